@@ -1,0 +1,7 @@
+#include "engine/log/Log.h"
+
+int main()
+{
+    engine::Logger::Write(engine::LogLevel::Info, "[varnholt] starting");
+    return 0;
+}
