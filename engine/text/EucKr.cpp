@@ -67,7 +67,7 @@ size_t EucKrCharByteLength(char32_t codePoint)
     {
         return 1;
     }
-    if (codePoint >= 0x10000 || codePoint == kReplacementCharacter)
+    if (codePoint >= 0x10000)
     {
         return 1;
     }
@@ -77,6 +77,26 @@ size_t EucKrCharByteLength(char32_t codePoint)
         return 2;
     }
     return table.encodable.test(codePoint) ? 2 : 1;
+}
+
+std::string ReplaceUnencodableEucKr(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    size_t pos = 0;
+    while (pos < utf8.size())
+    {
+        const char32_t cp = DecodeUtf8(utf8, pos);
+        if (cp < 0x80 || EucKrCharByteLength(cp) == 2)
+        {
+            AppendUtf8(out, cp);
+        }
+        else
+        {
+            out.push_back('?');
+        }
+    }
+    return out;
 }
 
 size_t EucKrByteLength(std::string_view utf8)

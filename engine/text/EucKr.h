@@ -24,4 +24,8 @@ namespace engine
 // The text with whole characters dropped from its end until it takes at most `maxBytes` EUC-KR bytes.
 [[nodiscard]] std::string TruncateEucKrBytes(std::string_view utf8, size_t maxBytes);
 
+// The text as it reads back after a trip through EUC-KR: every character EUC-KR cannot encode becomes
+// "?" (one "?" for a character beyond U+FFFF).
+[[nodiscard]] std::string ReplaceUnencodableEucKr(std::string_view utf8);
+
 } // namespace engine

@@ -136,8 +136,8 @@ bool IsValidUtf8(std::string_view text)
     ForEachCodePoint(text,
                      [&](char32_t cp, size_t start, size_t end)
                      {
-                         // A genuine U+FFFD is three bytes; a replacement for bad input is not.
-                         if (cp == kReplacementCharacter && end - start != 3)
+                         // A replacement read from bad input is told from a genuine U+FFFD by its bytes.
+                         if (cp == kReplacementCharacter && text.substr(start, end - start) != "\xEF\xBF\xBD")
                          {
                              valid = false;
                          }

@@ -38,4 +38,9 @@ TEST(EucKr, TruncatesWholeCharacters)
     EXPECT_EQ(engine::TruncateEucKrBytes("abc", 0), "");
 }
 
+TEST(EucKr, RoundTripReplacesWhatItCannotEncode)
+{
+    EXPECT_EQ(engine::ReplaceUnencodableEucKr("a\uAC00\uB620\U0001F600\xFF"), "a\uAC00???");
+}
+
 } // namespace

@@ -46,6 +46,8 @@ TEST(Utf, InvalidInputReadsAsReplacementCharacters)
     }
     EXPECT_FALSE(engine::IsValidUtf8("a\xFF"));
     EXPECT_FALSE(engine::IsValidUtf8("\xE4\xB8"));
+    EXPECT_FALSE(engine::IsValidUtf8("\xF0\x9F\x98"
+                                     "a")); // a three-byte invalid subpart
     EXPECT_TRUE(engine::IsValidUtf8("\xEF\xBF\xBD" + kHangul + kEmoji));
     EXPECT_EQ(engine::SanitizeUtf8("a\xFF"
                                    "b"),
