@@ -6,7 +6,6 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <numeric>
-#include <regex>
 #include <set>
 
 namespace engine
@@ -107,19 +106,38 @@ TEST(SeededRandomTest, ShufflesArePermutationsAndDeterministic)
     EXPECT_TRUE(empty.empty());
 }
 
+// The "D" form of a version-4 GUID: 8-4-4-4-12 lower-case hex digits, "4" opening the third
+// group and one of "89ab" the fourth.
+bool IsVersionFourText(const std::string& text)
+{
+    if (text.size() != 36 || text[14] != '4' ||
+        std::string_view("89ab").find(text[19]) == std::string_view::npos)
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        bool hex = (text[i] >= '0' && text[i] <= '9') || (text[i] >= 'a' && text[i] <= 'f');
+        if (dash ? text[i] != '-' : !hex)
+            return false;
+    }
+    return true;
+}
+
 TEST(GuidTest, NewGuidsAreVersionFourWithTheStandardVariantAndForm)
 {
-    const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+    EXPECT_FALSE(IsVersionFourText("0123456789ab-cdef-0123-456789abcdef"));
     std::set<std::string> seen;
     for (int i = 0; i < 500; ++i)
     {
         Guid guid = Guid::NewGuid();
         std::string text = guid.ToString();
-        ASSERT_TRUE(std::regex_match(text, form)) << text;
+        ASSERT_TRUE(IsVersionFourText(text)) << text;
         EXPECT_EQ(guid.Version(), 4);
         EXPECT_EQ(guid.Bytes()[8] & 0xc0, 0x80);
         EXPECT_TRUE(seen.insert(text).second) << "repeated " << text;
-        EXPECT_EQ(guid.ToString("N"), std::regex_replace(text, std::regex("-"), ""));
+        std::string compact = text;
+        std::erase(compact, '-');
+        EXPECT_EQ(guid.ToString("N"), compact);
     }
 }
 
