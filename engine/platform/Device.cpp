@@ -5,56 +5,47 @@ namespace engine
 
 std::string BasicDevice::AppVersion() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.appVersion;
+    return Get(&DeviceFacts::appVersion);
 }
 
 std::string BasicDevice::OperatingSystem() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.operatingSystem;
+    return Get(&DeviceFacts::operatingSystem);
 }
 
 std::string BasicDevice::DeviceModel() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.deviceModel;
+    return Get(&DeviceFacts::deviceModel);
 }
 
 std::string BasicDevice::DeviceUniqueId() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.deviceUniqueId;
+    return Get(&DeviceFacts::deviceUniqueId);
 }
 
 SystemLanguage BasicDevice::Language() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.language;
+    return Get(&DeviceFacts::language);
 }
 
 bool BasicDevice::IsDevelopmentBuild() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.developmentBuild;
+    return Get(&DeviceFacts::developmentBuild);
 }
 
 bool BasicDevice::IsMobilePlatform() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.mobilePlatform;
+    return Get(&DeviceFacts::mobilePlatform);
 }
 
 int BasicDevice::ScreenWidth() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.screenWidth;
+    return Get(&DeviceFacts::screenWidth);
 }
 
 int BasicDevice::ScreenHeight() const
 {
-    std::lock_guard lock(_mutex);
-    return _facts.screenHeight;
+    return Get(&DeviceFacts::screenHeight);
 }
 
 int BasicDevice::TargetFrameRate() const

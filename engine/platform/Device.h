@@ -80,6 +80,17 @@ public:
     void SetRunInBackground(bool run) override;
 
 protected:
+    template <typename T> T Get(T DeviceFacts::*field) const
+    {
+        std::lock_guard lock(_mutex);
+        return _facts.*field;
+    }
+    template <typename T, typename V> void Set(T DeviceFacts::*field, V value)
+    {
+        std::lock_guard lock(_mutex);
+        _facts.*field = std::move(value);
+    }
+
     mutable std::mutex _mutex;
     DeviceFacts _facts;
     int _targetFrameRate = kDefaultFrameRate;

@@ -24,13 +24,6 @@ public:
         _facts.screenWidth = width;
         _facts.screenHeight = height;
     }
-
-private:
-    template <typename T, typename V> void Set(T DeviceFacts::*field, V value)
-    {
-        std::lock_guard lock(_mutex);
-        _facts.*field = std::move(value);
-    }
 };
 
 } // namespace engine
