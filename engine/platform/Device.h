@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/platform/SystemLanguage.h"
+
+#include <mutex>
+#include <string>
+
+namespace engine
+{
+
+// Facts about the device and the few device settings the game changes. Readable from any
+// thread (request headers are built on workers); the settings are set on the main thread.
+class IDevice
+{
+public:
+    // Sleep time-out values besides a number of seconds.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSleepSetting = -2;
+    // Frame rate value meaning "the platform's default".
+    static constexpr int kDefaultFrameRate = -1;
+
+    virtual ~IDevice() = default;
+
+    virtual std::string AppVersion() const = 0;
+    virtual std::string OperatingSystem() const = 0;
+    virtual std::string DeviceModel() const = 0;
+    // The same text on every run on this device for this app; not the raw hardware id.
+    virtual std::string DeviceUniqueId() const = 0;
+    virtual SystemLanguage Language() const = 0;
+    virtual bool IsDevelopmentBuild() const = 0;
+    virtual bool IsMobilePlatform() const = 0;
+    // Current screen size in pixels; it may change between frames (a window resize, rotation).
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+
+    virtual int TargetFrameRate() const = 0;
+    virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    virtual int SleepTimeout() const = 0;
+    virtual void SetSleepTimeout(int timeout) = 0;
+    virtual bool RunInBackground() const = 0;
+    virtual void SetRunInBackground(bool run) = 0;
+};
+
+// What a device reports; the defaults describe a headless desktop.
+struct DeviceFacts
+{
+    std::string appVersion = "0.0.0";
+    std::string operatingSystem = "Linux";
+    std::string deviceModel = "PC";
+    std::string deviceUniqueId;
+    SystemLanguage language = SystemLanguage::English;
+    bool developmentBuild = false;
+    bool mobilePlatform = false;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+};
+
+// A device whose facts are fixed values and whose settings are only remembered (nothing on a
+// headless machine reacts to them). The desktop device and the test fake build on it.
+class BasicDevice : public IDevice
+{
+public:
+    explicit BasicDevice(DeviceFacts facts) : _facts(std::move(facts)) {}
+
+    std::string AppVersion() const override;
+    std::string OperatingSystem() const override;
+    std::string DeviceModel() const override;
+    std::string DeviceUniqueId() const override;
+    SystemLanguage Language() const override;
+    bool IsDevelopmentBuild() const override;
+    bool IsMobilePlatform() const override;
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+
+    int TargetFrameRate() const override;
+    void SetTargetFrameRate(int framesPerSecond) override;
+    int SleepTimeout() const override;
+    void SetSleepTimeout(int timeout) override;
+    bool RunInBackground() const override;
+    void SetRunInBackground(bool run) override;
+
+protected:
+    template <typename T> T Get(T DeviceFacts::*field) const
+    {
+        std::lock_guard lock(_mutex);
+        return _facts.*field;
+    }
+    template <typename T, typename V> void Set(T DeviceFacts::*field, V value)
+    {
+        std::lock_guard lock(_mutex);
+        _facts.*field = std::move(value);
+    }
+
+    mutable std::mutex _mutex;
+    DeviceFacts _facts;
+    int _targetFrameRate = kDefaultFrameRate;
+    int _sleepTimeout = kSystemSleepSetting;
+    bool _runInBackground = false;
+};
+
+} // namespace engine

@@ -1,0 +1,297 @@
+#include "engine/platform/Files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::string SystemError(std::string_view what, const fs::path& path, int error)
+{
+    return std::string(what) + " '" + path.string() + "': " + std::strerror(error);
+}
+
+std::string SystemError(std::string_view what, const fs::path& path, const std::error_code& error)
+{
+    return std::string(what) + " '" + path.string() + "': " + error.message();
+}
+
+// Closes the descriptor when the scope ends unless it was released to an explicit Close.
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return _fd; }
+    bool IsOpen() const { return _fd >= 0; }
+    // Returns 0 or the errno of a failed close (which can report a failed delayed write).
+    int Close()
+    {
+        int fd = _fd;
+        _fd = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int _fd;
+};
+
+int WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty())
+    {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return 0;
+}
+
+Outcome<void> WriteWithFlags(const fs::path& path, std::string_view bytes, int flags, bool flush)
+{
+    FileDescriptor fd(::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (!fd.IsOpen())
+        return Outcome<void>::Fail(SystemError("cannot open", path, errno));
+    if (int error = WriteAll(fd.Get(), bytes))
+        return Outcome<void>::Fail(SystemError("cannot write", path, error));
+    if (flush && ::fsync(fd.Get()) != 0)
+        return Outcome<void>::Fail(SystemError("cannot flush", path, errno));
+    if (int error = fd.Close())
+        return Outcome<void>::Fail(SystemError("cannot close", path, error));
+    return Outcome<void>::Ok();
+}
+
+void FlushFolder(const fs::path& folder)
+{
+    // Makes the rename itself durable; a failure only weakens durability, not correctness.
+    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.IsOpen())
+        ::fsync(fd.Get());
+}
+
+bool IsHidden(std::string_view name)
+{
+    return !name.empty() && name.front() == '.';
+}
+
+bool MatchFrom(std::string_view name, std::string_view pattern)
+{
+    // Iterative wildcard match with one backtrack point: linear in practice, no recursion.
+    size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size())
+    {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n]))
+        {
+            ++n;
+            ++p;
+        }
+        else if (p < pattern.size() && pattern[p] == '*')
+        {
+            starP = p++;
+            starN = n;
+        }
+        else if (starP != std::string_view::npos)
+        {
+            p = starP + 1;
+            n = ++starN;
+        }
+        else
+        {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+Outcome<std::string> Files::Read(const fs::path& path)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen())
+        return Outcome<std::string>::Fail(SystemError("cannot open", path, errno));
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;)
+    {
+        ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return Outcome<std::string>::Fail(SystemError("cannot read", path, errno));
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    return Outcome<std::string>::Ok(std::move(content));
+}
+
+Outcome<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path)
+{
+    auto text = Read(path);
+    if (!text)
+        return Outcome<std::vector<uint8_t>>::Fail(text.Error());
+    const std::string& bytes = text.Value();
+    return Outcome<std::vector<uint8_t>>::Ok(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+Outcome<void> Files::Write(const fs::path& path, std::string_view bytes)
+{
+    return WriteWithFlags(path, bytes, O_TRUNC, false);
+}
+
+Outcome<void> Files::WriteAtomically(const fs::path& path, std::string_view bytes)
+{
+    static std::atomic<unsigned> counter{0};
+    // The temporary name is unique per process and call, so concurrent writers of different
+    // targets in one folder never share a temporary file.
+    fs::path temporary = path;
+    temporary += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter.fetch_add(1));
+    auto written = WriteWithFlags(temporary, bytes, O_TRUNC | O_EXCL, true);
+    if (!written)
+    {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return written;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        int error = errno;
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return Outcome<void>::Fail(SystemError("cannot replace", path, error));
+    }
+    FlushFolder(path.parent_path());
+    return Outcome<void>::Ok();
+}
+
+Outcome<void> Files::Append(const fs::path& path, std::string_view bytes)
+{
+    return WriteWithFlags(path, bytes, O_APPEND, false);
+}
+
+Outcome<void> Files::Move(const fs::path& from, const fs::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return Outcome<void>::Ok();
+    if (errno != EXDEV)
+        return Outcome<void>::Fail(SystemError("cannot move", from, errno));
+    std::error_code error;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    if (error)
+        return Outcome<void>::Fail(SystemError("cannot copy", from, error));
+    fs::remove(from, error);
+    if (error)
+        return Outcome<void>::Fail(SystemError("cannot remove after copy", from, error));
+    return Outcome<void>::Ok();
+}
+
+Outcome<void> Files::Delete(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove(path, error);
+    if (error)
+        return Outcome<void>::Fail(SystemError("cannot delete", path, error));
+    return Outcome<void>::Ok();
+}
+
+bool Files::Exists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool Files::IsFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool Files::IsDirectory(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+Outcome<void> Files::CreateDirectories(const fs::path& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error)
+        return Outcome<void>::Fail(SystemError("cannot create folder", path, error));
+    return Outcome<void>::Ok();
+}
+
+Outcome<std::vector<std::string>> Files::List(const fs::path& folder, std::string_view pattern,
+                                              FileListOptions options)
+{
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    if (error)
+        return Outcome<std::vector<std::string>>::Fail(SystemError("cannot list", folder, error));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : it)
+    {
+        std::string name = entry.path().filename().string();
+        if (!options.includeHidden && IsHidden(name))
+            continue;
+        std::error_code kindError;
+        bool wanted = options.kind == FileEntryKind::Directories ? entry.is_directory(kindError)
+                                                                 : entry.is_regular_file(kindError);
+        if (wanted && MatchesPattern(name, pattern))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return Outcome<std::vector<std::string>>::Ok(std::move(names));
+}
+
+Outcome<size_t> Files::DeleteMatching(const fs::path& folder, std::string_view pattern)
+{
+    auto names = List(folder, pattern, {FileEntryKind::Files, true});
+    if (!names)
+        return Outcome<size_t>::Fail(names.Error());
+    size_t deleted = 0;
+    for (const std::string& name : names.Value())
+    {
+        auto removed = Delete(folder / name);
+        if (!removed)
+            return Outcome<size_t>::Fail(removed.Error());
+        ++deleted;
+    }
+    return Outcome<size_t>::Ok(deleted);
+}
+
+bool Files::MatchesPattern(std::string_view name, std::string_view pattern)
+{
+    if (pattern == "*.*")
+        pattern = "*";
+    return MatchFrom(name, pattern);
+}
+
+} // namespace engine

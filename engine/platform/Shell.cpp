@@ -1,0 +1,143 @@
+#include "engine/platform/Shell.h"
+
+#include "engine/log/Log.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace engine
+{
+
+namespace
+{
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+    {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+bool HasDisplay()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+    {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0')
+            return true;
+    }
+    return false;
+}
+
+bool Refuse(std::string_view url)
+{
+    Logger::Write(LogLevel::Warning,
+                  "[Shell] refused to open '" + std::string(url) + "': not an http(s) address");
+    return false;
+}
+
+} // namespace
+
+bool IShell::IsOpenableUrl(std::string_view url)
+{
+    size_t hostStart;
+    if (StartsWithIgnoringCase(url, "https://"))
+        hostStart = 8;
+    else if (StartsWithIgnoringCase(url, "http://"))
+        hostStart = 7;
+    else
+        return false;
+    if (url.size() == hostStart || url[hostStart] == '/')
+        return false;
+    for (char c : url)
+    {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+DesktopShell::~DesktopShell()
+{
+    ReapFinishedChildren();
+}
+
+bool DesktopShell::OpenUrl(std::string_view url)
+{
+    ReapFinishedChildren();
+    if (!IsOpenableUrl(url))
+        return Refuse(url);
+    std::string address(url);
+    if (!HasDisplay())
+    {
+        Logger::Write(LogLevel::Info, "[Shell] no display; would open " + address);
+        return true;
+    }
+    // posix_spawnp rather than fork: safe in a process with threads, and the address is one
+    // argv entry, so nothing in it is ever interpreted by a shell.
+    char program[] = "xdg-open";
+    char* argv[] = {program, address.data(), nullptr};
+    pid_t child = 0;
+    int error = ::posix_spawnp(&child, program, nullptr, nullptr, argv, environ);
+    if (error != 0)
+    {
+        Logger::Write(LogLevel::Error, "[Shell] cannot start xdg-open: " + std::string(std::strerror(error)));
+        return false;
+    }
+    _children.push_back(child);
+    return true;
+}
+
+void DesktopShell::Quit()
+{
+    if (!_quitRequested)
+        Logger::Write(LogLevel::Info, "[Shell] quit requested");
+    _quitRequested = true;
+}
+
+void DesktopShell::ReapFinishedChildren()
+{
+    // Collects opener processes that have ended so they do not linger as zombies; never blocks.
+    std::erase_if(_children,
+                  [](int child)
+                  {
+                      int status = 0;
+                      pid_t result = ::waitpid(child, &status, WNOHANG);
+                      return result == child || (result < 0 && errno == ECHILD);
+                  });
+}
+
+bool FakeShell::OpenUrl(std::string_view url)
+{
+    if (!IsOpenableUrl(url))
+        return Refuse(url);
+    _opened.emplace_back(url);
+    return true;
+}
+
+void FakeShell::Quit()
+{
+    ++_quitCount;
+}
+
+void FakeShell::Reset()
+{
+    _opened.clear();
+    _quitCount = 0;
+}
+
+} // namespace engine

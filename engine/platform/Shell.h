@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// Hands things to the operating system: web addresses and the request to quit. Main thread.
+class IShell
+{
+public:
+    virtual ~IShell() = default;
+
+    // Opens an http or https address (a web page or a store page) outside the app. Any other
+    // scheme, or an address with spaces or control characters, is refused and logged. True when
+    // the address was handed on (not whether anything showed it).
+    [[nodiscard]] virtual bool OpenUrl(std::string_view url) = 0;
+
+    // Asks the app to end. The app loop sees IsQuitRequested and stops after the current frame;
+    // later requests change nothing.
+    virtual void Quit() = 0;
+    virtual bool IsQuitRequested() const = 0;
+
+    // Whether OpenUrl accepts the address (exposed so that both shells and tests agree).
+    static bool IsOpenableUrl(std::string_view url);
+};
+
+// The desktop shell. With a display it starts "xdg-open" with the address as its one
+// argument (never through a command interpreter) and does not wait for it; on a headless
+// machine (no DISPLAY or WAYLAND_DISPLAY) it only logs the address.
+class DesktopShell final : public IShell
+{
+public:
+    ~DesktopShell() override;
+
+    [[nodiscard]] bool OpenUrl(std::string_view url) override;
+    void Quit() override;
+    bool IsQuitRequested() const override { return _quitRequested; }
+
+private:
+    void ReapFinishedChildren();
+
+    std::vector<int> _children;
+    bool _quitRequested = false;
+};
+
+// Records what the game asked of the shell.
+class FakeShell final : public IShell
+{
+public:
+    [[nodiscard]] bool OpenUrl(std::string_view url) override;
+    void Quit() override;
+    bool IsQuitRequested() const override { return _quitCount > 0; }
+
+    // Every address OpenUrl accepted, in call order.
+    const std::vector<std::string>& OpenedUrls() const { return _opened; }
+    // How many times Quit was called.
+    int QuitCount() const { return _quitCount; }
+    void Reset();
+
+private:
+    std::vector<std::string> _opened;
+    int _quitCount = 0;
+};
+
+} // namespace engine

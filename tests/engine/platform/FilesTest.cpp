@@ -1,0 +1,141 @@
+#include "engine/platform/Files.h"
+
+#include "engine/platform/AppFolders.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace engine
+{
+namespace
+{
+
+TEST(FilesTest, PatternsMatchWholeNames)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"shot.jpg", "*.jpg", true},
+        {"shot.jpg.tmp", "*.jpg", false},
+        {"shot.JPG", "*.jpg", false},
+        {"E03S01.quil", "*.quil", true},
+        {"README", "*.*", true},
+        {"a.b", "*.*", true},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"aXbXc", "a*b*c", true},
+        {"aXbX", "a*b*c", false},
+        {"", "*", true},
+        {"x", "", false},
+        {"saved_data_item", "saved_data_*", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Files::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+TEST(FilesTest, ListsFilesOrFoldersWithOrWithoutHiddenOnes)
+{
+    vh_test::TempFolder folder;
+    for (const char* name : {"b.jpg", "a.jpg", ".hidden.jpg", "note.txt"})
+        ASSERT_TRUE(Files::Write(folder / name, "x").Succeeded());
+    ASSERT_TRUE(Files::CreateDirectories(folder / "Episode03").Succeeded());
+    ASSERT_TRUE(Files::CreateDirectories(folder / ".git").Succeeded());
+
+    auto visible = Files::List(folder.Path(), "*.jpg");
+    ASSERT_TRUE(visible.Succeeded());
+    EXPECT_EQ(visible.Value(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+
+    auto all = Files::List(folder.Path(), "*.jpg", {FileEntryKind::Files, true});
+    EXPECT_EQ(all.Value(), (std::vector<std::string>{".hidden.jpg", "a.jpg", "b.jpg"}));
+
+    auto folders = Files::List(folder.Path(), "*");
+    EXPECT_EQ(Files::List(folder.Path(), "*", {FileEntryKind::Directories, false}).Value(),
+              std::vector<std::string>{"Episode03"});
+    EXPECT_EQ(folders.Value().size(), 3u);
+
+    EXPECT_FALSE(Files::List(folder / "missing", "*").Succeeded());
+}
+
+TEST(FilesTest, DeletesByPatternIncludingHiddenFiles)
+{
+    vh_test::TempFolder folder;
+    for (const char* name : {"1.jpg", "2.jpg", ".3.jpg", "keep.png"})
+        ASSERT_TRUE(Files::Write(folder / name, "x").Succeeded());
+    auto deleted = Files::DeleteMatching(folder.Path(), "*.jpg");
+    ASSERT_TRUE(deleted.Succeeded());
+    EXPECT_EQ(deleted.Value(), 3u);
+    EXPECT_EQ(Files::List(folder.Path(), "*", {FileEntryKind::Files, true}).Value(),
+              std::vector<std::string>{"keep.png"});
+}
+
+TEST(FilesTest, WriteAppendReadMoveDelete)
+{
+    vh_test::TempFolder folder;
+    std::string log = folder / "log.txt";
+    ASSERT_TRUE(Files::Append(log, "a").Succeeded());
+    ASSERT_TRUE(Files::Append(log, "b").Succeeded());
+    EXPECT_EQ(Files::Read(log).Value(), "ab");
+    ASSERT_TRUE(Files::Write(log, "new").Succeeded());
+    EXPECT_EQ(Files::ReadBytes(log).Value(), (std::vector<uint8_t>{'n', 'e', 'w'}));
+
+    std::string moved = folder / "moved.txt";
+    ASSERT_TRUE(Files::Write(moved, "old target").Succeeded());
+    ASSERT_TRUE(Files::Move(log, moved).Succeeded());
+    EXPECT_FALSE(Files::Exists(log));
+    EXPECT_EQ(Files::Read(moved).Value(), "new");
+
+    ASSERT_TRUE(Files::Delete(moved).Succeeded());
+    EXPECT_FALSE(Files::Exists(moved));
+    EXPECT_TRUE(Files::Delete(moved).Succeeded()) << "deleting a missing file is not an error";
+
+    auto missing = Files::Read(moved);
+    ASSERT_FALSE(missing.Succeeded());
+    EXPECT_NE(missing.Error().find("moved.txt"), std::string::npos) << missing.Error();
+}
+
+TEST(FilesTest, AtomicWriteReplacesWholeAndCleansUpAfterAFailure)
+{
+    vh_test::TempFolder folder;
+    std::string target = folder / "data.bin";
+    ASSERT_TRUE(Files::WriteAtomically(target, "first").Succeeded());
+    ASSERT_TRUE(Files::WriteAtomically(target, std::string(100000, 'z')).Succeeded());
+    EXPECT_EQ(Files::Read(target).Value(), std::string(100000, 'z'));
+
+    // A folder in the way makes the final rename fail: the call reports it and leaves no
+    // temporary file behind.
+    std::string blocked = folder / "blocked";
+    ASSERT_TRUE(Files::CreateDirectories(blocked + "/inside").Succeeded());
+    auto failed = Files::WriteAtomically(blocked, "never");
+    EXPECT_FALSE(failed.Succeeded());
+    EXPECT_FALSE(failed.Error().empty());
+    EXPECT_EQ(Files::List(folder.Path(), "*", {FileEntryKind::Files, true}).Value(),
+              std::vector<std::string>{"data.bin"});
+
+    EXPECT_FALSE(Files::WriteAtomically(folder / "no/such/folder.bin", "x").Succeeded());
+}
+
+TEST(AppFoldersTest, RootsUnderOneFolderAndDesktopLayout)
+{
+    auto folders = AppFolders::UnderRoot("/tmp/root/");
+    EXPECT_EQ(folders.PersistentDataPath(), "/tmp/root/PersistentData");
+    EXPECT_EQ(folders.TemporaryCachePath(), "/tmp/root/Cache");
+    EXPECT_EQ(folders.StreamingAssetsPath(), "/tmp/root/StreamingAssets");
+    EXPECT_FALSE(folders.PlatformFilesPath().has_value());
+
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    ::setenv("XDG_CACHE_HOME", "/xdg/cache", 1);
+    auto desktop = AppFolders::ForDesktopUser("game", "/opt/game", "/opt/game/StreamingAssets/");
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(desktop.PersistentDataPath(), "/xdg/data/game");
+    EXPECT_EQ(desktop.TemporaryCachePath(), "/xdg/cache/game");
+    EXPECT_EQ(desktop.StreamingAssetsPath(), "/opt/game/StreamingAssets");
+}
+
+} // namespace
+} // namespace engine
