@@ -26,7 +26,11 @@ void ReadContext::AtKey(std::string_view key)
 
 void ReadContext::AtIndex(size_t index)
 {
-    _path.push_back("[" + std::to_string(index) + "]");
+    // Appended piece by piece: GCC 12 misreports "[" + text as an overlapping copy at -O3.
+    std::string segment = "[";
+    segment += std::to_string(index);
+    segment += ']';
+    _path.push_back(std::move(segment));
 }
 
 void ReadContext::InField(std::string_view record, std::string_view field)

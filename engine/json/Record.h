@@ -618,9 +618,13 @@ template <typename T> Value WriteValue(const T& in)
     }
     else if constexpr (detail::MapTraits<T>::kIsMap)
     {
+        // Map keys are unique, so entries are appended without the per-key search of operator[].
         Value object = Value::object();
+        auto& entries = object.get_ref<Value::object_t&>();
+        if constexpr (requires { in.size(); })
+            entries.reserve(in.size());
         for (const auto& [key, mapped] : in)
-            object[detail::WriteKey(key)] = WriteValue(mapped);
+            entries.emplace_back(detail::WriteKey(key), WriteValue(mapped));
         return object;
     }
     else

@@ -411,3 +411,30 @@ TEST(JsonRecord, InvalidUtf8IsWrittenReplacedNotThrown)
                         "b\""),
               std::string::npos);
 }
+
+TEST(JsonParse, KeepsDocumentOrderAndLastRepeatedKeyWinsInPlace)
+{
+    // Small objects and objects large enough to switch to the key index behave alike.
+    for (int keys : {3, 40})
+    {
+        std::string text = "{";
+        for (int i = keys; i > 0; --i)
+            text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"k2\":\"again\"}";
+        auto parsed = engine::json::Parse(text);
+        ASSERT_TRUE(parsed) << parsed.ErrorMessage();
+        ASSERT_EQ(parsed->size(), static_cast<size_t>(keys));
+        auto it = parsed->begin();
+        EXPECT_EQ(it.key(), "k" + std::to_string(keys));
+        EXPECT_EQ((*parsed)["k2"], "again");
+        // k2 keeps the place of its first occurrence, one before the last.
+        std::string before;
+        for (auto entry = parsed->begin(); entry != parsed->end(); ++entry)
+        {
+            if (entry.key() == "k1")
+                break;
+            before = entry.key();
+        }
+        EXPECT_EQ(before, "k2");
+    }
+}
