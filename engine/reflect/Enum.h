@@ -238,8 +238,8 @@ private:
     VhEnumTable(::engine::EnumTag<Name>)                                                                     \
     {                                                                                                        \
         using VhEnumSelf = Name;                                                                             \
-        return ::engine::detail::MakeEnumTable<VhEnumSelf>(#Name,                                            \
-                                                           VH_FOR_EACH_COMMA(VH_ENUM_ENTRY_, __VA_ARGS__));  \
+        return ::engine::detail::MakeEnumTable<VhEnumSelf>(                                                  \
+            #Name __VA_OPT__(, VH_FOR_EACH_COMMA(VH_ENUM_ENTRY_, __VA_ARGS__)));                             \
     }
 
 // A table for an enumeration declared elsewhere in this namespace (plain or scoped).
