@@ -34,7 +34,8 @@
 // Then engine::Enum<GoodsType>::Name(GoodsType::ASSET) is "ASSET", FromName("ASSET") gives the value,
 // and so on (see engine::Enum below). Values may repeat; converting such a value to a name gives the
 // first declared name. Every table is built at compile time. Write no trailing comma after the
-// last member, and keep commas out of member initialisers.
+// last member, keep commas out of member initialisers, and stay within 342 members (the limit of
+// VH_FOR_EACH).
 
 namespace engine
 {
