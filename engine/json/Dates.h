@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Result.h"
+#include "engine/json/Json.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine::json
+{
+
+// A point in time, independent of any zone. Records keep instants; display code turns them into
+// local time with the zone it is given.
+using Instant = std::chrono::system_clock::time_point;
+
+// Instants hold nanoseconds, so they span roughly the years 1678 to 2261. Wire values beyond that
+// (servers use year 9999 as "never") are clamped to the nearest end instead of failing the record;
+// the ends are whole milliseconds (+/-9223372036854 ms), so a clamped date is written back as an
+// integer.
+Instant FromEpochMilliseconds(int64_t milliseconds);
+
+// The instant as milliseconds since 1970-01-01 00:00 UTC: an integer when it is a whole number of
+// milliseconds, otherwise a number with the fraction.
+Value ToEpochMillisecondsValue(Instant instant);
+
+// Reads a date text. Accepted forms:
+//   "2024-03-05", "2024-03-05T14:30", "2024-03-05T14:30:15", "2024-03-05T14:30:15.1234567"
+//   (the "T" may be a blank and "-" may be "/"), each optionally followed by "Z", "+09:00",
+//   "+0900" or "+09"; and "5 March, 2024" (English month name, any case).
+// A text with a zone names that instant; a text without one is local time in the process's zone
+// (the TZ setting). Anything else, or an impossible date such as "2024-02-30", is an Error.
+[[nodiscard]] Result<Instant> ParseDateText(std::string_view text);
+
+// "2024-03-05T05:30:15Z" in UTC; a fraction of a second, when present, follows the seconds with its
+// trailing zeros removed ("...:15.25Z").
+std::string FormatDateText(Instant instant);
+
+} // namespace engine::json

@@ -1,0 +1,169 @@
+#include "engine/json/Record.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace engine::json
+{
+
+bool ReadContext::Fail(std::string_view expected, const Value& found)
+{
+    return FailWith("expected " + std::string(expected) + ", found " + Describe(found));
+}
+
+bool ReadContext::FailWith(std::string message)
+{
+    _message = std::move(message);
+    _path.clear();
+    _field.clear();
+    return false;
+}
+
+void ReadContext::AtKey(std::string_view key)
+{
+    _path.emplace_back(key);
+}
+
+void ReadContext::AtIndex(size_t index)
+{
+    // Appended piece by piece: GCC 12 misreports "[" + text as an overlapping copy at -O3.
+    std::string segment = "[";
+    segment += std::to_string(index);
+    segment += ']';
+    _path.push_back(std::move(segment));
+}
+
+void ReadContext::InField(std::string_view record, std::string_view field)
+{
+    if (_field.empty())
+        _field = std::string(record) + "." + std::string(field);
+}
+
+Error ReadContext::ToError(std::string_view reading) const
+{
+    std::string path;
+    for (auto it = _path.rbegin(); it != _path.rend(); ++it)
+    {
+        if (!path.empty() && (*it)[0] != '[')
+            path += '.';
+        path += *it;
+    }
+    std::string text = "cannot read " + std::string(reading) + ": ";
+    if (!path.empty())
+        text += "at \"" + path + "\" ";
+    if (!_field.empty())
+        text += "(" + _field + ") ";
+    if (!path.empty() || !_field.empty())
+        text.back() = ':', text += ' ';
+    return Error(text + _message);
+}
+
+namespace detail
+{
+
+Value WriteFloat(float number)
+{
+    if (!std::isfinite(number))
+        return Value(static_cast<double>(number));
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, number);
+    if (error != std::errc())
+        return Value(static_cast<double>(number));
+    *end = '\0';
+    return Value(std::strtod(buffer, nullptr));
+}
+
+} // namespace detail
+
+namespace
+{
+
+bool ReadMilliseconds(const Value& value, Instant& out, ReadContext& context)
+{
+    if (value.is_number_unsigned())
+    {
+        auto number = value.get<uint64_t>();
+        out = FromEpochMilliseconds(number > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX
+                                                                              : static_cast<int64_t>(number));
+        return true;
+    }
+    if (value.is_number_integer())
+    {
+        out = FromEpochMilliseconds(value.get<int64_t>());
+        return true;
+    }
+    return context.Fail("an integer number of milliseconds since 1970", value);
+}
+
+bool ReadDateText(const Value& value, Instant& out, ReadContext& context)
+{
+    if (!value.is_string())
+        return context.Fail("a date text", value);
+    Result<Instant> parsed = ParseDateText(value.get_ref<const std::string&>());
+    if (parsed.IsError())
+        return context.Fail("a date text", value);
+    out = parsed.Value();
+    return true;
+}
+
+} // namespace
+
+bool MillisecondDate::Read(const Value& value, Instant& out, ReadContext& context)
+{
+    return value.is_null() || ReadMilliseconds(value, out, context);
+}
+
+bool MillisecondDate::Read(const Value& value, std::optional<Instant>& out, ReadContext& context)
+{
+    if (value.is_null())
+    {
+        out.reset();
+        return true;
+    }
+    Instant instant{};
+    if (!ReadMilliseconds(value, instant, context))
+        return false;
+    out = instant;
+    return true;
+}
+
+Value MillisecondDate::Write(const Instant& in)
+{
+    return ToEpochMillisecondsValue(in);
+}
+
+Value MillisecondDate::Write(const std::optional<Instant>& in)
+{
+    return in ? ToEpochMillisecondsValue(*in) : Value(nullptr);
+}
+
+bool TextDate::Read(const Value& value, Instant& out, ReadContext& context)
+{
+    return value.is_null() || ReadDateText(value, out, context);
+}
+
+bool TextDate::Read(const Value& value, std::optional<Instant>& out, ReadContext& context)
+{
+    if (value.is_null())
+    {
+        out.reset();
+        return true;
+    }
+    Instant instant{};
+    if (!ReadDateText(value, instant, context))
+        return false;
+    out = instant;
+    return true;
+}
+
+Value TextDate::Write(const Instant& in)
+{
+    return Value(FormatDateText(in));
+}
+
+Value TextDate::Write(const std::optional<Instant>& in)
+{
+    return in ? Value(FormatDateText(*in)) : Value(nullptr);
+}
+
+} // namespace engine::json
