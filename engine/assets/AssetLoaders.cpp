@@ -33,7 +33,7 @@ void AssetLoaderRegistry::SetFallback(AssetLoader loader)
     _fallback = std::move(loader);
 }
 
-AssetOutcome AssetLoaderRegistry::Load(const std::string& name, std::vector<uint8_t> bytes) const
+AssetResult AssetLoaderRegistry::Load(const std::string& name, std::vector<uint8_t> bytes) const
 {
     std::string upper = AssetKey::UpperCase(name);
     const AssetLoader* best = &_fallback;
@@ -48,21 +48,21 @@ AssetOutcome AssetLoaderRegistry::Load(const std::string& name, std::vector<uint
         }
     }
     if (!*best)
-        return AssetOutcome::Fail("no loader for '" + name + "'");
+        return Error("no loader for '" + name + "'");
     return (*best)(name, std::move(bytes));
 }
 
-AssetOutcome AssetLoaderRegistry::LoadText(const std::string& name, std::vector<uint8_t> bytes)
+AssetResult AssetLoaderRegistry::LoadText(const std::string& name, std::vector<uint8_t> bytes)
 {
-    return AssetOutcome::Ok(std::make_shared<TextAsset>(name, std::move(bytes)));
+    return std::shared_ptr<Asset>(std::make_shared<TextAsset>(name, std::move(bytes)));
 }
 
-AssetOutcome AssetLoaderRegistry::LoadTexture(const std::string& name, std::vector<uint8_t> bytes)
+AssetResult AssetLoaderRegistry::LoadTexture(const std::string& name, std::vector<uint8_t> bytes)
 {
     auto texture = ImageDecoder::Decode(bytes, name);
     if (!texture)
-        return AssetOutcome::Fail(texture.Error());
-    return AssetOutcome::Ok(std::make_shared<TextureAsset>(std::move(texture).Value()));
+        return texture.GetError();
+    return std::shared_ptr<Asset>(std::make_shared<TextureAsset>(std::move(texture).Value()));
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/platform/Outcome.h"
+#include "engine/core/Result.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,11 +12,11 @@
 namespace engine
 {
 
-using AssetOutcome = Outcome<std::shared_ptr<Asset>>;
+using AssetResult = Result<std::shared_ptr<Asset>>;
 
 // Turns a file's bytes into an asset. `name` is the bare file name in its own case. Called on
-// the main thread; it must not throw (return a failed outcome instead).
-using AssetLoader = std::function<AssetOutcome(const std::string& name, std::vector<uint8_t> bytes)>;
+// the main thread; it must not throw (return a failed result instead).
+using AssetLoader = std::function<AssetResult(const std::string& name, std::vector<uint8_t> bytes)>;
 
 // Which loader makes an asset of a file, chosen by the file name's ending, case-insensitively;
 // the longest matching ending wins (".strings.bytes" before ".bytes"). Out of the box: ".png",
@@ -32,10 +32,10 @@ public:
     // What serves names no ending matches.
     void SetFallback(AssetLoader loader);
 
-    AssetOutcome Load(const std::string& name, std::vector<uint8_t> bytes) const;
+    AssetResult Load(const std::string& name, std::vector<uint8_t> bytes) const;
 
-    static AssetOutcome LoadText(const std::string& name, std::vector<uint8_t> bytes);
-    static AssetOutcome LoadTexture(const std::string& name, std::vector<uint8_t> bytes);
+    static AssetResult LoadText(const std::string& name, std::vector<uint8_t> bytes);
+    static AssetResult LoadTexture(const std::string& name, std::vector<uint8_t> bytes);
 
 private:
     std::vector<std::pair<std::string, AssetLoader>> _byEnding; // endings upper-cased

@@ -21,7 +21,7 @@ public:
     // The entries it holds, as "/"-separated names relative to the source ("UI/Frame.prefab").
     virtual std::vector<std::string> Entries() const = 0;
     // Makes the asset of one entry; file sources turn bytes into assets through `loaders`.
-    virtual AssetOutcome Load(const std::string& entry, const AssetLoaderRegistry& loaders) = 0;
+    virtual AssetResult Load(const std::string& entry, const AssetLoaderRegistry& loaders) = 0;
 };
 
 } // namespace engine

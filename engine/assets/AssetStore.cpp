@@ -42,23 +42,23 @@ const AssetRegistration* AssetStore::Find(std::string_view key) const
     return it == _registrations.end() ? nullptr : &it->second;
 }
 
-AssetOutcome AssetStore::Load(std::string_view key)
+AssetResult AssetStore::Load(std::string_view key)
 {
     const AssetRegistration* registration = Find(key);
     if (registration == nullptr)
-        return AssetOutcome::Fail("not registered: " + std::string(key));
+        return Error("not registered: " + std::string(key));
     if (auto it = _loaded.find(key); it != _loaded.end())
     {
         if (auto alive = it->second.lock())
-            return AssetOutcome::Ok(std::move(alive));
+            return alive;
     }
     auto made = registration->source->Load(registration->entry, *_loaders);
     if (!made || made.Value() == nullptr)
     {
-        std::string reason = made ? "the source made no asset" : made.Error();
+        std::string reason = made ? "the source made no asset" : made.ErrorMessage();
         Logger::Write(LogLevel::Error, "[AssetStore] cannot load " + registration->key + " from " +
                                            registration->source->Label() + ": " + reason);
-        return AssetOutcome::Fail(reason);
+        return Error(reason);
     }
     _loaded.insert_or_assign(std::string(key), made.Value());
     return made;

@@ -56,7 +56,7 @@ public:
     // The asset of a key. Fails with "not registered: KEY" for an unknown key (not logged: the
     // caller decides), and with the source's reason when the asset cannot be made (logged
     // here as an error, since that means a damaged or unreadable file).
-    AssetOutcome Load(std::string_view key);
+    AssetResult Load(std::string_view key);
 
     size_t Count() const { return _registrations.size(); }
     // Every key, sorted.

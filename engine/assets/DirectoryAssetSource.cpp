@@ -47,15 +47,15 @@ std::vector<std::string> DirectoryAssetSource::Entries() const
     return entries;
 }
 
-AssetOutcome DirectoryAssetSource::Load(const std::string& entry, const AssetLoaderRegistry& loaders)
+AssetResult DirectoryAssetSource::Load(const std::string& entry, const AssetLoaderRegistry& loaders)
 {
     // Entries come from our own listing, but a caller may register any entry: never leave the root.
     fs::path relative = fs::path(entry).lexically_normal();
     if (relative.is_absolute() || relative.empty() || *relative.begin() == "..")
-        return AssetOutcome::Fail("entry '" + entry + "' lies outside " + _root);
+        return Error("entry '" + entry + "' lies outside " + _root);
     auto bytes = Files::ReadBytes(fs::path(_root) / relative);
     if (!bytes)
-        return AssetOutcome::Fail(bytes.Error());
+        return bytes.GetError();
     return loaders.Load(std::string(AssetKey::FileName(entry)), std::move(bytes).Value());
 }
 

@@ -18,7 +18,7 @@ public:
 
     const std::string& Label() const override { return _root; }
     std::vector<std::string> Entries() const override;
-    AssetOutcome Load(const std::string& entry, const AssetLoaderRegistry& loaders) override;
+    AssetResult Load(const std::string& entry, const AssetLoaderRegistry& loaders) override;
 
 private:
     std::string _root;

@@ -16,7 +16,7 @@ namespace engine
 namespace
 {
 
-using TextureOutcome = Outcome<Texture2D>;
+using TextureResult = Result<Texture2D>;
 
 bool SizeAllowed(size_t width, size_t height)
 {
@@ -116,7 +116,7 @@ ImageFormat ImageDecoder::Sniff(std::span<const uint8_t> bytes)
     return ImageFormat::Unknown;
 }
 
-Outcome<Texture2D> ImageDecoder::Decode(std::span<const uint8_t> bytes, std::string name)
+Result<Texture2D> ImageDecoder::Decode(std::span<const uint8_t> bytes, std::string name)
 {
     switch (Sniff(bytes))
     {
@@ -127,10 +127,10 @@ Outcome<Texture2D> ImageDecoder::Decode(std::span<const uint8_t> bytes, std::str
     case ImageFormat::Unknown:
         break;
     }
-    return TextureOutcome::Fail("'" + name + "' is neither a PNG nor a JPEG picture");
+    return Error("'" + name + "' is neither a PNG nor a JPEG picture");
 }
 
-Outcome<Texture2D> ImageDecoder::DecodePng(std::span<const uint8_t> bytes, std::string name)
+Result<Texture2D> ImageDecoder::DecodePng(std::span<const uint8_t> bytes, std::string name)
 {
     // libpng's simplified reader runs its own error recovery (setjmp inside libpng) and reports
     // failures in image.message, so no jump crosses this frame.
@@ -141,12 +141,12 @@ Outcome<Texture2D> ImageDecoder::DecodePng(std::span<const uint8_t> bytes, std::
     {
         std::string reason = image.message;
         png_image_free(&image);
-        return TextureOutcome::Fail("'" + name + "' is not a readable PNG: " + reason);
+        return Error("'" + name + "' is not a readable PNG: " + reason);
     }
     if (!SizeAllowed(image.width, image.height))
     {
         png_image_free(&image);
-        return TextureOutcome::Fail("'" + name + "': " + TooLarge(image.width, image.height));
+        return Error("'" + name + "': " + TooLarge(image.width, image.height));
     }
     image.format = PNG_FORMAT_RGBA;
     Texture2D texture;
@@ -158,13 +158,13 @@ Outcome<Texture2D> ImageDecoder::DecodePng(std::span<const uint8_t> bytes, std::
     {
         std::string reason = image.message;
         png_image_free(&image);
-        return TextureOutcome::Fail("'" + texture.name + "' is a damaged PNG: " + reason);
+        return Error("'" + texture.name + "' is a damaged PNG: " + reason);
     }
     png_image_free(&image);
-    return TextureOutcome::Ok(std::move(texture));
+    return texture;
 }
 
-Outcome<Texture2D> ImageDecoder::DecodeJpeg(std::span<const uint8_t> bytes, std::string name)
+Result<Texture2D> ImageDecoder::DecodeJpeg(std::span<const uint8_t> bytes, std::string name)
 {
     auto job = std::make_unique<JpegJob>();
     bool decoded = false;
@@ -182,13 +182,13 @@ Outcome<Texture2D> ImageDecoder::DecodeJpeg(std::span<const uint8_t> bytes, std:
     if (job->created)
         jpeg_destroy_decompress(&job->info);
     if (!decoded)
-        return TextureOutcome::Fail("'" + name + "' is not a readable JPEG: " + reason);
+        return Error("'" + name + "' is not a readable JPEG: " + reason);
     Texture2D texture;
     texture.name = std::move(name);
     texture.width = job->width;
     texture.height = job->height;
     texture.rgba = std::move(job->pixels);
-    return TextureOutcome::Ok(std::move(texture));
+    return texture;
 }
 
 } // namespace engine

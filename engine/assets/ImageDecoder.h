@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Texture.h"
-#include "engine/platform/Outcome.h"
+#include "engine/core/Result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,9 +32,9 @@ public:
     static ImageFormat Sniff(std::span<const uint8_t> bytes);
 
     // Decodes by signature; `name` becomes the texture's name.
-    static Outcome<Texture2D> Decode(std::span<const uint8_t> bytes, std::string name);
-    static Outcome<Texture2D> DecodePng(std::span<const uint8_t> bytes, std::string name);
-    static Outcome<Texture2D> DecodeJpeg(std::span<const uint8_t> bytes, std::string name);
+    static Result<Texture2D> Decode(std::span<const uint8_t> bytes, std::string name);
+    static Result<Texture2D> DecodePng(std::span<const uint8_t> bytes, std::string name);
+    static Result<Texture2D> DecodeJpeg(std::span<const uint8_t> bytes, std::string name);
 };
 
 } // namespace engine

@@ -35,14 +35,14 @@ std::vector<std::string> MemoryAssetSource::Entries() const
     return entries;
 }
 
-AssetOutcome MemoryAssetSource::Load(const std::string& entry, const AssetLoaderRegistry& loaders)
+AssetResult MemoryAssetSource::Load(const std::string& entry, const AssetLoaderRegistry& loaders)
 {
     ++_loadCount;
     if (auto it = _assets.find(entry); it != _assets.end())
-        return AssetOutcome::Ok(it->second);
+        return it->second;
     if (auto it = _files.find(entry); it != _files.end())
         return loaders.Load(std::string(AssetKey::FileName(entry)), it->second);
-    return AssetOutcome::Fail("no entry '" + entry + "' in " + _label);
+    return Error("no entry '" + entry + "' in " + _label);
 }
 
 } // namespace engine

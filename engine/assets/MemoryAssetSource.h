@@ -22,7 +22,7 @@ public:
 
     const std::string& Label() const override { return _label; }
     std::vector<std::string> Entries() const override;
-    AssetOutcome Load(const std::string& entry, const AssetLoaderRegistry& loaders) override;
+    AssetResult Load(const std::string& entry, const AssetLoaderRegistry& loaders) override;
 
     // How many times Load was asked for anything (tests check that loading is lazy and cached).
     int LoadCount() const { return _loadCount; }

@@ -72,7 +72,7 @@ bool AppFolders::EnsureWritableRootsExist() const
         auto made = Files::CreateDirectories(*folder);
         if (!made)
         {
-            Logger::Write(LogLevel::Error, "[AppFolders] " + made.Error());
+            Logger::Write(LogLevel::Error, "[AppFolders] " + made.ErrorMessage());
             ok = false;
         }
     }

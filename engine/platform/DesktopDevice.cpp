@@ -75,9 +75,10 @@ std::string StoredRandomId(const std::string& persistentDataPath)
         return stored;
     std::string id = Guid::NewGuid().ToString("N") + Guid::NewGuid().ToString("N").substr(0, 8);
     auto made = Files::CreateDirectories(persistentDataPath);
-    auto written = made ? Files::WriteAtomically(path, id) : Outcome<void>::Fail(made.Error());
+    auto written = made ? Files::WriteAtomically(path, id) : Result<void>(made.GetError());
     if (!written)
-        Logger::Write(LogLevel::Warning, "[DesktopDevice] cannot keep the device id: " + written.Error());
+        Logger::Write(LogLevel::Warning,
+                      "[DesktopDevice] cannot keep the device id: " + written.ErrorMessage());
     return id;
 }
 

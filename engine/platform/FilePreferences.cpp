@@ -102,11 +102,11 @@ template <typename T> bool ParseInvariant(std::string_view text, T& value)
 }
 
 using Table = std::map<std::string, PreferenceValue, std::less<>>;
-using ParseOutcome = Outcome<Table>;
+using ParseResult = Result<Table>;
 
-ParseOutcome Corrupt(size_t line, std::string_view reason)
+ParseResult Corrupt(size_t line, std::string_view reason)
 {
-    return ParseOutcome::Fail("line " + std::to_string(line) + ": " + std::string(reason));
+    return Error("line " + std::to_string(line) + ": " + std::string(reason));
 }
 
 } // namespace
@@ -149,7 +149,7 @@ std::string FilePreferences::Serialize(const std::map<std::string, PreferenceVal
     return out;
 }
 
-Outcome<std::map<std::string, PreferenceValue, std::less<>>> FilePreferences::Parse(std::string_view text)
+Result<std::map<std::string, PreferenceValue, std::less<>>> FilePreferences::Parse(std::string_view text)
 {
     Table table;
     size_t lineNumber = 0;
@@ -177,7 +177,7 @@ Outcome<std::map<std::string, PreferenceValue, std::less<>>> FilePreferences::Pa
                 return Corrupt(lineNumber, "record count does not match");
             if (!text.empty())
                 return Corrupt(lineNumber + 1, "data after the end");
-            return ParseOutcome::Ok(std::move(table));
+            return table;
         }
 
         size_t firstTab = line.find('\t');
@@ -234,14 +234,14 @@ void FilePreferences::Load()
         // An unreadable file is left alone: it may be a passing condition, and the next write
         // replaces it anyway.
         Logger::Write(LogLevel::Error,
-                      "[Preferences] cannot read preferences, starting empty: " + content.Error());
+                      "[Preferences] cannot read preferences, starting empty: " + content.ErrorMessage());
         return;
     }
     auto parsed = Parse(content.Value());
     if (!parsed)
     {
         Logger::Write(LogLevel::Error, "[Preferences] preference file '" + _filePath + "' is corrupt (" +
-                                           parsed.Error() + "); starting empty");
+                                           parsed.ErrorMessage() + "); starting empty");
         std::error_code ignored;
         std::filesystem::copy_file(_filePath, _filePath + ".corrupt",
                                    std::filesystem::copy_options::overwrite_existing, ignored);
@@ -258,14 +258,14 @@ bool FilePreferences::Save()
         auto made = Files::CreateDirectories(folder);
         if (!made)
         {
-            Logger::Write(LogLevel::Error, "[Preferences] cannot save preferences: " + made.Error());
+            Logger::Write(LogLevel::Error, "[Preferences] cannot save preferences: " + made.ErrorMessage());
             return false;
         }
     }
     auto written = Files::WriteAtomically(_filePath, Serialize(Snapshot()));
     if (!written)
     {
-        Logger::Write(LogLevel::Error, "[Preferences] cannot save preferences: " + written.Error());
+        Logger::Write(LogLevel::Error, "[Preferences] cannot save preferences: " + written.ErrorMessage());
         return false;
     }
     return true;

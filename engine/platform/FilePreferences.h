@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/platform/MemoryPreferences.h"
-#include "engine/platform/Outcome.h"
 
 #include <string>
 
@@ -26,7 +26,7 @@ public:
     // The file format, exposed for tests and tools.
     static std::string Serialize(const std::map<std::string, PreferenceValue>& values);
     // Fails with a reason on anything but a complete, well-formed file.
-    static Outcome<std::map<std::string, PreferenceValue, std::less<>>> Parse(std::string_view text);
+    static Result<std::map<std::string, PreferenceValue, std::less<>>> Parse(std::string_view text);
 
 protected:
     void OnChanged() override;

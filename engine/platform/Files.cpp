@@ -69,18 +69,18 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
-Outcome<void> WriteWithFlags(const fs::path& path, std::string_view bytes, int flags, bool flush)
+Result<void> WriteWithFlags(const fs::path& path, std::string_view bytes, int flags, bool flush)
 {
     FileDescriptor fd(::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     if (!fd.IsOpen())
-        return Outcome<void>::Fail(SystemError("cannot open", path, errno));
+        return Error(SystemError("cannot open", path, errno));
     if (int error = WriteAll(fd.Get(), bytes))
-        return Outcome<void>::Fail(SystemError("cannot write", path, error));
+        return Error(SystemError("cannot write", path, error));
     if (flush && ::fsync(fd.Get()) != 0)
-        return Outcome<void>::Fail(SystemError("cannot flush", path, errno));
+        return Error(SystemError("cannot flush", path, errno));
     if (int error = fd.Close())
-        return Outcome<void>::Fail(SystemError("cannot close", path, error));
-    return Outcome<void>::Ok();
+        return Error(SystemError("cannot close", path, error));
+    return Result<void>{};
 }
 
 void FlushFolder(const fs::path& folder)
@@ -129,11 +129,11 @@ bool MatchFrom(std::string_view name, std::string_view pattern)
 
 } // namespace
 
-Outcome<std::string> Files::Read(const fs::path& path)
+Result<std::string> Files::Read(const fs::path& path)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.IsOpen())
-        return Outcome<std::string>::Fail(SystemError("cannot open", path, errno));
+        return Error(SystemError("cannot open", path, errno));
     std::string content;
     char buffer[64 * 1024];
     for (;;)
@@ -143,30 +143,30 @@ Outcome<std::string> Files::Read(const fs::path& path)
         {
             if (errno == EINTR)
                 continue;
-            return Outcome<std::string>::Fail(SystemError("cannot read", path, errno));
+            return Error(SystemError("cannot read", path, errno));
         }
         if (got == 0)
             break;
         content.append(buffer, static_cast<size_t>(got));
     }
-    return Outcome<std::string>::Ok(std::move(content));
+    return content;
 }
 
-Outcome<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path)
+Result<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path)
 {
     auto text = Read(path);
     if (!text)
-        return Outcome<std::vector<uint8_t>>::Fail(text.Error());
+        return text.GetError();
     const std::string& bytes = text.Value();
-    return Outcome<std::vector<uint8_t>>::Ok(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-Outcome<void> Files::Write(const fs::path& path, std::string_view bytes)
+Result<void> Files::Write(const fs::path& path, std::string_view bytes)
 {
     return WriteWithFlags(path, bytes, O_TRUNC, false);
 }
 
-Outcome<void> Files::WriteAtomically(const fs::path& path, std::string_view bytes)
+Result<void> Files::WriteAtomically(const fs::path& path, std::string_view bytes)
 {
     static std::atomic<unsigned> counter{0};
     // The temporary name is unique per process and call, so concurrent writers of different
@@ -185,40 +185,40 @@ Outcome<void> Files::WriteAtomically(const fs::path& path, std::string_view byte
         int error = errno;
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return Outcome<void>::Fail(SystemError("cannot replace", path, error));
+        return Error(SystemError("cannot replace", path, error));
     }
     FlushFolder(path.parent_path());
-    return Outcome<void>::Ok();
+    return Result<void>{};
 }
 
-Outcome<void> Files::Append(const fs::path& path, std::string_view bytes)
+Result<void> Files::Append(const fs::path& path, std::string_view bytes)
 {
     return WriteWithFlags(path, bytes, O_APPEND, false);
 }
 
-Outcome<void> Files::Move(const fs::path& from, const fs::path& to)
+Result<void> Files::Move(const fs::path& from, const fs::path& to)
 {
     if (::rename(from.c_str(), to.c_str()) == 0)
-        return Outcome<void>::Ok();
+        return Result<void>{};
     if (errno != EXDEV)
-        return Outcome<void>::Fail(SystemError("cannot move", from, errno));
+        return Error(SystemError("cannot move", from, errno));
     std::error_code error;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
     if (error)
-        return Outcome<void>::Fail(SystemError("cannot copy", from, error));
+        return Error(SystemError("cannot copy", from, error));
     fs::remove(from, error);
     if (error)
-        return Outcome<void>::Fail(SystemError("cannot remove after copy", from, error));
-    return Outcome<void>::Ok();
+        return Error(SystemError("cannot remove after copy", from, error));
+    return Result<void>{};
 }
 
-Outcome<void> Files::Delete(const fs::path& path)
+Result<void> Files::Delete(const fs::path& path)
 {
     std::error_code error;
     fs::remove(path, error);
     if (error)
-        return Outcome<void>::Fail(SystemError("cannot delete", path, error));
-    return Outcome<void>::Ok();
+        return Error(SystemError("cannot delete", path, error));
+    return Result<void>{};
 }
 
 bool Files::Exists(const fs::path& path)
@@ -239,22 +239,22 @@ bool Files::IsDirectory(const fs::path& path)
     return fs::is_directory(path, error);
 }
 
-Outcome<void> Files::CreateDirectories(const fs::path& path)
+Result<void> Files::CreateDirectories(const fs::path& path)
 {
     std::error_code error;
     fs::create_directories(path, error);
     if (error)
-        return Outcome<void>::Fail(SystemError("cannot create folder", path, error));
-    return Outcome<void>::Ok();
+        return Error(SystemError("cannot create folder", path, error));
+    return Result<void>{};
 }
 
-Outcome<std::vector<std::string>> Files::List(const fs::path& folder, std::string_view pattern,
-                                              FileListOptions options)
+Result<std::vector<std::string>> Files::List(const fs::path& folder, std::string_view pattern,
+                                             FileListOptions options)
 {
     std::error_code error;
     fs::directory_iterator it(folder, error);
     if (error)
-        return Outcome<std::vector<std::string>>::Fail(SystemError("cannot list", folder, error));
+        return Error(SystemError("cannot list", folder, error));
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : it)
     {
@@ -268,23 +268,23 @@ Outcome<std::vector<std::string>> Files::List(const fs::path& folder, std::strin
             names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
-    return Outcome<std::vector<std::string>>::Ok(std::move(names));
+    return names;
 }
 
-Outcome<size_t> Files::DeleteMatching(const fs::path& folder, std::string_view pattern)
+Result<size_t> Files::DeleteMatching(const fs::path& folder, std::string_view pattern)
 {
     auto names = List(folder, pattern, {FileEntryKind::Files, true});
     if (!names)
-        return Outcome<size_t>::Fail(names.Error());
+        return names.GetError();
     size_t deleted = 0;
     for (const std::string& name : names.Value())
     {
         auto removed = Delete(folder / name);
         if (!removed)
-            return Outcome<size_t>::Fail(removed.Error());
+            return removed.GetError();
         ++deleted;
     }
-    return Outcome<size_t>::Ok(deleted);
+    return deleted;
 }
 
 bool Files::MatchesPattern(std::string_view name, std::string_view pattern)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Outcome.h"
+#include "engine/core/Result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,47 +27,47 @@ struct FileListOptions
 
 // Small whole-file operations on the local file system. Every call runs on the caller's thread
 // (main or worker) and touches only the paths it is given; nothing is cached. Failures come back
-// as an Outcome whose error names the path and the system's reason; nothing here logs.
+// as a Result whose error names the path and the system's reason; nothing here logs.
 class Files
 {
 public:
     // The whole content of an existing regular file, as bytes.
-    static Outcome<std::string> Read(const std::filesystem::path& path);
-    static Outcome<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
+    static Result<std::string> Read(const std::filesystem::path& path);
+    static Result<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
 
     // Creates or truncates the file and writes the bytes. A failure part way can leave the file
     // short; use WriteAtomically where the old content must survive a failed or interrupted write.
-    static Outcome<void> Write(const std::filesystem::path& path, std::string_view bytes);
+    static Result<void> Write(const std::filesystem::path& path, std::string_view bytes);
 
     // Replaces the file as one step: the bytes go to a temporary file in the same folder, which is
     // flushed to storage and then renamed over the target (and the folder flushed). A crash at
     // any moment leaves either the old or the new content, never a mix. The folder must exist.
-    static Outcome<void> WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+    static Result<void> WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
     // Appends the bytes, creating the file when missing.
-    static Outcome<void> Append(const std::filesystem::path& path, std::string_view bytes);
+    static Result<void> Append(const std::filesystem::path& path, std::string_view bytes);
 
     // Moves a file, replacing an existing target; works across file systems by copying.
-    static Outcome<void> Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    static Result<void> Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
     // Removes a file or an empty folder. A path that does not exist is not an error.
-    static Outcome<void> Delete(const std::filesystem::path& path);
+    static Result<void> Delete(const std::filesystem::path& path);
 
     static bool Exists(const std::filesystem::path& path);
     static bool IsFile(const std::filesystem::path& path);
     static bool IsDirectory(const std::filesystem::path& path);
 
     // Creates the folder and any missing parents; an existing folder is success.
-    static Outcome<void> CreateDirectories(const std::filesystem::path& path);
+    static Result<void> CreateDirectories(const std::filesystem::path& path);
 
     // Names (not paths) of the entries directly in the folder whose names match the pattern,
     // sorted by byte order so that listings are the same on every run.
-    static Outcome<std::vector<std::string>> List(const std::filesystem::path& folder,
-                                                  std::string_view pattern, FileListOptions options = {});
+    static Result<std::vector<std::string>> List(const std::filesystem::path& folder,
+                                                 std::string_view pattern, FileListOptions options = {});
 
     // Deletes every file (hidden ones included) directly in the folder whose name matches the
     // pattern; returns how many were deleted. Stops at the first file that cannot be deleted.
-    static Outcome<size_t> DeleteMatching(const std::filesystem::path& folder, std::string_view pattern);
+    static Result<size_t> DeleteMatching(const std::filesystem::path& folder, std::string_view pattern);
 
     // Wildcard match of a whole name: "*" matches any run of characters, "?" exactly one, and
     // everything else itself, case-sensitively. "*.*" matches every name, with or without a dot.

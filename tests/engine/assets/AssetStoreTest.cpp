@@ -78,8 +78,8 @@ TEST(AssetStoreTest, LookupsUseExactKeysAndTheExtensionIsPartOfThem)
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"GOLD.BYTES", "GOLD.PNG.TXT"}));
 
     auto missing = store.Load("NOPE.PNG");
-    EXPECT_FALSE(missing.Succeeded());
-    EXPECT_EQ(missing.Error(), "not registered: NOPE.PNG");
+    EXPECT_FALSE(missing.HasValue());
+    EXPECT_EQ(missing.ErrorMessage(), "not registered: NOPE.PNG");
 }
 
 TEST(AssetStoreTest, TheFirstRegistrationWinsAndOverlapsAreReported)
@@ -102,7 +102,7 @@ TEST(AssetStoreTest, TheFirstRegistrationWinsAndOverlapsAreReported)
     EXPECT_FALSE(store.Register("OTHER.PREFAB", "anything", first));
 
     auto frame = store.Load("FRAME.PREFAB");
-    ASSERT_TRUE(frame.Succeeded());
+    ASSERT_TRUE(frame.HasValue());
     auto text = std::dynamic_pointer_cast<TextAsset>(frame.Value());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Text(), "first");
@@ -133,13 +133,14 @@ TEST(AssetStoreTest, LoadersAreChosenByTheLongestMatchingEnding)
 {
     AssetStore store;
     store.Loaders().Set(".prefab",
-                        [](const std::string& name, std::vector<uint8_t> bytes) {
-                            return AssetOutcome::Ok(std::make_shared<TemplateAsset>(
-                                name, std::string(bytes.begin(), bytes.end())));
+                        [](const std::string& name, std::vector<uint8_t> bytes)
+                        {
+                            return AssetResult(std::shared_ptr<Asset>(std::make_shared<TemplateAsset>(
+                                name, std::string(bytes.begin(), bytes.end()))));
                         });
     store.Loaders().Set(".STRINGS.bytes",
-                        [](const std::string& name, std::vector<uint8_t>) -> AssetOutcome
-                        { return AssetOutcome::Fail("strings of " + name + " are unsupported"); });
+                        [](const std::string& name, std::vector<uint8_t>) -> AssetResult
+                        { return engine::Error("strings of " + name + " are unsupported"); });
     auto source = std::make_shared<MemoryAssetSource>();
     source->AddText("Popup.PREFAB", "tree");
     source->AddText("Master.strings.bytes", "s");
@@ -161,21 +162,21 @@ TEST(AssetStoreTest, LoadersAreChosenByTheLongestMatchingEnding)
 
     ScopedLogCapture log;
     auto strings = store.Load("MASTER.STRINGS.BYTES");
-    EXPECT_FALSE(strings.Succeeded());
-    EXPECT_EQ(strings.Error(), "strings of Master.strings.bytes are unsupported");
+    EXPECT_FALSE(strings.HasValue());
+    EXPECT_EQ(strings.ErrorMessage(), "strings of Master.strings.bytes are unsupported");
     EXPECT_TRUE(log->Contains(LogLevel::Error, "cannot load MASTER.STRINGS.BYTES"));
 }
 
 TEST(DirectoryAssetSourceTest, ServesTheFilesOfAFolderTreeButNotHiddenOnes)
 {
     vh_test::TempFolder folder;
-    ASSERT_TRUE(Files::CreateDirectories(folder / "Image/Icons").Succeeded());
-    ASSERT_TRUE(Files::CreateDirectories(folder / ".cache").Succeeded());
-    ASSERT_TRUE(Files::Write(folder / "Image/Icons/Gold.png", TinyPng()).Succeeded());
-    ASSERT_TRUE(Files::Write(folder / "Image/Broken.png", "PNG? no").Succeeded());
-    ASSERT_TRUE(Files::Write(folder / "LocalizationData.txt", "\xEF\xBB\xBFkey\tvalue").Succeeded());
-    ASSERT_TRUE(Files::Write(folder / ".hidden.txt", "x").Succeeded());
-    ASSERT_TRUE(Files::Write(folder / ".cache/Inside.txt", "x").Succeeded());
+    ASSERT_TRUE(Files::CreateDirectories(folder / "Image/Icons").HasValue());
+    ASSERT_TRUE(Files::CreateDirectories(folder / ".cache").HasValue());
+    ASSERT_TRUE(Files::Write(folder / "Image/Icons/Gold.png", TinyPng()).HasValue());
+    ASSERT_TRUE(Files::Write(folder / "Image/Broken.png", "PNG? no").HasValue());
+    ASSERT_TRUE(Files::Write(folder / "LocalizationData.txt", "\xEF\xBB\xBFkey\tvalue").HasValue());
+    ASSERT_TRUE(Files::Write(folder / ".hidden.txt", "x").HasValue());
+    ASSERT_TRUE(Files::Write(folder / ".cache/Inside.txt", "x").HasValue());
 
     auto source = std::make_shared<DirectoryAssetSource>(folder.Path());
     EXPECT_EQ(source->Entries(),
@@ -192,17 +193,17 @@ TEST(DirectoryAssetSourceTest, ServesTheFilesOfAFolderTreeButNotHiddenOnes)
 
     ScopedLogCapture log;
     auto broken = store.Load("BROKEN.PNG");
-    EXPECT_FALSE(broken.Succeeded());
+    EXPECT_FALSE(broken.HasValue());
     EXPECT_TRUE(log->Contains(LogLevel::Error, "BROKEN.PNG"));
 
-    EXPECT_FALSE(source->Load("../outside.txt", store.Loaders()).Succeeded());
-    EXPECT_FALSE(source->Load("/etc/hostname", store.Loaders()).Succeeded());
-    EXPECT_FALSE(source->Load("Image/../../x", store.Loaders()).Succeeded());
+    EXPECT_FALSE(source->Load("../outside.txt", store.Loaders()).HasValue());
+    EXPECT_FALSE(source->Load("/etc/hostname", store.Loaders()).HasValue());
+    EXPECT_FALSE(source->Load("Image/../../x", store.Loaders()).HasValue());
 
     // Files deleted after listing fail cleanly on load.
-    ASSERT_TRUE(Files::Delete(folder / "LocalizationData.txt").Succeeded());
+    ASSERT_TRUE(Files::Delete(folder / "LocalizationData.txt").HasValue());
     text.reset();
-    EXPECT_FALSE(store.Load("LOCALIZATIONDATA.TXT").Succeeded());
+    EXPECT_FALSE(store.Load("LOCALIZATIONDATA.TXT").HasValue());
 
     EXPECT_TRUE(DirectoryAssetSource(folder / "missing").Entries().empty());
 }

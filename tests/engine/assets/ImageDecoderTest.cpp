@@ -76,7 +76,7 @@ TEST(ImageDecoderTest, PngDecodesToTheExactPixels)
     auto png = EncodePng(3, 2, SamplePixels());
     EXPECT_EQ(ImageDecoder::Sniff(png), ImageFormat::Png);
     auto texture = ImageDecoder::Decode(png, "Sample.png");
-    ASSERT_TRUE(texture.Succeeded()) << texture.Error();
+    ASSERT_TRUE(texture.HasValue()) << texture.ErrorMessage();
     EXPECT_EQ(texture.Value().name, "Sample.png");
     EXPECT_EQ(texture.Value().width, 3);
     EXPECT_EQ(texture.Value().height, 2);
@@ -89,7 +89,7 @@ TEST(ImageDecoderTest, JpegDecodesToOpaqueRgba)
     auto jpeg = EncodeJpeg(16, 8, 200, 40, 90);
     EXPECT_EQ(ImageDecoder::Sniff(jpeg), ImageFormat::Jpeg);
     auto texture = ImageDecoder::Decode(jpeg, "Notice.jpg");
-    ASSERT_TRUE(texture.Succeeded()) << texture.Error();
+    ASSERT_TRUE(texture.HasValue()) << texture.ErrorMessage();
     ASSERT_EQ(texture.Value().width, 16);
     ASSERT_EQ(texture.Value().height, 8);
     ASSERT_TRUE(texture.Value().IsValid());
@@ -111,15 +111,15 @@ TEST(ImageDecoderTest, TruncatedPicturesFailWithAReason)
     {
         std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<long>(keep));
         auto texture = ImageDecoder::Decode(cut, "cut.png");
-        EXPECT_FALSE(texture.Succeeded()) << "PNG kept " << keep << " bytes";
-        EXPECT_NE(texture.Error().find("cut.png"), std::string::npos) << texture.Error();
+        EXPECT_FALSE(texture.HasValue()) << "PNG kept " << keep << " bytes";
+        EXPECT_NE(texture.ErrorMessage().find("cut.png"), std::string::npos) << texture.ErrorMessage();
     }
     for (size_t keep : {size_t{3}, size_t{20}, jpeg.size() / 3, jpeg.size() - 10})
     {
         std::vector<uint8_t> cut(jpeg.begin(), jpeg.begin() + static_cast<long>(keep));
         auto texture = ImageDecoder::Decode(cut, "cut.jpg");
-        EXPECT_FALSE(texture.Succeeded()) << "JPEG kept " << keep << " bytes";
-        EXPECT_NE(texture.Error().find("JPEG"), std::string::npos) << texture.Error();
+        EXPECT_FALSE(texture.HasValue()) << "JPEG kept " << keep << " bytes";
+        EXPECT_NE(texture.ErrorMessage().find("JPEG"), std::string::npos) << texture.ErrorMessage();
     }
 }
 
@@ -128,16 +128,16 @@ TEST(ImageDecoderTest, DamagedOrForeignDataFails)
     auto png = EncodePng(3, 2, SamplePixels());
     std::vector<uint8_t> flipped = png;
     flipped[flipped.size() - 20] ^= 0xff; // inside the compressed data: checksum fails
-    EXPECT_FALSE(ImageDecoder::Decode(flipped, "flipped.png").Succeeded());
+    EXPECT_FALSE(ImageDecoder::Decode(flipped, "flipped.png").HasValue());
 
     std::vector<uint8_t> empty;
     std::vector<uint8_t> text = {'<', 'x', 'm', 'l', '>'};
-    EXPECT_FALSE(ImageDecoder::Decode(empty, "empty.png").Succeeded());
+    EXPECT_FALSE(ImageDecoder::Decode(empty, "empty.png").HasValue());
     auto foreign = ImageDecoder::Decode(text, "page.png");
-    EXPECT_FALSE(foreign.Succeeded());
-    EXPECT_NE(foreign.Error().find("neither a PNG nor a JPEG"), std::string::npos);
-    EXPECT_FALSE(ImageDecoder::DecodeJpeg(png, "png-as.jpg").Succeeded());
-    EXPECT_FALSE(ImageDecoder::DecodePng(EncodeJpeg(8, 8, 0, 0, 0), "jpg-as.png").Succeeded());
+    EXPECT_FALSE(foreign.HasValue());
+    EXPECT_NE(foreign.ErrorMessage().find("neither a PNG nor a JPEG"), std::string::npos);
+    EXPECT_FALSE(ImageDecoder::DecodeJpeg(png, "png-as.jpg").HasValue());
+    EXPECT_FALSE(ImageDecoder::DecodePng(EncodeJpeg(8, 8, 0, 0, 0), "jpg-as.png").HasValue());
 }
 
 TEST(ImageDecoderTest, HugeDeclaredSizesAreRefusedBeforeDecoding)
@@ -151,8 +151,8 @@ TEST(ImageDecoderTest, HugeDeclaredSizesAreRefusedBeforeDecoding)
     for (int i = 0; i < 4; ++i)
         png[29 + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
     auto bigPng = ImageDecoder::Decode(png, "big.png");
-    EXPECT_FALSE(bigPng.Succeeded());
-    EXPECT_NE(bigPng.Error().find("not allowed"), std::string::npos) << bigPng.Error();
+    EXPECT_FALSE(bigPng.HasValue());
+    EXPECT_NE(bigPng.ErrorMessage().find("not allowed"), std::string::npos) << bigPng.ErrorMessage();
 
     // JPEG: patch the frame header (after the FFC0 marker: length 2, precision 1, height 2, width 2).
     auto jpeg = EncodeJpeg(8, 8, 1, 2, 3);
@@ -168,8 +168,8 @@ TEST(ImageDecoderTest, HugeDeclaredSizesAreRefusedBeforeDecoding)
         }
     }
     auto bigJpeg = ImageDecoder::Decode(jpeg, "big.jpg");
-    EXPECT_FALSE(bigJpeg.Succeeded());
-    EXPECT_NE(bigJpeg.Error().find("not allowed"), std::string::npos) << bigJpeg.Error();
+    EXPECT_FALSE(bigJpeg.HasValue());
+    EXPECT_NE(bigJpeg.ErrorMessage().find("not allowed"), std::string::npos) << bigJpeg.ErrorMessage();
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     std::string FileText() const
     {
         auto text = Files::Read(path);
-        EXPECT_TRUE(text.Succeeded()) << text.Error();
+        EXPECT_TRUE(text.HasValue()) << text.ErrorMessage();
         return text ? text.Value() : std::string();
     }
 };
@@ -129,7 +129,7 @@ TEST_F(FilePreferencesTest, WritesLeaveNoTemporaryFilesAndCreateTheFolder)
         preferences.SetInt("counter", i);
     EXPECT_TRUE(preferences.Save());
     auto names = Files::List(folder / "deep/er", "*", {FileEntryKind::Files, true});
-    ASSERT_TRUE(names.Succeeded());
+    ASSERT_TRUE(names.HasValue());
     EXPECT_EQ(names.Value(), std::vector<std::string>{"preferences.dat"});
     EXPECT_EQ(FilePreferences(nested).GetInt("counter"), 19);
 }
@@ -155,13 +155,13 @@ TEST_F(FilePreferencesTest, ACorruptFileIsLoggedKeptAsideAndReplacedByTheNextWri
     for (const auto& [label, content] : cases)
     {
         SCOPED_TRACE(label);
-        ASSERT_TRUE(Files::Write(path, content).Succeeded());
+        ASSERT_TRUE(Files::Write(path, content).HasValue());
         ScopedLogCapture log;
         FilePreferences preferences(path);
         EXPECT_TRUE(preferences.Snapshot().empty());
         EXPECT_TRUE(log->Contains(LogLevel::Error, "is corrupt"));
         auto aside = Files::Read(path + ".corrupt");
-        ASSERT_TRUE(aside.Succeeded());
+        ASSERT_TRUE(aside.HasValue());
         EXPECT_EQ(aside.Value(), content);
 
         preferences.SetInt("fresh", 1);
@@ -174,7 +174,7 @@ TEST_F(FilePreferencesTest, ACorruptFileIsLoggedKeptAsideAndReplacedByTheNextWri
 TEST_F(FilePreferencesTest, AWellFormedFileParses)
 {
     auto parsed = FilePreferences::Parse("VHPREFS 1\ns\tk\\tey\tv\\\\al\\n\ni\tn\t-3\nf\tf\t2.5\nEND 3\n");
-    ASSERT_TRUE(parsed.Succeeded()) << parsed.Error();
+    ASSERT_TRUE(parsed.HasValue()) << parsed.ErrorMessage();
     EXPECT_EQ(std::get<std::string>(parsed.Value().at("k\tey")), "v\\al\n");
     EXPECT_EQ(std::get<int32_t>(parsed.Value().at("n")), -3);
     EXPECT_EQ(std::get<float>(parsed.Value().at("f")), 2.5f);

@@ -42,12 +42,12 @@ TEST(FilesTest, ListsFilesOrFoldersWithOrWithoutHiddenOnes)
 {
     vh_test::TempFolder folder;
     for (const char* name : {"b.jpg", "a.jpg", ".hidden.jpg", "note.txt"})
-        ASSERT_TRUE(Files::Write(folder / name, "x").Succeeded());
-    ASSERT_TRUE(Files::CreateDirectories(folder / "Episode03").Succeeded());
-    ASSERT_TRUE(Files::CreateDirectories(folder / ".git").Succeeded());
+        ASSERT_TRUE(Files::Write(folder / name, "x").HasValue());
+    ASSERT_TRUE(Files::CreateDirectories(folder / "Episode03").HasValue());
+    ASSERT_TRUE(Files::CreateDirectories(folder / ".git").HasValue());
 
     auto visible = Files::List(folder.Path(), "*.jpg");
-    ASSERT_TRUE(visible.Succeeded());
+    ASSERT_TRUE(visible.HasValue());
     EXPECT_EQ(visible.Value(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
 
     auto all = Files::List(folder.Path(), "*.jpg", {FileEntryKind::Files, true});
@@ -58,16 +58,16 @@ TEST(FilesTest, ListsFilesOrFoldersWithOrWithoutHiddenOnes)
               std::vector<std::string>{"Episode03"});
     EXPECT_EQ(folders.Value().size(), 3u);
 
-    EXPECT_FALSE(Files::List(folder / "missing", "*").Succeeded());
+    EXPECT_FALSE(Files::List(folder / "missing", "*").HasValue());
 }
 
 TEST(FilesTest, DeletesByPatternIncludingHiddenFiles)
 {
     vh_test::TempFolder folder;
     for (const char* name : {"1.jpg", "2.jpg", ".3.jpg", "keep.png"})
-        ASSERT_TRUE(Files::Write(folder / name, "x").Succeeded());
+        ASSERT_TRUE(Files::Write(folder / name, "x").HasValue());
     auto deleted = Files::DeleteMatching(folder.Path(), "*.jpg");
-    ASSERT_TRUE(deleted.Succeeded());
+    ASSERT_TRUE(deleted.HasValue());
     EXPECT_EQ(deleted.Value(), 3u);
     EXPECT_EQ(Files::List(folder.Path(), "*", {FileEntryKind::Files, true}).Value(),
               std::vector<std::string>{"keep.png"});
@@ -77,46 +77,46 @@ TEST(FilesTest, WriteAppendReadMoveDelete)
 {
     vh_test::TempFolder folder;
     std::string log = folder / "log.txt";
-    ASSERT_TRUE(Files::Append(log, "a").Succeeded());
-    ASSERT_TRUE(Files::Append(log, "b").Succeeded());
+    ASSERT_TRUE(Files::Append(log, "a").HasValue());
+    ASSERT_TRUE(Files::Append(log, "b").HasValue());
     EXPECT_EQ(Files::Read(log).Value(), "ab");
-    ASSERT_TRUE(Files::Write(log, "new").Succeeded());
+    ASSERT_TRUE(Files::Write(log, "new").HasValue());
     EXPECT_EQ(Files::ReadBytes(log).Value(), (std::vector<uint8_t>{'n', 'e', 'w'}));
 
     std::string moved = folder / "moved.txt";
-    ASSERT_TRUE(Files::Write(moved, "old target").Succeeded());
-    ASSERT_TRUE(Files::Move(log, moved).Succeeded());
+    ASSERT_TRUE(Files::Write(moved, "old target").HasValue());
+    ASSERT_TRUE(Files::Move(log, moved).HasValue());
     EXPECT_FALSE(Files::Exists(log));
     EXPECT_EQ(Files::Read(moved).Value(), "new");
 
-    ASSERT_TRUE(Files::Delete(moved).Succeeded());
+    ASSERT_TRUE(Files::Delete(moved).HasValue());
     EXPECT_FALSE(Files::Exists(moved));
-    EXPECT_TRUE(Files::Delete(moved).Succeeded()) << "deleting a missing file is not an error";
+    EXPECT_TRUE(Files::Delete(moved).HasValue()) << "deleting a missing file is not an error";
 
     auto missing = Files::Read(moved);
-    ASSERT_FALSE(missing.Succeeded());
-    EXPECT_NE(missing.Error().find("moved.txt"), std::string::npos) << missing.Error();
+    ASSERT_FALSE(missing.HasValue());
+    EXPECT_NE(missing.ErrorMessage().find("moved.txt"), std::string::npos) << missing.ErrorMessage();
 }
 
 TEST(FilesTest, AtomicWriteReplacesWholeAndCleansUpAfterAFailure)
 {
     vh_test::TempFolder folder;
     std::string target = folder / "data.bin";
-    ASSERT_TRUE(Files::WriteAtomically(target, "first").Succeeded());
-    ASSERT_TRUE(Files::WriteAtomically(target, std::string(100000, 'z')).Succeeded());
+    ASSERT_TRUE(Files::WriteAtomically(target, "first").HasValue());
+    ASSERT_TRUE(Files::WriteAtomically(target, std::string(100000, 'z')).HasValue());
     EXPECT_EQ(Files::Read(target).Value(), std::string(100000, 'z'));
 
     // A folder in the way makes the final rename fail: the call reports it and leaves no
     // temporary file behind.
     std::string blocked = folder / "blocked";
-    ASSERT_TRUE(Files::CreateDirectories(blocked + "/inside").Succeeded());
+    ASSERT_TRUE(Files::CreateDirectories(blocked + "/inside").HasValue());
     auto failed = Files::WriteAtomically(blocked, "never");
-    EXPECT_FALSE(failed.Succeeded());
-    EXPECT_FALSE(failed.Error().empty());
+    EXPECT_FALSE(failed.HasValue());
+    EXPECT_FALSE(failed.ErrorMessage().empty());
     EXPECT_EQ(Files::List(folder.Path(), "*", {FileEntryKind::Files, true}).Value(),
               std::vector<std::string>{"data.bin"});
 
-    EXPECT_FALSE(Files::WriteAtomically(folder / "no/such/folder.bin", "x").Succeeded());
+    EXPECT_FALSE(Files::WriteAtomically(folder / "no/such/folder.bin", "x").HasValue());
 }
 
 TEST(AppFoldersTest, RootsUnderOneFolderAndDesktopLayout)
