@@ -26,7 +26,7 @@ namespace
 constexpr size_t MaxIdleSessions = 8;
 // How long one poll may sleep when nothing happens; libcurl's own timers shorten it, and
 // Abort wakes it at once.
-constexpr int PollIntervalMs = 1000;
+constexpr int PollIntervalMs = 5000;
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
@@ -408,9 +408,13 @@ struct HttpExchange::Run
             return false;
         if (!sent)
         {
+            // The request headers count as written once libcurl reports their size (or at
+            // least reached the point of writing them); the body once all of it went out.
             curl_off_t pretransfer = 0;
+            long requestSize = 0;
             curl_easy_getinfo(easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
-            if (pretransfer > 0 && uploaded >= bodySize)
+            curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &requestSize);
+            if ((pretransfer > 0 || requestSize > 0) && uploaded >= bodySize)
                 EnsureSent();
         }
         HttpTransferProgress now;

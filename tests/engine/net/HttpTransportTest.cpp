@@ -5,11 +5,12 @@
 #include "support/TestServer.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <set>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -544,6 +545,10 @@ TEST_F(HttpTransportTest, AbortFromAnotherThreadStopsPromptly)
     TestRoute route = Route("/hang", 200, "never");
     route.stallSeconds = 60;
     server().SetRoute(route);
+    server().SetRoute(Route("/warm", 200, "warm"));
+    // A first exchange leaves a kept-alive connection, so the stalled one below reuses it.
+    Recorder warm;
+    ASSERT_TRUE(PerformOnce(Get(Url("/warm")), warm).Ok());
 
     HttpExchange exchange(Get(Url("/hang"), 0)); // no inactivity limit: only Abort can end it
     Recorder recorder;
@@ -551,6 +556,11 @@ TEST_F(HttpTransportTest, AbortFromAnotherThreadStopsPromptly)
     HttpExchangeResult result;
     std::thread worker([&] { result = exchange.Perform(recorder); });
     ASSERT_EQ(sent.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    // Once the server holds the request, the worker has nothing left to do but wait.
+    for (int i = 0; i < 1000 && server().Requests().size() < 2; ++i)
+    {
+    }
+    ASSERT_EQ(server().Requests().size(), 2u);
 
     const auto start = std::chrono::steady_clock::now();
     exchange.Abort();
@@ -559,7 +569,11 @@ TEST_F(HttpTransportTest, AbortFromAnotherThreadStopsPromptly)
     ASSERT_FALSE(result.Ok());
     EXPECT_EQ(result.error->kind, HttpTransportErrorKind::Aborted);
     EXPECT_EQ(recorder.events.back(), "error");
-    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+    // Well below the transport's idle poll interval (5 s): the abort woke the wait.
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    const auto received = server().Requests();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].connectionId, received[0].connectionId);
     exchange.Abort(); // after the end: nothing happens
 }
 
