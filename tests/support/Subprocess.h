@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace vhtest
+{
+
+// Searches PATH for an executable the way a shell would; empty when none is found.
+[[nodiscard]] std::string FindOnPath(const std::string& name);
+
+// A child process started with fork/exec from an argument vector (never through a shell).
+// Its standard input and output are pipes to this process; standard error is inherited so its
+// messages land in the test log. The child is killed when this process dies.
+class Subprocess
+{
+public:
+    // argv[0] is looked up on PATH unless it contains a slash. Throws std::runtime_error when
+    // the program cannot be found or started.
+    explicit Subprocess(const std::vector<std::string>& argv);
+    // Closes standard input, waits up to two seconds for the child to end, then kills it.
+    ~Subprocess();
+    Subprocess(const Subprocess&) = delete;
+    Subprocess& operator=(const Subprocess&) = delete;
+
+    // One line of the child's standard output without its newline, or none when the child closed
+    // it or nothing arrived within the timeout.
+    [[nodiscard]] std::optional<std::string> ReadLine(std::chrono::milliseconds timeout);
+    void CloseStdin();
+    // The exit status (as from waitpid's WEXITSTATUS, or 128 + signal) once the child ended
+    // within the timeout.
+    [[nodiscard]] std::optional<int> Wait(std::chrono::milliseconds timeout);
+    void Kill();
+    [[nodiscard]] pid_t Pid() const { return _pid; }
+
+private:
+    pid_t _pid = -1;
+    int _stdin = -1;
+    int _stdout = -1;
+    std::string _pending;
+    std::optional<int> _exitStatus;
+};
+
+// Runs a program to its end and returns its exit status; its output goes to the test log.
+// Throws std::runtime_error when it cannot be started or does not end within the timeout.
+int RunProgram(const std::vector<std::string>& argv,
+               std::chrono::milliseconds timeout = std::chrono::seconds(60));
+
+} // namespace vhtest

@@ -1,0 +1,120 @@
+'use strict';
+// The scripted answers. A route is a plain record the control API receives as JSON; the
+// first registered route that matches a request and still has answers left answers it, so a
+// test can queue "fail once, then succeed" by registering a `times: 1` route before a lasting one.
+
+const zlib = require('zlib');
+
+class RouteError extends Error {}
+
+function normaliseHeaders(headers) {
+  // Headers come as an object {name: value | [values]} or as a list of [name, value] pairs
+  // (the list keeps order and repeated names). The result is a flat list for writeHead.
+  const flat = [];
+  if (headers === undefined || headers === null) return flat;
+  if (Array.isArray(headers)) {
+    for (const pair of headers) {
+      if (!Array.isArray(pair) || pair.length !== 2) throw new RouteError('headers: each entry must be [name, value]');
+      flat.push(String(pair[0]), String(pair[1]));
+    }
+    return flat;
+  }
+  if (typeof headers !== 'object') throw new RouteError('headers: object or list of pairs expected');
+  for (const [name, value] of Object.entries(headers)) {
+    for (const v of Array.isArray(value) ? value : [value]) flat.push(name, String(v));
+  }
+  return flat;
+}
+
+function optionalNumber(spec, key, { min = 0 } = {}) {
+  const value = spec[key];
+  if (value === undefined || value === null) return undefined;
+  if (typeof value !== 'number' || !Number.isFinite(value) || value < min) {
+    throw new RouteError(`${key}: a number of at least ${min} expected`);
+  }
+  return value;
+}
+
+// The body bytes of a large body: byte i is i % 251, so a reader can check every byte
+// without the test shipping megabytes through the control API.
+function patternBody(length) {
+  const body = Buffer.allocUnsafe(length);
+  for (let i = 0; i < length; i++) body[i] = i % 251;
+  return body;
+}
+
+function compileRoute(spec) {
+  if (spec === null || typeof spec !== 'object') throw new RouteError('route: JSON object expected');
+  const route = {};
+  route.method = spec.method === undefined ? '*' : String(spec.method).toUpperCase();
+  if (spec.path === undefined && spec.pathPrefix === undefined) throw new RouteError('path or pathPrefix required');
+  route.path = spec.path === undefined ? undefined : String(spec.path);
+  route.pathPrefix = spec.pathPrefix === undefined ? undefined : String(spec.pathPrefix);
+  route.status = optionalNumber(spec, 'status', { min: 100 }) ?? 200;
+  route.statusMessage = spec.statusMessage === undefined ? undefined : String(spec.statusMessage);
+  route.headers = normaliseHeaders(spec.headers);
+
+  let body;
+  if (spec.largeBodyBytes !== undefined) body = patternBody(optionalNumber(spec, 'largeBodyBytes'));
+  else if (spec.bodyBase64 !== undefined) body = Buffer.from(String(spec.bodyBase64), 'base64');
+  else if (spec.body !== undefined) body = Buffer.from(String(spec.body), 'utf8');
+  else body = Buffer.alloc(0);
+  if (spec.gzip) body = zlib.gzipSync(body);
+  route.body = body;
+
+  route.chunked = Boolean(spec.chunked);
+  route.chunkBytes = optionalNumber(spec, 'chunkBytes', { min: 1 }) ?? 65536;
+  route.chunkIntervalMs = optionalNumber(spec, 'chunkIntervalMs') ?? 0;
+  route.stallSeconds = optionalNumber(spec, 'stallSeconds') ?? 0;
+  route.stallAfterBodyBytes = optionalNumber(spec, 'stallAfterBodyBytes');
+  route.closeAfterBodyBytes = optionalNumber(spec, 'closeAfterBodyBytes');
+  if (spec.closeMidBody && route.closeAfterBodyBytes === undefined) {
+    route.closeAfterBodyBytes = Math.floor(route.body.length / 2);
+  }
+  route.destroyConnection = Boolean(spec.destroyConnection);
+  route.closeConnection = Boolean(spec.closeConnection);
+  if (spec.once) route.remaining = 1;
+  else if (spec.times !== undefined) route.remaining = optionalNumber(spec, 'times', { min: 1 });
+  else route.remaining = Infinity;
+  return route;
+}
+
+class RouteTable {
+  constructor() {
+    this.routes = [];
+    this.nextId = 1;
+  }
+
+  add(spec) {
+    const route = compileRoute(spec);
+    route.id = this.nextId++;
+    this.routes.push(route);
+    return route.id;
+  }
+
+  reset() {
+    this.routes = [];
+  }
+
+  // Takes one answer from the first matching route with answers left, or undefined.
+  take(method, rawUrl) {
+    const queryAt = rawUrl.indexOf('?');
+    const pathOnly = queryAt < 0 ? rawUrl : rawUrl.slice(0, queryAt);
+    for (const route of this.routes) {
+      if (route.remaining <= 0) continue;
+      if (route.method !== '*' && route.method !== method) continue;
+      if (route.path !== undefined) {
+        // A route path with a query matches the whole raw target; one without, the path part.
+        const target = route.path.includes('?') ? rawUrl : pathOnly;
+        if (target !== route.path) continue;
+      } else if (!pathOnly.startsWith(route.pathPrefix)) {
+        continue;
+      }
+      route.remaining -= 1;
+      return route;
+    }
+    return undefined;
+  }
+}
+
+module.exports = { RouteTable, RouteError, patternBody };

@@ -1,0 +1,144 @@
+'use strict';
+// Scripted HTTP(S) server for the client's tests. It listens on loopback only, on a port the
+// system picks, and prints what it listens on, one line each, before "READY":
+//   PORT <n>        plain HTTP
+//   TLSPORT <n>     HTTPS, when --tls-cert and --tls-key are given
+// Tests script the answers and read what arrived through the control API under /__control/
+// (see README.md). The process ends when its standard input closes, so a test that dies
+// never leaves it running.
+
+const fs = require('fs');
+const http = require('http');
+const https = require('https');
+
+const { RouteTable, RouteError } = require('./lib/routes');
+const { RequestLog } = require('./lib/request-log');
+const { answer } = require('./lib/responder');
+const { readBody, sendJson } = require('./lib/http-io');
+const extensions = require('./lib/extensions');
+
+const HOST = '127.0.0.1';
+const CONTROL_PREFIX = '/__control/';
+
+function parseArgs(argv) {
+  const args = {};
+  for (let i = 0; i < argv.length; i++) {
+    const key = argv[i];
+    const value = () => {
+      if (i + 1 >= argv.length) throw new Error(`${key} needs a value`);
+      return argv[++i];
+    };
+    if (key === '--tls-cert') args.tlsCert = value();
+    else if (key === '--tls-key') args.tlsKey = value();
+    else throw new Error(`unknown argument ${key}`);
+  }
+  if (Boolean(args.tlsCert) !== Boolean(args.tlsKey)) throw new Error('--tls-cert and --tls-key go together');
+  return args;
+}
+
+function listen(server) {
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, HOST, () => resolve(server.address().port));
+  });
+}
+
+async function main() {
+  const args = parseArgs(process.argv.slice(2));
+  const routes = new RouteTable();
+  const log = new RequestLog();
+  const controls = new Map(); // "METHOD /path" -> handler(req, res, body)
+  const servers = [];
+  const resetHooks = [];
+
+  const context = {
+    host: HOST,
+    routes,
+    log,
+    servers, // [{ server, tls }]
+    addControl(method, path, handler) {
+      controls.set(`${method} ${path}`, handler);
+    },
+    onReset(hook) {
+      resetHooks.push(hook);
+    },
+    announce(label, port) {
+      process.stdout.write(`${label} ${port}\n`);
+    },
+    listen,
+  };
+
+  context.addControl('POST', 'route', (req, res, body) => {
+    const id = routes.add(JSON.parse(body.toString('utf8')));
+    sendJson(res, 200, { id });
+  });
+  context.addControl('GET', 'requests', (req, res) => sendJson(res, 200, { requests: log.entries }));
+  context.addControl('POST', 'reset', (req, res) => {
+    routes.reset();
+    log.reset();
+    for (const hook of resetHooks) hook();
+    sendJson(res, 200, {});
+  });
+  context.addControl('POST', 'stop', (req, res) => {
+    sendJson(res, 200, {});
+    res.once('finish', () => process.exit(0));
+  });
+
+  const handle = async (req, res) => {
+    let body;
+    try {
+      body = await readBody(req);
+    } catch {
+      return;
+    }
+    if (req.url.startsWith(CONTROL_PREFIX)) {
+      const handler = controls.get(`${req.method} ${req.url.slice(CONTROL_PREFIX.length).split('?')[0]}`);
+      if (!handler) return sendJson(res, 404, { error: `no control ${req.method} ${req.url}` });
+      try {
+        await handler(req, res, body);
+      } catch (e) {
+        const status = e instanceof RouteError || e instanceof SyntaxError ? 400 : 500;
+        if (!res.headersSent) sendJson(res, status, { error: String(e.message || e) });
+      }
+      return;
+    }
+    const route = routes.take(req.method, req.url);
+    log.record(req, body, { routeId: route ? route.id : null });
+    if (!route) {
+      res.writeHead(404, { 'Content-Type': 'text/plain', 'Content-Length': 8 });
+      res.end('no route');
+      return;
+    }
+    answer(route, req, res);
+  };
+
+  const plain = http.createServer(handle);
+  servers.push({ server: plain, tls: false });
+  if (args.tlsCert) {
+    const secure = https.createServer(
+      { cert: fs.readFileSync(args.tlsCert), key: fs.readFileSync(args.tlsKey) },
+      handle,
+    );
+    servers.push({ server: secure, tls: true });
+  }
+  for (const { server } of servers) {
+    // Keep idle connections long enough that a test's sequential requests can reuse one.
+    server.keepAliveTimeout = 30000;
+    server.headersTimeout = 60000;
+    server.requestTimeout = 0;
+  }
+
+  context.announce('PORT', await listen(plain));
+  if (args.tlsCert) context.announce('TLSPORT', await listen(servers[1].server));
+  for (const extension of extensions) await extension.install(context);
+  process.stdout.write('READY\n');
+
+  process.stdin.on('end', () => process.exit(0));
+  process.stdin.on('error', () => process.exit(0));
+  process.stdin.resume();
+}
+
+main().catch((e) => {
+  process.stderr.write(`testserver: ${e.stack || e}\n`);
+  process.exit(1);
+});
