@@ -163,8 +163,8 @@ ResolveResult ResolveHost(std::string_view host, ResolveFamily family)
             std::memcpy(bytes.data(), &in6.sin6_addr, 16);
             address = IpAddress::FromIpv6(bytes, in6.sin6_scope_id);
         }
-        if (address && std::find(result.addresses.begin(), result.addresses.end(), *address) ==
-                           result.addresses.end())
+        if (address &&
+            std::find(result.addresses.begin(), result.addresses.end(), *address) == result.addresses.end())
         {
             result.addresses.push_back(*address);
         }

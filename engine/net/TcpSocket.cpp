@@ -32,7 +32,8 @@ TcpSocket::~TcpSocket()
 
 bool TcpSocket::BeginConnect(const IpAddress& address, uint16_t port, std::string* error)
 {
-    auto fail = [error](std::string text) {
+    auto fail = [error](std::string text)
+    {
         if (error != nullptr)
         {
             *error = std::move(text);
@@ -187,7 +188,8 @@ WriteResult TcpSocket::Write(std::span<const uint8_t> data, int timeoutMs)
     size_t sent = 0;
     while (sent < data.size())
     {
-        const ssize_t count = ::send(_fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t count =
+            ::send(_fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count > 0)
         {
             sent += static_cast<size_t>(count);

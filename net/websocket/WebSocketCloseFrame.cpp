@@ -6,7 +6,9 @@
 namespace Morwick::WebSocket
 {
 
-WebSocketCloseFrame::WebSocketCloseFrame() : WebSocketCloseFrame(WebSocketStatusCodes::Normal, "Normal Close") {}
+WebSocketCloseFrame::WebSocketCloseFrame() : WebSocketCloseFrame(WebSocketStatusCodes::Normal, "Normal Close")
+{
+}
 
 WebSocketCloseFrame::WebSocketCloseFrame(WebSocketStatusCodes code, std::string_view reason)
     : WebSocketCloseFrame(code, DecodeUtf8(reason), 0)
@@ -59,7 +61,8 @@ void WebSocketCloseFrame::WriteTo(std::vector<uint8_t>& stream) const
     const auto code = static_cast<uint16_t>(_statusCode);
     const uint8_t codeBytes[2] = {static_cast<uint8_t>(code >> 8), static_cast<uint8_t>(code)};
     const std::span<const uint8_t> parts[] = {
-        codeBytes, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(_reason.data()), _reason.size())};
+        codeBytes,
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(_reason.data()), _reason.size())};
     WriteFrame(stream, parts);
 }
 

@@ -6,12 +6,13 @@ namespace Morwick::WebSocket
 {
 
 WebSocketContinuationFrame::WebSocketContinuationFrame(std::vector<uint8_t> data)
-    : WebSocketFrame(WebSocketOpcodes::Continuation, static_cast<int64_t>(data.size())), _data(std::move(data))
+    : WebSocketFrame(WebSocketOpcodes::Continuation, static_cast<int64_t>(data.size())),
+      _data(std::move(data))
 {
 }
 
-WebSocketContinuationFrame::WebSocketContinuationFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
-                                                       size_t offset)
+WebSocketContinuationFrame::WebSocketContinuationFrame(const WebSocketFrameHeader& header,
+                                                       std::span<uint8_t> buffer, size_t offset)
     : WebSocketFrame(header, WebSocketOpcodes::Continuation)
 {
     Receive(buffer, offset);

@@ -16,7 +16,8 @@ void StrongRandomBytes(std::span<uint8_t> out)
     {
         return;
     }
-    if (out.size() > static_cast<size_t>(INT_MAX) || RAND_bytes(out.data(), static_cast<int>(out.size())) != 1)
+    if (out.size() > static_cast<size_t>(INT_MAX) ||
+        RAND_bytes(out.data(), static_cast<int>(out.size())) != 1)
     {
         throw WebSocketException("Strong random source failed");
     }

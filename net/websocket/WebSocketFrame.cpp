@@ -38,9 +38,13 @@ std::vector<uint8_t> WebSocketPayload::Take()
 
 WebSocketFrame::~WebSocketFrame() = default;
 
-WebSocketFrame::WebSocketFrame(WebSocketOpcodes opcode, int64_t payloadLength) : _header(opcode, payloadLength) {}
+WebSocketFrame::WebSocketFrame(WebSocketOpcodes opcode, int64_t payloadLength)
+    : _header(opcode, payloadLength)
+{
+}
 
-WebSocketFrame::WebSocketFrame(const WebSocketFrameHeader& header, WebSocketOpcodes expected) : _header(header)
+WebSocketFrame::WebSocketFrame(const WebSocketFrameHeader& header, WebSocketOpcodes expected)
+    : _header(header)
 {
     if (header.Opcode() != expected)
     {
@@ -60,8 +64,8 @@ std::vector<uint8_t> WebSocketFrame::ToBytes() const
     return bytes;
 }
 
-std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
-                                                       size_t offset)
+std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeader& header,
+                                                       std::span<uint8_t> buffer, size_t offset)
 {
     switch (header.Opcode())
     {
@@ -81,7 +85,8 @@ std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeade
     throw WebSocketException(WebSocketStatusCodes::Unsupported);
 }
 
-std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeader& header,
+                                                       std::vector<uint8_t> payload)
 {
     switch (header.Opcode())
     {
@@ -195,7 +200,8 @@ void WebSocketFrame::Unmask(std::span<uint8_t> buffer, size_t offset, size_t cou
     ApplyMask(*_header.Mask(), buffer.subspan(offset, count));
 }
 
-void WebSocketFrame::ApplyMask(const WebSocketFrameHeader::MaskKey& mask, std::span<uint8_t> bytes, size_t start)
+void WebSocketFrame::ApplyMask(const WebSocketFrameHeader::MaskKey& mask, std::span<uint8_t> bytes,
+                               size_t start)
 {
     uint8_t* data = bytes.data();
     const size_t size = bytes.size();
@@ -224,7 +230,8 @@ void WebSocketFrame::ApplyMask(const WebSocketFrameHeader::MaskKey& mask, std::s
     }
 }
 
-void WebSocketFrame::WriteFrame(std::vector<uint8_t>& stream, std::span<const std::span<const uint8_t>> parts) const
+void WebSocketFrame::WriteFrame(std::vector<uint8_t>& stream,
+                                std::span<const std::span<const uint8_t>> parts) const
 {
     _header.WriteTo(stream);
     size_t index = 0;

@@ -19,7 +19,8 @@ class WebSocketPayload
 {
 public:
     explicit WebSocketPayload(std::span<uint8_t> inBuffer) : _bytes(inBuffer) {}
-    explicit WebSocketPayload(std::vector<uint8_t>&& owned) : _owned(std::move(owned)), _bytes(_owned), _isOwned(true)
+    explicit WebSocketPayload(std::vector<uint8_t>&& owned)
+        : _owned(std::move(owned)), _bytes(_owned), _isOwned(true)
     {
     }
     WebSocketPayload(const WebSocketPayload&) = delete;
@@ -58,10 +59,11 @@ public:
     // buffer's bytes are changed. Throws WebSocketException: Unsupported for an opcode outside
     // the list, TooLarge for a length of 2^31 or more. Throws std::out_of_range when the payload
     // does not lie within the buffer.
-    static std::unique_ptr<WebSocketFrame> Create(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
-                                                 size_t offset);
+    static std::unique_ptr<WebSocketFrame> Create(const WebSocketFrameHeader& header,
+                                                  std::span<uint8_t> buffer, size_t offset);
     // The same from an array that holds exactly the payload, which the frame keeps when it can.
-    static std::unique_ptr<WebSocketFrame> Create(const WebSocketFrameHeader& header, std::vector<uint8_t> payload);
+    static std::unique_ptr<WebSocketFrame> Create(const WebSocketFrameHeader& header,
+                                                  std::vector<uint8_t> payload);
 
     // Adds the next fragment to the message this frame started. When the continuation is final,
     // the message is completed and this frame then reads as a whole one. Throws
@@ -72,7 +74,8 @@ public:
     // Unmasks `count` bytes at `offset` in place with this frame's mask; nothing without a mask.
     void Unmask(std::span<uint8_t> buffer, size_t offset, size_t count) const;
     // XORs the bytes with the key, byte i with key byte (start + i) mod 4.
-    static void ApplyMask(const WebSocketFrameHeader::MaskKey& mask, std::span<uint8_t> bytes, size_t start = 0);
+    static void ApplyMask(const WebSocketFrameHeader::MaskKey& mask, std::span<uint8_t> bytes,
+                          size_t start = 0);
 
 protected:
     // A frame to send: final, with the opcode, the length and a fresh mask.

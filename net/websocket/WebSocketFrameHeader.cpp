@@ -57,7 +57,8 @@ size_t WebSocketFrameHeader::CalcHeaderLength(int64_t payloadLength, bool hasMas
 
 void WebSocketFrameHeader::WriteTo(std::vector<uint8_t>& out) const
 {
-    out.push_back(static_cast<uint8_t>((_final ? FinalBit : ByteZero) | (static_cast<uint8_t>(_opcode) & OpcodeMask)));
+    out.push_back(
+        static_cast<uint8_t>((_final ? FinalBit : ByteZero) | (static_cast<uint8_t>(_opcode) & OpcodeMask)));
     const uint8_t maskBit = _mask ? MaskBit : ByteZero;
     if (_payloadLength >= 0 && _payloadLength < TwoBytesPayloadLength)
     {
@@ -92,8 +93,8 @@ std::vector<uint8_t> WebSocketFrameHeader::RawHeader() const
     return out;
 }
 
-std::optional<WebSocketFrameHeader> WebSocketFrameHeader::TryGet(std::span<const uint8_t> buffer, size_t offset,
-                                                                 size_t count)
+std::optional<WebSocketFrameHeader> WebSocketFrameHeader::TryGet(std::span<const uint8_t> buffer,
+                                                                 size_t offset, size_t count)
 {
     if (offset > buffer.size() || count > buffer.size() - offset || count < 2)
     {
@@ -166,7 +167,8 @@ std::string WebSocketFrameHeader::ToString() const
     if (_mask)
     {
         char text[12];
-        std::snprintf(text, sizeof(text), "%02X-%02X-%02X-%02X", (*_mask)[0], (*_mask)[1], (*_mask)[2], (*_mask)[3]);
+        std::snprintf(text, sizeof(text), "%02X-%02X-%02X-%02X", (*_mask)[0], (*_mask)[1], (*_mask)[2],
+                      (*_mask)[3]);
         mask = text;
     }
     return "WebSocketFrameHeader: final=" + std::string(_final ? "True" : "False") +

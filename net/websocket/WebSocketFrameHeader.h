@@ -59,7 +59,8 @@ public:
     // those bytes do not yet hold the whole header. The opcode is taken as it stands, unknown
     // values included, and the length as a signed 64-bit number; the caller rejects what it
     // cannot take. `offset + count` must lie within the buffer.
-    static std::optional<WebSocketFrameHeader> TryGet(std::span<const uint8_t> buffer, size_t offset, size_t count);
+    static std::optional<WebSocketFrameHeader> TryGet(std::span<const uint8_t> buffer, size_t offset,
+                                                      size_t count);
 
     // Extends the header of a fragmented message by the header of its next continuation: the
     // final flag is taken over and the length grows. Throws WebSocketException "Final frame" when

@@ -49,7 +49,8 @@ public:
     // "Sec-WebSocket-Version" "13" and "Origin" "null". Throws WebSocketException (and logs the
     // header's name) for a header whose name is not an HTTP token or whose value holds CR, LF or
     // NUL, since either would let it rewrite the request; and when the strong random source fails.
-    WebSocketHandshake(const WebSocketUrl& url, const HeaderList& defaultHeaders, const HeaderList& extraHeaders);
+    WebSocketHandshake(const WebSocketUrl& url, const HeaderList& defaultHeaders,
+                       const HeaderList& extraHeaders);
 
     const std::string& Key() const { return _key; }
     const WebSocketRequestHeaders& RequestHeaders() const { return _requestHeaders; }

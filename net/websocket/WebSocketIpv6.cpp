@@ -14,17 +14,17 @@ bool CheckIfIpv6OnlyNetwork(const WebSocketIpv6Settings& settings)
     const engine::ResolveResult result = engine::ResolveHost(settings.lookupHost);
     if (!result.Ok())
     {
-        engine::Logger::Write(engine::LogLevel::Error, "[CheckIfIpv6OnlyNetwork] " + settings.lookupHost + ": " +
-                                                           result.error);
+        engine::Logger::Write(engine::LogLevel::Error,
+                              "[CheckIfIpv6OnlyNetwork] " + settings.lookupHost + ": " + result.error);
         return false;
     }
     for (const engine::IpAddress& address : result.addresses)
     {
         engine::Logger::Write(engine::LogLevel::Info, "IP LOOKUP: " + address.ToString());
     }
-    return std::all_of(result.addresses.begin(), result.addresses.end(), [](const engine::IpAddress& address) {
-        return address.Family() == engine::AddressFamily::IPv6;
-    });
+    return std::all_of(result.addresses.begin(), result.addresses.end(),
+                       [](const engine::IpAddress& address)
+                       { return address.Family() == engine::AddressFamily::IPv6; });
 }
 
 std::string GetMappedIpv6Address(std::string_view url, const WebSocketIpv6Settings& settings)
@@ -46,7 +46,8 @@ std::string GetMappedIpv6Address(std::string_view url, const WebSocketIpv6Settin
     {
         return std::string(url);
     }
-    const std::string& host = parsed->Host() == settings.serverAddress ? settings.webHostName : settings.domainName;
+    const std::string& host =
+        parsed->Host() == settings.serverAddress ? settings.webHostName : settings.domainName;
     return "ws://" + host + ":" + std::to_string(parsed->Port());
 }
 

@@ -26,7 +26,8 @@ WebSocketPingFrame::WebSocketPingFrame(std::vector<uint8_t> data)
 {
 }
 
-WebSocketPingFrame::WebSocketPingFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer, size_t offset)
+WebSocketPingFrame::WebSocketPingFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
+                                       size_t offset)
     : WebSocketBinaryFrame(header, WebSocketOpcodes::Ping)
 {
     Receive(buffer, offset);

@@ -10,7 +10,8 @@ WebSocketPongFrame::WebSocketPongFrame(const WebSocketPingFrame& ping)
 {
 }
 
-WebSocketPongFrame::WebSocketPongFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer, size_t offset)
+WebSocketPongFrame::WebSocketPongFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
+                                       size_t offset)
     : WebSocketBinaryFrame(header, WebSocketOpcodes::Pong)
 {
     Receive(buffer, offset);

@@ -5,14 +5,19 @@
 namespace Morwick::WebSocket
 {
 
-WebSocketTextFrame::WebSocketTextFrame(std::string_view text) : WebSocketTextFrame(ValidText{DecodeUtf8(text)}) {}
-
-WebSocketTextFrame::WebSocketTextFrame(ValidText&& text)
-    : WebSocketFrame(WebSocketOpcodes::Text, static_cast<int64_t>(text.text.size())), _text(std::move(text.text))
+WebSocketTextFrame::WebSocketTextFrame(std::string_view text)
+    : WebSocketTextFrame(ValidText{DecodeUtf8(text)})
 {
 }
 
-WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer, size_t offset)
+WebSocketTextFrame::WebSocketTextFrame(ValidText&& text)
+    : WebSocketFrame(WebSocketOpcodes::Text, static_cast<int64_t>(text.text.size())),
+      _text(std::move(text.text))
+{
+}
+
+WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
+                                       size_t offset)
     : WebSocketFrame(header, WebSocketOpcodes::Text)
 {
     Receive(buffer, offset);
