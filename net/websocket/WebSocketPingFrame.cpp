@@ -5,20 +5,12 @@
 namespace Morwick::WebSocket
 {
 
-namespace
-{
+WebSocketPingFrame::WebSocketPingFrame(std::string_view text) : WebSocketPingFrame(DecodeUtf8(text), 0) {}
 
-std::vector<uint8_t> BytesOf(const std::string& text)
+WebSocketPingFrame::WebSocketPingFrame(std::string&& validText, int)
+    : WebSocketBinaryFrame(WebSocketOpcodes::Ping, std::vector<uint8_t>(validText.begin(), validText.end()))
 {
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
-
-} // namespace
-
-WebSocketPingFrame::WebSocketPingFrame(std::string_view text)
-    : WebSocketBinaryFrame(WebSocketOpcodes::Ping, BytesOf(DecodeUtf8(text)))
-{
-    KeepPayloadText(DecodeUtf8(text));
+    KeepPayloadText(std::move(validText));
 }
 
 WebSocketPingFrame::WebSocketPingFrame(std::vector<uint8_t> data)

@@ -18,6 +18,9 @@ public:
 
     const std::optional<std::string>& Text() const { return PayloadText(); }
     WebSocketOpcodes Opcode() const override { return WebSocketOpcodes::Ping; }
+
+private:
+    WebSocketPingFrame(std::string&& validText, int);
 };
 
 } // namespace Morwick::WebSocket

@@ -167,17 +167,25 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view text)
         }
         url._port = static_cast<uint16_t>(port);
     }
-    url._pathAndQuery = EncodePathAndQuery(pathAndQuery);
-    if (url._pathAndQuery.empty() || url._pathAndQuery.front() == '?')
+    if (pathAndQuery.empty() || pathAndQuery.front() == '?')
     {
-        url._pathAndQuery.insert(0, "/");
+        url._pathAndQuery = '/';
     }
+    url._pathAndQuery += EncodePathAndQuery(pathAndQuery);
     return url;
 }
 
 std::string WebSocketUrl::Authority() const
 {
-    std::string authority = _ipv6Literal ? "[" + _host + "]" : _host;
+    std::string authority;
+    if (_ipv6Literal)
+    {
+        authority.append(1, '[').append(_host).append(1, ']');
+    }
+    else
+    {
+        authority = _host;
+    }
     if (!IsDefaultPort())
     {
         authority += ':';
