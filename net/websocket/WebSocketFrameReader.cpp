@@ -49,26 +49,15 @@ void WebSocketFrameReader::OnRead(size_t count, const FrameHandler& onFrame)
     {
         return;
     }
-    const uint64_t generation = _generation;
-    try
-    {
-        auto frame = WebSocketFrame::Create(*_header, std::move(_payload));
-        _header.reset();
-        _payload = {};
-        _bufferPos = 0;
-        onFrame(std::move(frame));
-    }
-    catch (...)
-    {
-        if (generation == _generation)
+    Guarded(
+        [&]
         {
-            _discarding = true;
+            auto frame = WebSocketFrame::Create(*_header, std::move(_payload));
             _header.reset();
             _payload = {};
             _bufferPos = 0;
-        }
-        throw;
-    }
+            onFrame(std::move(frame));
+        });
 }
 
 void WebSocketFrameReader::ProcessFrames(size_t offset, const FrameHandler& onFrame)
@@ -77,13 +66,20 @@ void WebSocketFrameReader::ProcessFrames(size_t offset, const FrameHandler& onFr
     {
         return;
     }
+    Guarded([&] { Process(offset, onFrame); });
+}
+
+template <typename Body> void WebSocketFrameReader::Guarded(Body&& body)
+{
     const uint64_t generation = _generation;
     try
     {
-        Process(offset, onFrame);
+        body();
     }
     catch (...)
     {
+        // Unless the handler reset the reader on its way out, what follows in the stream can no
+        // longer be framed: drop it, and everything after it.
         if (generation == _generation)
         {
             _discarding = true;

@@ -62,6 +62,8 @@ public:
 
 private:
     void Process(size_t offset, const FrameHandler& onFrame);
+    // Runs the body; on an exception leaves the reader discarding, then lets it through.
+    template <typename Body> void Guarded(Body&& body);
 
     int64_t _maxPayloadLength;
     std::vector<uint8_t> _defaultBuffer;

@@ -144,28 +144,27 @@ private:
 
 const IpAddress Loopback4 = *IpAddress::Parse("127.0.0.1");
 
-ConnectPoll WaitForConnect(TcpSocket& socket)
+// Polls until the outcome is no longer pending (bounded).
+template <typename Outcome, typename Poll> Outcome WaitForOutcome(Poll&& poll)
 {
-    ConnectPoll poll;
+    Outcome outcome;
     WaitUntil(
         [&]
         {
-            poll = socket.PollConnect();
-            return poll.status != ConnectPoll::Status::Pending;
+            outcome = poll();
+            return outcome.status != Outcome::Status::Pending;
         });
-    return poll;
+    return outcome;
+}
+
+ConnectPoll WaitForConnect(TcpSocket& socket)
+{
+    return WaitForOutcome<ConnectPoll>([&] { return socket.PollConnect(); });
 }
 
 ReadPoll WaitForRead(TcpSocket& socket)
 {
-    ReadPoll poll;
-    WaitUntil(
-        [&]
-        {
-            poll = socket.PollRead();
-            return poll.status != ReadPoll::Status::Pending;
-        });
-    return poll;
+    return WaitForOutcome<ReadPoll>([&] { return socket.PollRead(); });
 }
 
 std::vector<uint8_t> Pattern(size_t size)

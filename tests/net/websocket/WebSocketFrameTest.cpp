@@ -37,6 +37,20 @@ Sent ReadSent(const WebSocketFrame& frame)
     return {*header, payload};
 }
 
+// The WebSocketException the call throws, as "message/code"; "(none)" when it throws nothing.
+template <typename Call> std::string ThrownBy(Call&& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const WebSocketException& e)
+    {
+        return std::string(e.what()) + "/" + std::to_string(static_cast<int>(e.CloseCode()));
+    }
+    return "(none)";
+}
+
 template <typename T> std::unique_ptr<T> Received(const std::vector<uint8_t>& wire)
 {
     std::vector<uint8_t> buffer = wire;
@@ -158,45 +172,24 @@ TEST(WebSocketFrame, ReceivedCloseFrames)
 
 TEST(WebSocketFrame, RefusesWhatItCannotTake)
 {
-    auto expectThrow = [](auto&& call, const char* message, WebSocketStatusCodes code)
-    {
-        try
-        {
-            call();
-            ADD_FAILURE() << "no exception, expected " << message;
-        }
-        catch (const WebSocketException& e)
-        {
-            EXPECT_STREQ(e.what(), message);
-            EXPECT_EQ(e.CloseCode(), code);
-        }
-    };
     std::vector<uint8_t> buffer(16);
-    expectThrow(
-        [&] { WebSocketFrame::Create(WebSocketFrameHeader(true, WebSocketOpcodes{3}, 0, {}), buffer, 0); },
-        "Unsupported", WebSocketStatusCodes::Unsupported);
-    expectThrow([&] { WebSocketFrame::Create(WebSocketFrameHeader(true, WebSocketOpcodes{0xB}, 0, {}), {}); },
-                "Unsupported", WebSocketStatusCodes::Unsupported);
-    expectThrow(
-        [&]
-        {
-            WebSocketFrame::Create(WebSocketFrameHeader(true, WebSocketOpcodes::Binary, int64_t{1} << 31, {}),
-                                   buffer, 0);
-        },
-        "TooLarge", WebSocketStatusCodes::TooLarge);
-    expectThrow(
-        [&]
-        { WebSocketFrame::Create(WebSocketFrameHeader(false, WebSocketOpcodes::Text, -1, {}), buffer, 0); },
-        "TooLarge", WebSocketStatusCodes::TooLarge);
-    expectThrow(
-        [&] { WebSocketTextFrame(WebSocketFrameHeader(true, WebSocketOpcodes::Binary, 0, {}), buffer, 0); },
-        "Invalid opcode", WebSocketStatusCodes::ClientError);
-    expectThrow(
-        [&] { WebSocketPingFrame(WebSocketFrameHeader(true, WebSocketOpcodes::Binary, 0, {}), buffer, 0); },
-        "Invalid opcode", WebSocketStatusCodes::ClientError);
-    EXPECT_THROW(
-        WebSocketFrame::Create(WebSocketFrameHeader(true, WebSocketOpcodes::Binary, 17, {}), buffer, 0),
-        std::out_of_range);
+    auto header = [](WebSocketOpcodes opcode, int64_t length, bool final = true)
+    { return WebSocketFrameHeader(final, opcode, length, std::nullopt); };
+    EXPECT_EQ(ThrownBy([&] { WebSocketFrame::Create(header(WebSocketOpcodes{3}, 0), buffer, 0); }),
+              "Unsupported/1003");
+    EXPECT_EQ(ThrownBy([&] { WebSocketFrame::Create(header(WebSocketOpcodes{0xB}, 0), {}); }),
+              "Unsupported/1003");
+    EXPECT_EQ(
+        ThrownBy([&]
+                 { WebSocketFrame::Create(header(WebSocketOpcodes::Binary, int64_t{1} << 31), buffer, 0); }),
+        "TooLarge/1009");
+    EXPECT_EQ(ThrownBy([&] { WebSocketFrame::Create(header(WebSocketOpcodes::Text, -1, false), buffer, 0); }),
+              "TooLarge/1009");
+    EXPECT_EQ(ThrownBy([&] { WebSocketTextFrame(header(WebSocketOpcodes::Binary, 0), buffer, 0); }),
+              "Invalid opcode/4000");
+    EXPECT_EQ(ThrownBy([&] { WebSocketPingFrame(header(WebSocketOpcodes::Binary, 0), buffer, 0); }),
+              "Invalid opcode/4000");
+    EXPECT_THROW(WebSocketFrame::Create(header(WebSocketOpcodes::Binary, 17), buffer, 0), std::out_of_range);
 }
 
 TEST(WebSocketFrame, FragmentsAssembleIntoOneMessage)
@@ -230,38 +223,26 @@ TEST(WebSocketFrame, FragmentsAssembleIntoOneMessage)
 TEST(WebSocketFrame, AppendRefusesWhatCannotContinueAMessage)
 {
     auto whole = Received<WebSocketTextFrame>(Frame(WebSocketOpcodes::Text, "done"));
-    try
-    {
-        whole->Append(Received<WebSocketContinuationFrame>(Frame(WebSocketOpcodes::Continuation, "x")));
-        FAIL();
-    }
-    catch (const WebSocketException& e)
-    {
-        EXPECT_STREQ(e.what(), "Final frame");
-    }
+    EXPECT_EQ(ThrownBy(
+                  [&] {
+                      whole->Append(
+                          Received<WebSocketContinuationFrame>(Frame(WebSocketOpcodes::Continuation, "x")));
+                  }),
+              "Final frame/4000");
 
     auto open = Received<WebSocketTextFrame>(Frame(WebSocketOpcodes::Text, "a", false));
-    try
-    {
-        open->Append(Received<WebSocketTextFrame>(Frame(WebSocketOpcodes::Text, "b")));
-        FAIL();
-    }
-    catch (const WebSocketException& e)
-    {
-        EXPECT_STREQ(e.what(), "Not continuation frame");
-    }
+    EXPECT_EQ(
+        ThrownBy([&] { open->Append(Received<WebSocketTextFrame>(Frame(WebSocketOpcodes::Text, "b"))); }),
+        "Not continuation frame/4000");
 
     // A continuation cannot start a message: completing it from assembled parts is refused.
     auto start = Received<WebSocketContinuationFrame>(Frame(WebSocketOpcodes::Continuation, "a", false));
-    try
-    {
-        start->Append(Received<WebSocketContinuationFrame>(Frame(WebSocketOpcodes::Continuation, "b")));
-        FAIL();
-    }
-    catch (const WebSocketException& e)
-    {
-        EXPECT_EQ(e.CloseCode(), WebSocketStatusCodes::ProtocolError);
-    }
+    EXPECT_EQ(ThrownBy(
+                  [&] {
+                      start->Append(
+                          Received<WebSocketContinuationFrame>(Frame(WebSocketOpcodes::Continuation, "b")));
+                  }),
+              "ProtocolError/1002");
 }
 
 TEST(WebSocketFrame, TextToSendIsAlwaysValidUtf8)
