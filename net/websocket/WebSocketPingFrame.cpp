@@ -1,0 +1,34 @@
+#include "net/websocket/WebSocketPingFrame.h"
+
+#include "net/websocket/WebSocketUtf8.h"
+
+namespace Morwick::WebSocket
+{
+
+WebSocketPingFrame::WebSocketPingFrame(std::string_view text) : WebSocketPingFrame(DecodeUtf8(text), 0) {}
+
+WebSocketPingFrame::WebSocketPingFrame(std::string&& validText, int)
+    : WebSocketBinaryFrame(WebSocketOpcodes::Ping, std::vector<uint8_t>(validText.begin(), validText.end()))
+{
+    KeepPayloadText(std::move(validText));
+}
+
+WebSocketPingFrame::WebSocketPingFrame(std::vector<uint8_t> data)
+    : WebSocketBinaryFrame(WebSocketOpcodes::Ping, std::move(data))
+{
+}
+
+WebSocketPingFrame::WebSocketPingFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
+                                       size_t offset)
+    : WebSocketBinaryFrame(header, WebSocketOpcodes::Ping)
+{
+    Receive(buffer, offset);
+}
+
+WebSocketPingFrame::WebSocketPingFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+    : WebSocketBinaryFrame(header, WebSocketOpcodes::Ping)
+{
+    Receive(std::move(payload));
+}
+
+} // namespace Morwick::WebSocket

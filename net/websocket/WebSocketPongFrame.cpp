@@ -1,0 +1,26 @@
+#include "net/websocket/WebSocketPongFrame.h"
+
+#include "net/websocket/WebSocketPingFrame.h"
+
+namespace Morwick::WebSocket
+{
+
+WebSocketPongFrame::WebSocketPongFrame(const WebSocketPingFrame& ping)
+    : WebSocketBinaryFrame(WebSocketOpcodes::Pong, ping.Data())
+{
+}
+
+WebSocketPongFrame::WebSocketPongFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
+                                       size_t offset)
+    : WebSocketBinaryFrame(header, WebSocketOpcodes::Pong)
+{
+    Receive(buffer, offset);
+}
+
+WebSocketPongFrame::WebSocketPongFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+    : WebSocketBinaryFrame(header, WebSocketOpcodes::Pong)
+{
+    Receive(std::move(payload));
+}
+
+} // namespace Morwick::WebSocket

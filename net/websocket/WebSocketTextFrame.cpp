@@ -1,0 +1,49 @@
+#include "net/websocket/WebSocketTextFrame.h"
+
+#include "net/websocket/WebSocketUtf8.h"
+
+namespace Morwick::WebSocket
+{
+
+WebSocketTextFrame::WebSocketTextFrame(std::string_view text)
+    : WebSocketTextFrame(ValidText{DecodeUtf8(text)})
+{
+}
+
+WebSocketTextFrame::WebSocketTextFrame(ValidText&& text)
+    : WebSocketFrame(WebSocketOpcodes::Text, static_cast<int64_t>(text.text.size())),
+      _text(std::move(text.text))
+{
+}
+
+WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer,
+                                       size_t offset)
+    : WebSocketFrame(header, WebSocketOpcodes::Text)
+{
+    Receive(buffer, offset);
+}
+
+WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+    : WebSocketFrame(header, WebSocketOpcodes::Text)
+{
+    Receive(std::move(payload));
+}
+
+void WebSocketTextFrame::OnFinal(WebSocketPayload& payload, bool unmask)
+{
+    const std::span<uint8_t> bytes = payload.Bytes();
+    if (unmask)
+    {
+        Unmask(bytes, 0, bytes.size());
+    }
+    _text = DecodeUtf8(std::span<const uint8_t>(bytes));
+}
+
+void WebSocketTextFrame::WriteTo(std::vector<uint8_t>& stream) const
+{
+    const std::span<const uint8_t> parts[] = {
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(_text.data()), _text.size())};
+    WriteFrame(stream, parts);
+}
+
+} // namespace Morwick::WebSocket
