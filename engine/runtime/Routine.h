@@ -19,8 +19,10 @@ class Component;
 // ---- What a routine can wait on (co_await one of these) ----
 //
 // Frame and time waits always suspend until a later frame. Condition waits (WaitUntil,
-// WaitWhile, a Waitable, another Routine) test their condition at once and do not suspend when
-// it already holds; otherwise they are tested once per frame in the routine step. A wait is a
+// WaitWhile, a Waitable) test their condition at once and do not suspend when it already holds;
+// otherwise they are tested once per frame in the routine step. Awaiting a Routine starts it on
+// the waiter's host when it was never started; the waiter goes on right after it ends (in the
+// same step), at once when it has ended already, and never while it is stopped. A wait is a
 // plain value: one WaitForSeconds object may be awaited many times, each wait starting afresh.
 
 // Resumes in the routine step of the next frame.

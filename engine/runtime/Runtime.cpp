@@ -866,6 +866,20 @@ void Runtime::FinishRoutine(detail::RoutineState& state)
         state.handle.destroy();
         state.handle = nullptr;
     }
+    // Routines waiting on this one go on right away, in the same step.
+    std::vector<std::shared_ptr<detail::RoutineState>> waiters;
+    for (const auto& other : _routines)
+    {
+        if (other->status == detail::RoutineStatus::Running && !other->executing &&
+            other->wait.kind == detail::WaitKind::Routine && other->wait.awaited.get() == &state)
+            waiters.push_back(other);
+    }
+    for (const auto& waiter : waiters)
+    {
+        if (waiter->status == detail::RoutineStatus::Running && !waiter->executing &&
+            waiter->wait.kind == detail::WaitKind::Routine && waiter->wait.awaited.get() == &state)
+            ResumeRoutine(waiter);
+    }
 }
 
 void Runtime::FailRoutine(detail::RoutineState& state, const char* what)
