@@ -83,14 +83,19 @@ void Component::SetEnabled(bool enabled)
     }
 }
 
-std::string Component::TypeName() const
+std::string detail::DemangledName(const std::type_info& type)
 {
-    const char* mangled = typeid(*this).name();
+    const char* mangled = type.name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && demangled != nullptr) ? demangled : mangled;
     std::free(demangled);
     return name;
+}
+
+std::string Component::TypeName() const
+{
+    return detail::DemangledName(typeid(*this));
 }
 
 void Component::ReadProperties(const nlohmann::json&) {}
@@ -244,6 +249,10 @@ TimedCallId Component::InvokeRepeatingNow(std::function<void()> call, double int
     catch (const std::exception& e)
     {
         Runtime::Instance().LogHookException(*this, "timed call", e.what());
+    }
+    catch (...)
+    {
+        Runtime::Instance().LogHookException(*this, "timed call", "unknown exception");
     }
     return id;
 }

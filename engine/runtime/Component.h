@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine
@@ -21,6 +22,18 @@ class CloneMap;
 
 // Identifies one timed call made with a callback; 0 means "none".
 using TimedCallId = uint64_t;
+
+namespace detail
+{
+std::string DemangledName(const std::type_info& type);
+} // namespace detail
+
+// The demangled class name of T ("QeGlobalObject", "engine::Foo"), as Component::TypeName gives
+// for an instance; for naming objects made for a type.
+template <class T> std::string TypeNameOf()
+{
+    return detail::DemangledName(typeid(T));
+}
 
 // A script attached to a scene object. Derive from it and override the hooks you need.
 //

@@ -246,6 +246,12 @@ std::shared_ptr<ObjectTemplate> ParseObjectTemplate(std::string assetName, std::
     return ObjectTemplateFromJson(std::move(assetName), json);
 }
 
+std::shared_ptr<ObjectTemplate> ParseObjectTemplate(std::string assetName, std::span<const uint8_t> bytes)
+{
+    return ParseObjectTemplate(std::move(assetName),
+                               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 bool TemplateRegistry::Register(std::shared_ptr<ObjectTemplate> objectTemplate)
 {
     if (!objectTemplate)

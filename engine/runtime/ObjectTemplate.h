@@ -4,10 +4,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/runtime/SceneObject.h"
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

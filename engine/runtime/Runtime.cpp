@@ -76,6 +76,22 @@ Runtime::Runtime() : _clock(std::make_shared<SteadyFrameClock>())
     _startReading = _clock->NowSeconds();
 }
 
+Runtime::~Runtime()
+{
+    std::vector<std::shared_ptr<detail::RoutineState>> routines;
+    routines.swap(_routines);
+    for (auto& state : routines)
+        state->scheduled = false;
+    routines.clear();
+    _timedCalls.clear();
+    _pendingStarts.clear();
+    _destroyQueue.clear();
+    auto roots = std::move(_roots);
+    roots.clear();
+    _objectGraveyard.clear();
+    _componentGraveyard.clear();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The frame
 // ---------------------------------------------------------------------------------------------

@@ -76,6 +76,9 @@ private:
                                            const std::shared_ptr<detail::RoutineState>&);
 
     Runtime();
+    // At process exit: frees everything without running hooks, objects before the lists their
+    // destructors unregister from.
+    ~Runtime();
 
     struct TimedCall
     {

@@ -222,6 +222,12 @@ void SceneObject::SetActive(bool active)
 {
     if (_activeSelf == active)
         return;
+    if (IsTearingDown())
+    {
+        Logger::Write(LogLevel::Error, "[SceneObject] cannot change the active state of '" + _name +
+                                           "' while it is being destroyed");
+        return;
+    }
     bool wasActive = _activeInHierarchy;
     _activeSelf = active;
     RefreshActiveInHierarchy(_parent == nullptr || _parent->_activeInHierarchy);

@@ -182,3 +182,54 @@ TEST_F(Lifecycle, AwakeThatThrowsStillLeavesTheComponentAdded)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(Lifecycle, TheMainLoopTicksUntilQuitThenShutsDown)
+{
+    struct Quitter : Recorder
+    {
+        using Recorder::Recorder;
+        int frames = 0;
+        void Update() override
+        {
+            if (++frames == 3)
+                Runtime::Instance().RequestQuit();
+        }
+    };
+    Time::SetTargetFrameRate(0); // no pacing: the test must not sleep
+    auto* quitter = SceneObject::Create("Q")->AddComponent<Quitter>(&journal, "q");
+    Ref<Quitter> ref(quitter);
+    Runtime::Instance().RunMainLoop();
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(journal, ElementsAre("q.Awake", "q.OnEnable", "q.Start", "q.LateUpdate", "q.LateUpdate",
+                                     "q.LateUpdate", "q.Quit", "q.OnDisable", "q.OnDestroy"));
+}
+
+TEST_F(Lifecycle, ChangingTheActiveStateOfADyingObjectIsRefused)
+{
+    struct Reviver : Recorder
+    {
+        using Recorder::Recorder;
+        void OnDisable() override
+        {
+            Note("OnDisable");
+            Owner()->SetActive(true);
+        }
+    };
+    SceneObject* object = SceneObject::Create("A");
+    object->AddComponent<Reviver>(&journal, "r");
+    journal.clear();
+    DestroyImmediate(object);
+    EXPECT_THAT(journal, ElementsAre("r.OnDisable", "r.OnDestroy"));
+}
+
+TEST_F(Lifecycle, TypeNamesAreDemangled)
+{
+    EXPECT_EQ(TypeNameOf<Recorder>(), "runtime_test::Recorder");
+    auto* recorder = SceneObject::Create("A")->AddComponent<Recorder>(&journal, "a");
+    EXPECT_EQ(recorder->TypeName(), "runtime_test::Recorder");
+}
+
+} // namespace
