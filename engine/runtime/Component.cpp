@@ -47,6 +47,39 @@ const char* KindName(CallArgKind kind)
     return "?";
 }
 
+enum class EntryOutcome
+{
+    Ran,
+    WrongArgument,
+    Threw,
+};
+
+// Runs an allow-listed operation with its argument checked; failures are logged here.
+EntryOutcome RunEntry(Component& component, const NamedCallEntry& entry, const CallArg& arg, Routine& routine)
+{
+    if (!ArgFits(entry.argKind, arg))
+    {
+        Logger::Write(LogLevel::Warning, "[NamedCall] " + component.TypeName() + "." + entry.name +
+                                             " takes " + KindName(entry.argKind) + "; the call is dropped");
+        return EntryOutcome::WrongArgument;
+    }
+    try
+    {
+        routine = entry.invoke(component, arg);
+        return EntryOutcome::Ran;
+    }
+    catch (const std::exception& e)
+    {
+        Logger::Write(LogLevel::Error,
+                      "[NamedCall] " + component.TypeName() + "." + entry.name + " threw: " + e.what());
+    }
+    catch (...)
+    {
+        Logger::Write(LogLevel::Error, "[NamedCall] " + component.TypeName() + "." + entry.name + " threw");
+    }
+    return EntryOutcome::Threw;
+}
+
 } // namespace
 
 Component::Component() = default;
@@ -118,29 +151,11 @@ bool Component::CallNamed(std::string_view name, const CallArg& arg)
     const NamedCallEntry* entry = table != nullptr ? table->Find(name) : nullptr;
     if (entry == nullptr)
         return false;
-    if (!ArgFits(entry->argKind, arg))
-    {
-        Logger::Write(LogLevel::Warning, "[NamedCall] " + TypeName() + "." + entry->name + " takes " +
-                                             KindName(entry->argKind) + "; the call is dropped");
-        return false;
-    }
     Routine routine;
-    try
-    {
-        routine = entry->invoke(*this, arg);
-    }
-    catch (const std::exception& e)
-    {
-        Logger::Write(LogLevel::Error,
-                      "[NamedCall] " + TypeName() + "." + entry->name + " threw: " + e.what());
-        return true;
-    }
-    catch (...)
-    {
-        Logger::Write(LogLevel::Error, "[NamedCall] " + TypeName() + "." + entry->name + " threw");
-        return true;
-    }
-    if (entry->returnsRoutine && routine.IsValid())
+    EntryOutcome outcome = RunEntry(*this, *entry, arg, routine);
+    if (outcome == EntryOutcome::WrongArgument)
+        return false;
+    if (outcome == EntryOutcome::Ran && entry->returnsRoutine && routine.IsValid())
     {
         if (routine._state->name.empty())
             routine._state->name = entry->name;
@@ -164,25 +179,9 @@ Routine Component::StartRoutineNamed(std::string_view name, const CallArg& arg)
                       "[Routine] " + TypeName() + " declares no routine '" + std::string(name) + "'");
         return {};
     }
-    if (!ArgFits(entry->argKind, arg))
-    {
-        Logger::Write(LogLevel::Warning, "[NamedCall] " + TypeName() + "." + entry->name + " takes " +
-                                             KindName(entry->argKind) + "; the routine is not started");
-        return {};
-    }
     Routine routine;
-    try
-    {
-        routine = entry->invoke(*this, arg);
-    }
-    catch (const std::exception& e)
-    {
-        Logger::Write(LogLevel::Error,
-                      "[NamedCall] " + TypeName() + "." + entry->name + " threw: " + e.what());
+    if (RunEntry(*this, *entry, arg, routine) != EntryOutcome::Ran || !routine.IsValid())
         return {};
-    }
-    if (!routine.IsValid())
-        return routine;
     routine._state->name = entry->name;
     return StartRoutine(std::move(routine));
 }
@@ -231,17 +230,9 @@ TimedCallId Component::InvokeRepeating(std::function<void()> call, double delayS
 
 TimedCallId Component::InvokeRepeatingNow(std::function<void()> call, double intervalSeconds)
 {
-    if (!call || IsTearingDown())
+    TimedCallId id = InvokeRepeating(call, intervalSeconds, intervalSeconds);
+    if (id == 0)
         return 0;
-    if (intervalSeconds <= 0.0)
-    {
-        Logger::Write(LogLevel::Error,
-                      "[Component] InvokeRepeatingNow on " + TypeName() + " needs an interval above 0");
-        return 0;
-    }
-    Ref<Component> self(this);
-    TimedCallId id =
-        Runtime::Instance().AddTimedCall(*this, {}, call, intervalSeconds, intervalSeconds, true);
     try
     {
         call();

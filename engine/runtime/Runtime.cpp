@@ -78,11 +78,7 @@ Runtime::Runtime() : _clock(std::make_shared<SteadyFrameClock>())
 
 Runtime::~Runtime()
 {
-    std::vector<std::shared_ptr<detail::RoutineState>> routines;
-    routines.swap(_routines);
-    for (auto& state : routines)
-        state->scheduled = false;
-    routines.clear();
+    DropAllRoutines();
     _timedCalls.clear();
     _pendingStarts.clear();
     _destroyQueue.clear();
@@ -350,13 +346,7 @@ void Runtime::Reset(std::shared_ptr<FrameClock> clock)
     DestroyAllObjects(false);
     FreeGraveyard();
 
-    // Routine frames may hold handles whose destructors reach back here: empty the list first.
-    std::vector<std::shared_ptr<detail::RoutineState>> routines;
-    routines.swap(_routines);
-    for (auto& state : routines)
-        state->scheduled = false;
-    routines.clear();
-
+    DropAllRoutines();
     _timedCalls.clear();
     _destroyQueue.clear();
     _pendingStarts.clear();
@@ -767,6 +757,18 @@ void Runtime::ApplySceneLoads()
     }
 }
 
+Subscription Runtime::ListenerToken(uint64_t id)
+{
+    return Subscription(
+        [id]
+        {
+            Runtime& runtime = Runtime::Instance();
+            auto sameId = [id](const auto& entry) { return entry.first == id; };
+            std::erase_if(runtime._unloadListeners, sameId);
+            std::erase_if(runtime._loadListeners, sameId);
+        });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Routines
 // ---------------------------------------------------------------------------------------------
@@ -820,6 +822,15 @@ Routine Runtime::StartRoutine(Component& host, Routine routine)
     }
     ResumeRoutine(state);
     return routine;
+}
+
+void Runtime::DropAllRoutines()
+{
+    std::vector<std::shared_ptr<detail::RoutineState>> routines;
+    routines.swap(_routines);
+    for (auto& state : routines)
+        state->scheduled = false;
+    routines.clear();
 }
 
 void Runtime::StopRoutine(detail::RoutineState& state)

@@ -120,6 +120,8 @@ private:
     void ResumeFixedRoutines();
     void ApplyDeferredDestroys();
     void ApplySceneLoads();
+    // Removes the scene listener of that id (of either kind) when the token goes.
+    Subscription ListenerToken(uint64_t id);
     void EndFrame();
 
     // ---- Objects ----
@@ -149,6 +151,9 @@ private:
     void StopRoutinesOf(Component& host);
     void ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
     void FinishRoutine(detail::RoutineState& state);
+    // Forgets every routine (their frames are released); routine frames may hold handles whose
+    // destructors reach back here, so the list is emptied first.
+    void DropAllRoutines();
     void FailRoutine(detail::RoutineState& state, const char* what);
     bool IsWaitSatisfied(detail::RoutineState& state);
 

@@ -62,12 +62,7 @@ Subscription SceneManager::AddUnloadListener(UnloadListener listener)
     Runtime& runtime = Runtime::Instance();
     uint64_t id = runtime._nextListenerId++;
     runtime._unloadListeners.emplace_back(id, std::move(listener));
-    return Subscription(
-        [id]
-        {
-            std::erase_if(Runtime::Instance()._unloadListeners,
-                          [id](const auto& entry) { return entry.first == id; });
-        });
+    return runtime.ListenerToken(id);
 }
 
 Subscription SceneManager::AddLoadListener(LoadListener listener)
@@ -75,12 +70,7 @@ Subscription SceneManager::AddLoadListener(LoadListener listener)
     Runtime& runtime = Runtime::Instance();
     uint64_t id = runtime._nextListenerId++;
     runtime._loadListeners.emplace_back(id, std::move(listener));
-    return Subscription(
-        [id]
-        {
-            std::erase_if(Runtime::Instance()._loadListeners,
-                          [id](const auto& entry) { return entry.first == id; });
-        });
+    return runtime.ListenerToken(id);
 }
 
 } // namespace engine
