@@ -44,9 +44,10 @@ template <class T> std::string TypeNameOf()
 //   component gets Awake and then (when enabled) OnEnable before the next one.
 // - OnEnable: each time the component becomes enabled while active in the hierarchy (same order
 //   as Awake).
-// - Start: once, before the component's first FixedUpdate or Update, in the first frame after
-//   it was first enabled, so every object its scene built in the same go already exists. In the
-//   order the components became enabled.
+// - Start: once, before the component's first FixedUpdate or Update. Start passes run at the
+//   beginning of every fixed step and before Update, for the components enabled since, in the
+//   order they became enabled. A component made during Update or later in the frame (scene
+//   entries run last) starts in the next frame, when everything built with it exists.
 // - FixedUpdate, Update, LateUpdate: every fixed step / frame while enabled and active, in the
 //   order the components were created.
 // - OnDisable: when the component stops being enabled and active (disabled, object or parent

@@ -187,6 +187,11 @@ void Fill(const TemplateNode& node, SceneObject& object)
             Logger::Write(LogLevel::Error, "[ObjectTemplate] " + spec.type + " on '" + object.Name() +
                                                "' could not read its properties: " + e.what());
         }
+        catch (...)
+        {
+            Logger::Write(LogLevel::Error, "[ObjectTemplate] " + spec.type + " on '" + object.Name() +
+                                               "' could not read its properties");
+        }
         object.AddComponent(std::move(component));
     }
     BuildChildren(node, object);

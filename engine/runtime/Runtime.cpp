@@ -722,6 +722,10 @@ void Runtime::ApplySceneLoads()
             {
                 LogError(std::string("[SceneManager] an unload listener threw: ") + e.what());
             }
+            catch (...)
+            {
+                LogError("[SceneManager] an unload listener threw a non-standard exception");
+            }
         }
         DestroyAllObjects(true);
         FreeGraveyard();
@@ -750,6 +754,10 @@ void Runtime::ApplySceneLoads()
             catch (const std::exception& e)
             {
                 LogError(std::string("[SceneManager] a load listener threw: ") + e.what());
+            }
+            catch (...)
+            {
+                LogError("[SceneManager] a load listener threw a non-standard exception");
             }
         }
         if (load.operation)

@@ -22,10 +22,11 @@ namespace engine
 struct InstantiateOptions
 {
     // The copy's name; empty keeps the source's name (no "(Clone)" suffix is added).
-    std::string name;
+    // (Every member has a default initializer so designated initializers may name any subset.)
+    std::string name{};
     // The copy's own active state; unset keeps the source's. An inactive copy defers Awake of
     // its components to its first activation.
-    std::optional<bool> active;
+    std::optional<bool> active = std::nullopt;
 };
 
 // Original object -> copy, for the objects and components of one clone.

@@ -206,7 +206,7 @@ TEST_F(Templates, CloningALiveSubtreeCopiesStateAndRemapsInnerReferences)
     journal.clear();
 
     SceneObject* host = SceneObject::Create("Host");
-    SceneObject* copy = original->Clone(host, {.name = "Highlight", .active = std::nullopt});
+    SceneObject* copy = original->Clone(host, {.name = "Highlight"});
     EXPECT_EQ(copy->Name(), "Highlight");
     EXPECT_EQ(copy->Parent(), host);
     EXPECT_TRUE(copy->Find("Body")->LocalPosition().ApproxEquals({1, 2, 3}));
