@@ -168,28 +168,28 @@ void Fill(const TemplateNode& node, SceneObject& object)
     object.SetLocalPosition(node.position);
     object.SetLocalEulerAngles(node.rotation);
     object.SetLocalScale(node.scale);
-    for (const TemplateComponent& spec : node.components)
+    for (const TemplateComponent& described : node.components)
     {
-        std::unique_ptr<Component> component = ComponentFactory::Create(spec.type);
+        std::unique_ptr<Component> component = ComponentFactory::Create(described.type);
         if (!component)
         {
-            Logger::Write(LogLevel::Error, "[ObjectTemplate] unknown component type '" + spec.type +
+            Logger::Write(LogLevel::Error, "[ObjectTemplate] unknown component type '" + described.type +
                                                "' on '" + object.Name() + "'; left out");
             continue;
         }
-        component->SetEnabled(spec.enabled);
+        component->SetEnabled(described.enabled);
         try
         {
-            component->ReadProperties(spec.properties);
+            component->ReadProperties(described.properties);
         }
         catch (const std::exception& e)
         {
-            Logger::Write(LogLevel::Error, "[ObjectTemplate] " + spec.type + " on '" + object.Name() +
+            Logger::Write(LogLevel::Error, "[ObjectTemplate] " + described.type + " on '" + object.Name() +
                                                "' could not read its properties: " + e.what());
         }
         catch (...)
         {
-            Logger::Write(LogLevel::Error, "[ObjectTemplate] " + spec.type + " on '" + object.Name() +
+            Logger::Write(LogLevel::Error, "[ObjectTemplate] " + described.type + " on '" + object.Name() +
                                                "' could not read its properties");
         }
         object.AddComponent(std::move(component));
