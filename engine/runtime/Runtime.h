@@ -1,0 +1,206 @@
+#pragma once
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/FrameClock.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/SceneObject.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// The world: every scene object, the frame loop that drives their hooks, routines and timed
+// calls, the clocks, deferred destruction and scene loads. One per process, reached through
+// Instance(); Reset() gives a fresh world (tests call it between cases). Everything here runs on
+// the main thread; other threads hand work over through MainThreadQueue.
+class Runtime
+{
+public:
+    static Runtime& Instance();
+
+    // Tears the whole world down (OnDisable and OnDestroy run on every live component) and
+    // starts afresh on `clock` (the steady clock when null): no objects, routines, timed calls,
+    // scenes, listeners, templates or queued main-thread jobs; frame 0, time 0, default time
+    // settings, focused and not paused. Not to be called from inside a frame.
+    void Reset(std::shared_ptr<FrameClock> clock = nullptr);
+
+    // Runs one frame; the order of its steps is documented on the definition.
+    void Tick();
+
+    // The app's loop: ticks at Time::TargetFrameRate until RequestQuit, idling while the
+    // application is paused, then Shutdown.
+    void RunMainLoop();
+    // Asks the main loop to end after the current frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    // OnApplicationQuit on every live component, then Reset.
+    void Shutdown();
+
+    // Called by the platform layer when the app goes to or comes back from the background, and
+    // when it loses or gains the input focus; each change runs the matching hook.
+    void SetApplicationPaused(bool paused);
+    bool IsApplicationPaused() const { return _paused; }
+    void SetApplicationFocus(bool focused);
+    bool HasApplicationFocus() const { return _focused; }
+
+    // The input step of the frame (the platform layer installs one; none by default).
+    void SetInputHook(std::function<void()> hook) { _inputHook = std::move(hook); }
+
+    FrameClock& Clock() { return *_clock; }
+
+    // For tests and diagnostics.
+    size_t RunningRoutineCount() const;
+    size_t PendingDestroyCount() const { return _destroyQueue.size(); }
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class Time;
+    friend class SceneManager;
+    friend class ObjectTemplate;
+    friend void Destroy(Object*, double);
+    friend void DestroyImmediate(Object*);
+    friend void DontDestroyOnLoad(SceneObject*);
+    friend std::vector<SceneObject*> detail::LoadedRoots();
+    friend void detail::SuspendRoutine(detail::RoutineState&, detail::RoutineWait);
+    friend void detail::StartNestedRoutine(detail::RoutineState&,
+                                           const std::shared_ptr<detail::RoutineState>&);
+
+    Runtime();
+    // At process exit: frees everything without running hooks, objects before the lists their
+    // destructors unregister from.
+    ~Runtime();
+
+    struct TimedCall
+    {
+        TimedCallId id = 0;
+        Ref<Component> target;
+        std::string name; // empty for a callback
+        std::function<void()> call;
+        double due = 0.0;
+        double interval = 0.0;
+        bool repeating = false;
+        uint64_t stamp = 0;
+        bool cancelled = false;
+    };
+    struct PendingDestroy
+    {
+        Ref<Object> target;
+        double due = 0.0;
+    };
+    struct SceneInfo
+    {
+        std::string name;
+        SceneManager::SceneEntry entry;
+    };
+    struct PendingLoad
+    {
+        int index = 0;
+        std::shared_ptr<SceneLoadOperation> operation;
+        uint64_t stamp = 0;
+    };
+
+    // ---- Frame steps ----
+    void BeginFrame();
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void RunComponentPass(void (Component::*hook)(), const char* hookName);
+    void RunTimedCalls();
+    void ResumeFrameRoutines();
+    void ResumeEndOfFrameRoutines();
+    void ResumeFixedRoutines();
+    void ApplyDeferredDestroys();
+    void ApplySceneLoads();
+    // Removes the scene listener of that id (of either kind) when the token goes.
+    Subscription ListenerToken(uint64_t id);
+    void EndFrame();
+
+    // ---- Objects ----
+    void AddRoot(std::unique_ptr<SceneObject> root);
+    std::unique_ptr<SceneObject> DetachObject(SceneObject& object);
+    void AttachObject(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component);
+    void Activate(SceneObject& root);
+    void Deactivate(SceneObject& root);
+    void WakeComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void TearDownObject(SceneObject& object);
+    void TearDownComponent(Component& component);
+    void FreeGraveyard();
+    void DestroyAllObjects(bool keepSurvivors);
+
+    // ---- Hooks ----
+    template <class F> void Guard(const Component& component, const char* hookName, F&& call);
+    void LogHookException(const Component& component, const char* hookName, const char* what);
+    void DispatchApplicationHook(const std::function<void(Component&)>& hook, const char* hookName);
+
+    // ---- Routines ----
+    Routine StartRoutine(Component& host, Routine routine);
+    void StopRoutine(detail::RoutineState& state);
+    void StopRoutinesOf(Component& host);
+    void ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
+    void FinishRoutine(detail::RoutineState& state);
+    // Forgets every routine (their frames are released); routine frames may hold handles whose
+    // destructors reach back here, so the list is emptied first.
+    void DropAllRoutines();
+    void FailRoutine(detail::RoutineState& state, const char* what);
+    bool IsWaitSatisfied(detail::RoutineState& state);
+
+    // ---- Timed calls ----
+    TimedCallId AddTimedCall(Component& target, std::string name, std::function<void()> call, double delay,
+                             double interval, bool repeating);
+
+    std::shared_ptr<FrameClock> _clock;
+    double _startReading = 0.0;
+    double _realtime = 0.0;
+    double _realNowOffset = 0.0;
+    double _deltaTime = 0.0;
+    double _unscaledDeltaTime = 0.0;
+    double _gameTime = 0.0;
+    double _unscaledTime = 0.0;
+    double _fixedTime = 0.0;
+    double _timeScale = 1.0;
+    double _fixedDeltaTime = 0.02;
+    double _maximumDeltaTime = 1.0 / 3.0;
+    int _targetFrameRate = 30;
+    uint64_t _frame = 0;
+    uint64_t _endOfFramePasses = 0;
+    uint64_t _fixedSteps = 0;
+    bool _inFixedStep = false;
+    bool _inTick = false;
+    bool _paused = false;
+    bool _focused = true;
+    bool _quitRequested = false;
+    std::function<void()> _inputHook;
+
+    std::vector<std::unique_ptr<SceneObject>> _roots;
+    std::vector<Component*> _components; // creation order; null where destroyed
+    size_t _freeComponentSlots = 0;
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<std::shared_ptr<detail::RoutineState>> _routines;
+    std::vector<TimedCall> _timedCalls;
+    TimedCallId _nextTimedCallId = 1;
+    std::vector<PendingDestroy> _destroyQueue;
+    std::vector<std::unique_ptr<SceneObject>> _objectGraveyard;
+    std::vector<std::unique_ptr<Component>> _componentGraveyard;
+
+    std::map<int, SceneInfo> _scenes;
+    int _activeScene = -1;
+    std::vector<PendingLoad> _pendingLoads;
+    uint64_t _nextListenerId = 1;
+    std::vector<std::pair<uint64_t, SceneManager::UnloadListener>> _unloadListeners;
+    std::vector<std::pair<uint64_t, SceneManager::LoadListener>> _loadListeners;
+};
+
+} // namespace engine
