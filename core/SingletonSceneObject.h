@@ -37,7 +37,8 @@ public:
             instance = engine::FindObjectOfType<T>();
         if (!instance)
         {
-            engine::SceneObject* object = engine::SceneObject::Create(singleton_detail::UnqualifiedTypeName(engine::TypeNameOf<T>()));
+            engine::SceneObject* object =
+                engine::SceneObject::Create(singleton_detail::UnqualifiedTypeName(engine::TypeNameOf<T>()));
             // Adding wakes the component at once on an active object, and waking registers it.
             T* added = object->AddComponent<T>();
             if (!instance)

@@ -1,4 +1,5 @@
 #include "model/records/User.h"
+
 #include "model/state/QePlayerInfo.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,14 @@ TEST(UserAsset, ReadsCurrenciesByTypeAndIgnoresOthers)
     {
         AssetType type;
         int32_t value;
-    } cases[] = {{AssetType::GOLD, 1}, {AssetType::GEM, 2}, {AssetType::GORRINPOINT, 3},
-                 {AssetType::CREDIT, 5}, {AssetType::MILEAGE, 6}, {AssetType::EXPERIMENT_MEMORY, 7},
-                 {AssetType::TOURNAMENT_POINT, 8}, {AssetType::TOURNAMENT_TICKET, 9}};
+    } cases[] = {{AssetType::GOLD, 1},
+                 {AssetType::GEM, 2},
+                 {AssetType::GORRINPOINT, 3},
+                 {AssetType::CREDIT, 5},
+                 {AssetType::MILEAGE, 6},
+                 {AssetType::EXPERIMENT_MEMORY, 7},
+                 {AssetType::TOURNAMENT_POINT, 8},
+                 {AssetType::TOURNAMENT_TICKET, 9}};
     for (const auto& c : cases)
         asset.setAssetValue(c.type, c.value * 10);
     for (const auto& c : cases)
@@ -29,7 +35,8 @@ TEST(UserAsset, ReadsCurrenciesByTypeAndIgnoresOthers)
 
 TEST(User, ReadsShortKeysIncludingTheAssetBase)
 {
-    auto user = engine::json::ReadText<User>(R"({"unm":9007199254740993,"nnm":"Mira","gem":120,"gld":5,"aps":14009})");
+    auto user = engine::json::ReadText<User>(
+        R"({"unm":9007199254740993,"nnm":"Mira","gem":120,"gld":5,"aps":14009})");
     ASSERT_TRUE(user) << user.ErrorMessage();
     EXPECT_EQ(user->userNum, 9007199254740993LL);
     EXPECT_EQ(user->nickname, "Mira");
