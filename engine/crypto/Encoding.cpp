@@ -1,5 +1,7 @@
 #include "engine/crypto/Encoding.h"
 
+#include "engine/core/Hex.h"
+
 #include <array>
 
 namespace engine::crypto
@@ -20,17 +22,6 @@ constexpr std::array<int8_t, 256> MakeBase64Index()
     return index;
 }
 constexpr auto kBase64Index = MakeBase64Index();
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -55,8 +46,8 @@ Result<Bytes> HexDecode(std::string_view text)
     bytes.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2)
     {
-        int high = HexValue(text[i]);
-        int low = HexValue(text[i + 1]);
+        int high = HexDigitValue(text[i]);
+        int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return Error("hex text has a non-hex character at " + std::to_string(high < 0 ? i : i + 1));
         bytes.push_back(static_cast<uint8_t>(high << 4 | low));

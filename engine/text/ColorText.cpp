@@ -1,28 +1,13 @@
 #include "engine/text/ColorText.h"
 
+#include "engine/core/Hex.h"
+
 #include <array>
 
 namespace engine
 {
 namespace
 {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-    {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f')
-    {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F')
-    {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 struct NamedColor
 {
@@ -85,7 +70,7 @@ std::optional<Rgba32> ParseHexColor(std::string_view text)
     std::array<int, 8> values{};
     for (size_t i = 0; i < length; ++i)
     {
-        values[i] = HexValue(text[i]);
+        values[i] = HexDigitValue(text[i]);
         if (values[i] < 0)
         {
             return std::nullopt;
