@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "engine/text/NumberText.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,63 +19,6 @@ void ReportConvertFailure(std::string_view prefix, std::string_view shown, std::
 std::string TitleCaseOfLower(std::string_view text);
 std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
-
-// The number of a text of decimal digits with an optional leading sign, when it fits E's underlying
-// type.
-template <typename E> std::optional<E> ParseNumber(std::string_view text)
-{
-    using U = std::underlying_type_t<E>;
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-    {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-    {
-        return std::nullopt;
-    }
-    for (char c : text)
-    {
-        if (c < '0' || c > '9')
-        {
-            return std::nullopt;
-        }
-    }
-    uint64_t magnitude = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc() || end != text.data() + text.size())
-    {
-        return std::nullopt;
-    }
-    if (!negative)
-    {
-        if (!std::in_range<U>(magnitude))
-        {
-            return std::nullopt;
-        }
-        return static_cast<E>(static_cast<U>(magnitude));
-    }
-    if (magnitude == 0)
-    {
-        return static_cast<E>(0);
-    }
-    if constexpr (std::is_signed_v<U>)
-    {
-        // -(2^63) is the one negative value whose magnitude does not fit int64_t.
-        if (magnitude - 1 > static_cast<uint64_t>(INT64_MAX))
-        {
-            return std::nullopt;
-        }
-        const int64_t value = -static_cast<int64_t>(magnitude - 1) - 1;
-        if (!std::in_range<U>(value))
-        {
-            return std::nullopt;
-        }
-        return static_cast<E>(static_cast<U>(value));
-    }
-    return std::nullopt;
-}
 
 } // namespace qe_enum_detail
 
@@ -104,7 +47,7 @@ public:
             {
                 return *named;
             }
-            if (std::optional<T> number = qe_enum_detail::ParseNumber<T>(*text))
+            if (std::optional<T> number = ParseNumber<T>(*text))
             {
                 return *number;
             }
@@ -208,6 +151,13 @@ public:
     template <engine::HasEnumTable T> static bool IsDefault(T value) { return value == T{}; }
 
 private:
+    template <typename T> static std::optional<T> ParseNumber(std::string_view text)
+    {
+        using U = std::underlying_type_t<T>;
+        std::optional<U> number = engine::ParseDecimalInteger<U>(text);
+        return number ? std::optional<T>(static_cast<T>(*number)) : std::nullopt;
+    }
+
     template <typename T> static constexpr bool HasInt32Underlying()
     {
         using U = std::underlying_type_t<T>;

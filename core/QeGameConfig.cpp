@@ -8,6 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Services.h"
 #include "engine/text/Format.h"
+#include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
 #include "model/state/QePlayerInfo.h"
 
@@ -52,44 +53,6 @@ std::string_view Trim(std::string_view text)
         text.remove_suffix(1);
     }
     return text;
-}
-
-// A decimal integer of I's range: white space around it and one leading sign are allowed.
-template <typename I> std::optional<I> ParseInteger(std::string_view text)
-{
-    text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-    {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-    {
-        return std::nullopt;
-    }
-    uint64_t magnitude = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc() || end != text.data() + text.size())
-    {
-        return std::nullopt;
-    }
-    if (!negative)
-    {
-        return std::in_range<I>(magnitude) ? std::optional<I>(static_cast<I>(magnitude)) : std::nullopt;
-    }
-    if (magnitude == 0)
-    {
-        return I{0};
-    }
-    if constexpr (std::is_signed_v<I>)
-    {
-        if (magnitude - 1 <= static_cast<uint64_t>(std::numeric_limits<I>::max()))
-        {
-            return static_cast<I>(-static_cast<I>(magnitude - 1) - 1);
-        }
-    }
-    return std::nullopt;
 }
 
 // A decimal float in the invariant form, or with a decimal comma as earlier versions wrote it in
@@ -140,7 +103,7 @@ template <typename I> bool GetInteger(std::string_view name, I& value, bool incl
     {
         return false;
     }
-    value = ParseInteger<I>(text).value_or(I{0});
+    value = engine::ParseDecimalInteger<I>(Trim(text)).value_or(I{0});
     return true;
 }
 
