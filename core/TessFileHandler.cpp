@@ -19,7 +19,7 @@
 namespace
 {
 
-// PasswordDeriveBytes' round count: the base value is the 99th SHA-1 of the chain.
+// The base value is the 99th SHA-1 of the chain, as every existing file was written with.
 constexpr uint32_t kDerivationRounds = 100;
 
 void LogError(std::string_view format, std::string_view message)
