@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -135,6 +136,13 @@ Result<std::string> Files::Read(const fs::path& path)
     if (!fd.IsOpen())
         return Error(SystemError("cannot open", path, errno));
     std::string content;
+    // Sized up front so a large file is not copied again with each growth; the loop still reads
+    // to the end, so a file that grows or shrinks meanwhile is read as it is.
+    struct stat info
+    {
+    };
+    if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0)
+        content.reserve(static_cast<size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;)
     {

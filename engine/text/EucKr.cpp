@@ -3,7 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/text/Utf.h"
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <iconv.h>
 #include <memory>
 #include <mutex>
@@ -17,6 +19,9 @@ namespace
 struct EncodableTable
 {
     std::bitset<0x10000> encodable;
+    // The two EUC-KR bytes (lead byte high) of each encodable BMP code point, and the way back.
+    std::array<uint16_t, 0x10000> codeOf{};
+    std::array<char16_t, 0x10000> charOf{};
     bool available = false;
 };
 
@@ -50,6 +55,13 @@ const EncodableTable& Table()
                 sizeof(out) - outLeft == 2)
             {
                 built->encodable.set(cp);
+                const uint16_t code = static_cast<uint16_t>((static_cast<unsigned char>(out[0]) << 8) |
+                                                            static_cast<unsigned char>(out[1]));
+                built->codeOf[cp] = code;
+                if (built->charOf[code] == 0)
+                {
+                    built->charOf[code] = static_cast<char16_t>(cp);
+                }
             }
             iconv(converter, nullptr, nullptr, nullptr, nullptr); // reset the shift state
         }
@@ -124,6 +136,65 @@ std::string TruncateEucKrBytes(std::string_view utf8, size_t maxBytes)
             break;
         }
         AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::string EncodeEucKr(std::string_view utf8)
+{
+    const EncodableTable& table = Table();
+    std::string out;
+    out.reserve(utf8.size());
+    size_t pos = 0;
+    while (pos < utf8.size())
+    {
+        const char32_t cp = DecodeUtf8(utf8, pos);
+        if (cp < 0x80)
+        {
+            out.push_back(static_cast<char>(cp));
+        }
+        else if (cp < 0x10000 && table.available && table.encodable.test(cp))
+        {
+            const uint16_t code = table.codeOf[cp];
+            out.push_back(static_cast<char>(code >> 8));
+            out.push_back(static_cast<char>(code & 0xFF));
+        }
+        else
+        {
+            out.push_back('?');
+        }
+    }
+    return out;
+}
+
+std::string DecodeEucKr(std::string_view bytes)
+{
+    const EncodableTable& table = Table();
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    size_t i = 0;
+    while (i < bytes.size())
+    {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80)
+        {
+            out.push_back(static_cast<char>(lead));
+            ++i;
+            continue;
+        }
+        if (i + 1 < bytes.size())
+        {
+            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+            const char16_t ch = table.charOf[static_cast<uint16_t>((lead << 8) | trail)];
+            if (ch != 0)
+            {
+                AppendUtf8(out, ch);
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, kReplacementCharacter);
+        ++i;
     }
     return out;
 }

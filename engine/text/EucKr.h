@@ -1,7 +1,7 @@
 #pragma once
 
-// Byte measures of a text in the EUC-KR encoding (code page 51949), which the server and the room
-// screens use to limit titles and names.
+// Byte measures and conversion of a text in the EUC-KR encoding (code page 51949), which the server
+// and the room screens use to limit titles and names.
 //
 // ASCII takes one byte and each character of KS X 1001 (the 2,350 common Hangul syllables, Hanja,
 // symbols) two. A character EUC-KR cannot encode (a rarer Hangul syllable, an emoji, most other
@@ -27,5 +27,10 @@ namespace engine
 // The text as it reads back after a trip through EUC-KR: every character EUC-KR cannot encode becomes
 // "?" (one "?" for a character beyond U+FFFF).
 [[nodiscard]] std::string ReplaceUnencodableEucKr(std::string_view utf8);
+
+// The text's EUC-KR bytes, "?" for each character EUC-KR cannot encode.
+[[nodiscard]] std::string EncodeEucKr(std::string_view utf8);
+// EUC-KR bytes as UTF-8; a byte that starts no valid character reads as U+FFFD.
+[[nodiscard]] std::string DecodeEucKr(std::string_view bytes);
 
 } // namespace engine

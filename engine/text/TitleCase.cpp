@@ -152,4 +152,30 @@ std::string ToTitleCase(std::string_view utf8)
     return out;
 }
 
+namespace
+{
+
+template <typename Map> std::string MapEachCodePoint(std::string_view utf8, Map map)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();)
+    {
+        AppendUtf8(out, map(DecodeUtf8(utf8, pos)));
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ToUpperInvariant(std::string_view utf8)
+{
+    return MapEachCodePoint(utf8, ToUpper);
+}
+
+std::string ToLowerInvariant(std::string_view utf8)
+{
+    return MapEachCodePoint(utf8, ToLower);
+}
+
 } // namespace engine

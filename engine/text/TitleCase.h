@@ -1,6 +1,6 @@
 #pragma once
 
-// Title case by the en-US text rules.
+// Title case by the en-US text rules, and invariant upper and lower case.
 //
 // Each word's first letter is upper-cased and its other letters lower-cased, except that a word with no
 // lower-case letter (an acronym such as "USA" or "PROCESS_SHOW") keeps its letters as they are. A word
@@ -16,5 +16,10 @@ namespace engine
 {
 
 [[nodiscard]] std::string ToTitleCase(std::string_view utf8);
+
+// Every letter upper-cased (or lower-cased) by the Unicode simple case mapping, independent of the
+// process locale; characters without a case pass unchanged. Malformed UTF-8 reads as U+FFFD.
+[[nodiscard]] std::string ToUpperInvariant(std::string_view utf8);
+[[nodiscard]] std::string ToLowerInvariant(std::string_view utf8);
 
 } // namespace engine

@@ -130,32 +130,56 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
+namespace
+{
+
+// The end of the valid run that starts at `pos`: ASCII bytes and well-formed sequences (a genuine
+// U+FFFD included); it stops at the first byte of a malformed sequence or at the end.
+size_t ValidRunEnd(std::string_view text, size_t pos)
+{
+    while (pos < text.size())
+    {
+        if (static_cast<unsigned char>(text[pos]) < 0x80)
+        {
+            ++pos;
+            continue;
+        }
+        size_t next = pos;
+        const char32_t cp = DecodeUtf8(text, next);
+        // A replacement read from bad input is told from a genuine U+FFFD by its bytes.
+        if (cp == kReplacementCharacter && text.substr(pos, next - pos) != "\xEF\xBF\xBD")
+        {
+            return pos;
+        }
+        pos = next;
+    }
+    return pos;
+}
+
+} // namespace
+
 bool IsValidUtf8(std::string_view text)
 {
-    bool valid = true;
-    ForEachCodePoint(text,
-                     [&](char32_t cp, size_t start, size_t end)
-                     {
-                         // A replacement read from bad input is told from a genuine U+FFFD by its bytes.
-                         if (cp == kReplacementCharacter && text.substr(start, end - start) != "\xEF\xBF\xBD")
-                         {
-                             valid = false;
-                         }
-                         return valid;
-                     });
-    return valid;
+    return ValidRunEnd(text, 0) == text.size();
 }
 
 std::string SanitizeUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    ForEachCodePoint(text,
-                     [&](char32_t cp, size_t, size_t)
-                     {
-                         AppendUtf8(out, cp);
-                         return true;
-                     });
+    size_t pos = 0;
+    while (pos < text.size())
+    {
+        // Valid runs are copied whole; each malformed sequence becomes one U+FFFD.
+        const size_t end = ValidRunEnd(text, pos);
+        out.append(text.substr(pos, end - pos));
+        pos = end;
+        if (pos < text.size())
+        {
+            DecodeUtf8(text, pos);
+            AppendUtf8(out, kReplacementCharacter);
+        }
+    }
     return out;
 }
 
