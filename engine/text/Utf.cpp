@@ -150,12 +150,22 @@ std::string SanitizeUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    ForEachCodePoint(text,
-                     [&](char32_t cp, size_t, size_t)
-                     {
-                         AppendUtf8(out, cp);
-                         return true;
-                     });
+    size_t pos = 0;
+    while (pos < text.size())
+    {
+        // Runs of ASCII, the bulk of JSON, are copied at once.
+        size_t run = pos;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80)
+        {
+            ++run;
+        }
+        out.append(text, pos, run - pos);
+        pos = run;
+        if (pos < text.size())
+        {
+            AppendUtf8(out, DecodeUtf8(text, pos));
+        }
+    }
     return out;
 }
 
