@@ -1,5 +1,8 @@
 #include "engine/text/Utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine
 {
 namespace
@@ -153,8 +156,16 @@ std::string SanitizeUtf8(std::string_view text)
     size_t pos = 0;
     while (pos < text.size())
     {
-        // Runs of ASCII, the bulk of JSON, are copied at once.
+        // Runs of ASCII, the bulk of JSON, are found eight bytes at a time and copied at once.
         size_t run = pos;
+        for (uint64_t word = 0; run + sizeof(word) <= text.size(); run += sizeof(word))
+        {
+            std::memcpy(&word, text.data() + run, sizeof(word));
+            if ((word & 0x8080808080808080ull) != 0)
+            {
+                break;
+            }
+        }
         while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80)
         {
             ++run;

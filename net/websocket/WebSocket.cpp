@@ -4,6 +4,7 @@
 #include "engine/net/IpAddress.h"
 #include "engine/net/TcpSocket.h"
 #include "engine/runtime/Time.h"
+#include "net/http/HttpRequestFactory.h"
 #include "net/websocket/WebSocketBinaryFrame.h"
 #include "net/websocket/WebSocketCloseFrame.h"
 #include "net/websocket/WebSocketException.h"
@@ -177,9 +178,8 @@ bool WebSocket::Core::Open(std::string_view text, const HeaderList& extraHeaders
             // Parse has logged why.
             return false;
         }
-        // The HTTP layer's defaults for this host (the session header of the API host).
-        const HeaderList defaults = {};
-        _handshake.emplace(*_uri, defaults, extraHeaders);
+        // The HTTP layer's defaults for this host and port, in their registration order.
+        _handshake.emplace(*_uri, Http::HttpRequestFactory::MatchingHeaders(url), extraHeaders);
         _opened = true;
         return BeginConnect();
     }

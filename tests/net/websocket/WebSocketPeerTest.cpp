@@ -2,6 +2,7 @@
 #include "SocketFixture.h"
 #include "engine/compress/InflateStream.h"
 #include "engine/net/TcpSocket.h"
+#include "net/http/HttpRequestFactory.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -93,6 +94,35 @@ TEST_F(WebSocketPeer, OpensWithTheRequestHeadersAndEchoesTextAndBinary)
     EXPECT_EQ(messages[1], "");
     EXPECT_EQ(binaries[0], (std::vector<uint8_t>{0, 1, 2, 255}));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WebSocketPeer, RequestCarriesTheHttpDefaultHeadersForItsHostAndPort)
+{
+    using Morwick::Http::HttpRequestFactory;
+    const int32_t port = server->port();
+    HttpRequestFactory::SetHeader("127.0.0.1", port, "X-Vh-Session", "c2Vzc2lvbg==");
+    HttpRequestFactory::SetHeader("User-Agent", "Varnholt/9.2.00");
+    HttpRequestFactory::SetHeader("api.example", "X-Other-Host", "no");
+    HttpRequestFactory::SetHeader("127.0.0.1", port + 1, "X-Other-Port", "no");
+    const bool opened = socket->Open(WsUrl("/ws/echo"), {{"X-Extra", "1"}});
+    HttpRequestFactory::ResetForTests();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(WaitForState(WebSocketStates::Open)) << Journal();
+
+    std::vector<std::string> names;
+    std::map<std::string, std::string> values;
+    const json open = PeerEvents("open").at(0);
+    for (const auto& header : open["headers"])
+    {
+        names.push_back(header[0]);
+        values[header[0]] = header[1];
+    }
+    // "User-Agent" keeps its first place when a default replaces its value.
+    EXPECT_EQ(names, (std::vector<std::string>{"User-Agent", "X-Vh-Session", "X-Extra", "Host", "Upgrade",
+                                               "Connection", "Sec-WebSocket-Key", "Sec-WebSocket-Version",
+                                               "Origin"}));
+    EXPECT_EQ(values["User-Agent"], "Varnholt/9.2.00");
+    EXPECT_EQ(values["X-Vh-Session"], "c2Vzc2lvbg==");
 }
 
 TEST_F(WebSocketPeer, ServerTextAndGzippedJsonBinaryFrames)

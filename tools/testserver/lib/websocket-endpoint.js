@@ -37,10 +37,11 @@ function patternBytes(n) {
   return bytes;
 }
 
+// ASCII letters, as a buffer: ws sends it as a text frame without converting it again.
 function patternText(n) {
   const bytes = Buffer.allocUnsafe(n);
   for (let i = 0; i < n; i++) bytes[i] = 97 + (i % 26);
-  return bytes.toString('latin1');
+  return bytes;
 }
 
 function install(context) {
@@ -99,6 +100,7 @@ function install(context) {
     const headers = [];
     for (let i = 0; i + 1 < req.rawHeaders.length; i += 2) headers.push([req.rawHeaders[i], req.rawHeaders[i + 1]]);
     events.push({ conn, type: 'open', path, headers });
+    let queue = Promise.resolve();
     ws.on('message', (data, isBinary) => {
       if (path === 'echo') {
         ws.send(data, { binary: isBinary });
@@ -121,7 +123,10 @@ function install(context) {
       } catch {
         return;
       }
-      runCommand(ws, command).catch((e) => process.stderr.write(`testserver ws: ${e.message}\n`));
+      // One command at a time, so that the fragments of two messages never interleave.
+      queue = queue
+        .then(() => runCommand(ws, command))
+        .catch((e) => process.stderr.write(`testserver ws: ${e.message}\n`));
     });
     ws.on('ping', (data) => events.push({ conn, type: 'ping', data: data.toString('utf8') }));
     ws.on('pong', (data) => {
