@@ -114,6 +114,15 @@ protected:
         ASSERT_TRUE(WaitForState(WebSocketStates::Open)) << Journal();
     }
 
+    // Exactly one close event, with these values.
+    void ExpectClose(bool wasClean, WebSocketStatusCodes code, const std::string& reason) const
+    {
+        ASSERT_EQ(closes.size(), 1u) << Journal();
+        EXPECT_EQ(closes[0].wasClean, wasClean) << Journal();
+        EXPECT_EQ(closes[0].code, code) << Journal();
+        EXPECT_EQ(closes[0].reason, reason) << Journal();
+    }
+
     // The ws peer's event log, and the events of one type.
     nlohmann::json PeerEvents(const std::string& type)
     {

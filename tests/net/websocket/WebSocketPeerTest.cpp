@@ -1,14 +1,11 @@
 // The socket against a real WebSocket peer (the test server's `ws` endpoint) on loopback.
+#include "LoopbackListener.h"
 #include "SocketFixture.h"
 #include "engine/compress/InflateStream.h"
 #include "engine/net/TcpSocket.h"
 #include "net/http/HttpRequestFactory.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace
 {
@@ -46,15 +43,7 @@ std::vector<uint8_t> PatternBytes(size_t n)
 // A loopback port on which nothing listens.
 uint16_t ClosedPort()
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
+    return LoopbackListener().Port();
 }
 
 TEST_F(WebSocketPeer, OpensWithTheRequestHeadersAndEchoesTextAndBinary)
@@ -219,9 +208,7 @@ TEST_F(WebSocketPeer, PeerInitiatedCloseReportsEachCodeAndIsAnswered)
         OpenAndWait(WsUrl("/ws/command"));
         Command({{"close", c.code}, {"reason", c.reason}});
         ASSERT_TRUE(WaitForClose()) << Journal();
-        EXPECT_TRUE(closes[0].wasClean);
-        EXPECT_EQ(closes[0].code, c.expected);
-        EXPECT_EQ(closes[0].reason, c.reason);
+        ExpectClose(true, c.expected, c.reason);
         EXPECT_TRUE(errors.empty()) << Journal();
         EXPECT_EQ(socket->State(), WebSocketStates::Closed);
         EXPECT_EQ(states.back(), WebSocketStates::Closed);
@@ -241,9 +228,7 @@ TEST_F(WebSocketPeer, ClientCloseCompletesCleanlyAndSendingStops)
     EXPECT_FALSE(socket->Send("late"));
     socket->Close(); // nothing more in Closing
     ASSERT_TRUE(WaitForClose()) << Journal();
-    EXPECT_TRUE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::Normal);
-    EXPECT_EQ(closes[0].reason, "Normal Close");
+    ExpectClose(true, WebSocketStatusCodes::Normal, "Normal Close");
     EXPECT_TRUE(errors.empty());
     ASSERT_TRUE(WaitForPeerEvent("close"));
     EXPECT_EQ(PeerEvents("close")[0]["code"], 1000);
@@ -260,9 +245,7 @@ TEST_F(WebSocketPeer, PeerDroppingTheConnectionIsAnUncleanCloseWithoutError)
     OpenAndWait(WsUrl("/ws/command"));
     Command({{"terminate", true}});
     ASSERT_TRUE(WaitForClose()) << Journal();
-    EXPECT_FALSE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
-    EXPECT_EQ(closes[0].reason, "");
+    ExpectClose(false, WebSocketStatusCodes::UncleanClose, "");
     EXPECT_TRUE(errors.empty());
 }
 
@@ -296,9 +279,7 @@ TEST_F(WebSocketPeer, ResumePingWithoutPongClosesWithTheTimeOut)
     EXPECT_EQ(socket->State(), WebSocketStates::Closing) << Journal();
     ASSERT_TRUE(WaitForClose()) << Journal();
     // The close frame carried the time-out, and the peer completed the close.
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::ClientError);
-    EXPECT_EQ(closes[0].reason, "Open timed out");
-    EXPECT_TRUE(closes[0].wasClean);
+    ExpectClose(true, WebSocketStatusCodes::ClientError, "Open timed out");
     ASSERT_TRUE(WaitForPeerEvent("close"));
     EXPECT_EQ(PeerEvents("close")[0]["code"], 4000);
     EXPECT_EQ(PeerEvents("close")[0]["reason"], "Open timed out");
@@ -310,9 +291,7 @@ TEST_F(WebSocketPeer, RefusedConnectReportsTheSystemError)
     ASSERT_TRUE(WaitForClose()) << Journal();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Connection refused");
-    EXPECT_FALSE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
-    EXPECT_EQ(closes[0].reason, "Connection refused");
+    ExpectClose(false, WebSocketStatusCodes::UncleanClose, "Connection refused");
     EXPECT_EQ(socket->State(), WebSocketStates::Closed);
 }
 
@@ -370,10 +349,7 @@ TEST_F(WebSocketPeer, UnresolvableHostEndsTheSocketAtOnce)
     EXPECT_EQ(socket->PingHost(), "");
     EXPECT_EQ(states, (std::vector<WebSocketStates>{WebSocketStates::Connecting, WebSocketStates::Closed}));
     ASSERT_EQ(errors.size(), 1u);
-    ASSERT_EQ(closes.size(), 1u);
-    EXPECT_FALSE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
-    EXPECT_EQ(closes[0].reason, errors[0]);
+    ExpectClose(false, WebSocketStatusCodes::UncleanClose, errors[0]);
     EXPECT_FALSE(errors[0].empty());
     EXPECT_TRUE(logs->Contains("[PinCheck] not found host = "));
 }
@@ -431,10 +407,7 @@ TEST_F(WebSocketPeer, SendIsRefusedUnlessOpenAndCloseWhileConnectingEndsAtOnce)
     EXPECT_FALSE(socket->Send(std::vector<uint8_t>{1}));
     socket->Close();
     EXPECT_EQ(socket->State(), WebSocketStates::Closed);
-    ASSERT_EQ(closes.size(), 1u);
-    EXPECT_FALSE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
-    EXPECT_EQ(closes[0].reason, "");
+    ExpectClose(false, WebSocketStatusCodes::UncleanClose, "");
     EXPECT_TRUE(errors.empty());
 }
 
@@ -442,15 +415,8 @@ TEST_F(WebSocketPeer, SendIsRefusedUnlessOpenAndCloseWhileConnectingEndsAtOnce)
 // pending: the one way to see the Connecting time-out on loopback.
 TEST_F(WebSocketPeer, ConnectThatNeverFinishesTimesOut)
 {
-    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(::listen(listener, 0), 0);
-    socklen_t length = sizeof(address);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    const uint16_t port = ntohs(address.sin_port);
+    const LoopbackListener listener(0);
+    const uint16_t port = listener.Port();
 
     std::vector<std::unique_ptr<engine::TcpSocket>> fillers;
     for (int i = 0; i < 2; ++i)
@@ -471,7 +437,6 @@ TEST_F(WebSocketPeer, ConnectThatNeverFinishesTimesOut)
     WaitFor([&] { return socket->State() != WebSocketStates::Connecting; }, std::chrono::milliseconds(300));
     if (socket->State() != WebSocketStates::Connecting)
     {
-        ::close(listener);
         GTEST_SKIP() << "this system finished the connect despite the full queue";
     }
     RunFor(4.9);
@@ -480,10 +445,7 @@ TEST_F(WebSocketPeer, ConnectThatNeverFinishesTimesOut)
     EXPECT_EQ(socket->State(), WebSocketStates::Closed);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Connecting timed out");
-    ASSERT_EQ(closes.size(), 1u);
-    EXPECT_EQ(closes[0].reason, "Connecting timed out");
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
-    ::close(listener);
+    ExpectClose(false, WebSocketStatusCodes::UncleanClose, "Connecting timed out");
 }
 
 } // namespace

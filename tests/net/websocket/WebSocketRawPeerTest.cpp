@@ -105,8 +105,7 @@ TEST_F(WebSocketRawPeer, HandshakeAndFramesInOnePacketRaiseOpenFirstThenEachFram
     EXPECT_EQ(log["request"].get<std::string>().rfind("GET /raw/" + std::to_string(id) + " HTTP/1.1\r\n", 0),
               0u);
     // The peer ended the connection without a close frame.
-    EXPECT_FALSE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
+    ExpectClose(false, WebSocketStatusCodes::UncleanClose, "");
 }
 
 TEST_F(WebSocketRawPeer, SplitAndPackedDeliveriesGiveTheSameMessages)
@@ -226,9 +225,7 @@ TEST_F(WebSocketRawPeer, HandshakeFailuresEndTheSocketWithTheirMessage)
         ASSERT_TRUE(WaitForClose()) << Journal();
         ASSERT_EQ(errors.size(), 1u) << Journal();
         EXPECT_EQ(errors[0], c.error);
-        EXPECT_FALSE(closes[0].wasClean);
-        EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
-        EXPECT_EQ(closes[0].reason, c.error);
+        ExpectClose(false, WebSocketStatusCodes::UncleanClose, c.error);
         EXPECT_EQ(IndexOf(journal, "open"), journal.size()) << Journal();
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(socket->State(), WebSocketStates::Closed);
@@ -269,9 +266,7 @@ TEST_F(WebSocketRawPeer, ProtocolErrorsCloseWithTheirCodeAndDropWhatFollows)
         EXPECT_EQ((static_cast<uint8_t>(payload[0]) << 8) | static_cast<uint8_t>(payload[1]), c.code);
         EXPECT_EQ(payload.substr(2), c.reason);
         // The peer ended the connection after the close frame: the close completed.
-        EXPECT_TRUE(closes[0].wasClean);
-        EXPECT_EQ(static_cast<int>(closes[0].code), c.code);
-        EXPECT_EQ(closes[0].reason, c.reason);
+        ExpectClose(true, static_cast<WebSocketStatusCodes>(c.code), c.reason);
         EXPECT_TRUE(errors.empty()) << Journal();
     }
 }
@@ -294,9 +289,7 @@ TEST_F(WebSocketRawPeer, PeerCloseFramesAreAnsweredAndReported)
         NewSocket();
         const int id = OpenOn({HandshakeThen(c.close), WaitFrames(1), End()});
         ASSERT_TRUE(WaitForClose()) << Journal();
-        EXPECT_TRUE(closes[0].wasClean);
-        EXPECT_EQ(closes[0].code, c.code);
-        EXPECT_EQ(closes[0].reason, c.reason);
+        ExpectClose(true, static_cast<WebSocketStatusCodes>(c.code), c.reason);
         const json frames = RawLog(id)["frames"];
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0]["opcode"], 8);
@@ -316,9 +309,7 @@ TEST_F(WebSocketRawPeer, WhileClosingMessagesStillArriveAndThePeersCloseFrameIsI
     socket->Close();
     ASSERT_TRUE(WaitForClose()) << Journal();
     EXPECT_EQ(messages, (std::vector<std::string>{"late"}));
-    EXPECT_TRUE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::Normal);
-    EXPECT_EQ(closes[0].reason, "Normal Close");
+    ExpectClose(true, WebSocketStatusCodes::Normal, "Normal Close");
     // Neither the peer's close frame nor its ping was answered.
     EXPECT_EQ(RawLog(id)["frames"].size(), 1u);
 }
@@ -331,11 +322,8 @@ TEST_F(WebSocketRawPeer, SilentPeersTimeOut)
     RunFor(4.9);
     EXPECT_EQ(socket->State(), WebSocketStates::Handshaking);
     RunFor(0.2);
-    ASSERT_EQ(closes.size(), 1u) << Journal();
     EXPECT_EQ(errors, (std::vector<std::string>{"Handshaking timed out"}));
-    EXPECT_FALSE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
-    EXPECT_EQ(closes[0].reason, "Handshaking timed out");
+    ExpectClose(false, WebSocketStatusCodes::UncleanClose, "Handshaking timed out");
 
     // No end to the close.
     NewSocket();
@@ -345,11 +333,8 @@ TEST_F(WebSocketRawPeer, SilentPeersTimeOut)
     RunFor(0.15);
     EXPECT_EQ(socket->State(), WebSocketStates::Closing);
     RunFor(0.1);
-    ASSERT_EQ(closes.size(), 1u) << Journal();
     EXPECT_EQ(errors, (std::vector<std::string>{"Closing timed out"}));
-    EXPECT_FALSE(closes[0].wasClean);
-    EXPECT_EQ(closes[0].code, WebSocketStatusCodes::Normal);
-    EXPECT_EQ(closes[0].reason, "Normal Close");
+    ExpectClose(false, WebSocketStatusCodes::Normal, "Normal Close");
 }
 
 TEST_F(WebSocketRawPeer, PeerEndingTheConnectionWithoutACloseFrame)
@@ -361,9 +346,7 @@ TEST_F(WebSocketRawPeer, PeerEndingTheConnectionWithoutACloseFrame)
         NewSocket();
         OpenOn(steps);
         ASSERT_TRUE(WaitForClose()) << Journal();
-        EXPECT_FALSE(closes[0].wasClean);
-        EXPECT_EQ(closes[0].code, WebSocketStatusCodes::UncleanClose);
-        EXPECT_EQ(closes[0].reason, "");
+        ExpectClose(false, WebSocketStatusCodes::UncleanClose, "");
         EXPECT_TRUE(errors.empty());
         EXPECT_EQ(socket->State(), WebSocketStates::Closed);
     }
