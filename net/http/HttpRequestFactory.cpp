@@ -1,6 +1,10 @@
 #include "net/http/HttpRequestFactory.h"
 
+#include "core/QeLogger.h"
+#include "net/http/NetHttpRequest.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace Morwick::Http
 {
@@ -76,6 +80,60 @@ bool HttpRequestFactory::HasHeaderFor(std::string_view url, std::string_view hea
     return std::any_of(headers.begin(), headers.end(),
                        [&](const Header& header)
                        { return header.headerName == headerName && header.Matches(*address); });
+}
+
+std::shared_ptr<HttpRequest> HttpRequestFactory::Open(std::string_view method, std::string url, std::any tag,
+                                                      HttpSensitiveData sensitive)
+{
+    std::shared_ptr<HttpRequest> request = NetHttpRequest::Create(method, url);
+    request->SetSensitive(std::move(sensitive));
+    const std::optional<HttpUrl> address = HttpUrl::Parse(url);
+    if (!address)
+        throw std::invalid_argument("Invalid URI: " + request->MaskedUrl());
+    QeLogger::Log("<color=#86E57F>[API: SEND] {0}</color>", request->MaskedUrl());
+
+    for (const Header& header : headers)
+        if (header.headerValue && header.Matches(*address))
+            request->SetRequestHeader(header.headerName, *header.headerValue);
+    request->SetKeepAlive(KeepAlive);
+    request->SetUseCaches(UseCaches);
+    request->SetTimeout(Timeout);
+    request->SetMaxRetry(MaxRetry);
+    request->SetTag(std::move(tag));
+    return request;
+}
+
+std::shared_ptr<HttpRequest> HttpRequestFactory::Get(std::string url, std::any tag,
+                                                     HttpSensitiveData sensitive)
+{
+    std::shared_ptr<HttpRequest> request = Open("GET", std::move(url), std::move(tag), std::move(sensitive));
+    request->Send();
+    return request;
+}
+
+std::shared_ptr<HttpRequest> HttpRequestFactory::Delete(std::string url, std::any tag,
+                                                        HttpSensitiveData sensitive)
+{
+    std::shared_ptr<HttpRequest> request =
+        Open("DELETE", std::move(url), std::move(tag), std::move(sensitive));
+    request->Send();
+    return request;
+}
+
+std::shared_ptr<HttpRequest> HttpRequestFactory::Put(std::string url, const HttpRequestData& data,
+                                                     std::any tag, HttpSensitiveData sensitive)
+{
+    std::shared_ptr<HttpRequest> request = Open("PUT", std::move(url), std::move(tag), std::move(sensitive));
+    request->SendObject(data);
+    return request;
+}
+
+std::shared_ptr<HttpRequest> HttpRequestFactory::Post(std::string url, const HttpRequestData& data,
+                                                      std::any tag, HttpSensitiveData sensitive)
+{
+    std::shared_ptr<HttpRequest> request = Open("POST", std::move(url), std::move(tag), std::move(sensitive));
+    request->SendObject(data);
+    return request;
 }
 
 void HttpRequestFactory::ResetForTests()

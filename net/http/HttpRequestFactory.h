@@ -1,9 +1,13 @@
 #pragma once
 
+#include "net/http/HttpLogMask.h"
+#include "net/http/HttpRequest.h"
 #include "net/http/HttpUrl.h"
 
+#include <any>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +20,10 @@ namespace Morwick::Http
 // Makes every HTTP request of the game with the library's defaults and the default headers that
 // callers registered per host and port (the API layer registers "Accept", "User-Agent" and the
 // session header). The registry and the defaults are main-thread only and not locked.
+//
+// Server certificates are always checked by the HTTP client (the system's trust store and the
+// host name; HttpTransport::SetExtraTrustedCaFile adds authorities); a rejected certificate fails
+// the attempt as an error and is logged as "Certificate error: ...".
 class HttpRequestFactory
 {
 public:
@@ -39,6 +47,23 @@ public:
     static inline bool UseCaches = false;
     static inline int32_t Timeout = 5000;
     static inline int32_t MaxRetry = 1;
+
+    // A new transport request in state Opened for the address, with the registered headers that
+    // match it (in registration order) and the defaults above. The address is logged through
+    // the request's mask. Throws std::invalid_argument for a text that is not an absolute
+    // address, and std::logic_error "Use KeepAlive property." for a registered "Connection".
+    [[nodiscard]] static std::shared_ptr<HttpRequest>
+    Open(std::string_view method, std::string url, std::any tag = {}, HttpSensitiveData sensitive = {});
+    // Opened and sent at once; the running request is returned. Put and Post send nothing for
+    // none, a form as a form and a JSON value as JSON.
+    static std::shared_ptr<HttpRequest> Get(std::string url, std::any tag = {},
+                                            HttpSensitiveData sensitive = {});
+    static std::shared_ptr<HttpRequest> Delete(std::string url, std::any tag = {},
+                                               HttpSensitiveData sensitive = {});
+    static std::shared_ptr<HttpRequest> Put(std::string url, const HttpRequestData& data, std::any tag = {},
+                                            HttpSensitiveData sensitive = {});
+    static std::shared_ptr<HttpRequest> Post(std::string url, const HttpRequestData& data, std::any tag = {},
+                                             HttpSensitiveData sensitive = {});
 
     // Registers, replaces in place or (with a none value) removes a default header. A none value
     // for an entry that does not exist changes nothing.
