@@ -5,6 +5,7 @@
 #include "engine/net/TcpSocket.h"
 #include "engine/runtime/Time.h"
 #include "net/http/HttpRequestFactory.h"
+#include "net/log/Logger.h"
 #include "net/websocket/WebSocketBinaryFrame.h"
 #include "net/websocket/WebSocketCloseFrame.h"
 #include "net/websocket/WebSocketException.h"
@@ -638,11 +639,13 @@ void WebSocket::Core::Raise(Event WebSocket::*event, const Args&... args)
         }
         catch (const std::exception& e)
         {
-            QeLogger::LogError("[WebSocket] An event handler threw: {0}", e.what());
+            // The library's exception sink: logged in every build, and the socket carries on.
+            Log::Logger::Exception(e);
         }
         catch (...)
         {
-            QeLogger::LogError("[WebSocket] An event handler threw an unknown exception");
+            Log::Logger::Exception(
+                std::runtime_error("[WebSocket] An event handler threw a non-standard exception"));
         }
     }
 }
