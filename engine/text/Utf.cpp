@@ -1,5 +1,8 @@
 #include "engine/text/Utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine
 {
 namespace

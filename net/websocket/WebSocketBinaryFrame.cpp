@@ -1,6 +1,6 @@
 #include "net/websocket/WebSocketBinaryFrame.h"
 
-#include "net/websocket/WebSocketUtf8.h"
+#include "engine/text/Utf.h"
 
 namespace Morwick::WebSocket
 {
@@ -54,7 +54,7 @@ const std::optional<std::string>& WebSocketBinaryFrame::PayloadText() const
 {
     if (!_text && Header().Final())
     {
-        _text = DecodeUtf8(std::span<const uint8_t>(_data));
+        _text = engine::SanitizeUtf8(AsText(_data));
     }
     return _text;
 }

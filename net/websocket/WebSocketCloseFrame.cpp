@@ -1,7 +1,7 @@
 #include "net/websocket/WebSocketCloseFrame.h"
 
+#include "engine/text/Utf.h"
 #include "net/websocket/WebSocketException.h"
-#include "net/websocket/WebSocketUtf8.h"
 
 namespace Morwick::WebSocket
 {
@@ -11,7 +11,7 @@ WebSocketCloseFrame::WebSocketCloseFrame() : WebSocketCloseFrame(WebSocketStatus
 }
 
 WebSocketCloseFrame::WebSocketCloseFrame(WebSocketStatusCodes code, std::string_view reason)
-    : WebSocketCloseFrame(code, DecodeUtf8(reason), 0)
+    : WebSocketCloseFrame(code, engine::SanitizeUtf8(reason), 0)
 {
 }
 
@@ -53,7 +53,7 @@ void WebSocketCloseFrame::OnFinal(WebSocketPayload& payload, bool unmask)
         return;
     }
     _statusCode = static_cast<WebSocketStatusCodes>((bytes[0] << 8) | bytes[1]);
-    _reason = bytes.size() >= 3 ? DecodeUtf8(std::span<const uint8_t>(bytes.subspan(2))) : std::string();
+    _reason = bytes.size() >= 3 ? engine::SanitizeUtf8(AsText(bytes.subspan(2))) : std::string();
 }
 
 void WebSocketCloseFrame::WriteTo(std::vector<uint8_t>& stream) const

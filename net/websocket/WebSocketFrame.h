@@ -6,12 +6,19 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace Morwick::WebSocket
 {
 
 class WebSocketContinuationFrame;
+
+// The bytes seen as text, for decoding; the view lives as long as the bytes.
+inline std::string_view AsText(std::span<const uint8_t> bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 // The whole payload of a received frame as handed to a frame class: either bytes that lie in the
 // connection's receive buffer (valid only during the call) or an array the frame may keep.

@@ -1,6 +1,6 @@
 #include "net/websocket/WebSocketFrameHeader.h"
 
-#include "net/websocket/WebSocketCrypto.h"
+#include "engine/platform/StrongRandom.h"
 #include "net/websocket/WebSocketException.h"
 
 #include <cstdio>
@@ -14,7 +14,11 @@ namespace
 WebSocketFrameHeader::MaskKey NewMask()
 {
     WebSocketFrameHeader::MaskKey mask{};
-    Crypto::StrongRandomBytes(mask);
+    if (!engine::StrongRandom::Fill(mask))
+    {
+        // Predictable masks would defeat their purpose; no frame goes out without a good one.
+        throw WebSocketException("Strong random source failed");
+    }
     return mask;
 }
 

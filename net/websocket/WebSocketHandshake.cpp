@@ -1,7 +1,9 @@
 #include "net/websocket/WebSocketHandshake.h"
 
+#include "engine/crypto/Digest.h"
+#include "engine/crypto/Encoding.h"
 #include "engine/log/Log.h"
-#include "net/websocket/WebSocketCrypto.h"
+#include "engine/platform/StrongRandom.h"
 #include "net/websocket/WebSocketException.h"
 
 #include <algorithm>
@@ -136,15 +138,13 @@ std::optional<size_t> WebSocketHandshake::CheckResponse(std::span<const uint8_t>
 
 std::string WebSocketHandshake::CreateKey()
 {
-    std::array<uint8_t, 16> bytes{};
-    Crypto::StrongRandomBytes(bytes);
-    return Crypto::Base64Encode(bytes);
+    // A version-4 GUID's 16 bytes: 122 of them drawn from the strong random source.
+    return engine::crypto::Base64Encode(engine::Guid::NewGuid().Bytes());
 }
 
 std::string WebSocketHandshake::ComputeAccept(std::string_view key)
 {
-    const auto digest = Crypto::Sha1(std::string(key) + std::string(Guid));
-    return Crypto::Base64Encode(digest);
+    return engine::crypto::Base64Encode(engine::crypto::Sha1(std::string(key) + std::string(Guid)));
 }
 
 std::optional<WebSocketHandshakeResponse> WebSocketHandshake::ParseResponse(std::span<const uint8_t> held)

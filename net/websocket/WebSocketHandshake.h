@@ -48,7 +48,8 @@ public:
     // present), then "Host", "Upgrade", "Connection", "Sec-WebSocket-Key" (a new key),
     // "Sec-WebSocket-Version" "13" and "Origin" "null". Throws WebSocketException (and logs the
     // header's name) for a header whose name is not an HTTP token or whose value holds CR, LF or
-    // NUL, since either would let it rewrite the request; and when the strong random source fails.
+    // NUL, since either would let it rewrite the request. Throws std::runtime_error when the strong
+    // random source fails.
     WebSocketHandshake(const WebSocketUrl& url, const HeaderList& defaultHeaders,
                        const HeaderList& extraHeaders);
 
@@ -63,7 +64,7 @@ public:
     // WebSocketException with the texts of ParseResponse and ValidateResponse.
     [[nodiscard]] std::optional<size_t> CheckResponse(std::span<const uint8_t> held) const;
 
-    // The Base64 text of 16 bytes from the strong random source.
+    // The Base64 text of the 16 bytes of a new random (version 4) GUID.
     static std::string CreateKey();
     // Base64(SHA-1(key + Guid)): the "Sec-WebSocket-Accept" value the server must send.
     static std::string ComputeAccept(std::string_view key);

@@ -1,11 +1,14 @@
 #include "net/websocket/WebSocketPingFrame.h"
 
-#include "net/websocket/WebSocketUtf8.h"
+#include "engine/text/Utf.h"
 
 namespace Morwick::WebSocket
 {
 
-WebSocketPingFrame::WebSocketPingFrame(std::string_view text) : WebSocketPingFrame(DecodeUtf8(text), 0) {}
+WebSocketPingFrame::WebSocketPingFrame(std::string_view text)
+    : WebSocketPingFrame(engine::SanitizeUtf8(text), 0)
+{
+}
 
 WebSocketPingFrame::WebSocketPingFrame(std::string&& validText, int)
     : WebSocketBinaryFrame(WebSocketOpcodes::Ping, std::vector<uint8_t>(validText.begin(), validText.end()))

@@ -1,12 +1,12 @@
 #include "net/websocket/WebSocketTextFrame.h"
 
-#include "net/websocket/WebSocketUtf8.h"
+#include "engine/text/Utf.h"
 
 namespace Morwick::WebSocket
 {
 
 WebSocketTextFrame::WebSocketTextFrame(std::string_view text)
-    : WebSocketTextFrame(ValidText{DecodeUtf8(text)})
+    : WebSocketTextFrame(ValidText{engine::SanitizeUtf8(text)})
 {
 }
 
@@ -36,7 +36,7 @@ void WebSocketTextFrame::OnFinal(WebSocketPayload& payload, bool unmask)
     {
         Unmask(bytes, 0, bytes.size());
     }
-    _text = DecodeUtf8(std::span<const uint8_t>(bytes));
+    _text = engine::SanitizeUtf8(AsText(bytes));
 }
 
 void WebSocketTextFrame::WriteTo(std::vector<uint8_t>& stream) const

@@ -54,6 +54,40 @@ TEST(Utf, InvalidInputReadsAsReplacementCharacters)
               "a\uFFFDb");
 }
 
+// Received WebSocket text is decoded this way: each maximal ill-formed subsequence becomes one
+// U+FFFD, and well-formed text (NUL included) comes through as it is.
+TEST(Utf, SanitizeReplacesEachMaximalIllFormedSubsequence)
+{
+    const std::string R = "\xEF\xBF\xBD";
+    struct Case
+    {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"\xC0\xAF", R + R},                 // overlong
+        {"\xED\xA0\x80", R + R + R},         // surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R}, // above U+10FFFF
+        {"\xE2\x82", R},                     // truncated at the end
+        {"\xE2\x82x", R + "x"},              // truncated before ASCII
+        {"\xF0\x9F\x98", R},
+        {"\x80\xBF", R + R},
+        {"ab\xFF"
+         "cd\xC3\xA9"
+         "ef",
+         "ab" + R +
+             "cd\xC3\xA9"
+             "ef"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(engine::SanitizeUtf8(c.in), c.out) << c.in;
+    }
+}
+
 TEST(Utf, ConvertsBothWays)
 {
     const std::string mixed = "a" + kHangul + kEmoji + "\u00E9";

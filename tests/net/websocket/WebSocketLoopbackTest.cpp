@@ -2,6 +2,7 @@
 // connection's routine drives them: resolve, connect, request, response with frames behind it in
 // the same packet, an answered ping, and the close handshake.
 #include "FrameBytes.h"
+#include "LoopbackListener.h"
 #include "engine/net/TcpSocket.h"
 #include "net/websocket/WebSocketCloseFrame.h"
 #include "net/websocket/WebSocketFrameReader.h"
@@ -66,16 +67,9 @@ std::optional<std::pair<WebSocketFrameHeader, std::string>> TakeClientFrame(std:
 
 TEST(WebSocketLoopback, HandshakeFramesPingAndCloseOverARealSocket)
 {
-    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
-    socklen_t length = sizeof(address);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    const uint16_t port = ntohs(address.sin_port);
+    LoopbackListener listening;
+    const int listener = listening.Fd();
+    const uint16_t port = listening.Port();
 
     std::string serverSaw;
     std::thread server(
@@ -224,7 +218,6 @@ TEST(WebSocketLoopback, HandshakeFramesPingAndCloseOverARealSocket)
         std::this_thread::sleep_for(1ms);
     }
     server.join();
-    ::close(listener);
 
     EXPECT_EQ(events, (std::vector<std::string>{"open", "message:hello", "close:done", "end"}));
     EXPECT_EQ(serverSaw, "GET /match?id=1 HTTP/1.1|pong:p1|close:Normal Close");

@@ -1,0 +1,296 @@
+#pragma once
+
+#include "engine/assets/Texture.h"
+#include "engine/core/Result.h"
+#include "engine/json/Json.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/Subscription.h"
+#include "engine/runtime/Waitable.h"
+#include "net/http/HttpLogMask.h"
+#include "net/http/HttpRequestException.h"
+#include "net/http/HttpRequestStates.h"
+#include "net/http/HttpResponseBody.h"
+#include "net/http/HttpResponseProgress.h"
+#include "net/http/KeyValueList.h"
+
+#include <any>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Morwick::Http
+{
+
+// What Put, Post and SendObject send: nothing, a form, or a JSON value.
+using HttpRequestData = std::variant<std::monostate, HttpForm, engine::json::Value>;
+
+// One HTTP exchange: method, address, request headers and body; its state; its answer (status,
+// headers, body, progress); its retry and time-out settings. A transport subclass carries each
+// attempt out on a worker thread and reports through the OnInternal... callbacks; everything a
+// caller sees happens on the main thread, in the request's per-frame routine (UpdateState) on
+// HttpRequestUpdater, which copies the worker's state into the public state, applies the
+// currency headers of each answer, retries with a back-off and times out an attempt that shows
+// no progress for Timeout ms.
+//
+// Requests are shared objects (make them through HttpRequestFactory or the transport's Create):
+// the routine holds one while it runs, and a routine of the engine may co_await one; it resumes
+// in the first frame in which the request is final.
+//
+// Misuse (a call in the wrong state) throws std::logic_error with the messages "Not openable
+// state : ", "Not opened state : ", "Not downloadable state : ", "Not abortable state : " (each
+// followed by the state's name) and "Use KeepAlive property.". Everything that goes wrong once
+// Send has begun ends in a state instead, with the reason in Exception.
+class HttpRequest : public engine::Waitable, public std::enable_shared_from_this<HttpRequest>
+{
+public:
+    // Exact-case names.
+    using HeaderMap = std::map<std::string, std::string>;
+    using StateChangeHandler = std::function<void(HttpRequest& sender)>;
+
+    static constexpr int32_t DefaultTimeout = 5000;
+    static constexpr int32_t DefaultMaxRetry = 1;
+    static constexpr std::string_view TemporaryFolderName = "http-file-cache";
+
+    ~HttpRequest() override;
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    // ---- Opening and options (main thread) ----
+
+    // Only from Unsent: stores the method upper-cased and the address, then enters Opened.
+    void Open(std::string_view method, std::string url);
+    // Only in Opened; "Connection" is refused (use SetKeepAlive). Adds or replaces.
+    void SetRequestHeader(const std::string& header, const std::string& value);
+    bool RemoveRequestHeader(const std::string& header);
+    [[nodiscard]] HeaderMap RequestHeaders() const;
+
+    [[nodiscard]] bool KeepAlive() const { return _keepAlive.load(std::memory_order_acquire); }
+    // Only in Opened; the transport may not support it (then it stays off).
+    void SetKeepAlive(bool value);
+    [[nodiscard]] bool UseCaches() const { return _useCaches; }
+    void SetUseCaches(bool value);
+
+    [[nodiscard]] const std::string& Method() const { return _method; }
+    [[nodiscard]] const std::string& Url() const { return _url; }
+    [[nodiscard]] int32_t Timeout() const { return _timeout.load(std::memory_order_acquire); }
+    void SetTimeout(int32_t milliseconds) { _timeout.store(milliseconds, std::memory_order_release); }
+    [[nodiscard]] int32_t MaxRetry() const { return _maxRetry.load(std::memory_order_acquire); }
+    void SetMaxRetry(int32_t retries) { _maxRetry.store(retries, std::memory_order_release); }
+    [[nodiscard]] int32_t Retried() const { return _retried.load(std::memory_order_acquire); }
+    [[nodiscard]] bool DecompressGZip() const { return _decompressGZip; }
+    void SetDecompressGZip(bool value) { _decompressGZip = value; }
+    [[nodiscard]] bool ComputeHash() const { return _computeHash; }
+    void SetComputeHash(bool value) { _computeHash = value; }
+    [[nodiscard]] const std::optional<HttpRequestException>& Exception() const { return _exception; }
+    [[nodiscard]] const std::any& Tag() const { return _tag; }
+    void SetTag(std::any tag) { _tag = std::move(tag); }
+    // The folder of the temporary download files and the download's files (after DownloadTo).
+    [[nodiscard]] const std::string& TemporaryPath() const { return _temporaryPath; }
+    [[nodiscard]] const std::string& TemporaryFile() const { return _temporaryFile; }
+    [[nodiscard]] const std::string& DownloadToFile() const { return _downloadToFile; }
+
+    // What every log line about this request masks. Set it before sending: the worker reads it.
+    void SetSensitive(HttpSensitiveData sensitive) { _sensitive = std::move(sensitive); }
+    [[nodiscard]] const HttpSensitiveData& Sensitive() const { return _sensitive; }
+    // The text as it may be logged: secret keys ("snk", "sessionKey", "encryptedUserNum" and the
+    // request's own) and its secret path segments masked. Any thread.
+    [[nodiscard]] std::string MaskForLog(std::string_view text) const;
+    [[nodiscard]] std::string MaskedUrl() const { return MaskForLog(_url); }
+
+    // ---- Sending (main thread; each requires Opened) ----
+
+    void Send();
+    void Send(std::span<const uint8_t> data);
+    void Send(std::span<const uint8_t> data, std::string_view contentType);
+    // The UTF-8 text, with the content type followed by "; charset=utf-8".
+    void Send(std::string_view text, std::string_view contentType);
+    void SendForm(const HttpForm& form);
+    void SendForm(const KeyValueList& list);
+    // The compact JSON text as "application/json; charset=utf-8".
+    void SendJson(const engine::json::Value& data);
+    // The list's ToHashtable as JSON.
+    void SendJson(const KeyValueList& list);
+    // Nothing: Send(); a form: SendForm; a value: SendJson.
+    void SendObject(const HttpRequestData& data);
+    // Send() with the body stored in the file (only when the answer is 2xx): it collects in a
+    // temporary file "<name>.<n>" in the folder "http-file-cache" beside the target (n counts
+    // downloads of the process) and replaces the target when complete. Never retried.
+    void DownloadTo(const std::string& filePath);
+
+    // ---- Ending (main thread) ----
+
+    // Below Done: Abort(Aborted); in a final state it throws.
+    void Abort();
+    // Stops the transport; unless already final, drops the answer's body and enters `state`.
+    void Abort(HttpRequestStates state);
+    // Once: stops the transport and releases the answer's file or digest; the state stays, and
+    // an in-memory answer stays readable.
+    void Dispose();
+    [[nodiscard]] bool IsDisposed() const { return _disposed; }
+
+    // ---- The answer (main thread; meaningful from HeaderReceived, most after Done) ----
+
+    [[nodiscard]] HttpRequestStates State() const { return _state; }
+    [[nodiscard]] HttpResultStates ResultState() const;
+    [[nodiscard]] int32_t StatusCode() const;
+    // Exact names; none when no headers arrived or the name is absent.
+    [[nodiscard]] std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    [[nodiscard]] std::optional<HeaderMap> GetAllResponseHeaders() const;
+    [[nodiscard]] std::optional<std::string> ContentType() const { return GetResponseHeader("Content-Type"); }
+    [[nodiscard]] std::optional<std::string> ContentEncoding() const
+    {
+        return GetResponseHeader("Content-Encoding");
+    }
+    // "Content-Length" as a decimal number; -1 when absent; an error when malformed.
+    [[nodiscard]] engine::Result<int64_t> ContentLength() const;
+    [[nodiscard]] int64_t ExpectedResponseLength() const;
+    [[nodiscard]] int64_t TotalRead() const;
+    [[nodiscard]] std::shared_ptr<HttpResponseProgress> ResponseProgress() const;
+
+    // None while there is no body (before Done, after an abort, for HEAD).
+    [[nodiscard]] engine::Result<std::optional<std::string>> ResponseText();
+    [[nodiscard]] engine::Result<std::optional<std::vector<uint8_t>>> ResponseBytes();
+    [[nodiscard]] std::string ResponseHash() const;
+    // The body decoded as a picture named after Url; null when there is none or the bytes are
+    // no picture (logged).
+    [[nodiscard]] std::shared_ptr<const engine::Texture2D> ResponseTexture();
+    // The body's JSON read into T (see HttpResponseBody::ResponseJson); an error when the request
+    // has no body.
+    template <typename T> [[nodiscard]] engine::Result<std::optional<T>> ResponseJson()
+    {
+        if (!_responseBody)
+            return engine::Error("the request has no response body");
+        return _responseBody->ResponseJson<T>();
+    }
+
+    // ---- Listening and waiting (main thread) ----
+
+    // Below Done the listener is kept until the token goes or the request ends (Release the
+    // token to keep it until then); on a finished request it is called at once and not kept.
+    // Listeners run on the main thread, in the order added; an exception from one is logged.
+    [[nodiscard]] engine::Subscription OnStateChange(StateChangeHandler handler);
+    // True once the request is final.
+    bool IsDone() const override { return HttpRequestStatesExtensions::IsFinal(_state); }
+
+    // ---- Retries and the per-frame routine (main thread) ----
+
+    // The routine Send starts on HttpRequestUpdater; it ends once the worker's state is final
+    // (after copying it), or, once the public state is final, when the worker has stopped.
+    static engine::Routine UpdateState(std::shared_ptr<HttpRequest> request);
+    // Starts the next attempt when the request is Retrying and its back-off has passed.
+    void Retry();
+    // Retries are left and the method may be repeated safely (GET, PUT, DELETE, HEAD, OPTIONS;
+    // never POST). Any thread.
+    [[nodiscard]] bool IsRetryable() const;
+    // The frame-clock time (seconds) at which a pending retry may start.
+    [[nodiscard]] double RetryAfter() const { return _retryAfter; }
+
+protected:
+    HttpRequest();
+
+    // ---- What a transport provides ----
+    [[nodiscard]] virtual bool CanCache() const = 0;
+    [[nodiscard]] virtual bool CanKeepAlive() const { return true; }
+    [[nodiscard]] virtual bool CanComputeMD5() const { return false; }
+    [[nodiscard]] virtual bool CanWriteToFile() const { return false; }
+    // Main thread, once per frame while an attempt runs.
+    virtual void UpdateProgress() {}
+    // Main thread: starts one attempt on a worker. Throws when it cannot be started.
+    virtual void InternalOpen(std::shared_ptr<const std::vector<uint8_t>> data,
+                              const std::string& temporaryFile) = 0;
+    // Main thread: makes a running worker stop promptly; it then reports Aborted with retry.
+    virtual void InternalAbort() = 0;
+
+    // ---- Transport callbacks (the attempt's worker thread) ----
+    // Each ends by publishing the named worker state.
+    struct HeaderResult
+    {
+        std::string encoding; // "gzip" when the body is to be decompressed, else empty
+        bool writeToFile = false;
+    };
+    void OnInternelSent();
+    // Throws when the answer cannot be taken (a malformed "Content-Length", a file that cannot
+    // be made); the transport then fails the attempt.
+    HeaderResult OnInternalHeaderReceived(int32_t statusCode, HeaderMap responseHeaders,
+                                          int64_t expectedContentLength);
+    void OnInternalReceiveData(const uint8_t* data, int64_t length, int64_t read);
+    void OnInternalFinishLoading(const std::string& md5);
+    void OnInternalFailWithError(const HttpRequestException& error, HttpRequestStates state, bool retry);
+
+    [[nodiscard]] HttpRequestStates InternalState() const
+    {
+        return _internalState.load(std::memory_order_acquire);
+    }
+
+private:
+    void SetState(HttpRequestStates state);
+    void SendBody(std::shared_ptr<const std::vector<uint8_t>> data);
+    void RequireOpened() const;
+    // Main thread: gives this attempt's headers to the currency check once.
+    void HandOnHeaders();
+    // Main thread: takes the worker's failure into Exception.
+    void AdoptWorkerException();
+    void StoreInternalState(HttpRequestStates state)
+    {
+        _internalState.store(state, std::memory_order_release);
+    }
+
+    static inline std::atomic<int32_t> temporaryFileIndex{0};
+
+    std::string _temporaryPath;
+    bool _disposed = false;
+    std::atomic<bool> _keepAlive{true};
+    bool _useCaches = false;
+    HttpRequestStates _state = HttpRequestStates::Unsent;
+    std::atomic<HttpRequestStates> _internalState{HttpRequestStates::Unsent};
+
+    mutable std::mutex _headerMutex;
+    HeaderMap _requestHeaders;
+
+    // Written by the worker, read by the main thread once the worker state says so.
+    std::unique_ptr<HttpResponseBody> _internalResponseBody;
+    std::optional<HttpRequestException> _internalException;
+    // The answer's status line and headers, which the main thread may read at any time.
+    mutable std::mutex _responseMutex;
+    int32_t _statusCode = 0;
+    std::optional<HeaderMap> _responseHeaders;
+    std::shared_ptr<HttpResponseProgress> _responseProgress;
+
+    std::shared_ptr<const std::vector<uint8_t>> _requestBody;
+    std::atomic<int32_t> _retried{0};
+    double _retryAfter = std::numeric_limits<double>::infinity();
+    std::unique_ptr<HttpResponseBody> _responseBody;
+    std::string _temporaryFile;
+    std::string _downloadToFile;
+
+    struct Listener
+    {
+        uint64_t id = 0;
+        StateChangeHandler handler;
+    };
+    std::vector<Listener> _listeners;
+    uint64_t _nextListenerId = 1;
+
+    std::string _method;
+    std::string _url;
+    std::atomic<int32_t> _timeout{DefaultTimeout};
+    std::atomic<int32_t> _maxRetry{DefaultMaxRetry};
+    bool _decompressGZip = true;
+    bool _computeHash = false;
+    std::optional<HttpRequestException> _exception;
+    std::any _tag;
+    bool _headersHandedOn = false;
+    HttpSensitiveData _sensitive;
+};
+
+} // namespace Morwick::Http
