@@ -51,9 +51,9 @@ concept Streamable = requires(std::ostream& out, const T& value)
 
 // The text of any object, as a trace line shows it: numbers, booleans and texts as the formatter
 // writes them; enumerations by their declared name (or number); scene objects and components by
-// name (a component with its class); null pointers as "null"; a pointer to anything else as what
-// it points to; a type with a stream operator through it, one with ToString() through that; and
-// anything else by its class name.
+// name (a component with its class); null pointers as "null"; a pointer (plain or smart) to
+// anything else as what it points to; a type with a stream operator through it, one with ToString() through
+// that; and anything else by its class name.
 template <class T> std::string ObjectText(const T& value)
 {
     using V = std::remove_cvref_t<T>;
@@ -85,6 +85,12 @@ template <class T> std::string ObjectText(const T& value)
         return value.Name();
     else if constexpr (std::is_base_of_v<engine::Component, V>)
         return value.Name() + " (" + value.TypeName() + ")";
+    else if constexpr (requires {
+                           {
+                               value.get()
+                               } -> std::convertible_to<const void*>;
+                       }) // smart pointers
+        return ObjectText(value.get());
     else if constexpr (Streamable<V>)
     {
         std::ostringstream out;
@@ -93,8 +99,6 @@ template <class T> std::string ObjectText(const T& value)
     }
     else if constexpr (requires { value.ToString(); })
         return std::string(value.ToString());
-    else if constexpr (requires { value.get(); }) // smart pointers
-        return ObjectText(value.get());
     else
         return engine::TypeNameOf<V>();
 }
