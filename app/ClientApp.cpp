@@ -64,7 +64,8 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
             long long frames = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
             if (error != std::errc() || end != text.data() + text.size() || frames < 1)
-                return engine::Error("--frames needs a whole number of at least 1, not \"" + std::string(text) + "\"");
+                return engine::Error("--frames needs a whole number of at least 1, not \"" +
+                                     std::string(text) + "\"");
             options.frames = frames;
         }
         else
@@ -103,7 +104,8 @@ void ConfigureClientPlatform(std::string_view executablePath, const std::string&
     config.streamingAssetsFolder = assetsFolder;
     engine::Services::Configure(config);
     if (!engine::Services::Folders()->EnsureWritableRootsExist())
-        QeLogger::LogError("[ClientApp] the writable folders cannot be made; settings and caches will not be kept");
+        QeLogger::LogError(
+            "[ClientApp] the writable folders cannot be made; settings and caches will not be kept");
 }
 
 bool StopSignalReceived()
@@ -145,7 +147,8 @@ void BootClient(const ClientOptions& options)
     else
         QeLogger::LogWarning("[ClientApp] no built-in resources at " + assets);
 
-    engine::SceneManager::LoadScene(engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::StartScene));
+    engine::SceneManager::LoadScene(
+        engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::StartScene));
 }
 
 int RunClient(int argc, char** argv)

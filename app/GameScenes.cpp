@@ -22,6 +22,7 @@ void RegisterGameScenes()
     {
         const QeE_GAMESCENE_TYPE scene = entry.value;
         (void)engine::SceneManager::RegisterScene(engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(scene),
-                                                  std::string(entry.name), [scene] { BuildSceneRoot(scene); });
+                                                  std::string(entry.name),
+                                                  [scene] { BuildSceneRoot(scene); });
     }
 }
