@@ -6,20 +6,7 @@
 #include "resources/QeResourceLoaders.h"
 #include "resources/QeResourceManager.h"
 
-namespace
-{
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return engine::AssetKey::UpperCase(a) == engine::AssetKey::UpperCase(b);
-}
-} // namespace
-
 QeResourcesAssetBundles::QeResourcesAssetBundles() : _store(MakeResourceLoaders()) {}
-
-void QeResourcesAssetBundles::Awake()
-{
-    engine::DontDestroyOnLoad(Owner());
-}
 
 void QeResourcesAssetBundles::Init()
 {
@@ -78,27 +65,12 @@ void QeResourcesAssetBundles::StartPreload(const QePreloadList& preloadList, Pre
     }
 }
 
-void QeResourcesAssetBundles::AddAsyncLoadData(std::shared_ptr<QeAsyncLoadQueueInfo> asyncInfo)
-{
-    if (asyncInfo != nullptr)
-        _asyncLoadList.push_back(std::move(asyncInfo));
-}
-
-void QeResourcesAssetBundles::ClearAsyncList()
-{
-    _asyncLoadList.clear();
-}
-
 std::shared_ptr<QeAsyncLoadQueueInfo> QeResourcesAssetBundles::GetAsyncInfo(const std::string& fileName)
 {
-    if (_currentAsyncInfo != nullptr && SameNameIgnoringCase(_currentAsyncInfo->_fileName, fileName))
+    if (_currentAsyncInfo != nullptr &&
+        engine::AssetKey::UpperCase(_currentAsyncInfo->_fileName) == engine::AssetKey::UpperCase(fileName))
         return _currentAsyncInfo;
-    for (const auto& queued : _asyncLoadList)
-    {
-        if (SameNameIgnoringCase(queued->_fileName, fileName))
-            return queued;
-    }
-    return nullptr;
+    return FindQueued(fileName);
 }
 
 bool QeResourcesAssetBundles::IsExistResource(const std::string& fileName)

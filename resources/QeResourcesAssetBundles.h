@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/assets/AssetStore.h"
-#include "engine/runtime/Component.h"
-#include "resources/QeResource.h"
+#include "resources/QeResourceBackend.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +14,7 @@
 //
 // The store loads synchronously; an asynchronous request is modelled as a load that completes in
 // the frame after it started, which is when its callbacks run.
-class QeResourcesAssetBundles final : public engine::Component, public QeResource
+class QeResourcesAssetBundles final : public QeResourceBackend
 {
 public:
     QeResourcesAssetBundles();
@@ -30,18 +28,13 @@ public:
     void AddResource(const std::string& key, const QeAssetInfo& asset) override;
     // Queues one asynchronous request per listed name; the list itself is left as it is.
     void StartPreload(const QePreloadList& preloadList, PreloadCallback preloadCall) override;
-    void AddAsyncLoadData(std::shared_ptr<QeAsyncLoadQueueInfo> asyncInfo) override;
-    void ClearAsyncList() override;
     std::shared_ptr<QeAsyncLoadQueueInfo> GetAsyncInfo(const std::string& fileName) override;
     bool IsExistResource(const std::string& fileName) override;
 
-    // Requests waiting behind the one being served.
-    size_t QueuedRequestCount() const { return _asyncLoadList.size(); }
     bool IsServingRequest() const { return _currentAsyncInfo != nullptr; }
     engine::AssetStore& Store() { return _store; }
 
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
@@ -56,7 +49,6 @@ private:
     void FinishCurrent(const std::shared_ptr<engine::Asset>& asset);
 
     engine::AssetStore _store;
-    std::deque<std::shared_ptr<QeAsyncLoadQueueInfo>> _asyncLoadList;
     std::optional<AsyncAssetLoad> _currentAsyncReq;
     std::shared_ptr<QeAsyncLoadQueueInfo> _currentAsyncInfo;
 };

@@ -9,11 +9,6 @@
 
 QeResourcesInternal::QeResourcesInternal() : _loaders(MakeResourceLoaders()) {}
 
-void QeResourcesInternal::Awake()
-{
-    engine::DontDestroyOnLoad(Owner());
-}
-
 void QeResourcesInternal::Init()
 {
     _dicResDatas.clear();
@@ -64,26 +59,9 @@ engine::Routine QeResourcesInternal::PreloadRoutine(QePreloadList list, PreloadC
     }
 }
 
-void QeResourcesInternal::AddAsyncLoadData(std::shared_ptr<QeAsyncLoadQueueInfo> asyncInfo)
-{
-    if (asyncInfo != nullptr)
-        _asyncLoadList.push_back(std::move(asyncInfo));
-}
-
-void QeResourcesInternal::ClearAsyncList()
-{
-    _asyncLoadList.clear();
-}
-
 std::shared_ptr<QeAsyncLoadQueueInfo> QeResourcesInternal::GetAsyncInfo(const std::string& fileName)
 {
-    const std::string wanted = engine::AssetKey::UpperCase(fileName);
-    for (const auto& queued : _asyncLoadList)
-    {
-        if (engine::AssetKey::UpperCase(queued->_fileName) == wanted)
-            return queued;
-    }
-    return nullptr;
+    return FindQueued(fileName);
 }
 
 bool QeResourcesInternal::IsExistResource(const std::string& fileName)

@@ -2,11 +2,9 @@
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/AssetSource.h"
-#include "engine/runtime/Component.h"
 #include "engine/runtime/Routine.h"
-#include "resources/QeResource.h"
+#include "resources/QeResourceBackend.h"
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +13,7 @@
 // bundles. Nothing in the running client creates it. Its keys map to built-in paths; requests are
 // served synchronously, one after another, within a small time slice per frame; its object
 // survives scene loads. Main thread only.
-class QeResourcesInternal final : public engine::Component, public QeResource
+class QeResourcesInternal final : public QeResourceBackend
 {
 public:
     // The request queue stops for the frame once this much real time has passed since the frame's
@@ -36,15 +34,10 @@ public:
     // A repeated key gives the error " Error !!!!!! ( Overlap file " + path + " )" and the first stays.
     void AddResource(const std::string& key, const QeAssetInfo& asset) override;
     void StartPreload(const QePreloadList& preloadList, PreloadCallback preloadCall) override;
-    void AddAsyncLoadData(std::shared_ptr<QeAsyncLoadQueueInfo> asyncInfo) override;
-    void ClearAsyncList() override;
     std::shared_ptr<QeAsyncLoadQueueInfo> GetAsyncInfo(const std::string& fileName) override;
     bool IsExistResource(const std::string& fileName) override;
 
-    size_t QueuedRequestCount() const { return _asyncLoadList.size(); }
-
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
@@ -53,5 +46,4 @@ private:
     std::shared_ptr<engine::AssetSource> _builtIns;
     std::shared_ptr<engine::AssetLoaderRegistry> _loaders;
     std::map<std::string, QeAssetInfo, std::less<>> _dicResDatas;
-    std::deque<std::shared_ptr<QeAsyncLoadQueueInfo>> _asyncLoadList;
 };

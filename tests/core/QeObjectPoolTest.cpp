@@ -22,8 +22,7 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
-        if (!engine::ComponentFactory::Contains("PoolMarker"))
-            (void)engine::ComponentFactory::Register<PoolMarker>("PoolMarker");
+        RegisterComponentType<PoolMarker>("PoolMarker");
         AddTemplate("UI/Bullet.prefab");
         AddTemplate("UI/Marked.prefab", {{"components", {{{"type", "PoolMarker"}}}}});
         Register();

@@ -30,13 +30,25 @@ protected:
     {
         return *dynamic_cast<QeResourcesAssetBundles*>(Resources().Backend());
     }
+
+    // Requests for Gold (parameter 1) and Silver (2), and a frame in which Gold starts.
+    void StartGoldThenSilver()
+    {
+        AddTexture("Gold.png");
+        AddTexture("Silver.png");
+        Register();
+        (void)Resources().AddAsyncLoadData("Gold.png", Recorder(done), 1, false);
+        (void)Resources().AddAsyncLoadData("Silver.png", Recorder(done), 2, false);
+        Step();
+    }
+
+    std::vector<Completion> done;
 };
 
 TEST_F(QeResourceAsyncTest, ARequestCompletesInTheFrameAfterItStartsAndCachesItsAsset)
 {
     auto gold = AddTexture("Gold.png");
     Register();
-    std::vector<Completion> done;
     EXPECT_TRUE(Resources().AddAsyncLoadData("gold.png", Recorder(done), 7, false));
 
     // Queued: a plain load of the same name answers nothing, since the asset is on its way.
@@ -59,13 +71,7 @@ TEST_F(QeResourceAsyncTest, ARequestCompletesInTheFrameAfterItStartsAndCachesIts
 
 TEST_F(QeResourceAsyncTest, AddingToARunningRequestSharesItsCompletion)
 {
-    AddTexture("Gold.png");
-    AddTexture("Silver.png");
-    Register();
-    std::vector<Completion> done;
-    (void)Resources().AddAsyncLoadData("Gold.png", Recorder(done), 1, false);
-    (void)Resources().AddAsyncLoadData("Silver.png", Recorder(done), 2, false);
-    Step();
+    StartGoldThenSilver();
     // Gold is being served, Silver queued: both take another callback instead of a new request.
     (void)Resources().AddAsyncLoadData("GOLD.png", Recorder(done), 3, true);
     (void)Resources().AddAsyncLoadData("silver.png", Recorder(done), 4, true);
@@ -86,7 +92,6 @@ TEST_F(QeResourceAsyncTest, AddingToARunningRequestSharesItsCompletion)
 TEST_F(QeResourceAsyncTest, AnUnknownNameCompletesAtOnceWithNothing)
 {
     Register();
-    std::vector<Completion> done;
     (void)Resources().AddAsyncLoadData("Nope.png", Recorder(done), 0, false);
     Step();
     ASSERT_EQ(done.size(), 1u);
@@ -96,13 +101,7 @@ TEST_F(QeResourceAsyncTest, AnUnknownNameCompletesAtOnceWithNothing)
 
 TEST_F(QeResourceAsyncTest, ClearingTheQueueLetsTheServedRequestFinish)
 {
-    AddTexture("Gold.png");
-    AddTexture("Silver.png");
-    Register();
-    std::vector<Completion> done;
-    (void)Resources().AddAsyncLoadData("Gold.png", Recorder(done), 1, false);
-    (void)Resources().AddAsyncLoadData("Silver.png", Recorder(done), 2, false);
-    Step();
+    StartGoldThenSilver();
     Resources().ClearAsyncList();
     RunFrames(3);
     ASSERT_EQ(done.size(), 1u);
@@ -151,6 +150,7 @@ protected:
 
     std::shared_ptr<engine::MemoryAssetSource> builtIns;
     QeResourcesInternal* internal = nullptr;
+    std::vector<Completion> done;
 };
 
 TEST_F(QeResourcesInternalTest, LoadsRegisteredPathsAndKeepsTheFirstOfARepeatedKey)
@@ -170,7 +170,6 @@ TEST_F(QeResourcesInternalTest, LoadsRegisteredPathsAndKeepsTheFirstOfARepeatedK
 
 TEST_F(QeResourcesInternalTest, ServesItsQueueWithinTheFrameAndPreloadsEveryName)
 {
-    std::vector<Completion> done;
     auto request = std::make_shared<QeAsyncLoadQueueInfo>();
     request->_fileName = "TABLE.XML";
     request->_completeCallList.push_back(Recorder(done));

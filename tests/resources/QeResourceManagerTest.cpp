@@ -33,8 +33,7 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
-        if (!engine::ComponentFactory::Contains("TestAtlas"))
-            (void)engine::ComponentFactory::Register<TestAtlas>("TestAtlas");
+        RegisterComponentType<TestAtlas>("TestAtlas");
     }
 };
 

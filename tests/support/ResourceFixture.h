@@ -2,6 +2,7 @@
 
 #include "engine/assets/MemoryAssetSource.h"
 #include "engine/assets/TextureAsset.h"
+#include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "resources/QeResourceManager.h"
 #include "support/TestWorld.h"
@@ -53,6 +54,13 @@ protected:
         return texture;
     }
     void Register() { Resources().AddBundle(bundle); }
+
+    // Makes a test component nameable in templates (registrations outlive the world).
+    template <class T> static void RegisterComponentType(const char* name)
+    {
+        if (!engine::ComponentFactory::Contains(name))
+            (void)engine::ComponentFactory::Register<T>(name);
+    }
 
     std::shared_ptr<engine::MemoryAssetSource> bundle;
 };
