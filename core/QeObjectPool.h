@@ -82,25 +82,14 @@ public:
     // handed out; null when no copy can be made. The copy's active state is left as it is.
     T* Load(const std::string& fileName)
     {
-        for (;;)
-        {
-            auto queue = _obj_pool.find(fileName);
-            if (queue != _obj_pool.end())
-            {
-                while (!queue->second.empty() && !queue->second.front())
-                    queue->second.pop_front();
-            }
-            if (queue == _obj_pool.end() || queue->second.empty())
-            {
-                if (!push(fileName))
-                    return nullptr;
-                continue;
-            }
-            T* item = queue->second.front().Get();
-            queue->second.pop_front();
+        T* item = TakeIdle(fileName);
+        // One new copy at most per call: a copy that is gone at once (its own start-up destroyed
+        // it) gives nothing rather than an endless series of copies.
+        if (item == nullptr && push(fileName))
+            item = TakeIdle(fileName);
+        if (item != nullptr)
             _obj_active[fileName].push_back(engine::Ref<T>(item));
-            return item;
-        }
+        return item;
     }
 
     // Gives a handed-out copy back: to the idle queue of its name, or, when it was renamed since,
@@ -169,6 +158,22 @@ public:
     bool HasTemplate(const std::string& fileName) const { return _obj_resources.count(fileName) != 0; }
 
 private:
+    // The front of the file's idle queue, dropping copies destroyed meanwhile; null when none waits.
+    T* TakeIdle(const std::string& fileName)
+    {
+        auto queue = _obj_pool.find(fileName);
+        if (queue == _obj_pool.end())
+            return nullptr;
+        while (!queue->second.empty())
+        {
+            T* item = queue->second.front().Get();
+            queue->second.pop_front();
+            if (item != nullptr)
+                return item;
+        }
+        return nullptr;
+    }
+
     static T* ItemOf(engine::SceneObject* copy)
     {
         if constexpr (std::same_as<T, engine::SceneObject>)

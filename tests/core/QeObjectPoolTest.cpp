@@ -14,6 +14,12 @@ namespace
 class PoolMarker final : public engine::Component
 {
 };
+// Destroys its own object as it wakes.
+class SelfDestruct final : public engine::Component
+{
+protected:
+    void Awake() override { engine::DestroyImmediate(Owner()); }
+};
 } // namespace
 
 class QeObjectPoolTest : public ResourceFixture
@@ -23,8 +29,10 @@ protected:
     {
         ResourceFixture::SetUp();
         RegisterComponentType<PoolMarker>("PoolMarker");
+        RegisterComponentType<SelfDestruct>("SelfDestruct");
         AddTemplate("UI/Bullet.prefab");
         AddTemplate("UI/Marked.prefab", {{"components", {{{"type", "PoolMarker"}}}}});
+        AddTemplate("UI/Doomed.prefab", {{"components", {{{"type", "SelfDestruct"}}}}});
         Register();
     }
 
@@ -118,4 +126,11 @@ TEST_F(QeObjectPoolTest, ACopyDestroyedBehindThePoolsBackIsSkipped)
     SceneObject* fresh = pool.Load("Bullet");
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, b.Get());
+}
+
+TEST_F(QeObjectPoolTest, ACopyThatIsGoneAtOnceGivesNothingInsteadOfEndlessCopies)
+{
+    EXPECT_EQ(pool.Load("Doomed"), nullptr);
+    EXPECT_TRUE(pool.GetActiveList().at("Doomed").empty());
+    Step();
 }
