@@ -1,2 +1,5 @@
 // Keeps the client library non-empty before any game folder has sources.
-namespace vh_client_anchor { int anchor = 0; }
+namespace vh_client_anchor
+{
+int anchor = 0;
+}

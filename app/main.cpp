@@ -1,7 +1,6 @@
-#include "engine/log/Log.h"
+#include "app/ClientApp.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    engine::Logger::Write(engine::LogLevel::Info, "[varnholt] starting");
-    return 0;
+    return RunClient(argc, argv);
 }

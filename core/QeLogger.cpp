@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <typeinfo>
+
 namespace
 {
 void Write(engine::LogLevel level, std::string_view text)
@@ -16,61 +18,68 @@ bool QeLogger::Enabled()
     return engine::Logger::IsDevelopmentBuild();
 }
 
-std::string QeLogger::Formatted(std::string_view fmt, std::initializer_list<engine::FormatArg> args)
+std::string QeLogger::Formatted(QeLogMessage fmt, std::initializer_list<engine::FormatArg> args)
 {
     std::string error;
-    auto text =
-        engine::TryFormatList(fmt, std::span<const engine::FormatArg>(args.begin(), args.size()), &error);
+    auto text = engine::TryFormatList(fmt.View(),
+                                      std::span<const engine::FormatArg>(args.begin(), args.size()), &error);
     if (text)
         return std::move(*text);
-    return std::string(fmt) + " (format error: " + error + ")";
+    return std::string(fmt.View()) + " (format error: " + error + ")";
 }
 
-void QeLogger::Debug(std::string_view msg)
+void QeLogger::Debug(QeLogMessage msg)
 {
-    Write(engine::LogLevel::Debug, msg);
+    Write(engine::LogLevel::Debug, msg.View());
 }
-void QeLogger::DebugHighlight(std::string_view msg)
+void QeLogger::DebugHighlight(QeLogMessage msg)
 {
-    Write(engine::LogLevel::Debug, msg);
+    Write(engine::LogLevel::Debug, msg.View());
 }
-void QeLogger::DebugColor(std::string_view msg, engine::Rgba32)
+void QeLogger::DebugColor(QeLogMessage msg, engine::Rgba32)
 {
-    Write(engine::LogLevel::Debug, msg);
+    Write(engine::LogLevel::Debug, msg.View());
 }
-void QeLogger::Log(std::string_view msg)
+void QeLogger::Log(QeLogMessage msg)
 {
-    Write(engine::LogLevel::Info, msg);
+    Write(engine::LogLevel::Info, msg.View());
 }
-void QeLogger::LogWarning(std::string_view msg)
+void QeLogger::LogWarning(QeLogMessage msg)
 {
-    Write(engine::LogLevel::Warning, msg);
+    Write(engine::LogLevel::Warning, msg.View());
 }
-void QeLogger::LogError(std::string_view msg)
+void QeLogger::LogError(QeLogMessage msg)
 {
-    Write(engine::LogLevel::Error, msg);
+    Write(engine::LogLevel::Error, msg.View());
 }
 void QeLogger::LogException(const std::exception& exception)
 {
-    Write(engine::LogLevel::Error, exception.what());
+    if (Enabled())
+        Write(engine::LogLevel::Error,
+              engine::detail::DemangledName(typeid(exception)) + ": " + exception.what());
 }
 
-void QeLogger::LogTrace(std::string_view className, std::string_view functionName, std::string_view msg)
+void QeLogger::LogTrace(QeLogMessage className, QeLogMessage functionName, QeLogMessage msg)
 {
     if (Enabled())
-        Write(engine::LogLevel::Debug, std::string("[") + std::string(className) + "." +
-                                           std::string(functionName) + "] " + std::string(msg));
+        Write(engine::LogLevel::Debug, std::string("[") + std::string(className.View()) + "." +
+                                           std::string(functionName.View()) + "] " + std::string(msg.View()));
 }
 
-void QeLogger::SimpleTrace(std::string_view msg)
+void QeLogger::SimpleTrace(QeLogMessage msg)
 {
-    Write(engine::LogLevel::Debug, msg);
+    Write(engine::LogLevel::Debug, msg.View());
 }
-void QeLogger::SimpleTrace(std::string_view msg, engine::Rgba32)
+void QeLogger::SimpleTrace(QeLogMessage msg, engine::Rgba32)
 {
-    Write(engine::LogLevel::Debug, msg);
+    Write(engine::LogLevel::Debug, msg.View());
 }
-void QeLogger::SimpleTraceError(std::string_view msg)
+void QeLogger::SimpleTraceError(QeLogMessage msg)
 {
-    Write(engine::LogLevel::Error, msg);
+    Write(engine::LogLevel::Error, msg.View());
+}
+
+QeStackFrame QeLogger::GetCaller(const std::source_location& callerOfAsker)
+{
+    return QeStackFrame{callerOfAsker.function_name(), callerOfAsker.file_name(), callerOfAsker.line()};
 }

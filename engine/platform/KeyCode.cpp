@@ -16,6 +16,13 @@ struct KeyNames
     std::unordered_map<std::string_view, KeyCode> byName;
 
     void Add(int code, std::string name) { byCode[static_cast<size_t>(code)] = std::move(name); }
+    // A prefix and a number. Appending (rather than "literal" + std::string) keeps GCC 12's
+    // optimiser from a false -Wrestrict report in release builds.
+    static std::string Numbered(std::string prefix, int number)
+    {
+        prefix += std::to_string(number);
+        return prefix;
+    }
 
     KeyNames()
     {
@@ -32,7 +39,7 @@ struct KeyNames
         for (int i = 0; i < 16; ++i)
             Add(32 + i, kPunctuation[i]);
         for (int i = 0; i <= 9; ++i)
-            Add(48 + i, "Alpha" + std::to_string(i));
+            Add(48 + i, Numbered("Alpha", i));
         static const char* const kMore[] = {"Colon",   "Semicolon", "Less", "Equals",
                                             "Greater", "Question",  "At"};
         for (int i = 0; i < 7; ++i)
@@ -49,7 +56,7 @@ struct KeyNames
         Add(126, "Tilde");
         Add(127, "Delete");
         for (int i = 0; i <= 9; ++i)
-            Add(256 + i, "Keypad" + std::to_string(i));
+            Add(256 + i, Numbered("Keypad", i));
         static const char* const kKeypad[] = {"KeypadPeriod", "KeypadDivide", "KeypadMultiply", "KeypadMinus",
                                               "KeypadPlus",   "KeypadEnter",  "KeypadEquals"};
         for (int i = 0; i < 7; ++i)
@@ -59,7 +66,7 @@ struct KeyNames
         for (int i = 0; i < 9; ++i)
             Add(273 + i, kNavigation[i]);
         for (int i = 1; i <= 15; ++i)
-            Add(281 + i, "F" + std::to_string(i));
+            Add(281 + i, Numbered("F", i));
         static const char* const kModifiers[] = {"Numlock",      "CapsLock",     "ScrollLock",  "RightShift",
                                                  "LeftShift",    "RightControl", "LeftControl", "RightAlt",
                                                  "LeftAlt",      "RightCommand", "LeftCommand", "LeftWindows",
@@ -70,14 +77,13 @@ struct KeyNames
         for (int i = 0; i < 5; ++i)
             Add(315 + i, kSystem[i]);
         for (int i = 0; i <= 6; ++i)
-            Add(323 + i, "Mouse" + std::to_string(i));
+            Add(323 + i, Numbered("Mouse", i));
         for (int button = 0; button < 20; ++button)
-            Add(kFirstGamepadKeyCode + button, "JoystickButton" + std::to_string(button));
+            Add(kFirstGamepadKeyCode + button, Numbered("JoystickButton", button));
         for (int pad = 1; pad <= 8; ++pad)
         {
             for (int button = 0; button < 20; ++button)
-                Add(350 + (pad - 1) * 20 + button,
-                    "Joystick" + std::to_string(pad) + "Button" + std::to_string(button));
+                Add(350 + (pad - 1) * 20 + button, Numbered("Joystick", pad) + Numbered("Button", button));
         }
         for (size_t code = 0; code < byCode.size(); ++code)
         {

@@ -1,0 +1,28 @@
+#include "app/GameScenes.h"
+
+#include "core/QeE_GAMESCENE_TYPE.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/SceneObject.h"
+
+#include <string>
+
+namespace
+{
+// Each scene's entry builds its root objects. Today every scene has one root named after it; the
+// areas that own a scene add their objects below it here.
+void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
+{
+    engine::SceneObject::Create(std::string(engine::Enum<QeE_GAMESCENE_TYPE>::Name(scene)));
+}
+} // namespace
+
+void RegisterGameScenes()
+{
+    for (const auto& entry : engine::Enum<QeE_GAMESCENE_TYPE>::Entries())
+    {
+        const QeE_GAMESCENE_TYPE scene = entry.value;
+        (void)engine::SceneManager::RegisterScene(engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(scene),
+                                                  std::string(entry.name),
+                                                  [scene] { BuildSceneRoot(scene); });
+    }
+}

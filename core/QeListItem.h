@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/SceneObject.h"
+
+// A node of a doubly linked list of UI list items. The links do not own their neighbours: whoever
+// makes the nodes keeps them alive and unlinks them before they go.
+class QeListItemBase
+{
+public:
+    virtual ~QeListItemBase() = default;
+
+    QeListItemBase* prev = nullptr;
+    QeListItemBase* next = nullptr;
+};
+
+// A list node that stands for one row of a list widget: its index in the list and the scene object
+// that shows it.
+class QeListItem : public QeListItemBase
+{
+public:
+    int Index = -1;
+    // Held weakly: the row's object may be destroyed with its screen while the node lives on.
+    engine::Ref<engine::SceneObject> Target;
+
+    // Stores a new index. Pointing the target's list-item widget at this node belongs to the widget
+    // kit's list item, which binds itself when it is built; until then only the index and the target
+    // are kept.
+    void SetIndex(int index)
+    {
+        if (index != Index)
+            Index = index;
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/QeAttribute.h"
+#include "resources/sound/QeE_SoundManagerType.h"
+
+// The tag of a sound channel class: the kind of channel it is.
+class QeSoundManagerAttribute final : public QeAttribute
+{
+public:
+    explicit QeSoundManagerAttribute(QeE_SoundManagerType type_) : type(type_) {}
+
+    QeE_SoundManagerType type;
+};

@@ -1,0 +1,122 @@
+#include "app/ClientApp.h"
+#include "core/QeE_GAMESCENE_TYPE.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
+#include "resources/QeResourceManager.h"
+#include "support/TestWorld.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+TEST(ClientArguments, FramesAndHelp)
+{
+    struct Case
+    {
+        std::vector<std::string_view> arguments;
+        bool ok;
+        std::optional<long long> frames;
+        bool help;
+    };
+    const Case cases[] = {
+        {{}, true, std::nullopt, false},
+        {{"--frames", "120"}, true, 120, false},
+        {{"--help"}, true, std::nullopt, true},
+        {{"--frames", "1", "-h"}, true, 1, true},
+        {{"--frames"}, false, std::nullopt, false},
+        {{"--frames", "0"}, false, std::nullopt, false},
+        {{"--frames", "-3"}, false, std::nullopt, false},
+        {{"--frames", "12x"}, false, std::nullopt, false},
+        {{"--fast"}, false, std::nullopt, false},
+    };
+    for (const auto& c : cases)
+    {
+        auto parsed = ParseClientArguments(c.arguments);
+        ASSERT_EQ(parsed.HasValue(), c.ok) << (c.arguments.empty() ? "" : c.arguments.back());
+        if (c.ok)
+        {
+            EXPECT_EQ(parsed->frames, c.frames);
+            EXPECT_EQ(parsed->help, c.help);
+        }
+    }
+    EXPECT_NE(ClientUsage().find("--frames N"), std::string::npos);
+}
+
+class ClientBootTest : public engine::EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        QeResourceManager::ResetInstanceForTests();
+        std::ofstream(services.Folders().StreamingAssetsPath() + "/Frame.prefab") << R"({"name": "Frame"})";
+    }
+    void TearDown() override
+    {
+        engine::EngineFixture::TearDown();
+        QeResourceManager::ResetInstanceForTests();
+    }
+
+    engine::ScopedFakeServices services;
+};
+
+TEST_F(ClientBootTest, BootsIntoTheStartSceneAndStopsAfterTheAskedFrames)
+{
+    BootClient(ClientOptions{.frames = 3});
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_TRUE(QeResourceManager::Instance().IsInitialized());
+
+    Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), 0);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "StartScene");
+    EXPECT_NE(engine::FindActiveObject("StartScene"), nullptr);
+    // The built-in resources are registered.
+    EXPECT_NE(QeResourceManager::Instance().LoadPrefab("Frame", QeE_PRELOAD_TYPE::None), nullptr);
+
+    Step();
+    EXPECT_FALSE(world.World().QuitRequested());
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+}
+
+TEST_F(ClientBootTest, EachSceneLoadsInTurnWithItsRootWhileTheResourceObjectStays)
+{
+    BootClient(ClientOptions{});
+    Step();
+    engine::Ref<engine::SceneObject> resourceObject = QeResourceManager::Instance().BackendObject();
+    ASSERT_TRUE(resourceObject);
+
+    for (const auto& entry : engine::Enum<QeE_GAMESCENE_TYPE>::Entries())
+    {
+        const int index = engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(entry.value);
+        engine::Ref<engine::SceneObject> previous =
+            engine::FindActiveObject(engine::SceneManager::ActiveSceneName());
+        engine::SceneManager::LoadScene(index);
+        Step();
+        Step();
+        EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), index);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), entry.name);
+        engine::SceneObject* root = engine::FindActiveObject(entry.name);
+        ASSERT_NE(root, nullptr) << entry.name;
+        EXPECT_TRUE(previous.Get() == nullptr || previous.Get() == root) << entry.name;
+        EXPECT_TRUE(resourceObject);
+    }
+    EXPECT_FALSE(world.World().QuitRequested());
+}
+
+TEST_F(ClientBootTest, TheShellsQuitEndsTheRun)
+{
+    BootClient(ClientOptions{});
+    Step();
+    services.Shell().Quit();
+    EXPECT_FALSE(world.World().QuitRequested());
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+}
+
+TEST(ClientAssets, TheRepositoryFolderServesWhenNothingIsBesideTheExecutable)
+{
+    const std::string found = FindAssetsFolder("/nonexistent/varnholt");
+    EXPECT_NE(found.find("assets"), std::string::npos);
+    std::ifstream placeholder(found + "/rainbow.png", std::ios::binary);
+    EXPECT_TRUE(placeholder.good()) << found;
+}
