@@ -595,6 +595,7 @@ engine::Routine HttpRequest::UpdateState(std::shared_ptr<HttpRequest> request)
         const States worker = self.InternalState();
         if (Ext::IsFinal(worker))
         {
+            self.InternalRelease();
             if (!Ext::IsFinal(self._state))
             {
                 self.HandOnHeaders();
@@ -655,7 +656,10 @@ engine::Routine HttpRequest::UpdateState(std::shared_ptr<HttpRequest> request)
     {
         const States worker = self.InternalState();
         if (Ext::IsFinal(worker) || worker == States::Retrying)
+        {
+            self.InternalRelease();
             co_return;
+        }
         co_await engine::NextFrame{};
     }
 }

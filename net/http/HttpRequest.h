@@ -210,6 +210,9 @@ protected:
                               const std::string& temporaryFile) = 0;
     // Main thread: makes a running worker stop promptly; it then reports Aborted with retry.
     virtual void InternalAbort() = 0;
+    // Main thread, once the worker has published its last state of the attempt (final or
+    // Retrying): a transport releases what the finished attempt still holds (its thread).
+    virtual void InternalRelease() {}
 
     // ---- Transport callbacks (the attempt's worker thread) ----
     // Each ends by publishing the named worker state.
