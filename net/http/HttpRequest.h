@@ -239,6 +239,8 @@ private:
     void SetState(HttpRequestStates state);
     void SendBody(std::shared_ptr<const std::vector<uint8_t>> data);
     void RequireOpened() const;
+    // What Exception holds when an attempt could not be started.
+    [[nodiscard]] HttpRequestException StartFailure(const std::exception& error) const;
     // Main thread: gives this attempt's headers to the currency check once.
     void HandOnHeaders();
     // Main thread: takes the worker's failure into Exception.
