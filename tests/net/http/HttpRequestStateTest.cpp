@@ -1,7 +1,9 @@
 // The request's state machine, driven by a scripted transport on the main thread: no sockets, so
 // every frame and every second here is the virtual clock's.
 #include "HttpFixture.h"
+#include "engine/runtime/SceneObject.h"
 #include "net/api/CurrencyApi.h"
+#include "net/http/AndroidOsBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,17 @@ private:
 class HttpRequestState : public HttpFixture
 {
 };
+
+struct WaitingHost : engine::Component
+{
+};
+
+engine::Routine AwaitRequest(std::shared_ptr<HttpRequest> request, long long* resumedAt, States* seen)
+{
+    co_await request;
+    *resumedAt = engine::Time::FrameCount();
+    *seen = request->State();
+}
 
 std::string ThrownBy(const std::function<void()>& call)
 {
@@ -208,6 +221,22 @@ TEST_F(HttpRequestState, ListenersSeeStatesAndTheRequestIsDisposedAtTheEnd)
     EXPECT_FALSE(token.IsConnected());
     Step();
     EXPECT_EQ(late, 1);
+}
+
+TEST_F(HttpRequestState, ARoutineWaitingOnARequestResumesInTheFrameItEnds)
+{
+    auto* host = engine::SceneObject::Create("Waiter")->AddComponent<WaitingHost>();
+    auto request = ScriptedRequest::Make("GET", "http://h/x");
+    request->Send();
+    long long resumedAt = -1;
+    States seen = States::Unsent;
+    host->StartRoutine(AwaitRequest(request, &resumedAt, &seen));
+    RunFrames(3);
+    EXPECT_EQ(resumedAt, -1);
+    request->Answer(200, "done");
+    Step();
+    EXPECT_EQ(seen, States::Done);
+    EXPECT_EQ(resumedAt, engine::Time::FrameCount());
 }
 
 TEST_F(HttpRequestState, AListenerThatAbortsOnSendingStopsTheStart)
@@ -441,6 +470,19 @@ TEST_F(HttpRequestState, CurrencyHeadersOfTheApiHostAreAppliedBeforeListeners)
     Step();
     EXPECT_EQ(anonymous->State(), States::Done);
     EXPECT_EQ(QePlayerInfo::Instance().p_user(), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(AndroidOsBuild, ThisBuildHasNoAndroidRuntime)
+{
+    const engine::Result<int32_t> level = Morwick::Http::AndroidOsBuild::SDK_INT();
+    ASSERT_TRUE(level.IsError());
+    EXPECT_NE(level.ErrorMessage().find("SDK_INT"), std::string::npos);
+    EXPECT_TRUE(Morwick::Http::AndroidOsBuild::GetVersionCode("FROYO").IsError());
 }
 
 } // namespace
