@@ -217,20 +217,8 @@ void HttpRequest::SendBody(std::shared_ptr<const std::vector<uint8_t>> data)
                 _requestHeaders["Content-Length"] = std::to_string(data->size());
         }
         _requestBody = std::move(data);
-        auto progress = std::make_shared<HttpResponseProgress>();
-        {
-            std::lock_guard lock(_responseMutex);
-            _responseProgress = progress;
-        }
-        _headersHandedOn = false;
-        SetState(States::Sending);
-        if (_state != States::Sending)
-            return; // a listener ended the request
-        StoreInternalState(States::Sending);
-        progress->OnBegin(Timeout());
-
-        InternalOpen(_requestBody, _temporaryFile);
-        HttpRequestUpdater::Instance()->UpdateState(shared_from_this());
+        if (BeginAttempt())
+            HttpRequestUpdater::Instance()->UpdateState(shared_from_this());
     }
     catch (const std::exception& e)
     {
@@ -661,6 +649,25 @@ engine::Routine HttpRequest::UpdateState(std::shared_ptr<HttpRequest> request)
     }
 }
 
+bool HttpRequest::BeginAttempt()
+{
+    auto progress = std::make_shared<HttpResponseProgress>();
+    {
+        std::lock_guard lock(_responseMutex);
+        _statusCode = 0;
+        _responseHeaders.reset();
+        _responseProgress = progress;
+    }
+    _headersHandedOn = false;
+    SetState(States::Sending);
+    if (_state != States::Sending)
+        return false; // a listener ended the request
+    StoreInternalState(States::Sending);
+    progress->OnBegin(Timeout());
+    InternalOpen(_requestBody, _temporaryFile);
+    return true;
+}
+
 void HttpRequest::Retry()
 {
     if (_state != States::Retrying || engine::Time::RealtimeNow() < _retryAfter)
@@ -669,20 +676,7 @@ void HttpRequest::Retry()
     {
         _retried.fetch_add(1, std::memory_order_acq_rel);
         _retryAfter = std::numeric_limits<double>::infinity();
-        auto progress = std::make_shared<HttpResponseProgress>();
-        {
-            std::lock_guard lock(_responseMutex);
-            _statusCode = 0;
-            _responseHeaders.reset();
-            _responseProgress = progress;
-        }
-        _headersHandedOn = false;
-        SetState(States::Sending);
-        if (_state != States::Sending)
-            return; // a listener ended the request
-        StoreInternalState(States::Sending);
-        progress->OnBegin(Timeout());
-        InternalOpen(_requestBody, _temporaryFile);
+        (void)BeginAttempt();
     }
     catch (const std::exception& e)
     {

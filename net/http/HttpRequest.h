@@ -239,6 +239,10 @@ private:
     void SetState(HttpRequestStates state);
     void SendBody(std::shared_ptr<const std::vector<uint8_t>> data);
     void RequireOpened() const;
+    // Main thread: a fresh progress record and no answer yet, Sending, then the transport's
+    // attempt. False when a listener ended the request on entering Sending. Throws when the
+    // transport cannot start.
+    bool BeginAttempt();
     // What Exception holds when an attempt could not be started.
     [[nodiscard]] HttpRequestException StartFailure(const std::exception& error) const;
     // Main thread: gives this attempt's headers to the currency check once.
