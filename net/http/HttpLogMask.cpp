@@ -1,5 +1,7 @@
 #include "net/http/HttpLogMask.h"
 
+#include "net/http/KeyValueList.h"
+
 #include <cctype>
 
 namespace Morwick::Http
@@ -128,25 +130,6 @@ std::string MaskKey(std::string_view text, std::string_view key)
     return out;
 }
 
-std::string PercentEncoded(std::string_view text)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (char c : text)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~')
-        {
-            out += c;
-            continue;
-        }
-        out += '%';
-        out += digits[byte >> 4];
-        out += digits[byte & 0x0F];
-    }
-    return out;
-}
-
 std::string MaskToken(std::string_view text, std::string_view token)
 {
     if (token.empty() || text.find(token) == std::string_view::npos)
@@ -183,7 +166,7 @@ std::string HttpLogMask::Apply(std::string_view text, const HttpSensitiveData& s
     for (const std::string& segment : sensitive.pathSegments)
     {
         out = MaskToken(out, segment);
-        const std::string encoded = PercentEncoded(segment);
+        const std::string encoded = KeyValueList::EscapeDataString(segment);
         if (encoded != segment)
             out = MaskToken(out, encoded);
     }

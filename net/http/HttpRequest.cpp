@@ -6,6 +6,7 @@
 #include "engine/runtime/Time.h"
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestUpdater.h"
+#include "net/http/HttpText.h"
 #include "net/log/Logger.h"
 
 #include <algorithm>
@@ -27,22 +28,6 @@ using Ext = HttpRequestStatesExtensions;
 std::string StateName(States state)
 {
     return std::string(Ext::Name(state));
-}
-
-std::string Upper(std::string_view text)
-{
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 std::optional<std::string> Find(const HttpRequest::HeaderMap& headers, std::string_view name)
@@ -93,7 +78,7 @@ void HttpRequest::Open(std::string_view method, std::string url)
 {
     if (_state != States::Unsent)
         throw std::logic_error("Not openable state : " + StateName(_state));
-    _method = Upper(method);
+    _method = AsciiUpper(method);
     _url = std::move(url);
     SetState(States::Opened);
 }
@@ -213,6 +198,13 @@ void HttpRequest::DownloadTo(const std::string& filePath)
     Send();
 }
 
+HttpRequestException HttpRequest::StartFailure(const std::exception& error) const
+{
+    if (const auto* known = dynamic_cast<const HttpRequestException*>(&error))
+        return *known;
+    return HttpRequestException(engine::HttpTransportErrorKind::InvalidRequest, MaskForLog(error.what()));
+}
+
 void HttpRequest::SendBody(std::shared_ptr<const std::vector<uint8_t>> data)
 {
     RequireOpened();
@@ -225,20 +217,13 @@ void HttpRequest::SendBody(std::shared_ptr<const std::vector<uint8_t>> data)
                 _requestHeaders["Content-Length"] = std::to_string(data->size());
         }
         _requestBody = std::move(data);
-        _responseProgress = std::make_shared<HttpResponseProgress>();
-        SetState(States::Sending);
-        StoreInternalState(States::Sending);
-        _headersHandedOn = false;
-        _responseProgress->OnBegin(Timeout());
-
-        InternalOpen(_requestBody, _temporaryFile);
-        HttpRequestUpdater::Instance()->UpdateState(shared_from_this());
+        if (BeginAttempt())
+            HttpRequestUpdater::Instance()->UpdateState(shared_from_this());
     }
     catch (const std::exception& e)
     {
         Dispose();
-        _exception =
-            HttpRequestException(engine::HttpTransportErrorKind::InvalidRequest, MaskForLog(e.what()));
+        _exception = StartFailure(e);
         SetState(States::Error);
     }
 }
@@ -504,9 +489,9 @@ HttpRequest::HeaderResult HttpRequest::OnInternalHeaderReceived(int32_t statusCo
         }
         if (_decompressGZip)
         {
-            const std::string type = Lower(contentType.value_or(std::string()));
+            const std::string type = AsciiLower(contentType.value_or(std::string()));
             if (type.find("application/gzip") != std::string::npos ||
-                (success && Lower(_url).ends_with(".gz")))
+                (success && AsciiLower(_url).ends_with(".gz")))
                 result.encoding = "gzip";
         }
     }
@@ -595,6 +580,7 @@ engine::Routine HttpRequest::UpdateState(std::shared_ptr<HttpRequest> request)
         const States worker = self.InternalState();
         if (Ext::IsFinal(worker))
         {
+            self.InternalRelease();
             if (!Ext::IsFinal(self._state))
             {
                 self.HandOnHeaders();
@@ -655,9 +641,31 @@ engine::Routine HttpRequest::UpdateState(std::shared_ptr<HttpRequest> request)
     {
         const States worker = self.InternalState();
         if (Ext::IsFinal(worker) || worker == States::Retrying)
+        {
+            self.InternalRelease();
             co_return;
+        }
         co_await engine::NextFrame{};
     }
+}
+
+bool HttpRequest::BeginAttempt()
+{
+    auto progress = std::make_shared<HttpResponseProgress>();
+    {
+        std::lock_guard lock(_responseMutex);
+        _statusCode = 0;
+        _responseHeaders.reset();
+        _responseProgress = progress;
+    }
+    _headersHandedOn = false;
+    SetState(States::Sending);
+    if (_state != States::Sending)
+        return false; // a listener ended the request
+    StoreInternalState(States::Sending);
+    progress->OnBegin(Timeout());
+    InternalOpen(_requestBody, _temporaryFile);
+    return true;
 }
 
 void HttpRequest::Retry()
@@ -668,25 +676,11 @@ void HttpRequest::Retry()
     {
         _retried.fetch_add(1, std::memory_order_acq_rel);
         _retryAfter = std::numeric_limits<double>::infinity();
-        auto progress = std::make_shared<HttpResponseProgress>();
-        {
-            std::lock_guard lock(_responseMutex);
-            _statusCode = 0;
-            _responseHeaders.reset();
-            _responseProgress = progress;
-        }
-        _headersHandedOn = false;
-        SetState(States::Sending);
-        if (_state != States::Sending)
-            return; // a listener ended the request
-        StoreInternalState(States::Sending);
-        progress->OnBegin(Timeout());
-        InternalOpen(_requestBody, _temporaryFile);
+        (void)BeginAttempt();
     }
     catch (const std::exception& e)
     {
-        _exception =
-            HttpRequestException(engine::HttpTransportErrorKind::InvalidRequest, MaskForLog(e.what()));
+        _exception = StartFailure(e);
         SetState(States::Error);
     }
 }

@@ -210,6 +210,9 @@ protected:
                               const std::string& temporaryFile) = 0;
     // Main thread: makes a running worker stop promptly; it then reports Aborted with retry.
     virtual void InternalAbort() = 0;
+    // Main thread, once the worker has published its last state of the attempt (final or
+    // Retrying): a transport releases what the finished attempt still holds (its thread).
+    virtual void InternalRelease() {}
 
     // ---- Transport callbacks (the attempt's worker thread) ----
     // Each ends by publishing the named worker state.
@@ -236,6 +239,12 @@ private:
     void SetState(HttpRequestStates state);
     void SendBody(std::shared_ptr<const std::vector<uint8_t>> data);
     void RequireOpened() const;
+    // Main thread: a fresh progress record and no answer yet, Sending, then the transport's
+    // attempt. False when a listener ended the request on entering Sending. Throws when the
+    // transport cannot start.
+    bool BeginAttempt();
+    // What Exception holds when an attempt could not be started.
+    [[nodiscard]] HttpRequestException StartFailure(const std::exception& error) const;
     // Main thread: gives this attempt's headers to the currency check once.
     void HandOnHeaders();
     // Main thread: takes the worker's failure into Exception.

@@ -90,7 +90,8 @@ std::shared_ptr<HttpRequest> HttpRequestFactory::Open(std::string_view method, s
     const std::optional<HttpUrl> address = HttpUrl::Parse(url);
     if (!address)
         throw std::invalid_argument("Invalid URI: " + request->MaskedUrl());
-    QeLogger::Log("<color=#86E57F>[API: SEND] {0}</color>", request->MaskedUrl());
+    if (QeLogger::Enabled())
+        QeLogger::Log("<color=#86E57F>[API: SEND] {0}</color>", request->MaskedUrl());
 
     for (const Header& header : headers)
         if (header.headerValue && header.Matches(*address))

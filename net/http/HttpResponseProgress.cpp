@@ -1,6 +1,7 @@
 #include "net/http/HttpResponseProgress.h"
 
 #include "engine/runtime/Time.h"
+#include "net/http/HttpText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,9 +28,7 @@ void HttpResponseProgress::OnSent()
 void HttpResponseProgress::OnHeader(int64_t contentLength, int64_t expectedLength,
                                     std::optional<std::string_view> contentEncoding)
 {
-    std::string encoding = contentEncoding ? std::string(*contentEncoding) : std::string("identity");
-    std::transform(encoding.begin(), encoding.end(), encoding.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string encoding = contentEncoding ? AsciiLower(*contentEncoding) : std::string("identity");
     int64_t expected = contentLength;
     if (encoding == "gzip" || encoding == "deflate")
         expected = (contentLength < expectedLength || contentLength < 1) ? expectedLength : -1;

@@ -1,5 +1,7 @@
 #include "net/http/HttpUrl.h"
 
+#include "net/http/HttpText.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -8,14 +10,6 @@ namespace Morwick::Http
 
 namespace
 {
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool IsSchemeChar(char c, bool first)
 {
@@ -46,7 +40,7 @@ std::optional<HttpUrl> HttpUrl::Parse(std::string_view text)
             return std::nullopt;
 
     HttpUrl url;
-    url._scheme = Lower(text.substr(0, schemeEnd));
+    url._scheme = AsciiLower(text.substr(0, schemeEnd));
 
     std::string_view rest = text.substr(schemeEnd + 3);
     const size_t fragment = rest.find('#');
@@ -90,7 +84,7 @@ std::optional<HttpUrl> HttpUrl::Parse(std::string_view text)
     }
     if (host.empty() || host == "[]")
         return std::nullopt;
-    url._host = Lower(host);
+    url._host = AsciiLower(host);
 
     if (url._explicitPort)
     {

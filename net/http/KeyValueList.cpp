@@ -1,5 +1,7 @@
 #include "net/http/KeyValueList.h"
 
+#include "engine/crypto/Encoding.h"
+
 #include <cctype>
 
 namespace Morwick::Http
@@ -13,17 +15,6 @@ const char kHex[] = "0123456789ABCDEF";
 bool IsUnreserved(unsigned char c)
 {
     return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string FormEscape(std::string_view text)
@@ -94,11 +85,9 @@ std::string KeyValueList::UnescapeDataString(std::string_view text)
     {
         if (text[i] == '%' && i + 2 < text.size())
         {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
-            if (high >= 0 && low >= 0)
+            if (engine::Result<engine::crypto::Bytes> byte = engine::crypto::HexDecode(text.substr(i + 1, 2)))
             {
-                out += static_cast<char>(high * 16 + low);
+                out += static_cast<char>(byte.Value()[0]);
                 i += 2;
                 continue;
             }

@@ -151,6 +151,13 @@ void NetHttpRequest::InternalAbort()
     _isThreadAlive.store(false, std::memory_order_release);
 }
 
+void NetHttpRequest::InternalRelease()
+{
+    std::lock_guard lock(_threadMutex);
+    if (_thread.joinable())
+        _thread.join();
+}
+
 void NetHttpRequest::Worker(std::shared_ptr<engine::HttpExchange> exchange)
 {
     Handler handler(*this);

@@ -52,6 +52,8 @@ protected:
     // Main thread: a running worker leaves whatever it waits in and reports Aborted with retry.
     // Nothing when no worker runs.
     void InternalAbort() override;
+    // Joins the attempt's thread, which has made its last callback and is ending.
+    void InternalRelease() override;
 
 private:
     class Handler;

@@ -1,31 +1,22 @@
 // The library against the scripted test server on loopback. Frame logic runs on the virtual clock;
 // waits for the network are bounded waits on real events, with frames run without moving the
 // clock, so every time-out and back-off here is measured on the virtual clock.
-#include "engine/platform/FakeServices.h"
+#include "HttpFixture.h"
 #include "engine/platform/Files.h"
-#include "engine/runtime/Time.h"
-#include "model/state/QePlayerInfo.h"
 #include "net/api/CurrencyApi.h"
-#include "net/http/HttpRequestFactory.h"
 #include "support/TempFolder.h"
 #include "support/TestCertificates.h"
 #include "support/TestServer.h"
-#include "support/TestWorld.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 
 namespace
 {
+using namespace http_test;
 using Morwick::Http::HttpForm;
-using Morwick::Http::HttpRequest;
-using Morwick::Http::HttpRequestFactory;
-using Morwick::Http::HttpRequestStates;
-using Morwick::Http::HttpResultStates;
-using Morwick::Http::KeyValueList;
-using Kind = engine::HttpTransportErrorKind;
-using States = HttpRequestStates;
 using vhtest::ReceivedRequest;
 using vhtest::TestRoute;
 using vhtest::TestServer;
@@ -47,11 +38,9 @@ TestRoute Route(std::string path, int status = 200, std::string body = "ok")
     return route;
 }
 
-class HttpLoopback : public engine::EngineFixture
+class HttpLoopback : public HttpFixture
 {
 protected:
-    static constexpr uint64_t kSeed = 42;
-
     static void SetUpTestSuite()
     {
         vhtest::TestServerOptions options;
@@ -66,25 +55,19 @@ protected:
 
     void SetUp() override
     {
+        HttpFixture::SetUp();
         server().Reset();
         engine::HttpTransport::ClosePooledConnections();
         ASSERT_TRUE(engine::HttpTransport::SetExtraTrustedCaFile(""));
-        HttpRequestFactory::ResetForTests();
-        QePlayerInfo::ResetInstanceForTests();
     }
     void TearDown() override
     {
-        // Requests still running are released with the world and stop their workers.
-        EngineFixture::TearDown();
-        HttpRequestFactory::ResetForTests();
-        QePlayerInfo::ResetInstanceForTests();
+        HttpFixture::TearDown();
         (void)engine::HttpTransport::SetExtraTrustedCaFile("");
     }
 
     static TestServer& server() { return *s_server; }
     static std::string Url(const std::string& path) { return server().baseUrl() + path; }
-    static double Now() { return engine::Time::RealtimeNow(); }
-
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& condition)
     {
@@ -134,7 +117,6 @@ protected:
         HttpRequestFactory::SetHeader(std::string("cdn.test"), "X-Cdn-Only", std::string("1"));
     }
 
-    engine::ScopedFakeServices services{kSeed};
     static TestServer* s_server;
 };
 TestServer* HttpLoopback::s_server = nullptr;
@@ -341,8 +323,7 @@ TEST_F(HttpLoopback, DownloadsGoThroughNumberedTemporaryFiles)
     TestRoute picture = Route("/pic.png", 200, kPng);
     picture.headers = {{"X-Vh-GEM", "999"}};
     server().SetRoute(picture);
-    auto user = std::make_shared<Varnholt::Model::User>();
-    QePlayerInfo::Instance().UpdateUserData(user);
+    auto user = SignIn(0);
     HttpRequestFactory::SetHeader(std::string("api.test"), std::string(CurrencyApi::SessionHeaderName),
                                   std::string("s"));
 
@@ -528,9 +509,7 @@ TEST_F(HttpLoopback, AnUntrustedCertificateIsRefused)
 
 TEST_F(HttpLoopback, CurrencyHeadersComeFromTheApiHostOnly)
 {
-    auto user = std::make_shared<Varnholt::Model::User>();
-    user->gem = 5;
-    QePlayerInfo::Instance().UpdateUserData(user);
+    auto user = SignIn(5);
     TestRoute api = Route("/api/user");
     api.headers = {{"X-Vh-GEM", "120"}};
     server().SetRoute(api);

@@ -1,24 +1,15 @@
 // The request's state machine, driven by a scripted transport on the main thread: no sockets, so
 // every frame and every second here is the virtual clock's.
-#include "engine/platform/FakeServices.h"
-#include "engine/runtime/Time.h"
-#include "model/state/QePlayerInfo.h"
+#include "HttpFixture.h"
+#include "engine/runtime/SceneObject.h"
 #include "net/api/CurrencyApi.h"
-#include "net/http/HttpRequest.h"
-#include "net/http/HttpRequestFactory.h"
-#include "support/TestWorld.h"
+#include "net/http/AndroidOsBuild.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Morwick::Http::HttpRequest;
-using Morwick::Http::HttpRequestException;
-using Morwick::Http::HttpRequestFactory;
-using Morwick::Http::HttpRequestStates;
-using Morwick::Http::HttpResultStates;
-using Kind = engine::HttpTransportErrorKind;
-using States = HttpRequestStates;
+using namespace http_test;
 
 // A transport whose "worker" is the test: it calls the transport callbacks itself.
 class ScriptedRequest final : public HttpRequest
@@ -84,27 +75,20 @@ private:
     bool running = false;
 };
 
-class HttpRequestState : public engine::EngineFixture
+class HttpRequestState : public HttpFixture
 {
-protected:
-    static constexpr uint64_t kSeed = 7;
-
-    void SetUp() override
-    {
-        HttpRequestFactory::ResetForTests();
-        QePlayerInfo::ResetInstanceForTests();
-    }
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        HttpRequestFactory::ResetForTests();
-        QePlayerInfo::ResetInstanceForTests();
-    }
-
-    static double Now() { return engine::Time::RealtimeNow(); }
-
-    engine::ScopedFakeServices services{kSeed};
 };
+
+struct WaitingHost : engine::Component
+{
+};
+
+engine::Routine AwaitRequest(std::shared_ptr<HttpRequest> request, long long* resumedAt, States* seen)
+{
+    co_await request;
+    *resumedAt = engine::Time::FrameCount();
+    *seen = request->State();
+}
 
 std::string ThrownBy(const std::function<void()>& call)
 {
@@ -237,6 +221,40 @@ TEST_F(HttpRequestState, ListenersSeeStatesAndTheRequestIsDisposedAtTheEnd)
     EXPECT_FALSE(token.IsConnected());
     Step();
     EXPECT_EQ(late, 1);
+}
+
+TEST_F(HttpRequestState, ARoutineWaitingOnARequestResumesInTheFrameItEnds)
+{
+    auto* host = engine::SceneObject::Create("Waiter")->AddComponent<WaitingHost>();
+    auto request = ScriptedRequest::Make("GET", "http://h/x");
+    request->Send();
+    long long resumedAt = -1;
+    States seen = States::Unsent;
+    host->StartRoutine(AwaitRequest(request, &resumedAt, &seen));
+    RunFrames(3);
+    EXPECT_EQ(resumedAt, -1);
+    request->Answer(200, "done");
+    Step();
+    EXPECT_EQ(seen, States::Done);
+    EXPECT_EQ(resumedAt, engine::Time::FrameCount());
+}
+
+TEST_F(HttpRequestState, AListenerThatAbortsOnSendingStopsTheStart)
+{
+    auto request = ScriptedRequest::Make("GET", "http://h/x");
+    request
+        ->OnStateChange(
+            [](HttpRequest& sender)
+            {
+                if (sender.State() == States::Sending)
+                    sender.Abort();
+            })
+        .Release();
+    request->Send();
+    EXPECT_EQ(request->State(), States::Aborted);
+    EXPECT_EQ(request->opened, 0);
+    Step();
+    EXPECT_EQ(world.World().RunningRoutineCount(), 0u);
 }
 
 TEST_F(HttpRequestState, SendingTextSetsItsTypeLengthAndConnection)
@@ -394,9 +412,7 @@ TEST_F(HttpRequestState, StalledAttemptsRetryThenTimeOutOnTheFrameClock)
 
 TEST_F(HttpRequestState, CurrencyHeadersOfTheApiHostAreAppliedBeforeListeners)
 {
-    auto user = std::make_shared<Varnholt::Model::User>();
-    user->gem = 5;
-    QePlayerInfo::Instance().UpdateUserData(user);
+    auto user = SignIn(5);
     const HttpRequest::HeaderMap headers{{"X-Vh-GEM", "120"}, {"X-Vh-GOLD", "7"}, {"X-Vh-CREDIT", "12x"}};
 
     // No session header registered: no host is the API host.
@@ -454,6 +470,19 @@ TEST_F(HttpRequestState, CurrencyHeadersOfTheApiHostAreAppliedBeforeListeners)
     Step();
     EXPECT_EQ(anonymous->State(), States::Done);
     EXPECT_EQ(QePlayerInfo::Instance().p_user(), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(AndroidOsBuild, ThisBuildHasNoAndroidRuntime)
+{
+    const engine::Result<int32_t> level = Morwick::Http::AndroidOsBuild::SDK_INT();
+    ASSERT_TRUE(level.IsError());
+    EXPECT_NE(level.ErrorMessage().find("SDK_INT"), std::string::npos);
+    EXPECT_TRUE(Morwick::Http::AndroidOsBuild::GetVersionCode("FROYO").IsError());
 }
 
 } // namespace
