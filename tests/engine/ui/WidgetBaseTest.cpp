@@ -1,3 +1,4 @@
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "support/TestWorld.h"
@@ -29,12 +30,14 @@ TEST_F(WidgetBase, FinalAlphaMultipliesOwnAlphaDownTheChain)
 {
     panel->SetAlpha(0.5f);
     UIWidget* outer = MakeWidget("Outer", root);
-    UIWidget* inner = MakeWidget("Inner", outer->Owner());
+    auto* inner = SceneObject::Create("Inner", outer->Owner())->AddComponent<UILabel>();
+    inner->SetText("shown");
     outer->SetAlpha(0.5f);
     inner->SetColor(Color(1, 0, 0, 0.8f));
     EXPECT_FLOAT_EQ(inner->Alpha(), 0.8f);
     EXPECT_FLOAT_EQ(inner->FinalAlpha(), 0.2f);
     EXPECT_TRUE(inner->IsVisible());
+    EXPECT_FALSE(outer->IsVisible()) << "a plain container draws nothing";
     panel->SetAlpha(0.0f);
     EXPECT_FALSE(inner->IsVisible());
 }
