@@ -1,5 +1,7 @@
 #include "support/UITestRoot.h"
 
+#include "engine/platform/Services.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 
@@ -9,6 +11,8 @@ namespace engine
 UITestRoot::UITestRoot(ScopedFakeServices& services, int screenWidth, int screenHeight)
 {
     services.Device().SetScreenSize(screenWidth, screenHeight);
+    // The app's loop samples input first in every frame; the test world leaves that to its users.
+    Runtime::Instance().SetInputHook([] { Services::BeginInputFrame(); });
     _root = SceneObject::Create("UI_Root");
     _root->AddComponent<ui::UIRoot>();
     _panel = _root->AddComponent<ui::UIPanel>();

@@ -15,6 +15,7 @@ namespace engine
 // fitting the height) and a panel (depth 0), and under it "Camera" with an orthographic camera
 // (size 1) and a UICamera. The fake device's screen is set to the given size, so with the
 // default 1280 x 720 one UI unit is one pixel and the root's origin is the screen's centre.
+// It also installs the runtime's input step, so injected input reaches the UI each frame.
 // Construct it inside a world (EngineFixture) with fake services installed.
 class UITestRoot
 {
