@@ -105,7 +105,7 @@ void UIBasicSprite::ReadProperties(const nlohmann::json& properties)
 {
     UIWidget::ReadProperties(properties);
     PropertyReader read(properties, TypeName());
-    read.Enum("type", _type,
+    read.Enum("spriteType", _type,
               {std::pair{std::string_view("Simple"), SpriteType::Simple},
                std::pair{std::string_view("Sliced"), SpriteType::Sliced},
                std::pair{std::string_view("Tiled"), SpriteType::Tiled},

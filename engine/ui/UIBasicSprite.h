@@ -59,7 +59,7 @@ public:
     void SetGradientTop(const Color& color);
     void SetGradientBottom(const Color& color);
 
-    // Reads "type" ("Simple" | "Sliced" | "Tiled" | "Filled"), "fillDirection" ("Horizontal" |
+    // Reads "spriteType" ("Simple" | "Sliced" | "Tiled" | "Filled"), "fillDirection" ("Horizontal" |
     // "Vertical" | "Radial90" | "Radial180" | "Radial360"), "fillAmount", "invert", "flip"
     // ("Nothing" | "Horizontally" | "Vertically" | "Both"), "grey", "gradient", "gradientTop",
     // "gradientBottom" and the widget properties.
