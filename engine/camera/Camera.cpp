@@ -2,7 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
-#include "engine/runtime/Ref.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/PropertyReader.h"
 
 #include <algorithm>
@@ -14,9 +14,9 @@ namespace engine
 namespace
 {
 
-std::vector<Ref<Camera>>& Registry()
+ui::LiveList<Camera>& Registry()
 {
-    static std::vector<Ref<Camera>> cameras;
+    static ui::LiveList<Camera> cameras;
     return cameras;
 }
 
@@ -118,12 +118,7 @@ std::array<Vector3, 4> Camera::WorldViewCorners(float distance) const
 
 std::vector<Camera*> Camera::AllCameras()
 {
-    auto& registry = Registry();
-    std::erase_if(registry,
-                  [](const Ref<Camera>& c) { return c.Get() == nullptr || !c->IsActiveAndEnabled(); });
-    std::vector<Camera*> cameras;
-    for (const Ref<Camera>& ref : registry)
-        cameras.push_back(ref.Get());
+    std::vector<Camera*> cameras = Registry().Live();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b)
                      {
@@ -158,10 +153,12 @@ Camera* Camera::FindForLayer(int layer)
 void Camera::OnEnable()
 {
     _enableOrder = ++g_enableCounter;
-    auto& registry = Registry();
-    if (std::none_of(registry.begin(), registry.end(),
-                     [this](const Ref<Camera>& c) { return c.Get() == this; }))
-        registry.emplace_back(this);
+    Registry().Add(this);
+}
+
+void Camera::OnDisable()
+{
+    Registry().Remove(this);
 }
 
 void Camera::ReadProperties(const nlohmann::json& properties)

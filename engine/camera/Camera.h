@@ -91,6 +91,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // Half sizes of the view at a distance, in world units.

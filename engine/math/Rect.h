@@ -58,6 +58,21 @@ struct Rect
     }
     constexpr Rect Offset(Vector2 d) const { return {xMin + d.x, yMin + d.y, xMax + d.x, yMax + d.y}; }
 
+    // The smallest rectangle holding the x and y of every point (anything with .x and .y); all
+    // zero when there are none.
+    template <class Points> static constexpr Rect Bounding(const Points& points)
+    {
+        bool first = true;
+        Rect box;
+        for (const auto& p : points)
+        {
+            const Rect point{p.x, p.y, p.x, p.y};
+            box = first ? point : box.Union(point);
+            first = false;
+        }
+        return box;
+    }
+
     constexpr bool operator==(const Rect&) const = default;
 };
 

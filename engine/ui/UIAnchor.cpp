@@ -27,14 +27,12 @@ void UIAnchor::Apply()
         corners = camera->WorldViewCorners(0.0f);
     else
         return;
-    const SceneObject* parent = owner->Parent();
-    Rect area;
-    for (size_t i = 0; i < corners.size(); ++i)
+    if (const SceneObject* parent = owner->Parent())
     {
-        const Vector3 local = parent != nullptr ? parent->InverseTransformPoint(corners[i]) : corners[i];
-        const Rect point{local.x, local.y, local.x, local.y};
-        area = i == 0 ? point : area.Union(point);
+        for (Vector3& corner : corners)
+            corner = parent->InverseTransformPoint(corner);
     }
+    const Rect area = Rect::Bounding(corners);
     const Vector2 side = PivotOffset(_side);
     Vector3 position = owner->LocalPosition();
     position.x = area.xMin + (side.x + _relativeOffset.x) * area.Width() + _pixelOffset.x;

@@ -1,5 +1,6 @@
 #include "engine/ui/UIBoxCollider.h"
 
+#include "engine/ui/LiveList.h"
 #include "engine/ui/PropertyReader.h"
 
 #include <algorithm>
@@ -9,39 +10,26 @@ namespace engine::ui
 
 namespace
 {
-std::vector<Ref<UIBoxCollider>>& Registry()
+LiveList<UIBoxCollider>& Registry()
 {
-    static std::vector<Ref<UIBoxCollider>> colliders;
+    static LiveList<UIBoxCollider> colliders;
     return colliders;
 }
 } // namespace
 
 std::vector<UIBoxCollider*> UIBoxCollider::ActiveColliders()
 {
-    auto& registry = Registry();
-    std::erase_if(registry, [](const Ref<UIBoxCollider>& c) { return c.Get() == nullptr; });
-    std::vector<UIBoxCollider*> result;
-    result.reserve(registry.size());
-    for (const Ref<UIBoxCollider>& ref : registry)
-    {
-        if (ref->IsActiveAndEnabled())
-            result.push_back(ref.Get());
-    }
-    return result;
+    return Registry().Live();
 }
 
 void UIBoxCollider::OnEnable()
 {
-    auto& registry = Registry();
-    if (std::none_of(registry.begin(), registry.end(),
-                     [this](const Ref<UIBoxCollider>& c) { return c.Get() == this; }))
-        registry.emplace_back(this);
+    Registry().Add(this);
 }
 
 void UIBoxCollider::OnDisable()
 {
-    std::erase_if(Registry(),
-                  [this](const Ref<UIBoxCollider>& c) { return c.Get() == this || c.Get() == nullptr; });
+    Registry().Remove(this);
 }
 
 Rect UIBoxCollider::WorldRect() const
@@ -53,10 +41,7 @@ Rect UIBoxCollider::WorldRect() const
                                 Owner()->TransformPoint({local.xMin, local.yMax, 0}),
                                 Owner()->TransformPoint({local.xMax, local.yMax, 0}),
                                 Owner()->TransformPoint({local.xMax, local.yMin, 0})};
-    Rect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Vector3& c : corners)
-        box = box.Union({c.x, c.y, c.x, c.y});
-    return box;
+    return Rect::Bounding(corners);
 }
 
 bool UIBoxCollider::ContainsWorldPoint(Vector2 world) const

@@ -4,6 +4,7 @@
 #include "engine/platform/InputState.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventHandler.h"
@@ -39,8 +40,7 @@ struct LastClick
 
 struct EventState
 {
-    std::vector<Ref<UICamera>> cameras;
-    uint64_t cameraOrder = 0;
+    LiveList<UICamera> cameras;
     std::map<int, Pointer> pointers;
     std::map<int, LastClick> lastClicks;
     Ref<SceneObject> selected;
@@ -405,15 +405,9 @@ bool UICamera::PrimaryPointerUpThisFrame()
 
 std::vector<UICamera*> UICamera::ActiveCameras()
 {
-    auto& cameras = State().cameras;
-    std::erase_if(cameras, [](const Ref<UICamera>& c) { return c.Get() == nullptr; });
-    std::vector<UICamera*> result;
-    for (const Ref<UICamera>& ref : cameras)
-    {
-        if (ref->IsActiveAndEnabled() && ref->GetCamera() != nullptr &&
-            ref->GetCamera()->IsActiveAndEnabled())
-            result.push_back(ref.Get());
-    }
+    std::vector<UICamera*> result = State().cameras.Live();
+    std::erase_if(result, [](const UICamera* ui)
+                  { return ui->GetCamera() == nullptr || !ui->GetCamera()->IsActiveAndEnabled(); });
     std::stable_sort(result.begin(), result.end(),
                      [](const UICamera* a, const UICamera* b)
                      { return a->GetCamera()->Depth() > b->GetCamera()->Depth(); });
@@ -598,18 +592,14 @@ void UICamera::ProcessInput()
 
 void UICamera::OnEnable()
 {
-    auto& cameras = State().cameras;
-    if (std::none_of(cameras.begin(), cameras.end(),
-                     [this](const Ref<UICamera>& c) { return c.Get() == this; }))
-        cameras.emplace_back(this);
+    State().cameras.Add(this);
 }
 
 void UICamera::OnDisable()
 {
     EventState& state = State();
-    std::erase_if(state.cameras,
-                  [this](const Ref<UICamera>& c) { return c.Get() == this || c.Get() == nullptr; });
-    if (state.cameras.empty())
+    state.cameras.Remove(this);
+    if (state.cameras.Live().empty())
     {
         // The last event camera is gone (a scene change, a test's end): forget pointers and
         // selection so nothing carries over into the next UI.

@@ -36,6 +36,40 @@ void SortChildren(std::vector<SceneObject*>& children, ChildSorting sorting,
     }
 }
 
+std::vector<SceneObject*> CollectChildren(const SceneObject& parent, bool activeOnly, ChildSorting sorting,
+                                          const std::function<bool(SceneObject*, SceneObject*)>& custom)
+{
+    std::vector<SceneObject*> children;
+    for (SceneObject* child : parent.Children())
+    {
+        if (!activeOnly || child->ActiveSelf())
+            children.push_back(child);
+    }
+    SortChildren(children, sorting, custom);
+    return children;
+}
+
+void ShiftObjects(const std::vector<SceneObject*>& objects, float dx, float dy)
+{
+    for (SceneObject* object : objects)
+    {
+        Vector3 position = object->LocalPosition();
+        position.x -= dx;
+        position.y -= dy;
+        object->SetLocalPosition(position);
+    }
+}
+
+bool ReadChildSorting(const PropertyReader& read, const char* key, ChildSorting& out)
+{
+    return read.Enum(key, out,
+                     {std::pair{std::string_view("None"), ChildSorting::None},
+                      std::pair{std::string_view("Alphabetic"), ChildSorting::Alphabetic},
+                      std::pair{std::string_view("Horizontal"), ChildSorting::Horizontal},
+                      std::pair{std::string_view("Vertical"), ChildSorting::Vertical},
+                      std::pair{std::string_view("Custom"), ChildSorting::Custom}});
+}
+
 void UIGrid::SetCellSize(float width, float height)
 {
     _cellWidth = width;
@@ -44,16 +78,9 @@ void UIGrid::SetCellSize(float width, float height)
 
 std::vector<SceneObject*> UIGrid::GetChildList() const
 {
-    std::vector<SceneObject*> children;
     if (Owner() == nullptr)
-        return children;
-    for (SceneObject* child : Owner()->Children())
-    {
-        if (!_hideInactive || child->ActiveSelf())
-            children.push_back(child);
-    }
-    SortChildren(children, _sorting, _customSort);
-    return children;
+        return {};
+    return CollectChildren(*Owner(), _hideInactive, _sorting, _customSort);
 }
 
 void UIGrid::Reposition()
@@ -100,13 +127,7 @@ void UIGrid::Reposition()
         const float rows = static_cast<float>(_arrangement == GridArrangement::Horizontal ? maxY : maxX);
         const float shiftX = columns * _cellWidth * offset.x;
         const float shiftY = -rows * _cellHeight * (1.0f - offset.y);
-        for (SceneObject* child : children)
-        {
-            Vector3 position = child->LocalPosition();
-            position.x -= shiftX;
-            position.y -= shiftY;
-            child->SetLocalPosition(position);
-        }
+        ShiftObjects(children, shiftX, shiftY);
     }
     _onReposition.Raise();
 }
@@ -129,12 +150,7 @@ void UIGrid::ReadProperties(const nlohmann::json& properties)
               {std::pair{std::string_view("Horizontal"), GridArrangement::Horizontal},
                std::pair{std::string_view("Vertical"), GridArrangement::Vertical},
                std::pair{std::string_view("CellSnap"), GridArrangement::CellSnap}});
-    read.Enum("sorting", _sorting,
-              {std::pair{std::string_view("None"), ChildSorting::None},
-               std::pair{std::string_view("Alphabetic"), ChildSorting::Alphabetic},
-               std::pair{std::string_view("Horizontal"), ChildSorting::Horizontal},
-               std::pair{std::string_view("Vertical"), ChildSorting::Vertical},
-               std::pair{std::string_view("Custom"), ChildSorting::Custom}});
+    ReadChildSorting(read, "sorting", _sorting);
     read.PivotValue("pivot", _pivot);
     if (read.Int("maxPerLine", _maxPerLine))
         _maxPerLine = std::max(_maxPerLine, 0);

@@ -29,6 +29,15 @@ enum class ChildSorting
 // Sorts children by one of the rules; `custom` is a less-than used by ChildSorting::Custom.
 void SortChildren(std::vector<SceneObject*>& children, ChildSorting sorting,
                   const std::function<bool(SceneObject*, SceneObject*)>& custom);
+// The children of `parent` (only those active in themselves when activeOnly), sorted.
+std::vector<SceneObject*> CollectChildren(const SceneObject& parent, bool activeOnly, ChildSorting sorting,
+                                          const std::function<bool(SceneObject*, SceneObject*)>& custom);
+// Moves every object by (-dx, -dy) in its parent's space (a layout's pivot shift).
+void ShiftObjects(const std::vector<SceneObject*>& objects, float dx, float dy);
+
+class PropertyReader;
+// Reads a ChildSorting name ("None", "Alphabetic", "Horizontal", "Vertical", "Custom").
+bool ReadChildSorting(const PropertyReader& read, const char* key, ChildSorting& out);
 
 // Lays its children out in cells of CellWidth x CellHeight. The first cell is at the origin and
 // cells go right and down; the pivot then shifts the whole block (TopLeft leaves it, Center

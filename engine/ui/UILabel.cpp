@@ -58,20 +58,22 @@ void UILabel::Invalidate()
     MarkAsChanged();
 }
 
+template <class T> void UILabel::Change(T& field, T value)
+{
+    if (field == value)
+        return;
+    field = std::move(value);
+    Invalidate();
+}
+
 void UILabel::SetText(std::string text)
 {
-    if (text == _text)
-        return;
-    _text = std::move(text);
-    Invalidate();
+    Change(_text, std::move(text));
 }
 
 void UILabel::SetFont(std::string font)
 {
-    if (font == _font)
-        return;
-    _font = std::move(font);
-    Invalidate();
+    Change(_font, std::move(font));
 }
 
 void UILabel::SetFontForce(std::string font)
@@ -82,11 +84,7 @@ void UILabel::SetFontForce(std::string font)
 
 void UILabel::SetFontSize(int size)
 {
-    size = std::max(size, 1);
-    if (size == _fontSize)
-        return;
-    _fontSize = size;
-    Invalidate();
+    Change(_fontSize, std::max(size, 1));
 }
 
 int UILabel::FinalFontSize() const
@@ -97,28 +95,17 @@ int UILabel::FinalFontSize() const
 
 void UILabel::SetOverflow(Overflow overflow)
 {
-    if (overflow == _overflow)
-        return;
-    _overflow = overflow;
-    Invalidate();
+    Change(_overflow, overflow);
 }
 
 void UILabel::SetOverflowWidth(int width)
 {
-    width = std::max(width, 0);
-    if (width == _overflowWidth)
-        return;
-    _overflowWidth = width;
-    Invalidate();
+    Change(_overflowWidth, std::max(width, 0));
 }
 
 void UILabel::SetMaxLineCount(int lines)
 {
-    lines = std::max(lines, 0);
-    if (lines == _maxLines)
-        return;
-    _maxLines = lines;
-    Invalidate();
+    Change(_maxLines, std::max(lines, 0));
 }
 
 void UILabel::SetAlignment(TextAlignment alignment)
@@ -137,19 +124,13 @@ TextAlignment UILabel::EffectiveAlignment() const
 
 void UILabel::SetSpacing(float x, float y)
 {
-    if (x == _spacingX && y == _spacingY)
-        return;
-    _spacingX = x;
-    _spacingY = y;
-    Invalidate();
+    Change(_spacingX, x);
+    Change(_spacingY, y);
 }
 
 void UILabel::SetSupportEncoding(bool markup)
 {
-    if (markup == _markup)
-        return;
-    _markup = markup;
-    Invalidate();
+    Change(_markup, markup);
 }
 
 void UILabel::SetEffect(LabelEffect effect)
@@ -218,9 +199,8 @@ void UILabel::ProcessText()
     EnsureLayout();
 }
 
-void UILabel::OnLayout()
+TextSettings UILabel::Settings() const
 {
-    const std::string source = ExpandLineBreaks(_text);
     TextSettings settings;
     settings.font = _font;
     settings.fontSize = _fontSize;
@@ -228,6 +208,13 @@ void UILabel::OnLayout()
     settings.spacingY = _spacingY;
     settings.markup = _markup;
     settings.maxLines = _maxLines;
+    return settings;
+}
+
+void UILabel::OnLayout()
+{
+    const std::string source = ExpandLineBreaks(_text);
+    TextSettings settings = Settings();
 
     TextLayoutResult result;
     const float width = static_cast<float>(Width());
@@ -281,13 +268,7 @@ void UILabel::MakePixelPerfect()
     UIWidget::MakePixelPerfect();
     if (_overflow == Overflow::ResizeFreely)
         return;
-    TextSettings settings;
-    settings.font = _font;
-    settings.fontSize = _fontSize;
-    settings.spacingX = _spacingX;
-    settings.spacingY = _spacingY;
-    settings.markup = _markup;
-    settings.maxLines = _maxLines;
+    const TextSettings settings = Settings();
     const std::string source = ExpandLineBreaks(_text);
     const float wrapWidth = _overflow == Overflow::ResizeHeight ? static_cast<float>(Width()) : 0.0f;
     const Vector2 size = LayoutText(source, settings, wrapWidth).size;

@@ -151,6 +151,9 @@ protected:
 
 private:
     void Invalidate();
+    // Stores a value that changes the layout, marking the label when it differs.
+    template <class T> void Change(T& field, T value);
+    TextSettings Settings() const;
 
     std::string _text;
     std::string _font;

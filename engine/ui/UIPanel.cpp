@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIWidget.h"
 
@@ -14,9 +15,9 @@ namespace engine::ui
 namespace
 {
 
-std::vector<Ref<UIPanel>>& Registry()
+LiveList<UIPanel>& Registry()
 {
-    static std::vector<Ref<UIPanel>> panels;
+    static LiveList<UIPanel> panels;
     return panels;
 }
 
@@ -100,14 +101,9 @@ Rect UIPanel::FinalClipRect() const
     if (camera == nullptr)
         return {};
     std::array<Vector3, 4> corners = camera->WorldViewCorners(0.0f);
-    Rect box;
-    for (size_t i = 0; i < corners.size(); ++i)
-    {
-        const Vector3 local = Owner()->InverseTransformPoint(corners[i]);
-        const Rect point{local.x, local.y, local.x, local.y};
-        box = i == 0 ? point : box.Union(point);
-    }
-    return box;
+    for (Vector3& corner : corners)
+        corner = Owner()->InverseTransformPoint(corner);
+    return Rect::Bounding(corners);
 }
 
 std::array<Vector3, 4> UIPanel::LocalCorners() const
@@ -156,15 +152,7 @@ Vector2 UIPanel::ConstrainOffset(const Rect& localRect) const
 
 std::vector<UIPanel*> UIPanel::ActivePanels()
 {
-    auto& registry = Registry();
-    std::erase_if(registry, [](const Ref<UIPanel>& p) { return p.Get() == nullptr; });
-    std::vector<UIPanel*> panels;
-    panels.reserve(registry.size());
-    for (const Ref<UIPanel>& ref : registry)
-    {
-        if (ref->IsActiveAndEnabled())
-            panels.push_back(ref.Get());
-    }
+    std::vector<UIPanel*> panels = Registry().Live();
     std::stable_sort(panels.begin(), panels.end(),
                      [](const UIPanel* a, const UIPanel* b)
                      {
@@ -230,17 +218,13 @@ int UIPanel::DrawCallCount() const
 void UIPanel::OnEnable()
 {
     _enableOrder = ++g_enableCounter;
-    auto& registry = Registry();
-    if (std::none_of(registry.begin(), registry.end(),
-                     [this](const Ref<UIPanel>& p) { return p.Get() == this; }))
-        registry.emplace_back(this);
+    Registry().Add(this);
     UIRect::OnEnable();
 }
 
 void UIPanel::OnDisable()
 {
-    std::erase_if(Registry(),
-                  [this](const Ref<UIPanel>& p) { return p.Get() == this || p.Get() == nullptr; });
+    Registry().Remove(this);
 }
 
 void UIPanel::OnAnchor(float left, float bottom, float right, float top)

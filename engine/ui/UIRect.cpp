@@ -12,14 +12,6 @@ namespace engine::ui
 namespace
 {
 
-Rect BoundsOf(const std::array<Vector3, 4>& corners)
-{
-    Rect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Vector3& c : corners)
-        box = box.Union({c.x, c.y, c.x, c.y});
-    return box;
-}
-
 } // namespace
 
 SceneObject* ResolveObjectPath(SceneObject& from, std::string_view path)
@@ -81,7 +73,7 @@ std::array<Vector3, 4> UIRect::WorldCorners() const
 
 Rect UIRect::WorldRect() const
 {
-    return BoundsOf(WorldCorners());
+    return Rect::Bounding(WorldCorners());
 }
 
 void UIRect::SetAnchorSide(Side side, SceneObject* target, float relative, float absolute)
@@ -148,7 +140,7 @@ Rect UIRect::TargetEdges(SceneObject& target, const SceneObject* space)
         for (Vector3& c : corners)
             c = space->InverseTransformPoint(c);
     }
-    return BoundsOf(corners);
+    return Rect::Bounding(corners);
 }
 
 Rect UIRect::EdgesInParent() const
@@ -160,7 +152,7 @@ Rect UIRect::EdgesInParent() const
         for (Vector3& c : corners)
             c = o.LocalPosition() + o.LocalRotation() * Vector3::Scale(c, o.LocalScale());
     }
-    return BoundsOf(corners);
+    return Rect::Bounding(corners);
 }
 
 void UIRect::UpdateAnchors()

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/PropertyReader.h"
 
 #include <algorithm>
@@ -13,9 +14,9 @@ namespace engine::ui
 namespace
 {
 
-std::vector<Ref<UIRoot>>& Registry()
+LiveList<UIRoot>& Registry()
 {
-    static std::vector<Ref<UIRoot>> roots;
+    static LiveList<UIRoot> roots;
     return roots;
 }
 
@@ -97,15 +98,7 @@ void UIRoot::UpdateScale()
 
 std::vector<UIRoot*> UIRoot::List()
 {
-    auto& registry = Registry();
-    std::erase_if(registry, [](const Ref<UIRoot>& r) { return r.Get() == nullptr; });
-    std::vector<UIRoot*> roots;
-    for (const Ref<UIRoot>& ref : registry)
-    {
-        if (ref->IsActiveAndEnabled())
-            roots.push_back(ref.Get());
-    }
-    return roots;
+    return Registry().Live();
 }
 
 UIRoot* UIRoot::Find(SceneObject* object)
@@ -115,16 +108,13 @@ UIRoot* UIRoot::Find(SceneObject* object)
 
 void UIRoot::OnEnable()
 {
-    auto& registry = Registry();
-    if (std::none_of(registry.begin(), registry.end(),
-                     [this](const Ref<UIRoot>& r) { return r.Get() == this; }))
-        registry.emplace_back(this);
+    Registry().Add(this);
     UpdateScale();
 }
 
 void UIRoot::OnDisable()
 {
-    std::erase_if(Registry(), [this](const Ref<UIRoot>& r) { return r.Get() == this || r.Get() == nullptr; });
+    Registry().Remove(this);
 }
 
 void UIRoot::Update()

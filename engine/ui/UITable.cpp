@@ -10,16 +10,9 @@ namespace engine::ui
 
 std::vector<SceneObject*> UITable::GetChildList() const
 {
-    std::vector<SceneObject*> children;
     if (Owner() == nullptr)
-        return children;
-    for (SceneObject* child : Owner()->Children())
-    {
-        if (!_hideInactive || child->ActiveSelf())
-            children.push_back(child);
-    }
-    SortChildren(children, _sorting, _customSort);
-    return children;
+        return {};
+    return CollectChildren(*Owner(), _hideInactive, _sorting, _customSort);
 }
 
 void UITable::Reposition()
@@ -76,13 +69,7 @@ void UITable::Reposition()
             const Rect all = CalculateRelativeWidgetBounds(*Owner(), *Owner());
             const float shiftX = all.Width() * offset.x;
             const float shiftY = -all.Height() * (1.0f - offset.y);
-            for (SceneObject* child : children)
-            {
-                Vector3 position = child->LocalPosition();
-                position.x -= shiftX;
-                position.y -= shiftY;
-                child->SetLocalPosition(position);
-            }
+            ShiftObjects(children, shiftX, shiftY);
         }
     }
     _onReposition.Raise();
@@ -107,12 +94,7 @@ void UITable::ReadProperties(const nlohmann::json& properties)
     read.Enum("direction", _direction,
               {std::pair{std::string_view("Down"), TableDirection::Down},
                std::pair{std::string_view("Up"), TableDirection::Up}});
-    read.Enum("sorting", _sorting,
-              {std::pair{std::string_view("None"), ChildSorting::None},
-               std::pair{std::string_view("Alphabetic"), ChildSorting::Alphabetic},
-               std::pair{std::string_view("Horizontal"), ChildSorting::Horizontal},
-               std::pair{std::string_view("Vertical"), ChildSorting::Vertical},
-               std::pair{std::string_view("Custom"), ChildSorting::Custom}});
+    ReadChildSorting(read, "sorting", _sorting);
     read.PivotValue("pivot", _pivot);
     read.PivotValue("cellAlignment", _cellAlignment);
     read.Bool("hideInactive", _hideInactive);

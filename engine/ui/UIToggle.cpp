@@ -1,5 +1,6 @@
 #include "engine/ui/UIToggle.h"
 
+#include "engine/ui/LiveList.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
@@ -13,9 +14,9 @@ namespace engine::ui
 
 namespace
 {
-std::vector<Ref<UIToggle>>& Registry()
+LiveList<UIToggle>& Registry()
 {
-    static std::vector<Ref<UIToggle>> toggles;
+    static LiveList<UIToggle> toggles;
     return toggles;
 }
 Ref<UIToggle> g_current;
@@ -35,9 +36,9 @@ UIToggle* UIToggle::Current()
 
 UIToggle* UIToggle::GetActiveToggle(int group)
 {
-    for (const Ref<UIToggle>& ref : Registry())
+    for (UIToggle* toggle : Registry().Live())
     {
-        if (UIToggle* toggle = ref.Get(); toggle != nullptr && toggle->_group == group && toggle->Value())
+        if (toggle->_group == group && toggle->Value())
             return toggle;
     }
     return nullptr;
@@ -89,8 +90,10 @@ void UIToggle::Set(bool state, bool notify)
     if (_group != 0 && state)
     {
         // Snapshot: a listener may enable or disable toggles while the others are turned off.
-        const auto toggles = Registry();
-        for (const Ref<UIToggle>& ref : toggles)
+        std::vector<Ref<UIToggle>> others;
+        for (UIToggle* other : Registry().Live())
+            others.emplace_back(other);
+        for (const Ref<UIToggle>& ref : others)
         {
             UIToggle* other = ref.Get();
             if (other != nullptr && other != this && other->_group == _group)
@@ -134,16 +137,12 @@ void UIToggle::Start()
 
 void UIToggle::OnEnable()
 {
-    auto& registry = Registry();
-    if (std::none_of(registry.begin(), registry.end(),
-                     [this](const Ref<UIToggle>& t) { return t.Get() == this; }))
-        registry.emplace_back(this);
+    Registry().Add(this);
 }
 
 void UIToggle::OnDisable()
 {
-    std::erase_if(Registry(),
-                  [this](const Ref<UIToggle>& t) { return t.Get() == this || t.Get() == nullptr; });
+    Registry().Remove(this);
 }
 
 void UIToggle::RemapReferences(const CloneMap& map)

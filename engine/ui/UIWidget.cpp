@@ -273,21 +273,15 @@ void UIWidget::ReadProperties(const nlohmann::json& properties)
 
 Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, SceneObject& content, bool considerInactive)
 {
-    bool any = false;
-    Rect bounds;
+    std::vector<Vector3> points;
     for (UIWidget* widget : content.GetComponentsInChildren<UIWidget>(considerInactive))
     {
         if (!widget->Enabled())
             continue;
         for (const Vector3& corner : widget->WorldCorners())
-        {
-            const Vector3 local = relativeTo.InverseTransformPoint(corner);
-            const Rect point{local.x, local.y, local.x, local.y};
-            bounds = any ? bounds.Union(point) : point;
-            any = true;
-        }
+            points.push_back(relativeTo.InverseTransformPoint(corner));
     }
-    return bounds;
+    return Rect::Bounding(points);
 }
 
 } // namespace engine::ui

@@ -35,7 +35,7 @@ bool UIWrapContent::CacheScrollView()
     return true;
 }
 
-void UIWrapContent::SortBasedOnScrollMovement()
+void UIWrapContent::CollectRows(ChildSorting sorting)
 {
     if (!CacheScrollView())
         return;
@@ -45,24 +45,20 @@ void UIWrapContent::SortBasedOnScrollMovement()
         if (!hideInactive || child->ActiveInHierarchy())
             children.push_back(child);
     }
-    SortChildren(children, _horizontal ? ChildSorting::Horizontal : ChildSorting::Vertical, nullptr);
+    SortChildren(children, sorting, nullptr);
     _children.assign(children.begin(), children.end());
     ResetChildPositions();
 }
 
+void UIWrapContent::SortBasedOnScrollMovement()
+{
+    if (CacheScrollView())
+        CollectRows(_horizontal ? ChildSorting::Horizontal : ChildSorting::Vertical);
+}
+
 void UIWrapContent::SortAlphabetically()
 {
-    if (!CacheScrollView())
-        return;
-    std::vector<SceneObject*> children;
-    for (SceneObject* child : Owner()->Children())
-    {
-        if (!hideInactive || child->ActiveInHierarchy())
-            children.push_back(child);
-    }
-    SortChildren(children, ChildSorting::Alphabetic, nullptr);
-    _children.assign(children.begin(), children.end());
-    ResetChildPositions();
+    CollectRows(ChildSorting::Alphabetic);
 }
 
 void UIWrapContent::ResetChildPositions()

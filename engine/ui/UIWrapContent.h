@@ -3,6 +3,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Subscription.h"
+#include "engine/ui/UIGrid.h"
 
 #include <functional>
 #include <vector>
@@ -68,6 +69,8 @@ protected:
     std::vector<Ref<SceneObject>> _children;
 
 private:
+    void CollectRows(ChildSorting sorting);
+
     Subscription _clipMove;
 };
 
