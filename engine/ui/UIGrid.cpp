@@ -8,85 +8,14 @@
 namespace engine::ui
 {
 
-void SortChildren(std::vector<SceneObject*>& children, ChildSorting sorting,
-                  const std::function<bool(SceneObject*, SceneObject*)>& custom)
-{
-    switch (sorting)
-    {
-    case ChildSorting::None:
-        break;
-    case ChildSorting::Alphabetic:
-        std::stable_sort(children.begin(), children.end(),
-                         [](SceneObject* a, SceneObject* b) { return a->Name() < b->Name(); });
-        break;
-    case ChildSorting::Horizontal:
-        std::stable_sort(children.begin(), children.end(),
-                         [](SceneObject* a, SceneObject* b)
-                         { return a->LocalPosition().x < b->LocalPosition().x; });
-        break;
-    case ChildSorting::Vertical:
-        std::stable_sort(children.begin(), children.end(),
-                         [](SceneObject* a, SceneObject* b)
-                         { return a->LocalPosition().y > b->LocalPosition().y; });
-        break;
-    case ChildSorting::Custom:
-        if (custom)
-            std::stable_sort(children.begin(), children.end(), custom);
-        break;
-    }
-}
-
-std::vector<SceneObject*> CollectChildren(const SceneObject& parent, bool activeOnly, ChildSorting sorting,
-                                          const std::function<bool(SceneObject*, SceneObject*)>& custom)
-{
-    std::vector<SceneObject*> children;
-    for (SceneObject* child : parent.Children())
-    {
-        if (!activeOnly || child->ActiveSelf())
-            children.push_back(child);
-    }
-    SortChildren(children, sorting, custom);
-    return children;
-}
-
-void ShiftObjects(const std::vector<SceneObject*>& objects, float dx, float dy)
-{
-    for (SceneObject* object : objects)
-    {
-        Vector3 position = object->LocalPosition();
-        position.x -= dx;
-        position.y -= dy;
-        object->SetLocalPosition(position);
-    }
-}
-
-bool ReadChildSorting(const PropertyReader& read, const char* key, ChildSorting& out)
-{
-    return read.Enum(key, out,
-                     {std::pair{std::string_view("None"), ChildSorting::None},
-                      std::pair{std::string_view("Alphabetic"), ChildSorting::Alphabetic},
-                      std::pair{std::string_view("Horizontal"), ChildSorting::Horizontal},
-                      std::pair{std::string_view("Vertical"), ChildSorting::Vertical},
-                      std::pair{std::string_view("Custom"), ChildSorting::Custom}});
-}
-
 void UIGrid::SetCellSize(float width, float height)
 {
     _cellWidth = width;
     _cellHeight = height;
 }
 
-std::vector<SceneObject*> UIGrid::GetChildList() const
+void UIGrid::LayOut(const std::vector<SceneObject*>& children)
 {
-    if (Owner() == nullptr)
-        return {};
-    return CollectChildren(*Owner(), _hideInactive, _sorting, _customSort);
-}
-
-void UIGrid::Reposition()
-{
-    _repositionPending = false;
-    const std::vector<SceneObject*> children = GetChildList();
     int x = 0;
     int y = 0;
     int maxX = 0;
@@ -120,43 +49,29 @@ void UIGrid::Reposition()
             ++y;
         }
     }
-    if (_pivot != Pivot::TopLeft && _arrangement != GridArrangement::CellSnap)
+    if (GetPivot() != Pivot::TopLeft && _arrangement != GridArrangement::CellSnap)
     {
-        const Vector2 offset = PivotOffset(_pivot);
+        const Vector2 offset = PivotOffset(GetPivot());
         const float columns = static_cast<float>(_arrangement == GridArrangement::Horizontal ? maxX : maxY);
         const float rows = static_cast<float>(_arrangement == GridArrangement::Horizontal ? maxY : maxX);
         const float shiftX = columns * _cellWidth * offset.x;
         const float shiftY = -rows * _cellHeight * (1.0f - offset.y);
         ShiftObjects(children, shiftX, shiftY);
     }
-    _onReposition.Raise();
-}
-
-void UIGrid::Start()
-{
-    Reposition();
-}
-
-void UIGrid::Update()
-{
-    if (_repositionPending)
-        Reposition();
 }
 
 void UIGrid::ReadProperties(const nlohmann::json& properties)
 {
+    UILayoutGroup::ReadProperties(properties);
     PropertyReader read(properties, "UIGrid");
     read.Enum("arrangement", _arrangement,
               {std::pair{std::string_view("Horizontal"), GridArrangement::Horizontal},
                std::pair{std::string_view("Vertical"), GridArrangement::Vertical},
                std::pair{std::string_view("CellSnap"), GridArrangement::CellSnap}});
-    ReadChildSorting(read, "sorting", _sorting);
-    read.PivotValue("pivot", _pivot);
     if (read.Int("maxPerLine", _maxPerLine))
         _maxPerLine = std::max(_maxPerLine, 0);
     read.Float("cellWidth", _cellWidth);
     read.Float("cellHeight", _cellHeight);
-    read.Bool("hideInactive", _hideInactive);
 }
 
 } // namespace engine::ui

@@ -8,17 +8,8 @@
 namespace engine::ui
 {
 
-std::vector<SceneObject*> UITable::GetChildList() const
+void UITable::LayOut(const std::vector<SceneObject*>& children)
 {
-    if (Owner() == nullptr)
-        return {};
-    return CollectChildren(*Owner(), _hideInactive, _sorting, _customSort);
-}
-
-void UITable::Reposition()
-{
-    _repositionPending = false;
-    const std::vector<SceneObject*> children = GetChildList();
     const size_t count = children.size();
     if (count > 0)
     {
@@ -32,7 +23,7 @@ void UITable::Reposition()
         for (size_t i = 0; i < count; ++i)
         {
             SceneObject* child = children[i];
-            Rect b = CalculateRelativeWidgetBounds(*child, *child, !_hideInactive);
+            Rect b = CalculateRelativeWidgetBounds(*child, *child, !HideInactive());
             const Vector3 scale = child->LocalScale();
             b = {b.xMin * scale.x, b.yMin * scale.y, b.xMax * scale.x, b.yMax * scale.y};
             bounds[i] = b;
@@ -63,41 +54,27 @@ void UITable::Reposition()
                 yOffset += rowHeight[row] + _padding.y * 2.0f;
             }
         }
-        if (_pivot != Pivot::TopLeft && Owner() != nullptr)
+        if (GetPivot() != Pivot::TopLeft && Owner() != nullptr)
         {
-            const Vector2 offset = PivotOffset(_pivot);
+            const Vector2 offset = PivotOffset(GetPivot());
             const Rect all = CalculateRelativeWidgetBounds(*Owner(), *Owner());
             const float shiftX = all.Width() * offset.x;
             const float shiftY = -all.Height() * (1.0f - offset.y);
             ShiftObjects(children, shiftX, shiftY);
         }
     }
-    _onReposition.Raise();
-}
-
-void UITable::Start()
-{
-    Reposition();
-}
-
-void UITable::Update()
-{
-    if (_repositionPending)
-        Reposition();
 }
 
 void UITable::ReadProperties(const nlohmann::json& properties)
 {
+    UILayoutGroup::ReadProperties(properties);
     PropertyReader read(properties, "UITable");
     if (read.Int("columns", _columns))
         _columns = std::max(_columns, 0);
     read.Enum("direction", _direction,
               {std::pair{std::string_view("Down"), TableDirection::Down},
                std::pair{std::string_view("Up"), TableDirection::Up}});
-    ReadChildSorting(read, "sorting", _sorting);
-    read.PivotValue("pivot", _pivot);
     read.PivotValue("cellAlignment", _cellAlignment);
-    read.Bool("hideInactive", _hideInactive);
     read.Vec2("padding", _padding);
 }
 

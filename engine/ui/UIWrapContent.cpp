@@ -2,7 +2,7 @@
 
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILayoutGroup.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 

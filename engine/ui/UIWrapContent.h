@@ -3,7 +3,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Subscription.h"
-#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILayoutGroup.h"
 
 #include <functional>
 #include <vector>

@@ -90,17 +90,22 @@ protected:
         UIAtlasRegistry::Clear();
         EngineFixture::TearDown();
     }
+    // The layout instantiated and started; its root.
+    SceneObject* Build()
+    {
+        auto layout = ParseObjectTemplate("UIL_Test.prefab", kLayout);
+        EXPECT_NE(layout, nullptr);
+        SceneObject* root = layout != nullptr ? layout->Instantiate() : SceneObject::Create("Empty");
+        Step();
+        return root;
+    }
 
     ScopedFakeServices services;
 };
 
 TEST_F(UITemplates, EveryWidgetKindReadsItsProperties)
 {
-    auto layout = ParseObjectTemplate("UIL_Test.prefab", kLayout);
-    ASSERT_NE(layout, nullptr);
-    SceneObject* root = layout->Instantiate();
-    Step();
-    SceneObject* popup = root->Find("Popup");
+    SceneObject* popup = Build()->Find("Popup");
     ASSERT_NE(popup, nullptr);
 
     auto* panel = popup->GetComponent<UIPanel>();
@@ -157,11 +162,9 @@ TEST_F(UITemplates, EveryWidgetKindReadsItsProperties)
 
 TEST_F(UITemplates, ClonesKeepWidgetStateAndAnchorsPointIntoTheCopy)
 {
-    auto layout = ParseObjectTemplate("UIL_Test.prefab", kLayout);
-    ASSERT_NE(layout, nullptr);
-    SceneObject* root = layout->Instantiate();
-    Step();
+    SceneObject* root = Build();
     SceneObject* popup = root->Find("Popup");
+    ASSERT_NE(popup, nullptr);
     // Out of its group, so the copy's starting state does not switch the original off.
     popup->Find("Toggle")->GetComponent<UIToggle>()->SetGroup(0);
     SceneObject* copy = popup->Clone(root, {.name = "PopupCopy"});
