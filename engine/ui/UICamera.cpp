@@ -245,7 +245,8 @@ void Move(int id, Vector2 position)
         Notify(pointer.pressed.Get(), "OnDrag", [delta](IUIEventHandler& h) { h.OnDrag(delta); });
 }
 
-void Release(int id, Vector2 position)
+// `canClick` is false for a cancelled touch: the press ends but nothing is clicked.
+void Release(int id, Vector2 position, bool canClick = true)
 {
     EventState& state = State();
     auto found = state.pointers.find(id);
@@ -268,7 +269,7 @@ void Release(int id, Vector2 position)
     }
     const float clickThreshold = IsMouse(id) ? state.mouseClick : state.touchClick;
     pressed = pointer.pressed.Get();
-    if (pressed != nullptr && over == pressed && pointer.totalDelta.Length() < clickThreshold)
+    if (canClick && pressed != nullptr && over == pressed && pointer.totalDelta.Length() < clickThreshold)
     {
         Notify(pressed, "OnClick", [](IUIEventHandler& h) { h.OnClick(); });
         const double now = Time::UnscaledTime();
@@ -584,7 +585,10 @@ void UICamera::ProcessInput()
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
-            Release(touch.fingerId, position);
+            // A tap that began and ended within one frame arrives as an ended touch only.
+            if (state.pointers.find(touch.fingerId) == state.pointers.end())
+                Press(touch.fingerId, position);
+            Release(touch.fingerId, position, touch.phase == TouchPhase::Ended);
             break;
         }
     }

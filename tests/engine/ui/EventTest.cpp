@@ -110,6 +110,17 @@ TEST_F(Events, PressReleaseAndClickFromInjectedTouches)
     Step();
     EXPECT_FALSE(UICamera::PrimaryPointerUpThisFrame());
     EXPECT_FALSE(UICamera::IsOverUI());
+
+    // A tap within one frame still clicks; a cancelled touch releases without a click.
+    journal.clear();
+    services.Input().InjectTouch(1, TouchPhase::Began, At(0, 0).ToPoint2(), 0);
+    services.Input().InjectTouch(1, TouchPhase::Ended, At(0, 0).ToPoint2(), 0);
+    Step();
+    services.Input().InjectTouch(2, TouchPhase::Began, At(0, 0).ToPoint2(), 0);
+    Step();
+    services.Input().InjectTouch(2, TouchPhase::Canceled, At(0, 0).ToPoint2(), 0);
+    Step();
+    EXPECT_THAT(journal, ElementsAre("Ok.Press", "Ok.Release", "Ok.Click", "Ok.Press", "Ok.Release"));
 }
 
 TEST_F(Events, ReleasingElsewhereOrAfterADragIsNoClick)
