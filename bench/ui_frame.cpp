@@ -1,0 +1,109 @@
+#include "engine/camera/Camera.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/runtime/FrameClock.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace
+{
+
+using namespace engine;
+using namespace engine::ui;
+
+// One frame of a screen of `range(0)` widgets spread over 5 panels: sprites from two atlases
+// and labels, a tenth of them re-applying four-side anchors every update, every fourth with a
+// collider. Each iteration runs one frame of the runtime (updates: anchors, the UI camera's
+// input pass, root scaling), then builds the draw order and counts the draw calls, as drawing
+// a frame would. The budget of a 60 fps frame is 16.7 ms.
+void BM_UIFrame(benchmark::State& state)
+{
+    ScopedFakeServices services;
+    services.Device().SetScreenSize(1280, 720);
+    auto clock = std::make_shared<VirtualFrameClock>();
+    Runtime& runtime = Runtime::Instance();
+    runtime.Reset(clock);
+    runtime.SetInputHook([] { Services::BeginInputFrame(); });
+    UIAtlasRegistry::Register(std::make_shared<UIAtlas>(
+        "Common", "Common.png",
+        std::vector<UISpriteData>{{"Bg", 0, 0, 64, 64, 8, 8, 8, 8}, {"Icon", 64, 0, 32, 32}}));
+    UIAtlasRegistry::Register(std::make_shared<UIAtlas>(
+        "Lobby", "Lobby.png", std::vector<UISpriteData>{{"Banner", 0, 0, 300, 100}}));
+
+    SceneObject* root = SceneObject::Create("UI_Root");
+    root->AddComponent<UIRoot>();
+    root->AddComponent<UIPanel>();
+    SceneObject* cameraObject = SceneObject::Create("Camera", root);
+    cameraObject->AddComponent<Camera>();
+    cameraObject->AddComponent<UICamera>();
+
+    const int count = static_cast<int>(state.range(0));
+    std::vector<SceneObject*> panels;
+    for (int p = 0; p < 5; ++p)
+    {
+        SceneObject* object = SceneObject::Create("Panel" + std::to_string(p), root);
+        object->AddComponent<UIPanel>()->SetDepth(p * 2);
+        auto* frame = object->AddComponent<UIWidget>();
+        frame->SetDimensions(1000, 600);
+        panels.push_back(object);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        SceneObject* panel = panels[static_cast<size_t>(i % 5)];
+        SceneObject* object = SceneObject::Create("W" + std::to_string(i), panel);
+        object->SetLocalPosition(
+            {static_cast<float>((i * 37) % 900 - 450), static_cast<float>((i * 53) % 500 - 250), 0});
+        UIWidget* widget;
+        if (i % 3 == 0)
+        {
+            auto* label = object->AddComponent<UILabel>();
+            label->SetText("Item " + std::to_string(i) + " [FF0000]x" + std::to_string(i % 7) + "[-]");
+            label->SetOverflow(Overflow::ShrinkContent);
+            widget = label;
+        }
+        else
+        {
+            auto* sprite = object->AddComponent<UISprite>();
+            sprite->SetAtlasName(i % 2 == 0 ? "Common" : "Lobby");
+            sprite->SetSpriteName(i % 2 == 0 ? "Icon" : "Banner");
+            widget = sprite;
+        }
+        widget->SetDimensions(120, 40);
+        widget->SetDepth(i % 11);
+        if (i % 10 == 0)
+        {
+            widget->SetAnchor(panel, 10, 10, -10, -10);
+            widget->SetUpdateAnchorsMode(AnchorUpdate::OnUpdate);
+        }
+        if (i % 4 == 0)
+            object->AddComponent<UIBoxCollider>()->SetSize({120, 40});
+    }
+    clock->Advance(1.0 / 60.0);
+    runtime.Tick();
+
+    int drawCalls = 0;
+    for (auto _ : state)
+    {
+        clock->Advance(1.0 / 60.0);
+        runtime.Tick();
+        auto order = WidgetsInDrawOrder();
+        drawCalls = ActiveDrawCallCount();
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["budget_ms"] = 16.7;
+    state.SetItemsProcessed(state.iterations() * count);
+    runtime.Reset();
+    UIAtlasRegistry::Clear();
+}
+BENCHMARK(BM_UIFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace engine
+{
+class SceneObject;
+}
+
+namespace engine::ui
+{
+
+struct UIDumpOptions
+{
+    // Only widgets at or below this object (a screen); every active panel when null.
+    const SceneObject* under = nullptr;
+    // Also list widgets that are not visible (marked "hidden"), and plain containers.
+    bool includeHidden = false;
+};
+
+// A text picture of what the UI shows, for tests and the command-line front end. The first line
+// counts the draw calls; then, for each active panel in draw order that has something to list, a
+// line "panel <path> depth <d>" (plus sorting layer, order, alpha and clip when not default),
+// and under it one line per visible widget in draw order:
+//     "  <Kind> <path> depth <d> <w>x<h> <details>"
+// where the path runs from the tree's root ("UI_Root/Popup/Label_Title"), details are a label's
+// printed text in quotes (line breaks as \n), a sprite's "atlas/sprite" with its drawing type, a
+// texture's name; " alpha 0.50" follows when the final alpha is below 1. Lines end with '\n'.
+std::string DumpUI(const UIDumpOptions& options = {});
+
+// The path of names from the object's root down to it, joined by "/".
+std::string ObjectPath(const SceneObject& object);
+
+} // namespace engine::ui

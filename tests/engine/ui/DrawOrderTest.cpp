@@ -1,0 +1,163 @@
+#include "engine/platform/FakeServices.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIDump.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "support/TestWorld.h"
+#include "support/UITestRoot.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::ui;
+using ::testing::ElementsAre;
+
+namespace
+{
+
+class DrawOrder : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        UIAtlasRegistry::Register(std::make_shared<UIAtlas>(
+            "Common", "Common.png",
+            std::vector<UISpriteData>{{"Bg", 0, 0, 64, 64, 8, 8, 8, 8}, {"Icon", 64, 0, 32, 32}}));
+        UIAtlasRegistry::Register(std::make_shared<UIAtlas>(
+            "Lobby", "Lobby.png", std::vector<UISpriteData>{{"Banner", 0, 0, 300, 100}}));
+    }
+    void TearDown() override
+    {
+        UIAtlasRegistry::Clear();
+        UIPanel::SetSortingLayers({"Default"});
+        EngineFixture::TearDown();
+    }
+
+    UIPanel* Panel(const std::string& name, int depth, SceneObject* parent = nullptr)
+    {
+        auto* panel = SceneObject::Create(name, parent ? parent : ui.Root())->AddComponent<UIPanel>();
+        panel->SetDepth(depth);
+        return panel;
+    }
+    UISprite* Sprite(const std::string& name, SceneObject* parent, int depth, const char* atlas = "Common",
+                     const char* sprite = "Icon")
+    {
+        auto* widget = SceneObject::Create(name, parent)->AddComponent<UISprite>();
+        widget->SetAtlasName(atlas);
+        widget->SetSpriteName(sprite);
+        widget->SetDepth(depth);
+        return widget;
+    }
+    static std::vector<std::string> Names(const std::vector<UIWidget*>& widgets)
+    {
+        std::vector<std::string> names;
+        for (UIWidget* w : widgets)
+            names.push_back(w->Owner()->Name());
+        return names;
+    }
+
+    ScopedFakeServices services;
+    UITestRoot ui{services};
+};
+
+TEST_F(DrawOrder, PanelDepthThenWidgetDepthThenHierarchy)
+{
+    UIPanel* popup = Panel("Popup", 20);
+    UIPanel* screen = Panel("Screen", 1);
+    Sprite("PopupBg", popup->Owner(), 0);
+    Sprite("ScreenTop", screen->Owner(), 5);
+    Sprite("ScreenBottom", screen->Owner(), -1);
+    Sprite("SameA", screen->Owner(), 2);
+    Sprite("SameB", screen->Owner(), 2);
+    Sprite("RootIcon", ui.Root(), 100);
+    EXPECT_THAT(Names(WidgetsInDrawOrder()),
+                ElementsAre("RootIcon", "ScreenBottom", "SameA", "SameB", "ScreenTop", "PopupBg"));
+
+    // Sorting layers come first, then sorting order, then depth.
+    UIPanel::SetSortingLayers({"Default", "Top"});
+    screen->SetSortingLayerName("Top");
+    EXPECT_THAT(Names(WidgetsInDrawOrder()),
+                ElementsAre("RootIcon", "PopupBg", "ScreenBottom", "SameA", "SameB", "ScreenTop"));
+    screen->SetSortingLayerName("Default");
+    ui.Panel()->SetSortingOrder(1);
+    EXPECT_EQ(Names(WidgetsInDrawOrder()).back(), "RootIcon");
+}
+
+TEST_F(DrawOrder, DrawCallsCountMaterialRunsPerPanel)
+{
+    UIPanel* screen = Panel("Screen", 1);
+    Sprite("A", screen->Owner(), 0);
+    Sprite("B", screen->Owner(), 1);
+    Sprite("C", screen->Owner(), 2, "Lobby", "Banner");
+    Sprite("D", screen->Owner(), 3);
+    auto* label = SceneObject::Create("Text", screen->Owner())->AddComponent<UILabel>();
+    label->SetDepth(4);
+    label->SetText("hello");
+    auto* empty = SceneObject::Create("Empty", screen->Owner())->AddComponent<UILabel>();
+    empty->SetDepth(5);
+    EXPECT_EQ(screen->DrawCallCount(), 4) << "Common, Lobby, Common, font; an empty label draws nothing";
+    UISprite* grey = Sprite("Grey", ui.Root(), 0);
+    grey->SetGrey(true);
+    EXPECT_EQ(ActiveDrawCallCount(), 5);
+    screen->Owner()->SetActive(false);
+    EXPECT_EQ(ActiveDrawCallCount(), 1);
+}
+
+TEST_F(DrawOrder, ClippingHidesWidgetsOutsideTheRegion)
+{
+    UIPanel* list = Panel("List", 2);
+    list->SetClipping(Clipping::SoftClip);
+    list->SetBaseClipRegion({0, 0}, {200, 100});
+    UISprite* inside = Sprite("Inside", list->Owner(), 0);
+    UISprite* outside = Sprite("Outside", list->Owner(), 0);
+    outside->Owner()->SetLocalPosition({0, -200, 0});
+    EXPECT_TRUE(inside->IsVisible());
+    EXPECT_FALSE(outside->IsVisible());
+    list->SetClipOffset({0, -200});
+    EXPECT_FALSE(inside->IsVisible());
+    EXPECT_TRUE(outside->IsVisible());
+    // Missing pictures and a zero fill draw nothing.
+    UISprite* missing = Sprite("Missing", ui.Root(), 0, "Common", "Nope");
+    EXPECT_FALSE(missing->IsVisible());
+    UISprite* filled = Sprite("Filled", ui.Root(), 0);
+    filled->SetType(SpriteType::Filled);
+    filled->SetFillAmount(0.0f);
+    EXPECT_FALSE(filled->IsVisible());
+}
+
+TEST_F(DrawOrder, DumpListsVisibleWidgetsInDrawOrder)
+{
+    UIPanel* popup = Panel("Popup", 20);
+    popup->SetAlpha(0.5f);
+    UISprite* bg = Sprite("Bg", popup->Owner(), 0, "Common", "Bg");
+    bg->SetType(SpriteType::Sliced);
+    bg->SetDimensions(400, 300);
+    auto* title = SceneObject::Create("Label_Title", popup->Owner())->AddComponent<UILabel>();
+    title->SetDepth(1);
+    title->SetOverflow(Overflow::ResizeFreely);
+    title->SetFontSize(20);
+    title->SetText("[FF0000]Warning[-]\\nRetry?");
+    UISprite* hidden = Sprite("Hidden", popup->Owner(), 2);
+    hidden->SetAlpha(0.0f);
+    UISprite* icon = Sprite("Icon", ui.Root(), 0);
+    icon->SetDimensions(32, 32);
+    icon->SetFlip(Flip::Horizontally);
+
+    EXPECT_EQ(DumpUI(), "draw calls 3\n"
+                        "panel UI_Root depth 0\n"
+                        "  Sprite UI_Root/Icon depth 0 32x32 Common/Icon flip H\n"
+                        "panel UI_Root/Popup depth 20 alpha 0.50\n"
+                        "  Sprite UI_Root/Popup/Bg depth 0 400x300 Common/Bg sliced alpha 0.50\n"
+                        "  Label UI_Root/Popup/Label_Title depth 1 70x40 \"Warning\\nRetry?\" alpha 0.50\n");
+    UIDumpOptions options;
+    options.under = popup->Owner();
+    options.includeHidden = true;
+    const std::string scoped = DumpUI(options);
+    EXPECT_EQ(scoped.find("UI_Root/Icon"), std::string::npos);
+    EXPECT_NE(scoped.find("Sprite UI_Root/Popup/Hidden depth 2 100x100 Common/Icon alpha 0.00 hidden"),
+              std::string::npos)
+        << scoped;
+}
+
+} // namespace
