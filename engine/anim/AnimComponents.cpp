@@ -1,0 +1,29 @@
+#include "engine/anim/AnimComponents.h"
+
+#include "engine/anim/TransformTweens.h"
+#include "engine/anim/TweenPlayer.h"
+#include "engine/runtime/ComponentFactory.h"
+
+namespace engine
+{
+
+namespace
+{
+
+template <class T> void RegisterOnce(const char* name)
+{
+    if (!ComponentFactory::Contains(name))
+        (void)ComponentFactory::Register<T>(name);
+}
+
+} // namespace
+
+void RegisterAnimComponents()
+{
+    RegisterOnce<TweenPosition>("TweenPosition");
+    RegisterOnce<TweenRotation>("TweenRotation");
+    RegisterOnce<TweenScale>("TweenScale");
+    RegisterOnce<TweenPlayer>("TweenPlayer");
+}
+
+} // namespace engine
