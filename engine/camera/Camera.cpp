@@ -1,0 +1,205 @@
+#include "engine/camera/Camera.h"
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
+#include "engine/runtime/Ref.h"
+#include "engine/ui/PropertyReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+
+std::vector<Ref<Camera>>& Registry()
+{
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+
+uint64_t g_enableCounter = 0;
+
+} // namespace
+
+void Camera::SetClipPlanes(float nearPlane, float farPlane)
+{
+    _near = nearPlane;
+    _far = farPlane;
+}
+
+Rect Camera::PixelRect() const
+{
+    auto device = Services::Device();
+    const float w = device ? static_cast<float>(device->ScreenWidth()) : 0.0f;
+    const float h = device ? static_cast<float>(device->ScreenHeight()) : 0.0f;
+    return {_viewport.xMin * w, _viewport.yMin * h, _viewport.xMax * w, _viewport.yMax * h};
+}
+
+float Camera::Aspect() const
+{
+    if (_aspect > 0.0f)
+        return _aspect;
+    const Rect pixels = PixelRect();
+    return pixels.Height() > 0.0f ? pixels.Width() / pixels.Height() : 1.0f;
+}
+
+Vector2 Camera::HalfExtents(float distance) const
+{
+    const float halfHeight =
+        _orthographic ? _orthographicSize
+                      : distance * std::tan(_fieldOfView * 0.5f * 3.14159265358979323846f / 180.0f);
+    return {halfHeight * Aspect(), halfHeight};
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const
+{
+    const Rect pixels = PixelRect();
+    const float w = pixels.Width() != 0.0f ? pixels.Width() : 1.0f;
+    const float h = pixels.Height() != 0.0f ? pixels.Height() : 1.0f;
+    return {(screen.x - pixels.xMin) / w, (screen.y - pixels.yMin) / h, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const
+{
+    const Rect pixels = PixelRect();
+    return {pixels.xMin + viewport.x * pixels.Width(), pixels.yMin + viewport.y * pixels.Height(),
+            viewport.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const
+{
+    const Vector2 half = HalfExtents(viewport.z);
+    const Vector3 local{(viewport.x * 2.0f - 1.0f) * half.x, (viewport.y * 2.0f - 1.0f) * half.y, viewport.z};
+    if (Owner() == nullptr)
+        return local;
+    return Owner()->Position() + Owner()->Rotation() * local;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const
+{
+    Vector3 local = world;
+    if (Owner() != nullptr)
+        local = Owner()->Rotation().Inverse() * (world - Owner()->Position());
+    const Vector2 half = HalfExtents(local.z);
+    const float hx = half.x != 0.0f ? half.x : 1.0f;
+    const float hy = half.y != 0.0f ? half.y : 1.0f;
+    return {local.x / hx * 0.5f + 0.5f, local.y / hy * 0.5f + 0.5f, local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const
+{
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const
+{
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const
+{
+    const Quaternion rotation = Owner() != nullptr ? Owner()->Rotation() : Quaternion::Identity();
+    if (_orthographic)
+        return {ScreenToWorldPoint({screen.x, screen.y, _near}), rotation * Vector3{0.0f, 0.0f, 1.0f}};
+    const Vector3 origin = Owner() != nullptr ? Owner()->Position() : Vector3::Zero();
+    Vector3 direction = ScreenToWorldPoint({screen.x, screen.y, 1.0f}) - origin;
+    const float length = direction.Length();
+    return {origin, length > 0.0f ? direction / length : Vector3{0.0f, 0.0f, 1.0f}};
+}
+
+std::array<Vector3, 4> Camera::WorldViewCorners(float distance) const
+{
+    return {ViewportToWorldPoint({0, 0, distance}), ViewportToWorldPoint({0, 1, distance}),
+            ViewportToWorldPoint({1, 1, distance}), ViewportToWorldPoint({1, 0, distance})};
+}
+
+std::vector<Camera*> Camera::AllCameras()
+{
+    auto& registry = Registry();
+    std::erase_if(registry,
+                  [](const Ref<Camera>& c) { return c.Get() == nullptr || !c->IsActiveAndEnabled(); });
+    std::vector<Camera*> cameras;
+    for (const Ref<Camera>& ref : registry)
+        cameras.push_back(ref.Get());
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b)
+                     {
+                         if (a->_depth != b->_depth)
+                             return a->_depth < b->_depth;
+                         return a->_enableOrder < b->_enableOrder;
+                     });
+    return cameras;
+}
+
+Camera* Camera::Main()
+{
+    for (Camera* camera : AllCameras())
+    {
+        if (camera->Owner()->CompareTag("MainCamera"))
+            return camera;
+    }
+    return nullptr;
+}
+
+Camera* Camera::FindForLayer(int layer)
+{
+    const auto cameras = AllCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+    {
+        if ((*it)->ShowsLayer(layer))
+            return *it;
+    }
+    return nullptr;
+}
+
+void Camera::OnEnable()
+{
+    _enableOrder = ++g_enableCounter;
+    auto& registry = Registry();
+    if (std::none_of(registry.begin(), registry.end(),
+                     [this](const Ref<Camera>& c) { return c.Get() == this; }))
+        registry.emplace_back(this);
+}
+
+void Camera::ReadProperties(const nlohmann::json& properties)
+{
+    ui::PropertyReader read(properties, "Camera");
+    read.Bool("orthographic", _orthographic);
+    read.Float("orthographicSize", _orthographicSize);
+    read.Float("fieldOfView", _fieldOfView);
+    read.Float("near", _near);
+    read.Float("far", _far);
+    read.Float("depth", _depth);
+    read.Float("aspect", _aspect);
+    float viewport[4];
+    if (read.Four("viewport", viewport))
+        _viewport = Rect::FromMinSize({viewport[0], viewport[1]}, {viewport[2], viewport[3]});
+    if (const nlohmann::json* mask = read.Raw("cullingMask"))
+    {
+        if (mask->is_number_unsigned() || (mask->is_number_integer() && mask->get<long long>() >= 0))
+            _cullingMask = static_cast<uint32_t>(mask->get<unsigned long long>() & 0xFFFFFFFFull);
+        else if (mask->is_array())
+        {
+            uint32_t bits = 0;
+            bool ok = true;
+            for (const auto& layer : *mask)
+            {
+                ok = ok && layer.is_number_integer() && layer.get<long long>() >= 0 &&
+                     layer.get<long long>() < 32;
+                if (ok)
+                    bits |= 1u << layer.get<int>();
+            }
+            if (ok)
+                _cullingMask = bits;
+            else
+                read.Bad("cullingMask", "must list layers 0 to 31");
+        }
+        else
+            read.Bad("cullingMask", "must be a number or a list of layers");
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/runtime/Component.h"
+
+namespace engine::ui
+{
+
+// The area of an object that takes pointer events: a box in the object's local space, around
+// `center`. Only enabled colliders on objects active in the hierarchy are hit. A widget on the
+// same object with AutoResizeBoxCollider keeps the box on its rectangle. Main thread only.
+class UIBoxCollider : public Component
+{
+public:
+    UIBoxCollider() = default;
+
+    Vector2 Center() const { return _center; }
+    void SetCenter(Vector2 center) { _center = center; }
+    Vector2 Size() const { return _size; }
+    void SetSize(Vector2 size) { _size = size; }
+    Rect LocalRect() const { return Rect::FromCenterSize(_center, _size); }
+    // The box through the object's world transform, as a bounding box in x and y.
+    Rect WorldRect() const;
+    // True when the world point (x, y) lies in the box.
+    bool ContainsWorldPoint(Vector2 world) const;
+
+    // Reads "center" and "size" ([x, y] each).
+    void ReadProperties(const nlohmann::json& properties) override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UIBoxCollider>(*this); }
+
+    UIBoxCollider(const UIBoxCollider& other) = default;
+
+protected:
+private:
+    Vector2 _center;
+    Vector2 _size{100.0f, 100.0f};
+};
+
+} // namespace engine::ui

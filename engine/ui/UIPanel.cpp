@@ -1,0 +1,288 @@
+#include "engine/ui/UIPanel.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/log/Log.h"
+#include "engine/ui/PropertyReader.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+#include <set>
+
+namespace engine::ui
+{
+
+namespace
+{
+
+std::vector<Ref<UIPanel>>& Registry()
+{
+    static std::vector<Ref<UIPanel>> panels;
+    return panels;
+}
+
+uint64_t g_enableCounter = 0;
+
+std::vector<std::string>& LayerTable()
+{
+    static std::vector<std::string> layers{"Default"};
+    return layers;
+}
+
+} // namespace
+
+void UIPanel::SetSortingLayers(std::vector<std::string> names)
+{
+    if (names.empty())
+        names.push_back("Default");
+    LayerTable() = std::move(names);
+}
+
+const std::vector<std::string>& UIPanel::SortingLayers()
+{
+    return LayerTable();
+}
+
+int UIPanel::SortingLayerRank(std::string_view name)
+{
+    const auto& layers = LayerTable();
+    auto found = std::find(layers.begin(), layers.end(), name);
+    if (found != layers.end())
+        return static_cast<int>(found - layers.begin());
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(std::string(name)).second)
+        Logger::Write(LogLevel::Warning, "[UI] sorting layer '" + std::string(name) +
+                                             "' is not defined; drawn as the first layer");
+    return 0;
+}
+
+void UIPanel::SetAlpha(float alpha)
+{
+    _alpha = alpha;
+}
+
+void UIPanel::SetDepth(int depth)
+{
+    _depth = depth;
+}
+
+void UIPanel::SetClipping(Clipping clipping)
+{
+    if (_clipping == clipping)
+        return;
+    _clipping = clipping;
+    _onClipMove.Raise(*this);
+}
+
+void UIPanel::SetBaseClipRegion(Vector2 center, Vector2 size)
+{
+    if (center == _clipCenter && size == _clipSize)
+        return;
+    _clipCenter = center;
+    _clipSize = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
+    _onClipMove.Raise(*this);
+}
+
+void UIPanel::SetClipOffset(Vector2 offset)
+{
+    if (offset == _clipOffset)
+        return;
+    _clipOffset = offset;
+    _onClipMove.Raise(*this);
+}
+
+Rect UIPanel::FinalClipRect() const
+{
+    if (HasClipRegion())
+        return Rect::FromCenterSize(_clipCenter + _clipOffset, _clipSize);
+    if (Owner() == nullptr)
+        return {};
+    const Camera* camera = Camera::FindForLayer(Owner()->Layer());
+    if (camera == nullptr)
+        return {};
+    std::array<Vector3, 4> corners = camera->WorldViewCorners(0.0f);
+    Rect box;
+    for (size_t i = 0; i < corners.size(); ++i)
+    {
+        const Vector3 local = Owner()->InverseTransformPoint(corners[i]);
+        const Rect point{local.x, local.y, local.x, local.y};
+        box = i == 0 ? point : box.Union(point);
+    }
+    return box;
+}
+
+std::array<Vector3, 4> UIPanel::LocalCorners() const
+{
+    const Rect r = FinalClipRect();
+    return {Vector3{r.xMin, r.yMin, 0}, Vector3{r.xMin, r.yMax, 0}, Vector3{r.xMax, r.yMax, 0},
+            Vector3{r.xMax, r.yMin, 0}};
+}
+
+bool UIPanel::IsVisible(const Rect& worldRect) const
+{
+    if (!Clips())
+        return true;
+    return WorldRect().Overlaps(worldRect);
+}
+
+Vector2 UIPanel::ConstrainOffset(const Rect& localRect) const
+{
+    if (!HasClipRegion())
+        return {};
+    Rect area = FinalClipRect();
+    Vector2 offset;
+    // A content larger than the area may move as long as it still covers the area.
+    const float extraX = localRect.Width() - area.Width();
+    if (extraX > 0.0f)
+    {
+        area.xMin -= extraX;
+        area.xMax += extraX;
+    }
+    const float extraY = localRect.Height() - area.Height();
+    if (extraY > 0.0f)
+    {
+        area.yMin -= extraY;
+        area.yMax += extraY;
+    }
+    if (localRect.xMin < area.xMin)
+        offset.x += area.xMin - localRect.xMin;
+    if (localRect.xMax > area.xMax)
+        offset.x -= localRect.xMax - area.xMax;
+    if (localRect.yMin < area.yMin)
+        offset.y += area.yMin - localRect.yMin;
+    if (localRect.yMax > area.yMax)
+        offset.y -= localRect.yMax - area.yMax;
+    return offset;
+}
+
+std::vector<UIPanel*> UIPanel::ActivePanels()
+{
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Ref<UIPanel>& p) { return p.Get() == nullptr; });
+    std::vector<UIPanel*> panels;
+    panels.reserve(registry.size());
+    for (const Ref<UIPanel>& ref : registry)
+    {
+        if (ref->IsActiveAndEnabled())
+            panels.push_back(ref.Get());
+    }
+    std::stable_sort(panels.begin(), panels.end(),
+                     [](const UIPanel* a, const UIPanel* b)
+                     {
+                         const int la = SortingLayerRank(a->_sortingLayer);
+                         const int lb = SortingLayerRank(b->_sortingLayer);
+                         if (la != lb)
+                             return la < lb;
+                         if (a->_sortingOrder != b->_sortingOrder)
+                             return a->_sortingOrder < b->_sortingOrder;
+                         if (a->_depth != b->_depth)
+                             return a->_depth < b->_depth;
+                         return a->_enableOrder < b->_enableOrder;
+                     });
+    return panels;
+}
+
+std::vector<UIWidget*> UIPanel::Widgets() const
+{
+    std::vector<UIWidget*> widgets;
+    if (Owner() == nullptr)
+        return widgets;
+    SceneObject* own = Owner();
+    own->ForEachInSubtree(
+        [&](SceneObject& object)
+        {
+            if (!object.ActiveInHierarchy())
+                return SceneObject::Visit::SkipChildren;
+            if (&object != own && object.GetComponent<UIPanel>() != nullptr)
+                return SceneObject::Visit::SkipChildren;
+            for (size_t i = 0; i < object.ComponentCount(); ++i)
+            {
+                if (auto* widget = dynamic_cast<UIWidget*>(object.ComponentAt(i));
+                    widget != nullptr && widget->Enabled())
+                    widgets.push_back(widget);
+            }
+            return SceneObject::Visit::Continue;
+        });
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const UIWidget* a, const UIWidget* b) { return a->Depth() < b->Depth(); });
+    return widgets;
+}
+
+int UIPanel::DrawCallCount() const
+{
+    int calls = 0;
+    std::string last;
+    for (const UIWidget* widget : Widgets())
+    {
+        if (!widget->IsVisible())
+            continue;
+        std::string key = widget->MaterialKey();
+        if (key.empty())
+            continue;
+        if (calls == 0 || key != last)
+        {
+            ++calls;
+            last = std::move(key);
+        }
+    }
+    return calls;
+}
+
+void UIPanel::OnEnable()
+{
+    _enableOrder = ++g_enableCounter;
+    auto& registry = Registry();
+    if (std::none_of(registry.begin(), registry.end(),
+                     [this](const Ref<UIPanel>& p) { return p.Get() == this; }))
+        registry.emplace_back(this);
+    UIRect::OnEnable();
+}
+
+void UIPanel::OnDisable()
+{
+    std::erase_if(Registry(),
+                  [this](const Ref<UIPanel>& p) { return p.Get() == this || p.Get() == nullptr; });
+}
+
+void UIPanel::OnAnchor(float left, float bottom, float right, float top)
+{
+    if (!HasClipRegion())
+        return;
+    const SceneObject& o = *Owner();
+    const Vector3 p = o.LocalPosition();
+    const Vector3 s = o.LocalScale();
+    const float sx = s.x != 0.0f ? s.x : 1.0f;
+    const float sy = s.y != 0.0f ? s.y : 1.0f;
+    const Rect local{(left - p.x) / sx, (bottom - p.y) / sy, (right - p.x) / sx, (top - p.y) / sy};
+    SetBaseClipRegion(local.Center() - _clipOffset, local.Size());
+}
+
+void UIPanel::ReadProperties(const nlohmann::json& properties)
+{
+    UIRect::ReadProperties(properties);
+    PropertyReader read(properties, "UIPanel");
+    read.Int("depth", _depth);
+    read.Int("sortingOrder", _sortingOrder);
+    read.String("sortingLayer", _sortingLayer);
+    read.Enum("clipping", _clipping,
+              {std::pair{std::string_view("None"), Clipping::None},
+               std::pair{std::string_view("SoftClip"), Clipping::SoftClip},
+               std::pair{std::string_view("ConstrainButDontClip"), Clipping::ConstrainButDontClip}});
+    float region[4];
+    if (read.Four("clipRegion", region))
+    {
+        _clipCenter = {region[0], region[1]};
+        _clipSize = {std::max(region[2], 0.0f), std::max(region[3], 0.0f)};
+    }
+    read.Vec2("clipOffset", _clipOffset);
+    read.Vec2("clipSoftness", _clipSoftness);
+}
+
+int ActiveDrawCallCount()
+{
+    int calls = 0;
+    for (const UIPanel* panel : UIPanel::ActivePanels())
+        calls += panel->DrawCallCount();
+    return calls;
+}
+
+} // namespace engine::ui

@@ -1,0 +1,267 @@
+#include "engine/ui/UIRect.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/log/Log.h"
+#include "engine/ui/PropertyReader.h"
+
+#include <algorithm>
+
+namespace engine::ui
+{
+
+namespace
+{
+
+Rect BoundsOf(const std::array<Vector3, 4>& corners)
+{
+    Rect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vector3& c : corners)
+        box = box.Union({c.x, c.y, c.x, c.y});
+    return box;
+}
+
+// Walks a template's anchor path from `from`; see AnchorPoint::targetPath.
+SceneObject* ResolvePath(SceneObject& from, std::string_view path)
+{
+    SceneObject* at = &from;
+    bool relative = false;
+    while (path.starts_with(".."))
+    {
+        relative = true;
+        at = at->Parent();
+        if (at == nullptr)
+            return nullptr;
+        path.remove_prefix(2);
+        if (path.starts_with('/'))
+            path.remove_prefix(1);
+    }
+    if (relative)
+        return path.empty() ? at : at->Find(path);
+    const size_t slash = path.find('/');
+    SceneObject* first = from.Root()->FindDescendant(path.substr(0, slash));
+    if (first == nullptr || slash == std::string_view::npos)
+        return first;
+    return first->Find(path.substr(slash + 1));
+}
+
+} // namespace
+
+UIRect::UIRect(const UIRect& other)
+    : Component(other), _anchors(other._anchors), _anchorUpdate(other._anchorUpdate)
+{
+}
+
+float UIRect::FinalAlpha() const
+{
+    const UIRect* parent = ParentRect();
+    return Alpha() * (parent != nullptr ? parent->FinalAlpha() : 1.0f);
+}
+
+UIRect* UIRect::ParentRect() const
+{
+    if (Owner() == nullptr)
+        return nullptr;
+    for (SceneObject* object = Owner()->Parent(); object != nullptr; object = object->Parent())
+    {
+        if (auto* rect = object->GetComponent<UIRect>())
+            return rect;
+    }
+    return nullptr;
+}
+
+std::array<Vector3, 4> UIRect::WorldCorners() const
+{
+    std::array<Vector3, 4> corners = LocalCorners();
+    if (Owner() != nullptr)
+    {
+        for (Vector3& c : corners)
+            c = Owner()->TransformPoint(c);
+    }
+    return corners;
+}
+
+Rect UIRect::WorldRect() const
+{
+    return BoundsOf(WorldCorners());
+}
+
+void UIRect::SetAnchorSide(Side side, SceneObject* target, float relative, float absolute)
+{
+    AnchorPoint& point = _anchors[static_cast<int>(side)];
+    point.target = Ref<SceneObject>(target);
+    point.targetPath.clear();
+    point.relative = relative;
+    point.absolute = absolute;
+}
+
+void UIRect::SetAnchor(SceneObject* target)
+{
+    SetAnchor(target, 0, 0, 0, 0);
+}
+
+void UIRect::SetAnchor(SceneObject* target, float left, float bottom, float right, float top)
+{
+    SetAnchorSide(Side::Left, target, 0.0f, left);
+    SetAnchorSide(Side::Bottom, target, 0.0f, bottom);
+    SetAnchorSide(Side::Right, target, 1.0f, right);
+    SetAnchorSide(Side::Top, target, 1.0f, top);
+}
+
+void UIRect::ClearAnchors()
+{
+    _anchors = {};
+}
+
+bool UIRect::IsAnchored() const
+{
+    return std::any_of(_anchors.begin(), _anchors.end(), [](const AnchorPoint& p) { return p.IsSet(); });
+}
+
+SceneObject* UIRect::ResolveTarget(AnchorPoint& point)
+{
+    if (SceneObject* target = point.target.Get())
+        return target;
+    if (point.targetPath.empty() || Owner() == nullptr)
+        return nullptr;
+    SceneObject* found = ResolvePath(*Owner(), point.targetPath);
+    if (found == nullptr)
+    {
+        Logger::Write(LogLevel::Warning, "[UI] anchor target '" + point.targetPath + "' of '" +
+                                             Owner()->Name() + "' not found; that side is not anchored");
+        point.targetPath.clear();
+        return nullptr;
+    }
+    point.target = Ref<SceneObject>(found);
+    return found;
+}
+
+Rect UIRect::TargetEdges(SceneObject& target, const SceneObject* space)
+{
+    std::array<Vector3, 4> corners;
+    if (auto* rect = target.GetComponent<UIRect>())
+        corners = rect->WorldCorners();
+    else if (auto* camera = target.GetComponent<Camera>())
+        corners = camera->WorldViewCorners(0.0f);
+    else
+        corners.fill(target.Position());
+    if (space != nullptr)
+    {
+        for (Vector3& c : corners)
+            c = space->InverseTransformPoint(c);
+    }
+    return BoundsOf(corners);
+}
+
+Rect UIRect::EdgesInParent() const
+{
+    std::array<Vector3, 4> corners = LocalCorners();
+    if (Owner() != nullptr)
+    {
+        const SceneObject& o = *Owner();
+        for (Vector3& c : corners)
+            c = o.LocalPosition() + o.LocalRotation() * Vector3::Scale(c, o.LocalScale());
+    }
+    return BoundsOf(corners);
+}
+
+void UIRect::UpdateAnchors()
+{
+    if (Owner() == nullptr || !IsAnchored())
+        return;
+    const Rect current = EdgesInParent();
+    float edges[4] = {current.xMin, current.yMin, current.xMax, current.yMax};
+    SceneObject* lastTarget = nullptr;
+    Rect lastEdges;
+    bool any = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        AnchorPoint& point = _anchors[i];
+        if (!point.IsSet())
+            continue;
+        SceneObject* target = ResolveTarget(point);
+        if (target == nullptr)
+            continue;
+        if (target != lastTarget)
+        {
+            lastEdges = TargetEdges(*target, Owner()->Parent());
+            lastTarget = target;
+        }
+        const bool horizontal = i == static_cast<int>(Side::Left) || i == static_cast<int>(Side::Right);
+        const float from = horizontal ? lastEdges.xMin : lastEdges.yMin;
+        const float to = horizontal ? lastEdges.xMax : lastEdges.yMax;
+        edges[i] = from + (to - from) * point.relative + point.absolute;
+        any = true;
+    }
+    if (any)
+        OnAnchor(edges[0], edges[1], edges[2], edges[3]);
+}
+
+void UIRect::OnEnable()
+{
+    if (_anchorUpdate == AnchorUpdate::OnEnable)
+        UpdateAnchors();
+}
+
+void UIRect::Start()
+{
+    if (_anchorUpdate == AnchorUpdate::OnStart)
+        UpdateAnchors();
+}
+
+void UIRect::Update()
+{
+    if (_anchorUpdate == AnchorUpdate::OnUpdate)
+        UpdateAnchors();
+}
+
+void UIRect::RemapReferences(const CloneMap& map)
+{
+    for (AnchorPoint& point : _anchors)
+        point.target = map.Map(point.target);
+}
+
+void UIRect::ReadProperties(const nlohmann::json& properties)
+{
+    PropertyReader read(properties, TypeName());
+    float alpha = Alpha();
+    if (read.Float("alpha", alpha))
+        SetAlpha(alpha);
+    const nlohmann::json* anchors = read.Raw("anchors");
+    if (anchors == nullptr)
+        return;
+    if (!anchors->is_object())
+    {
+        read.Bad("anchors", "must be an object");
+        return;
+    }
+    PropertyReader anchorRead(*anchors, TypeName() + ".anchors");
+    anchorRead.Enum("update", _anchorUpdate,
+                    {std::pair{std::string_view("OnEnable"), AnchorUpdate::OnEnable},
+                     std::pair{std::string_view("OnStart"), AnchorUpdate::OnStart},
+                     std::pair{std::string_view("OnUpdate"), AnchorUpdate::OnUpdate}});
+    const char* names[4] = {"left", "bottom", "right", "top"};
+    for (int i = 0; i < 4; ++i)
+    {
+        const nlohmann::json* side = anchorRead.Raw(names[i]);
+        if (side == nullptr)
+            continue;
+        if (!side->is_object())
+        {
+            anchorRead.Bad(names[i], "must be an object");
+            continue;
+        }
+        PropertyReader sideRead(*side, TypeName() + ".anchors." + names[i]);
+        AnchorPoint point;
+        point.relative = (i >= 2) ? 1.0f : 0.0f;
+        if (!sideRead.String("target", point.targetPath) || point.targetPath.empty())
+        {
+            sideRead.Bad("target", "is required");
+            continue;
+        }
+        sideRead.Float("relative", point.relative);
+        sideRead.Float("absolute", point.absolute);
+        _anchors[i] = std::move(point);
+    }
+}
+
+} // namespace engine::ui

@@ -1,0 +1,273 @@
+#include "engine/ui/UIWidget.h"
+
+#include "engine/ui/PropertyReader.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui
+{
+
+void UIWidget::SetColor(const Color& color)
+{
+    if (_color == color)
+        return;
+    _color = color;
+    MarkAsChanged();
+}
+
+void UIWidget::SetAlpha(float alpha)
+{
+    SetColor(_color.WithAlpha(alpha));
+}
+
+void UIWidget::SetDepth(int depth)
+{
+    if (_depth == depth)
+        return;
+    _depth = depth;
+    MarkAsChanged();
+}
+
+void UIWidget::EnsureLayout() const
+{
+    if (!_layoutDirty || _inLayout)
+        return;
+    auto* self = const_cast<UIWidget*>(this);
+    self->_inLayout = true;
+    self->_layoutDirty = false;
+    self->OnLayout();
+    self->_inLayout = false;
+}
+
+int UIWidget::Width() const
+{
+    EnsureLayout();
+    return _width;
+}
+
+int UIWidget::Height() const
+{
+    EnsureLayout();
+    return _height;
+}
+
+void UIWidget::SetSizeRaw(int width, int height)
+{
+    width = std::max(width, MinWidth());
+    height = std::max(height, MinHeight());
+    if (width == _width && height == _height)
+        return;
+    _width = width;
+    _height = height;
+    ++_changes;
+    SyncCollider();
+    OnResize();
+}
+
+void UIWidget::SetWidth(int width)
+{
+    SetDimensions(width, _keepAspect == AspectRatioSource::BasedOnHeight
+                             ? static_cast<int>(std::lround(width / std::max(_aspectRatio, 1e-6f)))
+                             : Height());
+}
+
+void UIWidget::SetHeight(int height)
+{
+    SetDimensions(_keepAspect == AspectRatioSource::BasedOnWidth
+                      ? static_cast<int>(std::lround(height * _aspectRatio))
+                      : Width(),
+                  height);
+}
+
+void UIWidget::SetDimensions(int width, int height)
+{
+    if (_keepAspect == AspectRatioSource::BasedOnWidth)
+        height = static_cast<int>(std::lround(width / std::max(_aspectRatio, 1e-6f)));
+    else if (_keepAspect == AspectRatioSource::BasedOnHeight)
+        width = static_cast<int>(std::lround(height * _aspectRatio));
+    SetSizeRaw(width, height);
+    MarkLayoutDirty();
+}
+
+void UIWidget::SetKeepAspectRatio(AspectRatioSource source)
+{
+    if (source != AspectRatioSource::Free && _keepAspect == AspectRatioSource::Free && Height() > 0)
+        _aspectRatio = static_cast<float>(Width()) / static_cast<float>(Height());
+    _keepAspect = source;
+    SetDimensions(Width(), Height());
+}
+
+void UIWidget::SetAspectRatio(float ratio)
+{
+    if (!(ratio > 0.0f))
+        return;
+    _aspectRatio = ratio;
+    if (_keepAspect != AspectRatioSource::Free)
+        SetDimensions(Width(), Height());
+}
+
+void UIWidget::SetPivot(Pivot pivot)
+{
+    if (_pivot == pivot)
+        return;
+    _pivot = pivot;
+    MarkAsChanged();
+    SyncCollider();
+}
+
+void UIWidget::SetPivotKeepingRect(Pivot pivot)
+{
+    if (Owner() == nullptr)
+    {
+        SetPivot(pivot);
+        return;
+    }
+    const Vector2 before = PivotOffset();
+    const Vector2 after = ui::PivotOffset(pivot);
+    const Vector3 shiftLocal{(after.x - before.x) * Width(), (after.y - before.y) * Height(), 0.0f};
+    SceneObject& o = *Owner();
+    o.SetLocalPosition(o.LocalPosition() + o.LocalRotation() * Vector3::Scale(shiftLocal, o.LocalScale()));
+    SetPivot(pivot);
+}
+
+Rect UIWidget::LocalRect() const
+{
+    const Vector2 pivot = PivotOffset();
+    const float w = static_cast<float>(Width());
+    const float h = static_cast<float>(Height());
+    return Rect::FromMinSize({-pivot.x * w, -pivot.y * h}, {w, h});
+}
+
+std::array<Vector3, 4> UIWidget::LocalCorners() const
+{
+    const Rect r = LocalRect();
+    return {Vector3{r.xMin, r.yMin, 0}, Vector3{r.xMin, r.yMax, 0}, Vector3{r.xMax, r.yMax, 0},
+            Vector3{r.xMax, r.yMin, 0}};
+}
+
+Vector3 UIWidget::LocalCenter() const
+{
+    const Vector2 c = LocalRect().Center();
+    return {c.x, c.y, 0.0f};
+}
+
+UIPanel* UIWidget::Panel() const
+{
+    for (SceneObject* object = Owner(); object != nullptr; object = object->Parent())
+    {
+        if (auto* panel = object->GetComponent<UIPanel>())
+            return panel;
+    }
+    return nullptr;
+}
+
+bool UIWidget::IsVisible() const
+{
+    if (!IsActiveAndEnabled())
+        return false;
+    const UIPanel* panel = Panel();
+    if (panel == nullptr || !panel->IsActiveAndEnabled())
+        return false;
+    if (FinalAlpha() <= 0.001f || Width() <= 0 || Height() <= 0)
+        return false;
+    return !panel->Clips() || panel->IsVisible(WorldRect());
+}
+
+void UIWidget::MakePixelPerfect()
+{
+    if (Owner() == nullptr)
+        return;
+    Vector3 p = Owner()->LocalPosition();
+    p.x = std::round(p.x);
+    p.y = std::round(p.y);
+    Owner()->SetLocalPosition(p);
+}
+
+void UIWidget::MarkAsChanged()
+{
+    ++_changes;
+}
+
+void UIWidget::SetAutoResizeBoxCollider(bool value)
+{
+    _autoResizeCollider = value;
+    SyncCollider();
+}
+
+void UIWidget::SyncCollider()
+{
+    if (!_autoResizeCollider || Owner() == nullptr)
+        return;
+    if (auto* collider = Owner()->GetComponent<UIBoxCollider>())
+    {
+        const Rect r = LocalRect();
+        collider->SetCenter(r.Center());
+        collider->SetSize(r.Size());
+    }
+}
+
+void UIWidget::OnEnable()
+{
+    UIRect::OnEnable();
+    SyncCollider();
+}
+
+void UIWidget::OnAnchor(float left, float bottom, float right, float top)
+{
+    SceneObject& o = *Owner();
+    const Vector3 scale = o.LocalScale();
+    const float sx = scale.x != 0.0f ? scale.x : 1.0f;
+    const float sy = scale.y != 0.0f ? scale.y : 1.0f;
+    const int width = static_cast<int>(std::floor((right - left) / sx + 0.5f));
+    const int height = static_cast<int>(std::floor((top - bottom) / sy + 0.5f));
+    const Vector2 pivot = PivotOffset();
+    Vector3 position = o.LocalPosition();
+    position.x = left + pivot.x * (right - left);
+    position.y = bottom + pivot.y * (top - bottom);
+    o.SetLocalPosition(position);
+    SetDimensions(width, height);
+}
+
+void UIWidget::ReadProperties(const nlohmann::json& properties)
+{
+    UIRect::ReadProperties(properties);
+    PropertyReader read(properties, TypeName());
+    Color color = _color;
+    if (read.ColorValue("color", color))
+    {
+        float alpha = color.a;
+        if (read.Float("alpha", alpha))
+            color.a = alpha;
+        _color = color;
+    }
+    read.Int("depth", _depth);
+    int width = _width;
+    int height = _height;
+    read.Int("width", width);
+    read.Int("height", height);
+    _width = std::max(width, 0);
+    _height = std::max(height, 0);
+    std::string pivotName;
+    if (read.String("pivot", pivotName))
+    {
+        if (auto pivot = ParsePivot(pivotName))
+            _pivot = *pivot;
+        else
+            read.Bad("pivot", "is not a pivot name: '" + pivotName + "'");
+    }
+    read.Enum("aspect", _keepAspect,
+              {std::pair{std::string_view("Free"), AspectRatioSource::Free},
+               std::pair{std::string_view("BasedOnWidth"), AspectRatioSource::BasedOnWidth},
+               std::pair{std::string_view("BasedOnHeight"), AspectRatioSource::BasedOnHeight}});
+    if (!read.Float("aspectRatio", _aspectRatio) && _keepAspect != AspectRatioSource::Free && _height > 0)
+        _aspectRatio = static_cast<float>(_width) / static_cast<float>(_height);
+    if (!(_aspectRatio > 0.0f))
+        _aspectRatio = 1.0f;
+    read.Bool("autoResizeBoxCollider", _autoResizeCollider);
+    MarkLayoutDirty();
+}
+
+} // namespace engine::ui

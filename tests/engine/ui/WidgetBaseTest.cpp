@@ -1,0 +1,66 @@
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace
+{
+
+class WidgetBase : public EngineFixture
+{
+protected:
+    SceneObject* root = SceneObject::Create("Root");
+    UIPanel* panel = root->AddComponent<UIPanel>();
+
+    UIWidget* MakeWidget(const std::string& name, SceneObject* parent, int depth = 0)
+    {
+        SceneObject* object = SceneObject::Create(name, parent);
+        auto* widget = object->AddComponent<UIWidget>();
+        widget->SetDepth(depth);
+        return widget;
+    }
+};
+
+TEST_F(WidgetBase, FinalAlphaMultipliesOwnAlphaDownTheChain)
+{
+    panel->SetAlpha(0.5f);
+    UIWidget* outer = MakeWidget("Outer", root);
+    UIWidget* inner = MakeWidget("Inner", outer->Owner());
+    outer->SetAlpha(0.5f);
+    inner->SetColor(Color(1, 0, 0, 0.8f));
+    EXPECT_FLOAT_EQ(inner->Alpha(), 0.8f);
+    EXPECT_FLOAT_EQ(inner->FinalAlpha(), 0.2f);
+    EXPECT_TRUE(inner->IsVisible());
+    panel->SetAlpha(0.0f);
+    EXPECT_FALSE(inner->IsVisible());
+}
+
+TEST_F(WidgetBase, PivotPlacesTheRectangleAroundThePosition)
+{
+    UIWidget* w = MakeWidget("W", root);
+    w->SetDimensions(200, 100);
+    w->Owner()->SetLocalPosition({10, 20, 0});
+    w->SetPivot(Pivot::TopLeft);
+    EXPECT_EQ(w->WorldRect(), (Rect{10, -80, 210, 20}));
+    w->SetPivotKeepingRect(Pivot::BottomRight);
+    EXPECT_EQ(w->WorldRect(), (Rect{10, -80, 210, 20}));
+    EXPECT_EQ(w->Owner()->LocalPosition(), (Vector3{210, -80, 0}));
+}
+
+TEST_F(WidgetBase, AspectRuleKeepsTheShape)
+{
+    UIWidget* w = MakeWidget("W", root);
+    w->SetDimensions(200, 100);
+    w->SetKeepAspectRatio(AspectRatioSource::BasedOnWidth);
+    w->SetWidth(300);
+    EXPECT_EQ(w->Height(), 150);
+    w->SetHeight(50);
+    EXPECT_EQ(w->Width(), 100);
+    EXPECT_EQ(w->Height(), 50);
+}
+
+} // namespace
