@@ -2,6 +2,7 @@
 
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/TweenPlayer.h"
+#include "engine/anim/WidgetTweens.h"
 #include "engine/runtime/ComponentFactory.h"
 
 namespace engine
@@ -23,6 +24,10 @@ void RegisterAnimComponents()
     RegisterOnce<TweenPosition>("TweenPosition");
     RegisterOnce<TweenRotation>("TweenRotation");
     RegisterOnce<TweenScale>("TweenScale");
+    RegisterOnce<TweenAlpha>("TweenAlpha");
+    RegisterOnce<TweenColor>("TweenColor");
+    RegisterOnce<TweenWidth>("TweenWidth");
+    RegisterOnce<TweenHeight>("TweenHeight");
     RegisterOnce<TweenPlayer>("TweenPlayer");
 }
 

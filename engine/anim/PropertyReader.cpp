@@ -1,6 +1,7 @@
 #include "engine/anim/PropertyReader.h"
 
 #include "engine/log/Log.h"
+#include "engine/ui/PropertyReader.h"
 
 namespace engine
 {
@@ -107,6 +108,12 @@ void PropertyReader::Read(std::string_view key, AnimationCurve& out) const
         out = std::move(curve);
     else
         Warn(key, error);
+}
+
+void PropertyReader::Read(std::string_view key, Color& out) const
+{
+    // The toolkit's reader knows every colour form widgets use.
+    (void)ui::PropertyReader(_properties, _owner).ColorValue(std::string(key).c_str(), out);
 }
 
 } // namespace engine

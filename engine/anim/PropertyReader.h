@@ -2,6 +2,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Color.h"
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -34,6 +35,8 @@ public:
     // Two or three numbers; a missing z takes defaultZ.
     void Read(std::string_view key, Vector3& out, float defaultZ = 0.0f) const;
     void Read(std::string_view key, AnimationCurve& out) const;
+    // A hex text ("FF8800", "#FF8800CC") or [r, g, b] / [r, g, b, a] in 0..1.
+    void Read(std::string_view key, Color& out) const;
 
     // A member of a small enumeration, by its name or its number in `names` (name, value pairs).
     template <class E>

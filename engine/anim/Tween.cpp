@@ -6,6 +6,8 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -592,6 +594,36 @@ Tween Tweens::LocalRotateZ(SceneObject* target, float degrees, double duration)
     if (target == nullptr)
         return Missing("LocalRotateZ");
     return MakeRotateZ(target, degrees, duration, false);
+}
+
+Tween Tweens::Fade(ui::UIRect* target, float to, double duration)
+{
+    if (target == nullptr)
+        return Missing("Fade");
+    auto state = NewState(target, duration);
+    auto from = std::make_shared<float>(1.0f);
+    state->startup = [from](TweenState& s) { *from = static_cast<ui::UIRect*>(s.target.Get())->Alpha(); };
+    state->apply = [from, to](const TweenState& s, float, float eased)
+    { static_cast<ui::UIRect*>(s.target.Get())->SetAlpha(*from + (to - *from) * eased); };
+    return detail::AddTween(std::move(state));
+}
+
+Tween Tweens::Tint(ui::UIWidget* target, const Color& to, double duration)
+{
+    if (target == nullptr)
+        return Missing("Tint");
+    auto state = NewState(target, duration);
+    auto from = std::make_shared<Color>();
+    state->startup = [from](TweenState& s)
+    { *from = static_cast<ui::UIWidget*>(s.target.Get())->GetColor(); };
+    state->apply = [from, to](const TweenState& s, float, float eased)
+    {
+        const Color& a = *from;
+        static_cast<ui::UIWidget*>(s.target.Get())
+            ->SetColor({a.r + (to.r - a.r) * eased, a.g + (to.g - a.g) * eased, a.b + (to.b - a.b) * eased,
+                        a.a + (to.a - a.a) * eased});
+    };
+    return detail::AddTween(std::move(state));
 }
 
 Tween Tweens::Value(float from, float to, double duration, std::function<void(float)> onUpdate)

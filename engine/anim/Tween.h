@@ -3,6 +3,7 @@
 #include "engine/anim/Ease.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Object.h"
+#include "engine/ui/Color.h"
 
 #include <cstddef>
 #include <functional>
@@ -13,6 +14,12 @@ namespace engine
 
 class IRandom;
 class SceneObject;
+
+namespace ui
+{
+class UIRect;
+class UIWidget;
+} // namespace ui
 
 class Tween;
 
@@ -110,6 +117,10 @@ public:
     // keeping the other angles: of the world rotation, or of the local one.
     static Tween RotateZ(SceneObject* target, float degrees, double duration);
     static Tween LocalRotateZ(SceneObject* target, float degrees, double duration);
+
+    // The own alpha of a widget or panel, and the colour of a widget (the target is the component).
+    static Tween Fade(ui::UIRect* target, float to, double duration);
+    static Tween Tint(ui::UIWidget* target, const Color& to, double duration);
 
     // A plain value from `from` to `to`, handed to onUpdate at every step.
     static Tween Value(float from, float to, double duration, std::function<void(float)> onUpdate);
