@@ -1,5 +1,8 @@
 #include "engine/anim/AnimComponents.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/KeyframeAnimation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/TweenPlayer.h"
 #include "engine/anim/WidgetTweens.h"
@@ -29,6 +32,9 @@ void RegisterAnimComponents()
     RegisterOnce<TweenWidth>("TweenWidth");
     RegisterOnce<TweenHeight>("TweenHeight");
     RegisterOnce<TweenPlayer>("TweenPlayer");
+    RegisterOnce<Animator>("Animator");
+    RegisterOnce<KeyframeAnimation>("KeyframeAnimation");
+    RegisterOnce<ParticleSystem>("ParticleSystem");
 }
 
 } // namespace engine
