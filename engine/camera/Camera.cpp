@@ -177,29 +177,7 @@ void Camera::ReadProperties(const nlohmann::json& properties)
     float viewport[4];
     if (read.Four("viewport", viewport))
         _viewport = Rect::FromMinSize({viewport[0], viewport[1]}, {viewport[2], viewport[3]});
-    if (const nlohmann::json* mask = read.Raw("cullingMask"))
-    {
-        if (mask->is_number_unsigned() || (mask->is_number_integer() && mask->get<long long>() >= 0))
-            _cullingMask = static_cast<uint32_t>(mask->get<unsigned long long>() & 0xFFFFFFFFull);
-        else if (mask->is_array())
-        {
-            uint32_t bits = 0;
-            bool ok = true;
-            for (const auto& layer : *mask)
-            {
-                ok = ok && layer.is_number_integer() && layer.get<long long>() >= 0 &&
-                     layer.get<long long>() < 32;
-                if (ok)
-                    bits |= 1u << layer.get<int>();
-            }
-            if (ok)
-                _cullingMask = bits;
-            else
-                read.Bad("cullingMask", "must list layers 0 to 31");
-        }
-        else
-            read.Bad("cullingMask", "must be a number or a list of layers");
-    }
+    read.LayerMask("cullingMask", _cullingMask);
 }
 
 } // namespace engine

@@ -117,6 +117,37 @@ bool PropertyReader::Four(const char* key, float (&out)[4]) const
     return true;
 }
 
+bool PropertyReader::LayerMask(const char* key, uint32_t& out) const
+{
+    const nlohmann::json* mask = Raw(key);
+    if (mask == nullptr)
+        return false;
+    if (mask->is_number_integer() && mask->get<long long>() >= 0 && mask->get<long long>() <= 0xFFFFFFFFll)
+    {
+        out = static_cast<uint32_t>(mask->get<long long>());
+        return true;
+    }
+    if (mask->is_array())
+    {
+        uint32_t bits = 0;
+        bool ok = true;
+        for (const auto& layer : *mask)
+        {
+            ok =
+                ok && layer.is_number_integer() && layer.get<long long>() >= 0 && layer.get<long long>() < 32;
+            if (ok)
+                bits |= 1u << layer.get<int>();
+        }
+        if (ok)
+        {
+            out = bits;
+            return true;
+        }
+    }
+    Bad(key, "must be a number or a list of layers 0 to 31");
+    return false;
+}
+
 bool PropertyReader::ColorValue(const char* key, Color& out) const
 {
     const nlohmann::json* value = Raw(key);

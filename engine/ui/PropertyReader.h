@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Color.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
     bool Vec2(const char* key, Vector2& out) const;
     // [a, b, c, d] as four numbers in order.
     bool Four(const char* key, float (&out)[4]) const;
+    // A layer mask: a number, or a list of layer numbers 0..31.
+    bool LayerMask(const char* key, uint32_t& out) const;
     // A hex text ("FF8800", "#FF8800CC") or [r, g, b] / [r, g, b, a] in 0..1.
     bool ColorValue(const char* key, Color& out) const;
     // A text that must be one of the names; the value of the name found.

@@ -7,6 +7,43 @@
 namespace engine::ui
 {
 
+namespace
+{
+std::vector<Ref<UIBoxCollider>>& Registry()
+{
+    static std::vector<Ref<UIBoxCollider>> colliders;
+    return colliders;
+}
+} // namespace
+
+std::vector<UIBoxCollider*> UIBoxCollider::ActiveColliders()
+{
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Ref<UIBoxCollider>& c) { return c.Get() == nullptr; });
+    std::vector<UIBoxCollider*> result;
+    result.reserve(registry.size());
+    for (const Ref<UIBoxCollider>& ref : registry)
+    {
+        if (ref->IsActiveAndEnabled())
+            result.push_back(ref.Get());
+    }
+    return result;
+}
+
+void UIBoxCollider::OnEnable()
+{
+    auto& registry = Registry();
+    if (std::none_of(registry.begin(), registry.end(),
+                     [this](const Ref<UIBoxCollider>& c) { return c.Get() == this; }))
+        registry.emplace_back(this);
+}
+
+void UIBoxCollider::OnDisable()
+{
+    std::erase_if(Registry(),
+                  [this](const Ref<UIBoxCollider>& c) { return c.Get() == this || c.Get() == nullptr; });
+}
+
 Rect UIBoxCollider::WorldRect() const
 {
     if (Owner() == nullptr)

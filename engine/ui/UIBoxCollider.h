@@ -4,6 +4,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
 
+#include <vector>
+
 namespace engine::ui
 {
 
@@ -29,9 +31,16 @@ public:
     void ReadProperties(const nlohmann::json& properties) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIBoxCollider>(*this); }
 
+    // The enabled colliders on objects active in the hierarchy, in the order they were enabled.
+    static std::vector<UIBoxCollider*> ActiveColliders();
+
     UIBoxCollider(const UIBoxCollider& other) = default;
 
 protected:
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Vector2 _center;
     Vector2 _size{100.0f, 100.0f};

@@ -277,6 +277,17 @@ void UIPanel::ReadProperties(const nlohmann::json& properties)
     read.Vec2("clipSoftness", _clipSoftness);
 }
 
+std::vector<UIWidget*> WidgetsInDrawOrder()
+{
+    std::vector<UIWidget*> all;
+    for (const UIPanel* panel : UIPanel::ActivePanels())
+    {
+        auto widgets = panel->Widgets();
+        all.insert(all.end(), widgets.begin(), widgets.end());
+    }
+    return all;
+}
+
 int ActiveDrawCallCount()
 {
     int calls = 0;

@@ -117,6 +117,10 @@ private:
     EventList<UIPanel&> _onClipMove;
 };
 
+// Every enabled widget of the active panels in draw order (panel order, then each panel's
+// order); visibility is not checked.
+std::vector<UIWidget*> WidgetsInDrawOrder();
+
 // Draw calls of every active panel together, as the frame overlay shows them: for each panel,
 // the runs of consecutive visible widgets sharing a material key.
 int ActiveDrawCallCount();

@@ -20,8 +20,9 @@ Rect BoundsOf(const std::array<Vector3, 4>& corners)
     return box;
 }
 
-// Walks a template's anchor path from `from`; see AnchorPoint::targetPath.
-SceneObject* ResolvePath(SceneObject& from, std::string_view path)
+} // namespace
+
+SceneObject* ResolveObjectPath(SceneObject& from, std::string_view path)
 {
     SceneObject* at = &from;
     bool relative = false;
@@ -43,8 +44,6 @@ SceneObject* ResolvePath(SceneObject& from, std::string_view path)
         return first;
     return first->Find(path.substr(slash + 1));
 }
-
-} // namespace
 
 UIRect::UIRect(const UIRect& other)
     : Component(other), _anchors(other._anchors), _anchorUpdate(other._anchorUpdate)
@@ -123,7 +122,7 @@ SceneObject* UIRect::ResolveTarget(AnchorPoint& point)
         return target;
     if (point.targetPath.empty() || Owner() == nullptr)
         return nullptr;
-    SceneObject* found = ResolvePath(*Owner(), point.targetPath);
+    SceneObject* found = ResolveObjectPath(*Owner(), point.targetPath);
     if (found == nullptr)
     {
         Logger::Write(LogLevel::Warning, "[UI] anchor target '" + point.targetPath + "' of '" +

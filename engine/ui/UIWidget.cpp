@@ -166,7 +166,7 @@ UIPanel* UIWidget::Panel() const
 
 bool UIWidget::IsVisible() const
 {
-    if (!IsActiveAndEnabled())
+    if (!IsActiveAndEnabled() || !HasContent())
         return false;
     const UIPanel* panel = Panel();
     if (panel == nullptr || !panel->IsActiveAndEnabled())

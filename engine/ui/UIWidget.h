@@ -87,8 +87,9 @@ public:
 
     // The nearest panel on this object or an ancestor (inactive ones count), or null.
     UIPanel* Panel() const;
-    // Drawn this frame: enabled and active in the hierarchy, under a panel, final alpha above
-    // 0.001, a non-empty rectangle and, in a clipping panel, overlapping its clip rectangle.
+    // Drawn this frame: something to draw, enabled and active in the hierarchy, under an enabled
+    // panel, final alpha above 0.001, a non-empty rectangle and, in a clipping panel,
+    // overlapping its clip rectangle.
     bool IsVisible() const;
     // The batch key: widgets of one panel drawn one after another with the same key share a draw
     // call. Empty for a widget that draws nothing of its own (a plain container).
@@ -121,6 +122,10 @@ public:
 protected:
     void OnEnable() override;
     void OnAnchor(float left, float bottom, float right, float top) override;
+
+    // False when the widget has nothing to draw (a plain container, an empty label, a sprite
+    // without its picture); such a widget is never visible.
+    virtual bool HasContent() const { return false; }
 
     // Lazy layout: derived widgets that compute their size from content override this. Called
     // before any size is read while the widget is marked for layout.

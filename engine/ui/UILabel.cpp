@@ -1,0 +1,367 @@
+#include "engine/ui/UILabel.h"
+
+#include "engine/ui/PropertyReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui
+{
+
+namespace
+{
+
+UILabel::TextKeyLookup& LookupSlot()
+{
+    static UILabel::TextKeyLookup lookup;
+    return lookup;
+}
+
+UILabel::FontProvider& FontSlot()
+{
+    static UILabel::FontProvider provider;
+    return provider;
+}
+
+int CeilToInt(float value)
+{
+    return static_cast<int>(std::ceil(value - 0.001f));
+}
+
+} // namespace
+
+UILabel::UILabel()
+{
+    SetSizeRaw(100, 20);
+}
+
+void UILabel::SetTextKeyLookup(TextKeyLookup lookup)
+{
+    LookupSlot() = std::move(lookup);
+}
+
+std::string UILabel::LookUpTextKey(std::string_view key)
+{
+    if (LookupSlot())
+        return LookupSlot()(key);
+    return std::string(key);
+}
+
+void UILabel::SetLanguageFontProvider(FontProvider provider)
+{
+    FontSlot() = std::move(provider);
+}
+
+void UILabel::Invalidate()
+{
+    MarkLayoutDirty();
+    MarkAsChanged();
+}
+
+void UILabel::SetText(std::string text)
+{
+    if (text == _text)
+        return;
+    _text = std::move(text);
+    Invalidate();
+}
+
+void UILabel::SetFont(std::string font)
+{
+    if (font == _font)
+        return;
+    _font = std::move(font);
+    Invalidate();
+}
+
+void UILabel::SetFontForce(std::string font)
+{
+    _fontForced = true;
+    SetFont(std::move(font));
+}
+
+void UILabel::SetFontSize(int size)
+{
+    size = std::max(size, 1);
+    if (size == _fontSize)
+        return;
+    _fontSize = size;
+    Invalidate();
+}
+
+int UILabel::FinalFontSize() const
+{
+    EnsureLayout();
+    return _finalFontSize;
+}
+
+void UILabel::SetOverflow(Overflow overflow)
+{
+    if (overflow == _overflow)
+        return;
+    _overflow = overflow;
+    Invalidate();
+}
+
+void UILabel::SetOverflowWidth(int width)
+{
+    width = std::max(width, 0);
+    if (width == _overflowWidth)
+        return;
+    _overflowWidth = width;
+    Invalidate();
+}
+
+void UILabel::SetMaxLineCount(int lines)
+{
+    lines = std::max(lines, 0);
+    if (lines == _maxLines)
+        return;
+    _maxLines = lines;
+    Invalidate();
+}
+
+void UILabel::SetAlignment(TextAlignment alignment)
+{
+    _alignment = alignment;
+    MarkAsChanged();
+}
+
+TextAlignment UILabel::EffectiveAlignment() const
+{
+    if (_alignment != TextAlignment::Automatic)
+        return _alignment;
+    const float x = PivotOffset().x;
+    return x < 0.25f ? TextAlignment::Left : (x > 0.75f ? TextAlignment::Right : TextAlignment::Center);
+}
+
+void UILabel::SetSpacing(float x, float y)
+{
+    if (x == _spacingX && y == _spacingY)
+        return;
+    _spacingX = x;
+    _spacingY = y;
+    Invalidate();
+}
+
+void UILabel::SetSupportEncoding(bool markup)
+{
+    if (markup == _markup)
+        return;
+    _markup = markup;
+    Invalidate();
+}
+
+void UILabel::SetEffect(LabelEffect effect)
+{
+    _effect = effect;
+    MarkAsChanged();
+}
+
+void UILabel::SetEffectColor(const Color& color)
+{
+    _effectColor = color;
+    MarkAsChanged();
+}
+
+void UILabel::SetEffectDistance(Vector2 distance)
+{
+    _effectDistance = distance;
+    MarkAsChanged();
+}
+
+void UILabel::SetApplyGradient(bool on)
+{
+    _gradient = on;
+    MarkAsChanged();
+}
+
+void UILabel::SetGradient(const Color& top, const Color& bottom)
+{
+    _gradientTop = top;
+    _gradientBottom = bottom;
+    MarkAsChanged();
+}
+
+const std::string& UILabel::ProcessedText() const
+{
+    EnsureLayout();
+    return _processed;
+}
+
+std::string UILabel::PrintedText() const
+{
+    return _markup ? StripMarkup(ProcessedText()) : ProcessedText();
+}
+
+const std::vector<std::string>& UILabel::PrintedLines() const
+{
+    EnsureLayout();
+    return _lines;
+}
+
+Vector2 UILabel::PrintedSize() const
+{
+    EnsureLayout();
+    return _printedSize;
+}
+
+bool UILabel::FitsCompletely() const
+{
+    EnsureLayout();
+    return _complete;
+}
+
+void UILabel::ProcessText()
+{
+    MarkLayoutDirty();
+    EnsureLayout();
+}
+
+void UILabel::OnLayout()
+{
+    const std::string source = ExpandLineBreaks(_text);
+    TextSettings settings;
+    settings.font = _font;
+    settings.fontSize = _fontSize;
+    settings.spacingX = _spacingX;
+    settings.spacingY = _spacingY;
+    settings.markup = _markup;
+    settings.maxLines = _maxLines;
+
+    TextLayoutResult result;
+    const float width = static_cast<float>(Width());
+    const float height = static_cast<float>(Height());
+    switch (_overflow)
+    {
+    case Overflow::ResizeFreely:
+        result = LayoutText(source, settings, static_cast<float>(_overflowWidth), 0.0f);
+        SetSizeRaw(CeilToInt(result.size.x), CeilToInt(result.size.y));
+        break;
+    case Overflow::ResizeHeight:
+        result = LayoutText(source, settings, width, 0.0f);
+        SetSizeRaw(Width(), CeilToInt(result.size.y));
+        break;
+    case Overflow::ClampContent:
+        result = LayoutText(source, settings, width, height);
+        break;
+    case Overflow::ShrinkContent:
+        for (int size = _fontSize; size >= 1; --size)
+        {
+            settings.fontSize = size;
+            result = LayoutText(source, settings, width, height);
+            if (result.complete)
+                break;
+        }
+        break;
+    }
+    _finalFontSize = settings.fontSize;
+    _processed = result.Joined();
+    _lines = std::move(result.lines);
+    _printedSize = result.size;
+    _complete = result.complete;
+}
+
+void UILabel::Localize()
+{
+    if (!_text.empty() && _text[0] == '#')
+        SetText(ExpandLineBreaks(LookUpTextKey(std::string_view(_text).substr(1))));
+    if (!_fontForced && FontSlot())
+        SetFont(FontSlot()());
+}
+
+void UILabel::OnEnable()
+{
+    UIWidget::OnEnable();
+    Localize();
+}
+
+void UILabel::MakePixelPerfect()
+{
+    UIWidget::MakePixelPerfect();
+    if (_overflow == Overflow::ResizeFreely)
+        return;
+    TextSettings settings;
+    settings.font = _font;
+    settings.fontSize = _fontSize;
+    settings.spacingX = _spacingX;
+    settings.spacingY = _spacingY;
+    settings.markup = _markup;
+    settings.maxLines = _maxLines;
+    const std::string source = ExpandLineBreaks(_text);
+    const float wrapWidth = _overflow == Overflow::ResizeHeight ? static_cast<float>(Width()) : 0.0f;
+    const Vector2 size = LayoutText(source, settings, wrapWidth).size;
+    SetDimensions(_overflow == Overflow::ResizeHeight ? Width() : std::max(Width(), CeilToInt(size.x)),
+                  std::max(Height(), CeilToInt(size.y)));
+}
+
+std::string UILabel::MaterialKey() const
+{
+    if (PrintedText().empty())
+        return {};
+    return "font:" + _font;
+}
+
+std::string UILabel::DumpDetails() const
+{
+    std::string text = "\"";
+    for (char c : PrintedText())
+    {
+        if (c == '\n')
+            text += "\\n";
+        else if (c == '"')
+            text += "\\\"";
+        else
+            text += c;
+    }
+    text += '"';
+    if (FinalFontSize() != _fontSize)
+        text += " size " + std::to_string(FinalFontSize());
+    return text;
+}
+
+void UILabel::ReadProperties(const nlohmann::json& properties)
+{
+    UIWidget::ReadProperties(properties);
+    PropertyReader read(properties, "UILabel");
+    read.String("text", _text);
+    read.String("font", _font);
+    read.Bool("fontForced", _fontForced);
+    if (read.Int("fontSize", _fontSize))
+        _fontSize = std::max(_fontSize, 1);
+    read.Enum("overflow", _overflow,
+              {std::pair{std::string_view("ShrinkContent"), Overflow::ShrinkContent},
+               std::pair{std::string_view("ClampContent"), Overflow::ClampContent},
+               std::pair{std::string_view("ResizeFreely"), Overflow::ResizeFreely},
+               std::pair{std::string_view("ResizeHeight"), Overflow::ResizeHeight}});
+    if (read.Int("overflowWidth", _overflowWidth))
+        _overflowWidth = std::max(_overflowWidth, 0);
+    if (read.Int("maxLines", _maxLines))
+        _maxLines = std::max(_maxLines, 0);
+    read.Enum("alignment", _alignment,
+              {std::pair{std::string_view("Automatic"), TextAlignment::Automatic},
+               std::pair{std::string_view("Left"), TextAlignment::Left},
+               std::pair{std::string_view("Center"), TextAlignment::Center},
+               std::pair{std::string_view("Right"), TextAlignment::Right},
+               std::pair{std::string_view("Justified"), TextAlignment::Justified}});
+    Vector2 spacing{_spacingX, _spacingY};
+    if (read.Vec2("spacing", spacing))
+    {
+        _spacingX = spacing.x;
+        _spacingY = spacing.y;
+    }
+    read.Bool("encoding", _markup);
+    read.Enum("effect", _effect,
+              {std::pair{std::string_view("None"), LabelEffect::None},
+               std::pair{std::string_view("Shadow"), LabelEffect::Shadow},
+               std::pair{std::string_view("Outline"), LabelEffect::Outline},
+               std::pair{std::string_view("Outline8"), LabelEffect::Outline8}});
+    read.ColorValue("effectColor", _effectColor);
+    read.Vec2("effectDistance", _effectDistance);
+    read.Bool("gradient", _gradient);
+    read.ColorValue("gradientTop", _gradientTop);
+    read.ColorValue("gradientBottom", _gradientBottom);
+    MarkLayoutDirty();
+}
+
+} // namespace engine::ui
