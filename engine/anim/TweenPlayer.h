@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/ui/UIEventHandler.h"
 
 namespace engine
 {
@@ -18,8 +19,9 @@ enum class TweenTrigger
 
 // Starts the tweens of a target object (its own object unless set), and with IncludeChildren
 // those of its descendants active in the hierarchy too, when its trigger arrives from the UI
-// toolkit's input, or on Play. Buttons use it to shrink and darken while pressed.
-class TweenPlayer final : public Component
+// toolkit's input (the events of its object's collider), or on Play. Buttons use it to shrink
+// and darken while pressed.
+class TweenPlayer final : public Component, public ui::IUIEventHandler
 {
 public:
     // The object whose tweens play; its own object when unset (or destroyed).
@@ -39,8 +41,8 @@ public:
     void Play(bool forward);
 
     // Input from the toolkit: a press going down (true) or up (false), and a click.
-    void OnPress(bool pressed);
-    void OnClick();
+    void OnPress(bool pressed) override;
+    void OnClick() override;
 
     // The tweens Play would start now.
     std::vector<Tweener*> Tweens() const;

@@ -19,8 +19,10 @@ void WarnMissing(bool& warned, const Component& tween, const char* what)
     if (warned)
         return;
     warned = true;
-    Logger::Write(LogLevel::Warning,
-                  "[" + tween.TypeName() + "] '" + tween.Name() + "' has no " + what + "; nothing changes");
+    std::string text = "[";
+    text.append(tween.TypeName()).append("] '").append(tween.Name()).append("' has no ").append(what);
+    text.append("; nothing changes");
+    Logger::Write(LogLevel::Warning, text);
 }
 
 } // namespace

@@ -295,14 +295,16 @@ TEST_F(ComponentTweens, PlayerStartsTheTweensOfItsTargetAndChildrenOnPress)
     player->SetIncludeChildren(true);
     EXPECT_EQ(player->Tweens().size(), 2u);
 
-    player->OnClick(); // the trigger is the press
+    // The toolkit delivers its pointer events through its handler interface.
+    ui::IUIEventHandler* handler = player;
+    handler->OnClick(); // the trigger is the press
     EXPECT_FALSE(own->Enabled());
-    player->OnPress(true);
+    handler->OnPress(true);
     RunFor(0.25);
     EXPECT_FLOAT_EQ(object->LocalScale().x, 0.5f);
     EXPECT_FLOAT_EQ(child->LocalScale().x, 2.0f);
     EXPECT_FALSE(hiddenTween->Enabled());
-    player->OnPress(false);
+    handler->OnPress(false);
     RunFor(0.25);
     EXPECT_FLOAT_EQ(object->LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(child->LocalScale().x, 1.0f);
