@@ -117,6 +117,20 @@ bool PropertyReader::Four(const char* key, float (&out)[4]) const
     return true;
 }
 
+bool PropertyReader::PivotValue(const char* key, Pivot& out) const
+{
+    std::string name;
+    if (!String(key, name))
+        return false;
+    if (auto pivot = ParsePivot(name))
+    {
+        out = *pivot;
+        return true;
+    }
+    Bad(key, "is not a pivot name: '" + name + "'");
+    return false;
+}
+
 bool PropertyReader::LayerMask(const char* key, uint32_t& out) const
 {
     const nlohmann::json* mask = Raw(key);

@@ -3,6 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/Pivot.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,8 @@ public:
     bool Vec2(const char* key, Vector2& out) const;
     // [a, b, c, d] as four numbers in order.
     bool Four(const char* key, float (&out)[4]) const;
+    // A pivot name ("TopLeft", ...).
+    bool PivotValue(const char* key, Pivot& out) const;
     // A layer mask: a number, or a list of layer numbers 0..31.
     bool LayerMask(const char* key, uint32_t& out) const;
     // A hex text ("FF8800", "#FF8800CC") or [r, g, b] / [r, g, b, a] in 0..1.

@@ -61,14 +61,7 @@ void UIAnchor::RemapReferences(const CloneMap& map)
 void UIAnchor::ReadProperties(const nlohmann::json& properties)
 {
     PropertyReader read(properties, "UIAnchor");
-    std::string side;
-    if (read.String("side", side))
-    {
-        if (auto pivot = ParsePivot(side))
-            _side = *pivot;
-        else
-            read.Bad("side", "is not a pivot name: '" + side + "'");
-    }
+    read.PivotValue("side", _side);
     read.String("container", _containerPath);
     read.Vec2("relativeOffset", _relativeOffset);
     read.Vec2("pixelOffset", _pixelOffset);

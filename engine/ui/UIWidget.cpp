@@ -186,6 +186,14 @@ void UIWidget::MakePixelPerfect()
     Owner()->SetLocalPosition(p);
 }
 
+void UIWidget::SetDrawRegion(const Rect& region)
+{
+    if (region == _drawRegion)
+        return;
+    _drawRegion = region;
+    MarkAsChanged();
+}
+
 void UIWidget::MarkAsChanged()
 {
     ++_changes;
@@ -250,14 +258,7 @@ void UIWidget::ReadProperties(const nlohmann::json& properties)
     read.Int("height", height);
     _width = std::max(width, 0);
     _height = std::max(height, 0);
-    std::string pivotName;
-    if (read.String("pivot", pivotName))
-    {
-        if (auto pivot = ParsePivot(pivotName))
-            _pivot = *pivot;
-        else
-            read.Bad("pivot", "is not a pivot name: '" + pivotName + "'");
-    }
+    read.PivotValue("pivot", _pivot);
     read.Enum("aspect", _keepAspect,
               {std::pair{std::string_view("Free"), AspectRatioSource::Free},
                std::pair{std::string_view("BasedOnWidth"), AspectRatioSource::BasedOnWidth},
@@ -268,6 +269,25 @@ void UIWidget::ReadProperties(const nlohmann::json& properties)
         _aspectRatio = 1.0f;
     read.Bool("autoResizeBoxCollider", _autoResizeCollider);
     MarkLayoutDirty();
+}
+
+Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, SceneObject& content, bool considerInactive)
+{
+    bool any = false;
+    Rect bounds;
+    for (UIWidget* widget : content.GetComponentsInChildren<UIWidget>(considerInactive))
+    {
+        if (!widget->Enabled())
+            continue;
+        for (const Vector3& corner : widget->WorldCorners())
+        {
+            const Vector3 local = relativeTo.InverseTransformPoint(corner);
+            const Rect point{local.x, local.y, local.x, local.y};
+            bounds = any ? bounds.Union(point) : point;
+            any = true;
+        }
+    }
+    return bounds;
 }
 
 } // namespace engine::ui

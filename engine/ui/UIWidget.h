@@ -99,6 +99,11 @@ public:
     // What the dump shows after the kind and name (a label's text, a sprite's name); empty here.
     virtual std::string DumpDetails() const { return {}; }
 
+    // The part of the rectangle drawn, in 0..1 of its width and height (progress bars shorten
+    // a plain foreground with it); default the whole.
+    const Rect& DrawRegion() const { return _drawRegion; }
+    void SetDrawRegion(const Rect& region);
+
     // Rounds the object's local position to whole units; derived widgets also take their native
     // size (a sprite its sprite's size, a texture its texture's size, a label its printed size).
     virtual void MakePixelPerfect();
@@ -141,6 +146,7 @@ protected:
 
 private:
     Color _color;
+    Rect _drawRegion{0.0f, 0.0f, 1.0f, 1.0f};
     int _depth = 0;
     int _width = 100;
     int _height = 100;
@@ -152,5 +158,11 @@ private:
     mutable bool _inLayout = false;
     uint64_t _changes = 0;
 };
+
+// The bounds of every enabled widget on `content` and below it (objects inactive in the
+// hierarchy skipped unless considerInactive), in the local space of `relativeTo`. A zero
+// rectangle at the origin when there are none.
+Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, SceneObject& content,
+                                   bool considerInactive = false);
 
 } // namespace engine::ui

@@ -1,0 +1,122 @@
+#include "engine/ui/UITable.h"
+
+#include "engine/ui/PropertyReader.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+
+namespace engine::ui
+{
+
+std::vector<SceneObject*> UITable::GetChildList() const
+{
+    std::vector<SceneObject*> children;
+    if (Owner() == nullptr)
+        return children;
+    for (SceneObject* child : Owner()->Children())
+    {
+        if (!_hideInactive || child->ActiveSelf())
+            children.push_back(child);
+    }
+    SortChildren(children, _sorting, _customSort);
+    return children;
+}
+
+void UITable::Reposition()
+{
+    _repositionPending = false;
+    const std::vector<SceneObject*> children = GetChildList();
+    const size_t count = children.size();
+    if (count > 0)
+    {
+        const size_t perRow = _columns > 0 ? static_cast<size_t>(_columns) : 1;
+        const size_t rowCount = (count + perRow - 1) / perRow;
+        // Each child's content bounds in its own (scaled) space; the widths of the columns and
+        // the heights of the rows.
+        std::vector<Rect> bounds(count);
+        std::vector<float> columnWidth(perRow, 0.0f);
+        std::vector<float> rowHeight(rowCount, 0.0f);
+        for (size_t i = 0; i < count; ++i)
+        {
+            SceneObject* child = children[i];
+            Rect b = CalculateRelativeWidgetBounds(*child, *child, !_hideInactive);
+            const Vector3 scale = child->LocalScale();
+            b = {b.xMin * scale.x, b.yMin * scale.y, b.xMax * scale.x, b.yMax * scale.y};
+            bounds[i] = b;
+            columnWidth[i % perRow] = std::max(columnWidth[i % perRow], b.Width());
+            rowHeight[i / perRow] = std::max(rowHeight[i / perRow], b.Height());
+        }
+        const Vector2 align = PivotOffset(_cellAlignment);
+        float xOffset = 0.0f;
+        float yOffset = 0.0f;
+        for (size_t i = 0; i < count; ++i)
+        {
+            const size_t column = i % perRow;
+            const size_t row = i / perRow;
+            const Rect& b = bounds[i];
+            Vector3 position = children[i]->LocalPosition();
+            // Left edge of the content at the cell's left, then moved within the column.
+            position.x = xOffset + _padding.x - b.xMin + (columnWidth[column] - b.Width()) * align.x;
+            const float spare = rowHeight[row] - b.Height();
+            if (_direction == TableDirection::Down)
+                position.y = -yOffset - _padding.y - b.yMax - spare * (1.0f - align.y);
+            else
+                position.y = yOffset + _padding.y - b.yMin + spare * align.y;
+            children[i]->SetLocalPosition(position);
+            xOffset += columnWidth[column] + _padding.x * 2.0f;
+            if (column + 1 == perRow)
+            {
+                xOffset = 0.0f;
+                yOffset += rowHeight[row] + _padding.y * 2.0f;
+            }
+        }
+        if (_pivot != Pivot::TopLeft && Owner() != nullptr)
+        {
+            const Vector2 offset = PivotOffset(_pivot);
+            const Rect all = CalculateRelativeWidgetBounds(*Owner(), *Owner());
+            const float shiftX = all.Width() * offset.x;
+            const float shiftY = -all.Height() * (1.0f - offset.y);
+            for (SceneObject* child : children)
+            {
+                Vector3 position = child->LocalPosition();
+                position.x -= shiftX;
+                position.y -= shiftY;
+                child->SetLocalPosition(position);
+            }
+        }
+    }
+    _onReposition.Raise();
+}
+
+void UITable::Start()
+{
+    Reposition();
+}
+
+void UITable::Update()
+{
+    if (_repositionPending)
+        Reposition();
+}
+
+void UITable::ReadProperties(const nlohmann::json& properties)
+{
+    PropertyReader read(properties, "UITable");
+    if (read.Int("columns", _columns))
+        _columns = std::max(_columns, 0);
+    read.Enum("direction", _direction,
+              {std::pair{std::string_view("Down"), TableDirection::Down},
+               std::pair{std::string_view("Up"), TableDirection::Up}});
+    read.Enum("sorting", _sorting,
+              {std::pair{std::string_view("None"), ChildSorting::None},
+               std::pair{std::string_view("Alphabetic"), ChildSorting::Alphabetic},
+               std::pair{std::string_view("Horizontal"), ChildSorting::Horizontal},
+               std::pair{std::string_view("Vertical"), ChildSorting::Vertical},
+               std::pair{std::string_view("Custom"), ChildSorting::Custom}});
+    read.PivotValue("pivot", _pivot);
+    read.PivotValue("cellAlignment", _cellAlignment);
+    read.Bool("hideInactive", _hideInactive);
+    read.Vec2("padding", _padding);
+}
+
+} // namespace engine::ui
