@@ -31,6 +31,7 @@ void RegisterAnimComponents()
     RegisterOnce<TweenColor>("TweenColor");
     RegisterOnce<TweenWidth>("TweenWidth");
     RegisterOnce<TweenHeight>("TweenHeight");
+    RegisterOnce<TweenSliderValue>("TweenSliderValue");
     RegisterOnce<TweenPlayer>("TweenPlayer");
     RegisterOnce<Animator>("Animator");
     RegisterOnce<KeyframeAnimation>("KeyframeAnimation");

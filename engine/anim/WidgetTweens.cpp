@@ -3,6 +3,7 @@
 #include "engine/anim/PropertyReader.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIWidget.h"
 
@@ -171,6 +172,47 @@ TweenHeight* TweenHeight::Begin(ui::UIWidget& widget, double duration, int heigh
     TweenHeight* tween = GetOrAddTween<TweenHeight>(*widget.Owner());
     tween->BeginFromCurrent(duration, height);
     return tween;
+}
+
+// ---- TweenSliderValue ----
+
+ui::UIProgressBar* TweenSliderValue::Bar() const
+{
+    return Owner() != nullptr ? Owner()->GetComponent<ui::UIProgressBar>() : nullptr;
+}
+
+float TweenSliderValue::Value() const
+{
+    ui::UIProgressBar* bar = Bar();
+    return bar != nullptr ? bar->Value() : 0.0f;
+}
+
+void TweenSliderValue::SetValue(float value)
+{
+    if (ui::UIProgressBar* bar = Bar())
+        bar->SetValue(value);
+    else
+        WarnMissing(_warned, *this, "progress bar or slider");
+}
+
+TweenSliderValue* TweenSliderValue::Begin(SceneObject& object, double duration, float value)
+{
+    TweenSliderValue* tween = GetOrAddTween<TweenSliderValue>(object);
+    tween->_from = tween->Value();
+    tween->_to = value;
+    tween->Restart(duration);
+    return tween;
+}
+
+void TweenSliderValue::OnUpdate(float eased, bool)
+{
+    SetValue(_from + (_to - _from) * eased);
+}
+
+void TweenSliderValue::ReadValues(const PropertyReader& reader)
+{
+    reader.Read("from", _from);
+    reader.Read("to", _to);
 }
 
 } // namespace engine

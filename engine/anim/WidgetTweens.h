@@ -8,6 +8,7 @@ namespace engine
 
 namespace ui
 {
+class UIProgressBar;
 class UIRect;
 class UIWidget;
 } // namespace ui
@@ -118,6 +119,34 @@ public:
     TweenHeight() : TweenSize(Dimension::Height) {}
     static TweenHeight* Begin(ui::UIWidget& widget, double duration, int height);
     std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenHeight>(*this); }
+};
+
+// Moves the value (0..1) of the progress bar or slider on its object, telling its listeners at
+// every step as a change by hand would.
+class TweenSliderValue final : public Tweener
+{
+public:
+    float From() const { return _from; }
+    void SetFrom(float from) { _from = from; }
+    float To() const { return _to; }
+    void SetTo(float to) { _to = to; }
+
+    float Value() const;
+    void SetValue(float value);
+    ui::UIProgressBar* Bar() const;
+
+    static TweenSliderValue* Begin(SceneObject& object, double duration, float value);
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenSliderValue>(*this); }
+
+protected:
+    void OnUpdate(float eased, bool finished) override;
+    void ReadValues(const PropertyReader& reader) override;
+
+private:
+    float _from = 0.0f;
+    float _to = 1.0f;
+    bool _warned = false;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "support/TestWorld.h"
 
@@ -71,6 +72,21 @@ TEST_F(WidgetTweens, SizesRoundToWholeUnits)
     EXPECT_EQ(widget->Height(), 20);
     EXPECT_FALSE(width->Enabled());
     EXPECT_FALSE(height->Enabled());
+}
+
+TEST_F(WidgetTweens, SliderValueTellsTheBarsListeners)
+{
+    auto* bar = object->AddComponent<ui::UIProgressBar>();
+    bar->SetValue(0.0f);
+    int changes = 0;
+    Subscription token = bar->onChange.Add([&] { ++changes; });
+    TweenSliderValue* tween = TweenSliderValue::Begin(*object, 0.5, 1.0f);
+    RunFor(0.25);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+    RunFor(0.25);
+    EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+    EXPECT_EQ(changes, 32);
+    EXPECT_FALSE(tween->Enabled());
 }
 
 TEST_F(WidgetTweens, WithoutAWidgetNothingChangesAndOneWarningIsLogged)
