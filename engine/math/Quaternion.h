@@ -74,6 +74,33 @@ struct Quaternion
         return v + t * w + Vector3::Cross(u, t);
     }
 
+    // The rotation a fraction t (clamped to [0, 1]) of the way from `from` to `to`, along the
+    // shorter arc.
+    static Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t)
+    {
+        t = std::fmax(0.0f, std::fmin(1.0f, t));
+        float dot = from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w;
+        Quaternion end = to;
+        if (dot < 0.0f)
+        {
+            dot = -dot;
+            end = {-to.x, -to.y, -to.z, -to.w};
+        }
+        float a = 1.0f - t;
+        float b = t;
+        if (dot < 0.9995f)
+        {
+            float angle = std::acos(dot);
+            float s = std::sin(angle);
+            a = std::sin((1.0f - t) * angle) / s;
+            b = std::sin(t * angle) / s;
+        }
+        Quaternion q{from.x * a + end.x * b, from.y * a + end.y * b, from.z * a + end.z * b,
+                     from.w * a + end.w * b};
+        float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        return length > 0.0f ? Quaternion{q.x / length, q.y / length, q.z / length, q.w / length} : from;
+    }
+
     // The inverse of a unit quaternion.
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
 
