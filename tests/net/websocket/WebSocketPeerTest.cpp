@@ -276,7 +276,9 @@ TEST_F(WebSocketPeer, ResumePingWithoutPongClosesWithTheTimeOut)
     RunFor(2.9);
     EXPECT_EQ(socket->State(), WebSocketStates::Open);
     RunFor(0.2);
-    EXPECT_EQ(socket->State(), WebSocketStates::Closing) << Journal();
+    // The close frame has gone out; a fast peer may already have completed the close.
+    EXPECT_TRUE(socket->State() == WebSocketStates::Closing || socket->State() == WebSocketStates::Closed)
+        << Journal();
     ASSERT_TRUE(WaitForClose()) << Journal();
     // The close frame carried the time-out, and the peer completed the close.
     ExpectClose(true, WebSocketStatusCodes::ClientError, "Open timed out");
