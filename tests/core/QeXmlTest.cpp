@@ -375,7 +375,9 @@ TEST_F(QeXmlTest, ElementsOutliveTheirReaderAndRemovedOnesReadAsNone)
         "<Row Code=\"3\"/></Root>");
 
     EXPECT_FALSE(root.RemoveNode(inner)) << "not a child of the root";
+    const QeXmlNode sibling = *root.GetChild("Row[@Code='3']");
     EXPECT_TRUE(root.RemoveNode(first));
+    EXPECT_TRUE(sibling.HasElement()) << "a removal elsewhere leaves other wrappers alone";
     EXPECT_FALSE(first.HasElement());
     EXPECT_FALSE(inner.HasElement()) << "the removed element's subtree goes with it";
     EXPECT_EQ(root.p_InnerXml(), "<Row Code=\"3\"/>");
