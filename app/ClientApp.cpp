@@ -4,6 +4,7 @@
 #include "core/CoreComponents.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
+#include "data/DataComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
@@ -116,6 +117,7 @@ bool StopSignalReceived()
 void BootClient(const ClientOptions& options)
 {
     RegisterCoreComponents();
+    RegisterDataComponents();
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     const std::optional<long long> frames = options.frames;

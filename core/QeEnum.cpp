@@ -1,6 +1,6 @@
 #include "core/QeEnum.h"
 
-#include "engine/log/Log.h"
+#include "core/QeLogger.h"
 #include "engine/text/TitleCase.h"
 
 namespace qe_enum_detail
@@ -14,7 +14,7 @@ void ReportConvertFailure(std::string_view prefix, std::string_view shown, std::
     message += "\" is can't convert to the \"";
     message += typeName;
     message += '"';
-    engine::Logger::Write(engine::LogLevel::Error, message);
+    QeLogger::LogError(message);
 }
 
 std::string TitleCaseOfLower(std::string_view text)

@@ -1,10 +1,10 @@
 #include "core/QeGameConfig.h"
 
 #include "core/LocalStoreKeys.h"
+#include "core/QeLogger.h"
 #include "engine/crypto/Cipher.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/Encoding.h"
-#include "engine/log/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Services.h"
 #include "engine/text/Format.h"
@@ -136,10 +136,9 @@ bool QeGameConfig::Get(std::string_view strName, std::string& strValue, bool inc
     if (decoded.IsError())
     {
         // The name is no secret; the stored value and the passphrase stay out of the log.
-        engine::Logger::Write(engine::LogLevel::Error,
-                              "[QeGameConfig.Get] the stored value of \"" +
-                                  QualifiedName(strName, includeUserNum) +
-                                  "\" cannot be deciphered and reads as absent: " + decoded.ErrorMessage());
+        QeLogger::LogError("[QeGameConfig.Get] the stored value of \"" +
+                           QualifiedName(strName, includeUserNum) +
+                           "\" cannot be deciphered and reads as absent: " + decoded.ErrorMessage());
         return false;
     }
     strValue = decoded.ReleaseValue();
@@ -241,8 +240,7 @@ std::string QeGameConfig::EncodeTripleDES(std::string_view strValue, engine::Tex
     // A 16-byte key always enciphers; an empty text is the sign that the cipher itself broke.
     if (cipher.IsError())
     {
-        engine::Logger::Write(engine::LogLevel::Error,
-                              "[QeGameConfig.EncodeTripleDES] " + cipher.ErrorMessage());
+        QeLogger::LogError("[QeGameConfig.EncodeTripleDES] " + cipher.ErrorMessage());
         return std::string();
     }
     return engine::crypto::Base64Encode(cipher.Value());

@@ -1,9 +1,9 @@
 #include "core/QeUserConfig.h"
 
 #include "core/QeGameConfig.h"
+#include "core/QeLogger.h"
 #include "data/VhConstants.h"
 #include "engine/crypto/Encoding.h"
-#include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/Format.h"
@@ -66,8 +66,7 @@ std::optional<Record> GetRecord(std::string_view name, std::string_view failureM
     engine::Result<Record> record = engine::json::ReadText<Record>(text);
     if (record.IsError())
     {
-        engine::Logger::Write(engine::LogLevel::Error,
-                              engine::FormatOrEmpty(failureMessage, record.ErrorMessage()));
+        QeLogger::LogError(engine::FormatOrEmpty(failureMessage, record.ErrorMessage()));
         return std::nullopt;
     }
     return record.ReleaseValue();
@@ -146,10 +145,8 @@ std::optional<std::vector<std::string>> LoadNotices()
                         : DeserializeNotices(*bytes);
     if (notices.IsError())
     {
-        engine::Logger::Write(
-            engine::LogLevel::Error,
-            "[QeUserConfig.NoticeList] the stored list cannot be read and counts as empty: " +
-                notices.ErrorMessage());
+        QeLogger::LogError("[QeUserConfig.NoticeList] the stored list cannot be read and counts as empty: " +
+                           notices.ErrorMessage());
         return std::vector<std::string>();
     }
     return notices.ReleaseValue();
@@ -432,9 +429,9 @@ QeUserConfig::DateTime QeUserConfig::GetDailyDateTime() const
     std::optional<DateTime> parsed = ParseDailyDateTime(text);
     if (!parsed)
     {
-        engine::Logger::Write(engine::LogLevel::Error, "[QeUserConfig.GetDailyDateTime] \"" + text +
-                                                           "\" is not a date and time of the form "
-                                                           "yyyy-MM-dd HH:mm:ss");
+        QeLogger::LogError("[QeUserConfig.GetDailyDateTime] \"" + text +
+                           "\" is not a date and time of the form "
+                           "yyyy-MM-dd HH:mm:ss");
         return kMinDateTime;
     }
     return *parsed;

@@ -1,6 +1,6 @@
 #include "core/StringUtil.h"
 
-#include "engine/log/Log.h"
+#include "core/QeLogger.h"
 #include "engine/text/EucKr.h"
 #include "engine/text/Format.h"
 #include "engine/text/TitleCase.h"
@@ -165,7 +165,7 @@ int StringUtil::GetByteLength(std::string_view msg, engine::TextEncoding encodin
 {
     if (msg.empty())
     {
-        engine::Logger::Write(engine::LogLevel::Error, "[StringUtil.GetByteLength] string is null");
+        QeLogger::LogError("[StringUtil.GetByteLength] string is null");
         return 0;
     }
     return static_cast<int>(engine::EncodedByteLength(msg, encoding));
@@ -260,13 +260,12 @@ std::string StringUtil::GetAddedFirstNewLine(std::string_view beforeText, int ov
 {
     if (beforeText.empty())
     {
-        engine::Logger::Write(engine::LogLevel::Warning, "[StringUtil.GetNewLineString] text is empty");
+        QeLogger::LogWarning("[StringUtil.GetNewLineString] text is empty");
         return std::string();
     }
     if (beforeText.find('\n') != std::string_view::npos)
     {
-        engine::Logger::Write(engine::LogLevel::Warning,
-                              "[StringUtil.GetNewLineString] already text contains newLine");
+        QeLogger::LogWarning("[StringUtil.GetNewLineString] already text contains newLine");
         return std::string(beforeText);
     }
     if (overLength >= 0 && engine::Utf16Length(beforeText) <= static_cast<size_t>(overLength))

@@ -1,8 +1,8 @@
 #include "core/TessFileHandler.h"
 
 #include "core/LocalStoreKeys.h"
+#include "core/QeLogger.h"
 #include "engine/crypto/Cipher.h"
-#include "engine/log/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Services.h"
@@ -24,7 +24,7 @@ constexpr uint32_t kDerivationRounds = 100;
 
 void LogError(std::string_view format, std::string_view message)
 {
-    engine::Logger::Write(engine::LogLevel::Error, engine::FormatOrEmpty(format, message));
+    QeLogger::LogError(engine::FormatOrEmpty(format, message));
 }
 
 std::string WithByteOrderMark(std::string_view text)
@@ -89,17 +89,16 @@ std::string TessFileHandler::GetWritablePath()
         {
             return canonical.string();
         }
-        engine::Logger::Write(engine::LogLevel::Error, "[TessFileHandler.GetWritablePath] cannot resolve '" +
-                                                           *platformFiles + "': " + error.message());
+        QeLogger::LogError("[TessFileHandler.GetWritablePath] cannot resolve '" + *platformFiles +
+                           "': " + error.message());
         return folders->PersistentDataPath();
     }
     // A platform without an app files folder (the desktop) stays so for the run: say it once.
     static std::atomic<bool> reported{false};
     if (!reported.exchange(true))
     {
-        engine::Logger::Write(engine::LogLevel::Error,
-                              "[TessFileHandler.GetWritablePath] this platform has no app "
-                              "files folder; using the persistent data folder");
+        QeLogger::LogError("[TessFileHandler.GetWritablePath] this platform has no app "
+                           "files folder; using the persistent data folder");
     }
     return folders->PersistentDataPath();
 }

@@ -1,36 +1,16 @@
 #include "resources/QeResourceManager.h"
 
+#include "core/QeEnum.h"
 #include "core/QeLogger.h"
 #include "engine/assets/AssetKey.h"
-#include "engine/text/Format.h"
 #include "resources/QeResourceLoaders.h"
 #include "resources/QeResourcesAssetBundles.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace
 {
 constexpr const char* kPlaceholderTexture = "rainbow.png";
-
-// Converts an atlas name the way the enumeration utility does: the member of that exact name (or
-// number); otherwise the utility's failure line and the member of value 0.
-QeE_ATLAS_TYPE ConvertAtlasType(std::string_view text)
-{
-    using Table = engine::Enum<QeE_ATLAS_TYPE>;
-    if (auto byName = Table::FromName(text))
-        return *byName;
-    int32_t number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc() && end == text.data() + text.size())
-    {
-        if (auto byNumber = Table::FromNumber(number))
-            return *byNumber;
-    }
-    QeLogger::LogError(engine::FormatOrEmpty(
-        "[ Fail the Enum Convert ] \"{0}\" is can't convert to the \"{1}\"", text, Table::TypeName()));
-    return static_cast<QeE_ATLAS_TYPE>(0);
-}
 
 template <class T> std::shared_ptr<T> As(const std::shared_ptr<engine::Asset>& asset)
 {
@@ -289,7 +269,7 @@ IAtlas* QeResourceManager::LoadAtlas(QeE_ATLAS_TYPE type)
 
 IAtlas* QeResourceManager::LoadAtlas(std::string_view type)
 {
-    return LoadAtlas(ConvertAtlasType(type));
+    return LoadAtlas(QeEnum::Convert<QeE_ATLAS_TYPE>(type));
 }
 
 void QeResourceManager::ClearAtlas()
@@ -504,4 +484,28 @@ void QeResourceManager::CollectResources(const std::string& path, QeE_PRELOAD_TY
         const std::string key = engine::AssetKey::UpperCase(BaseName(entry) + extension);
         SetPreload(key, preload_index, asset);
     }
+}
+
+std::shared_ptr<engine::Asset> QeResourceManager::LoadBuiltIn(std::string_view path) const
+{
+    if (_builtIns == nullptr || path.empty())
+        return nullptr;
+    for (const std::string& entry : _builtIns->Entries())
+    {
+        // The entry without its last extension; a dot in a folder name is not an extension.
+        const size_t slash = entry.rfind('/');
+        const size_t dot = entry.rfind('.');
+        const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+        if (std::string_view(entry).substr(0, hasExtension ? dot : entry.size()) != path)
+            continue;
+        auto made = _builtIns->Load(entry, *MakeResourceLoaders());
+        if (!made)
+        {
+            QeLogger::LogError("[QeResourceManager] LoadBuiltIn: cannot load " + entry + ": " +
+                               made.ErrorMessage());
+            return nullptr;
+        }
+        return made.Value();
+    }
+    return nullptr;
 }

@@ -173,7 +173,13 @@ public:
     // base name followed by ".prefab", ".txt" or ".png", upper-cased; other kinds and names cached
     // there already are skipped. This engine has no shader assets.
     void CollectResources(const std::string& path, QeE_PRELOAD_TYPE preload_index);
-    // The app's built-in resources, read by CollectResources.
+    // The built-in resource at `path`, a folder path without extension ("Fonts/TessFont",
+    // "LocalizationData"), as the app's own resources are asked for: the first entry of the
+    // built-in resources whose path without its last extension is `path`. The asset is made anew
+    // on each call and cached nowhere. Null when there are no built-in resources, no such entry, or
+    // the entry cannot be read (logged).
+    std::shared_ptr<engine::Asset> LoadBuiltIn(std::string_view path) const;
+    // The app's built-in resources, read by CollectResources and LoadBuiltIn.
     void SetBuiltInResources(std::shared_ptr<engine::AssetSource> source) { _builtIns = std::move(source); }
 
     // ---- For tests and diagnostics ----
