@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
 
 #include <functional>
 #include <string>
+
+namespace engine::ui
+{
+class UILabel;
+}
 
 struct OverlayRect
 {
@@ -33,9 +39,12 @@ struct OverlayTextStyle
 };
 
 // The shared part of the two developer overlays that show the smoothed frame time and the UI's
-// draw-call count. They compute their figures and the two lines of text; nothing is drawn yet, so
-// the texts are exposed for whoever shows them. The GUI pass (OnGUI) runs once per frame here, in
-// LateUpdate. Main thread only.
+// draw-call count. Each GUI pass computes the figures and the two lines of text and shows them as
+// two toolkit labels, "Label_Frame" and "Label_DrawCall", made under the overlay's object when it
+// starts (with a panel of their own when no panel is above). The rectangles are in screen pixels
+// from the upper-left corner; the labels sit in them through the UI root's pixel size (one unit a
+// pixel without a root), upper-left aligned, in the style's size and colour. The GUI pass
+// (OnGUI) runs once per frame here, in LateUpdate. Main thread only.
 class FrameTimeOverlay : public engine::Component
 {
 public:
@@ -66,6 +75,10 @@ public:
     // One GUI pass.
     virtual void OnGUI() = 0;
 
+    // The labels that show the two lines; null before the overlay starts.
+    engine::ui::UILabel* FrameLabel() const { return _frameLabel.Get(); }
+    engine::ui::UILabel* DrawCallLabel() const { return _drawCallLabel.Get(); }
+
 protected:
     FrameTimeOverlay();
 
@@ -74,10 +87,15 @@ protected:
 
     // deltaTime moves a tenth of the way towards the scaled frame time.
     void Smooth();
-    // msec, fps and the two texts from deltaTime.
+    // msec, fps and the two texts from deltaTime, then shown on the labels.
     void ComputeLines();
 
 private:
+    engine::ui::UILabel* MakeLabel(const char* name, const OverlayRect& rect);
+    void PlaceLabel(engine::ui::UILabel& label, const OverlayRect& rect) const;
+
+    engine::Ref<engine::ui::UILabel> _frameLabel;
+    engine::Ref<engine::ui::UILabel> _drawCallLabel;
     std::string _frameText;
     std::string _drawCallText;
 };

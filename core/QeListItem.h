@@ -19,16 +19,17 @@ public:
 class QeListItem : public QeListItemBase
 {
 public:
+    QeListItem() = default;
+    QeListItem(const QeListItem&) = delete;
+    QeListItem& operator=(const QeListItem&) = delete;
+    // Clears the pointer of a row that still shows this node.
+    ~QeListItem() override;
+
     int Index = -1;
     // Held weakly: the row's object may be destroyed with its screen while the node lives on.
     engine::Ref<engine::SceneObject> Target;
 
-    // Stores a new index. Pointing the target's list-item widget at this node belongs to the widget
-    // kit's list item, which binds itself when it is built; until then only the index and the target
-    // are kept.
-    void SetIndex(int index)
-    {
-        if (index != Index)
-            Index = index;
-    }
+    // Stores a changed index and points the target's QeUIListItem (when it has one) at this node.
+    // The same index again changes nothing.
+    void SetIndex(int index);
 };

@@ -3,6 +3,7 @@
 #include "core/DebugInfo.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/ui/UILabel.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +74,27 @@ TEST_F(FrameTimeOverlayTest, OnlyTheDisplaySurvivesASceneLoad)
     EXPECT_TRUE(display);
     EXPECT_FALSE(checker);
     EXPECT_FALSE(info);
+}
+
+TEST_F(FrameTimeOverlayTest, TheTwoLinesAreDrawnAsLabelsInTheirRectangles)
+{
+    FrameTimeOverlay::SetDrawCallCounter([] { return 4; });
+    auto* display = engine::SceneObject::Create("Fps")->AddComponent<FPSDisplay>();
+    Step(0.25);
+    auto* frame = display->FrameLabel();
+    auto* drawCalls = display->DrawCallLabel();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(drawCalls, nullptr);
+    EXPECT_EQ(frame->Text(), "25.0 ms (40 fps)");
+    EXPECT_EQ(drawCalls->Text(), "DrawCalls = 4");
+    // Upper-left corners of the rectangles, in units from the screen's centre.
+    EXPECT_EQ(frame->Owner()->LocalPosition(), (engine::Vector3{-640, 360, 0}));
+    EXPECT_EQ(drawCalls->Owner()->LocalPosition(), (engine::Vector3{-640, 350, 0}));
+    EXPECT_EQ(frame->Width(), 1280);
+    EXPECT_EQ(frame->FontSize(), 14);
+    EXPECT_EQ(frame->GetColor(), (engine::Color{0, 0, 0.5f, 1}));
+    EXPECT_TRUE(frame->IsVisible());
+
+    Step(0.25);
+    EXPECT_EQ(frame->Text(), display->FrameText());
 }
