@@ -3,6 +3,7 @@
 #include "engine/runtime/ComponentFactory.h"
 #include "ui/screens/QeUIG_Door.h"
 #include "ui/screens/QeUIG_Loading.h"
+#include "ui/screens/QeUIG_MessageBox.h"
 
 namespace
 {
@@ -17,4 +18,5 @@ void RegisterOverlayComponents()
 {
     RegisterOnce<QeUIG_Loading>("QeUIG_Loading");
     RegisterOnce<QeUIG_Door>("QeUIG_Door");
+    RegisterOnce<QeUIG_MessageBox>("QeUIG_MessageBox");
 }
