@@ -16,10 +16,16 @@ struct FrameHook
     std::shared_ptr<std::function<void()>> hook;
 };
 
+// Shared with the tokens, which may outlive the list at exit.
+const std::shared_ptr<std::vector<FrameHook>>& HookList()
+{
+    static const auto hooks = std::make_shared<std::vector<FrameHook>>();
+    return hooks;
+}
+
 std::vector<FrameHook>& Hooks()
 {
-    static std::vector<FrameHook> hooks;
-    return hooks;
+    return *HookList();
 }
 
 uint64_t g_nextHookId = 1;
@@ -39,8 +45,13 @@ engine::Subscription QeGlobalObject::AddFrameHook(int order, std::function<void(
     auto position = std::upper_bound(hooks.begin(), hooks.end(), order,
                                      [](int value, const FrameHook& entry) { return value < entry.order; });
     hooks.insert(position, FrameHook{order, id, std::make_shared<std::function<void()>>(std::move(hook))});
+    std::weak_ptr<std::vector<FrameHook>> weak = HookList();
     return engine::Subscription(
-        [id] { std::erase_if(Hooks(), [id](const FrameHook& entry) { return entry.id == id; }); });
+        [weak, id]
+        {
+            if (auto list = weak.lock())
+                std::erase_if(*list, [id](const FrameHook& entry) { return entry.id == id; });
+        });
 }
 
 size_t QeGlobalObject::FrameHookCount()
