@@ -20,6 +20,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "resources/QeResourceManager.h"
+#include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUISceneSwitch.h"
@@ -130,6 +131,7 @@ void BootClient(const ClientOptions& options)
     engine::ui::RegisterUIComponents();
     engine::RegisterAnimComponents();
     RegisterScreenComponents();
+    RegisterOverlayComponents();
     engine::ui::UIPanel::SetSortingLayers({"Default", "Top"});
     engine::ui::UILabel::SetTextKeyLookup([](std::string_view key) { return LocalizationDB::Label(key); });
     engine::ui::UILabel::SetLanguageFontProvider([] { return LocalizationDB::AppLanguageFont(); });

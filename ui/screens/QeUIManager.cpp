@@ -19,6 +19,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "resources/QeResourceManager.h"
+#include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIGlobal.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/screens/QeUIScene.h"
@@ -513,10 +514,23 @@ void QeUIManager::OnBack()
 void QeUIManager::QuitApplicationMessageBox()
 {
     if (_hooks.quitApplicationMessageBox)
+    {
         _hooks.quitApplicationMessageBox();
-    else
-        QeLogger::LogWarning("[QeUIManager] no message box can ask to quit: " +
-                             LocalizationDB::Dynamic("게임을 종료하시겠습니까?"));
+        return;
+    }
+    QeUIG_MessageBox* box = p_messageBox();
+    if (box == nullptr)
+    {
+        QeLogger::LogWarning("[QeUIManager] no message box can ask to quit");
+        return;
+    }
+    box->ShowMessage(LocalizationDB::Dynamic("게임을 종료하시겠습니까?"), LocalizationDB::Dynamic("종료"),
+                     QeE_MESSAGE_BOX_TYPE::YES_NO,
+                     [](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
+                     {
+                         if (answer == QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
+                             QeGameManager::Instance().QuitApplication();
+                     });
 }
 
 // ---- Teardown ----

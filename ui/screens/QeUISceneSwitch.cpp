@@ -4,6 +4,7 @@
 #include "core/QeGlobalObject.h"
 #include "resources/QeResourceManager.h"
 #include "tutorial/QeTutorialManager.h"
+#include "ui/screens/QeUIG_Door.h"
 #include "ui/screens/QeUIManager.h"
 
 std::vector<engine::Subscription> ConnectScreenFramework()
@@ -31,6 +32,16 @@ std::vector<engine::Subscription> ConnectScreenFramework()
                                                   ui.ClearGlobalUIWhenStartBattle();
                                                   ui.ClearUIWhenStartBattle();
                                               }));
+    // Battle scenes are entered behind the door overlay when there is one.
+    game.SetDoorPlayer(
+        [](float delaySeconds, std::function<void()> action)
+        {
+            QeUIG_Door* door = QeUIManager::Instance().p_door();
+            if (door == nullptr)
+                return false;
+            door->PlayStart(delaySeconds, std::move(action));
+            return true;
+        });
     tokens.push_back(QeGlobalObject::AddFrameHook(QeGlobalObject::kUIManagerOrder,
                                                   [] { QeUIManager::Instance().Update(); }));
     tokens.push_back(QeGlobalObject::AddFrameHook(QeGlobalObject::kTutorialManagerOrder,
