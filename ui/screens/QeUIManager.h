@@ -86,8 +86,7 @@ struct QeUIManagerHooks
     // Back-key blockers: the tutorial locks the key; the story engine is initialised. Null: false.
     std::function<bool()> isTutorialBackLocked;
     std::function<bool()> isStoryEngineInitialized;
-    // Shows the yes/no quit question and quits on OK. Null: the message box overlay is asked
-    // through QeUIManager::ShowQuitBox (see there).
+    // Replaces the quit question. Null: the message box asks yes/no and OK quits.
     std::function<void()> quitApplicationMessageBox;
 };
 
@@ -407,7 +406,6 @@ private:
     engine::SceneObject* InstantiateUI(const std::string& asset, bool isGlobal);
     void RegisterSceneKey(QeE_UI_SCENE type);
     bool IsActiveScene(int index) const;
-    void ShowQuitBox();
 
     int _screenOrgWidth = 0;
     int _screenOrgHeight = 0;

@@ -2,10 +2,12 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 #include "ui/screens/QeUIManager.h"
 
 #include <any>
 #include <string>
+#include <vector>
 
 class QeFadeControl;
 
@@ -58,6 +60,7 @@ protected:
 
 private:
     engine::Ref<QeFadeControl> _fade;
+    std::vector<engine::Subscription> _closeButtons;
     int _depthCount = 0;
     int _topDepth = 0;
 };

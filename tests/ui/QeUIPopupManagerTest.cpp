@@ -1,0 +1,126 @@
+#include "ScreenFrameworkFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class PopupsTest : public ScreenFrameworkFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFrameworkFixture::SetUp();
+        EnterLobby();
+    }
+};
+
+std::vector<int> Depths(QeUIPopup* popup)
+{
+    std::vector<int> depths;
+    for (auto* panel : popup->Owner()->GetComponentsInChildren<engine::ui::UIPanel>(true))
+        depths.push_back(panel->Depth());
+    return depths;
+}
+
+TEST_F(PopupsTest, EachKindIsMadeOnceAndReusedUntilItsSceneGoes)
+{
+    auto* notice = Popups().p_notice<TestPopup>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->Owner()->ActiveSelf());
+    EXPECT_EQ(Popups().p_notice<TestPopup>(), notice);
+    EXPECT_EQ(notice->Owner()->Parent(), UI().p_goUIRoot());
+    EXPECT_EQ(Popups().p_purchase<TestPopup>(), nullptr); // no template
+
+    engine::Destroy(notice->Owner());
+    Step();
+    auto* again = Popups().p_notice<TestPopup>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, notice);
+}
+
+TEST_F(PopupsTest, DepthsAreHandedOutInOpeningOrderAndGivenBack)
+{
+    auto* notice = Popups().p_notice<TestPopup>();
+    auto* setting = Popups().p_setting<TestPopup>();
+    auto* ban = Popups().p_ban<TestPopup>();
+    notice->SetData();
+    EXPECT_EQ(Depths(notice), (std::vector<int>{20, 21, 22}));
+    EXPECT_EQ(Popups().p_depth(), 23);
+    ban->SetData(); // no panel: no depth
+    EXPECT_EQ(Popups().p_depth(), 23);
+    setting->SetData();
+    EXPECT_EQ(Depths(setting), (std::vector<int>{23}));
+
+    setting->Close();
+    RunFor(0.5);
+    EXPECT_FALSE(setting->Owner()->ActiveSelf());
+    EXPECT_EQ(Popups().p_depth(), 23);
+    notice->Close();
+    RunFor(0.5);
+    EXPECT_EQ(Popups().p_depth(), 20);
+
+    // A child made inside an open popup renumbers from its top and is held too.
+    notice->SetData();
+    auto* extra = notice->CreateUI<engine::ui::UIPanel>(notice->Owner(), "UIL_Extra");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(notice->DepthCount(), 7);
+    notice->Close();
+    RunFor(0.5);
+    EXPECT_EQ(Popups().p_depth(), 20);
+
+    notice->SetData();
+    Popups().Clear();
+    Step();
+    EXPECT_EQ(Popups().p_depth(), 20);
+    EXPECT_FALSE(Popups().GetActivePopup());
+}
+
+TEST_F(PopupsTest, BackClosesTheMostRecentFirstAndAConsumingPopupStays)
+{
+    auto* notice = Popups().p_notice<TestPopup>();
+    auto* setting = Popups().p_setting<TestPopup>();
+    notice->SetData();
+    setting->SetData();
+    EXPECT_TRUE(Popups().GetActivePopup<TestPopup>());
+
+    EXPECT_TRUE(Popups().OnBack());
+    EXPECT_EQ(Popups().ActivePopups(), (std::vector<QeUIPopup*>{notice}));
+    RunFor(0.5);
+    EXPECT_FALSE(setting->Owner()->ActiveSelf());
+
+    notice->consumeBack = true;
+    EXPECT_TRUE(Popups().OnBack());
+    EXPECT_TRUE(notice->Owner()->ActiveSelf());
+    notice->consumeBack = false;
+    EXPECT_TRUE(Popups().OnBack());
+    EXPECT_FALSE(Popups().OnBack());
+}
+
+TEST_F(PopupsTest, ClosingAPopupUnderAnotherTakesItOffTheStack)
+{
+    auto* notice = Popups().p_notice<TestPopup>();
+    auto* setting = Popups().p_setting<TestPopup>();
+    notice->SetData();
+    setting->SetData();
+    notice->SetData(); // opened again on top: two entries
+    setting->Close();  // not on top
+    EXPECT_EQ(Popups().ActivePopups(), (std::vector<QeUIPopup*>{notice, notice}));
+    notice->Close();
+    EXPECT_EQ(Popups().ActivePopups(), (std::vector<QeUIPopup*>{notice}));
+    RunFor(0.5);
+    notice->Close();
+    EXPECT_FALSE(Popups().GetActivePopup());
+}
+
+TEST_F(PopupsTest, TheCloseButtonClosesThroughTheVirtualSlot)
+{
+    auto* notice = Popups().p_notice<TestPopup>();
+    notice->SetData();
+    auto* button = notice->Owner()->Find("Button_Close")->GetComponent<engine::ui::UIButton>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Raise();
+    EXPECT_FALSE(Popups().GetActivePopup());
+    RunFor(0.5);
+    EXPECT_EQ(Journal().back(), "UIL_NoticePopup._Close");
+}
+} // namespace

@@ -1,0 +1,52 @@
+#include "ui/screens/QeUISceneSwitch.h"
+
+#include "core/QeGameManager.h"
+#include "core/QeGlobalObject.h"
+#include "resources/QeResourceManager.h"
+#include "tutorial/QeTutorialManager.h"
+#include "ui/screens/QeUIG_Door.h"
+#include "ui/screens/QeUIManager.h"
+
+std::vector<engine::Subscription> ConnectScreenFramework()
+{
+    std::vector<engine::Subscription> tokens;
+    QeGameManager& game = QeGameManager::Instance();
+    tokens.push_back(game.AddTeardownListener(QeGameManager::kCloseScreensOrder, [](QeE_GAMESCENE_TYPE, bool)
+                                              { QeUIManager::Instance().CloseUI(); }));
+    tokens.push_back(game.AddTeardownListener(QeGameManager::kClearResourcesOrder,
+                                              [](QeE_GAMESCENE_TYPE, bool)
+                                              {
+                                                  QeResourceManager& resources =
+                                                      QeResourceManager::Instance();
+                                                  resources.ClearAllPrelad();
+                                                  resources.ClearAsyncList();
+                                                  resources.ClearPool();
+                                                  resources.ClearAtlas();
+                                              }));
+    tokens.push_back(game.AddTeardownListener(QeGameManager::kBattleUIOrder,
+                                              [](QeE_GAMESCENE_TYPE, bool enteringBattle)
+                                              {
+                                                  if (!enteringBattle)
+                                                      return;
+                                                  QeUIManager& ui = QeUIManager::Instance();
+                                                  ui.ClearGlobalUIWhenStartBattle();
+                                                  ui.ClearUIWhenStartBattle();
+                                              }));
+    // Battle scenes are entered behind the door overlay when there is one.
+    game.SetDoorPlayer(
+        [](float delaySeconds, std::function<void()> action)
+        {
+            QeUIG_Door* door = QeUIManager::Instance().p_door();
+            if (door == nullptr)
+                return false;
+            door->PlayStart(delaySeconds, std::move(action));
+            return true;
+        });
+    tokens.push_back(QeGlobalObject::AddFrameHook(QeGlobalObject::kUIManagerOrder,
+                                                  [] { QeUIManager::Instance().Update(); }));
+    tokens.push_back(QeGlobalObject::AddFrameHook(QeGlobalObject::kTutorialManagerOrder,
+                                                  [] { QeTutorialManager::Instance().Update(); }));
+    QeUIManager::Instance().Hooks().isTutorialBackLocked = []
+    { return QeTutorialManager::Instance().IsOnBackLock(); };
+    return tokens;
+}
