@@ -2,10 +2,13 @@
 
 #include "app/GameScenes.h"
 #include "core/CoreComponents.h"
+#include "core/FrameTimeOverlay.h"
 #include "core/INetProbe.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
 #include "data/DataComponents.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
@@ -14,7 +17,13 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "resources/QeResourceManager.h"
+#include "ui/screens/QeScreenComponents.h"
+#include "ui/screens/QeUIManager.h"
+#include "ui/screens/QeUISceneSwitch.h"
 
 #include <atomic>
 #include <charconv>
@@ -121,6 +130,16 @@ void BootClient(const ClientOptions& options)
 {
     RegisterCoreComponents();
     RegisterDataComponents();
+    engine::ui::RegisterUIComponents();
+    engine::RegisterAnimComponents();
+    RegisterScreenComponents();
+    engine::ui::UIPanel::SetSortingLayers({"Default", "Top"});
+    engine::ui::UILabel::SetTextKeyLookup([](std::string_view key) { return LocalizationDB::Label(key); });
+    engine::ui::UILabel::SetLanguageFontProvider([] { return LocalizationDB::AppLanguageFont(); });
+    FrameTimeOverlay::SetDrawCallCounter([] { return engine::ui::ActiveDrawCallCount(); });
+    // The screen framework's teardown listeners and frame hooks last for the run.
+    static std::vector<engine::Subscription> screenFramework;
+    screenFramework = ConnectScreenFramework();
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     const std::optional<long long> frames = options.frames;
@@ -152,6 +171,7 @@ void BootClient(const ClientOptions& options)
     else
         QeLogger::LogWarning("[ClientApp] no built-in resources at " + assets);
 
+    QeUIManager::Instance().Initialize();
     engine::SceneManager::LoadScene(
         engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::StartScene));
 }

@@ -1,8 +1,10 @@
 #include "app/GameScenes.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
+#include "core/QeGlobalObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
+#include "ui/screens/QeBattleSceneObject.h"
 
 #include <string>
 
@@ -12,7 +14,13 @@ namespace
 // areas that own a scene add their objects below it here.
 void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
 {
-    engine::SceneObject::Create(std::string(engine::Enum<QeE_GAMESCENE_TYPE>::Name(scene)));
+    engine::SceneObject* root =
+        engine::SceneObject::Create(std::string(engine::Enum<QeE_GAMESCENE_TYPE>::Name(scene)));
+    // Every scene carries the global object, so a run entering at any scene has one; the first
+    // to start stays and later copies remove themselves.
+    engine::SceneObject::Create("QeGlobalObject")->AddComponent<QeGlobalObject>();
+    if (scene == QeE_GAMESCENE_TYPE::Ingame)
+        root->AddComponent<QeBattleSceneObject>();
 }
 } // namespace
 

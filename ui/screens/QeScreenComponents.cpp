@@ -1,0 +1,28 @@
+#include "ui/screens/QeScreenComponents.h"
+
+#include "core/QeGlobalObject.h"
+#include "engine/runtime/ComponentFactory.h"
+#include "ui/screens/QeBattleSceneObject.h"
+#include "ui/screens/QeFadeControl.h"
+#include "ui/screens/QeNotchAnchor.h"
+#include "ui/screens/QeUIScreenFit.h"
+
+namespace
+{
+template <class T> void RegisterOnce(const char* name)
+{
+    if (!engine::ComponentFactory::Contains(name))
+        (void)engine::ComponentFactory::Register<T>(name);
+}
+} // namespace
+
+void RegisterScreenComponents()
+{
+    RegisterOnce<QeFadeControl>("QeFadeControl");
+    RegisterOnce<QeNotchAnchor>("QeNotchAnchor");
+    RegisterOnce<QeUIFullScreenSize>("QeUIFullScreenSize");
+    RegisterOnce<QeUIRotateControl>("QeUIRotateControl");
+    RegisterOnce<QeUILogoIcon>("QeUILogoIcon");
+    RegisterOnce<QeGlobalObject>("QeGlobalObject");
+    RegisterOnce<QeBattleSceneObject>("QeBattleSceneObject");
+}

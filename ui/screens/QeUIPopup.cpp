@@ -1,0 +1,116 @@
+#include "ui/screens/QeUIPopup.h"
+
+#include "core/QeObjectFinder.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "ui/screens/QeFadeControl.h"
+#include "ui/screens/QeUIPopupManager.h"
+
+#include <vector>
+
+namespace
+{
+constexpr float kPopupFadeTime = 0.3f;
+}
+
+void QeUIPopup::Initialize()
+{
+    _fade = GetComponent<QeFadeControl>();
+    if (!_fade)
+        _fade = Owner()->AddComponent<QeFadeControl>();
+    SetCloseButton("Sprite_Black");
+    SetCloseButton("Button_Close");
+    _Awake();
+}
+
+void QeUIPopup::SetData(std::any data)
+{
+    SetPanelDepth();
+    Owner()->SetActive(true);
+    QeUIPopupManager::Instance().ActivePopup(this, true);
+    _SetData(data);
+    if (QeFadeControl* fade = _fade.Get())
+        fade->FadeIn({}, kPopupFadeTime);
+}
+
+void QeUIPopup::Close()
+{
+    QeUIPopupManager::Instance().ActivePopup(this, false);
+    engine::Ref<QeUIPopup> self(this);
+    auto finish = [self]
+    {
+        if (QeUIPopup* popup = self.Get())
+        {
+            popup->_Close();
+            popup->ReturnPopupDepth();
+            popup->Owner()->SetActive(false);
+        }
+    };
+    if (QeFadeControl* fade = _fade.Get(); fade != nullptr && Owner()->ActiveInHierarchy())
+        fade->FadeOut(finish, kPopupFadeTime);
+    else
+        finish();
+}
+
+bool QeUIPopup::OnBack()
+{
+    if (_OnBack())
+        return true;
+    if (!Owner()->ActiveSelf())
+        return false;
+    Close();
+    return true;
+}
+
+void QeUIPopup::SetCloseButton(const std::string& btnName)
+{
+    engine::SceneObject* target = QeObjectFinder::FindChild(Owner(), btnName);
+    if (target == nullptr || target == Owner())
+        return;
+    auto* button = target->GetComponent<engine::ui::UIButton>();
+    if (button == nullptr)
+        button = target->AddComponent<engine::ui::UIButton>();
+    engine::Ref<QeUIPopup> self(this);
+    _closeButtons.push_back(button->onClick.Add(
+        [self]
+        {
+            if (QeUIPopup* popup = self.Get())
+                popup->Close();
+        }));
+}
+
+void QeUIPopup::SetPanelDepth()
+{
+    ReturnPopupDepth();
+    _topDepth = QeUIPopupManager::Instance().p_depth();
+    RefreshPanelDepth();
+}
+
+void QeUIPopup::RefreshPanelDepth()
+{
+    std::vector<engine::ui::UIPanel*> panels;
+    QeObjectFinder::FindComponentsInchild<engine::ui::UIPanel>(Owner(), panels);
+    if (panels.empty())
+        return;
+    for (engine::ui::UIPanel* panel : panels)
+    {
+        panel->SetDepth(_topDepth);
+        ++_topDepth;
+        ++_depthCount;
+    }
+    QeUIPopupManager::Instance().p_depth(_topDepth);
+}
+
+void QeUIPopup::ReturnPopupDepth()
+{
+    if (_depthCount < 1)
+        return;
+    QeUIPopupManager& manager = QeUIPopupManager::Instance();
+    manager.p_depth(manager.p_depth() - _depthCount);
+    _depthCount = 0;
+}
+
+void QeUIPopup::OnDestroy()
+{
+    ReturnPopupDepth();
+}
