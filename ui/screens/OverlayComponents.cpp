@@ -1,0 +1,22 @@
+#include "ui/screens/OverlayComponents.h"
+
+#include "engine/runtime/ComponentFactory.h"
+#include "ui/screens/QeUIG_Door.h"
+#include "ui/screens/QeUIG_Loading.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+
+namespace
+{
+template <class T> void RegisterOnce(const char* name)
+{
+    if (!engine::ComponentFactory::Contains(name))
+        (void)engine::ComponentFactory::Register<T>(name);
+}
+} // namespace
+
+void RegisterOverlayComponents()
+{
+    RegisterOnce<QeUIG_Loading>("QeUIG_Loading");
+    RegisterOnce<QeUIG_Door>("QeUIG_Door");
+    RegisterOnce<QeUIG_MessageBox>("QeUIG_MessageBox");
+}
