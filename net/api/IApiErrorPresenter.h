@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QeE_GAMESCENE_TYPE.h"
+#include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 
 #include <cstdint>
 #include <functional>
@@ -8,22 +9,9 @@
 #include <optional>
 #include <string>
 
-// The kinds of message box the error handling shows, with the message box's own numbers
-// (QeE_MESSAGE_BOX_TYPE OK 0, OK_CANCEL 2, ERROR_OK 6, ERROR_OK_CANCEL 7), and the answers a box
-// reports (QeE_MESSAGE_BOX_CONFIRM_TYPE OK 0, CANCEL 1, ERROR_OK 2).
-enum class ApiBoxKind : int32_t
-{
-    OK = 0,
-    OK_CANCEL = 2,
-    ERROR_OK = 6,
-    ERROR_OK_CANCEL = 7,
-};
-enum class ApiBoxAnswer : int32_t
-{
-    OK = 0,
-    CANCEL = 1,
-    ERROR_OK = 2,
-};
+// The message box's kinds and answers, as the handling names them.
+using ApiBoxKind = QeE_MESSAGE_BOX_TYPE;
+using ApiBoxAnswer = QeE_MESSAGE_BOX_CONFIRM_TYPE;
 
 // One box as the handling wants it shown: the texts are final (looked up already where the
 // handling localises them). No title is the box form without one; button texts that are empty
@@ -49,9 +37,11 @@ enum class ApiShopRoute
 
 // Everything the central error handling and the endpoint requests do to screens, scenes and the match
 // connection: the screens, overlays and scene changes of the UI, the start screen, the match socket and the
-// shop. The UI and match subsystems install the implementation at start-up; until then the
-// default (ApiErrorPresenter) does what the platform layer can do itself (scene queries, quitting)
-// and logs, as an error, every call it cannot carry out. Main thread only.
+// shop. The default (ApiErrorPresenter) calls the screen manager's message box and loading
+// overlay, the game manager's scene change, links and quit; the calls whose owners (the start
+// screen, the match socket, the lobby overlay, the shop's product manager, the avatar room and
+// the pass popups) install their own presenter or are not built yet log an error naming the call
+// and do nothing, never pretending it was done. Main thread only.
 class IApiErrorPresenter
 {
 public:
@@ -94,9 +84,7 @@ public:
     virtual void RefreshPromotions() = 0;
 };
 
-// The default: scene queries through the engine's scene manager and quitting through the
-// platform shell; everything that needs the UI or the match connection is logged as not carried
-// out (an error line naming the call), never reported as done.
+// The default presenter over the real screen manager and game manager (see above).
 class ApiErrorPresenter : public IApiErrorPresenter
 {
 public:
