@@ -267,3 +267,35 @@ TEST_F(RequestDelegateTest, TutorialCallsHandTheirOwnCallback)
 }
 
 } // namespace
+
+namespace
+{
+
+// An endpoint that carries a room password in its path and a token in its body.
+constexpr ApiEndpoint<Payload> kJoinRoom{ApiMethod::POST, "/rooms/{0}/join/{1}", 0b10, "token"};
+
+TEST_F(RequestDelegateTest, DeclaredSecretsNeverReachALogLine)
+{
+    Envelope("/rooms/77/join/p%40ss%20word", {{"cod", 200}, {"rst", {{"token", "T0KEN-VALUE"}}}});
+    bool done = false;
+    RequestDelegate::request<Payload>(
+        kJoinRoom.Send({77, "p@ss word"}, engine::json::Value{{"token", "T0KEN-VALUE"}}),
+        [&](const std::optional<RequestDelegateError>& error, std::shared_ptr<Payload>)
+        {
+            EXPECT_FALSE(error);
+            done = true;
+        });
+    ASSERT_TRUE(PumpUntil([&] { return done; }));
+    EXPECT_TRUE(logs->Contains("[RequestDelegate] SEND: " + ApiConstants::Url("/rooms/77/join/***")));
+    for (const auto& record : logs->Records())
+    {
+        EXPECT_EQ(record.text.find("p%40ss"), std::string::npos) << record.text;
+        EXPECT_EQ(record.text.find("p@ss"), std::string::npos) << record.text;
+        EXPECT_EQ(record.text.find("T0KEN-VALUE"), std::string::npos) << record.text;
+    }
+    const auto got = server().Requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].url, "/api/rooms/77/join/p%40ss%20word");
+}
+
+} // namespace
