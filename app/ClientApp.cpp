@@ -3,6 +3,7 @@
 #include "app/GameScenes.h"
 #include "core/CoreComponents.h"
 #include "core/FrameTimeOverlay.h"
+#include "core/INetProbe.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
 #include "data/DataComponents.h"
@@ -114,6 +115,8 @@ void ConfigureClientPlatform(std::string_view executablePath, const std::string&
     config.dataFolder = ExecutableFolder(executablePath).string();
     config.streamingAssetsFolder = assetsFolder;
     engine::Services::Configure(config);
+    // The real network probes: pings and the geolocation lookup reach the network from here on.
+    NetProbes::Install(std::make_shared<SystemNetProbe>());
     if (!engine::Services::Folders()->EnsureWritableRootsExist())
         QeLogger::LogError(
             "[ClientApp] the writable folders cannot be made; settings and caches will not be kept");

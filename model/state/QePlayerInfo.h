@@ -4,6 +4,8 @@
 #include "ui/QeSingleton.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 // The signed-in player's account state for the session.
 class QePlayerInfo : public QeSingleton<QePlayerInfo>
@@ -17,6 +19,12 @@ public:
     void UpdateUserData(std::shared_ptr<Varnholt::Model::User> user);
     // Brings the current user's currency values up to date; nothing without a user.
     void UpdateUserData();
+
+    // The account is an administrator (from the lobby summary).
+    bool p_isAdmin = false;
+    // An invitation the player is following, and its region; the error handling clears both.
+    bool p_Invited = false;
+    std::optional<std::string> p_invitationRegion;
 
 private:
     std::shared_ptr<Varnholt::Model::User> _user;

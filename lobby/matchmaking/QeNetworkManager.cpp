@@ -1,0 +1,8 @@
+#include "lobby/matchmaking/QeNetworkManager.h"
+
+#include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+
+AuthProvider QeNetworkManager::GetAuthProvider() const
+{
+    return QeAuthTokenAcquirer_Halvane_Handler::p_authProvider;
+}

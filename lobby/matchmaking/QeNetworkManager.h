@@ -1,0 +1,19 @@
+#pragma once
+
+#include "net/api/AuthProvider.h"
+#include "ui/QeSingleton.h"
+
+#include <string>
+
+// The network session state of match-making. Main thread only.
+class QeNetworkManager : public QeSingleton<QeNetworkManager>
+{
+public:
+    // The key of the private room being joined or waited in; empty when none.
+    std::string secretRoomKey;
+    // A match was decided since the flag was last cleared.
+    bool isGameWin = false;
+
+    // The sign-in provider of the partner sign-in bridge.
+    [[nodiscard]] AuthProvider GetAuthProvider() const;
+};

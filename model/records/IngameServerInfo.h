@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/json/Record.h"
+
+#include <string>
+
+namespace Varnholt::Model
+{
+
+// Where to connect for a match. The seat key admits the player to the room: never logged.
+struct IngameServerInfo
+{
+    std::string address;
+    std::string battleSeatKey;
+    std::string roomKey;
+};
+VH_JSON_RECORD(IngameServerInfo, (address, "a"), (battleSeatKey, "t"), (roomKey, "rk"))
+
+} // namespace Varnholt::Model

@@ -1,0 +1,163 @@
+#include "core/QeGameManager.h"
+#include "core/QeLogger.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/Shell.h"
+#include "net/api/IApiErrorPresenter.h"
+#include "ui/screens/QeE_UI_SCENE.h"
+#include "ui/screens/QeUIG_BoxBase.h"
+#include "ui/screens/QeUIG_Loading.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIManager.h"
+
+namespace
+{
+std::shared_ptr<IApiErrorPresenter>& Installed()
+{
+    static std::shared_ptr<IApiErrorPresenter> presenter;
+    return presenter;
+}
+
+void NotWired(std::string_view what)
+{
+    QeLogger::LogError("[ApiErrorPresenter] not wired: {0}", what);
+}
+} // namespace
+
+void ApiErrorPresenter::Install(std::shared_ptr<IApiErrorPresenter> presenter)
+{
+    Installed() = std::move(presenter);
+}
+
+IApiErrorPresenter& ApiErrorPresenter::Current()
+{
+    if (!Installed())
+        Installed() = std::make_shared<ApiErrorPresenter>();
+    return *Installed();
+}
+
+void ApiErrorPresenter::ShowBox(ApiBox box)
+{
+    QeUIG_BoxBase* messageBox = QeUIManager::Instance().p_messageBox<QeUIG_BoxBase>();
+    if (messageBox == nullptr)
+    {
+        QeLogger::LogError("[ApiErrorPresenter] no message box for \"{0}\"", box.message);
+        return;
+    }
+    messageBox->SetMessage(box.message, box.title.value_or(std::string()), box.textOK, box.textCancel,
+                           box.kind, std::move(box.handler));
+}
+
+void ApiErrorPresenter::ShowLoading(double closeTime)
+{
+    if (QeUIG_Loading* loading = QeUIManager::Instance().p_loading())
+        loading->Show(true, static_cast<float>(closeTime));
+}
+
+void ApiErrorPresenter::HideLoading()
+{
+    if (QeUIG_Loading* loading = QeUIManager::Instance().p_loading())
+        loading->Show(false, 10);
+}
+
+bool ApiErrorPresenter::IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const
+{
+    return QeGameManager::Instance().IsLoadedScene(scene);
+}
+
+int32_t ApiErrorPresenter::CurrentScreen() const
+{
+    return static_cast<int32_t>(QeUIManager::Instance().p_curUIScene());
+}
+
+void ApiErrorPresenter::ChangeToStartScene()
+{
+    // The game manager restarts the start-up steps when asked for the scene it shows; this change
+    // leaves a shown start scene as it is.
+    if (!IsSceneLoaded(QeE_GAMESCENE_TYPE::StartScene))
+        QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene);
+}
+
+void ApiErrorPresenter::RestartStartScreen()
+{
+    QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene);
+}
+
+void ApiErrorPresenter::StartScreenRejoin()
+{
+    NotWired("start screen rejoin");
+}
+
+void ApiErrorPresenter::QuitApplication()
+{
+    QeGameManager::Instance().QuitApplication();
+}
+
+void ApiErrorPresenter::QuitNow()
+{
+    engine::Services::Shell()->Quit();
+}
+
+void ApiErrorPresenter::OpenStorePage()
+{
+    QeGameManager::Instance().OpenStore();
+}
+
+void ApiErrorPresenter::OpenCommunityPage()
+{
+    QeGameManager::Instance().GoToCafe();
+}
+
+void ApiErrorPresenter::OpenPartnerSupportForm()
+{
+    QeGameManager::Instance().GoToWebSupport();
+}
+
+void ApiErrorPresenter::OpenShop(ApiShopRoute route)
+{
+    QeUIManager& ui = QeUIManager::Instance();
+    const bool throughLobby =
+        route == ApiShopRoute::IapThroughLobby || route == ApiShopRoute::ItemThroughLobby;
+    if (throughLobby)
+        ui.ChangeScene(QeE_UI_SCENE::L_Lobby);
+    if (route != ApiShopRoute::IapDirect)
+        NotWired("show the lobby background");
+    const bool iap = route == ApiShopRoute::IapThroughLobby || route == ApiShopRoute::IapDirect;
+    ui.ChangeScene(QeE_UI_SCENE::L_Shop, iap ? QeE_UI_PART::L_Shop_IAP : QeE_UI_PART::L_Shop_Item);
+}
+
+void ApiErrorPresenter::ClosePassOfferPopup()
+{
+    NotWired("close the pass offer popup");
+}
+
+void ApiErrorPresenter::ShowAvatarRoomShortage(std::string text, std::string, std::string,
+                                               std::function<void()>, std::function<void()>)
+{
+    NotWired("avatar room shortage popup \"" + text + "\"");
+}
+
+void ApiErrorPresenter::StopBgm()
+{
+    NotWired("stop the background music");
+}
+
+void ApiErrorPresenter::DestroyMatchSocket()
+{
+    NotWired("destroy the match socket");
+}
+
+void ApiErrorPresenter::RejoinStartedMatch(const std::string& socketName, const std::string&, bool)
+{
+    NotWired("rejoin through " + socketName);
+}
+
+void ApiErrorPresenter::JoinMatchedRoom(const std::string& socketName, int64_t, const std::string&,
+                                        const std::string&, const std::string&)
+{
+    NotWired("join the matched room through " + socketName);
+}
+
+void ApiErrorPresenter::RefreshPromotions()
+{
+    NotWired("refresh the promotions");
+}

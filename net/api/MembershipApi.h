@@ -1,0 +1,22 @@
+#pragma once
+
+#include "net/api/ApiEndpoint.h"
+
+#include <cstdint>
+#include <memory>
+
+class MembershipApi
+{
+public:
+    struct ResultAvailableGem
+    {
+        int32_t availableGem = 0;
+        VH_JSON_FRIEND_RECORD(ResultAvailableGem, (availableGem, "ersAvailableGem"))
+    };
+
+    static constexpr ApiEndpoint<ResultAvailableGem> kGetAvailableGem{ApiMethod::GET, "/membership"};
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> GetAvailableGem()
+    {
+        return kGetAvailableGem.Send();
+    }
+};

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "data/text/LocalizationDB.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/platform/FakeServices.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/IApiErrorPresenter.h"
+#include "net/api/RequestDelegate.h"
+#include "net/http/HttpRequestFactory.h"
+#include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "support/TestServer.h"
+#include "support/TestWorld.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace api_test
+{
+
+// Records what the error handling shows and does, and answers boxes on request.
+class RecordingPresenter final : public IApiErrorPresenter
+{
+public:
+    std::vector<ApiBox> boxes;
+    std::vector<std::string> calls;
+    int32_t screen = -1;
+    QeE_GAMESCENE_TYPE scene = QeE_GAMESCENE_TYPE::LobbyScene;
+
+    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
+    void ShowLoading(double closeTime) override
+    {
+        calls.push_back("ShowLoading " + std::to_string(int(closeTime)));
+    }
+    void HideLoading() override { calls.push_back("HideLoading"); }
+    bool IsSceneLoaded(QeE_GAMESCENE_TYPE s) const override { return s == scene; }
+    int32_t CurrentScreen() const override { return screen; }
+    void ChangeToStartScene() override { calls.push_back("ChangeToStartScene"); }
+    void RestartStartScreen() override { calls.push_back("RestartStartScreen"); }
+    void StartScreenRejoin() override { calls.push_back("StartScreenRejoin"); }
+    void QuitApplication() override { calls.push_back("QuitApplication"); }
+    void QuitNow() override { calls.push_back("QuitNow"); }
+    void OpenStorePage() override { calls.push_back("OpenStorePage"); }
+    void OpenCommunityPage() override { calls.push_back("OpenCommunityPage"); }
+    void OpenPartnerSupportForm() override { calls.push_back("OpenPartnerSupportForm"); }
+    void OpenShop(ApiShopRoute route) override { calls.push_back("OpenShop " + std::to_string(int(route))); }
+    void ClosePassOfferPopup() override { calls.push_back("ClosePassOfferPopup"); }
+    void ShowAvatarRoomShortage(std::string text, std::string title, std::string button,
+                                std::function<void()> ok, std::function<void()>) override
+    {
+        calls.push_back("AvatarRoom " + text + "/" + title + "/" + button);
+        avatarOk = std::move(ok);
+    }
+    void StopBgm() override { calls.push_back("StopBgm"); }
+    void DestroyMatchSocket() override { calls.push_back("DestroyMatchSocket"); }
+    void RejoinStartedMatch(const std::string& name, const std::string& host, bool chat) override
+    {
+        calls.push_back("Rejoin " + name + " " + host + (chat ? " chat" : ""));
+    }
+    void JoinMatchedRoom(const std::string& name, int64_t user, const std::string& room,
+                         const std::string& host, const std::string& seat) override
+    {
+        calls.push_back("Join " + name + " " + std::to_string(user) + " " + room + " " + host + " " + seat);
+    }
+    void RefreshPromotions() override { calls.push_back("RefreshPromotions"); }
+
+    // Confirms the last box with the answer.
+    void Answer(ApiBoxAnswer answer)
+    {
+        ApiBox box = boxes.back();
+        if (box.handler)
+            box.handler(answer);
+    }
+
+    std::function<void()> avatarOk;
+};
+
+// A fresh world on the virtual clock, fake platform services, a recording presenter and an API
+// base on the test server; the location code is "KR" and no network probe is reached.
+class ApiFixture : public engine::EngineFixture
+{
+protected:
+    static void SetUpTestSuite() { s_server = new vhtest::TestServer(); }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        Forget();
+        server().Reset();
+        LocalizationDB::language = SupportLanguage::English;
+        ApiErrorPresenter::Install(presenter);
+        ApiHostSettings hosts;
+        hosts.liveHost = "live.invalid";
+        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
+        ApiConstants::SetServerUrl(server().baseUrl() + "/api");
+    }
+    void TearDown() override
+    {
+        EngineFixture::TearDown();
+        Forget();
+        ApiErrorPresenter::Install(nullptr);
+    }
+
+    static vhtest::TestServer& server() { return *s_server; }
+
+    // Registers an envelope answer on the test server.
+    static int Envelope(const std::string& path, nlohmann::json spec)
+    {
+        spec["path"] = "/api" + path;
+        return server().Control("POST", "game/envelope", spec).at("id").get<int>();
+    }
+    static std::vector<nlohmann::json> Sessions()
+    {
+        std::vector<nlohmann::json> out;
+        const nlohmann::json answer = server().Control("GET", "game/sessions");
+        for (const auto& entry : answer.at("sessions"))
+            out.push_back(entry);
+        return out;
+    }
+
+    // Runs frames without moving the clock until the condition holds (at most ten real seconds).
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(0.0);
+        }
+        return true;
+    }
+    // Waits until the routine (the waiter of a request) has ended.
+    bool Finish(const engine::Routine& routine)
+    {
+        return PumpUntil([&] { return !routine.IsValid() || routine.IsDone(); });
+    }
+
+    engine::ScopedFakeServices services{7};
+    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+
+private:
+    static void Forget()
+    {
+        Morwick::Http::HttpRequestFactory::ResetForTests();
+        ApiConstants::ResetForTests();
+        QePlayerInfo::ResetInstanceForTests();
+        QeNetworkManager::ResetInstanceForTests();
+        QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;
+        engine::HttpTransport::ClosePooledConnections();
+    }
+
+    static inline vhtest::TestServer* s_server = nullptr;
+};
+
+} // namespace api_test
