@@ -88,10 +88,10 @@ const AnimatorLayer* Animator::LayerSpec(int layer) const
 
 const AnimatorState* Animator::StateSpec(int layer, int state) const
 {
-    const AnimatorLayer* spec = LayerSpec(layer);
-    if (spec == nullptr || state < 0 || state >= static_cast<int>(spec->states.size()))
+    const AnimatorLayer* definition = LayerSpec(layer);
+    if (definition == nullptr || state < 0 || state >= static_cast<int>(definition->states.size()))
         return nullptr;
-    return &spec->states[static_cast<size_t>(state)];
+    return &definition->states[static_cast<size_t>(state)];
 }
 
 int Animator::GetLayerIndex(std::string_view name) const
@@ -108,8 +108,8 @@ int Animator::GetLayerIndex(std::string_view name) const
 
 std::string Animator::LayerName(int layer) const
 {
-    const AnimatorLayer* spec = LayerSpec(layer);
-    return spec != nullptr ? spec->name : std::string();
+    const AnimatorLayer* definition = LayerSpec(layer);
+    return definition != nullptr ? definition->name : std::string();
 }
 
 float Animator::LayerWeight(int layer) const
@@ -140,11 +140,11 @@ void Animator::ResetLayers()
     _layers.resize(_controller->layers.size());
     for (size_t i = 0; i < _controller->layers.size(); ++i)
     {
-        const AnimatorLayer& spec = _controller->layers[i];
-        _layers[i].weight = spec.weight;
-        if (spec.states.empty())
+        const AnimatorLayer& definition = _controller->layers[i];
+        _layers[i].weight = definition.weight;
+        if (definition.states.empty())
             continue;
-        int state = spec.defaultState.empty() ? 0 : spec.StateIndex(spec.defaultState);
+        int state = definition.defaultState.empty() ? 0 : definition.StateIndex(definition.defaultState);
         Enter(static_cast<int>(i), std::max(state, 0), 0.0);
     }
 }
@@ -161,7 +161,7 @@ int Animator::ResolveLayer(std::string_view state, int layer, const char* what)
                 return i;
         }
     }
-    else if (const AnimatorLayer* spec = LayerSpec(layer); spec != nullptr && spec->StateIndex(state) >= 0)
+    else if (const AnimatorLayer* definition = LayerSpec(layer); definition != nullptr && definition->StateIndex(state) >= 0)
         return layer;
     Logger::Write(LogLevel::Warning, std::string("[Animator] ") + what + ": '" + Name() + "' has no state '" +
                                          std::string(state) + "' on layer " + std::to_string(layer));
@@ -310,8 +310,8 @@ float Animator::StateLength(std::string_view state) const
 {
     for (int i = 0; i < LayerCount(); ++i)
     {
-        if (const AnimatorState* spec = LayerSpec(i)->FindState(state))
-            return spec->length;
+        if (const AnimatorState* definition = LayerSpec(i)->FindState(state))
+            return definition->length;
     }
     return 0.0f;
 }
@@ -461,9 +461,9 @@ void Animator::Flush()
         {
             if (!self)
                 return;
-            if (const AnimatorLayer* spec = LayerSpec(enter.layer))
+            if (const AnimatorLayer* definition = LayerSpec(enter.layer))
             {
-                if (const AnimatorState* state = spec->FindState(enter.state))
+                if (const AnimatorState* state = definition->FindState(enter.state))
                 {
                     std::vector<std::string> calls = state->onEnter;
                     for (const std::string& call : calls)
@@ -555,9 +555,9 @@ void Animator::TakeTransitions(int layer)
     Layer& entry = _layers[static_cast<size_t>(layer)];
     if (entry.next >= 0 || entry.state < 0)
         return;
-    const AnimatorLayer* spec = LayerSpec(layer);
-    const std::string& current = spec->states[static_cast<size_t>(entry.state)].name;
-    for (const AnimatorTransition& transition : spec->transitions)
+    const AnimatorLayer* definition = LayerSpec(layer);
+    const std::string& current = definition->states[static_cast<size_t>(entry.state)].name;
+    for (const AnimatorTransition& transition : definition->transitions)
     {
         bool fromAny = transition.from.empty();
         if (!fromAny && transition.from != current)
@@ -570,8 +570,8 @@ void Animator::TakeTransitions(int layer)
         if (!ConditionsHold(transition))
             continue;
         ConsumeTriggers(transition);
-        int target = spec->StateIndex(transition.to);
-        const AnimatorState& left = spec->states[static_cast<size_t>(entry.state)];
+        int target = definition->StateIndex(transition.to);
+        const AnimatorState& left = definition->states[static_cast<size_t>(entry.state)];
         double seconds = std::max(0.0f, transition.fade) * left.length;
         if (seconds <= 0.0)
             Enter(layer, target, 0.0);
@@ -590,26 +590,26 @@ void Animator::TakeTransitions(int layer)
 
 void Animator::CollectEvents(int layer, int state, double from, double to, bool inclusive)
 {
-    const AnimatorState* spec = StateSpec(layer, state);
-    if (spec == nullptr || spec->events.empty() || to < from)
+    const AnimatorState* definition = StateSpec(layer, state);
+    if (definition == nullptr || definition->events.empty() || to < from)
         return;
     auto crossed = [&](double at) { return (at > from || (inclusive && at == from)) && at <= to; };
-    if (spec->loop)
+    if (definition->loop)
     {
         for (double cycle = std::floor(from); cycle <= std::floor(to); cycle += 1.0)
         {
-            for (const AnimationEvent& event : spec->events)
+            for (const AnimationEvent& event : definition->events)
             {
                 if (crossed(cycle + event.time))
-                    _pendingEvents.push_back({spec->name, event});
+                    _pendingEvents.push_back({definition->name, event});
             }
         }
         return;
     }
-    for (const AnimationEvent& event : spec->events)
+    for (const AnimationEvent& event : definition->events)
     {
         if (crossed(event.time))
-            _pendingEvents.push_back({spec->name, event});
+            _pendingEvents.push_back({definition->name, event});
     }
 }
 
@@ -620,10 +620,10 @@ void Animator::Advance(int layer, double seconds)
         return;
     auto step = [&](int state, double& time, bool& fromStart)
     {
-        const AnimatorState* spec = StateSpec(layer, state);
-        double amount = seconds * _speed * spec->speed;
+        const AnimatorState* definition = StateSpec(layer, state);
+        double amount = seconds * _speed * definition->speed;
         double before = time;
-        time = spec->length > 0.0f ? time + amount / spec->length : std::max(time, 1.0);
+        time = definition->length > 0.0f ? time + amount / definition->length : std::max(time, 1.0);
         CollectEvents(layer, state, before, time, fromStart);
         fromStart = false;
     };

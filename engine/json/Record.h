@@ -702,7 +702,7 @@ template <typename T> void WriteMember(Value& object, std::string_view key, cons
 
 #define VH_JSON_FIELD_IMPL_(member, ...)                                                                     \
     ::engine::json::Field(&VhJsonSelf::member, #member __VA_OPT__(, ) __VA_ARGS__)
-#define VH_JSON_FIELD_(spec) VH_JSON_FIELD_IMPL_ spec
+#define VH_JSON_FIELD_(entry) VH_JSON_FIELD_IMPL_ entry
 
 #define VH_JSON_RECORD_BODY_(Type, Base, ...)                                                                \
     VhJsonRecord(::engine::json::RecordTag<Type>)                                                            \

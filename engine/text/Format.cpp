@@ -295,20 +295,20 @@ struct StandardFormat
 };
 
 // "X", "x2", "N0", "F12"... A single letter and up to two digits; anything else is a custom pattern.
-std::optional<StandardFormat> ParseStandard(std::string_view spec)
+std::optional<StandardFormat> ParseStandard(std::string_view specifier)
 {
-    if (spec.empty())
+    if (specifier.empty())
     {
         return StandardFormat{'G', 'G', -1};
     }
-    const char c = spec[0];
+    const char c = specifier[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
     {
         return std::nullopt;
     }
-    for (size_t i = 1; i < spec.size(); ++i)
+    for (size_t i = 1; i < specifier.size(); ++i)
     {
-        if (spec[i] < '0' || spec[i] > '9')
+        if (specifier[i] < '0' || specifier[i] > '9')
         {
             return std::nullopt;
         }
@@ -316,22 +316,22 @@ std::optional<StandardFormat> ParseStandard(std::string_view spec)
     StandardFormat f;
     f.original = c;
     f.letter = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
-    if (spec.size() > 1)
+    if (specifier.size() > 1)
     {
-        if (spec.size() > 3)
+        if (specifier.size() > 3)
         {
-            throw FormatError("Format precision out of range: \"" + std::string(spec) + "\"");
+            throw FormatError("Format precision out of range: \"" + std::string(specifier) + "\"");
         }
         int precision = 0;
-        std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
+        std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), precision);
         f.precision = precision;
     }
     return f;
 }
 
-[[noreturn]] void ThrowBadSpecifier(std::string_view spec, const char* type)
+[[noreturn]] void ThrowBadSpecifier(std::string_view specifier, const char* type)
 {
-    throw FormatError("Format specifier \"" + std::string(spec) + "\" is not valid for " + type);
+    throw FormatError("Format specifier \"" + std::string(specifier) + "\" is not valid for " + type);
 }
 
 void AppendSigned(std::string& out, const Number& n)
@@ -344,7 +344,7 @@ void AppendSigned(std::string& out, const Number& n)
 
 // The standard formats shared by integers and floating values, applied to their decimal digits.
 // `generalDigits` is the precision "G" uses when none is written (0 = all digits, for integers).
-std::string FormatStandardNumber(Number n, const StandardFormat& f, int generalDigits, std::string_view spec,
+std::string FormatStandardNumber(Number n, const StandardFormat& f, int generalDigits, std::string_view specifier,
                                  const char* type)
 {
     std::string out;
@@ -411,7 +411,7 @@ std::string FormatStandardNumber(Number n, const StandardFormat& f, int generalD
         return out;
     }
     default:
-        ThrowBadSpecifier(spec, type);
+        ThrowBadSpecifier(specifier, type);
     }
 }
 
@@ -750,12 +750,12 @@ std::string FormatCustom(Number n, std::string_view pattern)
     return out;
 }
 
-std::string FormatInteger(const FormatArg& arg, std::string_view spec)
+std::string FormatInteger(const FormatArg& arg, std::string_view specifier)
 {
-    const std::optional<StandardFormat> standard = ParseStandard(spec);
+    const std::optional<StandardFormat> standard = ParseStandard(specifier);
     if (!standard)
     {
-        return FormatCustom(FromInteger(arg), spec);
+        return FormatCustom(FromInteger(arg), specifier);
     }
     const int precision = std::min(standard->precision, kMaxPrecision);
     switch (standard->letter)
@@ -823,14 +823,14 @@ std::string FormatInteger(const FormatArg& arg, std::string_view spec)
     {
         StandardFormat f = *standard;
         f.precision = precision;
-        return FormatStandardNumber(FromInteger(arg), f, 0, spec, "an integer");
+        return FormatStandardNumber(FromInteger(arg), f, 0, specifier, "an integer");
     }
     }
 }
 
-std::string FormatFloating(double value, bool isFloat, std::string_view spec)
+std::string FormatFloating(double value, bool isFloat, std::string_view specifier)
 {
-    const std::optional<StandardFormat> standard = ParseStandard(spec);
+    const std::optional<StandardFormat> standard = ParseStandard(specifier);
     if (std::isnan(value))
     {
         return "NaN";
@@ -842,7 +842,7 @@ std::string FormatFloating(double value, bool isFloat, std::string_view spec)
     const int defaultDigits = isFloat ? kFloatDigits : kDoubleDigits;
     if (!standard)
     {
-        return FormatCustom(FromFloating(value, defaultDigits), spec);
+        return FormatCustom(FromFloating(value, defaultDigits), specifier);
     }
     StandardFormat f = *standard;
     f.precision = std::min(f.precision, kMaxPrecision);
@@ -850,25 +850,25 @@ std::string FormatFloating(double value, bool isFloat, std::string_view spec)
     switch (f.letter)
     {
     case 'R':
-        return FormatStandardNumber(FromFloatingShortest(value, isFloat), f, defaultDigits, spec, type);
+        return FormatStandardNumber(FromFloatingShortest(value, isFloat), f, defaultDigits, specifier, type);
     case 'G':
     {
         const int maxSource = isFloat ? 9 : 17;
         const int digits = f.precision > defaultDigits ? std::min(f.precision, maxSource) : defaultDigits;
-        return FormatStandardNumber(FromFloating(value, digits), f, defaultDigits, spec, type);
+        return FormatStandardNumber(FromFloating(value, digits), f, defaultDigits, specifier, type);
     }
     case 'F':
     case 'N':
     case 'P':
     case 'C':
     case 'E':
-        return FormatStandardNumber(FromFloating(value, defaultDigits), f, defaultDigits, spec, type);
+        return FormatStandardNumber(FromFloating(value, defaultDigits), f, defaultDigits, specifier, type);
     default:
-        ThrowBadSpecifier(spec, type);
+        ThrowBadSpecifier(specifier, type);
     }
 }
 
-std::string FormatOne(const FormatArg& arg, std::string_view spec)
+std::string FormatOne(const FormatArg& arg, std::string_view specifier)
 {
     switch (arg.GetKind())
     {
@@ -885,11 +885,11 @@ std::string FormatOne(const FormatArg& arg, std::string_view spec)
     case FormatArg::Kind::Text:
         return arg.TextValue();
     case FormatArg::Kind::Float:
-        return FormatFloating(arg.FloatingValue(), true, spec);
+        return FormatFloating(arg.FloatingValue(), true, specifier);
     case FormatArg::Kind::Double:
-        return FormatFloating(arg.FloatingValue(), false, spec);
+        return FormatFloating(arg.FloatingValue(), false, specifier);
     default:
-        return FormatInteger(arg, spec);
+        return FormatInteger(arg, specifier);
     }
 }
 
@@ -991,7 +991,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
                 ++i;
             }
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < size && format[i] == ':')
         {
             ++i;
@@ -1004,7 +1004,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
                 }
                 ++i;
             }
-            spec = format.substr(specStart, i - specStart);
+            specifier = format.substr(specStart, i - specStart);
         }
         if (i >= size || format[i] != '}')
         {
@@ -1019,7 +1019,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
                                .c_str());
         }
 
-        std::string text = FormatOne(args[static_cast<size_t>(index)], spec);
+        std::string text = FormatOne(args[static_cast<size_t>(index)], specifier);
         const size_t width = Utf16Length(text);
         const size_t pad =
             static_cast<size_t>(alignment) > width ? static_cast<size_t>(alignment) - width : 0;

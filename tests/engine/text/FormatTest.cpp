@@ -17,7 +17,7 @@ using engine::FormatValue;
 struct ValueCase
 {
     FormatArg value;
-    const char* spec;
+    const char* format;
     const char* expected;
 };
 
@@ -25,7 +25,7 @@ void ExpectCases(const std::vector<ValueCase>& cases)
 {
     for (const ValueCase& c : cases)
     {
-        EXPECT_EQ(FormatValue(c.value, c.spec), c.expected) << "format \"" << c.spec << "\"";
+        EXPECT_EQ(FormatValue(c.value, c.format), c.expected) << "format \"" << c.format << "\"";
     }
 }
 

@@ -114,10 +114,10 @@ protected:
     static vhtest::TestServer& server() { return *s_server; }
 
     // Registers an envelope answer on the test server.
-    static int Envelope(const std::string& path, nlohmann::json spec)
+    static int Envelope(const std::string& path, nlohmann::json definition)
     {
-        spec["path"] = "/api" + path;
-        return server().Control("POST", "game/envelope", spec).at("id").get<int>();
+        definition["path"] = "/api" + path;
+        return server().Control("POST", "game/envelope", definition).at("id").get<int>();
     }
     static std::vector<nlohmann::json> Sessions()
     {

@@ -13,10 +13,10 @@
 
 const { sendJson } = require('./http-io');
 
-function envelopeBody(spec) {
+function envelopeBody(definition) {
   const envelope = {};
   for (const key of ['cod', 'msg', 'eac', 'rst']) {
-    if (spec[key] !== undefined) envelope[key] = spec[key];
+    if (definition[key] !== undefined) envelope[key] = definition[key];
   }
   return JSON.stringify(envelope);
 }
@@ -32,21 +32,21 @@ function decodeSession(value) {
 
 function install(context) {
   context.addControl('POST', 'game/envelope', (req, res, body) => {
-    let spec;
+    let definition;
     try {
-      spec = JSON.parse(body.toString('utf8'));
+      definition = JSON.parse(body.toString('utf8'));
     } catch {
       return sendJson(res, 400, { error: 'envelope: JSON object expected' });
     }
     const route = {
-      method: spec.method,
-      path: spec.path,
-      pathPrefix: spec.pathPrefix,
-      status: spec.status,
-      times: spec.times,
-      stallSeconds: spec.stallSeconds,
-      headers: [['Content-Type', spec.contentType ?? 'application/json; charset=utf-8']],
-      body: spec.rawBody ?? envelopeBody(spec),
+      method: definition.method,
+      path: definition.path,
+      pathPrefix: definition.pathPrefix,
+      status: definition.status,
+      times: definition.times,
+      stallSeconds: definition.stallSeconds,
+      headers: [['Content-Type', definition.contentType ?? 'application/json; charset=utf-8']],
+      body: definition.rawBody ?? envelopeBody(definition),
     };
     for (const key of Object.keys(route)) if (route[key] === undefined) delete route[key];
     try {

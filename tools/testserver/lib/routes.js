@@ -26,8 +26,8 @@ function normaliseHeaders(headers) {
   return flat;
 }
 
-function optionalNumber(spec, key, { min = 0 } = {}) {
-  const value = spec[key];
+function optionalNumber(definition, key, { min = 0 } = {}) {
+  const value = definition[key];
   if (value === undefined || value === null) return undefined;
   if (typeof value !== 'number' || !Number.isFinite(value) || value < min) {
     throw new RouteError(`${key}: a number of at least ${min} expected`);
@@ -43,38 +43,38 @@ function patternBody(length) {
   return body;
 }
 
-function compileRoute(spec) {
-  if (spec === null || typeof spec !== 'object') throw new RouteError('route: JSON object expected');
+function compileRoute(definition) {
+  if (definition === null || typeof definition !== 'object') throw new RouteError('route: JSON object expected');
   const route = {};
-  route.method = spec.method === undefined ? '*' : String(spec.method).toUpperCase();
-  if (spec.path === undefined && spec.pathPrefix === undefined) throw new RouteError('path or pathPrefix required');
-  route.path = spec.path === undefined ? undefined : String(spec.path);
-  route.pathPrefix = spec.pathPrefix === undefined ? undefined : String(spec.pathPrefix);
-  route.status = optionalNumber(spec, 'status', { min: 100 }) ?? 200;
-  route.statusMessage = spec.statusMessage === undefined ? undefined : String(spec.statusMessage);
-  route.headers = normaliseHeaders(spec.headers);
+  route.method = definition.method === undefined ? '*' : String(definition.method).toUpperCase();
+  if (definition.path === undefined && definition.pathPrefix === undefined) throw new RouteError('path or pathPrefix required');
+  route.path = definition.path === undefined ? undefined : String(definition.path);
+  route.pathPrefix = definition.pathPrefix === undefined ? undefined : String(definition.pathPrefix);
+  route.status = optionalNumber(definition, 'status', { min: 100 }) ?? 200;
+  route.statusMessage = definition.statusMessage === undefined ? undefined : String(definition.statusMessage);
+  route.headers = normaliseHeaders(definition.headers);
 
   let body;
-  if (spec.largeBodyBytes !== undefined) body = patternBody(optionalNumber(spec, 'largeBodyBytes'));
-  else if (spec.bodyBase64 !== undefined) body = Buffer.from(String(spec.bodyBase64), 'base64');
-  else if (spec.body !== undefined) body = Buffer.from(String(spec.body), 'utf8');
+  if (definition.largeBodyBytes !== undefined) body = patternBody(optionalNumber(definition, 'largeBodyBytes'));
+  else if (definition.bodyBase64 !== undefined) body = Buffer.from(String(definition.bodyBase64), 'base64');
+  else if (definition.body !== undefined) body = Buffer.from(String(definition.body), 'utf8');
   else body = Buffer.alloc(0);
-  if (spec.gzip) body = zlib.gzipSync(body);
+  if (definition.gzip) body = zlib.gzipSync(body);
   route.body = body;
 
-  route.chunked = Boolean(spec.chunked);
-  route.chunkBytes = optionalNumber(spec, 'chunkBytes', { min: 1 }) ?? 65536;
-  route.chunkIntervalMs = optionalNumber(spec, 'chunkIntervalMs') ?? 0;
-  route.stallSeconds = optionalNumber(spec, 'stallSeconds') ?? 0;
-  route.stallAfterBodyBytes = optionalNumber(spec, 'stallAfterBodyBytes');
-  route.closeAfterBodyBytes = optionalNumber(spec, 'closeAfterBodyBytes');
-  if (spec.closeMidBody && route.closeAfterBodyBytes === undefined) {
+  route.chunked = Boolean(definition.chunked);
+  route.chunkBytes = optionalNumber(definition, 'chunkBytes', { min: 1 }) ?? 65536;
+  route.chunkIntervalMs = optionalNumber(definition, 'chunkIntervalMs') ?? 0;
+  route.stallSeconds = optionalNumber(definition, 'stallSeconds') ?? 0;
+  route.stallAfterBodyBytes = optionalNumber(definition, 'stallAfterBodyBytes');
+  route.closeAfterBodyBytes = optionalNumber(definition, 'closeAfterBodyBytes');
+  if (definition.closeMidBody && route.closeAfterBodyBytes === undefined) {
     route.closeAfterBodyBytes = Math.floor(route.body.length / 2);
   }
-  route.destroyConnection = Boolean(spec.destroyConnection);
-  route.closeConnection = Boolean(spec.closeConnection);
-  if (spec.once) route.remaining = 1;
-  else if (spec.times !== undefined) route.remaining = optionalNumber(spec, 'times', { min: 1 });
+  route.destroyConnection = Boolean(definition.destroyConnection);
+  route.closeConnection = Boolean(definition.closeConnection);
+  if (definition.once) route.remaining = 1;
+  else if (definition.times !== undefined) route.remaining = optionalNumber(definition, 'times', { min: 1 });
   else route.remaining = Infinity;
   return route;
 }
@@ -85,8 +85,8 @@ class RouteTable {
     this.nextId = 1;
   }
 
-  add(spec) {
-    const route = compileRoute(spec);
+  add(definition) {
+    const route = compileRoute(definition);
     route.id = this.nextId++;
     this.routes.push(route);
     return route.id;
