@@ -2,6 +2,7 @@
 
 #include "engine/runtime/ComponentFactory.h"
 #include "ui/screens/QeUIG_Door.h"
+#include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 
@@ -18,5 +19,6 @@ void RegisterOverlayComponents()
 {
     RegisterOnce<QeUIG_Loading>("QeUIG_Loading");
     RegisterOnce<QeUIG_Door>("QeUIG_Door");
+    RegisterOnce<QeUIG_FadeInOut>("QeUIG_FadeInOut");
     RegisterOnce<QeUIG_MessageBox>("QeUIG_MessageBox");
 }
