@@ -6,6 +6,7 @@
 #include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeNotchAnchor.h"
 #include "ui/screens/QeUIScreenFit.h"
+#include "ui/widgets/QeUIScrollViewAnchor.h"
 
 namespace
 {
@@ -25,4 +26,5 @@ void RegisterScreenComponents()
     RegisterOnce<QeUILogoIcon>("QeUILogoIcon");
     RegisterOnce<QeGlobalObject>("QeGlobalObject");
     RegisterOnce<QeBattleSceneObject>("QeBattleSceneObject");
+    RegisterOnce<QeUIScrollViewAnchor>("QeUIScrollViewAnchor");
 }
