@@ -5,6 +5,7 @@
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIG_MessageBox_Input.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"
 
 namespace
@@ -22,5 +23,6 @@ void RegisterOverlayComponents()
     RegisterOnce<QeUIG_Door>("QeUIG_Door");
     RegisterOnce<QeUIG_FadeInOut>("QeUIG_FadeInOut");
     RegisterOnce<QeUIG_MessageBox>("QeUIG_MessageBox");
+    RegisterOnce<QeUIG_MessageBox_Input>("QeUIG_MessageBox_Input");
     RegisterOnce<QeUIG_ToolTipBox>("QeUIG_ToolTipBox");
 }
