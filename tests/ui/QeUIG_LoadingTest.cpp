@@ -1,6 +1,7 @@
 #include "ui/screens/QeUIG_Loading.h"
 
 #include "OverlayFixture.h"
+#include "core/QeGlobalObject.h"
 #include "engine/ui/UISprite.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,22 @@ TEST_F(QeUIG_LoadingTest, LayoutWithoutItsChildrenIsLoggedAndStillBlocks)
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "Not found child in UIG_Loading_Bare : Sprite_Bar"));
     RunFor(2.0);
     EXPECT_FALSE(bare->p_isLoading());
+}
+
+TEST_F(QeUIG_LoadingTest, RunsOnTheFrameTimeOfTheObjectKeptAcrossScenes)
+{
+    auto* global = engine::SceneObject::Create("Global");
+    global->AddComponent<QeGlobalObject>();
+    Step();
+    ASSERT_NE(QeGlobalObject::Instance(), nullptr);
+    loading->Show(true, 2.0f);
+    RunFor(1.4);
+    EXPECT_FALSE(SpinnerShown());
+    RunFor(0.2);
+    EXPECT_TRUE(SpinnerShown());
+    EXPECT_GT(QeGlobalObject::Instance()->p_deltaTime(), 0.0f);
+    RunFor(0.5);
+    EXPECT_FALSE(loading->p_isLoading());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "resources/sound/QeSoundManager.h"
+#include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeUIG_Loading.h"
 
 #include <gtest/gtest.h>
@@ -228,8 +230,33 @@ TEST_F(QeUIG_MessageBoxTest, FadesInOverAFewFrames)
     box->ShowMessage("m", Type::OK);
     auto* panel = box->Owner()->GetComponent<engine::ui::UIPanel>();
     EXPECT_FLOAT_EQ(panel->Alpha(), 0.0f);
-    RunFor(0.2);
-    EXPECT_FLOAT_EQ(panel->Alpha(), 1.0f);
+    RunFor(0.07);
+    EXPECT_GT(panel->Alpha(), 0.2f);
+    EXPECT_LT(panel->Alpha(), 0.8f);
+    RunFor(0.13);
+    // The fade's last step may carry the alpha a little past 1; the panel shows it fully opaque.
+    EXPECT_GE(panel->Alpha(), 1.0f);
+    EXPECT_NE(box->Owner()->GetComponent<QeFadeControl>(), nullptr);
+}
+
+TEST_F(QeUIG_MessageBoxTest, EveryButtonPlaysTheClickSound)
+{
+    struct RecordingFx : QeSoundFx
+    {
+        void PlayFx(QeE_SOUND_FX_TYPE soundType) override { played.push_back(soundType); }
+        std::vector<QeE_SOUND_FX_TYPE> played;
+    };
+    auto fx = std::make_shared<RecordingFx>();
+    QeSoundManager::Instance().SetSoundFx(fx);
+    for (const char* name : {"BTN_OK", "BTN_Cancel", "BTN_Close", "BlackBG"})
+    {
+        fx->played.clear();
+        box->ShowMessage("m", Type::OK_CANCEL);
+        Click(name);
+        EXPECT_EQ(fx->played, std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::UI_BTN}) << name;
+        EXPECT_FALSE(box->IsShown()) << name;
+    }
+    QeSoundManager::ResetInstanceForTests();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ScreenFrameworkFixture.h"
+#include "resources/sound/QeSoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +124,29 @@ TEST_F(PopupsTest, TheCloseButtonClosesThroughTheVirtualSlot)
     RunFor(0.5);
     EXPECT_EQ(Journal().back(), "UIL_NoticePopup._Close");
 }
+TEST_F(PopupsTest, OpeningClosingAndTheCloseButtonPlayTheirSounds)
+{
+    struct RecordingFx : QeSoundFx
+    {
+        void PlayFx(QeE_SOUND_FX_TYPE soundType) override { played.push_back(soundType); }
+        std::vector<QeE_SOUND_FX_TYPE> played;
+    };
+    auto fx = std::make_shared<RecordingFx>();
+    QeSoundManager::Instance().SetSoundFx(fx);
+    using Fx = QeE_SOUND_FX_TYPE;
+
+    auto* notice = Popups().p_notice<TestPopup>();
+    notice->SetData();
+    EXPECT_EQ(fx->played, std::vector<Fx>{Fx::UI_POPUP_OPEN});
+    notice->Close();
+    EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_POPUP_CLOSE}));
+    RunFor(0.5);
+
+    fx->played.clear();
+    notice->SetData();
+    notice->Owner()->FindDescendant("Button_Close")->GetComponent<engine::ui::UIButton>()->OnClick();
+    EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
+    QeSoundManager::ResetInstanceForTests();
+}
+
 } // namespace

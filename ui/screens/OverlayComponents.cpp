@@ -2,8 +2,11 @@
 
 #include "engine/runtime/ComponentFactory.h"
 #include "ui/screens/QeUIG_Door.h"
+#include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIG_MessageBox_Input.h"
+#include "ui/screens/QeUIG_ToolTipBox.h"
 
 namespace
 {
@@ -18,5 +21,8 @@ void RegisterOverlayComponents()
 {
     RegisterOnce<QeUIG_Loading>("QeUIG_Loading");
     RegisterOnce<QeUIG_Door>("QeUIG_Door");
+    RegisterOnce<QeUIG_FadeInOut>("QeUIG_FadeInOut");
     RegisterOnce<QeUIG_MessageBox>("QeUIG_MessageBox");
+    RegisterOnce<QeUIG_MessageBox_Input>("QeUIG_MessageBox_Input");
+    RegisterOnce<QeUIG_ToolTipBox>("QeUIG_ToolTipBox");
 }

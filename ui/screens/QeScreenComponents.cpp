@@ -5,7 +5,11 @@
 #include "ui/screens/QeBattleSceneObject.h"
 #include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeNotchAnchor.h"
+#include "ui/screens/QeUIL_Guide_Popup.h"
+#include "ui/screens/QeUIL_RewardPopup.h"
 #include "ui/screens/QeUIScreenFit.h"
+#include "ui/widgets/QeUIScrollViewAnchor.h"
+#include "ui/widgets/QeUI_Dot.h"
 
 namespace
 {
@@ -25,4 +29,8 @@ void RegisterScreenComponents()
     RegisterOnce<QeUILogoIcon>("QeUILogoIcon");
     RegisterOnce<QeGlobalObject>("QeGlobalObject");
     RegisterOnce<QeBattleSceneObject>("QeBattleSceneObject");
+    RegisterOnce<QeUIScrollViewAnchor>("QeUIScrollViewAnchor");
+    RegisterOnce<QeUIL_Guide_Popup>("QeUIL_Guide_Popup");
+    RegisterOnce<QeUIL_RewardPopup>("QeUIL_RewardPopup");
+    RegisterOnce<QeUI_Dot>("QeUI_Dot");
 }

@@ -1,15 +1,19 @@
 #include "ui/screens/QeUIG_BoxBase.h"
 
 #include "data/text/LocalizationDB.h"
-#include "engine/anim/WidgetTweens.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "resources/sound/QeSoundManager.h"
+#include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIG_Loading.h"
 
 void QeUIG_BoxBase::Awake()
 {
+    _fadeControl = GetComponent<QeFadeControl>();
+    if (!_fadeControl)
+        _fadeControl = Owner()->AddComponent<QeFadeControl>();
     _Awake();
     Owner()->SetActive(false);
 }
@@ -106,9 +110,8 @@ void QeUIG_BoxBase::Present(std::shared_ptr<QeMessageBoxInfo> info)
 void QeUIG_BoxBase::FadeIn()
 {
     // From alpha 0 over 0.15 s, on the box's own panel (or widget).
-    if (auto* rect = Owner()->GetComponent<engine::ui::UIRect>())
-        rect->SetAlpha(0.0f);
-    (void)engine::TweenAlpha::Begin(*Owner(), 0.15, 1.0f);
+    if (QeFadeControl* fade = _fadeControl.Get())
+        fade->FadeIn({}, kFadeInTime);
 }
 
 void QeUIG_BoxBase::Close()
@@ -130,5 +133,10 @@ void QeUIG_BoxBase::WireButton(engine::SceneObject* root, std::string_view name,
     auto* button = object->GetComponent<engine::ui::UIButton>();
     if (button == nullptr)
         button = object->AddComponent<engine::ui::UIButton>();
-    _buttonClicks.push_back(button->onClick.Add(std::move(action)));
+    _buttonClicks.push_back(button->onClick.Add(
+        [action = std::move(action)]
+        {
+            QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_BTN);
+            action();
+        }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Subscription.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeUIGlobal.h"
@@ -13,6 +14,7 @@ namespace engine
 {
 class SceneObject;
 }
+class QeFadeControl;
 
 // The base of the message boxes. A box shows one message at a time; messages sent while one is
 // shown wait in the box's own queue and are shown, unchanged, one after another as each is
@@ -66,8 +68,11 @@ protected:
     bool isErrorBox = false;
 
 private:
+    static constexpr float kFadeInTime = 0.15f;
+
     void Present(std::shared_ptr<QeMessageBoxInfo> info);
     void FadeIn();
 
     std::vector<engine::Subscription> _buttonClicks;
+    engine::Ref<QeFadeControl> _fadeControl;
 };

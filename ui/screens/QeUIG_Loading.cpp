@@ -1,5 +1,6 @@
 #include "ui/screens/QeUIG_Loading.h"
 
+#include "core/QeGlobalObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UISprite.h"
 #include "ui/screens/QeOverlayChildren.h"
@@ -42,8 +43,11 @@ bool QeUIG_Loading::OnBack()
 
 void QeUIG_Loading::Update()
 {
-    // Real time of the last frame, unaffected by the time scale.
-    const auto delta = static_cast<float>(engine::Time::UnscaledDeltaTime());
+    // Real time of the last frame, unaffected by the time scale, as the object kept across scenes
+    // measures it; before that object exists the engine's own unscaled frame time stands in.
+    const QeGlobalObject* global = QeGlobalObject::Instance();
+    const float delta =
+        global != nullptr ? global->p_deltaTime() : static_cast<float>(engine::Time::UnscaledDeltaTime());
     if (_closeTime)
     {
         _updateTime -= delta;

@@ -3,6 +3,7 @@
 #include "core/QeObjectFinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeUIPopupManager.h"
 
@@ -28,6 +29,7 @@ void QeUIPopup::SetData(std::any data)
     SetPanelDepth();
     Owner()->SetActive(true);
     QeUIPopupManager::Instance().ActivePopup(this, true);
+    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_POPUP_OPEN);
     _SetData(data);
     if (QeFadeControl* fade = _fade.Get())
         fade->FadeIn({}, kPopupFadeTime);
@@ -36,6 +38,7 @@ void QeUIPopup::SetData(std::any data)
 void QeUIPopup::Close()
 {
     QeUIPopupManager::Instance().ActivePopup(this, false);
+    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_POPUP_CLOSE);
     engine::Ref<QeUIPopup> self(this);
     auto finish = [self]
     {
@@ -75,7 +78,10 @@ void QeUIPopup::SetCloseButton(const std::string& btnName)
         [self]
         {
             if (QeUIPopup* popup = self.Get())
+            {
+                QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_BTN);
                 popup->Close();
+            }
         }));
 }
 

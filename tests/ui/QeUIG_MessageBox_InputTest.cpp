@@ -1,0 +1,145 @@
+#include "ui/screens/QeUIG_MessageBox_Input.h"
+
+#include "ScreenFrameworkFixture.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "lobby/social/SwearWordManager.h"
+#include "ui/screens/OverlayComponents.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+nlohmann::json Named(const std::string& name, nlohmann::json components = nlohmann::json::array(),
+                     nlohmann::json children = nlohmann::json::array())
+{
+    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+}
+nlohmann::json Of(const std::string& type)
+{
+    return {{"type", type}};
+}
+nlohmann::json BoxLayout(const std::string& name, const std::string& component, bool withInput)
+{
+    auto button = [](const std::string& n) {
+        return Named(n, {Of("UISprite"), Of("UIButton")}, {Named("Label", {Of("UILabel")})});
+    };
+    nlohmann::json children = {
+        Named("BlackBG", {Of("UISprite"), Of("UIButton")}),
+        Named("MessagePivot", {Of("UITable")},
+              {Named("Label_TitleMessage", {Of("UILabel")}), Named("Label_Message", {Of("UILabel")})}),
+        Named("Button", {Of("UIGrid")}, {button("BTN_OK"), button("BTN_Cancel")}), button("BTN_Close")};
+    if (withInput)
+        children.push_back(Named("PopupInput", {Of("UIInput")},
+                                 {Named("Label", {Of("UILabel")}), Named("Sprite_Bg", {Of("UISprite")})}));
+    return Named(name, {Of("UIPanel"), Of(component)}, children);
+}
+
+class MessageBoxInputTest : public ScreenFrameworkFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFrameworkFixture::SetUp();
+        engine::RegisterAnimComponents();
+        RegisterOverlayComponents();
+        AddTemplate("UIG_MessageBox.prefab", BoxLayout("UIG_MessageBox", "QeUIG_MessageBox", false));
+        AddTemplate("UIG_MessageBox_Input.prefab",
+                    BoxLayout("UIG_MessageBox_Input", "QeUIG_MessageBox_Input", true));
+        Register();
+        EnterLobby();
+        box = UI().p_messageBox_input();
+        ASSERT_NE(box, nullptr);
+    }
+
+    void Open(std::vector<std::string>& log)
+    {
+        auto info = std::make_shared<QeMessageBoxInfo_Input>();
+        info->message = "Your name";
+        info->textOK = "확인";
+        info->textCancel = "취소";
+        info->type = QeE_MESSAGE_BOX_TYPE::OK_CANCEL;
+        info->keyboardType = engine::ui::KeyboardType::NamePhonePad;
+        info->handler = [&log](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
+        { log.push_back("answer:" + std::string(engine::Enum<QeE_MESSAGE_BOX_CONFIRM_TYPE>::Name(answer))); };
+        info->onChangeCallback = [&log](const std::string& text) { log.push_back("text:" + text); };
+        box->ShowMessage(info);
+    }
+    void Click(QeUIG_BoxBase* owner, const std::string& name)
+    {
+        owner->Owner()->FindDescendant(name)->GetComponent<engine::ui::UIButton>()->OnClick();
+    }
+
+    QeUIG_MessageBox_Input* box = nullptr;
+};
+
+TEST_F(MessageBoxInputTest, NameRulesInTheirOrder)
+{
+    const std::string korean = "\xEA\xB0\x80"; // one Hangul syllable
+    std::string eight, nine;
+    for (int i = 0; i < 8; ++i)
+        eight += korean;
+    nine = eight + korean;
+    const struct
+    {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"ab", ""},
+        {eight, ""},
+        {korean, "최소 2자 ~ 최대 8자 이내로 입력해주세요."},
+        {nine, "최소 2자 ~ 최대 8자 이내로 입력해주세요."},
+        {"a b", "특수문자나 공백은 불가능합니다."},
+        {"a\nb c", "개행문자 입력은 불가능합니다."},
+        {"badword1", ""}, // no word filter in the scene
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QeUIG_MessageBox_Input::NameErrorKey(c.text), c.error) << c.text;
+
+    auto* filter = engine::SceneObject::Create("SwearWordManager")->AddComponent<SwearWordManager>();
+    filter->SetNickNameWords({"BadWord"});
+    EXPECT_EQ(QeUIG_MessageBox_Input::NameErrorKey("mybadword1"), "금지 단어가 포함되어 있습니다.");
+    EXPECT_EQ(QeUIG_MessageBox_Input::NameErrorKey("goodname"), "");
+}
+
+TEST_F(MessageBoxInputTest, AcceptedTextAnswersOkThenHandsTheTextOver)
+{
+    std::vector<std::string> log;
+    Open(log);
+    ASSERT_TRUE(box->IsShown());
+    EXPECT_EQ(box->Input()->GetKeyboardType(), engine::ui::KeyboardType::NamePhonePad);
+    EXPECT_TRUE(box->Owner()->FindDescendant("BTN_Cancel")->ActiveSelf());
+    box->Input()->SetValue("Hero12");
+    Click(box, "BTN_OK");
+    EXPECT_EQ(log, (std::vector<std::string>{"answer:OK", "text:Hero12"}));
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ(box->Input()->Value(), "");
+
+    // The back key closes it without telling the handler.
+    log.clear();
+    Open(log);
+    EXPECT_TRUE(box->OnBack());
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MessageBoxInputTest, RejectedTextShowsTheReasonAndTheHandlerHearsErrorOk)
+{
+    std::vector<std::string> log;
+    Open(log);
+    box->Input()->SetValue("a b");
+    Click(box, "BTN_OK");
+    EXPECT_FALSE(box->IsShown());
+    QeUIG_MessageBox* plain = UI().p_messageBox();
+    ASSERT_TRUE(plain->IsShown());
+    EXPECT_EQ(plain->Owner()->FindDescendant("Label_Message")->GetComponent<engine::ui::UILabel>()->Text(),
+              "특수문자나 공백은 불가능합니다.");
+    EXPECT_TRUE(log.empty()); // the text is never handed over
+    Click(plain, "BTN_OK");
+    EXPECT_EQ(log, std::vector<std::string>{"answer:ERROR_OK"});
+}
+
+} // namespace
