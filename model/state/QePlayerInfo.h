@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records/PurchaseMethod.h"
 #include "model/records/User.h"
 #include "ui/QeSingleton.h"
 
@@ -19,6 +20,11 @@ public:
     void UpdateUserData(std::shared_ptr<Varnholt::Model::User> user);
     // Brings the current user's currency values up to date; nothing without a user.
     void UpdateUserData();
+
+    // True when the signed-in user holds at least `amount` of the currency; false without a user
+    // and for methods that are not a held currency (NONE, IAP). Gold and gems compare as floats;
+    // the other currencies compare with the amount truncated toward zero.
+    [[nodiscard]] bool IsEnoughCurrency(Varnholt::Model::PurchaseMethod currencyType, float amount) const;
 
     // The account is an administrator (from the lobby summary).
     bool p_isAdmin = false;

@@ -6,6 +6,7 @@
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIG_MessageBox_Input.h"
+#include "ui/screens/QeUIG_MessageBox_Input_Purchase.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"
 
 namespace
@@ -24,5 +25,6 @@ void RegisterOverlayComponents()
     RegisterOnce<QeUIG_FadeInOut>("QeUIG_FadeInOut");
     RegisterOnce<QeUIG_MessageBox>("QeUIG_MessageBox");
     RegisterOnce<QeUIG_MessageBox_Input>("QeUIG_MessageBox_Input");
+    RegisterOnce<QeUIG_MessageBox_Input_Purchase>("QeUIG_MessageBox_Input_Purchase");
     RegisterOnce<QeUIG_ToolTipBox>("QeUIG_ToolTipBox");
 }

@@ -22,6 +22,11 @@ size_t CharacterCount(std::string_view text)
 void QeUIG_MessageBox_Input::_Awake()
 {
     QeUIG_MessageBox::_Awake();
+    FindInput();
+}
+
+void QeUIG_MessageBox_Input::FindInput()
+{
     engine::SceneObject* input = QeOverlayChildren::Child(Owner(), "PopupInput");
     if (input == nullptr)
         return;
@@ -44,12 +49,17 @@ void QeUIG_MessageBox_Input::_ShowMessage(const std::shared_ptr<QeMessageBoxInfo
     QeOverlayChildren::SetActive(_goCancel.Get(), cancel);
     if (cancel)
         SetButtonLabel(_goCancel.Get(), LocalizationDB::Dynamic(input->textCancel));
+    ResetInput(*input);
+}
+
+void QeUIG_MessageBox_Input::ResetInput(const QeMessageBoxInfo_Input& info)
+{
     if (engine::ui::UIInput* field = _input.Get())
     {
         field->SetValue("", false);
-        field->SetKeyboardType(input->keyboardType);
+        field->SetKeyboardType(info.keyboardType);
     }
-    _onChangeCallback = input->onChangeCallback;
+    _onChangeCallback = info.onChangeCallback;
     QeOverlayChildren::SetActive(_goClose.Get(), isOnBack);
     LayOut();
 }

@@ -40,6 +40,12 @@ protected:
     void _Awake() override;
     void _ShowMessage(const std::shared_ptr<QeMessageBoxInfo>& info) override;
 
+    // Finds the text input "PopupInput", its label and its "Sprite_Bg".
+    void FindInput();
+    // Empties the input for a new record, takes its keyboard kind and text receiver, shows the
+    // close button when the back key may close the box, and lays the box out again.
+    void ResetInput(const QeMessageBoxInfo_Input& info);
+
     engine::Ref<engine::ui::UIInput> _input;
     engine::Ref<engine::ui::UILabel> _inputLabel;
     engine::Ref<engine::ui::UISprite> _inputBgSprite;
