@@ -1,5 +1,6 @@
 #include "ui/screens/QeUIG_MessageBox_Input.h"
 
+#include "MessageBoxLayouts.h"
 #include "ScreenFrameworkFixture.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIInput.h"
@@ -13,30 +14,7 @@
 
 namespace
 {
-nlohmann::json Named(const std::string& name, nlohmann::json components = nlohmann::json::array(),
-                     nlohmann::json children = nlohmann::json::array())
-{
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
-nlohmann::json Of(const std::string& type)
-{
-    return {{"type", type}};
-}
-nlohmann::json BoxLayout(const std::string& name, const std::string& component, bool withInput)
-{
-    auto button = [](const std::string& n) {
-        return Named(n, {Of("UISprite"), Of("UIButton")}, {Named("Label", {Of("UILabel")})});
-    };
-    nlohmann::json children = {
-        Named("BlackBG", {Of("UISprite"), Of("UIButton")}),
-        Named("MessagePivot", {Of("UITable")},
-              {Named("Label_TitleMessage", {Of("UILabel")}), Named("Label_Message", {Of("UILabel")})}),
-        Named("Button", {Of("UIGrid")}, {button("BTN_OK"), button("BTN_Cancel")}), button("BTN_Close")};
-    if (withInput)
-        children.push_back(Named("PopupInput", {Of("UIInput")},
-                                 {Named("Label", {Of("UILabel")}), Named("Sprite_Bg", {Of("UISprite")})}));
-    return Named(name, {Of("UIPanel"), Of(component)}, children);
-}
+using namespace MessageBoxLayouts;
 
 class MessageBoxInputTest : public ScreenFrameworkFixture
 {
