@@ -155,6 +155,9 @@ void BootClient(const ClientOptions& options)
             if (framesDone || engine::Services::Shell()->IsQuitRequested() || StopSignalReceived())
                 engine::Runtime::Instance().RequestQuit();
         });
+    // Settings changed during a frame are written once, at its end (a slider dragged across many
+    // values costs one write per frame, not one per value), and at pause, focus loss and quit.
+    runtime.SetPersistHook([] { engine::Services::FlushPreferences(); });
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
 
     RegisterGameScenes();
@@ -204,5 +207,8 @@ int RunClient(int argc, char** argv)
     BootClient(*options);
     runtime.RunMainLoop();
     QeLogger::Log("[ClientApp] stopped cleanly");
+    // Released here rather than among the statics at exit, where the log may already be gone: a
+    // preference store whose last write was held back still says so.
+    engine::Services::Reset();
     return 0;
 }

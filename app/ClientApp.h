@@ -30,8 +30,10 @@ void ConfigureClientPlatform(std::string_view executablePath, const std::string&
 
 // Sets the game up on the current world, on whatever clock it runs: the components templates may
 // name, the input step (which also ends the run after options.frames frames, or once the shell
-// or a signal asks to quit), 60 frames per second, the seven scenes, the resource manager with the
-// built-in resources, and the load of the start scene, which completes in the first frame.
+// or a signal asks to quit), the persist step (the preference store writes what changed, at the
+// end of each frame and at pause, focus loss and quit), 60 frames per second, the seven scenes,
+// the resource manager with the built-in resources, and the load of the start scene, which
+// completes in the first frame.
 // Main thread, between frames.
 void BootClient(const ClientOptions& options);
 

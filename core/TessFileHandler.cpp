@@ -11,8 +11,13 @@
 #include "engine/text/Utf.h"
 #include "engine/threading/WorkerPool.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -48,31 +53,235 @@ engine::Result<engine::crypto::KeyAndIv> CurrentKeys()
     return TessFileHandler::DeriveKeyAndIv(LocalStoreKeys::Current().fileKey);
 }
 
+using engine::crypto::kAesBlockSize;
+
+// The encrypted layout's length for a text of `length` UTF-8 bytes.
+constexpr size_t EncryptedLength(size_t length)
+{
+    return engine::crypto::Pkcs7PaddedLength(engine::kUtf8ByteOrderMark.size() + length, kAesBlockSize);
+}
+
+// Enciphers the byte-order mark, the text and the padding straight into `output`
+// (EncryptedLength(text.size()) bytes): only the first and the last block are put together on the
+// stack, every block between goes from the text to the output.
+engine::Result<void> EncryptInto(std::string_view text, const engine::crypto::KeyAndIv& keys,
+                                 std::span<uint8_t> output)
+{
+    auto stream = engine::crypto::BlockCipherStream::Aes256Cbc(keys.key, keys.iv,
+                                                               engine::crypto::CipherDirection::Encrypt);
+    if (!stream)
+    {
+        return stream.GetError();
+    }
+    const engine::crypto::ByteView bytes = engine::crypto::AsBytes(text);
+    const size_t mark = engine::kUtf8ByteOrderMark.size();
+    uint8_t block[kAesBlockSize];
+    std::memcpy(block, engine::kUtf8ByteOrderMark.data(), mark);
+    size_t taken = std::min(bytes.size(), kAesBlockSize - mark);
+    if (taken > 0)
+    {
+        std::memcpy(block + mark, bytes.data(), taken);
+    }
+    size_t filled = mark + taken;
+    size_t written = 0;
+    if (filled == kAesBlockSize)
+    {
+        if (auto done = stream->Update(engine::crypto::ByteView(block), output.first(kAesBlockSize)); !done)
+        {
+            return done;
+        }
+        written = kAesBlockSize;
+        const size_t whole = (bytes.size() - taken) / kAesBlockSize * kAesBlockSize;
+        if (auto done = stream->Update(bytes.subspan(taken, whole), output.subspan(written, whole)); !done)
+        {
+            return done;
+        }
+        written += whole;
+        taken += whole;
+        filled = bytes.size() - taken;
+        if (filled > 0)
+        {
+            std::memcpy(block, bytes.data() + taken, filled);
+        }
+    }
+    std::memset(block + filled, static_cast<int>(kAesBlockSize - filled), kAesBlockSize - filled);
+    return stream->Update(engine::crypto::ByteView(block), output.subspan(written));
+}
+
+// Deciphers a file's bytes into the text they hold. With the byte-order mark our writers put
+// first, the first block is deciphered on the stack and everything after the mark straight into
+// the text, sized once; the padding is then cut off the end. Anything else (a single block, another
+// byte-order mark or none) goes through the general text decoding.
+engine::Result<std::string> DecryptToText(engine::crypto::ByteView cipher,
+                                          const engine::crypto::KeyAndIv& keys)
+{
+    if (cipher.empty() || cipher.size() % kAesBlockSize != 0)
+    {
+        return engine::Error("AES-256-CBC: ciphertext length " + std::to_string(cipher.size()) +
+                             " is not a positive multiple of " + std::to_string(kAesBlockSize));
+    }
+    auto stream = engine::crypto::BlockCipherStream::Aes256Cbc(keys.key, keys.iv,
+                                                               engine::crypto::CipherDirection::Decrypt);
+    if (!stream)
+    {
+        return stream.GetError();
+    }
+    uint8_t first[kAesBlockSize];
+    if (auto done = stream->Update(cipher.first(kAesBlockSize), first); !done)
+    {
+        return done.GetError();
+    }
+    const engine::crypto::ByteView rest = cipher.subspan(kAesBlockSize);
+    const std::string_view mark = engine::kUtf8ByteOrderMark;
+    if (!rest.empty() && std::memcmp(first, mark.data(), mark.size()) == 0)
+    {
+        std::string text;
+        text.resize(cipher.size() - mark.size());
+        const size_t head = kAesBlockSize - mark.size();
+        std::memcpy(text.data(), first + mark.size(), head);
+        auto* tail = reinterpret_cast<uint8_t*>(text.data()) + head;
+        if (auto done = stream->Update(rest, std::span(tail, rest.size())); !done)
+        {
+            return done.GetError();
+        }
+        engine::Result<size_t> padding = engine::crypto::Pkcs7PaddingLength(
+            std::span(tail + rest.size() - kAesBlockSize, kAesBlockSize), kAesBlockSize);
+        if (!padding)
+        {
+            return engine::Error("AES-256-CBC: " + padding.ErrorMessage());
+        }
+        text.resize(text.size() - padding.Value());
+        if (!engine::IsValidUtf8(text))
+        {
+            return engine::SanitizeUtf8(text);
+        }
+        return text;
+    }
+
+    engine::crypto::Bytes plain(cipher.size());
+    std::memcpy(plain.data(), first, kAesBlockSize);
+    if (auto done = stream->Update(rest, std::span(plain).subspan(kAesBlockSize)); !done)
+    {
+        return done.GetError();
+    }
+    engine::Result<size_t> padding = engine::crypto::Pkcs7PaddingLength(plain, kAesBlockSize);
+    if (!padding)
+    {
+        return engine::Error("AES-256-CBC: " + padding.ErrorMessage());
+    }
+    plain.resize(plain.size() - padding.Value());
+    return engine::DecodeWithByteOrderMark(plain);
+}
+
 engine::Result<void> WriteEncrypted(const std::string& filename, std::string_view data,
                                     const engine::crypto::KeyAndIv& keys)
 {
-    engine::Result<engine::crypto::Bytes> cipher = TessFileHandler::EncryptText(data, keys);
-    if (cipher.IsError())
+    // Valid text (nearly always) is enciphered from where it lies; only broken UTF-8 is copied.
+    std::string sanitized;
+    if (!engine::IsValidUtf8(data))
     {
-        return cipher.GetError().WithContext("cannot encipher '" + filename + "'");
+        sanitized = engine::SanitizeUtf8(data);
+        data = sanitized;
     }
-    return engine::Files::WriteAtomically(filename, engine::crypto::ToText(cipher.Value()));
+    const size_t length = EncryptedLength(data.size());
+    auto cipher = std::make_unique_for_overwrite<uint8_t[]>(length);
+    if (auto done = EncryptInto(data, keys, std::span(cipher.get(), length)); !done)
+    {
+        return done.GetError().WithContext("cannot encipher '" + filename + "'");
+    }
+    return engine::Files::WriteAtomically(
+        filename, std::string_view(reinterpret_cast<const char*>(cipher.get()), length));
+}
+
+// The fast read of a file our writers made: its first block is read and deciphered on the stack;
+// when it starts with the byte-order mark, the rest of the file is read straight into the text
+// (sized once) just after the mark's 13 companions and deciphered in place, so the file's bytes
+// exist in one buffer, the one returned. None when the file is of another shape or changed while
+// it was read; the caller then takes the general path.
+std::optional<engine::Result<std::string>> ReadEncryptedInPlace(engine::FileReader& file,
+                                                                const engine::crypto::KeyAndIv& keys)
+{
+    const uint64_t size = file.SizeAtOpen();
+    if (size <= kAesBlockSize || size % kAesBlockSize != 0 || size > std::string().max_size())
+    {
+        return std::nullopt;
+    }
+    auto stream = engine::crypto::BlockCipherStream::Aes256Cbc(keys.key, keys.iv,
+                                                               engine::crypto::CipherDirection::Decrypt);
+    if (!stream)
+    {
+        return engine::Result<std::string>(stream.GetError());
+    }
+    uint8_t first[kAesBlockSize];
+    engine::Result<size_t> got = file.Read(first);
+    if (!got)
+    {
+        return engine::Result<std::string>(got.GetError());
+    }
+    const std::string_view mark = engine::kUtf8ByteOrderMark;
+    if (got.Value() != kAesBlockSize || !stream->Update(first, first) ||
+        std::memcmp(first, mark.data(), mark.size()) != 0)
+    {
+        return std::nullopt;
+    }
+    std::string text;
+    text.resize(static_cast<size_t>(size) - mark.size());
+    const size_t head = kAesBlockSize - mark.size();
+    std::memcpy(text.data(), first + mark.size(), head);
+    const std::span<uint8_t> rest(reinterpret_cast<uint8_t*>(text.data()) + head, text.size() - head);
+    got = file.Read(rest);
+    if (!got)
+    {
+        return engine::Result<std::string>(got.GetError());
+    }
+    uint8_t beyond = 0;
+    engine::Result<size_t> more = file.Read(std::span(&beyond, 1));
+    if (got.Value() != rest.size() || !more || more.Value() != 0)
+    {
+        return std::nullopt;
+    }
+    if (auto done = stream->Update(rest, rest); !done)
+    {
+        return engine::Result<std::string>(done.GetError());
+    }
+    engine::Result<size_t> padding =
+        engine::crypto::Pkcs7PaddingLength(rest.last(kAesBlockSize), kAesBlockSize);
+    if (!padding)
+    {
+        return engine::Result<std::string>(engine::Error("AES-256-CBC: " + padding.ErrorMessage()));
+    }
+    text.resize(text.size() - padding.Value());
+    if (!engine::IsValidUtf8(text))
+    {
+        return engine::Result<std::string>(engine::SanitizeUtf8(text));
+    }
+    return engine::Result<std::string>(std::move(text));
 }
 
 engine::Result<std::string> ReadEncrypted(const std::string& filename, const engine::crypto::KeyAndIv& keys)
 {
-    engine::Result<std::string> bytes = engine::Files::Read(filename);
-    if (bytes.IsError())
+    engine::Result<engine::FileReader> file = engine::FileReader::Open(filename);
+    if (file.IsError())
     {
-        return bytes.GetError();
+        return file.GetError();
     }
-    engine::Result<std::string> text =
-        TessFileHandler::DecryptText(engine::crypto::AsBytes(bytes.Value()), keys);
-    if (text.IsError())
+    std::optional<engine::Result<std::string>> text = ReadEncryptedInPlace(file.Value(), keys);
+    if (!text)
     {
-        return text.GetError().WithContext("cannot decipher '" + filename + "'");
+        // Another shape (a short file, no byte-order mark, a length that is not whole blocks) or a
+        // file that changed meanwhile: the whole file as it is now, through the general decoding.
+        engine::Result<engine::FileBuffer> bytes = engine::Files::ReadBuffer(filename);
+        if (bytes.IsError())
+        {
+            return bytes.GetError();
+        }
+        text = DecryptToText(bytes->View(), keys);
     }
-    return text;
+    if (text->IsError())
+    {
+        return text->GetError().WithContext("cannot decipher '" + filename + "'");
+    }
+    return std::move(*text);
 }
 
 } // namespace
@@ -271,17 +480,22 @@ engine::Result<engine::crypto::KeyAndIv> TessFileHandler::DeriveKeyAndIv(std::st
 engine::Result<engine::crypto::Bytes> TessFileHandler::EncryptText(std::string_view text,
                                                                    const engine::crypto::KeyAndIv& keys)
 {
-    return engine::crypto::Aes256CbcEncrypt(keys.key, keys.iv,
-                                            engine::crypto::AsBytes(WithByteOrderMark(text)));
+    std::string sanitized;
+    if (!engine::IsValidUtf8(text))
+    {
+        sanitized = engine::SanitizeUtf8(text);
+        text = sanitized;
+    }
+    engine::crypto::Bytes cipher(EncryptedLength(text.size()));
+    if (auto done = EncryptInto(text, keys, cipher); !done)
+    {
+        return done.GetError();
+    }
+    return cipher;
 }
 
 engine::Result<std::string> TessFileHandler::DecryptText(engine::crypto::ByteView cipher,
                                                          const engine::crypto::KeyAndIv& keys)
 {
-    engine::Result<engine::crypto::Bytes> plain = engine::crypto::Aes256CbcDecrypt(keys.key, keys.iv, cipher);
-    if (plain.IsError())
-    {
-        return plain.GetError();
-    }
-    return engine::DecodeWithByteOrderMark(plain.Value());
+    return DecryptToText(cipher, keys);
 }

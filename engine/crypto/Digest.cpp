@@ -9,18 +9,34 @@ namespace engine::crypto
 namespace
 {
 
+// Fetched from the provider once per process and kept: initialising a context with the built-in
+// handles (EVP_sha1() ...) looks the implementation up again on every init, which costs more than
+// digesting a short message. The fetched objects live until exit.
+const EVP_MD* Fetched(const char* name, const EVP_MD* builtIn)
+{
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, name, nullptr);
+    return fetched != nullptr ? fetched : builtIn;
+}
+
 const EVP_MD* MessageDigest(DigestAlgorithm algorithm)
 {
     switch (algorithm)
     {
     case DigestAlgorithm::Md5:
-        return EVP_md5();
-    case DigestAlgorithm::Sha1:
-        return EVP_sha1();
-    case DigestAlgorithm::Sha256:
-        return EVP_sha256();
+    {
+        static const EVP_MD* const md5 = Fetched("MD5", EVP_md5());
+        return md5;
     }
-    return EVP_sha256();
+    case DigestAlgorithm::Sha1:
+    {
+        static const EVP_MD* const sha1 = Fetched("SHA1", EVP_sha1());
+        return sha1;
+    }
+    case DigestAlgorithm::Sha256:
+        break;
+    }
+    static const EVP_MD* const sha256 = Fetched("SHA256", EVP_sha256());
+    return sha256;
 }
 
 // The built-in digests cannot fail short of memory exhaustion; carrying on with a wrong digest

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace engine
 {
@@ -128,25 +129,31 @@ bool MatchFrom(std::string_view name, std::string_view pattern)
     return p == pattern.size();
 }
 
-} // namespace
-
-Result<std::string> Files::Read(const fs::path& path)
+// Reads a whole file into storage that `room(size, keep)` provides: room for `size` bytes whose
+// first `keep` bytes are what was read so far. The first room is the file's size and one byte
+// more, so a file read whole takes one read and one more that sees its end, each straight into
+// the final storage; a file that grows meanwhile is still read to its end. Answers the length.
+template <typename Room> Result<size_t> ReadWhole(const fs::path& path, Room room)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.IsOpen())
         return Error(SystemError("cannot open", path, errno));
-    std::string content;
-    // Sized up front so a large file is not copied again with each growth; the loop still reads
-    // to the end, so a file that grows or shrinks meanwhile is read as it is.
     struct stat info
     {
     };
+    size_t capacity = 4096;
     if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0)
-        content.reserve(static_cast<size_t>(info.st_size));
-    char buffer[64 * 1024];
+        capacity = static_cast<size_t>(info.st_size) + 1;
+    auto* data = room(capacity, size_t{0});
+    size_t length = 0;
     for (;;)
     {
-        ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (length == capacity)
+        {
+            capacity *= 2;
+            data = room(capacity, length);
+        }
+        ssize_t got = ::read(fd.Get(), data + length, capacity - length);
         if (got < 0)
         {
             if (errno == EINTR)
@@ -155,18 +162,119 @@ Result<std::string> Files::Read(const fs::path& path)
         }
         if (got == 0)
             break;
-        content.append(buffer, static_cast<size_t>(got));
+        length += static_cast<size_t>(got);
     }
+    return length;
+}
+
+} // namespace
+
+Result<FileReader> FileReader::Open(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Error(SystemError("cannot open", path, errno));
+    struct stat info
+    {
+    };
+    const uint64_t size =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+    return FileReader(fd, size, path);
+}
+
+FileReader::FileReader(int fd, uint64_t size, fs::path path) : _fd(fd), _size(size), _path(std::move(path)) {}
+
+FileReader::FileReader(FileReader&& other) noexcept
+    : _fd(std::exchange(other._fd, -1)), _size(other._size), _path(std::move(other._path))
+{
+}
+
+FileReader& FileReader::operator=(FileReader&& other) noexcept
+{
+    if (this != &other)
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+        _fd = std::exchange(other._fd, -1);
+        _size = other._size;
+        _path = std::move(other._path);
+    }
+    return *this;
+}
+
+FileReader::~FileReader()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+Result<size_t> FileReader::Read(std::span<uint8_t> buffer)
+{
+    if (_fd < 0)
+        return Error(SystemError("cannot read", _path, EBADF));
+    size_t length = 0;
+    while (length < buffer.size())
+    {
+        const ssize_t got = ::read(_fd, buffer.data() + length, buffer.size() - length);
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return Error(SystemError("cannot read", _path, errno));
+        }
+        if (got == 0)
+            break;
+        length += static_cast<size_t>(got);
+    }
+    return length;
+}
+
+Result<std::string> Files::Read(const fs::path& path)
+{
+    std::string content;
+    auto length = ReadWhole(path,
+                            [&](size_t size, size_t)
+                            {
+                                content.resize(size);
+                                return content.data();
+                            });
+    if (!length)
+        return length.GetError();
+    content.resize(length.Value());
     return content;
 }
 
 Result<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path)
 {
-    auto text = Read(path);
-    if (!text)
-        return text.GetError();
-    const std::string& bytes = text.Value();
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    std::vector<uint8_t> content;
+    auto length = ReadWhole(path,
+                            [&](size_t size, size_t)
+                            {
+                                content.resize(size);
+                                return content.data();
+                            });
+    if (!length)
+        return length.GetError();
+    content.resize(length.Value());
+    return content;
+}
+
+Result<FileBuffer> Files::ReadBuffer(const fs::path& path)
+{
+    FileBuffer buffer;
+    auto length = ReadWhole(path,
+                            [&](size_t size, size_t keep)
+                            {
+                                auto larger = std::make_unique_for_overwrite<uint8_t[]>(size);
+                                if (keep > 0)
+                                    std::memcpy(larger.get(), buffer.bytes.get(), keep);
+                                buffer.bytes = std::move(larger);
+                                return buffer.bytes.get();
+                            });
+    if (!length)
+        return length.GetError();
+    buffer.size = length.Value();
+    return buffer;
 }
 
 Result<void> Files::Write(const fs::path& path, std::string_view bytes)

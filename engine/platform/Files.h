@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,44 @@ struct FileListOptions
     bool includeHidden = false;
 };
 
+// A whole file's bytes in one allocation that was not zero-filled first.
+struct FileBuffer
+{
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+
+    std::span<const uint8_t> View() const { return {bytes.get(), size}; }
+    std::span<uint8_t> MutableView() { return {bytes.get(), size}; }
+};
+
+// An existing file opened for reading from its start, for readers that place its bytes where they
+// finally belong themselves. The file is closed when the reader goes. One owner, one thread.
+class FileReader
+{
+public:
+    [[nodiscard]] static Result<FileReader> Open(const std::filesystem::path& path);
+
+    FileReader(FileReader&& other) noexcept;
+    FileReader& operator=(FileReader&& other) noexcept;
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+    ~FileReader();
+
+    // The file's size when it was opened; it may change while it is read.
+    uint64_t SizeAtOpen() const { return _size; }
+
+    // Fills `buffer` from where the last read ended; fewer bytes only at the end of the file.
+    // Answers how many bytes were read.
+    [[nodiscard]] Result<size_t> Read(std::span<uint8_t> buffer);
+
+private:
+    FileReader(int fd, uint64_t size, std::filesystem::path path);
+
+    int _fd = -1;
+    uint64_t _size = 0;
+    std::filesystem::path _path;
+};
+
 // Small whole-file operations on the local file system. Every call runs on the caller's thread
 // (main or worker) and touches only the paths it is given; nothing is cached. Failures come back
 // as a Result whose error names the path and the system's reason; nothing here logs.
@@ -34,6 +74,10 @@ public:
     // The whole content of an existing regular file, as bytes.
     static Result<std::string> Read(const std::filesystem::path& path);
     static Result<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
+    // The same into a buffer that is not zero-filled first, for readers that only pass the bytes on
+    // (a decipher step that writes its output elsewhere). Each read goes straight into the
+    // buffer that is returned: a file is read with no copy in between.
+    static Result<FileBuffer> ReadBuffer(const std::filesystem::path& path);
 
     // Creates or truncates the file and writes the bytes. A failure part way can leave the file
     // short; use WriteAtomically where the old content must survive a failed or interrupted write.

@@ -60,7 +60,7 @@ void MemoryPreferences::DeleteKey(std::string_view key)
             return;
         _values.erase(it);
     }
-    OnChanged();
+    OnChanged(key);
 }
 
 void MemoryPreferences::DeleteAll()
@@ -71,7 +71,7 @@ void MemoryPreferences::DeleteAll()
             return;
         _values.clear();
     }
-    OnChanged();
+    OnCleared();
 }
 
 std::map<std::string, PreferenceValue> MemoryPreferences::Snapshot() const
@@ -80,10 +80,16 @@ std::map<std::string, PreferenceValue> MemoryPreferences::Snapshot() const
     return {_values.begin(), _values.end()};
 }
 
-void MemoryPreferences::ReplaceAll(std::map<std::string, PreferenceValue, std::less<>> values)
+void MemoryPreferences::ReplaceAll(Table values)
 {
     std::lock_guard lock(_mutex);
     _values = std::move(values);
+}
+
+void MemoryPreferences::Modify(const std::function<void(Table&)>& change)
+{
+    std::lock_guard lock(_mutex);
+    change(_values);
 }
 
 void MemoryPreferences::Store(std::string_view key, PreferenceValue value)
@@ -104,7 +110,7 @@ void MemoryPreferences::Store(std::string_view key, PreferenceValue value)
             it->second = std::move(value);
         }
     }
-    OnChanged();
+    OnChanged(key);
 }
 
 } // namespace engine

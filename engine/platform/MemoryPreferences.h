@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -35,15 +36,21 @@ public:
     std::map<std::string, PreferenceValue> Snapshot() const;
 
 protected:
-    // Called after a call changed the table (not when it stored a value equal to the old one).
-    virtual void OnChanged() {}
-    void ReplaceAll(std::map<std::string, PreferenceValue, std::less<>> values);
+    using Table = std::map<std::string, PreferenceValue, std::less<>>;
+
+    // Called after a call changed the table (not when it stored a value equal to the old one),
+    // outside the table's lock: OnChanged with the key set or deleted, OnCleared after DeleteAll.
+    virtual void OnChanged(std::string_view key) { (void)key; }
+    virtual void OnCleared() {}
+    void ReplaceAll(Table values);
+    // Runs `change` on the table under its lock, so it sees and leaves the table whole; no hook runs.
+    void Modify(const std::function<void(Table&)>& change);
 
 private:
     void Store(std::string_view key, PreferenceValue value);
 
     mutable std::mutex _mutex;
-    std::map<std::string, PreferenceValue, std::less<>> _values;
+    Table _values;
 };
 
 } // namespace engine

@@ -31,6 +31,13 @@ public:
     // Writes the contents to storage now. False when that failed (the failure is logged and the
     // values stay in memory, so a later Save can still write them).
     [[nodiscard]] virtual bool Save() = 0;
+
+    // Writes what changed since the last write, if anything; a store that writes nothing or has
+    // nothing pending succeeds at once. False when the write failed (the changes stay pending for
+    // the next call). The platform calls it once at the end of every frame and when the app
+    // pauses, loses the focus or quits, so a store may keep changes in memory until then instead
+    // of writing each one.
+    [[nodiscard]] virtual bool Flush() { return true; }
 };
 
 } // namespace engine

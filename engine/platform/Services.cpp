@@ -164,6 +164,19 @@ void Services::BeginInputFrame()
     Input()->BeginFrame();
 }
 
+void Services::FlushPreferences()
+{
+    std::shared_ptr<IPreferences> preferences;
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard lock(registry.mutex);
+        preferences = registry.installed.preferences;
+    }
+    // A failure is logged by the store and its changes stay pending for the next call.
+    if (preferences)
+        (void)preferences->Flush();
+}
+
 void Services::Reset()
 {
     Restore({});

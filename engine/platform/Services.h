@@ -73,6 +73,11 @@ public:
     // The input step of the frame: the runtime's input phase calls this once per frame, first.
     static void BeginInputFrame();
 
+    // The write-back step: writes what the installed preference store has pending (see
+    // IPreferences::Flush). Makes no store: with none installed there is nothing to write. The app
+    // runs it as the runtime's persist hook, last in every frame and at pause, focus loss and quit.
+    static void FlushPreferences();
+
     // Forgets every installed service (defaults are made again on next use).
     static void Reset();
     static Installed Current();

@@ -116,21 +116,7 @@ void Runtime::Tick()
     }
 
     // 2. Input: the platform layer's hook samples keys, touches and pointers for this frame.
-    if (_inputHook)
-    {
-        try
-        {
-            _inputHook();
-        }
-        catch (const std::exception& e)
-        {
-            LogError(std::string("[Runtime] the input step threw: ") + e.what());
-        }
-        catch (...)
-        {
-            LogError("[Runtime] the input step threw a non-standard exception");
-        }
-    }
+    RunPlatformHook(_inputHook, "the input step");
 
     // 3. The fixed steps due by now (0..n). Each: Start of components enabled since, FixedUpdate
     //    in creation order, then the routines waiting for fixed steps.
@@ -160,9 +146,31 @@ void Runtime::Tick()
     // 9. Scene loads requested in an earlier frame, in request order.
     ApplySceneLoads();
 
+    // 10. The platform layer's write-back (the preference store writes what this frame changed),
+    //     after everything above that may have stored something.
+    RunPlatformHook(_persistHook, "the persist step");
+
     // Compact the lists the passes above only marked.
     EndFrame();
     _inTick = false;
+}
+
+void Runtime::RunPlatformHook(const std::function<void()>& hook, const char* step)
+{
+    if (!hook)
+        return;
+    try
+    {
+        hook();
+    }
+    catch (const std::exception& e)
+    {
+        LogError(std::string("[Runtime] ") + step + " threw: " + e.what());
+    }
+    catch (...)
+    {
+        LogError(std::string("[Runtime] ") + step + " threw a non-standard exception");
+    }
 }
 
 void Runtime::BeginFrame()
@@ -294,6 +302,9 @@ void Runtime::SetApplicationPaused(bool paused)
         return;
     _paused = paused;
     DispatchApplicationHook([paused](Component& c) { c.OnApplicationPause(paused); }, "OnApplicationPause");
+    // A paused app may be killed without another word.
+    if (paused)
+        RunPlatformHook(_persistHook, "the persist step");
 }
 
 void Runtime::SetApplicationFocus(bool focused)
@@ -302,12 +313,17 @@ void Runtime::SetApplicationFocus(bool focused)
         return;
     _focused = focused;
     DispatchApplicationHook([focused](Component& c) { c.OnApplicationFocus(focused); }, "OnApplicationFocus");
+    if (!focused)
+        RunPlatformHook(_persistHook, "the persist step");
 }
 
 void Runtime::Shutdown()
 {
     DispatchApplicationHook([](Component& c) { c.OnApplicationQuit(); }, "OnApplicationQuit");
+    // Reset removes the hook; the teardown's OnDisable and OnDestroy may still store something.
+    std::function<void()> persist = _persistHook;
     Reset();
+    RunPlatformHook(persist, "the persist step");
 }
 
 void Runtime::RunMainLoop()
@@ -360,6 +376,7 @@ void Runtime::Reset(std::shared_ptr<FrameClock> clock)
     TemplateRegistry::Clear();
     MainThreadQueue::Instance().Clear();
     _inputHook = nullptr;
+    _persistHook = nullptr;
 
     _realtime = 0.0;
     _deltaTime = 0.0;

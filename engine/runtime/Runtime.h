@@ -42,11 +42,13 @@ public:
     // Asks the main loop to end after the current frame.
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
-    // OnApplicationQuit on every live component, then Reset.
+    // OnApplicationQuit on every live component, then Reset, then the persist hook that was
+    // installed (so what the quit and destroy hooks stored is written too).
     void Shutdown();
 
     // Called by the platform layer when the app goes to or comes back from the background, and
-    // when it loses or gains the input focus; each change runs the matching hook.
+    // when it loses or gains the input focus; each change runs the matching hook, and going to
+    // the background or losing the focus then runs the persist hook.
     void SetApplicationPaused(bool paused);
     bool IsApplicationPaused() const { return _paused; }
     void SetApplicationFocus(bool focused);
@@ -54,6 +56,10 @@ public:
 
     // The input step of the frame (the platform layer installs one; none by default).
     void SetInputHook(std::function<void()> hook) { _inputHook = std::move(hook); }
+    // The write-back step of the platform layer (none by default): runs last in every frame, once,
+    // and right after the components heard that the app pauses, loses the focus or quits, so what
+    // they stored reaches storage before the process can be suspended or killed. Reset removes it.
+    void SetPersistHook(std::function<void()> hook) { _persistHook = std::move(hook); }
 
     FrameClock& Clock() { return *_clock; }
 
@@ -123,6 +129,8 @@ private:
     // Removes the scene listener of that id (of either kind) when the token goes.
     Subscription ListenerToken(uint64_t id);
     void EndFrame();
+    // Runs a platform hook, logging what it throws.
+    void RunPlatformHook(const std::function<void()>& hook, const char* step);
 
     // ---- Objects ----
     void AddRoot(std::unique_ptr<SceneObject> root);
@@ -183,6 +191,7 @@ private:
     bool _focused = true;
     bool _quitRequested = false;
     std::function<void()> _inputHook;
+    std::function<void()> _persistHook;
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components; // creation order; null where destroyed

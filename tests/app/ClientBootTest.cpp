@@ -1,6 +1,8 @@
 #include "app/ClientApp.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
+#include "core/QeUserConfig.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/platform/FilePreferences.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "resources/QeResourceManager.h"
@@ -111,6 +113,49 @@ TEST_F(ClientBootTest, TheShellsQuitEndsTheRun)
     EXPECT_FALSE(world.World().QuitRequested());
     Step();
     EXPECT_TRUE(world.World().QuitRequested());
+}
+
+TEST_F(ClientBootTest, SettingsAreWrittenOnceAtTheEndOfAFrameAndWhenTheAppPausesOrQuits)
+{
+    int writes = 0;
+    engine::FilePreferences::FileAccess access = engine::FilePreferences::SystemFileAccess();
+    access.writeAtomically =
+        [&writes, write = access.writeAtomically](const std::string& path, std::string_view bytes)
+    {
+        ++writes;
+        return write(path, bytes);
+    };
+    const std::string path = services.Root() + "/preferences.dat";
+    auto preferences = std::make_shared<engine::FilePreferences>(path, access);
+    engine::Services::SetPreferences(preferences);
+    BootClient(ClientOptions{});
+    Step();
+    writes = 0;
+
+    // A volume slider dragged across forty values within one frame.
+    for (int drag = 0; drag <= 40; ++drag)
+        QeUserConfig::Instance().SaveVolumeBGM(static_cast<float>(drag) / 40.0f);
+    EXPECT_EQ(writes, 0);
+    Step();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(engine::FilePreferences(path).Snapshot(), preferences->Snapshot());
+    Step();
+    EXPECT_EQ(writes, 1) << "a frame without changes writes nothing";
+
+    QeUserConfig::Instance().SaveVolumeFX(0.5f);
+    world.World().SetApplicationPaused(true);
+    EXPECT_EQ(writes, 2) << "written as the app goes to the background";
+    world.World().SetApplicationPaused(false);
+    QeUserConfig::Instance().SaveVolumeVoice(0.25f);
+    world.World().SetApplicationFocus(false);
+    EXPECT_EQ(writes, 3) << "and as it loses the focus";
+    world.World().SetApplicationFocus(true);
+
+    QeUserConfig::Instance().SaveNotch(12.0f);
+    world.World().Shutdown();
+    EXPECT_EQ(writes, 4) << "and as it quits";
+    EXPECT_EQ(engine::FilePreferences(path).Snapshot(), preferences->Snapshot());
+    EXPECT_FLOAT_EQ(QeUserConfig::Instance().GetNotch(), 12.0f);
 }
 
 TEST(ClientAssets, TheRepositoryFolderServesWhenNothingIsBesideTheExecutable)

@@ -4,6 +4,7 @@
 #include "engine/crypto/Cipher.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/platform/Files.h"
+#include "engine/text/Utf.h"
 #include "engine/threading/MainThreadQueue.h"
 
 #include <chrono>
@@ -124,6 +125,89 @@ TEST_F(TessFileHandlerTest, ReadingEncryptedFilesFailsOnMissingShortOrForeignDat
     ASSERT_TRUE(foreign.IsError()) << "a file of another key string is refused, not read as garbage";
     EXPECT_EQ(foreign.ErrorMessage().find("another key!"), std::string::npos);
     EXPECT_EQ(foreign.ErrorMessage().find("qornitvel"), std::string::npos);
+}
+
+TEST_F(TessFileHandlerTest, EveryTextLengthHasTheLayoutAndReadsBack)
+{
+    // Around the first block (3 + 13 bytes), the second, and well beyond.
+    const std::string path = PathOf("saved_data_lengths");
+    auto keys = TessFileHandler::DeriveKeyAndIv("qornitvel$%^");
+    ASSERT_TRUE(keys);
+    for (size_t length : {0, 1, 12, 13, 14, 28, 29, 30, 45, 1000, 70000})
+    {
+        SCOPED_TRACE(length);
+        std::string text;
+        for (size_t i = 0; text.size() < length; ++i)
+            text += i % 5 == 4 ? std::string("가") : std::string(1, static_cast<char>('a' + i % 26));
+        text = engine::TruncateUtf8Bytes(text, length);
+        ASSERT_TRUE(TessFileHandler::WriteEncryptFile(path, text));
+        const std::string raw = RawBytes(path);
+        EXPECT_EQ(raw.size(), engine::crypto::Pkcs7PaddedLength(3 + text.size(), 16));
+        auto plain = engine::crypto::Aes256CbcDecrypt(keys->key, keys->iv, engine::crypto::AsBytes(raw));
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(engine::crypto::ToText(*plain), "\xEF\xBB\xBF" + text);
+        EXPECT_EQ(TessFileHandler::ReadEncryptFile(path).Value(), text);
+        EXPECT_EQ(TessFileHandler::DecryptText(engine::crypto::AsBytes(raw), *keys).Value(), text);
+        EXPECT_EQ(TessFileHandler::EncryptText(text, *keys).Value(), engine::crypto::ToBytes(raw));
+    }
+}
+
+TEST_F(TessFileHandlerTest, EncryptedFilesOfOtherShapesReadThroughTheGeneralDecoding)
+{
+    const std::string path = PathOf("saved_data_shapes");
+    auto keys = TessFileHandler::DeriveKeyAndIv("qornitvel$%^");
+    ASSERT_TRUE(keys);
+    auto writeEnciphered = [&](std::string_view plaintext)
+    {
+        auto cipher =
+            engine::crypto::Aes256CbcEncrypt(keys->key, keys->iv, engine::crypto::AsBytes(plaintext));
+        ASSERT_TRUE(cipher);
+        ASSERT_TRUE(engine::Files::Write(path, engine::crypto::ToText(*cipher)));
+    };
+    struct Case
+    {
+        const char* name;
+        std::string plaintext;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"UTF-16 with its byte-order mark", std::string("\xFF\xFEh\0i\0", 6), "hi"},
+        {"no byte-order mark", "plain text that spans more than one block",
+         "plain text that spans more than one block"},
+        {"broken UTF-8 after the mark", "\xEF\xBB\xBF" + std::string(20, 'x') + "\xFF!",
+         std::string(20, 'x') + "\xEF\xBF\xBD!"},
+        {"one block", "\xEF\xBB\xBFshort", "short"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        writeEnciphered(c.plaintext);
+        auto text = TessFileHandler::ReadEncryptFile(path);
+        ASSERT_TRUE(text) << text.ErrorMessage();
+        EXPECT_EQ(*text, c.text);
+    }
+
+    // Broken UTF-8 handed to the writer is written as the text the readers would make of it.
+    ASSERT_TRUE(TessFileHandler::WriteEncryptFile(path, "a\xFF" + std::string(30, 'b')));
+    EXPECT_EQ(TessFileHandler::ReadEncryptFile(path).Value(), "a\xEF\xBF\xBD" + std::string(30, 'b'));
+}
+
+TEST_F(TessFileHandlerTest, ALongFileWithDamagedPaddingIsAnError)
+{
+    const std::string path = PathOf("saved_data_damaged");
+    ASSERT_TRUE(TessFileHandler::WriteEncryptFile(path, std::string(100, 't')));
+    std::string raw = RawBytes(path);
+    ASSERT_EQ(raw.size(), 112u);
+    // The last byte of the block before the last one changes the last padding byte in CBC.
+    raw[raw.size() - 17] = static_cast<char>(raw[raw.size() - 17] ^ 0x80);
+    ASSERT_TRUE(engine::Files::Write(path, raw));
+    auto text = TessFileHandler::ReadEncryptFile(path);
+    ASSERT_TRUE(text.IsError());
+    EXPECT_NE(text.ErrorMessage().find("bad padding"), std::string::npos) << text.ErrorMessage();
+    EXPECT_NE(text.ErrorMessage().find("saved_data_damaged"), std::string::npos);
+    auto task = TessFileHandler::ReadEncryptFileAsync(path);
+    ASSERT_TRUE(WaitFor(*task));
+    EXPECT_TRUE(task->Failed());
 }
 
 // Makes every write beyond `bytes` fail (EFBIG) for the whole process while it lives, as a full disk

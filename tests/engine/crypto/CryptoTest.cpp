@@ -3,7 +3,9 @@
 #include "engine/crypto/Encoding.h"
 #include "engine/crypto/KeyDerivation.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 using namespace engine::crypto;
@@ -133,6 +135,108 @@ TEST(Ciphers, BadLengthPaddingAndKeysAreErrors)
     EXPECT_FALSE(TripleDesEcbEncrypt(Bytes(8, 1), AsBytes("x")));
     EXPECT_FALSE(Aes256CbcEncrypt(Bytes(16, 1), iv, AsBytes("x")));
     EXPECT_FALSE(Aes256CbcEncrypt(aesKey, Bytes(8, 1), AsBytes("x")));
+}
+
+TEST(BlockCipherStream, PiecesMatchOnePassAndDecipherInPlace)
+{
+    Bytes aesKey = FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    Bytes iv = FromHex("000102030405060708090a0b0c0d0e0f");
+    Bytes desKey = FromHex("0123456789ABCDEF23456789ABCDEF01");
+    Bytes plaintext;
+    for (int i = 0; i < 100; ++i)
+        plaintext.push_back(static_cast<uint8_t>(i * 7));
+
+    struct Case
+    {
+        const char* name;
+        Bytes whole; // the whole-message cipher of the plaintext
+        std::function<engine::Result<BlockCipherStream>(CipherDirection)> start;
+    };
+    Case cases[] = {
+        {"AES-256-CBC", Aes256CbcEncrypt(aesKey, iv, plaintext).Value(),
+         [&](CipherDirection direction) { return BlockCipherStream::Aes256Cbc(aesKey, iv, direction); }},
+        {"Triple DES", TripleDesEcbEncrypt(desKey, plaintext).Value(),
+         [&](CipherDirection direction) { return BlockCipherStream::TripleDesEcb(desKey, direction); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto encrypt = c.start(CipherDirection::Encrypt);
+        ASSERT_TRUE(encrypt) << encrypt.ErrorMessage();
+        const size_t block = encrypt->BlockSize();
+        Bytes padded = plaintext;
+        const size_t padding = Pkcs7PaddedLength(plaintext.size(), block) - plaintext.size();
+        padded.insert(padded.end(), padding, static_cast<uint8_t>(padding));
+        ASSERT_EQ(padded.size(), c.whole.size());
+
+        // Uneven pieces of whole blocks: the chaining carries over.
+        Bytes out(padded.size());
+        const size_t cuts[] = {0, block, 5 * block, padded.size()};
+        for (size_t i = 0; i + 1 < std::size(cuts); ++i)
+            ASSERT_TRUE(encrypt->Update(ByteView(padded).subspan(cuts[i], cuts[i + 1] - cuts[i]),
+                                        std::span(out).subspan(cuts[i], cuts[i + 1] - cuts[i])));
+        EXPECT_EQ(out, c.whole);
+
+        auto decrypt = c.start(CipherDirection::Decrypt);
+        ASSERT_TRUE(decrypt);
+        Bytes inPlace = c.whole;
+        ASSERT_TRUE(
+            decrypt->Update(std::span(inPlace).first(2 * block), std::span(inPlace).first(2 * block)));
+        ASSERT_TRUE(
+            decrypt->Update(std::span(inPlace).subspan(2 * block), std::span(inPlace).subspan(2 * block)));
+        EXPECT_EQ(inPlace, padded);
+        EXPECT_EQ(Pkcs7PaddingLength(inPlace, block).Value(), padding);
+
+        Bytes small(block);
+        EXPECT_FALSE(encrypt->Update(ByteView(padded).first(block - 1), std::span(small).first(block - 1)))
+            << "not a whole block";
+        EXPECT_FALSE(encrypt->Update(ByteView(padded).first(block), std::span(small).first(block - 1)))
+            << "an output of another length";
+    }
+    EXPECT_FALSE(BlockCipherStream::Aes256Cbc(Bytes(16, 1), iv, CipherDirection::Encrypt));
+    EXPECT_FALSE(BlockCipherStream::TripleDesEcb(Bytes(8, 1), CipherDirection::Decrypt));
+}
+
+TEST(Pkcs7, PaddedLengthsAndPaddingChecks)
+{
+    EXPECT_EQ(Pkcs7PaddedLength(0, 16), 16u);
+    EXPECT_EQ(Pkcs7PaddedLength(15, 16), 16u);
+    EXPECT_EQ(Pkcs7PaddedLength(16, 16), 32u);
+    EXPECT_EQ(Pkcs7PaddedLength(17, 8), 24u);
+
+    auto message = [](size_t length, std::initializer_list<uint8_t> tail)
+    {
+        Bytes bytes(length - tail.size(), 0xAB);
+        bytes.insert(bytes.end(), tail);
+        return bytes;
+    };
+    struct Case
+    {
+        const char* name;
+        Bytes message;
+        size_t blockSize;
+        std::optional<size_t> padding;
+    };
+    const Case cases[] = {
+        {"one byte", message(16, {0x01}), 16, 1},
+        {"three bytes", message(16, {0x03, 0x03, 0x03}), 16, 3},
+        {"a full block", Bytes(16, 0x10), 16, 16},
+        {"a full block of eight", message(16, {8, 8, 8, 8, 8, 8, 8, 8}), 8, 8},
+        {"zero", message(16, {0x00}), 16, std::nullopt},
+        {"longer than a block", message(32, {0x11}), 16, std::nullopt},
+        {"one byte differs", message(16, {0x02, 0x03, 0x03}), 16, std::nullopt},
+        {"not whole blocks", message(15, {0x01}), 16, std::nullopt},
+        {"empty", Bytes{}, 16, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        auto padding = Pkcs7PaddingLength(c.message, c.blockSize);
+        EXPECT_EQ(padding.HasValue(), c.padding.has_value()) << c.name;
+        if (padding && c.padding)
+        {
+            EXPECT_EQ(padding.Value(), *c.padding) << c.name;
+        }
+    }
 }
 
 TEST(Pbkdf2HmacSha1, Rfc6070Vectors)

@@ -119,6 +119,58 @@ TEST(FilesTest, AtomicWriteReplacesWholeAndCleansUpAfterAFailure)
     EXPECT_FALSE(Files::WriteAtomically(folder / "no/such/folder.bin", "x").HasValue());
 }
 
+TEST(FilesTest, WholeReadsOfEverySizeAgreeAndFailOnWhatIsNoFile)
+{
+    vh_test::TempFolder folder;
+    // Around the sizes where the first read ends (the file's size plus one) and across a file
+    // larger than any single read.
+    for (size_t size : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size_t{70001}, size_t{3} << 20})
+    {
+        SCOPED_TRACE(size);
+        std::string content(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            content[i] = static_cast<char>(i * 31 + i / 256);
+        const std::string path = folder / ("file" + std::to_string(size));
+        ASSERT_TRUE(Files::Write(path, content).HasValue());
+
+        EXPECT_EQ(Files::Read(path).Value(), content);
+        EXPECT_EQ(Files::ReadBytes(path).Value(), std::vector<uint8_t>(content.begin(), content.end()));
+        auto buffer = Files::ReadBuffer(path);
+        ASSERT_TRUE(buffer.HasValue());
+        ASSERT_EQ(buffer->size, size);
+        EXPECT_TRUE(std::string(reinterpret_cast<const char*>(buffer->bytes.get()), buffer->size) == content);
+    }
+    for (const std::string& path : {folder / "missing", folder.Path()})
+    {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(Files::Read(path).HasValue());
+        EXPECT_FALSE(Files::ReadBuffer(path).HasValue());
+    }
+    EXPECT_NE(Files::ReadBuffer(folder.Path()).ErrorMessage().find("cannot read"), std::string::npos)
+        << "a folder opens, but reading it fails";
+}
+
+TEST(FilesTest, AReaderFillsEachBufferInTurnAndReportsTheEnd)
+{
+    vh_test::TempFolder folder;
+    const std::string path = folder / "table.dat";
+    ASSERT_TRUE(Files::Write(path, "abcdefghij").HasValue());
+    auto reader = FileReader::Open(path);
+    ASSERT_TRUE(reader.HasValue()) << reader.ErrorMessage();
+    EXPECT_EQ(reader->SizeAtOpen(), 10u);
+    uint8_t buffer[8];
+    EXPECT_EQ(reader->Read(std::span(buffer, 4)).Value(), 4u);
+    EXPECT_EQ(std::string(buffer, buffer + 4), "abcd");
+    EXPECT_EQ(reader->Read(buffer).Value(), 6u) << "fewer bytes only at the end";
+    EXPECT_EQ(std::string(buffer, buffer + 6), "efghij");
+    EXPECT_EQ(reader->Read(buffer).Value(), 0u);
+
+    FileReader moved = std::move(reader.Value());
+    EXPECT_FALSE(reader->Read(buffer).HasValue()) << "a moved-from reader has no file";
+    EXPECT_EQ(moved.Read(buffer).Value(), 0u);
+    EXPECT_FALSE(FileReader::Open(folder / "missing").HasValue());
+}
+
 TEST(AppFoldersTest, RootsUnderOneFolderAndDesktopLayout)
 {
     auto folders = AppFolders::UnderRoot("/tmp/root/");

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/platform/FilePreferences.h"
 #include "engine/platform/Files.h"
 
 #include <cstdlib>
@@ -50,6 +51,23 @@ TEST(ServicesTest, AServiceReplacedMeanwhileStaysAliveForItsHolder)
     Services::SetWallClock(std::make_shared<FakeWallClock>());
     EXPECT_EQ(held.get(), &fakes.WallClock());
     EXPECT_NE(Services::WallClock(), held);
+}
+
+TEST(ServicesTest, FlushingPreferencesWritesTheInstalledStoreAndMakesNone)
+{
+    ScopedFakeServices fakes;
+    Services::SetPreferences(nullptr);
+    Services::FlushPreferences();
+    EXPECT_EQ(Services::Current().preferences, nullptr) << "no default store is made just to flush it";
+
+    const std::string path = fakes.Root() + "/preferences.dat";
+    auto preferences = std::make_shared<FilePreferences>(path);
+    Services::SetPreferences(preferences);
+    preferences->SetInt("DormantCount", 2);
+    EXPECT_FALSE(Files::Exists(path));
+    Services::FlushPreferences();
+    EXPECT_FALSE(preferences->HasPendingChanges());
+    EXPECT_EQ(FilePreferences(path).GetInt("DormantCount"), 2);
 }
 
 TEST(SystemLanguageTest, LocalesMapToThePlatformLanguages)

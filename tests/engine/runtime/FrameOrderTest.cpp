@@ -91,6 +91,7 @@ TEST_F(FrameOrder, StepsRunInTheDocumentedOrder)
     probe->StartRoutine(probe->FixedWaiter());
     probe->Invoke([probe] { probe->Note("timedCall"); }, 0.0);
     Runtime::Instance().SetInputHook([this] { journal.push_back("input"); });
+    Runtime::Instance().SetPersistHook([this] { journal.push_back("persist"); });
     MainThreadQueue::Instance().Post([this] { journal.push_back("mainThreadJob"); });
     Destroy(doomed);
     SceneManager::LoadScene(3);
@@ -100,7 +101,24 @@ TEST_F(FrameOrder, StepsRunInTheDocumentedOrder)
                                      "probe.Update", "probe.timedCall", "probe.routine", "probe.LateUpdate",
                                      "probe.endOfFrame", "doomed.OnDestroy",
                                      // the load replaces the scene: the probe goes too
-                                     "probe.OnDisable", "probe.OnDestroy", "scene.entry"));
+                                     "probe.OnDisable", "probe.OnDestroy", "scene.entry", "persist"));
+}
+
+TEST_F(FrameOrder, ThePersistStepRunsOncePerFrameSurvivesAThrowAndGoesWithAReset)
+{
+    int runs = 0;
+    Runtime::Instance().SetPersistHook(
+        [&]
+        {
+            if (++runs == 2)
+                throw std::runtime_error("disk gone");
+        });
+    RunFrames(3);
+    EXPECT_EQ(runs, 3);
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, "the persist step threw: disk gone"));
+    world.Reset();
+    Step();
+    EXPECT_EQ(runs, 3);
 }
 
 TEST_F(FrameOrder, UpdateFollowsCreationOrderAndSkipsTheInactive)

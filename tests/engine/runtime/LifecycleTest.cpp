@@ -157,14 +157,21 @@ TEST_F(Lifecycle, ApplicationHooksReachLiveComponentsOnly)
     hidden->SetActive(false);
     journal.clear();
     Runtime& runtime = Runtime::Instance();
+    // The write-back follows going to the background, losing the focus and quitting (after the
+    // teardown that Shutdown's reset runs, whose hooks may still store something).
+    runtime.SetPersistHook([this] { journal.push_back("persist"); });
     runtime.SetApplicationPaused(true);
     runtime.SetApplicationPaused(true); // no change, no hook
     runtime.SetApplicationPaused(false);
     runtime.SetApplicationFocus(false);
+    runtime.SetApplicationFocus(true);
+    EXPECT_TRUE(runtime.HasApplicationFocus());
+    runtime.SetApplicationFocus(false);
     EXPECT_FALSE(runtime.HasApplicationFocus());
     runtime.Shutdown();
-    EXPECT_THAT(journal, ElementsAre("a.Pause", "a.Resume", "a.Blur", "a.Quit", "a.OnDisable", "a.OnDestroy",
-                                     "b.OnDestroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("a.Pause", "persist", "a.Resume", "a.Blur", "persist", "a.Focus", "a.Blur",
+                            "persist", "a.Quit", "a.OnDisable", "a.OnDestroy", "b.OnDestroy", "persist"));
 }
 
 TEST_F(Lifecycle, AwakeThatThrowsStillLeavesTheComponentAdded)
