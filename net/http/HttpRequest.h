@@ -53,7 +53,7 @@ using HttpRequestData = std::variant<std::monostate, HttpForm, engine::json::Val
 class HttpRequest : public engine::Waitable, public std::enable_shared_from_this<HttpRequest>
 {
 public:
-    // Exact-case names.
+    // Names as they were set or received; look names up with FindHeader, which ignores case.
     using HeaderMap = std::map<std::string, std::string>;
     using StateChangeHandler = std::function<void(HttpRequest& sender)>;
 
@@ -143,9 +143,16 @@ public:
     [[nodiscard]] HttpRequestStates State() const { return _state; }
     [[nodiscard]] HttpResultStates ResultState() const;
     [[nodiscard]] int32_t StatusCode() const;
-    // Exact names; none when no headers arrived or the name is absent.
+    // The value of a response header, the name compared without ASCII case (HTTP names are
+    // case-insensitive, and servers send "content-type" as often as "Content-Type"); none when no
+    // headers arrived or the name is absent.
     [[nodiscard]] std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    // The table with the names as received.
     [[nodiscard]] std::optional<HeaderMap> GetAllResponseHeaders() const;
+    // The value of `name` in a header table, ignoring ASCII case. Entries whose names differ only
+    // in case are one header sent several times: their values are joined with ", ".
+    [[nodiscard]] static std::optional<std::string> FindHeader(const HeaderMap& headers,
+                                                               std::string_view name);
     [[nodiscard]] std::optional<std::string> ContentType() const { return GetResponseHeader("Content-Type"); }
     [[nodiscard]] std::optional<std::string> ContentEncoding() const
     {

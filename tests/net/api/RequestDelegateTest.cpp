@@ -128,6 +128,30 @@ TEST_F(RequestDelegateTest, AnUnreadableBodyIsAnExceptionErrorWithoutABox)
     EXPECT_TRUE(presenter->boxes.empty());
 }
 
+// A server that names its headers in lower case still marks its envelope as JSON, so an error code
+// is not taken for a success with a default result.
+TEST_F(RequestDelegateTest, ALowerCaseContentTypeStillCarriesTheEnvelope)
+{
+    vhtest::TestRoute lower;
+    lower.path = "/api/maintenance";
+    lower.headers = {{"content-type", "application/json; charset=utf-8"}};
+    lower.body = R"({"cod":9000,"msg":"maintenance","eac":0})";
+    server().SetRoute(lower);
+    Delivery d = Get("/maintenance");
+    EXPECT_EQ(d.calls, 0) << "the central handling takes 9000";
+    ASSERT_EQ(presenter->boxes.size(), 1u);
+    EXPECT_EQ(presenter->boxes[0].message, "maintenance");
+
+    lower.path = "/api/declined";
+    lower.body = R"({"cod":12345,"msg":"m","eac":0})";
+    server().SetRoute(lower);
+    d = Get("/declined");
+    EXPECT_EQ(d.calls, 1);
+    ASSERT_TRUE(d.error);
+    EXPECT_EQ(d.error->type, RequestDelegateError::Type::server);
+    EXPECT_EQ(d.error->errorType, 12345);
+}
+
 TEST_F(RequestDelegateTest, ServerErrorsTheHandlerTakesNeverReachTheCallback)
 {
     Envelope("/expired", {{"cod", 9061}, {"msg", "expired"}, {"eac", 0}});

@@ -205,9 +205,45 @@ TEST_F(HttpLoopback, ErrorStatusesAndRedirectsAreAnswers)
         EXPECT_EQ(request->ResultState(), c.result) << c.method << " " << c.status;
         EXPECT_EQ(Text(request), c.status == 204 ? "" : R"({"cod":9001,"msg":"boom"})");
         EXPECT_EQ(request->GetResponseHeader("Location"), "/elsewhere");
-        EXPECT_FALSE(request->GetResponseHeader("location")); // exact names
+        EXPECT_EQ(request->GetResponseHeader("location"), "/elsewhere"); // names ignore case
         EXPECT_EQ(server().Requests().size(), 1u) << "a redirect is not followed, an error not retried";
     }
+}
+
+TEST_F(HttpLoopback, HeaderNamesAreFoundWhateverTheirCase)
+{
+    auto user = SignIn(5);
+    HttpRequestFactory::SetHeader(std::string("127.0.0.1"), std::string(CurrencyApi::SessionHeaderName),
+                                  std::string("s"));
+    TestRoute lower = Route("/lower", 200, R"({"cod":9000})");
+    lower.headers = {{"content-type", "application/json; charset=utf-8"}, {"x-vh-gem", "77"}};
+    server().SetRoute(lower);
+    TestRoute zipped = Route("/zipped", 200, std::string(3000, 'z'));
+    zipped.gzip = true;
+    zipped.headers = {{"CONTENT-TYPE", "application/gzip"}};
+    server().SetRoute(zipped);
+
+    auto request = HttpRequestFactory::Get(Url("/lower"));
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->ContentType(), "application/json; charset=utf-8");
+    EXPECT_EQ(request->GetResponseHeader("CONTENT-type"), request->ContentType());
+    auto json = request->ResponseJson<engine::json::Value>();
+    ASSERT_TRUE(json.HasValue() && json.Value()) << "a lower-case content type still marks JSON";
+    EXPECT_EQ((*json.Value())["cod"], 9000);
+    EXPECT_EQ(user->gem, 77) << "currency headers are found in any case too";
+    const std::optional<HttpRequest::HeaderMap> all = request->GetAllResponseHeaders();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->count("content-type"), 1u) << "the table keeps the names as received";
+    EXPECT_EQ(all->count("Content-Type"), 0u);
+
+    auto zip = HttpRequestFactory::Get(Url("/zipped"));
+    ASSERT_TRUE(Finish(zip));
+    EXPECT_EQ(Text(zip), std::string(3000, 'z'));
+
+    // One header sent under two spellings reads as one repeated header.
+    const HttpRequest::HeaderMap twice{{"Set-Cookie", "a=1"}, {"set-cookie", "b=2"}};
+    EXPECT_EQ(HttpRequest::FindHeader(twice, "SET-COOKIE"), "a=1, b=2");
+    EXPECT_FALSE(HttpRequest::FindHeader(twice, "Cookie"));
 }
 
 TEST_F(HttpLoopback, KeptAliveConnectionsAreReused)
