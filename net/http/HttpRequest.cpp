@@ -492,7 +492,7 @@ HttpRequest::HeaderResult HttpRequest::OnInternalHeaderReceived(int32_t statusCo
         }
         else
         {
-            _internalResponseBody->DownloadToMemory(contentType, expectedContentLength);
+            _internalResponseBody->DownloadToMemory(contentType, expectedContentLength, MaxMemoryBodyBytes());
         }
         if (_decompressGZip)
         {
@@ -501,6 +501,11 @@ HttpRequest::HeaderResult HttpRequest::OnInternalHeaderReceived(int32_t statusCo
                 (success && AsciiLower(_url).ends_with(".gz")))
                 result.encoding = "gzip";
         }
+        // A declared length that cannot fit is refused before any of the body is read.
+        if (!result.writeToFile && result.encoding.empty() && contentLength.Value() > MaxMemoryBodyBytes())
+            throw HttpBodyLimitError("the body of " + std::to_string(contentLength.Value()) +
+                                     " bytes passes the limit of " + std::to_string(MaxMemoryBodyBytes()) +
+                                     " bytes held in memory");
     }
     StoreInternalState(States::HeaderReceived);
     return result;

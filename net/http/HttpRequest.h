@@ -59,6 +59,8 @@ public:
 
     static constexpr int32_t DefaultTimeout = 5000;
     static constexpr int32_t DefaultMaxRetry = 1;
+    static constexpr int64_t DefaultMaxMemoryBodyBytes = 64ll * 1024 * 1024;
+    static constexpr int64_t DefaultMaxGZipOutputBytes = 256ll * 1024 * 1024;
     static constexpr std::string_view TemporaryFolderName = "http-file-cache";
 
     ~HttpRequest() override;
@@ -87,6 +89,20 @@ public:
     [[nodiscard]] int32_t MaxRetry() const { return _maxRetry.load(std::memory_order_acquire); }
     void SetMaxRetry(int32_t retries) { _maxRetry.store(retries, std::memory_order_release); }
     [[nodiscard]] int32_t Retried() const { return _retried.load(std::memory_order_acquire); }
+    // Bounds of what one answer may make the client hold: the bytes of a body collected in
+    // memory, and the bytes a gzip body decompresses to (in memory or into a download's file).
+    // An answer that passes either fails the request at once as Error, without a retry, since a
+    // retry would only fetch the same body again. Set them before sending: the worker reads them.
+    [[nodiscard]] int64_t MaxMemoryBodyBytes() const
+    {
+        return _maxMemoryBodyBytes.load(std::memory_order_acquire);
+    }
+    void SetMaxMemoryBodyBytes(int64_t bytes) { _maxMemoryBodyBytes.store(bytes, std::memory_order_release); }
+    [[nodiscard]] int64_t MaxGZipOutputBytes() const
+    {
+        return _maxGZipOutputBytes.load(std::memory_order_acquire);
+    }
+    void SetMaxGZipOutputBytes(int64_t bytes) { _maxGZipOutputBytes.store(bytes, std::memory_order_release); }
     [[nodiscard]] bool DecompressGZip() const { return _decompressGZip; }
     void SetDecompressGZip(bool value) { _decompressGZip = value; }
     [[nodiscard]] bool ComputeHash() const { return _computeHash; }
@@ -230,7 +246,8 @@ protected:
     };
     void OnInternelSent();
     // Throws when the answer cannot be taken (a malformed "Content-Length", a file that cannot
-    // be made); the transport then fails the attempt.
+    // be made); the transport then fails the attempt. Throws HttpBodyLimitError for a declared
+    // length past the memory bound: the transport then fails the request without a retry.
     HeaderResult OnInternalHeaderReceived(int32_t statusCode, HeaderMap responseHeaders,
                                           int64_t expectedContentLength);
     void OnInternalReceiveData(const uint8_t* data, int64_t length, int64_t read);
@@ -301,6 +318,8 @@ private:
     std::string _url;
     std::atomic<int32_t> _timeout{DefaultTimeout};
     std::atomic<int32_t> _maxRetry{DefaultMaxRetry};
+    std::atomic<int64_t> _maxMemoryBodyBytes{DefaultMaxMemoryBodyBytes};
+    std::atomic<int64_t> _maxGZipOutputBytes{DefaultMaxGZipOutputBytes};
     bool _decompressGZip = true;
     bool _computeHash = false;
     std::optional<HttpRequestException> _exception;

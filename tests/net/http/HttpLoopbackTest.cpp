@@ -246,6 +246,62 @@ TEST_F(HttpLoopback, HeaderNamesAreFoundWhateverTheirCase)
     EXPECT_FALSE(HttpRequest::FindHeader(twice, "Cookie"));
 }
 
+TEST_F(HttpLoopback, AnAnswerPastItsBoundFailsAtOnceWithoutARetry)
+{
+    constexpr int64_t kLimit = 100000;
+    TestRoute endless = Route("/endless");
+    endless.largeBodyBytes = 4000000;
+    endless.chunked = true;
+    endless.chunkBytes = 16384;
+    TestRoute declared = Route("/declared");
+    declared.largeBodyBytes = 500000;
+    TestRoute bomb = Route("/bomb.gz", 200, std::string(2000000, 'b'));
+    bomb.gzip = true;
+    server().SetRoute(endless);
+    server().SetRoute(declared);
+    server().SetRoute(bomb);
+
+    struct Case
+    {
+        std::string path;
+        bool boundMemory; // else the gzip output
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"/endless", true, "passes the limit of 100000 bytes held in memory"},
+        {"/declared", true, "the body of 500000 bytes passes the limit"},
+        {"/bomb.gz", false, "decompresses past the limit of 100000 bytes"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        auto request = HttpRequestFactory::Open("GET", Url(c.path));
+        EXPECT_EQ(request->MaxMemoryBodyBytes(), 64ll * 1024 * 1024);
+        EXPECT_EQ(request->MaxGZipOutputBytes(), 256ll * 1024 * 1024);
+        if (c.boundMemory)
+            request->SetMaxMemoryBodyBytes(kLimit);
+        else
+            request->SetMaxGZipOutputBytes(kLimit);
+        request->Send();
+        ASSERT_TRUE(FinishWithRetries(request));
+        EXPECT_EQ(request->State(), States::Error);
+        EXPECT_EQ(request->Retried(), 0) << "a retry would only fetch the same body again";
+        ASSERT_TRUE(request->Exception());
+        EXPECT_NE(std::string(request->Exception()->what()).find(c.reason), std::string::npos)
+            << request->Exception()->what();
+        EXPECT_FALSE(request->ResponseText().Value());
+        EXPECT_LT(request->TotalRead(), 1000000) << "the rest of the body is never read";
+    }
+    EXPECT_EQ(server().Requests().size(), 3u);
+
+    // The factory's settings are what every request starts with.
+    HttpRequestFactory::MaxMemoryBodyBytes = 1000;
+    HttpRequestFactory::MaxGZipOutputBytes = 2000;
+    auto configured = HttpRequestFactory::Open("GET", Url("/declared"));
+    EXPECT_EQ(configured->MaxMemoryBodyBytes(), 1000);
+    EXPECT_EQ(configured->MaxGZipOutputBytes(), 2000);
+}
+
 TEST_F(HttpLoopback, KeptAliveConnectionsAreReused)
 {
     server().SetRoute(Route("/a"));
