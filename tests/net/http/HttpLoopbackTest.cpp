@@ -302,6 +302,38 @@ TEST_F(HttpLoopback, AnAnswerPastItsBoundFailsAtOnceWithoutARetry)
     EXPECT_EQ(configured->MaxGZipOutputBytes(), 2000);
 }
 
+TEST_F(HttpLoopback, ABodyThatTricklesInWithEveryGapWithinTheTimeOutCompletes)
+{
+    // One byte at a time, 1.2 s apart, against a 2 s limit: no gap reaches the limit, the whole
+    // answer takes far longer, and its rate stays below a byte a second.
+    TestRoute trickle = Route("/trickle", 200, "abc");
+    trickle.chunkBytes = 1;
+    trickle.chunkIntervalMs = 1200;
+    server().SetRoute(trickle);
+    auto request = HttpRequestFactory::Open("GET", Url("/trickle"));
+    request->SetTimeout(2000);
+    request->SetMaxRetry(0);
+    request->Send();
+
+    // The frame clock follows real time here, so the routine's limit on silence is in play as
+    // well as the transport's.
+    const double start = Now();
+    auto last = std::chrono::steady_clock::now();
+    const auto deadline = last + std::chrono::seconds(20);
+    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto now = std::chrono::steady_clock::now();
+        Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->State(), States::Done)
+        << (request->Exception() ? request->Exception()->what() : std::string("no exception"));
+    EXPECT_EQ(Text(request), "abc");
+    EXPECT_GT(Now() - start, 2.0);
+}
+
 TEST_F(HttpLoopback, KeptAliveConnectionsAreReused)
 {
     server().SetRoute(Route("/a"));
