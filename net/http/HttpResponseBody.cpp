@@ -255,7 +255,8 @@ engine::Result<std::optional<engine::json::Value>> HttpResponseBody::ResponseJso
     std::string_view json = *text.Value();
     if (json.starts_with("\xEF\xBB\xBF"))
         json.remove_prefix(3);
-    engine::Result<engine::json::Value> parsed = engine::json::Parse(json);
+    engine::Result<engine::json::Value> parsed =
+        engine::json::Parse(json, engine::json::ErrorDetail::PositionOnly);
     if (parsed.IsError())
         return parsed.GetError();
     return std::optional<engine::json::Value>(parsed.ReleaseValue());

@@ -91,10 +91,12 @@ public:
     // The JSON value of the body, parsed anew on every call from the cached text. None while not
     // completed, for an empty body, or when the content type does not contain "application/json"
     // (exact case). Dates inside are read by the record codecs (text dates accept the
-    // "5 March, 2024" form as well as ISO texts), the same on every call.
+    // "5 March, 2024" form as well as ISO texts), the same on every call. An answer may carry
+    // secrets, so an error quotes none of it: a body that is no JSON gives the byte offset where
+    // parsing stopped and the body's length.
     [[nodiscard]] engine::Result<std::optional<engine::json::Value>> ResponseJsonValue();
     // The same, read into T (engine::json::Value for the plain value); a value that does not fit
-    // T is an error naming what did not fit.
+    // T is an error naming where it sits and what kind of value was found, not the value.
     template <typename T> [[nodiscard]] engine::Result<std::optional<T>> ResponseJson()
     {
         engine::Result<std::optional<engine::json::Value>> value = ResponseJsonValue();
@@ -106,7 +108,8 @@ public:
             return std::optional<T>(std::move(*value.Value()));
         else
         {
-            engine::Result<T> read = engine::json::Read<T>(*value.Value());
+            engine::Result<T> read =
+                engine::json::Read<T>(*value.Value(), engine::json::ErrorDetail::PositionOnly);
             if (read.IsError())
                 return read.GetError();
             return std::optional<T>(read.ReleaseValue());
