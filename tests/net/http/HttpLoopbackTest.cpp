@@ -4,6 +4,7 @@
 #include "HttpFixture.h"
 #include "engine/platform/Files.h"
 #include "net/api/CurrencyApi.h"
+#include "net/http/HttpRequestUpdater.h"
 #include "support/TempFolder.h"
 #include "support/TestCertificates.h"
 #include "support/TestServer.h"
@@ -16,6 +17,7 @@
 namespace
 {
 using namespace http_test;
+using engine::Component;
 using Morwick::Http::HttpForm;
 using vhtest::ReceivedRequest;
 using vhtest::TestRoute;
@@ -332,6 +334,59 @@ TEST_F(HttpLoopback, ABodyThatTricklesInWithEveryGapWithinTheTimeOutCompletes)
         << (request->Exception() ? request->Exception()->what() : std::string("no exception"));
     EXPECT_EQ(Text(request), "abc");
     EXPECT_GT(Now() - start, 2.0);
+}
+
+// Sends a request from a routine and waits for it there: the waiter is scheduled before the
+// request's own routine, which stores the final state.
+engine::Routine SendAndWait(std::string url, uint64_t* finalFrame, uint64_t* resumedFrame)
+{
+    std::shared_ptr<HttpRequest> request = HttpRequestFactory::Get(std::move(url));
+    request
+        ->OnStateChange(
+            [finalFrame](HttpRequest& sender)
+            {
+                if (Morwick::Http::HttpRequestStatesExtensions::IsFinal(sender.State()))
+                    *finalFrame = engine::Time::FrameCount();
+            })
+        .Release();
+    co_await request;
+    *resumedFrame = engine::Time::FrameCount();
+}
+
+// Waits for a request sent before the waiter started (the request waiter's road).
+engine::Routine WaitOnly(std::shared_ptr<HttpRequest> request, uint64_t* resumedFrame)
+{
+    co_await request;
+    *resumedFrame = engine::Time::FrameCount();
+}
+
+TEST_F(HttpLoopback, AWaiterResumesInTheFrameItsRequestEnds)
+{
+    server().SetRoute(Route("/quick"));
+    Component* host = Morwick::Http::HttpRequestUpdater::Instance();
+    RunFrames(2);
+
+    uint64_t finalFrame = 0;
+    uint64_t resumedFrame = 0;
+    host->StartRoutine(SendAndWait(Url("/quick"), &finalFrame, &resumedFrame));
+    ASSERT_TRUE(PumpUntil([&] { return resumedFrame != 0; }));
+    EXPECT_NE(finalFrame, 0u);
+    EXPECT_EQ(resumedFrame, finalFrame);
+
+    auto request = HttpRequestFactory::Get(Url("/quick"));
+    uint64_t requestEnded = 0;
+    request
+        ->OnStateChange(
+            [&](HttpRequest& sender)
+            {
+                if (Morwick::Http::HttpRequestStatesExtensions::IsFinal(sender.State()))
+                    requestEnded = engine::Time::FrameCount();
+            })
+        .Release();
+    uint64_t waiterResumed = 0;
+    host->StartRoutine(WaitOnly(request, &waiterResumed));
+    ASSERT_TRUE(PumpUntil([&] { return waiterResumed != 0; }));
+    EXPECT_EQ(waiterResumed, requestEnded);
 }
 
 TEST_F(HttpLoopback, KeptAliveConnectionsAreReused)
