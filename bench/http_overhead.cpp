@@ -1,43 +1,53 @@
-// Per-request overhead of the HTTP client library (request object, worker thread per attempt,
-// per-frame routine on the main thread) against a plain libcurl loop fetching the same small
-// answer from the same loopback test server. The ratio counter is library time over curl time.
+// Process CPU time per request of the HTTP client (the request object, a worker thread per
+// attempt, the request's per-frame routine and a routine waiting for it, with frames ticked every
+// millisecond as a paced game loop would) against a bare libcurl easy-handle loop fetching the
+// same small answer from the same loopback server, in the same run. The server is a native one
+// in a child process: it keeps up with either client, and its own CPU time is not counted.
+//
+// Counters: cpu_us is process CPU per request, wall_us the time per request, frames the frames
+// a request spans; the ratio benchmark alternates both clients within each iteration so that
+// drift of the machine affects both alike, and reports client over curl CPU.
+#include "LoopbackHttpServer.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/runtime/Component.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/SceneObject.h"
 #include "net/http/HttpRequestFactory.h"
-#include "support/TestServer.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <curl/curl.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace
 {
 
 using Clock = std::chrono::steady_clock;
+using Morwick::Http::HttpRequest;
+using Morwick::Http::HttpRequestFactory;
+using Morwick::Http::HttpResultStates;
 
-vhtest::TestServer& Server()
+constexpr auto kFrameInterval = std::chrono::milliseconds(1);
+
+double ProcessCpuSeconds()
 {
-    static vhtest::TestServer* server = []
-    {
-        auto* made = new vhtest::TestServer();
-        vhtest::TestRoute route;
-        route.path = "/small";
-        route.body = R"({"cod":200,"rst":{"v":1}})";
-        route.headers = {{"Content-Type", "application/json"}};
-        made->SetRoute(route);
-        return made;
-    }();
-    return *server;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-std::string SmallUrl()
+// Made on first use, before either client has started a thread.
+bench::LoopbackHttpServer& Server()
 {
-    return Server().baseUrl() + "/small";
+    static bench::LoopbackHttpServer server("application/json", R"({"cod":200,"rst":{"v":1}})");
+    return server;
 }
 
 size_t Discard(char*, size_t size, size_t count, void*)
@@ -45,13 +55,36 @@ size_t Discard(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-// One kept-alive libcurl handle, as a plain client loop would use it.
+// What one client spent on its requests so far.
+struct Tally
+{
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    double frames = 0;
+    int64_t requests = 0;
+
+    template <typename Fetch> void Measure(Fetch&& fetch)
+    {
+        const double cpu = ProcessCpuSeconds();
+        const auto wall = Clock::now();
+        frames += fetch();
+        wallSeconds += std::chrono::duration<double>(Clock::now() - wall).count();
+        cpuSeconds += ProcessCpuSeconds() - cpu;
+        ++requests;
+    }
+    [[nodiscard]] double CpuMicros() const { return cpuSeconds * 1e6 / static_cast<double>(requests); }
+    [[nodiscard]] double WallMicros() const { return wallSeconds * 1e6 / static_cast<double>(requests); }
+    [[nodiscard]] double Frames() const { return frames / static_cast<double>(requests); }
+};
+
+// One kept-alive libcurl handle, as a plain client loop would use it; the transfer blocks in
+// libcurl's own poll.
 class PlainCurl
 {
 public:
     PlainCurl() : _handle(curl_easy_init())
     {
-        curl_easy_setopt(_handle, CURLOPT_URL, SmallUrl().c_str());
+        curl_easy_setopt(_handle, CURLOPT_URL, Server().Url("/small").c_str());
         curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &Discard);
         curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     }
@@ -59,17 +92,32 @@ public:
     PlainCurl(const PlainCurl&) = delete;
     PlainCurl& operator=(const PlainCurl&) = delete;
 
-    void Fetch()
+    int Fetch()
     {
         if (curl_easy_perform(_handle) != CURLE_OK)
             throw std::runtime_error("plain curl fetch failed");
+        return 0;
     }
 
 private:
     CURL* _handle;
 };
 
-// A world on the steady clock, quiet like a release build; frames run back to back.
+// Hosts the routines that wait for the requests, as the game's screens and waiters do.
+class Waiters final : public engine::Component
+{
+};
+
+engine::Routine FetchOnce(std::string url, bool* ok, bool* done)
+{
+    std::shared_ptr<HttpRequest> request = HttpRequestFactory::Get(std::move(url));
+    co_await request;
+    *ok = request->ResultState() == HttpResultStates::OK;
+    *done = true;
+}
+
+// A world on the steady clock, quiet like a release build, ticked every millisecond while a
+// request runs: the main thread sleeps between frames, so the worker has the machine to itself.
 class Library
 {
 public:
@@ -77,65 +125,122 @@ public:
     {
         engine::Logger::SetDevelopmentBuild(false);
         engine::Runtime::Instance().Reset(std::make_shared<engine::SteadyFrameClock>());
+        _host = engine::SceneObject::Create("HttpBenchWaiters")->AddComponent<Waiters>();
+        _url = Server().Url("/small");
     }
     ~Library() { engine::Runtime::Instance().Reset(); }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
-    void Fetch()
+    // Returns the frames the request took to reach its waiter.
+    int Fetch()
     {
-        auto request = Morwick::Http::HttpRequestFactory::Get(SmallUrl());
-        while (!request->IsDone())
+        bool ok = false;
+        bool done = false;
+        _host->StartRoutine(FetchOnce(_url, &ok, &done));
+        int frames = 0;
+        auto next = Clock::now() + kFrameInterval;
+        while (!done)
+        {
+            std::this_thread::sleep_until(next);
+            next = std::max(next + kFrameInterval, Clock::now());
             engine::Runtime::Instance().Tick();
-        if (request->ResultState() != Morwick::Http::HttpResultStates::OK)
-            throw std::runtime_error("library fetch failed");
+            ++frames;
+        }
+        if (!ok)
+            throw std::runtime_error("client fetch failed");
+        return frames;
     }
+
+private:
+    Waiters* _host = nullptr;
+    std::string _url;
 };
+
+void Report(benchmark::State& state, const std::string& prefix, const Tally& tally)
+{
+    state.counters[prefix + "cpu_us"] = tally.CpuMicros();
+    state.counters[prefix + "wall_us"] = tally.WallMicros();
+}
 
 void BM_PlainCurl(benchmark::State& state)
 {
     PlainCurl curl;
-    curl.Fetch();
+    (void)curl.Fetch();
+    Tally tally;
     for (auto _ : state)
-        curl.Fetch();
+        tally.Measure([&] { return curl.Fetch(); });
+    Report(state, "", tally);
 }
-BENCHMARK(BM_PlainCurl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCurl)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-void BM_HttpRequestLibrary(benchmark::State& state)
+void BM_HttpClientPaced(benchmark::State& state)
 {
     Library library;
-    library.Fetch();
+    (void)library.Fetch();
+    Tally tally;
     for (auto _ : state)
-        library.Fetch();
+        tally.Measure([&] { return library.Fetch(); });
+    Report(state, "", tally);
+    state.counters["frames"] = tally.Frames();
 }
-BENCHMARK(BM_HttpRequestLibrary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HttpClientPaced)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Both clients in turn within each iteration, so drift of the machine affects both alike.
-void BM_OverheadRatio(benchmark::State& state)
+// Where the client's cost goes, for reading the figures above: the engine's transport alone on
+// the calling thread (what the worker runs), and starting and joining one empty thread (what
+// every attempt adds, since each attempt has a worker thread made for it).
+void BM_TransportOnCallingThread(benchmark::State& state)
+{
+    engine::HttpExchangeHandler ignore;
+    engine::HttpTransportRequest request;
+    request.url = Server().Url("/small");
+    Tally tally;
+    for (auto _ : state)
+        tally.Measure(
+            [&]
+            {
+                engine::HttpExchange exchange(request);
+                if (!exchange.Perform(ignore).Ok())
+                    throw std::runtime_error("transport fetch failed");
+                return 0;
+            });
+    Report(state, "", tally);
+}
+BENCHMARK(BM_TransportOnCallingThread)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_ThreadStartAndJoin(benchmark::State& state)
+{
+    Tally tally;
+    for (auto _ : state)
+        tally.Measure(
+            []
+            {
+                std::thread([] {}).join();
+                return 0;
+            });
+    Report(state, "", tally);
+}
+BENCHMARK(BM_ThreadStartAndJoin)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Both clients in turn within each iteration, against the same server.
+void BM_CpuPerRequestRatio(benchmark::State& state)
 {
     PlainCurl curl;
     Library library;
-    curl.Fetch();
-    library.Fetch();
-    Clock::duration curlTime{};
-    Clock::duration libraryTime{};
+    (void)curl.Fetch();
+    (void)library.Fetch();
+    Tally curlTally;
+    Tally clientTally;
     for (auto _ : state)
     {
-        const auto a = Clock::now();
-        curl.Fetch();
-        const auto b = Clock::now();
-        library.Fetch();
-        const auto c = Clock::now();
-        curlTime += b - a;
-        libraryTime += c - b;
+        curlTally.Measure([&] { return curl.Fetch(); });
+        clientTally.Measure([&] { return library.Fetch(); });
     }
-    const double iterations = static_cast<double>(state.iterations());
-    const double curlUs = std::chrono::duration<double, std::micro>(curlTime).count() / iterations;
-    const double libraryUs = std::chrono::duration<double, std::micro>(libraryTime).count() / iterations;
-    state.counters["curl_us"] = curlUs;
-    state.counters["library_us"] = libraryUs;
-    state.counters["ratio"] = libraryUs / curlUs;
+    Report(state, "curl_", curlTally);
+    Report(state, "client_", clientTally);
+    state.counters["client_frames"] = clientTally.Frames();
+    state.counters["cpu_ratio"] = clientTally.CpuMicros() / curlTally.CpuMicros();
 }
-BENCHMARK(BM_OverheadRatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CpuPerRequestRatio)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace

@@ -43,6 +43,11 @@ std::string TessIpLocator::ServiceUrl(const std::string& path)
     return base + path + "?access_key=" + GetSettings().accessKey;
 }
 
+engine::Error TessIpLocator::NoAccessKey()
+{
+    return engine::Error("no access key is set for the geolocation service");
+}
+
 std::string TessIpLocator::MaskKey(std::string text)
 {
     const std::string& key = GetSettings().accessKey;
@@ -60,7 +65,10 @@ std::string TessIpLocator::GetLocationCode()
         LoadIpAdditionalData();
         return *saved;
     }
-    engine::Result<std::string> answer = NetProbes::Get()->GetText(ServiceUrl("/check"));
+    // The key is a setting of the build; a build without one has no lookup, not a refused one.
+    const engine::Result<std::string> answer = GetSettings().accessKey.empty()
+                                                   ? engine::Result<std::string>(NoAccessKey())
+                                                   : NetProbes::Get()->GetText(ServiceUrl("/check"));
     std::string failure;
     if (answer.IsError())
         failure = answer.GetError().Message();
@@ -158,7 +166,9 @@ TessIpLocator::DomainResult TessIpLocator::getDomainResult(const std::string& do
         result.url = domain.substr(5);
         result.url = result.url.substr(0, result.url.find(':'));
     }
-    engine::Result<std::string> stack = NetProbes::Get()->GetText(ServiceUrl("/" + result.url));
+    const engine::Result<std::string> stack = GetSettings().accessKey.empty()
+                                                  ? engine::Result<std::string>(NoAccessKey())
+                                                  : NetProbes::Get()->GetText(ServiceUrl("/" + result.url));
     if (stack.IsError())
         QeLogger::LogWarning("[TessIpLocator] Fail | {0}", MaskKey(stack.GetError().Message()));
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SingletonSceneObject.h"
+#include "engine/core/Result.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@ class TessIpLocator : public SingletonSceneObject<TessIpLocator>
 {
 public:
     // The service is configuration of the build, not of the code: the base address (https, so
-    // the answer that chooses the server cannot be altered on the way) and the access key.
+    // the answer that chooses the server cannot be altered on the way) and the access key. While
+    // the key is empty no request is made: the lookups take their failure road at once.
     struct Settings
     {
         std::string serviceBase = "https://api.ipstack.com";
@@ -56,4 +58,5 @@ private:
     // The service address of a path with the key; logs show it through MaskKey.
     [[nodiscard]] static std::string ServiceUrl(const std::string& path);
     [[nodiscard]] static std::string MaskKey(std::string text);
+    [[nodiscard]] static engine::Error NoAccessKey();
 };

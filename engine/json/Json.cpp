@@ -22,6 +22,8 @@ public:
     using string_t = Value::string_t;
     using binary_t = Value::binary_t;
 
+    OrderedBuilder(ErrorDetail detail, size_t length) : _detail(detail), _length(length) {}
+
     Value root;
     std::string error;
 
@@ -44,9 +46,17 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& exception)
+    // `position` counts the bytes read, the one the parser stopped at included (the end of the
+    // text counts as one more).
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& exception)
     {
-        error = std::string("malformed JSON: ") + exception.what();
+        if (_detail == ErrorDetail::Quoted)
+            error = std::string("malformed JSON: ") + exception.what();
+        else if (position > _length)
+            error = "malformed JSON: the text ends early (" + std::to_string(_length) + " bytes)";
+        else
+            error = "malformed JSON at byte " + std::to_string(position == 0 ? 0 : position - 1) + " of " +
+                    std::to_string(_length) + " bytes";
         return false;
     }
 
@@ -129,15 +139,17 @@ private:
         return true;
     }
 
+    ErrorDetail _detail;
+    size_t _length;
     std::vector<Level> _levels;
     std::string _key;
 };
 
 } // namespace
 
-Result<Value> Parse(std::string_view text)
+Result<Value> Parse(std::string_view text, ErrorDetail detail)
 {
-    OrderedBuilder builder;
+    OrderedBuilder builder(detail, text.size());
     try
     {
         if (!Value::sax_parse(text.begin(), text.end(), &builder))
@@ -145,6 +157,8 @@ Result<Value> Parse(std::string_view text)
     }
     catch (const nlohmann::json::exception& e)
     {
+        if (detail == ErrorDetail::PositionOnly)
+            return Error("malformed JSON (" + std::to_string(text.size()) + " bytes)");
         return Error(std::string("malformed JSON: ") + e.what());
     }
     return std::move(builder.root);
@@ -155,8 +169,24 @@ std::string Dump(const Value& value)
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string Describe(const Value& value)
+std::string Describe(const Value& value, ErrorDetail detail)
 {
+    if (detail == ErrorDetail::PositionOnly)
+    {
+        switch (value.type())
+        {
+        case Value::value_t::boolean:
+            return "boolean";
+        case Value::value_t::number_integer:
+        case Value::value_t::number_unsigned:
+        case Value::value_t::number_float:
+            return "number";
+        case Value::value_t::string:
+            return "string of " + std::to_string(value.get_ref<const std::string&>().size()) + " bytes";
+        default:
+            break; // null, array, object and binary say nothing of their content anyway
+        }
+    }
     switch (value.type())
     {
     case Value::value_t::null:

@@ -8,7 +8,7 @@ namespace engine::json
 
 bool ReadContext::Fail(std::string_view expected, const Value& found)
 {
-    return FailWith("expected " + std::string(expected) + ", found " + Describe(found));
+    return FailWith("expected " + std::string(expected) + ", found " + Describe(found, _detail));
 }
 
 bool ReadContext::FailWith(std::string message)
@@ -22,6 +22,11 @@ bool ReadContext::FailWith(std::string message)
 void ReadContext::AtKey(std::string_view key)
 {
     _path.emplace_back(key);
+}
+
+void ReadContext::AtMapKey(std::string_view key)
+{
+    _path.emplace_back(_detail == ErrorDetail::PositionOnly ? std::string_view("*") : key);
 }
 
 void ReadContext::AtIndex(size_t index)

@@ -81,10 +81,15 @@ template <typename T> struct RecordTag
 class ReadContext
 {
 public:
+    // With PositionOnly a failure names the kind and size of what it found, never its content,
+    // and the keys of maps (which come from the text) are written as "*".
+    explicit ReadContext(ErrorDetail detail = ErrorDetail::Quoted) : _detail(detail) {}
+
     bool Fail(std::string_view expected, const Value& found);
     bool FailWith(std::string message);
 
     void AtKey(std::string_view key);
+    void AtMapKey(std::string_view key);
     void AtIndex(size_t index);
     // The innermost record field of the failure; later (outer) calls are ignored.
     void InField(std::string_view record, std::string_view field);
@@ -92,6 +97,7 @@ public:
     Error ToError(std::string_view reading) const;
 
 private:
+    ErrorDetail _detail;
     std::string _message;
     std::vector<std::string> _path; // innermost first
     std::string _field;
@@ -551,7 +557,7 @@ template <typename T> bool ReadValue(const Value& value, T& out, ReadContext& co
             typename Traits::Mapped mapped{};
             if (!detail::ReadKey(it.key(), key, context) || !ReadValue(it.value(), mapped, context))
             {
-                context.AtKey(it.key());
+                context.AtMapKey(it.key());
                 return false;
             }
             Traits::Put(map, std::move(key), std::move(mapped));
@@ -635,32 +641,35 @@ template <typename T> Value WriteValue(const T& in)
 }
 
 // Fills `out` from the value; keys the value lacks leave their fields as they were. On an error
-// `out` may be partly filled.
-template <typename T> [[nodiscard]] Result<void> ReadInto(const Value& value, T& out)
+// `out` may be partly filled. `detail` says what the error may quote of the value.
+template <typename T>
+[[nodiscard]] Result<void> ReadInto(const Value& value, T& out, ErrorDetail detail = ErrorDetail::Quoted)
 {
-    ReadContext context;
+    ReadContext context(detail);
     if (ReadValue(value, out, context))
         return {};
     return context.ToError(TypeLabel<T>());
 }
 
 // A default-constructed T filled from the value.
-template <typename T> [[nodiscard]] Result<T> Read(const Value& value)
+template <typename T>
+[[nodiscard]] Result<T> Read(const Value& value, ErrorDetail detail = ErrorDetail::Quoted)
 {
     T out{};
-    Result<void> read = ReadInto(value, out);
+    Result<void> read = ReadInto(value, out, detail);
     if (read.IsError())
         return read.GetError();
     return out;
 }
 
 // Parses the text and reads a T from it.
-template <typename T> [[nodiscard]] Result<T> ReadText(std::string_view text)
+template <typename T>
+[[nodiscard]] Result<T> ReadText(std::string_view text, ErrorDetail detail = ErrorDetail::Quoted)
 {
-    Result<Value> parsed = Parse(text);
+    Result<Value> parsed = Parse(text, detail);
     if (parsed.IsError())
         return parsed.GetError().WithContext("cannot read " + std::string(TypeLabel<T>()));
-    return Read<T>(parsed.Value());
+    return Read<T>(parsed.Value(), detail);
 }
 
 template <typename T> Value Write(const T& in)

@@ -639,13 +639,11 @@ HttpExchangeResult HttpExchange::Perform(HttpExchangeHandler& handler)
     set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList));
     if (!_request.keepAlive)
         set(curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L));
+    // Only the connect limit is libcurl's. Its low-speed limit is not used: it judges an average
+    // rate, so a body that trickles in with every gap well within the limit would fail too; the
+    // limit on silence is kept by the poll loop below.
     if (_request.timeoutMs > 0)
-    {
         set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_request.timeoutMs)));
-        set(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L));
-        set(curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
-                             static_cast<long>((_request.timeoutMs + 999) / 1000)));
-    }
 
     const std::string& method = _request.method;
     if (method == "HEAD")
@@ -737,8 +735,8 @@ HttpExchangeResult HttpExchange::Perform(HttpExchangeHandler& handler)
             }
             if (finished || running == 0)
                 break;
-            // libcurl's low-speed check averages over several seconds, so the limit on silence
-            // is kept here, to the poll's precision.
+            // The limit on silence: the exchange fails once no byte has moved in either
+            // direction for timeoutMs, however long it has run in all.
             int waitMs = PollIntervalMs;
             if (_request.timeoutMs > 0)
             {

@@ -20,7 +20,9 @@ class Component;
 //
 // Frame and time waits always suspend until a later frame. Condition waits (WaitUntil,
 // WaitWhile, a Waitable) test their condition at once and do not suspend when it already holds;
-// otherwise they are tested once per frame in the routine step. Awaiting a Routine starts it on
+// otherwise they are tested once per frame in the routine step (a Waitable also after other
+// routines of that step resumed, so it is seen done in the frame it became so, whichever routine
+// completed it). Awaiting a Routine starts it on
 // the waiter's host when it was never started; the waiter goes on right after it ends (in the
 // same step), at once when it has ended already, and never while it is stopped. A wait is a
 // plain value: one WaitForSeconds object may be awaited many times, each wait starting afresh.

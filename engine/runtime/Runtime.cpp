@@ -128,8 +128,9 @@ void Runtime::Tick()
     RunComponentPass(&Component::Update, "Update");
 
     // 5. Timed calls that are due, then routines whose wait is over: next frame, seconds of game
-    //    or real time, conditions, waitables and awaited routines. Routines started in this step
-    //    first resume next frame.
+    //    or real time, conditions, waitables and awaited routines. A waitable completed by a
+    //    routine of this step releases its waiters in this step too. Routines started in this
+    //    step first resume next frame.
     RunTimedCalls();
     ResumeFrameRoutines();
 
@@ -972,34 +973,73 @@ bool Runtime::IsWaitSatisfied(detail::RoutineState& state)
 
 void Runtime::ResumeFrameRoutines()
 {
-    size_t count = _routines.size();
+    // A routine may complete what an earlier routine waits on (a request's own routine stores its
+    // final state after its waiter was polled). The waiters of waitables that were not done get
+    // further looks within this step until a look resumes none, so they see completion in the
+    // frame it happens whatever the order the routines were started in. Each routine resumes at
+    // most once per frame (one that resumed waits with this frame's stamp), so the looks end.
+    _unfinishedWaits.clear();
+    bool resumed = false;
+    const size_t count = _routines.size();
     for (size_t i = 0; i < count; ++i)
     {
+        // A copy: the routine may start others, which grows the list while it runs.
         std::shared_ptr<detail::RoutineState> state = _routines[i];
-        if (state->status != detail::RoutineStatus::Running || state->executing)
-            continue;
-        auto kind = state->wait.kind;
-        if (kind == detail::WaitKind::None || kind == detail::WaitKind::EndOfFrame ||
-            kind == detail::WaitKind::FixedSteps || state->wait.stamp >= _frame)
-            continue;
-        bool ready = false;
-        try
-        {
-            ready = IsWaitSatisfied(*state);
-        }
-        catch (const std::exception& e)
-        {
-            FailRoutine(*state, e.what());
-            continue;
-        }
-        catch (...)
-        {
-            FailRoutine(*state, "unknown exception");
-            continue;
-        }
-        if (ready && state->status == detail::RoutineStatus::Running)
-            ResumeRoutine(state);
+        if (TryResumeRoutine(state))
+            resumed = true;
+        else if (IsDueWait(*state) && state->wait.kind == detail::WaitKind::Waitable)
+            _unfinishedWaits.push_back(std::move(state));
     }
+    while (resumed && !_unfinishedWaits.empty())
+    {
+        resumed = false;
+        std::erase_if(_unfinishedWaits,
+                      [&](const std::shared_ptr<detail::RoutineState>& state)
+                      {
+                          if (TryResumeRoutine(state))
+                          {
+                              resumed = true;
+                              return true;
+                          }
+                          return !IsDueWait(*state) || state->wait.kind != detail::WaitKind::Waitable;
+                      });
+    }
+    // Held only for this step: a routine's frame must not outlive its end because of this list.
+    _unfinishedWaits.clear();
+}
+
+bool Runtime::IsDueWait(const detail::RoutineState& state) const
+{
+    if (state.status != detail::RoutineStatus::Running || state.executing)
+        return false;
+    const auto kind = state.wait.kind;
+    return kind != detail::WaitKind::None && kind != detail::WaitKind::EndOfFrame &&
+           kind != detail::WaitKind::FixedSteps && state.wait.stamp < _frame;
+}
+
+bool Runtime::TryResumeRoutine(const std::shared_ptr<detail::RoutineState>& state)
+{
+    if (!IsDueWait(*state))
+        return false;
+    bool ready = false;
+    try
+    {
+        ready = IsWaitSatisfied(*state);
+    }
+    catch (const std::exception& e)
+    {
+        FailRoutine(*state, e.what());
+        return false;
+    }
+    catch (...)
+    {
+        FailRoutine(*state, "unknown exception");
+        return false;
+    }
+    if (!ready || state->status != detail::RoutineStatus::Running)
+        return false;
+    ResumeRoutine(state);
+    return true;
 }
 
 void Runtime::ResumeEndOfFrameRoutines()

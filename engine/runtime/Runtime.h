@@ -122,6 +122,11 @@ private:
     void RunComponentPass(void (Component::*hook)(), const char* hookName);
     void RunTimedCalls();
     void ResumeFrameRoutines();
+    // A routine that runs and whose wait (of the frame step's kinds) began before this frame.
+    bool IsDueWait(const detail::RoutineState& state) const;
+    // Resumes the routine when its wait is due and over; a failing wait check ends it (logged).
+    // The caller holds `state` for the call: the routine may stop or destroy its host.
+    bool TryResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
     void ResumeEndOfFrameRoutines();
     void ResumeFixedRoutines();
     void ApplyDeferredDestroys();
@@ -198,6 +203,8 @@ private:
     size_t _freeComponentSlots = 0;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
+    // The frame step's waiters of waitables that were not done yet (empty outside that step).
+    std::vector<std::shared_ptr<detail::RoutineState>> _unfinishedWaits;
     std::vector<TimedCall> _timedCalls;
     TimedCallId _nextTimedCallId = 1;
     std::vector<PendingDestroy> _destroyQueue;

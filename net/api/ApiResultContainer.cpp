@@ -1,9 +1,12 @@
 #include "net/api/ApiResultContainer.h"
 
 #include "core/QeLogger.h"
+#include "net/http/HttpLogMask.h"
 
+// The message is logged here and by the callbacks that receive it: the keys that are secret in
+// every request are masked once, whatever the cause was built from.
 RequestDelegateError::RequestDelegateError(Type errorTypeKind, std::string text)
-    : type(errorTypeKind), message(std::move(text))
+    : type(errorTypeKind), message(Morwick::Http::HttpLogMask::Apply(text))
 {
     QeLogger::Log("[RequestDelegateError] {0}: {1}", engine::Enum<Type>::Name(type, ""), message);
 }

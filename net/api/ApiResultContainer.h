@@ -56,7 +56,8 @@ struct RequestDelegateError
     int32_t errorType = 0;
     ErrorAction errorAction = ErrorAction::NONE;
 
-    // Logs "[RequestDelegateError] {type}: {message}".
+    // Logs "[RequestDelegateError] {type}: {message}"; the message keeps no value of a key that is
+    // secret in every request ("snk", "sessionKey", "encryptedUserNum").
     RequestDelegateError(Type type, std::string message);
 
     // message = the code's ErrorType name (its digits when it has none).

@@ -49,14 +49,15 @@ void CurrencyApi::CheckChangeCurrency(std::string_view url,
     {
         if (entry.value == AssetType::NONE)
             continue;
-        const auto found = responseHeaders.find(std::string(HeaderPrefix) + std::string(entry.name));
-        if (found == responseHeaders.end())
+        // Header names ignore case: "x-vh-gem" is the gem header too.
+        const std::optional<std::string> found = Morwick::Http::HttpRequest::FindHeader(
+            responseHeaders, std::string(HeaderPrefix) + std::string(entry.name));
+        if (!found)
             continue;
-        const std::optional<int32_t> value = ParseBalance(found->second);
+        const std::optional<int32_t> value = ParseBalance(*found);
         if (!value)
         {
-            QeLogger::LogWarning("[Currency] {0}: ignored [{1}], not a whole number", entry.name,
-                                 found->second);
+            QeLogger::LogWarning("[Currency] {0}: ignored [{1}], not a whole number", entry.name, *found);
             continue;
         }
         QeLogger::Log("[Currency] {0}: [{1}] => [{2}]", entry.name, user->getAssetValue(entry.value), *value);

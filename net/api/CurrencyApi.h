@@ -18,7 +18,8 @@ public:
     // Main thread, once per answer, before the answer's listeners and waiters see it. Only an
     // answer from the API host counts (an address for which the request factory holds the
     // session header; while none is registered, no answer does), and only after sign-in. Each
-    // currency header, in the order of AssetType, sets that balance; a value that is not a
+    // currency header (its name compared without case), in the order of AssetType, sets that
+    // balance; a value that is not a
     // decimal 32-bit integer is logged and ignored. When any balance was set the user is handed
     // back to QePlayerInfo::UpdateUserData once.
     static void CheckChangeCurrency(std::string_view url,

@@ -28,10 +28,13 @@ public:
     static constexpr std::array<std::string_view, 3> AlwaysSensitiveKeys{"snk", "sessionKey",
                                                                          "encryptedUserNum"};
 
-    // The text with the value of every sensitive key replaced by the mask, in JSON ("key": value,
-    // also inside an escaped JSON text) and in query and form texts (key=value), and with every
+    // The text with the value of every sensitive key replaced by the mask, and with every
     // sensitive path segment (as written or percent-encoded) that stands as a token of its own
-    // replaced by the mask.
+    // replaced by the mask. Keys are compared without ASCII case and found in JSON ("key": value
+    // or 'key': value, with escaped characters such as \u0073 in the key, also in JSON texts
+    // nested inside JSON strings at any depth) and in query, form and log texts (key=value,
+    // key="value", key = 'value'). A quoted value keeps its quotes; a value whose closing quote
+    // never comes (a truncated answer) is masked to the end of the text.
     [[nodiscard]] static std::string Apply(std::string_view text, const HttpSensitiveData& sensitive = {});
 };
 

@@ -30,14 +30,6 @@ std::string StateName(States state)
     return std::string(Ext::Name(state));
 }
 
-std::optional<std::string> Find(const HttpRequest::HeaderMap& headers, std::string_view name)
-{
-    const auto found = headers.find(std::string(name));
-    if (found == headers.end())
-        return std::nullopt;
-    return found->second;
-}
-
 engine::Result<int64_t> ParseContentLength(const std::optional<std::string>& text)
 {
     if (!text)
@@ -380,7 +372,22 @@ std::optional<std::string> HttpRequest::GetResponseHeader(std::string_view name)
     std::lock_guard lock(_responseMutex);
     if (!_responseHeaders)
         return std::nullopt;
-    return Find(*_responseHeaders, name);
+    return FindHeader(*_responseHeaders, name);
+}
+
+std::optional<std::string> HttpRequest::FindHeader(const HeaderMap& headers, std::string_view name)
+{
+    std::optional<std::string> value;
+    for (const auto& [key, text] : headers)
+    {
+        if (!AsciiEqualsIgnoreCase(key, name))
+            continue;
+        if (value)
+            *value += ", " + text;
+        else
+            value = text;
+    }
+    return value;
 }
 
 std::optional<HttpRequest::HeaderMap> HttpRequest::GetAllResponseHeaders() const
@@ -455,9 +462,9 @@ void HttpRequest::OnInternelSent()
 HttpRequest::HeaderResult HttpRequest::OnInternalHeaderReceived(int32_t statusCode, HeaderMap responseHeaders,
                                                                 int64_t expectedContentLength)
 {
-    const std::optional<std::string> contentType = Find(responseHeaders, "Content-Type");
-    const std::optional<std::string> contentEncoding = Find(responseHeaders, "Content-Encoding");
-    engine::Result<int64_t> contentLength = ParseContentLength(Find(responseHeaders, "Content-Length"));
+    const std::optional<std::string> contentType = FindHeader(responseHeaders, "Content-Type");
+    const std::optional<std::string> contentEncoding = FindHeader(responseHeaders, "Content-Encoding");
+    engine::Result<int64_t> contentLength = ParseContentLength(FindHeader(responseHeaders, "Content-Length"));
     std::shared_ptr<HttpResponseProgress> progress;
     {
         std::lock_guard lock(_responseMutex);
@@ -485,7 +492,7 @@ HttpRequest::HeaderResult HttpRequest::OnInternalHeaderReceived(int32_t statusCo
         }
         else
         {
-            _internalResponseBody->DownloadToMemory(contentType, expectedContentLength);
+            _internalResponseBody->DownloadToMemory(contentType, expectedContentLength, MaxMemoryBodyBytes());
         }
         if (_decompressGZip)
         {
@@ -494,6 +501,11 @@ HttpRequest::HeaderResult HttpRequest::OnInternalHeaderReceived(int32_t statusCo
                 (success && AsciiLower(_url).ends_with(".gz")))
                 result.encoding = "gzip";
         }
+        // A declared length that cannot fit is refused before any of the body is read.
+        if (!result.writeToFile && result.encoding.empty() && contentLength.Value() > MaxMemoryBodyBytes())
+            throw HttpBodyLimitError("the body of " + std::to_string(contentLength.Value()) +
+                                     " bytes passes the limit of " + std::to_string(MaxMemoryBodyBytes()) +
+                                     " bytes held in memory");
     }
     StoreInternalState(States::HeaderReceived);
     return result;

@@ -53,12 +53,14 @@ using HttpRequestData = std::variant<std::monostate, HttpForm, engine::json::Val
 class HttpRequest : public engine::Waitable, public std::enable_shared_from_this<HttpRequest>
 {
 public:
-    // Exact-case names.
+    // Names as they were set or received; look names up with FindHeader, which ignores case.
     using HeaderMap = std::map<std::string, std::string>;
     using StateChangeHandler = std::function<void(HttpRequest& sender)>;
 
     static constexpr int32_t DefaultTimeout = 5000;
     static constexpr int32_t DefaultMaxRetry = 1;
+    static constexpr int64_t DefaultMaxMemoryBodyBytes = 64ll * 1024 * 1024;
+    static constexpr int64_t DefaultMaxGZipOutputBytes = 256ll * 1024 * 1024;
     static constexpr std::string_view TemporaryFolderName = "http-file-cache";
 
     ~HttpRequest() override;
@@ -87,6 +89,20 @@ public:
     [[nodiscard]] int32_t MaxRetry() const { return _maxRetry.load(std::memory_order_acquire); }
     void SetMaxRetry(int32_t retries) { _maxRetry.store(retries, std::memory_order_release); }
     [[nodiscard]] int32_t Retried() const { return _retried.load(std::memory_order_acquire); }
+    // Bounds of what one answer may make the client hold: the bytes of a body collected in
+    // memory, and the bytes a gzip body decompresses to (in memory or into a download's file).
+    // An answer that passes either fails the request at once as Error, without a retry, since a
+    // retry would only fetch the same body again. Set them before sending: the worker reads them.
+    [[nodiscard]] int64_t MaxMemoryBodyBytes() const
+    {
+        return _maxMemoryBodyBytes.load(std::memory_order_acquire);
+    }
+    void SetMaxMemoryBodyBytes(int64_t bytes) { _maxMemoryBodyBytes.store(bytes, std::memory_order_release); }
+    [[nodiscard]] int64_t MaxGZipOutputBytes() const
+    {
+        return _maxGZipOutputBytes.load(std::memory_order_acquire);
+    }
+    void SetMaxGZipOutputBytes(int64_t bytes) { _maxGZipOutputBytes.store(bytes, std::memory_order_release); }
     [[nodiscard]] bool DecompressGZip() const { return _decompressGZip; }
     void SetDecompressGZip(bool value) { _decompressGZip = value; }
     [[nodiscard]] bool ComputeHash() const { return _computeHash; }
@@ -143,9 +159,16 @@ public:
     [[nodiscard]] HttpRequestStates State() const { return _state; }
     [[nodiscard]] HttpResultStates ResultState() const;
     [[nodiscard]] int32_t StatusCode() const;
-    // Exact names; none when no headers arrived or the name is absent.
+    // The value of a response header, the name compared without ASCII case (HTTP names are
+    // case-insensitive, and servers send "content-type" as often as "Content-Type"); none when no
+    // headers arrived or the name is absent.
     [[nodiscard]] std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    // The table with the names as received.
     [[nodiscard]] std::optional<HeaderMap> GetAllResponseHeaders() const;
+    // The value of `name` in a header table, ignoring ASCII case. Entries whose names differ only
+    // in case are one header sent several times: their values are joined with ", ".
+    [[nodiscard]] static std::optional<std::string> FindHeader(const HeaderMap& headers,
+                                                               std::string_view name);
     [[nodiscard]] std::optional<std::string> ContentType() const { return GetResponseHeader("Content-Type"); }
     [[nodiscard]] std::optional<std::string> ContentEncoding() const
     {
@@ -223,7 +246,8 @@ protected:
     };
     void OnInternelSent();
     // Throws when the answer cannot be taken (a malformed "Content-Length", a file that cannot
-    // be made); the transport then fails the attempt.
+    // be made); the transport then fails the attempt. Throws HttpBodyLimitError for a declared
+    // length past the memory bound: the transport then fails the request without a retry.
     HeaderResult OnInternalHeaderReceived(int32_t statusCode, HeaderMap responseHeaders,
                                           int64_t expectedContentLength);
     void OnInternalReceiveData(const uint8_t* data, int64_t length, int64_t read);
@@ -294,6 +318,8 @@ private:
     std::string _url;
     std::atomic<int32_t> _timeout{DefaultTimeout};
     std::atomic<int32_t> _maxRetry{DefaultMaxRetry};
+    std::atomic<int64_t> _maxMemoryBodyBytes{DefaultMaxMemoryBodyBytes};
+    std::atomic<int64_t> _maxGZipOutputBytes{DefaultMaxGZipOutputBytes};
     bool _decompressGZip = true;
     bool _computeHash = false;
     std::optional<HttpRequestException> _exception;

@@ -100,6 +100,8 @@ std::shared_ptr<HttpRequest> HttpRequestFactory::Open(std::string_view method, s
     request->SetUseCaches(UseCaches);
     request->SetTimeout(Timeout);
     request->SetMaxRetry(MaxRetry);
+    request->SetMaxMemoryBodyBytes(MaxMemoryBodyBytes);
+    request->SetMaxGZipOutputBytes(MaxGZipOutputBytes);
     request->SetTag(std::move(tag));
     return request;
 }
@@ -144,6 +146,8 @@ void HttpRequestFactory::ResetForTests()
     UseCaches = false;
     Timeout = 5000;
     MaxRetry = 1;
+    MaxMemoryBodyBytes = HttpRequest::DefaultMaxMemoryBodyBytes;
+    MaxGZipOutputBytes = HttpRequest::DefaultMaxGZipOutputBytes;
 }
 
 } // namespace Morwick::Http

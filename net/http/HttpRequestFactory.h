@@ -47,6 +47,9 @@ public:
     static inline bool UseCaches = false;
     static inline int32_t Timeout = 5000;
     static inline int32_t MaxRetry = 1;
+    // The bounds of one answer's body in memory and of a gzip body's decompressed size.
+    static inline int64_t MaxMemoryBodyBytes = HttpRequest::DefaultMaxMemoryBodyBytes;
+    static inline int64_t MaxGZipOutputBytes = HttpRequest::DefaultMaxGZipOutputBytes;
 
     // A new transport request in state Opened for the address, with the registered headers that
     // match it (in registration order) and the defaults above. The address is logged through

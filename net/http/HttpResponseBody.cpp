@@ -7,6 +7,7 @@
 #include "engine/text/Utf.h"
 #include "net/log/Logger.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -39,14 +40,16 @@ HttpResponseBody::~HttpResponseBody()
     Dispose();
 }
 
-void HttpResponseBody::DownloadToMemory(std::optional<std::string> contentType, int64_t expectedContentLength)
+void HttpResponseBody::DownloadToMemory(std::optional<std::string> contentType, int64_t expectedContentLength,
+                                        int64_t maxMemoryBytes)
 {
     if (expectedContentLength > MaxLength)
         throw std::out_of_range("Too large expectedContentLength : " + std::to_string(expectedContentLength));
     Create(std::move(contentType));
     _memorySink = true;
+    _maxMemoryBytes = std::clamp<int64_t>(maxMemoryBytes, 0, MaxLength);
     if (expectedContentLength > 0)
-        _memory.reserve(static_cast<size_t>(expectedContentLength));
+        _memory.reserve(static_cast<size_t>(std::min(expectedContentLength, _maxMemoryBytes)));
 }
 
 void HttpResponseBody::DownloadToFile(std::string downloadTo, std::string tempFilePath,
@@ -84,7 +87,10 @@ void HttpResponseBody::Write(const uint8_t* buffer, int64_t length)
     if (length < 1 || (!_memorySink && !_file))
         return;
     if (_downloadedLength + length > MaxLength)
-        throw std::length_error(TooLarge(_downloadedLength + length));
+        throw HttpBodyLimitError(TooLarge(_downloadedLength + length));
+    if (_memorySink && _downloadedLength + length > _maxMemoryBytes)
+        throw HttpBodyLimitError("the body passes the limit of " + std::to_string(_maxMemoryBytes) +
+                                 " bytes held in memory");
     if (_memorySink)
         _memory.insert(_memory.end(), buffer, buffer + length);
     else if (std::fwrite(buffer, 1, static_cast<size_t>(length), _file) != static_cast<size_t>(length))
@@ -169,6 +175,7 @@ void HttpResponseBody::Cancel()
     _tempFilePath.clear();
     _downloadToFile.clear();
     _memorySink = false;
+    _maxMemoryBytes = MaxLength;
     _memory.clear();
     _downloadedLength = 0;
 }
@@ -248,7 +255,8 @@ engine::Result<std::optional<engine::json::Value>> HttpResponseBody::ResponseJso
     std::string_view json = *text.Value();
     if (json.starts_with("\xEF\xBB\xBF"))
         json.remove_prefix(3);
-    engine::Result<engine::json::Value> parsed = engine::json::Parse(json);
+    engine::Result<engine::json::Value> parsed =
+        engine::json::Parse(json, engine::json::ErrorDetail::PositionOnly);
     if (parsed.IsError())
         return parsed.GetError();
     return std::optional<engine::json::Value>(parsed.ReleaseValue());

@@ -11,12 +11,21 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace Morwick::Http
 {
+
+// An answer's body passed one of its bounds. The attempt fails without a retry: the server
+// would send the same body again.
+class HttpBodyLimitError : public std::length_error
+{
+public:
+    using std::length_error::length_error;
+};
 
 // Where one attempt's answer is collected: in memory, or in a temporary file that becomes the
 // download target when complete, with an optional MD5 digest; and its decoded forms.
@@ -34,9 +43,11 @@ public:
     HttpResponseBody(const HttpResponseBody&) = delete;
     HttpResponseBody& operator=(const HttpResponseBody&) = delete;
 
-    // An in-memory sink with that initial capacity (none when negative). Throws
-    // std::out_of_range "Too large expectedContentLength : n" from 2^31 on.
-    void DownloadToMemory(std::optional<std::string> contentType, int64_t expectedContentLength);
+    // An in-memory sink with that initial capacity (none when negative), holding at most
+    // maxMemoryBytes (a Write past it throws HttpBodyLimitError). Throws std::out_of_range
+    // "Too large expectedContentLength : n" from 2^31 on.
+    void DownloadToMemory(std::optional<std::string> contentType, int64_t expectedContentLength,
+                          int64_t maxMemoryBytes = MaxLength);
     // A file sink: makes the temporary file's folder, and with createTempFile creates the
     // temporary file empty (replacing one of that name); without it the transport writes the
     // temporary file itself. Throws std::runtime_error naming the path when that fails.
@@ -46,7 +57,8 @@ public:
     void Create(std::optional<std::string> contentType);
 
     // Stores the bytes, feeds the digest and counts them into the progress. Nothing for a length
-    // below 1 or without a sink. Throws when the sink fails or the body would pass MaxLength.
+    // below 1 or without a sink. Throws when the sink fails, and HttpBodyLimitError when the body
+    // would pass MaxLength or the memory bound; then nothing of the bytes is stored.
     void Write(const uint8_t* buffer, int64_t length);
     // Once only: finishes the digest (lower-case hex of what was received, when anything was),
     // or takes `md5` without one; a file body is closed and moved over its target (replacing
@@ -79,10 +91,12 @@ public:
     // The JSON value of the body, parsed anew on every call from the cached text. None while not
     // completed, for an empty body, or when the content type does not contain "application/json"
     // (exact case). Dates inside are read by the record codecs (text dates accept the
-    // "5 March, 2024" form as well as ISO texts), the same on every call.
+    // "5 March, 2024" form as well as ISO texts), the same on every call. An answer may carry
+    // secrets, so an error quotes none of it: a body that is no JSON gives the byte offset where
+    // parsing stopped and the body's length.
     [[nodiscard]] engine::Result<std::optional<engine::json::Value>> ResponseJsonValue();
     // The same, read into T (engine::json::Value for the plain value); a value that does not fit
-    // T is an error naming what did not fit.
+    // T is an error naming where it sits and what kind of value was found, not the value.
     template <typename T> [[nodiscard]] engine::Result<std::optional<T>> ResponseJson()
     {
         engine::Result<std::optional<engine::json::Value>> value = ResponseJsonValue();
@@ -94,7 +108,8 @@ public:
             return std::optional<T>(std::move(*value.Value()));
         else
         {
-            engine::Result<T> read = engine::json::Read<T>(*value.Value());
+            engine::Result<T> read =
+                engine::json::Read<T>(*value.Value(), engine::json::ErrorDetail::PositionOnly);
             if (read.IsError())
                 return read.GetError();
             return std::optional<T>(read.ReleaseValue());
@@ -113,6 +128,7 @@ private:
     std::string _tempFilePath;
     std::string _downloadToFile;
     bool _memorySink = false;
+    int64_t _maxMemoryBytes = MaxLength;
     std::vector<uint8_t> _memory;
     std::FILE* _file = nullptr;
     std::unique_ptr<engine::crypto::Digest> _hash;

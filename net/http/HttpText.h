@@ -26,4 +26,12 @@ inline std::string AsciiUpper(std::string_view text)
     return out;
 }
 
+// Equal when ASCII case is ignored (header names, keys); other bytes must match exactly.
+inline bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b)
+{
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 } // namespace Morwick::Http

@@ -5,6 +5,7 @@
 #include "engine/net/HttpTransport.h"
 #include "net/http/HttpUrl.h"
 
+#include <algorithm>
 #include <charconv>
 #include <curl/curl.h>
 #include <stdexcept>
@@ -25,17 +26,45 @@ public:
 
     void OnHeadersComplete(int statusCode, const engine::HttpHeaderFields& headers) override
     {
-        HeaderResult result =
-            _request.OnInternalHeaderReceived(statusCode, engine::JoinHeaderFields(headers), -1);
-        if (result.encoding == "gzip")
-        {
-            QeLogger::Log("[NetHttpRequest] GZip decompression starts: {0}", _request.MaskedUrl());
-            _inflate = std::make_unique<engine::InflateStream>(
-                engine::InflateFormat::Gzip, engine::InflateStream::DefaultMaxOutputBytes, ReceiveBufferSize);
-        }
+        Bounded(
+            [&]
+            {
+                HeaderResult result =
+                    _request.OnInternalHeaderReceived(statusCode, engine::JoinHeaderFields(headers), -1);
+                if (result.encoding == "gzip")
+                {
+                    QeLogger::Log("[NetHttpRequest] GZip decompression starts: {0}", _request.MaskedUrl());
+                    const int64_t limit = std::max<int64_t>(_request.MaxGZipOutputBytes(), 0);
+                    _inflate = std::make_unique<engine::InflateStream>(
+                        engine::InflateFormat::Gzip, static_cast<uint64_t>(limit), ReceiveBufferSize);
+                }
+            });
     }
 
     void OnBodyData(std::span<const std::uint8_t> chunk) override
+    {
+        Bounded([&] { Deliver(chunk); });
+    }
+
+    // After a complete exchange: the end of the gzip stream must have arrived.
+    std::optional<HttpRequestException> Finish()
+    {
+        if (!_inflate)
+            return std::nullopt;
+        engine::InflateResult result = _inflate->Finish();
+        if (_pendingRead > 0)
+            _request.OnInternalReceiveData(nullptr, 0, std::exchange(_pendingRead, 0));
+        if (result.IsError())
+            return HttpRequestException(HttpTransportErrorKind::Receive,
+                                        "the gzip body cannot be decompressed: " + result.message);
+        return std::nullopt;
+    }
+
+    // Why the answer was refused for its size: the attempt then fails without a retry.
+    [[nodiscard]] const std::optional<HttpRequestException>& Refusal() const { return _refusal; }
+
+private:
+    void Deliver(std::span<const std::uint8_t> chunk)
     {
         if (!_inflate)
         {
@@ -53,28 +82,31 @@ public:
                                     piece.data(), static_cast<int64_t>(piece.size()), _pendingRead);
                                 _pendingRead = 0;
                             });
+        if (result.status == engine::InflateStatus::TooLarge)
+            throw HttpBodyLimitError("the gzip body decompresses past the limit of " +
+                                     std::to_string(_request.MaxGZipOutputBytes()) + " bytes");
         if (result.IsError())
             throw std::runtime_error("the gzip body cannot be decompressed: " + result.message);
     }
 
-    // After a complete exchange: the end of the gzip stream must have arrived.
-    std::optional<HttpRequestException> Finish()
+    // Runs a step; a body past one of its bounds is remembered before the exchange is stopped.
+    template <typename Step> void Bounded(Step&& step)
     {
-        if (!_inflate)
-            return std::nullopt;
-        engine::InflateResult result = _inflate->Finish();
-        if (_pendingRead > 0)
-            _request.OnInternalReceiveData(nullptr, 0, std::exchange(_pendingRead, 0));
-        if (result.IsError())
-            return HttpRequestException(HttpTransportErrorKind::Receive,
-                                        "the gzip body cannot be decompressed: " + result.message);
-        return std::nullopt;
+        try
+        {
+            step();
+        }
+        catch (const HttpBodyLimitError& e)
+        {
+            _refusal = HttpRequestException(HttpTransportErrorKind::Other, e.what());
+            throw;
+        }
     }
 
-private:
     NetHttpRequest& _request;
     std::unique_ptr<engine::InflateStream> _inflate;
     int64_t _pendingRead = 0;
+    std::optional<HttpRequestException> _refusal;
 };
 
 std::shared_ptr<NetHttpRequest> NetHttpRequest::Create()
@@ -165,9 +197,15 @@ void NetHttpRequest::Worker(std::shared_ptr<engine::HttpExchange> exchange)
 
     std::optional<HttpRequestException> failure;
     HttpRequestStates state = HttpRequestStates::Error;
+    bool retry = true;
     if (result.Ok())
     {
         failure = handler.Finish();
+    }
+    else if (handler.Refusal())
+    {
+        failure = handler.Refusal();
+        retry = false;
     }
     else
     {
@@ -187,7 +225,7 @@ void NetHttpRequest::Worker(std::shared_ptr<engine::HttpExchange> exchange)
     if (!failure)
         OnInternalFinishLoading("");
     else
-        OnInternalFailWithError(*failure, state, true);
+        OnInternalFailWithError(*failure, state, retry);
 }
 
 } // namespace Morwick::Http

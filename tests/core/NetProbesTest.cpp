@@ -197,6 +197,25 @@ TEST_F(NetProbes, AFailedLookupFallsBackWithoutSavingOrLoggingTheKey)
     EXPECT_FALSE(QeUserConfig::Instance().GetIpLocation());
 }
 
+TEST_F(NetProbes, WithoutAnAccessKeyTheLocatorAsksNoOne)
+{
+    TessIpLocator::Configure({"https://geo.test", ""});
+    probe->Answer("https://geo.test/check?access_key=",
+                  std::string(R"({"country_code":"KR","ip":"203.0.113.9","connection":{"isp":"Net Co"}})"));
+    TessIpLocator& locator = *TessIpLocator::Instance();
+    EXPECT_EQ(locator.GetLocationCode(), "Unknown");
+    LocalizationDB::language = SupportLanguage::ChineseSimplified;
+    EXPECT_EQ(locator.GetLocationCode(), "CN");
+    EXPECT_FALSE(QeUserConfig::Instance().GetIpLocation());
+    EXPECT_TRUE(logs->Contains("[TessIpLocator.GetLocationCode] error msg = no access key"));
+
+    const TessIpLocator::DomainResult domain = TessIpLocator::getDomainResult("ws://game.test:10080/ws");
+    EXPECT_EQ(domain.url, "game.test");
+    EXPECT_EQ(domain.ipStack, "");
+    EXPECT_TRUE(logs->Contains("[TessIpLocator] Fail | no access key"));
+    EXPECT_TRUE(probe->fetched.empty());
+}
+
 TEST_F(NetProbes, ApiAddressingTakesItsLocationFromTheLocatorOnFirstUse)
 {
     probe->Answer("https://geo.test/check?access_key=k3y", std::string(R"({"country_code":"CN"})"));

@@ -304,6 +304,41 @@ TEST(JsonRecord, MalformedTextIsAnErrorNotAThrow)
     EXPECT_TRUE(engine::json::Parse(R"({"a":"[[[[[[[[[["})"));
 }
 
+// Texts that may carry secrets: errors give offsets, lengths and kinds, never what was read.
+TEST(JsonRecord, PositionOnlyErrorsQuoteNothingOfTheText)
+{
+    using engine::json::ErrorDetail;
+    struct Case
+    {
+        std::string json;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"s":"SECRET-)", "cannot read Kinds: malformed JSON: the text ends early (13 bytes)"},
+        {std::string(R"({"s":"SEC)") + '\x01' + R"(RET"})",
+         "cannot read Kinds: malformed JSON at byte 9 of 15 bytes"},
+        {R"({"s":"SECRET"} SECRET)", "cannot read Kinds: malformed JSON at byte 15 of 21 bytes"},
+        {"", "cannot read Kinds: malformed JSON: the text ends early (0 bytes)"},
+        {R"({"n":"SECRET"})",
+         R"(cannot read Kinds: at "n" (Kinds.number): expected a 32-bit integer, found string of 6 bytes)"},
+        {R"({"f":12345})", R"(cannot read Kinds: at "f" (Kinds.flag): expected a boolean, found number)"},
+        {R"({"bn":{"SECRET":"a"}})",
+         R"(cannot read Kinds: at "bn.*" (Kinds.byNumber): expected an integer key, found string of 6 bytes)"},
+        {R"({"l":[1,true]})",
+         R"(cannot read Kinds: at "l[1]" (Kinds.list): expected a 32-bit integer, found boolean)"},
+    };
+    for (const Case& c : cases)
+    {
+        auto kinds = ReadText<Kinds>(c.json, ErrorDetail::PositionOnly);
+        ASSERT_FALSE(kinds) << c.json;
+        EXPECT_EQ(kinds.ErrorMessage(), c.message) << c.json;
+        EXPECT_EQ(kinds.ErrorMessage().find("SEC"), std::string::npos) << kinds.ErrorMessage();
+        EXPECT_EQ(kinds.ErrorMessage().find("12345"), std::string::npos) << kinds.ErrorMessage();
+    }
+    // The default still quotes, for the texts the client made itself.
+    EXPECT_NE(ReadText<Kinds>(R"({"n":"SECRET"})").ErrorMessage().find("\"SECRET\""), std::string::npos);
+}
+
 TEST(JsonRecord, EnvelopeWithoutResultsAndTemplateRecord)
 {
     auto envelope = ReadText<Envelope<Goods>>(R"({"cod":9061,"msg":"busy","eac":4})");

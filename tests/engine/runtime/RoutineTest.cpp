@@ -124,6 +124,36 @@ TEST_F(Routines, WaitableIsPolledOncePerFrame)
     EXPECT_EQ(journal.back(), "null@4");
 }
 
+// A waitable that another routine completes.
+class Settable : public Waitable
+{
+public:
+    bool IsDone() const override { return done; }
+    bool done = false;
+};
+
+Routine CompleteAfter(std::shared_ptr<Settable> target, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        co_await NextFrame{};
+    target->done = true;
+}
+
+TEST_F(Routines, AWaiterSeesItsWaitableDoneInTheFrameAnotherRoutineCompletesIt)
+{
+    // The waiter comes first in the schedule, as when a routine sends a request and then waits
+    // for it: the request's own routine, started later, completes it.
+    auto early = std::make_shared<Settable>();
+    host->StartRoutine(WaitThen(&journal, "waiterFirst", early));
+    host->StartRoutine(CompleteAfter(early, 2));
+    // And the usual order: the completing routine first.
+    auto late = std::make_shared<Settable>();
+    host->StartRoutine(CompleteAfter(late, 3));
+    host->StartRoutine(WaitThen(&journal, "waiterSecond", late));
+    RunFrames(4);
+    EXPECT_THAT(journal, ElementsAre("waiterFirst@2", "waiterSecond@3"));
+}
+
 Routine Child(std::vector<std::string>* journal, int frames)
 {
     journal->push_back("child.start");

@@ -128,6 +128,86 @@ TEST_F(RequestDelegateTest, AnUnreadableBodyIsAnExceptionErrorWithoutABox)
     EXPECT_TRUE(presenter->boxes.empty());
 }
 
+// A record with a secret, as a sign-in answer carries one.
+struct Secrets
+{
+    std::string sessionKey;
+    int32_t shard = 0;
+    VH_JSON_FRIEND_RECORD(Secrets, (sessionKey, "snk"), (shard, "shd"))
+};
+
+TEST_F(RequestDelegateTest, MalformedAnswersLeaveNoFragmentOfASecretInTheLog)
+{
+    struct Case
+    {
+        std::string path;
+        std::string body;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"/truncated", R"({"cod":200,"rst":{"snk":"key-abcdef)", "the text ends early (35 bytes)"},
+        {"/control", std::string(R"({"cod":200,"rst":{"snk":"key-ab)") + '\x01' + R"(cdef"}})",
+         "malformed JSON at byte 31 of 39 bytes"},
+        {"/kind", R"({"cod":200,"rst":{"snk":1234567890,"shd":1}})", "expected a text, found number"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        Envelope(c.path, {{"rawBody", c.body}});
+
+        // The request waiter: an exception error naming the place, not the text.
+        std::optional<RequestDelegateError> error;
+        bool called = false;
+        engine::Routine routine = RequestDelegate::request<Secrets>(
+            HttpRequestFactory::Get(ApiConstants::Url(c.path)),
+            [&](const std::optional<RequestDelegateError>& e, std::shared_ptr<Secrets>)
+            {
+                called = true;
+                error = e;
+            });
+        ASSERT_TRUE(Finish(routine));
+        ASSERT_TRUE(called);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->type, RequestDelegateError::Type::exception);
+        EXPECT_NE(error->message.find(c.cause), std::string::npos) << error->message;
+
+        // The self-waited road: its box, and the same clean log.
+        auto req = HttpRequestFactory::Get(ApiConstants::Url(c.path));
+        ASSERT_TRUE(PumpUntil([&] { return req->IsDone(); }));
+        EXPECT_FALSE(ApiRequestHandler::Process<Secrets>(*req));
+        ASSERT_FALSE(presenter->boxes.empty());
+        EXPECT_EQ(presenter->boxes.back().title, "[404]OnUnhandledException");
+    }
+    EXPECT_TRUE(logs->Contains("HttpRequest json exception : "));
+    for (const engine::LogRecord& record : logs->Records())
+        for (const char* fragment : {"key-a", "cdef", "1234567890"})
+            EXPECT_EQ(record.text.find(fragment), std::string::npos) << record.text;
+}
+
+// A server that names its headers in lower case still marks its envelope as JSON, so an error code
+// is not taken for a success with a default result.
+TEST_F(RequestDelegateTest, ALowerCaseContentTypeStillCarriesTheEnvelope)
+{
+    vhtest::TestRoute lower;
+    lower.path = "/api/maintenance";
+    lower.headers = {{"content-type", "application/json; charset=utf-8"}};
+    lower.body = R"({"cod":9000,"msg":"maintenance","eac":0})";
+    server().SetRoute(lower);
+    Delivery d = Get("/maintenance");
+    EXPECT_EQ(d.calls, 0) << "the central handling takes 9000";
+    ASSERT_EQ(presenter->boxes.size(), 1u);
+    EXPECT_EQ(presenter->boxes[0].message, "maintenance");
+
+    lower.path = "/api/declined";
+    lower.body = R"({"cod":12345,"msg":"m","eac":0})";
+    server().SetRoute(lower);
+    d = Get("/declined");
+    EXPECT_EQ(d.calls, 1);
+    ASSERT_TRUE(d.error);
+    EXPECT_EQ(d.error->type, RequestDelegateError::Type::server);
+    EXPECT_EQ(d.error->errorType, 12345);
+}
+
 TEST_F(RequestDelegateTest, ServerErrorsTheHandlerTakesNeverReachTheCallback)
 {
     Envelope("/expired", {{"cod", 9061}, {"msg", "expired"}, {"eac", 0}});

@@ -4,6 +4,7 @@
 #include "HttpFixture.h"
 #include "engine/platform/Files.h"
 #include "net/api/CurrencyApi.h"
+#include "net/http/HttpRequestUpdater.h"
 #include "support/TempFolder.h"
 #include "support/TestCertificates.h"
 #include "support/TestServer.h"
@@ -16,6 +17,7 @@
 namespace
 {
 using namespace http_test;
+using engine::Component;
 using Morwick::Http::HttpForm;
 using vhtest::ReceivedRequest;
 using vhtest::TestRoute;
@@ -205,9 +207,186 @@ TEST_F(HttpLoopback, ErrorStatusesAndRedirectsAreAnswers)
         EXPECT_EQ(request->ResultState(), c.result) << c.method << " " << c.status;
         EXPECT_EQ(Text(request), c.status == 204 ? "" : R"({"cod":9001,"msg":"boom"})");
         EXPECT_EQ(request->GetResponseHeader("Location"), "/elsewhere");
-        EXPECT_FALSE(request->GetResponseHeader("location")); // exact names
+        EXPECT_EQ(request->GetResponseHeader("location"), "/elsewhere"); // names ignore case
         EXPECT_EQ(server().Requests().size(), 1u) << "a redirect is not followed, an error not retried";
     }
+}
+
+TEST_F(HttpLoopback, HeaderNamesAreFoundWhateverTheirCase)
+{
+    auto user = SignIn(5);
+    HttpRequestFactory::SetHeader(std::string("127.0.0.1"), std::string(CurrencyApi::SessionHeaderName),
+                                  std::string("s"));
+    TestRoute lower = Route("/lower", 200, R"({"cod":9000})");
+    lower.headers = {{"content-type", "application/json; charset=utf-8"}, {"x-vh-gem", "77"}};
+    server().SetRoute(lower);
+    TestRoute zipped = Route("/zipped", 200, std::string(3000, 'z'));
+    zipped.gzip = true;
+    zipped.headers = {{"CONTENT-TYPE", "application/gzip"}};
+    server().SetRoute(zipped);
+
+    auto request = HttpRequestFactory::Get(Url("/lower"));
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->ContentType(), "application/json; charset=utf-8");
+    EXPECT_EQ(request->GetResponseHeader("CONTENT-type"), request->ContentType());
+    auto json = request->ResponseJson<engine::json::Value>();
+    ASSERT_TRUE(json.HasValue() && json.Value()) << "a lower-case content type still marks JSON";
+    EXPECT_EQ((*json.Value())["cod"], 9000);
+    EXPECT_EQ(user->gem, 77) << "currency headers are found in any case too";
+    const std::optional<HttpRequest::HeaderMap> all = request->GetAllResponseHeaders();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->count("content-type"), 1u) << "the table keeps the names as received";
+    EXPECT_EQ(all->count("Content-Type"), 0u);
+
+    auto zip = HttpRequestFactory::Get(Url("/zipped"));
+    ASSERT_TRUE(Finish(zip));
+    EXPECT_EQ(Text(zip), std::string(3000, 'z'));
+
+    // One header sent under two spellings reads as one repeated header.
+    const HttpRequest::HeaderMap twice{{"Set-Cookie", "a=1"}, {"set-cookie", "b=2"}};
+    EXPECT_EQ(HttpRequest::FindHeader(twice, "SET-COOKIE"), "a=1, b=2");
+    EXPECT_FALSE(HttpRequest::FindHeader(twice, "Cookie"));
+}
+
+TEST_F(HttpLoopback, AnAnswerPastItsBoundFailsAtOnceWithoutARetry)
+{
+    constexpr int64_t kLimit = 100000;
+    TestRoute endless = Route("/endless");
+    endless.largeBodyBytes = 4000000;
+    endless.chunked = true;
+    endless.chunkBytes = 16384;
+    TestRoute declared = Route("/declared");
+    declared.largeBodyBytes = 500000;
+    TestRoute bomb = Route("/bomb.gz", 200, std::string(2000000, 'b'));
+    bomb.gzip = true;
+    server().SetRoute(endless);
+    server().SetRoute(declared);
+    server().SetRoute(bomb);
+
+    struct Case
+    {
+        std::string path;
+        bool boundMemory; // else the gzip output
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"/endless", true, "passes the limit of 100000 bytes held in memory"},
+        {"/declared", true, "the body of 500000 bytes passes the limit"},
+        {"/bomb.gz", false, "decompresses past the limit of 100000 bytes"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        auto request = HttpRequestFactory::Open("GET", Url(c.path));
+        EXPECT_EQ(request->MaxMemoryBodyBytes(), 64ll * 1024 * 1024);
+        EXPECT_EQ(request->MaxGZipOutputBytes(), 256ll * 1024 * 1024);
+        if (c.boundMemory)
+            request->SetMaxMemoryBodyBytes(kLimit);
+        else
+            request->SetMaxGZipOutputBytes(kLimit);
+        request->Send();
+        ASSERT_TRUE(FinishWithRetries(request));
+        EXPECT_EQ(request->State(), States::Error);
+        EXPECT_EQ(request->Retried(), 0) << "a retry would only fetch the same body again";
+        ASSERT_TRUE(request->Exception());
+        EXPECT_NE(std::string(request->Exception()->what()).find(c.reason), std::string::npos)
+            << request->Exception()->what();
+        EXPECT_FALSE(request->ResponseText().Value());
+        EXPECT_LT(request->TotalRead(), 1000000) << "the rest of the body is never read";
+    }
+    EXPECT_EQ(server().Requests().size(), 3u);
+
+    // The factory's settings are what every request starts with.
+    HttpRequestFactory::MaxMemoryBodyBytes = 1000;
+    HttpRequestFactory::MaxGZipOutputBytes = 2000;
+    auto configured = HttpRequestFactory::Open("GET", Url("/declared"));
+    EXPECT_EQ(configured->MaxMemoryBodyBytes(), 1000);
+    EXPECT_EQ(configured->MaxGZipOutputBytes(), 2000);
+}
+
+TEST_F(HttpLoopback, ABodyThatTricklesInWithEveryGapWithinTheTimeOutCompletes)
+{
+    // One byte at a time, 1.2 s apart, against a 2 s limit: no gap reaches the limit, the whole
+    // answer takes far longer, and its rate stays below a byte a second.
+    TestRoute trickle = Route("/trickle", 200, "abc");
+    trickle.chunkBytes = 1;
+    trickle.chunkIntervalMs = 1200;
+    server().SetRoute(trickle);
+    auto request = HttpRequestFactory::Open("GET", Url("/trickle"));
+    request->SetTimeout(2000);
+    request->SetMaxRetry(0);
+    request->Send();
+
+    // The frame clock follows real time here, so the routine's limit on silence is in play as
+    // well as the transport's.
+    const double start = Now();
+    auto last = std::chrono::steady_clock::now();
+    const auto deadline = last + std::chrono::seconds(20);
+    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto now = std::chrono::steady_clock::now();
+        Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->State(), States::Done)
+        << (request->Exception() ? request->Exception()->what() : std::string("no exception"));
+    EXPECT_EQ(Text(request), "abc");
+    EXPECT_GT(Now() - start, 2.0);
+}
+
+// Sends a request from a routine and waits for it there: the waiter is scheduled before the
+// request's own routine, which stores the final state.
+engine::Routine SendAndWait(std::string url, uint64_t* finalFrame, uint64_t* resumedFrame)
+{
+    std::shared_ptr<HttpRequest> request = HttpRequestFactory::Get(std::move(url));
+    request
+        ->OnStateChange(
+            [finalFrame](HttpRequest& sender)
+            {
+                if (Morwick::Http::HttpRequestStatesExtensions::IsFinal(sender.State()))
+                    *finalFrame = engine::Time::FrameCount();
+            })
+        .Release();
+    co_await request;
+    *resumedFrame = engine::Time::FrameCount();
+}
+
+// Waits for a request sent before the waiter started (the request waiter's road).
+engine::Routine WaitOnly(std::shared_ptr<HttpRequest> request, uint64_t* resumedFrame)
+{
+    co_await request;
+    *resumedFrame = engine::Time::FrameCount();
+}
+
+TEST_F(HttpLoopback, AWaiterResumesInTheFrameItsRequestEnds)
+{
+    server().SetRoute(Route("/quick"));
+    Component* host = Morwick::Http::HttpRequestUpdater::Instance();
+    RunFrames(2);
+
+    uint64_t finalFrame = 0;
+    uint64_t resumedFrame = 0;
+    host->StartRoutine(SendAndWait(Url("/quick"), &finalFrame, &resumedFrame));
+    ASSERT_TRUE(PumpUntil([&] { return resumedFrame != 0; }));
+    EXPECT_NE(finalFrame, 0u);
+    EXPECT_EQ(resumedFrame, finalFrame);
+
+    auto request = HttpRequestFactory::Get(Url("/quick"));
+    uint64_t requestEnded = 0;
+    request
+        ->OnStateChange(
+            [&](HttpRequest& sender)
+            {
+                if (Morwick::Http::HttpRequestStatesExtensions::IsFinal(sender.State()))
+                    requestEnded = engine::Time::FrameCount();
+            })
+        .Release();
+    uint64_t waiterResumed = 0;
+    host->StartRoutine(WaitOnly(request, &waiterResumed));
+    ASSERT_TRUE(PumpUntil([&] { return waiterResumed != 0; }));
+    EXPECT_EQ(waiterResumed, requestEnded);
 }
 
 TEST_F(HttpLoopback, KeptAliveConnectionsAreReused)
