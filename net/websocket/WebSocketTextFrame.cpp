@@ -23,7 +23,7 @@ WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, std::
     Receive(buffer, offset);
 }
 
-WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, ByteArray payload)
     : WebSocketFrame(header, WebSocketOpcodes::Text)
 {
     Receive(std::move(payload));

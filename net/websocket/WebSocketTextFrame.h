@@ -15,7 +15,7 @@ public:
     // since a peer must refuse a text frame that is not UTF-8.
     explicit WebSocketTextFrame(std::string_view text);
     WebSocketTextFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer, size_t offset);
-    WebSocketTextFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload);
+    WebSocketTextFrame(const WebSocketFrameHeader& header, ByteArray payload);
 
     // Always valid UTF-8; empty while a fragmented message is incomplete.
     const std::string& Text() const { return _text; }

@@ -183,9 +183,9 @@ private:
         messages.push_back(text);
         journal.push_back("message:" + text.substr(0, 64));
     }
-    void HandleBinary(WebSocket&, const std::vector<uint8_t>& data)
+    void HandleBinary(WebSocket&, const Morwick::WebSocket::ByteArray& data)
     {
-        binaries.push_back(data);
+        binaries.emplace_back(data.begin(), data.end());
         journal.push_back("binary:" + std::to_string(data.size()));
     }
     void HandleError(WebSocket&, const std::exception& error)

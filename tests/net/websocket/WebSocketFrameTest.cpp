@@ -105,7 +105,7 @@ TEST(WebSocketFrame, PongCarriesExactlyThePingsPayload)
     const std::vector<uint8_t> payload = {0, 1, 0xFE, 0xFF, 'x'};
     const auto ping = Received<WebSocketPingFrame>(Frame(WebSocketOpcodes::Ping, payload));
     const WebSocketPongFrame pong(*ping);
-    EXPECT_EQ(pong.Data(), payload);
+    EXPECT_EQ(pong.Data(), ByteArray(payload.begin(), payload.end()));
     const Sent sent = ReadSent(pong);
     EXPECT_EQ(sent.header.Opcode(), WebSocketOpcodes::Pong);
     EXPECT_EQ(sent.payload, payload);
@@ -133,7 +133,7 @@ TEST(WebSocketFrame, ReceivedFramesByOpcode)
 
     const auto binary = Received<WebSocketBinaryFrame>(
         Frame(WebSocketOpcodes::Binary, std::vector<uint8_t>{1, 2, 3}, true, MaskKey{0xFF, 0, 0xFF, 0}));
-    EXPECT_EQ(binary->Data(), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(binary->Data(), (ByteArray{1, 2, 3}));
 
     // Invalid UTF-8 becomes U+FFFD; the frame is not refused.
     text = Received<WebSocketTextFrame>(
@@ -217,7 +217,7 @@ TEST(WebSocketFrame, FragmentsAssembleIntoOneMessage)
         Received<WebSocketBinaryFrame>(Frame(WebSocketOpcodes::Binary, std::vector<uint8_t>{1}, false));
     binary->Append(Received<WebSocketContinuationFrame>(
         Frame(WebSocketOpcodes::Continuation, std::vector<uint8_t>{2, 3})));
-    EXPECT_EQ(binary->Data(), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(binary->Data(), (ByteArray{1, 2, 3}));
 }
 
 TEST(WebSocketFrame, AppendRefusesWhatCannotContinueAMessage)
