@@ -216,12 +216,16 @@ size_t ValidRunEnd(std::string_view text, size_t pos)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t size = text.size();
-    while (true)
+    while (pos < size)
     {
-        pos = SkipAscii(bytes, pos, size);
-        if (pos == size)
+        if (bytes[pos] < 0x80)
         {
-            return pos;
+            // A long ASCII run goes a word at a time; a lone space between words does not pay
+            // for setting that up.
+            pos = pos + 8 <= size && (LoadWord(bytes + pos) & kHighBits) == 0
+                      ? SkipAscii(bytes, pos + 8, size)
+                      : pos + 1;
+            continue;
         }
         const size_t length = SequenceLength(bytes, pos, size);
         if (length == 0)
@@ -230,6 +234,7 @@ size_t ValidRunEnd(std::string_view text, size_t pos)
         }
         pos += length;
     }
+    return pos;
 }
 
 } // namespace
