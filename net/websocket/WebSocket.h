@@ -62,7 +62,8 @@ public:
 
     using StateChangeEvent = WebSocketEvent<WebSocket&>;
     using OpenEvent = WebSocketEvent<WebSocket&>;
-    using MessageEvent = WebSocketEvent<WebSocket&, const std::string&>;
+    // The text lives for the duration of the call; a handler that keeps it copies it.
+    using MessageEvent = WebSocketEvent<WebSocket&, std::string_view>;
     using BinaryEvent = WebSocketEvent<WebSocket&, const ByteArray&>;
     // The error: a WebSocketException for the protocol's own failures (time-outs, handshake,
     // close codes), another std::exception for what the system reports (refused, not found).

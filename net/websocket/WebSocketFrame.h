@@ -36,6 +36,8 @@ public:
     WebSocketPayload& operator=(const WebSocketPayload&) = delete;
 
     std::span<uint8_t> Bytes() const { return _bytes; }
+    // Whether Take moves the array out rather than copying the bytes.
+    bool IsOwned() const { return _isOwned; }
     // The bytes as an array of their own: moved out when owned, copied otherwise. Once only.
     ByteArray Take();
 

@@ -178,10 +178,10 @@ private:
         journal.push_back("state:" + Morwick::WebSocket::ToString(sender.State()));
     }
     void HandleOpen(WebSocket&) { journal.push_back("open"); }
-    void HandleMessage(WebSocket&, const std::string& text)
+    void HandleMessage(WebSocket&, std::string_view text)
     {
-        messages.push_back(text);
-        journal.push_back("message:" + text.substr(0, 64));
+        messages.emplace_back(text);
+        journal.push_back("message:" + std::string(text.substr(0, 64)));
     }
     void HandleBinary(WebSocket&, const Morwick::WebSocket::ByteArray& data)
     {

@@ -27,7 +27,7 @@ std::string Describe(const WebSocketFrame& frame)
     switch (frame.Opcode())
     {
     case WebSocketOpcodes::Text:
-        return "text:" + static_cast<const WebSocketTextFrame&>(frame).Text();
+        return "text:" + std::string(static_cast<const WebSocketTextFrame&>(frame).Text());
     case WebSocketOpcodes::Binary:
         return "binary:" + std::to_string(static_cast<const WebSocketBinaryFrame&>(frame).Data().size());
     case WebSocketOpcodes::Ping:

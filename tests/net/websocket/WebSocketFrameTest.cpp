@@ -142,6 +142,25 @@ TEST(WebSocketFrame, ReceivedFramesByOpcode)
                             "b\xEF\xBF\xBD");
 }
 
+TEST(WebSocketFrame, TextCollectedInItsOwnArrayIsReadWhereItLies)
+{
+    const std::string message(70000, 'j');
+    const WebSocketFrameHeader header(true, WebSocketOpcodes::Text, static_cast<int64_t>(message.size()),
+                                      std::nullopt);
+    ByteArray payload(message.begin(), message.end());
+    const uint8_t* where = payload.data();
+    const auto frame = WebSocketFrame::Create(header, std::move(payload));
+    const auto& text = static_cast<const WebSocketTextFrame&>(*frame);
+    EXPECT_EQ(text.Text(), message);
+    EXPECT_EQ(static_cast<const void*>(text.Text().data()), static_cast<const void*>(where));
+
+    // Invalid text cannot be kept as it came: it is sanitised into a copy.
+    ByteArray invalid = {'o', 'k', 0xFF};
+    const auto sanitised = WebSocketFrame::Create(
+        WebSocketFrameHeader(true, WebSocketOpcodes::Text, 3, std::nullopt), std::move(invalid));
+    EXPECT_EQ(static_cast<const WebSocketTextFrame&>(*sanitised).Text(), "ok\xEF\xBF\xBD");
+}
+
 TEST(WebSocketFrame, ReceivedCloseFrames)
 {
     struct Case

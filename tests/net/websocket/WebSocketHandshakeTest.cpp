@@ -202,7 +202,7 @@ TEST(WebSocketHandshake, ResponseSplitOverManyReadsAndFollowedByFrames)
     EXPECT_EQ(*offset, response.size());
     std::vector<std::string> texts;
     auto collect = [&](std::unique_ptr<WebSocketFrame> frame)
-    { texts.push_back(static_cast<WebSocketTextFrame&>(*frame).Text()); };
+    { texts.emplace_back(static_cast<WebSocketTextFrame&>(*frame).Text()); };
     reader.ProcessFrames(*offset, collect);
     EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
     std::memcpy(reader.ReadTarget().data(), stream.data() + at, 3);

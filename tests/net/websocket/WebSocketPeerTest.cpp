@@ -401,11 +401,11 @@ TEST_F(WebSocketPeer, HandlersMayThrowOrDestroyTheSocket)
     int heard = 0;
     struct Thrower
     {
-        void Handle(WebSocket&, const std::string&) { throw std::runtime_error("handler failed"); }
+        void Handle(WebSocket&, std::string_view) { throw std::runtime_error("handler failed"); }
     } thrower;
     socket->OnMessage.Add({&thrower, &Thrower::Handle});
     // The throwing handler comes after the fixture's and before this one; both others still hear.
-    socket->OnMessage.Add({&heard, [&heard](WebSocket&, const std::string&) { ++heard; }});
+    socket->OnMessage.Add({&heard, [&heard](WebSocket&, std::string_view) { ++heard; }});
     Command({{"text", "one"}});
     ASSERT_TRUE(WaitForMessages(1));
     EXPECT_EQ(heard, 1);
@@ -417,7 +417,7 @@ TEST_F(WebSocketPeer, HandlersMayThrowOrDestroyTheSocket)
     struct Dropper
     {
         std::unique_ptr<WebSocket>* socket;
-        void Handle(WebSocket&, const std::string&) { socket->reset(); }
+        void Handle(WebSocket&, std::string_view) { socket->reset(); }
     } dropper{&socket};
     socket->OnMessage.Add({&dropper, &Dropper::Handle});
     Command({{"fragments", {"a", "b"}}, {"pingBetween", true}});
