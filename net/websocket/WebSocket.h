@@ -103,11 +103,13 @@ public:
     WebSocket(const WebSocket&) = delete;
     WebSocket& operator=(const WebSocket&) = delete;
 
-    // Builds the opening request for the ws:// URL and starts connecting. True when the connect
-    // was started; false when it could not be, and then:
-    // - with no event when the URL cannot be parsed or is refused (wss://, which this client
-    //   cannot speak without sending in the clear what was meant to be encrypted), when a header
-    //   is malformed, or when the socket was opened before (all logged);
+    // Builds the opening request for the URL and starts connecting, over plain TCP whatever the
+    // scheme (WebSocketUrl::Parse: "ws" and "http" default to port 80, another scheme needs a
+    // port). True when the connect was started; false when it could not be, and then:
+    // - with no event when the URL cannot be parsed or is refused (wss:// and https://, which this
+    //   client cannot speak without sending in the clear what was meant to be encrypted; a scheme
+    //   without a default port and no port given), when a header is malformed, or when the
+    //   socket was opened before (all logged);
     // - after Connecting, Closed, OnError and OnClose(false, 4001, the message) when the host
     //   name cannot be resolved or no socket can be made.
     // `extraHeaders` are added to the request after the HTTP layer's default headers for the
