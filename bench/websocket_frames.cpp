@@ -1,9 +1,12 @@
 // Receive-side cost of the WebSocket frame layer: cutting frames from the receive buffer and
-// building them, for the small JSON frames a match sends many of and for one large frame.
+// building them, for the small JSON frames a match sends many of and for one large frame. The
+// baseline of the same run copies the same stream in the same reads into a buffer and does
+// nothing else (what a read costs the frame layer at the least); report Parse/Copy as a ratio.
 #include "net/websocket/WebSocketBinaryFrame.h"
 #include "net/websocket/WebSocketFrameReader.h"
 #include "net/websocket/WebSocketTextFrame.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
 
@@ -44,7 +47,24 @@ size_t Deliver(WebSocketFrameReader& reader, const std::vector<uint8_t>& stream,
     return frames;
 }
 
-void SmallFrames(benchmark::State& state, WebSocketOpcodes opcode)
+// The bare loop: the same stream copied in the same read sizes into one buffer.
+void CopyStream(benchmark::State& state, const std::vector<uint8_t>& stream, size_t readSize)
+{
+    std::vector<uint8_t> buffer(readSize);
+    for (auto _ : state)
+    {
+        for (size_t at = 0; at < stream.size();)
+        {
+            const size_t n = std::min(readSize, stream.size() - at);
+            std::memcpy(buffer.data(), stream.data() + at, n);
+            benchmark::DoNotOptimize(buffer.data());
+            at += n;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+}
+
+std::vector<uint8_t> SmallFrameStream(WebSocketOpcodes opcode)
 {
     // One full receive buffer of 100-byte frames per read.
     const std::vector<uint8_t> one = ServerFrame(opcode, 100);
@@ -53,6 +73,12 @@ void SmallFrames(benchmark::State& state, WebSocketOpcodes opcode)
     {
         stream.insert(stream.end(), one.begin(), one.end());
     }
+    return stream;
+}
+
+void SmallFrames(benchmark::State& state, WebSocketOpcodes opcode)
+{
+    const std::vector<uint8_t> stream = SmallFrameStream(opcode);
     WebSocketFrameReader reader;
     size_t frames = 0;
     for (auto _ : state)
@@ -91,8 +117,19 @@ void BM_Parse1MiBBinaryFrame(benchmark::State& state)
     LargeFrame(state, WebSocketOpcodes::Binary);
 }
 
+void BM_Copy100ByteFrameStream(benchmark::State& state)
+{
+    CopyStream(state, SmallFrameStream(WebSocketOpcodes::Text), WebSocketFrameReader::BufferSize);
+}
+void BM_Copy1MiBFrameStream(benchmark::State& state)
+{
+    CopyStream(state, ServerFrame(WebSocketOpcodes::Text, 1024 * 1024), 64 * 1024);
+}
+
+BENCHMARK(BM_Copy100ByteFrameStream);
 BENCHMARK(BM_Parse100ByteTextFrames);
 BENCHMARK(BM_Parse100ByteBinaryFrames);
+BENCHMARK(BM_Copy1MiBFrameStream);
 BENCHMARK(BM_Parse1MiBTextFrame);
 BENCHMARK(BM_Parse1MiBBinaryFrame);
 

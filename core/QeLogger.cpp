@@ -79,7 +79,7 @@ void QeLogger::SimpleTraceError(QeLogMessage msg)
     Write(engine::LogLevel::Error, msg.View());
 }
 
-QeStackFrame QeLogger::GetCaller(const std::source_location& callerOfAsker)
+QeStackFrame QeLogger::GetCaller(const engine::SourceLocation& callerOfAsker)
 {
     return QeStackFrame{callerOfAsker.function_name(), callerOfAsker.file_name(), callerOfAsker.line()};
 }

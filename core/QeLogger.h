@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SourceLocation.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/SceneObject.h"
@@ -11,7 +12,6 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -33,7 +33,7 @@ private:
     std::string_view _text;
 };
 
-// Where a log call comes from: what std::source_location knows of a call site.
+// Where a log call comes from: what a source location knows of a call site.
 struct QeStackFrame
 {
     std::string function;
@@ -204,11 +204,11 @@ public:
 
     // The caller of the function that asks. C++ has no portable walk of the call stack, so that
     // function takes its own caller's location as a parameter defaulted to
-    // std::source_location::current() and hands it on here:
+    // engine::SourceLocation::current() and hands it on here:
     //
-    //     void Request(std::string path, std::source_location caller = std::source_location::current())
+    //     void Request(std::string path, engine::SourceLocation caller = engine::SourceLocation::current())
     //     { QeLogger::Debug("{0} from {1}", path, QeLogger::GetCaller(caller).function); }
-    static QeStackFrame GetCaller(const std::source_location& callerOfAsker);
+    static QeStackFrame GetCaller(const engine::SourceLocation& callerOfAsker);
 
     // False in a release build: output operations then return at once.
     static bool Enabled();

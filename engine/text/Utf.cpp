@@ -136,25 +136,103 @@ void AppendUtf8(std::string& out, char32_t cp)
 namespace
 {
 
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+uint64_t LoadWord(const unsigned char* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof(word));
+    return word;
+}
+
+// The first byte at or after `pos` that is not ASCII, or `size`. Text is mostly ASCII (JSON, keys,
+// markup), so it is looked at 32 and then 8 bytes at a time; a block that holds a byte with its
+// high bit set is finished byte by byte.
+size_t SkipAscii(const unsigned char* bytes, size_t pos, size_t size)
+{
+    while (pos + 32 <= size)
+    {
+        const uint64_t any = LoadWord(bytes + pos) | LoadWord(bytes + pos + 8) | LoadWord(bytes + pos + 16) |
+                             LoadWord(bytes + pos + 24);
+        if ((any & kHighBits) != 0)
+        {
+            break;
+        }
+        pos += 32;
+    }
+    while (pos + 8 <= size && (LoadWord(bytes + pos) & kHighBits) == 0)
+    {
+        pos += 8;
+    }
+    while (pos < size && bytes[pos] < 0x80)
+    {
+        ++pos;
+    }
+    return pos;
+}
+
+// The length of the well-formed sequence that starts with the non-ASCII byte at `pos`, or 0 when
+// it is malformed (the same rules as DecodeUtf8: no overlong forms, no surrogates, nothing above
+// U+10FFFF, nothing cut short by the end).
+size_t SequenceLength(const unsigned char* bytes, size_t pos, size_t size)
+{
+    const unsigned char lead = bytes[pos];
+    const size_t left = size - pos;
+    if (lead >= 0xC2 && lead <= 0xDF)
+    {
+        return left >= 2 && IsContinuation(bytes[pos + 1]) ? 2 : 0;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        if (left < 3)
+        {
+            return 0;
+        }
+        const unsigned char second = bytes[pos + 1];
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return second >= low && second <= high && IsContinuation(bytes[pos + 2]) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        if (left < 4)
+        {
+            return 0;
+        }
+        const unsigned char second = bytes[pos + 1];
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        return second >= low && second <= high && IsContinuation(bytes[pos + 2]) &&
+                       IsContinuation(bytes[pos + 3])
+                   ? 4
+                   : 0;
+    }
+    return 0;
+}
+
 // The end of the valid run that starts at `pos`: ASCII bytes and well-formed sequences (a genuine
 // U+FFFD included); it stops at the first byte of a malformed sequence or at the end.
 size_t ValidRunEnd(std::string_view text, size_t pos)
 {
-    while (pos < text.size())
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t size = text.size();
+    while (pos < size)
     {
-        if (static_cast<unsigned char>(text[pos]) < 0x80)
+        if (bytes[pos] < 0x80)
         {
-            ++pos;
+            // A long ASCII run goes a word at a time; a lone space between words does not pay
+            // for setting that up.
+            pos = pos + 8 <= size && (LoadWord(bytes + pos) & kHighBits) == 0
+                      ? SkipAscii(bytes, pos + 8, size)
+                      : pos + 1;
             continue;
         }
-        size_t next = pos;
-        const char32_t cp = DecodeUtf8(text, next);
-        // A replacement read from bad input is told from a genuine U+FFFD by its bytes.
-        if (cp == kReplacementCharacter && text.substr(pos, next - pos) != "\xEF\xBF\xBD")
+        const size_t length = SequenceLength(bytes, pos, size);
+        if (length == 0)
         {
             return pos;
         }
-        pos = next;
+        pos += length;
     }
     return pos;
 }
@@ -168,22 +246,27 @@ bool IsValidUtf8(std::string_view text)
 
 std::string SanitizeUtf8(std::string_view text)
 {
+    size_t end = ValidRunEnd(text, 0);
+    if (end == text.size())
+    {
+        return std::string(text);
+    }
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + 16);
     size_t pos = 0;
-    while (pos < text.size())
+    while (true)
     {
         // Valid runs are copied whole; each malformed sequence becomes one U+FFFD.
-        const size_t end = ValidRunEnd(text, pos);
         out.append(text.substr(pos, end - pos));
         pos = end;
-        if (pos < text.size())
+        if (pos == text.size())
         {
-            DecodeUtf8(text, pos);
-            AppendUtf8(out, kReplacementCharacter);
+            return out;
         }
+        DecodeUtf8(text, pos);
+        AppendUtf8(out, kReplacementCharacter);
+        end = ValidRunEnd(text, pos);
     }
-    return out;
 }
 
 std::u16string Utf8ToUtf16(std::string_view text)

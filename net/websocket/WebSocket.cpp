@@ -18,6 +18,7 @@
 #include "net/websocket/WebSocketUpdater.h"
 #include "net/websocket/WebSocketUrl.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -104,6 +105,7 @@ public:
     int32_t responseTimeout = DefaultResponseTimeout;
     int32_t pingTimeout = DefaultPingTimeout;
     int32_t closeTimeout = DefaultCloseTimeout;
+    int64_t maxMessageLength = DefaultMaxMessageLength;
 
 private:
     enum class Pending
@@ -181,6 +183,11 @@ bool WebSocket::Core::Open(std::string_view text, const HeaderList& extraHeaders
         }
         // The HTTP layer's defaults for this host and port, in their registration order.
         _handshake.emplace(*_uri, Http::HttpRequestFactory::MatchingHeaders(url), extraHeaders);
+        _reader.SetMaxPayloadLength(maxMessageLength);
+        _assembler.SetMaxMessageLength(maxMessageLength);
+        // A continuation is refused from its header once the message would outgrow the limit,
+        // before the reader makes an array for its payload.
+        _reader.SetHeaderCheck([this](const WebSocketFrameHeader& header) { _assembler.Admit(header); });
         _opened = true;
         return BeginConnect();
     }
@@ -316,7 +323,7 @@ bool WebSocket::Core::Pass(uint64_t& pauseCount)
             }
             // Back from the background (or on the way there): is the connection still alive?
             pauseCount = count;
-            SendFrame(WebSocketPingFrame(std::vector<uint8_t>{}));
+            SendFrame(WebSocketPingFrame(ByteArray{}));
         }
         catch (...)
         {
@@ -687,8 +694,7 @@ bool WebSocket::Send(std::string_view text)
 
 bool WebSocket::Send(std::span<const uint8_t> data)
 {
-    return _core->SendUser([&]
-                           { return WebSocketBinaryFrame(std::vector<uint8_t>(data.begin(), data.end())); });
+    return _core->SendUser([&] { return WebSocketBinaryFrame(data); });
 }
 
 bool WebSocket::Send(const WebSocketFrame& frame)
@@ -759,6 +765,16 @@ int32_t WebSocket::CloseTimeout() const
 void WebSocket::SetCloseTimeout(int32_t milliseconds)
 {
     _core->closeTimeout = milliseconds;
+}
+
+int64_t WebSocket::MaxMessageLength() const
+{
+    return _core->maxMessageLength;
+}
+
+void WebSocket::SetMaxMessageLength(int64_t bytes)
+{
+    _core->maxMessageLength = std::clamp<int64_t>(bytes, 0, WebSocketFrameHeader::MaxPayloadLength);
 }
 
 } // namespace Morwick::WebSocket

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ByteArray.h"
 #include "net/websocket/WebSocketEvent.h"
 #include "net/websocket/WebSocketStates.h"
 #include "net/websocket/WebSocketStatusCodes.h"
@@ -18,6 +19,7 @@ namespace Morwick::WebSocket
 {
 
 class WebSocketFrame;
+using ByteArray = engine::ByteArray;
 
 // The client end of one WebSocket connection (RFC 6455, version 13) over plain TCP.
 //
@@ -44,9 +46,9 @@ class WebSocketFrame;
 // - A peer's close frame while Open is answered the same way; OnClose reports the peer's code and
 //   reason.
 // - Protocol errors in what arrives while Open (an unknown opcode, a continuation without a start,
-//   a new fragmented message during one, a payload of 2^31 bytes or more) send a close frame with
-//   the error's code (Unsupported 1003, ProtocolError 1002, TooLarge 1009) and then close as
-//   above; what followed the bad frame in the stream is dropped.
+//   a new fragmented message during one, a frame or message longer than MaxMessageLength) send a
+//   close frame with the error's code (Unsupported 1003, ProtocolError 1002, TooLarge 1009) and
+//   then close as above; what followed the bad frame in the stream is dropped.
 // - Every other failure (refused or timed-out connect, host not found, a failed handshake, a
 //   failed read or write) ends at once: Closed, OnError, then OnClose(false, 4001, the error's
 //   message), or with the recorded close frame's code and reason when one was sent or received.
@@ -60,8 +62,9 @@ public:
 
     using StateChangeEvent = WebSocketEvent<WebSocket&>;
     using OpenEvent = WebSocketEvent<WebSocket&>;
-    using MessageEvent = WebSocketEvent<WebSocket&, const std::string&>;
-    using BinaryEvent = WebSocketEvent<WebSocket&, const std::vector<uint8_t>&>;
+    // The text lives for the duration of the call; a handler that keeps it copies it.
+    using MessageEvent = WebSocketEvent<WebSocket&, std::string_view>;
+    using BinaryEvent = WebSocketEvent<WebSocket&, const ByteArray&>;
     // The error: a WebSocketException for the protocol's own failures (time-outs, handshake,
     // close codes), another std::exception for what the system reports (refused, not found).
     using ErrorEvent = WebSocketEvent<WebSocket&, const std::exception&>;
@@ -80,6 +83,7 @@ public:
     static constexpr int32_t DefaultPingTimeout = 3000;
     static constexpr int32_t DefaultCloseTimeout = 200;
     static constexpr size_t BufferSize = 8192;
+    static constexpr int64_t DefaultMaxMessageLength = int64_t{64} << 20;
 
     // Raised once for every change of State.
     StateChangeEvent OnStateChange;
@@ -99,11 +103,13 @@ public:
     WebSocket(const WebSocket&) = delete;
     WebSocket& operator=(const WebSocket&) = delete;
 
-    // Builds the opening request for the ws:// URL and starts connecting. True when the connect
-    // was started; false when it could not be, and then:
-    // - with no event when the URL cannot be parsed or is refused (wss://, which this client
-    //   cannot speak without sending in the clear what was meant to be encrypted), when a header
-    //   is malformed, or when the socket was opened before (all logged);
+    // Builds the opening request for the URL and starts connecting, over plain TCP whatever the
+    // scheme (WebSocketUrl::Parse: "ws" and "http" default to port 80, another scheme needs a
+    // port). True when the connect was started; false when it could not be, and then:
+    // - with no event when the URL cannot be parsed or is refused (wss:// and https://, which this
+    //   client cannot speak without sending in the clear what was meant to be encrypted; a scheme
+    //   without a default port and no port given), when a header is malformed, or when the
+    //   socket was opened before (all logged);
     // - after Connecting, Closed, OnError and OnClose(false, 4001, the message) when the host
     //   name cannot be resolved or no socket can be made.
     // `extraHeaders` are added to the request after the HTTP layer's default headers for the
@@ -137,6 +143,13 @@ public:
     void SetPingTimeout(int32_t milliseconds);
     int32_t CloseTimeout() const;
     void SetCloseTimeout(int32_t milliseconds);
+
+    // The longest frame or assembled message taken, in bytes; DefaultMaxMessageLength (64 MiB) on
+    // construction. A header that announces more, alone or with the fragments before it, closes
+    // the socket with TooLarge 1009 before anything is allocated for it. Read when Open is called;
+    // clamped to 0 .. 2^31 - 1, the protocol's own bound.
+    int64_t MaxMessageLength() const;
+    void SetMaxMessageLength(int64_t bytes);
 
 private:
     class Core;

@@ -5,12 +5,17 @@
 namespace Morwick::WebSocket
 {
 
-WebSocketBinaryFrame::WebSocketBinaryFrame(std::vector<uint8_t> data)
+WebSocketBinaryFrame::WebSocketBinaryFrame(ByteArray data)
     : WebSocketBinaryFrame(WebSocketOpcodes::Binary, std::move(data))
 {
 }
 
-WebSocketBinaryFrame::WebSocketBinaryFrame(WebSocketOpcodes opcode, std::vector<uint8_t> data)
+WebSocketBinaryFrame::WebSocketBinaryFrame(std::span<const uint8_t> data)
+    : WebSocketBinaryFrame(ByteArray(data.begin(), data.end()))
+{
+}
+
+WebSocketBinaryFrame::WebSocketBinaryFrame(WebSocketOpcodes opcode, ByteArray data)
     : WebSocketFrame(opcode, static_cast<int64_t>(data.size())), _data(std::move(data))
 {
 }
@@ -22,7 +27,7 @@ WebSocketBinaryFrame::WebSocketBinaryFrame(const WebSocketFrameHeader& header, s
     Receive(buffer, offset);
 }
 
-WebSocketBinaryFrame::WebSocketBinaryFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+WebSocketBinaryFrame::WebSocketBinaryFrame(const WebSocketFrameHeader& header, ByteArray payload)
     : WebSocketFrame(header, WebSocketOpcodes::Binary)
 {
     Receive(std::move(payload));

@@ -33,7 +33,7 @@ WebSocketCloseFrame::WebSocketCloseFrame(const WebSocketFrameHeader& header, std
     Receive(buffer, offset);
 }
 
-WebSocketCloseFrame::WebSocketCloseFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+WebSocketCloseFrame::WebSocketCloseFrame(const WebSocketFrameHeader& header, ByteArray payload)
     : WebSocketFrame(header, WebSocketOpcodes::ConnectionClose)
 {
     Receive(std::move(payload));

@@ -20,7 +20,7 @@ public:
     // The error's close code, with its message as the reason.
     explicit WebSocketCloseFrame(const WebSocketException& error);
     WebSocketCloseFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer, size_t offset);
-    WebSocketCloseFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload);
+    WebSocketCloseFrame(const WebSocketFrameHeader& header, ByteArray payload);
 
     // NoStatus 1005 when a received payload is shorter than 2 bytes.
     WebSocketStatusCodes StatusCode() const { return _statusCode; }

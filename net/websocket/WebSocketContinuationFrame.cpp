@@ -5,7 +5,7 @@
 namespace Morwick::WebSocket
 {
 
-WebSocketContinuationFrame::WebSocketContinuationFrame(std::vector<uint8_t> data)
+WebSocketContinuationFrame::WebSocketContinuationFrame(ByteArray data)
     : WebSocketFrame(WebSocketOpcodes::Continuation, static_cast<int64_t>(data.size())),
       _data(std::move(data))
 {
@@ -18,8 +18,7 @@ WebSocketContinuationFrame::WebSocketContinuationFrame(const WebSocketFrameHeade
     Receive(buffer, offset);
 }
 
-WebSocketContinuationFrame::WebSocketContinuationFrame(const WebSocketFrameHeader& header,
-                                                       std::vector<uint8_t> payload)
+WebSocketContinuationFrame::WebSocketContinuationFrame(const WebSocketFrameHeader& header, ByteArray payload)
     : WebSocketFrame(header, WebSocketOpcodes::Continuation)
 {
     Receive(std::move(payload));

@@ -10,11 +10,11 @@ namespace Morwick::WebSocket
 class WebSocketContinuationFrame final : public WebSocketFrame
 {
 public:
-    explicit WebSocketContinuationFrame(std::vector<uint8_t> data);
+    explicit WebSocketContinuationFrame(ByteArray data);
     WebSocketContinuationFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer, size_t offset);
-    WebSocketContinuationFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload);
+    WebSocketContinuationFrame(const WebSocketFrameHeader& header, ByteArray payload);
 
-    const std::vector<uint8_t>& Data() const { return _data; }
+    const ByteArray& Data() const { return _data; }
 
     WebSocketOpcodes Opcode() const override { return WebSocketOpcodes::Continuation; }
     void WriteTo(std::vector<uint8_t>& stream) const override;
@@ -26,7 +26,7 @@ protected:
     void OnFragment(WebSocketPayload& payload) override;
 
 private:
-    std::vector<uint8_t> _data;
+    ByteArray _data;
 };
 
 } // namespace Morwick::WebSocket

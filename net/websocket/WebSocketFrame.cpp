@@ -25,7 +25,7 @@ bool IsTooLarge(int64_t length)
 
 } // namespace
 
-std::vector<uint8_t> WebSocketPayload::Take()
+ByteArray WebSocketPayload::Take()
 {
     if (_isOwned)
     {
@@ -33,7 +33,7 @@ std::vector<uint8_t> WebSocketPayload::Take()
         _bytes = {};
         return std::move(_owned);
     }
-    return std::vector<uint8_t>(_bytes.begin(), _bytes.end());
+    return ByteArray(_bytes.begin(), _bytes.end());
 }
 
 WebSocketFrame::~WebSocketFrame() = default;
@@ -85,8 +85,7 @@ std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeade
     throw WebSocketException(WebSocketStatusCodes::Unsupported);
 }
 
-std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeader& header,
-                                                       std::vector<uint8_t> payload)
+std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeader& header, ByteArray payload)
 {
     switch (header.Opcode())
     {
@@ -117,7 +116,7 @@ void WebSocketFrame::Receive(std::span<uint8_t> buffer, size_t offset)
     Accept(payload);
 }
 
-void WebSocketFrame::Receive(std::vector<uint8_t>&& bytes)
+void WebSocketFrame::Receive(ByteArray&& bytes)
 {
     if (bytes.size() != static_cast<uint64_t>(_header.PayloadLength()))
     {
@@ -177,12 +176,11 @@ void WebSocketFrame::Append(std::unique_ptr<WebSocketFrame> continuation)
     {
         throw WebSocketException(WebSocketStatusCodes::TooLarge);
     }
-    std::vector<uint8_t> whole;
-    whole.reserve(static_cast<size_t>(total));
-    whole.insert(whole.end(), _incompletePayload.begin(), _incompletePayload.end());
+    ByteArray whole(static_cast<size_t>(total));
+    auto at = std::copy(_incompletePayload.begin(), _incompletePayload.end(), whole.begin());
     for (const auto& part : _continuationFrames)
     {
-        whole.insert(whole.end(), part->Data().begin(), part->Data().end());
+        at = std::copy(part->Data().begin(), part->Data().end(), at);
     }
     _incompletePayload = {};
     _continuationFrames.clear();

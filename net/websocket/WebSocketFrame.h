@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ByteArray.h"
 #include "net/websocket/WebSocketFrameHeader.h"
 #include "net/websocket/WebSocketOpcodes.h"
 
@@ -14,6 +15,10 @@ namespace Morwick::WebSocket
 
 class WebSocketContinuationFrame;
 
+// A received payload as the frames keep it: sized without being zeroed, since the read that
+// follows fills it.
+using ByteArray = engine::ByteArray;
+
 // The bytes seen as text, for decoding; the view lives as long as the bytes.
 inline std::string_view AsText(std::span<const uint8_t> bytes)
 {
@@ -26,19 +31,18 @@ class WebSocketPayload
 {
 public:
     explicit WebSocketPayload(std::span<uint8_t> inBuffer) : _bytes(inBuffer) {}
-    explicit WebSocketPayload(std::vector<uint8_t>&& owned)
-        : _owned(std::move(owned)), _bytes(_owned), _isOwned(true)
-    {
-    }
+    explicit WebSocketPayload(ByteArray&& owned) : _owned(std::move(owned)), _bytes(_owned), _isOwned(true) {}
     WebSocketPayload(const WebSocketPayload&) = delete;
     WebSocketPayload& operator=(const WebSocketPayload&) = delete;
 
     std::span<uint8_t> Bytes() const { return _bytes; }
+    // Whether Take moves the array out rather than copying the bytes.
+    bool IsOwned() const { return _isOwned; }
     // The bytes as an array of their own: moved out when owned, copied otherwise. Once only.
-    std::vector<uint8_t> Take();
+    ByteArray Take();
 
 private:
-    std::vector<uint8_t> _owned;
+    ByteArray _owned;
     std::span<uint8_t> _bytes;
     bool _isOwned = false;
 };
@@ -69,8 +73,7 @@ public:
     static std::unique_ptr<WebSocketFrame> Create(const WebSocketFrameHeader& header,
                                                   std::span<uint8_t> buffer, size_t offset);
     // The same from an array that holds exactly the payload, which the frame keeps when it can.
-    static std::unique_ptr<WebSocketFrame> Create(const WebSocketFrameHeader& header,
-                                                  std::vector<uint8_t> payload);
+    static std::unique_ptr<WebSocketFrame> Create(const WebSocketFrameHeader& header, ByteArray payload);
 
     // Adds the next fragment to the message this frame started. When the continuation is final,
     // the message is completed and this frame then reads as a whole one. Throws
@@ -93,7 +96,7 @@ protected:
 
     // Takes the payload of a received frame; called by the constructor of the concrete class.
     void Receive(std::span<uint8_t> buffer, size_t offset);
-    void Receive(std::vector<uint8_t>&& payload);
+    void Receive(ByteArray&& payload);
     // Completes the frame from its whole payload. `unmask` says whether the payload still needs
     // unmasking with the header's mask.
     virtual void OnFinal(WebSocketPayload& payload, bool unmask) = 0;
@@ -107,7 +110,7 @@ private:
     void Accept(WebSocketPayload& payload);
 
     WebSocketFrameHeader _header;
-    std::vector<uint8_t> _incompletePayload;
+    ByteArray _incompletePayload;
     std::vector<std::unique_ptr<WebSocketContinuationFrame>> _continuationFrames;
 };
 

@@ -2,20 +2,27 @@
 
 #include "net/websocket/WebSocketException.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Morwick::WebSocket
 {
 
-WebSocketFrameReader::WebSocketFrameReader(int64_t maxPayloadLength)
-    : _maxPayloadLength(maxPayloadLength), _defaultBuffer(BufferSize)
+WebSocketFrameReader::WebSocketFrameReader(int64_t maxPayloadLength) : _defaultBuffer(BufferSize)
 {
+    SetMaxPayloadLength(maxPayloadLength);
+}
+
+void WebSocketFrameReader::SetMaxPayloadLength(int64_t maxPayloadLength)
+{
+    _maxPayloadLength = std::clamp<int64_t>(maxPayloadLength, 0, WebSocketFrameHeader::MaxPayloadLength);
 }
 
 std::span<uint8_t> WebSocketFrameReader::ReadTarget()
 {
-    std::vector<uint8_t>& buffer = _header ? _payload : _defaultBuffer;
-    return std::span<uint8_t>(buffer).subspan(std::min(_bufferPos, buffer.size()));
+    const std::span<uint8_t> buffer =
+        _header ? std::span<uint8_t>(_payload) : std::span<uint8_t>(_defaultBuffer);
+    return buffer.subspan(std::min(_bufferPos, buffer.size()));
 }
 
 void WebSocketFrameReader::CommitRead(size_t count)
@@ -111,6 +118,10 @@ void WebSocketFrameReader::Process(size_t offset, const FrameHandler& onFrame)
         {
             throw WebSocketException(WebSocketStatusCodes::TooLarge);
         }
+        if (_headerCheck)
+        {
+            _headerCheck(*header);
+        }
         offset += header->Length();
         const size_t held = end - offset;
         if (held < static_cast<uint64_t>(length))
@@ -121,7 +132,7 @@ void WebSocketFrameReader::Process(size_t offset, const FrameHandler& onFrame)
             {
                 throw WebSocketException(WebSocketStatusCodes::Unsupported);
             }
-            _payload.assign(static_cast<size_t>(length), 0);
+            _payload = ByteArray(static_cast<size_t>(length));
             std::memcpy(_payload.data(), buffer + offset, held);
             _header = header;
             _bufferPos = held;

@@ -17,7 +17,9 @@ namespace Morwick::WebSocket
 // The receive side of one connection. One buffer of BufferSize bytes is made once and reused for
 // every read: frames complete in it are cut from it in place, a partial header is moved to its
 // start, and only a payload that has not all arrived gets an array of its own, of exactly the
-// payload's length, which the following reads fill.
+// payload's length, which the following reads fill where it lies (it is not zeroed first, and it
+// becomes the frame's payload without a copy). Every length is checked against the limits before
+// anything is made for it, so a header that announces gigabytes costs nothing.
 //
 // The connection reads into ReadTarget(), then reports the count: during the opening handshake
 // with CommitRead (it looks at Held() itself), afterwards with OnRead, which hands every complete
@@ -27,10 +29,18 @@ class WebSocketFrameReader
 public:
     static constexpr size_t BufferSize = 8192;
     using FrameHandler = std::function<void(std::unique_ptr<WebSocketFrame>)>;
+    // Sees each header once it is whole, before any of its payload is taken; throwing
+    // WebSocketException refuses the frame like a bad header (the connection refuses a message
+    // that would grow past its limit this way, before its bytes arrive).
+    using HeaderCheck = std::function<void(const WebSocketFrameHeader&)>;
 
-    // `maxPayloadLength` is the largest payload taken; the protocol's 2^31 - 1 unless a caller
-    // (the fuzz targets) must bound its allocations more tightly.
+    // `maxPayloadLength` is the largest payload taken (clamped to 0 .. 2^31 - 1); a longer one is
+    // refused with WebSocketException(TooLarge).
     explicit WebSocketFrameReader(int64_t maxPayloadLength = WebSocketFrameHeader::MaxPayloadLength);
+
+    void SetMaxPayloadLength(int64_t maxPayloadLength);
+    int64_t MaxPayloadLength() const { return _maxPayloadLength; }
+    void SetHeaderCheck(HeaderCheck check) { _headerCheck = std::move(check); }
 
     // Where the next read stores its bytes: the free rest of the buffer being filled. Valid until
     // the next call of a non-const member. Empty only when the handshake filled the whole buffer.
@@ -43,9 +53,9 @@ public:
     // After a read of `count` (> 0) bytes in the frame phase: completes a collected payload, or
     // cuts every complete frame from the buffer, calling the handler for each in order.
     // Throws WebSocketException for a frame that cannot be taken (Unsupported opcode, TooLarge
-    // length); the stream cannot be followed after that, so the reader then discards everything
-    // it receives (IsDiscarding). An exception from the handler also ends the pass, after the
-    // frames already handed over, and leaves the reader discarding as well.
+    // length, or what the header check refuses); the stream cannot be followed after that, so the reader then
+    // discards everything it receives (IsDiscarding). An exception from the handler also ends the pass, after
+    // the frames already handed over, and leaves the reader discarding as well.
     void OnRead(size_t count, const FrameHandler& onFrame);
     // Cuts complete frames from the held bytes, starting at `offset`: for the bytes that followed
     // the handshake response in the same read. Same contract as OnRead.
@@ -66,9 +76,10 @@ private:
     template <typename Body> void Guarded(Body&& body);
 
     int64_t _maxPayloadLength;
+    HeaderCheck _headerCheck;
     std::vector<uint8_t> _defaultBuffer;
     // The dedicated array of a payload that is being collected, valid while _header is set.
-    std::vector<uint8_t> _payload;
+    ByteArray _payload;
     std::optional<WebSocketFrameHeader> _header;
     size_t _bufferPos = 0;
     bool _discarding = false;

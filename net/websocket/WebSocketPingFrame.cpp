@@ -11,13 +11,18 @@ WebSocketPingFrame::WebSocketPingFrame(std::string_view text)
 }
 
 WebSocketPingFrame::WebSocketPingFrame(std::string&& validText, int)
-    : WebSocketBinaryFrame(WebSocketOpcodes::Ping, std::vector<uint8_t>(validText.begin(), validText.end()))
+    : WebSocketBinaryFrame(WebSocketOpcodes::Ping, ByteArray(validText.begin(), validText.end()))
 {
     KeepPayloadText(std::move(validText));
 }
 
-WebSocketPingFrame::WebSocketPingFrame(std::vector<uint8_t> data)
+WebSocketPingFrame::WebSocketPingFrame(ByteArray data)
     : WebSocketBinaryFrame(WebSocketOpcodes::Ping, std::move(data))
+{
+}
+
+WebSocketPingFrame::WebSocketPingFrame(std::span<const uint8_t> data)
+    : WebSocketPingFrame(ByteArray(data.begin(), data.end()))
 {
 }
 
@@ -28,7 +33,7 @@ WebSocketPingFrame::WebSocketPingFrame(const WebSocketFrameHeader& header, std::
     Receive(buffer, offset);
 }
 
-WebSocketPingFrame::WebSocketPingFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+WebSocketPingFrame::WebSocketPingFrame(const WebSocketFrameHeader& header, ByteArray payload)
     : WebSocketBinaryFrame(header, WebSocketOpcodes::Ping)
 {
     Receive(std::move(payload));

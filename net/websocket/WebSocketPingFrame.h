@@ -12,9 +12,10 @@ class WebSocketPingFrame final : public WebSocketBinaryFrame
 public:
     // A ping carrying the UTF-8 bytes of the text, which it keeps as Text.
     explicit WebSocketPingFrame(std::string_view text);
-    explicit WebSocketPingFrame(std::vector<uint8_t> data);
+    explicit WebSocketPingFrame(ByteArray data);
+    explicit WebSocketPingFrame(std::span<const uint8_t> data);
     WebSocketPingFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer, size_t offset);
-    WebSocketPingFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload);
+    WebSocketPingFrame(const WebSocketFrameHeader& header, ByteArray payload);
 
     const std::optional<std::string>& Text() const { return PayloadText(); }
     WebSocketOpcodes Opcode() const override { return WebSocketOpcodes::Ping; }

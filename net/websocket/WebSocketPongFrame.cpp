@@ -17,7 +17,7 @@ WebSocketPongFrame::WebSocketPongFrame(const WebSocketFrameHeader& header, std::
     Receive(buffer, offset);
 }
 
-WebSocketPongFrame::WebSocketPongFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+WebSocketPongFrame::WebSocketPongFrame(const WebSocketFrameHeader& header, ByteArray payload)
     : WebSocketBinaryFrame(header, WebSocketOpcodes::Pong)
 {
     Receive(std::move(payload));

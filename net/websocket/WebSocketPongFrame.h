@@ -13,7 +13,7 @@ public:
     // The answer to a ping: exactly the ping's payload.
     explicit WebSocketPongFrame(const WebSocketPingFrame& ping);
     WebSocketPongFrame(const WebSocketFrameHeader& header, std::span<uint8_t> buffer, size_t offset);
-    WebSocketPongFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload);
+    WebSocketPongFrame(const WebSocketFrameHeader& header, ByteArray payload);
 
     const std::optional<std::string>& Text() const { return PayloadText(); }
     WebSocketOpcodes Opcode() const override { return WebSocketOpcodes::Pong; }

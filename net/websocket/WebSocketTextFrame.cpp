@@ -12,7 +12,7 @@ WebSocketTextFrame::WebSocketTextFrame(std::string_view text)
 
 WebSocketTextFrame::WebSocketTextFrame(ValidText&& text)
     : WebSocketFrame(WebSocketOpcodes::Text, static_cast<int64_t>(text.text.size())),
-      _text(std::move(text.text))
+      _owned(std::move(text.text)), _text(_owned)
 {
 }
 
@@ -23,7 +23,7 @@ WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, std::
     Receive(buffer, offset);
 }
 
-WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, std::vector<uint8_t> payload)
+WebSocketTextFrame::WebSocketTextFrame(const WebSocketFrameHeader& header, ByteArray payload)
     : WebSocketFrame(header, WebSocketOpcodes::Text)
 {
     Receive(std::move(payload));
@@ -36,7 +36,15 @@ void WebSocketTextFrame::OnFinal(WebSocketPayload& payload, bool unmask)
     {
         Unmask(bytes, 0, bytes.size());
     }
-    _text = engine::SanitizeUtf8(AsText(bytes));
+    if (payload.IsOwned() && engine::IsValidUtf8(AsText(bytes)))
+    {
+        // A long message is read where it was received: no copy of megabytes for each one.
+        _payload = payload.Take();
+        _text = AsText(_payload);
+        return;
+    }
+    _owned = engine::SanitizeUtf8(AsText(bytes));
+    _text = _owned;
 }
 
 void WebSocketTextFrame::WriteTo(std::vector<uint8_t>& stream) const

@@ -63,6 +63,15 @@ std::string EncodePathAndQuery(std::string_view text)
     return out;
 }
 
+// RFC 3986: a letter, then letters, digits, "+", "-" and ".".
+bool IsScheme(std::string_view scheme)
+{
+    const auto isSchemeChar = [](char c)
+    { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; };
+    return !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme.front())) &&
+           std::all_of(scheme.begin(), scheme.end(), isSchemeChar);
+}
+
 bool IsRegNameChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == '~';
@@ -78,14 +87,14 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view text)
         return Refuse("not an absolute URL");
     }
     const std::string scheme = Lower(text.substr(0, schemeEnd));
-    if (scheme == "wss")
+    if (scheme == "wss" || scheme == "https")
     {
-        return Refuse("wss:// needs TLS, which this connection does not have; refusing to send in the "
-                      "clear what was meant to be encrypted");
+        return Refuse(scheme + ":// needs TLS, which this connection does not have; refusing to send in "
+                               "the clear what was meant to be encrypted");
     }
-    if (scheme != "ws")
+    if (!IsScheme(scheme))
     {
-        return Refuse("unsupported scheme \"" + scheme + "\"");
+        return Refuse("invalid scheme");
     }
 
     std::string_view rest = text.substr(schemeEnd + 3);
@@ -166,6 +175,11 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view text)
             return Refuse("port out of range");
         }
         url._port = static_cast<uint16_t>(port);
+    }
+    else if (!url.HasDefaultPort())
+    {
+        // Guessing a port for a scheme nobody defined one for would connect somewhere arbitrary.
+        return Refuse("the scheme \"" + scheme + "\" has no default port; the address must name one");
     }
     if (pathAndQuery.empty() || pathAndQuery.front() == '?')
     {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <source_location>
 #include <stdexcept>
 
 namespace
@@ -30,7 +29,7 @@ class Tagged final : public engine::Component
 {
 };
 
-QeStackFrame WhoCalledMe(std::source_location caller = std::source_location::current())
+QeStackFrame WhoCalledMe(engine::SourceLocation caller = engine::SourceLocation::current())
 {
     return QeLogger::GetCaller(caller);
 }

@@ -1,6 +1,13 @@
 // Feeds arbitrary bytes, cut into arbitrary reads, through the receive side of a connection:
-// the frame reader and the message assembler. Any outcome but a frame or a WebSocketException is
-// a fault, and every complete text or binary frame must survive being sent and read back.
+// the frame reader, the message assembler and the limit between them, wired as the connection
+// wires them. Any outcome but a frame or a WebSocketException is a fault, and every complete
+// text or binary frame must survive being sent and read back.
+//
+// Input: byte 0 says how many of the following bytes (0 to 7) are read sizes; the reads cycle
+// through them (a size of 0 takes all the reader offers), and the rest of the input is the
+// stream. With no sizes the stream goes in reads as large as the reader offers. Reads that end
+// inside a header or a payload are what make the reader keep a partial header and collect a
+// payload in its own array.
 #include "engine/log/Log.h"
 #include "net/websocket/WebSocketBinaryFrame.h"
 #include "net/websocket/WebSocketCloseFrame.h"
@@ -11,8 +18,10 @@
 #include "net/websocket/WebSocketPongFrame.h"
 #include "net/websocket/WebSocketTextFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 using namespace Morwick::WebSocket;
 
@@ -91,18 +100,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    // The first byte picks how the stream is cut into reads.
-    const size_t step = 1 + data[0] % 64;
-    data += 1;
-    size -= 1;
+    const size_t planLength = std::min<size_t>(data[0] % 8, size - 1);
+    const std::span<const uint8_t> plan(data + 1, planLength);
+    data += 1 + planLength;
+    size -= 1 + planLength;
 
-    // A tighter bound than the protocol's 2^31 keeps allocations within the fuzzer's limits.
-    WebSocketFrameReader reader(1 << 20);
-    WebSocketMessageAssembler assembler;
+    // A limit small enough that the fuzzer reaches it, and the allocations stay small.
+    constexpr int64_t limit = 4096;
+    WebSocketFrameReader reader(limit);
+    WebSocketMessageAssembler assembler(limit);
+    reader.SetHeaderCheck([&](const WebSocketFrameHeader& header) { assembler.Admit(header); });
     const auto onFrame = [&](std::unique_ptr<WebSocketFrame> frame)
     {
         if (auto whole = assembler.Accept(std::move(frame)))
         {
+            Check(whole->Header().Final() && whole->Header().PayloadLength() <= limit);
             Dispatch(*whole);
         }
     };
@@ -112,9 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const std::span<uint8_t> target = reader.ReadTarget();
         Check(!target.empty());
-        // Vary the read size so that boundaries fall everywhere.
-        const size_t want = (reads++ % 3 == 0) ? target.size() : step;
-        const size_t n = std::min({target.size(), want, size - at});
+        const size_t want = plan.empty() ? 0 : plan[reads++ % plan.size()];
+        const size_t n = std::min({target.size(), want == 0 ? target.size() : want, size - at});
         std::memcpy(target.data(), data + at, n);
         at += n;
         try
@@ -123,9 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         catch (const WebSocketException&)
         {
-            Check(reader.IsDiscarding());
+            Check(reader.IsDiscarding() && !reader.IsCollectingPayload());
         }
-        if (!reader.IsCollectingPayload())
+        if (reader.IsCollectingPayload())
+        {
+            // A payload is collected only when it fits the limit.
+            Check(static_cast<int64_t>(reader.BufferPos() + reader.ReadTarget().size()) <= limit);
+        }
+        else
         {
             Check(reader.BufferPos() < WebSocketFrameHeader::MaxLength);
         }

@@ -166,7 +166,7 @@ void QeUIComboBoxInfo::_Init()
         [self]
         {
             if (QeUIComboBoxInfo* row = self.Get())
-                row->OnClick();
+                row->OnClickRow();
         },
         QeE_SOUND_FX_TYPE::UI_BTN);
     _btn = owner->GetComponent<QeUIButton>();
@@ -185,7 +185,7 @@ void QeUIComboBoxInfo::SetData(const std::any& data)
         background->Owner()->SetActive(root != nullptr && root->p_selectType().name == _data->p_type.name);
 }
 
-void QeUIComboBoxInfo::OnClick()
+void QeUIComboBoxInfo::OnClickRow()
 {
     if (!_data)
         return;

@@ -106,7 +106,10 @@ public:
     }
 
 private:
-    void OnClick();
+    // Bound to the row's button. Not named OnClick: that would override the UI event hook the
+    // row inherits, and every tap would then select twice (once through the button, once
+    // through the hook).
+    void OnClickRow();
 
     std::shared_ptr<QeUIComboBox::QeDropDownData> _data;
     engine::Ref<engine::ui::UISprite> _sprSelectBG;

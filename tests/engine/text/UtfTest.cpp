@@ -88,6 +88,38 @@ TEST(Utf, SanitizeReplacesEachMaximalIllFormedSubsequence)
     }
 }
 
+// The validator looks at whole words of ASCII at a time; a bad or multibyte sequence must be found
+// wherever it falls in a word, and cut sequences at every end must still read as the decoder reads
+// them. The reference is the decoder itself, one code point at a time.
+TEST(Utf, WordAtATimeValidationAgreesWithTheDecoderAtEveryOffset)
+{
+    const auto reference = [](std::string_view text)
+    {
+        std::string out;
+        for (size_t pos = 0; pos < text.size();)
+        {
+            engine::AppendUtf8(out, engine::DecodeUtf8(text, pos));
+        }
+        return out;
+    };
+    const std::string inserts[] = {"\xFF", "\x80", "\xC3\xA9", "\xE2\x82", "\xE2\x82\xAC", "\xED\xA0\x80",
+                                   "\xF0\x9F\x98\x80", "\xF0\x9F\x98", "\xEF\xBF\xBD", "\xC0\xAF"};
+    for (const std::string& insert : inserts)
+    {
+        for (size_t length = 0; length <= 70; ++length)
+        {
+            for (size_t at = 0; at <= length; ++at)
+            {
+                std::string text(length, 'a');
+                text.insert(at, insert);
+                const std::string expected = reference(text);
+                ASSERT_EQ(engine::SanitizeUtf8(text), expected) << length << " " << at;
+                ASSERT_EQ(engine::IsValidUtf8(text), expected == text) << length << " " << at;
+            }
+        }
+    }
+}
+
 TEST(Utf, ConvertsBothWays)
 {
     const std::string mixed = "a" + kHangul + kEmoji + "\u00E9";

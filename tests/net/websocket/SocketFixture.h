@@ -178,14 +178,14 @@ private:
         journal.push_back("state:" + Morwick::WebSocket::ToString(sender.State()));
     }
     void HandleOpen(WebSocket&) { journal.push_back("open"); }
-    void HandleMessage(WebSocket&, const std::string& text)
+    void HandleMessage(WebSocket&, std::string_view text)
     {
-        messages.push_back(text);
-        journal.push_back("message:" + text.substr(0, 64));
+        messages.emplace_back(text);
+        journal.push_back("message:" + std::string(text.substr(0, 64)));
     }
-    void HandleBinary(WebSocket&, const std::vector<uint8_t>& data)
+    void HandleBinary(WebSocket&, const Morwick::WebSocket::ByteArray& data)
     {
-        binaries.push_back(data);
+        binaries.emplace_back(data.begin(), data.end());
         journal.push_back("binary:" + std::to_string(data.size()));
     }
     void HandleError(WebSocket&, const std::exception& error)

@@ -27,7 +27,7 @@ std::string Describe(const WebSocketFrame& frame)
     switch (frame.Opcode())
     {
     case WebSocketOpcodes::Text:
-        return "text:" + static_cast<const WebSocketTextFrame&>(frame).Text();
+        return "text:" + std::string(static_cast<const WebSocketTextFrame&>(frame).Text());
     case WebSocketOpcodes::Binary:
         return "binary:" + std::to_string(static_cast<const WebSocketBinaryFrame&>(frame).Data().size());
     case WebSocketOpcodes::Ping:
@@ -46,7 +46,12 @@ std::string Describe(const WebSocketFrame& frame)
 class Receiver
 {
 public:
-    explicit Receiver(int64_t maxPayload = WebSocketFrameHeader::MaxPayloadLength) : reader(maxPayload) {}
+    // Wired as the connection wires them: the assembler sees every header before its payload.
+    explicit Receiver(int64_t maxPayload = WebSocketFrameHeader::MaxPayloadLength)
+        : reader(maxPayload), assembler(maxPayload)
+    {
+        reader.SetHeaderCheck([this](const WebSocketFrameHeader& header) { assembler.Admit(header); });
+    }
 
     // Delivers the bytes as one read, or several when they do not fit what the reader offers.
     void Deliver(std::span<const uint8_t> bytes)
@@ -159,8 +164,12 @@ TEST(WebSocketFrameReader, PayloadLargerThanTheBufferIsCollectedInAnArrayOfItsEx
     WebSocketFrameReader& reader = receiver.reader;
     const auto rest = std::span<const uint8_t>(frame).subspan(1000);
     std::memcpy(reader.ReadTarget().data(), rest.data(), rest.size());
-    reader.OnRead(rest.size(), [&](std::unique_ptr<WebSocketFrame> f)
-                  { got = static_cast<WebSocketBinaryFrame&>(*f).Data(); });
+    reader.OnRead(rest.size(),
+                  [&](std::unique_ptr<WebSocketFrame> f)
+                  {
+                      const ByteArray& data = static_cast<WebSocketBinaryFrame&>(*f).Data();
+                      got.assign(data.begin(), data.end());
+                  });
     EXPECT_EQ(got, payload);
     EXPECT_FALSE(reader.IsCollectingPayload());
     EXPECT_EQ(reader.ReadTarget().size(), WebSocketFrameReader::BufferSize);
@@ -218,12 +227,79 @@ TEST(WebSocketFrameReader, RefusedFramesEndTheStream)
     }
 }
 
-TEST(WebSocketFrameReader, TheReaderCanBeBoundedMoreTightly)
+TEST(WebSocketFrameReader, LengthsOverTheLimitAreRefusedFromTheHeaderAlone)
 {
+    const auto header = [](WebSocketOpcodes opcode, int64_t length, bool final = true)
+    { return WebSocketFrameHeader(final, opcode, length, std::nullopt).RawHeader(); };
+    struct Case
+    {
+        const char* name;
+        int64_t limit;
+        std::vector<uint8_t> stream;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        // Thirteen bytes that announce 2^31 - 1 must not make the reader commit two gigabytes.
+        {"2^31 - 1 announced",
+         WebSocketFrameHeader::MaxPayloadLength / 32,
+         Join({header(WebSocketOpcodes::Binary, WebSocketFrameHeader::MaxPayloadLength), Bytes("abc")}),
+         {}},
+        {"frame one over", 1024, header(WebSocketOpcodes::Binary, 1025), {}},
+        {"message one over",
+         1024,
+         Join({Frame(WebSocketOpcodes::Text, std::string(1000, 'a'), false),
+               Frame(WebSocketOpcodes::Ping, "still answered"), header(WebSocketOpcodes::Continuation, 25)}),
+         {"ping:still answered"}},
+    };
+    for (const Case& c : cases)
+    {
+        Receiver receiver(c.limit);
+        std::optional<WebSocketStatusCodes> refused;
+        try
+        {
+            receiver.Deliver(c.stream);
+        }
+        catch (const WebSocketException& e)
+        {
+            refused = e.CloseCode();
+        }
+        EXPECT_EQ(refused, WebSocketStatusCodes::TooLarge) << c.name;
+        EXPECT_EQ(receiver.seen, c.seen) << c.name;
+        // Refused before an array was made for the payload.
+        EXPECT_FALSE(receiver.reader.IsCollectingPayload()) << c.name;
+        EXPECT_TRUE(receiver.reader.IsDiscarding()) << c.name;
+    }
+
+    // At the limit, alone or assembled, everything is taken.
     Receiver receiver(1024);
-    receiver.Deliver(Frame(WebSocketOpcodes::Binary, Pattern(1024)));
-    EXPECT_EQ(receiver.seen, std::vector<std::string>{"binary:1024"});
-    EXPECT_THROW(receiver.Deliver(Frame(WebSocketOpcodes::Binary, Pattern(1025))), WebSocketException);
+    receiver.Deliver(Join({Frame(WebSocketOpcodes::Binary, Pattern(1024)),
+                           Frame(WebSocketOpcodes::Text, std::string(1000, 'a'), false),
+                           Frame(WebSocketOpcodes::Continuation, std::string(24, 'b'))}));
+    EXPECT_EQ(receiver.seen, (std::vector<std::string>{"binary:1024", "text:" + std::string(1000, 'a') +
+                                                                          std::string(24, 'b')}));
+}
+
+TEST(WebSocketMessageAssembler, RefusesMessagesThatOutgrowItsLimit)
+{
+    // Without the reader's early check too: Accept makes the same one.
+    WebSocketMessageAssembler assembler(10);
+    const auto received = [](const std::vector<uint8_t>& bytes)
+    {
+        std::vector<uint8_t> copy = bytes;
+        const auto header = WebSocketFrameHeader::TryGet(copy, 0, copy.size());
+        return WebSocketFrame::Create(*header, copy, header->Length());
+    };
+    EXPECT_EQ(assembler.Accept(received(Frame(WebSocketOpcodes::Text, "123456", false))), nullptr);
+    try
+    {
+        (void)assembler.Accept(received(Frame(WebSocketOpcodes::Continuation, "7890X")));
+        ADD_FAILURE();
+    }
+    catch (const WebSocketException& e)
+    {
+        EXPECT_EQ(e.CloseCode(), WebSocketStatusCodes::TooLarge);
+    }
+    EXPECT_FALSE(assembler.IsAssembling());
 }
 
 TEST(WebSocketFrameReader, ResetFromTheHandlerStopsThePass)

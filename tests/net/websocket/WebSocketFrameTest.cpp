@@ -105,7 +105,7 @@ TEST(WebSocketFrame, PongCarriesExactlyThePingsPayload)
     const std::vector<uint8_t> payload = {0, 1, 0xFE, 0xFF, 'x'};
     const auto ping = Received<WebSocketPingFrame>(Frame(WebSocketOpcodes::Ping, payload));
     const WebSocketPongFrame pong(*ping);
-    EXPECT_EQ(pong.Data(), payload);
+    EXPECT_EQ(pong.Data(), ByteArray(payload.begin(), payload.end()));
     const Sent sent = ReadSent(pong);
     EXPECT_EQ(sent.header.Opcode(), WebSocketOpcodes::Pong);
     EXPECT_EQ(sent.payload, payload);
@@ -133,13 +133,32 @@ TEST(WebSocketFrame, ReceivedFramesByOpcode)
 
     const auto binary = Received<WebSocketBinaryFrame>(
         Frame(WebSocketOpcodes::Binary, std::vector<uint8_t>{1, 2, 3}, true, MaskKey{0xFF, 0, 0xFF, 0}));
-    EXPECT_EQ(binary->Data(), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(binary->Data(), (ByteArray{1, 2, 3}));
 
     // Invalid UTF-8 becomes U+FFFD; the frame is not refused.
     text = Received<WebSocketTextFrame>(
         Frame(WebSocketOpcodes::Text, std::vector<uint8_t>{'a', 0xC3, 'b', 0xFF}));
     EXPECT_EQ(text->Text(), "a\xEF\xBF\xBD"
                             "b\xEF\xBF\xBD");
+}
+
+TEST(WebSocketFrame, TextCollectedInItsOwnArrayIsReadWhereItLies)
+{
+    const std::string message(70000, 'j');
+    const WebSocketFrameHeader header(true, WebSocketOpcodes::Text, static_cast<int64_t>(message.size()),
+                                      std::nullopt);
+    ByteArray payload(message.begin(), message.end());
+    const uint8_t* where = payload.data();
+    const auto frame = WebSocketFrame::Create(header, std::move(payload));
+    const auto& text = static_cast<const WebSocketTextFrame&>(*frame);
+    EXPECT_EQ(text.Text(), message);
+    EXPECT_EQ(static_cast<const void*>(text.Text().data()), static_cast<const void*>(where));
+
+    // Invalid text cannot be kept as it came: it is sanitised into a copy.
+    ByteArray invalid = {'o', 'k', 0xFF};
+    const auto sanitised = WebSocketFrame::Create(
+        WebSocketFrameHeader(true, WebSocketOpcodes::Text, 3, std::nullopt), std::move(invalid));
+    EXPECT_EQ(static_cast<const WebSocketTextFrame&>(*sanitised).Text(), "ok\xEF\xBF\xBD");
 }
 
 TEST(WebSocketFrame, ReceivedCloseFrames)
@@ -217,7 +236,7 @@ TEST(WebSocketFrame, FragmentsAssembleIntoOneMessage)
         Received<WebSocketBinaryFrame>(Frame(WebSocketOpcodes::Binary, std::vector<uint8_t>{1}, false));
     binary->Append(Received<WebSocketContinuationFrame>(
         Frame(WebSocketOpcodes::Continuation, std::vector<uint8_t>{2, 3})));
-    EXPECT_EQ(binary->Data(), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(binary->Data(), (ByteArray{1, 2, 3}));
 }
 
 TEST(WebSocketFrame, AppendRefusesWhatCannotContinueAMessage)

@@ -202,7 +202,7 @@ TEST(WebSocketHandshake, ResponseSplitOverManyReadsAndFollowedByFrames)
     EXPECT_EQ(*offset, response.size());
     std::vector<std::string> texts;
     auto collect = [&](std::unique_ptr<WebSocketFrame> frame)
-    { texts.push_back(static_cast<WebSocketTextFrame&>(*frame).Text()); };
+    { texts.emplace_back(static_cast<WebSocketTextFrame&>(*frame).Text()); };
     reader.ProcessFrames(*offset, collect);
     EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
     std::memcpy(reader.ReadTarget().data(), stream.data() + at, 3);
@@ -210,31 +210,38 @@ TEST(WebSocketHandshake, ResponseSplitOverManyReadsAndFollowedByFrames)
     EXPECT_EQ(texts.back(), "par");
 }
 
-TEST(WebSocketUrl, ReadsWsAddressesOnly)
+TEST(WebSocketUrl, ReadsAddressesWithTheirSchemesPort)
 {
     struct Case
     {
         const char* text;
+        const char* scheme;
         const char* host;
         int port;
         const char* pathAndQuery;
         const char* authority;
     };
     const Case good[] = {
-        {"ws://example.com", "example.com", 80, "/", "example.com"},
-        {"WS://Example.COM:80/", "example.com", 80, "/", "example.com"},
-        {"ws://10.0.0.1:9000/match/socket", "10.0.0.1", 9000, "/match/socket", "10.0.0.1:9000"},
-        {"ws://host?x=1", "host", 80, "/?x=1", "host"},
-        {"ws://[::1]:8080/a", "::1", 8080, "/a", "[::1]:8080"},
-        {"ws://[2001:DB8::1]/", "2001:db8::1", 80, "/", "[2001:db8::1]"},
-        {"ws://user:secret@host:81/p#frag", "host", 81, "/p", "host:81"},
-        {"ws://h/a b/%zz/%41\xC3\xA9", "h", 80, "/a%20b/%25zz/%41%C3%A9", "h"},
+        {"ws://example.com", "ws", "example.com", 80, "/", "example.com"},
+        {"WS://Example.COM:80/", "ws", "example.com", 80, "/", "example.com"},
+        {"ws://10.0.0.1:9000/match/socket", "ws", "10.0.0.1", 9000, "/match/socket", "10.0.0.1:9000"},
+        {"ws://host?x=1", "ws", "host", 80, "/?x=1", "host"},
+        {"ws://[::1]:8080/a", "ws", "::1", 8080, "/a", "[::1]:8080"},
+        {"ws://[2001:DB8::1]/", "ws", "2001:db8::1", 80, "/", "[2001:db8::1]"},
+        {"ws://user:secret@host:81/p#frag", "ws", "host", 81, "/p", "host:81"},
+        {"ws://h/a b/%zz/%41\xC3\xA9", "ws", "h", 80, "/a%20b/%25zz/%41%C3%A9", "h"},
+        // Plain TCP whatever the scheme: http is ws by another name, with the same default port.
+        {"http://example.com/socket", "http", "example.com", 80, "/socket", "example.com"},
+        {"HTTP://example.com:8080", "http", "example.com", 8080, "/", "example.com:8080"},
+        // Any other scheme has no port of its own, so the Host header always names it.
+        {"game://10.0.0.2:80/m", "game", "10.0.0.2", 80, "/m", "10.0.0.2:80"},
+        {"x-relay+ws://h:9001", "x-relay+ws", "h", 9001, "/", "h:9001"},
     };
     for (const Case& c : good)
     {
         const auto url = WebSocketUrl::Parse(c.text);
         ASSERT_TRUE(url) << c.text;
-        EXPECT_EQ(url->Scheme(), "ws");
+        EXPECT_EQ(url->Scheme(), c.scheme) << c.text;
         EXPECT_EQ(url->Host(), c.host) << c.text;
         EXPECT_EQ(url->Port(), c.port) << c.text;
         EXPECT_EQ(url->PathAndQuery(), c.pathAndQuery) << c.text;
@@ -244,7 +251,10 @@ TEST(WebSocketUrl, ReadsWsAddressesOnly)
     const char* bad[] = {
         "",
         "example.com",
-        "http://example.com/",
+        "game://example.com/",
+        "tcp://example.com",
+        "1ws://example.com:80/",
+        "w s://example.com:80/",
         "ws://",
         "ws://:80/",
         "ws://host:/",
@@ -266,13 +276,24 @@ TEST(WebSocketUrl, ReadsWsAddressesOnly)
     }
 }
 
-TEST(WebSocketUrl, EncryptedAddressIsRefusedWithItsReason)
+TEST(WebSocketUrl, EncryptedAddressesAreRefusedWithTheirReason)
+{
+    for (const std::string scheme : {"wss", "https", "WSS", "Https"})
+    {
+        engine::ScopedLogCapture log;
+        // Even with a port: the connection would carry in the clear what was meant to be encrypted.
+        EXPECT_FALSE(WebSocketUrl::Parse(scheme + "://game.example:443/match?token=s3cret")) << scheme;
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "://")) << scheme;
+        EXPECT_TRUE(log->Contains("in the clear")) << scheme;
+        EXPECT_FALSE(log->Contains("s3cret")) << "the query may carry a token";
+    }
+}
+
+TEST(WebSocketUrl, SchemeWithoutADefaultPortNeedsOne)
 {
     engine::ScopedLogCapture log;
-    EXPECT_FALSE(WebSocketUrl::Parse("wss://game.example/match?token=s3cret"));
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "wss://"));
-    EXPECT_TRUE(log->Contains("in the clear"));
-    EXPECT_FALSE(log->Contains("s3cret")) << "the query may carry a token";
+    EXPECT_FALSE(WebSocketUrl::Parse("game://example.com/match"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no default port"));
 }
 
 } // namespace

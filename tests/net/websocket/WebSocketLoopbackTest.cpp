@@ -149,7 +149,7 @@ TEST(WebSocketLoopback, HandshakeFramesPingAndCloseOverARealSocket)
         }
         if (frame->Opcode() == WebSocketOpcodes::Text)
         {
-            events.push_back("message:" + static_cast<WebSocketTextFrame&>(*frame).Text());
+            events.push_back("message:" + std::string(static_cast<WebSocketTextFrame&>(*frame).Text()));
         }
         else if (frame->Opcode() == WebSocketOpcodes::Ping)
         {

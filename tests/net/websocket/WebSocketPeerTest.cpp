@@ -85,6 +85,30 @@ TEST_F(WebSocketPeer, OpensWithTheRequestHeadersAndEchoesTextAndBinary)
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(WebSocketPeer, EveryPlainSchemeConnectsOverTcp)
+{
+    const std::string port = std::to_string(server->port());
+    for (const std::string scheme : {"http", "game"})
+    {
+        NewSocket();
+        server->Reset();
+        OpenAndWait(scheme + "://127.0.0.1:" + port + "/ws/echo");
+        ASSERT_TRUE(socket->Send("over " + scheme));
+        ASSERT_TRUE(WaitForMessages(1)) << Journal();
+        EXPECT_EQ(messages[0], "over " + scheme);
+        const json open = PeerEvents("open").at(0);
+        for (const auto& header : open["headers"])
+        {
+            if (header[0] == "Host")
+            {
+                EXPECT_EQ(header[1], "127.0.0.1:" + port) << scheme;
+            }
+        }
+        socket->Close();
+        ASSERT_TRUE(WaitForClose()) << Journal();
+    }
+}
+
 TEST_F(WebSocketPeer, RequestCarriesTheHttpDefaultHeadersForItsHostAndPort)
 {
     using Morwick::Http::HttpRequestFactory;
@@ -324,7 +348,10 @@ TEST_F(WebSocketPeer, ErrorHandlerThatUnsubscribesEverythingHearsNoClose)
 
 TEST_F(WebSocketPeer, OpenRefusesWhatItCannotConnectToWithoutAnEvent)
 {
-    const std::string refused[] = {"wss://127.0.0.1/ws/echo", "not a url", "http://127.0.0.1/", "ws://"};
+    const std::string port = std::to_string(server->port());
+    const std::string refused[] = {"wss://127.0.0.1:" + port + "/ws/echo",
+                                   "https://127.0.0.1:" + port + "/ws/echo", "game://127.0.0.1/ws/echo",
+                                   "not a url", "ws://"};
     for (const std::string& url : refused)
     {
         NewSocket();
@@ -334,7 +361,9 @@ TEST_F(WebSocketPeer, OpenRefusesWhatItCannotConnectToWithoutAnEvent)
         EXPECT_EQ(socket->State(), WebSocketStates::Closed);
         EXPECT_EQ(socket->Url(), url);
     }
-    EXPECT_TRUE(logs->Contains("wss"));
+    EXPECT_TRUE(logs->Contains("wss://"));
+    EXPECT_TRUE(logs->Contains("https://"));
+    EXPECT_TRUE(logs->Contains("no default port"));
 
     // A header that would rewrite the request is refused the same way.
     NewSocket();
@@ -372,11 +401,11 @@ TEST_F(WebSocketPeer, HandlersMayThrowOrDestroyTheSocket)
     int heard = 0;
     struct Thrower
     {
-        void Handle(WebSocket&, const std::string&) { throw std::runtime_error("handler failed"); }
+        void Handle(WebSocket&, std::string_view) { throw std::runtime_error("handler failed"); }
     } thrower;
     socket->OnMessage.Add({&thrower, &Thrower::Handle});
     // The throwing handler comes after the fixture's and before this one; both others still hear.
-    socket->OnMessage.Add({&heard, [&heard](WebSocket&, const std::string&) { ++heard; }});
+    socket->OnMessage.Add({&heard, [&heard](WebSocket&, std::string_view) { ++heard; }});
     Command({{"text", "one"}});
     ASSERT_TRUE(WaitForMessages(1));
     EXPECT_EQ(heard, 1);
@@ -388,7 +417,7 @@ TEST_F(WebSocketPeer, HandlersMayThrowOrDestroyTheSocket)
     struct Dropper
     {
         std::unique_ptr<WebSocket>* socket;
-        void Handle(WebSocket&, const std::string&) { socket->reset(); }
+        void Handle(WebSocket&, std::string_view) { socket->reset(); }
     } dropper{&socket};
     socket->OnMessage.Add({&dropper, &Dropper::Handle});
     Command({{"fragments", {"a", "b"}}, {"pingBetween", true}});

@@ -236,6 +236,14 @@ TEST_F(WebSocketRawPeer, ProtocolErrorsCloseWithTheirCodeAndDropWhatFollows)
 {
     Bytes tooLarge =
         WebSocketFrameHeader(true, WebSocketOpcodes::Binary, int64_t{1} << 31, std::nullopt).RawHeader();
+    // Thirteen bytes that announce 2^31 - 1: refused from the header, with nothing allocated.
+    Bytes announcesGigabytes =
+        WebSocketFrameHeader(true, WebSocketOpcodes::Binary, (int64_t{1} << 31) - 1, std::nullopt)
+            .RawHeader();
+    announcesGigabytes.insert(announcesGigabytes.end(), {'a', 'b', 'c'});
+    const Bytes overTheLimit = WebSocketFrameHeader(true, WebSocketOpcodes::Text,
+                                                    WebSocket::DefaultMaxMessageLength + 1, std::nullopt)
+                                   .RawHeader();
     const struct
     {
         std::string name;
@@ -249,6 +257,8 @@ TEST_F(WebSocketRawPeer, ProtocolErrorsCloseWithTheirCodeAndDropWhatFollows)
         {"new message during a fragmented one", Join({Text("a", false), Text("b", false)}), 1002,
          "ProtocolError"},
         {"payload of 2^31 bytes", tooLarge, 1009, "TooLarge"},
+        {"13 bytes announcing 2^31 - 1", announcesGigabytes, 1009, "TooLarge"},
+        {"one byte over the default limit", overTheLimit, 1009, "TooLarge"},
     };
     for (const auto& c : cases)
     {
@@ -268,6 +278,63 @@ TEST_F(WebSocketRawPeer, ProtocolErrorsCloseWithTheirCodeAndDropWhatFollows)
         // The peer ended the connection after the close frame: the close completed.
         ExpectClose(true, static_cast<WebSocketStatusCodes>(c.code), c.reason);
         EXPECT_TRUE(errors.empty()) << Journal();
+    }
+}
+
+TEST_F(WebSocketRawPeer, MessagesOverTheLimitCloseWithTooLargeBeforeTheirPayloadArrives)
+{
+    const Bytes fragment = Text(std::string(600, 'a'), false);
+    const struct
+    {
+        std::string name;
+        Bytes stream;
+        std::vector<std::string> messages;
+        bool refused;
+    } cases[] = {
+        // Just within: one frame of exactly the limit, and a message that reaches it in fragments.
+        {"frame at the limit", Text(std::string(1000, 'x')), {std::string(1000, 'x')}, false},
+        {"message at the limit",
+         Join({fragment, Frame(WebSocketOpcodes::Continuation, std::string(400, 'b'))}),
+         {std::string(600, 'a') + std::string(400, 'b')},
+         false},
+        {"frame over the limit", Text(std::string(1001, 'x')), {}, true},
+        // The continuation's header alone is enough to refuse: its payload is never sent.
+        {"message over the limit",
+         Join({fragment,
+               WebSocketFrameHeader(true, WebSocketOpcodes::Continuation, 401, std::nullopt).RawHeader()}),
+         {},
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NewSocket();
+        socket->SetMaxMessageLength(1000);
+        // A refusal is answered by the client's close frame; otherwise the peer just ends.
+        json steps = {HandshakeThen(Join({Text("before"), c.stream, Text("after")}))};
+        if (c.refused)
+        {
+            steps.push_back(WaitFrames(1));
+        }
+        steps.push_back(End());
+        const int id = OpenOn(steps);
+        ASSERT_TRUE(WaitForClose()) << Journal();
+        std::vector<std::string> expected = {"before"};
+        expected.insert(expected.end(), c.messages.begin(), c.messages.end());
+        if (!c.refused)
+        {
+            expected.push_back("after");
+            EXPECT_EQ(messages, expected);
+            // Nothing was refused: the peer ended the connection without a close frame.
+            EXPECT_TRUE(RawLog(id)["frames"].empty());
+            continue;
+        }
+        EXPECT_EQ(messages, expected);
+        const json frames = RawLog(id)["frames"];
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0]["opcode"], 8);
+        EXPECT_EQ(PayloadOf(frames[0]), std::string("\x03\xF1") + "TooLarge");
+        ExpectClose(true, WebSocketStatusCodes::TooLarge, "TooLarge");
     }
 }
 

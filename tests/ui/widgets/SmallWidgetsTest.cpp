@@ -167,6 +167,14 @@ TEST_F(SmallWidgetsTest, ComboBoxShowsTheSelectionReportsChoicesAndClosesOnOutsi
     EXPECT_EQ(reported, std::vector<std::string>{"C"});
     EXPECT_FALSE(box->IsOpen());
     EXPECT_EQ(selectLabel->Text(), "Beta");
+
+    // A real tap reaches the row through its button only: the choice is reported once.
+    box->Open();
+    Step();
+    reported.clear();
+    ASSERT_TRUE(engine::ui::UICamera::ClickObject(*rows[0]->Owner()));
+    Step();
+    EXPECT_EQ(reported, std::vector<std::string>{"A"});
 }
 
 TEST_F(SmallWidgetsTest, ZeroPositionParentingResetsTheTransform)
