@@ -1,14 +1,12 @@
 #include "app/ClientApp.h"
 
+#include "app/ClientComponents.h"
 #include "app/GameScenes.h"
-#include "core/CoreComponents.h"
 #include "core/FrameTimeOverlay.h"
 #include "core/INetProbe.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
-#include "data/DataComponents.h"
 #include "data/text/LocalizationDB.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
@@ -17,12 +15,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/UIComponents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "resources/QeResourceManager.h"
-#include "ui/screens/OverlayComponents.h"
-#include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUISceneSwitch.h"
 
@@ -129,12 +124,7 @@ bool StopSignalReceived()
 
 void BootClient(const ClientOptions& options)
 {
-    RegisterCoreComponents();
-    RegisterDataComponents();
-    engine::ui::RegisterUIComponents();
-    engine::RegisterAnimComponents();
-    RegisterScreenComponents();
-    RegisterOverlayComponents();
+    RegisterClientComponents();
     engine::ui::UIPanel::SetSortingLayers({"Default", "Top"});
     engine::ui::UILabel::SetTextKeyLookup([](std::string_view key) { return LocalizationDB::Label(key); });
     engine::ui::UILabel::SetLanguageFontProvider([] { return LocalizationDB::AppLanguageFont(); });

@@ -2,6 +2,7 @@
 
 #include "core/DebugInfo.h"
 #include "core/FrameTimeOverlay.h"
+#include "core/TouchGesture.h"
 #include "engine/runtime/ComponentFactory.h"
 
 namespace
@@ -18,4 +19,5 @@ void RegisterCoreComponents()
     RegisterOnce<FPSDisplay>("FPSDisplay");
     RegisterOnce<FrameChecker>("FrameChecker");
     RegisterOnce<DebugInfo>("DebugInfo");
+    RegisterOnce<TouchGesture>("TouchGesture");
 }

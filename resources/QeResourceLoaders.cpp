@@ -1,6 +1,7 @@
 #include "resources/QeResourceLoaders.h"
 
 #include "engine/runtime/ObjectTemplate.h"
+#include "engine/ui/UIAtlas.h"
 
 #include <string_view>
 
@@ -16,5 +17,6 @@ std::shared_ptr<engine::AssetLoaderRegistry> MakeResourceLoaders()
                          return engine::Error("not an object template: " + name);
                      return std::shared_ptr<engine::Asset>(std::move(parsed));
                  });
+    loaders->Set(".atlas", &engine::ui::LoadAtlasAsset);
     return loaders;
 }

@@ -5,5 +5,6 @@
 #include <memory>
 
 // The loaders every asset source of the game goes through: the engine's defaults (pictures into
-// textures, everything else as text or bytes) and object templates from ".prefab" files.
+// textures, everything else as text or bytes), object templates from ".prefab" files and atlas
+// descriptions from ".atlas" files.
 std::shared_ptr<engine::AssetLoaderRegistry> MakeResourceLoaders();

@@ -32,6 +32,7 @@ std::string QeResourceManager::BaseName(std::string_view fileName)
 void QeResourceManager::Init()
 {
     _dicPreloadRes.assign(engine::Enum<QeE_PRELOAD_TYPE>::Count(), {});
+    ForgetDeclaredAtlases();
 
     if (_resourcePool)
         ClearPool();
@@ -54,6 +55,44 @@ void QeResourceManager::Init()
     _resources = backend;
     _atlasHolder.Reset();
     backend->Init();
+
+    // Layouts name the templates they include, and their row and part templates, by file name.
+    engine::TemplateRegistry::SetResolver(
+        [](std::string_view name) -> std::shared_ptr<engine::ObjectTemplate>
+        {
+            QeResourceManager& resources = Instance();
+            const std::string file = BaseName(name) + ".prefab";
+            if (!resources.IsExistResource(file))
+                return nullptr;
+            return resources.LoadPrefab(file, QeE_PRELOAD_TYPE::None);
+        });
+}
+
+void QeResourceManager::ForgetDeclaredAtlases()
+{
+    for (const auto& atlas : _declaredAtlases)
+    {
+        // Only when the registry still holds this atlas: code may have replaced it since.
+        if (engine::ui::UIAtlasRegistry::Find(atlas->Name()) == atlas)
+            engine::ui::UIAtlasRegistry::Remove(atlas->Name());
+    }
+    _declaredAtlases.clear();
+}
+
+void QeResourceManager::DeclareAtlas(const std::string& key, const QeAssetInfo& asset)
+{
+    QeResource* backend = Backend();
+    auto atlas = std::dynamic_pointer_cast<engine::ui::UIAtlas>(backend->Load(key));
+    if (atlas == nullptr)
+        return; // a damaged description is logged by its parser
+    if (engine::ui::UIAtlasRegistry::RegisterIfFree(atlas))
+    {
+        _declaredAtlases.push_back(std::move(atlas));
+        return;
+    }
+    if (engine::ui::UIAtlasRegistry::Find(atlas->Name()) != atlas)
+        QeLogger::LogWarning("[QeResourceManager] the atlas '" + atlas->Name() + "' of " + asset.strFileName +
+                             " (" + asset.strBundleName + ") is declared already; the first one stays");
 }
 
 QeResource* QeResourceManager::Backend() const
@@ -69,8 +108,12 @@ engine::SceneObject* QeResourceManager::BackendObject() const
 
 void QeResourceManager::AddResource(const std::string& key, const QeAssetInfo& asset)
 {
-    if (QeResource* backend = Backend())
-        backend->AddResource(key, asset);
+    QeResource* backend = Backend();
+    if (backend == nullptr)
+        return;
+    backend->AddResource(key, asset);
+    if (key.ends_with(".ATLAS"))
+        DeclareAtlas(key, asset);
 }
 
 void QeResourceManager::AddBundle(const std::shared_ptr<engine::AssetSource>& bundle)
@@ -264,6 +307,9 @@ IAtlas* QeResourceManager::LoadAtlas(QeE_ATLAS_TYPE type)
         return nullptr;
     }
     _dicPreloadAtlasList[type] = dynamic_cast<engine::Component*>(atlas);
+    // Sprites that name the atlas find it too.
+    if (auto described = atlas->Atlas(); engine::ui::UIAtlasRegistry::RegisterIfFree(described))
+        _declaredAtlases.push_back(std::move(described));
     return atlas;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/ui/UIAtlas.h"
 #include "resources/IAtlas.h"
 #include "resources/QeResource.h"
 #include "resources/QeResourceEnums.h"
@@ -36,14 +37,18 @@ class QeResourceManager : public QeSingleton<QeResourceManager>
 {
 public:
     // Builds the caches and the pools (clearing those of an earlier Init), destroys the global
-    // instances of an earlier Init, and makes the back end: a new object "ResourceObject" with a
-    // QeResourcesAssetBundles, kept across scene loads.
+    // instances of an earlier Init, forgets the atlases its sources declared, and makes the back
+    // end: a new object "ResourceObject" with a QeResourcesAssetBundles, kept across scene loads.
+    // From then on the templates that layouts name (includes, row and part templates) are found
+    // here too (see engine::TemplateRegistry::SetResolver).
     void Init();
     bool IsInitialized() const { return Backend() != nullptr; }
 
     // ---- Registration ----
 
-    // Registers an asset with the back end; nothing before Init.
+    // Registers an asset with the back end; nothing before Init. An atlas description (".atlas")
+    // is read at once and its atlas declared to the widget kit's atlas registry under the name it
+    // gives, so that sprites may name it; a name declared already keeps its first atlas (logged).
     void AddResource(const std::string& key, const QeAssetInfo& asset);
     // Registers every entry of an opened source (a bundle, a folder), in the source's order, under
     // the key of its file name: the bundle step's registration loop.
@@ -89,7 +94,9 @@ public:
     // The atlas of a type: the atlas component of a copy of the template named after the member
     // (LobbyUI_4th for LobbyUI_4th), remembered until ClearAtlas. Null for None, or when the
     // template is missing or carries no atlas; nothing is then remembered, so the next call tries
-    // again. The copies are kept inactive below the back end's object: an atlas is data.
+    // again. The copies are kept inactive below the back end's object: an atlas is data. An atlas
+    // the component describes itself is declared to the widget kit's atlas registry unless one of
+    // its name is there already.
     IAtlas* LoadAtlas(QeE_ATLAS_TYPE type);
     // The member of that exact name; a text that names none is logged as a failed conversion and
     // taken as Common.
@@ -203,6 +210,8 @@ private:
     std::map<std::string, QePreloadInfo>* Dictionary(QeE_PRELOAD_TYPE type);
     const std::map<std::string, QePreloadInfo>* Dictionary(QeE_PRELOAD_TYPE type) const;
     engine::SceneObject* AtlasHolder();
+    void DeclareAtlas(const std::string& key, const QeAssetInfo& asset);
+    void ForgetDeclaredAtlases();
 
     engine::Ref<engine::Component> _resources;
     std::vector<std::map<std::string, QePreloadInfo>> _dicPreloadRes;
@@ -212,5 +221,7 @@ private:
         _resourcePool;
     std::optional<std::vector<engine::Ref<engine::SceneObject>>> _globalInstanceList;
     engine::Ref<engine::SceneObject> _atlasHolder;
+    // The atlases declared from atlas descriptions, forgotten again by the next Init.
+    std::vector<std::shared_ptr<const engine::ui::UIAtlas>> _declaredAtlases;
     std::shared_ptr<engine::AssetSource> _builtIns;
 };

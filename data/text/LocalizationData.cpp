@@ -2,6 +2,9 @@
 
 #include "core/QeLogger.h"
 #include "engine/runtime/ObjectTemplate.h"
+#include "engine/runtime/PropertyReader.h"
+
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -21,17 +24,11 @@ const engine::TemplateComponent* FindEntry(const engine::TemplateNode& node)
 }
 } // namespace
 
-void LocalizationData::ReadProperties(const nlohmann::json& properties)
+void LocalizationData::ReadProperties(const engine::PropertyReader& read)
 {
-    if (auto found = properties.find("count"); found != properties.end())
-    {
-        if (found->is_number_integer())
-            count = found->get<int>();
-        else
-            QeLogger::LogError("[LocalizationData] \"count\" is not a whole number; kept at {0}", count);
-    }
-    auto list = properties.find("rawDataList");
-    if (list == properties.end())
+    read.Int("count", count);
+    const nlohmann::json* list = read.Raw("rawDataList");
+    if (list == nullptr)
         return;
     if (!list->is_array())
     {
@@ -81,6 +78,7 @@ bool LocalizationData::ReadFromTemplate(const engine::ObjectTemplate& objectTemp
     const engine::TemplateComponent* entry = FindEntry(objectTemplate.Root());
     if (entry == nullptr)
         return false;
-    out.ReadProperties(entry->properties);
+    out.ReadProperties(
+        engine::PropertyReader(entry->properties, std::string(path), "'" + objectTemplate.Name() + "'"));
     return true;
 }

@@ -40,7 +40,7 @@ public:
     std::vector<LocalizationDataRawData> rawDataList;
     int count = 0;
 
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<LocalizationData>(*this); }
 
     // The data of the first LocalizationData entry of a template (the root first, then its subtree

@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 
-#include "engine/anim/PropertyReader.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 
@@ -659,15 +659,16 @@ void Animator::LateUpdate()
     Flush();
 }
 
-void Animator::ReadProperties(const nlohmann::json& properties)
+void Animator::ReadProperties(const PropertyReader& read)
 {
-    PropertyReader reader(properties, TypeName());
-    reader.Read("speed", _speed);
+    read.Float("speed", _speed);
     _speed = std::max(0.0f, _speed);
-    reader.Read("unscaledTime", _unscaledTime);
+    read.Bool("unscaledTime", _unscaledTime);
+    // The animator table is read whole, the entry being its single-layer form.
+    read.Accept({"parameters", "layers", "name", "weight", "default", "states", "transitions"});
     auto controller = std::make_shared<AnimatorController>();
     std::string error;
-    if (!AnimatorController::FromJson(properties, *controller, error))
+    if (!AnimatorController::FromJson(read.Entry(), *controller, error))
     {
         Logger::Write(LogLevel::Warning, "[Animator] the animator table is malformed (" + error +
                                              "); the animator plays nothing");

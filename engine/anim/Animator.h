@@ -158,7 +158,7 @@ public:
 
     // The table as in AnimatorController, plus "speed" and "unscaledTime". A malformed table is
     // logged and the animator left without one.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     // A copy plays the same table from the same place, without the original's listeners or record.
     std::unique_ptr<Component> Clone() const override;
 

@@ -1,7 +1,7 @@
 #include "engine/anim/KeyframeAnimation.h"
 
-#include "engine/anim/PropertyReader.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 
@@ -222,14 +222,13 @@ void KeyframeAnimation::LateUpdate()
     Apply(*clip, static_cast<float>(_time));
 }
 
-void KeyframeAnimation::ReadProperties(const nlohmann::json& properties)
+void KeyframeAnimation::ReadProperties(const PropertyReader& reader)
 {
-    PropertyReader reader(properties, TypeName());
-    reader.Read("playAutomatically", _playAutomatically);
-    if (const nlohmann::json* clips = reader.Find("clips"))
+    reader.Bool("playAutomatically", _playAutomatically);
+    if (const nlohmann::json* clips = reader.Raw("clips"))
     {
         if (!clips->is_array())
-            reader.Warn("clips", "expected a list of clips");
+            reader.Bad("clips", "must be a list of clips");
         else
         {
             for (const auto& item : *clips)
@@ -239,11 +238,11 @@ void KeyframeAnimation::ReadProperties(const nlohmann::json& properties)
                 if (ReadClip(item, clip, error))
                     AddClip(std::move(clip));
                 else
-                    reader.Warn("clips", error);
+                    reader.Warn("clips", "holds a bad clip (" + error + "), which is left out");
             }
         }
     }
-    reader.Read("defaultClip", _defaultClip);
+    reader.String("defaultClip", _defaultClip);
 }
 
 } // namespace engine

@@ -70,7 +70,7 @@ public:
 
     // "clips": [ { "name", "length", "loop", "tracks": [ { "property": "PositionX" ...,
     // "keys": [[t, v], ...] } ] } ], "defaultClip", "playAutomatically" (default true).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<KeyframeAnimation>(*this); }
 
 protected:

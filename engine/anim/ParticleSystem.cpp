@@ -1,6 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 
-#include "engine/anim/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 
@@ -142,27 +142,26 @@ void ParticleSystem::Update()
         _playing = false;
 }
 
-void ParticleSystem::ReadProperties(const nlohmann::json& properties)
+void ParticleSystem::ReadProperties(const PropertyReader& reader)
 {
-    PropertyReader reader(properties, TypeName());
-    reader.Read("duration", _duration);
+    reader.Double("duration", _duration);
     SetDuration(_duration);
-    reader.Read("loop", _loop);
-    reader.Read("playOnAwake", _playOnAwake);
-    reader.Read("startLifetime", _startLifetime);
+    reader.Bool("loop", _loop);
+    reader.Bool("playOnAwake", _playOnAwake);
+    reader.Double("startLifetime", _startLifetime);
     SetStartLifetime(_startLifetime);
-    reader.Read("emissionRate", _emissionRate);
+    reader.Double("emissionRate", _emissionRate);
     SetEmissionRate(_emissionRate);
-    reader.Read("burst", _burst);
+    reader.Int("burst", _burst);
     _burst = std::max(0, _burst);
-    reader.Read("maxParticles", _maxParticles);
+    reader.Int("maxParticles", _maxParticles);
     _maxParticles = std::max(0, _maxParticles);
-    reader.Read("startSpeed", _startSpeed);
-    reader.Read("simulationSpeed", _simulationSpeed);
+    reader.Float("startSpeed", _startSpeed);
+    reader.Float("simulationSpeed", _simulationSpeed);
     _simulationSpeed = std::max(0.0f, _simulationSpeed);
-    reader.Read("startColor", _startColor);
-    reader.Read("shader", _shader);
-    reader.Read("unscaledTime", _unscaledTime);
+    reader.ColorValue("startColor", _startColor);
+    reader.String("shader", _shader);
+    reader.Bool("unscaledTime", _unscaledTime);
 }
 
 std::unique_ptr<Component> ParticleSystem::Clone() const

@@ -95,7 +95,7 @@ public:
 
     // "duration", "loop", "playOnAwake", "startLifetime", "emissionRate", "burst",
     // "maxParticles", "startSpeed", "simulationSpeed", "startColor", "shader", "unscaledTime".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     // A copy has the settings and no particles; it plays on awake as the original would.
     std::unique_ptr<Component> Clone() const override;
 

@@ -1,6 +1,6 @@
 #include "engine/anim/TransformTweens.h"
 
-#include "engine/anim/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 
 namespace engine
@@ -17,22 +17,23 @@ Vector3 Lerp(const Vector3& from, const Vector3& to, float t)
 // Euler angles as a template gives them: three numbers, or one number about z.
 void ReadEuler(const PropertyReader& reader, std::string_view key, Quaternion& out)
 {
-    const nlohmann::json* value = reader.Find(key);
-    if (value == nullptr)
+    if (!reader.Has(key))
         return;
-    if (value->is_number())
+    float aboutZ = 0.0f;
+    if (reader.Raw(key)->is_number())
     {
-        out = Quaternion::Euler({0.0f, 0.0f, value->get<float>()});
+        if (reader.Float(key, aboutZ))
+            out = Quaternion::Euler({0.0f, 0.0f, aboutZ});
         return;
     }
     Vector3 degrees;
-    if (!value->is_array() || value->size() != 3)
+    if (reader.Raw(key)->size() != 3)
     {
-        reader.Warn(key, "expected three angles, or one about z");
+        reader.Bad(key, "must be three angles, or one about z");
         return;
     }
-    reader.Read(key, degrees);
-    out = Quaternion::Euler(degrees);
+    if (reader.Vec3(key, degrees))
+        out = Quaternion::Euler(degrees);
 }
 
 } // namespace
@@ -75,9 +76,9 @@ void TweenPosition::OnUpdate(float eased, bool)
 
 void TweenPosition::ReadValues(const PropertyReader& reader)
 {
-    reader.Read("from", _from);
-    reader.Read("to", _to);
-    reader.Read("worldSpace", _worldSpace);
+    reader.Vec3("from", _from);
+    reader.Vec3("to", _to);
+    reader.Bool("worldSpace", _worldSpace);
 }
 
 // ---- TweenRotation ----
@@ -144,8 +145,8 @@ void TweenScale::OnUpdate(float eased, bool)
 
 void TweenScale::ReadValues(const PropertyReader& reader)
 {
-    reader.Read("from", _from, 1.0f);
-    reader.Read("to", _to, 1.0f);
+    reader.Vec3("from", _from, 1.0f);
+    reader.Vec3("to", _to, 1.0f);
 }
 
 } // namespace engine

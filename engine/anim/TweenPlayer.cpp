@@ -1,8 +1,8 @@
 #include "engine/anim/TweenPlayer.h"
 
-#include "engine/anim/PropertyReader.h"
 #include "engine/anim/Tweener.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 
 namespace engine
@@ -59,14 +59,13 @@ void TweenPlayer::OnClick()
         Play(true);
 }
 
-void TweenPlayer::ReadProperties(const nlohmann::json& properties)
+void TweenPlayer::ReadProperties(const PropertyReader& reader)
 {
-    PropertyReader reader(properties, TypeName());
-    reader.Read("includeChildren", _includeChildren);
-    reader.Read("resetOnPlay", _resetOnPlay);
-    reader.ReadEnum("trigger", _trigger,
-                    {{"OnPress", TweenTrigger::OnPress}, {"OnClick", TweenTrigger::OnClick}});
-    reader.Read("target", _targetPath);
+    reader.Bool("includeChildren", _includeChildren);
+    reader.Bool("resetOnPlay", _resetOnPlay);
+    reader.Enum("trigger", _trigger,
+                {{"OnPress", TweenTrigger::OnPress}, {"OnClick", TweenTrigger::OnClick}});
+    reader.String("target", _targetPath);
 }
 
 void TweenPlayer::Awake()

@@ -49,7 +49,7 @@ public:
 
     // "includeChildren", "resetOnPlay" (bools), "trigger" ("OnPress", "OnClick" or 0, 1),
     // "target" (a child path from this object; "" or absent: this object).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenPlayer>(*this); }
     void RemapReferences(const CloneMap& map) override;
 

@@ -1,7 +1,7 @@
 #include "engine/anim/Tweener.h"
 
-#include "engine/anim/PropertyReader.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 
@@ -290,40 +290,36 @@ void Tweener::Finish()
     g_current = previous;
 }
 
-void Tweener::ReadProperties(const nlohmann::json& properties)
+void Tweener::ReadProperties(const PropertyReader& reader)
 {
-    PropertyReader reader(properties, TypeName());
-    reader.Read("duration", _duration);
+    reader.Double("duration", _duration);
     SetDuration(_duration);
-    reader.Read("delay", _delay);
+    reader.Double("delay", _delay);
     SetDelay(_delay);
-    reader.ReadEnum(
-        "style", _style,
-        {{"Once", TweenStyle::Once}, {"Loop", TweenStyle::Loop}, {"PingPong", TweenStyle::PingPong}});
-    reader.Read("curve", _curve);
-    reader.Read("unscaledTime", _unscaledTime);
-    reader.Read("factor", _factor);
+    reader.Enum("style", _style,
+                {{"Once", TweenStyle::Once}, {"Loop", TweenStyle::Loop}, {"PingPong", TweenStyle::PingPong}});
+    reader.Curve("curve", _curve);
+    reader.Bool("unscaledTime", _unscaledTime);
+    reader.Float("factor", _factor);
     _factor = std::clamp(_factor, 0.0f, 1.0f);
-    if (const nlohmann::json* list = reader.Find("onFinished"))
+    std::vector<PropertyReader> finishers;
+    if (reader.Objects("onFinished", finishers))
     {
-        if (!list->is_array())
-            reader.Warn("onFinished", "expected a list of { \"target\", \"method\" }");
-        else
+        std::vector<TweenFinish> entries;
+        for (const PropertyReader& item : finishers)
         {
-            std::vector<TweenFinish> entries;
-            for (const auto& item : *list)
+            std::string target;
+            std::string method;
+            const bool targetOk = !item.Has("target") || item.String("target", target);
+            if (!item.String("method", method) || !targetOk)
             {
-                if (!item.is_object() || !item.contains("method") || !item["method"].is_string() ||
-                    (item.contains("target") && !item["target"].is_string()))
-                {
-                    reader.Warn("onFinished", "an entry is { \"target\": path, \"method\": name }");
-                    continue;
-                }
-                entries.push_back(TweenFinish::NamedAt(item.value("target", std::string()),
-                                                       item["method"].get<std::string>()));
+                reader.Warn("onFinished", "has an entry that is not { \"target\": path, \"method\": name }, "
+                                          "which is left out");
+                continue;
             }
-            _onFinished = std::move(entries);
+            entries.push_back(TweenFinish::NamedAt(std::move(target), std::move(method)));
         }
+        _onFinished = std::move(entries);
     }
     ReadValues(reader);
 }

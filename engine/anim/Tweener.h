@@ -123,7 +123,7 @@ public:
     // AnimationCurve::FromJson), "unscaledTime" (bool), "factor", and "onFinished": a list of
     // { "target": path, "method": name } (see TweenFinish::NamedAt). Typed tweens add "from"
     // and "to".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     void RemapReferences(const CloneMap& map) override;
 
 protected:

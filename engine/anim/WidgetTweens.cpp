@@ -1,7 +1,7 @@
 #include "engine/anim/WidgetTweens.h"
 
-#include "engine/anim/PropertyReader.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRect.h"
@@ -65,8 +65,8 @@ void TweenAlpha::OnUpdate(float eased, bool)
 
 void TweenAlpha::ReadValues(const PropertyReader& reader)
 {
-    reader.Read("from", _from);
-    reader.Read("to", _to);
+    reader.Float("from", _from);
+    reader.Float("to", _to);
 }
 
 // ---- TweenColor ----
@@ -108,8 +108,8 @@ void TweenColor::OnUpdate(float eased, bool)
 
 void TweenColor::ReadValues(const PropertyReader& reader)
 {
-    reader.Read("from", _from);
-    reader.Read("to", _to);
+    reader.ColorValue("from", _from);
+    reader.ColorValue("to", _to);
 }
 
 // ---- TweenSize ----
@@ -156,8 +156,8 @@ void TweenSize::OnUpdate(float eased, bool)
 
 void TweenSize::ReadValues(const PropertyReader& reader)
 {
-    reader.Read("from", _from);
-    reader.Read("to", _to);
+    reader.Int("from", _from);
+    reader.Int("to", _to);
 }
 
 TweenWidth* TweenWidth::Begin(ui::UIWidget& widget, double duration, int width)
@@ -211,8 +211,8 @@ void TweenSliderValue::OnUpdate(float eased, bool)
 
 void TweenSliderValue::ReadValues(const PropertyReader& reader)
 {
-    reader.Read("from", _from);
-    reader.Read("to", _to);
+    reader.Float("from", _from);
+    reader.Float("to", _to);
 }
 
 } // namespace engine

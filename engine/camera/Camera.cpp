@@ -2,8 +2,8 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/LiveList.h"
-#include "engine/ui/PropertyReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,9 +161,8 @@ void Camera::OnDisable()
     Registry().Remove(this);
 }
 
-void Camera::ReadProperties(const nlohmann::json& properties)
+void Camera::ReadProperties(const engine::PropertyReader& read)
 {
-    ui::PropertyReader read(properties, "Camera");
     read.Bool("orthographic", _orthographic);
     read.Float("orthographicSize", _orthographicSize);
     read.Float("fieldOfView", _fieldOfView);
@@ -171,9 +170,7 @@ void Camera::ReadProperties(const nlohmann::json& properties)
     read.Float("far", _far);
     read.Float("depth", _depth);
     read.Float("aspect", _aspect);
-    float viewport[4];
-    if (read.Four("viewport", viewport))
-        _viewport = Rect::FromMinSize({viewport[0], viewport[1]}, {viewport[2], viewport[3]});
+    read.RectValue("viewport", _viewport);
     read.LayerMask("cullingMask", _cullingMask);
 }
 

@@ -82,7 +82,7 @@ public:
 
     // Reads "orthographic", "orthographicSize", "fieldOfView", "near", "far", "depth",
     // "cullingMask" (number or list of layer numbers), "viewport" ([x, y, w, h]), "aspect".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
 
     Camera() = default;

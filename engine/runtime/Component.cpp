@@ -131,7 +131,7 @@ std::string Component::TypeName() const
     return detail::DemangledName(typeid(*this));
 }
 
-void Component::ReadProperties(const nlohmann::json&) {}
+void Component::ReadProperties(const PropertyReader&) {}
 
 std::unique_ptr<Component> Component::Clone() const
 {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -19,6 +18,7 @@ namespace engine
 
 class SceneObject;
 class CloneMap;
+class PropertyReader;
 
 // Identifies one timed call made with a callback; 0 means "none".
 using TimedCallId = uint64_t;
@@ -82,10 +82,12 @@ public:
 
     // ---- Templates and cloning ----
 
-    // Reads the component's properties from its object template entry (the JSON object of the
-    // component, "type" and "enabled" included). Runs before the component is added, so Awake
-    // sees the values. A bad value is logged by the component and the default kept.
-    virtual void ReadProperties(const nlohmann::json& properties);
+    // Reads the component's properties from its object template entry through the reader, which
+    // remembers every key asked for: the template loader warns about the keys of the entry that
+    // no override asked for ("type" and "enabled" are the loader's own). An override that reads
+    // its base's keys calls the base first. Runs before the component is added, so Awake sees
+    // the values. A bad value is logged by the reader and the default kept.
+    virtual void ReadProperties(const PropertyReader& read);
     // A copy of the component for cloning a live subtree, or null when the class cannot be
     // cloned (the default; the clone then goes without it and a warning is logged). Clonable
     // classes return std::make_unique<Derived>(*this): the base copy constructor copies only

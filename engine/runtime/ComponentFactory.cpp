@@ -44,6 +44,15 @@ bool ComponentFactory::Contains(std::string_view typeName)
     return Creators().find(typeName) != Creators().end();
 }
 
+std::vector<std::string> ComponentFactory::TypeNames()
+{
+    std::vector<std::string> names;
+    names.reserve(Creators().size());
+    for (const auto& entry : Creators())
+        names.push_back(entry.first);
+    return names;
+}
+
 std::unique_ptr<Component> ComponentFactory::Create(std::string_view typeName)
 {
     auto found = Creators().find(typeName);

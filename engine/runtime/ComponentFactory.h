@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -26,6 +27,8 @@ public:
     }
     static bool Unregister(std::string_view typeName);
     static bool Contains(std::string_view typeName);
+    // Every registered type name, sorted.
+    static std::vector<std::string> TypeNames();
     // A new component of that type, or null when the name is unknown or the creator failed.
     static std::unique_ptr<Component> Create(std::string_view typeName);
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/Pivot.h"
 
+#include "engine/runtime/PropertyReader.h"
+
 #include <array>
 
 namespace engine::ui
@@ -24,6 +26,20 @@ std::optional<Pivot> ParsePivot(std::string_view name)
             return static_cast<Pivot>(i);
     }
     return std::nullopt;
+}
+
+bool ReadPivot(const PropertyReader& read, std::string_view key, Pivot& out)
+{
+    return read.Enum(key, out,
+                     {{"TopLeft", Pivot::TopLeft},
+                      {"Top", Pivot::Top},
+                      {"TopRight", Pivot::TopRight},
+                      {"Left", Pivot::Left},
+                      {"Center", Pivot::Center},
+                      {"Right", Pivot::Right},
+                      {"BottomLeft", Pivot::BottomLeft},
+                      {"Bottom", Pivot::Bottom},
+                      {"BottomRight", Pivot::BottomRight}});
 }
 
 } // namespace engine::ui

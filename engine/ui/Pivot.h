@@ -5,6 +5,11 @@
 #include <optional>
 #include <string_view>
 
+namespace engine
+{
+class PropertyReader;
+}
+
 namespace engine::ui
 {
 
@@ -36,5 +41,7 @@ constexpr Vector2 PivotOffset(Pivot pivot)
 std::string_view PivotName(Pivot pivot);
 // The pivot of that name (exact case); nothing for any other text.
 std::optional<Pivot> ParsePivot(std::string_view name);
+// A template property holding a pivot, by name or number (see PropertyReader::Enum).
+bool ReadPivot(const PropertyReader& read, std::string_view key, Pivot& out);
 
 } // namespace engine::ui

@@ -1,7 +1,7 @@
 #include "engine/ui/UIAnchor.h"
 
 #include "engine/log/Log.h"
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine::ui
@@ -56,10 +56,9 @@ void UIAnchor::RemapReferences(const CloneMap& map)
     _container = map.Map(_container);
 }
 
-void UIAnchor::ReadProperties(const nlohmann::json& properties)
+void UIAnchor::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UIAnchor");
-    read.PivotValue("side", _side);
+    ReadPivot(read, "side", _side);
     read.String("container", _containerPath);
     read.Vec2("relativeOffset", _relativeOffset);
     read.Vec2("pixelOffset", _pixelOffset);

@@ -41,7 +41,7 @@ public:
 
     // Reads "side" (a pivot name), "container" (a layout path, see ResolveObjectPath),
     // "relativeOffset", "pixelOffset" ([x, y]), "runOnlyOnce".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIAnchor>(*this); }
 

@@ -1,7 +1,9 @@
 #include "engine/ui/UIAtlas.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/PropertyReader.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -51,62 +53,98 @@ std::vector<std::string> UIAtlas::SpriteNames() const
     return names;
 }
 
-std::shared_ptr<UIAtlas> ParseAtlas(std::string fileName, std::string_view bytes)
+std::shared_ptr<UIAtlas> AtlasFromJson(const nlohmann::json& description, std::string defaultName,
+                                       const std::string& source)
 {
     auto fail = [&](const std::string& why) -> std::shared_ptr<UIAtlas>
     {
-        Logger::Write(LogLevel::Error, "[UIAtlas] '" + fileName + "': " + why);
+        Logger::Write(LogLevel::Error, "[UIAtlas] " + source + ": " + why + "; the atlas is not made");
         return nullptr;
     };
-    const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return fail("not a JSON object");
+    if (!description.is_object())
+        return fail("an atlas description must be a JSON object");
+    PropertyReader read(description, "UIAtlas", source);
+    std::string name = std::move(defaultName);
+    if (read.Has("name") && (!read.String("name", name) || name.empty()))
+        return fail("\"name\" must be a text that is not empty");
     std::string texture;
-    if (auto found = json.find("texture"); found != json.end())
-    {
-        if (!found->is_string())
-            return fail("\"texture\" must be a text");
-        texture = found->get<std::string>();
-    }
-    auto list = json.find("sprites");
-    if (list == json.end() || !list->is_array())
+    if (read.Has("texture") && !read.String("texture", texture))
+        return fail("\"texture\" must be a text");
+    std::vector<PropertyReader> entries;
+    if (!read.Has("sprites") || !read.Raw("sprites")->is_array())
         return fail("\"sprites\" must be an array");
+    (void)read.Objects("sprites", entries);
+    if (entries.size() != read.Raw("sprites")->size())
+        return fail("every sprite must be an object");
     std::vector<UISpriteData> sprites;
-    for (size_t i = 0; i < list->size(); ++i)
+    for (size_t i = 0; i < entries.size(); ++i)
     {
-        const nlohmann::json& entry = (*list)[i];
+        const PropertyReader& entry = entries[i];
         const std::string where = "sprite " + std::to_string(i);
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
-            return fail(where + " needs a \"name\" text");
         UISpriteData data;
-        data.name = entry["name"].get<std::string>();
+        if (!entry.String("name", data.name) || data.name.empty())
+            return fail(where + " needs a \"name\" text");
+        auto whole = [](const nlohmann::json& value) {
+            return value.is_number_integer() && value.get<long long>() >= 0 &&
+                   value.get<long long>() <= 1 << 20;
+        };
+        if (const nlohmann::json* rect = entry.Raw("rect"))
+        {
+            if (!rect->is_array() || rect->size() != 4 || !std::all_of(rect->begin(), rect->end(), whole))
+                return fail(where + " \"rect\" must be 4 whole numbers from 0 (x, y, width, height)");
+            data.x = (*rect)[0].get<int>();
+            data.y = (*rect)[1].get<int>();
+            data.width = (*rect)[2].get<int>();
+            data.height = (*rect)[3].get<int>();
+        }
         for (auto [key, field] : {std::pair{"x", &data.x}, std::pair{"y", &data.y},
                                   std::pair{"width", &data.width}, std::pair{"height", &data.height}})
         {
-            if (!entry.contains(key))
+            const nlohmann::json* value = entry.Raw(key);
+            if (value == nullptr)
                 continue;
-            if (!entry[key].is_number_integer() || entry[key].get<long long>() < 0 ||
-                entry[key].get<long long>() > 1 << 20)
+            if (!whole(*value))
                 return fail(where + " \"" + key + "\" must be a whole number from 0");
-            *field = entry[key].get<int>();
+            *field = value->get<int>();
         }
-        if (entry.contains("border"))
+        if (const nlohmann::json* border = entry.Raw("border"))
         {
-            const nlohmann::json& border = entry["border"];
-            bool ok = border.is_array() && border.size() == 4;
-            for (size_t b = 0; ok && b < 4; ++b)
-                ok = border[b].is_number_integer() && border[b].get<long long>() >= 0 &&
-                     border[b].get<long long>() <= 1 << 20;
-            if (!ok)
+            if (!border->is_array() || border->size() != 4 ||
+                !std::all_of(border->begin(), border->end(), whole))
                 return fail(where + " \"border\" must be 4 whole numbers from 0");
-            data.borderLeft = border[0].get<int>();
-            data.borderBottom = border[1].get<int>();
-            data.borderRight = border[2].get<int>();
-            data.borderTop = border[3].get<int>();
+            data.borderLeft = (*border)[0].get<int>();
+            data.borderBottom = (*border)[1].get<int>();
+            data.borderRight = (*border)[2].get<int>();
+            data.borderTop = (*border)[3].get<int>();
         }
+        if (std::any_of(sprites.begin(), sprites.end(),
+                        [&](const UISpriteData& s) { return s.name == data.name; }))
+            return fail(where + ": the name '" + data.name + "' is given twice");
         sprites.push_back(std::move(data));
     }
-    return std::make_shared<UIAtlas>(StemOf(fileName), std::move(texture), std::move(sprites));
+    for (const std::string& key : read.UnknownKeys())
+        Logger::Write(LogLevel::Warning, "[UIAtlas] " + source + ": unknown key '" + key + "' ignored");
+    return std::make_shared<UIAtlas>(std::move(name), std::move(texture), std::move(sprites));
+}
+
+std::shared_ptr<UIAtlas> ParseAtlas(std::string fileName, std::string_view bytes)
+{
+    const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
+    if (json.is_discarded())
+    {
+        Logger::Write(LogLevel::Error, "[UIAtlas] '" + fileName + "': not valid JSON; the atlas is not made");
+        return nullptr;
+    }
+    return AtlasFromJson(json, StemOf(fileName), "'" + fileName + "'");
+}
+
+AssetResult LoadAtlasAsset(const std::string& name, std::vector<uint8_t> bytes)
+{
+    auto atlas =
+        ParseAtlas(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (atlas == nullptr)
+        return Error("not an atlas description: " + name);
+    return std::shared_ptr<Asset>(std::move(atlas));
 }
 
 void UIAtlasRegistry::Register(std::shared_ptr<const UIAtlas> atlas)
@@ -114,6 +152,13 @@ void UIAtlasRegistry::Register(std::shared_ptr<const UIAtlas> atlas)
     if (atlas == nullptr)
         return;
     Atlases()[atlas->Name()] = std::move(atlas);
+}
+
+bool UIAtlasRegistry::RegisterIfFree(std::shared_ptr<const UIAtlas> atlas)
+{
+    if (atlas == nullptr)
+        return false;
+    return Atlases().emplace(atlas->Name(), std::move(atlas)).second;
 }
 
 void UIAtlasRegistry::Remove(std::string_view name)

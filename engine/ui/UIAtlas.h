@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetLoaders.h"
 
+#include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,17 +47,34 @@ private:
     std::vector<UISpriteData> _sprites;
 };
 
-// Parses an atlas description: { "texture": "Lobby.png", "sprites": [ { "name": "Btn", "x": 0,
-// "y": 0, "width": 64, "height": 32, "border": [l, b, r, t] } ] }. The atlas is named after the
-// file without extension. A malformed file is logged and gives null.
+// Parses an atlas description (an ".atlas" file):
+//
+//     { "name": "Lobby", "texture": "Lobby.png",
+//       "sprites": [ { "name": "Btn", "rect": [0, 0, 64, 32], "border": [8, 8, 8, 8] } ] }
+//
+// "rect" is [x, y, width, height] in pixels of the texture ("x", "y", "width", "height" may be
+// given one by one instead); "border" is [left, bottom, right, top]. Without "name" the atlas is
+// named after the file, without extension. Keys nobody reads are warned about; a malformed
+// description (a sprite without a name, a negative size, a name given twice) is logged, naming the
+// file and the place, and gives null.
 [[nodiscard]] std::shared_ptr<UIAtlas> ParseAtlas(std::string fileName, std::string_view bytes);
+// The same from a JSON value already parsed: an atlas file, or an atlas written inside a
+// template. `defaultName` names the atlas when the description does not; `source` says where it
+// comes from in messages.
+[[nodiscard]] std::shared_ptr<UIAtlas> AtlasFromJson(const nlohmann::json& description,
+                                                     std::string defaultName, const std::string& source);
+// The asset loader of ".atlas" files (see AssetLoaderRegistry::Set): the file as a UIAtlas.
+AssetResult LoadAtlasAsset(const std::string& name, std::vector<uint8_t> bytes);
 
-// Atlases by name, for sprites that name their atlas. Main thread only.
+// Atlases by name, for sprites that name their atlas. Atlases come from code or from the
+// atlas files the game's assets declare. Main thread only.
 class UIAtlasRegistry
 {
 public:
     // Registers under the atlas's name (replacing one of that name).
     static void Register(std::shared_ptr<const UIAtlas> atlas);
+    // Registers unless the name is taken; false (the first one stays) when it is, or for null.
+    static bool RegisterIfFree(std::shared_ptr<const UIAtlas> atlas);
     static void Remove(std::string_view name);
     static std::shared_ptr<const UIAtlas> Find(std::string_view name);
     static void Clear();

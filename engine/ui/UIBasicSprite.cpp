@@ -1,6 +1,6 @@
 #include "engine/ui/UIBasicSprite.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -101,29 +101,28 @@ std::string UIBasicSprite::DescribeDrawing() const
     return text;
 }
 
-void UIBasicSprite::ReadProperties(const nlohmann::json& properties)
+void UIBasicSprite::ReadProperties(const engine::PropertyReader& read)
 {
-    UIWidget::ReadProperties(properties);
-    PropertyReader read(properties, TypeName());
+    UIWidget::ReadProperties(read);
     read.Enum("spriteType", _type,
-              {std::pair{std::string_view("Simple"), SpriteType::Simple},
-               std::pair{std::string_view("Sliced"), SpriteType::Sliced},
-               std::pair{std::string_view("Tiled"), SpriteType::Tiled},
-               std::pair{std::string_view("Filled"), SpriteType::Filled}});
+              {{"Simple", SpriteType::Simple},
+               {"Sliced", SpriteType::Sliced},
+               {"Tiled", SpriteType::Tiled},
+               {"Filled", SpriteType::Filled}});
     read.Enum("fillDirection", _fillDirection,
-              {std::pair{std::string_view("Horizontal"), FillDirection::Horizontal},
-               std::pair{std::string_view("Vertical"), FillDirection::Vertical},
-               std::pair{std::string_view("Radial90"), FillDirection::Radial90},
-               std::pair{std::string_view("Radial180"), FillDirection::Radial180},
-               std::pair{std::string_view("Radial360"), FillDirection::Radial360}});
+              {{"Horizontal", FillDirection::Horizontal},
+               {"Vertical", FillDirection::Vertical},
+               {"Radial90", FillDirection::Radial90},
+               {"Radial180", FillDirection::Radial180},
+               {"Radial360", FillDirection::Radial360}});
     if (read.Float("fillAmount", _fillAmount))
         _fillAmount = std::clamp(_fillAmount, 0.0f, 1.0f);
     read.Bool("invert", _invert);
     read.Enum("flip", _flip,
-              {std::pair{std::string_view("Nothing"), Flip::Nothing},
-               std::pair{std::string_view("Horizontally"), Flip::Horizontally},
-               std::pair{std::string_view("Vertically"), Flip::Vertically},
-               std::pair{std::string_view("Both"), Flip::Both}});
+              {{"Nothing", Flip::Nothing},
+               {"Horizontally", Flip::Horizontally},
+               {"Vertically", Flip::Vertically},
+               {"Both", Flip::Both}});
     read.Bool("grey", _grey);
     read.Bool("gradient", _gradient);
     read.ColorValue("gradientTop", _gradientTop);

@@ -63,7 +63,7 @@ public:
     // "Vertical" | "Radial90" | "Radial180" | "Radial360"), "fillAmount", "invert", "flip"
     // ("Nothing" | "Horizontally" | "Vertically" | "Both"), "grey", "gradient", "gradientTop",
     // "gradientBottom" and the widget properties.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
 
 protected:
     UIBasicSprite() = default;

@@ -1,7 +1,7 @@
 #include "engine/ui/UIBoxCollider.h"
 
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/LiveList.h"
-#include "engine/ui/PropertyReader.h"
 
 #include <algorithm>
 
@@ -53,9 +53,8 @@ bool UIBoxCollider::ContainsWorldPoint(Vector2 world) const
     return LocalRect().Contains({local.x, local.y});
 }
 
-void UIBoxCollider::ReadProperties(const nlohmann::json& properties)
+void UIBoxCollider::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UIBoxCollider");
     read.Vec2("center", _center);
     read.Vec2("size", _size);
 }

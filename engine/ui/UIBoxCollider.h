@@ -28,7 +28,7 @@ public:
     bool ContainsWorldPoint(Vector2 world) const;
 
     // Reads "center" and "size" ([x, y] each).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIBoxCollider>(*this); }
 
     // The enabled colliders on objects active in the hierarchy, in the order they were enabled.

@@ -1,7 +1,7 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRect.h"
@@ -170,9 +170,8 @@ void UIButtonColor::RemapReferences(const CloneMap& map)
     _target = map.Map(_target);
 }
 
-void UIButtonColor::ReadProperties(const nlohmann::json& properties)
+void UIButtonColor::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, TypeName());
     read.ColorValue("hover", _hover);
     read.ColorValue("pressed", _pressed);
     read.ColorValue("disabled", _disabled);
@@ -246,10 +245,9 @@ void UIButton::SetState(ButtonState state, bool immediate)
         sprite->SetSpriteName(name);
 }
 
-void UIButton::ReadProperties(const nlohmann::json& properties)
+void UIButton::ReadProperties(const engine::PropertyReader& read)
 {
-    UIButtonColor::ReadProperties(properties);
-    PropertyReader read(properties, "UIButton");
+    UIButtonColor::ReadProperties(read);
     read.String("normalSprite", _sprites[0]);
     read.String("hoverSprite", _sprites[1]);
     read.String("pressedSprite", _sprites[2]);
@@ -350,25 +348,10 @@ void UIButtonScale::RemapReferences(const CloneMap& map)
     _target = map.Map(_target);
 }
 
-void UIButtonScale::ReadProperties(const nlohmann::json& properties)
+void UIButtonScale::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UIButtonScale");
-    for (auto [key, field] : {std::pair{"hover", &_hover}, std::pair{"pressed", &_pressed}})
-    {
-        const nlohmann::json* value = read.Raw(key);
-        if (value == nullptr)
-            continue;
-        bool ok = value->is_array() && (value->size() == 2 || value->size() == 3);
-        for (size_t i = 0; ok && i < value->size(); ++i)
-            ok = (*value)[i].is_number();
-        if (!ok)
-        {
-            read.Bad(key, "must be 2 or 3 numbers");
-            continue;
-        }
-        *field = {(*value)[0].get<float>(), (*value)[1].get<float>(),
-                  value->size() == 3 ? (*value)[2].get<float>() : 1.0f};
-    }
+    read.Vec3("hover", _hover, 1.0f);
+    read.Vec3("pressed", _pressed, 1.0f);
     if (read.Float("duration", _duration) && _duration < 0.0f)
         _duration = 0.0f;
 }

@@ -57,7 +57,7 @@ public:
 
     // Reads "hover", "pressed", "disabled" (colours), "duration", "target" (a layout path; ""
     // keeps the own object, "none" clears it).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIButtonColor>(*this); }
 
@@ -113,7 +113,7 @@ public:
 
     // Reads the colour properties and "normalSprite", "hoverSprite", "pressedSprite",
     // "disabledSprite".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIButton>(*this); }
 
 protected:
@@ -145,7 +145,7 @@ public:
     void OnPress(bool pressed) override;
 
     // Reads "hover", "pressed" ([x, y, z] or [x, y]), "duration".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIButtonScale>(*this); }
 

@@ -3,9 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/Services.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/LiveList.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIPanel.h"
@@ -622,9 +622,8 @@ void UICamera::Update()
     ProcessInput();
 }
 
-void UICamera::ReadProperties(const nlohmann::json& properties)
+void UICamera::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UICamera");
     read.LayerMask("eventMask", _eventMask);
 }
 

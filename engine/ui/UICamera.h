@@ -106,7 +106,7 @@ public:
     static void ProcessInput();
 
     // Reads "eventMask" (number or list of layers).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UICamera>(*this); }
 
     // The enabled UI cameras, highest camera depth first.

@@ -1,6 +1,6 @@
 #include "engine/ui/UICenterOnChild.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -93,9 +93,8 @@ void UICenterOnChild::OnEnable()
     Recenter();
 }
 
-void UICenterOnChild::ReadProperties(const nlohmann::json& properties)
+void UICenterOnChild::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UICenterOnChild");
     read.Float("springStrength", springStrength);
 }
 

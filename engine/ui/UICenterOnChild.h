@@ -34,7 +34,7 @@ public:
     void CenterOn(SceneObject* target);
 
     // Reads "springStrength".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UICenterOnChild>(*this); }
 
 protected:

@@ -4,6 +4,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -24,6 +25,25 @@ std::string Whole(float value)
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
+}
+
+// Two decimals at most, without trailing zeros; never "-0".
+std::string Coordinate(float value)
+{
+    const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", rounded == 0.0 ? 0.0 : rounded);
+    std::string out = text;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    return out;
+}
+
+std::string Point(const Vector3& at)
+{
+    return Coordinate(at.x) + "," + Coordinate(at.y);
 }
 } // namespace
 
@@ -58,6 +78,9 @@ std::string DumpUI(const UIDumpOptions& options)
             lines += "  " + std::string(widget->KindName()) + " " + ObjectPath(*widget->Owner()) + " depth " +
                      std::to_string(widget->Depth()) + " " + std::to_string(widget->Width()) + "x" +
                      std::to_string(widget->Height());
+            if (options.includePositions)
+                lines += " local " + Point(widget->Owner()->LocalPosition()) + " world " +
+                         Point(widget->Owner()->Position());
             const std::string details = widget->DumpDetails();
             if (!details.empty())
                 lines += " " + details;

@@ -16,6 +16,9 @@ struct UIDumpOptions
     const SceneObject* under = nullptr;
     // Also list widgets that are not visible (marked "hidden"), and plain containers.
     bool includeHidden = false;
+    // Also give each widget's position: "local <x>,<y> world <x>,<y>" after its size (its
+    // object's position in its parent and in the world, to two decimals).
+    bool includePositions = false;
 };
 
 // A text picture of what the UI shows, for tests and the command-line front end. The first line
@@ -23,6 +26,7 @@ struct UIDumpOptions
 // line "panel <path> depth <d>" (plus sorting layer, order, alpha and clip when not default),
 // and under it one line per visible widget in draw order:
 //     "  <Kind> <path> depth <d> <w>x<h> <details>"
+// (with includePositions, "  <Kind> <path> depth <d> <w>x<h> local <x>,<y> world <x>,<y> <details>")
 // where the path runs from the tree's root ("UI_Root/Popup/Label_Title"), details are a label's
 // printed text in quotes (line breaks as \n), a sprite's "atlas/sprite" with its drawing type, a
 // texture's name; " alpha 0.50" follows when the final alpha is below 1. Lines end with '\n'.

@@ -1,6 +1,6 @@
 #include "engine/ui/UIGrid.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,14 +60,13 @@ void UIGrid::LayOut(const std::vector<SceneObject*>& children)
     }
 }
 
-void UIGrid::ReadProperties(const nlohmann::json& properties)
+void UIGrid::ReadProperties(const engine::PropertyReader& read)
 {
-    UILayoutGroup::ReadProperties(properties);
-    PropertyReader read(properties, "UIGrid");
+    UILayoutGroup::ReadProperties(read);
     read.Enum("arrangement", _arrangement,
-              {std::pair{std::string_view("Horizontal"), GridArrangement::Horizontal},
-               std::pair{std::string_view("Vertical"), GridArrangement::Vertical},
-               std::pair{std::string_view("CellSnap"), GridArrangement::CellSnap}});
+              {{"Horizontal", GridArrangement::Horizontal},
+               {"Vertical", GridArrangement::Vertical},
+               {"CellSnap", GridArrangement::CellSnap}});
     if (read.Int("maxPerLine", _maxPerLine))
         _maxPerLine = std::max(_maxPerLine, 0);
     read.Float("cellWidth", _cellWidth);

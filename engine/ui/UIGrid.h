@@ -31,7 +31,7 @@ public:
     void SetCellSize(float width, float height);
 
     // Reads "arrangement", "maxPerLine", "cellWidth", "cellHeight" and the group's properties.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIGrid>(*this); }
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "engine/platform/InputState.h"
 #include "engine/platform/Services.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/text/Utf.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRect.h"
@@ -263,9 +263,8 @@ void UIInput::RemapReferences(const CloneMap& map)
     _label = map.Map(_label);
 }
 
-void UIInput::ReadProperties(const nlohmann::json& properties)
+void UIInput::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UIInput");
     read.String("value", _value);
     read.String("defaultText", _defaultText);
     read.ColorValue("defaultColor", _defaultColor);
@@ -273,25 +272,25 @@ void UIInput::ReadProperties(const nlohmann::json& properties)
     if (read.Int("characterLimit", _limit) && _limit < 0)
         _limit = 0;
     read.Enum("inputType", _inputType,
-              {std::pair{std::string_view("Standard"), InputType::Standard},
-               std::pair{std::string_view("AutoCorrect"), InputType::AutoCorrect},
-               std::pair{std::string_view("Password"), InputType::Password}});
+              {{"Standard", InputType::Standard},
+               {"AutoCorrect", InputType::AutoCorrect},
+               {"Password", InputType::Password}});
     read.Enum("keyboardType", _keyboard,
-              {std::pair{std::string_view("Default"), KeyboardType::Default},
-               std::pair{std::string_view("ASCIICapable"), KeyboardType::ASCIICapable},
-               std::pair{std::string_view("NumbersAndPunctuation"), KeyboardType::NumbersAndPunctuation},
-               std::pair{std::string_view("URL"), KeyboardType::URL},
-               std::pair{std::string_view("NumberPad"), KeyboardType::NumberPad},
-               std::pair{std::string_view("PhonePad"), KeyboardType::PhonePad},
-               std::pair{std::string_view("NamePhonePad"), KeyboardType::NamePhonePad},
-               std::pair{std::string_view("EmailAddress"), KeyboardType::EmailAddress}});
+              {{"Default", KeyboardType::Default},
+               {"ASCIICapable", KeyboardType::ASCIICapable},
+               {"NumbersAndPunctuation", KeyboardType::NumbersAndPunctuation},
+               {"URL", KeyboardType::URL},
+               {"NumberPad", KeyboardType::NumberPad},
+               {"PhonePad", KeyboardType::PhonePad},
+               {"NamePhonePad", KeyboardType::NamePhonePad},
+               {"EmailAddress", KeyboardType::EmailAddress}});
     read.Enum("validation", _validation,
-              {std::pair{std::string_view("None"), InputValidation::None},
-               std::pair{std::string_view("Integer"), InputValidation::Integer},
-               std::pair{std::string_view("Float"), InputValidation::Float},
-               std::pair{std::string_view("Alphanumeric"), InputValidation::Alphanumeric},
-               std::pair{std::string_view("Username"), InputValidation::Username},
-               std::pair{std::string_view("Name"), InputValidation::Name}});
+              {{"None", InputValidation::None},
+               {"Integer", InputValidation::Integer},
+               {"Float", InputValidation::Float},
+               {"Alphanumeric", InputValidation::Alphanumeric},
+               {"Username", InputValidation::Username},
+               {"Name", InputValidation::Name}});
     read.String("label", _labelPath);
     _value = SanitizeUtf8(_value);
 }

@@ -102,7 +102,7 @@ public:
     // Reads "value", "defaultText", "defaultColor", "activeTextColor", "characterLimit",
     // "inputType", "keyboardType", "validation", "label" (a layout path; default: the first
     // label below the field).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIInput>(*this); }
 

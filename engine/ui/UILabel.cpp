@@ -1,6 +1,6 @@
 #include "engine/ui/UILabel.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -301,30 +301,29 @@ std::string UILabel::DumpDetails() const
     return text;
 }
 
-void UILabel::ReadProperties(const nlohmann::json& properties)
+void UILabel::ReadProperties(const engine::PropertyReader& read)
 {
-    UIWidget::ReadProperties(properties);
-    PropertyReader read(properties, "UILabel");
+    UIWidget::ReadProperties(read);
     read.String("text", _text);
     read.String("font", _font);
     read.Bool("fontForced", _fontForced);
     if (read.Int("fontSize", _fontSize))
         _fontSize = std::max(_fontSize, 1);
     read.Enum("overflow", _overflow,
-              {std::pair{std::string_view("ShrinkContent"), Overflow::ShrinkContent},
-               std::pair{std::string_view("ClampContent"), Overflow::ClampContent},
-               std::pair{std::string_view("ResizeFreely"), Overflow::ResizeFreely},
-               std::pair{std::string_view("ResizeHeight"), Overflow::ResizeHeight}});
+              {{"ShrinkContent", Overflow::ShrinkContent},
+               {"ClampContent", Overflow::ClampContent},
+               {"ResizeFreely", Overflow::ResizeFreely},
+               {"ResizeHeight", Overflow::ResizeHeight}});
     if (read.Int("overflowWidth", _overflowWidth))
         _overflowWidth = std::max(_overflowWidth, 0);
     if (read.Int("maxLines", _maxLines))
         _maxLines = std::max(_maxLines, 0);
     read.Enum("alignment", _alignment,
-              {std::pair{std::string_view("Automatic"), TextAlignment::Automatic},
-               std::pair{std::string_view("Left"), TextAlignment::Left},
-               std::pair{std::string_view("Center"), TextAlignment::Center},
-               std::pair{std::string_view("Right"), TextAlignment::Right},
-               std::pair{std::string_view("Justified"), TextAlignment::Justified}});
+              {{"Automatic", TextAlignment::Automatic},
+               {"Left", TextAlignment::Left},
+               {"Center", TextAlignment::Center},
+               {"Right", TextAlignment::Right},
+               {"Justified", TextAlignment::Justified}});
     Vector2 spacing{_spacingX, _spacingY};
     if (read.Vec2("spacing", spacing))
     {
@@ -333,10 +332,10 @@ void UILabel::ReadProperties(const nlohmann::json& properties)
     }
     read.Bool("encoding", _markup);
     read.Enum("effect", _effect,
-              {std::pair{std::string_view("None"), LabelEffect::None},
-               std::pair{std::string_view("Shadow"), LabelEffect::Shadow},
-               std::pair{std::string_view("Outline"), LabelEffect::Outline},
-               std::pair{std::string_view("Outline8"), LabelEffect::Outline8}});
+              {{"None", LabelEffect::None},
+               {"Shadow", LabelEffect::Shadow},
+               {"Outline", LabelEffect::Outline},
+               {"Outline8", LabelEffect::Outline8}});
     read.ColorValue("effectColor", _effectColor);
     read.Vec2("effectDistance", _effectDistance);
     read.Bool("gradient", _gradient);

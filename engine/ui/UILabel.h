@@ -140,7 +140,7 @@ public:
     // "encoding", "effect" ("None" | "Shadow" | "Outline" | "Outline8"), "effectColor",
     // "effectDistance", "gradient" (bool), "gradientTop", "gradientBottom", "fontForced", and the
     // widget properties.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UILabel>(*this); }
     UILabel(const UILabel& other) = default;
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UILayoutGroup.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 
 #include <algorithm>
 
@@ -59,14 +59,14 @@ void ShiftObjects(const std::vector<SceneObject*>& objects, float dx, float dy)
     }
 }
 
-bool ReadChildSorting(const PropertyReader& read, const char* key, ChildSorting& out)
+bool ReadChildSorting(const PropertyReader& read, std::string_view key, ChildSorting& out)
 {
     return read.Enum(key, out,
-                     {std::pair{std::string_view("None"), ChildSorting::None},
-                      std::pair{std::string_view("Alphabetic"), ChildSorting::Alphabetic},
-                      std::pair{std::string_view("Horizontal"), ChildSorting::Horizontal},
-                      std::pair{std::string_view("Vertical"), ChildSorting::Vertical},
-                      std::pair{std::string_view("Custom"), ChildSorting::Custom}});
+                     {{"None", ChildSorting::None},
+                      {"Alphabetic", ChildSorting::Alphabetic},
+                      {"Horizontal", ChildSorting::Horizontal},
+                      {"Vertical", ChildSorting::Vertical},
+                      {"Custom", ChildSorting::Custom}});
 }
 
 std::vector<SceneObject*> UILayoutGroup::GetChildList() const
@@ -94,11 +94,10 @@ void UILayoutGroup::Update()
         Reposition();
 }
 
-void UILayoutGroup::ReadProperties(const nlohmann::json& properties)
+void UILayoutGroup::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, TypeName());
     ReadChildSorting(read, "sorting", _sorting);
-    read.PivotValue("pivot", _pivot);
+    ReadPivot(read, "pivot", _pivot);
     read.Bool("hideInactive", _hideInactive);
 }
 

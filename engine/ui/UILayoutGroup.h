@@ -5,6 +5,7 @@
 #include "engine/ui/Pivot.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui
@@ -28,9 +29,8 @@ std::vector<SceneObject*> CollectChildren(const SceneObject& parent, bool active
 // Moves every object by (-dx, -dy) in its parent's space (a layout's pivot shift).
 void ShiftObjects(const std::vector<SceneObject*>& objects, float dx, float dy);
 
-class PropertyReader;
-// Reads a ChildSorting name ("None", "Alphabetic", "Horizontal", "Vertical", "Custom").
-bool ReadChildSorting(const PropertyReader& read, const char* key, ChildSorting& out);
+// Reads a ChildSorting name ("None", "Alphabetic", "Horizontal", "Vertical", "Custom") or number.
+bool ReadChildSorting(const PropertyReader& read, std::string_view key, ChildSorting& out);
 
 // What grids and tables share: which children take part and in which order, the pivot that
 // shifts the laid-out block, and when the layout runs: when the group starts, on Reposition(),
@@ -60,7 +60,7 @@ public:
     EventList<>& OnReposition() { return _onReposition; }
 
     // Reads "sorting", "pivot", "hideInactive".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
 
 protected:
     explicit UILayoutGroup(bool hideInactive) : _hideInactive(hideInactive) {}

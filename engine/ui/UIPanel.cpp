@@ -2,8 +2,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/LiveList.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
@@ -240,17 +240,16 @@ void UIPanel::OnAnchor(float left, float bottom, float right, float top)
     SetBaseClipRegion(local.Center() - _clipOffset, local.Size());
 }
 
-void UIPanel::ReadProperties(const nlohmann::json& properties)
+void UIPanel::ReadProperties(const engine::PropertyReader& read)
 {
-    UIRect::ReadProperties(properties);
-    PropertyReader read(properties, "UIPanel");
+    UIRect::ReadProperties(read);
     read.Int("depth", _depth);
     read.Int("sortingOrder", _sortingOrder);
     read.String("sortingLayer", _sortingLayer);
     read.Enum("clipping", _clipping,
-              {std::pair{std::string_view("None"), Clipping::None},
-               std::pair{std::string_view("SoftClip"), Clipping::SoftClip},
-               std::pair{std::string_view("ConstrainButDontClip"), Clipping::ConstrainButDontClip}});
+              {{"None", Clipping::None},
+               {"SoftClip", Clipping::SoftClip},
+               {"ConstrainButDontClip", Clipping::ConstrainButDontClip}});
     float region[4];
     if (read.Four("clipRegion", region))
     {

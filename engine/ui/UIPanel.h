@@ -90,7 +90,7 @@ public:
     // Reads "alpha", "depth", "sortingOrder", "sortingLayer", "clipping" ("None" | "SoftClip" |
     // "ConstrainButDontClip"), "clipRegion" ([cx, cy, w, h]), "clipOffset" ([x, y]),
     // "clipSoftness" ([x, y]) and the anchors of UIRect.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIPanel>(*this); }
 
     // The order the panel was last enabled in (ties of depth draw in this order).

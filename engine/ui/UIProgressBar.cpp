@@ -1,6 +1,6 @@
 #include "engine/ui/UIProgressBar.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/UIBasicSprite.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRect.h"
@@ -195,18 +195,17 @@ void UIProgressBar::RemapReferences(const CloneMap& map)
     _thumb = map.Map(_thumb);
 }
 
-void UIProgressBar::ReadProperties(const nlohmann::json& properties)
+void UIProgressBar::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, TypeName());
     if (read.Float("value", _value))
         _value = std::clamp(std::isfinite(_value) ? _value : 0.0f, 0.0f, 1.0f);
     if (read.Int("steps", _steps))
         _steps = std::max(_steps, 0);
     read.Enum("fillDirection", _fill,
-              {std::pair{std::string_view("LeftToRight"), ProgressFill::LeftToRight},
-               std::pair{std::string_view("RightToLeft"), ProgressFill::RightToLeft},
-               std::pair{std::string_view("BottomToTop"), ProgressFill::BottomToTop},
-               std::pair{std::string_view("TopToBottom"), ProgressFill::TopToBottom}});
+              {{"LeftToRight", ProgressFill::LeftToRight},
+               {"RightToLeft", ProgressFill::RightToLeft},
+               {"BottomToTop", ProgressFill::BottomToTop},
+               {"TopToBottom", ProgressFill::TopToBottom}});
     read.String("foreground", _foregroundPath);
     read.String("background", _backgroundPath);
     read.String("thumb", _thumbPath);

@@ -54,7 +54,7 @@ public:
     virtual void ForceUpdate();
 
     // Reads "value", "steps", "fillDirection", "foreground", "background", "thumb" (layout paths).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIProgressBar>(*this); }
 

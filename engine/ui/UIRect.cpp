@@ -2,7 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 
 #include <algorithm>
 
@@ -211,46 +211,33 @@ void UIRect::RemapReferences(const CloneMap& map)
         point.target = map.Map(point.target);
 }
 
-void UIRect::ReadProperties(const nlohmann::json& properties)
+void UIRect::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, TypeName());
     float alpha = Alpha();
     if (read.Float("alpha", alpha))
         SetAlpha(alpha);
-    const nlohmann::json* anchors = read.Raw("anchors");
-    if (anchors == nullptr)
+    std::optional<PropertyReader> anchors = read.Object("anchors");
+    if (!anchors)
         return;
-    if (!anchors->is_object())
-    {
-        read.Bad("anchors", "must be an object");
-        return;
-    }
-    PropertyReader anchorRead(*anchors, TypeName() + ".anchors");
-    anchorRead.Enum("update", _anchorUpdate,
-                    {std::pair{std::string_view("OnEnable"), AnchorUpdate::OnEnable},
-                     std::pair{std::string_view("OnStart"), AnchorUpdate::OnStart},
-                     std::pair{std::string_view("OnUpdate"), AnchorUpdate::OnUpdate}});
+    anchors->Enum("update", _anchorUpdate,
+                  {{"OnEnable", AnchorUpdate::OnEnable},
+                   {"OnStart", AnchorUpdate::OnStart},
+                   {"OnUpdate", AnchorUpdate::OnUpdate}});
     const char* names[4] = {"left", "bottom", "right", "top"};
     for (int i = 0; i < 4; ++i)
     {
-        const nlohmann::json* side = anchorRead.Raw(names[i]);
-        if (side == nullptr)
+        std::optional<PropertyReader> side = anchors->Object(names[i]);
+        if (!side)
             continue;
-        if (!side->is_object())
-        {
-            anchorRead.Bad(names[i], "must be an object");
-            continue;
-        }
-        PropertyReader sideRead(*side, TypeName() + ".anchors." + names[i]);
         AnchorPoint point;
         point.relative = (i >= 2) ? 1.0f : 0.0f;
-        if (!sideRead.String("target", point.targetPath) || point.targetPath.empty())
+        if (!side->String("target", point.targetPath) || point.targetPath.empty())
         {
-            sideRead.Bad("target", "is required");
+            side->Bad("target", "is required");
             continue;
         }
-        sideRead.Float("relative", point.relative);
-        sideRead.Float("absolute", point.absolute);
+        side->Float("relative", point.relative);
+        side->Float("absolute", point.absolute);
         _anchors[i] = std::move(point);
     }
 }

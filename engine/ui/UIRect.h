@@ -93,7 +93,7 @@ public:
 
     // Reads "alpha", "anchors" ({ "left": {"target": path, "relative": r, "absolute": a}, ...,
     // "update": "OnEnable" | "OnStart" | "OnUpdate" }) from a template entry.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     // Anchor targets inside a cloned subtree follow to the copies.
     void RemapReferences(const CloneMap& map) override;
 

@@ -2,8 +2,8 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/LiveList.h"
-#include "engine/ui/PropertyReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,13 +124,12 @@ void UIRoot::Update()
         UpdateScale();
 }
 
-void UIRoot::ReadProperties(const nlohmann::json& properties)
+void UIRoot::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UIRoot");
     read.Enum("scaling", _scaling,
-              {std::pair{std::string_view("Flexible"), UIScaling::Flexible},
-               std::pair{std::string_view("Constrained"), UIScaling::Constrained},
-               std::pair{std::string_view("ConstrainedOnMobiles"), UIScaling::ConstrainedOnMobiles}});
+              {{"Flexible", UIScaling::Flexible},
+               {"Constrained", UIScaling::Constrained},
+               {"ConstrainedOnMobiles", UIScaling::ConstrainedOnMobiles}});
     read.Int("manualWidth", _manualWidth);
     read.Int("manualHeight", _manualHeight);
     _manualWidth = std::max(_manualWidth, 1);

@@ -55,7 +55,7 @@ public:
 
     // Reads "scaling" ("Flexible" | "Constrained" | "ConstrainedOnMobiles"), "manualWidth",
     // "manualHeight", "fitWidth", "fitHeight", "minimumHeight", "maximumHeight".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIRoot>(*this); }
 
 protected:

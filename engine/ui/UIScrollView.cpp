@@ -1,7 +1,7 @@
 #include "engine/ui/UIScrollView.h"
 
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UICenterOnChild.h"
@@ -335,25 +335,24 @@ void UIScrollView::OnDisable()
     _scroll = 0.0f;
 }
 
-void UIScrollView::ReadProperties(const nlohmann::json& properties)
+void UIScrollView::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UIScrollView");
     read.Enum("movement", _movement,
-              {std::pair{std::string_view("Horizontal"), ScrollMovement::Horizontal},
-               std::pair{std::string_view("Vertical"), ScrollMovement::Vertical},
-               std::pair{std::string_view("Unrestricted"), ScrollMovement::Unrestricted},
-               std::pair{std::string_view("Custom"), ScrollMovement::Custom}});
+              {{"Horizontal", ScrollMovement::Horizontal},
+               {"Vertical", ScrollMovement::Vertical},
+               {"Unrestricted", ScrollMovement::Unrestricted},
+               {"Custom", ScrollMovement::Custom}});
     read.Vec2("customMovement", _customMovement);
     read.Enum("dragEffect", _dragEffect,
-              {std::pair{std::string_view("None"), DragEffect::None},
-               std::pair{std::string_view("Momentum"), DragEffect::Momentum},
-               std::pair{std::string_view("MomentumAndSpring"), DragEffect::MomentumAndSpring}});
+              {{"None", DragEffect::None},
+               {"Momentum", DragEffect::Momentum},
+               {"MomentumAndSpring", DragEffect::MomentumAndSpring}});
     read.Bool("restrictWithinPanel", _restrictWithinPanel);
     read.Bool("disableDragIfFits", _disableDragIfFits);
     read.Float("scrollWheelFactor", _scrollWheelFactor);
     read.Float("momentumAmount", _momentumAmount);
     read.Float("dampenStrength", _dampenStrength);
-    read.PivotValue("contentPivot", _contentPivot);
+    ReadPivot(read, "contentPivot", _contentPivot);
 }
 
 } // namespace engine::ui

@@ -118,7 +118,7 @@ public:
     // Reads "movement", "customMovement", "dragEffect", "restrictWithinPanel",
     // "disableDragIfFits", "scrollWheelFactor", "momentumAmount", "dampenStrength",
     // "contentPivot".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIScrollView>(*this); }
 
 protected:

@@ -1,6 +1,6 @@
 #include "engine/ui/UISprite.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 
 #include <algorithm>
 
@@ -110,10 +110,9 @@ std::string UISprite::DumpDetails() const
     return text + DescribeDrawing();
 }
 
-void UISprite::ReadProperties(const nlohmann::json& properties)
+void UISprite::ReadProperties(const engine::PropertyReader& read)
 {
-    UIBasicSprite::ReadProperties(properties);
-    PropertyReader read(properties, "UISprite");
+    UIBasicSprite::ReadProperties(read);
     read.String("atlas", _atlasName);
     read.String("sprite", _spriteName);
 }

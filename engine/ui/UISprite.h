@@ -44,7 +44,7 @@ public:
     std::string DumpDetails() const override;
 
     // Reads "atlas", "sprite" and the basic sprite properties.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UISprite>(*this); }
 
 protected:

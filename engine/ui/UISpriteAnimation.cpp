@@ -1,7 +1,7 @@
 #include "engine/ui/UISpriteAnimation.h"
 
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UISprite.h"
 
 #include <algorithm>
@@ -101,9 +101,8 @@ void UISpriteAnimation::Update()
     }
 }
 
-void UISpriteAnimation::ReadProperties(const nlohmann::json& properties)
+void UISpriteAnimation::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UISpriteAnimation");
     read.String("prefix", _prefix);
     if (read.Int("fps", _fps) && _fps < 0)
         _fps = 0;

@@ -42,7 +42,7 @@ public:
     std::function<void()> onFinished;
 
     // Reads "prefix", "fps", "loop", "activeAtEnd", "returnToFirst".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UISpriteAnimation>(*this); }
 
 protected:

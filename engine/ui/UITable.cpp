@@ -1,6 +1,6 @@
 #include "engine/ui/UITable.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
@@ -65,16 +65,13 @@ void UITable::LayOut(const std::vector<SceneObject*>& children)
     }
 }
 
-void UITable::ReadProperties(const nlohmann::json& properties)
+void UITable::ReadProperties(const engine::PropertyReader& read)
 {
-    UILayoutGroup::ReadProperties(properties);
-    PropertyReader read(properties, "UITable");
+    UILayoutGroup::ReadProperties(read);
     if (read.Int("columns", _columns))
         _columns = std::max(_columns, 0);
-    read.Enum("direction", _direction,
-              {std::pair{std::string_view("Down"), TableDirection::Down},
-               std::pair{std::string_view("Up"), TableDirection::Up}});
-    read.PivotValue("cellAlignment", _cellAlignment);
+    read.Enum("direction", _direction, {{"Down", TableDirection::Down}, {"Up", TableDirection::Up}});
+    ReadPivot(read, "cellAlignment", _cellAlignment);
     read.Vec2("padding", _padding);
 }
 

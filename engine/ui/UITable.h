@@ -33,7 +33,7 @@ public:
 
     // Reads "columns", "direction" ("Down" | "Up"), "cellAlignment", "padding" ([x, y]) and the
     // group's properties (hideInactive defaults to true here).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UITable>(*this); }
 
 protected:

@@ -1,6 +1,6 @@
 #include "engine/ui/UITexture.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 
 #include <cmath>
 
@@ -94,14 +94,11 @@ std::string UITexture::DumpDetails() const
     return text + DescribeDrawing();
 }
 
-void UITexture::ReadProperties(const nlohmann::json& properties)
+void UITexture::ReadProperties(const engine::PropertyReader& read)
 {
-    UIBasicSprite::ReadProperties(properties);
-    PropertyReader read(properties, "UITexture");
+    UIBasicSprite::ReadProperties(read);
     read.String("texture", _textureName);
-    float uv[4];
-    if (read.Four("uv", uv))
-        _uv = Rect::FromMinSize({uv[0], uv[1]}, {uv[2], uv[3]});
+    read.RectValue("uv", _uv);
     read.String("shader", _shader);
 }
 

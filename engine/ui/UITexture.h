@@ -43,7 +43,7 @@ public:
 
     // Reads "texture" (a name, for the record), "uv" ([x, y, w, h]), "shader" and the basic
     // sprite properties.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UITexture>(*this); }
 
 protected:

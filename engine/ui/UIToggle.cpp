@@ -1,7 +1,7 @@
 #include "engine/ui/UIToggle.h"
 
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/LiveList.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRect.h"
@@ -150,9 +150,8 @@ void UIToggle::RemapReferences(const CloneMap& map)
     _activeWidget = map.Map(_activeWidget);
 }
 
-void UIToggle::ReadProperties(const nlohmann::json& properties)
+void UIToggle::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UIToggle");
     read.Int("group", _group);
     read.Bool("startsActive", _startsActive);
     read.Bool("optionCanBeNone", _optionCanBeNone);

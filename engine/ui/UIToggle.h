@@ -51,7 +51,7 @@ public:
     void OnClick() override;
 
     // Reads "group", "startsActive", "optionCanBeNone", "activeWidget" (a layout path).
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIToggle>(*this); }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UIWidget.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 
@@ -239,10 +239,9 @@ void UIWidget::OnAnchor(float left, float bottom, float right, float top)
     SetDimensions(width, height);
 }
 
-void UIWidget::ReadProperties(const nlohmann::json& properties)
+void UIWidget::ReadProperties(const engine::PropertyReader& read)
 {
-    UIRect::ReadProperties(properties);
-    PropertyReader read(properties, TypeName());
+    UIRect::ReadProperties(read);
     Color color = _color;
     if (read.ColorValue("color", color))
     {
@@ -258,11 +257,11 @@ void UIWidget::ReadProperties(const nlohmann::json& properties)
     read.Int("height", height);
     _width = std::max(width, 0);
     _height = std::max(height, 0);
-    read.PivotValue("pivot", _pivot);
+    ReadPivot(read, "pivot", _pivot);
     read.Enum("aspect", _keepAspect,
-              {std::pair{std::string_view("Free"), AspectRatioSource::Free},
-               std::pair{std::string_view("BasedOnWidth"), AspectRatioSource::BasedOnWidth},
-               std::pair{std::string_view("BasedOnHeight"), AspectRatioSource::BasedOnHeight}});
+              {{"Free", AspectRatioSource::Free},
+               {"BasedOnWidth", AspectRatioSource::BasedOnWidth},
+               {"BasedOnHeight", AspectRatioSource::BasedOnHeight}});
     if (!read.Float("aspectRatio", _aspectRatio) && _keepAspect != AspectRatioSource::Free && _height > 0)
         _aspectRatio = static_cast<float>(_width) / static_cast<float>(_height);
     if (!(_aspectRatio > 0.0f))

@@ -119,7 +119,7 @@ public:
     // Reads "color" (hex text or [r, g, b, a]), "alpha", "depth", "width", "height", "pivot",
     // "aspect" ("Free" | "BasedOnWidth" | "BasedOnHeight"), "aspectRatio",
     // "autoResizeBoxCollider" and the anchors of UIRect.
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIWidget>(*this); }
 
     UIWidget(const UIWidget& other) = default;

@@ -1,6 +1,6 @@
 #include "engine/ui/UIWrapContent.h"
 
-#include "engine/ui/PropertyReader.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILayoutGroup.h"
 #include "engine/ui/UIPanel.h"
@@ -157,9 +157,8 @@ void UIWrapContent::OnDestroy()
     _clipMove.Cancel();
 }
 
-void UIWrapContent::ReadProperties(const nlohmann::json& properties)
+void UIWrapContent::ReadProperties(const engine::PropertyReader& read)
 {
-    PropertyReader read(properties, "UIWrapContent");
     read.Int("itemSize", itemSize);
     read.Bool("cullContent", cullContent);
     read.Int("minIndex", minIndex);

@@ -53,7 +53,7 @@ public:
     bool IsHorizontal() const { return _horizontal; }
 
     // Reads "itemSize", "cullContent", "minIndex", "maxIndex", "hideInactive".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UIWrapContent>(*this); }
 
 protected:

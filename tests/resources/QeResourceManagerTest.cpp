@@ -13,6 +13,8 @@ namespace
 // Stands for the widget kit's atlas component.
 class TestAtlas final : public engine::Component, public IAtlas
 {
+public:
+    std::shared_ptr<const engine::ui::UIAtlas> Atlas() const override { return nullptr; }
 };
 
 std::vector<std::string> ErrorLines(const engine::CaptureLogSink& sink)

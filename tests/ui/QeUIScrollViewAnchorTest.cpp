@@ -124,7 +124,7 @@ TEST_F(ScrollViewAnchorTest, PivotIsReadFromTheTemplate)
     QeUIScrollViewAnchor* bad = make("Middle");
     ASSERT_NE(bad, nullptr);
     EXPECT_EQ(bad->Pivot(), QeE_PIVOT::Top);
-    EXPECT_TRUE(logs->Contains("[QeUIScrollViewAnchor] unknown pivot"));
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "property 'pivot' is not a known name: 'Middle'"));
 }
 
 } // namespace

@@ -105,6 +105,7 @@ protected:
         RegisterScreenComponents();
         RegisterComponentType<TestScreen>("TestScreen");
         RegisterComponentType<TestPartScreen>("TestPartScreen");
+        RegisterComponentType<TestPart>("TestPart");
         RegisterComponentType<TestPopup>("TestPopup");
         RegisterComponentType<TestOverlay>("TestOverlay");
         for (int index = 0; index <= 6; ++index)

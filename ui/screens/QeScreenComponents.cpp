@@ -7,6 +7,7 @@
 #include "ui/screens/QeNotchAnchor.h"
 #include "ui/screens/QeUIL_Guide_Popup.h"
 #include "ui/screens/QeUIL_RewardPopup.h"
+#include "ui/screens/QeUIScene.h"
 #include "ui/screens/QeUIScreenFit.h"
 #include "ui/widgets/QeUIScrollViewAnchor.h"
 #include "ui/widgets/QeUI_Dot.h"
@@ -33,4 +34,5 @@ void RegisterScreenComponents()
     RegisterOnce<QeUIL_Guide_Popup>("QeUIL_Guide_Popup");
     RegisterOnce<QeUIL_RewardPopup>("QeUIL_RewardPopup");
     RegisterOnce<QeUI_Dot>("QeUI_Dot");
+    RegisterOnce<QeUIScene>("QeUIScene");
 }

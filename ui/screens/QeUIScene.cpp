@@ -1,5 +1,7 @@
 #include "ui/screens/QeUIScene.h"
 
+#include "engine/runtime/ObjectTemplate.h"
+#include "engine/runtime/PropertyReader.h"
 #include "resources/QeResourceManager.h"
 #include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeNotchAnchor.h"
@@ -15,8 +17,51 @@ void QeUIScene::Awake()
     _notch = GetComponent<QeNotchAnchor>();
     if (!_notch)
         _notch = Owner()->AddComponent<QeNotchAnchor>();
+    AddLayoutParts();
     _Awake();
     _Start();
+}
+
+void QeUIScene::ReadProperties(const engine::PropertyReader& read)
+{
+    std::vector<engine::PropertyReader> entries;
+    if (!read.Objects("parts", entries))
+        return;
+    _layoutParts.clear();
+    for (const engine::PropertyReader& entry : entries)
+    {
+        LayoutPart part;
+        if (!entry.Has("part"))
+            entry.Warn("part", "is needed (the part's QeE_UI_PART name); the part is left out");
+        else if (!entry.Has("template"))
+            entry.Warn("template", "is needed (the name of the part's template); the part is left out");
+        else if (!entry.Enum("part", part.key))
+            continue; // logged
+        else if (part.key == QeE_UI_PART::None)
+            entry.Warn("part", "must name a part, not None; the part is left out");
+        else if (entry.Template("template", part.source))
+            _layoutParts.push_back(std::move(part));
+    }
+}
+
+void QeUIScene::AddLayoutParts()
+{
+    for (const LayoutPart& part : _layoutParts)
+    {
+        if (!IsPartKeyFree(part.key))
+            continue;
+        engine::SceneObject* object = part.source->Instantiate(Owner());
+        object->SetLocalPosition(engine::Vector3{});
+        auto* component = object->GetComponent<QeUIPart>();
+        if (component == nullptr)
+        {
+            QeLogger::LogError("[QeUIScene] " + Name() + ": the part template " + part.source->Name() +
+                               " carries no part component (a QeUIPart) on its root; left out");
+            engine::Destroy(object);
+            continue;
+        }
+        (void)RegisterPart(part.key, component);
+    }
 }
 
 void QeUIScene::SetData(QeE_UI_SCENE type)

@@ -9,12 +9,19 @@
 #include "ui/screens/QeUIPart.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 class QeFadeControl;
 class QeNotchAnchor;
+
+namespace engine
+{
+class ObjectTemplate;
+}
 
 // A full screen: the component on the root object of a screen template, registered with the
 // screen manager under its QeE_UI_SCENE value. Subclasses override the underscore hooks:
@@ -24,7 +31,12 @@ class QeNotchAnchor;
 // - _CloseScene: each time the screen is left or torn down, after its parts were hidden and closed;
 // - _OnBack: the back key reached the screen; true when consumed.
 // Subclasses must not override Awake: the base finds or adds its fade control and notch anchor
-// there and then runs _Awake and _Start. Main thread only.
+// there, makes the parts its layout names and then runs _Awake and _Start. Main thread only.
+//
+// A layout names part templates in "parts", each made a child of the screen and registered under
+// its key before _Awake; the template's root carries the part's component (a QeUIPart):
+//
+//     { "type": "QeUIScene", "parts": [ { "part": "L_Shop_Item", "template": "UIL_Shop_Item" } ] }
 class QeUIScene : public engine::Component
 {
 public:
@@ -74,6 +86,9 @@ public:
 
     virtual void _Awake() {}
     virtual void _Start() {}
+
+    // Reads "parts" (see above). A subclass that reads properties of its own calls this first.
+    void ReadProperties(const engine::PropertyReader& read) override;
     virtual void _ChangeScene(QeE_UI_PART partType) { (void)partType; }
     virtual void _CloseScene() {}
     virtual bool _OnBack() { return false; }
@@ -90,6 +105,15 @@ private:
     [[nodiscard]] bool IsPartKeyFree(QeE_UI_PART key) const;
     [[nodiscard]] bool RegisterPart(QeE_UI_PART key, QeUIPart* part);
     engine::SceneObject* InstantiatePart(engine::SceneObject* parent, const std::string& templateName);
+    void AddLayoutParts();
+
+    struct LayoutPart
+    {
+        QeE_UI_PART key = QeE_UI_PART::None;
+        std::shared_ptr<const engine::ObjectTemplate> source;
+    };
+    // The parts the layout names, made when the screen wakes.
+    std::vector<LayoutPart> _layoutParts;
 
     engine::Ref<QeFadeControl> _fade;
     engine::Ref<QeNotchAnchor> _notch;

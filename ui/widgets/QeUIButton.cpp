@@ -2,15 +2,14 @@
 
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIButton.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/widgets/QeUIButton_Util.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 void QePlayClickSound(QeE_SOUND_FX_TYPE sound)
 {
@@ -164,19 +163,12 @@ bool QeUIButton::IsGrayScale()
     return util != nullptr && util->IsGrayScale();
 }
 
-void QeUIButton::ReadProperties(const nlohmann::json& properties)
+void QeUIButton::ReadProperties(const engine::PropertyReader& read)
 {
-    engine::ui::PropertyReader read(properties, "QeUIButton");
     read.Float("delayTime", _delayTime);
     read.Bool("onClickTweenScale", _OnClickTweenScale);
     read.Bool("onClickTweenColor", _OnClickTweenColor);
-    if (auto found = properties.find("sound"); found != properties.end() && found->is_string())
-    {
-        if (auto sound = engine::Enum<QeE_SOUND_FX_TYPE>::FromName(found->get<std::string>()))
-            _sound = *sound;
-        else
-            QeLogger::LogError("[QeUIButton] unknown sound " + found->get<std::string>());
-    }
+    read.Enum("sound", _sound);
 }
 
 std::unique_ptr<engine::Component> QeUIButton::Clone() const

@@ -70,8 +70,8 @@ public:
     void GrayScale(bool isGrayScale);
     bool IsGrayScale();
 
-    // Reads "delayTime", "onClickTweenScale", "onClickTweenColor", "sound" (a member name).
-    void ReadProperties(const nlohmann::json& properties) override;
+    // Reads "delayTime", "onClickTweenScale", "onClickTweenColor", "sound" (a member name or number).
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<engine::Component> Clone() const override;
 
 private:

@@ -4,9 +4,9 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/TweenPlayer.h"
 #include "engine/anim/WidgetTweens.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Material.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -182,9 +182,8 @@ void QeUIButton_Util::SetTween()
     }
 }
 
-void QeUIButton_Util::ReadProperties(const nlohmann::json& properties)
+void QeUIButton_Util::ReadProperties(const engine::PropertyReader& read)
 {
-    engine::ui::PropertyReader read(properties, "QeUIButton_Util");
     read.Bool("enableTween", _enableTween);
     read.Bool("isGray", _isGray);
     read.Bool("onlySpriteGray", _onlySpriteGry);

@@ -78,5 +78,5 @@ public:
     void SetTween();
 
     // Reads "enableTween", "isGray", "onlySpriteGray".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
 };

@@ -2,6 +2,8 @@
 
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
+#include "engine/runtime/ObjectTemplate.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIGrid.h"
@@ -222,27 +224,44 @@ void QeUIScrollView::CreateScrollViewItem()
         parent = grid->Owner();
     if (parent == nullptr)
         return;
-    QeUIScrollViewItem* prefab = _itemPrefab.Get();
-    if (prefab == nullptr)
-    {
-        QeLogger::LogError("[QeUIScrollView] no row template in " + Owner()->Name());
+    engine::SceneObject* copy = CopyRowTemplate(parent);
+    if (copy == nullptr)
         return;
-    }
-    engine::SceneObject* copy = prefab->Owner()->Clone(parent);
     auto* row = copy->GetComponent<QeUIScrollViewItem>();
-    if (row == nullptr)
-    {
-        QeLogger::LogError("[QeUIScrollView] the row template of " + Owner()->Name() +
-                           " did not copy its row");
-        engine::Destroy(copy);
-        return;
-    }
     copy->SetName(copy->Name() + std::to_string(_itemDic.size()));
     copy->SetLocalScale(engine::Vector3::One());
     copy->SetLocalPosition(engine::Vector3{});
     row->Init();
     copy->SetActive(true);
     _itemDic.emplace_back(row);
+}
+
+engine::SceneObject* QeUIScrollView::CopyRowTemplate(engine::SceneObject* parent)
+{
+    engine::SceneObject* copy = nullptr;
+    if (QeUIScrollViewItem* prefab = _itemPrefab.Get())
+        copy = prefab->Owner()->Clone(parent);
+    else if (_itemTemplate != nullptr)
+        copy = _itemTemplate->Instantiate(parent, {.active = false});
+    else
+    {
+        QeLogger::LogError("[QeUIScrollView] no row template in " + Owner()->Name());
+        return nullptr;
+    }
+    if (copy->GetComponent<QeUIScrollViewItem>() == nullptr)
+    {
+        QeLogger::LogError("[QeUIScrollView] the row template of " + Owner()->Name() +
+                           " has no row component (a QeUIScrollViewItem) on its root");
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+void QeUIScrollView::ReadProperties(const engine::PropertyReader& read)
+{
+    engine::ui::UIScrollView::ReadProperties(read);
+    read.Template("itemPrefab", _itemTemplate);
 }
 
 void QeUIScrollView::Register(QeUIScrollViewItem* row)

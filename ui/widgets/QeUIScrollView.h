@@ -12,6 +12,11 @@
 #include <optional>
 #include <vector>
 
+namespace engine
+{
+class ObjectTemplate;
+}
+
 namespace engine::ui
 {
 class UIGrid;
@@ -35,9 +40,12 @@ class QeUIScrollView : public engine::ui::UIScrollView
 {
 public:
     QeUIScrollView() = default;
-    // Copies the toolkit view's settings only: the bound list, rows and containers stay with the
-    // original.
-    QeUIScrollView(const QeUIScrollView& other) : engine::ui::UIScrollView(other) {}
+    // Copies the toolkit view's settings and the row template named in data only: the bound
+    // list, rows and containers stay with the original.
+    QeUIScrollView(const QeUIScrollView& other)
+        : engine::ui::UIScrollView(other), _itemTemplate(other._itemTemplate)
+    {
+    }
 
     engine::ui::UIGrid* p_uiGrid() const { return _uiGrid.Get(); }
 
@@ -74,8 +82,11 @@ public:
         return rows;
     }
 
-    // The row template becomes the object's row component.
+    // The row template becomes the object's row component. It takes the place of a row template
+    // the layout names.
     void SetPrefab(engine::SceneObject* obj);
+    // The row template the layout names ("itemPrefab"), or null.
+    const std::shared_ptr<const engine::ObjectTemplate>& ItemTemplate() const { return _itemTemplate; }
     // Destroys every row and forgets the list.
     void ClearData();
     // Lays the rows out again and scrolls back to the start.
@@ -101,6 +112,10 @@ public:
     {
         return std::make_unique<QeUIScrollView>(*this);
     }
+    // Reads the toolkit view's properties and "itemPrefab", the name of the row template: a
+    // template whose root carries the row component (a QeUIScrollViewItem), copied for each row
+    // unless code sets a row template of its own (SetPrefab).
+    void ReadProperties(const engine::PropertyReader& read) override;
 
 protected:
     void Awake() override;
@@ -121,6 +136,9 @@ private:
     void Init();
     void UpdateContainerPos();
     void CreateScrollViewItem();
+    // A new row object under `parent` from the row template, inactive; null (logged) when there
+    // is no template or its copy has no row.
+    engine::SceneObject* CopyRowTemplate(engine::SceneObject* parent);
     engine::Vector3 GetLastPos() const;
     engine::Vector2 ViewSize() const;
     void Register(QeUIScrollViewItem* row);
@@ -131,6 +149,7 @@ private:
     engine::Ref<engine::ui::UITable> _uiTable;
     engine::Ref<QeUI_CenterOnChild> _centerOnChild;
     engine::Ref<QeUIScrollViewItem> _itemPrefab;
+    std::shared_ptr<const engine::ObjectTemplate> _itemTemplate;
     // Every row, in insertion order; keyed by its object's identity.
     std::vector<engine::Ref<QeUIScrollViewItem>> _itemDic;
     std::shared_ptr<const void> _dataList;

@@ -1,13 +1,12 @@
 #include "ui/widgets/QeUIScrollViewAnchor.h"
 
 #include "core/QeLogger.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIScrollView.h"
-
-#include <nlohmann/json.hpp>
 
 void QeUIScrollViewAnchor::Awake()
 {
@@ -52,20 +51,9 @@ void QeUIScrollViewAnchor::Awake()
     collider->SetSize(size);
 }
 
-void QeUIScrollViewAnchor::ReadProperties(const nlohmann::json& properties)
+void QeUIScrollViewAnchor::ReadProperties(const engine::PropertyReader& read)
 {
-    auto found = properties.find("pivot");
-    if (found == properties.end())
-        return;
-    if (found->is_string())
-    {
-        if (auto pivot = engine::Enum<QeE_PIVOT>::FromName(found->get<std::string>()))
-        {
-            _pivot = *pivot;
-            return;
-        }
-    }
-    QeLogger::LogError("[QeUIScrollViewAnchor] unknown pivot " + found->dump());
+    read.Enum("pivot", _pivot);
 }
 
 std::unique_ptr<engine::Component> QeUIScrollViewAnchor::Clone() const

@@ -24,7 +24,7 @@ public:
 
 protected:
     void Awake() override;
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
 
 private:
     QeE_PIVOT _pivot = QeE_PIVOT::Top;

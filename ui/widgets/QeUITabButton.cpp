@@ -2,8 +2,8 @@
 
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/PropertyReader.h"
 #include "ui/widgets/QeUIButton.h"
 
 #include <algorithm>
@@ -155,8 +155,7 @@ void QeUITabButton::ClearTab(QeE_TOOGLE_GROUP type)
         found->second.clear();
 }
 
-void QeUITabButton::ReadProperties(const nlohmann::json& properties)
+void QeUITabButton::ReadProperties(const engine::PropertyReader& read)
 {
-    engine::ui::PropertyReader read(properties, "QeUITabButton");
     read.Float("delayTime", _delayTime);
 }

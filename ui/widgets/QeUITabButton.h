@@ -51,7 +51,7 @@ public:
     static std::vector<QeUITabButton*> GroupTabs(QeE_TOOGLE_GROUP type);
 
     // Reads "delayTime".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
 
 protected:
     void OnEnable() override;

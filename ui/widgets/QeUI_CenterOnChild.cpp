@@ -1,7 +1,7 @@
 #include "ui/widgets/QeUI_CenterOnChild.h"
 
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/PropertyReader.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -119,9 +119,8 @@ void QeUI_CenterOnChild::ShowItemIdxForCenterOnClick(int idx)
         click->OnClick();
 }
 
-void QeUI_CenterOnChild::ReadProperties(const nlohmann::json& properties)
+void QeUI_CenterOnChild::ReadProperties(const engine::PropertyReader& read)
 {
-    engine::ui::PropertyReader read(properties, "QeUI_CenterOnChild");
     read.Bool("useChangeScaleByPos", _useChangeScaleByPos);
     read.Bool("useChangeAlphaByPos", _useChangeAlphaByPos);
     read.Float("springStrength", springStrength);

@@ -32,7 +32,7 @@ public:
     void ChangeInfo();
 
     // Reads "useChangeScaleByPos", "useChangeAlphaByPos" and "springStrength".
-    void ReadProperties(const nlohmann::json& properties) override;
+    void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<engine::Component> Clone() const override
     {
         return std::make_unique<QeUI_CenterOnChild>(*this);

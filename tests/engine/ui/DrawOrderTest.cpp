@@ -160,4 +160,25 @@ TEST_F(DrawOrder, DumpListsVisibleWidgetsInDrawOrder)
         << scoped;
 }
 
+TEST_F(DrawOrder, DumpGivesLocalAndWorldPositionsOnRequest)
+{
+    UIPanel* popup = Panel("Popup", 20);
+    popup->Owner()->SetLocalPosition({100, -50, 0});
+    UISprite* icon = Sprite("Icon", popup->Owner(), 0);
+    icon->SetDimensions(32, 16);
+    icon->Owner()->SetLocalPosition({10.5f, -0.125f, 0});
+    ui.Root()->SetLocalPosition({0, 0, 0});
+    ui.Root()->SetLocalScale({2, 2, 1});
+
+    EXPECT_EQ(DumpUI().find(" local "), std::string::npos) << "the default picture is unchanged";
+    UIDumpOptions options;
+    options.includePositions = true;
+    const std::string placed = DumpUI(options);
+    EXPECT_NE(
+        placed.find(
+            "  Sprite UI_Root/Popup/Icon depth 0 32x16 local 10.5,-0.13 world 221,-100.25 Common/Icon\n"),
+        std::string::npos)
+        << placed;
+}
+
 } // namespace

@@ -148,8 +148,8 @@ TEST_F(UITemplates, EveryWidgetKindReadsItsProperties)
     auto* broken = popup->Find("Broken")->GetComponent<UILabel>();
     EXPECT_EQ(broken->FontSize(), 16);
     EXPECT_EQ(broken->GetOverflow(), Overflow::ShrinkContent);
-    EXPECT_TRUE(logs->Contains(LogLevel::Error, "'fontSize' must be a whole number"));
-    EXPECT_TRUE(logs->Contains(LogLevel::Error, "not a known name: 'Wobbly'"));
+    EXPECT_TRUE(logs->Contains(LogLevel::Warning, "'fontSize' must be a whole number"));
+    EXPECT_TRUE(logs->Contains(LogLevel::Warning, "not a known name: 'Wobbly'"));
     EXPECT_TRUE(logs->Contains(LogLevel::Warning, "anchor target '../Nowhere' of 'Broken' not found"));
 
     // The button works from the layout alone.

@@ -1,13 +1,18 @@
 #include "ui/widgets/QeUIScrollView.h"
 
 #include "WidgetFixture.h"
+#include "engine/runtime/ComponentFactory.h"
+#include "engine/runtime/ObjectTemplate.h"
 #include "engine/ui/SpringPanel.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITable.h"
 #include "ui/widgets/QeUIWrapContent.h"
+#include "ui/widgets/WidgetComponents.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 using engine::SceneObject;
@@ -205,4 +210,91 @@ TEST_F(QeUIScrollViewTest, TableViewsDoNotMoveToAnElement)
     const engine::Vector3 before = view->Owner()->LocalPosition();
     view->MoveToItemPos(3, false, 0);
     EXPECT_EQ(view->Owner()->LocalPosition(), before);
+}
+
+class QeUIScrollViewLayoutTest : public QeUIScrollViewTest
+{
+protected:
+    void SetUp() override
+    {
+        QeUIScrollViewTest::SetUp();
+        engine::ui::RegisterUIComponents();
+        RegisterWidgetComponents();
+        if (!engine::ComponentFactory::Contains("NumberRow"))
+            (void)engine::ComponentFactory::Register<NumberRow>("NumberRow");
+    }
+
+    // A list screen whose vertical wrap view (300 x 500, rows 100 high) names its row template.
+    QeUIScrollView* MakeListFromLayout(const std::string& rowTemplate)
+    {
+        nlohmann::json layout = nlohmann::json::parse(R"({
+          "children": [ { "name": "ScrollView",
+              "components": [ { "type": "UIPanel", "clipping": "SoftClip", "clipRegion": [0, 0, 300, 500] },
+                              { "type": "QeUIScrollView", "movement": "Vertical" } ],
+              "children": [ { "name": "Grid", "components": [ { "type": "QeUIWrapContent", "itemSize": 100 } ] } ] } ] })");
+        layout["children"][0]["components"][1]["itemPrefab"] = rowTemplate;
+        auto list = engine::ObjectTemplateFromJson("UIL_List.prefab", layout);
+        EXPECT_NE(list, nullptr);
+        SceneObject* screen = list->Instantiate(root->Root());
+        return screen->Find("ScrollView")->GetComponent<QeUIScrollView>();
+    }
+};
+
+TEST_F(QeUIScrollViewLayoutTest, TheRowTemplateNamedInTheLayoutMakesTheRows)
+{
+    ASSERT_TRUE(engine::TemplateRegistry::Register(
+        engine::ObjectTemplateFromJson("UIL_NumberRow.prefab", {{"components", {{{"type", "NumberRow"}}}},
+                                                                {"children", {{{"name", "Label"}}}}})));
+    QeUIScrollView* view = MakeListFromLayout("UIL_NumberRow");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->ItemTemplate(), nullptr);
+
+    view->SetData(Numbers(1000));
+    Step();
+    ASSERT_EQ(view->RowCount(), 6u);
+    EXPECT_EQ(ShownByActiveRows(view), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    SceneObject* grid = view->Owner()->Find("Grid");
+    ASSERT_EQ(grid->ChildCount(), 6u);
+    EXPECT_EQ(grid->Child(0)->Name(), "UIL_NumberRow0");
+    EXPECT_EQ(grid->Child(5)->Name(), "UIL_NumberRow5");
+    EXPECT_NE(grid->Child(5)->Find("Label"), nullptr);
+    view->MoveRelative({0, 300, 0});
+    Step();
+    view->MoveRelative({0, 1, 0});
+    Step();
+    std::vector<int> shown = ShownByActiveRows(view);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{3, 4, 5, 6, 7, 8}));
+
+    // A row template set in code takes the place of the one the layout names.
+    SceneObject* codeRow = SceneObject::Create("CodeRow", root->Root());
+    codeRow->AddComponent<NumberRow>();
+    codeRow->SetActive(false);
+    view->SetPrefab(codeRow);
+    view->ClearData();
+    Step();
+    view->SetData(Numbers(2));
+    EXPECT_EQ(grid->Child(0)->Name(), "CodeRow0");
+}
+
+TEST_F(QeUIScrollViewLayoutTest, AMissingOrRowlessRowTemplateIsLoggedAndMakesNoRows)
+{
+    QeUIScrollView* view = MakeListFromLayout("UIL_NoSuchRow");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error,
+                               "[QeUIScrollView] 'UIL_List.prefab' UIL_List/ScrollView: "
+                               "property 'itemPrefab' names the template "
+                               "'UIL_NoSuchRow', which does not exist"));
+    view->SetData(Numbers(10));
+    EXPECT_EQ(view->RowCount(), 0u);
+    EXPECT_TRUE(logs->Contains("[QeUIScrollView] no row template in ScrollView"));
+
+    ASSERT_TRUE(engine::TemplateRegistry::Register(
+        engine::ObjectTemplateFromJson("UIL_PlainRow.prefab", {{"children", {{{"name", "Label"}}}}})));
+    QeUIScrollView* plain = MakeListFromLayout("UIL_PlainRow");
+    plain->SetData(Numbers(10));
+    Step();
+    EXPECT_EQ(plain->RowCount(), 0u);
+    EXPECT_TRUE(logs->Contains("has no row component"));
+    EXPECT_EQ(plain->Owner()->Find("Grid")->ChildCount(), 0u) << "the rowless copy is destroyed";
 }

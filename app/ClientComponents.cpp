@@ -1,0 +1,22 @@
+#include "app/ClientComponents.h"
+
+#include "core/CoreComponents.h"
+#include "data/DataComponents.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/ui/UIComponents.h"
+#include "resources/ResourceComponents.h"
+#include "ui/screens/OverlayComponents.h"
+#include "ui/screens/QeScreenComponents.h"
+#include "ui/widgets/WidgetComponents.h"
+
+void RegisterClientComponents()
+{
+    engine::ui::RegisterUIComponents();
+    engine::RegisterAnimComponents();
+    RegisterCoreComponents();
+    RegisterDataComponents();
+    RegisterResourceComponents();
+    RegisterScreenComponents();
+    RegisterOverlayComponents();
+    RegisterWidgetComponents();
+}

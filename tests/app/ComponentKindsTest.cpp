@@ -1,0 +1,100 @@
+#include "app/ClientComponents.h"
+#include "core/QeGameManager.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/runtime/ComponentFactory.h"
+#include "engine/runtime/ObjectTemplate.h"
+#include "resources/sound/QeSoundManager.h"
+#include "support/ResourceFixture.h"
+#include "support/UITestRoot.h"
+#include "tutorial/QeTutorialManager.h"
+#include "ui/screens/QeUIManager.h"
+#include "ui/screens/QeUIPopupManager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+
+// Every component kind a layout may name. A component class that a layout could carry belongs
+// here and in its folder's registration.
+const char* const kLayoutKinds[] = {
+    // engine: toolkit and camera
+    "UIWidget", "UIPanel", "UILabel", "UISprite", "UITexture", "UIBoxCollider", "Camera", "UICamera",
+    "UIRoot", "UIAnchor", "UIGrid", "UITable", "UIScrollView", "UIDragScrollView", "SpringPanel",
+    "UIWrapContent", "UICenterOnChild", "UICenterOnClick", "UIToggle", "UIProgressBar", "UISlider", "UIInput",
+    "UIButtonColor", "UIButton", "UIButtonScale", "UIEventTrigger", "UISpriteAnimation",
+    // engine: tweens, animator, particles
+    "TweenPosition", "TweenRotation", "TweenScale", "TweenAlpha", "TweenColor", "TweenWidth", "TweenHeight",
+    "TweenSliderValue", "TweenPlayer", "Animator", "KeyframeAnimation", "ParticleSystem",
+    // core, data, resources
+    "FPSDisplay", "FrameChecker", "DebugInfo", "TouchGesture", "LocalizationData", "QeUIAtlas",
+    // screens and overlays
+    "QeFadeControl", "QeNotchAnchor", "QeUIFullScreenSize", "QeUIRotateControl", "QeUILogoIcon",
+    "QeGlobalObject", "QeBattleSceneObject", "QeUIScrollViewAnchor", "QeUIL_Guide_Popup", "QeUIL_RewardPopup",
+    "QeUI_Dot", "QeUIScene", "QeUIG_Loading", "QeUIG_Door", "QeUIG_FadeInOut", "QeUIG_MessageBox",
+    "QeUIG_MessageBox_Input", "QeUIG_MessageBox_Input_Purchase", "QeUIG_ToolTipBox",
+    // widgets
+    "QeUIButton", "QeUIButton_Util", "QeUITabButton", "QeUIToggleOnOff", "QeUISlider", "QeUIComboBox",
+    "QeUIComboBoxInfo", "QeUIScrollView", "QeUIWrapContent", "QeUI_CenterOnChild", "QeUITooltipController",
+    "QeUIListItem"};
+
+class ComponentKinds : public ResourceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        ResetManagers();
+        RegisterClientComponents();
+        root = std::make_unique<engine::UITestRoot>(services);
+    }
+    void TearDown() override
+    {
+        root.reset();
+        ResourceFixture::TearDown();
+        ResetManagers();
+    }
+    static void ResetManagers()
+    {
+        QeUIManager::ResetInstanceForTests();
+        QeUIPopupManager::ResetInstanceForTests();
+        QeGameManager::ResetInstanceForTests();
+        QeTutorialManager::ResetInstanceForTests();
+        QeSoundManager::ResetInstanceForTests();
+    }
+
+    engine::ScopedFakeServices services;
+    std::unique_ptr<engine::UITestRoot> root;
+};
+
+TEST_F(ComponentKinds, EveryLayoutKindIsRegistered)
+{
+    for (const char* kind : kLayoutKinds)
+        EXPECT_TRUE(engine::ComponentFactory::Contains(kind)) << kind;
+    RegisterClientComponents();
+    EXPECT_FALSE(logs->Contains(engine::LogLevel::Error, "registered already"))
+        << "registering again changes nothing";
+}
+
+TEST_F(ComponentKinds, EveryRegisteredKindIsMadeFromATemplateWithoutAFault)
+{
+    for (const std::string& kind : engine::ComponentFactory::TypeNames())
+    {
+        logs->Clear();
+        auto layout = engine::ObjectTemplateFromJson(
+            kind + ".prefab", {{"name", "Holder_" + kind}, {"components", {{{"type", kind}}}}});
+        ASSERT_NE(layout, nullptr) << kind;
+        engine::SceneObject* object = layout->Instantiate(root->Root());
+        Step();
+        ASSERT_GE(object->ComponentCount(), 1u) << kind;
+        EXPECT_EQ(object->ComponentAt(0)->TypeName(), engine::ComponentFactory::Create(kind)->TypeName())
+            << kind;
+        for (const char* fault : {"[ObjectTemplate]", "could not read its properties", "the default is kept"})
+            EXPECT_FALSE(logs->Contains(fault)) << kind << ": " << fault;
+        engine::Destroy(object);
+        Step();
+    }
+}
+
+} // namespace

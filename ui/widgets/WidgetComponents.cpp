@@ -1,0 +1,39 @@
+#include "ui/widgets/WidgetComponents.h"
+
+#include "engine/runtime/ComponentFactory.h"
+#include "ui/QeUIListItem.h"
+#include "ui/widgets/QeUIButton.h"
+#include "ui/widgets/QeUIButton_Util.h"
+#include "ui/widgets/QeUIComboBox.h"
+#include "ui/widgets/QeUIScrollView.h"
+#include "ui/widgets/QeUISlider.h"
+#include "ui/widgets/QeUITabButton.h"
+#include "ui/widgets/QeUIToggleOnOff.h"
+#include "ui/widgets/QeUIWrapContent.h"
+#include "ui/widgets/QeUI_CenterOnChild.h"
+#include "ui/widgets/QeUI_Dot.h" // QeUITooltipController
+
+namespace
+{
+template <class T> void RegisterOnce(const char* name)
+{
+    if (!engine::ComponentFactory::Contains(name))
+        (void)engine::ComponentFactory::Register<T>(name);
+}
+} // namespace
+
+void RegisterWidgetComponents()
+{
+    RegisterOnce<QeUIButton>("QeUIButton");
+    RegisterOnce<QeUIButton_Util>("QeUIButton_Util");
+    RegisterOnce<QeUITabButton>("QeUITabButton");
+    RegisterOnce<QeUIToggleOnOff>("QeUIToggleOnOff");
+    RegisterOnce<QeUISlider>("QeUISlider");
+    RegisterOnce<QeUIComboBox>("QeUIComboBox");
+    RegisterOnce<QeUIComboBoxInfo>("QeUIComboBoxInfo");
+    RegisterOnce<QeUIScrollView>("QeUIScrollView");
+    RegisterOnce<QeUIWrapContent>("QeUIWrapContent");
+    RegisterOnce<QeUI_CenterOnChild>("QeUI_CenterOnChild");
+    RegisterOnce<QeUITooltipController>("QeUITooltipController");
+    RegisterOnce<QeUIListItem>("QeUIListItem");
+}
