@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <simdjson.h>
 
 namespace engine
 {
@@ -137,6 +138,7 @@ namespace
 {
 
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
+constexpr size_t kVectorValidationMinimum = 64;
 
 uint64_t LoadWord(const unsigned char* at)
 {
@@ -241,16 +243,23 @@ size_t ValidRunEnd(std::string_view text, size_t pos)
 
 bool IsValidUtf8(std::string_view text)
 {
+    // simdjson's validator checks the same rules (no overlong forms, no surrogates, nothing above
+    // U+10FFFF) many bytes at a time, multibyte text included, where the loop above goes one
+    // sequence at a time. Below a few words the call costs more than it saves.
+    if (text.size() >= kVectorValidationMinimum)
+    {
+        return simdjson::validate_utf8(text.data(), text.size());
+    }
     return ValidRunEnd(text, 0) == text.size();
 }
 
 std::string SanitizeUtf8(std::string_view text)
 {
-    size_t end = ValidRunEnd(text, 0);
-    if (end == text.size())
+    if (IsValidUtf8(text))
     {
         return std::string(text);
     }
+    size_t end = ValidRunEnd(text, 0);
     std::string out;
     out.reserve(text.size() + 16);
     size_t pos = 0;
