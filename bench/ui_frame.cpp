@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace
@@ -18,6 +19,8 @@ namespace
 
 using namespace engine;
 using namespace engine::ui;
+
+constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
 // One frame of a screen of `range(0)` widgets spread over 5 panels: sprites from two atlases
 // and labels, a tenth of them re-applying four-side anchors every update, every fourth with a
@@ -90,20 +93,25 @@ void BM_UIFrame(benchmark::State& state)
     runtime.Tick();
 
     int drawCalls = 0;
+    double frameSeconds = 0.0;
     for (auto _ : state)
     {
+        const auto frameStart = std::chrono::steady_clock::now();
         clock->Advance(1.0 / 60.0);
         runtime.Tick();
         auto order = WidgetsInDrawOrder();
         drawCalls = ActiveDrawCallCount();
         benchmark::DoNotOptimize(order.data());
+        frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     }
     state.counters["draw_calls"] = drawCalls;
-    state.counters["budget_ms"] = 16.7;
+    // The share of a 60 fps frame's 16.7 ms one frame of this screen takes.
+    state.counters["budget_share"] =
+        benchmark::Counter(frameSeconds / kFrameBudgetSeconds, benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * count);
     runtime.Reset();
     UIAtlasRegistry::Clear();
 }
-BENCHMARK(BM_UIFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UIFrame)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace

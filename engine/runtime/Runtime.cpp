@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/HierarchyObserver.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/threading/MainThreadQueue.h"
 
@@ -563,8 +564,13 @@ void Runtime::TearDownObject(SceneObject& object)
             }
             return SceneObject::Visit::Continue;
         });
+    SceneObject* formerParent = object._parent;
     if (auto owned = DetachObject(object))
+    {
         _objectGraveyard.push_back(std::move(owned));
+        if (formerParent != nullptr)
+            detail::NotifyHierarchyChanged(*formerParent);
+    }
 }
 
 void Runtime::TearDownComponent(Component& component)
@@ -588,6 +594,7 @@ void Runtime::TearDownComponent(Component& component)
     {
         _componentGraveyard.push_back(std::move(*found));
         list.erase(found);
+        detail::NotifyHierarchyChanged(*component._owner, &component);
     }
 }
 
