@@ -118,6 +118,21 @@ void Component::SetEnabled(bool enabled)
     }
 }
 
+void Component::FixedUpdate()
+{
+    Runtime::Instance().SkipHook(*this, Runtime::kSkipsFixedUpdate);
+}
+
+void Component::Update()
+{
+    Runtime::Instance().SkipHook(*this, Runtime::kSkipsUpdate);
+}
+
+void Component::LateUpdate()
+{
+    Runtime::Instance().SkipHook(*this, Runtime::kSkipsLateUpdate);
+}
+
 std::string detail::DemangledName(const std::type_info& type)
 {
     const char* mangled = type.name();

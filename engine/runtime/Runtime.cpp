@@ -140,7 +140,7 @@ void Runtime::Tick()
     // 4. Start of components enabled since (so every component starts before its first
     //    Update), then Update in creation order.
     RunPendingStarts();
-    RunComponentPass(&Component::Update, "Update");
+    RunComponentPass(&Component::Update, kSkipsUpdate, "Update");
 
     // 5. Timed calls that are due, then routines whose wait is over: next frame, seconds of game
     //    or real time, conditions, waitables and awaited routines. Routines started in this step
@@ -149,7 +149,7 @@ void Runtime::Tick()
     ResumeFrameRoutines();
 
     // 6. LateUpdate in creation order.
-    RunComponentPass(&Component::LateUpdate, "LateUpdate");
+    RunComponentPass(&Component::LateUpdate, kSkipsLateUpdate, "LateUpdate");
 
     // 7. Routines waiting for the end of this frame.
     ResumeEndOfFrameRoutines();
@@ -213,18 +213,21 @@ void Runtime::RunFixedSteps()
         ++_fixedSteps;
         RunPendingStarts();
         _inFixedStep = true;
-        RunComponentPass(&Component::FixedUpdate, "FixedUpdate");
+        RunComponentPass(&Component::FixedUpdate, kSkipsFixedUpdate, "FixedUpdate");
         ResumeFixedRoutines();
         _inFixedStep = false;
     }
 }
 
-void Runtime::RunComponentPass(void (Component::*hook)(), const char* hookName)
+void Runtime::RunComponentPass(void (Component::*hook)(), uint8_t skipBit, const char* hookName)
 {
     // Components created during the pass wait for the next frame (they have not started yet).
     size_t count = _components.size();
     for (size_t i = 0; i < count; ++i)
     {
+        // Read from the compact list, so a component without the hook is not even touched.
+        if ((_hookSkips[i] & skipBit) != 0)
+            continue;
         Component* component = _components[i];
         if (component == nullptr || !component->_live || !component->_started || component->_tearingDown)
             continue;
@@ -245,9 +248,18 @@ void Runtime::EndFrame()
     std::erase_if(_timedCalls, [](const TimedCall& call) { return call.cancelled || !call.target; });
     if (_freeComponentSlots > 64 && _freeComponentSlots * 2 > _components.size())
     {
-        std::erase(_components, nullptr);
+        size_t kept = 0;
         for (size_t i = 0; i < _components.size(); ++i)
-            _components[i]->_slot = i;
+        {
+            if (_components[i] == nullptr)
+                continue;
+            _components[kept] = _components[i];
+            _hookSkips[kept] = _hookSkips[i];
+            _components[kept]->_slot = kept;
+            ++kept;
+        }
+        _components.resize(kept);
+        _hookSkips.resize(kept);
         _freeComponentSlots = 0;
     }
 }
@@ -352,6 +364,7 @@ void Runtime::Reset(std::shared_ptr<FrameClock> clock)
     _destroyQueue.clear();
     _pendingStarts.clear();
     _components.clear();
+    _hookSkips.clear();
     _freeComponentSlots = 0;
     _scenes.clear();
     _activeScene = -1;
@@ -419,6 +432,13 @@ void Runtime::RegisterComponent(Component& component)
 {
     component._slot = _components.size();
     _components.push_back(&component);
+    _hookSkips.push_back(0);
+}
+
+void Runtime::SkipHook(const Component& component, uint8_t skipBit)
+{
+    if (component._slot < _components.size() && _components[component._slot] == &component)
+        _hookSkips[component._slot] |= skipBit;
 }
 
 void Runtime::UnregisterComponent(Component& component)

@@ -113,7 +113,13 @@ private:
     void BeginFrame();
     void RunPendingStarts();
     void RunFixedSteps();
-    void RunComponentPass(void (Component::*hook)(), const char* hookName);
+    // Which of the per-frame hooks a component's class leaves to Component's default, learnt
+    // when the default runs (see Component): the passes skip those components.
+    static constexpr uint8_t kSkipsFixedUpdate = 1;
+    static constexpr uint8_t kSkipsUpdate = 2;
+    static constexpr uint8_t kSkipsLateUpdate = 4;
+    void RunComponentPass(void (Component::*hook)(), uint8_t skipBit, const char* hookName);
+    void SkipHook(const Component& component, uint8_t skipBit);
     void RunTimedCalls();
     void ResumeFrameRoutines();
     void ResumeEndOfFrameRoutines();
@@ -186,6 +192,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components; // creation order; null where destroyed
+    std::vector<uint8_t> _hookSkips;     // per slot of _components: the kSkips* bits
     size_t _freeComponentSlots = 0;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
