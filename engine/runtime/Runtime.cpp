@@ -325,22 +325,26 @@ void Runtime::Shutdown()
 
 void Runtime::RunMainLoop()
 {
-    using Clock = std::chrono::steady_clock;
+    // Frames are paced to fixed deadlines from the loop's start, so the time each sleep
+    // oversleeps is made up by the next frame instead of adding up over the run.
+    _pacer.Restart();
+    bool wasPaused = false;
     while (!_quitRequested)
     {
         if (_paused)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            wasPaused = true;
             continue;
         }
-        auto frameStart = Clock::now();
-        Tick();
-        if (_targetFrameRate > 0)
+        // Time in the background is not owed to the schedule.
+        if (wasPaused)
         {
-            auto frameLength = std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(1.0 / _targetFrameRate));
-            std::this_thread::sleep_until(frameStart + frameLength);
+            _pacer.Restart();
+            wasPaused = false;
         }
+        Tick();
+        _pacer.WaitForNextFrame(_targetFrameRate);
     }
     Shutdown();
 }
@@ -395,6 +399,7 @@ void Runtime::Reset(std::shared_ptr<FrameClock> clock)
 
     _clock = clock ? std::move(clock) : std::make_shared<SteadyFrameClock>();
     _startReading = _clock->NowSeconds();
+    _pacer = FramePacer();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/FrameClock.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/SceneManager.h"
@@ -37,8 +38,12 @@ public:
     void Tick();
 
     // The app's loop: ticks at Time::TargetFrameRate until RequestQuit, idling while the
-    // application is paused, then Shutdown.
+    // application is paused, then Shutdown. Frames keep to fixed deadlines from the loop's start
+    // (see FramePacer); the schedule starts again after a pause.
     void RunMainLoop();
+    // The pacer RunMainLoop waits with (the steady clock and a sleeping thread by default; Reset
+    // restores that). Tests give one on a fake clock so the loop never sleeps.
+    void SetFramePacer(FramePacer pacer) { _pacer = std::move(pacer); }
     // Asks the main loop to end after the current frame.
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -189,6 +194,7 @@ private:
     bool _focused = true;
     bool _quitRequested = false;
     std::function<void()> _inputHook;
+    FramePacer _pacer;
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components; // creation order; null where destroyed
