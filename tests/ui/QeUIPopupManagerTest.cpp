@@ -1,5 +1,6 @@
 #include "ScreenFrameworkFixture.h"
 #include "resources/sound/QeSoundManager.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <gtest/gtest.h>
 
@@ -117,9 +118,9 @@ TEST_F(PopupsTest, TheCloseButtonClosesThroughTheVirtualSlot)
 {
     auto* notice = Popups().p_notice<TestPopup>();
     notice->SetData();
-    auto* button = notice->Owner()->Find("Button_Close")->GetComponent<engine::ui::UIButton>();
+    auto* button = notice->Owner()->Find("Button_Close")->GetComponent<QeUIButton>();
     ASSERT_NE(button, nullptr);
-    button->onClick.Raise();
+    button->OnClick();
     EXPECT_FALSE(Popups().GetActivePopup());
     RunFor(0.5);
     EXPECT_EQ(Journal().back(), "UIL_NoticePopup._Close");
@@ -144,8 +145,17 @@ TEST_F(PopupsTest, OpeningClosingAndTheCloseButtonPlayTheirSounds)
 
     fx->played.clear();
     notice->SetData();
-    notice->Owner()->FindDescendant("Button_Close")->GetComponent<engine::ui::UIButton>()->OnClick();
+    auto* close = notice->Owner()->FindDescendant("Button_Close")->GetComponent<QeUIButton>();
+    close->OnClick();
     EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
+
+    // A double tap while the popup fades out closes it once, with one sound.
+    RunFor(0.1);
+    close->OnClick();
+    EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
+    Journal().clear();
+    RunFor(0.5);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"UIL_NoticePopup._Close"});
     QeSoundManager::ResetInstanceForTests();
 }
 
