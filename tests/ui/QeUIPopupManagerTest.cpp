@@ -33,11 +33,27 @@ TEST_F(PopupsTest, EachKindIsMadeOnceAndReusedUntilItsSceneGoes)
     EXPECT_EQ(notice->Owner()->Parent(), UI().p_goUIRoot());
     EXPECT_EQ(Popups().p_purchase<TestPopup>(), nullptr); // no template
 
+    // The allocator may put the new popup where the old one was: compare handles, not addresses.
+    const engine::Ref<TestPopup> first(notice);
+    const uint64_t firstId = notice->InstanceId();
     engine::Destroy(notice->Owner());
     Step();
+    EXPECT_FALSE(first);
     auto* again = Popups().p_notice<TestPopup>();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, notice);
+    EXPECT_NE(again->InstanceId(), firstId);
+}
+
+TEST_F(PopupsTest, APopupStartsAtTheRootsOriginUnscaledAndUnturned)
+{
+    // The fixture's event popup is saved with a placement, scale and turn of its own.
+    auto* popup = Popups().p_event<TestPopup>();
+    ASSERT_NE(popup, nullptr);
+    const engine::SceneObject* object = popup->Owner();
+    EXPECT_EQ(object->Parent(), UI().p_goUIRoot());
+    EXPECT_EQ(object->LocalPosition(), engine::Vector3());
+    EXPECT_EQ(object->LocalScale(), engine::Vector3::One());
+    EXPECT_TRUE(object->LocalRotation().ApproxEquals(engine::Quaternion::Identity()));
 }
 
 TEST_F(PopupsTest, DepthsAreHandedOutInOpeningOrderAndGivenBack)
