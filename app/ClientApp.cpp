@@ -20,7 +20,9 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "net/api/IApiErrorPresenter.h"
 #include "resources/QeResourceManager.h"
+#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"
@@ -139,6 +141,8 @@ void BootClient(const ClientOptions& options)
     engine::ui::UILabel::SetTextKeyLookup([](std::string_view key) { return LocalizationDB::Label(key); });
     engine::ui::UILabel::SetLanguageFontProvider([] { return LocalizationDB::AppLanguageFont(); });
     FrameTimeOverlay::SetDrawCallCounter([] { return engine::ui::ActiveDrawCallCount(); });
+    // The server communication shows its errors through the screens.
+    IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();

@@ -3,8 +3,10 @@
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
+#include "net/api/IApiErrorPresenter.h"
 #include "resources/QeResourceManager.h"
 #include "support/TestWorld.h"
+#include "ui/screens/ApiErrorPresenter.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -54,6 +56,7 @@ protected:
     {
         engine::EngineFixture::TearDown();
         QeResourceManager::ResetInstanceForTests();
+        IApiErrorPresenter::Install(nullptr);
     }
 
     engine::ScopedFakeServices services;
@@ -64,6 +67,8 @@ TEST_F(ClientBootTest, BootsIntoTheStartSceneAndStopsAfterTheAskedFrames)
     BootClient(ClientOptions{.frames = 3});
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
     EXPECT_TRUE(QeResourceManager::Instance().IsInitialized());
+    // The server communication's errors reach the screens.
+    EXPECT_NE(dynamic_cast<ApiErrorPresenter*>(&IApiErrorPresenter::Current()), nullptr);
 
     Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), 0);
