@@ -223,8 +223,14 @@ void Runtime::RunComponentPass(void (Component::*hook)(), uint8_t skipBit, const
 {
     // Components created during the pass wait for the next frame (they have not started yet).
     size_t count = _components.size();
+    // With thousands of components each one is a cache miss: ask for those a few steps ahead
+    // while this one runs.
+    constexpr size_t kPrefetchAhead = 8;
     for (size_t i = 0; i < count; ++i)
     {
+        if (const size_t ahead = i + kPrefetchAhead;
+            ahead < count && (_hookSkips[ahead] & skipBit) == 0 && _components[ahead] != nullptr)
+            __builtin_prefetch(_components[ahead]);
         // Read from the compact list, so a component without the hook is not even touched.
         if ((_hookSkips[i] & skipBit) != 0)
             continue;
