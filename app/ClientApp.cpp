@@ -17,7 +17,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "net/api/IApiErrorPresenter.h"
 #include "resources/QeResourceManager.h"
+#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUISceneSwitch.h"
 
@@ -129,6 +131,8 @@ void BootClient(const ClientOptions& options)
     engine::ui::UILabel::SetTextKeyLookup([](std::string_view key) { return LocalizationDB::Label(key); });
     engine::ui::UILabel::SetLanguageFontProvider([] { return LocalizationDB::AppLanguageFont(); });
     FrameTimeOverlay::SetDrawCallCounter([] { return engine::ui::ActiveDrawCallCount(); });
+    // The server communication shows its errors through the screens.
+    IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();

@@ -11,13 +11,17 @@
 #include "engine/ui/UISprite.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace
 {
 
 using namespace engine;
 using namespace engine::ui;
+
+constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
 // One frame of a screen of `range(0)` widgets spread over 5 panels: sprites from two atlases
 // and labels, a tenth of them re-applying four-side anchors every update, every fourth with a
@@ -90,20 +94,57 @@ void BM_UIFrame(benchmark::State& state)
     runtime.Tick();
 
     int drawCalls = 0;
+    double frameSeconds = 0.0;
     for (auto _ : state)
     {
+        const auto frameStart = std::chrono::steady_clock::now();
         clock->Advance(1.0 / 60.0);
         runtime.Tick();
         auto order = WidgetsInDrawOrder();
         drawCalls = ActiveDrawCallCount();
         benchmark::DoNotOptimize(order.data());
+        frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     }
     state.counters["draw_calls"] = drawCalls;
-    state.counters["budget_ms"] = 16.7;
+    // The share of a 60 fps frame's 16.7 ms one frame of this screen takes.
+    state.counters["budget_share"] =
+        benchmark::Counter(frameSeconds / kFrameBudgetSeconds, benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * count);
     runtime.Reset();
     UIAtlasRegistry::Clear();
 }
-BENCHMARK(BM_UIFrame)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UIFrame)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The baseline of the same run: the memory a frame of BM_UIFrame goes through, without the
+// client. `range(0)` blocks the size of a sprite and its object, swept once in creation order
+// (the update pass) and once in the screen's draw order (depth i % 11, as counting draw calls
+// does), reading two cache lines of each. How its time grows from 2,000 to 8,000 is what the
+// machine's caches alone make of four times the widgets.
+void BM_BareWidgetSweep(benchmark::State& state)
+{
+    const size_t count = static_cast<size_t>(state.range(0));
+    const size_t blockSize = sizeof(UISprite) + sizeof(SceneObject);
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (size_t i = 0; i < count; ++i)
+    {
+        blocks.push_back(std::make_unique<char[]>(blockSize));
+        blocks.back()[0] = static_cast<char>(i);
+    }
+    std::vector<const char*> drawOrder;
+    for (int depth = 0; depth < 11; ++depth)
+        for (size_t i = static_cast<size_t>(depth); i < count; i += 11)
+            drawOrder.push_back(blocks[i].get());
+    long long sum = 0;
+    for (auto _ : state)
+    {
+        for (const auto& block : blocks)
+            sum += block[0] + block[64];
+        for (const char* block : drawOrder)
+            sum += block[0] + block[128];
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+}
+BENCHMARK(BM_BareWidgetSweep)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/widgets/QeUIWrapContent.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace
@@ -22,6 +23,8 @@ namespace
 
 using namespace engine;
 using namespace engine::ui;
+
+constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
 class BenchRow : public QeUIScrollViewItem
 {
@@ -136,9 +139,11 @@ void BM_UIScreen(benchmark::State& state)
     runtime.Tick();
 
     int drawCalls = 0;
+    double frameSeconds = 0.0;
     float step = 7.0f;
     for (auto _ : state)
     {
+        const auto frameStart = std::chrono::steady_clock::now();
         // Scroll back and forth through the list so rows wrap and re-bind.
         if (viewObject->LocalPosition().y > 3000.0f || viewObject->LocalPosition().y < 0.0f)
             step = -step;
@@ -148,15 +153,18 @@ void BM_UIScreen(benchmark::State& state)
         auto order = WidgetsInDrawOrder();
         drawCalls = ActiveDrawCallCount();
         benchmark::DoNotOptimize(order.data());
+        frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     }
     state.counters["widgets"] = widgets;
     state.counters["draw_calls"] = drawCalls;
-    state.counters["budget_ms"] = 16.7;
+    // The share of a 60 fps frame's 16.7 ms one frame of this screen takes.
+    state.counters["budget_share"] =
+        benchmark::Counter(frameSeconds / kFrameBudgetSeconds, benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * widgets);
     QeUITabButton::ClearTab(QeE_TOOGLE_GROUP::L_Shop);
     runtime.Reset();
     UIAtlasRegistry::Clear();
 }
-BENCHMARK(BM_UIScreen)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UIScreen)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/runtime/Component.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/HierarchyObserver.h"
 #include "engine/runtime/Runtime.h"
 
 #include <cstdlib>
@@ -104,6 +105,7 @@ void Component::SetEnabled(bool enabled)
     _enabled = enabled;
     if (_owner == nullptr || IsTearingDown())
         return;
+    detail::NotifyHierarchyChanged(*_owner, this);
     Runtime& runtime = Runtime::Instance();
     if (enabled)
     {
@@ -114,6 +116,21 @@ void Component::SetEnabled(bool enabled)
     {
         runtime.DisableComponent(*this);
     }
+}
+
+void Component::FixedUpdate()
+{
+    Runtime::Instance().SkipHook(*this, Runtime::kSkipsFixedUpdate);
+}
+
+void Component::Update()
+{
+    Runtime::Instance().SkipHook(*this, Runtime::kSkipsUpdate);
+}
+
+void Component::LateUpdate()
+{
+    Runtime::Instance().SkipHook(*this, Runtime::kSkipsLateUpdate);
 }
 
 std::string detail::DemangledName(const std::type_info& type)

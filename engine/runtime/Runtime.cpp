@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/HierarchyObserver.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/threading/MainThreadQueue.h"
 
@@ -125,7 +126,7 @@ void Runtime::Tick()
     // 4. Start of components enabled since (so every component starts before its first
     //    Update), then Update in creation order.
     RunPendingStarts();
-    RunComponentPass(&Component::Update, "Update");
+    RunComponentPass(&Component::Update, kSkipsUpdate, "Update");
 
     // 5. Timed calls that are due, then routines whose wait is over: next frame, seconds of game
     //    or real time, conditions, waitables and awaited routines. A waitable completed by a
@@ -135,7 +136,7 @@ void Runtime::Tick()
     ResumeFrameRoutines();
 
     // 6. LateUpdate in creation order.
-    RunComponentPass(&Component::LateUpdate, "LateUpdate");
+    RunComponentPass(&Component::LateUpdate, kSkipsLateUpdate, "LateUpdate");
 
     // 7. Routines waiting for the end of this frame.
     ResumeEndOfFrameRoutines();
@@ -221,18 +222,27 @@ void Runtime::RunFixedSteps()
         ++_fixedSteps;
         RunPendingStarts();
         _inFixedStep = true;
-        RunComponentPass(&Component::FixedUpdate, "FixedUpdate");
+        RunComponentPass(&Component::FixedUpdate, kSkipsFixedUpdate, "FixedUpdate");
         ResumeFixedRoutines();
         _inFixedStep = false;
     }
 }
 
-void Runtime::RunComponentPass(void (Component::*hook)(), const char* hookName)
+void Runtime::RunComponentPass(void (Component::*hook)(), uint8_t skipBit, const char* hookName)
 {
     // Components created during the pass wait for the next frame (they have not started yet).
     size_t count = _components.size();
+    // With thousands of components each one is a cache miss: ask for those a few steps ahead
+    // while this one runs.
+    constexpr size_t kPrefetchAhead = 8;
     for (size_t i = 0; i < count; ++i)
     {
+        if (const size_t ahead = i + kPrefetchAhead;
+            ahead < count && (_hookSkips[ahead] & skipBit) == 0 && _components[ahead] != nullptr)
+            __builtin_prefetch(_components[ahead]);
+        // Read from the compact list, so a component without the hook is not even touched.
+        if ((_hookSkips[i] & skipBit) != 0)
+            continue;
         Component* component = _components[i];
         if (component == nullptr || !component->_live || !component->_started || component->_tearingDown)
             continue;
@@ -253,9 +263,18 @@ void Runtime::EndFrame()
     std::erase_if(_timedCalls, [](const TimedCall& call) { return call.cancelled || !call.target; });
     if (_freeComponentSlots > 64 && _freeComponentSlots * 2 > _components.size())
     {
-        std::erase(_components, nullptr);
+        size_t kept = 0;
         for (size_t i = 0; i < _components.size(); ++i)
-            _components[i]->_slot = i;
+        {
+            if (_components[i] == nullptr)
+                continue;
+            _components[kept] = _components[i];
+            _hookSkips[kept] = _hookSkips[i];
+            _components[kept]->_slot = kept;
+            ++kept;
+        }
+        _components.resize(kept);
+        _hookSkips.resize(kept);
         _freeComponentSlots = 0;
     }
 }
@@ -329,22 +348,26 @@ void Runtime::Shutdown()
 
 void Runtime::RunMainLoop()
 {
-    using Clock = std::chrono::steady_clock;
+    // Frames are paced to fixed deadlines from the loop's start, so the time each sleep
+    // oversleeps is made up by the next frame instead of adding up over the run.
+    _pacer.Restart();
+    bool wasPaused = false;
     while (!_quitRequested)
     {
         if (_paused)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            wasPaused = true;
             continue;
         }
-        auto frameStart = Clock::now();
-        Tick();
-        if (_targetFrameRate > 0)
+        // Time in the background is not owed to the schedule.
+        if (wasPaused)
         {
-            auto frameLength = std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(1.0 / _targetFrameRate));
-            std::this_thread::sleep_until(frameStart + frameLength);
+            _pacer.Restart();
+            wasPaused = false;
         }
+        Tick();
+        _pacer.WaitForNextFrame(_targetFrameRate);
     }
     Shutdown();
 }
@@ -368,6 +391,7 @@ void Runtime::Reset(std::shared_ptr<FrameClock> clock)
     _destroyQueue.clear();
     _pendingStarts.clear();
     _components.clear();
+    _hookSkips.clear();
     _freeComponentSlots = 0;
     _scenes.clear();
     _activeScene = -1;
@@ -399,6 +423,7 @@ void Runtime::Reset(std::shared_ptr<FrameClock> clock)
 
     _clock = clock ? std::move(clock) : std::make_shared<SteadyFrameClock>();
     _startReading = _clock->NowSeconds();
+    _pacer = FramePacer();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -436,6 +461,13 @@ void Runtime::RegisterComponent(Component& component)
 {
     component._slot = _components.size();
     _components.push_back(&component);
+    _hookSkips.push_back(0);
+}
+
+void Runtime::SkipHook(const Component& component, uint8_t skipBit)
+{
+    if (component._slot < _components.size() && _components[component._slot] == &component)
+        _hookSkips[component._slot] |= skipBit;
 }
 
 void Runtime::UnregisterComponent(Component& component)
@@ -581,8 +613,13 @@ void Runtime::TearDownObject(SceneObject& object)
             }
             return SceneObject::Visit::Continue;
         });
+    SceneObject* formerParent = object._parent;
     if (auto owned = DetachObject(object))
+    {
         _objectGraveyard.push_back(std::move(owned));
+        if (formerParent != nullptr)
+            detail::NotifyHierarchyChanged(*formerParent);
+    }
 }
 
 void Runtime::TearDownComponent(Component& component)
@@ -606,6 +643,7 @@ void Runtime::TearDownComponent(Component& component)
     {
         _componentGraveyard.push_back(std::move(*found));
         list.erase(found);
+        detail::NotifyHierarchyChanged(*component._owner, &component);
     }
 }
 

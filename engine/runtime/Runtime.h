@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/FrameClock.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/SceneManager.h"
@@ -37,8 +38,12 @@ public:
     void Tick();
 
     // The app's loop: ticks at Time::TargetFrameRate until RequestQuit, idling while the
-    // application is paused, then Shutdown.
+    // application is paused, then Shutdown. Frames keep to fixed deadlines from the loop's start
+    // (see FramePacer); the schedule starts again after a pause.
     void RunMainLoop();
+    // The pacer RunMainLoop waits with (the steady clock and a sleeping thread by default; Reset
+    // restores that). Tests give one on a fake clock so the loop never sleeps.
+    void SetFramePacer(FramePacer pacer) { _pacer = std::move(pacer); }
     // Asks the main loop to end after the current frame.
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -119,7 +124,13 @@ private:
     void BeginFrame();
     void RunPendingStarts();
     void RunFixedSteps();
-    void RunComponentPass(void (Component::*hook)(), const char* hookName);
+    // Which of the per-frame hooks a component's class leaves to Component's default, learnt
+    // when the default runs (see Component): the passes skip those components.
+    static constexpr uint8_t kSkipsFixedUpdate = 1;
+    static constexpr uint8_t kSkipsUpdate = 2;
+    static constexpr uint8_t kSkipsLateUpdate = 4;
+    void RunComponentPass(void (Component::*hook)(), uint8_t skipBit, const char* hookName);
+    void SkipHook(const Component& component, uint8_t skipBit);
     void RunTimedCalls();
     void ResumeFrameRoutines();
     // A routine that runs and whose wait (of the frame step's kinds) began before this frame.
@@ -197,9 +208,11 @@ private:
     bool _quitRequested = false;
     std::function<void()> _inputHook;
     std::function<void()> _persistHook;
+    FramePacer _pacer;
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components; // creation order; null where destroyed
+    std::vector<uint8_t> _hookSkips;     // per slot of _components: the kSkips* bits
     size_t _freeComponentSlots = 0;
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;

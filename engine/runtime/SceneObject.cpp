@@ -1,6 +1,7 @@
 #include "engine/runtime/SceneObject.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/HierarchyObserver.h"
 #include "engine/runtime/Runtime.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     bool wasKept = IsKeptAcrossLoads();
     bool wasActive = _activeInHierarchy;
 
+    detail::NotifyHierarchyChanged(*this);
     Runtime& runtime = Runtime::Instance();
     runtime.AttachObject(runtime.DetachObject(*this), parent);
     // A root keeps the scene membership of the tree it came from; a child follows its root.
@@ -84,6 +86,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
             parent != nullptr ? Vector3::InverseScale(worldScale, parent->LossyScale()) : worldScale;
     }
     RefreshActiveInHierarchy(parent == nullptr || parent->_activeInHierarchy);
+    detail::NotifyHierarchyChanged(*this);
     if (wasActive != _activeInHierarchy)
     {
         if (_activeInHierarchy)
@@ -125,9 +128,11 @@ void SceneObject::SetSiblingIndex(int index)
     int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (target == current)
         return;
+    detail::NotifyHierarchyChanged(*this);
     auto owned = std::move(siblings[static_cast<size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(owned));
+    detail::NotifyHierarchyChanged(*this);
 }
 
 void SceneObject::SetAsLastSibling()
@@ -231,6 +236,9 @@ void SceneObject::SetActive(bool active)
     bool wasActive = _activeInHierarchy;
     _activeSelf = active;
     RefreshActiveInHierarchy(_parent == nullptr || _parent->_activeInHierarchy);
+    // Told even when the state in the hierarchy stays: a list kept for an inactive subtree must
+    // know once the subtree is active again.
+    detail::NotifyHierarchyChanged(*this);
     if (wasActive == _activeInHierarchy)
         return;
     if (_activeInHierarchy)
@@ -320,6 +328,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component)
     Component* added = component.get();
     added->_owner = this;
     _components.push_back(std::move(component));
+    detail::NotifyHierarchyChanged(*this, added);
     Runtime& runtime = Runtime::Instance();
     runtime.RegisterComponent(*added);
     if (_activeInHierarchy && !IsTearingDown())

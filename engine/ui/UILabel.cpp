@@ -244,6 +244,7 @@ void UILabel::OnLayout()
     }
     _finalFontSize = settings.fontSize;
     _processed = result.Joined();
+    _printsSomething = !(_markup ? StripMarkup(_processed) : _processed).empty();
     _lines = std::move(result.lines);
     _printedSize = result.size;
     _complete = result.complete;
@@ -276,9 +277,15 @@ void UILabel::MakePixelPerfect()
                   std::max(Height(), CeilToInt(size.y)));
 }
 
+bool UILabel::PrintsSomething() const
+{
+    EnsureLayout();
+    return _printsSomething;
+}
+
 std::string UILabel::MaterialKey() const
 {
-    if (PrintedText().empty())
+    if (!PrintsSomething())
         return {};
     return "font:" + _font;
 }

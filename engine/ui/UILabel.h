@@ -147,13 +147,16 @@ public:
 protected:
     void OnEnable() override;
     void OnLayout() override;
-    bool HasContent() const override { return !PrintedText().empty(); }
+    bool HasContent() const override { return PrintsSomething(); }
 
 private:
     void Invalidate();
     // Stores a value that changes the layout, marking the label when it differs.
     template <class T> void Change(T& field, T value);
     TextSettings Settings() const;
+    // Whether the printed text (the laid-out text without markup) is non-empty; worked out with
+    // each layout, since drawing asks every frame.
+    bool PrintsSomething() const;
 
     std::string _text;
     std::string _font;
@@ -166,6 +169,7 @@ private:
     float _spacingX = 0.0f;
     float _spacingY = 0.0f;
     bool _markup = true;
+    bool _printsSomething = false;
     LabelEffect _effect = LabelEffect::None;
     Color _effectColor = Color::Black();
     Vector2 _effectDistance{1.0f, 1.0f};

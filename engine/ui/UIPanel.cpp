@@ -2,12 +2,14 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/HierarchyObserver.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/ui/LiveList.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace engine::ui
 {
@@ -22,6 +24,16 @@ LiveList<UIPanel>& Registry()
 }
 
 uint64_t g_enableCounter = 0;
+
+// Only widgets and panels decide what a widget list holds; other components' changes (tweens
+// switching on and off every few frames) leave the lists alone.
+void OnHierarchyChanged(SceneObject& object, const Component* component)
+{
+    if (component != nullptr && dynamic_cast<const UIWidget*>(component) == nullptr &&
+        dynamic_cast<const UIPanel*>(component) == nullptr)
+        return;
+    UIPanel::InvalidateWidgetLists(object);
+}
 
 std::vector<std::string>& LayerTable()
 {
@@ -171,9 +183,54 @@ std::vector<UIPanel*> UIPanel::ActivePanels()
 
 std::vector<UIWidget*> UIPanel::Widgets() const
 {
-    std::vector<UIWidget*> widgets;
-    if (Owner() == nullptr)
-        return widgets;
+    // An inactive panel shows nothing. Its kept list stays right meanwhile: what happens below it
+    // is still told, and while it is active its list depends only on its own subtree.
+    const SceneObject* own = Owner();
+    if (own == nullptr || !own->ActiveInHierarchy())
+        return {};
+    return KeptWidgets().widgets;
+}
+
+void UIPanel::InvalidateWidgetLists(SceneObject& object)
+{
+    for (SceneObject* at = &object; at != nullptr; at = at->Parent())
+    {
+        bool found = false;
+        for (size_t i = 0; i < at->ComponentCount(); ++i)
+        {
+            if (auto* panel = dynamic_cast<UIPanel*>(at->ComponentAt(i)))
+            {
+                panel->_widgetCache.valid = false;
+                found = true;
+            }
+        }
+        // A panel on the object itself: the panel above gains or loses the subtree with it.
+        if (found && at != &object)
+            return;
+    }
+}
+
+const UIPanel::WidgetCache& UIPanel::KeptWidgets() const
+{
+    if (!_widgetCache.valid)
+        BuildWidgetCache();
+    return _widgetCache;
+}
+
+void UIPanel::BuildWidgetCache() const
+{
+    // Installed before the first list is kept, so no kept list misses a change.
+    static const bool observing = []
+    {
+        AddHierarchyObserver(&OnHierarchyChanged);
+        return true;
+    }();
+    (void)observing;
+
+    WidgetCache& cache = _widgetCache;
+    cache.widgets.clear();
+    cache.parentRect.clear();
+    cache.rects.clear();
     SceneObject* own = Owner();
     own->ForEachInSubtree(
         [&](SceneObject& object)
@@ -186,22 +243,81 @@ std::vector<UIWidget*> UIPanel::Widgets() const
             {
                 if (auto* widget = dynamic_cast<UIWidget*>(object.ComponentAt(i));
                     widget != nullptr && widget->Enabled())
-                    widgets.push_back(widget);
+                    cache.widgets.push_back(widget);
             }
             return SceneObject::Visit::Continue;
         });
-    std::stable_sort(widgets.begin(), widgets.end(),
+    std::stable_sort(cache.widgets.begin(), cache.widgets.end(),
                      [](const UIWidget* a, const UIWidget* b) { return a->Depth() < b->Depth(); });
-    return widgets;
+
+    // The alpha chain of each widget, as UIRect::FinalAlpha walks it: the first rectangle of
+    // each object above, up to the panel's object. Objects share their links.
+    std::unordered_map<const SceneObject*, int> nearestAt;
+    auto linkAt = [&](auto& self, const SceneObject* object) -> int
+    {
+        if (auto found = nearestAt.find(object); found != nearestAt.end())
+            return found->second;
+        const int above = object == own ? -1 : self(self, object->Parent());
+        int link = above;
+        if (const UIRect* rect = object->GetComponent<UIRect>())
+        {
+            link = static_cast<int>(cache.rects.size());
+            cache.rects.push_back({rect, above});
+        }
+        nearestAt.emplace(object, link);
+        return link;
+    };
+    cache.parentRect.reserve(cache.widgets.size());
+    for (const UIWidget* widget : cache.widgets)
+    {
+        const SceneObject* object = widget->Owner();
+        cache.parentRect.push_back(object == own ? -1 : linkAt(linkAt, object->Parent()));
+    }
+    cache.valid = true;
 }
 
 int UIPanel::DrawCallCount() const
 {
+    const SceneObject* own = Owner();
+    if (own == nullptr || !own->ActiveInHierarchy())
+        return 0;
+    const WidgetCache& cache = KeptWidgets();
+    if (cache.widgets.empty())
+        return 0;
+    // Every listed widget has the first panel on this panel's object as its panel, and the
+    // alphas of the rectangles above the widgets are multiplied out once for all of them: the
+    // per-widget walks of IsVisible are not needed.
+    const UIPanel* drawing = own->GetComponent<UIPanel>();
+    float aboveAlpha = 1.0f;
+    for (const SceneObject* object = own->Parent(); object != nullptr; object = object->Parent())
+    {
+        if (const UIRect* rect = object->GetComponent<UIRect>())
+        {
+            aboveAlpha = rect->FinalAlpha();
+            break;
+        }
+    }
+    std::vector<float> rectAlpha(cache.rects.size());
+    for (size_t i = 0; i < cache.rects.size(); ++i)
+    {
+        const WidgetCache::AlphaLink& link = cache.rects[i];
+        rectAlpha[i] =
+            link.rect->Alpha() * (link.parent < 0 ? aboveAlpha : rectAlpha[static_cast<size_t>(link.parent)]);
+    }
     int calls = 0;
     std::string last;
-    for (const UIWidget* widget : Widgets())
+    // In draw order the widgets lie scattered in memory, and on a large screen each one is a cache
+    // miss: ask for the ones a few steps ahead while this one is checked.
+    constexpr size_t kPrefetchAhead = 8;
+    for (size_t i = 0; i < cache.widgets.size(); ++i)
     {
-        if (!widget->IsVisible())
+        if (i + kPrefetchAhead < cache.widgets.size())
+            __builtin_prefetch(cache.widgets[i + kPrefetchAhead]);
+        const UIWidget* widget = cache.widgets[i];
+        const int parent = cache.parentRect[i];
+        const float finalAlpha =
+            widget->Alpha() * (parent < 0 ? aboveAlpha : rectAlpha[static_cast<size_t>(parent)]);
+        if (!widget->IsVisibleWith(drawing, finalAlpha))
             continue;
         std::string key = widget->MaterialKey();
         if (key.empty())

@@ -81,8 +81,15 @@ public:
     // The enabled panels active in the hierarchy, in draw order.
     static std::vector<UIPanel*> ActivePanels();
     // This panel's widgets in draw order: enabled, active in the hierarchy, not under a nested
-    // panel; visibility is not checked.
+    // panel; visibility is not checked. The list is kept between calls and built again only after
+    // the panel's subtree changed (objects added, removed, moved, reordered or (de)activated,
+    // widgets or panels added, removed, enabled or disabled, widget depths), so asking several
+    // times a frame costs a copy. The pointers are valid until the tree next changes.
     std::vector<UIWidget*> Widgets() const;
+    // Drops the kept widget lists a change at `object` can alter: those of the panels on the
+    // nearest object at or above it that has one, and, when that is the object itself, of the
+    // panels above it too. The engine's hierarchy notifications and widget depth changes call it.
+    static void InvalidateWidgetLists(SceneObject& object);
     // Draw calls of the panel: runs of consecutive visible widgets (in draw order) with the same
     // non-empty material key.
     int DrawCallCount() const;
@@ -104,6 +111,44 @@ protected:
     void OnAnchor(float left, float bottom, float right, float top) override;
 
 private:
+    // What Widgets() and DrawCallCount() keep between calls; built again after a change in the
+    // panel's subtree. A copied panel (a clone) starts without one: the source's widgets are not
+    // the copy's.
+    struct WidgetCache
+    {
+        // A rectangle some listed widget's alpha is multiplied with, and the one its own alpha is
+        // multiplied with in turn (an index into `rects`, listed before it; -1 for the nearest
+        // rectangle above the panel's object, which lies outside the subtree).
+        struct AlphaLink
+        {
+            const UIRect* rect = nullptr;
+            int parent = -1;
+        };
+
+        // The widgets in draw order.
+        std::vector<UIWidget*> widgets;
+        // For each widget, its parent rectangle (UIRect::ParentRect) as an index into `rects`;
+        // -1 for one above the panel's object.
+        std::vector<int> parentRect;
+        std::vector<AlphaLink> rects;
+        bool valid = false;
+
+        WidgetCache() = default;
+        WidgetCache(const WidgetCache&) {}
+        WidgetCache& operator=(const WidgetCache&)
+        {
+            widgets.clear();
+            parentRect.clear();
+            rects.clear();
+            valid = false;
+            return *this;
+        }
+    };
+
+    // The kept lists, built first when missing. Only for a panel active in the hierarchy.
+    const WidgetCache& KeptWidgets() const;
+    void BuildWidgetCache() const;
+
     float _alpha = 1.0f;
     int _depth = 0;
     int _sortingOrder = 0;
@@ -115,6 +160,7 @@ private:
     Vector2 _clipSoftness{4.0f, 4.0f};
     uint64_t _enableOrder = 0;
     EventList<UIPanel&> _onClipMove;
+    mutable WidgetCache _widgetCache;
 };
 
 // Every enabled widget of the active panels in draw order (panel order, then each panel's

@@ -28,6 +28,9 @@ void UIWidget::SetDepth(int depth)
     if (_depth == depth)
         return;
     _depth = depth;
+    // The depth is the panel's sort key for its widgets.
+    if (Owner() != nullptr)
+        UIPanel::InvalidateWidgetLists(*Owner());
     MarkAsChanged();
 }
 
@@ -168,10 +171,16 @@ bool UIWidget::IsVisible() const
 {
     if (!IsActiveAndEnabled() || !HasContent())
         return false;
-    const UIPanel* panel = Panel();
+    return IsVisibleWith(Panel(), FinalAlpha());
+}
+
+bool UIWidget::IsVisibleWith(const UIPanel* panel, float finalAlpha) const
+{
+    if (!IsActiveAndEnabled() || !HasContent())
+        return false;
     if (panel == nullptr || !panel->IsActiveAndEnabled())
         return false;
-    if (FinalAlpha() <= 0.001f || Width() <= 0 || Height() <= 0)
+    if (finalAlpha <= 0.001f || Width() <= 0 || Height() <= 0)
         return false;
     return !panel->Clips() || panel->IsVisible(WorldRect());
 }

@@ -91,6 +91,9 @@ public:
     // panel, final alpha above 0.001, a non-empty rectangle and, in a clipping panel,
     // overlapping its clip rectangle.
     bool IsVisible() const;
+    // IsVisible with the widget's panel (Panel()) and final alpha (FinalAlpha()) worked out by
+    // the caller, for a panel going through all of its widgets at once.
+    bool IsVisibleWith(const UIPanel* panel, float finalAlpha) const;
     // The batch key: widgets of one panel drawn one after another with the same key share a draw
     // call. Empty for a widget that draws nothing of its own (a plain container).
     virtual std::string MaterialKey() const { return {}; }

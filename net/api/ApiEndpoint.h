@@ -119,10 +119,10 @@ template <typename T>
 void ApiEndpointRequest(std::shared_ptr<Morwick::Http::HttpRequest> req,
                         std::function<void(std::shared_ptr<T>)> onSuccess, ApiRequestOptions options = {})
 {
-    ApiErrorPresenter::Current().ShowLoading(10);
+    IApiErrorPresenter::Current().ShowLoading(10);
     if (!req)
     {
-        ApiErrorPresenter::Current().HideLoading();
+        IApiErrorPresenter::Current().HideLoading();
         return;
     }
     RequestDelegate::request<T>(
@@ -130,7 +130,7 @@ void ApiEndpointRequest(std::shared_ptr<Morwick::Http::HttpRequest> req,
         [onSuccess = std::move(onSuccess), onError = std::move(options.onError)](
             const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
         {
-            ApiErrorPresenter::Current().HideLoading();
+            IApiErrorPresenter::Current().HideLoading();
             if (error)
             {
                 QeLogger::LogError(error->message);

@@ -25,7 +25,7 @@ constexpr const char* kNetworkMessage = "서버 요청이 실패했습니다.\\n
 
 IApiErrorPresenter& UI()
 {
-    return ApiErrorPresenter::Current();
+    return IApiErrorPresenter::Current();
 }
 
 std::string Text(std::string_view key)

@@ -23,7 +23,7 @@ constexpr const char* kNetworkMessage = "서버 요청이 실패했습니다.\\n
 
 IApiErrorPresenter& UI()
 {
-    return ApiErrorPresenter::Current();
+    return IApiErrorPresenter::Current();
 }
 
 void ErrorBox(std::string message, std::optional<std::string> title, std::function<void()> onOk)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
+#include "engine/reflect/Enum.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 
-// The message box's kinds and answers, as the handling names them.
-using ApiBoxKind = QeE_MESSAGE_BOX_TYPE;
-using ApiBoxAnswer = QeE_MESSAGE_BOX_CONFIRM_TYPE;
+// The kinds of box the handling shows and the answers it hears, under the message box's names
+// and numbers; the presenter turns them into the box's own types.
+VH_ENUM(ApiBoxKind, int32_t, OK = 0, OK_CANCEL = 2, ERROR_OK = 6, ERROR_OK_CANCEL = 7)
+VH_ENUM(ApiBoxAnswer, int32_t, OK = 0, CANCEL = 1, ERROR_OK = 2)
 
 // One box as the handling wants it shown: the texts are final (looked up already where the
 // handling localises them). No title is the box form without one; button texts that are empty
@@ -37,15 +38,18 @@ enum class ApiShopRoute
 
 // Everything the central error handling and the endpoint requests do to screens, scenes and the match
 // connection: the screens, overlays and scene changes of the UI, the start screen, the match socket and the
-// shop. The default (ApiErrorPresenter) calls the screen manager's message box and loading
-// overlay, the game manager's scene change, links and quit; the calls whose owners (the start
-// screen, the match socket, the lobby overlay, the shop's product manager, the avatar room and
-// the pass popups) install their own presenter or are not built yet log an error naming the call
-// and do nothing, never pretending it was done. Main thread only.
+// shop. The UI side provides it (ApiErrorPresenter in ui/screens) and the app installs it at
+// start-up; until then a null presenter logs each call as not carried out, shows nothing and
+// answers that no scene is loaded and no screen is current. Main thread only.
 class IApiErrorPresenter
 {
 public:
     virtual ~IApiErrorPresenter() = default;
+
+    // The presenter the handling talks to from now on; null puts the null presenter back.
+    static void Install(std::shared_ptr<IApiErrorPresenter> presenter);
+    // The installed presenter, or the null one.
+    [[nodiscard]] static IApiErrorPresenter& Current();
 
     // Queued behind a box already open.
     virtual void ShowBox(ApiBox box) = 0;
@@ -82,38 +86,4 @@ public:
     virtual void JoinMatchedRoom(const std::string& socketName, int64_t userNum, const std::string& roomKey,
                                  const std::string& host, const std::string& battleSeatKey) = 0;
     virtual void RefreshPromotions() = 0;
-};
-
-// The default presenter over the real screen manager and game manager (see above).
-class ApiErrorPresenter : public IApiErrorPresenter
-{
-public:
-    void ShowBox(ApiBox box) override;
-    void ShowLoading(double closeTime) override;
-    void HideLoading() override;
-    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override;
-    int32_t CurrentScreen() const override;
-    void ChangeToStartScene() override;
-    void RestartStartScreen() override;
-    void StartScreenRejoin() override;
-    void QuitApplication() override;
-    void QuitNow() override;
-    void OpenStorePage() override;
-    void OpenCommunityPage() override;
-    void OpenPartnerSupportForm() override;
-    void OpenShop(ApiShopRoute route) override;
-    void ClosePassOfferPopup() override;
-    void ShowAvatarRoomShortage(std::string text, std::string title, std::string buttonText,
-                                std::function<void()> ok, std::function<void()> cancel) override;
-    void StopBgm() override;
-    void DestroyMatchSocket() override;
-    void RejoinStartedMatch(const std::string& socketName, const std::string& host,
-                            bool isChatRestricted) override;
-    void JoinMatchedRoom(const std::string& socketName, int64_t userNum, const std::string& roomKey,
-                         const std::string& host, const std::string& battleSeatKey) override;
-    void RefreshPromotions() override;
-
-    // The installed presenter (the default until one is installed); null restores the default.
-    static void Install(std::shared_ptr<IApiErrorPresenter> presenter);
-    [[nodiscard]] static IApiErrorPresenter& Current();
 };

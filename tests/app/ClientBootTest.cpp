@@ -5,8 +5,10 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
+#include "net/api/IApiErrorPresenter.h"
 #include "resources/QeResourceManager.h"
 #include "support/TestWorld.h"
+#include "ui/screens/ApiErrorPresenter.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -56,6 +58,7 @@ protected:
     {
         engine::EngineFixture::TearDown();
         QeResourceManager::ResetInstanceForTests();
+        IApiErrorPresenter::Install(nullptr);
     }
 
     engine::ScopedFakeServices services;
@@ -66,6 +69,8 @@ TEST_F(ClientBootTest, BootsIntoTheStartSceneAndStopsAfterTheAskedFrames)
     BootClient(ClientOptions{.frames = 3});
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
     EXPECT_TRUE(QeResourceManager::Instance().IsInitialized());
+    // The server communication's errors reach the screens.
+    EXPECT_NE(dynamic_cast<ApiErrorPresenter*>(&IApiErrorPresenter::Current()), nullptr);
 
     Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), 0);

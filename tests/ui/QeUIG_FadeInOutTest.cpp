@@ -10,6 +10,7 @@
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUISceneSwitch.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ TEST_F(QeUIG_FadeInOutTest, TimeOutShowsTheLoadingCoverThenTheFailureBoxAndResta
     EXPECT_TRUE(Box()->OnBack());
     EXPECT_TRUE(Box()->IsShown()); // an error box is not dismissed by the key
 
-    BoxChild("BTN_OK")->GetComponent<engine::ui::UIButton>()->OnClick();
+    BoxChild("BTN_OK")->GetComponent<QeUIButton>()->OnClick();
     Step();
     EXPECT_EQ(QeGameManager::Instance().p_currnetGameScene(), QeE_GAMESCENE_TYPE::StartScene);
 }

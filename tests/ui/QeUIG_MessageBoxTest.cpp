@@ -3,12 +3,12 @@
 #include "OverlayFixture.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeUIG_Loading.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -75,7 +75,14 @@ protected:
         return Child(name)->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text();
     }
     bool Shown(const std::string& name) const { return Child(name)->ActiveSelf(); }
-    void Click(const std::string& name) { Child(name)->GetComponent<engine::ui::UIButton>()->OnClick(); }
+    // A tap on the named button as the toolkit delivers it, well after any earlier tap.
+    void Click(const std::string& name)
+    {
+        world.AdvanceClock(1.0);
+        Tap(name);
+    }
+    // A tap at the time the clock shows.
+    void Tap(const std::string& name) { Child(name)->GetComponent<QeUIButton>()->OnClick(); }
     Callback_MESSAGE_BOX Record(const std::string& tag)
     {
         return [this, tag](Confirm answer)
@@ -173,6 +180,26 @@ TEST_F(QeUIG_MessageBoxTest, QueuedMessagesFollowInOrderWithTheirOwnFields)
     Click("BTN_OK");
     EXPECT_FALSE(box->IsShown());
     EXPECT_EQ(answers, (std::vector<std::string>{"first:OK", "second:CANCEL", "third:OK"}));
+}
+
+TEST_F(QeUIG_MessageBoxTest, ADoubleTapAnswersOneBoxNotTheOneQueuedBehindIt)
+{
+    box->ShowMessage("first", Type::OK_CANCEL, Record("first"));
+    box->ShowMessage("second", Type::OK_CANCEL, Record("second"));
+    box->ShowMessage("third", Type::OK_CANCEL, Record("third"));
+    Tap("BTN_OK");
+    RunFor(0.1);
+    Tap("BTN_OK"); // the second tap of a double tap lands on the next box's OK
+    EXPECT_EQ(answers, std::vector<std::string>{"first:OK"});
+    EXPECT_EQ(Text("Label_Message"), "second");
+
+    // Other buttons keep their own spacing; a tap 0.5 s after the accepted one passes.
+    Tap("BTN_Cancel");
+    EXPECT_EQ(Text("Label_Message"), "third");
+    RunFor(0.4);
+    Tap("BTN_OK");
+    EXPECT_EQ(answers, (std::vector<std::string>{"first:OK", "second:CANCEL", "third:OK"}));
+    EXPECT_FALSE(box->IsShown());
 }
 
 TEST_F(QeUIG_MessageBoxTest, MessageShownFromAHandlerFollowsOnceTheBoxHasClosed)

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "lobby/social/SwearWordManager.h"
 #include "ui/screens/OverlayComponents.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -46,9 +47,11 @@ protected:
         info->onChangeCallback = [&log](const std::string& text) { log.push_back("text:" + text); };
         box->ShowMessage(info);
     }
+    // A tap on the named button as the toolkit delivers it, well after any earlier tap.
     void Click(QeUIG_BoxBase* owner, const std::string& name)
     {
-        owner->Owner()->FindDescendant(name)->GetComponent<engine::ui::UIButton>()->OnClick();
+        world.AdvanceClock(1.0);
+        owner->Owner()->FindDescendant(name)->GetComponent<QeUIButton>()->OnClick();
     }
 
     QeUIG_MessageBox_Input* box = nullptr;

@@ -9,6 +9,7 @@
 #include "lobby/social/SwearWordManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "ui/screens/OverlayComponents.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -73,9 +74,11 @@ protected:
     {
         return owner->Owner()->FindDescendant(name)->GetComponent<engine::ui::UILabel>()->Text();
     }
-    static void Click(QeUIG_BoxBase* owner, const std::string& name)
+    // A tap on the named button as the toolkit delivers it, well after any earlier tap.
+    void Click(QeUIG_BoxBase* owner, const std::string& name)
     {
-        owner->Owner()->FindDescendant(name)->GetComponent<engine::ui::UIButton>()->OnClick();
+        world.AdvanceClock(1.0);
+        owner->Owner()->FindDescendant(name)->GetComponent<QeUIButton>()->OnClick();
     }
 
     QeUIG_MessageBox_Input_Purchase* box = nullptr;

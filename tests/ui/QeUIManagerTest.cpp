@@ -2,6 +2,7 @@
 #include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
+#include "engine/ui/UIAnchor.h"
 #include "ui/screens/QeFadeControl.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +82,50 @@ TEST_F(Screens, ReenteringWithTheManagersPreviousPartDoesNotClosePartFirstAndFad
     EXPECT_NE(quest->NotchAnchor(), nullptr);
 }
 
+void ExpectAtTheParentsOrigin(const engine::SceneObject* object, const engine::SceneObject* parent)
+{
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Parent(), parent) << object->Name();
+    EXPECT_EQ(object->LocalPosition(), engine::Vector3()) << object->Name();
+    EXPECT_EQ(object->LocalScale(), engine::Vector3::One()) << object->Name();
+    EXPECT_TRUE(object->LocalRotation().ApproxEquals(engine::Quaternion::Identity())) << object->Name();
+}
+
+TEST_F(Screens, ScreensOverlaysAndMadeUIStartAtTheParentsOriginUnscaledAndUnturned)
+{
+    // The fixture's ranking screen, lobby overlay and card are saved with a placement, scale and
+    // turn of their own.
+    EnterLobby();
+    // The root is scaled and moved, so keeping the world placement alone would not give 1 and 0.
+    engine::SceneObject* holder = engine::SceneObject::Create("Holder", UI().p_goUIRoot());
+    holder->SetLocalScale({0.5f, 0.5f, 1.0f});
+    holder->SetLocalPosition({100, 0, 0});
+
+    UI().ChangeScene(QeE_UI_SCENE::L_Ranking);
+    ExpectAtTheParentsOrigin(UI().p_ranking<TestScreen>()->Owner(), UI().p_goUIRoot());
+    ExpectAtTheParentsOrigin(UI().GetGlobalUIBase(QeE_UI_SCENE::G_LobbyGlobalUI)->Owner(),
+                             UI().p_goUIGlobal());
+    ExpectAtTheParentsOrigin(UI().CreateUI(holder, "UIL_Card"), holder);
+}
+
+TEST_F(Screens, AnchorsOfAnActiveTemplateMadeByCreateUILandInTheirParentsSpace)
+{
+    // The fixture's corner template pins a child 60 x 40 units in from the top-right corner of
+    // the 1280 x 720 view.
+    services.Device().SetScreenSize(1280, 720);
+    EnterLobby();
+    engine::SceneObject* holder = engine::SceneObject::Create("Holder", UI().p_goUIRoot());
+    engine::SceneObject* made = UI().CreateUI(holder, "UIL_Corner");
+    ASSERT_NE(made, nullptr);
+    engine::SceneObject* pin = made->Find("Pin");
+    EXPECT_TRUE(pin->LocalPosition().ApproxEquals({580, 320, 0}, 0.01f))
+        << pin->LocalPosition().x << ", " << pin->LocalPosition().y;
+    // Where the anchor puts it now that it is in place.
+    const engine::Vector3 placed = pin->LocalPosition();
+    pin->GetComponent<engine::ui::UIAnchor>()->Apply();
+    EXPECT_TRUE(pin->LocalPosition().ApproxEquals(placed, 0.01f));
+}
+
 TEST_F(Screens, TheVetoAndPartRulesDecideWhatIsShown)
 {
     EnterLobby();
@@ -128,11 +173,15 @@ TEST_F(Screens, OverlaysAreMadeOnFirstUseToldOfChangesAndMadeAgainOnceDestroyed)
     UI().ChangeScene(QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_Item);
     EXPECT_EQ(Journal().front(), "UIG_MessageBox.ChangeScene 22 17");
 
+    // The allocator may put the new overlay where the old one was: compare handles, not addresses.
+    const engine::Ref<QeUIGlobal> first(box);
+    const uint64_t firstId = box->InstanceId();
     engine::Destroy(box->Owner());
     Step();
+    EXPECT_FALSE(first);
     QeUIGlobal* again = UI().GetGlobalUIBase(QeE_UI_SCENE::G_MessageBox);
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, box);
+    EXPECT_NE(again->InstanceId(), firstId);
 
     // Entering a battle scene deletes all but the loading overlay and the door.
     QeUIGlobal* door = UI().GetGlobalUIBase(QeE_UI_SCENE::G_Door);

@@ -1,5 +1,6 @@
 #include "ScreenFrameworkFixture.h"
 #include "resources/sound/QeSoundManager.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,27 @@ TEST_F(PopupsTest, EachKindIsMadeOnceAndReusedUntilItsSceneGoes)
     EXPECT_EQ(notice->Owner()->Parent(), UI().p_goUIRoot());
     EXPECT_EQ(Popups().p_purchase<TestPopup>(), nullptr); // no template
 
+    // The allocator may put the new popup where the old one was: compare handles, not addresses.
+    const engine::Ref<TestPopup> first(notice);
+    const uint64_t firstId = notice->InstanceId();
     engine::Destroy(notice->Owner());
     Step();
+    EXPECT_FALSE(first);
     auto* again = Popups().p_notice<TestPopup>();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, notice);
+    EXPECT_NE(again->InstanceId(), firstId);
+}
+
+TEST_F(PopupsTest, APopupStartsAtTheRootsOriginUnscaledAndUnturned)
+{
+    // The fixture's event popup is saved with a placement, scale and turn of its own.
+    auto* popup = Popups().p_event<TestPopup>();
+    ASSERT_NE(popup, nullptr);
+    const engine::SceneObject* object = popup->Owner();
+    EXPECT_EQ(object->Parent(), UI().p_goUIRoot());
+    EXPECT_EQ(object->LocalPosition(), engine::Vector3());
+    EXPECT_EQ(object->LocalScale(), engine::Vector3::One());
+    EXPECT_TRUE(object->LocalRotation().ApproxEquals(engine::Quaternion::Identity()));
 }
 
 TEST_F(PopupsTest, DepthsAreHandedOutInOpeningOrderAndGivenBack)
@@ -117,9 +134,9 @@ TEST_F(PopupsTest, TheCloseButtonClosesThroughTheVirtualSlot)
 {
     auto* notice = Popups().p_notice<TestPopup>();
     notice->SetData();
-    auto* button = notice->Owner()->Find("Button_Close")->GetComponent<engine::ui::UIButton>();
+    auto* button = notice->Owner()->Find("Button_Close")->GetComponent<QeUIButton>();
     ASSERT_NE(button, nullptr);
-    button->onClick.Raise();
+    button->OnClick();
     EXPECT_FALSE(Popups().GetActivePopup());
     RunFor(0.5);
     EXPECT_EQ(Journal().back(), "UIL_NoticePopup._Close");
@@ -144,8 +161,17 @@ TEST_F(PopupsTest, OpeningClosingAndTheCloseButtonPlayTheirSounds)
 
     fx->played.clear();
     notice->SetData();
-    notice->Owner()->FindDescendant("Button_Close")->GetComponent<engine::ui::UIButton>()->OnClick();
+    auto* close = notice->Owner()->FindDescendant("Button_Close")->GetComponent<QeUIButton>();
+    close->OnClick();
     EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
+
+    // A double tap while the popup fades out closes it once, with one sound.
+    RunFor(0.1);
+    close->OnClick();
+    EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
+    Journal().clear();
+    RunFor(0.5);
+    EXPECT_EQ(Journal(), std::vector<std::string>{"UIL_NoticePopup._Close"});
     QeSoundManager::ResetInstanceForTests();
 }
 

@@ -29,7 +29,7 @@ TEST_F(LayoutParts, AScreenMakesAndRegistersThePartsItsLayoutNames)
             {{"components", {{{"type", "TestPart"}}}}, {"children", {{{"name", "Label_Season"}}}}});
     AddLate("UIL_Ranking_Week.prefab", {{"components", {{{"type", "TestPart"}}}}});
     AddLate("UIL_Ranking_Plain.prefab", {{"children", {{{"name", "Label"}}}}});
-    AddLate("UIL_Ranking.prefab", nlohmann::json::parse(R"({
+    AddLate("UIL_Community.prefab", nlohmann::json::parse(R"({
       "components": [ { "type": "TestScreen", "parts": [
           { "part": "L_Quest_Daily", "template": "UIL_Ranking_Season" },
           { "part": 48, "template": "UIL_Ranking_Week" },
@@ -40,28 +40,28 @@ TEST_F(LayoutParts, AScreenMakesAndRegistersThePartsItsLayoutNames)
     Resources().AddBundle(late);
     EnterLobby();
 
-    UI().ChangeScene(QeE_UI_SCENE::L_Ranking, QeE_UI_PART::L_Quest_Daily);
-    auto* ranking = UI().GetSceneUI<TestScreen>(QeE_UI_SCENE::L_Ranking);
-    ASSERT_NE(ranking, nullptr);
-    EXPECT_THAT(Journal(), ElementsAre("UIL_Ranking_Season._ChangePart", "UIL_Ranking._ChangeScene 47"));
-    EXPECT_EQ(ranking->UIPartList.size(), 2u);
-    engine::SceneObject* season = ranking->Owner()->Find("UIL_Ranking_Season");
+    UI().ChangeScene(QeE_UI_SCENE::L_Community, QeE_UI_PART::L_Quest_Daily);
+    auto* screen = UI().GetSceneUI<TestScreen>(QeE_UI_SCENE::L_Community);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(Journal(), ElementsAre("UIL_Ranking_Season._ChangePart", "UIL_Community._ChangeScene 47"));
+    EXPECT_EQ(screen->UIPartList.size(), 2u);
+    engine::SceneObject* season = screen->Owner()->Find("UIL_Ranking_Season");
     ASSERT_NE(season, nullptr);
     EXPECT_NE(season->Find("Label_Season"), nullptr);
     EXPECT_TRUE(season->ActiveSelf());
-    EXPECT_FALSE(ranking->Owner()->Find("UIL_Ranking_Week")->ActiveSelf());
+    EXPECT_FALSE(screen->Owner()->Find("UIL_Ranking_Week")->ActiveSelf());
 
     Journal().clear();
-    UI().ChangeScene(QeE_UI_SCENE::L_Ranking, QeE_UI_PART::L_Quest_Weekly);
+    UI().ChangeScene(QeE_UI_SCENE::L_Community, QeE_UI_PART::L_Quest_Weekly);
     EXPECT_THAT(Journal(), ElementsAre("UIL_Ranking_Season._ClosePart", "UIL_Ranking_Week._ChangePart"));
 
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Error,
-                               "[TestScreen] 'UIL_Ranking.prefab' UIL_Ranking: property "
+                               "[TestScreen] 'UIL_Community.prefab' UIL_Community: property "
                                "'parts[2].template' names the template "
                                "'UIL_Ranking_Gone', which does not exist"));
     EXPECT_TRUE(logs->Contains("the part template UIL_Ranking_Plain.prefab carries no part component"));
     Step();
-    EXPECT_EQ(ranking->Owner()->Find("UIL_Ranking_Plain"), nullptr);
+    EXPECT_EQ(screen->Owner()->Find("UIL_Ranking_Plain"), nullptr);
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "property 'parts[4].part' is not a known name: "
                                                           "'L_Quest_Yearly'"));
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "property 'parts[5].part' is needed"));
@@ -70,17 +70,17 @@ TEST_F(LayoutParts, AScreenMakesAndRegistersThePartsItsLayoutNames)
 TEST_F(LayoutParts, APartKeyTakenTwiceKeepsTheFirstPart)
 {
     AddLate("UIL_Ranking_Week.prefab", {{"components", {{{"type", "TestPart"}}}}});
-    AddLate("UIL_Ranking.prefab", nlohmann::json::parse(R"({
+    AddLate("UIL_Community.prefab", nlohmann::json::parse(R"({
       "components": [ { "type": "TestScreen", "parts": [
           { "part": "L_Quest_Weekly", "template": "UIL_Ranking_Week" },
           { "part": "L_Quest_Weekly", "template": "UIL_Ranking_Week" } ] } ] })"));
     Resources().AddBundle(late);
     EnterLobby();
-    UI().ChangeScene(QeE_UI_SCENE::L_Ranking, QeE_UI_PART::L_Quest_Weekly);
-    auto* ranking = UI().GetSceneUI<TestScreen>(QeE_UI_SCENE::L_Ranking);
-    ASSERT_NE(ranking, nullptr);
-    EXPECT_EQ(ranking->UIPartList.size(), 1u);
-    EXPECT_EQ(ranking->Owner()->ChildCount(), 1u) << "the second copy is not made";
+    UI().ChangeScene(QeE_UI_SCENE::L_Community, QeE_UI_PART::L_Quest_Weekly);
+    auto* screen = UI().GetSceneUI<TestScreen>(QeE_UI_SCENE::L_Community);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->UIPartList.size(), 1u);
+    EXPECT_EQ(screen->Owner()->ChildCount(), 1u) << "the second copy is not made";
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "has a part under L_Quest_Weekly already"));
 }
 

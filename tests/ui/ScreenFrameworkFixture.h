@@ -139,6 +139,18 @@ protected:
                     {{"active", false}, {"components", {{{"type", "TestPopup"}}, {{"type", "UIPanel"}}}}});
         AddTemplate("UIL_BanPopup.prefab", {{"active", false}, {"components", {{{"type", "TestPopup"}}}}});
         AddTemplate("UIL_Extra.prefab", {{"components", {{{"type", "UIPanel"}}}}});
+        // Saved with a placement, scale and turn of their own, which the screen manager drops.
+        AddTemplate("UIL_Ranking.prefab", Placed({{"components", {{{"type", "TestScreen"}}}}}));
+        AddTemplate("UIL_LobbyGlobalUI.prefab", Placed({{"components", {{{"type", "TestOverlay"}}}}}));
+        AddTemplate("UIL_Card.prefab", Placed({}));
+        AddTemplate("UIL_EventPopup.prefab",
+                    Placed({{"active", false}, {"components", {{{"type", "TestPopup"}}}}}));
+        // Active when made, with a child pinned 60 x 40 units in from the view's top-right corner.
+        AddTemplate("UIL_Corner.prefab",
+                    {{"children",
+                      {{{"name", "Pin"},
+                        {"components",
+                         {{{"type", "UIAnchor"}, {"side", "TopRight"}, {"pixelOffset", {-60, -40}}}}}}}}});
         Register();
     }
 
@@ -168,6 +180,14 @@ protected:
     {
         EnterScene(QeE_GAMESCENE_TYPE::LobbyScene);
         UI().CreateSceneUI();
+    }
+
+    static nlohmann::json Placed(nlohmann::json node)
+    {
+        node["position"] = {40, 30, 0};
+        node["scale"] = {2, 2, 1};
+        node["rotation"] = 30;
+        return node;
     }
 
     static QeUIManager& UI() { return QeUIManager::Instance(); }

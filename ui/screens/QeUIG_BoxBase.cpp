@@ -2,12 +2,10 @@
 
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIPanel.h"
-#include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIG_Loading.h"
+#include "ui/widgets/QeUIButton.h"
 
 void QeUIG_BoxBase::Awake()
 {
@@ -127,16 +125,16 @@ void QeUIG_BoxBase::Close()
 
 void QeUIG_BoxBase::WireButton(engine::SceneObject* root, std::string_view name, std::function<void()> action)
 {
-    engine::SceneObject* object = QeOverlayChildren::Child(root, name);
-    if (object == nullptr)
-        return;
-    auto* button = object->GetComponent<engine::ui::UIButton>();
-    if (button == nullptr)
-        button = object->AddComponent<engine::ui::UIButton>();
-    _buttonClicks.push_back(button->onClick.Add(
-        [action = std::move(action)]
+    // The game's button, so a second tap that comes too soon (a double tap on OK with another
+    // message queued) is dropped instead of answering the next box as well. It plays the click
+    // sound, and logs a missing child.
+    engine::Ref<QeUIG_BoxBase> self(this);
+    (void)QeUIButton::EventClick(
+        root, name,
+        [self, action = std::move(action)]
         {
-            QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_BTN);
-            action();
-        }));
+            if (self)
+                action();
+        },
+        QeE_SOUND_FX_TYPE::UI_BTN);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/runtime/Ref.h"
-#include "engine/runtime/Subscription.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeUIGlobal.h"
 
 #include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine
 {
@@ -59,7 +57,8 @@ protected:
     virtual void _Awake() {}
     virtual void _ShowMessage(const std::shared_ptr<QeMessageBoxInfo>& info) { (void)info; }
 
-    // Clicking the named descendant runs `action`; a missing button is logged.
+    // Clicking the named descendant (at or below `root`) runs `action` with the click sound, through
+    // the game's button and its spacing of accepted clicks; a missing button is logged.
     void WireButton(engine::SceneObject* root, std::string_view name, std::function<void()> action);
 
     std::deque<std::shared_ptr<QeMessageBoxInfo>> msgQueue;
@@ -73,6 +72,5 @@ private:
     void Present(std::shared_ptr<QeMessageBoxInfo> info);
     void FadeIn();
 
-    std::vector<engine::Subscription> _buttonClicks;
     engine::Ref<QeFadeControl> _fadeControl;
 };

@@ -23,6 +23,7 @@
 #include "ui/screens/QeUIGlobal.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/screens/QeUIScene.h"
+#include "ui/widgets/QeUIUtill.h"
 
 #include <cmath>
 
@@ -54,11 +55,16 @@ const std::vector<QeE_UI_SCENE>& OverlaysMadeAfresh()
     return types;
 }
 
-// Moves the object under the parent keeping its local values, at zero local position.
-void AttachAtZero(engine::SceneObject* object, engine::SceneObject* parent)
+// Every anchor at or below `root` that is enabled on an active object places its object again.
+// A template that is active when made wakes before it is parented, so its anchors were applied
+// against the wrong space.
+void ReapplyAnchors(engine::SceneObject* root)
 {
-    object->SetParent(parent, false);
-    object->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+    for (engine::ui::UIAnchor* anchor : root->GetComponentsInChildren<engine::ui::UIAnchor>(false))
+    {
+        if (anchor->Enabled())
+            anchor->Apply();
+    }
 }
 } // namespace
 
@@ -221,7 +227,8 @@ engine::SceneObject* QeUIManager::InstantiateUI(const std::string& asset, bool i
                                            : resources.LoadInstantiate<engine::SceneObject>(asset);
     if (object == nullptr)
         return nullptr;
-    AttachAtZero(object, isGlobal ? _goUIGlobal.Get() : _goUIRoot.Get());
+    QeUIUtill::SetParent(object, isGlobal ? _goUIGlobal.Get() : _goUIRoot.Get(),
+                         QeE_InitializeType::ZeroPositionStays);
     RefreshUIAnchor(object, isGlobal);
     return object;
 }
@@ -693,7 +700,8 @@ engine::SceneObject* QeUIManager::CreateUI(engine::SceneObject* parent, const st
     if (object == nullptr)
         return nullptr;
     object->SetName(name);
-    AttachAtZero(object, parent);
+    QeUIUtill::SetParent(object, parent, QeE_InitializeType::ZeroPositionStays);
+    ReapplyAnchors(object);
     return object;
 }
 

@@ -1,11 +1,11 @@
 #include "ui/screens/QeUIPopup.h"
 
 #include "core/QeObjectFinder.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeUIPopupManager.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <vector>
 
@@ -67,22 +67,21 @@ bool QeUIPopup::OnBack()
 
 void QeUIPopup::SetCloseButton(const std::string& btnName)
 {
+    // Most popups have only one of the close buttons: a missing one is not an error.
     engine::SceneObject* target = QeObjectFinder::FindChild(Owner(), btnName);
     if (target == nullptr || target == Owner())
         return;
-    auto* button = target->GetComponent<engine::ui::UIButton>();
-    if (button == nullptr)
-        button = target->AddComponent<engine::ui::UIButton>();
+    // The game's button with its click sound; its spacing of accepted clicks keeps a double tap
+    // from closing twice.
     engine::Ref<QeUIPopup> self(this);
-    _closeButtons.push_back(button->onClick.Add(
+    (void)QeUIButton::EventClick(
+        target,
         [self]
         {
             if (QeUIPopup* popup = self.Get())
-            {
-                QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_BTN);
                 popup->Close();
-            }
-        }));
+        },
+        QeE_SOUND_FX_TYPE::UI_BTN);
 }
 
 void QeUIPopup::SetPanelDepth()

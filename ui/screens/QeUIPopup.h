@@ -2,12 +2,10 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
-#include "engine/runtime/Subscription.h"
 #include "ui/screens/QeUIManager.h"
 
 #include <any>
 #include <string>
-#include <vector>
 
 class QeFadeControl;
 
@@ -30,7 +28,8 @@ public:
     virtual void Close();
     // _OnBack; else false when hidden; else Close and true.
     bool OnBack();
-    // Clicking the descendant named btnName calls Close (through the virtual slot).
+    // Clicking the descendant named btnName calls Close (through the virtual slot), with the click
+    // sound; a popup without such a descendant is left as it is.
     void SetCloseButton(const std::string& btnName);
 
     void SetPanelDepth();
@@ -60,7 +59,6 @@ protected:
 
 private:
     engine::Ref<QeFadeControl> _fade;
-    std::vector<engine::Subscription> _closeButtons;
     int _depthCount = 0;
     int _topDepth = 0;
 };

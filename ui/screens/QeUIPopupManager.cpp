@@ -3,6 +3,7 @@
 #include "engine/runtime/Object.h"
 #include "resources/QeResourceManager.h"
 #include "ui/screens/QeUIManager.h"
+#include "ui/widgets/QeUIUtill.h"
 
 #include <algorithm>
 
@@ -62,8 +63,7 @@ engine::SceneObject* QeUIPopupManager::InstantiatePopup(const std::string& name)
     engine::SceneObject* object = QeResourceManager::Instance().LoadInstantiate<engine::SceneObject>(name);
     if (object == nullptr)
         return nullptr;
-    object->SetParent(QeUIManager::Instance().p_goUIRoot(), false);
-    object->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+    QeUIUtill::SetParent(object, QeUIManager::Instance().p_goUIRoot(), QeE_InitializeType::ZeroPositionStays);
     return object;
 }
 

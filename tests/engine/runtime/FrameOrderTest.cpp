@@ -140,6 +140,59 @@ TEST_F(FrameOrder, UpdateFollowsCreationOrderAndSkipsTheInactive)
     EXPECT_THAT(journal, ElementsAre("b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"));
 }
 
+TEST_F(FrameOrder, PassesSkipClassesWithoutTheHookAndKeepDoingSoAcrossCompaction)
+{
+    // Counts its own Update and LateUpdate; its neighbour has neither hook.
+    struct Counter : Component
+    {
+        int updates = 0;
+        int lateUpdates = 0;
+        void Update() override { ++updates; }
+        void LateUpdate() override { ++lateUpdates; }
+    };
+    struct Idle : Component
+    {
+    };
+    std::vector<Ref<Counter>> counters;
+    std::vector<SceneObject*> idle;
+    for (int i = 0; i < 200; ++i)
+    {
+        idle.push_back(SceneObject::Create("Idle"));
+        idle.back()->AddComponent<Idle>();
+        counters.emplace_back(SceneObject::Create("Counter")->AddComponent<Counter>());
+    }
+    Step(); // the idle ones are learnt to have no hooks
+    // Destroying most objects compacts the runtime's list at the end of the frame; what was
+    // learnt about each component must move with it (one idle more than counters is destroyed,
+    // so the survivors do not keep their old parity).
+    for (size_t i = 0; i < 180; ++i)
+        Destroy(counters[i]->Owner());
+    for (size_t i = 0; i <= 180; ++i)
+        Destroy(idle[i]);
+    Step();
+    for (const Ref<Counter>& counter : counters)
+    {
+        if (counter)
+        {
+            counter->updates = 0;
+            counter->lateUpdates = 0;
+        }
+    }
+    auto* late = SceneObject::Create("Late")->AddComponent<Counter>();
+    RunFrames(3);
+    int alive = 0;
+    for (const Ref<Counter>& counter : counters)
+    {
+        if (!counter)
+            continue;
+        ++alive;
+        EXPECT_EQ(counter->updates, 3);
+        EXPECT_EQ(counter->lateUpdates, 3);
+    }
+    EXPECT_EQ(alive, 20);
+    EXPECT_EQ(late->updates, 3);
+}
+
 TEST_F(FrameOrder, FixedStepsFollowScaledTime)
 {
     SceneObject* object = SceneObject::Create("Fixed");

@@ -6,6 +6,7 @@
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,65 @@ TEST_F(DrawOrder, DrawCallsCountMaterialRunsPerPanel)
     EXPECT_EQ(ActiveDrawCallCount(), 5);
     screen->Owner()->SetActive(false);
     EXPECT_EQ(ActiveDrawCallCount(), 1);
+}
+
+TEST_F(DrawOrder, DrawCallsFollowTheAlphasAboveEachWidget)
+{
+    // The count worked out widget by widget, as IsVisible sees each one.
+    auto countedAlone = [](const UIPanel& panel)
+    {
+        int calls = 0;
+        std::string last;
+        for (const UIWidget* widget : panel.Widgets())
+        {
+            if (!widget->IsVisible() || widget->MaterialKey().empty())
+                continue;
+            if (calls == 0 || widget->MaterialKey() != last)
+            {
+                ++calls;
+                last = widget->MaterialKey();
+            }
+        }
+        return calls;
+    };
+    // Holder (a rectangle) > Screen (the panel) > Frame (Common) > Inner (bare) > A (Lobby);
+    // B and C (Common) below the screen. Draw order Frame, A, B, C: three runs while A shows.
+    SceneObject* holder = SceneObject::Create("Holder", ui.Root());
+    auto* holderRect = holder->AddComponent<UIWidget>();
+    UIPanel* screen = Panel("Screen", 1, holder);
+    UISprite* frame = Sprite("Frame", screen->Owner(), 0);
+    SceneObject* inner = SceneObject::Create("Inner", frame->Owner());
+    UISprite* a = Sprite("A", inner, 1, "Lobby", "Banner");
+    Sprite("B", screen->Owner(), 2);
+    Sprite("C", screen->Owner(), 3);
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+        int calls;
+    };
+    const Case cases[] = {
+        {"all shown", [] {}, 3},
+        {"the frame's alpha hides the frame and A below it", [&] { frame->SetAlpha(0.0f); }, 1},
+        {"shown again", [&] { frame->SetAlpha(1.0f); }, 3},
+        {"a hidden rectangle added between the frame and A",
+         [&] { inner->AddComponent<UIWidget>()->SetAlpha(0.0f); }, 1},
+        {"A moved out from under it", [&] { a->Owner()->SetParent(screen->Owner()); }, 3},
+        {"the rectangle above the panel's object", [&] { holderRect->SetAlpha(0.0f); }, 0},
+        {"the panel's own alpha",
+         [&]
+         {
+             holderRect->SetAlpha(1.0f);
+             screen->SetAlpha(0.0005f);
+         },
+         0},
+    };
+    for (const Case& test : cases)
+    {
+        test.apply();
+        EXPECT_EQ(screen->DrawCallCount(), test.calls) << test.change;
+        EXPECT_EQ(screen->DrawCallCount(), countedAlone(*screen)) << test.change;
+    }
 }
 
 TEST_F(DrawOrder, ClippingHidesWidgetsOutsideTheRegion)

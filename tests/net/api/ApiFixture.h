@@ -98,7 +98,7 @@ protected:
         Forget();
         server().Reset();
         LocalizationDB::language = SupportLanguage::English;
-        ApiErrorPresenter::Install(presenter);
+        IApiErrorPresenter::Install(presenter);
         ApiHostSettings hosts;
         hosts.liveHost = "live.invalid";
         ApiConstants::Configure(hosts, [] { return std::string("KR"); });
@@ -108,7 +108,7 @@ protected:
     {
         EngineFixture::TearDown();
         Forget();
-        ApiErrorPresenter::Install(nullptr);
+        IApiErrorPresenter::Install(nullptr);
     }
 
     static vhtest::TestServer& server() { return *s_server; }

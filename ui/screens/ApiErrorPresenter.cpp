@@ -1,8 +1,10 @@
+#include "ui/screens/ApiErrorPresenter.h"
+
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
-#include "net/api/IApiErrorPresenter.h"
+#include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeE_UI_SCENE.h"
 #include "ui/screens/QeUIG_BoxBase.h"
 #include "ui/screens/QeUIG_Loading.h"
@@ -11,29 +13,44 @@
 
 namespace
 {
-std::shared_ptr<IApiErrorPresenter>& Installed()
-{
-    static std::shared_ptr<IApiErrorPresenter> presenter;
-    return presenter;
-}
-
 void NotWired(std::string_view what)
 {
     QeLogger::LogError("[ApiErrorPresenter] not wired: {0}", what);
 }
+
+QeE_MESSAGE_BOX_TYPE BoxType(ApiBoxKind kind)
+{
+    switch (kind)
+    {
+    case ApiBoxKind::OK:
+        return QeE_MESSAGE_BOX_TYPE::OK;
+    case ApiBoxKind::OK_CANCEL:
+        return QeE_MESSAGE_BOX_TYPE::OK_CANCEL;
+    case ApiBoxKind::ERROR_OK:
+        return QeE_MESSAGE_BOX_TYPE::ERROR_OK;
+    case ApiBoxKind::ERROR_OK_CANCEL:
+        return QeE_MESSAGE_BOX_TYPE::ERROR_OK_CANCEL;
+    }
+    // Not a kind the handling makes; an error box at least cannot be waved away unseen.
+    QeLogger::LogError("[ApiErrorPresenter] unknown box kind {0}; shown as an error box",
+                       engine::Enum<ApiBoxKind>::ToUnderlying(kind));
+    return QeE_MESSAGE_BOX_TYPE::ERROR_OK;
+}
+
+ApiBoxAnswer Answer(QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
+{
+    switch (answer)
+    {
+    case QeE_MESSAGE_BOX_CONFIRM_TYPE::OK:
+        return ApiBoxAnswer::OK;
+    case QeE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL:
+        return ApiBoxAnswer::CANCEL;
+    case QeE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK:
+        return ApiBoxAnswer::ERROR_OK;
+    }
+    return ApiBoxAnswer::CANCEL;
+}
 } // namespace
-
-void ApiErrorPresenter::Install(std::shared_ptr<IApiErrorPresenter> presenter)
-{
-    Installed() = std::move(presenter);
-}
-
-IApiErrorPresenter& ApiErrorPresenter::Current()
-{
-    if (!Installed())
-        Installed() = std::make_shared<ApiErrorPresenter>();
-    return *Installed();
-}
 
 void ApiErrorPresenter::ShowBox(ApiBox box)
 {
@@ -43,8 +60,12 @@ void ApiErrorPresenter::ShowBox(ApiBox box)
         QeLogger::LogError("[ApiErrorPresenter] no message box for \"{0}\"", box.message);
         return;
     }
+    Callback_MESSAGE_BOX handler;
+    if (box.handler)
+        handler = [answered = std::move(box.handler)](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
+        { answered(Answer(answer)); };
     messageBox->SetMessage(box.message, box.title.value_or(std::string()), box.textOK, box.textCancel,
-                           box.kind, std::move(box.handler));
+                           BoxType(box.kind), std::move(handler));
 }
 
 void ApiErrorPresenter::ShowLoading(double closeTime)

@@ -1,0 +1,94 @@
+#include "ui/screens/ApiErrorPresenter.h"
+
+#include "MessageBoxLayouts.h"
+#include "ScreenFrameworkFixture.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/ui/UILabel.h"
+#include "ui/screens/OverlayComponents.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/widgets/QeUIButton.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace
+{
+using namespace MessageBoxLayouts;
+
+class ApiErrorPresenterTest : public ScreenFrameworkFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFrameworkFixture::SetUp();
+        engine::RegisterAnimComponents();
+        RegisterOverlayComponents();
+        AddTemplate("UIG_MessageBox.prefab", BoxLayout("UIG_MessageBox", "QeUIG_MessageBox", false));
+        Register();
+        EnterLobby();
+        box = UI().p_messageBox();
+        ASSERT_NE(box, nullptr);
+    }
+
+    engine::SceneObject* Child(const std::string& name) const { return box->Owner()->FindDescendant(name); }
+    std::string Text(const std::string& name) const
+    {
+        return Child(name)->GetComponent<engine::ui::UILabel>()->Text();
+    }
+    void Tap(const std::string& name)
+    {
+        world.AdvanceClock(1.0);
+        Child(name)->GetComponent<QeUIButton>()->OnClick();
+    }
+
+    ApiErrorPresenter presenter;
+    QeUIG_MessageBox* box = nullptr;
+};
+
+TEST_F(ApiErrorPresenterTest, BoxesShowAsTheirKindAndAnswerUnderTheHandlingsNames)
+{
+    struct Case
+    {
+        ApiBoxKind kind;
+        std::optional<std::string> title;
+        bool cancelShown, closeShown;
+        const char* tapped;
+        ApiBoxAnswer answer;
+    };
+    const Case cases[] = {
+        {ApiBoxKind::OK, "알림", false, true, "BTN_OK", ApiBoxAnswer::OK},
+        {ApiBoxKind::OK_CANCEL, "알림", true, true, "BTN_Cancel", ApiBoxAnswer::CANCEL},
+        {ApiBoxKind::ERROR_OK, std::nullopt, false, false, "BTN_OK", ApiBoxAnswer::ERROR_OK},
+        {ApiBoxKind::ERROR_OK_CANCEL, "실패", true, false, "BTN_OK", ApiBoxAnswer::ERROR_OK},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string name(engine::Enum<ApiBoxKind>::Name(c.kind));
+        std::optional<ApiBoxAnswer> heard;
+        ApiBox shown;
+        shown.message = "message " + name;
+        shown.title = c.title;
+        shown.kind = c.kind;
+        shown.handler = [&heard](ApiBoxAnswer answer) { heard = answer; };
+        presenter.ShowBox(std::move(shown));
+        ASSERT_TRUE(box->IsShown()) << name;
+        EXPECT_EQ(Text("Label_Message"), "message " + name);
+        EXPECT_EQ(Child("Label_TitleMessage")->ActiveSelf(), c.title.has_value()) << name;
+        EXPECT_EQ(Child("BTN_Cancel")->ActiveSelf(), c.cancelShown) << name;
+        EXPECT_EQ(Child("BTN_Close")->ActiveSelf(), c.closeShown) << name;
+        Tap(c.tapped);
+        EXPECT_EQ(heard, c.answer) << name;
+        EXPECT_FALSE(box->IsShown()) << name;
+    }
+}
+
+TEST_F(ApiErrorPresenterTest, TellsTheCurrentScreenAndTheLoadedScene)
+{
+    EXPECT_TRUE(presenter.IsSceneLoaded(QeE_GAMESCENE_TYPE::LobbyScene));
+    EXPECT_FALSE(presenter.IsSceneLoaded(QeE_GAMESCENE_TYPE::StartScene));
+    UI().ChangeScene(QeE_UI_SCENE::L_Quest);
+    EXPECT_EQ(presenter.CurrentScreen(), ToInt(QeE_UI_SCENE::L_Quest));
+}
+
+} // namespace
