@@ -2,7 +2,9 @@
 
 #include "engine/json/Record.h"
 #include "model/records/AssetType.h"
+#include "model/records/League.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,7 +48,7 @@ struct User : UserAsset
     bool soundEffect = false;
     std::string lastword;
     std::string watchword;
-    int32_t league = 0;
+    League league = League::NONE;
     int64_t activeCharacterNum = 0;
     std::string appLanguageCode;
     int32_t leaguePoint = 0;
@@ -62,6 +64,17 @@ struct User : UserAsset
     std::optional<engine::json::Instant> lastFreeBpRouletteDtm;
     int32_t researcherTitleCode = 0;
     int32_t matchingCardCode = 0;
+
+    // "{userNum}_{nickname}": the per-user suffix of stored flags.
+    std::string GetUserNumName() const;
+    bool IsAvailableAd() const { return adViewCount > 0; }
+    int32_t GetRemainAdsViewCount() const { return adViewCount; }
+    // Two hours after the last video reward, less the time since: negative once they have passed;
+    // zero when no reward was ever taken.
+    std::chrono::system_clock::duration AdRechargeTime() const;
+    // A league above ELEPHANT1 (25).
+    bool IsCarnivorousLeague() const;
+    bool IsGreaterThanLegaue(int32_t leagueNum) const;
 };
 VH_JSON_RECORD_DERIVED(User, UserAsset, (userNum, "unm"), (receivePushMsg, "rpm"), (newPostArrived, "npa"),
                        (termsAgree, "tag"), (nickname, "nnm"), (tutorialProgress, "tpg"), (bgm, "bgm"),
