@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+class PerkData;
+
 // The player's perk presets.
 class PerkApi
 {
@@ -32,6 +34,11 @@ public:
 
         // The looked-up "HV_PERK_22" for an unnamed ("DEFAULT") preset; otherwise the name.
         std::string GetName() const;
+        // The perk-table rows of the main perk and the two normal perks; null when the table has no
+        // such row. Rows belong to the table: valid within the calling frame.
+        const PerkData* GetPerkData() const;
+        const PerkData* GetPerkData_NormalFirst() const;
+        const PerkData* GetPerkData_NormalSecond() const;
 
         VH_JSON_FRIEND_RECORD(PerkPreset, (num, "pnm"), (userNum, "unm"), (name, "pnn"), (category, "cat"),
                               (baseFirst, "fst"), (baseSecond, "snd"), (activated, "act"))
