@@ -71,6 +71,19 @@ struct Goods
     // "Error || {reason} || {subtype}" for one that is not such a number.
     int32_t GetIntSubType() const;
 
+    // Display texts (looked up in the current language); a missing table row gives the empty text.
+    std::string GetName() const;
+    std::string GetDesc() const;
+    std::string GetConcept() const;
+    std::string GetDescAdd() const;
+    // The name, a blank (or a line break) and the amount format, filled with the amount.
+    std::string GetNameWithAmount() const;
+    std::string GetNameWithAmount2Line() const;
+    // The one-line description of a mail attachment.
+    std::string GetMailTypeDesc() const;
+    // The icon's sprite in the atlas of GetSpriteAtlasType.
+    std::string GetSpriteName() const;
+
     // The amount format, one placeholder {0}: "{0}일" for the period types, "{0}종" for characters,
     // "{0}점" for the point currency, "{0}개" otherwise, each looked up; a pass goods answers its
     // text already filled with the amount.
