@@ -1,6 +1,8 @@
 #include "model/records/BattleHistory.h"
 
 #include "core/QeColorUtil.h"
+#include "data/GameDB.h"
+#include "data/tables/PerkDB.h"
 #include "data/text/LocalizationDB.h"
 #include "model/records/PlayMode.h"
 
@@ -26,6 +28,40 @@ bool BattleHistory::IsTeamMode() const
 std::vector<int32_t> BattleHistory::GetEquipmentList() const
 {
     return {weapon, head, arm, chest, leg, trinket};
+}
+
+const PerkData* BattleHistory::GetPerkData() const
+{
+    return GameDB::TableOf(GameDB::perk).GetPerkData(mainPerk);
+}
+
+const PerkData* BattleHistory::GetFirstAchievementPerkData() const
+{
+    return GameDB::TableOf(GameDB::perk).GetPerkData(firstPerk);
+}
+
+const PerkData* BattleHistory::GetSecondAchievementPerkData() const
+{
+    return GameDB::TableOf(GameDB::perk).GetPerkData(secondPerk);
+}
+
+void BattleHistory::GetTopFamiliarity(QeE_WEAPON_TYPE& type, float& familiarity) const
+{
+    type = QeE_WEAPON_TYPE::NONE;
+    familiarity = 0.0f;
+    const std::pair<QeE_WEAPON_TYPE, float> families[] = {
+        {QeE_WEAPON_TYPE::GUN, gunFamiliarity},     {QeE_WEAPON_TYPE::BLADE, bladeFamiliarity},
+        {QeE_WEAPON_TYPE::THROW, throwFamiliarity}, {QeE_WEAPON_TYPE::PUNCH, punchFamiliarity},
+        {QeE_WEAPON_TYPE::BOW, bowFamiliarity},     {QeE_WEAPON_TYPE::BLUNT, bluntFamiliarity},
+        {QeE_WEAPON_TYPE::STAB, stabFamiliarity}};
+    for (const auto& [family, value] : families)
+    {
+        if (value > familiarity)
+        {
+            type = family;
+            familiarity = value;
+        }
+    }
 }
 
 std::pair<std::string, engine::Rgba32> BattleHistory::GetBattleTagInfo() const

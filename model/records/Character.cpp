@@ -1,5 +1,8 @@
 #include "model/records/Character.h"
 
+#include "data/GameDB.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberText.h"
@@ -10,6 +13,21 @@
 
 namespace Varnholt::Model
 {
+
+const CharacterClassData* Character::CharData() const
+{
+    return GameDB::TableOf(GameDB::character).Find(characterClass);
+}
+
+std::shared_ptr<engine::TextureAsset> Character::FullTexture() const
+{
+    return CharacterDB::GetSkinTexture(activeCharacterSkinType, false);
+}
+
+const SkillData* Character::p_potentialData() const
+{
+    return GameDB::TableOf(GameDB::skill).Find(potentialSkillId);
+}
 
 std::optional<engine::json::Instant> Character::GetFinishRevivalUTCTime() const
 {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/assets/TextureAsset.h"
 #include "engine/json/Record.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/League.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class CharacterClassData;
+class SkillData;
 
 namespace Varnholt::Model
 {
@@ -59,6 +64,11 @@ struct Character
     int32_t researcherTitleCode = 0;
     int32_t matchingCardCode = 0;
 
+    // The class row, the full picture of the active skin and the potential skill's row; rows are
+    // null when the table has none and are valid within the calling frame.
+    const CharacterClassData* CharData() const;
+    std::shared_ptr<engine::TextureAsset> FullTexture() const;
+    const SkillData* p_potentialData() const;
     float GetPercent() const { return completePercent * 100.0f; }
     bool IsDead() const { return characterStatus == CharacterStatus::DEAD; }
     // An hour after the death; none without a death time.

@@ -14,6 +14,7 @@
 #include "model/records/PlayMode.h"
 #include "model/records/PurchaseMethod.h"
 #include "model/records/RequestInformation.h"
+#include "model/records/TaskSummary.h"
 #include "model/records/UpgradeLeagueInfo.h"
 #include "model/records/User.h"
 #include "model/records/VotePhase.h"
@@ -132,6 +133,8 @@ public:
     std::optional<std::vector<Varnholt::Model::Notice>> p_promotionNotice;
     std::vector<Varnholt::Model::Notice> p_gachaNotices;
     std::optional<std::vector<Varnholt::Model::Notice>> p_voteNotices;
+    // Cleared story scenarios.
+    std::optional<std::vector<Varnholt::Model::TaskSummary>> p_tasksSummaries;
     // Event-banner popups still to show since the last sign-in, by offer (ProductName number).
     std::map<int32_t, bool> p_needShowEventBannerPopup;
     // Unclaimed rewards were granted while away (cleared by CheckRewardAsset).

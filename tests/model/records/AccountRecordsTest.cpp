@@ -1,6 +1,11 @@
 #include "model/records/AccountRecords.h"
 
 #include "core/QeColorUtil.h"
+#include "data/GameDB.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/CollectionDB.h"
+#include "data/tables/PerkDB.h"
+#include "data/tables/SkillDB.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
 #include "model/TextRows.h"
@@ -229,4 +234,88 @@ TEST(UserPotentialSkill, ExpiryFromTheRemainingTime)
     skill.remainTime = INT64_MAX;
     skill.SetExpiredTime();
     EXPECT_GT(*skill.GetExpiredTime(), services.WallClock().UtcNow());
+}
+
+TEST(AccountRecords, RowsFromTheGameTables)
+{
+    engine::ScopedFakeServices services;
+    GameDB::Clear();
+    auto skills = std::make_shared<SkillDB>();
+    SkillData potential;
+    potential.id = 14050;
+    skills->skillData.push_back(potential);
+    GameDB::skill = skills;
+    auto characters = std::make_shared<CharacterDB>();
+    CharacterClassData iriel;
+    iriel.characterNum = 9;
+    characters->characterClasses.push_back(iriel);
+    GameDB::character = characters;
+    auto perks = std::make_shared<PerkDB>();
+    PerkData main;
+    main.id = 10000;
+    perks->data_list.push_back(main);
+    GameDB::perk = perks;
+    auto collections = std::make_shared<CollectionDB>();
+    collections->skinCollectionList.push_back({3, {901, 902}});
+    GameDB::collection = collections;
+
+    User user;
+    user.activatedPotentialSkillId = 14050;
+    EXPECT_EQ(user.GetActivatedPotentialSkillData(), &skills->skillData[0]);
+    user.activatedPotentialSkillId = 1;
+    EXPECT_EQ(user.GetActivatedPotentialSkillData(), nullptr);
+
+    Character character;
+    character.characterClass = 9;
+    character.potentialSkillId = 14050;
+    EXPECT_EQ(character.CharData(), &characters->characterClasses[0]);
+    EXPECT_EQ(character.p_potentialData(), &skills->skillData[0]);
+    character.characterClass = 10;
+    EXPECT_EQ(character.CharData(), nullptr);
+
+    UserPotentialSkill held;
+    held.skillId = 14050;
+    EXPECT_NE(held.GetSkillData(), nullptr);
+
+    BattleHistory history;
+    history.mainPerk = 10000;
+    history.firstPerk = 5;
+    EXPECT_EQ(history.GetPerkData(), &perks->data_list[0]);
+    EXPECT_EQ(history.GetFirstAchievementPerkData(), nullptr);
+    EXPECT_EQ(history.GetSecondAchievementPerkData(), nullptr);
+
+    UserCollection collection;
+    collection.collection = 3;
+    collection.value = 1;
+    EXPECT_FALSE(collection.IsAnyReward());
+    EXPECT_EQ(collection.GetCompare(), 2);
+    collection.value = 2;
+    EXPECT_TRUE(collection.IsAnyReward());
+    EXPECT_EQ(collection.GetCompare(), 1);
+    collection.rewarded = true;
+    EXPECT_FALSE(collection.IsAnyReward());
+    EXPECT_EQ(collection.GetCompare(), 3);
+    collection.rewarded = false;
+    collection.collection = 4; // no such collection
+    EXPECT_FALSE(collection.IsAnyReward());
+    GameDB::Clear();
+}
+
+TEST(BattleHistory, TopFamiliarityKeepsTheEarlierFamilyOnTies)
+{
+    BattleHistory history;
+    QeE_WEAPON_TYPE type = QeE_WEAPON_TYPE::BOW;
+    float familiarity = -1;
+    history.GetTopFamiliarity(type, familiarity);
+    EXPECT_EQ(type, QeE_WEAPON_TYPE::NONE);
+    EXPECT_EQ(familiarity, 0.0f);
+
+    history.gunFamiliarity = 10;
+    history.bladeFamiliarity = 10;
+    history.GetTopFamiliarity(type, familiarity);
+    EXPECT_EQ(type, QeE_WEAPON_TYPE::GUN);
+    EXPECT_EQ(familiarity, 10.0f);
+    history.stabFamiliarity = 10.5f;
+    history.GetTopFamiliarity(type, familiarity);
+    EXPECT_EQ(type, QeE_WEAPON_TYPE::STAB);
 }

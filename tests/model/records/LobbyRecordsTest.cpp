@@ -4,10 +4,12 @@
 #include "model/TextRows.h"
 #include "model/records/AttendanceEventRecord.h"
 #include "model/records/BonusRewardEvent.h"
+#include "model/records/MatchEnumExtensions.h"
 #include "model/records/MiniLeague.h"
 #include "model/records/NavPreset.h"
 #include "model/records/Notice.h"
 #include "model/records/RequestInformation.h"
+#include "model/records/TaskSummary.h"
 #include "model/records/UpgradeLeagueInfo.h"
 #include "model/records/VotePhase.h"
 
@@ -39,6 +41,8 @@ TEST(LobbyRecords, RoundTripEveryKey)
         R"({"u":{"tier":2,"groupId":0},"g":{"memberCount":20,"tier":2,"expireDtm":1718000000000},)"
         R"("m":{"nickname":"Mira","point":30,"rank":4,"winCount":1},)"
         R"("e":[{"nickname":"Ola","point":40,"rank":1,"winCount":2}]})");
+    ExpectRoundTrip<TaskSummary>(
+        R"({"unm":42,"tnm":3,"anm":2,"atp":2,"ptp":1,"ptn":1,"pab":true,"crd":false,"cct":4})");
     ExpectRoundTrip<NavPresetGroup>(
         R"({"gid":3,"un":42,"gn":0,"gnm":"","ps":[{"pid":9007199254740993,"gid":3,"sn":1,"itm":11001}]})");
 }
@@ -166,4 +170,16 @@ TEST(NavPresetGroup, MissingPresetListStaysMissing)
     ASSERT_TRUE(group);
     ASSERT_TRUE(group->presets);
     EXPECT_TRUE(group->presets->empty());
+}
+
+TEST(TaskSummary, Names)
+{
+    engine::ScopedFakeServices services;
+    ScopedTextRows texts({{"{0}장", "Chapter {0}"}});
+    TaskSummary summary;
+    summary.actType = ActType::PRACTICE;
+    summary.startTermActType = ActType::TUTORIAL;
+    summary.actNum = 3;
+    EXPECT_EQ(summary.GetTaskName(), "PRACTICE Chapter 3");
+    EXPECT_EQ(summary.GetTaskNameStartTerm(), ActTypeExtension::GetName(ActType::TUTORIAL) + " Chapter 3");
 }
