@@ -450,3 +450,25 @@ TEST_F(QePlayerInfoTest, SortsNewestFirstAndRaisesTheVoteIcon)
     Info().UpdateVoteIcon(true);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
+
+TEST(AccountSeams, DefaultsLetTheChainGoOnWithoutScreens)
+{
+    engine::ScopedFakeServices services;
+    engine::ScopedLogCapture logs;
+    QePlayerInfo::ResetInstanceForTests();
+    QeUserConfig::ResetInstanceForTests();
+    AccountSeams::Reset();
+    bool closed = false;
+    AccountSeams::Screens().ShowGameTextBox("미수령 보상을 획득했습니다.", [&] { closed = true; });
+    EXPECT_TRUE(closed); // no message box exists: nothing to wait for
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "no message box"));
+    EXPECT_FALSE(AccountSeams::Screens().IsLobbyScreenShown());
+
+    QePlayerInfo::Instance().p_isExistExpiredReward = true;
+    QePlayerInfo::Instance().CheckRewardAsset();
+    EXPECT_FALSE(QePlayerInfo::Instance().isFirstLobby);
+    EXPECT_TRUE(AccountSeams::NewFurnitureManager()->IsEmpty());
+    EXPECT_TRUE(AccountSeams::NewSkinCollectionManager()->CollectionProgress().empty());
+    QePlayerInfo::ResetInstanceForTests();
+    QeUserConfig::ResetInstanceForTests();
+}
