@@ -93,6 +93,11 @@ TEST(SkillDB, Texts)
     EXPECT_EQ(row.GetDesc(), "") << "a missing description is empty";
 
     EXPECT_EQ(row.GetName(), "Hook※Line");
+    row.holder = SkillHolder::ITEM;
+    EXPECT_EQ(row.GetColorName(), "[E0FFFF]Hook※Line[-]");
+    row.skillColor = SkillColor::RED;
+    EXPECT_TRUE(row.GetFrameColor().ApproxEquals({0.99f, 0.28f, 0.25f, 1.0f}));
+    EXPECT_EQ(row.GetTessSprite().spriteName(), "SkillIcon_2001") << "2501 shows the icon of 2001";
     LocalizationDB::language = SupportLanguage::Thai;
     EXPECT_EQ(row.GetName(), "HookLine");
     EXPECT_EQ(row.GetCaseByCaseName(), "Hook\nLine");
