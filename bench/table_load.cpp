@@ -16,6 +16,7 @@
 #include "engine/platform/Files.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <simdjson.h>
@@ -169,5 +170,49 @@ void BM_OpenSslAndSimdjsonParse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.textBytes));
 }
 BENCHMARK(BM_OpenSslAndSimdjsonParse)->Unit(benchmark::kMillisecond);
+
+// The three in turn within each iteration, so drift of a shared machine affects them alike; the
+// counters are the client's time over each baseline's.
+void BM_Ratios(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Fixture& fixture = Shared();
+    simdjson::dom::parser parser;
+    Clock::duration client{};
+    Clock::duration withNlohmann{};
+    Clock::duration withSimdjson{};
+    for (auto _ : state)
+    {
+        const auto a = Clock::now();
+        {
+            auto model = GameDBPersist::ReadCacheFile<ItemDB::Model>(fixture.path);
+            ItemDB table(std::move(model.Value()));
+            benchmark::DoNotOptimize(table.items.data());
+        }
+        const auto b = Clock::now();
+        {
+            nlohmann::json value = nlohmann::json::parse(OpenSslRead(fixture));
+            benchmark::DoNotOptimize(value.size());
+        }
+        const auto c = Clock::now();
+        {
+            const simdjson::padded_string text(OpenSslRead(fixture));
+            simdjson::dom::element value;
+            benchmark::DoNotOptimize(parser.parse(text).get(value));
+        }
+        const auto d = Clock::now();
+        client += b - a;
+        withNlohmann += c - b;
+        withSimdjson += d - c;
+    }
+    const auto ms = [&](Clock::duration total)
+    { return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations()); };
+    state.counters["client_ms"] = ms(client);
+    state.counters["nlohmann_ms"] = ms(withNlohmann);
+    state.counters["simdjson_ms"] = ms(withSimdjson);
+    state.counters["ratio_nlohmann"] = ms(client) / ms(withNlohmann);
+    state.counters["ratio_simdjson"] = ms(client) / ms(withSimdjson);
+}
+BENCHMARK(BM_Ratios)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
