@@ -10,7 +10,9 @@ engine::Routine GameDBLoader::Load()
 
 engine::Routine GameDBLoader::Load(std::span<const GameDBJob> jobs)
 {
-    _jobs.assign(jobs.begin(), jobs.end());
+    // Copied first: the list may be this loader's own (a restart runs the same jobs).
+    std::vector<GameDBJob> list(jobs.begin(), jobs.end());
+    _jobs = std::move(list);
     isInitialized = false;
     if (persist)
         persist->Abandon();
@@ -53,10 +55,7 @@ void GameDBLoader::HandleException(const engine::Error& error)
     box.handler = [self](ApiBoxAnswer)
     {
         if (self)
-        {
-            const std::vector<GameDBJob> jobs = self->_jobs;
-            (void)self->Load(jobs);
-        }
+            (void)self->Load(self->_jobs);
     };
     ApiErrorPresenter::Current().ShowBox(std::move(box));
 }

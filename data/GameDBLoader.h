@@ -56,7 +56,8 @@ public:
     // table that cannot be built.
     template <typename TypeDB>
     void AddEntry(std::string key, std::function<void(std::shared_ptr<const TypeDB>)> callback);
-    // Queues a plain job, which calls CompleteJob once done (or HandleException).
+    // Queues a plain job, which calls CompleteJob before it returns (or HandleException): a plain
+    // job runs within the frame that starts it, so it always belongs to the current load.
     void AddEntry(Job action);
     // A plain job of the current load has completed.
     void CompleteJob();

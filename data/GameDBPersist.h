@@ -83,6 +83,10 @@ public:
     // The oldest failure, or none.
     [[nodiscard]] std::optional<engine::Error> DequeueException();
 
+    // The model in a cache file: decrypted, parsed and read; an error when any step fails (a
+    // missing file included). Nothing in the file is trusted.
+    template <typename Model> [[nodiscard]] static engine::Result<Model> ReadCacheFile(const std::string& path);
+
     // The load this persist served has been stopped: answers still on their way change nothing.
     void Abandon() { _abandoned = true; }
     [[nodiscard]] bool IsAbandoned() const { return _abandoned; }
@@ -134,7 +138,15 @@ template <typename Model>
 engine::Result<void> GameDBPersist::LoadFromFile(const Entry& entry, const ModelCallback<Model>& onModel)
 {
     QeLogger::Log("[GameDB] LoadFromFile: {0}", entry.key);
-    engine::Result<std::string> text = TessFileHandler::ReadEncryptFile(entry.GetCacheFilePath());
+    engine::Result<Model> model = ReadCacheFile<Model>(entry.GetCacheFilePath());
+    if (model.IsError())
+        return model.GetError();
+    return onModel(std::move(model.Value()));
+}
+
+template <typename Model> engine::Result<Model> GameDBPersist::ReadCacheFile(const std::string& path)
+{
+    engine::Result<std::string> text = TessFileHandler::ReadEncryptFile(path);
     if (text.IsError())
         return text.GetError();
     QeLogger::Log("[GameDB] LoadFromFile. ReadFile done.");
@@ -142,7 +154,7 @@ engine::Result<void> GameDBPersist::LoadFromFile(const Entry& entry, const Model
     if (model.IsError())
         return model.GetError();
     QeLogger::Log("[GameDB] LoadFromFile. Serialize done.");
-    return onModel(std::move(model.Value()));
+    return model;
 }
 
 template <typename Model> void GameDBPersist::LoadFromServer(Entry entry, ModelCallback<Model> onModel)

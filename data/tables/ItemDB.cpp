@@ -122,20 +122,42 @@ const SkillData* ItemData::skillData() const
     return GameDB::TableOf(GameDB::skill).Find(skillId);
 }
 
+ItemData::LinkIndex::LinkIndex(const std::vector<ItemData>& items,
+                               const std::vector<ItemCombinationData>& itemCombinations)
+{
+    for (const ItemData& row : items)
+        rowByCode.try_emplace(row.code, &row);
+    for (const ItemCombinationData& recipe : itemCombinations)
+    {
+        recipeByResult.try_emplace(recipe.result, &recipe);
+        recipesByMaterial[recipe.addend].push_back(&recipe);
+        if (recipe.augend != recipe.addend)
+            recipesByMaterial[recipe.augend].push_back(&recipe);
+    }
+}
+
+const ItemData* ItemData::LinkIndex::Row(int32_t code) const
+{
+    auto it = rowByCode.find(code);
+    return it == rowByCode.end() ? nullptr : it->second;
+}
+
 void ItemData::Init(const std::vector<ItemData>& items, const std::vector<ItemCombinationData>& itemCombinations)
+{
+    Init(LinkIndex(items, itemCombinations));
+}
+
+void ItemData::Init(const LinkIndex& index)
 {
     itemName = LocalizationDB::ItemName(code);
     itemDesc = LocalizationDB::ItemDesc(code);
     if (itemSubTypeCode == static_cast<int32_t>(Varnholt::Model::ItemSubType::EVOLUTION))
         itemConditionDesc = LocalizationDB::ItemConditionDesc(code);
 
-    auto findRow = [&items](int32_t rowCode)
-    { return GameTable::FindFirst(items, [rowCode](const ItemData& row) { return row.code == rowCode; }); };
-
     // Only the first recipe of a result is read; a second one (another map) is ignored.
-    if (const ItemCombinationData* recipe = GameTable::FindFirst(
-            itemCombinations, [this](const ItemCombinationData& c) { return c.result == code; }))
+    if (auto found = index.recipeByResult.find(code); found != index.recipeByResult.end())
     {
+        const ItemCombinationData* recipe = found->second;
         augendItemData.clear();
         addendItemData.clear();
         std::vector<MapType> maps;
@@ -143,8 +165,8 @@ void ItemData::Init(const std::vector<ItemData>& items, const std::vector<ItemCo
             maps.push_back(MapType::TARSK);
         if (recipe->mapType == MapType::ROVEV || recipe->mapType == MapType::ALL)
             maps.push_back(MapType::ROVEV);
-        const ItemData* augendRow = findRow(recipe->augend);
-        const ItemData* addendRow = findRow(recipe->addend);
+        const ItemData* augendRow = index.Row(recipe->augend);
+        const ItemData* addendRow = index.Row(recipe->addend);
         for (MapType map : maps)
         {
             augendItem[map] = recipe->augend;
@@ -158,14 +180,15 @@ void ItemData::Init(const std::vector<ItemData>& items, const std::vector<ItemCo
     }
 
     synthesizableItems.emplace();
-    for (const ItemCombinationData& recipe : itemCombinations)
+    if (auto found = index.recipesByMaterial.find(code); found != index.recipesByMaterial.end())
     {
-        if (recipe.addend != code && recipe.augend != code)
-            continue;
-        const ItemData* result = findRow(recipe.result);
-        if (result && std::find(synthesizableItems->begin(), synthesizableItems->end(), result) ==
-                          synthesizableItems->end())
-            synthesizableItems->push_back(result);
+        for (const ItemCombinationData* recipe : found->second)
+        {
+            const ItemData* result = index.Row(recipe->result);
+            if (result && std::find(synthesizableItems->begin(), synthesizableItems->end(), result) ==
+                              synthesizableItems->end())
+                synthesizableItems->push_back(result);
+        }
     }
 }
 
@@ -588,8 +611,9 @@ ItemDB::ItemDB(Model model)
     : items(std::move(model.items)), itemCombinations(std::move(model.itemCombination)),
       itemOptionDatas(std::move(model.itemOptionColor))
 {
+    const ItemData::LinkIndex index(items, itemCombinations);
     for (ItemData& row : items)
-        row.Init(items, itemCombinations);
+        row.Init(index);
 }
 
 const ItemData& ItemDB::Find(int32_t itemCode) const

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -200,6 +201,19 @@ public:
 
     // Fills the derived members from the table's lists; once per row, by the table.
     void Init(const std::vector<ItemData>& items, const std::vector<ItemCombinationData>& itemCombinations);
+
+    // What Init looks up, gathered once for a whole table: the first row of each code, the first
+    // recipe of each result and the recipes of each material, in list order. Built and dropped
+    // with the table's construction; the table itself keeps no index.
+    struct LinkIndex
+    {
+        LinkIndex(const std::vector<ItemData>& items, const std::vector<ItemCombinationData>& itemCombinations);
+        const ItemData* Row(int32_t code) const;
+        std::unordered_map<int32_t, const ItemData*> rowByCode;
+        std::unordered_map<int32_t, const ItemCombinationData*> recipeByResult;
+        std::unordered_map<int32_t, std::vector<const ItemCombinationData*>> recipesByMaterial;
+    };
+    void Init(const LinkIndex& index);
 
     // ---- Texts ----
     const std::string& GetItemName() const { return itemName; }

@@ -5,6 +5,8 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/text/Format.h"
+#include "match/hud/SkillColorExtension.h"
+#include "resources/QeResourceManager.h"
 
 #include <unordered_map>
 
@@ -54,6 +56,11 @@ constexpr int32_t kPotentialAtlasSkill = 14009;
 std::string SkillData::GetName() const
 {
     return LocalizationDB::SkillName(skillId);
+}
+
+std::string SkillData::GetColorName() const
+{
+    return SkillHolderExtionsion::GetColor(holder, GetName());
 }
 
 std::string SkillData::GetName_EnableEmpty() const
@@ -168,6 +175,16 @@ std::string SkillData::GetFieldEffectIcon() const
     }
 }
 
+TessSprite SkillData::GetTessSprite() const
+{
+    return TessSprite(QeResourceManager::Instance().LoadAtlas(GetTessSpriteAtlas()), GetIconSprite());
+}
+
+engine::Color SkillData::GetFrameColor() const
+{
+    return SkillColorExtension::GetColor(skillColor);
+}
+
 bool SkillData::IsDefenceSkill(bool containBoth) const
 {
     switch (skillLogNotiType)
@@ -191,6 +208,12 @@ std::string SkillDB::GetName(int32_t id) const
 {
     const SkillData* row = Find(id);
     return row ? row->GetName() : std::string();
+}
+
+std::string SkillDB::GetColorName(int32_t id) const
+{
+    const SkillData* row = Find(id);
+    return row ? row->GetColorName() : std::string();
 }
 
 std::string SkillDB::GetTooltipName(int32_t id) const

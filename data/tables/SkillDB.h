@@ -2,8 +2,10 @@
 
 #include "data/tables/SkillEnums.h"
 #include "engine/json/Record.h"
+#include "engine/ui/Color.h"
 #include "model/records/MapType.h"
 #include "resources/QeResourceEnums.h"
+#include "resources/TessSprite.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +38,8 @@ public:
     bool allowSameCharacterClass = false;
 
     std::string GetName() const;
+    // The name tinted by the skill's holder.
+    std::string GetColorName() const;
     std::string GetName_EnableEmpty() const;
     std::string GetCaseByCaseName() const;
     std::string GetDesc() const;
@@ -58,6 +62,10 @@ public:
     // 14009 (which GetTessSpriteAtlas gives the potential atlas; the two differ only there).
     QeE_ATLAS_TYPE GetAtlas() const;
     std::string GetFieldEffectIcon() const;
+    // The icon's sprite in its atlas (GetTessSpriteAtlas).
+    TessSprite GetTessSprite() const;
+    // The colour of the skill's frame.
+    engine::Color GetFrameColor() const;
 
     bool IsTeamStimuli() const { return skillId == 15001; }
     bool IsTeamUnstoppable() const { return skillId == 15002; }
@@ -96,6 +104,7 @@ public:
     // The first row whose `id` (not `skillId`) is the argument; null when none.
     const SkillData* Find(int32_t id) const;
     std::string GetName(int32_t id) const;
+    std::string GetColorName(int32_t id) const;
     std::string GetTooltipName(int32_t id) const;
     std::string GetDesc(int32_t id) const;
     std::string GetIconSprite(int32_t id) const;

@@ -322,3 +322,61 @@ TEST_F(GameDBLoaderTest, ACodeTheCentralHandlingTakesLeavesTheJobOpen)
 }
 
 } // namespace
+
+namespace
+{
+
+using namespace gamedb_test;
+
+class GameDBCacheFileTest : public GameDBFixture
+{
+protected:
+    bool LoadToEnd()
+    {
+        (void)Loader().Load();
+        return PumpUntil([this] { return Loader().isInitialized || !boxes->boxes.empty(); });
+    }
+};
+
+TEST_F(GameDBCacheFileTest, TheFileHoldsTheModelWrittenBackAndAnEmptyAnswerIsATable)
+{
+    // Members the model does not keep are dropped; a table answer without results is an empty
+    // model, saved and built like any other.
+    const nlohmann::json item = {{"items", nlohmann::json::array({{{"cod", 7}, {"junk", 1}}})},
+                                 {"itemCombination", nlohmann::json::array()},
+                                 {"itemOptionColor", nlohmann::json::array()},
+                                 {"unknownList", nlohmann::json::array({1, 2})}};
+    Serve(kVersions, {{"item", item}, {"perk", nullptr}});
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+
+    auto text = TessFileHandler::ReadEncryptFile(CacheFile("item"));
+    ASSERT_TRUE(text.HasValue());
+    EXPECT_EQ(text.Value().find("junk"), std::string::npos);
+    EXPECT_EQ(text.Value().find("unknownList"), std::string::npos);
+    EXPECT_NE(text.Value().find("\"cod\":7"), std::string::npos);
+
+    ASSERT_TRUE(GameDB::perk);
+    EXPECT_TRUE(GameDB::perk->data_list.empty());
+    EXPECT_EQ(Stamp("perk"), "4294967295");
+    EXPECT_TRUE(engine::Files::Exists(CacheFile("perk")));
+    EXPECT_TRUE(logs->Contains("[RequestDelegate] result empty"));
+}
+
+TEST_F(GameDBCacheFileTest, AStampInAnotherFormCountsAsOutOfDate)
+{
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    // The same number written with a leading zero is not the text the cache stores.
+    services.Preferences().SetString("MetaVersion/item", "011");
+    world.Reset();
+    GameDB::Clear();
+    meta().Control("POST", "reset");
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+    EXPECT_EQ(Asked(meta()), std::vector<std::string>{std::string(kMetaPrefix) + "/metaData/item/"});
+    EXPECT_EQ(Stamp("item"), "11");
+}
+
+} // namespace
