@@ -14,7 +14,10 @@
 #include "model/records/VotePhase.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace Varnholt::Model;
 using namespace std::chrono_literals;
@@ -182,4 +185,58 @@ TEST(TaskSummary, Names)
     summary.actNum = 3;
     EXPECT_EQ(summary.GetTaskName(), "PRACTICE Chapter 3");
     EXPECT_EQ(summary.GetTaskNameStartTerm(), ActTypeExtension::GetName(ActType::TUTORIAL) + " Chapter 3");
+}
+
+namespace
+{
+
+// Pins the process's zone (and the fake clock's) for the test and restores it after.
+class ScopedZone
+{
+public:
+    explicit ScopedZone(const char* zone)
+    {
+        const char* previous = std::getenv("TZ");
+        _had = previous != nullptr;
+        if (_had)
+            _previous = previous;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedZone()
+    {
+        if (_had)
+            setenv("TZ", _previous.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ScopedZone(const ScopedZone&) = delete;
+    ScopedZone& operator=(const ScopedZone&) = delete;
+
+private:
+    bool _had = false;
+    std::string _previous;
+};
+
+} // namespace
+
+TEST(LobbyRecords, WireDatesAreTheSameMomentInEveryZone)
+{
+    // Milliseconds since 1970 UTC name one moment: reading, comparing with now and writing back
+    // do not depend on the zone the device is in.
+    for (const char* zone : {"UTC", "Asia/Seoul", "America/Los_Angeles"})
+    {
+        SCOPED_TRACE(zone);
+        ScopedZone pinned(zone);
+        engine::ScopedFakeServices services;
+        services.WallClock().SetZone(engine::TimeZone::SystemLocal());
+        services.WallClock().SetUtcNow(engine::json::FromEpochMilliseconds(1718000000000));
+        auto record = engine::json::ReadText<AttendanceEventRecord>(R"({"ed":1718000000001})");
+        ASSERT_TRUE(record);
+        EXPECT_FALSE(record->IsExpired());
+        services.WallClock().Advance(1ms);
+        EXPECT_TRUE(record->IsExpired());
+        EXPECT_NE(engine::json::WriteText(*record).find(R"("ed":1718000000001)"), std::string::npos);
+    }
 }
