@@ -4,10 +4,13 @@
 #include "data/text/LocalizationData.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/reflect/Enum.h"
 #include "engine/text/Format.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -147,6 +150,109 @@ public:
     // ignoring the store and the current language; empty when missing.
     static std::string GetTextFromDB_Force(SupportLanguage textLanguage, std::string_view key);
 
+    // ---- Typed lookups: keys built from codes and enumeration members ----
+    // Numbers are written in invariant decimal digits ("D3" and "00000" pad with zeros), members
+    // by their declared names. Each answers as its lookup does for a missing key: Dynamic logs and
+    // answers the key, IgnoreDynamic and FindProgressiveData answer the empty text.
+
+    // dead_reason/{path}/{key}
+    static std::string DeadReason(std::string_view path, std::string_view key);
+    // Character/{path}/{number:D3}
+    static std::string Character(std::string_view path, int64_t number);
+    // Character's text split at every "_" (one empty line when missing).
+    static std::vector<std::string> CharacterLongText(std::string_view path, int64_t number);
+    static std::string CharacterTitle(int64_t number);
+    // Skill_Name/{code}; in Japanese and Thai every "※" is removed (SkillName, SkillIgnoreName) or
+    // becomes a line break (CaseByCaseSkillName).
+    static std::string SkillName(int32_t skillCode);
+    static std::string SkillIgnoreName(int32_t skillCode);
+    static std::string CaseByCaseSkillName(int32_t skillCode);
+    static std::string SkillDesc(int32_t skillCode);
+    static std::string SkillDescAdd(int32_t skillCode);
+    static std::string SkillActionLog(int32_t skillCode);
+    // Concept/Skin_Name/{skin:00000}, Concept/Skin_SlotName/..., Concept/Skin_Matching_Name/...
+    static std::string CharacterSkinName(int32_t skin);
+    static std::string CharacterSkinSlotName(int32_t skin);
+    static std::string CharacterMatchingName(int32_t skin);
+    // Concept/{path}/ + member name; Concept/Monster_Name/ + name; Game_Event/Monster_WatchWord/ + name.
+    template <engine::HasEnumTable E> static std::string Monster(std::string_view path, E monsterClass)
+    {
+        return FindProgressiveDataList("Concept", path, MemberName(monsterClass), {});
+    }
+    template <engine::HasEnumTable E> static std::string MonsterName(E monsterClass)
+    {
+        return Monster("Monster_Name", monsterClass);
+    }
+    template <engine::HasEnumTable E> static std::string MonsterWatchEvent(E monsterClass)
+    {
+        return FindProgressiveDataList("Game_Event", "Monster_WatchWord", MemberName(monsterClass), {});
+    }
+    // Game_Event/Monster/ + member name; the number 0 (None) gives Lobby_LUI/Common/None instead.
+    template <engine::HasEnumTable E> static std::string MonsterWeaponName(E type)
+    {
+        if (engine::Enum<E>::ToUnderlying(type) == 0)
+            return Dynamic("Lobby_LUI/Common/None");
+        return FindProgressiveDataList("Game_Event", "Monster", MemberName(type), {});
+    }
+    // Concept/Map_Name/ + member name; Concept/Navi_Name/ + member name.
+    template <engine::HasEnumTable E> static std::string FieldName(E code)
+    {
+        return FindProgressiveDataList("Concept", "Map_Name", MemberName(code), {});
+    }
+    template <engine::HasEnumTable E> static std::string NaviFieldName(E code)
+    {
+        return FindProgressiveDataList("Concept", "Navi_Name", MemberName(code), {});
+    }
+    // Lobby_LUI/League/ + the member name without its tier digit, which is appended to the text.
+    template <engine::HasEnumTable E> static std::string LeagueName(E code)
+    {
+        std::string name = MemberName(code);
+        if (name.empty())
+            return FindProgressiveDataList("Lobby_LUI", "League", name, {});
+        const char tier = name.back();
+        name.pop_back();
+        return FindProgressiveDataList("Lobby_LUI", "League", name, {}) + tier;
+    }
+    // actionlog/skill_passive/{key} for the passive sequence (4), else actionlog/skill_field/{key},
+    // formatted with prm and through the Korean particle fixer; empty when missing or empty.
+    static std::string BattleActionLogger(int32_t seq, std::string_view key, std::span<const engine::FormatArg> prm);
+    // Item/Name/{code} (code 0: the empty text, no lookup); in Japanese only every "※" is
+    // removed (ItemName) or becomes a line break (DicItemName).
+    static std::string ItemName(int32_t itemCode);
+    static std::string DicItemName(int32_t itemCode);
+    static std::string ItemDesc(int32_t itemCode);
+    static std::string ItemConditionDesc(int32_t itemCode);
+    static std::string MailCreateTime(std::string_view key);
+    static std::string MailExpireTime(std::string_view key);
+    // character_record/type/{type} formatted with args, then the particle fixer.
+    static std::string RecordTitle(int32_t type, std::span<const engine::FormatArg> args);
+    // character_record/{char_id:D3}/ + the record type's member name in lower case; char_id 0
+    // gives the empty text.
+    template <engine::HasEnumTable E> static std::string GetCharacterContent(int32_t char_id, E select_key)
+    {
+        if (char_id == 0)
+            return std::string();
+        std::string name = MemberName(select_key);
+        for (char& c : name)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return Dynamic("character_record/" + engine::Format("{0:D3}", char_id) + "/" + name);
+    }
+    // scenario_beginner/select_{key}/page
+    static std::string GetGuideText(std::string_view select_key);
+    // The number with digit groups ("{0:n0}").
+    static std::string GetNumberComma(int64_t number);
+    // The part of orgString from right after the first startString through the end of the first
+    // endString after it (the end marker included); the empty text when either is missing.
+    static std::string ParsingString(std::string_view orgString, std::string_view startString,
+                                     std::string_view endString);
+    // Numbered texts, stopping at the first missing or empty one, at most 11.
+    static std::vector<std::string> GetScenerioSelect(std::string_view select_menu);
+    static std::vector<std::string> GetRuleBookTitles(int32_t selectNumber);
+    static std::vector<std::string> GetRuleBookPages(int32_t selectNumber);
+    static std::vector<std::string> GetBackGroundStoryText(int32_t selectNumber);
+    // One image entry per title (an entry may be empty).
+    static std::vector<std::string> GetRuleBookImages(int32_t selectNumber);
+
     // ---- Tables ----
 
     // The rows of a table text (format above).
@@ -161,6 +267,14 @@ public:
     static void ResetForTests();
 
 private:
+    // The declared name, or the number of a value that names no member.
+    template <engine::HasEnumTable E> static std::string MemberName(E value)
+    {
+        if (std::optional<std::string_view> name = engine::Enum<E>::NameOf(value))
+            return std::string(*name);
+        return std::to_string(static_cast<int64_t>(engine::Enum<E>::ToUnderlying(value)));
+    }
+    static std::vector<std::string> GetRuleBookText(std::string_view key, int32_t selectNumber);
     static void LoadDB(SupportLanguage textLanguage, const std::vector<LocalizationDataRawData>& rows);
     static const std::string* Find(std::string_view key);
 

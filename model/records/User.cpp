@@ -1,5 +1,11 @@
 #include "model/records/User.h"
 
+#include "data/GameDB.h"
+#include "data/tables/SkillDB.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/WallClock.h"
+#include "model/records/Instants.h"
+
 namespace Varnholt::Model
 {
 
@@ -50,6 +56,35 @@ void UserAsset::setAssetValue(AssetType type, int32_t value)
 {
     if (int32_t* field = Field(type))
         *field = value;
+}
+
+std::string User::GetUserNumName() const
+{
+    return std::to_string(userNum) + "_" + nickname;
+}
+
+std::chrono::system_clock::duration User::AdRechargeTime() const
+{
+    if (!LasteastReviveDate)
+        return std::chrono::system_clock::duration::zero();
+    // The end of the wait is the reward time plus two hours; both steps saturate for far dates.
+    const engine::json::Instant rechargedAt = SaturatingAdd(*LasteastReviveDate, std::chrono::hours(2));
+    return SaturatingDifference(rechargedAt, engine::Services::WallClock()->UtcNow());
+}
+
+bool User::IsCarnivorousLeague() const
+{
+    return engine::Enum<League>::ToUnderlying(league) > engine::Enum<League>::ToUnderlying(League::ELEPHANT1);
+}
+
+const SkillData* User::GetActivatedPotentialSkillData() const
+{
+    return GameDB::TableOf(GameDB::skill).Find(activatedPotentialSkillId);
+}
+
+bool User::IsGreaterThanLegaue(int32_t leagueNum) const
+{
+    return engine::Enum<League>::ToUnderlying(league) > leagueNum;
 }
 
 } // namespace Varnholt::Model

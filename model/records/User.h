@@ -2,10 +2,14 @@
 
 #include "engine/json/Record.h"
 #include "model/records/AssetType.h"
+#include "model/records/League.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+class SkillData;
 
 namespace Varnholt::Model
 {
@@ -46,7 +50,7 @@ struct User : UserAsset
     bool soundEffect = false;
     std::string lastword;
     std::string watchword;
-    int32_t league = 0;
+    League league = League::NONE;
     int64_t activeCharacterNum = 0;
     std::string appLanguageCode;
     int32_t leaguePoint = 0;
@@ -62,6 +66,19 @@ struct User : UserAsset
     std::optional<engine::json::Instant> lastFreeBpRouletteDtm;
     int32_t researcherTitleCode = 0;
     int32_t matchingCardCode = 0;
+
+    // "{userNum}_{nickname}": the per-user suffix of stored flags.
+    std::string GetUserNumName() const;
+    bool IsAvailableAd() const { return adViewCount > 0; }
+    int32_t GetRemainAdsViewCount() const { return adViewCount; }
+    // Two hours after the last video reward, less the time since: negative once they have passed;
+    // zero when no reward was ever taken.
+    std::chrono::system_clock::duration AdRechargeTime() const;
+    // A league above ELEPHANT1 (25).
+    bool IsCarnivorousLeague() const;
+    bool IsGreaterThanLegaue(int32_t leagueNum) const;
+    // The skill row of the active potential skill; null without one. Valid within the calling frame.
+    const SkillData* GetActivatedPotentialSkillData() const;
 };
 VH_JSON_RECORD_DERIVED(User, UserAsset, (userNum, "unm"), (receivePushMsg, "rpm"), (newPostArrived, "npa"),
                        (termsAgree, "tag"), (nickname, "nnm"), (tutorialProgress, "tpg"), (bgm, "bgm"),

@@ -50,6 +50,7 @@ async function main() {
   const controls = new Map(); // "METHOD /path" -> handler(req, res, body)
   const servers = [];
   const resetHooks = [];
+  const responders = []; // (req, res, body) -> true when the request was answered
 
   const context = {
     host: HOST,
@@ -61,6 +62,9 @@ async function main() {
     },
     onReset(hook) {
       resetHooks.push(hook);
+    },
+    addResponder(responder) {
+      responders.push(responder);
     },
     announce(label, port) {
       process.stdout.write(`${label} ${port}\n`);
@@ -101,6 +105,14 @@ async function main() {
         if (!res.headersSent) sendJson(res, status, { error: String(e.message || e) });
       }
       return;
+    }
+    // A module's own answers (scripted routes cannot make) come before the route table.
+    for (const responder of responders) {
+      const answered = responder(req, res, body);
+      if (answered) {
+        log.record(req, body, { routeId: null, responder: answered });
+        return;
+      }
     }
     const route = routes.take(req.method, req.url);
     log.record(req, body, { routeId: route ? route.id : null });

@@ -2,4 +2,9 @@
 // Optional parts of the server (a WebSocket endpoint, a raw-TCP mode, the game's own
 // routes). Each is a module exporting { name, install(context) }; install may return a
 // promise and runs before the server reports that it is ready. See server.js for context.
-module.exports = [require('./websocket-endpoint'), require('./raw-tcp'), require('./game-api')];
+module.exports = [
+  require('./websocket-endpoint'),
+  require('./raw-tcp'),
+  require('./game-api'),
+  require('./meta-data'),
+];

@@ -1,0 +1,23 @@
+#include "data/GameDB.h"
+
+#include "data/tables/BattleDB.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/CollectionDB.h"
+#include "data/tables/IlvennePassDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/PerkDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/SkillDB.h"
+
+void GameDB::Clear()
+{
+    battle.reset();
+    item.reset();
+    character.reset();
+    product.reset();
+    skill.reset();
+    ilvennePass.reset();
+    perk.reset();
+    collection.reset();
+    isSpeedMode = false;
+}

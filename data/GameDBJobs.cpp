@@ -1,0 +1,21 @@
+#include "data/GameDBJobs.h"
+
+#include "data/GameDBLoader.h"
+#include "data/tables/IlvennePassDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/PerkDB.h"
+#include "data/tables/SkillDB.h"
+
+std::span<const GameDBJob> GameDBJobs()
+{
+    // The server tables in their loading order; the tables of later parts of the game join at
+    // their places (battle, character, monster, field and league follow item; product, quest
+    // follow; attendanceEvent to sns after skill; radarMinMax, collection and tutorial last).
+    static const GameDBJob jobs[] = {
+        TableJob<ItemDB>("item", &GameDB::item),
+        TableJob<SkillDB>("skill", &GameDB::skill),
+        TableJob<IlvennePassDB>("ilvennePass", &GameDB::ilvennePass),
+        TableJob<PerkDB>("perk", &GameDB::perk),
+    };
+    return jobs;
+}

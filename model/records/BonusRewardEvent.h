@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/json/Record.h"
+#include "engine/reflect/Enum.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Varnholt::Model
+{
+
+// What a bonus-reward event increases, and where it applies.
+VH_ENUM(BonusRewardEventType, int32_t, NONE = 0, GOLD = 1, GORRINPOINT = 2, CHARACTER_EXP = 3, CREDIT = 4)
+VH_ENUM(BonusRewardEventTarget, int32_t, NONE = 0, NORMAL = 1, RANK = 2, NORMAL_RANK = 3, TEAM = 4, ALL = 11,
+        DAILY_QUEST = 101, WEEKLY_QUEST = 102, ALL_QUEST = 111)
+
+// A running bonus-reward event of the lobby load.
+struct BonusRewardEvent
+{
+    BonusRewardEventType type = BonusRewardEventType::NONE;
+    BonusRewardEventTarget target = BonusRewardEventTarget::NONE;
+    int32_t bonusRate = 0;
+    std::optional<engine::json::Instant> beginDtm;
+    std::optional<engine::json::Instant> endDtm;
+
+    // Expired unless now lies strictly between begin and end; an event without either has expired.
+    bool IsExpired() const;
+    // "BonusEvent/{type}/{target}" (member names) formatted with the rate.
+    std::string GetDesc() const;
+};
+VH_JSON_RECORD(BonusRewardEvent, (type, "ty"), (target, "tg"), (bonusRate, "r"), (beginDtm, "bd"),
+               (endDtm, "ed"))
+
+} // namespace Varnholt::Model

@@ -1,0 +1,99 @@
+#include "model/records/Character.h"
+
+#include "data/GameDB.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/SkillDB.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/text/Format.h"
+#include "engine/text/NumberText.h"
+#include "model/records/Instants.h"
+#include "model/records/TextFormat.h"
+
+#include <chrono>
+
+namespace Varnholt::Model
+{
+
+const CharacterClassData* Character::CharData() const
+{
+    return GameDB::TableOf(GameDB::character).Find(characterClass);
+}
+
+std::shared_ptr<engine::TextureAsset> Character::FullTexture() const
+{
+    return CharacterDB::GetSkinTexture(activeCharacterSkinType, false);
+}
+
+const SkillData* Character::p_potentialData() const
+{
+    return GameDB::TableOf(GameDB::skill).Find(potentialSkillId);
+}
+
+std::optional<engine::json::Instant> Character::GetFinishRevivalUTCTime() const
+{
+    if (!deadTime)
+        return std::nullopt;
+    return SaturatingAdd(*deadTime, std::chrono::minutes(60));
+}
+
+bool CharacterSkin::IsSameChracter(int32_t characterClass_) const
+{
+    const std::string code = engine::Format("{0:D4}", characterSkinType);
+    const std::optional<int32_t> head =
+        engine::ParseDecimalInteger<int32_t>(std::string_view(code).substr(0, 2));
+    return head && *head == characterClass_;
+}
+
+void CharacterRecord::createRecord()
+{
+    createCollectCounts();
+    createRecordCompetions();
+}
+
+void CharacterRecord::createCollectCounts()
+{
+    if (!character)
+        return;
+    std::vector<int32_t>& counts = countList.emplace();
+    counts.push_back(0);
+    if (character->patternCompletion)
+        counts.push_back(character->pattern);
+    if (character->weeknessCompletion)
+        counts.push_back(character->weakness);
+    if (character->likeCompletion)
+        counts.push_back(character->characterLike);
+    if (character->interviewCompletion)
+        counts.push_back(character->interview);
+}
+
+void CharacterRecord::createRecordCompetions()
+{
+    if (!boolList)
+        boolList.emplace();
+    if (!character)
+        return;
+    std::vector<bool>& flags = *boolList;
+    flags.clear();
+    flags.push_back(true);
+    for (const std::optional<bool>& completion : {character->patternCompletion, character->weeknessCompletion,
+                                                  character->likeCompletion, character->interviewCompletion})
+    {
+        if (completion)
+            flags.push_back(*completion);
+    }
+}
+
+std::string CharacterRecord::GetString(int32_t findNum, int32_t factor, const std::string& recordString) const
+{
+    if (findNum <= 0 || !countList || static_cast<size_t>(findNum) >= countList->size())
+        return recordString;
+    const int32_t count = (*countList)[findNum];
+    // The completion list is built with the counts; one built alone (or not at all) counts as not
+    // complete rather than being read past its end.
+    const bool complete = boolList && static_cast<size_t>(findNum) < boolList->size() && (*boolList)[findNum];
+    if (count >= factor && complete)
+        return LocalizationDB::Dynamic("lobby_scenario/record/select_" + std::to_string(findNum));
+    return FormatDataText("CharacterRecord.GetString", "{2}\n({0}/{1})", count, factor, recordString);
+}
+
+} // namespace Varnholt::Model

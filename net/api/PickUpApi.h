@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/json/Record.h"
+#include "model/records/Goods.h"
+#include "model/records/PurchaseMethod.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The grade of a draw reward and its credit.
+struct RouletteGoodsGradeData
+{
+    std::string grade;
+    int32_t credit = 0;
+};
+VH_JSON_RECORD(RouletteGoodsGradeData, (grade, "grd"), (credit, "crd"))
+
+// The pick-up draw events.
+class PickUpApi
+{
+public:
+    // One reward of a pick-up event with its chance.
+    struct PickUpEventGoods
+    {
+        int32_t index = 0;
+        RouletteGoodsGradeData grade;
+        float prob = 0.0f;
+        Varnholt::Model::Goods rewardGoods;
+        VH_JSON_FRIEND_RECORD(PickUpEventGoods, (index, "idx"), (grade, "gra"), (prob, "prb"),
+                              (rewardGoods, "rwd"))
+    };
+
+    // A confirmed pick-up draw event: its prices by currency, period, rewards, and the banner and
+    // large pictures with their hashes.
+    struct PickUpEvent
+    {
+        int32_t eventId = 0;
+        std::vector<Varnholt::Model::PurchaseMethod> purchaseMethod;
+        std::vector<float> price;
+        std::optional<engine::json::Instant> startDtm;
+        std::optional<engine::json::Instant> endDtm;
+        std::vector<PickUpEventGoods> goodsList;
+        std::string bannerImage;
+        std::string bannerImageHash;
+        std::string bigSizeImage;
+        std::string bigSizeImageHash;
+
+        // Running while now is before the end; an event without an end is not running.
+        bool IsProgress() const;
+
+        VH_JSON_FRIEND_RECORD(PickUpEvent, (eventId, "eid"), (purchaseMethod, "pmtd"), (price, "pri"),
+                              (startDtm, "bdtm"), (endDtm, "edtm"), (goodsList, "gl"), (bannerImage, "baimg"),
+                              (bannerImageHash, "baihs"), (bigSizeImage, "bigimg"),
+                              (bigSizeImageHash, "bigihs"))
+    };
+
+    // The player's rewarded steps of one pick-up event.
+    struct UserPickUpEvent
+    {
+        int32_t eventId = 0;
+        std::vector<int32_t> rewardedIndexList;
+        VH_JSON_FRIEND_RECORD(UserPickUpEvent, (eventId, "eid"), (rewardedIndexList, "rlst"))
+    };
+};

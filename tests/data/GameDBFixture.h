@@ -1,0 +1,178 @@
+#pragma once
+
+#include "core/TessFileHandler.h"
+#include "data/GameDB.h"
+#include "data/GameDBLoader.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/platform/FakeServices.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/IApiErrorPresenter.h"
+#include "net/http/HttpRequestFactory.h"
+#include "support/TestCertificates.h"
+#include "support/TestServer.h"
+#include "support/TestWorld.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace gamedb_test
+{
+
+// Records the boxes and scene changes the loader asks for.
+class BoxRecorder final : public ApiErrorPresenter
+{
+public:
+    std::vector<ApiBox> boxes;
+    int startSceneChanges = 0;
+
+    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
+    void ShowLoading(double) override {}
+    void HideLoading() override {}
+    void ChangeToStartScene() override { ++startSceneChanges; }
+
+    // Confirms the last box.
+    void Confirm()
+    {
+        ApiBox box = boxes.back();
+        if (box.handler)
+            box.handler(ApiBoxAnswer::OK);
+    }
+};
+
+// Two loopback game servers: `api` answers the version map on the API base and `meta` the tables
+// on the static-data base, as the live configuration splits them. Fake platform services give
+// the cache a temporary writable folder and plain preferences that outlive a world reset, so a
+// second loader sees what the first one left.
+class GameDBFixture : public engine::EngineFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        vhtest::TestServerOptions tls;
+        tls.tls = true;
+        s_api = new vhtest::TestServer(tls);
+        s_meta = new vhtest::TestServer();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_api;
+        delete s_meta;
+        s_api = s_meta = nullptr;
+    }
+
+    void SetUp() override
+    {
+        Forget();
+        api().Reset();
+        meta().Reset();
+        ASSERT_TRUE(engine::HttpTransport::SetExtraTrustedCaFile(vhtest::TestCertificates::Shared().caFile));
+        LocalizationDB::language = SupportLanguage::English;
+        ApiErrorPresenter::Install(boxes);
+        // The live API base is "https://{host}:10443/api"; a host text that carries the test
+        // server's port and a path segment puts that base on the test server, below the prefix
+        // kApiPrefix. The static-data base is the second server.
+        ApiHostSettings hosts;
+        hosts.liveHost = "localhost:" + std::to_string(api().tlsPort()) + "/v";
+        hosts.metaBase = meta().baseUrl() + "/meta";
+        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
+    }
+    void TearDown() override
+    {
+        EngineFixture::TearDown();
+        Forget();
+        ApiErrorPresenter::Install(nullptr);
+    }
+
+    static constexpr const char* kApiPrefix = "/v:10443/api";
+    static constexpr const char* kMetaPrefix = "/meta";
+
+    static vhtest::TestServer& api() { return *s_api; }
+    static vhtest::TestServer& meta() { return *s_meta; }
+
+    static std::string FixtureTables() { return std::string(VH_SOURCE_DIR) + "/tests/fixtures/tables"; }
+
+    // The version map on the API server and the fixture tables (plus `extra`) on the meta server.
+    void Serve(const nlohmann::json& versions, const nlohmann::json& extra = nlohmann::json::object())
+    {
+        api().Control("POST", "game/meta", {{"prefix", kApiPrefix}, {"versions", versions}});
+        meta().Control("POST", "game/meta", {{"prefix", kMetaPrefix}, {"tablesDir", FixtureTables()}, {"tables", extra}});
+    }
+    static void Fail(vhtest::TestServer& server, nlohmann::json failure)
+    {
+        server.Control("POST", "game/meta/fail", failure);
+    }
+    static int Held(vhtest::TestServer& server)
+    {
+        return static_cast<int>(server.Control("GET", "game/meta/held").at("held").size());
+    }
+    static void Release(vhtest::TestServer& server, nlohmann::json which = nlohmann::json::object())
+    {
+        server.Control("POST", "game/meta/release", which);
+    }
+    // The paths asked of a server, in order.
+    static std::vector<std::string> Asked(vhtest::TestServer& server)
+    {
+        std::vector<std::string> urls;
+        for (const vhtest::ReceivedRequest& request : server.Requests())
+            urls.push_back(request.url);
+        return urls;
+    }
+
+    // Frames of one virtual frame each until the condition holds; between frames the test waits
+    // a moment of real time for the loopback peers (at most ten real seconds in all).
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+        return true;
+    }
+    // Frames for a little real time, for checks that nothing (more) happens.
+    void PumpFor(std::chrono::milliseconds duration)
+    {
+        const auto end = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < end)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+    }
+
+    static GameDBLoader& Loader() { return *GameDBLoader::Instance(); }
+    std::string CacheFile(const std::string& key) const
+    {
+        return TessFileHandler::GetWritablePath() + "/saved_data_" + key;
+    }
+    std::string Stamp(const std::string& key) const
+    {
+        return services.Preferences().GetString("MetaVersion/" + key);
+    }
+
+    engine::ScopedFakeServices services{3};
+    std::shared_ptr<BoxRecorder> boxes = std::make_shared<BoxRecorder>();
+
+private:
+    static void Forget()
+    {
+        GameDB::Clear();
+        Morwick::Http::HttpRequestFactory::ResetForTests();
+        ApiConstants::ResetForTests();
+        engine::HttpTransport::ClosePooledConnections();
+    }
+
+    static inline vhtest::TestServer* s_api = nullptr;
+    static inline vhtest::TestServer* s_meta = nullptr;
+};
+
+} // namespace gamedb_test

@@ -1,0 +1,382 @@
+#include "GameDBFixture.h"
+
+#include "data/tables/IlvennePassDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/PerkDB.h"
+#include "data/tables/SkillDB.h"
+#include "engine/platform/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ranges>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace gamedb_test;
+
+const nlohmann::json kVersions = {{"item", 11}, {"skill", 12}, {"ilvennePass", 13}, {"perk", 4294967295u}};
+
+class GameDBLoaderTest : public GameDBFixture
+{
+protected:
+    // Loads and runs until the loader is done or has stopped with a box.
+    bool LoadToEnd()
+    {
+        (void)Loader().Load();
+        return PumpUntil([this] { return Loader().isInitialized || !boxes->boxes.empty(); });
+    }
+    static size_t Count(const std::vector<std::string>& urls, const std::string& url)
+    {
+        return static_cast<size_t>(std::count(urls.begin(), urls.end(), url));
+    }
+    static std::string TableUrl(const std::string& key) { return std::string(kMetaPrefix) + "/metaData/" + key + "/"; }
+    static std::string VersionUrl() { return std::string(kApiPrefix) + "/metaData/hash/"; }
+
+    // A fresh world and loader over the same folder and preferences (a second start of the app).
+    void Restart()
+    {
+        world.Reset();
+        GameDB::Clear();
+        api().Control("POST", "reset");
+        meta().Control("POST", "reset");
+    }
+};
+
+TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
+{
+    Serve(kVersions);
+    // Hold every table so that all jobs are outstanding at once.
+    for (const char* key : {"item", "skill", "ilvennePass", "perk"})
+        Fail(meta(), {{"route", key}, {"hold", true}});
+
+    (void)Loader().Load();
+    EXPECT_FALSE(Loader().isInitialized);
+    ASSERT_TRUE(PumpUntil([] { return Held(meta()) == 4; }));
+    EXPECT_EQ(Loader().concurrentJob, 4);
+    EXPECT_FLOAT_EQ(Loader().Progress(), 0.0f);
+
+    std::vector<float> progress;
+    Release(meta());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (progress.empty() || progress.back() != Loader().Progress())
+                progress.push_back(Loader().Progress());
+            return Loader().isInitialized;
+        }));
+    for (float value : progress)
+        EXPECT_FLOAT_EQ(value * 4, std::round(value * 4)) << "progress moves in steps of a quarter";
+    EXPECT_FLOAT_EQ(Loader().Progress(), 1.0f);
+
+    const std::vector<std::string> asked = Asked(meta());
+    for (const char* key : {"item", "skill", "ilvennePass", "perk"})
+    {
+        EXPECT_EQ(Count(asked, TableUrl(key)), 1u) << key;
+        EXPECT_TRUE(engine::Files::Exists(CacheFile(key))) << key;
+    }
+    EXPECT_EQ(Asked(api()), std::vector<std::string>{VersionUrl()});
+    EXPECT_EQ(Stamp("item"), "11");
+    EXPECT_EQ(Stamp("perk"), "4294967295");
+    ASSERT_TRUE(GameDB::item);
+    EXPECT_EQ(GameDB::item->Find(11101).code, 11101);
+    ASSERT_TRUE(GameDB::skill);
+    EXPECT_NE(GameDB::skill->Find(2501), nullptr);
+    ASSERT_TRUE(GameDB::perk);
+    EXPECT_EQ(GameDB::perk->GetPerkDatas().size(), 2u);
+    ASSERT_TRUE(GameDB::ilvennePass);
+    EXPECT_TRUE(GameDB::ilvennePass->IsSkinWithTicket(1204));
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(GameDBLoaderTest, AtMostFiveJobsAreOutstandingAndOneStartsPerFrame)
+{
+    nlohmann::json versions;
+    nlohmann::json tables;
+    std::vector<GameDBJob> jobs;
+    static std::shared_ptr<const PerkDB> slots[8];
+    for (int i = 0; i < 8; ++i)
+    {
+        static std::string keys[8];
+        keys[i] = "perk" + std::to_string(i);
+        versions[keys[i]] = i + 1;
+        tables[keys[i]] = {{"perkData", nlohmann::json::array({{{"rid", i}, {"pcg", 10000}, {"plv", 1}}})}};
+        jobs.push_back(TableJob<PerkDB>(keys[i], &slots[i]));
+    }
+    Serve(versions, tables);
+    for (const std::string& key : versions.items() | std::views::transform([](const auto& item) { return item.key(); }))
+        Fail(meta(), {{"route", key}, {"hold", true}});
+
+    (void)Loader().Load(jobs);
+    ASSERT_TRUE(PumpUntil([] { return Loader().concurrentJob == 1; }));
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        const int before = Loader().concurrentJob;
+        Step();
+        EXPECT_LE(Loader().concurrentJob, before + 1) << "one job starts per frame";
+    }
+    ASSERT_TRUE(PumpUntil([] { return Held(meta()) == 5; }));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Held(meta()), 5);
+    EXPECT_EQ(Loader().concurrentJob, 5);
+    EXPECT_EQ(Loader().jobQueue.size(), 3u);
+
+    // Two answers free two places: the next two jobs start, the last one still waits.
+    Release(meta(), {{"count", 2}});
+    ASSERT_TRUE(PumpUntil([] { return Held(meta()) == 5 && Loader().jobQueue.size() == 1u; }));
+    EXPECT_EQ(Loader().concurrentJob, 5);
+    Release(meta());
+    ASSERT_TRUE(PumpUntil([] { return Loader().jobQueue.empty() && Held(meta()) == 1; }));
+    Release(meta());
+    ASSERT_TRUE(PumpUntil([] { return Loader().isInitialized; }));
+    for (const auto& slot : slots)
+        EXPECT_TRUE(slot);
+}
+
+TEST_F(GameDBLoaderTest, WarmStartAsksOnlyForTheVersions)
+{
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+
+    Restart();
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+    EXPECT_TRUE(Asked(meta()).empty());
+    EXPECT_EQ(Asked(api()), std::vector<std::string>{VersionUrl()});
+    ASSERT_TRUE(GameDB::item);
+    EXPECT_EQ(GameDB::item->Find(11101).GetMaterial1(MapType::TARSK), 11000) << "built from the cached copy";
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(GameDBLoaderTest, AChangedStampFetchesOnlyThatTable)
+{
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+
+    Restart();
+    nlohmann::json versions = kVersions;
+    versions["skill"] = 99;
+    Serve(versions);
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+    EXPECT_EQ(Asked(meta()), std::vector<std::string>{TableUrl("skill")});
+    EXPECT_EQ(Stamp("skill"), "99");
+    EXPECT_EQ(Stamp("item"), "11");
+}
+
+TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox)
+{
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+
+    // item: deleted; skill: cut in the middle; perk: one byte altered; ilvennePass: text that is
+    // not JSON once decrypted.
+    std::filesystem::remove(CacheFile("item"));
+    auto skill = engine::Files::Read(CacheFile("skill"));
+    ASSERT_TRUE(skill.HasValue());
+    ASSERT_TRUE(engine::Files::Write(CacheFile("skill"), skill.Value().substr(0, skill.Value().size() / 2)).HasValue());
+    auto perk = engine::Files::Read(CacheFile("perk"));
+    ASSERT_TRUE(perk.HasValue());
+    std::string altered = perk.Value();
+    altered[altered.size() - 20] = static_cast<char>(altered[altered.size() - 20] ^ 0x5A);
+    ASSERT_TRUE(engine::Files::Write(CacheFile("perk"), altered).HasValue());
+    ASSERT_TRUE(TessFileHandler::WriteEncryptFile(CacheFile("ilvennePass"), "{\"ilvennePass\": [").HasValue());
+
+    Restart();
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+    EXPECT_TRUE(boxes->boxes.empty());
+    const std::vector<std::string> asked = Asked(meta());
+    for (const char* key : {"item", "skill", "perk", "ilvennePass"})
+        EXPECT_EQ(Count(asked, TableUrl(key)), 1u) << key;
+    ASSERT_TRUE(GameDB::perk);
+    EXPECT_NE(GameDB::perk->GetPerkData(30000), nullptr);
+}
+
+TEST_F(GameDBLoaderTest, AKeyMissingFromTheMapStopsTheLoadWithOneBox)
+{
+    nlohmann::json versions = kVersions;
+    versions.erase("skill");
+    versions.erase("perk");
+    Serve(versions);
+    ASSERT_TRUE(LoadToEnd());
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_FALSE(Loader().isInitialized);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << "two failing jobs, one box";
+    EXPECT_EQ(boxes->boxes[0].message, "데이터를 불러오지 못했습니다.\\n네트워크 상태를 확인해주세요.");
+    EXPECT_EQ(boxes->boxes[0].title, "알림");
+    EXPECT_EQ(boxes->boxes[0].kind, ApiBoxKind::ERROR_OK);
+    EXPECT_TRUE(logs->Contains("[GameDB] Failed to find newest version: skill"));
+
+    // Confirming starts the load again, from the version request.
+    Serve(kVersions);
+    boxes->Confirm();
+    ASSERT_TRUE(PumpUntil([] { return Loader().isInitialized; }));
+    EXPECT_EQ(Count(Asked(api()), VersionUrl()), 2u);
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+}
+
+TEST_F(GameDBLoaderTest, AFailedDownloadShowsTheBoxAndLeavesNoStamp)
+{
+    Serve(kVersions);
+    Fail(meta(), {{"route", "skill"}, {"status", 500}});
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "알림");
+    EXPECT_EQ(Stamp("skill"), "");
+    EXPECT_FALSE(engine::Files::Exists(CacheFile("skill")));
+
+    boxes->Confirm();
+    ASSERT_TRUE(PumpUntil([] { return Loader().isInitialized; }));
+    EXPECT_EQ(Stamp("skill"), "12");
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+}
+
+TEST_F(GameDBLoaderTest, AClosedConnectionFailsTheJob)
+{
+    Serve(kVersions);
+    Fail(meta(), {{"route", "perk"}, {"close", true}, {"times", 0}});
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_FALSE(Loader().isInitialized);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].title, "알림");
+}
+
+TEST_F(GameDBLoaderTest, AFailedVersionRequestShowsTheConnectionBox)
+{
+    Serve(kVersions);
+    Fail(api(), {{"route", "hash"}, {"status", 503}});
+    (void)Loader().Load();
+    ASSERT_TRUE(PumpUntil([this] { return !boxes->boxes.empty(); }));
+    PumpFor(std::chrono::milliseconds(100));
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].message, "연결에 실패하였습니다\\n인터넷 상태를 확인하고\\n다시 시도해 주세요");
+    EXPECT_EQ(boxes->boxes[0].title, "초기화 실패");
+    EXPECT_FALSE(Loader().isInitialized);
+    EXPECT_TRUE(Asked(meta()).empty());
+
+    boxes->Confirm();
+    EXPECT_EQ(boxes->startSceneChanges, 1);
+}
+
+TEST_F(GameDBLoaderTest, AFailingCacheWriteStillBuildsTheTableButKeepsNoStamp)
+{
+    // A folder in the cache file's place makes the write fail.
+    std::filesystem::create_directories(CacheFile("item") + "/blocked");
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+    ASSERT_TRUE(GameDB::item);
+    EXPECT_EQ(GameDB::item->Find(11000).code, 11000);
+    EXPECT_EQ(Stamp("item"), "");
+    EXPECT_EQ(Stamp("skill"), "12");
+    EXPECT_TRUE(logs->Contains("[GameDB] Save File Exception"));
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(GameDBLoaderTest, ALateAnswerOfAStoppedLoadChangesNothing)
+{
+    Serve(kVersions);
+    Fail(meta(), {{"route", "item"}, {"hold", true}, {"times", 0}});
+    (void)Loader().Load();
+    ASSERT_TRUE(PumpUntil([] { return Held(meta()) == 1 && Loader().concurrentJob == 1 && Loader().jobQueue.empty(); }));
+
+    // A restart while the first run's download is held: the new run holds its own.
+    (void)Loader().Load();
+    ASSERT_TRUE(PumpUntil([] { return Held(meta()) == 2 && Loader().jobQueue.empty(); }));
+    const float toDo = Loader().toDoCompleteCount;
+    const int running = Loader().concurrentJob;
+
+    Release(meta(), {{"count", 1}});
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(Loader().toDoCompleteCount, toDo);
+    EXPECT_EQ(Loader().concurrentJob, running);
+    EXPECT_FALSE(GameDB::item);
+    EXPECT_EQ(Stamp("item"), "");
+    EXPECT_FALSE(engine::Files::Exists(CacheFile("item")));
+    EXPECT_TRUE(logs->Contains("answer of a stopped load ignored"));
+
+    Release(meta());
+    ASSERT_TRUE(PumpUntil([] { return Loader().isInitialized; }));
+    EXPECT_TRUE(GameDB::item);
+    EXPECT_EQ(Stamp("item"), "11");
+}
+
+TEST_F(GameDBLoaderTest, ACodeTheCentralHandlingTakesLeavesTheJobOpen)
+{
+    Serve(kVersions);
+    // SESSION_EXPIRED: the central handling shows its own box and calls nobody back.
+    Fail(meta(), {{"route", "perk"}, {"cod", 9061}, {"msg", "expired"}});
+    (void)Loader().Load();
+    ASSERT_TRUE(PumpUntil([this] { return !boxes->boxes.empty(); }));
+    PumpFor(std::chrono::milliseconds(150));
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].message, "서버와 세션이 만료");
+    EXPECT_FALSE(Loader().isInitialized);
+    EXPECT_EQ(Loader().concurrentJob, 1);
+    EXPECT_FLOAT_EQ(Loader().toDoCompleteCount, 1.0f);
+}
+
+} // namespace
+
+namespace
+{
+
+using namespace gamedb_test;
+
+class GameDBCacheFileTest : public GameDBFixture
+{
+protected:
+    bool LoadToEnd()
+    {
+        (void)Loader().Load();
+        return PumpUntil([this] { return Loader().isInitialized || !boxes->boxes.empty(); });
+    }
+};
+
+TEST_F(GameDBCacheFileTest, TheFileHoldsTheModelWrittenBackAndAnEmptyAnswerIsATable)
+{
+    // Members the model does not keep are dropped; a table answer without results is an empty
+    // model, saved and built like any other.
+    const nlohmann::json item = {{"items", nlohmann::json::array({{{"cod", 7}, {"junk", 1}}})},
+                                 {"itemCombination", nlohmann::json::array()},
+                                 {"itemOptionColor", nlohmann::json::array()},
+                                 {"unknownList", nlohmann::json::array({1, 2})}};
+    Serve(kVersions, {{"item", item}, {"perk", nullptr}});
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+
+    auto text = TessFileHandler::ReadEncryptFile(CacheFile("item"));
+    ASSERT_TRUE(text.HasValue());
+    EXPECT_EQ(text.Value().find("junk"), std::string::npos);
+    EXPECT_EQ(text.Value().find("unknownList"), std::string::npos);
+    EXPECT_NE(text.Value().find("\"cod\":7"), std::string::npos);
+
+    ASSERT_TRUE(GameDB::perk);
+    EXPECT_TRUE(GameDB::perk->data_list.empty());
+    EXPECT_EQ(Stamp("perk"), "4294967295");
+    EXPECT_TRUE(engine::Files::Exists(CacheFile("perk")));
+    EXPECT_TRUE(logs->Contains("[RequestDelegate] result empty"));
+}
+
+TEST_F(GameDBCacheFileTest, AStampInAnotherFormCountsAsOutOfDate)
+{
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    // The same number written with a leading zero is not the text the cache stores.
+    services.Preferences().SetString("MetaVersion/item", "011");
+    world.Reset();
+    GameDB::Clear();
+    meta().Control("POST", "reset");
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_TRUE(Loader().isInitialized);
+    EXPECT_EQ(Asked(meta()), std::vector<std::string>{std::string(kMetaPrefix) + "/metaData/item/"});
+    EXPECT_EQ(Stamp("item"), "11");
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// Feeds arbitrary text to the record reader, the first byte choosing the record. A record that
+// reads must write back to text that reads again into the same text (the written form is stable),
+// and its derived queries must answer without fault however hostile the values.
+#include "engine/json/Record.h"
+#include "engine/log/Log.h"
+#include "model/records/AccountRecords.h"
+#include "model/records/AttendanceEventRecord.h"
+#include "model/records/BattleHistory.h"
+#include "model/records/BonusRewardEvent.h"
+#include "model/records/Character.h"
+#include "model/records/EnemyInfomation.h"
+#include "model/records/FieldCharacter.h"
+#include "model/records/Goods.h"
+#include "model/records/MiniLeague.h"
+#include "model/records/NavPreset.h"
+#include "model/records/Notice.h"
+#include "model/records/RequestInformation.h"
+#include "model/records/TaskSummary.h"
+#include "model/records/UpdateInfoSet.h"
+#include "model/records/UpgradeLeagueInfo.h"
+#include "model/records/User.h"
+#include "model/records/VotePhase.h"
+#include "net/api/PerkApi.h"
+#include "net/api/PickUpApi.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+using namespace Varnholt::Model;
+
+namespace
+{
+
+void Query(Goods& goods)
+{
+    (void)goods.goodsType();
+    (void)goods.subType();
+    (void)goods.GetIntSubType();
+    (void)goods.GetAmount();
+    (void)goods.GetName();
+    (void)goods.GetSpriteName();
+    (void)goods.GetSpriteAtlasType();
+    (void)Goods::CopyOf(goods);
+}
+
+void Query(InvenGoods& goods)
+{
+    Query(static_cast<Goods&>(goods));
+    (void)goods.IsShowedInInven();
+    (void)goods.GetAmountText();
+    (void)goods.isExpired();
+}
+
+void Query(User& user)
+{
+    (void)user.AdRechargeTime();
+    (void)user.IsCarnivorousLeague();
+}
+
+void Query(Character& character)
+{
+    (void)character.GetFinishRevivalUTCTime();
+    CharacterRecord record;
+    record.character = character;
+    record.createRecord();
+    for (int32_t chapter = -1; chapter < 6; ++chapter)
+        (void)record.GetString(chapter, 3, "label");
+}
+
+void Query(CharacterSkin& skin)
+{
+    (void)skin.IsSameChracter(skin.characterClass);
+}
+
+void Query(UserPotentialSkill& skill)
+{
+    skill.SetExpiredTime();
+}
+
+void Query(BattleHistory& history)
+{
+    QeE_WEAPON_TYPE type{};
+    float familiarity = 0;
+    history.GetTopFamiliarity(type, familiarity);
+    (void)history.GetBattleTagInfo();
+    (void)history.isWin();
+}
+
+void Query(BattleRecordDetail& detail)
+{
+    (void)detail.GetWinPercent();
+    (void)detail.GetKillPerGameValue();
+    (void)detail.GetAveragePlayTime();
+    (void)detail.GetMaysteryRank();
+}
+
+void Query(FieldItem& item)
+{
+    (void)item.GetFieldCompleteName();
+    (void)item.GetFieldActivePoint();
+    (void)item.GetItemCode();
+    (void)item.DeepCopy();
+}
+
+void Query(Equipments& equipments)
+{
+    (void)equipments.GetProjectileQuantity();
+    (void)equipments.LoadableProjectileQuantity();
+    (void)equipments.UseSilencer(Equipments::kSilencer);
+    for (const FieldItem* item : equipments.GetAllItems())
+        (void)item->GetFieldActivePoint();
+}
+
+void Query(Inventory& bag)
+{
+    for (const FieldItem& item : bag.FieldItems)
+        (void)bag.IsAddableItem(item);
+    (void)bag.GetProjectileQuantity(QeE_WEAPON_TYPE::BOW);
+    (void)bag.GetSynthesizableItems(nullptr);
+}
+
+void Query(FieldCharacter& character)
+{
+    (void)character.GetTopFamiliarityType();
+    (void)character.GetAlignedFamiliarity(QeE_WEAPON_TYPE::BLADE_STAB);
+    character.SetFamilarityValue(character.myWeaponType, character.CharacterOffence);
+    if (character.inventory)
+        Query(*character.inventory);
+    if (character.equipments)
+        Query(*character.equipments);
+}
+
+void Query(SkillStatus& status)
+{
+    (void)status.remainDuration();
+    (void)status.remainCoolTime();
+}
+
+template <typename T> void Query(T&) {}
+
+template <typename T> void RoundTrip(std::string_view text)
+{
+    auto read = engine::json::ReadText<T>(text);
+    if (!read)
+        return;
+    const std::string written = engine::json::WriteText(read.Value());
+    auto again = engine::json::ReadText<T>(written);
+    if (!again || engine::json::WriteText(again.Value()) != written)
+        std::abort();
+    Query(read.Value());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool quiet = []
+    {
+        engine::Logger::SetSink(nullptr);
+        return true;
+    }();
+    (void)quiet;
+    if (size == 0)
+        return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] % 24)
+    {
+    case 0:
+        RoundTrip<Goods>(text);
+        break;
+    case 1:
+        RoundTrip<InvenGoods>(text);
+        break;
+    case 2:
+        RoundTrip<User>(text);
+        break;
+    case 3:
+        RoundTrip<Character>(text);
+        break;
+    case 4:
+        RoundTrip<CharacterSkin>(text);
+        break;
+    case 5:
+        RoundTrip<UserPotentialSkill>(text);
+        break;
+    case 6:
+        RoundTrip<UserRecord>(text);
+        break;
+    case 7:
+        RoundTrip<FriendInformation>(text);
+        break;
+    case 8:
+        RoundTrip<BattleHistory>(text);
+        break;
+    case 9:
+        RoundTrip<BattleRecordDetail>(text);
+        break;
+    case 10:
+        RoundTrip<FieldItem>(text);
+        break;
+    case 11:
+        RoundTrip<Equipments>(text);
+        break;
+    case 12:
+        RoundTrip<Inventory>(text);
+        break;
+    case 13:
+        RoundTrip<FieldCharacter>(text);
+        break;
+    case 14:
+        RoundTrip<SkillStatus>(text);
+        break;
+    case 15:
+        RoundTrip<EnemyInfomation>(text);
+        break;
+    case 16:
+        RoundTrip<Spectator::UpdateInfoSet>(text);
+        break;
+    case 17:
+        RoundTrip<MiniLeague>(text);
+        break;
+    case 18:
+        RoundTrip<NavPresetGroup>(text);
+        break;
+    case 19:
+        RoundTrip<RequestInformation>(text);
+        break;
+    case 20:
+        RoundTrip<PickUpApi::PickUpEvent>(text);
+        break;
+    case 21:
+        RoundTrip<PerkApi::PerkPreset>(text);
+        break;
+    case 22:
+        RoundTrip<VotePhase>(text);
+        break;
+    default:
+        RoundTrip<FieldCharacterStatus>(text);
+        break;
+    }
+    return 0;
+}
