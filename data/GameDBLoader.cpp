@@ -57,7 +57,7 @@ void GameDBLoader::HandleException(const engine::Error& error)
         if (self)
             (void)self->Load(self->_jobs);
     };
-    ApiErrorPresenter::Current().ShowBox(std::move(box));
+    IApiErrorPresenter::Current().ShowBox(std::move(box));
 }
 
 engine::Routine GameDBLoader::LoadRoutine()

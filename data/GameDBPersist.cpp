@@ -98,6 +98,6 @@ void GameDBPersist::OnVersionAnswer(const std::optional<RequestDelegateError>& e
     box.message = LocalizationDB::Dynamic(kInitFailMessage);
     box.title = LocalizationDB::Dynamic(kInitFailTitle);
     box.kind = ApiBoxKind::ERROR_OK;
-    box.handler = [](ApiBoxAnswer) { ApiErrorPresenter::Current().ChangeToStartScene(); };
-    ApiErrorPresenter::Current().ShowBox(std::move(box));
+    box.handler = [](ApiBoxAnswer) { IApiErrorPresenter::Current().ChangeToStartScene(); };
+    IApiErrorPresenter::Current().ShowBox(std::move(box));
 }

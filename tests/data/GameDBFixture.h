@@ -25,7 +25,7 @@ namespace gamedb_test
 {
 
 // Records the boxes and scene changes the loader asks for.
-class BoxRecorder final : public ApiErrorPresenter
+class BoxRecorder final : public IApiErrorPresenter
 {
 public:
     std::vector<ApiBox> boxes;
@@ -35,6 +35,31 @@ public:
     void ShowLoading(double) override {}
     void HideLoading() override {}
     void ChangeToStartScene() override { ++startSceneChanges; }
+
+    // Nothing else of the presenter is reached by the loader.
+    bool IsSceneLoaded(QeE_GAMESCENE_TYPE) const override { return false; }
+    int32_t CurrentScreen() const override { return 0; }
+    void RestartStartScreen() override {}
+    void StartScreenRejoin() override {}
+    void QuitApplication() override {}
+    void QuitNow() override {}
+    void OpenStorePage() override {}
+    void OpenCommunityPage() override {}
+    void OpenPartnerSupportForm() override {}
+    void OpenShop(ApiShopRoute) override {}
+    void ClosePassOfferPopup() override {}
+    void ShowAvatarRoomShortage(std::string, std::string, std::string, std::function<void()>,
+                                std::function<void()>) override
+    {
+    }
+    void StopBgm() override {}
+    void DestroyMatchSocket() override {}
+    void RejoinStartedMatch(const std::string&, const std::string&, bool) override {}
+    void JoinMatchedRoom(const std::string&, int64_t, const std::string&, const std::string&,
+                         const std::string&) override
+    {
+    }
+    void RefreshPromotions() override {}
 
     // Confirms the last box.
     void Confirm()
@@ -73,7 +98,7 @@ protected:
         meta().Reset();
         ASSERT_TRUE(engine::HttpTransport::SetExtraTrustedCaFile(vhtest::TestCertificates::Shared().caFile));
         LocalizationDB::language = SupportLanguage::English;
-        ApiErrorPresenter::Install(boxes);
+        IApiErrorPresenter::Install(boxes);
         // The live API base is "https://{host}:10443/api"; a host text that carries the test
         // server's port and a path segment puts that base on the test server, below the prefix
         // kApiPrefix. The static-data base is the second server.
@@ -86,7 +111,7 @@ protected:
     {
         EngineFixture::TearDown();
         Forget();
-        ApiErrorPresenter::Install(nullptr);
+        IApiErrorPresenter::Install(nullptr);
     }
 
     static constexpr const char* kApiPrefix = "/v:10443/api";

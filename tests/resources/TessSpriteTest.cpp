@@ -8,8 +8,11 @@
 namespace
 {
 
+// An atlas object whose sprites the tests never draw: only its handle matters.
 class SpriteTestAtlas final : public engine::Component, public IAtlas
 {
+public:
+    std::shared_ptr<const engine::ui::UIAtlas> Atlas() const override { return nullptr; }
 };
 
 class TessSpriteTest : public ResourceFixture
