@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -48,9 +49,26 @@ std::string WithByteOrderMark(std::string_view text)
     return bytes;
 }
 
+// The derivation runs a thousand digest rounds, a tenth of what reading a large table costs, and
+// its answer changes only with the key setting: it is kept for the key string it was made from.
 engine::Result<engine::crypto::KeyAndIv> CurrentKeys()
 {
-    return TessFileHandler::DeriveKeyAndIv(LocalStoreKeys::Current().fileKey);
+    static std::mutex lock;
+    static std::string derivedFor;
+    static std::optional<engine::crypto::KeyAndIv> derived;
+    const std::string& keyString = LocalStoreKeys::Current().fileKey;
+    std::lock_guard guard(lock);
+    if (!derived || derivedFor != keyString)
+    {
+        engine::Result<engine::crypto::KeyAndIv> keys = TessFileHandler::DeriveKeyAndIv(keyString);
+        if (!keys)
+        {
+            return keys;
+        }
+        derived = keys.Value();
+        derivedFor = keyString;
+    }
+    return *derived;
 }
 
 using engine::crypto::kAesBlockSize;

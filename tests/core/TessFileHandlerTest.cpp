@@ -192,6 +192,38 @@ TEST_F(TessFileHandlerTest, EncryptedFilesOfOtherShapesReadThroughTheGeneralDeco
     EXPECT_EQ(TessFileHandler::ReadEncryptFile(path).Value(), "a\xEF\xBF\xBD" + std::string(30, 'b'));
 }
 
+// Long files take the in-place read; a broken byte anywhere in them, the padded last block
+// included, reads as the general decoding would make it.
+TEST_F(TessFileHandlerTest, ABrokenByteAnywhereInALongFileReadsAsOneReplacement)
+{
+    const std::string path = PathOf("saved_data_long");
+    auto keys = TessFileHandler::DeriveKeyAndIv("qornitvel$%^");
+    ASSERT_TRUE(keys);
+    const std::string syllable = "\xED\x95\x9C"; // three bytes
+    std::string korean;
+    while (korean.size() < 200 * 1024)
+        korean += syllable;
+    const size_t offsets[] = {0, 1, 64 * 1024 - 4, 64 * 1024 + 2, korean.size() - 5, korean.size() - 1};
+    for (size_t offset : offsets)
+    {
+        SCOPED_TRACE(offset);
+        std::string text = korean;
+        ASSERT_TRUE(TessFileHandler::WriteEncryptFile(path, text));
+        EXPECT_EQ(TessFileHandler::ReadEncryptFile(path).Value(), text);
+
+        std::string broken = korean;
+        broken[offset] = '\xFF';
+        auto cipher = engine::crypto::Aes256CbcEncrypt(keys->key, keys->iv,
+                                                       engine::crypto::AsBytes("\xEF\xBB\xBF" + broken));
+        ASSERT_TRUE(cipher);
+        ASSERT_TRUE(engine::Files::Write(path, engine::crypto::ToText(*cipher)));
+        auto read = TessFileHandler::ReadEncryptFile(path);
+        ASSERT_TRUE(read) << read.ErrorMessage();
+        EXPECT_EQ(*read, engine::SanitizeUtf8(broken));
+        EXPECT_NE(*read, broken);
+    }
+}
+
 TEST_F(TessFileHandlerTest, ALongFileWithDamagedPaddingIsAnError)
 {
     const std::string path = PathOf("saved_data_damaged");
