@@ -129,6 +129,28 @@ bool MatchFrom(std::string_view name, std::string_view pattern)
     return p == pattern.size();
 }
 
+// Reads into `data` until `size` bytes are there or the file ends, riding out interrupted reads.
+// Answers how many bytes were read.
+Result<size_t> ReadUntilFullOrEnd(int fd, const fs::path& path, void* data, size_t size)
+{
+    auto* bytes = static_cast<char*>(data);
+    size_t length = 0;
+    while (length < size)
+    {
+        const ssize_t got = ::read(fd, bytes + length, size - length);
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return Error(SystemError("cannot read", path, errno));
+        }
+        if (got == 0)
+            break;
+        length += static_cast<size_t>(got);
+    }
+    return length;
+}
+
 // Reads a whole file into storage that `room(size, keep)` provides: room for `size` bytes whose
 // first `keep` bytes are what was read so far. The first room is the file's size and one byte
 // more, so a file read whole takes one read and one more that sees its end, each straight into
@@ -153,16 +175,12 @@ template <typename Room> Result<size_t> ReadWhole(const fs::path& path, Room roo
             capacity *= 2;
             data = room(capacity, length);
         }
-        ssize_t got = ::read(fd.Get(), data + length, capacity - length);
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return Error(SystemError("cannot read", path, errno));
-        }
-        if (got == 0)
+        Result<size_t> got = ReadUntilFullOrEnd(fd.Get(), path, data + length, capacity - length);
+        if (!got)
+            return got.GetError();
+        length += got.Value();
+        if (length < capacity)
             break;
-        length += static_cast<size_t>(got);
     }
     return length;
 }
@@ -212,21 +230,7 @@ Result<size_t> FileReader::Read(std::span<uint8_t> buffer)
 {
     if (_fd < 0)
         return Error(SystemError("cannot read", _path, EBADF));
-    size_t length = 0;
-    while (length < buffer.size())
-    {
-        const ssize_t got = ::read(_fd, buffer.data() + length, buffer.size() - length);
-        if (got < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return Error(SystemError("cannot read", _path, errno));
-        }
-        if (got == 0)
-            break;
-        length += static_cast<size_t>(got);
-    }
-    return length;
+    return ReadUntilFullOrEnd(_fd, _path, buffer.data(), buffer.size());
 }
 
 Result<std::string> Files::Read(const fs::path& path)
