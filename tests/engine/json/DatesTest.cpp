@@ -1,3 +1,4 @@
+#include "support/ScopedZone.h"
 #include "engine/json/Dates.h"
 
 #include <cstdlib>
@@ -10,37 +11,7 @@ using engine::json::FromEpochMilliseconds;
 using engine::json::Instant;
 using engine::json::ParseDateText;
 
-namespace
-{
-
-// Pins the process's zone for the test and restores it after.
-class ScopedZone
-{
-public:
-    explicit ScopedZone(const char* zone)
-    {
-        const char* previous = std::getenv("TZ");
-        _had = previous != nullptr;
-        if (_had)
-            _previous = previous;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedZone()
-    {
-        if (_had)
-            setenv("TZ", _previous.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool _had = false;
-    std::string _previous;
-};
-
-} // namespace
+using vhtest::ScopedZone;
 
 TEST(DateText, ParsesTheAcceptedFormsToInstants)
 {

@@ -1,3 +1,4 @@
+#include "support/ScopedZone.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
@@ -187,39 +188,7 @@ TEST(TaskSummary, Names)
     EXPECT_EQ(summary.GetTaskNameStartTerm(), ActTypeExtension::GetName(ActType::TUTORIAL) + " Chapter 3");
 }
 
-namespace
-{
-
-// Pins the process's zone (and the fake clock's) for the test and restores it after.
-class ScopedZone
-{
-public:
-    explicit ScopedZone(const char* zone)
-    {
-        const char* previous = std::getenv("TZ");
-        _had = previous != nullptr;
-        if (_had)
-            _previous = previous;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedZone()
-    {
-        if (_had)
-            setenv("TZ", _previous.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ScopedZone(const ScopedZone&) = delete;
-    ScopedZone& operator=(const ScopedZone&) = delete;
-
-private:
-    bool _had = false;
-    std::string _previous;
-};
-
-} // namespace
+using vhtest::ScopedZone;
 
 TEST(LobbyRecords, WireDatesAreTheSameMomentInEveryZone)
 {
