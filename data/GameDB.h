@@ -5,8 +5,10 @@
 class BattleDB;
 class CharacterDB;
 class CollectionDB;
+class FieldTypeDB;
 class IlvennePassDB;
 class ItemDB;
+class MonsterDB;
 class PerkDB;
 class ProductDB;
 class SkillDB;
@@ -25,6 +27,8 @@ public:
     static inline std::shared_ptr<const BattleDB> battle;
     static inline std::shared_ptr<const ItemDB> item;
     static inline std::shared_ptr<const CharacterDB> character;
+    static inline std::shared_ptr<const MonsterDB> monster;
+    static inline std::shared_ptr<const FieldTypeDB> fieldType;
     static inline std::shared_ptr<const ProductDB> product;
     static inline std::shared_ptr<const SkillDB> skill;
     static inline std::shared_ptr<const IlvennePassDB> ilvennePass;
