@@ -6,7 +6,9 @@
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
 #include "model/TextRows.h"
+#include "model/records/FightInfo.h"
 #include "model/records/MatchSeams.h"
+#include "support/ResourceFixture.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -253,6 +255,31 @@ TEST_F(EnemyRecordsTest, TheCharactersEnemyQueriesReadTheFiledRecords)
     EXPECT_EQ(mira.GetEnemyWeaponItemName("Ida"), "주먹");
     EXPECT_EQ(mira.GetEnemySkinType("Nobody"), 0);
     EXPECT_EQ(MatchSeams::Contexts().GetEnemyInfomation("Ola"), Enemies().GetEnemyInfomation("Ola"));
+}
+
+} // namespace
+
+namespace
+{
+
+class EnemyPicturesTest : public ResourceFixture
+{
+};
+
+// Both records show the skin's full picture of the character tables.
+TEST_F(EnemyPicturesTest, TheSkinsFullPicture)
+{
+    auto skin = AddTexture("Char/CharFull_01203.png");
+    auto placeholder = AddTexture("rainbow.png");
+    Register();
+    EnemyInfomation record;
+    record.activeCharacterSkinType = 1203;
+    EXPECT_EQ(record.GetTexture(), skin);
+    FightUnitInfo side;
+    side.charSkinType = 1203;
+    EXPECT_EQ(side.GetSkin(), skin);
+    side.charSkinType = 1204;
+    EXPECT_EQ(side.GetSkin(), placeholder) << "a missing picture";
 }
 
 } // namespace
