@@ -1,5 +1,6 @@
 #include "data/GameDBJobs.h"
 
+#include "data/ConstantsDB.h"
 #include "data/GameDBLoader.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
@@ -14,6 +15,7 @@ std::span<const GameDBJob> GameDBJobs()
     static const GameDBJob jobs[] = {
         TableJob<ItemDB>("item", &GameDB::item),
         TableJob<SkillDB>("skill", &GameDB::skill),
+        TableJob<ConstantsDB>("constants", &GameDB::constants),
         TableJob<IlvennePassDB>("ilvennePass", &GameDB::ilvennePass),
         TableJob<PerkDB>("perk", &GameDB::perk),
     };

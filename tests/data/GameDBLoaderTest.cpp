@@ -1,5 +1,6 @@
 #include "GameDBFixture.h"
 
+#include "data/ConstantsDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/PerkDB.h"
@@ -16,7 +17,24 @@ namespace
 
 using namespace gamedb_test;
 
-const nlohmann::json kVersions = {{"item", 11}, {"skill", 12}, {"ilvennePass", 13}, {"perk", 4294967295u}};
+// A stamp for every job of GameDBJobs, one table per line; the fixture folder has each payload.
+// clang-format off
+const nlohmann::json kVersions = {
+    {"item", 11},
+    {"skill", 12},
+    {"constants", 14},
+    {"ilvennePass", 13},
+    {"perk", 4294967295u},
+};
+// clang-format on
+
+std::vector<std::string> KeysOf(const nlohmann::json& versions)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : versions.items())
+        keys.push_back(entry.key());
+    return keys;
+}
 
 class GameDBLoaderTest : public GameDBFixture
 {
@@ -46,38 +64,46 @@ protected:
 
 TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
 {
+    const std::vector<std::string> keys = KeysOf(kVersions);
+    for (const GameDBJob& job : GameDBJobs())
+        ASSERT_TRUE(kVersions.contains(std::string(job.key))) << job.key << " needs a stamp and a fixture";
+    ASSERT_EQ(keys.size(), GameDBJobs().size());
+    const auto jobs = static_cast<float>(keys.size());
+    const int outstanding = std::min(static_cast<int>(keys.size()), GameDBLoader::MAX_CONCURRENT_JOB);
+
     Serve(kVersions);
-    // Hold every table so that all jobs are outstanding at once.
-    for (const char* key : {"item", "skill", "ilvennePass", "perk"})
+    // Hold every table so that as many jobs as may run are outstanding at once.
+    for (const std::string& key : keys)
         Fail(meta(), {{"route", key}, {"hold", true}});
 
     (void)Loader().Load();
     EXPECT_FALSE(Loader().isInitialized);
-    ASSERT_TRUE(PumpUntil([] { return Held(meta()) == 4; }));
-    EXPECT_EQ(Loader().concurrentJob, 4);
+    ASSERT_TRUE(PumpUntil([&] { return Held(meta()) == outstanding; }));
+    EXPECT_EQ(Loader().concurrentJob, outstanding);
     EXPECT_FLOAT_EQ(Loader().Progress(), 0.0f);
 
     std::vector<float> progress;
-    Release(meta());
     ASSERT_TRUE(PumpUntil(
         [&]
         {
+            // Answers the held requests as they come, the later jobs' included.
+            Release(meta());
             if (progress.empty() || progress.back() != Loader().Progress())
                 progress.push_back(Loader().Progress());
             return Loader().isInitialized;
         }));
     for (float value : progress)
-        EXPECT_FLOAT_EQ(value * 4, std::round(value * 4)) << "progress moves in steps of a quarter";
+        EXPECT_FLOAT_EQ(value * jobs, std::round(value * jobs)) << "progress moves in steps of one job";
     EXPECT_FLOAT_EQ(Loader().Progress(), 1.0f);
 
     const std::vector<std::string> asked = Asked(meta());
-    for (const char* key : {"item", "skill", "ilvennePass", "perk"})
+    for (const std::string& key : keys)
     {
         EXPECT_EQ(Count(asked, TableUrl(key)), 1u) << key;
         EXPECT_TRUE(engine::Files::Exists(CacheFile(key))) << key;
+        EXPECT_EQ(Stamp(key), std::to_string(kVersions.at(key).get<uint64_t>())) << key;
     }
     EXPECT_EQ(Asked(api()), std::vector<std::string>{VersionUrl()});
-    EXPECT_EQ(Stamp("item"), "11");
     EXPECT_EQ(Stamp("perk"), "4294967295");
     ASSERT_TRUE(GameDB::item);
     EXPECT_EQ(GameDB::item->Find(11101).code, 11101);
@@ -87,6 +113,8 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     EXPECT_EQ(GameDB::perk->GetPerkDatas().size(), 2u);
     ASSERT_TRUE(GameDB::ilvennePass);
     EXPECT_TRUE(GameDB::ilvennePass->IsSkinWithTicket(1204));
+    ASSERT_TRUE(GameDB::constants);
+    EXPECT_EQ(GameDB::constants->FREE_GRP_ROULETTE_HOURS, 12);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
@@ -148,6 +176,8 @@ TEST_F(GameDBLoaderTest, WarmStartAsksOnlyForTheVersions)
     EXPECT_EQ(Asked(api()), std::vector<std::string>{VersionUrl()});
     ASSERT_TRUE(GameDB::item);
     EXPECT_EQ(GameDB::item->Find(11101).GetMaterial1(MapType::TARSK), 11000) << "built from the cached copy";
+    ASSERT_TRUE(GameDB::constants);
+    EXPECT_EQ(GameDB::constants->FREE_GRP_ROULETTE_HOURS, 12);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
