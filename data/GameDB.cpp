@@ -4,8 +4,10 @@
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CollectionDB.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/SkillDB.h"
@@ -15,6 +17,8 @@ void GameDB::Clear()
     battle.reset();
     item.reset();
     character.reset();
+    monster.reset();
+    fieldType.reset();
     product.reset();
     skill.reset();
     constants.reset();

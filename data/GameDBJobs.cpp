@@ -2,8 +2,10 @@
 
 #include "data/ConstantsDB.h"
 #include "data/GameDBLoader.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 
@@ -14,6 +16,8 @@ std::span<const GameDBJob> GameDBJobs()
     // follow; attendanceEvent to sns after skill; radarMinMax, collection and tutorial last).
     static const GameDBJob jobs[] = {
         TableJob<ItemDB>("item", &GameDB::item),
+        TableJob<MonsterDB>("monster", &GameDB::monster),
+        TableJob<FieldTypeDB>("field", &GameDB::fieldType),
         TableJob<SkillDB>("skill", &GameDB::skill),
         TableJob<ConstantsDB>("constants", &GameDB::constants),
         TableJob<IlvennePassDB>("ilvennePass", &GameDB::ilvennePass),
