@@ -1,5 +1,6 @@
 #include "data/GameDB.h"
 
+#include "data/ConstantsDB.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CollectionDB.h"
@@ -20,6 +21,7 @@ void GameDB::Clear()
     fieldType.reset();
     product.reset();
     skill.reset();
+    constants.reset();
     ilvennePass.reset();
     perk.reset();
     collection.reset();

@@ -5,6 +5,7 @@
 class BattleDB;
 class CharacterDB;
 class CollectionDB;
+class ConstantsDB;
 class FieldTypeDB;
 class IlvennePassDB;
 class ItemDB;
@@ -31,6 +32,7 @@ public:
     static inline std::shared_ptr<const FieldTypeDB> fieldType;
     static inline std::shared_ptr<const ProductDB> product;
     static inline std::shared_ptr<const SkillDB> skill;
+    static inline std::shared_ptr<const ConstantsDB> constants;
     static inline std::shared_ptr<const IlvennePassDB> ilvennePass;
     static inline std::shared_ptr<const PerkDB> perk;
     static inline std::shared_ptr<const CollectionDB> collection;

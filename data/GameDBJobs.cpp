@@ -1,5 +1,6 @@
 #include "data/GameDBJobs.h"
 
+#include "data/ConstantsDB.h"
 #include "data/GameDBLoader.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
@@ -18,6 +19,7 @@ std::span<const GameDBJob> GameDBJobs()
         TableJob<MonsterDB>("monster", &GameDB::monster),
         TableJob<FieldTypeDB>("field", &GameDB::fieldType),
         TableJob<SkillDB>("skill", &GameDB::skill),
+        TableJob<ConstantsDB>("constants", &GameDB::constants),
         TableJob<IlvennePassDB>("ilvennePass", &GameDB::ilvennePass),
         TableJob<PerkDB>("perk", &GameDB::perk),
     };

@@ -1,5 +1,6 @@
 #include "GameDBFixture.h"
 
+#include "data/ConstantsDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
@@ -116,6 +117,8 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     EXPECT_TRUE(GameDB::ilvennePass->IsSkinWithTicket(1204));
     ASSERT_TRUE(GameDB::monster);
     EXPECT_EQ(GameDB::monster->FindClass(7).size(), 2u);
+    ASSERT_TRUE(GameDB::constants);
+    EXPECT_EQ(GameDB::constants->FREE_GRP_ROULETTE_HOURS, 12);
     ASSERT_TRUE(GameDB::fieldType);
     EXPECT_EQ(GameDB::fieldType->FindPlacedItemData(MapType::TARSK, 52001)->Count(), 2);
     EXPECT_TRUE(boxes->boxes.empty());
@@ -179,6 +182,8 @@ TEST_F(GameDBLoaderTest, WarmStartAsksOnlyForTheVersions)
     EXPECT_EQ(Asked(api()), std::vector<std::string>{VersionUrl()});
     ASSERT_TRUE(GameDB::item);
     EXPECT_EQ(GameDB::item->Find(11101).GetMaterial1(MapType::TARSK), 11000) << "built from the cached copy";
+    ASSERT_TRUE(GameDB::constants);
+    EXPECT_EQ(GameDB::constants->FREE_GRP_ROULETTE_HOURS, 12);
     ASSERT_TRUE(GameDB::fieldType);
     EXPECT_EQ(GameDB::fieldType->GetRestrcitFieldDuration(PlayMode::TEAM, 2), 180);
     ASSERT_TRUE(GameDB::monster);
