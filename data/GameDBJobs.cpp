@@ -1,8 +1,11 @@
 #include "data/GameDBJobs.h"
 
+#include "data/ConstantsDB.h"
 #include "data/GameDBLoader.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 
@@ -13,7 +16,10 @@ std::span<const GameDBJob> GameDBJobs()
     // follow; attendanceEvent to sns after skill; radarMinMax, collection and tutorial last).
     static const GameDBJob jobs[] = {
         TableJob<ItemDB>("item", &GameDB::item),
+        TableJob<MonsterDB>("monster", &GameDB::monster),
+        TableJob<FieldTypeDB>("field", &GameDB::fieldType),
         TableJob<SkillDB>("skill", &GameDB::skill),
+        TableJob<ConstantsDB>("constants", &GameDB::constants),
         TableJob<IlvennePassDB>("ilvennePass", &GameDB::ilvennePass),
         TableJob<PerkDB>("perk", &GameDB::perk),
     };
