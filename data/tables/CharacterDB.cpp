@@ -5,6 +5,7 @@
 #include "data/XmlTable.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
@@ -227,8 +228,7 @@ std::string CharacterDairy::GetObjectString() const
         return &item == &GameTable::EmptyRow<ItemData>() ? std::string() : item.GetItemName();
     }
     case RecordTargetType::MONSTER:
-        // Animal names join with the monster table.
-        return std::string();
+        return GameDB::TableOf(GameDB::monster).GetName(objectData);
     default:
         return std::string();
     }

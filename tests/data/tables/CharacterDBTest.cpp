@@ -4,6 +4,7 @@
 #include "data/GameDB.h"
 #include "data/XmlTable.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
@@ -403,14 +404,22 @@ TEST_F(CharacterDBTest, DiarySentencesNameTheirItemAndAnimal)
                           {"lobby_scenario/record/select_0", "Chose {0}"},
                           {"Character/Code/001", "A-01"},
                           {"약점과 트라우마", "Weakness"},
-                          {"행동 패턴", "Pattern"}}};
+                          {"행동 패턴", "Pattern"},
+                          {"Concept/Monster_Name/BEAR", "곰"}}};
     auto items = engine::json::ReadText<ItemDB::Model>(R"({"items": [{"cod": 11101}]})");
     ASSERT_TRUE(items.HasValue());
     GameDB::item = std::make_shared<const ItemDB>(std::move(items.Value()));
+    auto animals =
+        engine::json::ReadText<MonsterDB::Model>(R"({"monsters": [{"cod": 2, "mtp": 1, "msc": 7}]})");
+    ASSERT_TRUE(animals.HasValue());
+    GameDB::monster = std::make_shared<const MonsterDB>(std::move(animals.Value()));
     const CharacterDB& table = Install();
     const CharacterDiaryData& diary = table.characterDairy[0];
 
     EXPECT_EQ(diary.characterDiaries[0].GetRecordString(), "Chose A-01");
+    EXPECT_EQ(diary.characterDiaries[1].GetObjectString(), "곰");
+    EXPECT_EQ(diary.characterDiaries[1].GetRecordString(), "곰을 3번 사냥하기")
+        << "the particle fits the name";
     EXPECT_EQ(diary.characterDiaries[2].GetObjectString(), "Spiked Glove");
     EXPECT_EQ(diary.characterDiaries[2].GetRecordString(), "Make Spiked Glove x2");
     EXPECT_EQ(diary.characterDiaries[3].GetObjectString(), "") << "a user goal names no object";
@@ -419,6 +428,9 @@ TEST_F(CharacterDBTest, DiarySentencesNameTheirItemAndAnimal)
     CharacterDairy unknownItem = diary.characterDiaries[2];
     unknownItem.objectData = 55555;
     EXPECT_EQ(unknownItem.GetObjectString(), "");
+    CharacterDairy unknownAnimal = diary.characterDiaries[1];
+    unknownAnimal.objectData = 3;
+    EXPECT_EQ(unknownAnimal.GetObjectString(), "");
     CharacterDairy unknownClass = diary.characterDiaries[0];
     unknownClass.characterClass = 4;
     EXPECT_EQ(unknownClass.GetRecordString(), "");
