@@ -9,6 +9,7 @@
 #include "model/TextRows.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace
@@ -125,6 +126,14 @@ TEST_F(BattleDBTest, LevelUpPercentMeasuresTowardTheSameWeaponsNextGrade)
     high.familiarityExp = 500.0f;
     EXPECT_EQ(MasteryRankExtension::GetLevelUpPercent(high, 600.0f), 0.0f);
     EXPECT_EQ(MasteryRankExtension::GetLevelUpPercent(CharacterMasteryRankData{}, 10.0f), 0.0f);
+    // A missing next rank is no threshold of 0, even below a negative one; the largest grade
+    // number has no next grade at all.
+    CharacterMasteryRankData outside = gunE;
+    outside.familiarityExp = -50.0f;
+    outside.grade = G::D;
+    EXPECT_EQ(MasteryRankExtension::GetLevelUpPercent(outside, 0.0f), 0.0f);
+    outside.grade = static_cast<G>(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(MasteryRankExtension::GetLevelUpPercent(outside, 0.0f), 0.0f);
     const CharacterMasteryRankData copy = gunE;
     GameDB::Clear();
     EXPECT_EQ(MasteryRankExtension::GetLevelUpPercent(copy, 200.0f), 0.0f) << "no battle table loaded";
