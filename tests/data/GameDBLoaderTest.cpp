@@ -1,6 +1,8 @@
 #include "GameDBFixture.h"
 
 #include "data/ConstantsDB.h"
+#include "data/tables/BattleDB.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
@@ -61,7 +63,7 @@ protected:
     // A fresh world and loader over the same folder and preferences (a second start of the app).
     void Restart()
     {
-        world.Reset();
+        ResetWorld();
         GameDB::Clear();
         api().Control("POST", "reset");
         meta().Control("POST", "reset");
@@ -121,6 +123,11 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     EXPECT_EQ(GameDB::constants->FREE_GRP_ROULETTE_HOURS, 12);
     ASSERT_TRUE(GameDB::fieldType);
     EXPECT_EQ(GameDB::fieldType->FindPlacedItemData(MapType::TARSK, 52001)->Count(), 2);
+    ASSERT_TRUE(GameDB::battle);
+    EXPECT_EQ(GameDB::battle->GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE::GUN, 300.0f).masteryId, 503);
+    ASSERT_TRUE(GameDB::character);
+    EXPECT_EQ(GameDB::character->Find(9)->defaultSkinCode, 901);
+    EXPECT_EQ(GameDB::character->GetCharacterDefaultSkinList().size(), 47u) << "the skins of the XML asset";
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
@@ -189,6 +196,12 @@ TEST_F(GameDBLoaderTest, WarmStartAsksOnlyForTheVersions)
     ASSERT_TRUE(GameDB::monster);
     ASSERT_NE(GameDB::monster->Find(1, MapType::TARSK), nullptr);
     EXPECT_EQ(GameDB::monster->Find(1, MapType::TARSK)->appearFieldTypes, (std::vector<int32_t>{1, 3}));
+    ASSERT_TRUE(GameDB::battle);
+    EXPECT_EQ(GameDB::battle->GetStanceData(2).itemFindRate, 0.1f);
+    ASSERT_TRUE(GameDB::character);
+    ASSERT_NE(GameDB::character->FindDiaryData(1), nullptr);
+    EXPECT_EQ(GameDB::character->FindDiaryData(1)->characterDiaries.size(), 3u);
+    EXPECT_NE(GameDB::character->FindSkinData(4702), nullptr);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
@@ -410,7 +423,7 @@ TEST_F(GameDBCacheFileTest, AStampInAnotherFormCountsAsOutOfDate)
     ASSERT_TRUE(LoadToEnd());
     // The same number written with a leading zero is not the text the cache stores.
     services.Preferences().SetString("MetaVersion/item", "011");
-    world.Reset();
+    ResetWorld();
     GameDB::Clear();
     meta().Control("POST", "reset");
     Serve(kVersions);
