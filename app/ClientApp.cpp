@@ -18,6 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
 #include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
@@ -158,6 +159,8 @@ void BootClient(const ClientOptions& options)
 
     QeResourceManager& resources = QeResourceManager::Instance();
     resources.Init();
+    // The download queue lives for the run, beside the resources it fetches lists for.
+    QeDownloadManager::Create();
     const std::string assets = engine::Services::Folders()->StreamingAssetsPath();
     std::error_code error;
     if (std::filesystem::is_directory(assets, error))

@@ -1,10 +1,13 @@
 #include "data/GameDB.h"
 
+#include "data/ConstantsDB.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CollectionDB.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/SkillDB.h"
@@ -14,8 +17,11 @@ void GameDB::Clear()
     battle.reset();
     item.reset();
     character.reset();
+    monster.reset();
+    fieldType.reset();
     product.reset();
     skill.reset();
+    constants.reset();
     ilvennePass.reset();
     perk.reset();
     collection.reset();

@@ -5,8 +5,11 @@
 class BattleDB;
 class CharacterDB;
 class CollectionDB;
+class ConstantsDB;
+class FieldTypeDB;
 class IlvennePassDB;
 class ItemDB;
+class MonsterDB;
 class PerkDB;
 class ProductDB;
 class SkillDB;
@@ -25,8 +28,11 @@ public:
     static inline std::shared_ptr<const BattleDB> battle;
     static inline std::shared_ptr<const ItemDB> item;
     static inline std::shared_ptr<const CharacterDB> character;
+    static inline std::shared_ptr<const MonsterDB> monster;
+    static inline std::shared_ptr<const FieldTypeDB> fieldType;
     static inline std::shared_ptr<const ProductDB> product;
     static inline std::shared_ptr<const SkillDB> skill;
+    static inline std::shared_ptr<const ConstantsDB> constants;
     static inline std::shared_ptr<const IlvennePassDB> ilvennePass;
     static inline std::shared_ptr<const PerkDB> perk;
     static inline std::shared_ptr<const CollectionDB> collection;

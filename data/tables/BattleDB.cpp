@@ -20,10 +20,12 @@ const CharacterMasteryRankData& BattleDB::GetMasteryRankData(int32_t masteryId) 
     return GameTable::EmptyRow<CharacterMasteryRankData>();
 }
 
-const CharacterMasteryRankData& BattleDB::GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE, VeteranGrade grade) const
+const CharacterMasteryRankData& BattleDB::GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE weaponType,
+                                                                         VeteranGrade grade) const
 {
-    if (const CharacterMasteryRankData* row = GameTable::FindFirst(
-            battleData.masteryRanks, [grade](const CharacterMasteryRankData& r) { return r.grade == grade; }))
+    if (const CharacterMasteryRankData* row =
+            GameTable::FindFirst(battleData.masteryRanks, [weaponType, grade](const CharacterMasteryRankData& r)
+                                 { return r.weaponType == weaponType && r.grade == grade; }))
         return *row;
     QeLogger::LogError("[BattleDB.GetMasteryRankDataByWeaponType] Fail to find VeteranGrade: {0}",
                        engine::Enum<VeteranGrade>::Name(grade));

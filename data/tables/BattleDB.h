@@ -1,27 +1,18 @@
 #pragma once
 
+#include "data/tables/CharacterSideRecords.h"
 #include "engine/json/Record.h"
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
 #include <vector>
 
-// One rank of weapon familiarity: the familiarity a weapon type needs for a grade.
-class CharacterMasteryRankData
-{
-public:
-    int32_t masteryId = 0;
-    QeE_WEAPON_TYPE weaponType = QeE_WEAPON_TYPE::NONE;
-    VeteranGrade grade = VeteranGrade::NONE;
-    float familiarityExp = 0;
-};
-VH_JSON_RECORD(CharacterMasteryRankData, (masteryId, "mid"), (weaponType, "wpt"), (grade, "grd"),
-               (familiarityExp, "fex"))
-
-// One stance and what it changes.
+// One stance and what it changes. A default-built row (every member 0) is what the battle table
+// answers for a stance it does not have.
 class CharacterStanceData
 {
 public:
+    // A CharacterStance number (1 battle, 2 avoid), kept as the table sends it.
     int32_t stanceType = 0;
     float offenceRate = 0;
     float deffenceRate = 0;
@@ -35,19 +26,20 @@ VH_JSON_RECORD(CharacterStanceData, (stanceType, "sst"), (offenceRate, "ofr"), (
 struct BattleData
 {
     std::vector<CharacterStanceData> stances;
-    // The ranks of one weapon type are expected in ascending familiarity.
+    // One rank per weapon type and grade; the ranks of one weapon type are expected in ascending
+    // familiarity (the familiarity lookup takes the last one reached).
     std::vector<CharacterMasteryRankData> masteryRanks;
 };
 VH_JSON_RECORD(BattleData, (stances, "sts"), (masteryRanks, "mts"))
 
-// The battle rules table ("battle"): stances and weapon-mastery ranks. Every lookup answers a
-// missing row with a fresh all-zero row and an error line, never null.
-//
-// Its load job joins the loader with the rest of the battle rules; until then GameDB::battle holds
-// nothing and TableOf answers this table without rows.
+// The battle rules table ("battle"): the stances and the weapon-mastery ranks, held in
+// GameDB::battle and replaced whole by the next load. Every lookup scans in payload order and
+// answers a missing row with a fresh all-zero row (grade NONE) and an error line, never null, so
+// a mastery display always has figures to show.
 class BattleDB
 {
 public:
+    // The payload: one object "battleData", not a list.
     struct Model
     {
         BattleData battleData;
@@ -59,14 +51,16 @@ public:
     BattleDB() = default;
     explicit BattleDB(Model model) : battleData(std::move(model.battleData)) {}
 
+    // The first stance row of that type.
     const CharacterStanceData& GetStanceData(int32_t stanceType) const;
+    // The first rank of that id.
     const CharacterMasteryRankData& GetMasteryRankData(int32_t masteryId) const;
-    // The first rank of the grade, whatever its weapon type (callers only read its familiarity
-    // threshold and grade, which the ranks of one grade share).
+    // The first rank of that weapon type and grade. Both must match: a progress bar reads the
+    // threshold of its own weapon's next grade, and the weapon types' thresholds differ.
     const CharacterMasteryRankData& GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE weaponType,
                                                                    VeteranGrade grade) const;
-    // Among the weapon type's ranks whose familiarityExp is not above the familiarity, the last
-    // in table order.
+    // The rank reached with that familiarity: among the weapon type's ranks whose familiarityExp
+    // is not above it, the last in table order.
     const CharacterMasteryRankData& GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE weaponType,
                                                                    float familiarity) const;
 };

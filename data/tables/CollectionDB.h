@@ -1,20 +1,10 @@
 #pragma once
 
+#include "data/tables/CharacterSideRecords.h"
 #include "engine/json/Record.h"
 
 #include <cstdint>
 #include <vector>
-
-// One skin collection: the skins that complete it.
-//
-// First form: its reward goods join with the lobby tables.
-class SkinCollectionData
-{
-public:
-    int32_t code = 0;
-    std::vector<int32_t> characterSkinTypes;
-};
-VH_JSON_RECORD(SkinCollectionData, (code, "cod"), (characterSkinTypes, "csts"))
 
 // The skin collections ("collection"). First form: no load job fills GameDB::collection yet, so
 // readers meet the table without rows (TableOf).

@@ -651,26 +651,6 @@ const PerkData* FieldCharacterStatus::GetSecondAchievementPerkData() const
     return PerkAt(perkIdList, 2);
 }
 
-std::string EnemyInfomation::GetPotentialSprite() const
-{
-    return PotentialSprite(potentialCode);
-}
-
-const PerkData* EnemyInfomation::GetPerkData() const
-{
-    return PerkAt(perkIdList, 0);
-}
-
-const PerkData* EnemyInfomation::GetFirstAchievementPerkData() const
-{
-    return PerkAt(perkIdList, 1);
-}
-
-const PerkData* EnemyInfomation::GetSecondAchievementPerkData() const
-{
-    return PerkAt(perkIdList, 2);
-}
-
 // ---- FieldCharacter ----
 
 QeE_WEAPON_TYPE FieldCharacter::GetEquipedWeaponType() const
@@ -795,10 +775,7 @@ int32_t FieldCharacter::GetEnemySkinType(std::string_view nickname) const
 int32_t FieldCharacter::GetEnemyWeaponItem(std::string_view nickname) const
 {
     const EnemyInfomation* enemy = MatchSeams::Contexts().GetEnemyInfomation(nickname);
-    if (enemy == nullptr || !enemy->equipments)
-        return 0;
-    const FieldItem* weapon = enemy->equipments->GetEquipItem(kWeaponSlot);
-    return weapon != nullptr ? weapon->item : 0;
+    return enemy != nullptr ? enemy->GetWeaponItem() : 0;
 }
 
 std::string FieldCharacter::GetEnemyWeaponItemName(std::string_view nickname) const

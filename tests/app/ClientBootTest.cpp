@@ -6,6 +6,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
 #include "support/TestWorld.h"
 #include "ui/screens/ApiErrorPresenter.h"
@@ -91,6 +92,9 @@ TEST_F(ClientBootTest, EachSceneLoadsInTurnWithItsRootWhileTheResourceObjectStay
     Step();
     engine::Ref<engine::SceneObject> resourceObject = QeResourceManager::Instance().BackendObject();
     ASSERT_TRUE(resourceObject);
+    // The download queue made at boot serves every scene as well.
+    engine::Ref<QeDownloadManager> downloads = QeDownloadManager::Instance();
+    ASSERT_TRUE(downloads);
 
     for (const auto& entry : engine::Enum<QeE_GAMESCENE_TYPE>::Entries())
     {
@@ -106,6 +110,7 @@ TEST_F(ClientBootTest, EachSceneLoadsInTurnWithItsRootWhileTheResourceObjectStay
         ASSERT_NE(root, nullptr) << entry.name;
         EXPECT_TRUE(previous.Get() == nullptr || previous.Get() == root) << entry.name;
         EXPECT_TRUE(resourceObject);
+        EXPECT_TRUE(downloads) << entry.name;
     }
     EXPECT_FALSE(world.World().QuitRequested());
 }

@@ -4,17 +4,21 @@
 #include "data/GameDB.h"
 #include "data/GameDBLoader.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/assets/MemoryAssetSource.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/platform/FakeServices.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
+#include "resources/QeResourceManager.h"
 #include "support/TestCertificates.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -106,12 +110,41 @@ protected:
         hosts.liveHost = "localhost:" + std::to_string(api().tlsPort()) + "/v";
         hosts.metaBase = meta().baseUrl() + "/meta";
         ApiConstants::Configure(hosts, [] { return std::string("KR"); });
+        RegisterTableAssets();
     }
     void TearDown() override
     {
         EngineFixture::TearDown();
         Forget();
         IApiErrorPresenter::Install(nullptr);
+        QeResourceManager::ResetInstanceForTests();
+    }
+
+    // The XML assets the tables read while they are built (the built-in ones of the repository's
+    // "assets/Tables", here in a memory bundle of their own, as the asset bundles would carry
+    // them), registered with a fresh resource manager; `leaveOut` names one to leave out.
+    void RegisterTableAssets(std::string_view leaveOut = {})
+    {
+        QeResourceManager::ResetInstanceForTests();
+        QeResourceManager::Instance().Init();
+        tableAssets = std::make_shared<engine::MemoryAssetSource>("tables");
+        for (const char* name : {"CharacterSkinData.xml", "CharacterGradeData.xml"})
+        {
+            if (name == leaveOut)
+                continue;
+            const std::string path = std::string(VH_SOURCE_DIR) + "/assets/Tables/" + name;
+            std::ifstream file(path, std::ios::binary);
+            ASSERT_TRUE(file) << path;
+            tableAssets->AddText(name, std::string(std::istreambuf_iterator<char>(file), {}));
+        }
+        QeResourceManager::Instance().AddBundle(tableAssets);
+    }
+    // A fresh world (the resource manager's back end goes with the old one) with the table assets
+    // registered again.
+    void ResetWorld()
+    {
+        world.Reset();
+        RegisterTableAssets();
     }
 
     static constexpr const char* kApiPrefix = "/v:10443/api";
@@ -186,6 +219,7 @@ protected:
 
     engine::ScopedFakeServices services{3};
     std::shared_ptr<BoxRecorder> boxes = std::make_shared<BoxRecorder>();
+    std::shared_ptr<engine::MemoryAssetSource> tableAssets;
 
 private:
     static void Forget()

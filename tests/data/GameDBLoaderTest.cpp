@@ -1,7 +1,12 @@
 #include "GameDBFixture.h"
 
+#include "data/ConstantsDB.h"
+#include "data/tables/BattleDB.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/platform/Files.h"
@@ -16,7 +21,28 @@ namespace
 
 using namespace gamedb_test;
 
-const nlohmann::json kVersions = {{"item", 11}, {"skill", 12}, {"ilvennePass", 13}, {"perk", 4294967295u}};
+// A stamp for every job of the list, so that a table joining the list needs no change here; the
+// tests below name the stamps of the first four.
+nlohmann::json EveryJobVersion()
+{
+    nlohmann::json versions = {{"item", 11}, {"skill", 12}, {"ilvennePass", 13}, {"perk", 4294967295u}};
+    int stamp = 20;
+    for (const GameDBJob& job : GameDBJobs())
+    {
+        if (!versions.contains(job.key))
+            versions[std::string(job.key)] = stamp++;
+    }
+    return versions;
+}
+const nlohmann::json kVersions = EveryJobVersion();
+
+std::vector<std::string> JobKeys()
+{
+    std::vector<std::string> keys;
+    for (const GameDBJob& job : GameDBJobs())
+        keys.emplace_back(job.key);
+    return keys;
+}
 
 class GameDBLoaderTest : public GameDBFixture
 {
@@ -37,7 +63,7 @@ protected:
     // A fresh world and loader over the same folder and preferences (a second start of the app).
     void Restart()
     {
-        world.Reset();
+        ResetWorld();
         GameDB::Clear();
         api().Control("POST", "reset");
         meta().Control("POST", "reset");
@@ -47,31 +73,35 @@ protected:
 TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
 {
     Serve(kVersions);
-    // Hold every table so that all jobs are outstanding at once.
-    for (const char* key : {"item", "skill", "ilvennePass", "perk"})
+    const std::vector<std::string> keys = JobKeys();
+    const int jobs = static_cast<int>(keys.size());
+    // Hold every table so that the first five jobs are outstanding at once.
+    for (const std::string& key : keys)
         Fail(meta(), {{"route", key}, {"hold", true}});
 
     (void)Loader().Load();
     EXPECT_FALSE(Loader().isInitialized);
-    ASSERT_TRUE(PumpUntil([] { return Held(meta()) == 4; }));
-    EXPECT_EQ(Loader().concurrentJob, 4);
+    const int outstanding = std::min(jobs, GameDBLoader::MAX_CONCURRENT_JOB);
+    ASSERT_TRUE(PumpUntil([outstanding] { return Held(meta()) == outstanding; }));
+    EXPECT_EQ(Loader().concurrentJob, outstanding);
     EXPECT_FLOAT_EQ(Loader().Progress(), 0.0f);
 
     std::vector<float> progress;
-    Release(meta());
     ASSERT_TRUE(PumpUntil(
         [&]
         {
+            // Held requests are answered as they come, so every job is held once.
+            Release(meta());
             if (progress.empty() || progress.back() != Loader().Progress())
                 progress.push_back(Loader().Progress());
             return Loader().isInitialized;
         }));
     for (float value : progress)
-        EXPECT_FLOAT_EQ(value * 4, std::round(value * 4)) << "progress moves in steps of a quarter";
+        EXPECT_NEAR(value * jobs, std::round(value * jobs), 1e-4) << "progress moves in steps of one job";
     EXPECT_FLOAT_EQ(Loader().Progress(), 1.0f);
 
     const std::vector<std::string> asked = Asked(meta());
-    for (const char* key : {"item", "skill", "ilvennePass", "perk"})
+    for (const std::string& key : keys)
     {
         EXPECT_EQ(Count(asked, TableUrl(key)), 1u) << key;
         EXPECT_TRUE(engine::Files::Exists(CacheFile(key))) << key;
@@ -87,6 +117,17 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     EXPECT_EQ(GameDB::perk->GetPerkDatas().size(), 2u);
     ASSERT_TRUE(GameDB::ilvennePass);
     EXPECT_TRUE(GameDB::ilvennePass->IsSkinWithTicket(1204));
+    ASSERT_TRUE(GameDB::monster);
+    EXPECT_EQ(GameDB::monster->FindClass(7).size(), 2u);
+    ASSERT_TRUE(GameDB::constants);
+    EXPECT_EQ(GameDB::constants->FREE_GRP_ROULETTE_HOURS, 12);
+    ASSERT_TRUE(GameDB::fieldType);
+    EXPECT_EQ(GameDB::fieldType->FindPlacedItemData(MapType::TARSK, 52001)->Count(), 2);
+    ASSERT_TRUE(GameDB::battle);
+    EXPECT_EQ(GameDB::battle->GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE::GUN, 300.0f).masteryId, 503);
+    ASSERT_TRUE(GameDB::character);
+    EXPECT_EQ(GameDB::character->Find(9)->defaultSkinCode, 901);
+    EXPECT_EQ(GameDB::character->GetCharacterDefaultSkinList().size(), 47u) << "the skins of the XML asset";
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
@@ -148,6 +189,19 @@ TEST_F(GameDBLoaderTest, WarmStartAsksOnlyForTheVersions)
     EXPECT_EQ(Asked(api()), std::vector<std::string>{VersionUrl()});
     ASSERT_TRUE(GameDB::item);
     EXPECT_EQ(GameDB::item->Find(11101).GetMaterial1(MapType::TARSK), 11000) << "built from the cached copy";
+    ASSERT_TRUE(GameDB::constants);
+    EXPECT_EQ(GameDB::constants->FREE_GRP_ROULETTE_HOURS, 12);
+    ASSERT_TRUE(GameDB::fieldType);
+    EXPECT_EQ(GameDB::fieldType->GetRestrcitFieldDuration(PlayMode::TEAM, 2), 180);
+    ASSERT_TRUE(GameDB::monster);
+    ASSERT_NE(GameDB::monster->Find(1, MapType::TARSK), nullptr);
+    EXPECT_EQ(GameDB::monster->Find(1, MapType::TARSK)->appearFieldTypes, (std::vector<int32_t>{1, 3}));
+    ASSERT_TRUE(GameDB::battle);
+    EXPECT_EQ(GameDB::battle->GetStanceData(2).itemFindRate, 0.1f);
+    ASSERT_TRUE(GameDB::character);
+    ASSERT_NE(GameDB::character->FindDiaryData(1), nullptr);
+    EXPECT_EQ(GameDB::character->FindDiaryData(1)->characterDiaries.size(), 3u);
+    EXPECT_NE(GameDB::character->FindSkinData(4702), nullptr);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
@@ -369,7 +423,7 @@ TEST_F(GameDBCacheFileTest, AStampInAnotherFormCountsAsOutOfDate)
     ASSERT_TRUE(LoadToEnd());
     // The same number written with a leading zero is not the text the cache stores.
     services.Preferences().SetString("MetaVersion/item", "011");
-    world.Reset();
+    ResetWorld();
     GameDB::Clear();
     meta().Control("POST", "reset");
     Serve(kVersions);

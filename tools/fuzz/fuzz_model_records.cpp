@@ -4,12 +4,14 @@
 #include "engine/json/Record.h"
 #include "engine/log/Log.h"
 #include "model/records/AccountRecords.h"
+#include "model/records/ActionResult.h"
 #include "model/records/AttendanceEventRecord.h"
 #include "model/records/BattleHistory.h"
 #include "model/records/BonusRewardEvent.h"
 #include "model/records/Character.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/FieldCharacter.h"
+#include "model/records/FightInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/MiniLeague.h"
 #include "model/records/NavPreset.h"
@@ -137,6 +139,86 @@ void Query(SkillStatus& status)
     (void)status.remainCoolTime();
 }
 
+void Query(FightInfo& fight)
+{
+    (void)fight.GetActionLog();
+    (void)fight.CombatSkillCode();
+    (void)fight.CastSkillCode();
+    (void)fight.weaponDestroyed();
+    (void)fight.woundList();
+    (void)fight.getAttakerWeaponType();
+    for (const FightUnitInfo* side : {fight.attacker(), fight.defender()})
+    {
+        if (side == nullptr)
+            continue;
+        (void)side->GetAddActionLog();
+        (void)side->GetAddDefenceSkillLog();
+        (void)side->isMANLESS_ROBOT();
+        if (side->changedStatList)
+        {
+            for (const ChangedStat& stat : *side->changedStatList)
+                (void)stat.log();
+        }
+    }
+}
+
+void Query(ActionResult& result)
+{
+    (void)result.skillData();
+    (void)result.MyFirstAttck();
+    (void)result.EnemyFirstAttck();
+    (void)result.enemyCast();
+    if (result.fightInfoList)
+    {
+        for (FightInfo& fight : *result.fightInfoList)
+            Query(fight);
+    }
+    if (result.me)
+        Query(*result.me);
+    if (result.enemyInformation)
+    {
+        (void)result.enemyInformation->GetLastTime();
+        (void)result.enemyInformation->GetWeaponItem();
+        (void)result.enemyInformation->GetCircleSpriteName();
+    }
+}
+
+void Query(UseFieldSkillResult& result)
+{
+    Query(static_cast<ActionResult&>(result));
+    (void)result.activeFieldName();
+}
+
+void Query(DamagedByUserAttack& attack)
+{
+    (void)attack.myFightResult();
+    (void)attack.GetEnemyWeaponItemName();
+}
+
+void Query(InformationAllNoti& notice)
+{
+    if (!notice.enemyInfomationList)
+        return;
+    AllEnemyInfomation enemies;
+    for (const EnemyInfomation& record : *notice.enemyInfomationList)
+    {
+        enemies.SetEnemyInfoExceptLastEncount(&record);
+        (void)record.GetLastTime();
+        (void)record.GetWeaponItem();
+        (void)record.GetCircleSpriteName();
+        enemies.SetEnemyDie(record.userNickname);
+        (void)enemies.GetFieldEnemies(record.lastEncounteredFieldType);
+        (void)enemies.GetEnemyInfomation(record.userNumber);
+    }
+    (void)enemies.GetEnemies(true);
+}
+
+void Query(MonsterDebuffResult& result)
+{
+    (void)result.Index();
+    (void)result.isShowEffect();
+}
+
 template <typename T> void Query(T&) {}
 
 template <typename T> void RoundTrip(std::string_view text)
@@ -164,7 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 24)
+    switch (data[0] % 32)
     {
     case 0:
         RoundTrip<Goods>(text);
@@ -235,8 +317,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 22:
         RoundTrip<VotePhase>(text);
         break;
-    default:
+    case 23:
         RoundTrip<FieldCharacterStatus>(text);
+        break;
+    case 24:
+        RoundTrip<FightInfo>(text);
+        break;
+    case 25:
+        RoundTrip<ActionResult>(text);
+        break;
+    case 26:
+        RoundTrip<UseFieldSkillResult>(text);
+        break;
+    case 27:
+        RoundTrip<DamagedByUserAttack>(text);
+        break;
+    case 28:
+        RoundTrip<InformationAllNoti>(text);
+        break;
+    case 29:
+        RoundTrip<MonsterDebuffResult>(text);
+        break;
+    case 30:
+        RoundTrip<ReconResult>(text);
+        break;
+    default:
+        RoundTrip<monsterGenNotice>(text);
         break;
     }
     return 0;

@@ -76,6 +76,10 @@ async function main() {
     const id = routes.add(JSON.parse(body.toString('utf8')));
     sendJson(res, 200, { id });
   });
+  context.addControl('POST', 'content', (req, res, body) => {
+    const ids = routes.addContentFolder(JSON.parse(body.toString('utf8')));
+    sendJson(res, 200, { ids });
+  });
   context.addControl('GET', 'requests', (req, res) => sendJson(res, 200, { requests: log.entries }));
   context.addControl('POST', 'reset', (req, res) => {
     routes.reset();

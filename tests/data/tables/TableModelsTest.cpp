@@ -41,10 +41,14 @@ TEST(TableModels, RoundTripEveryKey)
       "date": ""}]})");
     ExpectRoundTrip<BattleDB::Model>(R"({"battleData": {"sts": [{"sst": 1, "ofr": 0.1, "dfr": -0.1, "fer": 0.2,
       "bfr": 0.3, "ifr": 0.4}], "mts": [{"mid": 7, "wpt": 5, "grd": 13, "fex": 1500.5}]}})");
-    ExpectRoundTrip<CharacterDB::Model>(R"({"characters": [{"cod": 3, "dcs": 1003, "acs": [1003, 1103],
-      "skil": [2501, 2502], "ist": 6, "rmt": [1, 999]}]})");
+    ExpectRoundTrip<CharacterDB::Model>(R"({"characters": [{"cod": 3, "cta": [{"hea": 100, "sta": 80, "mht": 100,
+      "msm": 80, "off": 12, "def": 4, "lvl": 1, "exp": 0, "gfa": 10, "bfa": 55, "tfa": 0, "pfa": 20, "wfa": 0,
+      "lfa": 0, "sfa": 0, "afy": 5, "inch": 8, "incs": 4, "inca": 1.5, "incd": 0.5}], "dcs": 301,
+      "acs": [301, 302], "skil": [2501, 2502], "ist": 6, "rmt": [1, 999]}],
+      "characterDairy": [{"cod": 3, "spc": [{"csc": 3, "d": 1, "dt": 4, "ot": 2, "od": 7, "f": 3}], "siz": 1}]})");
     ExpectRoundTrip<ProductDB::Model>(R"({"potentialSkills": [{"t": "FINDBREAD", "cs": 14001}]})");
-    ExpectRoundTrip<CollectionDB::Model>(R"({"skinCollectionList": [{"cod": 4, "csts": [1003, 1103]}]})");
+    ExpectRoundTrip<CollectionDB::Model>(R"({"skinCollectionList": [{"cod": 4, "csts": [301, 302],
+      "gds": {"c": "1-1", "a": 500, "goodsType": 1, "subType": "1"}}, {"cod": 5, "csts": [], "gds": null}]})");
 }
 
 TEST(TableModels, AValueOfTheWrongKindFailsTheWholeTable)
@@ -87,7 +91,7 @@ TEST(TableModels, FirstFormsAnswerAsForAMissingRow)
     EXPECT_EQ(ranks.GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE::GUN, 300.0f).masteryId, 3);
     EXPECT_EQ(ranks.GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE::GUN, -1.0f).masteryId, 0);
     EXPECT_EQ(ranks.GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE::BOW, 500.0f).masteryId, 0);
-    EXPECT_EQ(ranks.GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE::GUN, VeteranGrade::D).masteryId, 4);
+    EXPECT_EQ(ranks.GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE::BLADE, VeteranGrade::D).masteryId, 4);
 }
 
 } // namespace

@@ -256,7 +256,7 @@ TEST(AccountRecords, RowsFromTheGameTables)
     perks->data_list.push_back(main);
     GameDB::perk = perks;
     auto collections = std::make_shared<CollectionDB>();
-    collections->skinCollectionList.push_back({3, {901, 902}});
+    collections->skinCollectionList.push_back({3, {901, 902}, std::nullopt});
     GameDB::collection = collections;
 
     User user;

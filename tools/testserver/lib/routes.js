@@ -79,6 +79,47 @@ function compileRoute(definition) {
   return route;
 }
 
+// The routes of a content-server folder as the client's download queue reads it:
+//   {base: "/cdn", version: "1.2.3", platform: "Android",
+//    files: {"Android.txt": "text" | {bodyBase64}},
+//    failures: [{file, status = 404, body, times = 1, destroyConnection, stallSeconds}]}
+// The folder is "{base}/{version}/{platform}/" (base is a path, "" for the root); a file is served
+// with status 200 at the folder followed by its name, which may carry a folder of its own. A
+// failure answers its file's next `times` requests first, with its status and the body the server
+// sends with it (an error page), or by a cut connection; `stallSeconds` delays a file or a failure.
+function contentFolderRoutes(definition) {
+  if (definition === null || typeof definition !== 'object') throw new RouteError('content: JSON object expected');
+  if (definition.version === undefined) throw new RouteError('content: version required');
+  const base = definition.base === undefined ? '' : String(definition.base).replace(/\/+$/, '');
+  const platform = definition.platform === undefined ? 'Android' : String(definition.platform);
+  const folder = `${base}/${definition.version}/${platform}/`;
+  const stall = (entry) => (entry.stallSeconds === undefined ? {} : { stallSeconds: entry.stallSeconds });
+  const routes = [];
+  for (const failure of definition.failures ?? []) {
+    if (failure === null || typeof failure !== 'object' || typeof failure.file !== 'string') {
+      throw new RouteError('content: each failure needs a file');
+    }
+    routes.push({
+      method: 'GET',
+      path: folder + failure.file,
+      status: failure.status ?? 404,
+      headers: { 'Content-Type': 'text/plain; charset=utf-8' },
+      body: failure.body ?? '',
+      destroyConnection: Boolean(failure.destroyConnection),
+      times: failure.times ?? 1,
+      ...stall(failure),
+    });
+  }
+  for (const [name, content] of Object.entries(definition.files ?? {})) {
+    const file = content !== null && typeof content === 'object' ? content : { body: content };
+    const route = { method: 'GET', path: folder + name, headers: { 'Content-Type': 'text/plain; charset=utf-8' } };
+    if (file.bodyBase64 !== undefined) route.bodyBase64 = file.bodyBase64;
+    else route.body = file.body === undefined ? '' : String(file.body);
+    routes.push({ ...route, ...stall(file) });
+  }
+  return routes;
+}
+
 class RouteTable {
   constructor() {
     this.routes = [];
@@ -94,6 +135,13 @@ class RouteTable {
 
   reset() {
     this.routes = [];
+  }
+
+  // A content-server folder "{base}/{version}/{platform}/" (see contentFolderRoutes): registers
+  // its failures first and then its files, so each failure answers its `times` requests before
+  // the file is served. Answers the ids in that order.
+  addContentFolder(definition) {
+    return contentFolderRoutes(definition).map((route) => this.add(route));
   }
 
   // Takes one answer from the first matching route with answers left, or undefined.
@@ -117,4 +165,4 @@ class RouteTable {
   }
 }
 
-module.exports = { RouteTable, RouteError, patternBody };
+module.exports = { RouteTable, RouteError, patternBody, contentFolderRoutes };
