@@ -1,6 +1,5 @@
 #include "resources/sound/QeSoundAnnounce.h"
 
-#include "core/QeEnum.h"
 #include "core/QeLogger.h"
 #include "resources/sound/QeAnnounceSettings.h"
 #include "resources/sound/QeSoundManager.h"
@@ -103,14 +102,14 @@ void QeSoundAnnounce::PlayAnnounce(QeE_ANNOUNCE_VOICE_TYPE voiceType, int32_t co
         Queue(std::move(instance), 39, 0);
         return;
     case Voice::alarm_lab:
-        if (QeEnum::IsDefinedInt<QeE_LAB_KEY>(count))
+        if (CheckCount<QeE_LAB_KEY>(count))
         {
             Queue(std::move(instance), 0, count);
             return;
         }
         break;
     case Voice::alarm_megaphone_ban:
-        if (QeEnum::IsDefinedInt<QeE_BAN_KEY>(count))
+        if (CheckCount<QeE_BAN_KEY>(count))
         {
             Queue(std::move(instance), 99, count);
             return;
@@ -120,7 +119,7 @@ void QeSoundAnnounce::PlayAnnounce(QeE_ANNOUNCE_VOICE_TYPE voiceType, int32_t co
         PlayKillAnnounce(std::move(instance), count);
         return;
     case Voice::alarm_survivor:
-        if (QeEnum::IsDefinedInt<QeE_SURVIVOR_KEY>(count))
+        if (CheckCount<QeE_SURVIVOR_KEY>(count))
         {
             Queue(std::move(instance), 20 + count, count);
             return;

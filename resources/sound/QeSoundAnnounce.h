@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QeEnum.h"
 #include "resources/sound/QeAnnounceVoice.h"
 #include "resources/sound/QeSoundBase.h"
 #include "resources/sound/QeSoundEnums.h"
@@ -34,6 +35,8 @@ public:
                                 const std::optional<QeAnnounceVoice>& announceType);
     // The event's user property named by `type`, in seconds; DEFAULT_DURATION when it has none.
     static float GetAnnounceDuration(const QeSoundInstance& instance, int32_t type);
+    // Whether the count is a step of the key enumeration T.
+    template <class T> static bool CheckCount(int32_t count) { return QeEnum::IsDefinedInt<T>(count); }
     // The listed lines, the three slots at once, then the manager's queue (every waiting sound).
     void StopAllSound() override;
 
