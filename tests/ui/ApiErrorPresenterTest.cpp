@@ -4,6 +4,8 @@
 #include "ScreenFrameworkFixture.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UILabel.h"
+#include "resources/sound/QeSoundManager.h"
+#include "support/SoundRig.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"
@@ -89,6 +91,18 @@ TEST_F(ApiErrorPresenterTest, TellsTheCurrentScreenAndTheLoadedScene)
     EXPECT_FALSE(presenter.IsSceneLoaded(QeE_GAMESCENE_TYPE::StartScene));
     UI().ChangeScene(QeE_UI_SCENE::L_Quest);
     EXPECT_EQ(presenter.CurrentScreen(), ToInt(QeE_UI_SCENE::L_Quest));
+}
+
+TEST_F(ApiErrorPresenterTest, StoppingTheBackgroundMusicFadesTheMusicOut)
+{
+    SoundRig sound(world);
+    sound.Engine().AddEvent("event:/AMB/Lobby");
+    sound.Manager().PlayBgm("Lobby_Bgm");
+    ASSERT_EQ(sound.Engine().Playing().size(), 1u);
+    const auto music = sound.Engine().Playing()[0].id;
+    presenter.StopBgm();
+    EXPECT_EQ(sound.Engine().Find(music)->lastStop, engine::sound::StopMode::AllowFadeOut);
+    EXPECT_FALSE(logs->Contains("not wired"));
 }
 
 } // namespace

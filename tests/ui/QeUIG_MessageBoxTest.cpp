@@ -5,7 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-#include "resources/sound/QeSoundManager.h"
+#include "support/SoundRig.h"
 #include "ui/screens/QeFadeControl.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/widgets/QeUIButton.h"
@@ -268,22 +268,15 @@ TEST_F(QeUIG_MessageBoxTest, FadesInOverAFewFrames)
 
 TEST_F(QeUIG_MessageBoxTest, EveryButtonPlaysTheClickSound)
 {
-    struct RecordingFx : QeSoundFx
-    {
-        void PlayFx(QeE_SOUND_FX_TYPE soundType) override { played.push_back(soundType); }
-        std::vector<QeE_SOUND_FX_TYPE> played;
-    };
-    auto fx = std::make_shared<RecordingFx>();
-    QeSoundManager::Instance().SetSoundFx(fx);
+    SoundRig sound(world);
     for (const char* name : {"BTN_OK", "BTN_Cancel", "BTN_Close", "BlackBG"})
     {
-        fx->played.clear();
+        sound.ClearLog();
         box->ShowMessage("m", Type::OK_CANCEL);
         Click(name);
-        EXPECT_EQ(fx->played, std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::UI_BTN}) << name;
+        EXPECT_EQ(sound.StartedEffects(), std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::UI_BTN}) << name;
         EXPECT_FALSE(box->IsShown()) << name;
     }
-    QeSoundManager::ResetInstanceForTests();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "ScreenFrameworkFixture.h"
-#include "resources/sound/QeSoundManager.h"
+#include "support/SoundRig.h"
 #include "ui/widgets/QeUIButton.h"
 
 #include <gtest/gtest.h>
@@ -143,36 +143,29 @@ TEST_F(PopupsTest, TheCloseButtonClosesThroughTheVirtualSlot)
 }
 TEST_F(PopupsTest, OpeningClosingAndTheCloseButtonPlayTheirSounds)
 {
-    struct RecordingFx : QeSoundFx
-    {
-        void PlayFx(QeE_SOUND_FX_TYPE soundType) override { played.push_back(soundType); }
-        std::vector<QeE_SOUND_FX_TYPE> played;
-    };
-    auto fx = std::make_shared<RecordingFx>();
-    QeSoundManager::Instance().SetSoundFx(fx);
+    SoundRig sound(world);
     using Fx = QeE_SOUND_FX_TYPE;
 
     auto* notice = Popups().p_notice<TestPopup>();
     notice->SetData();
-    EXPECT_EQ(fx->played, std::vector<Fx>{Fx::UI_POPUP_OPEN});
+    EXPECT_EQ(sound.StartedEffects(), std::vector<Fx>{Fx::UI_POPUP_OPEN});
     notice->Close();
-    EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_POPUP_CLOSE}));
+    EXPECT_EQ(sound.StartedEffects(), (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_POPUP_CLOSE}));
     RunFor(0.5);
 
-    fx->played.clear();
+    sound.ClearLog();
     notice->SetData();
     auto* close = notice->Owner()->FindDescendant("Button_Close")->GetComponent<QeUIButton>();
     close->OnClick();
-    EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
+    EXPECT_EQ(sound.StartedEffects(), (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
 
     // A double tap while the popup fades out closes it once, with one sound.
     RunFor(0.1);
     close->OnClick();
-    EXPECT_EQ(fx->played, (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
+    EXPECT_EQ(sound.StartedEffects(), (std::vector<Fx>{Fx::UI_POPUP_OPEN, Fx::UI_BTN, Fx::UI_POPUP_CLOSE}));
     Journal().clear();
     RunFor(0.5);
     EXPECT_EQ(Journal(), std::vector<std::string>{"UIL_NoticePopup._Close"});
-    QeSoundManager::ResetInstanceForTests();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/QeLogger.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
+#include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeE_UI_SCENE.h"
 #include "ui/screens/QeUIG_BoxBase.h"
@@ -159,7 +160,7 @@ void ApiErrorPresenter::ShowAvatarRoomShortage(std::string text, std::string, st
 
 void ApiErrorPresenter::StopBgm()
 {
-    NotWired("stop the background music");
+    QeSoundManager::Instance().StopBgm();
 }
 
 void ApiErrorPresenter::DestroyMatchSocket()

@@ -38,18 +38,18 @@ TEST_F(QeUIButtonTest, ClicksCloserThanTheDelayAreDroppedWithoutSound)
 
     ASSERT_TRUE(engine::ui::UICamera::ClickObject(*button));
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(fx->played, std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::UI_BTN});
+    EXPECT_EQ(Played(), std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::UI_BTN});
 
     RunFor(0.3);
     ASSERT_TRUE(engine::ui::UICamera::ClickObject(*button));
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(fx->played.size(), 1u);
+    EXPECT_EQ(Played().size(), 1u);
 
     // 0.5 s after the accepted click (not after the dropped one) passes.
     RunFor(0.2);
     ASSERT_TRUE(engine::ui::UICamera::ClickObject(*button));
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(fx->played.size(), 2u);
+    EXPECT_EQ(Played().size(), 2u);
 }
 
 TEST_F(QeUIButtonTest, SilentButtonsAndUnknownChildren)
@@ -60,7 +60,7 @@ TEST_F(QeUIButtonTest, SilentButtonsAndUnknownChildren)
         panel, "Btn_Ok", [&] { ++clicks; }, QeE_SOUND_FX_TYPE::NONE);
     panel->FindDescendant("Btn_Ok")->GetComponent<QeUIButton>()->OnClick();
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(fx->played.empty());
+    EXPECT_TRUE(Played().empty());
 
     EXPECT_EQ(QeUIButton::EventClick(panel, "Btn_Missing", [&] { ++clicks; }), nullptr);
     EXPECT_TRUE(logs->Contains("Not found child in Panel : Btn_Missing"));
@@ -107,7 +107,7 @@ TEST_F(QeUIButtonTest, HoldRepeatsFasterAndReportsTheRelease)
     Step();
     // A hold button ignores clicks.
     button->GetComponent<QeUIButton>()->OnClick();
-    EXPECT_TRUE(fx->played.empty());
+    EXPECT_TRUE(Played().empty());
 
     // Short frames, so that the frame each wait ends in stays close to its deadline.
     constexpr double kShort = 1.0 / 1024;
@@ -128,7 +128,7 @@ TEST_F(QeUIButtonTest, HoldRepeatsFasterAndReportsTheRelease)
         EXPECT_LE(at, expected[i] + static_cast<double>(i + 1) * kShort) << i;
     }
     EXPECT_FALSE(calls.back().second);
-    EXPECT_EQ(fx->played.size(), 1u);
+    EXPECT_EQ(Played().size(), 1u);
 }
 
 TEST_F(QeUIButtonTest, AClickButtonIgnoresPresses)
@@ -137,7 +137,7 @@ TEST_F(QeUIButtonTest, AClickButtonIgnoresPresses)
     SceneObject* button = QeUIButton::EventClick(panel, "Btn_Ok", [] {});
     button->GetComponent<QeUIButton>()->OnPress(true);
     EXPECT_FALSE(button->GetComponent<QeUIButton>()->IsPress());
-    EXPECT_TRUE(fx->played.empty());
+    EXPECT_TRUE(Played().empty());
 }
 
 TEST_F(QeUIButtonTest, PressTweensShrinkAndDarkenButSkipNewMarkers)

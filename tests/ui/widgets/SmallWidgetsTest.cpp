@@ -52,14 +52,14 @@ TEST_F(SmallWidgetsTest, TabsShowOneMarkerAndDebounce)
     RunFor(0.2);
     b->OnClick();
     EXPECT_EQ(clicksB, 1);
-    EXPECT_EQ(fx->played.size(), 1u);
+    EXPECT_EQ(Played().size(), 1u);
 
     EXPECT_EQ(QeUITabButton::ActiveTabButtonUI(QeE_TOOGLE_GROUP::L_Shop, "Tab_A"), a);
     EXPECT_TRUE(a->p_selectUI()->ActiveSelf());
     EXPECT_FALSE(b->p_selectUI()->ActiveSelf());
     EXPECT_EQ(QeUITabButton::ActiveTabButtonUI(QeE_TOOGLE_GROUP::L_Shop, "Tab_X"), nullptr);
     EXPECT_FALSE(a->p_selectUI()->ActiveSelf());
-    EXPECT_EQ(fx->played.size(), 1u);
+    EXPECT_EQ(Played().size(), 1u);
 
     // A hidden tab drops out of its group until shown again.
     a->Owner()->SetActive(false);

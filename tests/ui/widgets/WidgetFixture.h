@@ -2,34 +2,30 @@
 
 #include "engine/platform/FakeServices.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "resources/sound/QeSoundManager.h"
+#include "support/SoundRig.h"
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
 
 #include <memory>
 #include <vector>
 
-// A UI root with a recording sound channel, for the widget tests.
+// A UI root with the sound manager on a recording engine, for the widget tests.
 class WidgetFixture : public engine::EngineFixture
 {
 protected:
-    struct RecordingFx : QeSoundFx
-    {
-        void PlayFx(QeE_SOUND_FX_TYPE soundType) override { played.push_back(soundType); }
-        std::vector<QeE_SOUND_FX_TYPE> played;
-    };
-
     void SetUp() override
     {
         root = std::make_unique<engine::UITestRoot>(services);
-        fx = std::make_shared<RecordingFx>();
-        QeSoundManager::Instance().SetSoundFx(fx);
+        sound = std::make_unique<SoundRig>(world);
     }
     void TearDown() override
     {
-        QeSoundManager::ResetInstanceForTests();
+        sound.reset();
         engine::EngineFixture::TearDown();
     }
+
+    // The effects the widgets played so far.
+    std::vector<QeE_SOUND_FX_TYPE> Played() const { return sound->StartedEffects(); }
 
     // An object under the root with a collider of the given size at a UI position.
     engine::SceneObject* MakeHittable(const char* name, engine::Vector2 at, engine::Vector2 size = {100, 60},
@@ -43,5 +39,5 @@ protected:
 
     engine::ScopedFakeServices services;
     std::unique_ptr<engine::UITestRoot> root;
-    std::shared_ptr<RecordingFx> fx;
+    std::unique_ptr<SoundRig> sound;
 };
