@@ -15,6 +15,7 @@
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -182,17 +183,19 @@ protected:
         return urls;
     }
 
-    // Frames of one virtual frame each until the condition holds; between frames the test waits
-    // a moment of real time for the loopback peers (at most ten real seconds in all).
+    // Frames until the condition holds, at most thirty real seconds. The virtual clock moves by the
+    // real time that passed, a frame at most, so the HTTP layer's silence limit means what it
+    // means on a device: a loopback answer slowed down by a busy machine is not taken for silence.
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        auto last = std::chrono::steady_clock::now();
         while (!condition())
         {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
+            last = StepByRealTime(last);
         }
         return true;
     }
@@ -200,11 +203,18 @@ protected:
     void PumpFor(std::chrono::milliseconds duration)
     {
         const auto end = std::chrono::steady_clock::now() + duration;
+        auto last = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() < end)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
+            last = StepByRealTime(last);
         }
+    }
+    std::chrono::steady_clock::time_point StepByRealTime(std::chrono::steady_clock::time_point last)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        Step(std::min(engine::TestWorld::kFrame, std::chrono::duration<double>(now - last).count()));
+        return now;
     }
 
     static GameDBLoader& Loader() { return *GameDBLoader::Instance(); }

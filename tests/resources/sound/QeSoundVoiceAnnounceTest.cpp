@@ -17,6 +17,16 @@ using Voice = QeE_ANNOUNCE_VOICE_TYPE;
 using testing::ElementsAre;
 using Varnholt::Model::QeE_CharacterClass;
 
+// A character row with its default skin and skins only.
+CharacterClassData ClassRow(int32_t characterNum, int32_t defaultSkinCode, std::vector<int32_t> skins)
+{
+    CharacterClassData row;
+    row.characterNum = characterNum;
+    row.defaultSkinCode = defaultSkinCode;
+    row.skins = std::move(skins);
+    return row;
+}
+
 constexpr const char* kArden = "event:/Character/001.Arden/Arden";
 
 class QeSoundVoiceTest : public SoundFixture
@@ -25,11 +35,12 @@ protected:
     void SetUp() override
     {
         SoundFixture::SetUp();
-        CharacterDB::Model model;
-        model.characters.push_back(CharacterClassData{1, 101, {101, 102}, {}, 0, {}});
-        model.characters.push_back(CharacterClassData{2, 201, {201}, {}, 0, {}});
-        model.characters.push_back(CharacterClassData{99, 9901, {9901}, {}, 0, {}});
-        GameDB::character = std::make_shared<CharacterDB>(std::move(model));
+        // The classes alone: the voices read no skin or grade rows.
+        auto table = std::make_shared<CharacterDB>();
+        table->characterClasses.push_back(ClassRow(1, 101, {101, 102}));
+        table->characterClasses.push_back(ClassRow(2, 201, {201}));
+        table->characterClasses.push_back(ClassRow(99, 9901, {9901}));
+        GameDB::character = table;
         // Arden's line at second 9 is marked empty, the one at 10 is not.
         Sound().AddEvent(kArden, {{"9", 0}, {"10", 1}});
         Sound().AddEvent("event:/Character/001.Arden/Arden_Pirate");
@@ -383,9 +394,9 @@ TEST_F(QeSoundAnnounceTest, ADeathIsAnnouncedOnceUntilTheAnnouncerIsStopped)
 TEST_F(QeSoundAnnounceTest, StoppingTheAnnouncerAlsoDropsAQueuedSirenAndQueuedCharacterLines)
 {
     Sound().AddEvent("event:/Character/001.Arden/Arden");
-    CharacterDB::Model model;
-    model.characters.push_back(CharacterClassData{1, 101, {101}, {}, 0, {}});
-    GameDB::character = std::make_shared<CharacterDB>(std::move(model));
+    auto table = std::make_shared<CharacterDB>();
+    table->characterClasses.push_back(ClassRow(1, 101, {101}));
+    GameDB::character = table;
 
     Manager().PlayIngameAnnounce(Voice::alarm_game_start, 0);
     Manager().PlayFx(Fx::EFFECT_SIREN);
