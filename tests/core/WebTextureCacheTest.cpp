@@ -231,17 +231,21 @@ TEST_F(WebTextureCacheTest, TheTimeOutCountsFrameTimeAndFiresPastThreeSeconds)
     EXPECT_FALSE(engine::Files::Exists(LocalPath("slow.png")));
 }
 
-TEST_F(WebTextureCacheTest, WithoutTheCheckAHangingDownloadKeepsWaiting)
+TEST_F(WebTextureCacheTest, WithoutTheCheckOnlyTheRequestsSixtySecondsEndAHangingDownload)
 {
     Start(Url("Korean/slow.png"), LocalPath("slow.png"), false);
     ASSERT_TRUE(vhtest::PumpUntil([] { return PictureRequests() == 1; }, [&] { Step(0.0); }));
     for (int frame = 0; frame < 40; ++frame)
         Step(0.25);
-    EXPECT_TRUE(answers.empty()) << "ten seconds of frames, and only the library's own limit could end it";
+    EXPECT_TRUE(answers.empty()) << "ten seconds of frames, past the library's usual five";
+    world.AdvanceClock(49.0);
+    Step(0.0);
+    EXPECT_TRUE(answers.empty()) << "59 s without a byte";
 
-    server().Reset(); // the held connection is cut
+    world.AdvanceClock(1.5);
     ASSERT_TRUE(AnswersReach(1));
     EXPECT_EQ(answers[0].error, "failed");
+    EXPECT_EQ(answers[0].texture->texture, nullptr);
 }
 
 } // namespace
