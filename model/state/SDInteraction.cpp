@@ -3,7 +3,6 @@
 #include <map>
 #include <utility>
 
-using Varnholt::Model::InteractType;
 
 namespace
 {

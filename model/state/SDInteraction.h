@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/records/InteractType.h"
+#include "data/tables/CosmeticTypes.h"
 
 #include <functional>
 #include <string>
@@ -43,11 +43,11 @@ public:
     // Adds the kind's behaviour component to the interaction spot.
     using Behaviour = std::function<Attached(engine::SceneObject& spot)>;
 
-    [[nodiscard]] static Behaviour Interaction(Varnholt::Model::InteractType type);
+    [[nodiscard]] static Behaviour Interaction(InteractType type);
     // Replaces the behaviour of a kind; an empty one removes it.
-    static void Register(Varnholt::Model::InteractType type, Behaviour behaviour);
+    static void Register(InteractType type, Behaviour behaviour);
     // The usual registration: the kind's behaviour is a component T that is also an SDInteraction.
-    template <class T, class Spot = engine::SceneObject> static void Register(Varnholt::Model::InteractType type)
+    template <class T, class Spot = engine::SceneObject> static void Register(InteractType type)
     {
         Register(type, [](Spot& spot) {
             T* added = spot.template AddComponent<T>();
