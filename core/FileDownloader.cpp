@@ -137,10 +137,12 @@ public:
         for (const engine::HttpHeaderField& field : headers)
         {
             std::string name = field.name;
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             int64_t length = -1;
             if (name == "content-length" &&
-                std::from_chars(field.value.data(), field.value.data() + field.value.size(), length).ec == std::errc())
+                std::from_chars(field.value.data(), field.value.data() + field.value.size(), length).ec ==
+                    std::errc())
                 _shared.total.store(length, std::memory_order_release);
         }
     }
@@ -190,7 +192,8 @@ void Work(const std::shared_ptr<FileDownloader::Shared>& shared)
         if (sink.status < 200 || sink.status > 299)
             return shared->Fail("HTTP status " + std::to_string(sink.status));
         std::vector<FileDownloader::WrittenFile> written;
-        const std::string error = FileDownloader::Unzip(sink.memory, shared->folder, shared->overwrite, written);
+        const std::string error =
+            FileDownloader::Unzip(sink.memory, shared->folder, shared->overwrite, written);
         for (FileDownloader::WrittenFile& file : written)
             shared->Written(std::move(file));
         if (!error.empty())
@@ -234,7 +237,7 @@ DownloadType FileDownloader::TypeOf(std::string_view url)
 {
     const size_t dot = url.find_last_of('.');
     return dot != std::string_view::npos && url.substr(dot + 1) == "zip" ? DownloadType::UNZIP
-                                                                          : DownloadType::DOWNLOAD;
+                                                                         : DownloadType::DOWNLOAD;
 }
 
 std::string FileDownloader::GetFileHash(const std::string& file)
@@ -305,10 +308,10 @@ std::string FileDownloader::Unzip(engine::crypto::ByteView zip, const std::strin
             bytes.assign(packed.begin(), packed.end());
         else
         {
-            engine::InflateStream inflate(engine::InflateFormat::Raw, std::max<uint64_t>(size, 1), kBufferSize);
-            const auto sink = [&bytes](std::span<const std::uint8_t> piece) {
-                bytes.insert(bytes.end(), piece.begin(), piece.end());
-            };
+            engine::InflateStream inflate(engine::InflateFormat::Raw, std::max<uint64_t>(size, 1),
+                                          kBufferSize);
+            const auto sink = [&bytes](std::span<const std::uint8_t> piece)
+            { bytes.insert(bytes.end(), piece.begin(), piece.end()); };
             engine::InflateResult result = inflate.Write(packed, sink);
             if (!result.IsError())
                 result = inflate.Finish();
@@ -323,7 +326,8 @@ std::string FileDownloader::Unzip(engine::crypto::ByteView zip, const std::strin
             return error;
         if (std::string error = WriteFile(target, bytes); !error.empty())
             return error;
-        written.push_back({name, engine::crypto::HexEncode(engine::crypto::Md5(bytes), engine::crypto::HexCase::Lower)});
+        written.push_back(
+            {name, engine::crypto::HexEncode(engine::crypto::Md5(bytes), engine::crypto::HexCase::Lower)});
     }
     return {};
 }
@@ -351,13 +355,16 @@ FileDownloader* FileDownloader::DownloadFile(const std::string& url, const std::
 engine::Routine FileDownloader::Run(engine::Ref<FileDownloader> self, std::shared_ptr<Shared> shared)
 {
     OnDownloadStart.Raise(shared->url);
-    shared->thread = std::thread([shared] {
-        Work(shared);
-        shared->done.store(true, std::memory_order_release);
-    });
+    shared->thread = std::thread(
+        [shared]
+        {
+            Work(shared);
+            shared->done.store(true, std::memory_order_release);
+        });
 
     int reported = 0;
-    const auto report = [&] {
+    const auto report = [&]
+    {
         std::vector<WrittenFile> files;
         {
             std::lock_guard lock(shared->mutex);
@@ -368,7 +375,8 @@ engine::Routine FileDownloader::Run(engine::Ref<FileDownloader> self, std::share
         const int64_t total = shared->total.load(std::memory_order_acquire);
         const int64_t received = shared->received.load(std::memory_order_acquire);
         const float progress =
-            total > 0 ? std::clamp(static_cast<float>(received) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
+            total > 0 ? std::clamp(static_cast<float>(received) / static_cast<float>(total), 0.0f, 1.0f)
+                      : 0.0f;
         const int percent = static_cast<int>(std::floor(progress * 100.0f));
         if (percent != reported)
         {

@@ -25,10 +25,12 @@ public:
         const uint64_t id = ++_nextId;
         _handlers->push_back({id, std::move(handler)});
         std::weak_ptr<std::vector<Entry>> list = _handlers;
-        return engine::Subscription([list, id] {
-            if (auto handlers = list.lock())
-                std::erase_if(*handlers, [id](const Entry& entry) { return entry.id == id; });
-        });
+        return engine::Subscription(
+            [list, id]
+            {
+                if (auto handlers = list.lock())
+                    std::erase_if(*handlers, [id](const Entry& entry) { return entry.id == id; });
+            });
     }
     void Raise(Args... args) const
     {
@@ -78,14 +80,15 @@ public:
     static inline FileDownloaderEvent<const RequestState&> OnDownloadError;
     static inline FileDownloaderEvent<const std::string&> OnDownloadComplete;
     // (url, file name, MD5 of the written bytes as 32 lower-case hexadecimal digits)
-    static inline FileDownloaderEvent<const std::string&, const std::string&, const std::string&> OnDownloadFile;
+    static inline FileDownloaderEvent<const std::string&, const std::string&, const std::string&>
+        OnDownloadFile;
 
     // Starts a download into the writable folder joined with `path`, on a new object named
     // "_bFileDownloader" that destroys itself when done. `downloadType` is not read: an address
     // whose text after its last "." is exactly "zip" is unpacked, any other is stored. An existing
     // file is replaced when `overwrite` is set; otherwise the download fails.
-    static FileDownloader* DownloadFile(const std::string& url, const std::string& path, DownloadType downloadType,
-                                        bool overwrite);
+    static FileDownloader* DownloadFile(const std::string& url, const std::string& path,
+                                        DownloadType downloadType, bool overwrite);
     // The type an address gets.
     [[nodiscard]] static DownloadType TypeOf(std::string_view url);
 
@@ -103,8 +106,8 @@ public:
         std::string name;
         std::string md5;
     };
-    [[nodiscard]] static std::string Unzip(engine::crypto::ByteView zip, const std::string& folder, bool overwrite,
-                                           std::vector<WrittenFile>& written);
+    [[nodiscard]] static std::string Unzip(engine::crypto::ByteView zip, const std::string& folder,
+                                           bool overwrite, std::vector<WrittenFile>& written);
 
     struct Shared;
 

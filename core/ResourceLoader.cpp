@@ -18,7 +18,8 @@ namespace
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower;
 }
 
@@ -104,8 +105,8 @@ std::shared_ptr<engine::AssetSource> ResourceLoader::LoadBundle(const std::strin
     return source;
 }
 
-std::shared_ptr<engine::Asset> ResourceLoader::LoadAsset(const std::string& bundleName, const std::string& assetPath,
-                                                         bool fallbackToBuiltIn)
+std::shared_ptr<engine::Asset> ResourceLoader::LoadAsset(const std::string& bundleName,
+                                                         const std::string& assetPath, bool fallbackToBuiltIn)
 {
     const std::string wanted = Lower(LastPart(assetPath));
     if (std::shared_ptr<engine::AssetSource> bundle = LoadBundle(bundleName))

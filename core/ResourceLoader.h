@@ -35,7 +35,10 @@ public:
     static const std::vector<std::string>& MatchBundles();
     static const std::vector<std::string>& CharacterAnimationBundles();
     // The quality suffix of the bundles that come in two qualities: "HD" or "SD".
-    [[nodiscard]] static std::string QualitySuffix(bool highDefinition) { return highDefinition ? "HD" : "SD"; }
+    [[nodiscard]] static std::string QualitySuffix(bool highDefinition)
+    {
+        return highDefinition ? "HD" : "SD";
+    }
 
     static ResourceLoader* Instance();
 

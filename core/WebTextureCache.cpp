@@ -54,11 +54,12 @@ engine::Routine WebTextureCache::DownLoadTexture(std::string url, std::string fi
                     std::move(callback));
 }
 
-engine::Routine WebTextureCache::Download(engine::Ref<WebTextureCache> self, std::string url, std::string filePath,
-                                          bool isCheckTimeOut, Callback callback)
+engine::Routine WebTextureCache::Download(engine::Ref<WebTextureCache> self, std::string url,
+                                          std::string filePath, bool isCheckTimeOut, Callback callback)
 {
     // The callback runs exactly once, so every road out of the routine goes through `finish`.
-    const auto finish = [&callback](const std::string& error, std::shared_ptr<const WebTexture> texture) {
+    const auto finish = [&callback](const std::string& error, std::shared_ptr<const WebTexture> texture)
+    {
         if (callback)
             callback(error, std::move(texture));
     };

@@ -60,7 +60,8 @@ public:
     [[nodiscard]] static std::string GetTextureHash(engine::crypto::ByteView bytes);
 
     // What the cache holds, by address (for screens that show it and for tests).
-    [[nodiscard]] const std::map<std::string, std::shared_ptr<const WebTexture>, std::less<>>& ImageCache() const
+    [[nodiscard]] const std::map<std::string, std::shared_ptr<const WebTexture>, std::less<>>&
+    ImageCache() const
     {
         return imageCache;
     }

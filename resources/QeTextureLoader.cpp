@@ -78,7 +78,8 @@ std::string QeTextureLoader::GetDowloadURL(const Notice& notice)
 engine::Routine QeTextureLoader::LoadTexture(const Notice& notice, SetTextureCallback setTextureCallback,
                                              bool ignoreTextureAfterUpdate)
 {
-    return LoadTexture(ConvertNoticeToTextureInfo(notice), std::move(setTextureCallback), ignoreTextureAfterUpdate);
+    return LoadTexture(ConvertNoticeToTextureInfo(notice), std::move(setTextureCallback),
+                       ignoreTextureAfterUpdate);
 }
 
 engine::Routine QeTextureLoader::LoadTexture(TextureInfo info, SetTextureCallback setTextureCallback,
@@ -100,7 +101,8 @@ engine::Routine QeTextureLoader::DownLoadTexture(std::string url, TextureInfo in
 
 engine::Routine QeTextureLoader::Load(TextureInfo info, SetTextureCallback setTextureCallback)
 {
-    const auto answer = [&setTextureCallback](std::shared_ptr<const engine::Texture2D> texture) {
+    const auto answer = [&setTextureCallback](std::shared_ptr<const engine::Texture2D> texture)
+    {
         if (setTextureCallback)
             setTextureCallback(std::move(texture));
     };
@@ -112,7 +114,8 @@ engine::Routine QeTextureLoader::Load(TextureInfo info, SetTextureCallback setTe
     }
 
     std::shared_ptr<const engine::Texture2D> local;
-    co_await LocalTexture(info, [&local](std::shared_ptr<const engine::Texture2D> texture) { local = std::move(texture); });
+    co_await LocalTexture(info, [&local](std::shared_ptr<const engine::Texture2D> texture)
+                          { local = std::move(texture); });
     if (local)
     {
         answer(std::move(local));
@@ -121,13 +124,15 @@ engine::Routine QeTextureLoader::Load(TextureInfo info, SetTextureCallback setTe
 
     std::shared_ptr<const WebTexture> downloaded;
     co_await Download(GetDowloadURL(info), info, false,
-                      [&downloaded](std::shared_ptr<const WebTexture> texture) { downloaded = std::move(texture); });
+                      [&downloaded](std::shared_ptr<const WebTexture> texture)
+                      { downloaded = std::move(texture); });
     answer(downloaded ? downloaded->texture : nullptr);
 }
 
 engine::Routine QeTextureLoader::LocalTexture(TextureInfo info, SetTextureCallback callback)
 {
-    const auto answer = [&callback](std::shared_ptr<const engine::Texture2D> texture) {
+    const auto answer = [&callback](std::shared_ptr<const engine::Texture2D> texture)
+    {
         if (callback)
             callback(std::move(texture));
         QeLogger::Debug("[TextureLoader.GetLocalTexture] isDone = True");
@@ -147,7 +152,8 @@ engine::Routine QeTextureLoader::LocalTexture(TextureInfo info, SetTextureCallba
 
     QeLogger::Debug("[TextureLoader.GetLocalTexture] localTexture exist");
     std::optional<engine::crypto::Bytes> bytes;
-    TessFileHandler::ReadFile(path, [&bytes](std::optional<engine::crypto::Bytes> read) { bytes = std::move(read); });
+    TessFileHandler::ReadFile(path, [&bytes](std::optional<engine::crypto::Bytes> read)
+                              { bytes = std::move(read); });
     if (!bytes)
     {
         answer(nullptr);
@@ -180,7 +186,8 @@ engine::Routine QeTextureLoader::LocalTexture(TextureInfo info, SetTextureCallba
 engine::Routine QeTextureLoader::Download(std::string url, TextureInfo info, bool isCheckTimeOut,
                                           WebTextureCallback callback)
 {
-    const auto answer = [&callback](std::shared_ptr<const WebTexture> texture) {
+    const auto answer = [&callback](std::shared_ptr<const WebTexture> texture)
+    {
         if (callback)
             callback(std::move(texture));
     };
@@ -196,9 +203,8 @@ engine::Routine QeTextureLoader::Download(std::string url, TextureInfo info, boo
     std::shared_ptr<const WebTexture> downloaded;
     co_await WebTextureCache::Instance()->DownLoadTexture(
         url, path, isCheckTimeOut,
-        [&downloaded](const std::string& /*error*/, std::shared_ptr<const WebTexture> texture) {
-            downloaded = std::move(texture);
-        });
+        [&downloaded](const std::string& /*error*/, std::shared_ptr<const WebTexture> texture)
+        { downloaded = std::move(texture); });
     if (!downloaded)
         downloaded = EmptyWebTexture();
     QeLogger::Debug("[TextureLoader.DownLoadTexture] server hash = " + info.imageHash +
@@ -215,7 +221,8 @@ engine::Routine QeTextureLoader::Download(std::string url, TextureInfo info, boo
     {
         QeLogger::Debug("[TextureLoader.DownLoadTexture] already exist localFile");
         std::optional<engine::crypto::Bytes> bytes;
-        TessFileHandler::ReadFile(path, [&bytes](std::optional<engine::crypto::Bytes> read) { bytes = std::move(read); });
+        TessFileHandler::ReadFile(path, [&bytes](std::optional<engine::crypto::Bytes> read)
+                                  { bytes = std::move(read); });
         const std::string localHash = bytes ? GetTextureHash(*bytes) : std::string();
         if (localHash != downloaded->hash)
         {

@@ -43,7 +43,8 @@ public:
 
     // The notice's picture: its locale, its `bigSizeImage` and its `imageHash`.
     [[nodiscard]] engine::Routine LoadTexture(const Varnholt::Model::Notice& notice,
-                                              SetTextureCallback setTextureCallback, bool ignoreTextureAfterUpdate);
+                                              SetTextureCallback setTextureCallback,
+                                              bool ignoreTextureAfterUpdate);
     // The local copy when it passes the hash test, else the download (whose body becomes the
     // local copy). The download is answered only when `imageHash` is not empty and equals the
     // downloaded hash; a fresh download for an empty hash is answered with nothing, though its

@@ -26,7 +26,7 @@ engine::SceneObject* HolderOf(LabType labtype, const FurnitureType& furniture)
     IFurnitureHolders& holders = IFurnitureHolders::Current();
     if (labtype == LabType::AVATAR)
         return furniture.p_panelNum >= QeFurnitureInstnace::FORWARD_PANEL ? holders.ForwardFurniture()
-                                                                         : holders.BackwardFurniture();
+                                                                          : holders.BackwardFurniture();
     return holders.LobbyFurnitureHolder();
 }
 
@@ -74,8 +74,8 @@ void QeFurnitureInstnace::LoadFurniture(LabType labtype, const FurnitureType* fu
         QeLogger::LogError("[QeFurnitureInstnace.LoadFurniture] no furniture holder for furniture {0}",
                            furniture->p_code);
 
-    texture->SetMainTexture(
-        Varnholt::Resource::GoodsResource::Get(GoodsType::FURNITURE, furniture->p_type)->GetTexture(furniture->p_type));
+    texture->SetMainTexture(Varnholt::Resource::GoodsResource::Get(GoodsType::FURNITURE, furniture->p_type)
+                                ->GetTexture(furniture->p_type));
     texture->MakePixelPerfect();
 
     texture->SetPivot(engine::ui::Pivot::TopLeft);
@@ -106,8 +106,8 @@ void QeFurnitureInstnace::LoadInteraction(const FurnitureType& furniture, engine
 {
     engine::SceneObject* picture = GetTransfrom();
     if (!_interactionTemplate)
-        _interactionTemplate =
-            QeResourceManager::Instance().LoadPrefab(std::string(INTERACTION_TEMPLATE), QeE_PRELOAD_TYPE::None);
+        _interactionTemplate = QeResourceManager::Instance().LoadPrefab(std::string(INTERACTION_TEMPLATE),
+                                                                        QeE_PRELOAD_TYPE::None);
     engine::SceneObject* spot = _interactObject.Get();
     if (spot == nullptr)
     {
@@ -130,7 +130,8 @@ void QeFurnitureInstnace::LoadInteraction(const FurnitureType& furniture, engine
     if (engine::Component* previous = _interactComponent.Get())
         engine::Destroy(previous);
     _interactComponent = nullptr;
-    if (InteractTypeExtension::Behaviour behaviour = InteractTypeExtension::Interaction(furniture.p_interactType))
+    if (InteractTypeExtension::Behaviour behaviour =
+            InteractTypeExtension::Interaction(furniture.p_interactType))
     {
         const InteractTypeExtension::Attached attached = behaviour(*spot);
         _interactComponent = attached.component;

@@ -56,7 +56,8 @@ public:
     // its behaviour (the spot itself is kept).
     void Release();
     // Loads the picture again.
-    void OnUpdateWebResource(Varnholt::Model::LabType labtype, std::string_view key, const FurnitureType* furniture);
+    void OnUpdateWebResource(Varnholt::Model::LabType labtype, std::string_view key,
+                             const FurnitureType* furniture);
 
     void SetDepth(int depth);
     [[nodiscard]] int GetDepth() const;
@@ -119,7 +120,8 @@ public:
     struct DrawOrder
     {
         bool operator()(const QeFurnitureInfo* a, const QeFurnitureInfo* b) const;
-        bool operator()(const std::shared_ptr<QeFurnitureInfo>& a, const std::shared_ptr<QeFurnitureInfo>& b) const
+        bool operator()(const std::shared_ptr<QeFurnitureInfo>& a,
+                        const std::shared_ptr<QeFurnitureInfo>& b) const
         {
             return (*this)(a.get(), b.get());
         }

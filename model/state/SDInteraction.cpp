@@ -3,7 +3,6 @@
 #include <map>
 #include <utility>
 
-
 namespace
 {
 std::map<InteractType, InteractTypeExtension::Behaviour>& Behaviours()

@@ -49,10 +49,12 @@ public:
     // The usual registration: the kind's behaviour is a component T that is also an SDInteraction.
     template <class T, class Spot = engine::SceneObject> static void Register(InteractType type)
     {
-        Register(type, [](Spot& spot) {
-            T* added = spot.template AddComponent<T>();
-            return Attached{added, added};
-        });
+        Register(type,
+                 [](Spot& spot)
+                 {
+                     T* added = spot.template AddComponent<T>();
+                     return Attached{added, added};
+                 });
     }
     // Forgets every registration (tests).
     static void ResetForTests();

@@ -117,20 +117,18 @@ protected:
     {
         server().Reset();
         engine::HttpTransport::ClosePooledConnections();
-        subscriptions.push_back(FileDownloader::OnDownloadStart.Add([this](const std::string& url) {
-            events.push_back("start " + url.substr(url.rfind('/') + 1));
-        }));
+        subscriptions.push_back(FileDownloader::OnDownloadStart.Add(
+            [this](const std::string& url) { events.push_back("start " + url.substr(url.rfind('/') + 1)); }));
         subscriptions.push_back(FileDownloader::OnDownloadProgressChanged.Add(
             [this](const std::string&, float progress) { progresses.push_back(progress); }));
         subscriptions.push_back(FileDownloader::OnDownloadFile.Add(
-            [this](const std::string&, const std::string& name, const std::string& md5) {
-                events.push_back("file " + name + " " + md5);
-            }));
+            [this](const std::string&, const std::string& name, const std::string& md5)
+            { events.push_back("file " + name + " " + md5); }));
         subscriptions.push_back(FileDownloader::OnDownloadError.Add(
             [this](const FileDownloader::RequestState& state) { events.push_back("error " + state.error); }));
-        subscriptions.push_back(FileDownloader::OnDownloadComplete.Add([this](const std::string& url) {
-            events.push_back("complete " + url.substr(url.rfind('/') + 1));
-        }));
+        subscriptions.push_back(FileDownloader::OnDownloadComplete.Add(
+            [this](const std::string& url)
+            { events.push_back("complete " + url.substr(url.rfind('/') + 1)); }));
     }
     void TearDown() override
     {
@@ -143,10 +141,13 @@ protected:
     // Runs the download to its last event.
     bool Download(const std::string& path, bool overwrite)
     {
-        FileDownloader::DownloadFile(server().baseUrl() + path, "downloads", DownloadType::DOWNLOAD, overwrite);
+        FileDownloader::DownloadFile(server().baseUrl() + path, "downloads", DownloadType::DOWNLOAD,
+                                     overwrite);
         return vhtest::PumpUntil(
-            [&] {
-                return !events.empty() && (events.back().rfind("error", 0) == 0 || events.back().rfind("complete", 0) == 0);
+            [&]
+            {
+                return !events.empty() &&
+                       (events.back().rfind("error", 0) == 0 || events.back().rfind("complete", 0) == 0);
             },
             [&] { Step(0.0); });
     }
@@ -182,7 +183,8 @@ TEST_F(FileDownloaderTest, AFileIsStoredUnderItsNameWithProgressAndItsHash)
     ASSERT_TRUE(Download("/files/data.bin?v=2", false));
     const std::string md5 = FileDownloader::GetFileHash(Folder() + "/data.bin");
     EXPECT_EQ(md5.size(), 32u);
-    EXPECT_EQ(events, (std::vector<std::string>{"start data.bin?v=2", "file data.bin " + md5, "complete data.bin?v=2"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start data.bin?v=2", "file data.bin " + md5,
+                                                "complete data.bin?v=2"}));
     engine::Result<std::vector<uint8_t>> bytes = engine::Files::ReadBytes(Folder() + "/data.bin");
     ASSERT_FALSE(bytes.IsError());
     ASSERT_EQ(bytes.Value().size(), 100000u);
@@ -235,13 +237,15 @@ TEST_F(FileDownloaderTest, AZipIsUnpackedUnderBareNames)
     route.body = std::string(zip.begin(), zip.end());
     (void)server().SetRoute(route);
 
-    FileDownloader::DownloadFile(server().baseUrl() + "/files/pack.zip", "downloads", DownloadType::DOWNLOAD, false);
+    FileDownloader::DownloadFile(server().baseUrl() + "/files/pack.zip", "downloads", DownloadType::DOWNLOAD,
+                                 false);
     ASSERT_TRUE(vhtest::PumpUntil([&] { return events.size() >= 4; }, [&] { Step(0.0); }));
-    EXPECT_EQ(events, (std::vector<std::string>{"start pack.zip", "file a.txt " + kHelloMd5, "file b.txt " + kHelloMd5,
-                                                "complete pack.zip"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start pack.zip", "file a.txt " + kHelloMd5,
+                                                "file b.txt " + kHelloMd5, "complete pack.zip"}));
     EXPECT_EQ(engine::Files::Read(Folder() + "/a.txt").Value(), "hello");
     EXPECT_EQ(engine::Files::Read(Folder() + "/b.txt").Value(), "hello");
-    const std::filesystem::path above = std::filesystem::path(TessFileHandler::GetWritablePath()).parent_path();
+    const std::filesystem::path above =
+        std::filesystem::path(TessFileHandler::GetWritablePath()).parent_path();
     EXPECT_FALSE(engine::Files::Exists(above / "b.txt"));
     EXPECT_FALSE(engine::Files::Exists(Folder() + "/pack.zip")) << "the zip itself is not kept";
 }

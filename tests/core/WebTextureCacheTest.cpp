@@ -54,11 +54,13 @@ protected:
         server().Reset();
         Morwick::Http::HttpRequestFactory::ResetForTests();
         engine::HttpTransport::ClosePooledConnections();
-        hashes = WebPictures::Serve(server(), {{"Korean/plain.txt", {{"bodyBase64", "bm90IGEgcGljdHVyZQ=="}}},
-                                               {"Korean/slow.png", {{"file", WebPictures::FixturePath("Korean/banner.png")}, {"hold", true}}},
-                                               {"Korean/zipped.png",
-                                                {{"file", WebPictures::FixturePath("Korean/banner.png")},
-                                                 {"contentType", "application/gzip"}}}});
+        hashes = WebPictures::Serve(
+            server(),
+            {{"Korean/plain.txt", {{"bodyBase64", "bm90IGEgcGljdHVyZQ=="}}},
+             {"Korean/slow.png", {{"file", WebPictures::FixturePath("Korean/banner.png")}, {"hold", true}}},
+             {"Korean/zipped.png",
+              {{"file", WebPictures::FixturePath("Korean/banner.png")},
+               {"contentType", "application/gzip"}}}});
         host = engine::SceneObject::Create("Screen")->AddComponent<Host>();
     }
     void TearDown() override
@@ -73,14 +75,19 @@ protected:
     {
         return WebPictures::BaseUrl(server()) + "/Promotion/" + languageAndName;
     }
-    static std::string LocalPath(const std::string& name) { return TessFileHandler::GetWritablePath() + "/" + name; }
+    static std::string LocalPath(const std::string& name)
+    {
+        return TessFileHandler::GetWritablePath() + "/" + name;
+    }
 
     // Starts a download whose answer lands in `answers`.
     void Start(const std::string& url, const std::string& filePath, bool isCheckTimeOut)
     {
-        host->StartRoutine(WebTextureCache::Instance()->DownLoadTexture(
-            url, filePath, isCheckTimeOut,
-            [this](const std::string& error, Texture texture) { answers.push_back({error, std::move(texture)}); }));
+        host->StartRoutine(
+            WebTextureCache::Instance()->DownLoadTexture(url, filePath, isCheckTimeOut,
+                                                         [this](const std::string& error, Texture texture) {
+                                                             answers.push_back({error, std::move(texture)});
+                                                         }));
     }
     bool AnswersReach(size_t count)
     {
@@ -132,10 +139,12 @@ TEST_F(WebTextureCacheTest, ADownloadWritesTheFileHashesAndDecodesIt)
         EXPECT_EQ(written.Value(), WebPictures::FixtureBytes(name));
         EXPECT_EQ(WebTextureCache::Instance()->ImageCache().at(Url(name)), answers[0].texture);
     }
-    const engine::Texture2D& png = *WebTextureCache::Instance()->ImageCache().at(Url("Korean/banner.png"))->texture;
+    const engine::Texture2D& png =
+        *WebTextureCache::Instance()->ImageCache().at(Url("Korean/banner.png"))->texture;
     EXPECT_EQ(png.width, 12);
     EXPECT_EQ(png.height, 8);
-    const engine::Texture2D& jpeg = *WebTextureCache::Instance()->ImageCache().at(Url("Korean/event.jpg"))->texture;
+    const engine::Texture2D& jpeg =
+        *WebTextureCache::Instance()->ImageCache().at(Url("Korean/event.jpg"))->texture;
     EXPECT_EQ(jpeg.width, 16);
     EXPECT_EQ(jpeg.height, 12);
     EXPECT_TRUE(WebTextureCache::Instance()->Owner()->IsKeptAcrossLoads());

@@ -50,7 +50,8 @@ protected:
         hosts.webResourceGlobal = WebPictures::BaseUrl(server());
         ApiConstants::Configure(hosts, [] { return std::string("KR"); });
         hashes = WebPictures::Serve(
-            server(), {{"Korean/slow.png", {{"file", WebPictures::FixturePath("Korean/banner.png")}, {"hold", true}}}});
+            server(),
+            {{"Korean/slow.png", {{"file", WebPictures::FixturePath("Korean/banner.png")}, {"hold", true}}}});
         loader = engine::SceneObject::Create("NoticePopup")->AddComponent<QeTextureLoader>();
         folder = TessFileHandler::GetWritablePath();
     }
@@ -132,8 +133,8 @@ TEST_F(QeTextureLoaderTest, AMatchingLocalCopyIsShownWithoutARequest)
     notice.locale = "ko";
     notice.bigSizeImage = "event.jpg";
     notice.imageHash = hashes.at("Korean/event.jpg");
-    loader->StartRoutine(
-        loader->LoadTexture(notice, [this](Picture picture) { pictures.push_back(std::move(picture)); }, true));
+    loader->StartRoutine(loader->LoadTexture(
+        notice, [this](Picture picture) { pictures.push_back(std::move(picture)); }, true));
 
     ASSERT_EQ(pictures.size(), 1u) << "a local copy answers at once";
     ASSERT_NE(pictures[0], nullptr);
@@ -152,7 +153,8 @@ TEST_F(QeTextureLoaderTest, AMismatchingLocalCopyIsDeletedAndDownloaded)
 
     ASSERT_NE(pictures[0], nullptr);
     EXPECT_EQ(pictures[0]->width, 12) << "the Korean picture, not the old copy";
-    EXPECT_TRUE(logs->Contains(LogLevel::Debug, "[TextureLoader.GetLocalTexture] not matched hash -> have to update"));
+    EXPECT_TRUE(logs->Contains(LogLevel::Debug,
+                               "[TextureLoader.GetLocalTexture] not matched hash -> have to update"));
     EXPECT_EQ(WebPictures::Asked(server()), std::vector<std::string>{"/web/Promotion/Korean/banner.png"});
     EXPECT_EQ(ReadLocal("banner.png"), WebPictures::FixtureBytes("Korean/banner.png"));
 
@@ -200,8 +202,9 @@ TEST_F(QeTextureLoaderTest, PicturesOfTwoLanguagesShareOneLocalCopy)
     ASSERT_NE(pictures[1], nullptr);
     EXPECT_EQ(pictures[1]->height, 4) << "the English picture";
     EXPECT_EQ(ReadLocal("notice.png"), WebPictures::FixtureBytes("English/notice.png"));
-    EXPECT_EQ(WebPictures::Asked(server()), (std::vector<std::string>{"/web/Promotion/ChineseTraditional/notice.png",
-                                                                      "/web/Promotion/English/notice.png"}));
+    EXPECT_EQ(WebPictures::Asked(server()),
+              (std::vector<std::string>{"/web/Promotion/ChineseTraditional/notice.png",
+                                        "/web/Promotion/English/notice.png"}));
 }
 
 TEST_F(QeTextureLoaderTest, ADamagedOrChangedCopyIsDeleted)
@@ -212,8 +215,8 @@ TEST_F(QeTextureLoaderTest, ADamagedOrChangedCopyIsDeleted)
     // A copy that passes an empty hash but is no picture goes, so the next load fetches it.
     WriteLocal("banner.png", {'n', 'o', 'p', 'e'});
     pictures.clear();
-    loader->StartRoutine(loader->GetLocalTexture({"ko", "banner.png", ""},
-                                                 [this](Picture picture) { pictures.push_back(std::move(picture)); }));
+    loader->StartRoutine(loader->GetLocalTexture({"ko", "banner.png", ""}, [this](Picture picture)
+                                                 { pictures.push_back(std::move(picture)); }));
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0], nullptr);
     EXPECT_FALSE(engine::Files::Exists(Local("banner.png")));
@@ -224,10 +227,12 @@ TEST_F(QeTextureLoaderTest, ADamagedOrChangedCopyIsDeleted)
     std::vector<std::shared_ptr<const QeTextureLoader::WebTexture>> answers;
     const Info info{"ko", "banner.png", hashes.at("Korean/banner.png")};
     loader->StartRoutine(loader->DownLoadTexture(QeTextureLoader::GetDowloadURL(info), info, false,
-                                                 [&](auto texture) { answers.push_back(std::move(texture)); }));
+                                                 [&](auto texture)
+                                                 { answers.push_back(std::move(texture)); }));
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_NE(answers[0]->texture, nullptr);
-    EXPECT_TRUE(logs->Contains(LogLevel::Debug, "[TextureLoader.DownLoadTexture] not matched hash => update localFile"));
+    EXPECT_TRUE(logs->Contains(LogLevel::Debug,
+                               "[TextureLoader.DownLoadTexture] not matched hash => update localFile"));
     EXPECT_FALSE(engine::Files::Exists(Local("banner.png")));
     EXPECT_EQ(Requests(), 1u);
 }
@@ -237,7 +242,8 @@ TEST_F(QeTextureLoaderTest, TheCachesTimeOutAnswersNothingOnTheVirtualClock)
     const Info info{"ko", "slow.png", hashes.at("Korean/slow.png")};
     std::vector<std::shared_ptr<const QeTextureLoader::WebTexture>> answers;
     loader->StartRoutine(loader->DownLoadTexture(QeTextureLoader::GetDowloadURL(info), info, true,
-                                                 [&](auto texture) { answers.push_back(std::move(texture)); }));
+                                                 [&](auto texture)
+                                                 { answers.push_back(std::move(texture)); }));
     ASSERT_TRUE(vhtest::PumpUntil([] { return Requests() == 1; }, [&] { Step(0.0); }));
     for (int frame = 0; frame < 13; ++frame)
         Step(0.25);
@@ -296,15 +302,15 @@ TEST_F(QeTextureLoaderTest, EveryRefusedNameLeavesTheFileSystemUntouched)
             EXPECT_EQ(pictures[0], nullptr) << name;
 
             pictures.clear();
-            loader->StartRoutine(loader->GetLocalTexture(
-                {"ko", name, hash}, [this](Picture picture) { pictures.push_back(std::move(picture)); }));
+            loader->StartRoutine(loader->GetLocalTexture({"ko", name, hash}, [this](Picture picture)
+                                                         { pictures.push_back(std::move(picture)); }));
             ASSERT_EQ(pictures.size(), 1u) << name;
             EXPECT_EQ(pictures[0], nullptr) << name;
 
             std::vector<std::shared_ptr<const QeTextureLoader::WebTexture>> answers;
-            loader->StartRoutine(loader->DownLoadTexture(WebPictures::BaseUrl(server()) + "/Promotion/Korean/banner.png",
-                                                         {"ko", name, hash}, false,
-                                                         [&](auto texture) { answers.push_back(std::move(texture)); }));
+            loader->StartRoutine(loader->DownLoadTexture(
+                WebPictures::BaseUrl(server()) + "/Promotion/Korean/banner.png", {"ko", name, hash}, false,
+                [&](auto texture) { answers.push_back(std::move(texture)); }));
             ASSERT_EQ(answers.size(), 1u) << name;
             EXPECT_EQ(answers[0]->texture, nullptr) << name;
         }

@@ -38,8 +38,8 @@ public:
     static std::map<std::string, std::string> Serve(TestServer& server,
                                                     nlohmann::json files = nlohmann::json::object())
     {
-        const nlohmann::json answer =
-            server.Control("POST", "game/pictures", {{"base", kBase}, {"dir", FixtureFolder()}, {"files", files}});
+        const nlohmann::json answer = server.Control(
+            "POST", "game/pictures", {{"base", kBase}, {"dir", FixtureFolder()}, {"files", files}});
         std::map<std::string, std::string> hashes;
         for (const nlohmann::json& picture : answer.at("pictures"))
             hashes[picture.at("path").get<std::string>()] = picture.at("sha1").get<std::string>();

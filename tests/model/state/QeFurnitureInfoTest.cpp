@@ -68,8 +68,9 @@ public:
     void SetPosition(float x, float y) override
     {
         Owner()->SetLocalPosition(engine::Vector3(x, y, 0.0f));
-        g_journal->lines.push_back(std::string(kName) + ".SetPosition(" + std::to_string(static_cast<int>(x)) +
-                                   "," + std::to_string(static_cast<int>(y)) + ")");
+        g_journal->lines.push_back(std::string(kName) + ".SetPosition(" +
+                                   std::to_string(static_cast<int>(x)) + "," +
+                                   std::to_string(static_cast<int>(y)) + ")");
     }
     float InteractPosX() const override
     {
@@ -160,7 +161,7 @@ TEST_F(QeFurnitureInfoTest, APictureGoesToItsHolderByLabAndPanel)
         const FurnitureType row = Row(1001, c.panel, 0);
         QeFurnitureInfo& piece = Piece(c.lab, row);
         EXPECT_EQ(holders->asked, std::vector<std::string>{c.holder}) << c.panel;
-        engine::SceneObject* expected = std::string(c.holder) == "backward" ? holders->backward
+        engine::SceneObject* expected = std::string(c.holder) == "backward"  ? holders->backward
                                         : std::string(c.holder) == "forward" ? holders->forward
                                                                              : holders->lobby;
         EXPECT_EQ(piece.instance().GetTransfrom()->Parent(), expected) << c.panel;
@@ -311,7 +312,7 @@ TEST_F(QeFurnitureInfoTest, CompareToKeepsItsAnswersAndTheSortPutsPiecesWithoutF
         const QeFurnitureInfo* other;
         int answer;
     } cases[] = {
-        {&pa, &pb, 1}, {&pb, &pa, -1}, {&pc, &pa, -1}, {&pa, &pc, 1}, {&pb, &pd, 0},
+        {&pa, &pb, 1},     {&pb, &pa, -1},   {&pc, &pa, -1},   {&pa, &pc, 1},       {&pb, &pd, 0},
         {&pa, nullptr, 1}, {&pa, &free1, 1}, {&free1, &pa, 1}, {&free1, &free2, 1},
     };
     for (const auto& k : cases)
