@@ -167,6 +167,21 @@ TEST_F(WebTextureCacheTest, AHeldAddressAnswersInTheFirstStepWithoutTouchingTheF
     EXPECT_EQ(PictureRequests(), requests);
 }
 
+TEST_F(WebTextureCacheTest, OverlappingCallsBothDownloadAndTheFirstSuccessIsHeld)
+{
+    Start(Url("Korean/banner.png"), LocalPath("one.png"), false);
+    Start(Url("Korean/banner.png"), LocalPath("two.png"), false);
+    ASSERT_TRUE(AnswersReach(2));
+    EXPECT_EQ(PictureRequests(), 2u);
+    EXPECT_EQ(answers[0].error, "");
+    EXPECT_EQ(answers[1].error, "");
+    EXPECT_NE(answers[0].texture, answers[1].texture) << "each call gets its own result";
+    const Texture held = WebTextureCache::Instance()->ImageCache().at(Url("Korean/banner.png"));
+    EXPECT_EQ(held, answers[0].texture) << "the first to succeed stays";
+    EXPECT_TRUE(engine::Files::Exists(LocalPath("one.png")));
+    EXPECT_TRUE(engine::Files::Exists(LocalPath("two.png")));
+}
+
 TEST_F(WebTextureCacheTest, TheHashCoversTheBytesAsReceivedWithoutGzipDecoding)
 {
     // Served as "application/gzip": a client that decoded it would fail on these PNG bytes.
