@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/json/Record.h"
-#include "engine/reflect/Enum.h"
 #include "model/records/Goods.h"
+#include "model/records/LabType.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,9 +11,6 @@
 
 namespace Varnholt::Model
 {
-
-// The kinds of decorated room: the lobby background's room and the avatar rooms.
-VH_ENUM(LabType, int32_t, NONE = 0, NORMAL = 1, AVATAR = 2)
 
 // One goods placed in a room.
 struct LabComponentGoods
