@@ -1,5 +1,6 @@
 #include "ApiFixture.h"
 #include "net/api/QuestApi.h"
+#include "net/api/VoteApi.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,17 @@ TEST_F(EndpointFamilies, BuildersAddressTheirPaths)
         {"GET", "/quest/gemEvent", [] { return QuestApi::GemEventList(); }},
         {"GET", "/quest/voteEvent", [] { return QuestApi::VoteEventList(); }},
         {"GET", "/quest/allClear/2", [] { return QuestApi::ClearAll(QuestRenewalType::WEEKLY); }},
+        {"GET", "/vote/phase", [] { return VoteApi::GetPhaseList(); }},
+        {"GET", "/vote/rankCharacter/3", [] { return VoteApi::GetCharacterRankList(3); }},
+        {"GET", "/vote/rankUser/4/9007199254740993", [] { return VoteApi::GetUserRankList(4, 9007199254740993); }},
+        {"POST", "/vote/selectCharacter/3/42", [] { return VoteApi::VoteCharacters(3, 42, {2, {1, 5}}); }},
+        {"GET", "/vote/allResult/42", [] { return VoteApi::GetVoteAllResult(42); }},
+        {"GET", "/vote/resultEffectInfo", [] { return VoteApi::GetVoteResultEffectInfo(); }},
+        {"GET", "/vote/statistics/PHASE_CHARACTER/7",
+         [] { return VoteApi::GetCharacterRankList(VoteStatisticsType::PHASE_CHARACTER, 7); }},
+        {"GET", "/vote/statistics/PHASE_TOTAL/0",
+         [] { return VoteApi::GetCharacterRankList(VoteStatisticsType::PHASE_TOTAL, 7); }},
+        {"GET", "/vote/refundList/8000000000", [] { return VoteApi::getRefundList(8000000000); }},
     };
     for (const Case& c : cases)
     {
@@ -58,6 +70,27 @@ TEST_F(EndpointFamilies, BuildersAddressTheirPaths)
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(OnlyRequest(), (std::pair<std::string, std::string>{c.method, c.path}));
     }
+}
+
+TEST_F(EndpointFamilies, AVoteSendsItsBodyUnderTheShortKeys)
+{
+    std::shared_ptr<Morwick::Http::HttpRequest> request = VoteApi::VoteCharacters(3, 42, {2, {1, 5}});
+    ASSERT_NE(request, nullptr);
+    OnlyRequest();
+    EXPECT_EQ(nlohmann::json::parse(server().Requests().at(0).body),
+              nlohmann::json({{"vcnt", 2}, {"chlt", {1, 5}}}));
+}
+
+TEST(VoteRecords, AResultEffectReadsItsShortKeys)
+{
+    const auto effects = engine::json::ReadText<VoteApi::VoteResultEffectList>(
+        R"({"voteResultEffectList":[{"vrt":2,"odr":1,"cls":3,"vct":120,"rnk":1}]})");
+    ASSERT_TRUE(effects.HasValue()) << effects.GetError().Message();
+    ASSERT_EQ(effects.Value().voteResultEffectList.size(), 1u);
+    const VoteApi::VoteResultEffect& effect = effects.Value().voteResultEffectList[0];
+    EXPECT_EQ(effect.voteResultType, VoteApi::VoteResultEffect::VoteResultType::VOTE_END);
+    EXPECT_EQ(effect.characterClass, QeE_CharacterClass::Caelum);
+    EXPECT_EQ(effect.voteCount, 120);
 }
 
 TEST_F(EndpointFamilies, QuestListReportsEveryOutcomeThroughItsSecondCallback)
