@@ -10,6 +10,7 @@
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QuestDB.h"
 #include "data/tables/SkillDB.h"
 
 void GameDB::Clear()
@@ -20,6 +21,7 @@ void GameDB::Clear()
     monster.reset();
     fieldType.reset();
     product.reset();
+    quest.reset();
     skill.reset();
     constants.reset();
     ilvennePass.reset();

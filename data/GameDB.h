@@ -12,6 +12,7 @@ class ItemDB;
 class MonsterDB;
 class PerkDB;
 class ProductDB;
+class QuestDB;
 class SkillDB;
 
 // The static holder of the game tables. A field is null until its table's load job has completed
@@ -31,6 +32,7 @@ public:
     static inline std::shared_ptr<const MonsterDB> monster;
     static inline std::shared_ptr<const FieldTypeDB> fieldType;
     static inline std::shared_ptr<const ProductDB> product;
+    static inline std::shared_ptr<const QuestDB> quest;
     static inline std::shared_ptr<const SkillDB> skill;
     static inline std::shared_ptr<const ConstantsDB> constants;
     static inline std::shared_ptr<const IlvennePassDB> ilvennePass;

@@ -9,6 +9,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/QuestDB.h"
 #include "data/tables/SkillDB.h"
 
 std::span<const GameDBJob> GameDBJobs()
@@ -22,6 +23,7 @@ std::span<const GameDBJob> GameDBJobs()
         TableJob<CharacterDB>("character", &GameDB::character),
         TableJob<MonsterDB>("monster", &GameDB::monster),
         TableJob<FieldTypeDB>("field", &GameDB::fieldType),
+        TableJob<QuestDB>("quest", &GameDB::quest),
         TableJob<SkillDB>("skill", &GameDB::skill),
         TableJob<ConstantsDB>("constants", &GameDB::constants),
         TableJob<IlvennePassDB>("ilvennePass", &GameDB::ilvennePass),

@@ -7,5 +7,6 @@ module.exports = [
   require('./raw-tcp'),
   require('./game-api'),
   require('./meta-data'),
+  require('./game-shop'),
   require('./users'),
 ];
