@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class AttendanceEventDB;
 class BattleDB;
 class CharacterDB;
 class CollectionDB;
@@ -9,11 +10,17 @@ class ConstantsDB;
 class FieldTypeDB;
 class IlvennePassDB;
 class ItemDB;
+class MiniLeagueDB;
 class MonsterDB;
+class NavigationDB;
 class PerkDB;
 class ProductDB;
 class QuestDB;
+class RadarChartDB;
+class ResearchLevelDB;
 class SkillDB;
+class SnsDB;
+class TutorialDB;
 
 // The static holder of the game tables. A field is null until its table's load job has completed
 // in this run; a later load replaces the table whole (never merges into it). Tables are shared:
@@ -31,12 +38,20 @@ public:
     static inline std::shared_ptr<const CharacterDB> character;
     static inline std::shared_ptr<const MonsterDB> monster;
     static inline std::shared_ptr<const FieldTypeDB> fieldType;
+    // No job fills it: it stays null and answers through TableOf.
+    static inline std::shared_ptr<const NavigationDB> navigation;
     static inline std::shared_ptr<const ProductDB> product;
     static inline std::shared_ptr<const QuestDB> quest;
     static inline std::shared_ptr<const SkillDB> skill;
+    static inline std::shared_ptr<const AttendanceEventDB> attendanceEvent;
+    static inline std::shared_ptr<const ResearchLevelDB> researcherLevel;
+    static inline std::shared_ptr<const MiniLeagueDB> miniLeague;
     static inline std::shared_ptr<const ConstantsDB> constants;
+    static inline std::shared_ptr<const SnsDB> sns;
     static inline std::shared_ptr<const IlvennePassDB> ilvennePass;
     static inline std::shared_ptr<const PerkDB> perk;
+    static inline std::shared_ptr<const RadarChartDB> radarChart;
+    static inline std::shared_ptr<const TutorialDB> tutorial;
     static inline std::shared_ptr<const CollectionDB> collection;
     // Cleared when the lobby scene asks for its data; nothing else reads or writes it.
     static inline bool isSpeedMode = false;

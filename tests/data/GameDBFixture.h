@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -124,20 +126,25 @@ protected:
     // The XML assets the tables read while they are built (the built-in ones of the repository's
     // "assets/Tables", here in a memory bundle of their own, as the asset bundles would carry
     // them), registered with a fresh resource manager; `leaveOut` names one to leave out.
-    void RegisterTableAssets(std::string_view leaveOut = {})
+    void RegisterTableAssets(std::string_view leaveOut = {}) { RegisterTableAssets({}, leaveOut); }
+    // The same with some assets given as texts in place of the repository's files.
+    void RegisterTableAssets(const std::map<std::string, std::string_view>& replaced, std::string_view leaveOut = {})
     {
         QeResourceManager::ResetInstanceForTests();
         QeResourceManager::Instance().Init();
         tableAssets = std::make_shared<engine::MemoryAssetSource>("tables");
-        for (const char* name : {"CharacterSkinData.xml", "CharacterGradeData.xml"})
+        // Every file of the folder, so that a table joining the load brings its assets along.
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(VH_SOURCE_DIR) + "/assets/Tables"))
         {
-            if (name == leaveOut)
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || name == leaveOut || replaced.contains(name))
                 continue;
-            const std::string path = std::string(VH_SOURCE_DIR) + "/assets/Tables/" + name;
-            std::ifstream file(path, std::ios::binary);
-            ASSERT_TRUE(file) << path;
+            std::ifstream file(entry.path(), std::ios::binary);
+            ASSERT_TRUE(file) << entry.path();
             tableAssets->AddText(name, std::string(std::istreambuf_iterator<char>(file), {}));
         }
+        for (const auto& [name, text] : replaced)
+            tableAssets->AddText(name, text);
         QeResourceManager::Instance().AddBundle(tableAssets);
     }
     // A fresh world (the resource manager's back end goes with the old one) with the table assets
