@@ -8,4 +8,6 @@ module.exports = [
   require('./game-api'),
   require('./meta-data'),
   require('./web-pictures'),
+  require('./game-shop'),
+  require('./users'),
 ];
