@@ -7,6 +7,15 @@
 // Counters: cpu_us is process CPU per request, wall_us the time per request, frames the frames
 // a request spans; the ratio benchmark alternates both clients within each iteration so that
 // drift of the machine affects both alike, and reports client over curl CPU.
+//
+// Where the client's figure goes, measured in the same run as its curl baseline:
+//   client_main_cpu_us  what the main thread spent (the request object, starting the worker
+//                       thread, the frames the request spanned, reading the answer);
+//   frame_cpu_us        one paced frame with nothing to do (the sleep, its wake-up and an empty
+//                       tick), which the game loop pays with or without requests;
+//   floor_cpu_us        the engine transport on a thread made for the exchange and joined, with
+//                       no request object and no frames: what an attempt costs at least with a
+//                       worker thread of its own, and floor_ratio that figure over curl.
 #include "LoopbackHttpServer.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpTransport.h"
@@ -36,10 +45,10 @@ using Morwick::Http::HttpResultStates;
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(1);
 
-double ProcessCpuSeconds()
+double CpuSeconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -59,20 +68,29 @@ size_t Discard(char*, size_t size, size_t count, void*)
 struct Tally
 {
     double cpuSeconds = 0;
+    double mainCpuSeconds = 0;
     double wallSeconds = 0;
     double frames = 0;
     int64_t requests = 0;
 
     template <typename Fetch> void Measure(Fetch&& fetch)
     {
-        const double cpu = ProcessCpuSeconds();
+        // Reading a CPU clock is a system call of its own: the thread clock is read outside the
+        // process clock's window, so that both clients' process figures carry the same reads.
+        const double mainCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto wall = Clock::now();
         frames += fetch();
         wallSeconds += std::chrono::duration<double>(Clock::now() - wall).count();
-        cpuSeconds += ProcessCpuSeconds() - cpu;
+        cpuSeconds += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+        mainCpuSeconds += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu;
         ++requests;
     }
     [[nodiscard]] double CpuMicros() const { return cpuSeconds * 1e6 / static_cast<double>(requests); }
+    [[nodiscard]] double MainCpuMicros() const
+    {
+        return mainCpuSeconds * 1e6 / static_cast<double>(requests);
+    }
     [[nodiscard]] double WallMicros() const { return wallSeconds * 1e6 / static_cast<double>(requests); }
     [[nodiscard]] double Frames() const { return frames / static_cast<double>(requests); }
 };
@@ -103,6 +121,33 @@ private:
     CURL* _handle;
 };
 
+// The least an attempt costs with a worker thread of its own: the engine transport on a thread
+// made for the exchange, joined at once; no request object, no frames.
+class TransportOnWorkerThread
+{
+public:
+    TransportOnWorkerThread() { _request.url = Server().Url("/small"); }
+
+    int Fetch()
+    {
+        bool ok = false;
+        std::thread(
+            [&]
+            {
+                engine::HttpExchangeHandler ignore;
+                engine::HttpExchange exchange(_request);
+                ok = exchange.Perform(ignore).Ok();
+            })
+            .join();
+        if (!ok)
+            throw std::runtime_error("transport fetch failed");
+        return 0;
+    }
+
+private:
+    engine::HttpTransportRequest _request;
+};
+
 // Hosts the routines that wait for the requests, as the game's screens and waiters do.
 class Waiters final : public engine::Component
 {
@@ -131,6 +176,14 @@ public:
     ~Library() { engine::Runtime::Instance().Reset(); }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
+
+    // One paced frame with no request running; returns 0 (no request frames).
+    int IdleFrame()
+    {
+        std::this_thread::sleep_until(Clock::now() + kFrameInterval);
+        engine::Runtime::Instance().Tick();
+        return 0;
+    }
 
     // Returns the frames the request took to reach its waiter.
     int Fetch()
@@ -222,7 +275,8 @@ void BM_ThreadStartAndJoin(benchmark::State& state)
 }
 BENCHMARK(BM_ThreadStartAndJoin)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Both clients in turn within each iteration, against the same server.
+// Both clients in turn within each iteration, against the same server, then one idle paced
+// frame (measured on its own, so that the client's frames can be told from its own work).
 void BM_CpuPerRequestRatio(benchmark::State& state)
 {
     PlainCurl curl;
@@ -231,16 +285,40 @@ void BM_CpuPerRequestRatio(benchmark::State& state)
     (void)library.Fetch();
     Tally curlTally;
     Tally clientTally;
+    Tally frameTally;
     for (auto _ : state)
     {
         curlTally.Measure([&] { return curl.Fetch(); });
         clientTally.Measure([&] { return library.Fetch(); });
+        frameTally.Measure([&] { return library.IdleFrame(); });
     }
     Report(state, "curl_", curlTally);
     Report(state, "client_", clientTally);
+    state.counters["client_main_cpu_us"] = clientTally.MainCpuMicros();
     state.counters["client_frames"] = clientTally.Frames();
+    state.counters["frame_cpu_us"] = frameTally.CpuMicros();
     state.counters["cpu_ratio"] = clientTally.CpuMicros() / curlTally.CpuMicros();
 }
 BENCHMARK(BM_CpuPerRequestRatio)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// The floor of the design against curl in the same run: the transport on a thread of its own.
+void BM_WorkerThreadFloorRatio(benchmark::State& state)
+{
+    PlainCurl curl;
+    TransportOnWorkerThread floor;
+    (void)curl.Fetch();
+    (void)floor.Fetch();
+    Tally curlTally;
+    Tally floorTally;
+    for (auto _ : state)
+    {
+        curlTally.Measure([&] { return curl.Fetch(); });
+        floorTally.Measure([&] { return floor.Fetch(); });
+    }
+    Report(state, "curl_", curlTally);
+    Report(state, "floor_", floorTally);
+    state.counters["floor_ratio"] = floorTally.CpuMicros() / curlTally.CpuMicros();
+}
+BENCHMARK(BM_WorkerThreadFloorRatio)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
