@@ -5,8 +5,8 @@
 // in a child process: it keeps up with either client, and its own CPU time is not counted.
 //
 // Counters: cpu_us is process CPU per request, wall_us the time per request, frames the frames
-// a request spans; the ratio benchmark alternates both clients within each iteration so that
-// drift of the machine affects both alike, and reports client over curl CPU.
+// a request spans; the ratio benchmark alternates both clients (and the figures below) within
+// each iteration so that drift of the machine affects all alike, and reports client over curl CPU.
 //
 // Where the client's figure goes, measured in the same run as its curl baseline:
 //   client_main_cpu_us  what the main thread spent (the request object, starting the worker
@@ -15,7 +15,7 @@
 //                       tick), which the game loop pays with or without requests;
 //   floor_cpu_us        the engine transport on a thread made for the exchange and joined, with
 //                       no request object and no frames: what an attempt costs at least with a
-//                       worker thread of its own, and floor_ratio that figure over curl.
+//                       worker thread of its own.
 #include "LoopbackHttpServer.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpTransport.h"
@@ -23,6 +23,7 @@
 #include "engine/runtime/FrameClock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
+#include "net/http/HttpLogMask.h"
 #include "net/http/HttpRequestFactory.h"
 
 #include <algorithm>
@@ -261,6 +262,13 @@ void BM_TransportOnCallingThread(benchmark::State& state)
 }
 BENCHMARK(BM_TransportOnCallingThread)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// Almost all of what a start and join costs is the kernel's: clone (the task, its kernel stack and
+// their memory accounting, charged to the starting thread), waking the new thread on another
+// processor, and its exit. On a virtual machine a wake-up of an idle processor is dear, so the
+// figure is high there. How the thread is made hardly matters: a small stack, or a stack of the
+// caller's that is never given back, changes it by a few microseconds (glibc reuses its cached
+// stacks and returns only the pages used below the exiting thread's frame), and the program declares
+// no thread-local data that a new thread would have to set up.
 void BM_ThreadStartAndJoin(benchmark::State& state)
 {
     Tally tally;
@@ -275,50 +283,84 @@ void BM_ThreadStartAndJoin(benchmark::State& state)
 }
 BENCHMARK(BM_ThreadStartAndJoin)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Both clients in turn within each iteration, against the same server, then one idle paced
-// frame (measured on its own, so that the client's frames can be told from its own work).
+// Masking one API answer for its log lines, as every answer of the API layer was masked before
+// it logged (twice: the delegate's result line and the handler's), also in a release build that
+// writes no line. It is now masked only for lines that are written; this is what a release build
+// saves per answer, against a plain copy of the same text in the same run.
+void BM_AnswerMaskingPerAnswer(benchmark::State& state)
+{
+    std::string answer = R"({"cod":200,"rst":{"snk":"0a1b2c3d4e5f","items":[)";
+    for (int i = 0; answer.size() < static_cast<size_t>(state.range(0)); ++i)
+        answer += (i > 0 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
+                  R"(,"name":"item name","count":12,"expireDtm":"2026-12-31T00:00:00Z"})";
+    answer += "]}}";
+    const Morwick::Http::HttpSensitiveData sensitive{{}, {"password"}};
+    // Batches, so that the clock reads do not weigh on the copy.
+    constexpr int kBatch = 16;
+    double maskSeconds = 0;
+    double copySeconds = 0;
+    for (auto _ : state)
+    {
+        double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        for (int i = 0; i < kBatch; ++i)
+        {
+            std::string masked = Morwick::Http::HttpLogMask::Apply(answer, sensitive);
+            benchmark::DoNotOptimize(masked);
+        }
+        maskSeconds += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+        start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        for (int i = 0; i < kBatch; ++i)
+        {
+            std::string copy = answer;
+            benchmark::DoNotOptimize(copy);
+        }
+        copySeconds += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    }
+    const double answers = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["answer_bytes"] = static_cast<double>(answer.size());
+    state.counters["mask_cpu_us"] = maskSeconds * 1e6 / answers;
+    state.counters["mask_over_copy"] = maskSeconds / copySeconds;
+}
+BENCHMARK(BM_AnswerMaskingPerAnswer)->Arg(2048)->Arg(32768)->Unit(benchmark::kMicrosecond);
+
+// Both clients in turn within each iteration, against the same server, then the transport on a
+// worker thread of its own (the floor of a design with a thread per attempt) and one idle paced
+// frame, each measured on its own: the figures of one run can then be set against each other.
+//   cpu_ratio        client over curl, the figure the client is held to;
+//   floor_ratio      the transport on a thread made and joined for it, over curl: what the client
+//                    would cost with no request object, no routines and no frames;
+//   net_cpu_ratio    the client less its frames at the idle frame's cost (the game loop ticks and
+//                    sleeps with or without requests), over curl.
 void BM_CpuPerRequestRatio(benchmark::State& state)
 {
     PlainCurl curl;
     Library library;
+    TransportOnWorkerThread floor;
     (void)curl.Fetch();
     (void)library.Fetch();
+    (void)floor.Fetch();
     Tally curlTally;
     Tally clientTally;
+    Tally floorTally;
     Tally frameTally;
     for (auto _ : state)
     {
         curlTally.Measure([&] { return curl.Fetch(); });
         clientTally.Measure([&] { return library.Fetch(); });
+        floorTally.Measure([&] { return floor.Fetch(); });
         frameTally.Measure([&] { return library.IdleFrame(); });
     }
     Report(state, "curl_", curlTally);
     Report(state, "client_", clientTally);
+    Report(state, "floor_", floorTally);
     state.counters["client_main_cpu_us"] = clientTally.MainCpuMicros();
     state.counters["client_frames"] = clientTally.Frames();
     state.counters["frame_cpu_us"] = frameTally.CpuMicros();
     state.counters["cpu_ratio"] = clientTally.CpuMicros() / curlTally.CpuMicros();
+    state.counters["floor_ratio"] = floorTally.CpuMicros() / curlTally.CpuMicros();
+    state.counters["net_cpu_ratio"] =
+        (clientTally.CpuMicros() - clientTally.Frames() * frameTally.CpuMicros()) / curlTally.CpuMicros();
 }
 BENCHMARK(BM_CpuPerRequestRatio)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
-
-// The floor of the design against curl in the same run: the transport on a thread of its own.
-void BM_WorkerThreadFloorRatio(benchmark::State& state)
-{
-    PlainCurl curl;
-    TransportOnWorkerThread floor;
-    (void)curl.Fetch();
-    (void)floor.Fetch();
-    Tally curlTally;
-    Tally floorTally;
-    for (auto _ : state)
-    {
-        curlTally.Measure([&] { return curl.Fetch(); });
-        floorTally.Measure([&] { return floor.Fetch(); });
-    }
-    Report(state, "curl_", curlTally);
-    Report(state, "floor_", floorTally);
-    state.counters["floor_ratio"] = floorTally.CpuMicros() / curlTally.CpuMicros();
-}
-BENCHMARK(BM_WorkerThreadFloorRatio)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
