@@ -71,6 +71,8 @@ public:
         {
             ::close(lifeline[1]);
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // Its own name, so that a profile of the benchmark tells the server's samples apart.
+            ::prctl(PR_SET_NAME, "bench-http-srv");
             if (::getppid() != parent)
                 ::_exit(0);
             Serve(listener, lifeline[0], answer);

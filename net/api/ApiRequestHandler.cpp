@@ -58,7 +58,8 @@ void ApiRequestHandler::InitSessionHeader(int32_t shardNum, std::optional<std::s
         Morwick::Http::HttpUrl::Parse(ApiConstants::RootHttpsUrl());
     const Session session = MakeSession(shardNum, std::move(sessionKey));
     const std::string json = engine::json::WriteText(session);
-    QeLogger::Debug("Session => {0}", Morwick::Http::HttpLogMask::Apply(json));
+    if (QeLogger::Enabled())
+        QeLogger::Debug("Session => {0}", Morwick::Http::HttpLogMask::Apply(json));
     HttpRequestFactory::SetHeader("User-Agent", "Varnholt/" + session.appVersion);
     if (root)
     {
@@ -132,40 +133,49 @@ void ApiRequestHandler::ForceUpdate(const std::string&)
 
 void ApiRequestHandler::HandleHttpError(HttpRequest& req)
 {
-    engine::Result<std::optional<std::string>> text = req.ResponseText();
-    const std::string body = req.MaskForLog(text.HasValue() && text.Value() ? *text.Value() : std::string());
+    // The masked address and body are made only for lines that are written.
+    const bool logging = QeLogger::Enabled();
     const std::string status = std::to_string(req.StatusCode());
     switch (req.ResultState())
     {
     case HttpResultStates::Redirected:
-        QeLogger::LogWarning("HttpRequest redirected : method={0}, url={1}", req.Method(), req.MaskedUrl());
+        if (logging)
+            QeLogger::LogWarning("HttpRequest redirected : method={0}, url={1}", req.Method(),
+                                 req.MaskedUrl());
         OnUnhandledException(status);
         return;
     case HttpResultStates::ClientError:
-        QeLogger::LogWarning(
-            "HttpRequest client error : method={0}, url={1}, statusCode={2}, responseText={3}", req.Method(),
-            req.MaskedUrl(), req.StatusCode(), body);
+        if (logging)
+            QeLogger::LogWarning(
+                "HttpRequest client error : method={0}, url={1}, statusCode={2}, responseText={3}",
+                req.Method(), req.MaskedUrl(), req.StatusCode(), req.MaskedResponseText());
         OnUnhandledException(status);
         return;
     case HttpResultStates::ServerError:
-        QeLogger::LogWarning(
-            "HttpRequest server error : method={0}, url={1}, statusCode={2}, responseText={3}", req.Method(),
-            req.MaskedUrl(), req.StatusCode(), body);
+        if (logging)
+            QeLogger::LogWarning(
+                "HttpRequest server error : method={0}, url={1}, statusCode={2}, responseText={3}",
+                req.Method(), req.MaskedUrl(), req.StatusCode(), req.MaskedResponseText());
         OnServerError();
         return;
     case HttpResultStates::Aborted:
-        QeLogger::LogWarning("HttpRequest aborted : method={0}, url={1}", req.Method(), req.MaskedUrl());
+        if (logging)
+            QeLogger::LogWarning("HttpRequest aborted : method={0}, url={1}", req.Method(), req.MaskedUrl());
         OnUnhandledException(status);
         return;
     case HttpResultStates::TimedOut:
-        QeLogger::Log("HttpRequest timed out : method={0}, url={1}", req.Method(), req.MaskedUrl());
+        if (logging)
+            QeLogger::Log("HttpRequest timed out : method={0}, url={1}", req.Method(), req.MaskedUrl());
         OnTimedOut();
         return;
     case HttpResultStates::Exception:
-        QeLogger::LogWarning("HttpRequest exception : method={0}, url={1}", req.Method(), req.MaskedUrl());
+        if (logging)
+            QeLogger::LogWarning("HttpRequest exception : method={0}, url={1}", req.Method(),
+                                 req.MaskedUrl());
         if (req.Exception())
         {
-            QeLogger::LogError(req.MaskForLog(req.Exception()->what()));
+            if (logging)
+                QeLogger::LogError(req.MaskForLog(req.Exception()->what()));
             OnUnhandledException(status);
             OnExceptionError();
         }

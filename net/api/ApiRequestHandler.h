@@ -36,9 +36,10 @@ public:
     [[nodiscard]] static std::shared_ptr<T> Process(HttpRequest& req,
                                                     std::function<void()> errorCallback = {})
     {
-        engine::Result<std::optional<std::string>> text = req.ResponseText();
-        QeLogger::Log("<color=#00FF7F>[API: RESULT]</color> " +
-                      req.MaskForLog(text.HasValue() && text.Value() ? *text.Value() : std::string()));
+        // Masking reads the whole answer: only for lines that are written.
+        const bool logging = QeLogger::Enabled();
+        if (logging)
+            QeLogger::Log("<color=#00FF7F>[API: RESULT]</color> " + req.MaskedResponseText());
         if (!Morwick::Http::HttpResultStatesExtensions::IsOK(req.ResultState()))
         {
             HandleHttpError(req);
@@ -48,12 +49,14 @@ public:
             req.ResponseJson<ApiResultContainer<T>>();
         if (parsed.IsError() || !parsed.Value())
         {
-            QeLogger::LogWarning(
-                "HttpRequest json exception : method={0}, url={1}, resultType={2}, responseText={3}",
-                req.Method(), req.MaskedUrl(), typeid(T).name(),
-                req.MaskForLog(text.HasValue() && text.Value() ? *text.Value() : std::string()));
-            if (parsed.IsError())
-                QeLogger::LogError(req.MaskForLog(parsed.GetError().Message()));
+            if (logging)
+            {
+                QeLogger::LogWarning(
+                    "HttpRequest json exception : method={0}, url={1}, resultType={2}, responseText={3}",
+                    req.Method(), req.MaskedUrl(), typeid(T).name(), req.MaskedResponseText());
+                if (parsed.IsError())
+                    QeLogger::LogError(req.MaskForLog(parsed.GetError().Message()));
+            }
             OnUnhandledException("");
             return nullptr;
         }

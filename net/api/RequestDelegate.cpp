@@ -12,19 +12,18 @@ int32_t Milliseconds(float seconds)
 
 void RequestDelegate::LogResult(HttpRequest& req)
 {
-    engine::Result<std::optional<std::string>> text = req.ResponseText();
-    const std::string body = text.HasValue() && text.Value() ? *text.Value() : std::string();
-    QeLogger::Log("[RequestDelegate] RESULT: " + req.MaskForLog(body));
+    // Masking reads the whole answer: only for a line that is written.
+    if (QeLogger::Enabled())
+        QeLogger::Log("[RequestDelegate] RESULT: " + req.MaskedResponseText());
 }
 
 void RequestDelegate::DeliverHttpFailure(HttpRequest& req, bool isHandleHttpError, bool hasCallback,
                                          const std::function<void(const RequestDelegateError&)>& callback)
 {
-    engine::Result<std::optional<std::string>> text = req.ResponseText();
-    const std::string body = text.HasValue() && text.Value() ? *text.Value() : std::string();
-    QeLogger::LogWarning("HttpRequest Error [" + std::to_string(req.StatusCode()) +
-                             "] : method={0}, url={1}, statusCode={2}, responseText={3}",
-                         req.Method(), req.MaskedUrl(), req.StatusCode(), req.MaskForLog(body));
+    if (QeLogger::Enabled())
+        QeLogger::LogWarning("HttpRequest Error [" + std::to_string(req.StatusCode()) +
+                                 "] : method={0}, url={1}, statusCode={2}, responseText={3}",
+                             req.Method(), req.MaskedUrl(), req.StatusCode(), req.MaskedResponseText());
     if (!hasCallback)
         return;
     const std::string exception = req.Exception() ? req.MaskForLog(req.Exception()->what()) : std::string();

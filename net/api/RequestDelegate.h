@@ -83,7 +83,8 @@ private:
     static engine::Routine WaitEnveloped(std::shared_ptr<HttpRequest> req, bool isHandleHttpError,
                                          ResponseCallback<T> callback)
     {
-        QeLogger::Log("[RequestDelegate] SEND: " + req->MaskedUrl());
+        if (QeLogger::Enabled())
+            QeLogger::Log("[RequestDelegate] SEND: " + req->MaskedUrl());
         const double start = engine::Time::RealtimeSinceStartup();
         co_await req;
         const bool ok = Morwick::Http::HttpResultStatesExtensions::IsOK(req->ResultState());
@@ -102,7 +103,8 @@ private:
         if (parsed.IsError())
         {
             DisposeAfter guard{req};
-            QeLogger::LogWarning("[RequestDelegate] " + req->MaskForLog(parsed.GetError().Message()));
+            if (QeLogger::Enabled())
+                QeLogger::LogWarning("[RequestDelegate] " + req->MaskForLog(parsed.GetError().Message()));
             if (callback)
                 callback(
                     RequestDelegateError::CreateByException(req->MaskForLog(parsed.GetError().Message())),
@@ -140,7 +142,8 @@ private:
     template <typename T>
     static engine::Routine WaitPlain(std::shared_ptr<HttpRequest> req, ResponseCallback<T> callback)
     {
-        QeLogger::Log("[RequestDelegate] SEND: " + req->MaskedUrl());
+        if (QeLogger::Enabled())
+            QeLogger::Log("[RequestDelegate] SEND: " + req->MaskedUrl());
         co_await req;
         LogResult(*req);
         DisposeAfter guard{req};

@@ -3,6 +3,7 @@
 #include "net/http/HttpText.h"
 #include "net/http/KeyValueList.h"
 
+#include <atomic>
 #include <cctype>
 
 namespace Morwick::Http
@@ -16,6 +17,8 @@ namespace
 constexpr size_t kMaxQuotedKeyBytes = 256;
 // How often a key is unescaped: once per level of JSON text nested inside a JSON string.
 constexpr int kMaxEscapeLevels = 4;
+
+std::atomic<uint64_t> s_applied{0};
 
 bool IsWordChar(char c)
 {
@@ -275,6 +278,7 @@ std::string MaskToken(std::string_view text, std::string_view token)
 
 std::string HttpLogMask::Apply(std::string_view text, const HttpSensitiveData& sensitive)
 {
+    s_applied.fetch_add(1, std::memory_order_relaxed);
     std::string out = Masker(text, sensitive).Run();
     for (const std::string& segment : sensitive.pathSegments)
     {
@@ -284,6 +288,11 @@ std::string HttpLogMask::Apply(std::string_view text, const HttpSensitiveData& s
             out = MaskToken(out, encoded);
     }
     return out;
+}
+
+uint64_t HttpLogMask::AppliedCount()
+{
+    return s_applied.load(std::memory_order_relaxed);
 }
 
 } // namespace Morwick::Http

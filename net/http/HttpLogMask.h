@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     // key="value", key = 'value'). A quoted value keeps its quotes; a value whose closing quote
     // never comes (a truncated answer) is masked to the end of the text.
     [[nodiscard]] static std::string Apply(std::string_view text, const HttpSensitiveData& sensitive = {});
+
+    // How many texts this process has masked. Masking scans the whole text (an answer's body
+    // included), so it is done only for lines that will be written; tests read this to hold
+    // the log calls to that.
+    [[nodiscard]] static uint64_t AppliedCount();
 };
 
 } // namespace Morwick::Http

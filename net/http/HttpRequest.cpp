@@ -72,6 +72,7 @@ void HttpRequest::Open(std::string_view method, std::string url)
         throw std::logic_error("Not openable state : " + StateName(_state));
     _method = AsciiUpper(method);
     _url = std::move(url);
+    _address = HttpUrl::Parse(_url);
     SetState(States::Opened);
 }
 
@@ -285,7 +286,8 @@ void HttpRequest::SetState(HttpRequestStates state)
         }
         catch (const std::exception& e)
         {
-            QeLogger::LogError(std::string_view(MaskForLog(e.what())));
+            if (QeLogger::Enabled())
+                QeLogger::LogError(std::string_view(MaskForLog(e.what())));
         }
         catch (...)
         {
@@ -312,7 +314,8 @@ engine::Subscription HttpRequest::OnStateChange(StateChangeHandler handler)
         }
         catch (const std::exception& e)
         {
-            QeLogger::LogError(std::string_view(MaskForLog(e.what())));
+            if (QeLogger::Enabled())
+                QeLogger::LogError(std::string_view(MaskForLog(e.what())));
         }
         return {};
     }
@@ -393,7 +396,9 @@ std::optional<std::string> HttpRequest::FindHeader(const HeaderMap& headers, std
 std::optional<HttpRequest::HeaderMap> HttpRequest::GetAllResponseHeaders() const
 {
     std::lock_guard lock(_responseMutex);
-    return _responseHeaders;
+    if (!_responseHeaders)
+        return std::nullopt;
+    return *_responseHeaders;
 }
 
 engine::Result<int64_t> HttpRequest::ContentLength() const
@@ -424,6 +429,12 @@ engine::Result<std::optional<std::string>> HttpRequest::ResponseText()
     return _responseBody->ResponseText();
 }
 
+std::string HttpRequest::MaskedResponseText()
+{
+    engine::Result<std::optional<std::string>> text = ResponseText();
+    return text.HasValue() && text.Value() ? MaskForLog(*text.Value()) : std::string();
+}
+
 engine::Result<std::optional<std::vector<uint8_t>>> HttpRequest::ResponseBytes()
 {
     if (!_responseBody)
@@ -443,8 +454,9 @@ std::shared_ptr<const engine::Texture2D> HttpRequest::ResponseTexture()
     engine::Result<std::shared_ptr<const engine::Texture2D>> texture = _responseBody->ResponseTexture(_url);
     if (texture.IsError())
     {
-        Log::Logger::Error("[HttpRequest] no picture from {0}: {1}", MaskedUrl(),
-                           MaskForLog(texture.ErrorMessage()));
+        if (Log::Logger::Writes(Log::LogLevel::Error))
+            Log::Logger::Error("[HttpRequest] no picture from {0}: {1}", MaskedUrl(),
+                               MaskForLog(texture.ErrorMessage()));
         return nullptr;
     }
     return texture.Value();
@@ -465,11 +477,12 @@ HttpRequest::HeaderResult HttpRequest::OnInternalHeaderReceived(int32_t statusCo
     const std::optional<std::string> contentType = FindHeader(responseHeaders, "Content-Type");
     const std::optional<std::string> contentEncoding = FindHeader(responseHeaders, "Content-Encoding");
     engine::Result<int64_t> contentLength = ParseContentLength(FindHeader(responseHeaders, "Content-Length"));
+    auto shared = std::make_shared<const HeaderMap>(std::move(responseHeaders));
     std::shared_ptr<HttpResponseProgress> progress;
     {
         std::lock_guard lock(_responseMutex);
         _statusCode = statusCode;
-        _responseHeaders = std::move(responseHeaders);
+        _responseHeaders = std::move(shared);
         progress = _responseProgress;
     }
     if (contentLength.IsError())
@@ -494,13 +507,10 @@ HttpRequest::HeaderResult HttpRequest::OnInternalHeaderReceived(int32_t statusCo
         {
             _internalResponseBody->DownloadToMemory(contentType, expectedContentLength, MaxMemoryBodyBytes());
         }
-        if (_decompressGZip)
-        {
-            const std::string type = AsciiLower(contentType.value_or(std::string()));
-            if (type.find("application/gzip") != std::string::npos ||
-                (success && AsciiLower(_url).ends_with(".gz")))
-                result.encoding = "gzip";
-        }
+        if (_decompressGZip &&
+            (AsciiContainsIgnoreCase(contentType.value_or(std::string()), "application/gzip") ||
+             (success && AsciiEndsWithIgnoreCase(_url, ".gz"))))
+            result.encoding = "gzip";
         // A declared length that cannot fit is refused before any of the body is read.
         if (!result.writeToFile && result.encoding.empty() && contentLength.Value() > MaxMemoryBodyBytes())
             throw HttpBodyLimitError("the body of " + std::to_string(contentLength.Value()) +
@@ -571,7 +581,11 @@ void HttpRequest::HandOnHeaders()
 {
     if (_headersHandedOn)
         return;
-    std::optional<HeaderMap> headers = GetAllResponseHeaders();
+    std::shared_ptr<const HeaderMap> headers;
+    {
+        std::lock_guard lock(_responseMutex);
+        headers = _responseHeaders;
+    }
     if (!headers)
         return;
     _headersHandedOn = true;

@@ -11,6 +11,7 @@
 #include "net/http/HttpRequestStates.h"
 #include "net/http/HttpResponseBody.h"
 #include "net/http/HttpResponseProgress.h"
+#include "net/http/HttpUrl.h"
 #include "net/http/KeyValueList.h"
 
 #include <any>
@@ -84,6 +85,8 @@ public:
 
     [[nodiscard]] const std::string& Method() const { return _method; }
     [[nodiscard]] const std::string& Url() const { return _url; }
+    // Url taken apart once, at Open; none when it is not an absolute address.
+    [[nodiscard]] const std::optional<HttpUrl>& Address() const { return _address; }
     [[nodiscard]] int32_t Timeout() const { return _timeout.load(std::memory_order_acquire); }
     void SetTimeout(int32_t milliseconds) { _timeout.store(milliseconds, std::memory_order_release); }
     [[nodiscard]] int32_t MaxRetry() const { return _maxRetry.load(std::memory_order_acquire); }
@@ -122,6 +125,9 @@ public:
     // request's own) and its secret path segments masked. Any thread.
     [[nodiscard]] std::string MaskForLog(std::string_view text) const;
     [[nodiscard]] std::string MaskedUrl() const { return MaskForLog(_url); }
+    // The answer's text as it may be logged; empty without a body. Main thread. It masks the
+    // whole body: ask only for a line that will be written (QeLogger::Enabled()).
+    [[nodiscard]] std::string MaskedResponseText();
 
     // ---- Sending (main thread; each requires Opened) ----
 
@@ -259,6 +265,15 @@ protected:
         return _internalState.load(std::memory_order_acquire);
     }
 
+    // Calls visit(name, value) for every request header, in name order, under the header lock
+    // (what RequestHeaders gives, without copying the table). visit must not touch the headers.
+    template <typename Visit> void VisitRequestHeaders(Visit&& visit) const
+    {
+        std::lock_guard lock(_headerMutex);
+        for (const auto& [name, value] : _requestHeaders)
+            visit(name, value);
+    }
+
 private:
     void SetState(HttpRequestStates state);
     void SendBody(std::shared_ptr<const std::vector<uint8_t>> data);
@@ -296,7 +311,8 @@ private:
     // The answer's status line and headers, which the main thread may read at any time.
     mutable std::mutex _responseMutex;
     int32_t _statusCode = 0;
-    std::optional<HeaderMap> _responseHeaders;
+    // Shared, so that the main thread takes the table without copying it.
+    std::shared_ptr<const HeaderMap> _responseHeaders;
     std::shared_ptr<HttpResponseProgress> _responseProgress;
 
     std::shared_ptr<const std::vector<uint8_t>> _requestBody;
@@ -316,6 +332,7 @@ private:
 
     std::string _method;
     std::string _url;
+    std::optional<HttpUrl> _address;
     std::atomic<int32_t> _timeout{DefaultTimeout};
     std::atomic<int32_t> _maxRetry{DefaultMaxRetry};
     std::atomic<int64_t> _maxMemoryBodyBytes{DefaultMaxMemoryBodyBytes};

@@ -74,6 +74,11 @@ void HttpRequestFactory::GetHeaders(std::string_view url, std::map<std::string, 
 
 bool HttpRequestFactory::HasHeaderFor(std::string_view url, std::string_view headerName)
 {
+    // Asked once for every answer: most names are registered for no host at all, and then the
+    // address need not be parsed.
+    if (std::none_of(headers.begin(), headers.end(),
+                     [&](const Header& header) { return header.headerName == headerName; }))
+        return false;
     const std::optional<HttpUrl> address = HttpUrl::Parse(url);
     if (!address)
         return false;
@@ -85,9 +90,9 @@ bool HttpRequestFactory::HasHeaderFor(std::string_view url, std::string_view hea
 std::shared_ptr<HttpRequest> HttpRequestFactory::Open(std::string_view method, std::string url, std::any tag,
                                                       HttpSensitiveData sensitive)
 {
-    std::shared_ptr<HttpRequest> request = NetHttpRequest::Create(method, url);
+    std::shared_ptr<HttpRequest> request = NetHttpRequest::Create(method, std::move(url));
     request->SetSensitive(std::move(sensitive));
-    const std::optional<HttpUrl> address = HttpUrl::Parse(url);
+    const std::optional<HttpUrl>& address = request->Address();
     if (!address)
         throw std::invalid_argument("Invalid URI: " + request->MaskedUrl());
     if (QeLogger::Enabled())

@@ -34,4 +34,22 @@ inline bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b)
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
 }
 
+// Whether `text` contains `part` / ends with `suffix` when ASCII case is ignored; no copies, so
+// a per-answer test costs no allocation.
+inline bool AsciiContainsIgnoreCase(std::string_view text, std::string_view part)
+{
+    if (part.size() > text.size())
+        return false;
+    for (size_t at = 0; at + part.size() <= text.size(); ++at)
+        if (AsciiEqualsIgnoreCase(text.substr(at, part.size()), part))
+            return true;
+    return false;
+}
+
+inline bool AsciiEndsWithIgnoreCase(std::string_view text, std::string_view suffix)
+{
+    return suffix.size() <= text.size() &&
+           AsciiEqualsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
 } // namespace Morwick::Http

@@ -33,7 +33,9 @@ public:
                     _request.OnInternalHeaderReceived(statusCode, engine::JoinHeaderFields(headers), -1);
                 if (result.encoding == "gzip")
                 {
-                    QeLogger::Log("[NetHttpRequest] GZip decompression starts: {0}", _request.MaskedUrl());
+                    if (QeLogger::Enabled())
+                        QeLogger::Log("[NetHttpRequest] GZip decompression starts: {0}",
+                                      _request.MaskedUrl());
                     const int64_t limit = std::max<int64_t>(_request.MaxGZipOutputBytes(), 0);
                     _inflate = std::make_unique<engine::InflateStream>(
                         engine::InflateFormat::Gzip, static_cast<uint64_t>(limit), ReceiveBufferSize);
@@ -136,7 +138,7 @@ void NetHttpRequest::InternalOpen(std::shared_ptr<const std::vector<uint8_t>> da
     if (_thread.joinable())
         _thread.join();
 
-    const std::optional<HttpUrl> address = HttpUrl::Parse(Url());
+    const std::optional<HttpUrl>& address = Address();
     if (!address || (address->Scheme() != "http" && address->Scheme() != "https"))
         throw HttpRequestException(HttpTransportErrorKind::InvalidRequest,
                                    "not an HTTP or HTTPS address: " + MaskedUrl());
@@ -147,24 +149,26 @@ void NetHttpRequest::InternalOpen(std::shared_ptr<const std::vector<uint8_t>> da
     request.timeoutMs = Timeout();
     request.keepAlive = KeepAlive();
     request.body = std::move(data);
-    for (const auto& [name, value] : RequestHeaders())
-    {
-        // The transport writes both from the keep-alive option and the body itself.
-        if (name == "Connection")
-            continue;
-        if (name == "Content-Length")
+    VisitRequestHeaders(
+        [&](const std::string& name, const std::string& value)
         {
-            int64_t declared = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), declared);
-            const int64_t actual = request.body ? static_cast<int64_t>(request.body->size()) : 0;
-            if (error != std::errc() || end != value.data() + value.size() || declared != actual)
-                throw HttpRequestException(HttpTransportErrorKind::InvalidRequest,
-                                           "Content-Length \"" + value + "\" does not state the body's " +
-                                               std::to_string(actual) + " bytes");
-            continue;
-        }
-        request.headers.push_back({name, value});
-    }
+            // The transport writes both from the keep-alive option and the body itself.
+            if (name == "Connection")
+                return;
+            if (name == "Content-Length")
+            {
+                int64_t declared = 0;
+                const auto [end, error] =
+                    std::from_chars(value.data(), value.data() + value.size(), declared);
+                const int64_t actual = request.body ? static_cast<int64_t>(request.body->size()) : 0;
+                if (error != std::errc() || end != value.data() + value.size() || declared != actual)
+                    throw HttpRequestException(HttpTransportErrorKind::InvalidRequest,
+                                               "Content-Length \"" + value + "\" does not state the body's " +
+                                                   std::to_string(actual) + " bytes");
+                return;
+            }
+            request.headers.push_back({name, value});
+        });
 
     auto exchange = std::make_shared<engine::HttpExchange>(std::move(request));
     _request = exchange;

@@ -75,6 +75,15 @@ bool Logger::IsEnabled(LogLevel level)
     return (TheSinks().level.load(std::memory_order_acquire) & flags) == flags;
 }
 
+bool Logger::Writes(LogLevel level)
+{
+    if (level == LogLevel::None || !IsEnabled(level))
+        return false;
+    if (level == LogLevel::Warning || level == LogLevel::Error)
+        return QeLogger::Enabled();
+    return true;
+}
+
 std::string Logger::Message(std::string_view message, std::span<const engine::FormatArg> args)
 {
     if (args.empty())

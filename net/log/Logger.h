@@ -50,6 +50,10 @@ public:
     static void SetLogLevel(LogLevel level);
     // True when every flag of `level` is set, so IsEnabled(None) is always true.
     static bool IsEnabled(LogLevel level);
+    // True when a message of that single level reaches a log: its sink is live and, for warnings
+    // and errors, QeLogger writes (it does not in a release build). Callers that mask or format
+    // a costly text for a line ask this first.
+    static bool Writes(LogLevel level);
 
     // The message formatted with the arguments ("{0}", "{1}") when there are any, else the
     // message unchanged. A format that does not fit its arguments gives the raw message with the

@@ -128,6 +128,46 @@ TEST_F(RequestDelegateTest, AnUnreadableBodyIsAnExceptionErrorWithoutABox)
     EXPECT_TRUE(presenter->boxes.empty());
 }
 
+// Masking scans the whole answer, so a release build, which writes no line, masks nothing; a
+// development build writes the lines, masked.
+TEST_F(RequestDelegateTest, AnswersAreMaskedOnlyForLinesThatAreWritten)
+{
+    Envelope("/quiet", {{"cod", 200}, {"rst", {{"n", 1}, {"t", "snk=visible-only-masked"}}}});
+    Envelope("/quiet-fail", {{"status", 500}, {"rawBody", R"({"snk":"K-500"})"}});
+    // Both roads: the waiter on success, and the self-waited road on success and failure.
+    const auto runAll = [&]
+    {
+        const Delivery ok = Get("/quiet");
+        EXPECT_EQ(ok.calls, 1);
+        EXPECT_TRUE(ok.result && ok.result->n == 1);
+        for (const char* path : {"/quiet", "/quiet-fail"})
+        {
+            auto req = HttpRequestFactory::Get(ApiConstants::Url(path));
+            ASSERT_TRUE(PumpUntil([&] { return req->IsDone(); }));
+            EXPECT_EQ(ApiRequestHandler::Process<Payload>(*req) != nullptr, std::string(path) == "/quiet");
+        }
+    };
+
+    engine::Logger::SetDevelopmentBuild(false);
+    logs->Clear();
+    const uint64_t before = Morwick::Http::HttpLogMask::AppliedCount();
+    runAll();
+    EXPECT_EQ(Morwick::Http::HttpLogMask::AppliedCount(), before) << "nothing is written, nothing masked";
+    EXPECT_EQ(logs->Count(), 0u);
+
+    engine::Logger::SetDevelopmentBuild(true);
+    runAll();
+    EXPECT_GT(Morwick::Http::HttpLogMask::AppliedCount(), before);
+    EXPECT_TRUE(logs->Contains("[RequestDelegate] RESULT: "));
+    EXPECT_TRUE(logs->Contains("[API: RESULT]"));
+    EXPECT_TRUE(logs->Contains("responseText={\"snk\":\"***\"}"));
+    for (const engine::LogRecord& record : logs->Records())
+    {
+        EXPECT_EQ(record.text.find("visible-only-masked"), std::string::npos) << record.text;
+        EXPECT_EQ(record.text.find("K-500"), std::string::npos) << record.text;
+    }
+}
+
 // A record with a secret, as a sign-in answer carries one.
 struct Secrets
 {

@@ -55,6 +55,40 @@ TEST_F(NetLogger, LevelFlagsSwitchTheSinks)
     EXPECT_EQ(logs->Count(), 0u);
 }
 
+// Writes answers what the sink would do, so a caller may skip masking a text for a line that is
+// never written: each case logs and compares.
+TEST_F(NetLogger, WritesSaysWhetherALineReachesALog)
+{
+    const bool development = engine::Logger::IsDevelopmentBuild();
+    struct Case
+    {
+        LogLevel level;
+        bool developmentBuild;
+    };
+    const Case cases[] = {
+        {LogLevel::All, true},  {LogLevel::All, false}, {LogLevel::Error | LogLevel::Exception, true},
+        {LogLevel::None, true}, {LogLevel::Log, false}, {LogLevel::Warning, true},
+    };
+    for (const Case& c : cases)
+    {
+        engine::Logger::SetDevelopmentBuild(c.developmentBuild);
+        Logger::SetLogLevel(c.level);
+        const auto wrote = [&](LogLevel single, auto log)
+        {
+            logs->Clear();
+            log();
+            EXPECT_EQ(Logger::Writes(single), logs->Count() > 0)
+                << "level " << static_cast<int>(c.level) << ", single " << static_cast<int>(single)
+                << ", development " << c.developmentBuild;
+        };
+        wrote(LogLevel::Log, [] { Logger::Log("plain"); });
+        wrote(LogLevel::Warning, [] { Logger::Warning("warned"); });
+        wrote(LogLevel::Error, [] { Logger::Error("failed"); });
+    }
+    EXPECT_FALSE(Logger::Writes(LogLevel::None));
+    engine::Logger::SetDevelopmentBuild(development);
+}
+
 TEST_F(NetLogger, MessageFormatsOnlyWithArguments)
 {
     const engine::FormatArg one[] = {1};
