@@ -263,6 +263,48 @@ TEST_F(ProductDBTest, RowEdgeCasesOfSmallFiles)
     EXPECT_EQ(table->lanterns.size(), 2u) << "and only that one";
 }
 
+TEST_F(ProductDBTest, TheTwelveFilesAreReadInTheirOrder)
+{
+    // Every file with one row that lacks an attribute: the failure lines come in reading order.
+    const std::map<std::string, std::string> replaced{
+        {"FurnitureData.xml", R"(<FurnitureData><Furniture_1 Code="1" Type="F" BackgroundType="B" Texture="T"
+            HasFurniture="True" PanelNum="1" SortingOrder="1" X="1" Y="1" InteractType="" InteractPosX="0"/></FurnitureData>)"},
+        {"BackgroundTypeData.xml", R"(<BackgroundTypeData><BackgroundType_B BackgroundType="B" Texture="T"/></BackgroundTypeData>)"},
+        {"AvatarTypeData.xml", R"(<AvatarTypeData><AvatarType_A AvatarType="A" Code="1" Texture="T" X="0"/></AvatarTypeData>)"},
+        {"CharacterVoiceTypeData.xml", R"(<CharacterVoiceTypeData><CharacterVoiceType_V Type="V" Code="1"/></CharacterVoiceTypeData>)"},
+        {"BgmTypeData.xml", R"(<BgmTypeData><BgmType_M Type="M"/></BgmTypeData>)"},
+        {"EmoticonTypeData.xml", R"(<EmoticonTypeData><EmoticonType_E Type="E"/></EmoticonTypeData>)"},
+        {"LanternTypeData.xml", R"(<LanternTypeData><LanternType_L Type="L"/></LanternTypeData>)"},
+        {"AnnounceTypeData.xml", R"(<AnnounceTypeData><AnnounceType_N Type="N"/></AnnounceTypeData>)"},
+        {"MonologueTypeData.xml", R"(<MonologueTypeData><MonologueType_O Type="O" Texture="T" CharacterClass="Arden"/></MonologueTypeData>)"},
+        {"ResearcherTitleTypeData.xml", R"(<ResearcherTitleTypeData><ResearcherTitleType_1 Code="1" Type="R"/></ResearcherTitleTypeData>)"},
+        {"PowcampDecoTypeData.xml", R"(<PowcampDecoTypeData><PowcampDecoType_1 Code="1" Type="P"/></PowcampDecoTypeData>)"},
+        {"MatchingCardTypeData.xml", R"(<MatchingCardTypeData><MatchingCard_C Type="C" BackgroundType="C"/></MatchingCardTypeData>)"},
+    };
+    (void)Build(FixturePayload(), replaced);
+    std::vector<std::string> lines;
+    for (const engine::LogRecord& record : logs->Records())
+    {
+        if (record.text.find("DataLoad Failed") != std::string::npos)
+            lines.push_back(record.text.substr(record.text.find("[DataLoad]")));
+    }
+    const std::vector<std::string> expected{
+        "[DataLoad] FurnitureType - DataLoad Failed !!! -  InteractPosY",
+        "[DataLoad] BackgroundType - DataLoad Failed !!! -  HasFurniture",
+        "[DataLoad] AvatarType - DataLoad Failed !!! -  Y",
+        "[DataLoad] CharacterVoiceType - DataLoad Failed !!! -  SoundName",
+        "[DataLoad] BgmType - DataLoad Failed !!! -  FileName",
+        "[DataLoad] EmoticonType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] LanternType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] AnnounceType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] MonologueType - DataLoad Failed !!! -  CharacterSkinType",
+        "[DataLoad] ResearcherTitleType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] PowcampDecoType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] MatchingCardType - DataLoad Failed !!! -  Code",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(ProductDBTest, AMissingAssetFailsTheTable)
 {
     EXPECT_THROW((void)Build(FixturePayload(), {}, "LanternTypeData.xml"), XmlTableMissing);
