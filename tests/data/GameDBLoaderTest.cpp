@@ -30,7 +30,7 @@ nlohmann::json EveryJobVersion()
     int stamp = 20;
     for (const GameDBJob& job : GameDBJobs())
     {
-        if (!versions.contains(job.key))
+        if (!job.key.empty() && !versions.contains(job.key))
             versions[std::string(job.key)] = stamp++;
     }
     return versions;
@@ -41,7 +41,10 @@ std::vector<std::string> JobKeys()
 {
     std::vector<std::string> keys;
     for (const GameDBJob& job : GameDBJobs())
-        keys.emplace_back(job.key);
+    {
+        if (!job.key.empty())
+            keys.emplace_back(job.key);
+    }
     return keys;
 }
 
@@ -75,14 +78,14 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
 {
     Serve(kVersions);
     const std::vector<std::string> keys = JobKeys();
-    const int jobs = static_cast<int>(keys.size());
+    const int jobs = static_cast<int>(GameDBJobs().size());
     // Hold every table so that the first five jobs are outstanding at once.
     for (const std::string& key : keys)
         Fail(meta(), {{"route", key}, {"hold", true}});
 
     (void)Loader().Load();
     EXPECT_FALSE(Loader().isInitialized);
-    const int outstanding = std::min(jobs, GameDBLoader::MAX_CONCURRENT_JOB);
+    const int outstanding = std::min(static_cast<int>(keys.size()), GameDBLoader::MAX_CONCURRENT_JOB);
     ASSERT_TRUE(PumpUntil([outstanding] { return Held(meta()) == outstanding; }));
     EXPECT_EQ(Loader().concurrentJob, outstanding);
     EXPECT_FLOAT_EQ(Loader().Progress(), 0.0f);
