@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Varnholt::Model;
+using Varnholt::Resource::ArtResourceType;
 using Varnholt::Resource::GoodsResource;
+using Varnholt::Resource::QeAnnounceGoodsResource;
 using Varnholt::Resource::QeThumbnailGoodsResource;
 
 namespace
@@ -25,6 +29,30 @@ protected:
         auto products = std::make_shared<ProductDB>();
         products->furniture.push_back({12, "SOFA"});
         products->bgms.push_back({"NIGHT", "Bgm_Night"});
+        BackgroundType garden;
+        garden.p_type = "GARDEN";
+        garden.p_texture = "Bg_Garden";
+        products->background.push_back(garden);
+        products->matchingCards.push_back({3, "CARD_GARDEN", "GARDEN"});
+        products->matchingCards.push_back({4, "CARD_LOST", "NO_BACKGROUND"});
+        AnnounceType herald;
+        herald.p_type = "HERALD";
+        herald.p_texture = "Announce_Herald";
+        products->announces.push_back(herald);
+        MonologueType monologue;
+        monologue.p_type = "MONO_ARDEN";
+        monologue.p_texture = "Mono_Arden";
+        monologue.p_characterSkinType = 101;
+        products->monologues.push_back(monologue);
+        LanternType lantern;
+        lantern.p_type = "RED";
+        lantern.p_texture = "Lantern_Red";
+        products->lanterns.push_back(lantern);
+        EmoticonType emoticon;
+        emoticon.p_type = "WAVE";
+        emoticon.p_texture = "Emote_Wave";
+        products->emoticons.push_back(emoticon);
+        products->tickets.push_back({1, "EPISODE_1", "Ticket_Ep1"});
         GameDB::product = products;
         rainbow = AddTexture("Image/rainbow.png");
     }
@@ -60,6 +88,60 @@ TEST_F(GoodsResourceTest, ThumbnailsAreNamedByPrefixAndNamePartWithThePlaceholde
     EXPECT_EQ(Thumbnail(GoodsType::FURNITURE, "STOOL")->GetThumTexture(), rainbow);
     // A music track has a texture named by its file, none in the bundle.
     EXPECT_EQ(Thumbnail(GoodsType::BGM, "NIGHT")->GetTexture(""), rainbow);
+}
+
+TEST_F(GoodsResourceTest, CosmeticCopiesAreFilledFromTheirRows)
+{
+    struct Case
+    {
+        GoodsType type;
+        const char* subType;
+        const char* expectedSubType;
+        std::optional<std::string> texture;
+    };
+    const std::vector<Case> cases{
+        {GoodsType::BACKGROUND, "GARDEN", "GARDEN", "Bg_Garden"},
+        {GoodsType::BACKGROUND, "NO_ROW", "NO_ROW", std::nullopt},
+        {GoodsType::LANTERN, "RED", "RED", "Lantern_Red"},
+        {GoodsType::EMOTICON, "WAVE", "WAVE", "Emote_Wave"},
+        {GoodsType::TICKET, "EPISODE_1", "EPISODE_1", "Ticket_Ep1"},
+        {GoodsType::ANNOUNCE, "HERALD", "HERALD", "Announce_Herald"},
+        {GoodsType::ANNOUNCE, "NO_ROW", "NO_ROW", std::nullopt},
+        {GoodsType::MONOLOGUE, "MONO_ARDEN", "MONO_ARDEN", "00101"},
+        // A card is drawn as its background; a card whose background is missing keeps nothing.
+        {GoodsType::MATCHING_CARD, "CARD_GARDEN", "GARDEN", "Bg_Garden"},
+        {GoodsType::MATCHING_CARD, "CARD_LOST", "", std::nullopt},
+        {GoodsType::MATCHING_CARD, "NO_CARD", "", std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.subType);
+        auto reference = GoodsResource::Get(c.type, c.subType);
+        EXPECT_EQ(reference->subType, c.expectedSubType);
+        EXPECT_EQ(reference->texture, c.texture);
+        EXPECT_EQ(reference->GetArtResourceType(),
+                  c.texture ? ArtResourceType::Texture
+                            : GoodsResource::Get(c.type, "*")->GetArtResourceType());
+    }
+    auto announcer = std::dynamic_pointer_cast<const QeAnnounceGoodsResource>(GoodsResource::Get(GoodsType::ANNOUNCE, "HERALD"));
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(announcer->thumTexture, "Announce_Herald");
+    // A ticket without a row stays a sprite without names.
+    EXPECT_EQ(GoodsResource::Get(GoodsType::TICKET, "NO_ROW")->GetArtResourceType(), ArtResourceType::Sprite);
+}
+
+TEST_F(GoodsResourceTest, AnAnnouncerThumbnailFallsBackToItsSubtype)
+{
+    auto herald = AddTexture("Goods/GoodsTex_Thum_Announce_Herald.png");
+    auto plain = AddTexture("Goods/GoodsTex_Thum_PLAIN.png");
+    Register();
+    QeAnnounceGoodsResource withoutRow;
+    withoutRow.SubType("PLAIN");
+    withoutRow.Texture("ignored");
+    EXPECT_EQ(std::dynamic_pointer_cast<const QeAnnounceGoodsResource>(GoodsResource::Get(GoodsType::ANNOUNCE, "HERALD"))
+                  ->GetThumTexture(),
+              herald);
+    EXPECT_EQ(withoutRow.GetThumTexture(), plain);
 }
 
 TEST_F(GoodsResourceTest, AskingTheWrongKindLogsAndAnswersThePlaceholderOrNothing)
