@@ -1,6 +1,7 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QeProductConfig.h"
 #include "engine/log/Log.h"
 #include "resources/GoodsResource.h"
 #include "support/ResourceFixture.h"
@@ -10,7 +11,7 @@
 #include <optional>
 
 using namespace Varnholt::Model;
-using Varnholt::Resource::ArtResourceType;
+using ArtKind = Varnholt::Resource::ArtResourceType;
 using Varnholt::Resource::GoodsResource;
 using Varnholt::Resource::QeAnnounceGoodsResource;
 using Varnholt::Resource::QeThumbnailGoodsResource;
@@ -58,6 +59,7 @@ protected:
     }
     void TearDown() override
     {
+        QeProductConfig::ResetForTests();
         GameDB::Clear();
         ResourceFixture::TearDown();
     }
@@ -120,14 +122,14 @@ TEST_F(GoodsResourceTest, CosmeticCopiesAreFilledFromTheirRows)
         EXPECT_EQ(reference->subType, c.expectedSubType);
         EXPECT_EQ(reference->texture, c.texture);
         EXPECT_EQ(reference->GetArtResourceType(),
-                  c.texture ? ArtResourceType::Texture
+                  c.texture ? ArtKind::Texture
                             : GoodsResource::Get(c.type, "*")->GetArtResourceType());
     }
     auto announcer = std::dynamic_pointer_cast<const QeAnnounceGoodsResource>(GoodsResource::Get(GoodsType::ANNOUNCE, "HERALD"));
     ASSERT_NE(announcer, nullptr);
     EXPECT_EQ(announcer->thumTexture, "Announce_Herald");
     // A ticket without a row stays a sprite without names.
-    EXPECT_EQ(GoodsResource::Get(GoodsType::TICKET, "NO_ROW")->GetArtResourceType(), ArtResourceType::Sprite);
+    EXPECT_EQ(GoodsResource::Get(GoodsType::TICKET, "NO_ROW")->GetArtResourceType(), ArtKind::Sprite);
 }
 
 TEST_F(GoodsResourceTest, AnAnnouncerThumbnailFallsBackToItsSubtype)
@@ -142,6 +144,24 @@ TEST_F(GoodsResourceTest, AnAnnouncerThumbnailFallsBackToItsSubtype)
                   ->GetThumTexture(),
               herald);
     EXPECT_EQ(withoutRow.GetThumTexture(), plain);
+}
+
+TEST_F(GoodsResourceTest, AChangeTicketShowsTheIconOfItsOffer)
+{
+    bundle->AddText("ProductData.xml", R"(<ProductData>
+        <NICKNAME_CHANGE_TICKET ProductId="ticket_nick" ResourceType="Sprite" Atlas="LobbyUI_4th" ResourceName="Icon_NickTicket"/>
+        </ProductData>)");
+    Register();
+    QeProductConfig::LoadData();
+    auto products = std::make_shared<ProductDB>(*GameDB::product);
+    Product ticket;
+    ticket.productId = "ticket_nick";
+    ticket.goods = Goods(GoodsType::CHANGE_TICKET, "NICKNAME_CHANGE_TICKET", 1);
+    products->products.push_back(ticket);
+    GameDB::product = products;
+
+    EXPECT_EQ(Goods(GoodsType::CHANGE_TICKET, "NICKNAME_CHANGE_TICKET", 1).GetSpriteName(), "Icon_NickTicket");
+    EXPECT_EQ(Goods(GoodsType::CHANGE_TICKET, "NO_PRODUCT", 1).GetSpriteName(), "");
 }
 
 TEST_F(GoodsResourceTest, AskingTheWrongKindLogsAndAnswersThePlaceholderOrNothing)
