@@ -5,9 +5,16 @@
 #include "model/records/LabType.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct BackgroundType;
+namespace Varnholt::Resource
+{
+class GoodsResource;
+}
 
 namespace Varnholt::Model
 {
@@ -37,6 +44,11 @@ struct LabGoods
     std::string bgSubType;
     bool isActivated = false;
     std::optional<std::vector<LabComponentGoods>> labComponentList;
+
+    // The background row of bgSubType, or null; rows belong to the table (valid within the frame).
+    const BackgroundType* Background() const;
+    // The background's picture reference.
+    std::shared_ptr<const Varnholt::Resource::GoodsResource> BackGroundResource() const;
 
     // Places a goods in the room, making the list first when there is none.
     void AddComponent(int64_t labNum_, const Goods& goods);
