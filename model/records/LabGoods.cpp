@@ -9,7 +9,8 @@ namespace Varnholt::Model
 
 const BackgroundType* LabGoods::Background() const
 {
-    return GameDB::TableOf(GameDB::product).FindBackground(bgSubType);
+    const std::shared_ptr<const ProductDB> products = GameDB::product;
+    return products ? products->FindBackground(bgSubType) : nullptr;
 }
 
 std::shared_ptr<const Varnholt::Resource::GoodsResource> LabGoods::BackGroundResource() const
