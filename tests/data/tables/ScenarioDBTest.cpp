@@ -5,6 +5,7 @@
 #include "model/TextRows.h"
 #include "net/api/ApiFixture.h"
 #include "resources/QeResourceManager.h"
+#include "ui/popup/PopUpControl.h"
 
 #include <chrono>
 #include <fstream>
@@ -208,7 +209,27 @@ TEST_F(ScenarioDBTest, ARefreshedListWithoutTheScenarioMarksNothing)
     EXPECT_TRUE(presenter->boxes.empty());
 }
 
-TEST_F(ScenarioDBTest, AFailedListRequestShowsTheErrorPopup)
+TEST_F(ScenarioDBTest, AFailedListRequestShowsTheScenesPopup)
+{
+    Envelope("/scenario/clearedScenario", {{"cod", 9999}, {"msg", "down"}});
+    auto* popup = engine::SceneObject::Create("PopUp")->AddComponent<PopUpControl>();
+    PopUpControl::inst(popup);
+    Tasks().reset();
+    Info("10101").SetClear();
+    ASSERT_TRUE(PumpUntil([popup] { return popup->IsOpen(); }));
+    const PopUpControl::Content& content = popup->CurrentContent();
+    EXPECT_EQ(content.buttonCount, ButtonCountType::ONE);
+    EXPECT_EQ(content.titleType, PopupTitleType::ERROR);
+    EXPECT_EQ(content.title, "[ERROR]server");
+    EXPECT_EQ(content.message, "서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요.");
+    EXPECT_EQ(content.confirm, "확인");
+    EXPECT_EQ(content.cancel, "취소");
+    EXPECT_TRUE(presenter->boxes.empty());
+    EXPECT_FALSE(Tasks().has_value()) << "nothing is marked or replaced";
+    PopUpControl::inst(nullptr);
+}
+
+TEST_F(ScenarioDBTest, WithoutAPopupTheFailureGoesToAMessageBox)
 {
     Envelope("/scenario/clearedScenario", {{"cod", 9999}, {"msg", "down"}});
     Tasks() = std::vector<TaskSummary>{Task(5)};
