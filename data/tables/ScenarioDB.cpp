@@ -11,6 +11,7 @@
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
 #include "resources/QeResourceManager.h"
+#include "ui/popup/PopUpControl.h"
 
 #include <charconv>
 #include <optional>
@@ -89,14 +90,26 @@ bool MarkCleared(std::vector<TaskSummary>& summaries, int32_t taskNum, std::stri
     return false;
 }
 
+// The older popup of the scene, one button, error title. A scene without that popup (the lobby)
+// shows the same texts in a message box, so the failure still reaches the player.
 void ShowRequestFailed(const RequestDelegateError& error)
 {
+    const std::string title =
+        "[ERROR]" + std::string(engine::Enum<RequestDelegateError::Type>::Name(error.type));
+    const std::string message = LocalizationDB::Dynamic(kRequestFailedKey);
+    if (PopUpControl* popup = PopUpControl::inst())
+    {
+        popup->CustomSimplePopup(ButtonCountType::ONE, PopupTitleType::ERROR, title, message, "확인", "취소",
+                                 nullptr, nullptr);
+        return;
+    }
+    QeLogger::LogWarning("[ScenarioInfo.SetClear] no popup in this scene; the failure goes to a message box");
     ApiBox box;
-    box.title = "[ERROR]" + std::string(engine::Enum<RequestDelegateError::Type>::Name(error.type));
-    box.message = LocalizationDB::Dynamic(kRequestFailedKey);
+    box.title = title;
+    box.message = message;
     box.kind = ApiBoxKind::ERROR_OK;
-    box.textOK = "확인";
-    box.textCancel = "취소";
+    box.textOK = LocalizationDB::Dynamic("확인");
+    box.textCancel = LocalizationDB::Dynamic("취소");
     IApiErrorPresenter::Current().ShowBox(std::move(box));
 }
 

@@ -28,7 +28,8 @@ public:
 
     // Marks the scenario cleared in the player's task summaries (the summary whose task number is
     // the id). Without a list or a matching summary, asks the server for the list first; its answer
-    // replaces the player's summaries, and an error answer shows the request-failed popup.
+    // replaces the player's summaries, and an error answer shows the request-failed popup (the scene's
+    // PopUpControl; a message box where the scene has none).
     // Clearing the tutorial's end marker "10101" also reports the end of the tutorial.
     void SetClear() const;
     // The cleared flag of the matching task summary; false (the task numbers logged) when none.
