@@ -257,4 +257,23 @@ TEST(MatchNotifications, EveryReplyDecodesAndWritesItsKeysBack)
     }
 }
 
+// A body of the wrong shape is refused with the place of the fault, so the dispatcher can log it
+// and drop the notification.
+TEST(MatchNotifications, AMalformedBodyFailsWithItsPath)
+{
+    auto start = engine::json::ReadText<MyInfoData>(R"({"observerPlayers":[{"unm":42},{"unm":"Ola"}]})");
+    ASSERT_TRUE(start.IsError());
+    EXPECT_NE(start.ErrorMessage().find("observerPlayers"), std::string::npos) << start.ErrorMessage();
+    EXPECT_NE(start.ErrorMessage().find("unm"), std::string::npos) << start.ErrorMessage();
+
+    auto death = engine::json::ReadText<DeathInfoClass>(R"({"deathInformations":[{"drr":{"drt":null}}]})");
+    ASSERT_TRUE(death.IsError());
+    EXPECT_NE(death.ErrorMessage().find("drt"), std::string::npos) << death.ErrorMessage();
+
+    EXPECT_TRUE(engine::json::ReadText<UpdateTeamPlayerNoti>(R"({"teamPlayers":{"Ida":{}}})").IsError());
+    EXPECT_TRUE(engine::json::ReadText<ReviveNoti>(R"({"remainRestrictionCounts":[0]})").IsError());
+    EXPECT_TRUE(engine::json::ReadText<GameInfoResult>(R"({"itemIDList":[1.5]})").IsError());
+    EXPECT_TRUE(engine::json::ReadText<ActionResult>(R"({"trap":{"trp":"51001"}})").IsError());
+}
+
 } // namespace
