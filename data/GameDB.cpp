@@ -7,9 +7,12 @@
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/LeagueDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QuestDB.h"
+#include "data/tables/ScenarioDB.h"
 #include "data/tables/SkillDB.h"
 
 void GameDB::Clear()
@@ -19,7 +22,10 @@ void GameDB::Clear()
     character.reset();
     monster.reset();
     fieldType.reset();
+    league.reset();
+    scenario.reset();
     product.reset();
+    quest.reset();
     skill.reset();
     constants.reset();
     ilvennePass.reset();

@@ -9,10 +9,16 @@ class ConstantsDB;
 class FieldTypeDB;
 class IlvennePassDB;
 class ItemDB;
+class LeagueDB;
 class MonsterDB;
 class PerkDB;
 class ProductDB;
+class QuestDB;
 class SkillDB;
+namespace Varnholt::Model
+{
+class ScenarioDB;
+}
 
 // The static holder of the game tables. A field is null until its table's load job has completed
 // in this run; a later load replaces the table whole (never merges into it). Tables are shared:
@@ -30,7 +36,10 @@ public:
     static inline std::shared_ptr<const CharacterDB> character;
     static inline std::shared_ptr<const MonsterDB> monster;
     static inline std::shared_ptr<const FieldTypeDB> fieldType;
+    static inline std::shared_ptr<const LeagueDB> league;
+    static inline std::shared_ptr<const Varnholt::Model::ScenarioDB> scenario;
     static inline std::shared_ptr<const ProductDB> product;
+    static inline std::shared_ptr<const QuestDB> quest;
     static inline std::shared_ptr<const SkillDB> skill;
     static inline std::shared_ptr<const ConstantsDB> constants;
     static inline std::shared_ptr<const IlvennePassDB> ilvennePass;

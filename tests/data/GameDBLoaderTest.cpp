@@ -8,6 +8,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/QuestDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/platform/Files.h"
 
@@ -29,7 +30,7 @@ nlohmann::json EveryJobVersion()
     int stamp = 20;
     for (const GameDBJob& job : GameDBJobs())
     {
-        if (!versions.contains(job.key))
+        if (!job.key.empty() && !versions.contains(job.key))
             versions[std::string(job.key)] = stamp++;
     }
     return versions;
@@ -40,7 +41,10 @@ std::vector<std::string> JobKeys()
 {
     std::vector<std::string> keys;
     for (const GameDBJob& job : GameDBJobs())
-        keys.emplace_back(job.key);
+    {
+        if (!job.key.empty())
+            keys.emplace_back(job.key);
+    }
     return keys;
 }
 
@@ -74,14 +78,14 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
 {
     Serve(kVersions);
     const std::vector<std::string> keys = JobKeys();
-    const int jobs = static_cast<int>(keys.size());
+    const int jobs = static_cast<int>(GameDBJobs().size());
     // Hold every table so that the first five jobs are outstanding at once.
     for (const std::string& key : keys)
         Fail(meta(), {{"route", key}, {"hold", true}});
 
     (void)Loader().Load();
     EXPECT_FALSE(Loader().isInitialized);
-    const int outstanding = std::min(jobs, GameDBLoader::MAX_CONCURRENT_JOB);
+    const int outstanding = std::min(static_cast<int>(keys.size()), GameDBLoader::MAX_CONCURRENT_JOB);
     ASSERT_TRUE(PumpUntil([outstanding] { return Held(meta()) == outstanding; }));
     EXPECT_EQ(Loader().concurrentJob, outstanding);
     EXPECT_FLOAT_EQ(Loader().Progress(), 0.0f);
@@ -128,6 +132,8 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     ASSERT_TRUE(GameDB::character);
     EXPECT_EQ(GameDB::character->Find(9)->defaultSkinCode, 901);
     EXPECT_EQ(GameDB::character->GetCharacterDefaultSkinList().size(), 47u) << "the skins of the XML asset";
+    ASSERT_TRUE(GameDB::quest);
+    EXPECT_EQ(GameDB::quest->GetQuestRenewalType(2001), Varnholt::Model::QuestRenewalType::ILVENNE_PASS);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
