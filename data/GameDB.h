@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class AttendanceEventDB;
 class BattleDB;
 class CharacterDB;
 class CollectionDB;
@@ -10,11 +11,17 @@ class FieldTypeDB;
 class IlvennePassDB;
 class ItemDB;
 class LeagueDB;
+class MiniLeagueDB;
 class MonsterDB;
+class NavigationDB;
 class PerkDB;
 class ProductDB;
 class QuestDB;
+class RadarChartDB;
+class ResearchLevelDB;
 class SkillDB;
+class SnsDB;
+class TutorialDB;
 namespace Varnholt::Model
 {
 class ScenarioDB;
@@ -38,12 +45,20 @@ public:
     static inline std::shared_ptr<const FieldTypeDB> fieldType;
     static inline std::shared_ptr<const LeagueDB> league;
     static inline std::shared_ptr<const Varnholt::Model::ScenarioDB> scenario;
+    // No job fills it: it stays null and answers through TableOf.
+    static inline std::shared_ptr<const NavigationDB> navigation;
     static inline std::shared_ptr<const ProductDB> product;
     static inline std::shared_ptr<const QuestDB> quest;
     static inline std::shared_ptr<const SkillDB> skill;
+    static inline std::shared_ptr<const AttendanceEventDB> attendanceEvent;
+    static inline std::shared_ptr<const ResearchLevelDB> researcherLevel;
+    static inline std::shared_ptr<const MiniLeagueDB> miniLeague;
     static inline std::shared_ptr<const ConstantsDB> constants;
+    static inline std::shared_ptr<const SnsDB> sns;
     static inline std::shared_ptr<const IlvennePassDB> ilvennePass;
     static inline std::shared_ptr<const PerkDB> perk;
+    static inline std::shared_ptr<const RadarChartDB> radarChart;
+    static inline std::shared_ptr<const TutorialDB> tutorial;
     static inline std::shared_ptr<const CollectionDB> collection;
     // Cleared when the lobby scene asks for its data; nothing else reads or writes it.
     static inline bool isSpeedMode = false;

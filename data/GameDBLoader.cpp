@@ -1,5 +1,6 @@
 #include "data/GameDBLoader.h"
 
+#include "data/tables/QeProductConfig.h"
 #include "data/text/LocalizationDB.h"
 #include "net/api/IApiErrorPresenter.h"
 
@@ -79,6 +80,8 @@ engine::Routine GameDBLoader::LoadRoutine()
 
     for (const GameDBJob& job : _jobs)
         job.queue(*this);
+    // The shop's fixed offers load on the side, before any job starts; they are not a job.
+    QeProductConfig::LoadData();
     totalCount = static_cast<float>(jobQueue.size());
     toDoCompleteCount = totalCount;
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-// The skin collections ("collection"). First form: no load job fills GameDB::collection yet, so
-// readers meet the table without rows (TableOf).
+// The skin collections ("collection"): each collection's skins and the reward for owning them all.
+// Read-only once built; main thread only.
 class CollectionDB
 {
 public:

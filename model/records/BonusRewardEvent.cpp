@@ -35,3 +35,31 @@ std::string BonusRewardEvent::GetDesc() const
 }
 
 } // namespace Varnholt::Model
+
+using Varnholt::Model::BonusRewardEventTarget;
+using Varnholt::Model::BonusRewardEventType;
+
+bool BounusRewardEventExtension::IsQuest(BonusRewardEventTarget target)
+{
+    return target == BonusRewardEventTarget::DAILY_QUEST || target == BonusRewardEventTarget::WEEKLY_QUEST ||
+           target == BonusRewardEventTarget::ALL_QUEST;
+}
+
+std::string BounusRewardEventExtension::GetIconName(BonusRewardEventType type, BonusRewardEventTarget target)
+{
+    if (IsQuest(target))
+        return "Lobby_Icon_Quest";
+    switch (type)
+    {
+    case BonusRewardEventType::GOLD:
+        return "Lobby_Icon_EventGold";
+    case BonusRewardEventType::GORRINPOINT:
+        return "Lobby_Icon_EventGRP";
+    case BonusRewardEventType::CHARACTER_EXP:
+        return "Lobby_Icon_EventConfidence";
+    case BonusRewardEventType::CREDIT:
+        return "Lobby_Icon_EventCredit";
+    default:
+        return {};
+    }
+}

@@ -33,3 +33,13 @@ VH_JSON_RECORD(BonusRewardEvent, (type, "ty"), (target, "tg"), (bonusRate, "r"),
                (endDtm, "ed"))
 
 } // namespace Varnholt::Model
+
+// The lobby icons of bonus events.
+namespace BounusRewardEventExtension
+{
+// "Lobby_Icon_Quest" for the quest targets; otherwise the type's event icon, or the empty text.
+[[nodiscard]] std::string GetIconName(Varnholt::Model::BonusRewardEventType type,
+                                      Varnholt::Model::BonusRewardEventTarget target);
+// DAILY_QUEST, WEEKLY_QUEST and ALL_QUEST.
+[[nodiscard]] bool IsQuest(Varnholt::Model::BonusRewardEventTarget target);
+} // namespace BounusRewardEventExtension

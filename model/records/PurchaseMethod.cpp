@@ -1,6 +1,9 @@
 #include "model/records/PurchaseMethod.h"
 
 #include "data/text/LocalizationDB.h"
+#include "engine/text/Format.h"
+#include "model/records/IStorePrice.h"
+#include "model/records/Product.h"
 
 using Varnholt::Model::PurchaseMethod;
 
@@ -57,4 +60,48 @@ std::string PurcharseMethodExtension::GetAlertText(PurchaseMethod method)
         return {};
     }
     return LocalizationDB::Dynamic(key);
+}
+
+PopupButtonStyle PurcharseMethodExtension::GetPopupStyle(PurchaseMethod method)
+{
+    switch (method)
+    {
+    case PurchaseMethod::NONE:
+        return PopupButtonStyle::POSITIVE_SMALL;
+    case PurchaseMethod::GOLD:
+        return PopupButtonStyle::BUY_GOLD_BUTTON;
+    default:
+        return PopupButtonStyle::BUY_GEM_BUTTON;
+    }
+}
+
+std::string PurcharseMethodExtension::GetCountName(PurchaseMethod method)
+{
+    switch (method)
+    {
+    case PurchaseMethod::GOLD:
+    case PurchaseMethod::GEM:
+        return LocalizationDB::Dynamic("{0}개");
+    case PurchaseMethod::GORRINPOINT:
+        return LocalizationDB::Dynamic("{0}점");
+    default:
+        return "{0}";
+    }
+}
+
+PurcharseMethodExtension::ShopItemData PurcharseMethodExtension::GetShopItemData(
+    PurchaseMethod method, const Varnholt::Model::Product& product)
+{
+    switch (method)
+    {
+    case PurchaseMethod::IAP:
+        return {IStorePrice::Current().GetLocalizedPrice(product), {}, false};
+    case PurchaseMethod::GOLD:
+    case PurchaseMethod::GEM:
+    case PurchaseMethod::GORRINPOINT:
+    case PurchaseMethod::EXPERIMENT_MEMORY:
+        return {engine::Format("{0}", product.price), GetSpriteName(method), false};
+    default:
+        return {LocalizationDB::Dynamic("구매불가"), {}, false};
+    }
 }

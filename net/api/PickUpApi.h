@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/RouletteRecords.h"
 #include "engine/json/Record.h"
 #include "model/records/Goods.h"
 #include "model/records/PurchaseMethod.h"
@@ -8,14 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The grade of a draw reward and its credit.
-struct RouletteGoodsGradeData
-{
-    std::string grade;
-    int32_t credit = 0;
-};
-VH_JSON_RECORD(RouletteGoodsGradeData, (grade, "grd"), (credit, "crd"))
 
 // The pick-up draw events.
 class PickUpApi

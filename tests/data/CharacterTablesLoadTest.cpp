@@ -35,15 +35,14 @@ protected:
         (void)Loader().Load();
         return PumpUntil([this] { return Loader().isInitialized || !boxes->boxes.empty(); });
     }
-    // A fresh resource manager whose one bundle holds the given assets.
-    static void RegisterOnly(std::initializer_list<std::pair<const char*, std::string_view>> texts)
+    // A fresh resource manager whose table assets hold the given character tables (the other
+    // tables' assets are the repository's).
+    void RegisterOnly(std::initializer_list<std::pair<const char*, std::string_view>> texts)
     {
-        QeResourceManager::ResetInstanceForTests();
-        QeResourceManager::Instance().Init();
-        auto bundle = std::make_shared<engine::MemoryAssetSource>("replaced");
+        std::map<std::string, std::string_view> replaced;
         for (const auto& [name, text] : texts)
-            bundle->AddText(name, text);
-        QeResourceManager::Instance().AddBundle(bundle);
+            replaced.emplace(name, text);
+        RegisterTableAssets(replaced);
     }
     static std::shared_ptr<engine::TextureAsset> Texture(const std::string& name)
     {

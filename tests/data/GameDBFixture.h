@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -125,35 +127,29 @@ protected:
     // "assets/Tables" and "assets/Scenario", here in a memory bundle of their own, as the asset
     // bundles would carry them), registered with a fresh resource manager; `leaveOut` names one
     // to leave out.
-    void RegisterTableAssets(std::string_view leaveOut = {})
+    void RegisterTableAssets(std::string_view leaveOut = {}) { RegisterTableAssets({}, leaveOut); }
+    // The same with some assets given as texts in place of the repository's files.
+    void RegisterTableAssets(const std::map<std::string, std::string_view>& replaced, std::string_view leaveOut = {})
     {
         QeResourceManager::ResetInstanceForTests();
         QeResourceManager::Instance().Init();
         tableAssets = std::make_shared<engine::MemoryAssetSource>("tables");
-        for (const char* name : {"CharacterSkinData.xml", "CharacterGradeData.xml"})
+        // Every file of the folders, so that a table joining the load brings its assets along.
+        for (const char* folder : {"/assets/Tables", "/assets/Scenario"})
         {
-            if (name == leaveOut)
-                continue;
-            const std::string path = std::string(VH_SOURCE_DIR) + "/assets/Tables/" + name;
-            std::ifstream file(path, std::ios::binary);
-            ASSERT_TRUE(file) << path;
-            tableAssets->AddText(name, std::string(std::istreambuf_iterator<char>(file), {}));
+            for (const auto& entry : std::filesystem::directory_iterator(std::string(VH_SOURCE_DIR) + folder))
+            {
+                const std::string name = entry.path().filename().string();
+                if (!entry.is_regular_file() || name == leaveOut || replaced.contains(name))
+                    continue;
+                std::ifstream file(entry.path(), std::ios::binary);
+                ASSERT_TRUE(file) << entry.path();
+                tableAssets->AddText(name, std::string(std::istreambuf_iterator<char>(file), {}));
+            }
         }
-        for (const char* name : {"LeagueTypeData.xml"})
-            AddAsset("Tables", name, leaveOut);
-        for (const char* name : {"Intro.xml", "Intro_Skip.xml", "Tutorial_1.xml", "Education.xml"})
-            AddAsset("Scenario", name, leaveOut);
+        for (const auto& [name, text] : replaced)
+            tableAssets->AddText(name, text);
         QeResourceManager::Instance().AddBundle(tableAssets);
-    }
-    // One built-in asset of the repository's "assets/{folder}", unless it is `leaveOut`.
-    void AddAsset(std::string_view folder, std::string_view name, std::string_view leaveOut)
-    {
-        if (name == leaveOut)
-            return;
-        const std::string path = std::string(VH_SOURCE_DIR) + "/assets/" + std::string(folder) + "/" + std::string(name);
-        std::ifstream file(path, std::ios::binary);
-        ASSERT_TRUE(file) << path;
-        tableAssets->AddText(std::string(name), std::string(std::istreambuf_iterator<char>(file), {}));
     }
     // A fresh world (the resource manager's back end goes with the old one) with the table assets
     // registered again.

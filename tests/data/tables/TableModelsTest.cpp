@@ -46,7 +46,17 @@ TEST(TableModels, RoundTripEveryKey)
       "lfa": 0, "sfa": 0, "afy": 5, "inch": 8, "incs": 4, "inca": 1.5, "incd": 0.5}], "dcs": 301,
       "acs": [301, 302], "skil": [2501, 2502], "ist": 6, "rmt": [1, 999]}],
       "characterDairy": [{"cod": 3, "spc": [{"csc": 3, "d": 1, "dt": 4, "ot": 2, "od": 7, "f": 3}], "siz": 1}]})");
-    ExpectRoundTrip<ProductDB::Model>(R"({"potentialSkills": [{"t": "FINDBREAD", "cs": 14001}]})");
+    ExpectRoundTrip<ProductDB::Model>(R"({
+      "products": [{"pid": "gem_250", "iap": "store.gem", "pm": 1, "pri": 4.99, "scp": 30,
+                    "gs": {"c": "1-GEM", "a": 250, "goodsType": 1, "subType": "GEM"}}],
+      "roulettes": [{"t": "SEASON_ROULETTE", "ad": true, "sd": 1704067200000, "ed": 1706745600000,
+                     "pmf": [{"key": {"c": "4-102", "a": 1, "goodsType": 4, "subType": "102",
+                                      "rgg": {"grd": "S", "crd": 50}, "slm": true, "rfg": 30}, "value": 0.25}]}],
+      "rouletteGrades": [{"grd": "A", "crd": 20}],
+      "potentialSkills": [{"t": "FINDBREAD", "cs": 14001, "ml": 11, "bmd": 40}],
+      "packs": [{"t": "PACK_A", "gl": [{"c": "1-GOLD", "a": 10, "goodsType": 1, "subType": "GOLD"}]}],
+      "tickets": [{"ep": 3, "t": "ILVENNE_PASS_3", "tex": "Ticket_3"}],
+      "offlines": [{"c": 7, "t": "CAFE", "tex": "Offline_Cafe"}]})");
     ExpectRoundTrip<CollectionDB::Model>(R"({"skinCollectionList": [{"cod": 4, "csts": [301, 302],
       "gds": {"c": "1-1", "a": 500, "goodsType": 1, "subType": "1"}}, {"cod": 5, "csts": [], "gds": null}]})");
 }
