@@ -5,6 +5,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "resources/ResourceComponents.h"
+#include "ui/popup/PopupComponents.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/widgets/WidgetComponents.h"
@@ -18,5 +19,6 @@ void RegisterClientComponents()
     RegisterResourceComponents();
     RegisterScreenComponents();
     RegisterOverlayComponents();
+    RegisterPopupComponents();
     RegisterWidgetComponents();
 }

@@ -12,6 +12,7 @@
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QuestDB.h"
 #include "data/tables/RadarChartDB.h"
 #include "data/tables/ResearchLevelDB.h"
 #include "data/tables/SkillDB.h"
@@ -27,6 +28,7 @@ void GameDB::Clear()
     fieldType.reset();
     navigation.reset();
     product.reset();
+    quest.reset();
     skill.reset();
     attendanceEvent.reset();
     researcherLevel.reset();

@@ -15,6 +15,7 @@ class MonsterDB;
 class NavigationDB;
 class PerkDB;
 class ProductDB;
+class QuestDB;
 class RadarChartDB;
 class ResearchLevelDB;
 class SkillDB;
@@ -40,6 +41,7 @@ public:
     // No job fills it: it stays null and answers through TableOf.
     static inline std::shared_ptr<const NavigationDB> navigation;
     static inline std::shared_ptr<const ProductDB> product;
+    static inline std::shared_ptr<const QuestDB> quest;
     static inline std::shared_ptr<const SkillDB> skill;
     static inline std::shared_ptr<const AttendanceEventDB> attendanceEvent;
     static inline std::shared_ptr<const ResearchLevelDB> researcherLevel;

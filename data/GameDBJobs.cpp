@@ -13,6 +13,7 @@
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QuestDB.h"
 #include "data/tables/RadarChartDB.h"
 #include "data/tables/ResearchLevelDB.h"
 #include "data/tables/SkillDB.h"
@@ -30,6 +31,7 @@ std::span<const GameDBJob> GameDBJobs()
         TableJob<MonsterDB>("monster", &GameDB::monster),
         TableJob<FieldTypeDB>("field", &GameDB::fieldType),
         TableJob<ProductDB>("product", &GameDB::product),
+        TableJob<QuestDB>("quest", &GameDB::quest),
         TableJob<SkillDB>("skill", &GameDB::skill),
         TableJob<AttendanceEventDB>("attendanceEvent", &GameDB::attendanceEvent),
         TableJob<ResearchLevelDB>("researcherLevel", &GameDB::researcherLevel),

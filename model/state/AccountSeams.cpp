@@ -30,6 +30,24 @@ public:
                                              onClose();
                                      });
     }
+    void ShowTextBox(const std::string& message, const std::string& title, QeE_MESSAGE_BOX_TYPE type,
+                     std::function<void()> onClose) override
+    {
+        QeUIG_BoxBase* box = QeUIManager::Instance().p_messageBox<QeUIG_BoxBase>();
+        if (box == nullptr)
+        {
+            QeLogger::LogWarning("[AccountSeams] no message box for \"{0}\"", message);
+            if (onClose)
+                onClose();
+            return;
+        }
+        box->ShowMessage(message, title, type,
+                         [onClose = std::move(onClose)](QeE_MESSAGE_BOX_CONFIRM_TYPE)
+                         {
+                             if (onClose)
+                                 onClose();
+                         });
+    }
     bool IsLobbyScreenShown() const override
     {
         return QeUIManager::Instance().p_curUIScene() == QeE_UI_SCENE::L_Lobby;
@@ -42,6 +60,12 @@ class NullTutorial final : public IAccountTutorial
 {
 public:
     void SetFinishLoginOpenEvent(bool) override {}
+};
+
+class NullTournament final : public IAccountTournament
+{
+public:
+    void SetStartDtm(std::optional<engine::json::Instant>) override {}
 };
 
 class EmptyFurnitureManager final : public IFurnitureManager
@@ -66,6 +90,7 @@ struct Installed
 {
     std::shared_ptr<IAccountScreens> screens;
     std::shared_ptr<IAccountTutorial> tutorial;
+    std::shared_ptr<IAccountTournament> tournament;
     AccountSeams::FurnitureFactory furniture;
     AccountSeams::SkinCollectionFactory skinCollection;
 };
@@ -86,6 +111,11 @@ void AccountSeams::InstallScreens(std::shared_ptr<IAccountScreens> screens)
 void AccountSeams::InstallTutorial(std::shared_ptr<IAccountTutorial> tutorial)
 {
     Current().tutorial = std::move(tutorial);
+}
+
+void AccountSeams::InstallTournament(std::shared_ptr<IAccountTournament> tournament)
+{
+    Current().tournament = std::move(tournament);
 }
 
 void AccountSeams::InstallFurnitureFactory(FurnitureFactory factory)
@@ -115,6 +145,13 @@ IAccountTutorial& AccountSeams::Tutorial()
     if (!Current().tutorial)
         Current().tutorial = std::make_shared<NullTutorial>();
     return *Current().tutorial;
+}
+
+IAccountTournament& AccountSeams::Tournament()
+{
+    if (!Current().tournament)
+        Current().tournament = std::make_shared<NullTournament>();
+    return *Current().tournament;
 }
 
 std::shared_ptr<IFurnitureManager> AccountSeams::NewFurnitureManager()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/json/Dates.h"
 #include "model/records/AccountRecords.h"
+#include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,10 @@ public:
     // An OK box with the looked-up game text of `messageKey`, queued behind one already shown;
     // `onClose` runs once when the player closes it (at once when no box can be shown).
     virtual void ShowGameTextBox(const std::string& messageKey, std::function<void()> onClose) = 0;
+    // A box of that type with texts already looked up (an empty title shows none), queued the same
+    // way; `onClose` runs once when the player closes it (at once when no box can be shown).
+    virtual void ShowTextBox(const std::string& message, const std::string& title, QeE_MESSAGE_BOX_TYPE type,
+                             std::function<void()> onClose) = 0;
     // The lobby is the screen manager's current screen.
     [[nodiscard]] virtual bool IsLobbyScreenShown() const = 0;
     // The lobby screen's event-popup update: the package banners still marked in the account state
@@ -36,6 +43,15 @@ public:
     virtual ~IAccountTutorial() = default;
     // The lobby's once-per-run opening events are over.
     virtual void SetFinishLoginOpenEvent(bool finished) = 0;
+};
+
+// The tournament's schedule: answers that carry the tournament's start hand it on (an answer
+// without the date hands on none).
+class IAccountTournament
+{
+public:
+    virtual ~IAccountTournament() = default;
+    virtual void SetStartDtm(std::optional<engine::json::Instant> startDtm) = 0;
 };
 
 // The lobby background's furniture, made anew at every sign-in: pieces in use, pieces waiting to
@@ -64,6 +80,7 @@ public:
     // Null puts the default back.
     static void InstallScreens(std::shared_ptr<IAccountScreens> screens);
     static void InstallTutorial(std::shared_ptr<IAccountTutorial> tutorial);
+    static void InstallTournament(std::shared_ptr<IAccountTournament> tournament);
     static void InstallFurnitureFactory(FurnitureFactory factory);
     static void InstallSkinCollectionFactory(SkinCollectionFactory factory);
     // Every default back.
@@ -71,6 +88,7 @@ public:
 
     static IAccountScreens& Screens();
     static IAccountTutorial& Tutorial();
+    static IAccountTournament& Tournament();
     // A new manager from the installed factory, or an empty one when none is installed (or the
     // factory gives none).
     static std::shared_ptr<IFurnitureManager> NewFurnitureManager();

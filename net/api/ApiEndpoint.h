@@ -105,9 +105,11 @@ struct ApiRequestOptions
 {
     // Central box for HTTP failures.
     bool isHandleHttpError = true;
-    // Runs (after the overlay is hidden and the error logged) when the request failed and the
-    // central handling did not take the failure; the usual form has none.
-    std::function<void()> onError;
+    // Runs (after the overlay is hidden and the error logged) with the error when the request
+    // failed and the central handling did not take the failure; the usual form has none.
+    std::function<void(const RequestDelegateError&)> onError;
+    // The loading overlay around the request; a few quiet requests go without it.
+    bool showLoading = true;
 };
 
 // The second layer of every endpoint class: shows the loading overlay (closing by itself after
@@ -119,23 +121,27 @@ template <typename T>
 void ApiEndpointRequest(std::shared_ptr<Morwick::Http::HttpRequest> req,
                         std::function<void(std::shared_ptr<T>)> onSuccess, ApiRequestOptions options = {})
 {
-    IApiErrorPresenter::Current().ShowLoading(10);
+    const bool showLoading = options.showLoading;
+    if (showLoading)
+        IApiErrorPresenter::Current().ShowLoading(10);
     if (!req)
     {
-        IApiErrorPresenter::Current().HideLoading();
+        if (showLoading)
+            IApiErrorPresenter::Current().HideLoading();
         return;
     }
     RequestDelegate::request<T>(
         std::move(req), options.isHandleHttpError,
-        [onSuccess = std::move(onSuccess), onError = std::move(options.onError)](
+        [onSuccess = std::move(onSuccess), onError = std::move(options.onError), showLoading](
             const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
         {
-            IApiErrorPresenter::Current().HideLoading();
+            if (showLoading)
+                IApiErrorPresenter::Current().HideLoading();
             if (error)
             {
                 QeLogger::LogError(error->message);
                 if (onError)
-                    onError();
+                    onError(*error);
                 return;
             }
             if (onSuccess)

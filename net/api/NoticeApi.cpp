@@ -9,7 +9,8 @@ void NoticeApi::RequestNotice(Varnholt::Model::NoticeType noticeType,
 {
     ApiRequestOptions options;
     options.isHandleHttpError = false;
-    options.onError = std::move(errCallback);
+    if (errCallback)
+        options.onError = [errCallback = std::move(errCallback)](const RequestDelegateError&) { errCallback(); };
     ApiEndpointRequest<NoticeResult>(
         notice(noticeType, LocalizationDB::language, QeBuildPlatformExtension::GetBuildPlatform()),
         [resCallback = std::move(resCallback)](std::shared_ptr<NoticeResult> result)

@@ -33,7 +33,7 @@ const char* const kLayoutKinds[] = {
     "QeFadeControl", "QeNotchAnchor", "QeUIFullScreenSize", "QeUIRotateControl", "QeUILogoIcon",
     "QeGlobalObject", "QeBattleSceneObject", "QeUIScrollViewAnchor", "QeUIL_Guide_Popup", "QeUIL_RewardPopup",
     "QeUI_Dot", "QeUIScene", "QeUIG_Loading", "QeUIG_Door", "QeUIG_FadeInOut", "QeUIG_MessageBox",
-    "QeUIG_MessageBox_Input", "QeUIG_MessageBox_Input_Purchase", "QeUIG_ToolTipBox",
+    "QeUIG_MessageBox_Input", "QeUIG_MessageBox_Input_Purchase", "QeUIG_ToolTipBox", "PopUpControl",
     // widgets
     "QeUIButton", "QeUIButton_Util", "QeUITabButton", "QeUIToggleOnOff", "QeUISlider", "QeUIComboBox",
     "QeUIComboBoxInfo", "QeUIScrollView", "QeUIWrapContent", "QeUI_CenterOnChild", "QeUITooltipController",

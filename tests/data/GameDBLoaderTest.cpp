@@ -8,6 +8,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/QuestDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/platform/Files.h"
 
@@ -128,6 +129,8 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     ASSERT_TRUE(GameDB::character);
     EXPECT_EQ(GameDB::character->Find(9)->defaultSkinCode, 901);
     EXPECT_EQ(GameDB::character->GetCharacterDefaultSkinList().size(), 47u) << "the skins of the XML asset";
+    ASSERT_TRUE(GameDB::quest);
+    EXPECT_EQ(GameDB::quest->GetQuestRenewalType(2001), Varnholt::Model::QuestRenewalType::ILVENNE_PASS);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 

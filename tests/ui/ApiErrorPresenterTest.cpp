@@ -3,16 +3,24 @@
 #include "MessageBoxLayouts.h"
 #include "ScreenFrameworkFixture.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/ui/UILabel.h"
+#include "model/state/QeProductManager.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/ApiErrorHandler.h"
+#include "net/http/HttpRequestFactory.h"
 #include "resources/sound/QeSoundManager.h"
 #include "support/SoundRig.h"
+#include "support/TestServer.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -103,6 +111,42 @@ TEST_F(ApiErrorPresenterTest, StoppingTheBackgroundMusicFadesTheMusicOut)
     presenter.StopBgm();
     EXPECT_EQ(sound.Engine().Find(music)->lastStop, engine::sound::StopMode::AllowFadeOut);
     EXPECT_FALSE(logs->Contains("not wired"));
+}
+
+TEST_F(ApiErrorPresenterTest, ClosingTheEndedSaleBoxRefreshesThePromotions)
+{
+    vhtest::TestServer server;
+    Morwick::Http::HttpRequestFactory::ResetForTests();
+    ApiConstants::ResetForTests();
+    ApiHostSettings hosts;
+    hosts.liveHost = "live.invalid";
+    ApiConstants::Configure(hosts, [] { return std::string("KR"); });
+    ApiConstants::SetServerUrl(server.baseUrl() + "/api");
+    server.Control("POST", "game/shop",
+                   {{"prefix", "/api"}, {"promotions", {{{"pt", 1}, {"pmd", 77}, {"pid", "P1"}, {"dpc", 20}}}}});
+    QeProductManager::ResetInstanceForTests();
+    auto installed = std::make_shared<ApiErrorPresenter>();
+    IApiErrorPresenter::Install(installed);
+
+    ASSERT_TRUE(ApiErrorHandler::OnServerError(9151, ErrorAction::NONE, ""));
+    ASSERT_TRUE(box->IsShown());
+    EXPECT_FALSE(QeProductManager::Instance().GetAllPromotion());
+    Tap("BTN_OK");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!QeProductManager::Instance().GetAllPromotion() && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        world.Step(0.0);
+    }
+    ASSERT_TRUE(QeProductManager::Instance().GetAllPromotion());
+    EXPECT_EQ(QeProductManager::Instance().GetAllPromotion()->at(0).promotionId, 77);
+    EXPECT_FALSE(logs->Contains("not wired"));
+
+    IApiErrorPresenter::Install(nullptr);
+    QeProductManager::ResetInstanceForTests();
+    Morwick::Http::HttpRequestFactory::ResetForTests();
+    ApiConstants::ResetForTests();
+    engine::HttpTransport::ClosePooledConnections();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/QeLogger.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
+#include "model/state/QeProductManager.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeE_UI_SCENE.h"
@@ -181,5 +182,5 @@ void ApiErrorPresenter::JoinMatchedRoom(const std::string& socketName, int64_t, 
 
 void ApiErrorPresenter::RefreshPromotions()
 {
-    NotWired("refresh the promotions");
+    QeProductManager::Instance().UpdatePromotions(nullptr);
 }

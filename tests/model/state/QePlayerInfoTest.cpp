@@ -31,6 +31,11 @@ public:
     {
         boxes.push_back({messageKey, std::move(onClose)});
     }
+    void ShowTextBox(const std::string& message, const std::string&, QeE_MESSAGE_BOX_TYPE,
+                     std::function<void()> onClose) override
+    {
+        boxes.push_back({message, std::move(onClose)});
+    }
     bool IsLobbyScreenShown() const override { return lobbyShown; }
     void UpdateLobbyEventPopup() override { ++eventPopupUpdates; }
     void RefreshLobbyRedDots() override { ++redDotRefreshes; }

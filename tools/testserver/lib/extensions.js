@@ -7,4 +7,5 @@ module.exports = [
   require('./raw-tcp'),
   require('./game-api'),
   require('./meta-data'),
+  require('./game-shop'),
 ];

@@ -1,0 +1,40 @@
+#include "model/records/QuestProgress.h"
+
+#include "data/GameDB.h"
+#include "data/tables/QuestDB.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/WallClock.h"
+
+namespace Varnholt::Model
+{
+
+engine::json::Instant QuestProgress::getExpireDtmInUTC() const
+{
+    return expireDtm ? *expireDtm : engine::json::Instant::min();
+}
+
+bool QuestProgress::isExpired() const
+{
+    return getExpireDtmInUTC() <= engine::Services::WallClock()->UtcNow();
+}
+
+int32_t QuestProgress::GetCompareFactor() const
+{
+    if (isExpired())
+        return 4;
+    if (rewarded)
+        return 3;
+    if (cleared)
+        return 1;
+    return 2;
+}
+
+bool QuestProgress::IsPaidIpassQuest() const
+{
+    if (!QuestTypeExtention::IsIlvennePassQuest(renewalType))
+        return false;
+    const QuestData* row = GameDB::TableOf(GameDB::quest).Find(questId);
+    return row != nullptr && row->questTarget == QuestTarget::ILVENNE_PAID;
+}
+
+} // namespace Varnholt::Model

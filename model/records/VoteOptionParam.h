@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/json/Record.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Varnholt::Model
+{
+
+// The body of a vote: how many votes, for which character classes.
+struct VoteOptionParam
+{
+    int32_t voteCount = 0;
+    std::vector<int32_t> characterClassList;
+};
+VH_JSON_RECORD(VoteOptionParam, (voteCount, "vcnt"), (characterClassList, "chlt"))
+
+} // namespace Varnholt::Model

@@ -1,0 +1,53 @@
+#include "net/api/InvenApi.h"
+
+#include "model/state/AccountSeams.h"
+#include "model/state/QeInvenManager.h"
+#include "model/state/QePlayerInfo.h"
+
+#include <algorithm>
+
+using Varnholt::Model::InvenGoods;
+
+namespace
+{
+
+// The answer's goods become the owned goods of the signed-in player (none before sign-in).
+void ReplaceOwnedGoods(InvenApi::InvenResult& result)
+{
+    if (const std::shared_ptr<QeInvenManager>& manager = QePlayerInfo::Instance().p_invenManager())
+        manager->Replace(std::move(result.invenGoodsList));
+    else
+        QeLogger::LogError("[InvenApi] no inventory manager before sign-in");
+}
+
+} // namespace
+
+std::shared_ptr<Morwick::Http::HttpRequest> InvenApi::SaveInven(std::vector<InvenGoods>& invenGoodsList)
+{
+    std::erase_if(invenGoodsList, [](const InvenGoods& goods) { return goods.num == 0; });
+    return kSaveInven.Send({}, ApiEndpoint<InvenResult>::BodyOf(invenGoodsList));
+}
+
+void InvenApi::RequestInven(std::function<void(std::shared_ptr<InvenResult>)> resCallback)
+{
+    ApiEndpointRequest<InvenResult>(Inven(),
+                                    [resCallback = std::move(resCallback)](std::shared_ptr<InvenResult> result)
+                                    {
+                                        ReplaceOwnedGoods(*result);
+                                        AccountSeams::Tournament().SetStartDtm(result->tournamentStartDtm);
+                                        if (resCallback)
+                                            resCallback(std::move(result));
+                                    });
+}
+
+void InvenApi::RequestSaveInven(std::vector<InvenGoods>& invenGoodsList,
+                                std::function<void(std::shared_ptr<InvenResult>)> resCallback)
+{
+    ApiEndpointRequest<InvenResult>(SaveInven(invenGoodsList),
+                                    [resCallback = std::move(resCallback)](std::shared_ptr<InvenResult> result)
+                                    {
+                                        ReplaceOwnedGoods(*result);
+                                        if (resCallback)
+                                            resCallback(std::move(result));
+                                    });
+}

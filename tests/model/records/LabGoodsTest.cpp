@@ -1,0 +1,40 @@
+#include "engine/json/Record.h"
+#include "model/records/LabGoods.h"
+
+#include <gtest/gtest.h>
+
+using namespace Varnholt::Model;
+
+namespace
+{
+
+TEST(LabGoods, ReadsAndWritesItsShortKeys)
+{
+    const auto lab = engine::json::ReadText<LabGoods>(
+        R"({"unm":42,"lnm":9000000000,"ltp":2,"sbt":"GARDEN","acti":true,"cpli":[{"lnm":9000000000,"gds":16,"sbt":"SOFA"}]})");
+    ASSERT_TRUE(lab.HasValue()) << lab.GetError().Message();
+    EXPECT_EQ(lab.Value().labNum, 9000000000);
+    EXPECT_EQ(lab.Value().labType, LabType::AVATAR);
+    ASSERT_TRUE(lab.Value().labComponentList);
+    EXPECT_EQ((*lab.Value().labComponentList)[0].goodsType, GoodsType::FURNITURE);
+    EXPECT_EQ(engine::json::WriteText(lab.Value()),
+              R"({"unm":42,"lnm":9000000000,"ltp":2,"sbt":"GARDEN","acti":true,"cpli":[{"lnm":9000000000,"gds":16,"sbt":"SOFA"}]})");
+}
+
+TEST(LabGoods, ARoomWithoutComponentsHasNoListUntilOneIsPlaced)
+{
+    LabGoods lab;
+    EXPECT_FALSE(lab.GetComponents(GoodsType::FURNITURE).has_value());
+
+    lab.AddComponent(3, Goods(GoodsType::FURNITURE, "SOFA", 1));
+    lab.AddComponent(3, Goods(GoodsType::AVATAR, "CAT", 1));
+    lab.AddComponent(3, Goods(GoodsType::FURNITURE, "LAMP", 1));
+    const auto furniture = lab.GetComponents(GoodsType::FURNITURE);
+    ASSERT_TRUE(furniture.has_value());
+    ASSERT_EQ(furniture->size(), 2u);
+    EXPECT_EQ((*furniture)[1].subType, "LAMP");
+    EXPECT_EQ((*furniture)[1].labNum, 3);
+    EXPECT_TRUE(lab.GetComponents(GoodsType::BACKGROUND)->empty());
+}
+
+} // namespace
