@@ -48,18 +48,20 @@ struct User : UserAsset
     int32_t tutorialProgress = 0;
     bool bgm = false;
     bool soundEffect = false;
-    std::string lastword;
-    std::string watchword;
+    // The four settings texts are null for a user who never set them, and go back to the server
+    // as null.
+    std::optional<std::string> lastword;
+    std::optional<std::string> watchword;
     League league = League::NONE;
     int64_t activeCharacterNum = 0;
-    std::string appLanguageCode;
+    std::optional<std::string> appLanguageCode;
     int32_t leaguePoint = 0;
     int32_t adViewCount = 0;
     int32_t maxAdViewCount = 0;
     std::optional<engine::json::Instant> LasteastReviveDate;
     bool haveNewRecord = false;
     int32_t activatedPotentialSkillId = 0;
-    std::string voiceLanguageCode;
+    std::optional<std::string> voiceLanguageCode;
     bool todayWin = false;
     bool todayHighRank = false;
     int32_t researcherExp = 0;

@@ -4,6 +4,9 @@
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/platform/InputState.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/platform/Services.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -91,6 +94,14 @@ void PopUpControl::OnDisable()
 {
     // A fade stops with the object, and its end never comes.
     _fading = false;
+}
+
+void PopUpControl::Update()
+{
+    if (QeUIButton* button = _returnButton.Get();
+        button != nullptr && !button->Owner()->IsDestroying() &&
+        engine::Services::Input()->GetKeyUp(engine::KeyCode::Return))
+        button->OnClick();
 }
 
 void PopUpControl::InitConnectObject()
@@ -362,6 +373,7 @@ void PopUpControl::CreateButtons(engine::SceneObject* parent)
         IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene) ? QeE_SOUND_FX_TYPE::UI_BTN : QeE_SOUND_FX_TYPE::NONE;
     const int count = static_cast<int>(buttons.size());
     engine::Ref<PopUpControl> self(this);
+    _returnButton = nullptr;
     for (int index = count - 1; index >= 0; --index)
     {
         engine::SceneObject* made =
@@ -379,6 +391,8 @@ void PopUpControl::CreateButtons(engine::SceneObject* parent)
             button->SetButtonUI(nullptr, nullptr, click);
             continue;
         }
+        if (slot == 0)
+            _returnButton = engine::Ref<QeUIButton>(button);
         // The closing step comes first, so the callback may show the next popup.
         const bool closes = !isException;
         Callback callback = _content.callbacks[slot];

@@ -41,7 +41,7 @@ struct PopupTitleTypeExtension
 // "PopupSubstance" (a label on its root).
 //
 // A popup's callbacks fire at most once per showing in total, whichever button is used, and never
-// while it fades. Main thread only.
+// while it fades. The first button also answers the Return key. Main thread only.
 class PopUpControl : public engine::Component
 {
 public:
@@ -105,6 +105,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The Return key's release taps the first button.
+    void Update() override;
 
 private:
     void Create();
@@ -126,6 +128,7 @@ private:
     engine::Ref<QeFadeControl> fadeControl;
     engine::Ref<QeUIButton> shadeTrigger;
     engine::Ref<QeUIButton> closeButton;
+    engine::Ref<QeUIButton> _returnButton;
     engine::Routine _layout;
     Content _content;
     bool _fading = false;

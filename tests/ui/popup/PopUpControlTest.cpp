@@ -1,6 +1,9 @@
 #include "ui/popup/PopUpControl.h"
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/platform/InputState.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/UILabel.h"
 #include "model/TextRows.h"
 #include "support/SoundRig.h"
@@ -219,6 +222,22 @@ TEST_F(PopUpControlTest, TapsWhileFadingInAreIgnoredAndAReopenOutlivesTheFadeOut
     EXPECT_TRUE(popup->IsOpen());
     Tap(Live(Find(popup, "ButtonPivot"))[1]);
     EXPECT_EQ(calls, (std::vector<std::string>{"cancel", "confirm"}));
+}
+
+TEST_F(PopUpControlTest, ReturnTapsTheConfirmButton)
+{
+    PopUpControl* popup = MakePopup(QeE_GAMESCENE_TYPE::LobbyScene);
+    OpenTwoButtons(popup);
+    PassFade();
+    world.AdvanceClock(1.0);
+    auto input = engine::Services::Input();
+    input->PressKey(engine::KeyCode::Return);
+    engine::Services::BeginInputFrame();
+    input->ReleaseKey(engine::KeyCode::Return);
+    engine::Services::BeginInputFrame();
+    Step();
+    EXPECT_EQ(calls, std::vector<std::string>{"confirm"});
+    EXPECT_FALSE(popup->IsOpen());
 }
 
 TEST_F(PopUpControlTest, LayoutWaitsTwoFrameEndsAndLogsAMissingTable)

@@ -8,4 +8,5 @@ module.exports = [
   require('./game-api'),
   require('./meta-data'),
   require('./game-shop'),
+  require('./users'),
 ];
