@@ -8,6 +8,7 @@
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/LeagueDB.h"
 #include "data/tables/MiniLeagueDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
@@ -15,6 +16,7 @@
 #include "data/tables/QuestDB.h"
 #include "data/tables/RadarChartDB.h"
 #include "data/tables/ResearchLevelDB.h"
+#include "data/tables/ScenarioDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/tables/SnsDB.h"
 #include "data/tables/TutorialDB.h"
@@ -27,6 +29,8 @@ void GameDB::Clear()
     monster.reset();
     fieldType.reset();
     navigation.reset();
+    league.reset();
+    scenario.reset();
     product.reset();
     quest.reset();
     skill.reset();

@@ -10,6 +10,7 @@ class ConstantsDB;
 class FieldTypeDB;
 class IlvennePassDB;
 class ItemDB;
+class LeagueDB;
 class MiniLeagueDB;
 class MonsterDB;
 class NavigationDB;
@@ -21,6 +22,10 @@ class ResearchLevelDB;
 class SkillDB;
 class SnsDB;
 class TutorialDB;
+namespace Varnholt::Model
+{
+class ScenarioDB;
+}
 
 // The static holder of the game tables. A field is null until its table's load job has completed
 // in this run; a later load replaces the table whole (never merges into it). Tables are shared:
@@ -40,6 +45,8 @@ public:
     static inline std::shared_ptr<const FieldTypeDB> fieldType;
     // No job fills it: it stays null and answers through TableOf.
     static inline std::shared_ptr<const NavigationDB> navigation;
+    static inline std::shared_ptr<const LeagueDB> league;
+    static inline std::shared_ptr<const Varnholt::Model::ScenarioDB> scenario;
     static inline std::shared_ptr<const ProductDB> product;
     static inline std::shared_ptr<const QuestDB> quest;
     static inline std::shared_ptr<const SkillDB> skill;

@@ -12,6 +12,7 @@ class GameDBLoader;
 // One table load of GameDBLoader: the server table's key and how to queue its job.
 struct GameDBJob
 {
+    // Empty for a job that reads no server table (the scenario job builds from built-in assets).
     std::string_view key;
     std::function<void(GameDBLoader&)> queue;
 };

@@ -17,6 +17,16 @@ VH_ENUM(League, int32_t, NONE = 0, MOUSE5 = 1, MOUSE4 = 2, MOUSE3 = 3, MOUSE2 = 
         LION5 = 36, LION4 = 37, LION3 = 38, LION2 = 39, LION1 = 40, BEAR5 = 41, BEAR4 = 42, BEAR3 = 43,
         BEAR2 = 44, BEAR1 = 45, DRAGON5 = 46, DRAGON4 = 47, DRAGON3 = 48, DRAGON2 = 49, DRAGON1 = 50)
 
+// The two league groups: herbivore (leagues 1 to 25) and carnivore (26 to 50).
+VH_ENUM(LeagueType, int32_t, NONE = 0, HERBIVOROUS = 1, CARNIVOROUS = 2)
+
+// The animal group of a league, in League order.
+VH_ENUM(LeagueTypeDetail, int32_t, NONE = 0, MOUSE = 1, RABBIT = 2, HORSE = 3, BUFFALO = 4, ELEPHANT = 5, FOX = 6,
+        WOLF = 7, LION = 8, BEAR = 9, DRAGON = 10)
+
+// A carnivore group as the league class of a tournament.
+VH_ENUM(LeagueBorder, int32_t, NONE = 0, FOX = 1, WOLF = 2, LION = 3, BEAR = 4, DRAGON = 5)
+
 // The difficulties of normal match-making.
 VH_ENUM(NormalMatchingMode, int32_t, None = 0, Normal1 = 1, Normal2 = 2, Normal3 = 3, Normal4 = 4,
         Normal5 = 5)

@@ -124,8 +124,9 @@ protected:
     }
 
     // The XML assets the tables read while they are built (the built-in ones of the repository's
-    // "assets/Tables", here in a memory bundle of their own, as the asset bundles would carry
-    // them), registered with a fresh resource manager; `leaveOut` names one to leave out.
+    // "assets/Tables" and "assets/Scenario", here in a memory bundle of their own, as the asset
+    // bundles would carry them), registered with a fresh resource manager; `leaveOut` names one
+    // to leave out.
     void RegisterTableAssets(std::string_view leaveOut = {}) { RegisterTableAssets({}, leaveOut); }
     // The same with some assets given as texts in place of the repository's files.
     void RegisterTableAssets(const std::map<std::string, std::string_view>& replaced, std::string_view leaveOut = {})
@@ -143,9 +144,22 @@ protected:
             ASSERT_TRUE(file) << entry.path();
             tableAssets->AddText(name, std::string(std::istreambuf_iterator<char>(file), {}));
         }
+        for (const char* name : {"Intro.xml", "Intro_Skip.xml", "Tutorial_1.xml", "Education.xml"})
+            if (!replaced.contains(name))
+                AddAsset("Scenario", name, leaveOut);
         for (const auto& [name, text] : replaced)
             tableAssets->AddText(name, text);
         QeResourceManager::Instance().AddBundle(tableAssets);
+    }
+    // One built-in asset of the repository's "assets/{folder}", unless it is `leaveOut`.
+    void AddAsset(std::string_view folder, std::string_view name, std::string_view leaveOut)
+    {
+        if (name == leaveOut)
+            return;
+        const std::string path = std::string(VH_SOURCE_DIR) + "/assets/" + std::string(folder) + "/" + std::string(name);
+        std::ifstream file(path, std::ios::binary);
+        ASSERT_TRUE(file) << path;
+        tableAssets->AddText(std::string(name), std::string(std::istreambuf_iterator<char>(file), {}));
     }
     // A fresh world (the resource manager's back end goes with the old one) with the table assets
     // registered again.

@@ -8,7 +8,9 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/LeagueDB.h"
 #include "data/tables/QuestDB.h"
+#include "data/tables/ScenarioDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/platform/Files.h"
 
@@ -30,7 +32,7 @@ nlohmann::json EveryJobVersion()
     int stamp = 20;
     for (const GameDBJob& job : GameDBJobs())
     {
-        if (!versions.contains(job.key))
+        if (!job.key.empty() && !versions.contains(job.key))
             versions[std::string(job.key)] = stamp++;
     }
     return versions;
@@ -41,7 +43,10 @@ std::vector<std::string> JobKeys()
 {
     std::vector<std::string> keys;
     for (const GameDBJob& job : GameDBJobs())
-        keys.emplace_back(job.key);
+    {
+        if (!job.key.empty())
+            keys.emplace_back(job.key);
+    }
     return keys;
 }
 
@@ -75,14 +80,14 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
 {
     Serve(kVersions);
     const std::vector<std::string> keys = JobKeys();
-    const int jobs = static_cast<int>(keys.size());
+    const int jobs = static_cast<int>(GameDBJobs().size());
     // Hold every table so that the first five jobs are outstanding at once.
     for (const std::string& key : keys)
         Fail(meta(), {{"route", key}, {"hold", true}});
 
     (void)Loader().Load();
     EXPECT_FALSE(Loader().isInitialized);
-    const int outstanding = std::min(jobs, GameDBLoader::MAX_CONCURRENT_JOB);
+    const int outstanding = std::min(static_cast<int>(keys.size()), GameDBLoader::MAX_CONCURRENT_JOB);
     ASSERT_TRUE(PumpUntil([outstanding] { return Held(meta()) == outstanding; }));
     EXPECT_EQ(Loader().concurrentJob, outstanding);
     EXPECT_FLOAT_EQ(Loader().Progress(), 0.0f);
@@ -131,6 +136,10 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     EXPECT_EQ(GameDB::character->GetCharacterDefaultSkinList().size(), 47u) << "the skins of the XML asset";
     ASSERT_TRUE(GameDB::quest);
     EXPECT_EQ(GameDB::quest->GetQuestRenewalType(2001), Varnholt::Model::QuestRenewalType::ILVENNE_PASS);
+    ASSERT_TRUE(GameDB::league);
+    EXPECT_EQ(GameDB::league->leaguers.size(), 50u) << "the rows of the XML asset, not of the payload";
+    ASSERT_TRUE(GameDB::scenario);
+    EXPECT_NE(GameDB::scenario->GetScenario(10101), nullptr);
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
@@ -186,8 +195,19 @@ TEST_F(GameDBLoaderTest, WarmStartAsksOnlyForTheVersions)
 
     Restart();
     Serve(kVersions);
-    ASSERT_TRUE(LoadToEnd());
+    (void)Loader().Load();
+    // The jobs are queued in the frame of the version answer; then one cached table per frame.
+    ASSERT_TRUE(PumpUntil([] { return Loader().totalCount > 0; }));
+    int frames = 0;
+    while (!Loader().isInitialized && frames < 100)
+    {
+        Step();
+        ++frames;
+    }
     ASSERT_TRUE(Loader().isInitialized);
+    const int jobs = static_cast<int>(GameDBJobs().size());
+    EXPECT_GE(frames, jobs - 1);
+    EXPECT_LE(frames, jobs + 1);
     EXPECT_TRUE(Asked(meta()).empty());
     EXPECT_EQ(Asked(api()), std::vector<std::string>{VersionUrl()});
     ASSERT_TRUE(GameDB::item);
@@ -274,6 +294,28 @@ TEST_F(GameDBLoaderTest, AKeyMissingFromTheMapStopsTheLoadWithOneBox)
     boxes->Confirm();
     ASSERT_TRUE(PumpUntil([] { return Loader().isInitialized; }));
     EXPECT_EQ(Count(Asked(api()), VersionUrl()), 2u);
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+}
+
+TEST_F(GameDBLoaderTest, AMissingScenarioFileStopsTheLoadUntilConfirmed)
+{
+    RegisterTableAssets("Education.xml");
+    Serve(kVersions);
+    ASSERT_TRUE(LoadToEnd());
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_FALSE(Loader().isInitialized);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].message, "데이터를 불러오지 못했습니다.\\n네트워크 상태를 확인해주세요.");
+    EXPECT_TRUE(logs->Contains("[ScenarioDB.Load] Education File is not Exist!!"));
+    EXPECT_FALSE(GameDB::scenario);
+    EXPECT_FLOAT_EQ(Loader().toDoCompleteCount, 1.0f) << "the scenario job never completes";
+
+    // With the file back, confirming loads everything.
+    RegisterTableAssets();
+    boxes->Confirm();
+    ASSERT_TRUE(PumpUntil([] { return Loader().isInitialized; }));
+    ASSERT_TRUE(GameDB::scenario);
+    EXPECT_EQ(GameDB::scenario->Scenarios().size(), 4u);
     EXPECT_EQ(boxes->boxes.size(), 1u);
 }
 

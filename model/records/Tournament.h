@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/json/Record.h"
+#include "model/records/BattleOptionParam.h"
+#include "model/records/League.h"
+
+#include <cstdint>
+
+namespace Varnholt::Model
+{
+
+// The body sent to enter a tournament match.
+struct TournamentEnter
+{
+    int32_t tournamentType = 0;
+    LeagueBorder leagueBorder = LeagueBorder::NONE;
+    int32_t stage = 0;
+    Varnholt::Model::BattleOptionParam BattleOptionParam;
+};
+VH_JSON_RECORD(TournamentEnter, (tournamentType, "t"), (leagueBorder, "lb"), (stage, "s"),
+               (BattleOptionParam, "bp"))
+
+// The player's entry in a tournament.
+struct TournamentEntry
+{
+    int64_t stage = 0;
+    int32_t ranking = 0;
+    LeagueBorder leagueBorder = LeagueBorder::NONE;
+    int32_t tournamentMode = 0;
+};
+VH_JSON_RECORD(TournamentEntry, (stage, "stg"), (ranking, "rk"), (leagueBorder, "lb"), (tournamentMode, "tm"))
+
+// One league class of the running tournament.
+struct TournamentState
+{
+    Varnholt::Model::LeagueBorder LeagueBorder = Varnholt::Model::LeagueBorder::NONE;
+    int32_t participantCount = 0;
+    int64_t totalReward = 0;
+};
+VH_JSON_RECORD(TournamentState, (LeagueBorder, "lb"), (participantCount, "pc"), (totalReward, "tr"))
+
+} // namespace Varnholt::Model
