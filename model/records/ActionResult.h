@@ -5,6 +5,7 @@
 #include "model/records/EnemyInfomation.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/FightInfo.h"
+#include "model/records/MapRecords.h"
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
@@ -32,9 +33,9 @@ struct ActionResult
     float shiftFieldCoolTime = 0.0f;
     std::optional<std::vector<FieldItem>> memoryFieldItem;
     int32_t memoryFieldItemCount = 0;
-    // The trap stepped on and the cause of death, carried as they came until their records join.
-    std::optional<engine::json::Value> trap;
-    std::optional<engine::json::Value> deadReasonResult;
+    // The trap stepped on, and the cause of death when the player died.
+    std::optional<InstalledTrap> trap;
+    std::optional<DeadReasonResult> deadReasonResult;
     std::optional<HackResult> hackResult;
     std::optional<std::vector<FieldItem>> items;
     std::string killerNickname;

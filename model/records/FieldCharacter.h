@@ -5,6 +5,7 @@
 #include "engine/json/Record.h"
 #include "model/records/Character.h"
 #include "model/records/CharacterClass.h"
+#include "model/records/DeadReasonResult.h"
 #include "model/records/ItemKinds.h"
 #include "model/records/MatchEnums.h"
 #include "resources/QeResourceEnums.h"
@@ -356,8 +357,7 @@ struct FieldCharacterStatus
     float lastDefence = 0.0f;
     int32_t seasonTopPoint = 0;
     std::optional<Equipments> equipments;
-    // The cause of death, carried as it came until its record joins.
-    std::optional<engine::json::Value> deadReasonResult;
+    std::optional<DeadReasonResult> deadReasonResult;
     bool isSlayer = false;
     int32_t winTeamNumber = 0;
     int32_t teamNumber = 0;
@@ -402,8 +402,7 @@ struct FieldCharacter : Character
     QeE_WEAPON_TYPE myWeaponType = QeE_WEAPON_TYPE::NONE;
     bool isDead = false;
     int32_t deadCount = 0;
-    // The cause of death, carried as it came until its record joins.
-    std::optional<engine::json::Value> deadReasonResult;
+    std::optional<DeadReasonResult> deadReasonResult;
     bool isSlayer = false;
     std::optional<std::vector<ItemBaseStat>> properties;
     std::string announceSubtype;

@@ -4,6 +4,7 @@
 #include "engine/assets/TextureAsset.h"
 #include "engine/json/Record.h"
 #include "engine/reflect/Enum.h"
+#include "model/records/DeadReasonResult.h"
 #include "model/records/ItemKinds.h"
 #include "model/records/MatchEnums.h"
 
@@ -111,8 +112,8 @@ struct FightUnitInfo
     int32_t attackWeapon = 0;
     QeE_WEAPON_TYPE weaponType = QeE_WEAPON_TYPE::NONE;
     HealthStatus healthStatus = HealthStatus::NONE;
-    // The cause of death when this side died, carried as it came until its record joins.
-    std::optional<engine::json::Value> deadReasonResult;
+    // The cause of death when this side died.
+    std::optional<DeadReasonResult> deadReasonResult;
 
     FightUnitInfo() = default;
     FightUnitInfo(std::string nickname_, int32_t monsterClass_, int32_t attackWeapon_,

@@ -148,7 +148,8 @@ TEST_F(MatchRecordsTest, RoundTripEveryKey)
     ExpectRoundTrip<FieldCharacterStatus>(
         R"({"chc":9,"ast":901,"l2d":false,"lvl":12,"unn":"Mira","unm":42,"rnk":1,"bfw":5,"vgr":6,"pot":14050,)"
         R"("ckc":3,"mkc":4,"ddc":1,"asc":2,"tdc":300.5,"tdm":120,"off":40,"def":20,"stp":0,"eqp":null,)"
-        R"("drr":{"kind":1},"isl":true,"wtnm":1,"tnm":1,"pkl":[10000,10101,10102],"rtc":3})");
+        R"("drr":{"drt":3,"kwi":15001,"knn":"Ola","klm":0,"dsi":0},"isl":true,"wtnm":1,"tnm":1,)"
+        R"("pkl":[10000,10101,10102],"rtc":3})");
     ExpectRoundTrip<FieldCharacter>(
         R"({"cnm":1,"unm":42,"cls":9,"crd":1,"ast":901,"ehx":0,"cpt":3,"unn":"Mira","lwd":"","wwd":"","ddm":null,)"
         R"("ctt":1,"leg":30,"nrs":0,"rpc":0,"rwc":0,"npc":0,"nwc":0,"gbd":0,"ptn":null,"wks":null,"lik":null,)"

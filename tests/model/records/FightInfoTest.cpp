@@ -16,7 +16,7 @@ TEST_F(FightLogTest, RecordsKeepEveryKey)
     ExpectRoundTrip<ChangedStat>(R"({"stt":7,"val":3.5})");
     ExpectRoundTrip<FightUnitInfo>(
         R"({"nn":"Ola","cst":1203,"mon":0,"csl":[{"stt":3,"val":2}],"hsl":[2501,4001],"fae":[4,6],"itm":11101,)"
-        R"("wpt":7,"cht":3,"drr":{"kind":2}})");
+        R"("wpt":7,"cht":3,"drr":{"drt":11,"kwi":0,"knn":"","klm":7,"dsi":0}})");
     ExpectRoundTrip<FightInfo>(
         R"({"aif":{"nn":"Mira","cst":901,"mon":0,"csl":[],"hsl":[],"fae":[],"itm":0,"wpt":0,"cht":1,"drr":null},)"
         R"("dif":null,"fat":2,"frt":1,"tdm":37.9,"tsdm":4.2,"hs":true})");

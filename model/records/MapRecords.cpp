@@ -1,0 +1,144 @@
+#include "model/records/MapRecords.h"
+
+#include "core/QeLogger.h"
+#include "data/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/SkillDB.h"
+#include "model/records/MatchSeams.h"
+
+namespace Varnholt::Model
+{
+
+// ---- FieldStatusSet ----
+
+const SkillData* FieldStatusSet::skillData() const
+{
+    return GameDB::TableOf(GameDB::skill).Find(skillId);
+}
+
+std::string FieldStatusSet::GetIconSprite() const
+{
+    const SkillData* row = skillData();
+    return row != nullptr ? row->GetIconSprite() : std::string();
+}
+
+std::string FieldStatusSet::GetName() const
+{
+    const SkillData* row = skillData();
+    return row != nullptr ? row->GetName() : std::string();
+}
+
+std::string FieldStatusSet::GetDesc() const
+{
+    const SkillData* row = skillData();
+    return row != nullptr ? row->GetDesc() : std::string();
+}
+
+std::string FieldStatusSet::GetDesc_Add() const
+{
+    const SkillData* row = skillData();
+    return row != nullptr ? row->GetDescAdd() : std::string();
+}
+
+bool FieldStatusSet::GetActionLog(std::string& text) const
+{
+    const SkillData* row = skillData();
+    text = row != nullptr ? row->GetActionLog() : std::string();
+    return !text.empty();
+}
+
+// ---- MiniMapData ----
+
+void MiniMapData::InitFieldStatusSet(const FieldStatusSet& fieldStatus)
+{
+    switch (fieldStatus.skillId)
+    {
+    case kPeaceZoneSkill:
+        peaceZone = true;
+        break;
+    case kNoItemSearchSkill:
+        noItemSearchZone = true;
+        break;
+    case kBurnSkill:
+        burnZone = true;
+        break;
+    case kFilmingSkill:
+        trailStatus = TimeTrailStatus::FILMING;
+        break;
+    case kFilmingCompleteSkill:
+        trailStatus = TimeTrailStatus::FILMING_COMPLETE;
+        break;
+    case kOctagonSkill:
+        octagon = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool MiniMapData::IsEmpty() const
+{
+    if (!mob.empty() || seekPlace || !corpse.empty() || trailStatus != TimeTrailStatus::NONE ||
+        mob_team > 0 || peaceZone || noItemSearchZone || burnZone)
+        return false;
+    return slayers.empty() && !torsoPlace && !octagon && !dolls;
+}
+
+// ---- FieldInformation ----
+
+void FieldInformation::SetFieldInfo(int32_t area, FieldStatus status, int32_t remainCount)
+{
+    if (MiniMapData* entry = fieldInfomations.Find(area))
+    {
+        entry->status = status;
+        entry->SetRestrictionRemianCount(remainCount);
+        return;
+    }
+    fieldInfomations.Set(area, MiniMapData(status, remainCount));
+}
+
+MiniMapData* FieldInformation::GetFieldData(int32_t area)
+{
+    return fieldInfomations.Find(area);
+}
+
+const MiniMapData* FieldInformation::GetFieldData(int32_t area) const
+{
+    return fieldInfomations.Find(area);
+}
+
+bool FieldInformation::IsForeverRestriction(int32_t area) const
+{
+    const MiniMapData* entry = GetFieldData(area);
+    if (entry == nullptr)
+    {
+        QeLogger::Log("[FieldInfomation.IsForeverRestricton] field does not exist.");
+        return false;
+    }
+    return entry->IsForeverRestriction();
+}
+
+bool FieldInformation::IsReservedForeverRestriction(int32_t area) const
+{
+    const MiniMapData* entry = GetFieldData(area);
+    if (entry == nullptr)
+    {
+        QeLogger::Log("[FieldInfomation.IsReservedForeverRestriction] field does not exist.");
+        return false;
+    }
+    return entry->IsReservedForeverRestriction();
+}
+
+// ---- The rest ----
+
+FieldStatusNoti::FieldStatusNoti(const FieldStatusSet& status)
+    : fieldType(MatchSeams::Contexts().currentFieldType()), fieldStatusSet(status)
+{
+}
+
+const ::ItemData& InstalledTrap::ItemData() const
+{
+    return GameDB::TableOf(GameDB::item).Find(trap);
+}
+
+} // namespace Varnholt::Model

@@ -1,0 +1,216 @@
+#include "model/records/MatchStartRecords.h"
+
+#include "data/GameDB.h"
+#include "data/tables/SkillDB.h"
+#include "engine/log/Log.h"
+#include "engine/platform/FakeServices.h"
+#include "model/TextRows.h"
+#include "model/records/TeamRecords.h"
+#include "support/ResourceFixture.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+using namespace Varnholt::Model;
+
+namespace
+{
+
+constexpr int64_t kBeyond32Bits = 9000000000;
+
+// User numbers above 2^31 are ordinary: the start of a match, a team member's search result and a
+// team-mate record each read and write them whole, and a small number keeps its wire form.
+TEST(MatchStartRecords, UserNumbersAre64Bit)
+{
+    auto start = engine::json::ReadText<MyInfoData>(R"({"userNum":9000000000,"userNick":"Mira"})");
+    ASSERT_TRUE(start.HasValue()) << start.ErrorMessage();
+    EXPECT_EQ(start.Value().userNum, kBeyond32Bits);
+    auto search = engine::json::ReadText<UpdateTeamSearchResultNoti>(R"({"userNumber":9000000000})");
+    ASSERT_TRUE(search.HasValue()) << search.ErrorMessage();
+    EXPECT_EQ(search.Value().userNumber, kBeyond32Bits);
+    auto mate = engine::json::ReadText<TeamPlayer>(R"({"userNumber":9000000000,"nickName":"Ida"})");
+    ASSERT_TRUE(mate.HasValue()) << mate.ErrorMessage();
+    EXPECT_EQ(mate.Value().userNumber, kBeyond32Bits);
+    auto team = engine::json::ReadText<UpdateTeamPlayerNoti>(
+        R"({"teamPlayers":[{"nickName":"Ida","userNumber":9000000000,"lastSearchResult":{"userNumber":-5}}]})");
+    ASSERT_TRUE(team.HasValue()) << team.ErrorMessage();
+    EXPECT_EQ(team.Value().teamPlayers->at(0).lastSearchResult->userNumber, -5);
+
+    MyInfoData small;
+    small.userNum = 42;
+    EXPECT_NE(engine::json::WriteText(small).find(R"("userNum":42,)"), std::string::npos);
+    EXPECT_TRUE(engine::json::ReadText<MyInfoData>(R"({"userNum":4.5})").IsError());
+}
+
+TEST(MatchStartRecords, TheTeamBagIsAbsentOutsideTeamMatches)
+{
+    auto solo = engine::json::ReadText<MyInfoData>(R"({"userNum":42,"mode":20,"teamNumber":0})");
+    ASSERT_TRUE(solo.HasValue());
+    EXPECT_FALSE(solo.Value().teamInventory.has_value());
+    EXPECT_FALSE(solo.Value().fieldCharacter.has_value());
+    EXPECT_TRUE(solo.Value().remainRestrictionCounts.Empty());
+    EXPECT_NE(engine::json::WriteText(solo.Value()).find(R"("teamInven":null)"), std::string::npos);
+
+    auto team = engine::json::ReadText<MyInfoData>(
+        R"({"mode":40,"teamNumber":2,"teamInven":{"tib":[{"unm":42,"fit":null,"itd":15001}]}})");
+    ASSERT_TRUE(team.HasValue());
+    ASSERT_TRUE(team.Value().teamInventory.has_value());
+    ASSERT_EQ(team.Value().teamInventory->items.size(), 1u);
+    EXPECT_EQ(team.Value().teamInventory->items[0].itemCode, 15001);
+}
+
+TEST(MatchStartRecords, TheChatRestrictionIsTheClientsOwn)
+{
+    engine::ScopedLogCapture logs;
+    auto data = engine::json::ReadText<MyInfoData>(R"({"isChatRestricted":true,"chatRestricted":true})");
+    ASSERT_TRUE(data.HasValue());
+    EXPECT_FALSE(data.Value().GetChatRestricted()) << "never read from the wire";
+    EXPECT_TRUE(logs->Contains("[MyInfoData.GetChatRestricted] this.isChatRestricted = False"));
+
+    MyInfoData mine = data.Value();
+    mine.SetChatRestricted(true);
+    EXPECT_TRUE(logs->Contains("[MyInfoData.SetChatRestricted] this.isChatRestricted = True"));
+    EXPECT_TRUE(mine.GetChatRestricted());
+    EXPECT_EQ(engine::json::WriteText(mine).find("hatRestricted"), std::string::npos) << "never written";
+}
+
+TEST(MatchStartRecords, RoomRepliesAndTheirPlayers)
+{
+    auto matched = engine::json::ReadText<JoinMatchedRoomResult>(
+        R"({"characters":[{"unm":9000000000,"unn":"Ola"}],"userPerkListMap":{"9000000000":[10000,10101]},)"
+        R"("userTitleListMap":{"9000000000":4},"battleMode":40,"myTeamNumber":2})");
+    ASSERT_TRUE(matched.HasValue()) << matched.ErrorMessage();
+    EXPECT_EQ(matched.Value().GetBattleMode(), 40);
+    ASSERT_TRUE(matched.Value().characters.has_value());
+    EXPECT_EQ(matched.Value().characters->at(0).userNum, kBeyond32Bits);
+    const std::vector<int32_t>* perks = matched.Value().userPerkListMap.Find(kBeyond32Bits);
+    ASSERT_NE(perks, nullptr);
+    EXPECT_EQ(*perks, (std::vector<int32_t>{10000, 10101}));
+    EXPECT_TRUE(matched.Value().userMatchingCardListMap.Empty());
+
+    EXPECT_TRUE(engine::json::ReadText<BaseRoomResult>(R"({"userTitleListMap":{"Ola":4}})").IsError())
+        << "user-number keys are numbers";
+    EXPECT_TRUE(engine::json::ReadText<ReadyStatusResult>(R"({"teamReadyStatus":{"42":1}})").IsError());
+}
+
+class BattleTimeTest : public ::testing::Test
+{
+protected:
+    engine::ScopedFakeServices services;
+    engine::ScopedLogCapture logs;
+};
+
+TEST_F(BattleTimeTest, EntryNeedsAnOpenStatusAndTheWindow)
+{
+    ScopedTextRows texts{{"입장이 불가능합니다.", "Entry closed."},
+                         {"입장 가능한 시간이 아니에요.", "Not now."}};
+    using namespace std::chrono;
+    const engine::json::Instant now = services.WallClock().UtcNow();
+    const engine::json::Instant before = now - hours(1);
+    const engine::json::Instant after = now + hours(1);
+
+    struct Case
+    {
+        bool open;
+        std::optional<engine::json::Instant> start;
+        std::optional<engine::json::Instant> expire;
+        bool enterable;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, before, after, true, ""},
+        {true, now, now, true, ""},
+        {false, before, after, false, "Entry closed."},
+        {true, after, after + hours(1), false, "Not now."},
+        {true, before - hours(1), before, false, "Not now."},
+        {false, after, after + hours(1), false, "Not now."},
+        {true, std::nullopt, std::nullopt, true, ""},
+    };
+    for (const Case& c : cases)
+    {
+        BattleTime window;
+        window.isEnterable = c.open;
+        window.startTime = c.start;
+        window.expireTime = c.expire;
+        std::string text = "stale";
+        EXPECT_EQ(window.IsEnterableTime(text), c.enterable);
+        EXPECT_EQ(text, c.text);
+    }
+    EXPECT_TRUE(logs->Contains("[BattleTime] Status is not enterable"));
+    EXPECT_TRUE(logs->Contains("[BattleTime] Time is not enterable in range "));
+}
+
+// ---- 3.125 ----
+
+TEST(TeamRecords, SmallRulesOfTheTeamRecords)
+{
+    TeamPlayerLog log;
+    log.alertType = TeamAlertType::Help;
+    log.nickName = "Ida";
+    EXPECT_TRUE(log.IsSameAlert(TeamAlertType::Help, "Ida"));
+    EXPECT_FALSE(log.IsSameAlert(TeamAlertType::Help, "Ola"));
+    EXPECT_FALSE(log.IsSameAlert(TeamAlertType::Attack, "Ida"));
+
+    DamagedTeamPlayerNoti damaged;
+    damaged.enemyInformation = EnemyInfomation{};
+    damaged.enemyInformation->userNickname = "Ida";
+    EXPECT_EQ(damaged.damagedTeamPlayer()->userNickname, "Ida");
+    ReviveTeamPlayerNoti revived;
+    EXPECT_FALSE(revived.revivePlayer().has_value());
+
+    // Only the two timing figures of a reset travel.
+    StartResetResult reset;
+    reset.me = FieldCharacter{};
+    EXPECT_EQ(engine::json::WriteText(reset), R"({"incrPerTime":0.0,"needTime":0.0})");
+
+    // The observer's own additions to a player do not travel either.
+    Spectator::PlayerInformation player;
+    player.weaponType = QeE_WEAPON_TYPE::GUN;
+    player.wounds = {WoundType::ARM};
+    const std::string written = engine::json::WriteText(player);
+    EXPECT_EQ(written.find("weaponType"), std::string::npos);
+    EXPECT_EQ(written.find("wounds"), std::string::npos);
+}
+
+TEST(TeamRecords, TheSkillRowOfASkillEffect)
+{
+    GameDB::Clear();
+    auto skills = std::make_shared<SkillDB>();
+    SkillData row;
+    row.id = 1001;
+    skills->skillData.push_back(row);
+    SkillData none;
+    none.id = 0;
+    skills->skillData.push_back(none);
+    GameDB::skill = skills;
+
+    SkillEffectResult effect;
+    EXPECT_EQ(effect.skillData(), nullptr) << "0 names no skill, even when a row carries it";
+    effect.specialty = 1001;
+    ASSERT_NE(effect.skillData(), nullptr);
+    EXPECT_EQ(effect.skillData()->id, 1001);
+    effect.specialty = 1002;
+    EXPECT_EQ(effect.skillData(), nullptr);
+    GameDB::Clear();
+}
+
+class TeamPlayerPicturesTest : public ResourceFixture
+{
+};
+
+TEST_F(TeamPlayerPicturesTest, TheMembersSkinPictures)
+{
+    auto full = AddTexture("Char/CharFull_01203.png");
+    auto profile = AddTexture("Goods/GoodsTex_CharProfile_01203.png");
+    auto event = AddTexture("Fx/Fx_Event_Attack_Char_01203.png");
+    Register();
+    TeamPlayer mate;
+    mate.activeSkinType = 1203;
+    EXPECT_EQ(mate.fullTexture(), full);
+    EXPECT_EQ(mate.profileTexture(), profile);
+    EXPECT_EQ(mate.eventTexture(), event);
+    EXPECT_EQ(mate.GetTexture(true), full);
+    EXPECT_EQ(mate.GetTexture(false), profile);
+}
+
+} // namespace
