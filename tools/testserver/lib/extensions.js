@@ -9,4 +9,5 @@ module.exports = [
   require('./meta-data'),
   require('./game-shop'),
   require('./users'),
+  require('./web-pictures'),
 ];
