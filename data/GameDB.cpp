@@ -28,9 +28,9 @@ void GameDB::Clear()
     character.reset();
     monster.reset();
     fieldType.reset();
-    navigation.reset();
     league.reset();
     scenario.reset();
+    navigation.reset();
     product.reset();
     quest.reset();
     skill.reset();

@@ -43,10 +43,10 @@ public:
     static inline std::shared_ptr<const CharacterDB> character;
     static inline std::shared_ptr<const MonsterDB> monster;
     static inline std::shared_ptr<const FieldTypeDB> fieldType;
-    // No job fills it: it stays null and answers through TableOf.
-    static inline std::shared_ptr<const NavigationDB> navigation;
     static inline std::shared_ptr<const LeagueDB> league;
     static inline std::shared_ptr<const Varnholt::Model::ScenarioDB> scenario;
+    // No job fills it: it stays null and answers through TableOf.
+    static inline std::shared_ptr<const NavigationDB> navigation;
     static inline std::shared_ptr<const ProductDB> product;
     static inline std::shared_ptr<const QuestDB> quest;
     static inline std::shared_ptr<const SkillDB> skill;

@@ -145,8 +145,7 @@ protected:
             tableAssets->AddText(name, std::string(std::istreambuf_iterator<char>(file), {}));
         }
         for (const char* name : {"Intro.xml", "Intro_Skip.xml", "Tutorial_1.xml", "Education.xml"})
-            if (!replaced.contains(name))
-                AddAsset("Scenario", name, leaveOut);
+            AddAsset("Scenario", name, leaveOut);
         for (const auto& [name, text] : replaced)
             tableAssets->AddText(name, text);
         QeResourceManager::Instance().AddBundle(tableAssets);
