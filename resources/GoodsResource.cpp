@@ -158,13 +158,54 @@ std::shared_ptr<GoodsResource> GoodsResource::WildCardImpliment(GoodsType goodsT
         if (const BgmType* row = products.FindBGM(subType))
             copy->Texture(row->p_fileName);
         break;
+    case GoodsType::TICKET:
+        copy->SubType(std::string(subType));
+        if (const TicketType* row = products.FindTicket(subType))
+            copy->Texture(row->texture);
+        break;
+    case GoodsType::BACKGROUND:
+        copy->SubType(std::string(subType));
+        if (const BackgroundType* row = products.FindBackground(subType))
+            copy->Texture(row->p_texture);
+        break;
+    case GoodsType::ANNOUNCE:
+        copy->SubType(std::string(subType));
+        if (const AnnounceType* row = products.FindAnnounce(subType))
+        {
+            copy->Texture(row->p_texture);
+            if (auto* announce = dynamic_cast<QeAnnounceGoodsResource*>(copy.get()))
+                announce->ThumTexture(row->p_texture);
+        }
+        break;
+    case GoodsType::LANTERN:
+        copy->SubType(std::string(subType));
+        if (const LanternType* row = products.FindLantern(subType))
+            copy->Texture(row->p_texture);
+        break;
+    case GoodsType::EMOTICON:
+        copy->SubType(std::string(subType));
+        if (const EmoticonType* row = products.FindEmoticon(subType))
+            copy->Texture(row->p_texture);
+        break;
+    case GoodsType::MONOLOGUE:
+        copy->SubType(std::string(subType));
+        if (const MonologueType* row = products.FindMonologue(subType))
+            copy->Texture(Padded(std::to_string(row->p_characterSkinType)));
+        break;
     case GoodsType::EXPERIENCE_SKIN:
         copy->Texture(Padded(subType));
         break;
     case GoodsType::MATCHING_CARD:
-        // The card's picture is its background's, and the background rows are not held: the copy
-        // keeps the template's empty subtype, as for a missing row.
-        (void)products.FindMatchingCard(subType);
+        // The card is drawn as its background; without either row the copy keeps the template's
+        // empty subtype and no texture.
+        if (const MatchingCardType* card = products.FindMatchingCard(subType))
+        {
+            if (const BackgroundType* background = products.FindBackground(card->p_backgroundType))
+            {
+                copy->SubType(card->p_backgroundType);
+                copy->Texture(background->p_texture);
+            }
+        }
         break;
     default:
         copy->SubType(std::string(subType));

@@ -20,10 +20,6 @@ VH_ENUM(ArtResourceType, int32_t, Sprite = 0, Texture = 1)
 // new copy filled from the game tables for the subtype; a goods type without a template answers
 // NONE. A missing table row leaves the copy as its template made it; a missing picture ends in the
 // placeholder texture. Main thread only.
-//
-// First form: the rows of the cosmetic tables that are not held yet (tickets, backgrounds,
-// announcers, lanterns, emoticons, monologues) give the copy with its subtype only, as a missing
-// row does.
 class GoodsResource
 {
 public:

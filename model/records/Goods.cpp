@@ -6,6 +6,7 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QeProductConfig.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationControl.h"
 #include "data/text/LocalizationDB.h"
@@ -400,10 +401,12 @@ std::string Goods::GetSpriteName() const
         return row != nullptr ? row->p_texture : std::string();
     }
     case GoodsType::CHANGE_TICKET:
-        // The sprite of the ticket's offer comes from the product configuration, which holds no
-        // change-ticket products yet: such a ticket shows no icon, as one without a product does.
-        (void)GameDB::TableOf(GameDB::product).GetChangeTicket(subType());
-        return std::string();
+    {
+        // The icon of the ticket's offer in the product configuration.
+        const Product* product = GameDB::TableOf(GameDB::product).GetChangeTicket(subType());
+        return product != nullptr ? QeProductConfig::GetSpriteName(QeProductConfig::GetProductName(product->productId))
+                                  : std::string();
+    }
     default:
         return kGiftbox;
     }

@@ -3,9 +3,13 @@
 #include "data/tables/RouletteRecords.h"
 #include "engine/json/Record.h"
 #include "model/records/Goods.h"
+#include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
+#include "net/api/ApiEndpoint.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,4 +60,22 @@ public:
         std::vector<int32_t> rewardedIndexList;
         VH_JSON_FRIEND_RECORD(UserPickUpEvent, (eventId, "eid"), (rewardedIndexList, "rlst"))
     };
+
+    // One draw: the player's rewarded steps after it, what it gave, and the last index drawn.
+    struct PickUpResult
+    {
+        UserPickUpEvent userPickUpEvent;
+        Varnholt::Model::ProvideResult provideResult;
+        int32_t userPickUpLastIndex = 0;
+        VH_JSON_FRIEND_RECORD(PickUpResult, (userPickUpEvent), (provideResult), (userPickUpLastIndex))
+    };
+
+    static constexpr ApiEndpoint<PickUpResult> kPickUp{ApiMethod::GET, "/event/pickup/{0}"};
+
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> PickUp(int32_t eventId)
+    {
+        return kPickUp.Send({eventId});
+    }
+    // One draw of the event; resCallBack (when given) gets the result. The draw screen applies it.
+    static void RequestPickUp(int32_t eventId, std::function<void(std::shared_ptr<PickUpResult>)> resCallBack);
 };

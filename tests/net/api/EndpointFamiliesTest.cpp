@@ -1,4 +1,6 @@
 #include "ApiFixture.h"
+#include "net/api/PickUpApi.h"
+#include "net/api/ProductApi.h"
 #include "net/api/QuestApi.h"
 #include "net/api/VoteApi.h"
 
@@ -50,6 +52,15 @@ TEST_F(EndpointFamilies, BuildersAddressTheirPaths)
         {"GET", "/quest/gemEvent", [] { return QuestApi::GemEventList(); }},
         {"GET", "/quest/voteEvent", [] { return QuestApi::VoteEventList(); }},
         {"GET", "/quest/allClear/2", [] { return QuestApi::ClearAll(QuestRenewalType::WEEKLY); }},
+        {"GET", "/products/purchase/normal/gold_5600", [] { return ProductApi::purchase("gold_5600"); }},
+        {"POST", "/products/purchase/promotion/gold_5600/2/31",
+         [] { return ProductApi::purchasePromotion("gold_5600", 2, 31); }},
+        {"GET", "/products/new", [] { return ProductApi::newProducts(); }},
+        {"GET", "/products/purchase/history", [] { return ProductApi::productsHistory(); }},
+        {"GET", "/products/promotions", [] { return ProductApi::PromotionInfo(); }},
+        {"GET", "/products/all", [] { return ProductApi::ProductAll(); }},
+        {"GET", "/products/coupon/AB%2FC%20D", [] { return ProductApi::Coupon("AB/C D"); }},
+        {"GET", "/event/pickup/5", [] { return PickUpApi::PickUp(5); }},
         {"GET", "/vote/phase", [] { return VoteApi::GetPhaseList(); }},
         {"GET", "/vote/rankCharacter/3", [] { return VoteApi::GetCharacterRankList(3); }},
         {"GET", "/vote/rankUser/4/9007199254740993", [] { return VoteApi::GetUserRankList(4, 9007199254740993); }},
@@ -70,6 +81,29 @@ TEST_F(EndpointFamilies, BuildersAddressTheirPaths)
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(OnlyRequest(), (std::pair<std::string, std::string>{c.method, c.path}));
     }
+}
+
+TEST_F(EndpointFamilies, APromotedPurchaseIsAPostWithoutABody)
+{
+    std::shared_ptr<Morwick::Http::HttpRequest> request = ProductApi::purchasePromotion("gem_250", 1, 9);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(OnlyRequest().first, "POST");
+    EXPECT_TRUE(server().Requests().at(0).body.empty());
+}
+
+TEST_F(EndpointFamilies, APickUpDrawHandsItsResultOn)
+{
+    Answer("/event/pickup/5", {{"userPickUpEvent", {{"eid", 5}, {"rlst", {1, 3}}}},
+                               {"provideResult", {{"gs", {{"c", "1-GEM"}, {"a", 30}}}}},
+                               {"userPickUpLastIndex", 3}});
+    std::shared_ptr<PickUpApi::PickUpResult> got;
+    PickUpApi::RequestPickUp(5, [&](std::shared_ptr<PickUpApi::PickUpResult> result) { got = std::move(result); });
+    ASSERT_TRUE(PumpUntil([&] { return got != nullptr; }));
+    EXPECT_EQ(got->userPickUpEvent.rewardedIndexList, (std::vector<int32_t>{1, 3}));
+    ASSERT_TRUE(got->provideResult.goods);
+    EXPECT_EQ(got->provideResult.goods->amount, 30);
+    EXPECT_EQ(got->userPickUpLastIndex, 3);
+    EXPECT_EQ(presenter->calls, (std::vector<std::string>{"ShowLoading 10", "HideLoading"}));
 }
 
 TEST_F(EndpointFamilies, AVoteSendsItsBodyUnderTheShortKeys)
