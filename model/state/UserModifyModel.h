@@ -44,7 +44,12 @@ public:
     requires(!std::same_as<I, bool>) UserSettingValue(I value) : _value(static_cast<int64_t>(value)) {}
     UserSettingValue(double value) : _value(value) {}
     UserSettingValue(std::string value) : _value(std::move(value)) {}
-    UserSettingValue(const char* value) : _value(std::string(value)) {}
+    // A null pointer is null.
+    UserSettingValue(const char* value)
+    {
+        if (value != nullptr)
+            _value = std::string(value);
+    }
     // An absent text is null.
     UserSettingValue(std::optional<std::string> value)
     {

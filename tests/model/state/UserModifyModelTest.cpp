@@ -106,6 +106,8 @@ TEST(UserModifyModel, MissingKeysNullValuesAndWrongTypesOnlyLog)
     EXPECT_FALSE(model.SetProperty(UserSettingType::Push, nullptr));
     EXPECT_TRUE(logs->Contains("[SettingView.UserStting.SetProperty] value is null / type = Push"));
     EXPECT_FALSE(model.SetProperty(UserSettingType::WatchWord, std::optional<std::string>()));
+    const char* noText = nullptr;
+    EXPECT_FALSE(model.SetProperty(UserSettingType::WatchWord, noText));
     EXPECT_TRUE(model.userProperties() == before);
 
     EXPECT_EQ(model.GetProperty<std::optional<std::string>>(UserSettingType::Bgm), std::nullopt);
