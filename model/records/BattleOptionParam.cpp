@@ -5,7 +5,7 @@
 namespace Varnholt::Model
 {
 
-BattleOptionParam BattleOptionParam::createFromProductIds(std::vector<engine::json::Value> products,
+BattleOptionParam BattleOptionParam::createFromProductIds(std::vector<Product> products,
                                                           std::vector<Goods> goodsList,
                                                           std::vector<int32_t> perkList)
 {

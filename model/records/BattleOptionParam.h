@@ -2,6 +2,7 @@
 
 #include "engine/json/Record.h"
 #include "model/records/Goods.h"
+#include "model/records/Product.h"
 
 #include <cstdint>
 #include <string>
@@ -16,24 +17,23 @@ namespace Varnholt::Model
 // active perk ids.
 struct BattleOptionParam
 {
-    // The shop's product records, written as the shop writes them.
-    std::vector<engine::json::Value> products;
+    std::vector<Product> products;
     std::vector<Goods> goodsList;
     std::vector<std::string> targetLocationList;
     bool useObserver = false;
     bool host = false;
     std::vector<int32_t> perkIds;
 
-    static BattleOptionParam createFromProductIds(std::vector<engine::json::Value> products,
+    static BattleOptionParam createFromProductIds(std::vector<Product> products,
                                                   std::vector<Goods> goodsList, std::vector<int32_t> perkList);
 
     bool IsUseObserver() const { return useObserver; }
     void SetUseObserver(bool value) { useObserver = value; }
     void SetGoodsList(std::vector<Goods> list) { goodsList = std::move(list); }
-    void SetProductList(std::vector<engine::json::Value> list) { products = std::move(list); }
+    void SetProductList(std::vector<Product> list) { products = std::move(list); }
     void SetPerkIds(std::vector<int32_t> list) { perkIds = std::move(list); }
     const std::vector<Goods>& GetGoodsList() const { return goodsList; }
-    const std::vector<engine::json::Value>& GetProducts() const { return products; }
+    const std::vector<Product>& GetProducts() const { return products; }
 
     // The setters below return the same object, for chaining.
     BattleOptionParam& SetHost(bool isHost);

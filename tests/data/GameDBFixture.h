@@ -134,31 +134,22 @@ protected:
         QeResourceManager::ResetInstanceForTests();
         QeResourceManager::Instance().Init();
         tableAssets = std::make_shared<engine::MemoryAssetSource>("tables");
-        // Every file of the folder, so that a table joining the load brings its assets along.
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(VH_SOURCE_DIR) + "/assets/Tables"))
+        // Every file of the folders, so that a table joining the load brings its assets along.
+        for (const char* folder : {"/assets/Tables", "/assets/Scenario"})
         {
-            const std::string name = entry.path().filename().string();
-            if (!entry.is_regular_file() || name == leaveOut || replaced.contains(name))
-                continue;
-            std::ifstream file(entry.path(), std::ios::binary);
-            ASSERT_TRUE(file) << entry.path();
-            tableAssets->AddText(name, std::string(std::istreambuf_iterator<char>(file), {}));
+            for (const auto& entry : std::filesystem::directory_iterator(std::string(VH_SOURCE_DIR) + folder))
+            {
+                const std::string name = entry.path().filename().string();
+                if (!entry.is_regular_file() || name == leaveOut || replaced.contains(name))
+                    continue;
+                std::ifstream file(entry.path(), std::ios::binary);
+                ASSERT_TRUE(file) << entry.path();
+                tableAssets->AddText(name, std::string(std::istreambuf_iterator<char>(file), {}));
+            }
         }
-        for (const char* name : {"Intro.xml", "Intro_Skip.xml", "Tutorial_1.xml", "Education.xml"})
-            AddAsset("Scenario", name, leaveOut);
         for (const auto& [name, text] : replaced)
             tableAssets->AddText(name, text);
         QeResourceManager::Instance().AddBundle(tableAssets);
-    }
-    // One built-in asset of the repository's "assets/{folder}", unless it is `leaveOut`.
-    void AddAsset(std::string_view folder, std::string_view name, std::string_view leaveOut)
-    {
-        if (name == leaveOut)
-            return;
-        const std::string path = std::string(VH_SOURCE_DIR) + "/assets/" + std::string(folder) + "/" + std::string(name);
-        std::ifstream file(path, std::ios::binary);
-        ASSERT_TRUE(file) << path;
-        tableAssets->AddText(std::string(name), std::string(std::istreambuf_iterator<char>(file), {}));
     }
     // A fresh world (the resource manager's back end goes with the old one) with the table assets
     // registered again.

@@ -110,7 +110,8 @@ TEST(LeagueExtension, LocalisedNames)
 TEST(TournamentRecords, RoundTripEveryKey)
 {
     ExpectRoundTrip<TournamentEnter>(
-        R"({"t":2,"lb":3,"s":4,"bp":{"pds":[{"pid":7}],"gsl":[{"c":"8-GOLD","a":1,"goodsType":8,"subType":"GOLD"}],)"
+        R"({"t":2,"lb":3,"s":4,"bp":{"pds":[{"pid":"P7","iap":"","pm":1,"pri":300,"scp":0,)"
+        R"("gs":{"c":"10-ICE_BOX","a":1,"goodsType":10,"subType":"ICE_BOX"}}],"gsl":[{"c":"8-GOLD","a":1,"goodsType":8,"subType":"GOLD"}],)"
         R"("tll":["KR","SG"],"uob":true,"ht":false,"pl":[30101]}})");
     ExpectRoundTrip<TournamentEntry>(R"({"stg":9007199254740993,"rk":3,"lb":5,"tm":1})");
     ExpectRoundTrip<TournamentState>(R"({"lb":1,"pc":120,"tr":9007199254740993})");
