@@ -4,7 +4,9 @@
 #include "data/tables/SkillDB.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
+#include "model/RoundTrip.h"
 #include "model/TextRows.h"
+#include "model/records/BattleResult.h"
 #include "model/records/TeamRecords.h"
 #include "support/ResourceFixture.h"
 
@@ -91,6 +93,53 @@ TEST(MatchStartRecords, RoomRepliesAndTheirPlayers)
     EXPECT_TRUE(engine::json::ReadText<BaseRoomResult>(R"({"userTitleListMap":{"Ola":4}})").IsError())
         << "user-number keys are numbers";
     EXPECT_TRUE(engine::json::ReadText<ReadyStatusResult>(R"({"teamReadyStatus":{"42":1}})").IsError());
+}
+
+TEST(MatchStartRecords, TheBattleRewardKeepsEveryKeyAndTakesTheBonusesOut)
+{
+    ExpectRoundTrip<BattleResult>(
+        R"({"rnk":1,"srk":1,"pct":20,"pkc":4,"mkc":6,"grp":30,"bbrp":5,"ggd":120,"bbg":20,"lbg":10,"nbbg":3,)"
+        R"("beg":2,"abg":1,"bp":50,"dbb":4,"bbbp":3,"bebp":2,"abb":1,"blg":30,"alg":31,"sct":true,"cnt":10,)"
+        R"("cdr":[3,4],"bfe":100,"gxp":40,"mxp":300,"bxp":10,"becp":5,"bre":1000,"re":25,"mlp":12,"mli":true,)"
+        R"("ers":2,"abgm":1,"eers":true,"asc":3,"gainedGem":7,"hks":false,)"
+        R"("uli":{"unm":9000000000,"lea":31,"wn":true,"gpf":10,"gps":20,"gpt":0,"pc":2,"apc":0,)"
+        R"("sdtm":1704067200000,"edtm":null,"tgp":30,"eupg":false,"supg":false},"sul":true,"tlb":3,"ts":2,)"
+        R"("tmfs":true,"tbtp":15,"tkbg":4})");
+    auto absent = engine::json::ReadText<BattleResult>(R"({"rnk":3})");
+    ASSERT_TRUE(absent.HasValue());
+    EXPECT_FALSE(absent.Value().serverCheckTime.has_value()) << "no flag for the result screen";
+
+    BattleResult reward;
+    reward.gainedGold = 120;
+    reward.boostBonusGold = 20;
+    reward.leagueBonusGold = 10;
+    EXPECT_EQ(reward.GetNomalReward_Gold(), 90);
+    reward.normalBattleBonusGold = 3;
+    reward.bonusEventGold = 2;
+    reward.avatarBonusGold = 1;
+    EXPECT_EQ(reward.GetNomalReward_Gold(), 84);
+    reward.gorrinpoint = 50;
+    reward.boostBonusGorrinpoint = 3;
+    reward.diaryBonusGorrinpoint = 4;
+    reward.bonusEventGorrinpoint = 2;
+    reward.avatarBonusGorrinpoint = 1;
+    EXPECT_EQ(reward.GetNormalReward_GorrinPoint(), 40);
+    reward.gainedGem = 7;
+    EXPECT_EQ(reward.GetScenarioGem(), 7);
+
+    struct Case
+    {
+        bool final;
+        int32_t rank;
+        bool winner;
+    };
+    for (const Case& c :
+         {Case{true, 1, true}, Case{false, 1, false}, Case{true, 2, false}, Case{true, 0, false}})
+    {
+        reward.tournamentFinalStage = c.final;
+        reward.rank = c.rank;
+        EXPECT_EQ(reward.IsTournamentFinalWinner(), c.winner) << c.final << " " << c.rank;
+    }
 }
 
 class BattleTimeTest : public ::testing::Test
