@@ -4,5 +4,6 @@
 
 const AttendanceEvent* AttendanceEventDB::Find(int32_t eventId) const
 {
-    return GameTable::FindFirst(attendanceEvent, [eventId](const AttendanceEvent& row) { return row.eventId == eventId; });
+    return GameTable::FindFirst(attendanceEvent,
+                                [eventId](const AttendanceEvent& row) { return row.eventId == eventId; });
 }

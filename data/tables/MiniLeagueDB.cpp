@@ -11,16 +11,16 @@ namespace
 
 std::string TierName(MiniLeagueTier tier)
 {
-    return std::string(
-        engine::Enum<MiniLeagueTier>::Name(tier, std::to_string(engine::Enum<MiniLeagueTier>::ToUnderlying(tier))));
+    return std::string(engine::Enum<MiniLeagueTier>::Name(
+        tier, std::to_string(engine::Enum<MiniLeagueTier>::ToUnderlying(tier))));
 }
 
 } // namespace
 
 MiniLeagueStatus MiniLeagueDB::GetMiniLeagueStatus(MiniLeagueTier tierCode, int32_t rank) const
 {
-    const MiniLeagueTierData* data =
-        GameTable::FindFirst(tier, [tierCode](const MiniLeagueTierData& row) { return row.code == tierCode; });
+    const MiniLeagueTierData* data = GameTable::FindFirst(tier, [tierCode](const MiniLeagueTierData& row)
+                                                          { return row.code == tierCode; });
     if (data == nullptr)
     {
         QeLogger::LogError("[MiniLeagueDB.GetMiniLeagueStatus] tier is not found = {0}", TierName(tierCode));
@@ -38,17 +38,20 @@ MiniLeagueStatus MiniLeagueDB::GetMiniLeagueStatus(MiniLeagueTier tierCode, int3
 
 const MiniLeagueReward* MiniLeagueDB::FindMiniLeagueReward(MiniLeagueTier tierCode, int32_t rank) const
 {
-    return GameTable::FindFirst(rewards, [tierCode, rank](const MiniLeagueReward& row)
-                                { return row.tier == tierCode && row.startRank <= rank && rank <= row.endRank; });
+    return GameTable::FindFirst(
+        rewards, [tierCode, rank](const MiniLeagueReward& row)
+        { return row.tier == tierCode && row.startRank <= rank && rank <= row.endRank; });
 }
 
-std::optional<std::vector<const MiniLeagueReward*>> MiniLeagueDB::FindMiniLeagueRewards(MiniLeagueTier tierCode) const
+std::optional<std::vector<const MiniLeagueReward*>>
+MiniLeagueDB::FindMiniLeagueRewards(MiniLeagueTier tierCode) const
 {
     std::vector<const MiniLeagueReward*> bands =
         GameTable::FindAll(rewards, [tierCode](const MiniLeagueReward& row) { return row.tier == tierCode; });
     if (bands.empty())
     {
-        QeLogger::LogError("[MiniLeague.FindMiniLeagueRewards] rewards is not found = {0}", TierName(tierCode));
+        QeLogger::LogError("[MiniLeague.FindMiniLeagueRewards] rewards is not found = {0}",
+                           TierName(tierCode));
         return std::nullopt;
     }
     return bands;
@@ -56,9 +59,11 @@ std::optional<std::vector<const MiniLeagueReward*>> MiniLeagueDB::FindMiniLeague
 
 const Varnholt::Model::Goods* MiniLeagueDB::FindTierTopReward(MiniLeagueTier tierCode) const
 {
-    if (const MiniLeagueReward* band = GameTable::FindFirst(
-            rewards, [tierCode](const MiniLeagueReward& row) { return row.tier == tierCode && row.startRank == 1; }))
+    if (const MiniLeagueReward* band =
+            GameTable::FindFirst(rewards, [tierCode](const MiniLeagueReward& row)
+                                 { return row.tier == tierCode && row.startRank == 1; }))
         return &band->rewardGoods;
-    QeLogger::LogError("[MiniLeague.FindTierTopReward] miniLeagueReward is not found / tier = {0}", TierName(tierCode));
+    QeLogger::LogError("[MiniLeague.FindTierTopReward] miniLeagueReward is not found / tier = {0}",
+                       TierName(tierCode));
     return nullptr;
 }

@@ -49,11 +49,13 @@ public:
 
     // PROMOTION, KEEP or RELEGATION by the tier's borders (promotion wins where they overlap). A
     // tier without a row has no borders: NONE, logged as an error.
-    Varnholt::Model::MiniLeagueStatus GetMiniLeagueStatus(Varnholt::Model::MiniLeagueTier tier, int32_t rank) const;
+    Varnholt::Model::MiniLeagueStatus GetMiniLeagueStatus(Varnholt::Model::MiniLeagueTier tier,
+                                                          int32_t rank) const;
     // The first band of the tier that holds the rank, or null.
     const MiniLeagueReward* FindMiniLeagueReward(Varnholt::Model::MiniLeagueTier tier, int32_t rank) const;
     // The tier's bands in table order; none (logged) without any.
-    std::optional<std::vector<const MiniLeagueReward*>> FindMiniLeagueRewards(Varnholt::Model::MiniLeagueTier tier) const;
+    std::optional<std::vector<const MiniLeagueReward*>>
+    FindMiniLeagueRewards(Varnholt::Model::MiniLeagueTier tier) const;
     // The reward of the tier's band that starts at rank 1; null (logged) without one.
     const Varnholt::Model::Goods* FindTierTopReward(Varnholt::Model::MiniLeagueTier tier) const;
 };

@@ -15,22 +15,25 @@ using Varnholt::Model::PurchaseMethod;
 namespace
 {
 
-constexpr XmlTable::Layout kFurnitureLayout{ProductDB::kFurnitureAsset, "FurnitureData", "Code", "Furniture_{0}"};
-constexpr XmlTable::Layout kBackgroundLayout{ProductDB::kBackgroundAsset, "BackgroundTypeData", "BackgroundType",
-                                             "BackgroundType_{0}"};
-constexpr XmlTable::Layout kAvatarLayout{ProductDB::kAvatarAsset, "AvatarTypeData", "AvatarType", "AvatarType_{0}"};
-constexpr XmlTable::Layout kCharacterVoiceLayout{ProductDB::kCharacterVoiceAsset, "CharacterVoiceTypeData", "Type",
-                                                 "CharacterVoiceType_{0}"};
+constexpr XmlTable::Layout kFurnitureLayout{ProductDB::kFurnitureAsset, "FurnitureData", "Code",
+                                            "Furniture_{0}"};
+constexpr XmlTable::Layout kBackgroundLayout{ProductDB::kBackgroundAsset, "BackgroundTypeData",
+                                             "BackgroundType", "BackgroundType_{0}"};
+constexpr XmlTable::Layout kAvatarLayout{ProductDB::kAvatarAsset, "AvatarTypeData", "AvatarType",
+                                         "AvatarType_{0}"};
+constexpr XmlTable::Layout kCharacterVoiceLayout{ProductDB::kCharacterVoiceAsset, "CharacterVoiceTypeData",
+                                                 "Type", "CharacterVoiceType_{0}"};
 constexpr XmlTable::Layout kBgmLayout{ProductDB::kBgmAsset, "BgmTypeData", "Type", "BgmType_{0}"};
 constexpr XmlTable::Layout kEmoticonLayout{ProductDB::kEmoticonAsset, "EmoticonTypeData", "Type",
                                            "EmoticonType_{0}"};
-constexpr XmlTable::Layout kLanternLayout{ProductDB::kLanternAsset, "LanternTypeData", "Type", "LanternType_{0}"};
+constexpr XmlTable::Layout kLanternLayout{ProductDB::kLanternAsset, "LanternTypeData", "Type",
+                                          "LanternType_{0}"};
 constexpr XmlTable::Layout kAnnounceLayout{ProductDB::kAnnounceAsset, "AnnounceTypeData", "Type",
                                            "AnnounceType_{0}"};
 constexpr XmlTable::Layout kMonologueLayout{ProductDB::kMonologueAsset, "MonologueTypeData", "Type",
                                             "MonologueType_{0}"};
-constexpr XmlTable::Layout kResearcherTitleLayout{ProductDB::kResearcherTitleAsset, "ResearcherTitleTypeData", "Code",
-                                                  "ResearcherTitleType_{0}"};
+constexpr XmlTable::Layout kResearcherTitleLayout{ProductDB::kResearcherTitleAsset, "ResearcherTitleTypeData",
+                                                  "Code", "ResearcherTitleType_{0}"};
 constexpr XmlTable::Layout kPowcampDecoLayout{ProductDB::kPowcampDecoAsset, "PowcampDecoTypeData", "Code",
                                               "PowcampDecoType_{0}"};
 constexpr XmlTable::Layout kMatchingCardLayout{ProductDB::kMatchingCardAsset, "MatchingCardTypeData",
@@ -92,8 +95,8 @@ const Product* PassTicket(int32_t episode, bool premium)
 const std::vector<std::string_view>& ProductDB::CosmeticAssets()
 {
     static const std::vector<std::string_view> assets{
-        kFurnitureAsset, kBackgroundAsset,     kAvatarAsset,      kCharacterVoiceAsset,
-        kBgmAsset,       kEmoticonAsset,       kLanternAsset,     kAnnounceAsset,
+        kFurnitureAsset, kBackgroundAsset,      kAvatarAsset,      kCharacterVoiceAsset,
+        kBgmAsset,       kEmoticonAsset,        kLanternAsset,     kAnnounceAsset,
         kMonologueAsset, kResearcherTitleAsset, kPowcampDecoAsset, kMatchingCardAsset};
     return assets;
 }
@@ -101,7 +104,8 @@ const std::vector<std::string_view>& ProductDB::CosmeticAssets()
 ProductDB::ProductDB(Model model)
     : products(std::move(model.products)), roulettes(std::move(model.roulettes)),
       rouletteGrades(std::move(model.rouletteGrades)), potentialSkills(std::move(model.potentialSkills)),
-      packs(std::move(model.packs)), tickets(std::move(model.tickets)), offlineGoods(std::move(model.offlines))
+      packs(std::move(model.packs)), tickets(std::move(model.tickets)),
+      offlineGoods(std::move(model.offlines))
 {
     DataLoad();
     SkinTicketList();
@@ -138,8 +142,8 @@ void ProductDB::SkinTicketList()
 
 const Product* ProductDB::Find(std::string_view productId) const
 {
-    if (const Product* row =
-            GameTable::FindFirst(products, [productId](const Product& p) { return p.productId == productId; }))
+    if (const Product* row = GameTable::FindFirst(products, [productId](const Product& p)
+                                                  { return p.productId == productId; }))
         return row;
     return GameTable::Missing<Product>("[ProductDB.Find data is null] productId = {0}", productId);
 }
@@ -151,8 +155,9 @@ std::vector<const Product*> ProductDB::FindAllByType(GoodsType goodsType) const
 
 const Product* ProductDB::FindType(GoodsType goodsType, std::string_view subType) const
 {
-    if (const Product* row = GameTable::FindFirst(
-            products, [&](const Product& p) { return IsGoods(p, goodsType) && p.goods.subType() == subType; }))
+    if (const Product* row =
+            GameTable::FindFirst(products, [&](const Product& p)
+                                 { return IsGoods(p, goodsType) && p.goods.subType() == subType; }))
         return row;
     return GameTable::Missing<Product>("[ProductDB.FindType data is null] GoodsType = {0}  subType = {1}",
                                        MemberName(goodsType), subType);
@@ -195,9 +200,9 @@ const Product* ProductDB::FindCharacterSkin(int32_t characterSkinType) const
 const Product* ProductDB::FindCharacterRecover() const
 {
     const std::string recover = MemberName(InstantType::CHARACTER_RECOVER);
-    if (const Product* row = GameTable::FindFirst(
-            products, [&recover](const Product& p)
-            { return IsGoods(p, GoodsType::INSTANT) && p.goods.subType() == recover; }))
+    if (const Product* row =
+            GameTable::FindFirst(products, [&recover](const Product& p)
+                                 { return IsGoods(p, GoodsType::INSTANT) && p.goods.subType() == recover; }))
         return row;
     return GameTable::Missing<Product>("[ProductDB.FindCharacterRecover data is null]");
 }
@@ -208,7 +213,8 @@ const Product* ProductDB::FindSupplyBox(std::string_view supplyBoxType) const
             products, [supplyBoxType](const Product& p)
             { return IsGoods(p, GoodsType::SUPPLY_BOX) && p.goods.subType() == supplyBoxType; }))
         return row;
-    return GameTable::Missing<Product>("[ProductDB.FindSupplyBox data is null] supplyBoxType = {0}", supplyBoxType);
+    return GameTable::Missing<Product>("[ProductDB.FindSupplyBox data is null] supplyBoxType = {0}",
+                                       supplyBoxType);
 }
 
 std::vector<const Product*> ProductDB::FindRoulettes(PurchaseMethod purchaseMethod, int32_t amount) const
@@ -216,8 +222,8 @@ std::vector<const Product*> ProductDB::FindRoulettes(PurchaseMethod purchaseMeth
     return GameTable::FindAll(products,
                               [&](const Product& p)
                               {
-                                  return IsGoods(p, GoodsType::ROULETTE) && p.purchaseMethod == purchaseMethod &&
-                                         p.goods.amount == amount;
+                                  return IsGoods(p, GoodsType::ROULETTE) &&
+                                         p.purchaseMethod == purchaseMethod && p.goods.amount == amount;
                               });
 }
 
@@ -226,15 +232,17 @@ const Product* ProductDB::FindRoulett(PurchaseMethod purchaseMethod, int32_t amo
     const std::vector<const Product*> found = FindRoulettes(purchaseMethod, amount);
     if (!found.empty())
         return found.front();
-    return GameTable::Missing<Product>("[ProductDB.FindRoulett data is null] purchaseMethod = {0}  amount = {1}",
-                                       MemberName(purchaseMethod), amount);
+    return GameTable::Missing<Product>(
+        "[ProductDB.FindRoulett data is null] purchaseMethod = {0}  amount = {1}", MemberName(purchaseMethod),
+        amount);
 }
 
 const Product* ProductDB::GetIlvennePassTicket(int32_t episode)
 {
     if (const Product* row = PassTicket(episode, false))
         return row;
-    return GameTable::Missing<Product>("[ProductDB.GetIlvennePassTicket data is null] episode = {0}", episode);
+    return GameTable::Missing<Product>("[ProductDB.GetIlvennePassTicket data is null] episode = {0}",
+                                       episode);
 }
 
 const Product* ProductDB::GetPremiumIlvennePassTicket(int32_t episode)
@@ -248,8 +256,8 @@ const Product* ProductDB::GetPremiumIlvennePassTicket(int32_t episode)
 const Product* ProductDB::GetChangeTicket(std::string_view subType) const
 {
     if (const Product* row = GameTable::FindFirst(
-            products,
-            [subType](const Product& p) { return IsGoods(p, GoodsType::CHANGE_TICKET) && p.goods.subType() == subType; }))
+            products, [subType](const Product& p)
+            { return IsGoods(p, GoodsType::CHANGE_TICKET) && p.goods.subType() == subType; }))
         return row;
     return GameTable::Missing<Product>("[ProductDB.GetChangeTicket data is null] subType = {0}", subType);
 }
@@ -266,8 +274,8 @@ const Product* ProductDB::GetSkinTicket(int32_t skinCode) const
 
 const RouletteData* ProductDB::FindRouletteData(std::string_view rouletteType) const
 {
-    if (const RouletteData* row = GameTable::FindFirst(
-            roulettes, [rouletteType](const RouletteData& r) { return r.type == rouletteType; }))
+    if (const RouletteData* row = GameTable::FindFirst(roulettes, [rouletteType](const RouletteData& r)
+                                                       { return r.type == rouletteType; }))
         return row;
     return GameTable::Missing<RouletteData>("[ProductDB.FindRouletteData data is null] rouletteType = {0}",
                                             rouletteType);
@@ -275,8 +283,9 @@ const RouletteData* ProductDB::FindRouletteData(std::string_view rouletteType) c
 
 const RouletteGoodsGradeData* ProductDB::FindRouletteGradeData(std::string_view rouletteGrade) const
 {
-    if (const RouletteGoodsGradeData* row = GameTable::FindFirst(
-            rouletteGrades, [rouletteGrade](const RouletteGoodsGradeData& r) { return r.grade == rouletteGrade; }))
+    if (const RouletteGoodsGradeData* row =
+            GameTable::FindFirst(rouletteGrades, [rouletteGrade](const RouletteGoodsGradeData& r)
+                                 { return r.grade == rouletteGrade; }))
         return row;
     return GameTable::Missing<RouletteGoodsGradeData>(
         "[ProductDB.FindRouletteGradeData data is null] rouletteGrade = {0}", rouletteGrade);
@@ -380,18 +389,19 @@ const MonologueType* ProductDB::FindMonologue(std::string_view subType) const
 
 const MonologueType* ProductDB::FindMonologueBySkinType(int32_t skinCode) const
 {
-    if (const MonologueType* row = GameTable::FindFirst(
-            monologues, [skinCode](const MonologueType& r) { return r.p_characterSkinType == skinCode; }))
+    if (const MonologueType* row = GameTable::FindFirst(monologues, [skinCode](const MonologueType& r)
+                                                        { return r.p_characterSkinType == skinCode; }))
         return row;
-    return GameTable::Missing<MonologueType>("[ProductDB.FindMonologueBySkinType data is null] skinCode = {0}",
-                                             skinCode);
+    return GameTable::Missing<MonologueType>(
+        "[ProductDB.FindMonologueBySkinType data is null] skinCode = {0}", skinCode);
 }
 
 const ResearcherTitleType* ProductDB::FindResearcherTitle(int32_t id) const
 {
     if (id == 0)
         return nullptr;
-    return GameTable::FindFirst(researcherTitles, [id](const ResearcherTitleType& r) { return r.p_code == id; });
+    return GameTable::FindFirst(researcherTitles,
+                                [id](const ResearcherTitleType& r) { return r.p_code == id; });
 }
 
 const ResearcherTitleType* ProductDB::FindResearcherTitle(std::string_view subType) const
@@ -408,10 +418,12 @@ const MatchingCardType* ProductDB::FindMatchingCard(int32_t code) const
 {
     if (code < 0)
         return nullptr;
-    return GameTable::FindFirst(matchingCards, [code](const MatchingCardType& r) { return r.p_code == code; });
+    return GameTable::FindFirst(matchingCards,
+                                [code](const MatchingCardType& r) { return r.p_code == code; });
 }
 
 const MatchingCardType* ProductDB::FindMatchingCard(std::string_view subType) const
 {
-    return GameTable::FindFirst(matchingCards, [subType](const MatchingCardType& r) { return r.p_type == subType; });
+    return GameTable::FindFirst(matchingCards,
+                                [subType](const MatchingCardType& r) { return r.p_type == subType; });
 }

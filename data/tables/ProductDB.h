@@ -86,7 +86,8 @@ public:
     // Products.
     const Varnholt::Model::Product* Find(std::string_view productId) const;
     std::vector<const Varnholt::Model::Product*> FindAllByType(Varnholt::Model::GoodsType goodsType) const;
-    const Varnholt::Model::Product* FindType(Varnholt::Model::GoodsType goodsType, std::string_view subType) const;
+    const Varnholt::Model::Product* FindType(Varnholt::Model::GoodsType goodsType,
+                                             std::string_view subType) const;
     const Varnholt::Model::Product* FindCharacter(int32_t characterClass,
                                                   Varnholt::Model::PurchaseMethod purchaseMethod) const;
     // Of the skin's products (CHARACTER_SKIN or LIVE2D_SKIN goods whose subtype is the code), the
@@ -94,7 +95,8 @@ public:
     const Varnholt::Model::Product* FindCharacterSkin(int32_t characterSkinType) const;
     const Varnholt::Model::Product* FindCharacterRecover() const;
     const Varnholt::Model::Product* FindSupplyBox(std::string_view supplyBoxType) const;
-    const Varnholt::Model::Product* FindRoulett(Varnholt::Model::PurchaseMethod purchaseMethod, int32_t amount) const;
+    const Varnholt::Model::Product* FindRoulett(Varnholt::Model::PurchaseMethod purchaseMethod,
+                                                int32_t amount) const;
     std::vector<const Varnholt::Model::Product*> FindRoulettes(Varnholt::Model::PurchaseMethod purchaseMethod,
                                                                int32_t amount) const;
     // The pass tickets of an episode read the product table of the holder (GameDB::product), not

@@ -15,7 +15,8 @@ namespace
 
 std::string MemberName(ProductName name)
 {
-    return std::string(engine::Enum<ProductName>::Name(name, std::to_string(engine::Enum<ProductName>::ToUnderlying(name))));
+    return std::string(
+        engine::Enum<ProductName>::Name(name, std::to_string(engine::Enum<ProductName>::ToUnderlying(name))));
 }
 
 std::string KeyOf(const std::optional<std::string>& own, std::string_view prefix, const ProductMeta& meta)
@@ -32,9 +33,9 @@ ProductMeta BuildMeta(const QeXmlNode& node, std::string_view elementName)
     (void)node.GetAttr("ResourceType", meta.artResourceType);
     (void)node.GetAttr("Atlas", meta.atlas);
     (void)node.GetAttr("ResourceName", meta.resourceName);
-    for (auto [attribute, key] : {std::pair{"Name", &meta.localizationName},
-                                  std::pair{"PopupDesc", &meta.localizationPopupDesc},
-                                  std::pair{"PopupTooltip", &meta.localizationPopupTooltip}})
+    for (auto [attribute, key] :
+         {std::pair{"Name", &meta.localizationName}, std::pair{"PopupDesc", &meta.localizationPopupDesc},
+          std::pair{"PopupTooltip", &meta.localizationPopupTooltip}})
     {
         if (std::optional<std::string> text = node.AttributeText(attribute))
             *key = std::move(*text);
@@ -49,8 +50,8 @@ std::shared_ptr<engine::TextureAsset> NullTexture()
 
 } // namespace
 
-ProductMeta ProductMeta::Create(std::string productId, ArtResourceType artResourceType, std::string resourceName,
-                                std::string atlas)
+ProductMeta ProductMeta::Create(std::string productId, ArtResourceType artResourceType,
+                                std::string resourceName, std::string atlas)
 {
     ProductMeta meta;
     meta.productId = std::move(productId);
@@ -62,7 +63,8 @@ ProductMeta ProductMeta::Create(std::string productId, ArtResourceType artResour
 
 ProductMeta ProductMeta::Create(std::string productId)
 {
-    return Create(std::move(productId), ArtResourceType::Texture, std::string(QeProductConfig::NULL_TEXTURE), {});
+    return Create(std::move(productId), ArtResourceType::Texture, std::string(QeProductConfig::NULL_TEXTURE),
+                  {});
 }
 
 ProductMeta& ProductMeta::SetLocalizationName(std::string key)
@@ -158,7 +160,8 @@ std::shared_ptr<engine::TextureAsset> QeProductConfig::GetTexture(ProductName pr
                            MemberName(productName));
         return NullTexture();
     }
-    if (std::shared_ptr<engine::TextureAsset> texture = QeResourceManager::Instance().LoadTexture2D(meta.resourceName, true))
+    if (std::shared_ptr<engine::TextureAsset> texture =
+            QeResourceManager::Instance().LoadTexture2D(meta.resourceName, true))
         return texture;
     return NullTexture();
 }
@@ -168,7 +171,8 @@ IAtlas* QeProductConfig::GetAtlas(ProductName productName)
     const ProductMeta& meta = MetaFind(productName);
     if (meta.artResourceType == ArtResourceType::Texture)
     {
-        QeLogger::LogError("[ProductConfig.GetAtlas] {0} is Texture. There is no atlas", MemberName(productName));
+        QeLogger::LogError("[ProductConfig.GetAtlas] {0} is Texture. There is no atlas",
+                           MemberName(productName));
         return nullptr;
     }
     return QeResourceManager::Instance().LoadAtlas(meta.atlas);
@@ -189,7 +193,8 @@ std::string QeProductConfig::GetLocalizationDesc(ProductName productName)
 std::string QeProductConfig::GetLocalizationPopupDesc(ProductName productName)
 {
     const ProductMeta& meta = MetaFind(productName);
-    return LocalizationDB::Dynamic(KeyOf(meta.localizationPopupDesc, "Lobby_LUI/Shop_Item_PopUp_Desc/", meta));
+    return LocalizationDB::Dynamic(
+        KeyOf(meta.localizationPopupDesc, "Lobby_LUI/Shop_Item_PopUp_Desc/", meta));
 }
 
 std::string QeProductConfig::GetLocalizationPopupTooltip(ProductName productName)

@@ -6,8 +6,8 @@
 
 const UserRadarData* RadarChartDB::GetData(Varnholt::Model::League league, std::string_view name) const
 {
-    return GameTable::FindFirst(radarMinMax,
-                                [league, name](const UserRadarData& row) { return row.league == league && row.name == name; });
+    return GameTable::FindFirst(radarMinMax, [league, name](const UserRadarData& row)
+                                { return row.league == league && row.name == name; });
 }
 
 NavigationDB::NavigationDB(Model model) : navigation(std::move(model.navigation))

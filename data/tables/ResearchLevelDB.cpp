@@ -12,7 +12,8 @@ ResearchLevelDB::ResearchLevelDB(Model model) : researcherLevels(std::move(model
 
 const ResearcherLevelData* ResearchLevelDB::GetLevelData(int32_t level) const
 {
-    return GameTable::FindFirst(researcherLevels, [level](const ResearcherLevelData& row) { return row.level == level; });
+    return GameTable::FindFirst(researcherLevels,
+                                [level](const ResearcherLevelData& row) { return row.level == level; });
 }
 
 const ResearcherLevelData* ResearchLevelDB::GetNextLevelData(int32_t level) const
@@ -23,8 +24,8 @@ const ResearcherLevelData* ResearchLevelDB::GetNextLevelData(int32_t level) cons
 
 int32_t ResearchLevelDB::GetLevel(int32_t exp) const
 {
-    const ResearcherLevelData* row =
-        GameTable::FindFirst(researcherLevels, [exp](const ResearcherLevelData& r) { return r.minExp >= exp; });
+    const ResearcherLevelData* row = GameTable::FindFirst(
+        researcherLevels, [exp](const ResearcherLevelData& r) { return r.minExp >= exp; });
     if (row == nullptr)
         return 0;
     return std::max(1, row->level - 1);

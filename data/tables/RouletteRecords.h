@@ -26,8 +26,8 @@ struct RouletteGoods : Varnholt::Model::Goods
     bool seasonLimit = false;
     int32_t refundGrp = 0;
 };
-VH_JSON_RECORD_DERIVED(RouletteGoods, Varnholt::Model::Goods, (rouletteGoodsGrade, "rgg"), (seasonLimit, "slm"),
-                       (refundGrp, "rfg"))
+VH_JSON_RECORD_DERIVED(RouletteGoods, Varnholt::Model::Goods, (rouletteGoodsGrade, "rgg"),
+                       (seasonLimit, "slm"), (refundGrp, "rfg"))
 
 // One goods of a draw and its chance.
 struct RoulettePmf
@@ -46,4 +46,5 @@ struct RouletteData
     engine::json::Instant endDtm{};
     std::vector<RoulettePmf> pmf;
 };
-VH_JSON_RECORD(RouletteData, (type, "t"), (isSeasonGotcha, "ad"), (startDtm, "sd"), (endDtm, "ed"), (pmf, "pmf"))
+VH_JSON_RECORD(RouletteData, (type, "t"), (isSeasonGotcha, "ad"), (startDtm, "sd"), (endDtm, "ed"),
+               (pmf, "pmf"))

@@ -35,14 +35,16 @@ std::string RouletteRewardData::spriteName() const
 
 const std::vector<RouletteRewardData>& RouletteRewardData::OldList()
 {
-    static const std::vector<RouletteRewardData> list{{Kind::Gem, 300},  {Kind::SupplyBox, 20}, {Kind::Gem, 20},
-                                                      {Kind::SupplyBox, 3}, {Kind::Gold, 400},  {Kind::Gold, 100}};
+    static const std::vector<RouletteRewardData> list{{Kind::Gem, 300},  {Kind::SupplyBox, 20},
+                                                      {Kind::Gem, 20},   {Kind::SupplyBox, 3},
+                                                      {Kind::Gold, 400}, {Kind::Gold, 100}};
     return list;
 }
 
 const std::vector<RouletteRewardData>& RouletteRewardData::NewList()
 {
-    static const std::vector<RouletteRewardData> list{{Kind::Character, 1}, {Kind::Gem, 500}, {Kind::SupplyBox, 30},
-                                                      {Kind::Gem, 130},     {Kind::Gold, 5000}, {Kind::SupplyBox, 15}};
+    static const std::vector<RouletteRewardData> list{{Kind::Character, 1},  {Kind::Gem, 500},
+                                                      {Kind::SupplyBox, 30}, {Kind::Gem, 130},
+                                                      {Kind::Gold, 5000},    {Kind::SupplyBox, 15}};
     return list;
 }

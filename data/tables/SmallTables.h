@@ -39,11 +39,14 @@ public:
     static constexpr int32_t NONE = 0;
 
     // No damage, no skill, a hit, no nickname.
-    EventEffectData(EventEffectType type, int32_t charSkinType) : eventEffectType(type), eventCharSkinType(charSkinType) {}
-    EventEffectData(EventEffectType type, int32_t charSkinType, std::optional<std::string> nickname, int32_t damage,
-                    int32_t skillCode, bool hitSuccess)
-        : eventEffectType(type), eventCharSkinType(charSkinType), nickname(std::move(nickname)), damage(damage),
-          skillCode(skillCode), hitSuccess(hitSuccess)
+    EventEffectData(EventEffectType type, int32_t charSkinType)
+        : eventEffectType(type), eventCharSkinType(charSkinType)
+    {
+    }
+    EventEffectData(EventEffectType type, int32_t charSkinType, std::optional<std::string> nickname,
+                    int32_t damage, int32_t skillCode, bool hitSuccess)
+        : eventEffectType(type), eventCharSkinType(charSkinType), nickname(std::move(nickname)),
+          damage(damage), skillCode(skillCode), hitSuccess(hitSuccess)
     {
     }
 

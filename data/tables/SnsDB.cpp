@@ -29,7 +29,8 @@ std::string SnsDB::GetDefualtLink(std::string_view platform) const
         QeLogger::LogError("[SnsDB.GetDefualtLink] platform is not exist");
         return {};
     }
-    const SnsLink* found = GameTable::FindFirst(
-        snsLinks, [platform](const SnsLink& link) { return link.platform == platform && link.language == "En"; });
+    const SnsLink* found =
+        GameTable::FindFirst(snsLinks, [platform](const SnsLink& link)
+                             { return link.platform == platform && link.language == "En"; });
     return found != nullptr ? found->link : std::string();
 }

@@ -20,14 +20,14 @@ const UserTutorial* TutorialDB::Find_UserTutorial(int32_t tutorialNum) const
 {
     if (!_lstUserTutorial)
         return nullptr;
-    return GameTable::FindFirst(*_lstUserTutorial,
-                                [tutorialNum](const UserTutorial& row) { return row.tutorialNum == tutorialNum; });
+    return GameTable::FindFirst(*_lstUserTutorial, [tutorialNum](const UserTutorial& row)
+                                { return row.tutorialNum == tutorialNum; });
 }
 
 const TutorialTransmit* TutorialDB::Find_TutorialReward(int32_t tutorialNum) const
 {
-    return GameTable::FindFirst(lstReward,
-                                [tutorialNum](const TutorialTransmit& row) { return row.tutorialNum == tutorialNum; });
+    return GameTable::FindFirst(lstReward, [tutorialNum](const TutorialTransmit& row)
+                                { return row.tutorialNum == tutorialNum; });
 }
 
 bool TutorialDB::IsClearTutorial(int32_t tutorialNum) const

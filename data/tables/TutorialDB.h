@@ -41,7 +41,10 @@ struct TutorialConditionData
         : p_type(type), p_stringParam(std::move(stringParam))
     {
     }
-    TutorialConditionData(E_TUTORIAL_CONDITION_TYPE type, int32_t intParam) : p_type(type), p_intParam(intParam) {}
+    TutorialConditionData(E_TUTORIAL_CONDITION_TYPE type, int32_t intParam)
+        : p_type(type), p_intParam(intParam)
+    {
+    }
 };
 
 // The tutorial rewards ("tutorial") and, beside them, the player's tutorial states, which the
@@ -70,7 +73,10 @@ public:
     // False for 0 and for a tutorial without a state; otherwise whether it is cleared.
     bool IsClearTutorial(int32_t tutorialNum) const;
 
-    const std::optional<std::vector<Varnholt::Model::UserTutorial>>& lstUserTutorial() const { return _lstUserTutorial; }
+    const std::optional<std::vector<Varnholt::Model::UserTutorial>>& lstUserTutorial() const
+    {
+        return _lstUserTutorial;
+    }
 
 private:
     mutable std::optional<std::vector<Varnholt::Model::UserTutorial>> _lstUserTutorial;

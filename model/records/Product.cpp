@@ -171,11 +171,14 @@ std::string ReadyItemTypeExtension::GetDesc(ReadyItemType type)
     switch (type)
     {
     case ReadyItemType::LIGHT_LUNCH_BOX:
-        return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Shop, "Lightlunch_Desc");
+        return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Shop,
+                                                "Lightlunch_Desc");
     case ReadyItemType::OFFENSIVE_SUPPLY_BOX:
-        return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Shop, "Asupplybox_Desc");
+        return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Shop,
+                                                "Asupplybox_Desc");
     case ReadyItemType::DEFFENSIVE_SUPPLY_BOX:
-        return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Shop, "Dsupplybox_Desc");
+        return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Shop,
+                                                "Dsupplybox_Desc");
     case ReadyItemType::ICE_BOX:
         return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Shop, "Icebox_Desc");
     case ReadyItemType::INVENTORY_EXTENDER:

@@ -19,8 +19,8 @@ namespace Varnholt::Model
 VH_ENUM(NewProductType, int32_t, NEW = 1, UPDATED = 2, SPECIAL = 3, EASY = 4)
 // Which league group sees a new-product badge.
 VH_ENUM(NewProductLeagueType, int32_t, NONE = 0, CARNIVOROUS = 1, HERBIVOROUS = 2, ALL = 3)
-VH_ENUM(RouletteRewardType, int32_t, NONE = 0, OFFENSIVE_SUPPLY_BOX = 1, DEFFENSIVE_SUPPLY_BOX = 2, ICE_BOX = 3,
-        LIGHT_LUNCH_BOX = 4, GOLD = 5, GEM = 6, CHARACTER = 7)
+VH_ENUM(RouletteRewardType, int32_t, NONE = 0, OFFENSIVE_SUPPLY_BOX = 1, DEFFENSIVE_SUPPLY_BOX = 2,
+        ICE_BOX = 3, LIGHT_LUNCH_BOX = 4, GOLD = 5, GEM = 6, CHARACTER = 7)
 // The start options bought for a match.
 VH_ENUM(ReadyItemType, int32_t, LIGHT_LUNCH_BOX = 0, OFFENSIVE_SUPPLY_BOX = 1, DEFFENSIVE_SUPPLY_BOX = 2,
         ICE_BOX = 3, INVENTORY_EXTENDER = 4, NONE = 100)
@@ -105,9 +105,9 @@ struct ProvideResult
     bool isDuplication = false;
     float creditBonusRate = 0.0f;
 };
-VH_JSON_RECORD(ProvideResult, (goods, "gs"), (rouletteGoods, "rgs"), (character, "cha"), (characterSkin, "cs"),
-               (invenGoods, "igs"), (results, "prt"), (rewardResults, "rrt"), (isDuplication, "rdp"),
-               (creditBonusRate, "cbr"))
+VH_JSON_RECORD(ProvideResult, (goods, "gs"), (rouletteGoods, "rgs"), (character, "cha"),
+               (characterSkin, "cs"), (invenGoods, "igs"), (results, "prt"), (rewardResults, "rrt"),
+               (isDuplication, "rdp"), (creditBonusRate, "cbr"))
 
 // One reward line of a draw.
 struct RouletteReward

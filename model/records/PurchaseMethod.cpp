@@ -89,8 +89,8 @@ std::string PurcharseMethodExtension::GetCountName(PurchaseMethod method)
     }
 }
 
-PurcharseMethodExtension::ShopItemData PurcharseMethodExtension::GetShopItemData(
-    PurchaseMethod method, const Varnholt::Model::Product& product)
+PurcharseMethodExtension::ShopItemData
+PurcharseMethodExtension::GetShopItemData(PurchaseMethod method, const Varnholt::Model::Product& product)
 {
     switch (method)
     {

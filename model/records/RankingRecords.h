@@ -19,7 +19,8 @@ struct Honor
     int32_t rankPoint = 0;
     int32_t rank = 0;
 };
-VH_JSON_RECORD(Honor, (honorNum, "num"), (userNum, "sou"), (nickname, "nic"), (rankPoint, "sop"), (rank, "rank"))
+VH_JSON_RECORD(Honor, (honorNum, "num"), (userNum, "sou"), (nickname, "nic"), (rankPoint, "sop"),
+               (rank, "rank"))
 
 // The season totals of the league view.
 struct BattleRecord

@@ -1,9 +1,9 @@
 #include "GameDBFixture.h"
 #include "data/tables/MiniLeagueDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QeProductConfig.h"
 #include "data/tables/RadarChartDB.h"
 #include "data/tables/SnsDB.h"
-#include "data/tables/QeProductConfig.h"
 #include "data/tables/TutorialDB.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,8 @@ TEST_F(ProductTablesLoadTest, TheProductAndLobbyTablesLoadFromTheirPayloads)
     EXPECT_EQ(GameDB::product->furniture.size(), 4u);
     EXPECT_EQ(GameDB::product->matchingCards.size(), 3u);
     ASSERT_TRUE(GameDB::miniLeague);
-    EXPECT_EQ(GameDB::miniLeague->GetMiniLeagueStatus(MiniLeagueTier::READY, 8), MiniLeagueStatus::RELEGATION);
+    EXPECT_EQ(GameDB::miniLeague->GetMiniLeagueStatus(MiniLeagueTier::READY, 8),
+              MiniLeagueStatus::RELEGATION);
     ASSERT_TRUE(GameDB::tutorial);
     EXPECT_NE(GameDB::tutorial->Find_TutorialReward(1), nullptr);
     EXPECT_TRUE(boxes->boxes.empty());

@@ -16,9 +16,8 @@
 #include "model/records/RankingRecords.h"
 #include "net/api/RestApi.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 using namespace Varnholt::Model;
@@ -29,9 +28,11 @@ namespace
 // A table built from the fixture payload the loader tests serve.
 template <typename Table> Table FromFixture(const std::string& key)
 {
-    std::ifstream file(std::string(VH_SOURCE_DIR) + "/tests/fixtures/tables/" + key + ".json", std::ios::binary);
+    std::ifstream file(std::string(VH_SOURCE_DIR) + "/tests/fixtures/tables/" + key + ".json",
+                       std::ios::binary);
     EXPECT_TRUE(file) << key;
-    auto model = engine::json::ReadText<typename Table::Model>(std::string(std::istreambuf_iterator<char>(file), {}));
+    auto model =
+        engine::json::ReadText<typename Table::Model>(std::string(std::istreambuf_iterator<char>(file), {}));
     EXPECT_TRUE(model.HasValue()) << model.ErrorMessage();
     return Table(std::move(model.Value()));
 }
@@ -45,10 +46,12 @@ TEST(LobbyTables, RoundTripEveryKey)
     ExpectRoundTrip<AttendanceEventDB::Model>(R"({"attendanceEvent": [{"eid": 101, "exp": 14,
       "rwd": {"1": {"c": "1-GOLD", "a": 500, "goodsType": 1, "subType": "GOLD"}}, "get": 2, "evex": 4070908800000,
       "mxs": 7}]})");
-    ExpectRoundTrip<SnsDB::Model>(R"({"snsLinks": [{"plf": "community", "lan": "En", "lnk": "https://x.invalid/"}]})");
+    ExpectRoundTrip<SnsDB::Model>(
+        R"({"snsLinks": [{"plf": "community", "lan": "En", "lnk": "https://x.invalid/"}]})");
     ExpectRoundTrip<TutorialDB::Model>(R"({"tutorial": [{"cod": 1, "ttn": 2,
       "gds": [{"c": "1-GOLD", "a": 1000, "goodsType": 1, "subType": "GOLD"}]}]})");
-    ExpectRoundTrip<RadarChartDB::Model>(R"({"radarMinMax": [{"nm": "Mastery", "leg": 26, "mn": 0, "mx": 155}]})");
+    ExpectRoundTrip<RadarChartDB::Model>(
+        R"({"radarMinMax": [{"nm": "Mastery", "leg": 26, "mn": 0, "mx": 155}]})");
     ExpectRoundTrip<NavigationDB::Model>(R"({"navigation": [{"cod": 3, "asr": 40}]})");
     ExpectRoundTrip<UserTutorial>(R"({"unm": 5000000001, "ttn": 3, "clr": true})");
     ExpectRoundTrip<BattleRecord>(R"({"hbt": 10, "cbt": 4, "hrb": 2, "avg": 3.5, "rw": 1, "nw": 6, "hss": 9,
@@ -68,12 +71,15 @@ TEST(MiniLeagueDB, StatusRewardsAndMissingTiers)
     {
         int32_t rank;
         MiniLeagueStatus status;
-    } cases[] = {{1, MiniLeagueStatus::PROMOTION}, {3, MiniLeagueStatus::PROMOTION}, {4, MiniLeagueStatus::KEEP},
-                 {7, MiniLeagueStatus::KEEP},      {8, MiniLeagueStatus::RELEGATION}, {20, MiniLeagueStatus::RELEGATION}};
+    } cases[] = {{1, MiniLeagueStatus::PROMOTION},  {3, MiniLeagueStatus::PROMOTION},
+                 {4, MiniLeagueStatus::KEEP},       {7, MiniLeagueStatus::KEEP},
+                 {8, MiniLeagueStatus::RELEGATION}, {20, MiniLeagueStatus::RELEGATION}};
     for (const auto& c : cases)
         EXPECT_EQ(table.GetMiniLeagueStatus(MiniLeagueTier::READY, c.rank), c.status) << c.rank;
-    EXPECT_TRUE(logs->Contains("[MiniLeagueDB.GetMiniLeagueStatus]  data tier = READY / promotionRank = 3 / relegationRank = 8"));
-    EXPECT_EQ(table.GetMiniLeagueStatus(MiniLeagueTier::MAD, 1), MiniLeagueStatus::NONE) << "a tier without borders";
+    EXPECT_TRUE(logs->Contains(
+        "[MiniLeagueDB.GetMiniLeagueStatus]  data tier = READY / promotionRank = 3 / relegationRank = 8"));
+    EXPECT_EQ(table.GetMiniLeagueStatus(MiniLeagueTier::MAD, 1), MiniLeagueStatus::NONE)
+        << "a tier without borders";
 
     ASSERT_NE(table.FindMiniLeagueReward(MiniLeagueTier::READY, 3), nullptr);
     EXPECT_EQ(table.FindMiniLeagueReward(MiniLeagueTier::READY, 3)->rewardGoods.amount, 50);
@@ -85,14 +91,16 @@ TEST(MiniLeagueDB, StatusRewardsAndMissingTiers)
     ASSERT_NE(table.FindTierTopReward(MiniLeagueTier::READY), nullptr);
     EXPECT_EQ(table.FindTierTopReward(MiniLeagueTier::READY)->amount, 100);
     EXPECT_EQ(table.FindTierTopReward(MiniLeagueTier::STABLE), nullptr) << "its bands start at 2";
-    EXPECT_TRUE(logs->Contains("[MiniLeague.FindTierTopReward] miniLeagueReward is not found / tier = STABLE"));
+    EXPECT_TRUE(
+        logs->Contains("[MiniLeague.FindTierTopReward] miniLeagueReward is not found / tier = STABLE"));
 }
 
 TEST(ResearchLevelDB, LevelsByExperienceAndIcons)
 {
     const auto table = FromFixture<ResearchLevelDB>("researcherLevel");
     EXPECT_EQ(table.maxLevel, 3);
-    const std::pair<int32_t, int32_t> levels[] = {{0, 1}, {99, 1}, {100, 1}, {101, 2}, {300, 2}, {301, 0}, {-5, 1}};
+    const std::pair<int32_t, int32_t> levels[] = {{0, 1},   {99, 1},  {100, 1}, {101, 2},
+                                                  {300, 2}, {301, 0}, {-5, 1}};
     for (const auto& [exp, level] : levels)
         EXPECT_EQ(table.GetLevel(exp), level) << exp;
     ASSERT_NE(table.GetNextLevelData(1), nullptr);

@@ -1,16 +1,15 @@
 #include "data/tables/ProductDB.h"
 
-#include "data/GameDB.h"
 #include "core/QeXml.h"
+#include "data/GameDB.h"
 #include "data/XmlTable.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/FakeServices.h"
 #include "support/ResourceFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 
@@ -58,9 +57,9 @@ protected:
             if (name == leaveOut)
                 continue;
             auto it = replaced.find(name);
-            bundle->AddText("Data/" + name, it != replaced.end()
-                                                ? it->second
-                                                : ReadFile(std::string(VH_SOURCE_DIR) + "/assets/Tables/" + name));
+            bundle->AddText("Data/" + name, it != replaced.end() ? it->second
+                                                                 : ReadFile(std::string(VH_SOURCE_DIR) +
+                                                                            "/assets/Tables/" + name));
         }
         if (!_registered)
             Register();
@@ -70,7 +69,10 @@ protected:
         return std::make_shared<const ProductDB>(std::move(model.Value()));
     }
 
-    static std::string IdOf(const Product* product) { return product != nullptr ? product->productId : "(null)"; }
+    static std::string IdOf(const Product* product)
+    {
+        return product != nullptr ? product->productId : "(null)";
+    }
 
     engine::ScopedFakeServices services;
 
@@ -96,7 +98,8 @@ TEST_F(ProductDBTest, ProductLookupsOverThePayload)
     EXPECT_EQ(IdOf(table->FindCharacter(1, PurchaseMethod::GEM)), "char_arden_gem");
     EXPECT_EQ(IdOf(table->FindCharacter(1, PurchaseMethod::GOLD)), "char_arden_gold");
     EXPECT_EQ(table->FindCharacter(1, PurchaseMethod::IAP), nullptr);
-    EXPECT_TRUE(logs->Contains("[ProductDB.FindCharacter data is null] characterClass = 1  PurchaseMethod = IAP"));
+    EXPECT_TRUE(
+        logs->Contains("[ProductDB.FindCharacter data is null] characterClass = 1  PurchaseMethod = IAP"));
 
     // Two products of skin 102, the first not for sale: the one for sale. One product only: that one.
     EXPECT_EQ(IdOf(table->FindCharacterSkin(102)), "skin_102");
@@ -181,7 +184,8 @@ TEST_F(ProductDBTest, DrawSchedulesAreStrictAtBothEnds)
     }
     services.WallClock().SetUtcNow(start + 24h);
     EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::GORRINPOINT_ROULETTE), end);
-    EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::SEASON_ROULETTE), start + 24h) << "ended: now, not its end";
+    EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::SEASON_ROULETTE), start + 24h)
+        << "ended: now, not its end";
     EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::ILVENNE_ROULETTE), start + 24h);
     EXPECT_FALSE(table->CheckSchedule(QeE_ROULETTE_TYPE::ILVENNE_ROULETTE));
     EXPECT_TRUE(logs->Contains("[ProductDB.FindRouletteData data is null] rouletteType = ILVENNE_ROULETTE"));
@@ -213,7 +217,8 @@ TEST_F(ProductDBTest, CosmeticTablesFromTheRepositoryAssets)
     EXPECT_EQ(table->FindLantern("LANTERN_STAR_01")->p_texture, "Lantern_Star_01");
     EXPECT_EQ(table->FindAnnounce("DEFAULT_ANNOUNCE")->p_texture, "Default");
     EXPECT_EQ(table->FindMonologue("MONO_ARDEN_01")->p_characterClass, QeE_CharacterClass::Arden);
-    EXPECT_EQ(table->FindMonologue("MONO_DAVRA_01")->p_characterClass, QeE_CharacterClass::Davra) << "by number";
+    EXPECT_EQ(table->FindMonologue("MONO_DAVRA_01")->p_characterClass, QeE_CharacterClass::Davra)
+        << "by number";
     EXPECT_EQ(table->FindMonologueBySkinType(401)->p_type, "MONO_DAVRA_01");
     EXPECT_EQ(table->FindResearcherTitle(2)->p_type, "TITLE_FIELD");
     EXPECT_EQ(table->FindResearcherTitle("TITLE_MASTER")->p_code, 3);
@@ -263,6 +268,55 @@ TEST_F(ProductDBTest, RowEdgeCasesOfSmallFiles)
     EXPECT_EQ(table->lanterns.size(), 2u) << "and only that one";
 }
 
+TEST_F(ProductDBTest, TheTwelveFilesAreReadInTheirOrder)
+{
+    // Every file with one row that lacks an attribute: the failure lines come in reading order.
+    const std::map<std::string, std::string> replaced{
+        {"FurnitureData.xml", R"(<FurnitureData><Furniture_1 Code="1" Type="F" BackgroundType="B" Texture="T"
+            HasFurniture="True" PanelNum="1" SortingOrder="1" X="1" Y="1" InteractType="" InteractPosX="0"/></FurnitureData>)"},
+        {"BackgroundTypeData.xml",
+         R"(<BackgroundTypeData><BackgroundType_B BackgroundType="B" Texture="T"/></BackgroundTypeData>)"},
+        {"AvatarTypeData.xml",
+         R"(<AvatarTypeData><AvatarType_A AvatarType="A" Code="1" Texture="T" X="0"/></AvatarTypeData>)"},
+        {"CharacterVoiceTypeData.xml",
+         R"(<CharacterVoiceTypeData><CharacterVoiceType_V Type="V" Code="1"/></CharacterVoiceTypeData>)"},
+        {"BgmTypeData.xml", R"(<BgmTypeData><BgmType_M Type="M"/></BgmTypeData>)"},
+        {"EmoticonTypeData.xml", R"(<EmoticonTypeData><EmoticonType_E Type="E"/></EmoticonTypeData>)"},
+        {"LanternTypeData.xml", R"(<LanternTypeData><LanternType_L Type="L"/></LanternTypeData>)"},
+        {"AnnounceTypeData.xml", R"(<AnnounceTypeData><AnnounceType_N Type="N"/></AnnounceTypeData>)"},
+        {"MonologueTypeData.xml",
+         R"(<MonologueTypeData><MonologueType_O Type="O" Texture="T" CharacterClass="Arden"/></MonologueTypeData>)"},
+        {"ResearcherTitleTypeData.xml",
+         R"(<ResearcherTitleTypeData><ResearcherTitleType_1 Code="1" Type="R"/></ResearcherTitleTypeData>)"},
+        {"PowcampDecoTypeData.xml",
+         R"(<PowcampDecoTypeData><PowcampDecoType_1 Code="1" Type="P"/></PowcampDecoTypeData>)"},
+        {"MatchingCardTypeData.xml",
+         R"(<MatchingCardTypeData><MatchingCard_C Type="C" BackgroundType="C"/></MatchingCardTypeData>)"},
+    };
+    (void)Build(FixturePayload(), replaced);
+    std::vector<std::string> lines;
+    for (const engine::LogRecord& record : logs->Records())
+    {
+        if (record.text.find("DataLoad Failed") != std::string::npos)
+            lines.push_back(record.text.substr(record.text.find("[DataLoad]")));
+    }
+    const std::vector<std::string> expected{
+        "[DataLoad] FurnitureType - DataLoad Failed !!! -  InteractPosY",
+        "[DataLoad] BackgroundType - DataLoad Failed !!! -  HasFurniture",
+        "[DataLoad] AvatarType - DataLoad Failed !!! -  Y",
+        "[DataLoad] CharacterVoiceType - DataLoad Failed !!! -  SoundName",
+        "[DataLoad] BgmType - DataLoad Failed !!! -  FileName",
+        "[DataLoad] EmoticonType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] LanternType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] AnnounceType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] MonologueType - DataLoad Failed !!! -  CharacterSkinType",
+        "[DataLoad] ResearcherTitleType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] PowcampDecoType - DataLoad Failed !!! -  Texture",
+        "[DataLoad] MatchingCardType - DataLoad Failed !!! -  Code",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(ProductDBTest, AMissingAssetFailsTheTable)
 {
     EXPECT_THROW((void)Build(FixturePayload(), {}, "LanternTypeData.xml"), XmlTableMissing);
@@ -270,10 +324,11 @@ TEST_F(ProductDBTest, AMissingAssetFailsTheTable)
 
 TEST_F(ProductDBTest, ANumberThatDoesNotConvertFailsTheTable)
 {
-    EXPECT_THROW((void)Build(FixturePayload(),
-                             {{"AvatarTypeData.xml",
-                               R"(<AvatarTypeData><AvatarType_A AvatarType="A" Code="one"/></AvatarTypeData>)"}}),
-                 QeXmlError);
+    EXPECT_THROW(
+        (void)Build(FixturePayload(),
+                    {{"AvatarTypeData.xml",
+                      R"(<AvatarTypeData><AvatarType_A AvatarType="A" Code="one"/></AvatarTypeData>)"}}),
+        QeXmlError);
 }
 
 TEST_F(ProductDBTest, TitleLabelsFollowTheTextLanguage)

@@ -65,7 +65,8 @@ TEST_F(QeProductConfigTest, OffersInDocumentOrderTheFirstOfANameWinning)
 
     EXPECT_EQ(QeProductConfig::GetProductId(ProductName::GEM_500), "");
     EXPECT_TRUE(logs->Contains("[ProductData-GEM_500] DataLoad Failed !!! - productId"));
-    EXPECT_EQ(QeProductConfig::GetSpriteName(ProductName::GEM_500), "Shop_Gem_02") << "the rest is still read";
+    EXPECT_EQ(QeProductConfig::GetSpriteName(ProductName::GEM_500), "Shop_Gem_02")
+        << "the rest is still read";
 
     // Names that are no offer land under NONE, the first of them only.
     EXPECT_EQ(QeProductConfig::GetProductId(ProductName::NONE), "mystery_1");
@@ -92,13 +93,16 @@ TEST_F(QeProductConfigTest, PicturesByArtType)
 
     EXPECT_EQ(QeProductConfig::GetTexture(ProductName::BEGINNERS_PACK), banner);
     EXPECT_EQ(QeProductConfig::GetSpriteName(ProductName::BEGINNERS_PACK), "");
-    EXPECT_TRUE(logs->Contains("[ProductConfig.GetSpriteName] BEGINNERS_PACK is Texture. There is no sprite name"));
+    EXPECT_TRUE(
+        logs->Contains("[ProductConfig.GetSpriteName] BEGINNERS_PACK is Texture. There is no sprite name"));
     EXPECT_EQ(QeProductConfig::GetAtlas(ProductName::BEGINNERS_PACK), nullptr);
     EXPECT_TRUE(logs->Contains("[ProductConfig.GetAtlas] BEGINNERS_PACK is Texture. There is no atlas"));
 
-    EXPECT_EQ(QeProductConfig::GetTexture(ProductName::NICKNAME_CHANGE), rainbow) << "a texture that is not there";
+    EXPECT_EQ(QeProductConfig::GetTexture(ProductName::NICKNAME_CHANGE), rainbow)
+        << "a texture that is not there";
     EXPECT_EQ(QeProductConfig::GetTexture(ProductName::GEM_250), rainbow);
-    EXPECT_TRUE(logs->Contains("[ProductConfig.GetTexture] GEM_250 is Sprite. There is no Texture2D resource"));
+    EXPECT_TRUE(
+        logs->Contains("[ProductConfig.GetTexture] GEM_250 is Sprite. There is no Texture2D resource"));
     EXPECT_EQ(QeProductConfig::GetAtlas(ProductName::OBSERVER), nullptr) << "no such atlas registered";
 
     // A name without a row answers the null offer.
@@ -118,24 +122,29 @@ TEST_F(QeProductConfigTest, TextsFromOwnKeysOrTheDefaultKeysOfTheProductId)
     EXPECT_EQ(QeProductConfig::GetLocalizationPopupDesc(ProductName::BEGINNERS_PACK), "Everything to begin");
     EXPECT_EQ(QeProductConfig::GetLocalizationDesc(ProductName::BEGINNERS_PACK), "A pack for new researchers")
         << "the description always takes the default key";
-    EXPECT_EQ(QeProductConfig::GetLocalizationPopupTooltipKey(ProductName::BEGINNERS_PACK), "Shop/Offer/Beginner_Tip");
+    EXPECT_EQ(QeProductConfig::GetLocalizationPopupTooltipKey(ProductName::BEGINNERS_PACK),
+              "Shop/Offer/Beginner_Tip");
     EXPECT_EQ(QeProductConfig::GetLocalizationName(ProductName::GEM_250), "250 gems");
     EXPECT_EQ(QeProductConfig::GetLocalizationPopupTooltip(ProductName::GEM_250), "Gems buy skins");
-    EXPECT_EQ(QeProductConfig::GetLocalizationPopupTooltipKey(ProductName::GEM_80), "Lobby_LUI/Shop_Item_PopUp_Tooltip/");
+    EXPECT_EQ(QeProductConfig::GetLocalizationPopupTooltipKey(ProductName::GEM_80),
+              "Lobby_LUI/Shop_Item_PopUp_Tooltip/");
 }
 
 TEST_F(QeProductConfigTest, ProductNamesByIdAreRememberedAcrossReloads)
 {
     Load();
-    EXPECT_EQ(QeProductConfig::GetProductName("gold_shared"), ProductName::GOLD_5600) << "the first in the file";
+    EXPECT_EQ(QeProductConfig::GetProductName("gold_shared"), ProductName::GOLD_5600)
+        << "the first in the file";
     EXPECT_EQ(QeProductConfig::GetProductName("GEM_250"), ProductName::NONE);
     EXPECT_EQ(QeProductConfig::GetProductName("gem_250_again"), ProductName::NONE) << "the skipped element";
 
     // The next load binds the ids otherwise: the answered id keeps its name, the unanswered one
     // (not remembered) finds its new offer.
     ResourceFixture::SetUp();
-    Load(R"(<ProductData><GOLD_70000 ProductId="gold_shared"/><GEM_6500 ProductId="GEM_250"/></ProductData>)");
-    EXPECT_EQ(QeProductConfig::GetProductId(ProductName::GOLD_5600), "") << "the offers themselves are rebuilt";
+    Load(
+        R"(<ProductData><GOLD_70000 ProductId="gold_shared"/><GEM_6500 ProductId="GEM_250"/></ProductData>)");
+    EXPECT_EQ(QeProductConfig::GetProductId(ProductName::GOLD_5600), "")
+        << "the offers themselves are rebuilt";
     EXPECT_EQ(QeProductConfig::GetProductName("gold_shared"), ProductName::GOLD_5600);
     EXPECT_EQ(QeProductConfig::GetProductName("GEM_250"), ProductName::GEM_6500);
 }

@@ -1,16 +1,14 @@
-#include "model/records/Product.h"
-
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
 #include "model/TextRows.h"
 #include "model/records/BonusRewardEvent.h"
 #include "model/records/IStorePrice.h"
+#include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 
@@ -38,7 +36,8 @@ TEST(ShopRecords, RoundTripEveryKey)
       "gs": {"c": "1-GEM", "a": 250, "goodsType": 1, "subType": "GEM"}})");
     ExpectRoundTrip<Promotion>(
         R"({"pt": 2, "pmd": 71, "pid": "gem_250", "dpc": 15, "bgd": 1717000000000, "edt": 1719000000000})");
-    ExpectRoundTrip<Promotion>(R"({"pt": 0, "pmd": 0, "pid": "gem_250", "dpc": 0, "bgd": null, "edt": null})");
+    ExpectRoundTrip<Promotion>(
+        R"({"pt": 0, "pmd": 0, "pid": "gem_250", "dpc": 0, "bgd": null, "edt": null})");
     ExpectRoundTrip<NewProduct>(R"({"pid": "skin_102", "ty": 3, "lt": 2, "cdt": 1716000000000,
       "bdt": 1717000000000, "edt": 1719000000000})");
     ExpectRoundTrip<RouletteReward>(R"({"amt": 3, "rrt": 7, "ctc": 12})");
@@ -78,10 +77,16 @@ TEST(Promotion, SalePriceInSinglePrecision)
         int32_t discount;
         int32_t sale;
     } cases[] = {
-        {1000.0f, 15, 850}, {999.0f, 10, 899}, {1000.0f, 0, 1000}, {1000.0f, 100, 0},
+        {1000.0f, 15, 850},
+        {999.0f, 10, 899},
+        {1000.0f, 0, 1000},
+        {1000.0f, 100, 0},
         // Below 1 the price is cut toward zero. 30 at 30% is 21 in single precision (a double
         // product gives 20.99999... and so 20).
-        {99.9f, 0, 99},     {99.9f, -5, 99},   {30.0f, 30, 21},    {4.99f, 50, 2},
+        {99.9f, 0, 99},
+        {99.9f, -5, 99},
+        {30.0f, 30, 21},
+        {4.99f, 50, 2},
         // A price beyond int saturates instead of overflowing.
         {3.0e10f, 0, std::numeric_limits<int32_t>::max()},
     };
@@ -100,7 +105,8 @@ TEST(Promotion, AnotherProductOrNoneIsTheCallersError)
     Promotion promotion;
     promotion.productId = "GEM_250";
     promotion.discountPercent = 10;
-    EXPECT_THROW((void)promotion.getSalePrice(product), std::invalid_argument) << "ids compare case-sensitively";
+    EXPECT_THROW((void)promotion.getSalePrice(product), std::invalid_argument)
+        << "ids compare case-sensitively";
     EXPECT_THROW((void)promotion.getSalePrice(nullptr), std::invalid_argument);
 }
 
@@ -193,15 +199,19 @@ TEST(PurcharseMethodExtension, PopupStylesCountFormatsAndShopCells)
     }
 
     using PurcharseMethodExtension::GetShopItemData;
-    const auto points = GetShopItemData(PurchaseMethod::GORRINPOINT, MakeProduct("p", PurchaseMethod::GORRINPOINT, 300.0f));
+    const auto points =
+        GetShopItemData(PurchaseMethod::GORRINPOINT, MakeProduct("p", PurchaseMethod::GORRINPOINT, 300.0f));
     EXPECT_EQ(points.priceText, "300");
     EXPECT_EQ(points.iconSprite, "Common_Icon_GorrinPoint");
     EXPECT_FALSE(points.flag);
-    EXPECT_EQ(GetShopItemData(PurchaseMethod::EXPERIMENT_MEMORY, MakeProduct("p", PurchaseMethod::GEM, 2.5f)).priceText,
+    EXPECT_EQ(GetShopItemData(PurchaseMethod::EXPERIMENT_MEMORY, MakeProduct("p", PurchaseMethod::GEM, 2.5f))
+                  .priceText,
               "2.5");
-    EXPECT_EQ(GetShopItemData(PurchaseMethod::GOLD, MakeProduct("p", PurchaseMethod::GOLD, 1234567.0f)).priceText,
-              "1234567");
-    const auto credit = GetShopItemData(PurchaseMethod::CREDIT, MakeProduct("p", PurchaseMethod::CREDIT, 10.0f));
+    EXPECT_EQ(
+        GetShopItemData(PurchaseMethod::GOLD, MakeProduct("p", PurchaseMethod::GOLD, 1234567.0f)).priceText,
+        "1234567");
+    const auto credit =
+        GetShopItemData(PurchaseMethod::CREDIT, MakeProduct("p", PurchaseMethod::CREDIT, 10.0f));
     EXPECT_EQ(credit.priceText, "Not for sale");
     EXPECT_EQ(credit.iconSprite, "");
 
@@ -222,14 +232,17 @@ TEST(ShopExtensions, DrawRewardsStartOptionsAndEventIcons)
                           {"보급상자 3종 각 {0}개씩", "{0} of each box"},
                           {"Lobby_LUI/Shop/Icebox_Desc", "Keeps food fresh"},
                           {"Lobby_RUI/Dual/Ready_Title", "Ready"}}};
-    EXPECT_EQ(RouletteRewardExtension::GetSpriteName(RouletteRewardType::ICE_BOX), "Lobby_StartOpt_Icon_item");
-    EXPECT_EQ(RouletteRewardExtension::GetSpriteName(RouletteRewardType::CHARACTER), "Lobby_Shop_Characterpack_Icon");
+    EXPECT_EQ(RouletteRewardExtension::GetSpriteName(RouletteRewardType::ICE_BOX),
+              "Lobby_StartOpt_Icon_item");
+    EXPECT_EQ(RouletteRewardExtension::GetSpriteName(RouletteRewardType::CHARACTER),
+              "Lobby_Shop_Characterpack_Icon");
     EXPECT_EQ(RouletteRewardExtension::GetSpriteName(static_cast<RouletteRewardType>(9)), "");
     EXPECT_EQ(RouletteRewardExtension::StringFormatProductName(RouletteRewardType::NONE), "{0} of each box");
     EXPECT_EQ(RouletteRewardExtension::StringFormatProductName(RouletteRewardType::GOLD), "{0} gold");
     EXPECT_EQ(RouletteRewardExtension::StringFormatProductName(RouletteRewardType::CHARACTER), "");
 
-    EXPECT_EQ(ReadyItemTypeExtension::GetSpriteName(ReadyItemType::LIGHT_LUNCH_BOX), "Lobby_Shop_StartOpt_Icon__Lunch");
+    EXPECT_EQ(ReadyItemTypeExtension::GetSpriteName(ReadyItemType::LIGHT_LUNCH_BOX),
+              "Lobby_Shop_StartOpt_Icon__Lunch");
     EXPECT_EQ(ReadyItemTypeExtension::GetSpriteName(ReadyItemType::NONE), "Lobby_StartOpt_Icon_item");
     EXPECT_EQ(ReadyItemTypeExtension::GetSpriteName(static_cast<ReadyItemType>(5)), "");
     EXPECT_EQ(ReadyItemTypeExtension::GetDesc(ReadyItemType::ICE_BOX), "Keeps food fresh");
@@ -237,9 +250,11 @@ TEST(ShopExtensions, DrawRewardsStartOptionsAndEventIcons)
     EXPECT_EQ(ReadyItemTypeExtension::GetDesc(static_cast<ReadyItemType>(5)), "");
 
     using BounusRewardEventExtension::GetIconName;
-    EXPECT_EQ(GetIconName(BonusRewardEventType::GOLD, BonusRewardEventTarget::DAILY_QUEST), "Lobby_Icon_Quest");
+    EXPECT_EQ(GetIconName(BonusRewardEventType::GOLD, BonusRewardEventTarget::DAILY_QUEST),
+              "Lobby_Icon_Quest");
     EXPECT_EQ(GetIconName(BonusRewardEventType::NONE, BonusRewardEventTarget::ALL_QUEST), "Lobby_Icon_Quest");
-    EXPECT_EQ(GetIconName(BonusRewardEventType::GORRINPOINT, BonusRewardEventTarget::RANK), "Lobby_Icon_EventGRP");
+    EXPECT_EQ(GetIconName(BonusRewardEventType::GORRINPOINT, BonusRewardEventTarget::RANK),
+              "Lobby_Icon_EventGRP");
     EXPECT_EQ(GetIconName(BonusRewardEventType::NONE, BonusRewardEventTarget::ALL), "");
     EXPECT_FALSE(BounusRewardEventExtension::IsQuest(BonusRewardEventTarget::ALL));
 }
