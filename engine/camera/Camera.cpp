@@ -21,13 +21,52 @@ ui::LiveList<Camera>& Registry()
 }
 
 uint64_t g_enableCounter = 0;
+uint64_t g_viewClock = 0;
+uint64_t g_camerasVersion = 1;
 
 } // namespace
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane)
 {
-    _near = nearPlane;
-    _far = farPlane;
+    Change(_near, nearPlane);
+    Change(_far, farPlane);
+}
+
+void Camera::ViewChanged()
+{
+    _viewVersion = ++g_viewClock;
+}
+
+uint64_t Camera::ViewVersion() const
+{
+    const Rect pixels = PixelRect();
+    const uint64_t world = Owner() != nullptr ? Owner()->WorldTransformVersion() : 0;
+    if (_viewVersion == 0 || !(pixels == _seenPixels) || world != _seenWorld)
+    {
+        _seenPixels = pixels;
+        _seenWorld = world;
+        _viewVersion = ++g_viewClock;
+    }
+    return _viewVersion;
+}
+
+void Camera::SetCullingMask(uint32_t mask)
+{
+    if (mask != _cullingMask)
+        ++g_camerasVersion;
+    _cullingMask = mask;
+}
+
+void Camera::SetDepth(float depth)
+{
+    if (!(depth == _depth))
+        ++g_camerasVersion;
+    _depth = depth;
+}
+
+uint64_t Camera::CamerasVersion()
+{
+    return g_camerasVersion;
 }
 
 Rect Camera::PixelRect() const
@@ -141,24 +180,43 @@ Camera* Camera::Main()
 
 Camera* Camera::FindForLayer(int layer)
 {
-    const auto cameras = AllCameras();
-    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+    if (layer < 0 || layer >= 32)
+        return nullptr;
+    // Every panel without a clip region asks this for its rectangle: the answers are kept per
+    // layer. A camera leaves the kept answers through its OnDisable before it goes.
+    static uint64_t keptAt = 0;
+    static std::array<Camera*, 32> kept{};
+    if (keptAt != g_camerasVersion)
     {
-        if ((*it)->ShowsLayer(layer))
-            return *it;
+        const auto cameras = AllCameras();
+        for (int l = 0; l < 32; ++l)
+        {
+            kept[static_cast<size_t>(l)] = nullptr;
+            for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+            {
+                if ((*it)->ShowsLayer(l))
+                {
+                    kept[static_cast<size_t>(l)] = *it;
+                    break;
+                }
+            }
+        }
+        keptAt = g_camerasVersion;
     }
-    return nullptr;
+    return kept[static_cast<size_t>(layer)];
 }
 
 void Camera::OnEnable()
 {
     _enableOrder = ++g_enableCounter;
     Registry().Add(this);
+    ++g_camerasVersion;
 }
 
 void Camera::OnDisable()
 {
     Registry().Remove(this);
+    ++g_camerasVersion;
 }
 
 void Camera::ReadProperties(const engine::PropertyReader& read)
@@ -172,6 +230,8 @@ void Camera::ReadProperties(const engine::PropertyReader& read)
     read.Float("aspect", _aspect);
     read.RectValue("viewport", _viewport);
     read.LayerMask("cullingMask", _cullingMask);
+    ViewChanged();
+    ++g_camerasVersion;
 }
 
 } // namespace engine

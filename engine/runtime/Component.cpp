@@ -133,6 +133,14 @@ void Component::LateUpdate()
     Runtime::Instance().SkipHook(*this, Runtime::kSkipsLateUpdate);
 }
 
+void Component::SetUpdateWanted(bool wanted)
+{
+    if (_updateIdle == !wanted)
+        return;
+    _updateIdle = !wanted;
+    Runtime::Instance().SetHookIdle(*this, Runtime::kIdleUpdate, _updateIdle);
+}
+
 std::string detail::DemangledName(const std::type_info& type)
 {
     const char* mangled = type.name();

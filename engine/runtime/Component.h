@@ -160,6 +160,15 @@ protected:
     virtual void FixedUpdate();
     virtual void Update();
     virtual void LateUpdate();
+
+    // Takes the component out of the Update pass (false) or puts it back in (true, the start),
+    // for a class whose Update has nothing to do until something it is told of happens (a tween
+    // starting, an anchor mode chosen): with thousands of such components a frame goes by without
+    // touching them. The pass reads the flag when it reaches the component, so one put back during
+    // the pass by an earlier component still runs in it. Only for a class whose Update is final:
+    // a subclass's own Update would be left out too.
+    void SetUpdateWanted(bool wanted);
+    bool UpdateWanted() const { return !_updateIdle; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -180,6 +189,7 @@ private:
     bool _live = false;        // OnEnable has run and OnDisable has not since
     bool _started = false;     // Start has run (or is running)
     bool _startQueued = false; // waiting in the runtime's pending-start list
+    bool _updateIdle = false;  // left out of the Update pass (SetUpdateWanted)
     size_t _slot = kNoSlot;    // index in the runtime's creation-order list
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <thread>
 
@@ -126,7 +127,7 @@ void Runtime::Tick()
     // 4. Start of components enabled since (so every component starts before its first
     //    Update), then Update in creation order.
     RunPendingStarts();
-    RunComponentPass(&Component::Update, kSkipsUpdate, "Update");
+    RunComponentPass(&Component::Update, kSkipsUpdate | kIdleUpdate | kDormant, "Update");
 
     // 5. Timed calls that are due, then routines whose wait is over: next frame, seconds of game
     //    or real time, conditions, waitables and awaited routines. A waitable completed by a
@@ -136,7 +137,7 @@ void Runtime::Tick()
     ResumeFrameRoutines();
 
     // 6. LateUpdate in creation order.
-    RunComponentPass(&Component::LateUpdate, kSkipsLateUpdate, "LateUpdate");
+    RunComponentPass(&Component::LateUpdate, kSkipsLateUpdate | kDormant, "LateUpdate");
 
     // 7. Routines waiting for the end of this frame.
     ResumeEndOfFrameRoutines();
@@ -202,6 +203,7 @@ void Runtime::RunPendingStarts()
             if (!component->_live || component->_started || component->_tearingDown)
                 continue;
             component->_started = true;
+            RefreshDormant(*component);
             Guard(*component, "Start", [component] { component->Start(); });
         }
     }
@@ -222,26 +224,42 @@ void Runtime::RunFixedSteps()
         ++_fixedSteps;
         RunPendingStarts();
         _inFixedStep = true;
-        RunComponentPass(&Component::FixedUpdate, kSkipsFixedUpdate, "FixedUpdate");
+        RunComponentPass(&Component::FixedUpdate, kSkipsFixedUpdate | kDormant, "FixedUpdate");
         ResumeFixedRoutines();
         _inFixedStep = false;
     }
 }
 
-void Runtime::RunComponentPass(void (Component::*hook)(), uint8_t skipBit, const char* hookName)
+void Runtime::RunComponentPass(void (Component::*hook)(), uint8_t skipMask, const char* hookName)
 {
     // Components created during the pass wait for the next frame (they have not started yet).
     size_t count = _components.size();
     // With thousands of components each one is a cache miss: ask for those a few steps ahead
     // while this one runs.
     constexpr size_t kPrefetchAhead = 8;
+    // Most components of a large screen have nothing to do (disabled tweens, widgets without
+    // per-frame work): eight skip bytes are read at once and a block in which every component is
+    // skipped is passed over whole.
+    const uint64_t maskBytes = 0x0101010101010101ull * skipMask;
     for (size_t i = 0; i < count; ++i)
     {
+        if ((i & 7) == 0 && i + 8 <= count)
+        {
+            uint64_t block;
+            std::memcpy(&block, _hookSkips.data() + i, sizeof block);
+            const uint64_t kept = block & maskBytes;
+            // No byte of `kept` is zero: no component of the block runs.
+            if (((kept - 0x0101010101010101ull) & ~kept & 0x8080808080808080ull) == 0)
+            {
+                i += 7;
+                continue;
+            }
+        }
         if (const size_t ahead = i + kPrefetchAhead;
-            ahead < count && (_hookSkips[ahead] & skipBit) == 0 && _components[ahead] != nullptr)
+            ahead < count && (_hookSkips[ahead] & skipMask) == 0 && _components[ahead] != nullptr)
             __builtin_prefetch(_components[ahead]);
         // Read from the compact list, so a component without the hook is not even touched.
-        if ((_hookSkips[i] & skipBit) != 0)
+        if ((_hookSkips[i] & skipMask) != 0)
             continue;
         Component* component = _components[i];
         if (component == nullptr || !component->_live || !component->_started || component->_tearingDown)
@@ -461,7 +479,23 @@ void Runtime::RegisterComponent(Component& component)
 {
     component._slot = _components.size();
     _components.push_back(&component);
-    _hookSkips.push_back(0);
+    _hookSkips.push_back(component._updateIdle ? kIdleUpdate : 0);
+    RefreshDormant(component);
+}
+
+void Runtime::RefreshDormant(const Component& component)
+{
+    SetHookIdle(component, kDormant, !(component._live && component._started));
+}
+
+void Runtime::SetHookIdle(const Component& component, uint8_t idleBit, bool idle)
+{
+    if (component._slot >= _components.size() || _components[component._slot] != &component)
+        return;
+    if (idle)
+        _hookSkips[component._slot] |= idleBit;
+    else
+        _hookSkips[component._slot] &= static_cast<uint8_t>(~idleBit);
 }
 
 void Runtime::SkipHook(const Component& component, uint8_t skipBit)
@@ -537,6 +571,7 @@ void Runtime::WakeComponent(Component& component)
 void Runtime::EnableComponent(Component& component)
 {
     component._live = true;
+    RefreshDormant(component);
     if (!component._started && !component._startQueued)
     {
         component._startQueued = true;
@@ -548,6 +583,7 @@ void Runtime::EnableComponent(Component& component)
 void Runtime::DisableComponent(Component& component)
 {
     component._live = false;
+    RefreshDormant(component);
     Guard(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 

@@ -129,8 +129,18 @@ private:
     static constexpr uint8_t kSkipsFixedUpdate = 1;
     static constexpr uint8_t kSkipsUpdate = 2;
     static constexpr uint8_t kSkipsLateUpdate = 4;
-    void RunComponentPass(void (Component::*hook)(), uint8_t skipBit, const char* hookName);
+    // Set while the component has asked to be left out of the Update pass (SetUpdateWanted).
+    static constexpr uint8_t kIdleUpdate = 8;
+    // Set while the component is not both live and started (disabled, inactive, waiting for its
+    // Start): a screen keeps thousands of disabled tweens, and the passes skip them without
+    // reading the components. Cleared whenever a component becomes live and started; the passes
+    // still check the component itself, so a bit left clear costs only the read.
+    static constexpr uint8_t kDormant = 16;
+    // Runs the hook on each started live component whose bits share nothing with `skipMask`.
+    void RunComponentPass(void (Component::*hook)(), uint8_t skipMask, const char* hookName);
     void SkipHook(const Component& component, uint8_t skipBit);
+    void SetHookIdle(const Component& component, uint8_t idleBit, bool idle);
+    void RefreshDormant(const Component& component);
     void RunTimedCalls();
     void ResumeFrameRoutines();
     // A routine that runs and whose wait (of the frame step's kinds) began before this frame.

@@ -73,17 +73,21 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     bool wasActive = _activeInHierarchy;
 
     detail::NotifyHierarchyChanged(*this);
+    // The subtrees it leaves change as well as those it joins.
+    TransformChanged();
     Runtime& runtime = Runtime::Instance();
     runtime.AttachObject(runtime.DetachObject(*this), parent);
     // A root keeps the scene membership of the tree it came from; a child follows its root.
     _keptAcrossLoads = parent == nullptr && wasKept;
 
+    // Under another parent the world transform is another one, even when the values kept make
+    // it come out the same.
+    TransformChanged();
     if (worldPositionStays)
     {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        _localScale =
-            parent != nullptr ? Vector3::InverseScale(worldScale, parent->LossyScale()) : worldScale;
+        SetLocalScale(parent != nullptr ? Vector3::InverseScale(worldScale, parent->LossyScale()) : worldScale);
     }
     RefreshActiveInHierarchy(parent == nullptr || parent->_activeInHierarchy);
     detail::NotifyHierarchyChanged(*this);
@@ -281,6 +285,61 @@ void SceneObject::SetLayerRecursively(int layer)
         });
 }
 
+namespace
+{
+uint64_t g_transformClock = 0;
+} // namespace
+
+void SceneObject::TransformChanged()
+{
+    const uint64_t stamp = ++g_transformClock;
+    _transformStamp = stamp;
+    for (SceneObject* at = this; at != nullptr; at = at->_parent)
+        at->_subtreeTransformStamp = stamp;
+}
+
+// The values are stored even when they compare equal (0 and -0), so what is read back is what
+// was set; only a different value is a change.
+void SceneObject::SetLocalPosition(const Vector3& position)
+{
+    const bool changed = !(position == _localPosition);
+    _localPosition = position;
+    if (changed)
+        TransformChanged();
+}
+
+void SceneObject::SetLocalRotation(const Quaternion& rotation)
+{
+    const bool changed = !(rotation == _localRotation);
+    _localRotation = rotation;
+    if (changed)
+        TransformChanged();
+}
+
+void SceneObject::SetLocalScale(const Vector3& scale)
+{
+    const bool changed = !(scale == _localScale);
+    _localScale = scale;
+    if (changed)
+        TransformChanged();
+}
+
+uint64_t SceneObject::WorldTransformVersion() const
+{
+    uint64_t version = _transformStamp;
+    for (const SceneObject* at = _parent; at != nullptr; at = at->_parent)
+        version = std::max(version, at->_transformStamp);
+    return version;
+}
+
+uint64_t SceneObject::SubtreeTransformVersion() const
+{
+    uint64_t version = _subtreeTransformStamp;
+    for (const SceneObject* at = _parent; at != nullptr; at = at->_parent)
+        version = std::max(version, at->_transformStamp);
+    return version;
+}
+
 Vector3 SceneObject::TransformPoint(const Vector3& local) const
 {
     Vector3 point = _localPosition + _localRotation * Vector3::Scale(_localScale, local);
@@ -300,7 +359,7 @@ Vector3 SceneObject::Position() const
 
 void SceneObject::SetPosition(const Vector3& world)
 {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion SceneObject::Rotation() const
@@ -310,7 +369,7 @@ Quaternion SceneObject::Rotation() const
 
 void SceneObject::SetRotation(const Quaternion& world)
 {
-    _localRotation = _parent != nullptr ? _parent->Rotation().Inverse() * world : world;
+    SetLocalRotation(_parent != nullptr ? _parent->Rotation().Inverse() * world : world);
 }
 
 Vector3 SceneObject::LossyScale() const

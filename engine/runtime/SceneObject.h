@@ -7,6 +7,7 @@
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,13 +136,13 @@ public:
     // ---- Transform (local values are relative to the parent) ----
 
     const Vector3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position);
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation);
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale);
 
     Vector3 Position() const;
     void SetPosition(const Vector3& world);
@@ -152,6 +153,16 @@ public:
     // Local point of this object -> world, and back.
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
+
+    // For caches of results worked out from world transforms. The version grows whenever this
+    // object's world transform may have changed (its own local position, rotation or scale, or
+    // an ancestor's, was set to another value, or the object moved to another parent) and stays
+    // otherwise: a result worked out at one version still holds while the version is the same.
+    // Versions of all objects come from one counter, so an object made later never repeats a
+    // version an earlier one showed. Walks up the ancestors.
+    uint64_t WorldTransformVersion() const;
+    // The same for this object and every object below it.
+    uint64_t SubtreeTransformVersion() const;
 
     // ---- Components ----
 
@@ -212,6 +223,8 @@ private:
     static SceneObject* CreateStagedRoot(std::string name);
     void FinishCopy(SceneObject* parent, bool active);
     void RefreshActiveInHierarchy(bool parentActive);
+    // Stamps this object's transform as changed, and its ancestors' subtrees with it.
+    void TransformChanged();
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -225,6 +238,10 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    // When the local transform or the parent last changed, and the latest such stamp at or below
+    // this object (see WorldTransformVersion).
+    uint64_t _transformStamp = 0;
+    uint64_t _subtreeTransformStamp = 0;
 };
 
 // Marks the tree of `object` (its root) to survive replacing scene loads. Main thread only.

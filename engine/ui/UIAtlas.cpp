@@ -19,6 +19,8 @@ std::map<std::string, std::shared_ptr<const UIAtlas>, std::less<>>& Atlases()
     return atlases;
 }
 
+uint64_t g_generation = 1;
+
 std::string StemOf(const std::string& fileName)
 {
     const size_t slash = fileName.find_last_of("/\\");
@@ -152,19 +154,26 @@ void UIAtlasRegistry::Register(std::shared_ptr<const UIAtlas> atlas)
     if (atlas == nullptr)
         return;
     Atlases()[atlas->Name()] = std::move(atlas);
+    ++g_generation;
 }
 
 bool UIAtlasRegistry::RegisterIfFree(std::shared_ptr<const UIAtlas> atlas)
 {
     if (atlas == nullptr)
         return false;
-    return Atlases().emplace(atlas->Name(), std::move(atlas)).second;
+    const bool added = Atlases().emplace(atlas->Name(), std::move(atlas)).second;
+    if (added)
+        ++g_generation;
+    return added;
 }
 
 void UIAtlasRegistry::Remove(std::string_view name)
 {
     if (auto found = Atlases().find(name); found != Atlases().end())
+    {
         Atlases().erase(found);
+        ++g_generation;
+    }
 }
 
 std::shared_ptr<const UIAtlas> UIAtlasRegistry::Find(std::string_view name)
@@ -176,6 +185,12 @@ std::shared_ptr<const UIAtlas> UIAtlasRegistry::Find(std::string_view name)
 void UIAtlasRegistry::Clear()
 {
     Atlases().clear();
+    ++g_generation;
+}
+
+uint64_t UIAtlasRegistry::Generation()
+{
+    return g_generation;
 }
 
 } // namespace engine::ui

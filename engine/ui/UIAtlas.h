@@ -78,6 +78,9 @@ public:
     static void Remove(std::string_view name);
     static std::shared_ptr<const UIAtlas> Find(std::string_view name);
     static void Clear();
+    // Grows with every change of what a name finds (an atlas registered, replaced or removed), so
+    // a lookup kept at one generation holds while the generation is the same.
+    static uint64_t Generation();
 };
 
 } // namespace engine::ui

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine::ui
@@ -24,7 +25,9 @@ public:
     Rect LocalRect() const { return Rect::FromCenterSize(_center, _size); }
     // The box through the object's world transform, as a bounding box in x and y.
     Rect WorldRect() const;
-    // True when the world point (x, y) lies in the box.
+    // True when the world point (x, y) lies in the box. A point well outside the box's world
+    // bounds is turned away without transforming it; the bounds are kept while the object's
+    // transforms and the box stay the same.
     bool ContainsWorldPoint(Vector2 world) const;
 
     // Reads "center" and "size" ([x, y] each).
@@ -37,13 +40,27 @@ public:
     UIBoxCollider(const UIBoxCollider& other) = default;
 
 protected:
-protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // The world bounds, when the box maps onto the screen plane as a flat affine map (rotations
+    // about z only, no zero scale on the way to the root), widened by a margin for rounding.
+    // `usable` is false otherwise: every point is then tested exactly.
+    struct KeptBounds
+    {
+        uint64_t transforms = 0;
+        Vector2 center;
+        Vector2 size;
+        Rect bounds;
+        bool usable = false;
+        bool valid = false;
+    };
+    const KeptBounds& Bounds() const;
+
     Vector2 _center;
     Vector2 _size{100.0f, 100.0f};
+    mutable KeptBounds _bounds;
 };
 
 } // namespace engine::ui

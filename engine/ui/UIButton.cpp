@@ -29,11 +29,23 @@ ButtonState RestingState(const SceneObject* owner)
 
 // ---- UIButtonColor ----
 
+UIButtonColor::UIButtonColor()
+{
+    SetUpdateWanted(false);
+}
+
 UIButtonColor::UIButtonColor(const UIButtonColor& other)
     : Component(other), IUIEventHandler(other), _target(other._target), _targetCleared(other._targetCleared),
       _targetPath(other._targetPath), _hover(other._hover), _pressed(other._pressed),
       _disabled(other._disabled), _duration(other._duration)
 {
+    SetUpdateWanted(false);
+}
+
+void UIButtonColor::SetBlending(bool blending)
+{
+    _blending = blending;
+    SetUpdateWanted(blending);
 }
 
 void UIButtonColor::Init() const
@@ -61,7 +73,7 @@ void UIButtonColor::SetTweenTarget(SceneObject* target)
     Init();
     _target = Ref<SceneObject>(target);
     _targetCleared = target == nullptr;
-    _blending = false;
+    SetBlending(false);
     if (UIWidget* widget = TargetWidget())
         _default = widget->GetColor();
 }
@@ -109,14 +121,14 @@ void UIButtonColor::SetState(ButtonState state, bool immediate)
     }
     if (immediate || _duration <= 0.0f)
     {
-        _blending = false;
+        SetBlending(false);
         widget->SetColor(goal);
         return;
     }
     _from = widget->GetColor();
     _to = goal;
     _elapsed = 0.0f;
-    _blending = true;
+    SetBlending(true);
 }
 
 void UIButtonColor::OnHover(bool over)
@@ -141,7 +153,7 @@ void UIButtonColor::OnDisable()
 {
     if (_initialized && _state != ButtonState::Disabled)
     {
-        _blending = false;
+        SetBlending(false);
         if (UIWidget* widget = TargetWidget())
             widget->SetColor(_default);
         _state = ButtonState::Normal;
@@ -155,14 +167,14 @@ void UIButtonColor::Update()
     UIWidget* widget = TargetWidget();
     if (widget == nullptr)
     {
-        _blending = false;
+        SetBlending(false);
         return;
     }
     _elapsed += static_cast<float>(Time::UnscaledDeltaTime());
     const float t = std::min(_elapsed / _duration, 1.0f);
     widget->SetColor(Color::Lerp(_from, _to, t));
     if (t >= 1.0f)
-        _blending = false;
+        SetBlending(false);
 }
 
 void UIButtonColor::RemapReferences(const CloneMap& map)
@@ -256,10 +268,22 @@ void UIButton::ReadProperties(const engine::PropertyReader& read)
 
 // ---- UIButtonScale ----
 
+UIButtonScale::UIButtonScale()
+{
+    SetUpdateWanted(false);
+}
+
 UIButtonScale::UIButtonScale(const UIButtonScale& other)
     : Component(other), IUIEventHandler(other), _target(other._target), _hover(other._hover),
       _pressed(other._pressed), _duration(other._duration)
 {
+    SetUpdateWanted(false);
+}
+
+void UIButtonScale::SetMoving(bool moving)
+{
+    _moving = moving;
+    SetUpdateWanted(moving);
 }
 
 void UIButtonScale::Init()
@@ -276,7 +300,7 @@ void UIButtonScale::SetTweenTarget(SceneObject* target)
 {
     _target = Ref<SceneObject>(target);
     _initialized = false;
-    _moving = false;
+    SetMoving(false);
     Init();
 }
 
@@ -290,13 +314,13 @@ void UIButtonScale::MoveTo(const Vector3& factor)
     if (_duration <= 0.0f)
     {
         target->SetLocalScale(goal);
-        _moving = false;
+        SetMoving(false);
         return;
     }
     _from = target->LocalScale();
     _to = goal;
     _elapsed = 0.0f;
-    _moving = true;
+    SetMoving(true);
 }
 
 void UIButtonScale::OnHover(bool over)
@@ -321,7 +345,7 @@ void UIButtonScale::OnDisable()
 {
     if (!_initialized)
         return;
-    _moving = false;
+    SetMoving(false);
     if (SceneObject* target = _target.Get())
         target->SetLocalScale(_base);
 }
@@ -333,14 +357,14 @@ void UIButtonScale::Update()
     SceneObject* target = _target.Get();
     if (target == nullptr)
     {
-        _moving = false;
+        SetMoving(false);
         return;
     }
     _elapsed += static_cast<float>(Time::UnscaledDeltaTime());
     const float t = std::min(_elapsed / _duration, 1.0f);
     target->SetLocalScale(_from + (_to - _from) * t);
     if (t >= 1.0f)
-        _moving = false;
+        SetMoving(false);
 }
 
 void UIButtonScale::RemapReferences(const CloneMap& map)

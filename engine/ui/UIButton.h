@@ -29,7 +29,7 @@ enum class ButtonState
 class UIButtonColor : public Component, public IUIEventHandler
 {
 public:
-    UIButtonColor() = default;
+    UIButtonColor();
     UIButtonColor(const UIButtonColor& other);
 
     SceneObject* TweenTarget() const { return _target.Get(); }
@@ -64,13 +64,15 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
-    void Update() override;
+    // Takes part in the Update pass only while blending (see SetUpdateWanted), hence final.
+    void Update() final;
     // True while the button takes input (UIButton: enabled and its collider enabled).
     virtual bool AcceptsInput() const { return Enabled(); }
     UIWidget* TargetWidget() const;
 
 private:
     void Init() const;
+    void SetBlending(bool blending);
 
     mutable Ref<SceneObject> _target;
     mutable bool _initialized = false;
@@ -129,7 +131,7 @@ private:
 class UIButtonScale : public Component, public IUIEventHandler
 {
 public:
-    UIButtonScale() = default;
+    UIButtonScale();
     UIButtonScale(const UIButtonScale& other);
 
     SceneObject* TweenTarget() const { return _target.Get(); }
@@ -152,11 +154,13 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
-    void Update() override;
+    // Takes part in the Update pass only while moving (see SetUpdateWanted), hence final.
+    void Update() final;
 
 private:
     void Init();
     void MoveTo(const Vector3& factor);
+    void SetMoving(bool moving);
 
     Ref<SceneObject> _target;
     bool _initialized = false;

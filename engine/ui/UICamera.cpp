@@ -99,13 +99,19 @@ template <class F> void Notify(SceneObject* object, const char* event, F&& call)
     }
 }
 
-// Draw positions of every widget, for ranking hits.
-std::unordered_map<const UIWidget*, size_t> DrawRanks()
+// Draw positions of every widget, for ranking hits; kept while the draw order stays (a mouse
+// over nothing casts a ray every frame). Valid until the next call.
+const std::unordered_map<const UIWidget*, size_t>& DrawRanks()
 {
-    std::unordered_map<const UIWidget*, size_t> ranks;
+    static uint64_t keptAt = 0;
+    static std::unordered_map<const UIWidget*, size_t> ranks;
+    if (keptAt == UIPanel::DrawOrderVersion())
+        return ranks;
     const auto order = WidgetsInDrawOrder();
+    ranks.clear();
     for (size_t i = 0; i < order.size(); ++i)
         ranks[order[i]] = i;
+    keptAt = UIPanel::DrawOrderVersion();
     return ranks;
 }
 
@@ -420,7 +426,7 @@ std::vector<SceneObject*> UICamera::RaycastAll(Vector2 screenPoint)
     const auto cameras = ActiveCameras();
     if (cameras.empty())
         return {};
-    const auto ranks = DrawRanks();
+    const auto& ranks = DrawRanks();
     for (UICamera* ui : cameras)
     {
         auto hits = HitsOf(*ui->GetCamera(), ui->_eventMask, screenPoint, ranks);

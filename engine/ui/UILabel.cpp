@@ -244,7 +244,12 @@ void UILabel::OnLayout()
     }
     _finalFontSize = settings.fontSize;
     _processed = result.Joined();
+    const bool printed = _printsSomething;
     _printsSomething = !(_markup ? StripMarkup(_processed) : _processed).empty();
+    // Usually the change that asked for this layout was counted already; a layout asked for
+    // again (ProcessText) may still come out otherwise.
+    if (_printsSomething != printed)
+        MarkDrawChanged();
     _lines = std::move(result.lines);
     _printedSize = result.size;
     _complete = result.complete;

@@ -24,6 +24,29 @@ LiveList<UIPanel>& Registry()
 }
 
 uint64_t g_enableCounter = 0;
+uint64_t g_drawOrderVersion = 1;
+
+void DrawOrderChanged()
+{
+    ++g_drawOrderVersion;
+}
+
+// ActivePanels and WidgetsInDrawOrder as last built, and the version they were built at. The
+// pointers are read only while the version is unchanged, and every change that could free a
+// panel or widget (disabling, destroying, moving) changes it first.
+struct DrawOrder
+{
+    uint64_t panelsAt = 0;
+    std::vector<UIPanel*> panels;
+    uint64_t widgetsAt = 0;
+    std::vector<UIWidget*> widgets;
+};
+
+DrawOrder& KeptDrawOrder()
+{
+    static DrawOrder order;
+    return order;
+}
 
 // Only widgets and panels decide what a widget list holds; other components' changes (tweens
 // switching on and off every few frames) leave the lists alone.
@@ -48,6 +71,7 @@ void UIPanel::SetSortingLayers(std::vector<std::string> names)
     if (names.empty())
         names.push_back("Default");
     LayerTable() = std::move(names);
+    DrawOrderChanged();
 }
 
 const std::vector<std::string>& UIPanel::SortingLayers()
@@ -70,12 +94,58 @@ int UIPanel::SortingLayerRank(std::string_view name)
 
 void UIPanel::SetAlpha(float alpha)
 {
+    const bool changed = !(alpha == _alpha);
     _alpha = alpha;
+    if (changed)
+        DrawingChanged();
 }
 
 void UIPanel::SetDepth(int depth)
 {
+    if (depth != _depth)
+        DrawOrderChanged();
     _depth = depth;
+}
+
+void UIPanel::SetSortingOrder(int order)
+{
+    if (order != _sortingOrder)
+        DrawOrderChanged();
+    _sortingOrder = order;
+}
+
+void UIPanel::SetSortingLayerName(std::string name)
+{
+    if (name != _sortingLayer)
+        DrawOrderChanged();
+    _sortingLayer = std::move(name);
+}
+
+void UIPanel::WidgetChanged() const
+{
+    _drawCalls.valid = false;
+    const SceneObject* own = Owner();
+    if (own == nullptr || own->ComponentCount() == 1)
+        return;
+    for (size_t i = 0; i < own->ComponentCount(); ++i)
+    {
+        if (const auto* panel = dynamic_cast<const UIPanel*>(own->ComponentAt(i)))
+            panel->_drawCalls.valid = false;
+    }
+}
+
+void UIPanel::DrawingChanged()
+{
+    if (Owner() == nullptr)
+    {
+        _drawCalls.valid = false;
+        return;
+    }
+    for (size_t i = 0; i < Owner()->ComponentCount(); ++i)
+    {
+        if (auto* panel = dynamic_cast<UIPanel*>(Owner()->ComponentAt(i)))
+            panel->_drawCalls.valid = false;
+    }
 }
 
 void UIPanel::SetClipping(Clipping clipping)
@@ -83,6 +153,8 @@ void UIPanel::SetClipping(Clipping clipping)
     if (_clipping == clipping)
         return;
     _clipping = clipping;
+    GeometryChanged();
+    DrawingChanged();
     _onClipMove.Raise(*this);
 }
 
@@ -92,6 +164,8 @@ void UIPanel::SetBaseClipRegion(Vector2 center, Vector2 size)
         return;
     _clipCenter = center;
     _clipSize = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
+    GeometryChanged();
+    DrawingChanged();
     _onClipMove.Raise(*this);
 }
 
@@ -100,6 +174,8 @@ void UIPanel::SetClipOffset(Vector2 offset)
     if (offset == _clipOffset)
         return;
     _clipOffset = offset;
+    GeometryChanged();
+    DrawingChanged();
     _onClipMove.Raise(*this);
 }
 
@@ -162,9 +238,28 @@ Vector2 UIPanel::ConstrainOffset(const Rect& localRect) const
     return offset;
 }
 
+uint64_t UIPanel::DrawOrderVersion()
+{
+    return g_drawOrderVersion;
+}
+
+void UIPanel::ForgetKeptDrawState()
+{
+    DrawOrderChanged();
+    for (UIPanel* panel : Registry().Live())
+    {
+        panel->_widgetCache.valid = false;
+        panel->_drawCalls.valid = false;
+    }
+}
+
 std::vector<UIPanel*> UIPanel::ActivePanels()
 {
-    std::vector<UIPanel*> panels = Registry().Live();
+    DrawOrder& kept = KeptDrawOrder();
+    if (kept.panelsAt == g_drawOrderVersion)
+        return kept.panels;
+    std::vector<UIPanel*>& panels = kept.panels;
+    panels = Registry().Live();
     std::stable_sort(panels.begin(), panels.end(),
                      [](const UIPanel* a, const UIPanel* b)
                      {
@@ -178,6 +273,7 @@ std::vector<UIPanel*> UIPanel::ActivePanels()
                              return a->_depth < b->_depth;
                          return a->_enableOrder < b->_enableOrder;
                      });
+    kept.panelsAt = g_drawOrderVersion;
     return panels;
 }
 
@@ -204,6 +300,8 @@ void UIPanel::InvalidateWidgetLists(SceneObject& object)
                 found = true;
             }
         }
+        if (found)
+            DrawOrderChanged();
         // A panel on the object itself: the panel above gains or loses the subtree with it.
         if (found && at != &object)
             return;
@@ -231,7 +329,9 @@ void UIPanel::BuildWidgetCache() const
     cache.widgets.clear();
     cache.parentRect.clear();
     cache.rects.clear();
+    _drawCalls.valid = false;
     SceneObject* own = Owner();
+    const Ref<UIPanel> self(const_cast<UIPanel*>(this));
     own->ForEachInSubtree(
         [&](SceneObject& object)
         {
@@ -241,8 +341,12 @@ void UIPanel::BuildWidgetCache() const
                 return SceneObject::Visit::SkipChildren;
             for (size_t i = 0; i < object.ComponentCount(); ++i)
             {
-                if (auto* widget = dynamic_cast<UIWidget*>(object.ComponentAt(i));
-                    widget != nullptr && widget->Enabled())
+                auto* widget = dynamic_cast<UIWidget*>(object.ComponentAt(i));
+                if (widget == nullptr)
+                    continue;
+                // Disabled ones too: their alpha still reaches the widgets below them.
+                widget->_drawnBy.panel = self;
+                if (widget->Enabled())
                     cache.widgets.push_back(widget);
             }
             return SceneObject::Visit::Continue;
@@ -297,6 +401,28 @@ int UIPanel::DrawCallCount() const
             break;
         }
     }
+    // Whether a widget shows in a clipping panel depends on where it is: any transform at, above
+    // or below the panel's object counts. Without clipping no transform does.
+    const uint64_t shared = UIWidget::SharedDrawVersion();
+    const uint64_t transforms = drawing->Clips() ? own->SubtreeTransformVersion() : 0;
+    DrawCallCache& kept = _drawCalls;
+    if (kept.valid && kept.drawing == drawing && kept.aboveAlpha == aboveAlpha && kept.shared == shared &&
+        kept.transforms == transforms)
+        return kept.calls;
+    // Valid from here: a widget laid out while it is counted may report its change, which then
+    // has the next call count again.
+    kept.valid = true;
+    kept.drawing = drawing;
+    kept.aboveAlpha = aboveAlpha;
+    kept.shared = shared;
+    kept.transforms = transforms;
+    kept.calls = CountDrawCalls(drawing, aboveAlpha);
+    return kept.calls;
+}
+
+int UIPanel::CountDrawCalls(const UIPanel* drawing, float aboveAlpha) const
+{
+    const WidgetCache& cache = _widgetCache;
     std::vector<float> rectAlpha(cache.rects.size());
     for (size_t i = 0; i < cache.rects.size(); ++i)
     {
@@ -335,12 +461,14 @@ void UIPanel::OnEnable()
 {
     _enableOrder = ++g_enableCounter;
     Registry().Add(this);
+    DrawOrderChanged();
     UIRect::OnEnable();
 }
 
 void UIPanel::OnDisable()
 {
     Registry().Remove(this);
+    DrawOrderChanged();
 }
 
 void UIPanel::OnAnchor(float left, float bottom, float right, float top)
@@ -378,13 +506,19 @@ void UIPanel::ReadProperties(const engine::PropertyReader& read)
 
 std::vector<UIWidget*> WidgetsInDrawOrder()
 {
+    DrawOrder& kept = KeptDrawOrder();
+    if (kept.widgetsAt == g_drawOrderVersion)
+        return kept.widgets;
+    // Building a panel's list does not change the version: nothing is dropped by it.
     std::vector<UIWidget*> all;
     for (const UIPanel* panel : UIPanel::ActivePanels())
     {
         auto widgets = panel->Widgets();
         all.insert(all.end(), widgets.begin(), widgets.end());
     }
-    return all;
+    kept.widgets = std::move(all);
+    kept.widgetsAt = g_drawOrderVersion;
+    return kept.widgets;
 }
 
 int ActiveDrawCallCount()

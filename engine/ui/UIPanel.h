@@ -34,9 +34,9 @@ public:
     void SetDepth(int depth);
     // Within one sorting layer, a higher sorting order draws later whatever the depth.
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     const std::string& SortingLayerName() const { return _sortingLayer; }
-    void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
+    void SetSortingLayerName(std::string name);
 
     // The sorting layers back to front; default {"Default"}. A panel on a layer not in the list
     // is drawn as on "Default" (logged once per name).
@@ -78,8 +78,16 @@ public:
 
     // ---- Draw order ----
 
-    // The enabled panels active in the hierarchy, in draw order.
+    // The enabled panels active in the hierarchy, in draw order. Kept until DrawOrderVersion()
+    // changes.
     static std::vector<UIPanel*> ActivePanels();
+    // Grows whenever ActivePanels() or WidgetsInDrawOrder() may give another list: a panel
+    // enabled or disabled, a panel's depth, sorting order or layer changed, the sorting layers
+    // set, a panel's widget list dropped (see Widgets()).
+    static uint64_t DrawOrderVersion();
+    // Drops the kept draw order and every active panel's kept widget list and draw-call count,
+    // so the next calls work them out afresh: for comparing a kept answer with a fresh one.
+    static void ForgetKeptDrawState();
     // This panel's widgets in draw order: enabled, active in the hierarchy, not under a nested
     // panel; visibility is not checked. The list is kept between calls and built again only after
     // the panel's subtree changed (objects added, removed, moved, reordered or (de)activated,
@@ -91,7 +99,11 @@ public:
     // panels above it too. The engine's hierarchy notifications and widget depth changes call it.
     static void InvalidateWidgetLists(SceneObject& object);
     // Draw calls of the panel: runs of consecutive visible widgets (in draw order) with the same
-    // non-empty material key.
+    // non-empty material key. The count is kept until something it depends on changes: the
+    // widget list, a visible change of one of the panel's widgets (colour, size, depth, content;
+    // see UIWidget::MarkAsChanged), the panel's alpha or clip region, the alpha above the panel,
+    // the atlases and grey material (UIWidget::SharedDrawVersion) and, for a clipping panel, a
+    // transform at, above or below the panel's object.
     int DrawCallCount() const;
 
     // Reads "alpha", "depth", "sortingOrder", "sortingLayer", "clipping" ("None" | "SoftClip" |
@@ -109,8 +121,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnAnchor(float left, float bottom, float right, float top) override;
+    bool FollowsCameraView() const override { return !HasClipRegion(); }
 
 private:
+    friend class UIWidget;
     // What Widgets() and DrawCallCount() keep between calls; built again after a change in the
     // panel's subtree. A copied panel (a clone) starts without one: the source's widgets are not
     // the copy's.
@@ -145,9 +159,35 @@ private:
         }
     };
 
+    // The kept draw-call count and what it was counted with (see DrawCallCount).
+    struct DrawCallCache
+    {
+        int calls = 0;
+        bool valid = false;
+        const UIPanel* drawing = nullptr;
+        float aboveAlpha = 1.0f;
+        uint64_t shared = 0;
+        uint64_t transforms = 0;
+
+        DrawCallCache() = default;
+        DrawCallCache(const DrawCallCache&) {}
+        DrawCallCache& operator=(const DrawCallCache&)
+        {
+            valid = false;
+            return *this;
+        }
+    };
+
     // The kept lists, built first when missing. Only for a panel active in the hierarchy.
     const WidgetCache& KeptWidgets() const;
     void BuildWidgetCache() const;
+    int CountDrawCalls(const UIPanel* drawing, float aboveAlpha) const;
+    // A widget of this panel changed in a way drawing shows (called by the widget). Every panel
+    // on the object lists the same widgets, while a widget names only the last that listed it.
+    void WidgetChanged() const;
+    // The clip region or alpha of a panel on this object changed: every panel on the object
+    // draws through the first one.
+    void DrawingChanged();
 
     float _alpha = 1.0f;
     int _depth = 0;
@@ -161,10 +201,12 @@ private:
     uint64_t _enableOrder = 0;
     EventList<UIPanel&> _onClipMove;
     mutable WidgetCache _widgetCache;
+    mutable DrawCallCache _drawCalls;
 };
 
 // Every enabled widget of the active panels in draw order (panel order, then each panel's
-// order); visibility is not checked.
+// order); visibility is not checked. Kept until UIPanel::DrawOrderVersion() changes, so a frame
+// in which nothing was added, removed, moved or reordered costs a copy.
 std::vector<UIWidget*> WidgetsInDrawOrder();
 
 // Draw calls of every active panel together, as the frame overlay shows them: for each panel,

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/PropertyReader.h"
+#include "engine/ui/UIAtlas.h"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace engine::ui
 
 namespace
 {
+
+uint64_t g_geometryClock = 0;
 
 } // namespace
 
@@ -37,9 +40,27 @@ SceneObject* ResolveObjectPath(SceneObject& from, std::string_view path)
     return first->Find(path.substr(slash + 1));
 }
 
-UIRect::UIRect(const UIRect& other)
-    : Component(other), _anchors(other._anchors), _anchorUpdate(other._anchorUpdate)
+UIRect::UIRect() : _geometryVersion(++g_geometryClock)
 {
+    SetUpdateWanted(false);
+}
+
+UIRect::UIRect(const UIRect& other)
+    : Component(other), _anchors(other._anchors), _anchorUpdate(other._anchorUpdate),
+      _geometryVersion(++g_geometryClock)
+{
+    SetUpdateWanted(_anchorUpdate == AnchorUpdate::OnUpdate);
+}
+
+void UIRect::GeometryChanged()
+{
+    _geometryVersion = ++g_geometryClock;
+}
+
+void UIRect::SetUpdateAnchorsMode(AnchorUpdate mode)
+{
+    _anchorUpdate = mode;
+    SetUpdateWanted(mode == AnchorUpdate::OnUpdate);
 }
 
 float UIRect::FinalAlpha() const
@@ -83,6 +104,7 @@ void UIRect::SetAnchorSide(Side side, SceneObject* target, float relative, float
     point.targetPath.clear();
     point.relative = relative;
     point.absolute = absolute;
+    AnchorsChanged();
 }
 
 void UIRect::SetAnchor(SceneObject* target)
@@ -101,6 +123,7 @@ void UIRect::SetAnchor(SceneObject* target, float left, float bottom, float righ
 void UIRect::ClearAnchors()
 {
     _anchors = {};
+    AnchorsChanged();
 }
 
 bool UIRect::IsAnchored() const
@@ -123,6 +146,7 @@ SceneObject* UIRect::ResolveTarget(AnchorPoint& point)
         return nullptr;
     }
     point.target = Ref<SceneObject>(found);
+    AnchorsChanged();
     return found;
 }
 
@@ -155,10 +179,69 @@ Rect UIRect::EdgesInParent() const
     return Rect::Bounding(corners);
 }
 
+bool UIRect::ReadAnchorInputs(AnchorInputs& inputs) const
+{
+    inputs.ownWorld = Owner()->WorldTransformVersion();
+    inputs.ownGeometry = _geometryVersion;
+    // Sprites are at least as large as their borders, which come from their atlas.
+    inputs.atlases = UIAtlasRegistry::Generation();
+    const AnchorTargetState* last = nullptr;
+    for (size_t i = 0; i < _anchors.size(); ++i)
+    {
+        const AnchorPoint& point = _anchors[i];
+        AnchorTargetState& side = inputs.sides[i];
+        side = {};
+        const SceneObject* target = point.target.Get();
+        if (target == nullptr)
+        {
+            if (!point.targetPath.empty())
+                return false;
+            continue;
+        }
+        if (last != nullptr && last->target == target)
+        {
+            side = *last;
+            continue;
+        }
+        last = &side;
+        // As TargetEdges reads the target.
+        side.target = target;
+        side.world = target->WorldTransformVersion();
+        const Camera* camera = nullptr;
+        if (const auto* rect = target->GetComponent<UIRect>())
+        {
+            side.rect = rect;
+            side.geometry = rect->_geometryVersion;
+            if (rect->FollowsCameraView())
+                camera = Camera::FindForLayer(target->Layer());
+        }
+        else
+            camera = target->GetComponent<Camera>();
+        side.cameras = Camera::CamerasVersion();
+        side.camera = camera;
+        side.view = camera != nullptr ? camera->ViewVersion() : 0;
+    }
+    return true;
+}
+
 void UIRect::UpdateAnchors()
 {
     if (Owner() == nullptr || !IsAnchored())
         return;
+    AnchorInputs before;
+    const bool known = ReadAnchorInputs(before);
+    if (known && _anchorsSettled && before == _settledInputs)
+        return;
+    ApplyAnchors();
+    // Settled when applying changed none of what it read: applying again would do the same.
+    AnchorInputs after;
+    _anchorsSettled = known && ReadAnchorInputs(after) && after == before;
+    if (_anchorsSettled)
+        _settledInputs = after;
+}
+
+void UIRect::ApplyAnchors()
+{
     const Rect current = EdgesInParent();
     float edges[4] = {current.xMin, current.yMin, current.xMax, current.yMax};
     SceneObject* lastTarget = nullptr;
@@ -209,6 +292,7 @@ void UIRect::RemapReferences(const CloneMap& map)
 {
     for (AnchorPoint& point : _anchors)
         point.target = map.Map(point.target);
+    AnchorsChanged();
 }
 
 void UIRect::ReadProperties(const engine::PropertyReader& read)
@@ -240,6 +324,8 @@ void UIRect::ReadProperties(const engine::PropertyReader& read)
         side->Float("absolute", point.absolute);
         _anchors[i] = std::move(point);
     }
+    SetUpdateWanted(_anchorUpdate == AnchorUpdate::OnUpdate);
+    AnchorsChanged();
 }
 
 } // namespace engine::ui

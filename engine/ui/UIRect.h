@@ -9,6 +9,11 @@
 #include <array>
 #include <string>
 
+namespace engine
+{
+class Camera;
+}
+
 namespace engine::ui
 {
 
@@ -73,6 +78,12 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
     // The bounding box of the world corners in x and y.
     Rect WorldRect() const;
+    // Grows whenever LocalCorners() may give other corners through the rectangle's own state (a
+    // widget's size or pivot, a panel's clip region) or anchoring it may come out otherwise (a
+    // widget's aspect rule); a colour does not count. A panel without a clip region also follows
+    // its camera's view, which this leaves out. One counter serves every rectangle, so a new
+    // rectangle never shows a version an earlier one did.
+    uint64_t GeometryVersion() const { return _geometryVersion; }
 
     // ---- Four-side anchors ----
 
@@ -86,9 +97,12 @@ public:
     void ClearAnchors();
     bool IsAnchored() const;
     AnchorUpdate UpdateAnchorsMode() const { return _anchorUpdate; }
-    void SetUpdateAnchorsMode(AnchorUpdate mode) { _anchorUpdate = mode; }
+    void SetUpdateAnchorsMode(AnchorUpdate mode);
     // Applies the anchored sides now (unanchored sides keep their edge). Nothing when no side is
     // anchored; a target path that finds nothing is logged once and that side left alone.
+    // Once applying changed nothing, the rectangle remembers what it read (its own and its
+    // targets' transforms and rectangles, the cameras they follow); while all of that stays, the
+    // next call would come to the same place and returns at once.
     void UpdateAnchors();
 
     // Reads "alpha", "anchors" ({ "left": {"target": path, "relative": r, "absolute": a}, ...,
@@ -98,13 +112,21 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 protected:
-    UIRect() = default;
+    UIRect();
     UIRect(const UIRect& other);
 
     // Derived classes call these from their own overrides.
     void OnEnable() override;
     void Start() override;
-    void Update() override;
+    // Only anchors that follow every frame take part in the Update pass (see SetUpdateWanted),
+    // hence final.
+    void Update() final;
+
+    // Marks the corners (or how anchoring comes out) as possibly changed: see GeometryVersion.
+    void GeometryChanged();
+    // True when LocalCorners() is the view of the camera that shows the object's layer (a panel
+    // without a clip region).
+    virtual bool FollowsCameraView() const { return false; }
 
     // Moves the rectangle so its edges are (left, bottom, right, top) in the parent's local space.
     virtual void OnAnchor(float left, float bottom, float right, float top) = 0;
@@ -115,10 +137,40 @@ protected:
     static Rect TargetEdges(SceneObject& target, const SceneObject* space);
 
 private:
+    // What one anchored side's target gave, as versions of all it was worked out from.
+    struct AnchorTargetState
+    {
+        const SceneObject* target = nullptr;
+        uint64_t world = 0;
+        const UIRect* rect = nullptr;
+        uint64_t geometry = 0;
+        const Camera* camera = nullptr;
+        uint64_t cameras = 0;
+        uint64_t view = 0;
+        bool operator==(const AnchorTargetState&) const = default;
+    };
+    // Everything applying the anchors reads.
+    struct AnchorInputs
+    {
+        uint64_t ownWorld = 0;
+        uint64_t ownGeometry = 0;
+        uint64_t atlases = 0;
+        std::array<AnchorTargetState, 4> sides{};
+        bool operator==(const AnchorInputs&) const = default;
+    };
+
     SceneObject* ResolveTarget(AnchorPoint& point);
+    void ApplyAnchors();
+    // False when an input cannot be told yet (a target path not resolved).
+    bool ReadAnchorInputs(AnchorInputs& inputs) const;
+    void AnchorsChanged() { _anchorsSettled = false; }
 
     std::array<AnchorPoint, 4> _anchors;
     AnchorUpdate _anchorUpdate = AnchorUpdate::OnEnable;
+    uint64_t _geometryVersion = 0;
+    // Set when applying the anchors last changed nothing; `_settledInputs` is what it read.
+    bool _anchorsSettled = false;
+    AnchorInputs _settledInputs;
 };
 
 } // namespace engine::ui

@@ -18,7 +18,10 @@ std::string& GreyName()
 
 void UISprite::SetGreyMaterialName(std::string name)
 {
+    if (name == GreyName())
+        return;
     GreyName() = std::move(name);
+    SharedDrawStateChanged();
 }
 
 const std::string& UISprite::GreyMaterialName()
@@ -28,24 +31,39 @@ const std::string& UISprite::GreyMaterialName()
 
 void UISprite::SetAtlasName(std::string name)
 {
-    if (name == _atlasName && (_atlas == nullptr || _atlas->Name() == name))
+    if (name == _atlasName && (_directAtlas == nullptr || _directAtlas->Name() == name))
         return;
     _atlasName = std::move(name);
-    _atlas.reset();
+    _directAtlas.reset();
+    ForgetResolved();
     MarkAsChanged();
 }
 
 void UISprite::SetAtlas(std::shared_ptr<const UIAtlas> atlas)
 {
     _atlasName = atlas ? atlas->Name() : std::string();
-    _atlas = std::move(atlas);
+    _directAtlas = std::move(atlas);
+    ForgetResolved();
     MarkAsChanged();
+}
+
+void UISprite::Resolve() const
+{
+    const uint64_t generation = UIAtlasRegistry::Generation();
+    if (_resolved && (_directAtlas != nullptr || _resolvedGeneration == generation))
+        return;
+    if (_directAtlas != nullptr)
+        _atlas = _directAtlas;
+    else
+        _atlas = _atlasName.empty() ? nullptr : UIAtlasRegistry::Find(_atlasName);
+    _data = _atlas != nullptr ? _atlas->GetSprite(_spriteName) : nullptr;
+    _resolvedGeneration = generation;
+    _resolved = true;
 }
 
 std::shared_ptr<const UIAtlas> UISprite::Atlas() const
 {
-    if (_atlas == nullptr && !_atlasName.empty())
-        _atlas = UIAtlasRegistry::Find(_atlasName);
+    Resolve();
     return _atlas;
 }
 
@@ -54,14 +72,15 @@ void UISprite::SetSpriteName(std::string name)
     if (name == _spriteName)
         return;
     _spriteName = std::move(name);
+    ForgetResolved();
     MarkAsChanged();
     SetDimensions(Width(), Height()); // a sliced sprite may need room for new borders
 }
 
 const UISpriteData* UISprite::GetSpriteData() const
 {
-    auto atlas = Atlas();
-    return atlas != nullptr ? atlas->GetSprite(_spriteName) : nullptr;
+    Resolve();
+    return _data;
 }
 
 int UISprite::MinWidth() const
@@ -113,8 +132,10 @@ std::string UISprite::DumpDetails() const
 void UISprite::ReadProperties(const engine::PropertyReader& read)
 {
     UIBasicSprite::ReadProperties(read);
-    read.String("atlas", _atlasName);
+    if (read.String("atlas", _atlasName))
+        _directAtlas.reset();
     read.String("sprite", _spriteName);
+    ForgetResolved();
 }
 
 } // namespace engine::ui

@@ -10,8 +10,10 @@ namespace engine::ui
 {
 
 // A picture from an atlas, by atlas and sprite name. The atlas is given directly or by name
-// (looked up in UIAtlasRegistry when first needed, so a layout may name an atlas registered
-// later). A sprite whose atlas or picture is missing draws nothing.
+// (looked up in UIAtlasRegistry when needed, so a layout may name an atlas registered later,
+// and a name follows the registry when its atlas is replaced or removed). A sprite whose atlas
+// or picture is missing draws nothing. The atlas and picture found are kept until a name, the
+// atlas or the registry changes: drawing asks for them every frame.
 class UISprite : public UIBasicSprite
 {
 public:
@@ -22,7 +24,7 @@ public:
     const std::string& AtlasName() const { return _atlasName; }
     void SetAtlasName(std::string name);
     void SetAtlas(std::shared_ptr<const UIAtlas> atlas);
-    // The atlas, or null when none is set or none of that name is registered.
+    // The atlas set directly, else the one registered under the name; null when there is none.
     std::shared_ptr<const UIAtlas> Atlas() const;
 
     const std::string& SpriteName() const { return _spriteName; }
@@ -51,9 +53,20 @@ protected:
     bool HasContent() const override;
 
 private:
+    // Finds the atlas and the picture again when a name, the atlas or the registry changed.
+    void Resolve() const;
+    void ForgetResolved() { _resolved = false; }
+
     std::string _atlasName;
-    mutable std::shared_ptr<const UIAtlas> _atlas;
+    // Set by SetAtlas: the registry is not asked then.
+    std::shared_ptr<const UIAtlas> _directAtlas;
     std::string _spriteName;
+    // What the names resolved to, at that registry generation. The picture lies in the atlas
+    // held here, so it stays valid as long as the atlas does.
+    mutable std::shared_ptr<const UIAtlas> _atlas;
+    mutable const UISpriteData* _data = nullptr;
+    mutable uint64_t _resolvedGeneration = 0;
+    mutable bool _resolved = false;
 };
 
 } // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/UIWidget.h"
 
 #include "engine/runtime/PropertyReader.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 
@@ -10,12 +11,28 @@
 namespace engine::ui
 {
 
+namespace
+{
+uint64_t g_sharedDrawChanges = 0;
+} // namespace
+
+uint64_t UIWidget::SharedDrawVersion()
+{
+    // Both only grow, so their sum changes whenever either does.
+    return UIAtlasRegistry::Generation() + g_sharedDrawChanges;
+}
+
+void UIWidget::SharedDrawStateChanged()
+{
+    ++g_sharedDrawChanges;
+}
+
 void UIWidget::SetColor(const Color& color)
 {
     if (_color == color)
         return;
     _color = color;
-    MarkAsChanged();
+    MarkDrawChanged();
 }
 
 void UIWidget::SetAlpha(float alpha)
@@ -57,17 +74,19 @@ int UIWidget::Height() const
     return _height;
 }
 
-void UIWidget::SetSizeRaw(int width, int height)
+bool UIWidget::SetSizeRaw(int width, int height)
 {
     width = std::max(width, MinWidth());
     height = std::max(height, MinHeight());
     if (width == _width && height == _height)
-        return;
+        return false;
     _width = width;
     _height = height;
-    ++_changes;
+    GeometryChanged();
+    MarkDrawChanged();
     SyncCollider();
     OnResize();
+    return true;
 }
 
 void UIWidget::SetWidth(int width)
@@ -91,8 +110,9 @@ void UIWidget::SetDimensions(int width, int height)
         height = static_cast<int>(std::lround(width / std::max(_aspectRatio, 1e-6f)));
     else if (_keepAspect == AspectRatioSource::BasedOnHeight)
         width = static_cast<int>(std::lround(height * _aspectRatio));
-    SetSizeRaw(width, height);
-    MarkLayoutDirty();
+    // The same size lays out the same: a label anchored every frame is not laid out every frame.
+    if (SetSizeRaw(width, height))
+        MarkLayoutDirty();
 }
 
 void UIWidget::SetKeepAspectRatio(AspectRatioSource source)
@@ -100,6 +120,8 @@ void UIWidget::SetKeepAspectRatio(AspectRatioSource source)
     if (source != AspectRatioSource::Free && _keepAspect == AspectRatioSource::Free && Height() > 0)
         _aspectRatio = static_cast<float>(Width()) / static_cast<float>(Height());
     _keepAspect = source;
+    // Anchoring sizes the widget by the rule.
+    GeometryChanged();
     SetDimensions(Width(), Height());
 }
 
@@ -108,6 +130,7 @@ void UIWidget::SetAspectRatio(float ratio)
     if (!(ratio > 0.0f))
         return;
     _aspectRatio = ratio;
+    GeometryChanged();
     if (_keepAspect != AspectRatioSource::Free)
         SetDimensions(Width(), Height());
 }
@@ -205,7 +228,15 @@ void UIWidget::SetDrawRegion(const Rect& region)
 
 void UIWidget::MarkAsChanged()
 {
+    GeometryChanged();
+    MarkDrawChanged();
+}
+
+void UIWidget::MarkDrawChanged()
+{
     ++_changes;
+    if (const UIPanel* panel = _drawnBy.panel.Get())
+        panel->WidgetChanged();
 }
 
 void UIWidget::SetAutoResizeBoxCollider(bool value)
@@ -277,6 +308,7 @@ void UIWidget::ReadProperties(const engine::PropertyReader& read)
         _aspectRatio = 1.0f;
     read.Bool("autoResizeBoxCollider", _autoResizeCollider);
     MarkLayoutDirty();
+    MarkAsChanged();
 }
 
 Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, SceneObject& content, bool considerInactive)

@@ -113,7 +113,13 @@ public:
 
     // Counts every visible change (colour, size, depth, content); for tests and caches.
     uint64_t ChangeCount() const { return _changes; }
+    // Counts a visible change: the widget's panel counts its draw calls again, and anchors that
+    // follow the widget apply again. Every setter that changes what is drawn calls it.
     void MarkAsChanged();
+
+    // Grows whenever what every widget draws may have changed at once (an atlas registered,
+    // replaced or removed; the grey material renamed), for caches of what widgets draw.
+    static uint64_t SharedDrawVersion();
 
     // When true (default false) a UIBoxCollider on the object follows the rectangle.
     bool AutoResizeBoxCollider() const { return _autoResizeCollider; }
@@ -141,13 +147,37 @@ protected:
     void MarkLayoutDirty() { _layoutDirty = true; }
     void EnsureLayout() const;
     // Stores a size without the aspect rule and without marking the layout dirty (for OnLayout).
-    void SetSizeRaw(int width, int height);
+    // True when the size changed.
+    bool SetSizeRaw(int width, int height);
     // Called after the size changed.
     virtual void OnResize() {}
 
     void SyncCollider();
 
+    // For state every widget shares (the grey material's name): see SharedDrawVersion.
+    static void SharedDrawStateChanged();
+    // A change drawing shows that leaves the corners alone (a colour): see MarkAsChanged.
+    void MarkDrawChanged();
+
 private:
+    friend class UIPanel;
+
+    // The panel whose kept widget lists include this widget's object (set when the panel builds
+    // them), told of the widget's visible changes. A copy starts without one: the panel that
+    // lists the copy sets it.
+    struct PanelLink
+    {
+        Ref<UIPanel> panel;
+
+        PanelLink() = default;
+        PanelLink(const PanelLink&) {}
+        PanelLink& operator=(const PanelLink&)
+        {
+            panel.Reset();
+            return *this;
+        }
+    };
+
     Color _color;
     Rect _drawRegion{0.0f, 0.0f, 1.0f, 1.0f};
     int _depth = 0;
@@ -160,6 +190,7 @@ private:
     mutable bool _layoutDirty = true;
     mutable bool _inLayout = false;
     uint64_t _changes = 0;
+    PanelLink _drawnBy;
 };
 
 // The bounds of every enabled widget on `content` and below it (objects inactive in the

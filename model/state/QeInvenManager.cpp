@@ -68,6 +68,16 @@ const InvenGoods* QeInvenManager::GetInvenGoods(GoodsType goodsType, std::string
     return nullptr;
 }
 
+const InvenGoods* QeInvenManager::GetInvenGoods(GoodsType goodsType, ProductName productName) const
+{
+    return GetInvenGoods(goodsType, engine::Enum<ProductName>::Name(productName));
+}
+
+bool QeInvenManager::ExistsItem(ProductName productName) const
+{
+    return ExistsItem(engine::Enum<ProductName>::Name(productName));
+}
+
 bool QeInvenManager::ExistsItem(std::string_view subType) const
 {
     return std::any_of(_invenGoodsList.begin(), _invenGoodsList.end(),
@@ -254,6 +264,16 @@ void QeInvenManager::OnChange(const Goods& goods)
                                                 nullptr);
             QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::ITEM_EQUIP);
         });
+}
+
+void QeInvenManager::OnChange(const ProductApi::PurchaseResult& res)
+{
+    if (!res.provideResult.invenGoods)
+    {
+        QeLogger::LogError("[QeInvenManager.OnChange] the purchase result carries no owned goods");
+        return;
+    }
+    OnChange(*res.provideResult.invenGoods);
 }
 
 const LabGoods* QeInvenManager::GetThemeLab() const

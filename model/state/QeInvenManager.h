@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/tables/QeProductConfig.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/ui/EventList.h"
 #include "model/records/Goods.h"
 #include "model/records/LabGoods.h"
+#include "net/api/ProductApi.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,8 +34,12 @@ public:
     // The first owned goods of that type and subtype, or null; valid until the list next changes.
     const Varnholt::Model::InvenGoods* GetInvenGoods(Varnholt::Model::GoodsType goodsType,
                                                      std::string_view subType) const;
-    // Any owned goods, of any type, has that subtype.
+    // The same with the offer's member name as subtype.
+    const Varnholt::Model::InvenGoods* GetInvenGoods(Varnholt::Model::GoodsType goodsType,
+                                                     ProductName productName) const;
+    // Any owned goods, of any type, has that subtype (or the offer's member name).
     bool ExistsItem(std::string_view subType) const;
+    bool ExistsItem(ProductName productName) const;
     // An owned MEMBERSHIP goods whose subtype is the membership's member name.
     bool HasMembership(Varnholt::Model::MembershipType membership) const;
 
@@ -59,6 +65,8 @@ public:
     // held goods of the kind has its subtype nothing changes and nothing is sent. A failed save
     // leaves the flags as set here until the next Replace.
     void OnChange(const Varnholt::Model::Goods& goods);
+    // The same for the goods a purchase changed; nothing when the result names none.
+    void OnChange(const ProductApi::PurchaseResult& res);
 
     [[nodiscard]] engine::Subscription AddOnUpdateInven(std::function<void()> listener)
     {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "data/tables/CosmeticTypes.h"
 #include "model/records/CharacterClass.h"
 
+#include <optional>
 #include <string>
 
 // What the announcer channel reads of an announcer pack or a character monologue, the two cosmetic
 // rows a player equips as the match's announcer: the row's goods subtype and texture, and, for a
-// monologue, the character it belongs to. The rows themselves live in the cosmetic goods tables; a
-// caller passes this view of the one it holds (Pack for an announcer row, Monologue for a monologue
-// row, which is an announcer row with a character).
+// monologue, the character it belongs to. The rows themselves live in the cosmetic goods tables;
+// From gives this view of a row (Of of a row that may be missing).
 struct QeAnnounceVoice
 {
     // p_type: the goods subtype.
@@ -28,5 +29,18 @@ struct QeAnnounceVoice
                                      Varnholt::Model::QeE_CharacterClass characterClass)
     {
         return QeAnnounceVoice{std::move(type), std::move(texture), true, characterClass};
+    }
+
+    static QeAnnounceVoice From(const AnnounceType& row) { return Pack(row.p_type, row.p_texture); }
+    static QeAnnounceVoice From(const MonologueType& row)
+    {
+        return Monologue(row.p_type, row.p_texture, row.p_characterClass);
+    }
+    // None for a missing row, as the channel takes it.
+    template <typename Row> static std::optional<QeAnnounceVoice> Of(const Row* row)
+    {
+        if (row == nullptr)
+            return std::nullopt;
+        return From(*row);
     }
 };

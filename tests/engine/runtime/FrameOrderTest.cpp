@@ -5,6 +5,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "support/TestWorld.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -191,6 +192,69 @@ TEST_F(FrameOrder, PassesSkipClassesWithoutTheHookAndKeepDoingSoAcrossCompaction
     }
     EXPECT_EQ(alive, 20);
     EXPECT_EQ(late->updates, 3);
+}
+
+TEST_F(FrameOrder, ComponentsSwitchedDuringThePassFollowTheRuleAmongSkippedOnes)
+{
+    // Updates counted; an idle one can be taken out of the pass and put back.
+    struct Counter : Component
+    {
+        int updates = 0;
+        std::function<void()> onUpdate;
+        void Update() final
+        {
+            ++updates;
+            if (onUpdate)
+                onUpdate();
+        }
+        void Want(bool wanted) { SetUpdateWanted(wanted); }
+    };
+    // Runs of disabled, idle and hook-less components fill whole blocks of the pass around the
+    // few that change.
+    struct Idle : Component
+    {
+    };
+    std::vector<Counter*> counters;
+    for (int i = 0; i < 64; ++i)
+    {
+        counters.push_back(SceneObject::Create("C" + std::to_string(i))->AddComponent<Counter>());
+        SceneObject::Create("I")->AddComponent<Idle>();
+    }
+    Step();
+    for (int i = 1; i < 64; ++i)
+        counters[static_cast<size_t>(i)]->SetEnabled(false);
+    counters[50]->SetEnabled(true);
+    counters[51]->SetEnabled(true);
+    counters[51]->Want(false);
+    Counter* fresh = nullptr;
+    counters[0]->onUpdate = [&]
+    {
+        counters[0]->onUpdate = nullptr;
+        counters[40]->SetEnabled(true); // started before: runs in this pass
+        counters[50]->SetEnabled(false);
+        counters[51]->Want(true);       // put back: runs in this pass
+        fresh = SceneObject::Create("Fresh")->AddComponent<Counter>(); // starts next frame
+    };
+    for (Counter* counter : counters)
+        counter->updates = 0;
+    Step();
+    std::vector<int> ran;
+    for (int i = 0; i < 64; ++i)
+        if (counters[static_cast<size_t>(i)]->updates > 0)
+            ran.push_back(i);
+    EXPECT_THAT(ran, ElementsAre(0, 40, 51));
+    EXPECT_EQ(fresh->updates, 0);
+
+    counters[40]->Want(false);
+    for (Counter* counter : counters)
+        counter->updates = 0;
+    Step();
+    ran.clear();
+    for (int i = 0; i < 64; ++i)
+        if (counters[static_cast<size_t>(i)]->updates > 0)
+            ran.push_back(i);
+    EXPECT_THAT(ran, ElementsAre(0, 51));
+    EXPECT_EQ(fresh->updates, 1);
 }
 
 TEST_F(FrameOrder, FixedStepsFollowScaledTime)

@@ -1,4 +1,8 @@
+#include "data/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "engine/json/Record.h"
+#include "engine/platform/FakeServices.h"
+#include "resources/GoodsResource.h"
 #include "model/records/LabGoods.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +39,28 @@ TEST(LabGoods, ARoomWithoutComponentsHasNoListUntilOneIsPlaced)
     EXPECT_EQ((*furniture)[1].subType, "LAMP");
     EXPECT_EQ((*furniture)[1].labNum, 3);
     EXPECT_TRUE(lab.GetComponents(GoodsType::BACKGROUND)->empty());
+}
+
+TEST(LabGoods, TheBackgroundIsReadFromItsRow)
+{
+    engine::ScopedFakeServices services;
+    GameDB::Clear();
+    auto products = std::make_shared<ProductDB>();
+    BackgroundType garden;
+    garden.p_type = "GARDEN";
+    garden.p_texture = "Bg_Garden";
+    products->background.push_back(garden);
+    GameDB::product = products;
+
+    LabGoods lab;
+    lab.bgSubType = "GARDEN";
+    ASSERT_NE(lab.Background(), nullptr);
+    EXPECT_EQ(lab.Background()->p_texture, "Bg_Garden");
+    EXPECT_EQ(lab.BackGroundResource()->texture, "Bg_Garden");
+    lab.bgSubType = "NONE_SUCH";
+    EXPECT_EQ(lab.Background(), nullptr);
+    EXPECT_FALSE(lab.BackGroundResource()->texture);
+    GameDB::Clear();
 }
 
 } // namespace

@@ -266,6 +266,11 @@ TEST_F(QeInvenManagerTest, MembershipsSubtypesAndTheReadOnceFlag)
     EXPECT_EQ(Manager().GetInvenGoods(GoodsType::TICKET, "REVIVE")->num, 1);
     EXPECT_EQ(Manager().GetInvenGoods(GoodsType::MEMBERSHIP, "REVIVE"), nullptr);
 
+    Own({Held(GoodsType::CHANGE_TICKET, "NICKNAME_CHANGE_TICKET", 3, false)});
+    EXPECT_EQ(Manager().GetInvenGoods(GoodsType::CHANGE_TICKET, ProductName::NICKNAME_CHANGE_TICKET)->num, 3);
+    EXPECT_TRUE(Manager().ExistsItem(ProductName::NICKNAME_CHANGE_TICKET));
+    EXPECT_FALSE(Manager().ExistsItem(ProductName::NICKNAME_CHANGE));
+
     Manager().SetInstantForceRefresh(true);
     EXPECT_TRUE(Manager().p_isInstantForceRefresh());
     EXPECT_FALSE(Manager().p_isInstantForceRefresh());
@@ -320,7 +325,10 @@ TEST_F(QeInvenManagerTest, ChangingACosmeticSavesTheServersGoodsOfItsKindThenCon
     ASSERT_TRUE(PumpUntil([&] { return loaded; }));
     sound->ClearLog();
 
-    Manager().OnChange(Goods(GoodsType::LANTERN, "RED", 1));
+    // As the purchase manager hands on a just-bought lantern.
+    ProductApi::PurchaseResult bought;
+    bought.provideResult.invenGoods = Held(GoodsType::LANTERN, "RED", 5, false);
+    Manager().OnChange(bought);
     // The held goods change at once, the client-made default lantern included.
     EXPECT_EQ(Flags(Manager().GetInvenGoodsList(GoodsType::LANTERN)),
               (std::vector<std::pair<std::string, bool>>{

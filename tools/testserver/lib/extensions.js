@@ -7,7 +7,7 @@ module.exports = [
   require('./raw-tcp'),
   require('./game-api'),
   require('./meta-data'),
+  require('./web-pictures'),
   require('./game-shop'),
   require('./users'),
-  require('./web-pictures'),
 ];
