@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records/LobbyStatus.h"
 #include "net/api/ApiEndpoint.h"
 
 #include <memory>
@@ -10,7 +11,7 @@ class DisplayCutoutApi
 public:
     struct DisplayCutoutResult
     {
-        std::vector<engine::json::Value> cutoutList;
+        std::vector<Varnholt::Model::DisplayCutoutInfo> cutoutList;
         VH_JSON_FRIEND_RECORD(DisplayCutoutResult, (cutoutList))
     };
 

@@ -1,10 +1,25 @@
 #pragma once
 
+#include "model/records/AttendanceEventRecord.h"
+#include "model/records/BonusRewardEvent.h"
+#include "model/records/Character.h"
+#include "model/records/Goods.h"
+#include "model/records/LabGoods.h"
+#include "model/records/LatencyModel.h"
+#include "model/records/NavPreset.h"
+#include "model/records/Product.h"
+#include "model/records/PurchaseHistory.h"
+#include "model/records/QuestProgress.h"
+#include "model/records/TaskInfo.h"
+#include "model/records/UpgradeLeagueInfo.h"
+#include "model/records/VotePhase.h"
 #include "net/api/ApiEndpoint.h"
+#include "net/api/PickUpApi.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The lobby summary, the latency report and the running-match check.
@@ -13,19 +28,20 @@ class LobbyApi
 public:
     using Value = engine::json::Value;
 
-    // The lobby summary. Members whose records belong to the account state, quests, shop and
-    // events travel as JSON values until the lobby's data load reads them into those records.
+    // The lobby summary. The single records are absent when the server sends null (no active
+    // character, no vote season, no league promotion) and go back as null. The running pass
+    // episode stays a JSON value until the pass records exist.
     struct LobbyInitResult
     {
         int32_t activatedPotentialSkillId = 0;
         int32_t expiredPotentialSkillId = 0;
-        Value activeCharacter;
+        std::optional<Varnholt::Model::Character> activeCharacter;
         int32_t carnivorousTenPlay = 0;
         int32_t herivCount = 0;
         bool newDiaryCheck = false;
-        std::vector<Value> questProgressList;
+        std::vector<Varnholt::Model::QuestProgress> questProgressList;
         bool newPostArrived = false;
-        std::vector<Value> invenGoodsList;
+        std::vector<Varnholt::Model::InvenGoods> invenGoodsList;
         bool weeklyQuestClear = false;
         bool dailyQuestClear = false;
         bool tutorialQuestClear = false;
@@ -34,24 +50,24 @@ public:
         bool existBanCharacter = false;
         bool existBanMode = false;
         Value activeIlvennePass;
-        std::vector<Value> todaysPurchaseHistory;
-        std::vector<Value> attendanceEventRecords;
-        std::vector<Value> navPresetGroups;
-        std::vector<Value> progressList;
-        std::vector<Value> ownSkins;
+        std::vector<Varnholt::Model::PurchaseHistory> todaysPurchaseHistory;
+        std::vector<Varnholt::Model::AttendanceEventRecord> attendanceEventRecords;
+        std::vector<NavPresetGroup> navPresetGroups;
+        std::vector<Varnholt::Model::QuestProgress> progressList;
+        std::vector<Varnholt::Model::CharacterSkin> ownSkins;
         bool isExistExpiredReward = false;
-        std::vector<Value> userPromotions;
-        std::vector<Value> bonusRewardEvents;
-        Value votePhase;
-        std::vector<Value> labList;
+        std::vector<Varnholt::Model::Promotion> userPromotions;
+        std::vector<Varnholt::Model::BonusRewardEvent> bonusRewardEvents;
+        std::optional<Varnholt::Model::VotePhase> votePhase;
+        std::vector<Varnholt::Model::LabGoods> labList;
         bool isAdmin = false;
         bool isDefaultPerk = false;
         bool dormantAccount = false;
         int32_t dormantAccountDays = 0;
         int32_t rankPoint = 0;
-        Value upgradeLeagueInfo;
-        std::vector<Value> pickUpEvents;
-        std::vector<Value> userPickUpEvents;
+        std::optional<Varnholt::Model::UpgradeLeagueInfo> upgradeLeagueInfo;
+        std::vector<PickUpApi::PickUpEvent> pickUpEvents;
+        std::vector<PickUpApi::UserPickUpEvent> userPickUpEvents;
         VH_JSON_FRIEND_RECORD(LobbyInitResult, (activatedPotentialSkillId), (expiredPotentialSkillId),
                               (activeCharacter), (carnivorousTenPlay), (herivCount), (newDiaryCheck),
                               (questProgressList), (newPostArrived), (invenGoodsList), (weeklyQuestClear),
@@ -66,7 +82,7 @@ public:
 
     struct LobbyTutorialClearResult
     {
-        Value taskReward;
+        std::optional<Varnholt::Model::TaskReward> taskReward;
         VH_JSON_FRIEND_RECORD(LobbyTutorialClearResult, (taskReward))
     };
 
@@ -77,10 +93,10 @@ public:
         ApiMethod::GET, "/scenario/lobbyTutorial/clear/{0}"};
 
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> lobby() { return kLobby.Send(); }
-    // `log` is the latency record as its writer gives it.
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> latencyLog(const Value& log)
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
+    latencyLog(const Varnholt::Model::LatencyHttpModel& log)
     {
-        return kLatencyLog.Send({}, log);
+        return kLatencyLog.Send({}, engine::json::Write(log));
     }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> checkRunningBattle()
     {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/records/Mail.h"
+#include "model/records/Product.h"
 #include "net/api/ApiEndpoint.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The mailbox (builders only: the mailbox screen waits for them with its own callbacks).
@@ -12,12 +15,13 @@ class MailApi
 public:
     struct MailsResult
     {
-        std::vector<engine::json::Value> mails;
+        std::vector<Varnholt::Model::Mail> mails;
         VH_JSON_FRIEND_RECORD(MailsResult, (mails))
     };
     struct RecvAttachmentResult
     {
-        engine::json::Value provideResult;
+        // Absent when the server sends null; written back as null.
+        std::optional<Varnholt::Model::ProvideResult> provideResult;
         VH_JSON_FRIEND_RECORD(RecvAttachmentResult, (provideResult))
     };
 

@@ -2,6 +2,7 @@
 
 #include "core/BuildPlatform.h"
 #include "core/SupportLanguage.h"
+#include "model/records/Notice.h"
 #include "model/records/NoticeType.h"
 #include "net/api/ApiEndpoint.h"
 
@@ -15,8 +16,7 @@ class NoticeApi
 public:
     struct NoticeResult
     {
-        // The notice records as the notice screens read them.
-        std::vector<engine::json::Value> notices;
+        std::vector<Varnholt::Model::Notice> notices;
         VH_JSON_FRIEND_RECORD(NoticeResult, (notices))
     };
 
