@@ -14,6 +14,7 @@
 // that time taken off the client's. The in-memory benchmarks after them split the client's share
 // into its steps.
 
+#include "AlternateTimer.h"
 #include "core/TessFileHandler.h"
 #include "engine/text/Utf.h"
 
@@ -165,35 +166,16 @@ template <typename Baseline, typename Client>
 void Compare(benchmark::State& state, Baseline&& baseline, Client&& client)
 {
     auto validation = [] { benchmark::DoNotOptimize(engine::IsValidUtf8(Text())); };
-    using Clock = std::chrono::steady_clock;
-    auto timed = [](auto& run)
-    {
-        const auto start = Clock::now();
-        run();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    double baselineTotal = 0;
-    double clientTotal = 0;
+    bench::AlternateTimer timer;
     double validationTotal = 0;
-    bool clientFirst = false;
     for (auto _ : state)
     {
-        double clientTime = 0;
-        if (clientFirst)
-        {
-            clientTime = timed(client);
-            baselineTotal += timed(baseline);
-        }
-        else
-        {
-            baselineTotal += timed(baseline);
-            clientTime = timed(client);
-        }
-        clientTotal += clientTime;
-        validationTotal += timed(validation);
-        clientFirst = !clientFirst;
+        const double clientTime = timer.Step(client, baseline);
+        validationTotal += bench::AlternateTimer::Time(validation);
         state.SetIterationTime(clientTime);
     }
+    const double clientTotal = timer.ClientTotal();
+    const double baselineTotal = timer.BaselineTotal();
     const double iterations = static_cast<double>(state.iterations());
     state.counters["baseline_ms"] = baselineTotal * 1000 / iterations;
     state.counters["client_ms"] = clientTotal * 1000 / iterations;

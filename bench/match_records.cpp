@@ -12,6 +12,7 @@
 // Each iteration runs the client and its baseline once on the same text, alternating which goes
 // first; the time shown is the client's, the counters give both per message and their ratio.
 
+#include "AlternateTimer.h"
 #include "engine/json/Record.h"
 #include "engine/log/Log.h"
 #include "model/records/ActionResult.h"
@@ -297,33 +298,11 @@ void Compare(benchmark::State& state, const std::string& text, Client client, Ba
         state.SkipWithError("the message does not decode into its record");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    auto timed = [&text](auto& run)
-    {
-        const auto start = Clock::now();
-        run(text);
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    double clientTotal = 0;
-    double baselineTotal = 0;
-    bool clientFirst = false;
+    bench::AlternateTimer timer;
     for (auto _ : state)
-    {
-        double clientTime = 0;
-        if (clientFirst)
-        {
-            clientTime = timed(client);
-            baselineTotal += timed(baseline);
-        }
-        else
-        {
-            baselineTotal += timed(baseline);
-            clientTime = timed(client);
-        }
-        clientFirst = !clientFirst;
-        clientTotal += clientTime;
-        state.SetIterationTime(clientTime);
-    }
+        state.SetIterationTime(timer.Step([&] { client(text); }, [&] { baseline(text); }));
+    const double clientTotal = timer.ClientTotal();
+    const double baselineTotal = timer.BaselineTotal();
     const double iterations = static_cast<double>(state.iterations());
     state.counters["client_us"] = clientTotal * 1e6 / iterations;
     state.counters["baseline_us"] = baselineTotal * 1e6 / iterations;

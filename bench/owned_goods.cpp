@@ -15,6 +15,7 @@
 // first; the time shown is the client's. Counters: client_us and baseline_us per bag, ratio
 // (client / baseline), and budget_ratio (client / 16.7 ms: the share of a frame the bag takes).
 
+#include "AlternateTimer.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
@@ -180,35 +181,11 @@ void Baseline(const std::vector<InvenGoods>& bag, const std::unordered_map<std::
 void BM_BagOf500_vs_PlainLoop(benchmark::State& state)
 {
     World& world = TheWorld();
-    using Clock = std::chrono::steady_clock;
-    auto timed = [](auto&& run)
-    {
-        const auto start = Clock::now();
-        run();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    double clientTotal = 0;
-    double baselineTotal = 0;
-    bool clientFirst = false;
+    bench::AlternateTimer timer;
     for (auto _ : state)
-    {
-        auto client = [&] { Client(world.bag); };
-        auto baseline = [&] { Baseline(world.bag, world.texts); };
-        double clientTime = 0;
-        if (clientFirst)
-        {
-            clientTime = timed(client);
-            baselineTotal += timed(baseline);
-        }
-        else
-        {
-            baselineTotal += timed(baseline);
-            clientTime = timed(client);
-        }
-        clientFirst = !clientFirst;
-        clientTotal += clientTime;
-        state.SetIterationTime(clientTime);
-    }
+        state.SetIterationTime(timer.Step([&] { Client(world.bag); }, [&] { Baseline(world.bag, world.texts); }));
+    const double clientTotal = timer.ClientTotal();
+    const double baselineTotal = timer.BaselineTotal();
     const double iterations = static_cast<double>(state.iterations());
     state.counters["client_us"] = clientTotal * 1e6 / iterations;
     state.counters["baseline_us"] = baselineTotal * 1e6 / iterations;

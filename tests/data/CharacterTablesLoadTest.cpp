@@ -17,15 +17,6 @@ namespace
 using namespace gamedb_test;
 using Varnholt::Model::GoodsType;
 
-nlohmann::json EveryJobVersion()
-{
-    nlohmann::json versions = nlohmann::json::object();
-    int stamp = 1;
-    for (const GameDBJob& job : GameDBJobs())
-        versions[std::string(job.key)] = stamp++;
-    return versions;
-}
-
 // The "battle" and "character" jobs over the fixture payloads and the repository's XML assets.
 class CharacterTablesLoadTest : public GameDBFixture
 {

@@ -31,6 +31,18 @@
 namespace gamedb_test
 {
 
+// A version stamp for every job that reads a server table, so that a table joining the list needs
+// no change in the tests; `versions` holds the stamps a test names, the rest count up from `stamp`.
+inline nlohmann::json EveryJobVersion(nlohmann::json versions = nlohmann::json::object(), int stamp = 1)
+{
+    for (const GameDBJob& job : GameDBJobs())
+    {
+        if (!job.key.empty() && !versions.contains(job.key))
+            versions[std::string(job.key)] = stamp++;
+    }
+    return versions;
+}
+
 // Records the boxes and scene changes the loader asks for.
 class BoxRecorder final : public IApiErrorPresenter
 {

@@ -24,20 +24,9 @@ namespace
 
 using namespace gamedb_test;
 
-// A stamp for every job of the list, so that a table joining the list needs no change here; the
-// tests below name the stamps of the first four.
-nlohmann::json EveryJobVersion()
-{
-    nlohmann::json versions = {{"item", 11}, {"skill", 12}, {"ilvennePass", 13}, {"perk", 4294967295u}};
-    int stamp = 20;
-    for (const GameDBJob& job : GameDBJobs())
-    {
-        if (!job.key.empty() && !versions.contains(job.key))
-            versions[std::string(job.key)] = stamp++;
-    }
-    return versions;
-}
-const nlohmann::json kVersions = EveryJobVersion();
+// The tests below name the stamps of the first four jobs.
+const nlohmann::json kVersions =
+    EveryJobVersion({{"item", 11}, {"skill", 12}, {"ilvennePass", 13}, {"perk", 4294967295u}}, 20);
 
 std::vector<std::string> JobKeys()
 {

@@ -9,16 +9,6 @@ namespace
 
 using namespace gamedb_test;
 
-// Stamps from `first` on, one per job: a new first stamp makes every table out of date.
-nlohmann::json EveryJobVersion(int first)
-{
-    nlohmann::json versions = nlohmann::json::object();
-    int stamp = first;
-    for (const GameDBJob& job : GameDBJobs())
-        versions[std::string(job.key)] = stamp++;
-    return versions;
-}
-
 class MapTablesLoadTest : public GameDBFixture
 {
 protected:
@@ -43,7 +33,7 @@ TEST_F(MapTablesLoadTest, APayloadOfTheWrongKindFailsTheLoadWithItsBox)
         SCOPED_TRACE(key);
         GameDB::Clear();
         boxes->boxes.clear();
-        const nlohmann::json versions = EveryJobVersion(100 * ++round);
+        const nlohmann::json versions = EveryJobVersion({}, 100 * ++round);
         Serve(versions, {{key, bad}});
         ASSERT_TRUE(LoadToEnd());
         PumpFor(std::chrono::milliseconds(50));
@@ -56,7 +46,7 @@ TEST_F(MapTablesLoadTest, APayloadOfTheWrongKindFailsTheLoadWithItsBox)
     }
 
     // The fixtures again: confirming loads them.
-    Serve(EveryJobVersion(100 * round));
+    Serve(EveryJobVersion({}, 100 * round));
     boxes->Confirm();
     ASSERT_TRUE(PumpUntil([] { return Loader().isInitialized; }));
     ASSERT_TRUE(GameDB::fieldType);

@@ -15,15 +15,6 @@ using namespace gamedb_test;
 using Varnholt::Model::MiniLeagueStatus;
 using Varnholt::Model::MiniLeagueTier;
 
-nlohmann::json EveryJobVersion()
-{
-    nlohmann::json versions = nlohmann::json::object();
-    int stamp = 1;
-    for (const GameDBJob& job : GameDBJobs())
-        versions[std::string(job.key)] = stamp++;
-    return versions;
-}
-
 // The "product" job with its twelve cosmetic assets, the fixed-offer configuration beside the jobs,
 // and the lobby tables, over the fixture payloads and the repository's XML assets.
 class ProductTablesLoadTest : public GameDBFixture
