@@ -14,8 +14,10 @@ namespace
 // The answer's goods become the owned goods of the signed-in player (none before sign-in).
 void ReplaceOwnedGoods(InvenApi::InvenResult& result)
 {
-    if (const std::shared_ptr<QeInvenManager>& manager = QePlayerInfo::Instance().p_invenManager())
-        manager->Replace(std::move(result.invenGoodsList));
+    if (!result.invenGoodsList)
+        QeLogger::LogWarning("[InvenApi] the answer holds no goods list; the owned goods stay as they are");
+    else if (const std::shared_ptr<QeInvenManager>& manager = QePlayerInfo::Instance().p_invenManager())
+        manager->Replace(std::move(*result.invenGoodsList));
     else
         QeLogger::LogError("[InvenApi] no inventory manager before sign-in");
 }

@@ -16,7 +16,8 @@ public:
     // The whole inventory, and the tournament's start.
     struct InvenResult : CommunityRequsetResult
     {
-        std::vector<Varnholt::Model::InvenGoods> invenGoodsList;
+        // Null when the server has no list for the player: the owned goods then stay as they are.
+        std::optional<std::vector<Varnholt::Model::InvenGoods>> invenGoodsList;
         std::optional<engine::json::Instant> tournamentStartDtm;
         VH_JSON_FRIEND_RECORD_DERIVED(InvenResult, CommunityRequsetResult, (invenGoodsList), (tournamentStartDtm))
     };

@@ -179,6 +179,22 @@ TEST_F(QeInvenManagerTest, TheInventoryRequestAddsTheDefaultsAfterTheServersGood
     EXPECT_EQ(presenter->calls, (std::vector<std::string>{"ShowLoading 10", "HideLoading"}));
 }
 
+TEST_F(QeInvenManagerTest, AnAnswerWithoutAGoodsListLeavesTheOwnedGoodsAsTheyAre)
+{
+    Own({InvenGoods(GoodsType::LANTERN, "RED", 1)});
+    const std::vector<std::pair<std::string, bool>> before = Flags(Manager().GetInvenGoodsList());
+    Shop({{"inven", nullptr}});
+    int updates = 0;
+    engine::Subscription subscription = Manager().AddOnUpdateInven([&] { ++updates; });
+    std::shared_ptr<InvenApi::InvenResult> answer;
+    InvenApi::RequestInven([&](std::shared_ptr<InvenApi::InvenResult> result) { answer = std::move(result); });
+    ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }));
+
+    EXPECT_FALSE(answer->invenGoodsList.has_value());
+    EXPECT_EQ(Flags(Manager().GetInvenGoodsList()), before);
+    EXPECT_EQ(updates, 0);
+}
+
 TEST_F(QeInvenManagerTest, DefaultVoicesOnePerCharacterThatOwnsAVoice)
 {
     struct Case

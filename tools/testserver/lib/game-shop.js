@@ -74,7 +74,7 @@ function install(context) {
       if (!Array.isArray(posted)) throw 'updateActive: JSON array expected';
       store.saved.push(posted);
       for (const entry of posted) {
-        const held = store.inven.find((goods) => goods.n === entry.n);
+        const held = (store.inven ?? []).find((goods) => goods.n === entry.n);
         if (held && entry.ia !== undefined) held.ia = entry.ia;
       }
       return inventory();
@@ -139,6 +139,8 @@ function install(context) {
     store.prefix = definition.prefix ?? '';
     store.tournamentStartDtm = definition.tournamentStartDtm ?? null;
     for (const key of LISTS) store[key] = definition[key] ?? [];
+    // An inventory given as null is answered as null, as a server with no list for the player does.
+    if (definition.inven === null) store.inven = null;
     sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/shop/fail', (req, res, body) => {
