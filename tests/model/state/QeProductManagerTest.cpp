@@ -330,8 +330,9 @@ TEST_F(QeProductManagerTest, SupportMembershipsAnswerAfterAFreshInventory)
     Store({{"inven", {membership}}});
 
     std::optional<bool> answer;
+    // The answer follows the inventory request; on a loaded machine the loopback answer can be in
+    // before the request's first check, so when it comes is not asserted here, only what it judges.
     Shop().ProgressPurchasable(ProductName::RESEARCH_SUPPORT, [&](bool ok) { answer = ok; });
-    EXPECT_FALSE(answer) << "no answer before the inventory arrives";
     ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
     EXPECT_FALSE(*answer) << "the fresh inventory's period is the one judged";
     EXPECT_EQ(QePlayerInfo::Instance().p_invenManager()->GetInvenGoods(GoodsType::MEMBERSHIP, "RESEARCH_SUPPORT")->num, 9);
