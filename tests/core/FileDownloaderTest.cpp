@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/SceneObject.h"
+#include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 #include "support/WebPictures.h"
@@ -104,15 +105,9 @@ const Bytes kHello = {'h', 'e', 'l', 'l', 'o'};
 const Bytes kHelloDeflated = {0xcb, 0x48, 0xcd, 0xc9, 0xc9, 0x07, 0x00};
 const std::string kHelloMd5 = "5d41402abc4b2a76b9719d911017c592";
 
-class FileDownloaderTest : public engine::EngineFixture
+class FileDownloaderTest : public vhtest::ServerFixture
 {
 protected:
-    static void SetUpTestSuite() { s_server = new vhtest::TestServer(); }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
     void SetUp() override
     {
         server().Reset();
@@ -136,7 +131,6 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static vhtest::TestServer& server() { return *s_server; }
     static std::string Folder() { return TessFileHandler::GetWritablePath() + "/downloads"; }
     // Runs the download to its last event.
     bool Download(const std::string& path, bool overwrite)
@@ -158,7 +152,6 @@ protected:
     std::vector<float> progresses;
 
 private:
-    static inline vhtest::TestServer* s_server = nullptr;
 };
 
 TEST_F(FileDownloaderTest, TheTypeComesFromTheAddressAndHashesAreMd5)

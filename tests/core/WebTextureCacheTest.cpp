@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "engine/runtime/SceneObject.h"
 #include "net/http/HttpRequestFactory.h"
+#include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 #include "support/WebPictures.h"
@@ -39,16 +40,9 @@ class Host : public engine::Component
 {
 };
 
-class WebTextureCacheTest : public engine::EngineFixture
+class WebTextureCacheTest : public vhtest::ServerFixture
 {
 protected:
-    static void SetUpTestSuite() { s_server = new vhtest::TestServer(); }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
     void SetUp() override
     {
         server().Reset();
@@ -70,7 +64,6 @@ protected:
         engine::HttpTransport::ClosePooledConnections();
     }
 
-    static vhtest::TestServer& server() { return *s_server; }
     static std::string Url(const std::string& languageAndName)
     {
         return WebPictures::BaseUrl(server()) + "/Promotion/" + languageAndName;
@@ -101,7 +94,6 @@ protected:
     std::vector<Answer> answers;
 
 private:
-    static inline vhtest::TestServer* s_server = nullptr;
 };
 
 TEST_F(WebTextureCacheTest, TheHashIsTheLowerCaseSha1OfTheBytes)

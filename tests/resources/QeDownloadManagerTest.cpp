@@ -11,6 +11,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
+#include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
@@ -38,16 +39,9 @@ struct Answer
     bool hadRequest = false; // _down was set while the callback ran
 };
 
-class QeDownloadManagerTest : public engine::EngineFixture
+class QeDownloadManagerTest : public vhtest::ServerFixture
 {
 protected:
-    static void SetUpTestSuite() { s_server = new vhtest::TestServer(); }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
     void SetUp() override
     {
         Forget();
@@ -60,7 +54,6 @@ protected:
         Forget();
     }
 
-    static vhtest::TestServer& server() { return *s_server; }
     // The content-server base on the test server; the folder of version 1.2.3 is below it.
     static std::string Base() { return server().baseUrl() + "/cdn"; }
     static std::string Folder() { return Base() + "/1.2.3/Android/"; }
@@ -137,7 +130,6 @@ private:
         engine::HttpTransport::ClosePooledConnections();
     }
 
-    static inline vhtest::TestServer* s_server = nullptr;
 };
 
 TEST_F(QeDownloadManagerTest, CreateMakesTheKeptDownLoaderObject)

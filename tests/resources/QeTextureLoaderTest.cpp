@@ -11,6 +11,7 @@
 #include "model/records/Notice.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
+#include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 #include "support/WebPictures.h"
@@ -31,16 +32,9 @@ using vhtest::WebPictures;
 using Info = QeTextureLoader::TextureInfo;
 using Picture = std::shared_ptr<const engine::Texture2D>;
 
-class QeTextureLoaderTest : public engine::EngineFixture
+class QeTextureLoaderTest : public vhtest::ServerFixture
 {
 protected:
-    static void SetUpTestSuite() { s_server = new vhtest::TestServer(); }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
     void SetUp() override
     {
         server().Reset();
@@ -63,7 +57,6 @@ protected:
         engine::HttpTransport::ClosePooledConnections();
     }
 
-    static vhtest::TestServer& server() { return *s_server; }
     static size_t Requests() { return server().Requests().size(); }
 
     std::string Local(const std::string& name) const { return folder + "/" + name; }
@@ -94,7 +87,6 @@ protected:
     std::vector<Picture> pictures;
 
 private:
-    static inline vhtest::TestServer* s_server = nullptr;
 };
 
 TEST_F(QeTextureLoaderTest, TheAddressNamesTheLanguageFolderAndOneEncodedSegment)

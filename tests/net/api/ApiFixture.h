@@ -10,6 +10,7 @@
 #include "net/api/RequestDelegate.h"
 #include "net/http/HttpRequestFactory.h"
 #include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
@@ -83,16 +84,9 @@ public:
 
 // A fresh world on the virtual clock, fake platform services, a recording presenter and an API
 // base on the test server; the location code is "KR" and no network probe is reached.
-class ApiFixture : public engine::EngineFixture
+class ApiFixture : public vhtest::ServerFixture
 {
 protected:
-    static void SetUpTestSuite() { s_server = new vhtest::TestServer(); }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
     void SetUp() override
     {
         Forget();
@@ -111,7 +105,6 @@ protected:
         IApiErrorPresenter::Install(nullptr);
     }
 
-    static vhtest::TestServer& server() { return *s_server; }
 
     // Registers an envelope answer on the test server.
     static int Envelope(const std::string& path, nlohmann::json definition)
@@ -161,7 +154,6 @@ private:
         engine::HttpTransport::ClosePooledConnections();
     }
 
-    static inline vhtest::TestServer* s_server = nullptr;
 };
 
 } // namespace api_test
