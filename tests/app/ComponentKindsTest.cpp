@@ -28,7 +28,8 @@ const char* const kLayoutKinds[] = {
     "TweenPosition", "TweenRotation", "TweenScale", "TweenAlpha", "TweenColor", "TweenWidth", "TweenHeight",
     "TweenSliderValue", "TweenPlayer", "Animator", "KeyframeAnimation", "ParticleSystem",
     // core, data, resources
-    "FPSDisplay", "FrameChecker", "DebugInfo", "TouchGesture", "LocalizationData", "QeUIAtlas",
+    "FPSDisplay", "FrameChecker", "DebugInfo", "TouchGesture", "TessAndroidLibsBridge", "TessPermissionChecker",
+    "DelegateToNativeiOS", "LocalizationData", "QeUIAtlas",
     // screens and overlays
     "QeFadeControl", "QeNotchAnchor", "QeUIFullScreenSize", "QeUIRotateControl", "QeUILogoIcon",
     "QeGlobalObject", "QeBattleSceneObject", "QeUIScrollViewAnchor", "QeUIL_Guide_Popup", "QeUIL_RewardPopup",
