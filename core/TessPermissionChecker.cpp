@@ -76,7 +76,9 @@ engine::Routine TessPermissionChecker::RequestPermissions(std::vector<std::strin
 engine::Routine TessPermissionChecker::Wait()
 {
     co_await engine::WaitForSeconds{1.0};
-    co_await engine::WaitUntil{[] { return engine::Runtime::Instance().HasApplicationFocus(); }};
+    // Named: GCC 12 destroys a temporary wait twice when it holds at once.
+    const engine::WaitUntil untilFocused{[] { return engine::Runtime::Instance().HasApplicationFocus(); }};
+    co_await untilFocused;
 }
 
 void TessPermissionChecker::OnPermissionCallback(
