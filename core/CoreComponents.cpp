@@ -1,7 +1,10 @@
 #include "core/CoreComponents.h"
 
 #include "core/DebugInfo.h"
+#include "core/DelegateToNativeiOS.h"
 #include "core/FrameTimeOverlay.h"
+#include "core/TessAndroidLibsBridge.h"
+#include "core/TessPermissionChecker.h"
 #include "core/TouchGesture.h"
 #include "engine/runtime/ComponentFactory.h"
 
@@ -20,4 +23,7 @@ void RegisterCoreComponents()
     RegisterOnce<FrameChecker>("FrameChecker");
     RegisterOnce<DebugInfo>("DebugInfo");
     RegisterOnce<TouchGesture>("TouchGesture");
+    RegisterOnce<TessAndroidLibsBridge>("TessAndroidLibsBridge");
+    RegisterOnce<TessPermissionChecker>("TessPermissionChecker");
+    RegisterOnce<DelegateToNativeiOS>("DelegateToNativeiOS");
 }

@@ -28,7 +28,8 @@ const char* const kLayoutKinds[] = {
     "TweenPosition", "TweenRotation", "TweenScale", "TweenAlpha", "TweenColor", "TweenWidth", "TweenHeight",
     "TweenSliderValue", "TweenPlayer", "Animator", "KeyframeAnimation", "ParticleSystem",
     // core, data, resources
-    "FPSDisplay", "FrameChecker", "DebugInfo", "TouchGesture", "LocalizationData", "QeUIAtlas",
+    "FPSDisplay", "FrameChecker", "DebugInfo", "TouchGesture", "TessAndroidLibsBridge",
+    "TessPermissionChecker", "DelegateToNativeiOS", "LocalizationData", "QeUIAtlas",
     // screens and overlays
     "QeFadeControl", "QeNotchAnchor", "QeUIFullScreenSize", "QeUIRotateControl", "QeUILogoIcon",
     "QeGlobalObject", "QeBattleSceneObject", "QeUIScrollViewAnchor", "QeUIL_Guide_Popup", "QeUIL_RewardPopup",
@@ -37,7 +38,10 @@ const char* const kLayoutKinds[] = {
     // widgets
     "QeUIButton", "QeUIButton_Util", "QeUITabButton", "QeUIToggleOnOff", "QeUISlider", "QeUIComboBox",
     "QeUIComboBoxInfo", "QeUIScrollView", "QeUIWrapContent", "QeUI_CenterOnChild", "QeUITooltipController",
-    "QeUIListItem"};
+    "QeUIListItem",
+    // kit: effects
+    "DelegateQueueControl", "AlphaMask", "LabelEffector", "LabelEffectorEntry", "Label_Animation",
+    "FillAmount_Animation", "Depth_Animation"};
 
 class ComponentKinds : public ResourceFixture
 {
