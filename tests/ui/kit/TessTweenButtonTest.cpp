@@ -260,6 +260,31 @@ TEST_F(TessTweenButtonTest, OneButtonFiresAtATimeAndOnlyWithItsColliderOn)
     EXPECT_EQ(looseFires, 0);
 }
 
+TEST_F(TessTweenButtonTest, AHandlerThatThrowsLeavesEveryButtonUsable)
+{
+    for (bool strict : {true, false})
+    {
+        SCOPED_TRACE(strict ? "fires on click" : "fires on release");
+        SceneObject* holder = SceneObject::Create("Holder", root->Root());
+        auto* failing = Attach<TessTweenButton>(MakeSpriteObject("Failing", {-200, 0}, Color::White(), holder),
+                                                [&](TessTweenButton& b) { b.isStrictButton = strict; });
+        auto* other = Attach<TessTweenButton>(MakeSpriteObject("Other", {200, 0}, Color::White(), holder),
+                                              [&](TessTweenButton& b) { b.isStrictButton = strict; });
+        failing->SetClickCallback([] { throw std::runtime_error("handler failed"); });
+        int fires = 0;
+        other->SetClickCallback([&] { ++fires; });
+
+        Tap({-200, 0});
+        EXPECT_TRUE(logs->Contains("handler failed"));
+        EXPECT_EQ(failing->state, BtnState::NONE);
+        EXPECT_FALSE(TessTweenButton::current);
+        Tap({200, 0});
+        EXPECT_EQ(fires, 1);
+        engine::Destroy(holder);
+        Step();
+    }
+}
+
 TEST_F(TessTweenButtonTest, ObserverSubscriptionsEndWithTheirToken)
 {
     SceneObject* object = MakeSpriteObject("Btn", {0, 0});
