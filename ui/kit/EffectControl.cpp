@@ -35,7 +35,8 @@ engine::IRandom* Source()
 }
 } // namespace
 
-void EffectControl::SetFinish(engine::Tweener& tween, engine::Component* eventTarget, const std::string& method)
+void EffectControl::SetFinish(engine::Tweener& tween, engine::Component* eventTarget,
+                              const std::string& method)
 {
     if (!method.empty())
         tween.SetOnFinished({engine::TweenFinish::Named(eventTarget, method)});
@@ -55,7 +56,8 @@ engine::TweenAlpha* EffectControl::Play_Alpha(engine::SceneObject* target, float
 
 engine::TweenAlpha* EffectControl::Play_Alpha_From_To(engine::SceneObject* target, float duration,
                                                       float fromAlpha, float toAlpha, Style style,
-                                                      engine::Component* eventTarget, const std::string& method,
+                                                      engine::Component* eventTarget,
+                                                      const std::string& method,
                                                       const std::optional<engine::AnimationCurve>& curve)
 {
     if (!Prepare(target))
@@ -93,9 +95,9 @@ engine::TweenScale* EffectControl::Play_Scale(engine::SceneObject* target, float
     return tween;
 }
 
-engine::TweenScale* EffectControl::Play_Scale(engine::SceneObject* target, float duration, engine::Vector2 scale,
-                                              Style style, engine::Component* eventTarget,
-                                              const std::string& method)
+engine::TweenScale* EffectControl::Play_Scale(engine::SceneObject* target, float duration,
+                                              engine::Vector2 scale, Style style,
+                                              engine::Component* eventTarget, const std::string& method)
 {
     if (!Prepare(target))
         return nullptr;
@@ -107,7 +109,8 @@ engine::TweenScale* EffectControl::Play_Scale(engine::SceneObject* target, float
 
 engine::TweenScale* EffectControl::Play_Scale_From_To(engine::SceneObject* target, float duration,
                                                       float fromPercent, float toPercent, Style style,
-                                                      engine::Component* eventTarget, const std::string& method)
+                                                      engine::Component* eventTarget,
+                                                      const std::string& method)
 {
     if (!Prepare(target))
         return nullptr;
@@ -120,7 +123,8 @@ engine::TweenScale* EffectControl::Play_Scale_From_To(engine::SceneObject* targe
 
 engine::TweenScale* EffectControl::Play_Scale_From_To(engine::SceneObject* target, float duration,
                                                       engine::Vector2 from, engine::Vector2 to, Style style,
-                                                      engine::Component* eventTarget, const std::string& method)
+                                                      engine::Component* eventTarget,
+                                                      const std::string& method)
 {
     if (!Prepare(target))
         return nullptr;
@@ -131,8 +135,9 @@ engine::TweenScale* EffectControl::Play_Scale_From_To(engine::SceneObject* targe
     return tween;
 }
 
-engine::TweenWidth* EffectControl::Play_Size_Width_From_To(engine::SceneObject* target, float duration, int from,
-                                                           int to, Style style, engine::Component* eventTarget,
+engine::TweenWidth* EffectControl::Play_Size_Width_From_To(engine::SceneObject* target, float duration,
+                                                           int from, int to, Style style,
+                                                           engine::Component* eventTarget,
                                                            const std::string& method)
 {
     if (!Prepare(target))
@@ -164,9 +169,9 @@ engine::TweenHeight* EffectControl::Play_Size_Height_From_To(engine::SceneObject
     return tween;
 }
 
-engine::TweenColor* EffectControl::Play_Color(engine::SceneObject* target, float duration, const engine::Color& to,
-                                              Style style, engine::Component* eventTarget,
-                                              const std::string& method)
+engine::TweenColor* EffectControl::Play_Color(engine::SceneObject* target, float duration,
+                                              const engine::Color& to, Style style,
+                                              engine::Component* eventTarget, const std::string& method)
 {
     if (!Prepare(target))
         return nullptr;
@@ -232,7 +237,8 @@ engine::TweenRotation* EffectControl::Play_Rotation(engine::SceneObject* target,
 engine::ui::UISpriteAnimation* EffectControl::Play_UISprite_Animation(engine::SceneObject* target,
                                                                       const std::string& namePrefix,
                                                                       int framesPerSecond, bool loop,
-                                                                      bool activeAtEnd, bool returnToFirstAtEnd)
+                                                                      bool activeAtEnd,
+                                                                      bool returnToFirstAtEnd)
 {
     if (!Prepare(target))
         return nullptr;
@@ -256,7 +262,8 @@ void EffectControl::Change_Sprite(engine::SceneObject* target, const std::string
         sprite->SetSpriteName(spriteName);
 }
 
-void EffectControl::Change_Texture(engine::SceneObject* target, std::shared_ptr<const engine::TextureAsset> texture)
+void EffectControl::Change_Texture(engine::SceneObject* target,
+                                   std::shared_ptr<const engine::TextureAsset> texture)
 {
     if (!Prepare(target))
         return;

@@ -50,11 +50,11 @@ public:
                                           const std::string& method = {});
     // Restarts the alpha tween from its beginning at `fromAlpha` (the object's label, sprite and
     // texture take it at once); a given curve shapes the tween.
-    static engine::TweenAlpha* Play_Alpha_From_To(engine::SceneObject* target, float duration, float fromAlpha,
-                                                  float toAlpha, Style style = Style::Once,
-                                                  engine::Component* eventTarget = nullptr,
-                                                  const std::string& method = {},
-                                                  const std::optional<engine::AnimationCurve>& curve = std::nullopt);
+    static engine::TweenAlpha*
+    Play_Alpha_From_To(engine::SceneObject* target, float duration, float fromAlpha, float toAlpha,
+                       Style style = Style::Once, engine::Component* eventTarget = nullptr,
+                       const std::string& method = {},
+                       const std::optional<engine::AnimationCurve>& curve = std::nullopt);
     // To (percent / 100, percent / 100, 0).
     static engine::TweenScale* Play_Scale(engine::SceneObject* target, float duration, float percent,
                                           Style style = Style::Once, engine::Component* eventTarget = nullptr,
@@ -63,12 +63,14 @@ public:
     static engine::TweenScale* Play_Scale(engine::SceneObject* target, float duration, engine::Vector2 scale,
                                           Style style = Style::Once, engine::Component* eventTarget = nullptr,
                                           const std::string& method = {});
-    static engine::TweenScale* Play_Scale_From_To(engine::SceneObject* target, float duration, float fromPercent,
-                                                  float toPercent, Style style = Style::Once,
+    static engine::TweenScale* Play_Scale_From_To(engine::SceneObject* target, float duration,
+                                                  float fromPercent, float toPercent,
+                                                  Style style = Style::Once,
                                                   engine::Component* eventTarget = nullptr,
                                                   const std::string& method = {});
-    static engine::TweenScale* Play_Scale_From_To(engine::SceneObject* target, float duration, engine::Vector2 from,
-                                                  engine::Vector2 to, Style style = Style::Once,
+    static engine::TweenScale* Play_Scale_From_To(engine::SceneObject* target, float duration,
+                                                  engine::Vector2 from, engine::Vector2 to,
+                                                  Style style = Style::Once,
                                                   engine::Component* eventTarget = nullptr,
                                                   const std::string& method = {});
     // The object's sprite takes the width `from` and tweens to `to`.
@@ -76,12 +78,13 @@ public:
                                                        int to, Style style = Style::Once,
                                                        engine::Component* eventTarget = nullptr,
                                                        const std::string& method = {});
-    static engine::TweenHeight* Play_Size_Height_From_To(engine::SceneObject* target, float duration, int from,
-                                                         int to, Style style = Style::Once,
+    static engine::TweenHeight* Play_Size_Height_From_To(engine::SceneObject* target, float duration,
+                                                         int from, int to, Style style = Style::Once,
                                                          engine::Component* eventTarget = nullptr,
                                                          const std::string& method = {});
-    static engine::TweenColor* Play_Color(engine::SceneObject* target, float duration, const engine::Color& to,
-                                          Style style = Style::Once, engine::Component* eventTarget = nullptr,
+    static engine::TweenColor* Play_Color(engine::SceneObject* target, float duration,
+                                          const engine::Color& to, Style style = Style::Once,
+                                          engine::Component* eventTarget = nullptr,
                                           const std::string& method = {});
     static engine::TweenColor* Play_Color_From_To(engine::SceneObject* target, float duration,
                                                   const engine::Color& from, const engine::Color& to,
@@ -93,11 +96,10 @@ public:
                                                 const engine::Vector3& position, Style style = Style::Once,
                                                 engine::Component* eventTarget = nullptr,
                                                 const std::string& method = {});
-    static engine::TweenPosition* Play_LocalPosition_From_To(engine::SceneObject* target, float duration,
-                                                             const engine::Vector3& from, const engine::Vector3& to,
-                                                             Style style = Style::Once,
-                                                             engine::Component* eventTarget = nullptr,
-                                                             const std::string& method = {});
+    static engine::TweenPosition*
+    Play_LocalPosition_From_To(engine::SceneObject* target, float duration, const engine::Vector3& from,
+                               const engine::Vector3& to, Style style = Style::Once,
+                               engine::Component* eventTarget = nullptr, const std::string& method = {});
     static engine::TweenRotation* Play_Rotation(engine::SceneObject* target, float duration,
                                                 const engine::Quaternion& rotation, Style style = Style::Once,
                                                 engine::Component* eventTarget = nullptr,
@@ -109,7 +111,8 @@ public:
                                                                   int framesPerSecond, bool loop,
                                                                   bool activeAtEnd, bool returnToFirstAtEnd);
     static void Change_Sprite(engine::SceneObject* target, const std::string& spriteName);
-    static void Change_Texture(engine::SceneObject* target, std::shared_ptr<const engine::TextureAsset> texture);
+    static void Change_Texture(engine::SceneObject* target,
+                               std::shared_ptr<const engine::TextureAsset> texture);
     // From a scale of 1.4 down to 1 over `time` seconds (the tween library).
     static void Text_Effect(engine::ui::UILabel* label, float time);
 

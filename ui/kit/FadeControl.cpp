@@ -27,8 +27,8 @@ void FadeControl::FinishHandler::Run() const
 FadeControl::FadeControl(const FadeControl& other)
     : engine::Component(other), onFadeEffect(other.onFadeEffect), FADE_SPEED(other.FADE_SPEED),
       eventTargetFadeIn(other.eventTargetFadeIn), eventTargetFadeOut(other.eventTargetFadeOut),
-      methodOnFinishedFadeIn(other.methodOnFinishedFadeIn), methodOnFinishedFadeOut(other.methodOnFinishedFadeOut),
-      isSoundOn(other.isSoundOn)
+      methodOnFinishedFadeIn(other.methodOnFinishedFadeIn),
+      methodOnFinishedFadeOut(other.methodOnFinishedFadeOut), isSoundOn(other.isSoundOn)
 {
     // A target that was the original itself is taken up by Init, as an unset one.
     if (eventTargetFadeIn == &other)

@@ -79,7 +79,8 @@ public:
     void InitAlphaAtFadeStart(float alpha);
     // Re-targets the reusable handler and appends it (again) to the list, then `extra` when
     // given; the object's alpha tween (added when missing) finishes with the list.
-    void SetFinishCallBack(engine::Component* target, const std::string& method, std::function<void()> extra = {});
+    void SetFinishCallBack(engine::Component* target, const std::string& method,
+                           std::function<void()> extra = {});
 
     // "ClearEventList", "DeActivePopUp", "FadeIn", "FadeOut", "FadeInAfterCancelFadeOut".
     const engine::NamedCallTable* NamedCalls() const override;

@@ -132,7 +132,8 @@ void TessTweenButton::Awake()
     originalButtonScale = owner->LocalScale();
     mSprite = GetComponent<engine::ui::UISprite>();
     _texture = GetComponent<engine::ui::UITexture>();
-    if (engine::ui::UITexture* texture = _texture.Get(); texture != nullptr && texture->GetMaterial() == nullptr)
+    if (engine::ui::UITexture* texture = _texture.Get();
+        texture != nullptr && texture->GetMaterial() == nullptr)
         texture->SetMaterial(std::make_shared<engine::Material>(kGreyTextureShader, kGreyTextureShader));
 
     EnsureHandler();

@@ -88,8 +88,9 @@ TEST_F(EffectControlTest, AlphaFromToRestartsAMidwayTweenFromItsStart)
     RunFor(0.5);
     ASSERT_LT(sprite->Alpha(), 0.6f);
 
-    auto* tween = EffectControl::Play_Alpha_From_To(object, 1.0f, 1.0f, 0.2f, engine::TweenStyle::Once, nullptr, {},
-                                                    engine::AnimationCurve(engine::Ease::InExpo));
+    auto* tween =
+        EffectControl::Play_Alpha_From_To(object, 1.0f, 1.0f, 0.2f, engine::TweenStyle::Once, nullptr, {},
+                                          engine::AnimationCurve(engine::Ease::InExpo));
     EXPECT_FLOAT_EQ(sprite->Alpha(), 1.0f) << "from the start at once";
     EXPECT_EQ(tween->Curve().GetEase(), engine::Ease::InExpo);
     EXPECT_TRUE(logs->Contains("[ADD fade Curve]"));
@@ -110,39 +111,78 @@ TEST_F(EffectControlTest, EachStarterReachesItsTarget)
         std::function<void(SceneObject*)> atEnd;
     };
     const Case cases[] = {
-        {"scale 2D", [](SceneObject* o) { EffectControl::Play_Scale(o, 0.2f, engine::Vector2{2, 3}); }, nullptr,
-         [](SceneObject* o) { EXPECT_EQ(o->LocalScale(), (Vector3{2, 3, 0})); }},
-        {"scale percent from-to", [](SceneObject* o) { EffectControl::Play_Scale_From_To(o, 0.2f, 50.0f, 200.0f); },
-         [](SceneObject* o) { EXPECT_EQ(o->LocalScale(), (Vector3{0.5f, 0.5f, 0})); },
-         [](SceneObject* o) { EXPECT_EQ(o->LocalScale(), (Vector3{2, 2, 0})); }},
+        {"scale 2D",
+         [](SceneObject* o) {
+             EffectControl::Play_Scale(o, 0.2f, engine::Vector2{2, 3});
+         },
+         nullptr,
+         [](SceneObject* o) {
+             EXPECT_EQ(o->LocalScale(), (Vector3{2, 3, 0}));
+         }},
+        {"scale percent from-to",
+         [](SceneObject* o) { EffectControl::Play_Scale_From_To(o, 0.2f, 50.0f, 200.0f); },
+         [](SceneObject* o) {
+             EXPECT_EQ(o->LocalScale(), (Vector3{0.5f, 0.5f, 0}));
+         },
+         [](SceneObject* o) {
+             EXPECT_EQ(o->LocalScale(), (Vector3{2, 2, 0}));
+         }},
         {"scale 2D from-to",
-         [](SceneObject* o) { EffectControl::Play_Scale_From_To(o, 0.2f, engine::Vector2{0, 1}, {3, 4}); },
-         [](SceneObject* o) { EXPECT_EQ(o->LocalScale(), (Vector3{0, 1, 0})); },
-         [](SceneObject* o) { EXPECT_EQ(o->LocalScale(), (Vector3{3, 4, 0})); }},
+         [](SceneObject* o) {
+             EffectControl::Play_Scale_From_To(o, 0.2f, engine::Vector2{0, 1}, {3, 4});
+         },
+         [](SceneObject* o) {
+             EXPECT_EQ(o->LocalScale(), (Vector3{0, 1, 0}));
+         },
+         [](SceneObject* o) {
+             EXPECT_EQ(o->LocalScale(), (Vector3{3, 4, 0}));
+         }},
         {"width", [](SceneObject* o) { EffectControl::Play_Size_Width_From_To(o, 0.2f, 10, 90); },
          [](SceneObject* o) { EXPECT_EQ(o->GetComponent<UISprite>()->Width(), 10); },
          [](SceneObject* o) { EXPECT_EQ(o->GetComponent<UISprite>()->Width(), 90); }},
         {"height", [](SceneObject* o) { EffectControl::Play_Size_Height_From_To(o, 0.2f, 5, 70); },
          [](SceneObject* o) { EXPECT_EQ(o->GetComponent<UISprite>()->Height(), 5); },
          [](SceneObject* o) { EXPECT_EQ(o->GetComponent<UISprite>()->Height(), 70); }},
-        {"colour", [](SceneObject* o) { EffectControl::Play_Color(o, 0.2f, Color{1, 0, 0, 1}); }, nullptr,
-         [](SceneObject* o) { EXPECT_EQ(o->GetComponent<UISprite>()->GetColor(), (Color{1, 0, 0, 1})); }},
+        {"colour",
+         [](SceneObject* o) {
+             EffectControl::Play_Color(o, 0.2f, Color{1, 0, 0, 1});
+         },
+         nullptr,
+         [](SceneObject* o) {
+             EXPECT_EQ(o->GetComponent<UISprite>()->GetColor(), (Color{1, 0, 0, 1}));
+         }},
         {"colour from-to",
-         [](SceneObject* o) { EffectControl::Play_Color_From_To(o, 0.2f, Color{0, 0, 1, 1}, Color{0, 1, 0, 1}); },
+         [](SceneObject* o) {
+             EffectControl::Play_Color_From_To(o, 0.2f, Color{0, 0, 1, 1}, Color{0, 1, 0, 1});
+         },
          nullptr,
          [](SceneObject* o)
          {
              EXPECT_EQ(o->GetComponent<engine::TweenColor>()->From(), (Color{0, 0, 1, 1}));
              EXPECT_EQ(o->GetComponent<UISprite>()->GetColor(), (Color{0, 1, 0, 1}));
          }},
-        {"position", [](SceneObject* o) { EffectControl::Play_Position(o, 0.2f, Vector3{10, 20, 0}); }, nullptr,
-         [](SceneObject* o) { EXPECT_EQ(o->LocalPosition(), (Vector3{10, 20, 0})); }},
+        {"position",
+         [](SceneObject* o) {
+             EffectControl::Play_Position(o, 0.2f, Vector3{10, 20, 0});
+         },
+         nullptr,
+         [](SceneObject* o) {
+             EXPECT_EQ(o->LocalPosition(), (Vector3{10, 20, 0}));
+         }},
         {"position from-to",
-         [](SceneObject* o) { EffectControl::Play_LocalPosition_From_To(o, 0.2f, {-5, 0, 0}, {5, 5, 0}); },
-         [](SceneObject* o) { EXPECT_EQ(o->LocalPosition(), (Vector3{-5, 0, 0})); },
-         [](SceneObject* o) { EXPECT_EQ(o->LocalPosition(), (Vector3{5, 5, 0})); }},
+         [](SceneObject* o) {
+             EffectControl::Play_LocalPosition_From_To(o, 0.2f, {-5, 0, 0}, {5, 5, 0});
+         },
+         [](SceneObject* o) {
+             EXPECT_EQ(o->LocalPosition(), (Vector3{-5, 0, 0}));
+         },
+         [](SceneObject* o) {
+             EXPECT_EQ(o->LocalPosition(), (Vector3{5, 5, 0}));
+         }},
         {"rotation",
-         [](SceneObject* o) { EffectControl::Play_Rotation(o, 0.2f, engine::Quaternion::Euler({0, 0, 90})); },
+         [](SceneObject* o) {
+             EffectControl::Play_Rotation(o, 0.2f, engine::Quaternion::Euler({0, 0, 90}));
+         },
          nullptr, [](SceneObject* o) { EXPECT_NEAR(o->LocalEulerAngles().z, 90.0f, 0.01f); }},
     };
     for (const Case& c : cases)
@@ -162,7 +202,8 @@ TEST_F(EffectControlTest, EachStarterReachesItsTarget)
 
     // Without an object, or without the sprite a size tween needs, nothing starts.
     EXPECT_EQ(EffectControl::Play_Alpha(nullptr, 1.0f, 0.0f), nullptr);
-    EXPECT_EQ(EffectControl::Play_Size_Width_From_To(SceneObject::Create("Bare", root->Root()), 1.0f, 1, 2), nullptr);
+    EXPECT_EQ(EffectControl::Play_Size_Width_From_To(SceneObject::Create("Bare", root->Root()), 1.0f, 1, 2),
+              nullptr);
 }
 
 TEST_F(EffectControlTest, ALoopingTweenNeverFinishes)
@@ -240,8 +281,8 @@ TEST_F(EffectControlTest, InitObjBeforePlayPutsTheObjectAtRest)
 
 TEST_F(EffectControlTest, NumberLengths)
 {
-    const std::pair<int, int> cases[] = {{0, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}, {-5, 1}, {-12345, 1},
-                                         {INT_MAX, 10}, {INT_MIN, 1}};
+    const std::pair<int, int> cases[] = {{0, 1},  {9, 1},      {10, 2},       {99, 2},     {100, 3},
+                                         {-5, 1}, {-12345, 1}, {INT_MAX, 10}, {INT_MIN, 1}};
     for (const auto& [n, length] : cases)
         EXPECT_EQ(EffectControl::GetNumbLength(n), length) << n;
 }

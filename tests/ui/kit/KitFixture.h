@@ -39,8 +39,7 @@ protected:
 
     // Adds T to the object while it is inactive, lets `configure` set it up, then activates the
     // object so that T wakes with those settings.
-    template <class T>
-    T* Attach(engine::SceneObject* object, const std::function<void(T&)>& configure = {})
+    template <class T> T* Attach(engine::SceneObject* object, const std::function<void(T&)>& configure = {})
     {
         const bool active = object->ActiveSelf();
         object->SetActive(false);

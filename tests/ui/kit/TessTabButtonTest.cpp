@@ -15,18 +15,18 @@ protected:
                            const std::function<void(TessTabButton&)>& configure = {})
     {
         SceneObject* object = MakeSpriteObject(name, at);
-        return Attach<TessTabButton>(object,
-                                     [&](TessTabButton& tab)
-                                     {
-                                         tab.isStrictButton = true;
-                                         tab._groupName = group;
-                                         tab.onSelect.push_back([this, name] { journal.push_back(name + ".select"); });
-                                         tab.onDeselect.push_back([this, name]
-                                                                  { journal.push_back(name + ".deselect"); });
-                                         tab.onClick.push_back([this, name] { journal.push_back(name + ".click"); });
-                                         if (configure)
-                                             configure(tab);
-                                     });
+        return Attach<TessTabButton>(
+            object,
+            [&](TessTabButton& tab)
+            {
+                tab.isStrictButton = true;
+                tab._groupName = group;
+                tab.onSelect.push_back([this, name] { journal.push_back(name + ".select"); });
+                tab.onDeselect.push_back([this, name] { journal.push_back(name + ".deselect"); });
+                tab.onClick.push_back([this, name] { journal.push_back(name + ".click"); });
+                if (configure)
+                    configure(tab);
+            });
     }
 
     std::vector<std::string> journal;
@@ -39,7 +39,8 @@ TEST_F(TessTabButtonTest, PushingATabDeselectsTheRestOfItsGroup)
     TessTabButton* c = MakeTab("C", {300, 0}, "g");
     TessTabButton* other = MakeTab("X", {0, 200}, "h");
     std::vector<TessTweenButton*> observed;
-    engine::Subscription token = TessTweenButton::handler->Add([&](TessTweenButton* t) { observed.push_back(t); });
+    engine::Subscription token =
+        TessTweenButton::handler->Add([&](TessTweenButton* t) { observed.push_back(t); });
     EXPECT_EQ(TessTabButton::GroupTabs("g"), (std::vector<TessTabButton*>{a, b, c}));
 
     a->PushButton();
@@ -74,7 +75,8 @@ TEST_F(TessTabButtonTest, AClickOnTheSelectedTabPopsItOnlyWhenNotPushOnly)
     {
         SCOPED_TRACE(pushOnly ? "push only" : "pops");
         journal.clear();
-        TessTabButton* tab = MakeTab("T", {0, 0}, "g", [&](TessTabButton& t) { t.buttonExcutePushOnly = pushOnly; });
+        TessTabButton* tab =
+            MakeTab("T", {0, 0}, "g", [&](TessTabButton& t) { t.buttonExcutePushOnly = pushOnly; });
         tab->PushButton();
         journal.clear();
         Tap({0, 0});

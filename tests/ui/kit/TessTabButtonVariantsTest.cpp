@@ -21,8 +21,8 @@ namespace
 {
 void ExpectColor(const Color& actual, const Color& expected)
 {
-    EXPECT_TRUE(actual.ApproxEquals(expected)) << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", "
-                                                << actual.a << ")";
+    EXPECT_TRUE(actual.ApproxEquals(expected))
+        << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a << ")";
 }
 
 Color Rgb(uint8_t r, uint8_t g, uint8_t b)
@@ -37,7 +37,8 @@ template <class W> W* Child(SceneObject* parent, const std::string& path)
     while (start <= path.size())
     {
         const size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string name =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         SceneObject* next = at->Find(name);
         at = next != nullptr ? next : SceneObject::Create(name, at);
         if (slash == std::string::npos)

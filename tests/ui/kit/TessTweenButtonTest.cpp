@@ -29,8 +29,8 @@ namespace
 
 void ExpectColor(const Color& actual, const Color& expected)
 {
-    EXPECT_TRUE(actual.ApproxEquals(expected)) << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", "
-                                                << actual.a << ")";
+    EXPECT_TRUE(actual.ApproxEquals(expected))
+        << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a << ")";
 }
 
 // A child widget without a collider (hits go to the button itself).
@@ -106,10 +106,10 @@ namespace
 {
 enum class Place
 {
-    Plain,          // no scroll view
-    Strict,         // isStrictButton
-    MovableList,    // forwards drags to a vertical scroll view
-    FixedList,      // forwards drags to a scroll view that cannot move
+    Plain,       // no scroll view
+    Strict,      // isStrictButton
+    MovableList, // forwards drags to a vertical scroll view
+    FixedList,   // forwards drags to a scroll view that cannot move
 };
 
 enum class Gesture
@@ -178,7 +178,8 @@ TEST_F(TessTweenButtonTest, FiresOnClickInMovableListsOrWhenStrictElseOnReleaseO
                                                    b.SetClickCallback([&] { ++fires; });
                                                });
         std::vector<TessTweenButton*> observed;
-        engine::Subscription token = TessTweenButton::handler->Add([&](TessTweenButton* b) { observed.push_back(b); });
+        engine::Subscription token =
+            TessTweenButton::handler->Add([&](TessTweenButton* b) { observed.push_back(b); });
         sound->ClearLog();
 
         Press({0, 0});
@@ -202,7 +203,7 @@ TEST_F(TessTweenButtonTest, FiresOnClickInMovableListsOrWhenStrictElseOnReleaseO
         EXPECT_EQ(fires, c.fires);
         EXPECT_EQ(observed, std::vector<TessTweenButton*>(static_cast<size_t>(c.fires), button));
         EXPECT_EQ(Played(), std::vector<QeE_SOUND_FX_TYPE>(static_cast<size_t>(c.fires),
-                                                            QeE_SOUND_FX_TYPE::UI_POPUP_OPEN));
+                                                           QeE_SOUND_FX_TYPE::UI_POPUP_OPEN));
         EXPECT_EQ(button->state, BtnState::NONE);
         EXPECT_FALSE(TessTweenButton::current);
         if (c.gesture == Gesture::PressOnly)
@@ -266,8 +267,9 @@ TEST_F(TessTweenButtonTest, AHandlerThatThrowsLeavesEveryButtonUsable)
     {
         SCOPED_TRACE(strict ? "fires on click" : "fires on release");
         SceneObject* holder = SceneObject::Create("Holder", root->Root());
-        auto* failing = Attach<TessTweenButton>(MakeSpriteObject("Failing", {-200, 0}, Color::White(), holder),
-                                                [&](TessTweenButton& b) { b.isStrictButton = strict; });
+        auto* failing =
+            Attach<TessTweenButton>(MakeSpriteObject("Failing", {-200, 0}, Color::White(), holder),
+                                    [&](TessTweenButton& b) { b.isStrictButton = strict; });
         auto* other = Attach<TessTweenButton>(MakeSpriteObject("Other", {200, 0}, Color::White(), holder),
                                               [&](TessTweenButton& b) { b.isStrictButton = strict; });
         failing->SetClickCallback([] { throw std::runtime_error("handler failed"); });
@@ -291,7 +293,8 @@ TEST_F(TessTweenButtonTest, ObserverSubscriptionsEndWithTheirToken)
     auto* button = Attach<TessTweenButton>(object, [](TessTweenButton& b) { b.isStrictButton = true; });
     ASSERT_TRUE(TessTweenButton::handler);
     int calls = 0;
-    engine::Subscription token = TessTweenButton::handler->Add([&](TessTweenButton* b) { calls += b == button; });
+    engine::Subscription token =
+        TessTweenButton::handler->Add([&](TessTweenButton* b) { calls += b == button; });
     button->OnClick();
     TessTweenButton::handler->Remove(token);
     button->OnClick();
@@ -395,12 +398,12 @@ TEST_F(TessTweenButtonTest, LayoutSettingsAndFactoryNames)
 
     SceneObject* object = MakeSpriteObject("Btn", {0, 0});
     auto* icon = ChildWidget<UISprite>(object, "Icon", Color::White());
-    const nlohmann::json entry = {{"enabledFx", false},         {"onclickFXType", "UI_BTN"},
-                                  {"isStrictButton", true},     {"optionActive", true},
-                                  {"spriteGrayScale", true},    {"disableTweenList", {"Icon", "Missing"}}};
-    auto* button = Attach<TessTweenButton>(object,
-                                           [&](TessTweenButton& b)
-                                           { b.ReadProperties(engine::PropertyReader(entry, "TessTweenButton")); });
+    const nlohmann::json entry = {{"enabledFx", false},      {"onclickFXType", "UI_BTN"},
+                                  {"isStrictButton", true},  {"optionActive", true},
+                                  {"spriteGrayScale", true}, {"disableTweenList", {"Icon", "Missing"}}};
+    auto* button =
+        Attach<TessTweenButton>(object, [&](TessTweenButton& b)
+                                { b.ReadProperties(engine::PropertyReader(entry, "TessTweenButton")); });
     EXPECT_FALSE(button->enabledFx);
     EXPECT_EQ(button->onclickFXType, QeE_SOUND_FX_TYPE::UI_BTN);
     EXPECT_TRUE(button->isStrictButton);
