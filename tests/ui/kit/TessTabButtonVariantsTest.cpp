@@ -1,8 +1,11 @@
 #include "KitFixture.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/WidgetTweens.h"
+#include "engine/runtime/ObjectTemplate.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/UILabel.h"
 #include "ui/kit/ButtonProperty.h"
+#include "ui/kit/KitComponents.h"
 #include "ui/kit/TessBigPopupTabButton.h"
 #include "ui/kit/TessBroadcastTabButton.h"
 #include "ui/kit/TessLeagueTabButton.h"
@@ -11,6 +14,7 @@
 #include "ui/kit/TessToggleButton.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using engine::Color;
 using engine::SceneObject;
@@ -227,4 +231,52 @@ TEST_F(TessTabButtonVariantsTest, ParallelTabColoursItsButtonsDecorationsAndLabe
     ExpectColor(deco->GetColor(), Rgb(122, 128, 135));
     tab->SetLabel("Live");
     EXPECT_EQ(label->Text(), "Live");
+}
+
+TEST_F(TessTabButtonVariantsTest, ALayoutBuildsATabGroupWithRolesAndPressTweens)
+{
+    engine::ui::RegisterUIComponents();
+    RegisterKitComponents();
+    const nlohmann::json layout = nlohmann::json::parse(R"({
+      "children": [
+        { "name": "Tab_Live", "position": [-150, 0, 0], "components": [
+            { "type": "UISprite", "width": 100, "height": 60 },
+            { "type": "UIBoxCollider", "size": [100, 60] },
+            { "type": "TessParalleoTabButton", "groupName": "broadcast", "startSelection": true } ],
+          "children": [
+            { "name": "Label", "components": [ { "type": "UILabel", "text": "Live" } ] },
+            { "name": "Deco", "components": [ { "type": "UISprite" },
+                                              { "type": "ButtonProperty", "optionText": "deco",
+                                                "optionNumber": 3, "optionLongNumber": 9007199254740993 } ] } ] },
+        { "name": "Tab_Replay", "position": [150, 0, 0], "components": [
+            { "type": "UISprite", "width": 100, "height": 60 },
+            { "type": "UIBoxCollider", "size": [100, 60] },
+            { "type": "TessTabButton", "groupName": "broadcast", "isStrictButton": true,
+              "buttonExcutePushOnly": false } ],
+          "children": [ { "name": "Icon_New", "components": [ { "type": "UISprite" } ] },
+                        { "name": "Icon", "components": [ { "type": "UISprite" } ] } ] } ] })");
+    auto screen = engine::ObjectTemplateFromJson("UIL_Broadcast.prefab", layout);
+    ASSERT_NE(screen, nullptr);
+    SceneObject* object = screen->Instantiate(root->Root());
+    EXPECT_FALSE(logs->Contains("has no property")) << "every key of the layout is read";
+
+    auto* live = object->Find("Tab_Live")->GetComponent<TessParalleoTabButton>();
+    auto* replay = object->Find("Tab_Replay")->GetComponent<TessTabButton>();
+    auto* property = object->Find("Tab_Live/Deco")->GetComponent<ButtonProperty>();
+    EXPECT_EQ(property->optionNumber, 3);
+    EXPECT_EQ(property->optionLongNumber, 9007199254740993LL);
+    ASSERT_EQ(live->decoList.size(), 1u);
+    EXPECT_TRUE(live->IsPushed()) << "the start tab selects itself when enabled";
+    EXPECT_EQ(replay->buttonState, TessTabButton::ButtonState::None) << "it was not in the group yet";
+    EXPECT_EQ(TessTabButton::GroupTabs("broadcast"), (std::vector<TessTabButton*>{live, replay}));
+    // The children were there when the tab woke: they got their press tweens, "new" aside.
+    EXPECT_NE(object->Find("Tab_Replay/Icon")->GetComponent<engine::TweenColor>(), nullptr);
+    EXPECT_EQ(object->Find("Tab_Replay/Icon_New")->GetComponent<engine::TweenColor>(), nullptr);
+
+    Tap({150, 0});
+    EXPECT_TRUE(replay->IsPushed());
+    EXPECT_FALSE(live->IsPushed());
+    ExpectColor(live->Owner()->GetComponent<UISprite>()->GetColor(), Rgb(100, 100, 100));
+    Tap({150, 0});
+    EXPECT_FALSE(replay->IsPushed()) << "not push-only: a second click deselects";
 }
