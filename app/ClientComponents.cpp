@@ -6,6 +6,7 @@
 #include "engine/ui/UIComponents.h"
 #include "resources/ResourceComponents.h"
 #include "ui/kit/EffectComponents.h"
+#include "ui/kit/KitComponents.h"
 #include "ui/popup/PopupComponents.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
@@ -23,4 +24,5 @@ void RegisterClientComponents()
     RegisterPopupComponents();
     RegisterWidgetComponents();
     RegisterEffectComponents();
+    RegisterKitComponents();
 }
