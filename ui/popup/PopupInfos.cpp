@@ -50,8 +50,8 @@ void CloseCurrentPopup()
 
 PopupButtonInfo::PopupButtonInfo(PopupButtonStyle style, const std::string& labelKey, std::string option_text,
                                  std::string option_icon)
-    : style(style), label_text(LocalizationDB::Dynamic(labelKey)), option_icon(std::move(option_icon)),
-      option_text(std::move(option_text))
+    : style(style), label_text(labelKey.empty() ? std::string() : LocalizationDB::Dynamic(labelKey)),
+      option_icon(std::move(option_icon)), option_text(std::move(option_text))
 {
 }
 

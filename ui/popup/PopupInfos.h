@@ -26,8 +26,8 @@ class UIAtlas;
 namespace Varnholt::Model
 {
 
-// One button. The label text is looked up when the description is made; the option text and
-// icon belong to the buy styles.
+// One button. The label text is looked up when the description is made (an empty key gives an
+// empty label); the option text and icon belong to the buy styles.
 class PopupButtonInfo
 {
 public:

@@ -366,6 +366,25 @@ TEST_F(PopUpControlTest, CloseSoundsPerScene)
     EXPECT_EQ(calls.size(), 6u) << "the callback ran once per showing";
 }
 
+TEST_F(PopUpControlTest, TheStartSceneDressesTheFrameInTheTitleAtlas)
+{
+    struct Case
+    {
+        QeE_GAMESCENE_TYPE scene;
+        std::string atlas;
+    };
+    const Case cases[] = {{QeE_GAMESCENE_TYPE::StartScene, "Title"},
+                          {QeE_GAMESCENE_TYPE::Ingame, "IngameUI_1st"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(engine::Enum<QeE_GAMESCENE_TYPE>::Name(c.scene)));
+        PopUpControl* popup = MakePopup(c.scene);
+        for (const char* path : {"Back_Shade", "Default/Btn_Close", "Default/Bg"})
+            EXPECT_EQ(SpriteOf(Find(popup, path))->AtlasName(), c.atlas) << path;
+    }
+    EXPECT_FALSE(logs->Contains("[LocalizationDB]")) << "the empty builder looks no text up";
+}
+
 TEST_F(PopUpControlTest, ShowingInTheLobbyHidesTheLoadingOverlay)
 {
     for (QeE_GAMESCENE_TYPE scene : {QeE_GAMESCENE_TYPE::LobbyScene, QeE_GAMESCENE_TYPE::Ingame})

@@ -23,8 +23,8 @@
 #include <vector>
 
 // The older popup as the game ships it: its layout and part templates from the repository's
-// assets, the lobby and in-match atlases, the real loading overlay, the button texts and a
-// recording sound engine.
+// assets folder (as the app's built-in bundle finds them), the lobby and in-match atlases, the real loading
+// overlay, the button texts and a recording sound engine.
 class PopupFixture : public ScreenFrameworkFixture
 {
 public:
@@ -62,7 +62,7 @@ protected:
                           {{{"type", "QeUIAtlas"}, {"atlas", {{"name", atlas}, {"sprites", sprites}}}}}}});
         Register();
         Resources().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets/UI/Popup"));
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"확인", "OK"}, {"취소", "Cancel"}, {"구매하기", "Buy"}, {"변경", "Change"}});
         sound = std::make_unique<SoundRig>(world);

@@ -227,3 +227,40 @@ TEST_F(PopupPartsTest, BuildersFillTheirDescriptors)
 }
 
 } // namespace
+
+namespace
+{
+
+// Every dialog over the shipped templates, in the lobby and in the match: nothing of the layouts
+// is missing or unknown (no child lookups that fail, no template keys nobody reads).
+TEST_F(PopupPartsTest, TheShippedTemplatesAssembleWithoutFaults)
+{
+    for (QeE_GAMESCENE_TYPE scene : {QeE_GAMESCENE_TYPE::LobbyScene, QeE_GAMESCENE_TYPE::Ingame})
+    {
+        SCOPED_TRACE(std::string(engine::Enum<QeE_GAMESCENE_TYPE>::Name(scene)));
+        Enter(scene);
+        logs->Clear();
+        auto* popup = Resources()
+                          .LoadPrefab("PopUp", QeE_PRELOAD_TYPE::None)
+                          ->Instantiate(nullptr)
+                          ->GetComponent<PopUpControl>();
+        ASSERT_NE(popup, nullptr);
+        PopUpControl::inst(popup);
+        popup->InitConnectObject();
+        popup->TwoButtonAlert("T", "M", nullptr, nullptr);
+        popup->RewardPopup2("M", "", 5, Atlas(QeE_ATLAS_TYPE::LobbyUI), "Icon_Small");
+        popup->RewardPopup2("M", "Gold", 5, Atlas(QeE_ATLAS_TYPE::LobbyUI), "Icon_Small");
+        popup->NicknameChangePopup(engine::ui::KeyboardType::Default, "T", "M", 10,
+                                   Varnholt::Model::PurchaseMethod::GEM, Atlas(QeE_ATLAS_TYPE::LobbyUI),
+                                   "Icon_Small", "확인", false, nullptr, nullptr);
+        PopupInfos tooltip;
+        tooltip.SetTooltipContents(PopupTooltipInfo("Tip"));
+        tooltip.SetSubstance({PopupSubstanceInfo("Mail", 25, std::string("Icon_Small"))});
+        tooltip.Create(content, buttons, tooltips, {}, false);
+        RunFrames(3);
+        for (const engine::LogRecord& record : logs->Records())
+            EXPECT_LT(record.level, engine::LogLevel::Warning) << record.text;
+    }
+}
+
+} // namespace
