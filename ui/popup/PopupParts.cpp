@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "core/StringUtil.h"
+#include "engine/anim/WidgetTweens.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
@@ -158,6 +159,18 @@ void Popup_Button::KeepRestColor(engine::ui::UILabel* label, const engine::Color
     {
         if (child.mLabel.Get() == label)
             child.originalColor = color;
+    }
+    // Its press tween too, which a reset leaves as it was made: a release must not bring back the
+    // colour the label had before.
+    const engine::Color pressed{color.r - tween->TO_COLOR.r, color.g - tween->TO_COLOR.g,
+                                color.b - tween->TO_COLOR.b, color.a - tween->TO_COLOR.a};
+    for (const engine::Ref<engine::TweenColor>& child : tween->colorTweenChild)
+    {
+        if (engine::TweenColor* press = child.Get(); press != nullptr && press->Owner() == label->Owner())
+        {
+            press->SetFrom(color);
+            press->SetTo(pressed);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/popup/PopUpControl.h"
 
 #include "PopupFixture.h"
+#include "engine/anim/WidgetTweens.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
@@ -259,6 +260,12 @@ TEST_F(PopUpControlTest, ButtonsInBattleScenesTakeTheInMatchLookAndMakeNoClick)
         ASSERT_EQ(buttons.size(), 2u);
         engine::ui::UILabel* cancel = LabelOf(buttons[1], "Button_Label");
         EXPECT_TRUE(cancel->GetColor().ApproxEquals(Rgb(217, 196, 184)));
+        // Its press darkening starts from that colour, so a release brings it back.
+        auto* press = cancel->Owner()->GetComponent<engine::TweenColor>();
+        ASSERT_NE(press, nullptr);
+        EXPECT_TRUE(press->From().ApproxEquals(Rgb(217, 196, 184)));
+        buttons[1]->GetComponent<TessTweenButton>()->ResetLook();
+        EXPECT_TRUE(cancel->GetColor().ApproxEquals(Rgb(217, 196, 184))) << "a reset of the look keeps it";
         EXPECT_FALSE(SpriteOf(buttons[1])->IsGrey()) << "only the lobby greys the cancel button";
         // Body lines take the in-match colour; no title line is ever shown in the content.
         EXPECT_EQ(Names(Live(Find(popup, "ContentPivot"))), std::vector<std::string>{"Substance_0"});
