@@ -8,6 +8,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UITable.h"
+#include "support/UITestRoot.h"
 #include "ui/screens/QeUIG_Loading.h"
 
 #include <functional>
@@ -503,6 +504,36 @@ TEST_F(PopUpControlTest, ADialogDuringTheFadeOutFadesBackIn)
     EXPECT_TRUE(popup->IsOpen());
     Tap(Buttons(popup)[0]);
     EXPECT_EQ(calls, (std::vector<std::string>{"cancel", "confirm"}));
+}
+
+TEST_F(PopUpControlTest, RealTapsOnTheButtonsAndBesideThePopup)
+{
+    EnterScene(QeE_GAMESCENE_TYPE::Ingame);
+    engine::UITestRoot root(services);
+    PopUpControl* popup = AttachPopup(root.Root());
+    ASSERT_NE(popup, nullptr);
+    auto tap = [&](engine::Vector2 point)
+    {
+        services.Input().InjectTouch(0, engine::TouchPhase::Began, point.ToPoint2(), 0);
+        Step();
+        services.Input().InjectTouch(0, engine::TouchPhase::Ended, point.ToPoint2(), 0);
+        Step();
+    };
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        OpenTwoButtons(popup);
+        PassFade();
+        auto buttons = Buttons(popup);
+        ASSERT_EQ(buttons.size(), 2u);
+        if (round == 0)
+            tap(root.ScreenPointOf(*buttons[0])); // OK, on the left of the laid-out row
+        else
+            tap(root.ScreenPoint({-600.0f, 330.0f})); // the shade, beside the frame
+        EXPECT_FALSE(popup->IsOpen());
+        PassFade();
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"confirm", "cancel"}));
 }
 
 TEST_F(PopUpControlTest, ReturnTapsTheFirstButton)

@@ -87,10 +87,15 @@ protected:
             EnterLobby();
         else
             EnterScene(scene);
+        return AttachPopup(nullptr);
+    }
+    // Makes the popup under `parent` (a root of the scene when null) in the scene loaded now.
+    PopUpControl* AttachPopup(engine::SceneObject* parent)
+    {
         auto layout = Resources().LoadPrefab("PopUp", QeE_PRELOAD_TYPE::None);
         if (layout == nullptr)
             return nullptr;
-        auto* popup = layout->Instantiate(nullptr)->GetComponent<PopUpControl>();
+        auto* popup = layout->Instantiate(parent)->GetComponent<PopUpControl>();
         PopUpControl::inst(popup);
         popup->InitConnectObject();
         return popup;
