@@ -167,14 +167,13 @@ void TessTabButton::OnClick()
     const int pointer = engine::ui::UICamera::CurrentTouchId();
     if (pointer == engine::ui::UICamera::kRightMouse || pointer == engine::ui::UICamera::kMiddleMouse)
         return;
-    current = this;
+    FiringScope firing(*this, false);
     if (enabledFx)
         QeSoundManager::Instance().PlayFx(onclickFXType);
     if (buttonState == ButtonState::None || buttonState == ButtonState::Deselected)
         PushButton();
     else if (!buttonExcutePushOnly)
         PopButton();
-    current.Reset();
 }
 
 engine::SceneObject* TessTabButton::FindChildLogged(engine::SceneObject* from, const std::string& path)

@@ -372,6 +372,21 @@ void TessTweenButton::Fire()
         handler->Excute(current.Get());
 }
 
+TessTweenButton::FiringScope::FiringScope(TessTweenButton& button, bool markState)
+    : _button(&button), _markState(markState)
+{
+    if (_markState)
+        button.state = BtnState::CLICKED;
+    current = &button;
+}
+
+TessTweenButton::FiringScope::~FiringScope()
+{
+    if (TessTweenButton* button = _button.Get(); button != nullptr && _markState)
+        button->state = BtnState::NONE;
+    current.Reset();
+}
+
 void TessTweenButton::OnClick()
 {
     if (state == BtnState::CLICKED || current || !isColliderEnabled())
@@ -379,10 +394,8 @@ void TessTweenButton::OnClick()
     CheckDrag();
     if (isDraggable || isStrictButton)
     {
-        state = BtnState::CLICKED;
-        current = this;
+        FiringScope firing(*this, true);
         Fire();
-        state = BtnState::NONE;
     }
     current.Reset();
 }
@@ -394,13 +407,11 @@ void TessTweenButton::OnPress(bool isPressed)
     CheckDrag();
     if (!isDraggable && !isStrictButton)
     {
-        state = BtnState::CLICKED;
-        current = this;
+        FiringScope firing(*this, true);
         const bool onDown = isPressed && optionActive && QeUserConfig::Instance().GetIngameButtonTrigger();
         const bool onRelease = !isPressed && engine::ui::UICamera::CurrentTouchOver() == Owner();
         if (onDown || onRelease)
             Fire();
-        state = BtnState::NONE;
     }
     current.Reset();
 }

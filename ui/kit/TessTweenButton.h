@@ -159,6 +159,22 @@ protected:
 
     // Runs when the button fires: the sound, the onClick handlers, the observer.
     void Fire();
+
+    // Marks a firing of `button` in `current` (and, with markState, in its state) for its
+    // lifetime. Both are put back also when a handler throws: the toolkit logs the throw and goes
+    // on, and a firing left marked would block every button for the rest of the run.
+    class FiringScope
+    {
+    public:
+        FiringScope(TessTweenButton& button, bool markState);
+        ~FiringScope();
+        FiringScope(const FiringScope&) = delete;
+        FiringScope& operator=(const FiringScope&) = delete;
+
+    private:
+        engine::Ref<TessTweenButton> _button;
+        bool _markState;
+    };
     // Updates existDrag and isDraggable.
     void CheckDrag();
     // Colour tween rule: from the colour to the colour darker by TO_COLOR, disabled.
