@@ -35,6 +35,8 @@ const char* const kLayoutKinds[] = {
     "QeGlobalObject", "QeBattleSceneObject", "QeUIScrollViewAnchor", "QeUIL_Guide_Popup", "QeUIL_RewardPopup",
     "QeUI_Dot", "QeUIScene", "QeUIG_Loading", "QeUIG_Door", "QeUIG_FadeInOut", "QeUIG_MessageBox",
     "QeUIG_MessageBox_Input", "QeUIG_MessageBox_Input_Purchase", "QeUIG_ToolTipBox", "PopUpControl",
+    // the older popup's parts
+    "Popup_Button", "Popup_Substance", "Popup_Image", "Popup_Input", "Popup_Reward", "Popup_Tooltip",
     // widgets
     "QeUIButton", "QeUIButton_Util", "QeUITabButton", "QeUIToggleOnOff", "QeUISlider", "QeUIComboBox",
     "QeUIComboBoxInfo", "QeUIScrollView", "QeUIWrapContent", "QeUI_CenterOnChild", "QeUITooltipController",

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/reflect/Enum.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "resources/sound/QeE_SOUND_FX_TYPE.h"
+#include "engine/ui/UIInput.h"
+#include "model/records/PurchaseMethod.h"
+#include "ui/popup/PopupBuilder.h"
+#include "ui/popup/PopupTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,68 +15,95 @@
 
 namespace engine::ui
 {
-class UIGrid;
+class UIAtlas;
+class UIEventTrigger;
 class UILabel;
+class UISprite;
 class UITable;
 } // namespace engine::ui
-class QeFadeControl;
-class QeUIButton;
-
-// How many buttons a popup of the older builder shows.
-VH_ENUM(ButtonCountType, int32_t, NONE = 0, ONE = 1, TWO = 2)
-// How a popup's title line looks; NOTITLE shows none in the content.
-VH_ENUM(PopupTitleType, int32_t, DEFAULT = 0, NOTITLE = 1, ERROR = 2)
-
-struct PopupTitleTypeExtension
-{
-    // The title's colour as six hex digits for the label markup; white for any other value.
-    static std::string GetFontColor(PopupTitleType titleType);
-};
+class FadeControl;
+class TessTweenButton;
 
 // The older popup of the match, spectator and scripted scenes: fixed slots (a title label, a
-// content table, a button row, a close button and a back shade) filled from part templates at
-// every showing. The owning screen sets `inst` and calls InitConnectObject once.
+// content table, a button row, a tooltip slot, a close button and a back shade) filled from part
+// templates at every showing, by the builder of the dialog asked for. The owning screen sets
+// `inst` and then calls InitConnectObject once; every dialog needs both.
 //
-// Layout: "Default/Label_Title" (label), "ContentPivot" (table), "ButtonPivot" (grid),
-// "ButtonGridPivot" (table, optional), "TooltipPivot" (optional), "Back_Shade" and
-// "Default/Btn_Close" (buttons). Part templates: "PopupButton" (its label "Button_Label") and
-// "PopupSubstance" (a label on its root).
+// Layout (template "PopUp"): "Default/Label_Title" (label), "Default/Bg" (sprite),
+// "Default/Btn_Close" (TessTweenButton), "ContentPivot" (table), "ButtonPivot" (grid),
+// "ButtonGridPivot" (table, optional), "TooltipPivot" (optional), "Back_Shade" (event trigger),
+// and a FadeControl on the root.
 //
-// A popup's callbacks fire at most once per showing in total, whichever button is used, and never
-// while it fades. The first button also answers the Return key. Main thread only.
+// A popup's wrapped callbacks fire at most once per showing in total, whichever button is used,
+// and never while it fades open. Every popup button closes the popup (the close step comes before
+// its callback); the first button with a callback also answers the Return key. The layout of the
+// slots follows two frame ends after a showing. Main thread only.
 class PopUpControl : public engine::Component
 {
 public:
     using Callback = std::function<void()>;
 
-    // Layout sizes and fonts of the parts.
-    static constexpr int kContentWidth = 580;
-    static constexpr int kBodyFontSize = 25;
-    static constexpr int kTitleFontSize = 30;
-    static constexpr float kFadeTime = 0.3f;
-
     // The popup of the current scene; null when none was set or it is gone.
     [[nodiscard]] static PopUpControl* inst();
     static void inst(PopUpControl* control);
+    // Forgets the popup of the scene; tests call it between cases.
+    static void ResetInstanceForTests();
 
-    // Looks the slots up, hides the close button and clears the state flags.
+    // Looks the slots up, makes an empty builder, hides the close button and clears the flags.
     void InitConnectObject();
 
-    // A message with one (confirm) or two (confirm, cancel) buttons; the close button is hidden
-    // and the shade runs cancel. `confirm` and `cancel` are text keys; title and message are shown
-    // as given.
+    // ---- Dialogs (titles and messages are shown as given; button texts are text keys) ----
+
+    // One OK button; it, the shade and the close button run `callback`.
+    void Error(const std::string& title, const std::string& message, Callback callback);
+    // One (confirm) or two (confirm, cancel) buttons; the shade runs cancel.
     void CustomSimplePopup(ButtonCountType buttonCount, PopupTitleType titleType, const std::string& title,
                            const std::string& message, const std::string& confirm, const std::string& cancel,
                            Callback confirmCallback, Callback cancelCallback);
+    // OK and Cancel; the shade runs cancel.
+    void TwoButtonAlert(const std::string& title, const std::string& message, Callback confirmCallback,
+                        Callback cancelCallback);
+    // A reward with its icon and amount, titled unless rewardTitle is empty; the button and the
+    // shade only close.
+    void RewardPopup2(const std::string& message, const std::string& rewardTitle, int32_t reward,
+                      std::shared_ptr<const engine::ui::UIAtlas> uiAtlas, const std::string& spriteName);
+    // A purchase with the buy button of the currency; the close button and the shade run cancel.
+    void PurcharsePopup(const std::string& title, const std::string& message1, const std::string& message2,
+                        int32_t price, Varnholt::Model::PurchaseMethod priceType, Callback callback,
+                        Callback cancel, int fontSize);
+    // With isException the close button and the shade run cancel and leave the popup open.
+    void InputPopup(engine::ui::KeyboardType keyboardType, const std::string& title,
+                    const std::string& message, const std::string& confirm_text, bool isException,
+                    Callback confirmCallback, Callback cancelCallback);
+    void NicknameChangePopup(engine::ui::KeyboardType keyboardType, const std::string& title,
+                             const std::string& message, int32_t price,
+                             Varnholt::Model::PurchaseMethod purchaseMethod,
+                             std::shared_ptr<const engine::ui::UIAtlas> atlas, const std::string& spriteName,
+                             const std::string& confirm_text, bool isException, Callback confirmCallback,
+                             Callback cancelCallback);
+    void PurchasePresetGroupPopup(engine::ui::KeyboardType keyboardType, const std::string& title,
+                                  const std::string& message, int32_t price,
+                                  Varnholt::Model::PurchaseMethod purchaseMethod,
+                                  const std::string& confirm_text, bool isException, Callback confirmCallback,
+                                  Callback cancelCallback);
+    void ChangePresetGroupNamePopup(engine::ui::KeyboardType keyboardType, const std::string& title,
+                                    const std::string& message, const std::string& confirm_text,
+                                    bool isException, Callback confirmCallback, Callback cancelCallback);
 
-    // Rebuilds the slots from the current content and fades the popup in (a running fade-out
-    // turns into the fade-in); the layout follows two frame ends later.
+    // ---- Showing and closing ----
+
+    // Rebuilds the slots from the builder and fades the popup in (a running fade turns into the
+    // fade-in); the layout follows two frame ends later. In the lobby the loading overlay hides.
     void Show(bool contentPos);
-    // Fades out and deactivates at the end; nothing while a fade runs.
+    // Fades out (deactivating at the end) with the scene's close sound; nothing while fading.
     void ClosePopUp();
-
     [[nodiscard]] bool IsOpen() const { return isOpened; }
-    [[nodiscard]] bool IsFading() const { return _fading; }
+    // The fade control's flag; false without one.
+    [[nodiscard]] bool IsFading() const;
+
+    // The text of the current showing's input; empty without one.
+    [[nodiscard]] std::string GetInputValue() const;
+    void ClearInput();
 
     // The handler that runs `callback` unless the popup fades while open or a wrapped handler ran
     // already in this showing (both logged as warnings); none stays none.
@@ -84,19 +113,16 @@ public:
     void SetAllCloseCallback(Callback callback);
     // Destroys every child of a slot (at the end of the frame).
     static void RemoveAll(engine::SceneObject* parent);
+    // In the lobby the loading overlay is hidden.
+    void CheckLoadingPanel();
 
-    // What the current showing is made of; replaced by the next dialog.
-    struct Content
-    {
-        ButtonCountType buttonCount = ButtonCountType::NONE;
-        PopupTitleType titleType = PopupTitleType::DEFAULT;
-        std::string title;
-        std::string message;
-        std::string confirm;
-        std::string cancel;
-        std::vector<Callback> callbacks; // one per button, in button order
-    };
-    [[nodiscard]] const Content& CurrentContent() const { return _content; }
+    // The builder of the current showing (an empty one after InitConnectObject); replaced by the
+    // next dialog.
+    [[nodiscard]] const PopupBuilder* Builder() const { return builder.get(); }
+
+    // Reads "titleAtlas" (the atlas name the start scene's shade, close button and back take).
+    void ReadProperties(const engine::PropertyReader& read) override;
+    std::unique_ptr<engine::Component> Clone() const override;
 
     bool isOpened = false;
     bool isException = false;
@@ -104,34 +130,28 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    // The Return key's release taps the first button.
-    void Update() override;
 
 private:
-    void Create();
-    void CreateTitle(engine::SceneObject* parent);
-    void CreateButtons(engine::SceneObject* parent);
-    void CreateSubstances(engine::SceneObject* parent);
-    engine::SceneObject* Part(const std::string& templateName, engine::SceneObject* parent,
-                              const std::string& name);
-    void StartFade(bool in);
-    [[nodiscard]] QeE_SOUND_FX_TYPE SoundOf(const QeUIButton* target) const;
+    // Shows or hides the close button.
+    void CloseButtonVisible(bool visible);
+    // Wraps the callbacks, attaches them, wires the close button and the shade to `closeCallback`
+    // and shows.
+    void Open(std::unique_ptr<PopupBuilder> made, std::vector<Callback> buttonCallbacks,
+              Callback closeCallback);
     engine::Routine ResetPosition();
 
     engine::Ref<engine::ui::UILabel> title_label;
+    engine::Ref<engine::ui::UISprite> bg;
     engine::Ref<engine::SceneObject> contentParent;
     engine::Ref<engine::ui::UITable> contentTable;
     engine::Ref<engine::SceneObject> buttonParent;
     engine::Ref<engine::SceneObject> buttonGridParent;
     engine::Ref<engine::SceneObject> tooltipParent;
-    engine::Ref<QeFadeControl> fadeControl;
-    engine::Ref<QeUIButton> shadeTrigger;
-    engine::Ref<QeUIButton> closeButton;
-    engine::Ref<QeUIButton> _returnButton;
+    std::unique_ptr<PopupBuilder> builder;
+    engine::Ref<FadeControl> fadeControl;
+    engine::Ref<engine::ui::UIEventTrigger> shadeTrigger;
+    engine::Ref<TessTweenButton> closeButton;
+    engine::Ref<engine::ui::UIInput> input;
+    std::string titleAtlas;
     engine::Routine _layout;
-    Content _content;
-    bool _fading = false;
-    // Counts the showings, so a fade-out's end left over from an earlier one hides nothing.
-    uint64_t _showing = 0;
 };

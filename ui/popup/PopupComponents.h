@@ -1,4 +1,6 @@
 #pragma once
 
-// Registers the older popup's layout components ("PopUpControl"); safe to call more than once.
+// Registers the older popup's layout components ("PopUpControl" and its parts "Popup_Button",
+// "Popup_Substance", "Popup_Image", "Popup_Input", "Popup_Reward", "Popup_Tooltip"); safe to call
+// more than once.
 void RegisterPopupComponents();
