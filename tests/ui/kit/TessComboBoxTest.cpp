@@ -131,6 +131,47 @@ TEST_F(TessComboBoxTest, FindsItsPartsAndMakesRowsFromTheShippedTemplate)
     EXPECT_EQ(box->Scrollbar()->Alpha(), 0.0f) << "all rows fit: no marker";
 }
 
+TEST_F(TessComboBoxTest, TheScreensSwitchesHoldWhenSetBeforeTheBoxWakes)
+{
+    // The same box 240 wide and without a marker.
+    nlohmann::json layout = nlohmann::json::parse(kBoxLayout);
+    layout["components"][1].erase("can_init_localPos");
+    layout["children"][0]["components"][0]["width"] = 240;
+    layout["children"][1].erase("children");
+
+    // Left as the layout has it, the list container moves to the box's origin and a missing
+    // marker is logged by the lookup, the box working on without it.
+    TessComboBox* plain = MakeBox(layout);
+    EXPECT_EQ(plain->Container()->LocalPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_TRUE(logs->Contains("Failed to find child from Container/Scrollbar"));
+    EXPECT_EQ(plain->Scrollbar(), nullptr);
+    AddNamed(*plain, {"a", "b", "c", "d", "e"});
+    plain->Show();
+    for (int i = 0; i < 3; ++i)
+        plain->Scroll(2.0f);
+    EXPECT_EQ(plain->CurrentIndex(), 2) << "five rows, three shown";
+    EXPECT_EQ(plain->ListBackground()->Width(), 240);
+    EXPECT_EQ(plain->Items()[2]->uiWidget()->Width(), 240);
+
+    // Switched off by the screen before the box wakes.
+    logs->Clear();
+    layout["active"] = false;
+    TessComboBox* custom = MakeBox(layout);
+    custom->CanNotInitLocalPos();
+    custom->CanNotChangeContainerSizeX();
+    custom->CanNotChangeComboBoxItemSize();
+    custom->UnUseScrollbar();
+    custom->Owner()->SetActive(true);
+    EXPECT_EQ(custom->Container()->LocalPosition(), (engine::Vector3{0, -40, 0}));
+    EXPECT_FALSE(logs->Contains("Scrollbar")) << "the marker is not looked for";
+    AddNamed(*custom, {"a", "b", "c", "d", "e"});
+    custom->Show();
+    EXPECT_EQ(custom->ListBackground()->Width(), 10);
+    EXPECT_EQ(custom->ListBackground()->Height(), 120) << "the height follows the rows in any case";
+    EXPECT_EQ(custom->Items()[2]->uiWidget()->Width(), 200) << "rows keep the template's size";
+    EXPECT_EQ(custom->Items()[2]->obj()->LocalPosition(), (engine::Vector3{0, -80, 0}));
+}
+
 TEST_F(TessComboBoxTest, ARepeatedNameUpdatesItsRowInsteadOfAddingOne)
 {
     TessComboBox* box = MakeBox();
