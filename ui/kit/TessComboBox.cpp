@@ -357,6 +357,9 @@ void TessComboBox::AddItem(const std::string& name, std::function<void()> callba
     if (std::shared_ptr<ComboBoxItem> existing = FindItem(name))
     {
         SetUpItem(existing, name, std::move(callback), alignment);
+        // Shown again by the update, a row outside the open window would stand over the others.
+        if (isShowing())
+            RefreshList();
         return;
     }
     std::shared_ptr<ComboBoxItem> item;

@@ -189,6 +189,15 @@ TEST_F(TessComboBoxTest, ARepeatedNameUpdatesItsRowInsteadOfAddingOne)
               (engine::Rgba32{10, 20, 30, 255}));
     box->SelectItem("Solo");
     EXPECT_THAT(calls, ElementsAre("second")) << "the handler was replaced, not added to";
+
+    // Updating a row scrolled out of the open window leaves it out of sight.
+    AddNamed(*box, {"Duo", "Squad", "Trio"});
+    box->Show();
+    box->Scroll(2.0f);
+    ASSERT_EQ(box->CurrentIndex(), 1);
+    AddNamed(*box, {"Solo"});
+    EXPECT_FALSE(row->ActiveSelf());
+    EXPECT_EQ(box->Count(), 4);
 }
 
 TEST_F(TessComboBoxTest, ClickingARowSelectsItRunsItsCallbackOnChangeAndCloses)
