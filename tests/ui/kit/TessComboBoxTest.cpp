@@ -113,6 +113,8 @@ TEST_F(TessComboBoxTest, FindsItsPartsAndMakesRowsFromTheShippedTemplate)
     box->Show();
     EXPECT_TRUE(box->isShowing());
     EXPECT_THAT(Shown(*box), ElementsAre("Solo", "Duo", "Squad"));
+    for (const auto& record : logs->Records())
+        EXPECT_LT(record.level, engine::LogLevel::Warning) << record.text;
     // Rows take the closed box's size and stack below each other, drawn above the background.
     for (size_t i = 0; i < 3; ++i)
     {

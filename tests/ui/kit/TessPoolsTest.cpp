@@ -158,6 +158,8 @@ TEST_F(TessUIRecyclePoolTest, TheFirstUseMakesThePoolUnderTheUIRootFromTheBuiltI
     SceneObject* icon = pool->Owner()->Find("NewIcon");
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->ActiveSelf()) << "templates rest inactive";
+    for (const auto& record : logs->Records())
+        EXPECT_LT(record.level, engine::LogLevel::Warning) << record.text;
 
     // The pool goes with its root object; the next use makes a new one.
     engine::Destroy(pool->Owner());
