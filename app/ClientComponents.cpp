@@ -7,6 +7,7 @@
 #include "resources/ResourceComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
+#include "ui/kit/ListComponents.h"
 #include "ui/popup/PopupComponents.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
@@ -25,4 +26,5 @@ void RegisterClientComponents()
     RegisterWidgetComponents();
     RegisterEffectComponents();
     RegisterKitComponents();
+    RegisterListComponents();
 }

@@ -399,6 +399,11 @@ bool UICamera::IsPressed(const SceneObject* object)
     return false;
 }
 
+int UICamera::TouchCount()
+{
+    return static_cast<int>(State().pointers.size());
+}
+
 bool UICamera::PrimaryPointerDownThisFrame()
 {
     const auto input = Services::Input();

@@ -75,6 +75,8 @@ public:
     static bool IsOverUI();
     // True while a pointer that went down on the object (or below it) is held.
     static bool IsPressed(const SceneObject* object);
+    // How many pointers (touches and mouse buttons) are held down now, wherever they went down.
+    static int TouchCount();
     // The left mouse button or a touch went down (up) this frame.
     static bool PrimaryPointerDownThisFrame();
     static bool PrimaryPointerUpThisFrame();

@@ -123,6 +123,23 @@ TEST_F(Events, PressReleaseAndClickFromInjectedTouches)
     EXPECT_THAT(journal, ElementsAre("Ok.Press", "Ok.Release", "Ok.Click", "Ok.Press", "Ok.Release"));
 }
 
+TEST_F(Events, TouchCountCountsHeldPointersWhereverTheyWentDown)
+{
+    Button("Ok", 0, 0, 0);
+    EXPECT_EQ(UICamera::TouchCount(), 0);
+    UICamera::InjectPress(At(0, 0));
+    UICamera::InjectPress(At(500, 300), 3); // a finger on nothing
+    EXPECT_EQ(UICamera::TouchCount(), 2);
+    UICamera::InjectMove(At(20, 0));
+    EXPECT_EQ(UICamera::TouchCount(), 2) << "a drag is still one held pointer";
+    UICamera::InjectRelease(At(20, 0));
+    EXPECT_EQ(UICamera::TouchCount(), 1);
+    UICamera::InjectRelease(At(500, 300), 3);
+    EXPECT_EQ(UICamera::TouchCount(), 0);
+    UICamera::InjectRelease(At(0, 0));
+    EXPECT_EQ(UICamera::TouchCount(), 0) << "a release without a press changes nothing";
+}
+
 TEST_F(Events, ReleasingElsewhereOrAfterADragIsNoClick)
 {
     SceneObject* ok = Button("Ok", 0, 0, 0);
