@@ -5,6 +5,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "resources/ResourceComponents.h"
+#include "ui/kit/DisplayKitComponents.h"
 #include "ui/popup/PopupComponents.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
@@ -21,4 +22,5 @@ void RegisterClientComponents()
     RegisterOverlayComponents();
     RegisterPopupComponents();
     RegisterWidgetComponents();
+    RegisterDisplayKitComponents();
 }

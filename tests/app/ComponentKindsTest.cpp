@@ -37,7 +37,10 @@ const char* const kLayoutKinds[] = {
     // widgets
     "QeUIButton", "QeUIButton_Util", "QeUITabButton", "QeUIToggleOnOff", "QeUISlider", "QeUIComboBox",
     "QeUIComboBoxInfo", "QeUIScrollView", "QeUIWrapContent", "QeUI_CenterOnChild", "QeUITooltipController",
-    "QeUIListItem"};
+    "QeUIListItem",
+    // kit: display and layout
+    "GoogleUILabel", "TypewriterScrollView", "TessRatioScale", "QeRatioScale", "TessMaskAspect",
+    "TessNotchScreenHelper", "TessTableBackGround", "TessTooltip", "TessImageRenderer", "TessByteCount"};
 
 class ComponentKinds : public ResourceFixture
 {
