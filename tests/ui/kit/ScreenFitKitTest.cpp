@@ -1,11 +1,14 @@
 #include "core/QeUserConfig.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/runtime/ObjectTemplate.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
+#include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/TessMaskAspect.h"
 #include "ui/kit/TessNotchScreenHelper.h"
 #include "ui/kit/TessRatioScale.h"
@@ -271,6 +274,56 @@ TEST_F(TableBackground, ItFollowsTheContentEveryFrame)
     SceneObject::Create("More", rows)->AddComponent<engine::ui::UIWidget>()->SetDimensions(80, 90);
     Step();
     EXPECT_EQ(sprite->Height(), 90) << "the bounds of a target, not the sum of its widgets";
+}
+
+TEST_F(ScreenFit, LayoutsNameTheBarsTheTargetsAndTheBackgroundByPath)
+{
+    engine::ui::RegisterUIComponents();
+    RegisterDisplayKitComponents();
+    MakeRoot(1024, 768);
+    ui->Root()->GetComponent<engine::ui::UIRoot>()->SetFit(true, true);
+    auto widget = [](const char* name, int width, int height)
+    {
+        return nlohmann::json{{"name", name},
+                              {"components", {{{"type", "UIWidget"}, {"width", width}, {"height", height}}}}};
+    };
+    auto layout = engine::ObjectTemplateFromJson(
+        "Panel.prefab",
+        {{"name", "Panel"},
+         {"children",
+          {{{"name", "Top"}, {"components", {{{"type", "UITexture"}}}}},
+           {{"name", "Bottom"}, {"components", {{{"type", "UITexture"}}}}},
+           {{"name", "Bars"},
+            {"components", {{{"type", "TessMaskAspect"}, {"top", "../Top"}, {"bottom", "../Bottom"}}}}},
+           {{"name", "Rows"}, {"children", {widget("Row", 300, 40)}}},
+           {{"name", "Footer"}, {"children", {widget("Note", 200, 30)}}},
+           {{"name", "Bg"}, {"components", {{{"type", "UISprite"}}}}},
+           {{"name", "Sizer"},
+            {"components",
+             {{{"type", "TessTableBackGround"},
+               {"target", {"../Rows", "../Footer"}},
+               {"bgSprite", "../Bg"},
+               {"marginX", 20},
+               {"marginY", 10}}}}}}}});
+    SceneObject* panel = layout->Instantiate(ui->Root());
+    Step();
+    EXPECT_FALSE(logs->Contains("[ObjectTemplate]"));
+    auto* mask = panel->Find("Bars")->GetComponent<TessMaskAspect>();
+    ASSERT_EQ(mask->top.Get(), panel->Find("Top")->GetComponent<engine::ui::UITexture>());
+    ASSERT_EQ(mask->bottom.Get(), panel->Find("Bottom")->GetComponent<engine::ui::UITexture>());
+    EXPECT_TRUE(Near(InRoot(*mask->top, *ui->Root()), {-640, 360, 640, 488}));
+
+    auto* sprite = panel->Find("Bg")->GetComponent<engine::ui::UISprite>();
+    EXPECT_EQ(sprite->Width(), 520) << "300 + 200 + 20";
+    EXPECT_EQ(sprite->Height(), 80) << "40 + 30 + 10";
+
+    // A path that finds nothing is logged and leaves the part out.
+    auto broken = engine::ObjectTemplateFromJson(
+        "Broken.prefab", {{"name", "Broken"},
+                          {"components", {{{"type", "TessTableBackGround"}, {"target", {"../Nowhere"}}}}}});
+    broken->Instantiate(ui->Root());
+    Step();
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[TessTableBackGround] no object at \"../Nowhere\""));
 }
 
 TEST(TransformExtension, OneCoordinateSettersKeepTheOthers)
