@@ -4,6 +4,8 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 
+#include <string>
+
 namespace engine::ui
 {
 class UITexture;
