@@ -43,7 +43,10 @@ const char* const kLayoutKinds[] = {
     "QeUIListItem",
     // kit: effects
     "DelegateQueueControl", "AlphaMask", "LabelEffector", "LabelEffectorEntry", "Label_Animation",
-    "FillAmount_Animation", "Depth_Animation"};
+    "FillAmount_Animation", "Depth_Animation",
+    // kit: display and layout
+    "GoogleUILabel", "TypewriterScrollView", "TessRatioScale", "QeRatioScale", "TessMaskAspect",
+    "TessNotchScreenHelper", "TessTableBackGround", "TessTooltip", "TessImageRenderer", "TessByteCount"};
 
 class ComponentKinds : public ResourceFixture
 {
