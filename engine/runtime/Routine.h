@@ -154,6 +154,10 @@ struct WaitAwaiter
 // Lambdas used as routines must not capture: the captures live in the lambda, not in the
 // routine. Pass what the routine needs as parameters. After every co_await re-read weak handles
 // before touching the scene: anything may have been destroyed meanwhile.
+//
+// GCC 12 destroys a lambda temporary twice when it is built inside a co_await expression and
+// captures an object with a destructor by copy (`co_await engine::WaitUntil{[name] {...}}`), an
+// ASan use-after-free. Name the wait first (`const engine::WaitUntil ready{...}; co_await ready;`).
 class Routine
 {
 public:
