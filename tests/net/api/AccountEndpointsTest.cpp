@@ -114,6 +114,10 @@ TEST_F(AccountEndpoints, BuildersAddressTheirPaths)
     };
     const std::vector<Case> cases{
         {"GET", "/users/77/checkUserNum", [] { return UserApi::checkUserNum(77); }},
+        {"POST", "/authenticate",
+         [] { return UserApi::authenticate(AuthProvider::NONE, ScriptedToken(engine::json::Value::object()), 0); }},
+        {"POST", "/users/authProvider/token",
+         [] { return UserApi::checkServerEmail(AuthProvider::EMAIL, ScriptedToken(engine::json::Value::object()), 42); }},
         {"POST", "/login", [] { return UserApi::login("sealed"); }},
         {"POST", "/users/4294967301/nickname", [] { return UserApi::modifyShopNickName("Nia"); }},
         {"POST", "/users/4294967301/initNickname", [] { return UserApi::createNickname("Nia"); }},
@@ -144,6 +148,10 @@ TEST_F(AccountEndpoints, BuildersAddressTheirPaths)
         {"GET", "/lab/new/42", [] { return InvenApi::AddLab(42); }},
         {"GET", "/perk/all/42", [] { return PerkApi::GetAllList(42); }},
         {"GET", "/perk/new/42", [] { return PerkApi::AddNew(42); }},
+        {"POST", "/perk/set/42", [] { return PerkApi::Update(42, {}); }},
+        {"POST", "/navpreset/preset", [] { return NavPresetApi::changePresetItem({}); }},
+        {"POST", "/navpreset/group", [] { return NavPresetApi::changeGroupName({}); }},
+        {"POST", "/users/42", [] { return UserApi::makeNickName(42, 1, true, true, true, true, "", "", "en", 0, "N"); }},
         {"GET", "/navpreset", [] { return NavPresetApi::list(); }},
         {"GET", "/navpreset/group/add/a%2Fb%20c", [] { return NavPresetApi::addGroup("a/b c"); }},
         {"GET", "/navpreset/group/reset/12", [&] { return NavPresetApi::resetGroup(group); }},
@@ -440,10 +448,9 @@ TEST_F(AccountEndpoints, ARepeatedInvitationCallsBackOnceItsBoxIsClosed)
     presenter->Answer(ApiBoxAnswer::OK);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, engine::json::Value({{"sent", false}}));
-    // Without ping results the match options name no server: "ts" is null.
+    // Match options without pinged regions name the empty text as the server.
     const auto body = nlohmann::json::parse(Received().at(0).body);
-    EXPECT_EQ(body.at("rk"), "room-7");
-    EXPECT_TRUE(body.at("ts").is_null() || body.at("ts") == "");
+    EXPECT_EQ(body, nlohmann::json::parse(R"({"rk":"room-7","hunm":4294967301,"tunm":43,"bm":0,"ts":""})"));
 }
 
 TEST_F(AccountEndpoints, OtherInvitationErrorsOnlyLog)
@@ -456,6 +463,42 @@ TEST_F(AccountEndpoints, OtherInvitationErrorsOnlyLog)
     RunFrames(5);
     EXPECT_FALSE(called);
     EXPECT_TRUE(presenter->boxes.empty() || presenter->boxes.back().message != "HV_FM_028");
+}
+
+// Wrappers without a state update of their own: the result on success, nobody on failure.
+TEST_F(AccountEndpoints, PlainWrappersCallBackOnSuccessOnly)
+{
+    SignIn();
+    struct Case
+    {
+        const char* path;
+        std::function<void(std::function<void()>)> request;
+    };
+    const std::vector<Case> cases{
+        {"/rankings/honor/3", [](auto done) { UserApi::RequestHonorList(3, [done](auto) { done(); }); }},
+        {"/users/firstInAppEvent/GEM", [](auto done) { UserApi::RequestFirstIAPEventReward("GEM", [done](auto) { done(); }); }},
+        {"/event/list", [](auto done) { UserApi::RequestEventList([done](auto) { done(); }); }},
+        {"/users/remainFreeGrpRouletteTime", [](auto done) { UserApi::RequestFreeGrpRouletteTime([done](auto) { done(); }); }},
+        {"/users/4294967301/freeRevival/2", [](auto done) { UserApi::RequestAdView(2, [done](auto) { done(); }); }},
+        {"/community/request/receiveCheck/42", [](auto done) { CommunityApi::RequestCheckReceived(42, [done](auto) { done(); }); }},
+        {"/navpreset", [](auto done) { NavPresetApi::RequestList([done](auto) { done(); }); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        for (const int cod : {200, 12345})
+        {
+            server().Reset();
+            presenter->calls.clear();
+            Answer(c.path, nlohmann::json::object(), cod);
+            int calls = 0;
+            c.request([&] { ++calls; });
+            ASSERT_TRUE(PumpUntil([&] { return presenter->calls.size() == 2; }));
+            RunFrames(2);
+            EXPECT_EQ(calls, cod == 200 ? 1 : 0) << cod;
+            EXPECT_EQ(presenter->calls, (std::vector<std::string>{"ShowLoading 10", "HideLoading"}));
+        }
+    }
 }
 
 TEST_F(AccountEndpoints, PerkPresetsAreStored)
