@@ -115,9 +115,15 @@ TEST_F(AccountEndpoints, BuildersAddressTheirPaths)
     const std::vector<Case> cases{
         {"GET", "/users/77/checkUserNum", [] { return UserApi::checkUserNum(77); }},
         {"POST", "/authenticate",
-         [] { return UserApi::authenticate(AuthProvider::NONE, ScriptedToken(engine::json::Value::object()), 0); }},
+         [] {
+             return UserApi::authenticate(AuthProvider::NONE, ScriptedToken(engine::json::Value::object()),
+                                          0);
+         }},
         {"POST", "/users/authProvider/token",
-         [] { return UserApi::checkServerEmail(AuthProvider::EMAIL, ScriptedToken(engine::json::Value::object()), 42); }},
+         [] {
+             return UserApi::checkServerEmail(AuthProvider::EMAIL,
+                                              ScriptedToken(engine::json::Value::object()), 42);
+         }},
         {"POST", "/login", [] { return UserApi::login("sealed"); }},
         {"POST", "/users/4294967301/nickname", [] { return UserApi::modifyShopNickName("Nia"); }},
         {"POST", "/users/4294967301/initNickname", [] { return UserApi::createNickname("Nia"); }},
@@ -151,7 +157,8 @@ TEST_F(AccountEndpoints, BuildersAddressTheirPaths)
         {"POST", "/perk/set/42", [] { return PerkApi::Update(42, {}); }},
         {"POST", "/navpreset/preset", [] { return NavPresetApi::changePresetItem({}); }},
         {"POST", "/navpreset/group", [] { return NavPresetApi::changeGroupName({}); }},
-        {"POST", "/users/42", [] { return UserApi::makeNickName(42, 1, true, true, true, true, "", "", "en", 0, "N"); }},
+        {"POST", "/users/42",
+         [] { return UserApi::makeNickName(42, 1, true, true, true, true, "", "", "en", 0, "N"); }},
         {"GET", "/navpreset", [] { return NavPresetApi::list(); }},
         {"GET", "/navpreset/group/add/a%2Fb%20c", [] { return NavPresetApi::addGroup("a/b c"); }},
         {"GET", "/navpreset/group/reset/12", [&] { return NavPresetApi::resetGroup(group); }},
@@ -476,11 +483,15 @@ TEST_F(AccountEndpoints, PlainWrappersCallBackOnSuccessOnly)
     };
     const std::vector<Case> cases{
         {"/rankings/honor/3", [](auto done) { UserApi::RequestHonorList(3, [done](auto) { done(); }); }},
-        {"/users/firstInAppEvent/GEM", [](auto done) { UserApi::RequestFirstIAPEventReward("GEM", [done](auto) { done(); }); }},
+        {"/users/firstInAppEvent/GEM",
+         [](auto done) { UserApi::RequestFirstIAPEventReward("GEM", [done](auto) { done(); }); }},
         {"/event/list", [](auto done) { UserApi::RequestEventList([done](auto) { done(); }); }},
-        {"/users/remainFreeGrpRouletteTime", [](auto done) { UserApi::RequestFreeGrpRouletteTime([done](auto) { done(); }); }},
-        {"/users/4294967301/freeRevival/2", [](auto done) { UserApi::RequestAdView(2, [done](auto) { done(); }); }},
-        {"/community/request/receiveCheck/42", [](auto done) { CommunityApi::RequestCheckReceived(42, [done](auto) { done(); }); }},
+        {"/users/remainFreeGrpRouletteTime",
+         [](auto done) { UserApi::RequestFreeGrpRouletteTime([done](auto) { done(); }); }},
+        {"/users/4294967301/freeRevival/2",
+         [](auto done) { UserApi::RequestAdView(2, [done](auto) { done(); }); }},
+        {"/community/request/receiveCheck/42",
+         [](auto done) { CommunityApi::RequestCheckReceived(42, [done](auto) { done(); }); }},
         {"/navpreset", [](auto done) { NavPresetApi::RequestList([done](auto) { done(); }); }},
     };
     for (const Case& c : cases)

@@ -213,4 +213,28 @@ TEST_F(SignInServer, AccountsOutliveTheServerInTheStateFile)
     EXPECT_EQ(code, 9064);
 }
 
+// The server that scripts/run starts: sign-in on from the command line, accounts in a file that
+// outlives the process, and a reset that keeps the command line's set-up.
+TEST_F(SignInServer, TheCommandLineSetUpSurvivesARestart)
+{
+    vh_test::TempFolder folder;
+    const std::string file = folder.Path() + "/state/signin.json";
+    vhtest::TestServerOptions options;
+    options.extraArgs = {"--signin-state", file, "--signin-no-nickname"};
+    std::shared_ptr<UserApi::LoginResult> first;
+    {
+        vhtest::TestServer own(options);
+        ApiConstants::SetServerUrl(own.baseUrl() + "/api");
+        own.Reset();
+        first = Authenticate(AuthProvider::NONE, Guest("device-a"));
+        ASSERT_TRUE(first && first->user);
+        EXPECT_EQ(first->user->nickname, "");
+    }
+    vhtest::TestServer restarted(options);
+    ApiConstants::SetServerUrl(restarted.baseUrl() + "/api");
+    auto again = Process<UserApi::LoginResult>(UserApi::login(first->encryptedUserNum));
+    ASSERT_TRUE(again && again->user);
+    EXPECT_EQ(again->user->userNum, first->user->userNum);
+}
+
 } // namespace
