@@ -9,7 +9,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "model/state/UserModifyModel.h"
 #include "net/http/KeyValueList.h"
-#include "startup/QeAuthToken.h"
+#include "startup/signin/QeAuthToken.h"
 
 #include <chrono>
 #include <utility>
@@ -134,8 +134,8 @@ std::string UserApi::LoginResult::GetTimeMsg() const
 
 // ---- Sign-in ----
 
-engine::json::Value UserApi::SignInBody(AuthProvider authProvider, const QeAuthToken& authToken,
-                                        int64_t userNum)
+engine::json::Value UserApi::AuthenticateBody(AuthProvider authProvider, const QeAuthToken& authToken,
+                                              int64_t userNum)
 {
     Morwick::Http::KeyValueList list;
     list.Add("authProvider", static_cast<int32_t>(authProvider));
@@ -163,13 +163,13 @@ std::shared_ptr<HttpRequest> UserApi::login(const std::string& encryptedUserNum)
 std::shared_ptr<HttpRequest> UserApi::authenticate(AuthProvider authProvider, const QeAuthToken& authToken,
                                                    int64_t userNum)
 {
-    return kAuthenticate.Send({}, SignInBody(authProvider, authToken, userNum));
+    return kAuthenticate.Send({}, AuthenticateBody(authProvider, authToken, userNum));
 }
 
 std::shared_ptr<HttpRequest> UserApi::checkServerEmail(AuthProvider authProvider,
                                                        const QeAuthToken& authToken, int64_t userNum)
 {
-    return kCheckServerEmail.Send({}, SignInBody(authProvider, authToken, userNum));
+    return kCheckServerEmail.Send({}, AuthenticateBody(authProvider, authToken, userNum));
 }
 
 // ---- Settings and nickname ----

@@ -230,8 +230,8 @@ public:
     // The body of authenticate and checkServerEmail: "authProvider" (its number), "userNum",
     // "machineNum", then every attribute of the token in its order; a key that comes again makes
     // that member a list of all its values in order ("userNum" from a token: [fixed, token's]).
-    [[nodiscard]] static engine::json::Value SignInBody(AuthProvider authProvider,
-                                                        const QeAuthToken& authToken, int64_t userNum);
+    [[nodiscard]] static engine::json::Value AuthenticateBody(AuthProvider authProvider,
+                                                              const QeAuthToken& authToken, int64_t userNum);
 
     // ---- Settings and nickname ----
 

@@ -7,7 +7,7 @@
 #include "net/api/NavPresetApi.h"
 #include "net/api/PerkApi.h"
 #include "net/api/UserApi.h"
-#include "startup/QeAuthToken.h"
+#include "startup/signin/QeAuthToken.h"
 
 #include <gtest/gtest.h>
 

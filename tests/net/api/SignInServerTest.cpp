@@ -2,7 +2,7 @@
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/BattleApi.h"
 #include "net/api/UserApi.h"
-#include "startup/QeAuthToken.h"
+#include "startup/signin/QeAuthToken.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
