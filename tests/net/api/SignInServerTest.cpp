@@ -5,7 +5,9 @@
 #include "startup/signin/QeAuthToken.h"
 #include "support/TempFolder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace
 {
@@ -205,6 +207,17 @@ TEST_F(SignInServer, AccountsOutliveTheServerInTheStateFile)
     auto again = Process<UserApi::LoginResult>(UserApi::login(first->encryptedUserNum));
     ASSERT_TRUE(again && again->user);
     EXPECT_EQ(again->user->userNum, first->user->userNum);
+
+    // A state file that cannot be read is refused and left untouched.
+    const std::string corrupt = folder.Path() + "/corrupt.json";
+    {
+        std::ofstream out(corrupt);
+        out << R"({"accounts": [ trunc)";
+    }
+    EXPECT_ANY_THROW(Configure({{"stateFile", corrupt}}));
+    ASSERT_TRUE(Authenticate(AuthProvider::NONE, Guest("device-b")));
+    std::ifstream in(corrupt);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"accounts": [ trunc)");
 
     // Without the file a fresh state knows nobody.
     Configure({});

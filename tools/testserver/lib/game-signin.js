@@ -81,20 +81,34 @@ function install(context) {
   let maintenance = null;
   let failures = [];
 
+  // A state file that cannot be read is an error and is left as it is: nothing overwrites it.
+  function readState(stateFile) {
+    if (!stateFile || !fs.existsSync(stateFile)) return emptyState();
+    let saved;
+    try {
+      saved = JSON.parse(fs.readFileSync(stateFile, 'utf8'));
+    } catch (error) {
+      throw new Error(`signin state ${stateFile}: not readable JSON (${error.message})`);
+    }
+    if (saved === null || typeof saved !== 'object' || !Array.isArray(saved.accounts ?? [])
+      || !Number.isInteger(saved.nextUserNum ?? 100001)) {
+      throw new Error(`signin state ${stateFile}: {nextUserNum, accounts: [...]} expected`);
+    }
+    return { nextUserNum: saved.nextUserNum ?? 100001, accounts: saved.accounts ?? [] };
+  }
+
   function load(definition) {
+    const stateFile = definition.stateFile ? String(definition.stateFile) : null;
+    const loaded = readState(stateFile);
     config = {
       prefix: String(definition.prefix ?? '/api'),
       nickname: definition.nickname !== false,
-      stateFile: definition.stateFile ? String(definition.stateFile) : null,
+      stateFile,
     };
-    state = emptyState();
+    state = loaded;
     sessions = new Map();
     maintenance = null;
     failures = [];
-    if (config.stateFile && fs.existsSync(config.stateFile)) {
-      const saved = JSON.parse(fs.readFileSync(config.stateFile, 'utf8'));
-      state = { nextUserNum: saved.nextUserNum ?? 100001, accounts: saved.accounts ?? [] };
-    }
   }
 
   function save() {
