@@ -4,6 +4,7 @@
 #include "data/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
 #include "ui/popup/PopupComponents.h"
 #include "ui/screens/OverlayComponents.h"
@@ -21,4 +22,5 @@ void RegisterClientComponents()
     RegisterOverlayComponents();
     RegisterPopupComponents();
     RegisterWidgetComponents();
+    RegisterCharacterComponents();
 }
