@@ -6,6 +6,7 @@
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
+#include "ui/kit/KitComponents.h"
 #include "ui/popup/PopupComponents.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
@@ -22,5 +23,6 @@ void RegisterClientComponents()
     RegisterOverlayComponents();
     RegisterPopupComponents();
     RegisterWidgetComponents();
+    RegisterKitComponents();
     RegisterCharacterComponents();
 }

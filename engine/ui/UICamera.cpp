@@ -45,6 +45,8 @@ struct EventState
     std::map<int, LastClick> lastClicks;
     Ref<SceneObject> selected;
     Ref<SceneObject> hovered;
+    // What the pointer of the current event is over (see CurrentTouchOver).
+    Ref<SceneObject> currentOver;
     int currentTouchId = UICamera::kLeftMouse;
     Vector2 currentPosition;
     bool mouseUsed = false;
@@ -218,6 +220,7 @@ void Press(int id, Vector2 position)
     pointer.current = Ref<SceneObject>(hit);
     pointer.position = position;
     pointer.down = true;
+    state.currentOver = Ref<SceneObject>(hit);
     Notify(hit, "OnPress", [](IUIEventHandler& h) { h.OnPress(true); });
     if (state.selected.Get() != hit)
         UICamera::SetSelectedObject(hit);
@@ -238,6 +241,7 @@ void Move(int id, Vector2 position)
     pointer.position = position;
     pointer.totalDelta += delta;
     pointer.current = Ref<SceneObject>(UICamera::Raycast(position));
+    state.currentOver = pointer.current;
     SceneObject* pressed = pointer.pressed.Get();
     if (pressed == nullptr)
         return;
@@ -265,6 +269,7 @@ void Release(int id, Vector2 position, bool canClick = true)
     state.currentTouchId = id;
     state.currentPosition = position;
     SceneObject* over = UICamera::Raycast(position);
+    state.currentOver = Ref<SceneObject>(over);
     SceneObject* pressed = pointer.pressed.Get();
     Notify(pressed, "OnPress", [](IUIEventHandler& h) { h.OnPress(false); });
     if (pointer.dragStarted)
@@ -352,6 +357,11 @@ SceneObject* UICamera::HoveredObject()
             return current;
     }
     return state.hovered.Get();
+}
+
+SceneObject* UICamera::CurrentTouchOver()
+{
+    return State().currentOver.Get();
 }
 
 int UICamera::CurrentTouchId()

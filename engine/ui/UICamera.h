@@ -66,6 +66,9 @@ public:
     static SceneObject* HoveredObject();
     // The pointer of the event being delivered, or of the last one.
     static int CurrentTouchId();
+    // The object that pointer was last over: where it went down, moved to or, while its release
+    // is delivered (OnPress(false), OnClick), where it went up. Null over nothing.
+    static SceneObject* CurrentTouchOver();
     // Where that pointer was, in screen pixels.
     static Vector2 CurrentTouchPosition();
     // True when some pointer is over a UI collider or holds a press that began on one.
