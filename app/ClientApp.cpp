@@ -6,7 +6,6 @@
 #include "core/INetProbe.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
-#include "data/text/LocalizationDB.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
@@ -15,11 +14,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "ui/kit/LabelLocalization.h"
 #include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUISceneSwitch.h"
@@ -129,8 +128,7 @@ void BootClient(const ClientOptions& options)
 {
     RegisterClientComponents();
     engine::ui::UIPanel::SetSortingLayers({"Default", "Top"});
-    engine::ui::UILabel::SetTextKeyLookup([](std::string_view key) { return LocalizationDB::Label(key); });
-    engine::ui::UILabel::SetLanguageFontProvider([] { return LocalizationDB::AppLanguageFont(); });
+    InstallLabelLocalization();
     FrameTimeOverlay::SetDrawCallCounter([] { return engine::ui::ActiveDrawCallCount(); });
     // The server communication shows its errors through the screens.
     IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());

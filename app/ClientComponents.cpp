@@ -6,6 +6,7 @@
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
+#include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/popup/PopupComponents.h"
 #include "ui/screens/OverlayComponents.h"
@@ -24,5 +25,6 @@ void RegisterClientComponents()
     RegisterPopupComponents();
     RegisterWidgetComponents();
     RegisterKitComponents();
+    RegisterDisplayKitComponents();
     RegisterCharacterComponents();
 }

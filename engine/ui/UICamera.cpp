@@ -302,6 +302,14 @@ Camera* UICamera::GetCamera() const
     return GetComponent<Camera>();
 }
 
+float UICamera::EventDistance() const
+{
+    if (_eventRange > 0.0f)
+        return _eventRange;
+    const Camera* camera = GetCamera();
+    return camera != nullptr ? camera->FarClip() - camera->NearClip() : 0.0f;
+}
+
 float UICamera::MouseDragThreshold()
 {
     return State().mouseDrag;
@@ -641,6 +649,7 @@ void UICamera::Update()
 void UICamera::ReadProperties(const engine::PropertyReader& read)
 {
     read.LayerMask("eventMask", _eventMask);
+    read.Float("eventRange", _eventRange);
 }
 
 SceneObject* RaycastFromMainCamera(Vector2 screenPoint)

@@ -46,6 +46,14 @@ public:
     // The camera on the same object, or null.
     Camera* GetCamera() const;
 
+    // How far along a ray from this camera events reach, in world units; not positive (the
+    // default, -1) means the camera's depth of view. The hit-testing above takes every collider
+    // the camera shows; code that tests its own points along a ray takes EventDistance().
+    float EventRange() const { return _eventRange; }
+    void SetEventRange(float range) { _eventRange = range; }
+    // EventRange() when positive, else far clip - near clip of the camera (0 without a camera).
+    float EventDistance() const;
+
     // ---- Thresholds (screen pixels) and timing ----
 
     static float MouseDragThreshold();  // default 4
@@ -108,7 +116,7 @@ public:
     // does this).
     static void ProcessInput();
 
-    // Reads "eventMask" (number or list of layers).
+    // Reads "eventMask" (number or list of layers) and "eventRange".
     void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UICamera>(*this); }
 
@@ -122,6 +130,7 @@ protected:
 
 private:
     uint32_t _eventMask = 0xFFFFFFFFu;
+    float _eventRange = -1.0f;
 };
 
 // The object hit by a ray from the main camera through a screen point onto the 2D colliders it

@@ -106,7 +106,6 @@ void UIScrollView::MoveRelative(const Vector3& relative)
     object.SetLocalPosition(object.LocalPosition() + relative);
     if (UIPanel* panel = Panel())
         panel->SetClipOffset(panel->ClipOffset() - Vector2{relative.x, relative.y});
-    UpdatePosition();
 }
 
 void UIScrollView::MoveAbsolute(const Vector3& absolute)

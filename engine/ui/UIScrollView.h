@@ -88,7 +88,9 @@ public:
     void SetDragAmount(float x, float y, bool updateScrollbars = false);
     // The content at its rest place for the content pivot.
     void ResetPosition();
-    // Called when the content or the view changed; derived views replace it.
+    // Called by whoever changes the content (a row added, a text revealed); derived views replace
+    // it to place the content anew. Moving the content (drags, the wheel, momentum, MoveRelative)
+    // does not call it, so a view that pins its content still lets the player scroll.
     virtual void UpdatePosition();
 
     // While true, UpdatePosition calls are ignored (for derived views re-entering it).

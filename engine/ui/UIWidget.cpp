@@ -324,4 +324,23 @@ Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, SceneObject& c
     return Rect::Bounding(points);
 }
 
+int CalculateNextDepth(SceneObject& object, const SceneObject* leaveOut)
+{
+    bool any = false;
+    int highest = 0;
+    object.ForEachInSubtree(
+        [&](SceneObject& visited)
+        {
+            if (leaveOut != nullptr && &visited == leaveOut)
+                return SceneObject::Visit::SkipChildren;
+            for (const UIWidget* widget : visited.GetComponents<UIWidget>())
+            {
+                highest = any ? std::max(highest, widget->Depth()) : widget->Depth();
+                any = true;
+            }
+            return SceneObject::Visit::Continue;
+        });
+    return any ? highest + 1 : 0;
+}
+
 } // namespace engine::ui

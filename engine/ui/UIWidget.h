@@ -199,4 +199,10 @@ private:
 Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, SceneObject& content,
                                    bool considerInactive = false);
 
+// The next free widget depth of an object: one above the highest depth of the widgets on it and
+// below it (inactive objects and disabled widgets count, since they may show later), 0 when
+// there are none. The subtree of `leaveOut` (when it lies below the object) is not counted, for
+// a widget that places itself above its neighbours and must not climb over itself.
+int CalculateNextDepth(SceneObject& object, const SceneObject* leaveOut = nullptr);
+
 } // namespace engine::ui

@@ -225,4 +225,20 @@ TEST_F(Events, MainCameraRayFindsTheNamedCollider)
     EXPECT_FALSE(RayHitsObjectNamed({1200, 360}, "Target"));
 }
 
+TEST_F(Events, EventDistanceIsTheRangeOrTheCameraDepthOfView)
+{
+    UICamera* events = ui.CameraObject()->GetComponent<UICamera>();
+    ASSERT_NE(events, nullptr);
+    ui.GetCamera()->SetClipPlanes(-2.0f, 8.0f);
+    EXPECT_EQ(events->EventRange(), -1.0f);
+    EXPECT_FLOAT_EQ(events->EventDistance(), 10.0f) << "no range of its own: far - near";
+    events->SetEventRange(0.0f);
+    EXPECT_FLOAT_EQ(events->EventDistance(), 10.0f);
+    events->SetEventRange(3.5f);
+    EXPECT_FLOAT_EQ(events->EventDistance(), 3.5f);
+
+    SceneObject* bare = SceneObject::Create("Bare");
+    EXPECT_EQ(bare->AddComponent<UICamera>()->EventDistance(), 0.0f) << "no camera, no distance";
+}
+
 } // namespace

@@ -66,4 +66,29 @@ TEST_F(WidgetBase, AspectRuleKeepsTheShape)
     EXPECT_EQ(w->Height(), 50);
 }
 
+TEST_F(WidgetBase, NextFreeDepthIsAboveEveryWidgetBelowTheObject)
+{
+    SceneObject* holder = SceneObject::Create("Holder", root);
+    EXPECT_EQ(CalculateNextDepth(*holder), 0) << "nothing below the object yet";
+
+    MakeWidget("Back", holder, 3);
+    UIWidget* hidden = MakeWidget("Hidden", holder, 7);
+    hidden->Owner()->SetActive(false);
+    UIWidget* off = MakeWidget("Off", holder, 5);
+    off->SetEnabled(false);
+    EXPECT_EQ(CalculateNextDepth(*holder), 8) << "inactive and disabled widgets may show later: they count";
+
+    // A box that keeps itself above its neighbours leaves its own subtree out.
+    UIWidget* box = MakeWidget("Box", holder, 20);
+    MakeWidget("Text", box->Owner(), 21);
+    EXPECT_EQ(CalculateNextDepth(*holder), 22);
+    EXPECT_EQ(CalculateNextDepth(*holder, box->Owner()), 8);
+    EXPECT_EQ(CalculateNextDepth(*box->Owner(), box->Owner()), 0);
+
+    // The object's own widget counts, and depths below zero are kept.
+    SceneObject* negative = SceneObject::Create("Negative", root);
+    negative->AddComponent<UIWidget>()->SetDepth(-4);
+    EXPECT_EQ(CalculateNextDepth(*negative), -3);
+}
+
 } // namespace
