@@ -12,6 +12,7 @@
 #include "ui/widgets/QeUIWrapContent.h"
 #include "ui/widgets/QeUI_CenterOnChild.h"
 #include "ui/widgets/QeUI_Dot.h" // QeUITooltipController
+#include "ui/widgets/CursorUI.h"
 #include "ui/widgets/LobbyCustomAnchor.h"
 #include "ui/widgets/QeUIL_ButtonPopup.h"
 #include "ui/widgets/QeUIL_CodeInputPopup.h"
@@ -49,5 +50,6 @@ void RegisterWidgetComponents()
     RegisterOnce<QeUIL_DropDown_Panel>("QeUIL_DropDown_Panel");
     RegisterOnce<QeUIL_DropDown_Item>("QeUIL_DropDown_Item");
     RegisterOnce<QeUIL_Share>("QeUIL_Share");
+    RegisterOnce<CursorUI>("CursorUI");
     RegisterOnce<LobbyCustomAnchor>("LobbyCustomAnchor");
 }
