@@ -1,6 +1,8 @@
 #include "LobbyWidgetFixture.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UITable.h"
+#include "ui/kit/KitComponents.h"
 #include "ui/widgets/QeUIL_ButtonPopup.h"
 #include "ui/widgets/QeUIL_CodeInputPopup.h"
 
@@ -186,6 +188,30 @@ TEST_F(LobbyPopupsTest, ButtonPopupClosesOnAnEmptyListOrOtherData)
         EXPECT_FALSE(IsOpen(popup));
         RunFor(0.5);
         EXPECT_FALSE(popup->Owner()->ActiveSelf());
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LobbyPopupsTest, TheShippedTemplatesBuildWithoutALayoutFault)
+{
+    engine::RegisterAnimComponents();
+    RegisterKitComponents();
+    for (const char* name :
+         {"UIL_CodeInputPopup", "UIL_ButtonPopup", "UIL_DropDown_Item", "TutorialUI_Cursor"})
+    {
+        logs->Clear();
+        auto layout = Resources().LoadPrefab(name, QeE_PRELOAD_TYPE::None);
+        ASSERT_NE(layout, nullptr) << name;
+        engine::SceneObject* copy = layout->Instantiate(UI().p_goUIRoot(), {.active = true});
+        Step();
+        EXPECT_FALSE(logs->Contains("[ObjectTemplate]")) << name;
+        EXPECT_FALSE(logs->Contains("Not found child")) << name;
+        engine::Destroy(copy);
+        Step();
     }
 }
 
