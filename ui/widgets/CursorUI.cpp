@@ -224,7 +224,7 @@ void CursorUI::Click()
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(point.x),
                   static_cast<double>(point.y));
-    QeLogger::Log(std::string("[CursorUI]FakeInput : ") + text);
+    QeLogger::Debug(std::string("[CursorUI]FakeInput : ") + text);
 
     // The tap is for the control under the cursor, not for the cursor's own touch
     // area, which would take it first: out of the way while the press and release
