@@ -4,6 +4,7 @@
 #include "data/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
@@ -29,4 +30,5 @@ void RegisterClientComponents()
     RegisterKitComponents();
     RegisterListComponents();
     RegisterDisplayKitComponents();
+    RegisterCharacterComponents();
 }

@@ -139,8 +139,10 @@ void Runtime::Tick()
     // 6. LateUpdate in creation order.
     RunComponentPass(&Component::LateUpdate, kSkipsLateUpdate | kDormant, "LateUpdate");
 
-    // 7. Routines waiting for the end of this frame.
+    // 7. Routines waiting for the end of this frame, then the platform's end-of-frame calls
+    //    (what those routines asked for included).
     ResumeEndOfFrameRoutines();
+    RunEndOfFrameCalls();
 
     // 8. Deferred destroys that are due (Destroy during this frame, delays that have passed);
     //    the memory of everything destroyed so far is released here.
@@ -394,6 +396,34 @@ void Runtime::RunMainLoop()
 // Reset
 // ---------------------------------------------------------------------------------------------
 
+void Runtime::CallAtEndOfFrame(std::function<void()> call)
+{
+    if (call)
+        _endOfFrameCalls.push_back(std::move(call));
+}
+
+void Runtime::RunEndOfFrameCalls()
+{
+    // A call may ask for another one: that one waits for the next frame.
+    std::vector<std::function<void()>> calls;
+    calls.swap(_endOfFrameCalls);
+    for (const auto& call : calls)
+    {
+        try
+        {
+            call();
+        }
+        catch (const std::exception& error)
+        {
+            LogError(std::string("[Runtime] an end-of-frame call failed: ") + error.what());
+        }
+        catch (...)
+        {
+            LogError("[Runtime] an end-of-frame call threw a non-standard exception");
+        }
+    }
+}
+
 void Runtime::Reset(std::shared_ptr<FrameClock> clock)
 {
     if (_inTick)
@@ -420,6 +450,7 @@ void Runtime::Reset(std::shared_ptr<FrameClock> clock)
     MainThreadQueue::Instance().Clear();
     _inputHook = nullptr;
     _persistHook = nullptr;
+    _endOfFrameCalls.clear();
 
     _realtime = 0.0;
     _deltaTime = 0.0;

@@ -65,6 +65,11 @@ public:
     // and right after the components heard that the app pauses, loses the focus or quits, so what
     // they stored reaches storage before the process can be suspended or killed. Reset removes it.
     void SetPersistHook(std::function<void()> hook) { _persistHook = std::move(hook); }
+    // Runs the call once at the end of a frame, right after the routines waiting for the end of
+    // the frame (step 7): in this frame when asked for before or during that step, else in the
+    // next one. Calls run in the order they were asked for; Reset drops those still waiting.
+    // For the platform's end-of-frame work (the screen capture).
+    void CallAtEndOfFrame(std::function<void()> call);
 
     FrameClock& Clock() { return *_clock; }
 
@@ -149,6 +154,7 @@ private:
     // The caller holds `state` for the call: the routine may stop or destroy its host.
     bool TryResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
     void ResumeEndOfFrameRoutines();
+    void RunEndOfFrameCalls();
     void ResumeFixedRoutines();
     void ApplyDeferredDestroys();
     void ApplySceneLoads();
@@ -218,6 +224,7 @@ private:
     bool _quitRequested = false;
     std::function<void()> _inputHook;
     std::function<void()> _persistHook;
+    std::vector<std::function<void()>> _endOfFrameCalls;
     FramePacer _pacer;
 
     std::vector<std::unique_ptr<SceneObject>> _roots;

@@ -107,6 +107,14 @@ void UIRect::SetAnchorSide(Side side, SceneObject* target, float relative, float
     AnchorsChanged();
 }
 
+void UIRect::SetAnchorPosition(Side side, float relative, float absolute)
+{
+    AnchorPoint& point = _anchors[static_cast<int>(side)];
+    point.relative = relative;
+    point.absolute = absolute;
+    AnchorsChanged();
+}
+
 void UIRect::SetAnchor(SceneObject* target)
 {
     SetAnchor(target, 0, 0, 0, 0);

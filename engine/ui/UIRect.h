@@ -89,6 +89,10 @@ public:
 
     const AnchorPoint& Anchor(Side side) const { return _anchors[static_cast<int>(side)]; }
     void SetAnchorSide(Side side, SceneObject* target, float relative, float absolute);
+    // Moves the side's anchor point along its target (relative, absolute) and keeps the target,
+    // or the target path a template gave and that is not resolved yet; an unanchored side stays
+    // unanchored. Takes effect at the next anchor update.
+    void SetAnchorPosition(Side side, float relative, float absolute);
     // Stretches over the target: left/bottom at relative 0, right/top at relative 1, no offsets.
     void SetAnchor(SceneObject* target);
     // As above with offsets in UI units added to each side (left and bottom usually positive,

@@ -46,7 +46,12 @@ const char* const kLayoutKinds[] = {
     "FillAmount_Animation", "Depth_Animation",
     // kit: display and layout
     "GoogleUILabel", "TypewriterScrollView", "TessRatioScale", "QeRatioScale", "TessMaskAspect",
-    "TessNotchScreenHelper", "TessTableBackGround", "TessTooltip", "TessImageRenderer", "TessByteCount"};
+    "TessNotchScreenHelper", "TessTableBackGround", "TessTooltip", "TessImageRenderer", "TessByteCount",
+    // shared lobby widgets, character screens and the 2D model runtimes
+    "QeUIL_CodeInputPopup", "QeUIL_ButtonPopup", "QeUIL_ExpiredTimeLabel", "QeUIL_DropDown_Panel",
+    "QeUIL_DropDown_Item", "QeUIL_Share", "CursorUI", "LobbyCustomAnchor", "SkinRenderer", "ShaderLinker",
+    "QeUIL_CharacterDetail", "QeUIL_CharacterDetail_Skin", "MeshRenderer", "DeformableRenderController",
+    "DeformableMaskController", "SkeletalAnimation", "SortingGroup"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -12,6 +12,13 @@
 #include "ui/widgets/QeUIWrapContent.h"
 #include "ui/widgets/QeUI_CenterOnChild.h"
 #include "ui/widgets/QeUI_Dot.h" // QeUITooltipController
+#include "ui/widgets/CursorUI.h"
+#include "ui/widgets/LobbyCustomAnchor.h"
+#include "ui/widgets/QeUIL_ButtonPopup.h"
+#include "ui/widgets/QeUIL_CodeInputPopup.h"
+#include "ui/widgets/QeUIL_DropDown_Panel.h"
+#include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
+#include "ui/widgets/QeUIL_Share.h"
 
 namespace
 {
@@ -36,4 +43,13 @@ void RegisterWidgetComponents()
     RegisterOnce<QeUI_CenterOnChild>("QeUI_CenterOnChild");
     RegisterOnce<QeUITooltipController>("QeUITooltipController");
     RegisterOnce<QeUIListItem>("QeUIListItem");
+    // The shared lobby widgets.
+    RegisterOnce<QeUIL_CodeInputPopup>("QeUIL_CodeInputPopup");
+    RegisterOnce<QeUIL_ButtonPopup>("QeUIL_ButtonPopup");
+    RegisterOnce<QeUIL_ExpiredTimeLabel>("QeUIL_ExpiredTimeLabel");
+    RegisterOnce<QeUIL_DropDown_Panel>("QeUIL_DropDown_Panel");
+    RegisterOnce<QeUIL_DropDown_Item>("QeUIL_DropDown_Item");
+    RegisterOnce<QeUIL_Share>("QeUIL_Share");
+    RegisterOnce<CursorUI>("CursorUI");
+    RegisterOnce<LobbyCustomAnchor>("LobbyCustomAnchor");
 }

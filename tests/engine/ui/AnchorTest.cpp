@@ -1,4 +1,5 @@
 #include "engine/platform/FakeServices.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
@@ -117,6 +118,40 @@ TEST_F(Anchors, SideAnchorPinsToTheScreenWithAPixelOffset)
     corner->SetActive(false);
     corner->SetActive(true);
     EXPECT_TRUE(corner->LocalPosition().ApproxEquals({-580, 350, 0}, 0.01f));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Anchors, MovingAnAnchorPointKeepsItsTargetEvenAnUnresolvedPath)
+{
+    UIWidget* frame = Child("Frame", ui.Root());
+    frame->SetDimensions(400, 200);
+    UIWidget* bar = Child("Bar", frame->Owner());
+    bar->SetAnchor(frame->Owner());
+    bar->UpdateAnchors();
+    ASSERT_EQ(bar->Height(), 200);
+
+    // The bottom edge hangs 50 units below the frame's top edge.
+    bar->SetAnchorPosition(Side::Bottom, 1.0f, -50.0f);
+    EXPECT_EQ(bar->Height(), 200) << "not before the next anchor update";
+    bar->UpdateAnchors();
+    EXPECT_EQ(bar->Height(), 50);
+    EXPECT_EQ(bar->Anchor(Side::Bottom).target.Get(), frame->Owner());
+
+    // A side anchored by path only (as a template leaves it) keeps the path.
+    UIWidget* pathed = Child("Pathed", frame->Owner());
+    const nlohmann::json entry{{"anchors", {{"left", {{"target", ".."}, {"relative", 0}, {"absolute", 0}}}}}};
+    pathed->ReadProperties(PropertyReader(entry, "UIWidget"));
+    pathed->SetAnchorPosition(Side::Left, 0.5f, 10.0f);
+    EXPECT_EQ(pathed->Anchor(Side::Left).targetPath, "..");
+    EXPECT_EQ(pathed->Anchor(Side::Left).relative, 0.5f);
+
+    // An unanchored side stays so.
+    pathed->SetAnchorPosition(Side::Right, 1.0f, 5.0f);
+    EXPECT_FALSE(pathed->Anchor(Side::Right).IsSet());
 }
 
 } // namespace

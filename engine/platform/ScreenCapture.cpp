@@ -1,0 +1,106 @@
+#include "engine/platform/ScreenCapture.h"
+
+#include "engine/log/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/runtime/Runtime.h"
+
+#include <memory>
+
+namespace engine
+{
+namespace
+{
+struct CaptureState
+{
+    ScreenCapture::Timing timing = ScreenCapture::Timing::EndOfFrame;
+    int lateFrames = 0;
+    std::vector<std::string> requests;
+    // Grows with each reset, so captures asked for before it are dropped.
+    unsigned generation = 0;
+};
+
+CaptureState& State()
+{
+    static CaptureState state;
+    return state;
+}
+
+void Write(const std::string& path)
+{
+    const Result<void> written = Files::Write(path, ScreenCapture::PlaceholderBytes());
+    if (!written)
+        Logger::Write(LogLevel::Error,
+                      "[ScreenCapture] cannot write '" + path + "': " + written.ErrorMessage());
+}
+
+// Writes after `framesLeft` more frame ends.
+void WriteAfter(std::string path, int framesLeft, unsigned generation)
+{
+    Runtime::Instance().CallAtEndOfFrame(
+        [path = std::move(path), framesLeft, generation]() mutable
+        {
+            if (generation != State().generation)
+                return;
+            if (framesLeft > 0)
+                WriteAfter(std::move(path), framesLeft - 1, generation);
+            else
+                Write(path);
+        });
+}
+} // namespace
+
+void ScreenCapture::CaptureScreenshot(const std::string& path)
+{
+    CaptureState& state = State();
+    state.requests.push_back(path);
+    switch (state.timing)
+    {
+    case Timing::EndOfFrame:
+        WriteAfter(path, 0, state.generation);
+        break;
+    case Timing::Late:
+        WriteAfter(path, state.lateFrames, state.generation);
+        break;
+    case Timing::Never:
+        break;
+    }
+}
+
+void ScreenCapture::SetTiming(Timing timing, int lateFrames)
+{
+    State().timing = timing;
+    State().lateFrames = lateFrames < 0 ? 0 : lateFrames;
+}
+
+const std::vector<std::string>& ScreenCapture::Requests()
+{
+    return State().requests;
+}
+
+void ScreenCapture::ResetForTests()
+{
+    CaptureState& state = State();
+    state.timing = Timing::EndOfFrame;
+    state.lateFrames = 0;
+    state.requests.clear();
+    ++state.generation;
+}
+
+std::string ScreenCapture::PlaceholderBytes()
+{
+    static const std::string bytes = []
+    {
+        std::string jpeg = "\xFF\xD8";               // start of image
+        const std::string note = "varnholt capture"; // a comment segment
+        jpeg += "\xFF\xFE";
+        const size_t length = note.size() + 2;
+        jpeg += static_cast<char>((length >> 8) & 0xFF);
+        jpeg += static_cast<char>(length & 0xFF);
+        jpeg += note;
+        jpeg += "\xFF\xD9"; // end of image
+        return jpeg;
+    }();
+    return bytes;
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+// The screen capture. Nothing is drawn here, so the stand-in writes a small placeholder JPEG
+// file at the path asked for, at the end of a frame (Runtime::CallAtEndOfFrame), as a phone's
+// engine writes its capture some time after the request: callers poll for the file. Tests choose
+// when the file appears: at the end of the frame of the request (the default), a number of frame
+// ends later, or never. The folder must exist; a file that cannot be written is logged. Main
+// thread only.
+class ScreenCapture
+{
+public:
+    enum class Timing
+    {
+        EndOfFrame, // at the end of the frame the request was made in
+        Late,       // that many frame ends later (SetTiming's frames)
+        Never,      // the request is recorded, no file is written
+    };
+
+    // Asks for the screen to be written to the file at `path` (replacing one that exists).
+    static void CaptureScreenshot(const std::string& path);
+
+    static void SetTiming(Timing timing, int lateFrames = 0);
+    // Every path asked for since the last reset, in order.
+    static const std::vector<std::string>& Requests();
+    // Back to EndOfFrame, no requests; captures still waiting are dropped.
+    static void ResetForTests();
+
+    // The bytes the stand-in writes: a minimal JPEG (start and end markers around a comment).
+    static std::string PlaceholderBytes();
+};
+
+} // namespace engine

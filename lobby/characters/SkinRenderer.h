@@ -1,0 +1,160 @@
+#pragma once
+
+#include "engine/reflect/Enum.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Animator;
+class SceneObject;
+class TweenAlpha;
+namespace model2d
+{
+class DeformableRenderController;
+class MeshRenderer;
+class SkeletalAnimation;
+class SortingGroup;
+} // namespace model2d
+namespace ui
+{
+class UITexture;
+} // namespace ui
+} // namespace engine
+
+// Shows one character skin in full size: a flat picture with up to eight numbered pieces over
+// it (and an overlay picture for a transformed form), or an animated model made from the skin's
+// template "L2D_{0:00000}" under the model node. Models are cached per renderer by skin code
+// and only hidden and shown again; the cache is dropped whole when a new model must be loaded
+// while 11 are cached. A model is shown only when the caller says the player shows this skin
+// animated and the player's model option is on.
+//
+// Layout (read from the component's entry, each a child path of the renderer's object):
+// "textureSkin" (default "TextureSkin", with pieces "SubTex_0" … "SubTex_7"), "textureOverlay"
+// ("TextureOverlay", the same pieces), "live2DSkin" ("Live2D"), "sortingGroup" (the object
+// whose SortingGroup deformable models take, default the renderer's own), "overlayAnimator"
+// (optional), and the switches "enabledOverlayTexture" and "enabledOverlayAnimation".
+// Main thread only.
+class SkinRenderer : public engine::Component
+{
+public:
+    VH_NESTED_ENUM(SkinRenderType, int32_t, TEXTURE = 0, LIVE2D = 1, SPINE = 2)
+
+    static constexpr int MAX_LIVE2DSKIN_COUNT = 10;
+    static constexpr int MAX_PIECE_COUNT = 8;
+    static constexpr float FADE_IN_TIME = 1.5f;
+    static constexpr float FADE_OUT_TIME = 0.7f;
+    static constexpr const char* kGrayShader = "Unlit/Transparent Colored (Gray)";
+
+    // Set while a model viewer is open: touches and button motions are ignored.
+    static inline bool clickCallbackBlock = false;
+
+    bool enabledOverlayTexture = false;
+    bool enabledOverlayAnimation = false;
+
+    // Keeps the code; an animated model when isLive2D and the model option is on, else the flat
+    // picture (plus the overlay when transformMode and the overlay is enabled).
+    virtual void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture);
+    virtual void SetTextureSkin(int skinCode, bool fullTexture, bool isOverlay);
+    virtual void SetTextureOverlaySkin(int skinCode, bool fullTexture);
+    // Loads (or reuses) the model; without a template the flat picture is shown instead.
+    virtual void SetLive2DSkin(int skinCode, bool fullTexture, bool transformMode);
+    // Hides the main picture (it keeps its picture), empties and hides the pieces; with
+    // isHalfClear every cached model is hidden too.
+    virtual void Clear(engine::ui::UITexture* mainTexture,
+                       const std::vector<engine::Ref<engine::ui::UITexture>>& pieces, bool isHalfClear);
+    void ClearSkin();
+    void DeleteTexture();
+    // Destroys every model under the model node (their masks give their render textures back),
+    // empties the cache and clears the model preloads of the resource manager.
+    void DeleteLive2D();
+    void CheckLive2DCount();
+    void SetSortingLayer();
+
+    SkinRenderType GetSkinRenderType() const { return renderType; }
+    // The node of the shown model's current controller; none for a flat picture.
+    engine::SceneObject* GetLive2dTransform() const;
+
+    // ---- For inspection ----
+    int SkinCode() const { return skinCode; }
+    size_t CachedModelCount() const { return currentSkinList.size(); }
+    bool IsCached(int code) const { return currentSkinList.contains(code); }
+    engine::ui::UITexture* TextureSkin() const { return textureSkin.Get(); }
+    engine::ui::UITexture* TextureOverlay() const { return textureOverlay.Get(); }
+    const std::vector<engine::Ref<engine::ui::UITexture>>& TextureSkinPieces() const
+    {
+        return textureSkinPieces;
+    }
+    const std::vector<engine::Ref<engine::ui::UITexture>>& TextureOverlayPieces() const
+    {
+        return textureOverlayPieces;
+    }
+    engine::SceneObject* Live2DSkin() const { return live2DSkin.Get(); }
+    engine::model2d::DeformableRenderController* CurrentLive2DController() const
+    {
+        return _live2DController.Get();
+    }
+    engine::model2d::SkeletalAnimation* CurrentSpineController() const { return _spineController.Get(); }
+    engine::Animator* CurrentAnimator() const { return animator.Get(); }
+
+    // Reads the layout keys above.
+    void ReadProperties(const engine::PropertyReader& read) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    // The match's renderer answers true: its overlay pieces start visible.
+    virtual bool IsIngameSkinRenderer() const { return false; }
+
+private:
+    struct CacheEntry
+    {
+        engine::Ref<engine::SceneObject> node; // the model's "AnimationCharacter"
+        SkinRenderType type = SkinRenderType::TEXTURE;
+    };
+
+    void FindPieces(engine::ui::UITexture* main, std::vector<engine::Ref<engine::ui::UITexture>>& pieces);
+    void GiveMaterial(engine::ui::UITexture* texture) const;
+    bool RegisterModel(int code, engine::SceneObject& instance);
+
+    std::string _textureSkinPath = "TextureSkin";
+    std::string _textureOverlayPath = "TextureOverlay";
+    std::string _live2DSkinPath = "Live2D";
+    std::string _sortingGroupPath;
+    std::string _overlayAnimatorPath;
+
+    engine::Ref<engine::ui::UITexture> textureSkin;
+    engine::Ref<engine::ui::UITexture> textureOverlay;
+    engine::Ref<engine::Animator> overlayAnimator;
+    engine::Ref<engine::SceneObject> live2DSkin;
+    engine::Ref<engine::model2d::SortingGroup> sortingGroup;
+
+    std::vector<engine::Ref<engine::ui::UITexture>> textureSkinPieces;
+    std::vector<engine::Ref<engine::ui::UITexture>> textureOverlayPieces;
+    engine::Ref<engine::model2d::DeformableRenderController> _live2DController;
+    engine::Ref<engine::model2d::SkeletalAnimation> _spineController;
+    engine::Ref<engine::model2d::MeshRenderer> _spineMeshRenderer;
+    engine::Ref<engine::Animator> animator;
+    SkinRenderType renderType = SkinRenderType::TEXTURE;
+    std::string shader;
+    std::map<int, CacheEntry> currentSkinList;
+    int skinCode = 0;
+    engine::Ref<engine::TweenAlpha> overlayTween;
+};
+
+// Put under a deformable model's drawables: their shared materials take the runtime's own unlit
+// shader when it is created; Stencil sets the stencil reference of their own materials.
+class ShaderLinker : public engine::Component
+{
+public:
+    // "_StencilRef" 2 when active, else 0, on each renderer's own materials.
+    void Stencil(bool active);
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,260 @@
+#include "lobby/characters/SkinRenderer.h"
+
+#include "core/QeUserConfig.h"
+#include "data/GameDB.h"
+#include "data/tables/CharacterDB.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/DirectoryAssetSource.h"
+#include "engine/model2d/ModelRuntimes.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/UITexture.h"
+#include "lobby/characters/CharacterComponents.h"
+#include "support/ResourceFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using engine::model2d::DeformableMaskController;
+using engine::model2d::DeformableRenderController;
+using engine::model2d::MeshRenderer;
+using engine::model2d::SkeletalAnimation;
+using RenderType = SkinRenderer::SkinRenderType;
+
+nlohmann::json Node(const std::string& name, nlohmann::json components = nlohmann::json::array(),
+                    nlohmann::json children = nlohmann::json::array())
+{
+    // A braced {} arrives as null: both lists are arrays in a template.
+    if (components.is_null())
+        components = nlohmann::json::array();
+    if (children.is_null())
+        children = nlohmann::json::array();
+    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+}
+
+nlohmann::json Pieces()
+{
+    nlohmann::json pieces = nlohmann::json::array();
+    for (int number = 0; number < 8; ++number)
+        pieces.push_back(Node("SubTex_" + std::to_string(number), {{{"type", "UITexture"}}}));
+    return pieces;
+}
+
+// The renderer as the character screens lay it out, the deformable and skeletal model templates
+// of a few skins, their pictures, and the character tables the repository ships.
+class SkinRendererTest : public ResourceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        QeUserConfig::ResetInstanceForTests();
+        engine::ui::RegisterUIComponents();
+        engine::RegisterAnimComponents();
+        RegisterCharacterComponents();
+        AddTemplate("Renderer.prefab",
+                    Node("Renderer",
+                         {{{"type", "SortingGroup"}, {"sortingLayer", "Character"}, {"sortingOrder", 7}},
+                          {{"type", "SkinRenderer"}, {"enabledOverlayTexture", true}}},
+                         {Node("TextureSkin", {{{"type", "UITexture"}}}, Pieces()),
+                          {{"name", "TextureOverlay"},
+                           {"active", false},
+                           {"components", {{{"type", "UITexture"}}, {{"type", "TweenAlpha"}}}},
+                           {"children", Pieces()}},
+                          Node("Live2D")}));
+        for (int skin : {102, 902, 1202})
+            AddTemplate("L2D_" + Five(skin) + ".prefab", Deformable());
+        AddTemplate(
+            "L2D_00402.prefab",
+            Node("Root", {},
+                 {Node("Body", {},
+                       {Node("AnimationCharacter",
+                             {{{"type", "SkeletalAnimation"}},
+                              {{"type", "MeshRenderer"}, {"shaders", {"Skeleton/Gray", "Skeleton/Plain"}}},
+                              {{"type", "Animator"}}})})}));
+        AddTemplate("L2D_01602.prefab", Node("Root", {}, {Node("AnimationCharacter")}));
+        // Twelve more skins of one deformable layout, each under its own name.
+        for (int index = 0; index < 12; ++index)
+            AddTemplate("L2D_" + Five(kManyFirst + index) + ".prefab", Deformable());
+        for (const char* picture : {"CharFull_00102.png", "CharFull_00102_00.png", "CharFull_00102_03.png",
+                                    "CharFull_00102_08.png", "CharFullOverlay_00102.png",
+                                    "CharFullOverlay_00102_01.png", "CharFull_01602.png", "rainbow.png"})
+            AddTexture(picture);
+        Register();
+        Resources().AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets/Tables"));
+        GameDB::Clear();
+        GameDB::character = std::make_shared<CharacterDB>(CharacterDB::Model{});
+        renderer = engine::TemplateRegistry::Instantiate("Renderer")->GetComponent<SkinRenderer>();
+        ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override
+    {
+        GameDB::Clear();
+        QeUserConfig::ResetInstanceForTests();
+        ResourceFixture::TearDown();
+    }
+
+    static constexpr int kManyFirst = 5000;
+
+    static std::string Five(int code)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%05d", code);
+        return text;
+    }
+    // A deformable model: controller and state machine on "AnimationCharacter", drawables
+    // with a shared material of another shader, and a mask.
+    static nlohmann::json Deformable()
+    {
+        return Node(
+            "Root", {},
+            {Node("AnimationCharacter", {{{"type", "DeformableRenderController"}}, {{"type", "Animator"}}},
+                  {Node("Drawables", {},
+                        {Node("Hair", {{{"type", "MeshRenderer"}, {"shaders", {"Standard"}}}}),
+                         Node("Face", {{{"type", "MeshRenderer"}, {"shaders", {"Standard"}}}})}),
+                   Node("Mask", {{{"type", "DeformableMaskController"}}})})});
+    }
+    engine::SceneObject* Model(int code) const { return renderer->Live2DSkin()->Find(std::to_string(code)); }
+    std::vector<int> ShownPieces(const std::vector<engine::Ref<engine::ui::UITexture>>& pieces) const
+    {
+        std::vector<int> shown;
+        for (size_t number = 0; number < pieces.size(); ++number)
+            if (pieces[number] && pieces[number]->Owner()->ActiveInHierarchy())
+                shown.push_back(static_cast<int>(number));
+        return shown;
+    }
+
+    engine::ScopedFakeServices services;
+    SkinRenderer* renderer = nullptr;
+};
+
+TEST_F(SkinRendererTest, FlatPictureWithItsPiecesAndTheOverlayOfTheTransformedForm)
+{
+    renderer->SetSkin(102, false, false, true);
+    EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::TEXTURE);
+    EXPECT_EQ(renderer->SkinCode(), 102);
+    engine::ui::UITexture* main = renderer->TextureSkin();
+    EXPECT_TRUE(main->Owner()->ActiveSelf());
+    EXPECT_EQ(main->MainTexture()->Texture().name, "CharFull_00102.png");
+    EXPECT_EQ(main->GetMaterial()->ShaderName(), SkinRenderer::kGrayShader);
+    EXPECT_EQ(ShownPieces(renderer->TextureSkinPieces()), (std::vector<int>{0, 3})) << "piece 8 never shows";
+    EXPECT_EQ(renderer->TextureSkinPieces()[3]->MainTexture()->Texture().name, "CharFull_00102_03.png");
+    EXPECT_FALSE(renderer->TextureOverlay()->Owner()->ActiveSelf());
+    EXPECT_EQ(renderer->GetLive2dTransform(), nullptr);
+
+    renderer->SetTextureSkin(102, false, false);
+    EXPECT_TRUE(ShownPieces(renderer->TextureSkinPieces()).empty())
+        << "without fullTexture the main picture only";
+    EXPECT_EQ(renderer->TextureSkinPieces()[0]->MainTexture(), nullptr);
+
+    renderer->SetSkin(102, false, true, true);
+    engine::ui::UITexture* overlay = renderer->TextureOverlay();
+    EXPECT_TRUE(overlay->Owner()->ActiveSelf());
+    EXPECT_EQ(overlay->MainTexture()->Texture().name, "CharFullOverlay_00102.png");
+    EXPECT_EQ(overlay->Alpha(), 0.0f);
+    EXPECT_EQ(ShownPieces(renderer->TextureOverlayPieces()), (std::vector<int>{1}));
+    EXPECT_EQ(renderer->TextureOverlayPieces()[1]->Alpha(), 0.0f)
+        << "a lobby renderer's overlay pieces start invisible";
+}
+
+TEST_F(SkinRendererTest, AnimatedModelIsLoadedOncePlacedSortedAndLinkedToTheRuntimeShader)
+{
+    renderer->SetSkin(902, true, false, true);
+    ASSERT_EQ(renderer->GetSkinRenderType(), RenderType::LIVE2D);
+    engine::SceneObject* model = Model(902);
+    ASSERT_NE(model, nullptr) << "named with the skin code";
+    EXPECT_FALSE(renderer->TextureSkin()->Owner()->ActiveSelf());
+    DeformableRenderController* controller = renderer->CurrentLive2DController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->Owner()->Name(), "AnimationCharacter");
+    EXPECT_EQ(renderer->GetLive2dTransform(), controller->Owner());
+    EXPECT_EQ(renderer->CurrentAnimator(), controller->Owner()->GetComponent<engine::Animator>());
+    EXPECT_EQ(controller->Calls(), (std::vector<std::string>{"SetSortingLayer Character", "SetSortingOrder 7",
+                                                             "SetSortingMode BackToFrontOrder"}));
+    // Placed by the skin's row: (-0.5, -1.5) and a scale of 0.85.
+    EXPECT_EQ(renderer->Live2DSkin()->LocalPosition().x, -0.5f);
+    EXPECT_EQ(renderer->Live2DSkin()->LocalPosition().y, -1.5f);
+    EXPECT_EQ(controller->Owner()->LocalScale().x, 0.85f);
+    EXPECT_EQ(controller->Owner()->LocalScale().y, 0.85f);
+    for (auto* mesh : model->Find("AnimationCharacter/Drawables")->GetComponentsInChildren<MeshRenderer>())
+        EXPECT_EQ(mesh->SharedMaterials()[0]->ShaderName(), engine::model2d::kDeformableUnlitShader);
+
+    // Away to the flat picture and back: nothing is loaded again, and the model's own
+    // controller is current again.
+    renderer->SetSkin(102, false, false, true);
+    EXPECT_FALSE(model->ActiveSelf()) << "cached models hide behind the flat picture";
+    EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::TEXTURE);
+    renderer->SetSkin(1202, true, false, true);
+    renderer->SetSkin(902, true, false, true);
+    EXPECT_EQ(renderer->Live2DSkin()->Children().size(), 2u);
+    EXPECT_EQ(renderer->CachedModelCount(), 2u);
+    EXPECT_EQ(renderer->CurrentLive2DController(), controller);
+    EXPECT_TRUE(model->ActiveSelf());
+    EXPECT_FALSE(Model(1202)->ActiveSelf());
+}
+
+TEST_F(SkinRendererTest, SkeletalModelBecomesCurrentWithItsMeshRenderer)
+{
+    renderer->SetSkin(402, true, false, true);
+    EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::SPINE);
+    SkeletalAnimation* skeleton = renderer->CurrentSpineController();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(renderer->CurrentLive2DController(), nullptr);
+    EXPECT_EQ(renderer->GetLive2dTransform(), skeleton->Owner());
+    EXPECT_EQ(skeleton->Owner()->Name(), "AnimationCharacter") << "found deeper in the instance";
+    EXPECT_NE(renderer->CurrentAnimator(), nullptr);
+    EXPECT_EQ(skeleton->GetMeshRenderer()->SharedMaterials()[0]->ShaderName(), "Skeleton/Gray")
+        << "no shader linking for skeletal models";
+}
+
+TEST_F(SkinRendererTest, TheModelOptionAndMissingModelsFallBackToTheFlatPicture)
+{
+    QeUserConfig::Instance().SetLive2DOption(false);
+    renderer->SetSkin(902, true, false, true);
+    EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::TEXTURE) << "the option stored false";
+    EXPECT_EQ(renderer->CachedModelCount(), 0u);
+    QeUserConfig::Instance().SetLive2DOption(true);
+
+    // No template for the skin: its flat picture with the pieces.
+    renderer->SetSkin(103, true, false, true);
+    EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::TEXTURE);
+    EXPECT_TRUE(renderer->TextureSkin()->Owner()->ActiveSelf());
+
+    // A template whose "AnimationCharacter" carries neither runtime is not cached.
+    renderer->SetSkin(1602, true, false, true);
+    EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::TEXTURE);
+    EXPECT_FALSE(renderer->IsCached(1602));
+    EXPECT_EQ(renderer->TextureSkin()->MainTexture()->Texture().name, "CharFull_01602.png");
+    Step();
+    EXPECT_TRUE(renderer->Live2DSkin()->Children().empty()) << "its copy is dropped";
+}
+
+TEST_F(SkinRendererTest, ElevenModelsStayCachedTheTwelfthDropsThemAll)
+{
+    std::vector<int> codes;
+    for (int index = 0; index < 12; ++index)
+        codes.push_back(kManyFirst + index);
+    for (int index = 0; index < 11; ++index)
+        renderer->SetSkin(codes[static_cast<size_t>(index)], true, false, true);
+    EXPECT_EQ(renderer->CachedModelCount(), 11u);
+    engine::SceneObject* first = Model(codes[0]);
+    auto* mask = first->GetComponentInChildren<DeformableMaskController>(true);
+    ASSERT_NE(mask, nullptr);
+    ASSERT_GT(Resources().PreloadCount(QeE_PRELOAD_TYPE::Live2D), 0u);
+
+    renderer->SetSkin(codes[11], true, false, true);
+    EXPECT_EQ(renderer->CachedModelCount(), 1u);
+    EXPECT_TRUE(renderer->IsCached(codes[11]));
+    EXPECT_FALSE(mask->HoldsRenderTexture()) << "masks give their render textures back";
+    EXPECT_EQ(Resources().PreloadCount(QeE_PRELOAD_TYPE::Live2D), 1u) << "only the new model's template";
+    Step();
+    EXPECT_EQ(renderer->Live2DSkin()->Children().size(), 1u);
+}
+
+} // namespace
