@@ -1,6 +1,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 
-#include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/signin/AuthTokenAcquirer.h"
+#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 
 AuthProvider QeNetworkManager::GetAuthProvider() const
 {
