@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/records/BattleOptionParam.h"
 #include "net/api/AuthProvider.h"
 #include "ui/QeSingleton.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class AuthTokenAcquirer;
@@ -26,4 +28,7 @@ public:
 
     // The sign-in provider of the partner sign-in bridge.
     [[nodiscard]] AuthProvider GetAuthProvider() const;
+    // The options of the player's next match: the active perks and the match-server regions in
+    // ping order (empty until the regions were pinged). None before sign-in.
+    [[nodiscard]] std::optional<Varnholt::Model::BattleOptionParam> GetBattleOption() const;
 };
