@@ -1,6 +1,7 @@
 #include "startup/signin/AuthTokenAcquirer.h"
 
 #include "engine/platform/Files.h"
+#include "net/api/UserApi.h"
 #include "startup/signin/AccountTokenAcquirers.h"
 #include "startup/signin/AuthTokenAcquirer_GooglePlayServerAuth.h"
 #include "startup/signin/AuthTokenAcquirer_Halvane.h"
@@ -195,6 +196,51 @@ TEST_F(AuthTokenAcquirerTest, EachTokenCarriesItsAttributesInOrder)
     EXPECT_EQ(ticket.GetPlayerId(), "");
     signIn.PcStore().initialized = true;
     EXPECT_EQ(ticket.GetPlayerId(), "Persona");
+}
+
+TEST_F(AuthTokenAcquirerTest, TheSignInBodyCarriesTheTokensAttributesAfterTheFixedKeys)
+{
+    const NativeData partner{.uniqueNum = "chan-user-9",
+                             .token = "tk-partner",
+                             .userName = "",
+                             .appId = "vh-desktop",
+                             .channelId = "device"};
+    TessIosGameCenter::VerificationSignature signature("https://keys.example/k.cer", "c2ln",
+                                                       "c2FsdA==", "G:1", 17);
+    struct Case
+    {
+        AuthProvider provider;
+        std::shared_ptr<const QeAuthToken> token;
+        int64_t userNum;
+        std::string body;
+    };
+    const std::string id = kDeviceId;
+    const Case cases[] = {
+        {AuthProvider::NONE, std::make_shared<AuthToken_Guest>(), 0,
+         R"({"authProvider":0,"userNum":0,"machineNum":")" + id + R"(","authorizationCode":")" + id +
+             R"("})"},
+        {AuthProvider::HALVANE_ANDROID,
+         std::make_shared<AuthTokenAcquirer_Halvane_Android::AuthToken_Halvane_Android>(partner), 0,
+         R"({"authProvider":18,"userNum":0,"machineNum":")" + id +
+             R"(","authorizationCode":"chan-user-9","authorizationParam":{"id":"chan-user-9","access_token":"tk-partner",)"
+             R"("userName":"","appId":"vh-desktop","channelId":"device"}})"},
+        {AuthProvider::VEXA, std::make_shared<AuthTokenAcquirer_VEXA::AuthToken_VEXA>("v-12", "ot"), 31,
+         R"({"authProvider":10,"userNum":31,"machineNum":")" + id +
+             R"(","authorizationCode":"v-12","authorizationParam":{"onetimeToken":"ot"}})"},
+        {AuthProvider::APPLE,
+         std::make_shared<AuthTokenAcquirer_AppleGameCenter::AuthToken_AppleGameCenter>(signature), 0,
+         R"({"authProvider":2,"userNum":0,"machineNum":")" + id +
+             R"(","authorizationCode":"G:1","publicKeyUrl":"https://keys.example/k.cer","signature":"c2ln",)"
+             R"("salt":"c2FsdA==","timestamp":17,"playerId":"G:1"})"},
+        {AuthProvider::EMAIL, std::make_shared<AuthToken_Empty>(), 0,
+         R"({"authProvider":6,"userNum":0,"machineNum":")" + id + R"("})"},
+        // A token that repeats a fixed key: the member becomes a list, the fixed value first.
+        {AuthProvider::NONE,
+         std::make_shared<FixedToken>("x", Value{{"userNum", 77}, {"authorizationCode", "c"}}), 5,
+         R"({"authProvider":0,"userNum":[5,77],"machineNum":")" + id + R"(","authorizationCode":"c"})"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::json::Dump(UserApi::SignInBody(c.provider, *c.token, c.userNum)), c.body);
 }
 
 TEST_F(AuthTokenAcquirerTest, AuthenticateRunsTheProvidersSignInOnlyWhenItIsNeeded)
