@@ -7,7 +7,9 @@
 
 // The platform game services' sign-in; the token is the signed-in player's ID token. Each
 // construction initialises the game-services client afresh (server auth code without forced
-// refresh, ID token, debug log on) and makes it the active social platform.
+// refresh, ID token, debug log on) and makes it the active social platform. The client answers a
+// fetch later; the answer reaches an acquirer held by a shared pointer (as Create makes them) and
+// is dropped once the acquirer is gone.
 class AuthTokenAcquirer_GooglePlayServerAuth final : public AuthTokenAcquirer
 {
 public:
