@@ -2,7 +2,8 @@
 
 #include "core/TessPingChecker.h"
 #include "model/state/QePlayerInfo.h"
-#include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/signin/AuthTokenAcquirer.h"
+#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 
 AuthProvider QeNetworkManager::GetAuthProvider() const
 {

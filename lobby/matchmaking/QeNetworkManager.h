@@ -4,8 +4,11 @@
 #include "net/api/AuthProvider.h"
 #include "ui/QeSingleton.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+
+class AuthTokenAcquirer;
 
 // The network session state of match-making. Main thread only.
 class QeNetworkManager : public QeSingleton<QeNetworkManager>
@@ -15,6 +18,13 @@ public:
     std::string secretRoomKey;
     // A match was decided since the flag was last cleared.
     bool isGameWin = false;
+
+    // Set once the player has signed in during this run, and by the partner sign-out; never
+    // cleared. Later visits of the start scene then run its shorter sequence.
+    bool isSigninSession = false;
+    // The acquirer of the current sign-in, kept for its next token fetch; null until a sign-in
+    // makes one.
+    std::shared_ptr<AuthTokenAcquirer> p_tokenAcquirer;
 
     // The sign-in provider of the partner sign-in bridge.
     [[nodiscard]] AuthProvider GetAuthProvider() const;
