@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/api/AuthProvider.h"
-#include "startup/QeAuthToken.h"
+#include "startup/signin/QeAuthToken.h"
 
 #include <functional>
 #include <memory>

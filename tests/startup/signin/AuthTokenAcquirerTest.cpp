@@ -240,7 +240,7 @@ TEST_F(AuthTokenAcquirerTest, TheSignInBodyCarriesTheTokensAttributesAfterTheFix
          R"({"authProvider":0,"userNum":[5,77],"machineNum":")" + id + R"(","authorizationCode":"c"})"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(engine::json::Dump(UserApi::SignInBody(c.provider, *c.token, c.userNum)), c.body);
+        EXPECT_EQ(engine::json::Dump(UserApi::AuthenticateBody(c.provider, *c.token, c.userNum)), c.body);
 }
 
 TEST_F(AuthTokenAcquirerTest, AuthenticateRunsTheProvidersSignInOnlyWhenItIsNeeded)
