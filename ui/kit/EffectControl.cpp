@@ -49,9 +49,7 @@ engine::TweenAlpha* EffectControl::Play_Alpha(engine::SceneObject* target, float
     if (!Prepare(target))
         return nullptr;
     engine::TweenAlpha* tween = engine::TweenAlpha::Begin(*target, duration, toAlpha);
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenAlpha* EffectControl::Play_Alpha_From_To(engine::SceneObject* target, float duration,
@@ -90,9 +88,7 @@ engine::TweenScale* EffectControl::Play_Scale(engine::SceneObject* target, float
     if (!Prepare(target))
         return nullptr;
     engine::TweenScale* tween = engine::TweenScale::Begin(*target, duration, PercentScale(percent));
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenScale* EffectControl::Play_Scale(engine::SceneObject* target, float duration,
@@ -102,9 +98,7 @@ engine::TweenScale* EffectControl::Play_Scale(engine::SceneObject* target, float
     if (!Prepare(target))
         return nullptr;
     engine::TweenScale* tween = engine::TweenScale::Begin(*target, duration, {scale.x, scale.y, 0.0f});
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenScale* EffectControl::Play_Scale_From_To(engine::SceneObject* target, float duration,
@@ -116,9 +110,7 @@ engine::TweenScale* EffectControl::Play_Scale_From_To(engine::SceneObject* targe
         return nullptr;
     target->SetLocalScale(PercentScale(fromPercent));
     engine::TweenScale* tween = engine::TweenScale::Begin(*target, duration, PercentScale(toPercent));
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenScale* EffectControl::Play_Scale_From_To(engine::SceneObject* target, float duration,
@@ -130,9 +122,7 @@ engine::TweenScale* EffectControl::Play_Scale_From_To(engine::SceneObject* targe
         return nullptr;
     target->SetLocalScale({from.x, from.y, 0.0f});
     engine::TweenScale* tween = engine::TweenScale::Begin(*target, duration, {to.x, to.y, 0.0f});
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenWidth* EffectControl::Play_Size_Width_From_To(engine::SceneObject* target, float duration,
@@ -147,9 +137,7 @@ engine::TweenWidth* EffectControl::Play_Size_Width_From_To(engine::SceneObject* 
         return nullptr;
     sprite->SetWidth(from);
     engine::TweenWidth* tween = engine::TweenWidth::Begin(*sprite, duration, to);
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenHeight* EffectControl::Play_Size_Height_From_To(engine::SceneObject* target, float duration,
@@ -164,9 +152,7 @@ engine::TweenHeight* EffectControl::Play_Size_Height_From_To(engine::SceneObject
         return nullptr;
     sprite->SetHeight(from);
     engine::TweenHeight* tween = engine::TweenHeight::Begin(*sprite, duration, to);
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenColor* EffectControl::Play_Color(engine::SceneObject* target, float duration,
@@ -176,9 +162,7 @@ engine::TweenColor* EffectControl::Play_Color(engine::SceneObject* target, float
     if (!Prepare(target))
         return nullptr;
     engine::TweenColor* tween = engine::TweenColor::Begin(*target, duration, to);
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenColor* EffectControl::Play_Color_From_To(engine::SceneObject* target, float duration,
@@ -190,9 +174,7 @@ engine::TweenColor* EffectControl::Play_Color_From_To(engine::SceneObject* targe
         return nullptr;
     engine::TweenColor* tween = engine::TweenColor::Begin(*target, duration, to);
     tween->SetFrom(from);
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenPosition* EffectControl::Play_Position(engine::SceneObject* target, float duration,
@@ -202,9 +184,7 @@ engine::TweenPosition* EffectControl::Play_Position(engine::SceneObject* target,
     if (!Prepare(target))
         return nullptr;
     engine::TweenPosition* tween = engine::TweenPosition::Begin(*target, duration, position);
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenPosition* EffectControl::Play_LocalPosition_From_To(engine::SceneObject* target, float duration,
@@ -217,9 +197,7 @@ engine::TweenPosition* EffectControl::Play_LocalPosition_From_To(engine::SceneOb
         return nullptr;
     target->SetLocalPosition(from);
     engine::TweenPosition* tween = engine::TweenPosition::Begin(*target, duration, to);
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::TweenRotation* EffectControl::Play_Rotation(engine::SceneObject* target, float duration,
@@ -229,9 +207,7 @@ engine::TweenRotation* EffectControl::Play_Rotation(engine::SceneObject* target,
     if (!Prepare(target))
         return nullptr;
     engine::TweenRotation* tween = engine::TweenRotation::Begin(*target, duration, rotation);
-    tween->SetStyle(style);
-    SetFinish(*tween, eventTarget, method);
-    return tween;
+    return Styled(tween, style, eventTarget, method);
 }
 
 engine::ui::UISpriteAnimation* EffectControl::Play_UISprite_Animation(engine::SceneObject* target,

@@ -136,4 +136,13 @@ public:
 private:
     // The finish-by-name rule shared by every starter.
     static void SetFinish(engine::Tweener& tween, engine::Component* eventTarget, const std::string& method);
+
+    // Every starter ends the same way: the tween's style, then its finish method when one is named.
+    template <typename TweenT>
+    static TweenT* Styled(TweenT* tween, Style style, engine::Component* eventTarget, const std::string& method)
+    {
+        tween->SetStyle(style);
+        SetFinish(*tween, eventTarget, method);
+        return tween;
+    }
 };
