@@ -25,11 +25,13 @@ void QeUIS_AccessTerms::Show(Callback finishCallBack)
         root, kButton2, [this] { OnClick_AccessTerms_2(); }, QeE_SOUND_FX_TYPE::NONE));
 
     QeUIManager& ui = QeUIManager::Instance();
-    ui.SetUILabel(_goBTN_1.Get(), "Label", "동의합니다");
-    ui.SetUILabel(_goBTN_2.Get(), "Label", "동의합니다");
+    // Texts as std::string: a bare literal would pick the overload taking (label, getGameText).
+    const std::string agree = "동의합니다";
+    ui.SetUILabel(_goBTN_1.Get(), "Label", agree);
+    ui.SetUILabel(_goBTN_2.Get(), "Label", agree);
     if (engine::SceneObject* terms = QeObjectFinder::FindChild(root, "AccessTerms_1"))
     {
-        ui.SetUILabel(terms, "Label_AccessTerms_Subtitle", "이용약관");
+        ui.SetUILabel(terms, "Label_AccessTerms_Subtitle", std::string("이용약관"));
         ui.SetUILabel(terms, "Label_AccessTerms_Desc",
                       LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Setting_Info,
                                                        "Terms_Desc"),
@@ -37,7 +39,7 @@ void QeUIS_AccessTerms::Show(Callback finishCallBack)
     }
     if (engine::SceneObject* privacy = QeObjectFinder::FindChild(root, "AccessTerms_2"))
     {
-        ui.SetUILabel(privacy, "Label_AccessTerms_Subtitle", "개인정보 보호정책");
+        ui.SetUILabel(privacy, "Label_AccessTerms_Subtitle", std::string("개인정보 보호정책"));
         ui.SetUILabel(privacy, "Label_AccessTerms_Desc",
                       LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::Setting_Info,
                                                        "Personal_Desc"),

@@ -372,3 +372,29 @@ TEST_F(StartSceneRejoinTest, AnEndedMatchShowsItsBoxThenTheStepsRestart)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(StartSceneRejoinTest, TheErrorHandlingsSocketCallsMakeAndDropTheSocketObject)
+{
+    presenter->RejoinStartedMatch("Ingame_Socket_Rejoin", "ws://a.invalid", false);
+    Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(socket->Name(), "Ingame_Socket_Rejoin");
+    EXPECT_EQ(socket->p_entry(), Ingame_Socket::Entry::RejoinStarted);
+
+    const engine::Ref<Ingame_Socket> first(socket);
+    presenter->JoinMatchedRoom("Ingame_Socket_RejoinMatched", 5, "ROOM", "ws://b.invalid", "SEAT");
+    EXPECT_FALSE(first) << "one match socket object at a time";
+    socket = QeNetworkManager::Instance().p_socket();
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(socket->p_entry(), Ingame_Socket::Entry::JoinMatched);
+    EXPECT_EQ(socket->p_userNum(), 5);
+
+    presenter->DestroyMatchSocket();
+    EXPECT_EQ(QeNetworkManager::Instance().p_socket(), nullptr);
+    // Without an object the facade refuses, logged.
+    EXPECT_FALSE(Ingame_Socket::StartRejoinRoom("ws://c.invalid", true, false));
+    EXPECT_TRUE(logs->Contains("StartRejoinRoom without a match socket object"));
+}
+} // namespace
