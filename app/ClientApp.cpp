@@ -11,6 +11,7 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
+#include "engine/platform/SignInServices.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
@@ -20,6 +21,7 @@
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "startup/signin/HalvaneDeviceAccount.h"
 #include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUISceneSwitch.h"
@@ -115,6 +117,8 @@ void ConfigureClientPlatform(std::string_view executablePath, const std::string&
     engine::Services::Configure(config);
     // The real network probes: pings and the geolocation lookup reach the network from here on.
     NetProbes::Install(std::make_shared<SystemNetProbe>());
+    // The partner sign-in of this platform: the data folder's own device account.
+    engine::SignInServices::SetPartnerLibrary(std::make_shared<HalvaneDeviceAccount>());
     if (!engine::Services::Folders()->EnsureWritableRootsExist())
         QeLogger::LogError(
             "[ClientApp] the writable folders cannot be made; settings and caches will not be kept");

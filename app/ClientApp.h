@@ -25,7 +25,8 @@ std::string ClientUsage();
 std::string FindAssetsFolder(std::string_view executablePath);
 
 // Configures the platform services of the desktop client: per-user folders under the user's data
-// folder, the executable's folder as the data folder, `assetsFolder` as the streaming assets.
+// folder, the executable's folder as the data folder, `assetsFolder` as the streaming assets, and
+// the device-account stand-in as the partner's sign-in library.
 void ConfigureClientPlatform(std::string_view executablePath, const std::string& assetsFolder);
 
 // Sets the game up on the current world, on whatever clock it runs: the components templates may

@@ -151,7 +151,8 @@ std::string QeGameManager::p_gameVersion() const
 void QeGameManager::OpenURL(const std::string& url)
 {
     if (!engine::Services::Shell()->OpenUrl(url))
-        QeLogger::LogWarning("[QeGameManager] the address was not opened: " + url);
+        QeLogger::LogWarning("[QeGameManager] the address was not opened: " +
+                             engine::IShell::AddressForLog(url));
 }
 
 void QeGameManager::GoToWebSupport()

@@ -5,8 +5,6 @@
 #include "engine/platform/StrongRandom.h"
 
 #include <cstdlib>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <sys/utsname.h>
 
 namespace engine
@@ -28,18 +26,6 @@ std::string ReadTrimmed(const char* path)
 {
     auto content = Files::Read(path);
     return content ? Trim(content.Value()) : std::string();
-}
-
-std::string Hex(const unsigned char* bytes, size_t count)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (size_t i = 0; i < count; ++i)
-    {
-        out += kDigits[bytes[i] >> 4];
-        out += kDigits[bytes[i] & 15];
-    }
-    return out;
 }
 
 std::string DistributionName()
@@ -67,34 +53,36 @@ std::string OperatingSystemText()
     return distribution.empty() ? kernel : distribution + " (" + kernel + ")";
 }
 
-std::string StoredRandomId(const std::string& persistentDataPath)
+std::string KeptDeviceId(const std::string& persistentDataPath)
 {
-    std::string path = persistentDataPath + "/device-id";
-    std::string stored = ReadTrimmed(path.c_str());
-    if (stored.size() == 40)
-        return stored;
-    std::string id = Guid::NewGuid().ToString("N") + Guid::NewGuid().ToString("N").substr(0, 8);
+    const std::string path = persistentDataPath + "/" + DesktopDevice::kDeviceIdFileName;
+    const std::string stored = ReadTrimmed(path.c_str());
+    if (auto kept = Guid::Parse(stored); kept && kept->Version() == 4)
+        return kept->ToString();
+    // The id itself stays out of every line here: it is the guest account's sign-in proof.
+    if (!stored.empty())
+        Logger::Write(LogLevel::Warning,
+                      "[DesktopDevice] the kept device id is not a GUID; a new one replaces it");
+    std::string id = Guid::NewGuid().ToString();
     auto made = Files::CreateDirectories(persistentDataPath);
     auto written = made ? Files::WriteAtomically(path, id) : Result<void>(made.GetError());
     if (!written)
         Logger::Write(LogLevel::Warning,
-                      "[DesktopDevice] cannot keep the device id: " + written.ErrorMessage());
+                      "[DesktopDevice] cannot keep the device id (the next run is a new device): " +
+                          written.ErrorMessage());
     return id;
 }
 
 } // namespace
 
-DesktopDevice::DesktopDevice(const std::string& applicationName, const std::string& appVersion,
-                             const std::string& persistentDataPath)
+DesktopDevice::DesktopDevice(const std::string& appVersion, const std::string& persistentDataPath)
     : BasicDevice(DeviceFacts{})
 {
     _facts.appVersion = appVersion;
     _facts.operatingSystem = OperatingSystemText();
     std::string model = ReadTrimmed("/sys/devices/virtual/dmi/id/product_name");
     _facts.deviceModel = model.empty() ? "PC" : model;
-    std::string machineId = ReadTrimmed("/etc/machine-id");
-    _facts.deviceUniqueId =
-        machineId.empty() ? StoredRandomId(persistentDataPath) : DeriveUniqueId(machineId, applicationName);
+    _facts.deviceUniqueId = KeptDeviceId(persistentDataPath);
     _facts.language = LanguageFromEnvironment();
     _facts.mobilePlatform = false;
 }
@@ -102,15 +90,6 @@ DesktopDevice::DesktopDevice(const std::string& applicationName, const std::stri
 bool DesktopDevice::IsDevelopmentBuild() const
 {
     return Logger::IsDevelopmentBuild();
-}
-
-std::string DesktopDevice::DeriveUniqueId(const std::string& machineId, const std::string& applicationName)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    HMAC(EVP_sha256(), applicationName.data(), static_cast<int>(applicationName.size()),
-         reinterpret_cast<const unsigned char*>(machineId.data()), machineId.size(), digest, &length);
-    return Hex(digest, length < 20 ? length : 20);
 }
 
 SystemLanguage DesktopDevice::LanguageFromEnvironment()

@@ -10,21 +10,23 @@ namespace engine
 // The desktop build's device: facts read from the machine once, when made.
 // - Operating system: the distribution's name and the kernel ("Debian GNU/Linux 12 (Linux 6.1.0 x86_64)").
 // - Model: the firmware's product name, else "PC".
-// - Unique id: 40 hex digits, an HMAC-SHA-256 of /etc/machine-id keyed by the application name,
-//   so apps cannot correlate one machine; without a machine id, a random id kept in the file
-//   "device-id" of the persistent folder.
+// - Unique id: a version-4 GUID in its "D" form, made on the first run and kept in the file
+//   "device-id" of the persistent folder. The identity belongs to the folder, not the machine: a
+//   fresh folder is a new device, and two folders on one machine are two players. A kept text that
+//   is not a version-4 GUID is replaced by a new one. The id is never written to the log.
 // - Language: from LC_ALL, LC_MESSAGES or LANG.
 // - Development build: follows Logger::IsDevelopmentBuild.
 class DesktopDevice final : public BasicDevice
 {
 public:
-    DesktopDevice(const std::string& applicationName, const std::string& appVersion,
-                  const std::string& persistentDataPath);
+    DesktopDevice(const std::string& appVersion, const std::string& persistentDataPath);
 
     bool IsDevelopmentBuild() const override;
 
+    // The file below the persistent folder that keeps the unique id.
+    static constexpr const char* kDeviceIdFileName = "device-id";
+
     // Parts exposed for tests.
-    static std::string DeriveUniqueId(const std::string& machineId, const std::string& applicationName);
     static SystemLanguage LanguageFromEnvironment();
 };
 

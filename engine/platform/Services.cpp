@@ -97,10 +97,8 @@ std::shared_ptr<IPreferences> Services::Preferences()
 std::shared_ptr<IDevice> Services::Device()
 {
     return Get(&Installed::device,
-               [](const PlatformConfig& config) -> std::shared_ptr<IDevice>
-               {
-                   return std::make_shared<DesktopDevice>(config.applicationName, config.appVersion,
-                                                          Folders()->PersistentDataPath());
+               [](const PlatformConfig& config) -> std::shared_ptr<IDevice> {
+                   return std::make_shared<DesktopDevice>(config.appVersion, Folders()->PersistentDataPath());
                });
 }
 

@@ -17,7 +17,7 @@ class IWallClock;
 // What the default services need to know about the application.
 struct PlatformConfig
 {
-    // Names the per-user folders ("~/.local/share/<name>") and keys the device id.
+    // Names the per-user folders ("~/.local/share/<name>").
     std::string applicationName = "app";
     std::string appVersion = "0.0.0";
     // The app's data folder and shipped files; relative paths are taken from the working folder.

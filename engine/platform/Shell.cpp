@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,9 +46,21 @@ bool HasDisplay()
 
 bool Refuse(std::string_view url)
 {
-    Logger::Write(LogLevel::Warning,
-                  "[Shell] refused to open '" + std::string(url) + "': not an http(s) address");
+    Logger::Write(LogLevel::Warning, "[Shell] refused to open an address (" + IShell::AddressForLog(url) +
+                                         "): not an http(s) address");
     return false;
+}
+
+bool IsSchemeText(std::string_view text)
+{
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front())))
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c)
+                       {
+                           auto byte = static_cast<unsigned char>(c);
+                           return std::isalnum(byte) || c == '+' || c == '-' || c == '.';
+                       });
 }
 
 } // namespace
@@ -71,6 +85,33 @@ bool IShell::IsOpenableUrl(std::string_view url)
     return true;
 }
 
+std::string IShell::AddressForLog(std::string_view url)
+{
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos || !IsSchemeText(url.substr(0, colon)))
+        return "(no scheme)";
+    std::string scheme(url.substr(0, colon));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    if (url.substr(colon, 3) != "://")
+        return scheme + ":";
+    std::string_view authority = url.substr(colon + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#\\"));
+    if (size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority = authority.substr(at + 1);
+    // A bracketed IPv6 host keeps its colons; otherwise a colon starts the port.
+    size_t portStart = authority.starts_with('[') ? authority.find(']') : authority.find(':');
+    if (portStart != std::string_view::npos && authority.starts_with('['))
+        ++portStart;
+    std::string_view host = authority.substr(0, std::min(portStart, authority.size()));
+    std::string text = scheme + "://";
+    // A host with blanks or control characters is shown by its length only.
+    if (std::any_of(host.begin(), host.end(),
+                    [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; }))
+        return text + "(a host of " + std::to_string(host.size()) + " bytes)";
+    return text + std::string(host);
+}
+
 DesktopShell::~DesktopShell()
 {
     ReapFinishedChildren();
@@ -84,7 +125,7 @@ bool DesktopShell::OpenUrl(std::string_view url)
     std::string address(url);
     if (!HasDisplay())
     {
-        Logger::Write(LogLevel::Info, "[Shell] no display; would open " + address);
+        Logger::Write(LogLevel::Info, "[Shell] no display; would open " + AddressForLog(address));
         return true;
     }
     // posix_spawnp rather than fork: safe in a process with threads, and the address is one

@@ -25,11 +25,18 @@ public:
 
     // Whether OpenUrl accepts the address (exposed so that both shells and tests agree).
     static bool IsOpenableUrl(std::string_view url);
+
+    // What a log line may say of an address: its scheme and host ("https://example.com"), without
+    // user information, port, path, query or fragment, which can carry tokens, account ids and
+    // passwords. An address without "scheme://" gives only its scheme ("mailto:"), or
+    // "(no scheme)" when it has none that reads as one.
+    static std::string AddressForLog(std::string_view url);
 };
 
 // The desktop shell. With a display it starts "xdg-open" with the address as its one
 // argument (never through a command interpreter) and does not wait for it; on a headless
-// machine (no DISPLAY or WAYLAND_DISPLAY) it only logs the address.
+// machine (no DISPLAY or WAYLAND_DISPLAY) it only logs that it would open one. Its log lines
+// name an address by AddressForLog only.
 class DesktopShell final : public IShell
 {
 public:

@@ -1,11 +1,14 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 
 #include "core/QeLogger.h"
+#include "core/TessPingChecker.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/session/Ingame_Socket.h"
+#include "model/state/QePlayerInfo.h"
 #include "resources/QeResourceManager.h"
-#include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/signin/AuthTokenAcquirer.h"
+#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 
 AuthProvider QeNetworkManager::GetAuthProvider() const
 {
@@ -43,4 +46,15 @@ Ingame_Socket* QeNetworkManager::CreateSocket(const std::string& name)
 Ingame_Socket* QeNetworkManager::p_socket() const
 {
     return _socket.Get();
+}
+
+std::optional<Varnholt::Model::BattleOptionParam> QeNetworkManager::GetBattleOption() const
+{
+    const QePlayerInfo& player = QePlayerInfo::Instance();
+    if (!player.p_user())
+        return std::nullopt;
+    Varnholt::Model::BattleOptionParam options;
+    options.SetPerkIds(player.p_perkList());
+    options.SetLocationList(TessPingChecker::Instance()->p_pingServerList());
+    return options;
 }

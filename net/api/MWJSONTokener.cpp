@@ -1,6 +1,6 @@
 #include "net/api/MWJSONTokener.h"
 
-#include "startup/MWJSONObject.h"
+#include "startup/signin/MWJSONObject.h"
 
 #include <stdexcept>
 

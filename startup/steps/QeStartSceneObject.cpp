@@ -2,8 +2,10 @@
 
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "core/QePluginLogManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/SignInServices.h"
 #include "engine/runtime/Time.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "resources/QeDownloadManager.h"
@@ -36,6 +38,28 @@ void QeStartSceneObject::Awake()
     QeTutorialManager& tutorial = QeTutorialManager::Instance();
     tutorial.Initialize();
     tutorial.p_TutorialCode(QeE_TUTORIAL_CODE::None);
+
+    QePluginLogManager::Instance().TrackEvent(QePluginLogManager::QeE_EVENT_LOG_TYPE::Launch);
+
+    std::shared_ptr<engine::ISocialSignIn> social = engine::SignInServices::SocialSignIn();
+    if (social == nullptr)
+        return;
+    if (social->IsInitialized())
+    {
+        social->ActivateApp();
+        return;
+    }
+    // Held weakly: a library replaced before it completes is not called back into.
+    const std::weak_ptr<engine::ISocialSignIn> weak = social;
+    social->Init(
+        [weak]
+        {
+            std::shared_ptr<engine::ISocialSignIn> library = weak.lock();
+            if (library != nullptr && library->IsInitialized())
+                library->ActivateApp();
+            else
+                QeLogger::LogWarning("[QeStartSceneObject] the social sign-in library did not initialise");
+        });
 }
 
 void QeStartSceneObject::OnApplicationQuit()

@@ -20,7 +20,7 @@
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
 #include "resources/QeResourceManager.h"
-#include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
 #include "startup/steps/StartComponents.h"

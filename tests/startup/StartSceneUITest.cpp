@@ -1,5 +1,8 @@
 #include "StartSceneFixture.h"
+#include "core/MarketingServices.h"
+#include "engine/platform/SignInServices.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/UIPanel.h"
 #include "match/session/Ingame_Socket.h"
 #include "net/api/ApiErrorHandler.h"
@@ -396,5 +399,66 @@ TEST_F(StartSceneRejoinTest, TheErrorHandlingsSocketCallsMakeAndDropTheSocketObj
     // Without an object the facade refuses, logged.
     EXPECT_FALSE(Ingame_Socket::StartRejoinRoom("ws://c.invalid", true, false));
     EXPECT_TRUE(logs->Contains("StartRejoinRoom without a match socket object"));
+}
+} // namespace
+
+namespace
+{
+class StartSceneScriptTest : public StartSceneUITest
+{
+protected:
+    void SetUp() override
+    {
+        StartSceneUITest::SetUp();
+        MarketingServices::Reset();
+        layoutSteps = {"Step_LoginRequest"};
+        ScriptedStep::Scripts()["Step_LoginRequest"] = [](ScriptedStep&) {};
+    }
+    void TearDown() override
+    {
+        StartSceneUITest::TearDown();
+        MarketingServices::Reset();
+    }
+    engine::ScopedFakeSignInServices signIn;
+};
+
+TEST_F(StartSceneScriptTest, TheFirstVisitPreparesTheRunAndLaterVisitsDoNot)
+{
+    struct Case
+    {
+        const char* name;
+        bool signedIn;
+        bool socialReady;
+        std::vector<std::string> socialCalls;
+    };
+    const Case cases[] = {
+        {"first visit, library ready", false, true, {"ActivateApp"}},
+        {"first visit, library initialised now", false, false, {"Init", "ActivateApp"}},
+        {"later visit", true, true, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        world.Reset();
+        TearDown();
+        SetUp();
+        logs->Clear();
+        signIn.SocialSignIn().calls.clear();
+        signIn.SocialSignIn().initialized = c.socialReady;
+        QeNetworkManager::Instance().isSigninSession = c.signedIn;
+        QeTutorialManager::Instance().p_TutorialCode(QeE_TUTORIAL_CODE::Combat);
+        engine::Time::SetTargetFrameRate(30);
+        services.Device().SetRunInBackground(false);
+        EnterStartScene();
+
+        EXPECT_EQ(signIn.SocialSignIn().calls, c.socialCalls);
+        EXPECT_EQ(logs->Contains("[QeAttribution] Launch"), !c.signedIn) << "the launch event";
+        EXPECT_EQ(engine::Time::TargetFrameRate(), c.signedIn ? 30 : 60);
+        EXPECT_EQ(QeTutorialManager::Instance().p_TutorialCode(),
+                  c.signedIn ? QeE_TUTORIAL_CODE::Combat : QeE_TUTORIAL_CODE::None);
+        EXPECT_EQ(services.Device().RunInBackground(), !c.signedIn);
+        // Either way the start screen runs its sequence.
+        EXPECT_EQ(StepJournal(), std::vector<std::string>{"Step_LoginRequest"});
+    }
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StrongRandom.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -105,23 +106,57 @@ TEST(SystemLanguageTest, LocalesMapToThePlatformLanguages)
     EXPECT_EQ(SystemLanguageName(static_cast<SystemLanguage>(77)), "Unknown");
 }
 
-TEST(DesktopDeviceTest, TheUniqueIdIsStablePerAppAndHidesTheMachineId)
+TEST(DesktopDeviceTest, TheUniqueIdIsAGuidKeptInTheDataFolder)
 {
-    std::string id = DesktopDevice::DeriveUniqueId("0123456789abcdef0123456789abcdef", "game");
-    EXPECT_EQ(id.size(), 40u);
-    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-    EXPECT_EQ(id, DesktopDevice::DeriveUniqueId("0123456789abcdef0123456789abcdef", "game"));
-    EXPECT_NE(id, DesktopDevice::DeriveUniqueId("0123456789abcdef0123456789abcdef", "other"));
-    EXPECT_EQ(id.find("0123456789abcdef"), std::string::npos);
-
+    ScopedLogCapture log;
     ScopedFakeServices fakes;
-    DesktopDevice device("game", "1.2.3", fakes.Folders().PersistentDataPath());
+    const std::string first = fakes.Root() + "/first";
+    const std::string second = fakes.Root() + "/second";
+
+    DesktopDevice device("1.2.3", first);
     EXPECT_EQ(device.AppVersion(), "1.2.3");
     EXPECT_FALSE(device.IsMobilePlatform());
-    EXPECT_EQ(device.DeviceUniqueId().size(), 40u);
-    EXPECT_EQ(device.DeviceUniqueId(),
-              DesktopDevice("game", "1.2.3", fakes.Folders().PersistentDataPath()).DeviceUniqueId());
     EXPECT_NE(device.OperatingSystem().find("Linux"), std::string::npos) << device.OperatingSystem();
+    const std::string id = device.DeviceUniqueId();
+    auto guid = Guid::Parse(id);
+    ASSERT_TRUE(guid) << id;
+    EXPECT_EQ(guid->Version(), 4);
+    EXPECT_EQ(guid->ToString(), id) << "the 8-4-4-4-12 form";
+
+    // The id is made on the first run of a folder (which it creates) and read back on later ones.
+    auto kept = Files::Read(first + "/" + DesktopDevice::kDeviceIdFileName);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept.Value(), id);
+    EXPECT_EQ(DesktopDevice("1.2.3", first).DeviceUniqueId(), id);
+
+    // Another folder on the same machine is another device.
+    const std::string other = DesktopDevice("1.2.3", second).DeviceUniqueId();
+    EXPECT_NE(other, id);
+    EXPECT_EQ(DesktopDevice("1.2.3", second).DeviceUniqueId(), other);
+
+    // A kept text that is not a version-4 GUID (an older 40-digit id, a damaged file) is replaced.
+    for (const char* damaged :
+         {"0123456789abcdef0123456789abcdef01234567", "not an id", "6ba7b810-9dad-11d1-80b4-00c04fd430c8"})
+    {
+        ASSERT_TRUE(Files::WriteAtomically(first + "/" + DesktopDevice::kDeviceIdFileName, damaged));
+        const std::string renewed = DesktopDevice("1.2.3", first).DeviceUniqueId();
+        EXPECT_NE(renewed, damaged);
+        ASSERT_TRUE(Guid::Parse(renewed)) << renewed;
+        EXPECT_EQ(Guid::Parse(renewed)->Version(), 4);
+        EXPECT_EQ(DesktopDevice("1.2.3", first).DeviceUniqueId(), renewed);
+    }
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "not a GUID"));
+
+    // A folder that cannot be written still gives an id for the run, and says it is not kept.
+    ASSERT_TRUE(Files::WriteAtomically(fakes.Root() + "/plain-file", "x"));
+    const std::string unkept = DesktopDevice("1.2.3", fakes.Root() + "/plain-file/sub").DeviceUniqueId();
+    ASSERT_TRUE(Guid::Parse(unkept)) << unkept;
+    EXPECT_EQ(Guid::Parse(unkept)->Version(), 4);
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "cannot keep the device id"));
+
+    for (const LogRecord& record : log->Records())
+        for (const std::string& secret : {id, other, unkept})
+            EXPECT_EQ(record.text.find(secret), std::string::npos) << record.text;
 
     device.SetTargetFrameRate(60);
     device.SetSleepTimeout(IDevice::kNeverSleep);
@@ -173,12 +208,38 @@ TEST(ShellTest, OnlyPlainWebAddressesAreOpened)
     FakeShell shell;
     EXPECT_TRUE(shell.OpenUrl("https://example.com"));
     EXPECT_FALSE(shell.OpenUrl("file:///etc/passwd"));
-    EXPECT_TRUE(log->Contains(LogLevel::Warning, "refused"));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "refused to open an address (file://)"));
     EXPECT_EQ(shell.OpenedUrls(), std::vector<std::string>{"https://example.com"});
     EXPECT_FALSE(shell.IsQuitRequested());
     shell.Quit();
     EXPECT_TRUE(shell.IsQuitRequested());
     EXPECT_EQ(shell.QuitCount(), 1);
+}
+
+TEST(ShellTest, AnAddressIsLoggedByItsSchemeAndHostOnly)
+{
+    struct Case
+    {
+        const char* url;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"https://example.com/path?token=abc#frag", "https://example.com"},
+        {"HTTP://Example.com:8080/x", "http://Example.com"},
+        {"https://name:secret@host.example/p", "https://host.example"},
+        {"https://a@b@host.example/p", "https://host.example"},
+        {"http://[::1]:8080/x?k=v", "http://[::1]"},
+        {"https://host.example?accessToken=t", "https://host.example"},
+        {"https://host.example\\evil", "https://host.example"},
+        {"https://ho st/x", "https://(a host of 5 bytes)"},
+        {"mailto:someone@example.com", "mailto:"},
+        {"javascript:alert(1)", "javascript:"},
+        {"tk-secret-without-scheme", "(no scheme)"},
+        {"/relative/path:with-colon", "(no scheme)"},
+        {"", "(no scheme)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IShell::AddressForLog(c.url), c.logged) << c.url;
 }
 
 TEST(ShellTest, TheDesktopShellOnAHeadlessMachineOnlyLogs)
@@ -189,9 +250,15 @@ TEST(ShellTest, TheDesktopShellOnAHeadlessMachineOnlyLogs)
     ::unsetenv("WAYLAND_DISPLAY");
     ScopedLogCapture log;
     DesktopShell shell;
-    EXPECT_TRUE(shell.OpenUrl("https://example.com/page"));
-    EXPECT_TRUE(log->Contains("would open https://example.com/page"));
+    EXPECT_TRUE(shell.OpenUrl("https://support.example.com:8443/page?accessToken=tk-secret&userId=u-77#top"));
+    EXPECT_TRUE(log->Contains(LogLevel::Info, "[Shell] no display; would open https://support.example.com"));
     EXPECT_FALSE(shell.OpenUrl("mailto:someone@example.com"));
+    EXPECT_FALSE(shell.OpenUrl("https://user:pa55word@example.com/a b"));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "(mailto:)"));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "(https://example.com)"));
+    for (const LogRecord& record : log->Records())
+        for (const char* secret : {"tk-secret", "u-77", "8443", "page", "someone", "pa55word", "user"})
+            EXPECT_EQ(record.text.find(secret), std::string::npos) << record.text;
     shell.Quit();
     shell.Quit();
     EXPECT_TRUE(shell.IsQuitRequested());

@@ -9,7 +9,7 @@
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
 #include "net/http/HttpRequestFactory.h"
-#include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
