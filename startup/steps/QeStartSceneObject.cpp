@@ -58,7 +58,7 @@ void QeStartSceneObject::Awake()
             if (library != nullptr && library->IsInitialized())
                 library->ActivateApp();
             else
-                QeLogger::LogWarning("[QeStartSceneObject] the social sign-in library did not initialise");
+                QeLogger::Log("[QeStartSceneObject] the social sign-in library did not initialise");
         });
 }
 

@@ -76,6 +76,9 @@ TEST_F(StartSceneUITest, AFirstRunRunsTheTwelveStepsInTheTablesOrderOneAtATime)
     const std::string version =
         Screen()->Owner()->FindDescendant("GameVersion_Label")->GetComponent<engine::ui::UILabel>()->Text();
     EXPECT_EQ(version, "Version " + ApiConstants::GetServerCode() + "." + ApiConstants::AppClientVersion());
+    // The shipped layout and built-in resources serve the whole start-up without a fault.
+    for (const engine::LogRecord& record : logs->Records())
+        EXPECT_LT(record.level, engine::LogLevel::Warning) << record.text;
 }
 
 TEST_F(StartSceneUITest, EndStartsTheNextStepBeforeItsOwnObjectStops)
