@@ -6,6 +6,7 @@
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
+#include "startup/steps/StartComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -31,4 +32,5 @@ void RegisterClientComponents()
     RegisterListComponents();
     RegisterDisplayKitComponents();
     RegisterCharacterComponents();
+    RegisterStartComponents();
 }

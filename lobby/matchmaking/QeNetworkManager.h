@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
 #include "model/records/BattleOptionParam.h"
 #include "net/api/AuthProvider.h"
 #include "ui/QeSingleton.h"
@@ -9,6 +10,7 @@
 #include <string>
 
 class AuthTokenAcquirer;
+class Ingame_Socket;
 
 // The network session state of match-making. Main thread only.
 class QeNetworkManager : public QeSingleton<QeNetworkManager>
@@ -31,4 +33,14 @@ public:
     // The options of the player's next match: the active perks and the match-server regions in
     // ping order (empty until the regions were pinged). None before sign-in.
     [[nodiscard]] std::optional<Varnholt::Model::BattleOptionParam> GetBattleOption() const;
+
+    // Destroys the match socket object at once when there is one, makes a new one from the
+    // template "Ingame_Socket" (kept across scene loads), names it and returns its facade; null
+    // (logged) when the template is missing or carries no Ingame_Socket.
+    Ingame_Socket* CreateSocket(const std::string& name);
+    // The live match socket object's facade, or null.
+    [[nodiscard]] Ingame_Socket* p_socket() const;
+
+private:
+    engine::Ref<Ingame_Socket> _socket;
 };

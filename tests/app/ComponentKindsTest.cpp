@@ -51,7 +51,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_CodeInputPopup", "QeUIL_ButtonPopup", "QeUIL_ExpiredTimeLabel", "QeUIL_DropDown_Panel",
     "QeUIL_DropDown_Item", "QeUIL_Share", "CursorUI", "LobbyCustomAnchor", "SkinRenderer", "ShaderLinker",
     "QeUIL_CharacterDetail", "QeUIL_CharacterDetail_Skin", "MeshRenderer", "DeformableRenderController",
-    "DeformableMaskController", "SkeletalAnimation", "SortingGroup"};
+    "DeformableMaskController", "SkeletalAnimation", "SortingGroup",
+    // start scene and the match socket object
+    "QeStartSceneObject", "QeUIS_StartSceneUI", "QeUIS_MessageBox", "QeUIS_ProgressMessage",
+    "QeUIS_AccessTerms", "Ingame_Socket"};
 
 class ComponentKinds : public ResourceFixture
 {
