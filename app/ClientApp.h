@@ -13,15 +13,15 @@
 struct ClientOptions
 {
     // Stop after this many frames (at least 1); run until asked to quit when unset.
-    std::optional<long long> frames;
+    std::optional<long long> frames{};
     // The game-server API's base address ("http://127.0.0.1:8080/api"), in place of the build's.
-    std::optional<std::string> serverUrl;
+    std::optional<std::string> serverUrl{};
     // The writable folder (settings, the device's identity, caches), in place of the user's.
-    std::optional<std::string> dataFolder;
+    std::optional<std::string> dataFolder{};
     // End the run with success once this scene (its build index) is active.
-    std::optional<int> untilScene;
+    std::optional<int> untilScene{};
     // How long, in seconds of the run's clock, --until and the interactive "until" may wait.
-    std::optional<double> timeoutSeconds;
+    std::optional<double> timeoutSeconds{};
     // Log everything down to debug lines (the default shows warnings and errors only).
     bool dev = false;
     // Take commands from standard input, one per line.

@@ -29,6 +29,8 @@ namespace
 {
 std::string SceneText(int index)
 {
+    if (index < 0)
+        return "no scene";
     const auto name = engine::Enum<QeE_GAMESCENE_TYPE>::NameOf(static_cast<QeE_GAMESCENE_TYPE>(index));
     return name ? std::string(*name) : "scene " + std::to_string(index);
 }

@@ -29,10 +29,10 @@ struct FrontEndOutput
 struct FrontEndOptions
 {
     // The scene (build index) whose arrival ends the run with success.
-    std::optional<int> untilScene;
+    std::optional<int> untilScene{};
     // Bounds the wait for untilScene (from the start of the run) and each "until" command (from
     // the command's start), in seconds of the run's clock; unbounded when unset.
-    std::optional<double> timeoutSeconds;
+    std::optional<double> timeoutSeconds{};
     // Commands arrive (PushLine); without it the front end only watches.
     bool interactive = false;
 };
