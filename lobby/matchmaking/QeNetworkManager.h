@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/records/BattleOptionParam.h"
 #include "net/api/AuthProvider.h"
 #include "ui/QeSingleton.h"
 
+#include <optional>
 #include <string>
 
 // The network session state of match-making. Main thread only.
@@ -16,4 +18,7 @@ public:
 
     // The sign-in provider of the partner sign-in bridge.
     [[nodiscard]] AuthProvider GetAuthProvider() const;
+    // The options of the player's next match: the active perks and the match-server regions in
+    // ping order (empty until the regions were pinged). None before sign-in.
+    [[nodiscard]] std::optional<Varnholt::Model::BattleOptionParam> GetBattleOption() const;
 };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,8 @@ struct ApiRequestOptions
     std::function<void(const RequestDelegateError&)> onError;
     // The loading overlay around the request; a few quiet requests go without it.
     bool showLoading = true;
+    // Logged as the error in place of the error's own message, when set.
+    std::optional<std::string> errorLog;
 };
 
 // The second layer of every endpoint class: shows the loading overlay (closing by itself after
@@ -132,14 +135,15 @@ void ApiEndpointRequest(std::shared_ptr<Morwick::Http::HttpRequest> req,
     }
     RequestDelegate::request<T>(
         std::move(req), options.isHandleHttpError,
-        [onSuccess = std::move(onSuccess), onError = std::move(options.onError), showLoading](
-            const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
+        [onSuccess = std::move(onSuccess), onError = std::move(options.onError), showLoading,
+         errorLog = std::move(options.errorLog)](const std::optional<RequestDelegateError>& error,
+                                                 std::shared_ptr<T> result)
         {
             if (showLoading)
                 IApiErrorPresenter::Current().HideLoading();
             if (error)
             {
-                QeLogger::LogError(error->message);
+                QeLogger::LogError(errorLog ? *errorLog : error->message);
                 if (onError)
                     onError(*error);
                 return;

@@ -3,6 +3,38 @@
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/text/LocalizationDB.h"
+#include "model/state/AccountSeams.h"
+#include "model/state/QePlayerInfo.h"
+
+#include <utility>
+
+namespace
+{
+
+std::optional<int64_t> SignedInUserNum(std::string_view caller)
+{
+    if (const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user())
+        return user->userNum;
+    QeLogger::LogError("[PerkApi." + std::string(caller) + "] no signed-in user");
+    return std::nullopt;
+}
+
+// The answer's presets become the player's; then the callback, when there is one.
+std::function<void(std::shared_ptr<PerkApi::PerkResult>)>
+StorePresets(std::function<void(std::shared_ptr<PerkApi::PerkResult>)> resCallback, bool withTournamentStart)
+{
+    return [resCallback = std::move(resCallback),
+            withTournamentStart](std::shared_ptr<PerkApi::PerkResult> result)
+    {
+        QePlayerInfo::Instance().p_perkPresetList = result->perkList;
+        if (withTournamentStart)
+            AccountSeams::Tournament().SetStartDtm(result->tournamentStartDtm);
+        if (resCallback)
+            resCallback(std::move(result));
+    };
+}
+
+} // namespace
 
 std::string PerkApi::PerkPreset::GetName() const
 {
@@ -22,4 +54,44 @@ const PerkData* PerkApi::PerkPreset::GetPerkData_NormalFirst() const
 const PerkData* PerkApi::PerkPreset::GetPerkData_NormalSecond() const
 {
     return GameDB::TableOf(GameDB::perk).GetPerkData(baseSecond);
+}
+
+void PerkApi::RequestGetPerkAllList(std::function<void(std::shared_ptr<PerkResult>)> resCallback)
+{
+    const std::optional<int64_t> userNum = SignedInUserNum("RequestGetPerkAllList");
+    if (!userNum)
+        return;
+    std::shared_ptr<Morwick::Http::HttpRequest> request = GetAllList(*userNum);
+    IApiErrorPresenter::Current().ShowLoading(10);
+    if (!request)
+    {
+        IApiErrorPresenter::Current().HideLoading();
+        return;
+    }
+    RequestDelegate::request<PerkResult>(
+        std::move(request), false,
+        [store = StorePresets(std::move(resCallback), true)](const std::optional<RequestDelegateError>& error,
+                                                             std::shared_ptr<PerkResult> result)
+        {
+            IApiErrorPresenter::Current().HideLoading();
+            if (error)
+            {
+                QeLogger::Log("[ReconnectInternal] Error: {0}", error->message);
+                return;
+            }
+            store(std::move(result));
+        });
+}
+
+void PerkApi::RequestPerkUpdate(const PerkPreset& perk,
+                                std::function<void(std::shared_ptr<PerkResult>)> resCallback)
+{
+    if (const std::optional<int64_t> userNum = SignedInUserNum("RequestPerkUpdate"))
+        ApiEndpointRequest<PerkResult>(Update(*userNum, perk), StorePresets(std::move(resCallback), false));
+}
+
+void PerkApi::RequestAddNewPerk(std::function<void(std::shared_ptr<PerkResult>)> resCallback)
+{
+    if (const std::optional<int64_t> userNum = SignedInUserNum("RequestAddNewPerk"))
+        ApiEndpointRequest<PerkResult>(AddNew(*userNum), StorePresets(std::move(resCallback), false));
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "engine/json/Record.h"
+#include "net/api/ApiEndpoint.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class PerkData;
 
-// The player's perk presets.
+// The player's perk presets: all of them, saving one, adding one. Every builder takes the
+// signed-in user's number from its wrapper; a wrapper without a signed-in user logs and sends
+// nothing.
 class PerkApi
 {
 public:
@@ -43,4 +50,39 @@ public:
         VH_JSON_FRIEND_RECORD(PerkPreset, (num, "pnm"), (userNum, "unm"), (name, "pnn"), (category, "cat"),
                               (baseFirst, "fst"), (baseSecond, "snd"), (activated, "act"))
     };
+
+    // All perk presets, and the tournament's start.
+    struct PerkResult
+    {
+        std::vector<PerkPreset> perkList;
+        std::optional<engine::json::Instant> tournamentStartDtm;
+        VH_JSON_FRIEND_RECORD(PerkResult, (perkList), (tournamentStartDtm))
+    };
+
+    static constexpr ApiEndpoint<PerkResult> kGetAllList{ApiMethod::GET, "/perk/all/{0}"};
+    static constexpr ApiEndpoint<PerkResult> kUpdate{ApiMethod::POST, "/perk/set/{0}"};
+    static constexpr ApiEndpoint<PerkResult> kAddNew{ApiMethod::GET, "/perk/new/{0}"};
+
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> GetAllList(int64_t userNum)
+    {
+        return kGetAllList.Send({userNum});
+    }
+    // The preset as one JSON object under its seven keys.
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> Update(int64_t userNum,
+                                                                            const PerkPreset& perk)
+    {
+        return kUpdate.Send({userNum}, ApiEndpoint<PerkResult>::BodyOf(perk));
+    }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> AddNew(int64_t userNum)
+    {
+        return kAddNew.Send({userNum});
+    }
+
+    // Without the central box for HTTP failures: a failure is only logged as an ordinary line. On
+    // success stores the presets and the tournament's start, then calls back.
+    static void RequestGetPerkAllList(std::function<void(std::shared_ptr<PerkResult>)> resCallback);
+    // On success store the presets, then call back.
+    static void RequestPerkUpdate(const PerkPreset& perk,
+                                  std::function<void(std::shared_ptr<PerkResult>)> resCallback);
+    static void RequestAddNewPerk(std::function<void(std::shared_ptr<PerkResult>)> resCallback);
 };

@@ -30,6 +30,11 @@ function parseArgs(argv) {
     };
     if (key === '--tls-cert') args.tlsCert = value();
     else if (key === '--tls-key') args.tlsKey = value();
+    // The game's sign-in API from the start (lib/game-signin.js), its accounts kept in a file,
+    // new accounts without a nickname.
+    else if (key === '--signin') args.signin = true;
+    else if (key === '--signin-state') args.signinState = value();
+    else if (key === '--signin-no-nickname') args.signinNickname = false;
     else throw new Error(`unknown argument ${key}`);
   }
   if (Boolean(args.tlsCert) !== Boolean(args.tlsKey)) throw new Error('--tls-cert and --tls-key go together');
@@ -54,6 +59,7 @@ async function main() {
 
   const context = {
     host: HOST,
+    args,
     routes,
     log,
     servers, // [{ server, tls }]

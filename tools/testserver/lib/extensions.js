@@ -10,4 +10,5 @@ module.exports = [
   require('./web-pictures'),
   require('./game-shop'),
   require('./users'),
+  require('./game-signin'),
 ];

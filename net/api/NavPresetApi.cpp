@@ -1,0 +1,47 @@
+#include "net/api/NavPresetApi.h"
+
+#include <utility>
+
+namespace
+{
+
+template <typename T>
+std::function<void(std::shared_ptr<T>)> Deliver(std::function<void(std::shared_ptr<T>)> callback)
+{
+    return [callback = std::move(callback)](std::shared_ptr<T> result)
+    {
+        if (callback)
+            callback(std::move(result));
+    };
+}
+
+} // namespace
+
+void NavPresetApi::RequestList(std::function<void(std::shared_ptr<listResult>)> resCallback)
+{
+    ApiEndpointRequest<listResult>(list(), Deliver(std::move(resCallback)));
+}
+
+void NavPresetApi::RequestChangePresetItem(const NavPreset& preset,
+                                           std::function<void(std::shared_ptr<listResult>)> resCallback)
+{
+    ApiEndpointRequest<listResult>(changePresetItem(preset), Deliver(std::move(resCallback)));
+}
+
+void NavPresetApi::RequestAddGroup(const std::string& groupName,
+                                   std::function<void(std::shared_ptr<AddGroupResult>)> resCallback)
+{
+    ApiEndpointRequest<AddGroupResult>(addGroup(groupName), Deliver(std::move(resCallback)));
+}
+
+void NavPresetApi::RequestResetGroup(const NavPresetGroup& navPresetGroup,
+                                     std::function<void(std::shared_ptr<ResetGroupResult>)> resCallback)
+{
+    ApiEndpointRequest<ResetGroupResult>(resetGroup(navPresetGroup), Deliver(std::move(resCallback)));
+}
+
+void NavPresetApi::RequestChangeGroupName(const NavPresetGroup& navPresetGroup,
+                                          std::function<void(std::shared_ptr<ResetGroupResult>)> resCallback)
+{
+    ApiEndpointRequest<ResetGroupResult>(changeGroupName(navPresetGroup), Deliver(std::move(resCallback)));
+}

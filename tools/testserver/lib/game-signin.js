@@ -1,0 +1,313 @@
+'use strict';
+// The game server's sign-in API: accounts keyed by sign-in provider and identity, the sessions it
+// issues, and the routes that need a signed-in player. Silent until a test sets it up (or the
+// server was started with --signin / --signin-state FILE); then, under {prefix}:
+//
+//   POST /authenticate            {"authProvider": n, "userNum": 0 | own number, "machineNum": id,
+//                                 ...token attributes}. The identity is "authorizationCode"; provider
+//                                 18 also carries "authorizationParam"."access_token", checked against
+//                                 the first one seen for the account (another: cod 9062). A new
+//                                 identity makes an account (with a nickname unless the option says
+//                                 none); "userNum" of an account binds the identity to that account
+//                                 (9020 when the identity is bound elsewhere). Missing members: 9011.
+//   POST /login                   {"encryptedUserNum", "machineNum"}: the key of an earlier sign-in;
+//                                 an unknown key answers 9064, another device's identifier 9022.
+//   GET  /users/{n}/checkUserNum  the account of that number as {userIdentity} (null when none).
+//   GET  /battle/running/request  needs a session: the account's running match, or cod 10006.
+//
+// Each sign-in answers the LoginResult {user, userIdentity, encryptedUserNum, session, serverCheck,
+// serverCheckBegin, serverCheckEnd, userStatus, userRestrictionEndDtm} and issues a new session
+// (the account's earlier one goes stale). A route that needs a session answers cod 9061 when the
+// "X-Vh-Session" header is missing, unreadable or carries no session key this server issued.
+//
+//   POST /__control/game/signin            {prefix = "/api", nickname = true, stateFile}: replaces
+//                                          the state (read from stateFile when it exists; every
+//                                          change is written back to it) and makes the routes answer
+//   GET  /__control/game/signin            {accounts: [...], sessions: n}
+//   POST /__control/game/signin/account    {userNum, nickname, userStatus, userRestrictionEndDtm,
+//                                           runningBattle}: changes those members of an account
+//   POST /__control/game/signin/maintenance {begin, end} (epoch ms): sign-ins report the window;
+//                                          {} ends it
+//   POST /__control/game/signin/fail       {route: "login" | "authenticate" | "checkUserNum" |
+//                                          "running", status | cod | destroy, times = 1 (0: always)}
+// Requests show in the request log (`responder` "signin").
+
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+const { sendJson } = require('./http-io');
+
+const PARTNER_PROVIDER = 18;
+
+function emptyState() {
+  return { nextUserNum: 100001, accounts: [] };
+}
+
+function sendBody(res, status, bytes) {
+  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': bytes.length });
+  res.end(bytes);
+}
+
+function envelope(res, cod, rst, msg = '') {
+  const body = { cod, msg, eac: 0 };
+  if (rst !== undefined) body.rst = rst;
+  sendBody(res, 200, Buffer.from(JSON.stringify(body), 'utf8'));
+}
+
+function decodeSession(value) {
+  if (typeof value !== 'string') return null;
+  try {
+    const session = JSON.parse(Buffer.from(value, 'base64').toString('utf8'));
+    return session !== null && typeof session === 'object' ? session : null;
+  } catch {
+    return null;
+  }
+}
+
+function parseObject(body) {
+  try {
+    const value = JSON.parse(body.toString('utf8'));
+    return value !== null && typeof value === 'object' && !Array.isArray(value) ? value : null;
+  } catch {
+    return null;
+  }
+}
+
+function install(context) {
+  const startup = context.args ?? {};
+  let config = null; // {prefix, nickname, stateFile} while active
+  let state = emptyState();
+  let sessions = new Map(); // session key -> userNum
+  let maintenance = null;
+  let failures = [];
+
+  // A state file that cannot be read is an error and is left as it is: nothing overwrites it.
+  function readState(stateFile) {
+    if (!stateFile || !fs.existsSync(stateFile)) return emptyState();
+    let saved;
+    try {
+      saved = JSON.parse(fs.readFileSync(stateFile, 'utf8'));
+    } catch (error) {
+      throw new Error(`signin state ${stateFile}: not readable JSON (${error.message})`);
+    }
+    if (saved === null || typeof saved !== 'object' || !Array.isArray(saved.accounts ?? [])
+      || !Number.isInteger(saved.nextUserNum ?? 100001)) {
+      throw new Error(`signin state ${stateFile}: {nextUserNum, accounts: [...]} expected`);
+    }
+    return { nextUserNum: saved.nextUserNum ?? 100001, accounts: saved.accounts ?? [] };
+  }
+
+  function load(definition) {
+    const stateFile = definition.stateFile ? String(definition.stateFile) : null;
+    const loaded = readState(stateFile);
+    config = {
+      prefix: String(definition.prefix ?? '/api'),
+      nickname: definition.nickname !== false,
+      stateFile,
+    };
+    state = loaded;
+    sessions = new Map();
+    maintenance = null;
+    failures = [];
+  }
+
+  function save() {
+    if (!config || !config.stateFile) return;
+    const temporary = `${config.stateFile}.${process.pid}.tmp`;
+    fs.mkdirSync(path.dirname(path.resolve(config.stateFile)), { recursive: true });
+    fs.writeFileSync(temporary, JSON.stringify(state, null, 1));
+    fs.renameSync(temporary, config.stateFile);
+  }
+
+  function startFromCommandLine() {
+    if (startup.signin || startup.signinState) {
+      load({ prefix: '/api', nickname: startup.signinNickname !== false, stateFile: startup.signinState });
+    } else {
+      config = null;
+    }
+  }
+  startFromCommandLine();
+  context.onReset(startFromCommandLine);
+
+  const byNum = (userNum) => state.accounts.find((a) => a.userNum === userNum);
+  const byIdentity = (provider, identity) =>
+    state.accounts.find((a) => a.bindings.some((b) => b.provider === provider && b.identity === identity));
+
+  function newAccount(provider, identity, machineNum) {
+    const userNum = state.nextUserNum++;
+    const account = {
+      userNum,
+      provider,
+      // A guest's identity is the device identifier, which the answers never echo.
+      id: provider === 0 ? '' : identity,
+      email: '',
+      bindings: [{ provider, identity }],
+      machineNum,
+      partnerToken: null,
+      encryptedUserNum: crypto.randomBytes(24).toString('base64'),
+      user: { unm: userNum, nnm: config.nickname ? `Player${userNum}` : '', tpg: 0, acn: 0 },
+      userStatus: 'NORMAL',
+      userRestrictionEndDtm: null,
+      runningBattle: null,
+    };
+    state.accounts.push(account);
+    return account;
+  }
+
+  function loginResult(account, withSession) {
+    let sessionKey = null;
+    if (withSession) {
+      for (const [key, owner] of sessions) if (owner === account.userNum) sessions.delete(key);
+      sessionKey = crypto.randomBytes(18).toString('base64');
+      sessions.set(sessionKey, account.userNum);
+    }
+    return {
+      user: account.user,
+      userIdentity: { userNum: account.userNum, authProvider: account.provider, id: account.id, email: account.email },
+      encryptedUserNum: account.encryptedUserNum,
+      session: { snm: 1, atp: account.provider, snk: sessionKey },
+      serverCheck: maintenance !== null,
+      serverCheckBegin: maintenance ? maintenance.begin : null,
+      serverCheckEnd: maintenance ? maintenance.end : null,
+      userStatus: account.userStatus,
+      userRestrictionEndDtm: account.userRestrictionEndDtm,
+    };
+  }
+
+  // The signed-in account of a request, or undefined.
+  function sessionAccount(req) {
+    const session = decodeSession(req.headers['x-vh-session']);
+    if (!session || typeof session.snk !== 'string') return undefined;
+    const userNum = sessions.get(session.snk);
+    return userNum === undefined ? undefined : byNum(userNum);
+  }
+
+  function authenticate(req, res, body) {
+    const request = parseObject(body);
+    const provider = request ? request.authProvider : undefined;
+    const identity = request ? request.authorizationCode : undefined;
+    if (!Number.isInteger(provider) || typeof request.machineNum !== 'string' || request.machineNum === ''
+      || typeof identity !== 'string' || identity === '') {
+      return envelope(res, 9011, null, 'authProvider, machineNum and authorizationCode are required');
+    }
+    const linkTo = Number.isInteger(request.userNum) ? request.userNum : 0;
+    const partnerToken = provider === PARTNER_PROVIDER && request.authorizationParam
+      ? request.authorizationParam.access_token : undefined;
+    if (provider === PARTNER_PROVIDER && typeof partnerToken !== 'string') {
+      return envelope(res, 9011, null, 'authorizationParam.access_token is required');
+    }
+
+    let account = byIdentity(provider, identity);
+    if (linkTo !== 0) {
+      const own = byNum(linkTo);
+      if (!own) return envelope(res, 9063, null, 'no such user');
+      if (account && account !== own) return envelope(res, 9020, null, 'the identity belongs to another account');
+      if (!account) {
+        own.bindings.push({ provider, identity });
+        own.provider = provider;
+        own.id = provider === 0 ? '' : identity;
+        account = own;
+      }
+    }
+    if (!account) account = newAccount(provider, identity, request.machineNum);
+    if (provider === PARTNER_PROVIDER) {
+      if (account.partnerToken === null) account.partnerToken = partnerToken;
+      else if (account.partnerToken !== partnerToken) return envelope(res, 9062, null, 'partner token mismatch');
+    }
+    account.machineNum = request.machineNum;
+    save();
+    return envelope(res, 200, loginResult(account, true));
+  }
+
+  function login(req, res, body) {
+    const request = parseObject(body);
+    if (!request || typeof request.encryptedUserNum !== 'string' || typeof request.machineNum !== 'string') {
+      return envelope(res, 9011, null, 'encryptedUserNum and machineNum are required');
+    }
+    const account = state.accounts.find((a) => a.encryptedUserNum === request.encryptedUserNum);
+    if (!account) return envelope(res, 9064, null, 'cannot read encryptedUserNum');
+    if (account.machineNum !== request.machineNum) return envelope(res, 9022, null, 'machineNum does not match');
+    return envelope(res, 200, loginResult(account, true));
+  }
+
+  function checkUserNum(req, res, userNum) {
+    const account = byNum(userNum);
+    if (!account) return envelope(res, 200, { userIdentity: null });
+    const result = loginResult(account, false);
+    return envelope(res, 200, { userIdentity: result.userIdentity });
+  }
+
+  function running(req, res) {
+    const account = sessionAccount(req);
+    if (!account) return envelope(res, 9061, null, 'session expired');
+    if (!account.runningBattle) return envelope(res, 10006, null, 'no running battle');
+    return envelope(res, 200, account.runningBattle);
+  }
+
+  function routeOf(req) {
+    if (!config) return undefined;
+    const url = req.url.split('?')[0];
+    if (!url.startsWith(config.prefix + '/')) return undefined;
+    const rest = url.slice(config.prefix.length);
+    if (req.method === 'POST' && rest === '/authenticate') return { name: 'authenticate' };
+    if (req.method === 'POST' && rest === '/login') return { name: 'login' };
+    if (req.method === 'GET' && rest === '/battle/running/request') return { name: 'running' };
+    const check = /^\/users\/(-?[0-9]+)\/checkUserNum$/.exec(rest);
+    if (req.method === 'GET' && check) return { name: 'checkUserNum', userNum: Number(check[1]) };
+    return undefined;
+  }
+
+  function takeFailure(name) {
+    const failure = failures.find((f) => f.route === name && f.remaining !== 0);
+    if (failure && failure.remaining > 0) failure.remaining -= 1;
+    return failure;
+  }
+
+  context.addResponder((req, res, body) => {
+    const route = routeOf(req);
+    if (route === undefined) return false;
+    const failure = takeFailure(route.name);
+    if (failure && failure.destroy) req.socket.destroy();
+    else if (failure && failure.status !== undefined) sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
+    else if (failure) envelope(res, failure.cod ?? 9000, null, failure.msg ?? 'failed');
+    else if (route.name === 'authenticate') authenticate(req, res, body);
+    else if (route.name === 'login') login(req, res, body);
+    else if (route.name === 'checkUserNum') checkUserNum(req, res, route.userNum);
+    else running(req, res);
+    return 'signin';
+  });
+
+  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
+
+  context.addControl('POST', 'game/signin', (req, res, body) => {
+    load(readJson(body));
+    sendJson(res, 200, { accounts: state.accounts.length });
+  });
+  context.addControl('GET', 'game/signin', (req, res) => {
+    sendJson(res, 200, { active: config !== null, accounts: state.accounts, sessions: sessions.size });
+  });
+  context.addControl('POST', 'game/signin/account', (req, res, body) => {
+    const change = readJson(body);
+    const account = byNum(change.userNum);
+    if (!account) return sendJson(res, 404, { error: `no account ${change.userNum}` });
+    if (change.nickname !== undefined) account.user.nnm = String(change.nickname);
+    for (const key of ['userStatus', 'userRestrictionEndDtm', 'runningBattle']) {
+      if (change[key] !== undefined) account[key] = change[key];
+    }
+    save();
+    return sendJson(res, 200, { account });
+  });
+  context.addControl('POST', 'game/signin/maintenance', (req, res, body) => {
+    const window = readJson(body);
+    maintenance = window.begin === undefined ? null : { begin: window.begin, end: window.end ?? null };
+    sendJson(res, 200, { maintenance });
+  });
+  context.addControl('POST', 'game/signin/fail', (req, res, body) => {
+    const failure = readJson(body);
+    const times = failure.times ?? 1;
+    failures.push({ ...failure, remaining: times === 0 ? -1 : times });
+    sendJson(res, 200, {});
+  });
+}
+
+module.exports = { name: 'game-signin', install };
