@@ -30,8 +30,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -69,15 +69,19 @@ std::optional<int> SceneByName(std::string_view name)
 {
     const auto same = [](std::string_view a, std::string_view b)
     {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(),
-                          [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) ==
-                                                      std::tolower(static_cast<unsigned char>(y)); });
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](char x, char y) {
+                                                      return std::tolower(static_cast<unsigned char>(x)) ==
+                                                             std::tolower(static_cast<unsigned char>(y));
+                                                  });
     };
     static constexpr std::pair<std::string_view, QeE_GAMESCENE_TYPE> kShortNames[] = {
-        {"start", QeE_GAMESCENE_TYPE::StartScene},       {"lobby", QeE_GAMESCENE_TYPE::LobbyScene},
-        {"ingame", QeE_GAMESCENE_TYPE::Ingame},          {"observer", QeE_GAMESCENE_TYPE::Observer},
-        {"story", QeE_GAMESCENE_TYPE::Story},            {"ilvenne", QeE_GAMESCENE_TYPE::IlvenneStory},
+        {"start", QeE_GAMESCENE_TYPE::StartScene},
+        {"lobby", QeE_GAMESCENE_TYPE::LobbyScene},
+        {"ingame", QeE_GAMESCENE_TYPE::Ingame},
+        {"observer", QeE_GAMESCENE_TYPE::Observer},
+        {"story", QeE_GAMESCENE_TYPE::Story},
+        {"ilvenne", QeE_GAMESCENE_TYPE::IlvenneStory},
         {"prologue", QeE_GAMESCENE_TYPE::PrologueTutorial},
     };
     for (const auto& [shortName, scene] : kShortNames)
@@ -128,8 +132,11 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
             const size_t scheme = text->find("://");
             const std::string_view kind = scheme == std::string_view::npos ? "" : text->substr(0, scheme);
             const std::string_view host =
-                scheme == std::string_view::npos ? "" : text->substr(scheme + 3, text->find('/', scheme + 3) - scheme - 3);
-            if ((kind != "http" && kind != "https") || host.empty() || text->find_first_of(" \t\r\n") != std::string_view::npos)
+                scheme == std::string_view::npos
+                    ? ""
+                    : text->substr(scheme + 3, text->find('/', scheme + 3) - scheme - 3);
+            if ((kind != "http" && kind != "https") || host.empty() ||
+                text->find_first_of(" \t\r\n") != std::string_view::npos)
                 return engine::Error("--server needs an http:// or https:// address with a host, not \"" +
                                      std::string(*text) + "\"");
             options.serverUrl = std::string(*text);
@@ -182,14 +189,16 @@ std::string ClientUsage()
            "\n"
            "Runs the Varnholt client headless at 60 frames per second.\n"
            "\n"
-           "  --frames N      stop cleanly after N frames (N >= 1); without it the client runs until it quits\n"
+           "  --frames N      stop cleanly after N frames (N >= 1); else the client runs until it quits\n"
            "  --server URL    the game-server API's base address (e.g. http://127.0.0.1:8080/api)\n"
-           "  --data DIR      the writable folder: settings, the device's identity, caches (made if missing)\n"
+           "  --data DIR      the writable folder: settings, the device's identity, caches (made when\n"
+           "                  missing)\n"
            "  --until SCENE   exit 0 once the scene is active (lobby, prologue, start, ingame, ...);\n"
            "                  exit 1 when the client quits first, 3 after --timeout\n"
            "  --timeout S     how many seconds --until and the interactive \"until\" may wait\n"
            "  --dev           log debug and information lines too (the default: warnings and errors)\n"
-           "  --interactive   read commands from standard input, one per line, each at the start of a frame:\n"
+           "  --interactive   read commands from standard input, one per line, each run at the start\n"
+           "                  of a frame:\n"
            "                    tap PATH        tap the object at PATH (as the screen pictures list them)\n"
            "                    key NAME        press and release a key (Escape, Return, A, ...)\n"
            "                    type PATH TEXT  type TEXT into the text field at PATH\n"
@@ -200,8 +209,9 @@ std::string ClientUsage()
            "                  at the end of input the client quits, unless --until still waits\n"
            "  --help          show this text\n"
            "\n"
-           "Each start-up step prints a line as it starts and ends, and the screen's picture (with a \"tap PATH\"\n"
-           "line for each object a tap reaches) is printed whenever the shown screen, popup or box changes.\n";
+           "Each start-up step prints a line as it starts and ends. The screen's picture, with a\n"
+           "\"tap PATH\" line for each object a tap reaches, is printed whenever the shown screen,\n"
+           "popup or box changes.\n";
 }
 
 namespace
@@ -298,10 +308,10 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     const std::optional<long long> frames = options.frames;
-    auto frontEnd = std::make_shared<ClientFrontEnd>(
-        FrontEndOptions{
-            .untilScene = options.untilScene, .timeoutSeconds = options.timeoutSeconds, .interactive = options.interactive},
-        std::move(output));
+    auto frontEnd = std::make_shared<ClientFrontEnd>(FrontEndOptions{.untilScene = options.untilScene,
+                                                                     .timeoutSeconds = options.timeoutSeconds,
+                                                                     .interactive = options.interactive},
+                                                     std::move(output));
     runtime.SetInputHook(
         [frames, frontEnd]
         {
@@ -361,8 +371,9 @@ int RunClient(int argc, char** argv)
 
     // The front end's lines go to standard output; the log, on standard error, keeps to what
     // needs a look unless --dev asks for everything.
-    engine::Logger::SetSink(std::make_shared<LevelFilterSink>(
-        std::make_shared<engine::StderrLogSink>(), options->dev ? engine::LogLevel::Debug : engine::LogLevel::Warning));
+    engine::Logger::SetSink(std::make_shared<LevelFilterSink>(std::make_shared<engine::StderrLogSink>(),
+                                                              options->dev ? engine::LogLevel::Debug
+                                                                           : engine::LogLevel::Warning));
 
     const std::string_view executable = argc > 0 ? argv[0] : "varnholt";
     ConfigureClientPlatform(executable, FindAssetsFolder(executable), *options);
@@ -379,22 +390,21 @@ int RunClient(int argc, char** argv)
         // Lines reach the front end through the main thread's queue, so they are taken in at
         // the start of a frame.
         std::weak_ptr<ClientFrontEnd> target = frontEnd;
-        commands = std::make_unique<LineReader>(
-            STDIN_FILENO,
-            [target](std::optional<std::string> line)
-            {
-                engine::MainThreadQueue::Instance().Post(
-                    [target, line = std::move(line)]() mutable
-                    {
-                        if (auto frontEnd = target.lock())
-                        {
-                            if (line)
-                                frontEnd->PushLine(std::move(*line));
-                            else
-                                frontEnd->EndInput();
-                        }
-                    });
-            });
+        commands = std::make_unique<LineReader>(STDIN_FILENO,
+                                                [target](std::optional<std::string> line)
+                                                {
+                                                    engine::MainThreadQueue::Instance().Post(
+                                                        [target, line = std::move(line)]() mutable
+                                                        {
+                                                            if (auto frontEnd = target.lock())
+                                                            {
+                                                                if (line)
+                                                                    frontEnd->PushLine(std::move(*line));
+                                                                else
+                                                                    frontEnd->EndInput();
+                                                            }
+                                                        });
+                                                });
     }
     runtime.RunMainLoop();
     commands.reset();

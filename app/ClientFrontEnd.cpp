@@ -97,7 +97,8 @@ engine::SceneObject* FindObjectByPath(std::string_view path)
         return nullptr;
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     if (slash != std::string_view::npos && rest.empty())
         return nullptr;
     engine::SceneObject* inactive = nullptr;
@@ -342,7 +343,8 @@ void ClientFrontEnd::Tap(std::string_view path)
     if (hit != object)
     {
         Error("tap: \"" + std::string(path) + "\" cannot be reached: " +
-              (hit ? "\"" + engine::ui::ObjectPath(*hit) + "\" is over it" : std::string("nothing there takes taps")));
+              (hit ? "\"" + engine::ui::ObjectPath(*hit) + "\" is over it"
+                   : std::string("nothing there takes taps")));
         return;
     }
     engine::ui::UICamera::InjectPress(*point);
@@ -356,7 +358,8 @@ void ClientFrontEnd::Key(std::string_view name)
     const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(name);
     if (!key || *key == engine::KeyCode::None)
     {
-        Error("key: no key named \"" + std::string(name) + "\" (names as in key bindings: Escape, Return, A, ...)");
+        Error("key: no key named \"" + std::string(name) +
+              "\" (names as in key bindings: Escape, Return, A, ...)");
         return;
     }
     engine::Services::Input()->PressKey(*key);

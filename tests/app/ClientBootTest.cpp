@@ -50,7 +50,8 @@ TEST(ClientArguments, FramesAndHelp)
 TEST(ClientArguments, TheFrontEndsOptions)
 {
     const auto lobby = engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::LobbyScene);
-    const auto prologue = engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::PrologueTutorial);
+    const auto prologue =
+        engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::PrologueTutorial);
     const auto start = engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::StartScene);
     struct Good
     {
@@ -111,8 +112,9 @@ TEST(ClientArguments, TheFrontEndsOptions)
         ASSERT_FALSE(parsed.HasValue()) << c.arguments.back();
         EXPECT_NE(parsed.ErrorMessage().find(c.named), std::string::npos) << parsed.ErrorMessage();
     }
-    for (const char* option : {"--server URL", "--data DIR", "--until SCENE", "--timeout S", "--dev", "--interactive",
-                               "tap PATH", "key NAME", "type PATH TEXT", "wait N", "until SCENE", "dump", "quit"})
+    for (const char* option :
+         {"--server URL", "--data DIR", "--until SCENE", "--timeout S", "--dev", "--interactive", "tap PATH",
+          "key NAME", "type PATH TEXT", "wait N", "until SCENE", "dump", "quit"})
         EXPECT_NE(ClientUsage().find(option), std::string::npos) << option;
 }
 

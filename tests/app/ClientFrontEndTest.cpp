@@ -1,5 +1,6 @@
-#include "app/ClientApp.h"
 #include "app/ClientFrontEnd.h"
+
+#include "app/ClientApp.h"
 #include "app/GameScenes.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "engine/platform/FakeServices.h"
@@ -38,7 +39,10 @@ public:
     int clicks = 0;
     void OnPress(bool pressed) override { presses.emplace_back(pressed, engine::Time::FrameCount()); }
     void OnClick() override { ++clicks; }
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<PressJournal>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<PressJournal>(*this);
+    }
 };
 
 // A front end over a UI root, driven by the runtime's input step as the app drives it.
@@ -78,7 +82,8 @@ protected:
     }
 
     // A button under `parent` with a label, a collider and a click counter.
-    engine::SceneObject* MakeButton(const char* name, engine::Vector2 at, engine::SceneObject* parent = nullptr)
+    engine::SceneObject* MakeButton(const char* name, engine::Vector2 at,
+                                    engine::SceneObject* parent = nullptr)
     {
         auto* object = engine::SceneObject::Create(name, parent != nullptr ? parent : root->Root());
         object->SetLocalPosition({at.x, at.y, 0});
@@ -92,11 +97,13 @@ protected:
 
     bool Printed(std::string_view text) const
     {
-        return std::any_of(out.begin(), out.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+        return std::any_of(out.begin(), out.end(),
+                           [&](const std::string& l) { return l.find(text) != l.npos; });
     }
     size_t CountOut(std::string_view prefix) const
     {
-        return std::count_if(out.begin(), out.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+        return std::count_if(out.begin(), out.end(),
+                             [&](const std::string& l) { return l.starts_with(prefix); });
     }
 
     engine::ScopedFakeServices services;

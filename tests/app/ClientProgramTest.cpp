@@ -77,7 +77,8 @@ TEST(ClientProgram, UntilAReachedSceneExitsZeroAndAnUnreachedOneExitsThreeAfterT
 TEST(ClientProgram, InteractiveCommandsComeFromStandardInputAndItsEndQuits)
 {
     vh_test::TempFolder folder;
-    const ProgramRun run = RunToEnd({kClient, "--data", folder / "data", "--interactive"}, "bogus\nwait 2\ndump\n");
+    const ProgramRun run =
+        RunToEnd({kClient, "--data", folder / "data", "--interactive"}, "bogus\nwait 2\ndump\n");
     EXPECT_EQ(run.status, 0);
     // The first frame's picture and the one asked for.
     size_t pictures = 0;
@@ -90,15 +91,17 @@ TEST(ClientProgram, TheRunScriptStartsTheServerBesideTheDataFolderAndStopsItWith
 {
     vh_test::TempFolder folder;
     const std::string data = folder / "player";
-    const ProgramRun run = RunToEnd({"env", "VARNHOLT_CLIENT=" + kClient, std::string(VH_SOURCE_DIR) + "/scripts/run",
-                              "--data", data, "--until", "start", "--timeout", "30"});
+    const ProgramRun run =
+        RunToEnd({"env", "VARNHOLT_CLIENT=" + kClient, std::string(VH_SOURCE_DIR) + "/scripts/run", "--data",
+                  data, "--until", "start", "--timeout", "30"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.Printed("reached StartScene"));
     EXPECT_FALSE(SomeProcessMentions(data + ".server.json")) << "the server is gone with the client";
 
     // The client's failure is the script's.
-    const ProgramRun failed = RunToEnd({"env", "VARNHOLT_CLIENT=" + kClient, std::string(VH_SOURCE_DIR) + "/scripts/run",
-                                 "--data", data, "--until", "lobby", "--frames", "2"});
+    const ProgramRun failed =
+        RunToEnd({"env", "VARNHOLT_CLIENT=" + kClient, std::string(VH_SOURCE_DIR) + "/scripts/run", "--data",
+                  data, "--until", "lobby", "--frames", "2"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_FALSE(SomeProcessMentions(data + ".server.json"));
 }
