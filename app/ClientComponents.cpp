@@ -5,6 +5,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "resources/ResourceComponents.h"
+#include "startup/steps/StartComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/kit/ListComponents.h"
@@ -27,4 +28,5 @@ void RegisterClientComponents()
     RegisterEffectComponents();
     RegisterKitComponents();
     RegisterListComponents();
+    RegisterStartComponents();
 }

@@ -4,6 +4,7 @@
 #include "core/QeGlobalObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
+#include "startup/steps/StartComponents.h"
 #include "ui/screens/QeBattleSceneObject.h"
 
 #include <string>
@@ -21,6 +22,8 @@ void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
     engine::SceneObject::Create("QeGlobalObject")->AddComponent<QeGlobalObject>();
     if (scene == QeE_GAMESCENE_TYPE::Ingame)
         root->AddComponent<QeBattleSceneObject>();
+    if (scene == QeE_GAMESCENE_TYPE::StartScene)
+        BuildStartScene();
 }
 } // namespace
 

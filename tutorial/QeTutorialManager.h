@@ -1,15 +1,32 @@
 #pragma once
 
+#include "engine/reflect/Enum.h"
 #include "ui/QeSingleton.h"
 
+#include <cstdint>
 #include <functional>
 
+VH_ENUM(QeE_TUTORIAL_CODE, int32_t, None = 0, Basic = 101, AT_First = 201, AT_Second = 202, Combat = 301)
+
 // The tutorial's manager, driven every frame by the global object after the screen manager. This
-// first form holds what the screen framework reads of it: whether the tutorial locks the back key
-// and the per-frame check, which the tutorial's own code fills in.
+// form holds what the screen framework and the start-up read of it: whether the tutorial locks
+// the back key, the per-frame check (which the tutorial's own code fills in), the match's
+// tutorial code and the tutorial flags.
 class QeTutorialManager : public QeSingleton<QeTutorialManager>
 {
 public:
+    // A tutorial match runs.
+    static inline bool isTutorial = false;
+    // Every finished start-up goes to the prologue tutorial.
+    bool isTestTutorial = false;
+
+    // Starts afresh: no tutorial is loaded or current, and tutorials are switched on.
+    void Initialize();
+    bool p_isTutorialOn() const { return _isTutorialOn; }
+
+    QeE_TUTORIAL_CODE p_TutorialCode() const { return _tutorialCode; }
+    void p_TutorialCode(QeE_TUTORIAL_CODE code) { _tutorialCode = code; }
+
     // The check of tutorials that are ready to start; runs the check set by the tutorial code.
     void Update();
     void SetReadyCheck(std::function<void()> check) { _readyCheck = std::move(check); }
@@ -19,11 +36,20 @@ public:
 
     long long UpdateCount() const { return _updateCount; }
 
+    // Also clears the static flag, which outlives the instance.
+    static void ResetForTests()
+    {
+        ResetInstanceForTests();
+        isTutorial = false;
+    }
+
 private:
     friend class QeSingleton<QeTutorialManager>;
     QeTutorialManager() = default;
 
     std::function<void()> _readyCheck;
     bool _isOnBackLock = false;
+    bool _isTutorialOn = false;
+    QeE_TUTORIAL_CODE _tutorialCode = QeE_TUTORIAL_CODE::None;
     long long _updateCount = 0;
 };

@@ -1,7 +1,12 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 
+#include "core/QeLogger.h"
 #include "core/TessPingChecker.h"
+#include "engine/runtime/ObjectTemplate.h"
+#include "engine/runtime/SceneObject.h"
+#include "match/session/Ingame_Socket.h"
 #include "model/state/QePlayerInfo.h"
+#include "resources/QeResourceManager.h"
 #include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
 
 AuthProvider QeNetworkManager::GetAuthProvider() const
@@ -18,4 +23,37 @@ std::optional<Varnholt::Model::BattleOptionParam> QeNetworkManager::GetBattleOpt
     options.SetPerkIds(player.p_perkList());
     options.SetLocationList(TessPingChecker::Instance()->p_pingServerList());
     return options;
+}
+
+Ingame_Socket* QeNetworkManager::CreateSocket(const std::string& name)
+{
+    if (Ingame_Socket* old = _socket.Get())
+        engine::DestroyImmediate(old->Owner());
+    _socket = engine::Ref<Ingame_Socket>();
+
+    auto objectTemplate = std::dynamic_pointer_cast<engine::ObjectTemplate>(
+        QeResourceManager::Instance().LoadBuiltIn(Ingame_Socket::kTemplatePath));
+    if (objectTemplate == nullptr)
+    {
+        QeLogger::LogError("[QeNetworkManager] the template {0} is missing", Ingame_Socket::kTemplatePath);
+        return nullptr;
+    }
+    engine::SceneObject* object =
+        objectTemplate->Instantiate(nullptr, engine::InstantiateOptions{.name = name});
+    Ingame_Socket* socket = object->GetComponent<Ingame_Socket>();
+    if (socket == nullptr)
+    {
+        QeLogger::LogError("[QeNetworkManager] the template {0} carries no Ingame_Socket",
+                           Ingame_Socket::kTemplatePath);
+        engine::DestroyImmediate(object);
+        return nullptr;
+    }
+    engine::DontDestroyOnLoad(object);
+    _socket = engine::Ref<Ingame_Socket>(socket);
+    return socket;
+}
+
+Ingame_Socket* QeNetworkManager::p_socket() const
+{
+    return _socket.Get();
 }

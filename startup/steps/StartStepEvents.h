@@ -9,31 +9,30 @@
 enum class StartStepPhase
 {
     Started,
-    Ended,
+    Ended
 };
 
-// One start-up step beginning or finishing; `step` is the step object's name.
+// One start-up step starting (as its work begins) or ending (as it hands over to the next).
 struct StartStepEvent
 {
+    // The step object's name, e.g. "Step_LoginRequest".
     std::string step;
-    StartStepPhase phase = StartStepPhase::Started;
+    StartStepPhase phase;
 };
 
-// The start screen's step notices, for whoever follows the start-up (the command-line front end
-// prints them). The runner raises Started as a step begins its work and Ended as it finishes.
-// Main thread only; the listeners outlive scene loads and go with their tokens.
+// The start screen's step events, for watchers outside the start-up (the command-line front end).
+// One list for the run. Main thread only.
 class StartStepEvents
 {
 public:
-    using Listener = std::function<void(const StartStepEvent&)>;
-
-    [[nodiscard]] static engine::Subscription Subscribe(Listener listener) { return List().Add(std::move(listener)); }
-    static void Raise(const StartStepEvent& event) { List().Raise(event); }
-
-private:
-    static engine::ui::EventList<const StartStepEvent&>& List()
+    static engine::ui::EventList<const StartStepEvent&>& Instance()
     {
-        static engine::ui::EventList<const StartStepEvent&> list;
-        return list;
+        static engine::ui::EventList<const StartStepEvent&> events;
+        return events;
     }
+    [[nodiscard]] static engine::Subscription Subscribe(std::function<void(const StartStepEvent&)> listener)
+    {
+        return Instance().Add(std::move(listener));
+    }
+    static void Raise(const StartStepEvent& event) { Instance().Raise(event); }
 };

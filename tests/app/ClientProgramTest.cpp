@@ -77,14 +77,22 @@ TEST(ClientProgram, UntilAReachedSceneExitsZeroAndAnUnreachedOneExitsThreeAfterT
 TEST(ClientProgram, InteractiveCommandsComeFromStandardInputAndItsEndQuits)
 {
     vh_test::TempFolder folder;
-    const ProgramRun run =
-        RunToEnd({kClient, "--data", folder / "data", "--interactive"}, "bogus\nwait 2\ndump\n");
-    EXPECT_EQ(run.status, 0);
-    // The first frame's picture and the one asked for.
-    size_t pictures = 0;
-    for (const std::string& line : run.out)
-        pictures += line.starts_with("screen at frame") ? 1 : 0;
-    EXPECT_EQ(pictures, 2u);
+    const std::string data = folder / "data";
+    // The quit is read and obeyed (a bad command before it changes nothing): the run ends well
+    // before its timeout, and as a failure, since the awaited scene never came.
+    const auto began = std::chrono::steady_clock::now();
+    const ProgramRun quit =
+        RunToEnd({kClient, "--data", data, "--interactive", "--until", "lobby", "--timeout", "60"},
+                 "bogus\nwait 2\nquit\n");
+    EXPECT_EQ(quit.status, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 30s);
+    EXPECT_TRUE(quit.Printed("quit"));
+
+    // The end of input ends a run that awaits nothing.
+    const ProgramRun ended =
+        RunToEnd({kClient, "--data", data, "--interactive", "--frames", "100000"}, "dump\n");
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_TRUE(ended.Printed("screen at frame 1 in no scene")) << "every run shows its first picture";
 }
 
 TEST(ClientProgram, TheRunScriptStartsTheServerBesideTheDataFolderAndStopsItWithTheClient)

@@ -43,7 +43,10 @@ const char* const kLayoutKinds[] = {
     "QeUIListItem",
     // kit: effects
     "DelegateQueueControl", "AlphaMask", "LabelEffector", "LabelEffectorEntry", "Label_Animation",
-    "FillAmount_Animation", "Depth_Animation"};
+    "FillAmount_Animation", "Depth_Animation",
+    // start scene and the match socket object
+    "QeStartSceneObject", "QeUIS_StartSceneUI", "QeUIS_MessageBox", "QeUIS_ProgressMessage",
+    "QeUIS_AccessTerms", "Ingame_Socket"};
 
 class ComponentKinds : public ResourceFixture
 {

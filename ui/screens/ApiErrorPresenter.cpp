@@ -4,8 +4,11 @@
 #include "core/QeLogger.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/session/Ingame_Socket.h"
 #include "model/state/QeProductManager.h"
 #include "resources/sound/QeSoundManager.h"
+#include "startup/steps/QeUIS_StartSceneUI.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeE_UI_SCENE.h"
 #include "ui/screens/QeUIG_BoxBase.h"
@@ -107,7 +110,13 @@ void ApiErrorPresenter::RestartStartScreen()
 
 void ApiErrorPresenter::StartScreenRejoin()
 {
-    NotWired("start screen rejoin");
+    auto* start = dynamic_cast<QeUIS_StartSceneUI*>(QeUIManager::Instance().p_startUI());
+    if (start == nullptr)
+    {
+        QeLogger::LogError("[ApiErrorPresenter] no start screen to resume the running match from");
+        return;
+    }
+    start->StartRunningGame();
 }
 
 void ApiErrorPresenter::QuitApplication()
@@ -166,18 +175,23 @@ void ApiErrorPresenter::StopBgm()
 
 void ApiErrorPresenter::DestroyMatchSocket()
 {
-    NotWired("destroy the match socket");
+    if (Ingame_Socket* socket = QeNetworkManager::Instance().p_socket())
+        engine::DestroyImmediate(socket->Owner());
 }
 
-void ApiErrorPresenter::RejoinStartedMatch(const std::string& socketName, const std::string&, bool)
+void ApiErrorPresenter::RejoinStartedMatch(const std::string& socketName, const std::string& host,
+                                           bool isChatRestricted)
 {
-    NotWired("rejoin through " + socketName);
+    if (QeNetworkManager::Instance().CreateSocket(socketName) != nullptr)
+        (void)Ingame_Socket::StartRejoinRoom(host, true, isChatRestricted);
 }
 
-void ApiErrorPresenter::JoinMatchedRoom(const std::string& socketName, int64_t, const std::string&,
-                                        const std::string&, const std::string&)
+void ApiErrorPresenter::JoinMatchedRoom(const std::string& socketName, int64_t userNum,
+                                        const std::string& roomKey, const std::string& host,
+                                        const std::string& seatKey)
 {
-    NotWired("join the matched room through " + socketName);
+    if (QeNetworkManager::Instance().CreateSocket(socketName) != nullptr)
+        (void)Ingame_Socket::JoinMatchedRoom(true, userNum, roomKey, host, seatKey);
 }
 
 void ApiErrorPresenter::RefreshPromotions()

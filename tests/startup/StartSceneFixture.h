@@ -1,0 +1,225 @@
+#pragma once
+
+#include "core/QeE_GAMESCENE_TYPE.h"
+#include "core/QeGameManager.h"
+#include "core/QeGlobalObject.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/assets/DirectoryAssetSource.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/runtime/ComponentFactory.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/UILabel.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/Ingame.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/IApiErrorPresenter.h"
+#include "net/http/HttpRequestFactory.h"
+#include "resources/QeResourceManager.h"
+#include "startup/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/steps/QeUIS_StartSceneUI.h"
+#include "startup/steps/QeUIS_StepBase.h"
+#include "startup/steps/StartComponents.h"
+#include "support/ServerFixture.h"
+#include "tutorial/QeTutorialManager.h"
+#include "ui/screens/ApiErrorPresenter.h"
+#include "ui/screens/OverlayComponents.h"
+#include "ui/screens/QeScreenComponents.h"
+#include "ui/screens/QeUIManager.h"
+#include "ui/screens/QeUIPopupManager.h"
+#include "ui/widgets/WidgetComponents.h"
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+// What the scripted steps saw, in order.
+inline std::vector<std::string>& StepJournal()
+{
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+// A step whose work the test scripts by the step object's name; by default it ends in the next
+// frame. It notes the state label it found and whether the step before it was still active.
+class ScriptedStep : public QeUIS_StepBase
+{
+public:
+    using Script = std::function<void(ScriptedStep&)>;
+    static std::map<std::string, Script>& Scripts()
+    {
+        static std::map<std::string, Script> scripts;
+        return scripts;
+    }
+    static inline engine::Ref<ScriptedStep> previous;
+    static inline bool previousWasActive = false;
+    bool consumeBack = false;
+
+    void _Excute() override
+    {
+        const std::string state =
+            p_scene()->Owner()->FindDescendant("State_Label")->GetComponent<engine::ui::UILabel>()->Text();
+        StepJournal().push_back(Name() + (state.empty() ? "" : " state=" + state));
+        previousWasActive = previous && previous->Owner()->ActiveSelf();
+        previous = engine::Ref<ScriptedStep>(this);
+        SetStateUI("running " + Name());
+        auto found = Scripts().find(Name());
+        if (found != Scripts().end())
+            found->second(*this);
+        else
+            (void)Invoke([this] { End(); }, 0.0);
+    }
+    bool _OnBack() override
+    {
+        StepJournal().push_back(Name() + "._OnBack");
+        return consumeBack;
+    }
+};
+
+// A world with the start scene as the app builds it (the shipped layout and built-in resources),
+// the scripted steps added to its screen, empty other scenes, fake services, the real error
+// presenter and an API base on the test server.
+class StartSceneFixture : public vhtest::ServerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Forget();
+        server().Reset();
+        StepJournal().clear();
+        ScriptedStep::Scripts().clear();
+        ScriptedStep::previous = engine::Ref<ScriptedStep>();
+
+        QeResourceManager::Instance().Init();
+        QeResourceManager::Instance().SetBuiltInResources(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        engine::ui::RegisterUIComponents();
+        engine::RegisterAnimComponents();
+        RegisterScreenComponents();
+        RegisterOverlayComponents();
+        RegisterWidgetComponents();
+        RegisterStartComponents();
+        if (!engine::ComponentFactory::Contains("ScriptedStep"))
+            (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
+
+        for (int index = 0; index <= 6; ++index)
+            (void)engine::SceneManager::RegisterScene(index, "Scene" + std::to_string(index),
+                                                      [this, index] { BuildScene(index); });
+
+        IApiErrorPresenter::Install(presenter);
+        ApiHostSettings hosts;
+        hosts.liveHost = "live.invalid";
+        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
+        ApiConstants::SetServerUrl(server().baseUrl() + "/api");
+    }
+
+    void TearDown() override
+    {
+        EngineFixture::TearDown();
+        Forget();
+        IApiErrorPresenter::Install(nullptr);
+    }
+
+    // Loads the start scene and runs frames until its screen has started (its first step runs).
+    void EnterStartScene()
+    {
+        engine::SceneManager::LoadScene(0);
+        Step();
+        Step();
+    }
+
+    // A player who signed in, with or without a nickname.
+    static void SignIn(const std::string& nickname)
+    {
+        auto user = std::make_shared<Varnholt::Model::User>();
+        user->userNum = 77;
+        user->nickname = nickname;
+        UserApi::UserIdentity identity;
+        identity.userNum = 77;
+        QePlayerInfo::Instance().Initialize(identity, user);
+    }
+
+    static QeUIManager& UI() { return QeUIManager::Instance(); }
+    static QeUIS_StartSceneUI* Screen() { return dynamic_cast<QeUIS_StartSceneUI*>(UI().p_startUI()); }
+    static QeE_GAMESCENE_TYPE ActiveScene()
+    {
+        return static_cast<QeE_GAMESCENE_TYPE>(engine::SceneManager::ActiveSceneIndex());
+    }
+
+    // Registers an envelope answer on the test server.
+    static void Envelope(const std::string& path, nlohmann::json definition)
+    {
+        definition["path"] = "/api" + path;
+        (void)server().Control("POST", "game/envelope", definition);
+    }
+
+    // Runs frames without moving the clock until the condition holds (at most ten real seconds).
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(0.0);
+        }
+        return true;
+    }
+
+    // The step objects put under the start screen, in this order (the layout's own order).
+    std::vector<std::string> layoutSteps{QeUIS_StartSceneUI::kFreshSteps.begin(),
+                                         QeUIS_StartSceneUI::kFreshSteps.end()};
+    // Objects put under the start screen without a step component.
+    std::vector<std::string> plainObjects;
+
+    engine::ScopedFakeServices services{7};
+    std::shared_ptr<ApiErrorPresenter> presenter = std::make_shared<ApiErrorPresenter>();
+
+private:
+    void BuildScene(int index)
+    {
+        engine::SceneObject::Create("QeGlobalObject")->AddComponent<QeGlobalObject>();
+        if (index != 0)
+            return;
+        BuildStartScene();
+        engine::SceneObject* root = engine::FindActiveObject("UI_Root");
+        engine::SceneObject* screen = root != nullptr ? root->FindDescendant("UIS_StartSceneUI") : nullptr;
+        if (screen == nullptr)
+            return;
+        for (const std::string& name : layoutSteps)
+        {
+            engine::SceneObject* step = engine::SceneObject::Create(name);
+            step->SetParent(screen);
+            step->AddComponent<ScriptedStep>();
+        }
+        for (const std::string& name : plainObjects)
+            engine::SceneObject::Create(name)->SetParent(screen);
+    }
+
+    static void Forget()
+    {
+        QeUIManager::ResetInstanceForTests();
+        QeUIPopupManager::ResetInstanceForTests();
+        QeGameManager::ResetInstanceForTests();
+        QeTutorialManager::ResetForTests();
+        QeNetworkManager::ResetInstanceForTests();
+        QePlayerInfo::ResetInstanceForTests();
+        QeResourceManager::ResetInstanceForTests();
+        LocalizationDB::ResetForTests();
+        Ingame::Destroy();
+        Morwick::Http::HttpRequestFactory::ResetForTests();
+        ApiConstants::ResetForTests();
+        QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;
+        engine::HttpTransport::ClosePooledConnections();
+    }
+};
