@@ -369,6 +369,8 @@ int RunClient(int argc, char** argv)
         return 0;
     }
 
+    // --dev lets the game's log speak in a release build as well; the build stays what it is.
+    QeLogger::SetOutputRequested(options->dev);
     // The front end's lines go to standard output; the log, on standard error, keeps to what
     // needs a look unless --dev asks for everything.
     engine::Logger::SetSink(std::make_shared<LevelFilterSink>(std::make_shared<engine::StderrLogSink>(),
