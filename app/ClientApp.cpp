@@ -7,6 +7,7 @@
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
 #include "engine/assets/DirectoryAssetSource.h"
+#include "engine/log/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
@@ -15,7 +16,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
+#include "engine/threading/MainThreadQueue.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
@@ -25,12 +29,16 @@
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUISceneSwitch.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #ifndef VH_REPOSITORY_ASSETS
@@ -59,41 +67,200 @@ std::filesystem::path ExecutableFolder(std::string_view executablePath)
 }
 } // namespace
 
+std::optional<int> SceneByName(std::string_view name)
+{
+    const auto same = [](std::string_view a, std::string_view b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](char x, char y) {
+                                                      return std::tolower(static_cast<unsigned char>(x)) ==
+                                                             std::tolower(static_cast<unsigned char>(y));
+                                                  });
+    };
+    static constexpr std::pair<std::string_view, QeE_GAMESCENE_TYPE> kShortNames[] = {
+        {"start", QeE_GAMESCENE_TYPE::StartScene},
+        {"lobby", QeE_GAMESCENE_TYPE::LobbyScene},
+        {"ingame", QeE_GAMESCENE_TYPE::Ingame},
+        {"observer", QeE_GAMESCENE_TYPE::Observer},
+        {"story", QeE_GAMESCENE_TYPE::Story},
+        {"ilvenne", QeE_GAMESCENE_TYPE::IlvenneStory},
+        {"prologue", QeE_GAMESCENE_TYPE::PrologueTutorial},
+    };
+    for (const auto& [shortName, scene] : kShortNames)
+    {
+        if (same(name, shortName))
+            return engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(scene);
+    }
+    for (const auto& entry : engine::Enum<QeE_GAMESCENE_TYPE>::Entries())
+    {
+        if (same(name, entry.name))
+            return engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(entry.value);
+    }
+    return std::nullopt;
+}
+
 engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_view> arguments)
 {
     ClientOptions options;
     for (size_t i = 0; i < arguments.size(); ++i)
     {
         const std::string_view argument = arguments[i];
+        // The value after an option, or nothing when the line ends there.
+        const auto value = [&]() -> std::optional<std::string_view>
+        {
+            if (i + 1 >= arguments.size())
+                return std::nullopt;
+            return arguments[++i];
+        };
         if (argument == "--help" || argument == "-h")
             options.help = true;
         else if (argument == "--frames")
         {
-            if (i + 1 >= arguments.size())
+            const auto text = value();
+            if (!text)
                 return engine::Error("--frames needs a number of frames");
-            const std::string_view text = arguments[++i];
             long long frames = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
-            if (error != std::errc() || end != text.data() + text.size() || frames < 1)
+            auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), frames);
+            if (error != std::errc() || end != text->data() + text->size() || frames < 1)
                 return engine::Error("--frames needs a whole number of at least 1, not \"" +
-                                     std::string(text) + "\"");
+                                     std::string(*text) + "\"");
             options.frames = frames;
         }
+        else if (argument == "--server")
+        {
+            const auto text = value();
+            if (!text)
+                return engine::Error("--server needs the API's base address");
+            const size_t scheme = text->find("://");
+            const std::string_view kind = scheme == std::string_view::npos ? "" : text->substr(0, scheme);
+            const std::string_view host =
+                scheme == std::string_view::npos
+                    ? ""
+                    : text->substr(scheme + 3, text->find('/', scheme + 3) - scheme - 3);
+            if ((kind != "http" && kind != "https") || host.empty() ||
+                text->find_first_of(" \t\r\n") != std::string_view::npos)
+                return engine::Error("--server needs an http:// or https:// address with a host, not \"" +
+                                     std::string(*text) + "\"");
+            options.serverUrl = std::string(*text);
+        }
+        else if (argument == "--data")
+        {
+            const auto text = value();
+            if (!text || text->empty())
+                return engine::Error("--data needs a folder");
+            options.dataFolder = std::string(*text);
+        }
+        else if (argument == "--until")
+        {
+            const auto text = value();
+            if (!text)
+                return engine::Error("--until needs a scene (lobby, prologue, start, ...)");
+            options.untilScene = SceneByName(*text);
+            if (!options.untilScene)
+                return engine::Error("--until: no scene named \"" + std::string(*text) +
+                                     "\" (start, lobby, ingame, observer, story, ilvenne, prologue)");
+        }
+        else if (argument == "--timeout")
+        {
+            const auto text = value();
+            if (!text)
+                return engine::Error("--timeout needs a number of seconds");
+            double seconds = 0.0;
+            auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
+            if (error != std::errc() || end != text->data() + text->size() || !(seconds > 0.0) ||
+                !std::isfinite(seconds))
+                return engine::Error("--timeout needs a number of seconds above 0, not \"" +
+                                     std::string(*text) + "\"");
+            options.timeoutSeconds = seconds;
+        }
+        else if (argument == "--dev")
+            options.dev = true;
+        else if (argument == "--interactive")
+            options.interactive = true;
         else
             return engine::Error("unknown argument \"" + std::string(argument) + "\"");
     }
+    if (options.timeoutSeconds && !options.untilScene && !options.interactive)
+        return engine::Error("--timeout bounds --until or the interactive \"until\"; give one of them");
     return options;
 }
 
 std::string ClientUsage()
 {
-    return "Usage: varnholt [--frames N] [--help]\n"
+    return "Usage: varnholt [options]\n"
            "\n"
            "Runs the Varnholt client headless at 60 frames per second.\n"
            "\n"
-           "  --frames N   stop cleanly after N frames (N >= 1); without it the client runs until it quits\n"
-           "  --help       show this text\n";
+           "  --frames N      stop cleanly after N frames (N >= 1); else the client runs until it quits\n"
+           "  --server URL    the game-server API's base address (e.g. http://127.0.0.1:8080/api)\n"
+           "  --data DIR      the writable folder: settings, the device's identity, caches (made when\n"
+           "                  missing)\n"
+           "  --until SCENE   exit 0 once the scene is active (lobby, prologue, start, ingame, ...);\n"
+           "                  exit 1 when the client quits first, 3 after --timeout\n"
+           "  --timeout S     how many seconds --until and the interactive \"until\" may wait\n"
+           "  --dev           log debug and information lines too (the default: warnings and errors)\n"
+           "  --interactive   read commands from standard input, one per line, each run at the start\n"
+           "                  of a frame:\n"
+           "                    tap PATH        tap the object at PATH (as the screen pictures list them)\n"
+           "                    key NAME        press and release a key (Escape, Return, A, ...)\n"
+           "                    type PATH TEXT  type TEXT into the text field at PATH\n"
+           "                    wait N          let N frames pass\n"
+           "                    until SCENE     wait for the scene (within --timeout)\n"
+           "                    dump            print the screen picture now\n"
+           "                    quit            end the run\n"
+           "                  at the end of input the client quits, unless --until still waits\n"
+           "  --help          show this text\n"
+           "\n"
+           "Each start-up step prints a line as it starts and ends. The screen's picture, with a\n"
+           "\"tap PATH\" line for each object a tap reaches, is printed whenever the shown screen,\n"
+           "popup or box changes.\n";
 }
+
+namespace
+{
+// Passes records from `threshold` up to the sink below.
+class LevelFilterSink final : public engine::LogSink
+{
+public:
+    LevelFilterSink(std::shared_ptr<engine::LogSink> next, engine::LogLevel threshold)
+        : _next(std::move(next)), _threshold(threshold)
+    {
+    }
+    void Write(const engine::LogRecord& record) override
+    {
+        if (record.level >= _threshold)
+            _next->Write(record);
+    }
+
+private:
+    std::shared_ptr<engine::LogSink> _next;
+    engine::LogLevel _threshold;
+};
+
+void ApplyClientOptions(const engine::PlatformConfig& config, const ClientOptions& options)
+{
+    if (options.dataFolder)
+    {
+        std::error_code error;
+        std::filesystem::path folder = std::filesystem::absolute(*options.dataFolder, error);
+        if (error)
+            folder = *options.dataFolder;
+        folder = folder.lexically_normal();
+        std::string root = folder.string();
+        while (root.size() > 1 && root.back() == '/')
+            root.pop_back();
+        engine::AppFolders::Roots roots;
+        roots.data = config.dataFolder;
+        roots.persistentData = root;
+        roots.streamingAssets = config.streamingAssetsFolder;
+        roots.temporaryCache = root + "/Cache";
+        engine::Services::SetFolders(std::make_shared<engine::AppFolders>(std::move(roots)));
+    }
+    // Before anything addresses the API: the base stays for the run.
+    if (options.serverUrl)
+        ApiConstants::SetServerUrl(*options.serverUrl);
+}
+} // namespace
 
 std::string FindAssetsFolder(std::string_view executablePath)
 {
@@ -107,13 +274,15 @@ std::string FindAssetsFolder(std::string_view executablePath)
     return beside.string();
 }
 
-void ConfigureClientPlatform(std::string_view executablePath, const std::string& assetsFolder)
+void ConfigureClientPlatform(std::string_view executablePath, const std::string& assetsFolder,
+                             const ClientOptions& options)
 {
     engine::PlatformConfig config;
     config.applicationName = kApplicationName;
     config.dataFolder = ExecutableFolder(executablePath).string();
     config.streamingAssetsFolder = assetsFolder;
     engine::Services::Configure(config);
+    ApplyClientOptions(config, options);
     // The real network probes: pings and the geolocation lookup reach the network from here on.
     NetProbes::Install(std::make_shared<SystemNetProbe>());
     // The partner sign-in of this platform: the data folder's own device account.
@@ -128,7 +297,7 @@ bool StopSignalReceived()
     return g_stopSignal.load();
 }
 
-void BootClient(const ClientOptions& options)
+std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEndOutput output)
 {
     RegisterClientComponents();
     engine::ui::UIPanel::SetSortingLayers({"Default", "Top"});
@@ -142,9 +311,16 @@ void BootClient(const ClientOptions& options)
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     const std::optional<long long> frames = options.frames;
+    auto frontEnd = std::make_shared<ClientFrontEnd>(FrontEndOptions{.untilScene = options.untilScene,
+                                                                     .timeoutSeconds = options.timeoutSeconds,
+                                                                     .interactive = options.interactive},
+                                                     std::move(output));
     runtime.SetInputHook(
-        [frames]
+        [frames, frontEnd]
         {
+            // Before the frame's input is taken in, so that a key a command presses is down in
+            // this frame.
+            frontEnd->BeginFrame();
             engine::Services::BeginInputFrame();
             // A request made here ends the loop once this frame is complete, so the run has
             // exactly `frames` frames.
@@ -178,6 +354,7 @@ void BootClient(const ClientOptions& options)
     QeUIManager::Instance().Initialize();
     engine::SceneManager::LoadScene(
         engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::StartScene));
+    return frontEnd;
 }
 
 int RunClient(int argc, char** argv)
@@ -195,19 +372,53 @@ int RunClient(int argc, char** argv)
         return 0;
     }
 
+    // --dev lets the game's log speak in a release build as well; the build stays what it is.
+    QeLogger::SetOutputRequested(options->dev);
+    // The front end's lines go to standard output; the log, on standard error, keeps to what
+    // needs a look unless --dev asks for everything.
+    engine::Logger::SetSink(std::make_shared<LevelFilterSink>(std::make_shared<engine::StderrLogSink>(),
+                                                              options->dev ? engine::LogLevel::Debug
+                                                                           : engine::LogLevel::Warning));
+
     const std::string_view executable = argc > 0 ? argv[0] : "varnholt";
-    ConfigureClientPlatform(executable, FindAssetsFolder(executable));
+    ConfigureClientPlatform(executable, FindAssetsFolder(executable), *options);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     runtime.Reset(std::make_shared<engine::SteadyFrameClock>());
-    BootClient(*options);
+    std::shared_ptr<ClientFrontEnd> frontEnd = BootClient(*options);
+    std::unique_ptr<LineReader> commands;
+    if (options->interactive)
+    {
+        // Lines reach the front end through the main thread's queue, so they are taken in at
+        // the start of a frame.
+        std::weak_ptr<ClientFrontEnd> target = frontEnd;
+        commands = std::make_unique<LineReader>(STDIN_FILENO,
+                                                [target](std::optional<std::string> line)
+                                                {
+                                                    engine::MainThreadQueue::Instance().Post(
+                                                        [target, line = std::move(line)]() mutable
+                                                        {
+                                                            if (auto frontEnd = target.lock())
+                                                            {
+                                                                if (line)
+                                                                    frontEnd->PushLine(std::move(*line));
+                                                                else
+                                                                    frontEnd->EndInput();
+                                                            }
+                                                        });
+                                                });
+    }
     runtime.RunMainLoop();
+    commands.reset();
+    const int exitCode = frontEnd->ExitCode();
+    if (exitCode == ClientFrontEnd::kExitQuitEarly)
+        std::fputs("varnholt: the client quit before the awaited scene\n", stderr);
     QeLogger::Log("[ClientApp] stopped cleanly");
     // Released here rather than among the statics at exit, where the log may already be gone: a
     // preference store whose last write was held back still says so.
     engine::Services::Reset();
-    return 0;
+    return exitCode;
 }

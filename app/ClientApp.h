@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/ClientFrontEnd.h"
 #include "engine/core/Result.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,13 +13,30 @@
 struct ClientOptions
 {
     // Stop after this many frames (at least 1); run until asked to quit when unset.
-    std::optional<long long> frames;
+    std::optional<long long> frames{};
+    // The game-server API's base address ("http://127.0.0.1:8080/api"), in place of the build's.
+    std::optional<std::string> serverUrl{};
+    // The writable folder (settings, the device's identity, caches), in place of the user's.
+    std::optional<std::string> dataFolder{};
+    // End the run with success once this scene (its build index) is active.
+    std::optional<int> untilScene{};
+    // How long, in seconds of the run's clock, --until and the interactive "until" may wait.
+    std::optional<double> timeoutSeconds{};
+    // Log everything down to debug lines (the default shows warnings and errors only).
+    bool dev = false;
+    // Take commands from standard input, one per line.
+    bool interactive = false;
     bool help = false;
 };
 
-// "--frames N" and "--help"; anything else is an error naming the argument.
+// The command line; an error names the argument at fault. Scene names for --until are those of
+// SceneByName.
 [[nodiscard]] engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_view> arguments);
 std::string ClientUsage();
+
+// The scene of a short name ("start", "lobby", "ingame", "observer", "story", "ilvenne",
+// "prologue") or of its full name ("LobbyScene"), letters compared without case.
+[[nodiscard]] std::optional<int> SceneByName(std::string_view name);
 
 // The built-in resources and streaming assets: an "assets" folder next to the executable when
 // there is one (an installed copy), else the repository's "assets" folder the client was built
@@ -25,22 +44,28 @@ std::string ClientUsage();
 std::string FindAssetsFolder(std::string_view executablePath);
 
 // Configures the platform services of the desktop client: per-user folders under the user's data
-// folder, the executable's folder as the data folder, `assetsFolder` as the streaming assets, and
-// the device-account stand-in as the partner's sign-in library.
-void ConfigureClientPlatform(std::string_view executablePath, const std::string& assetsFolder);
+// folder (or options.dataFolder for the writable ones: settings in it, caches in its "Cache"),
+// the executable's folder as the data folder, `assetsFolder` as the streaming assets, the
+// device-account stand-in as the partner's sign-in library; the log level of options.dev; the API
+// base of options.serverUrl.
+void ConfigureClientPlatform(std::string_view executablePath, const std::string& assetsFolder,
+                             const ClientOptions& options = {});
 
 // Sets the game up on the current world, on whatever clock it runs: the components templates may
 // name, the input step (which also ends the run after options.frames frames, or once the shell
 // or a signal asks to quit), the persist step (the preference store writes what changed, at the
 // end of each frame and at pause, focus loss and quit), 60 frames per second, the seven scenes,
 // the resource manager with the built-in resources, and the load of the start scene, which
-// completes in the first frame.
+// completes in the first frame; and the front end (ClientFrontEnd) of options.untilScene,
+// options.interactive and options.timeoutSeconds, which prints to `output` (standard output and
+// error when unset). The front end it answers lasts as long as the input step.
 // Main thread, between frames.
-void BootClient(const ClientOptions& options);
+std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEndOutput output = {});
 
 // Whether SIGINT or SIGTERM arrived; the input step then ends the run like a quit.
 bool StopSignalReceived();
 
 // The whole program: parses the arguments, configures the platform, boots on the real clock,
-// runs the main loop and shuts down. 0 after a clean run or --help, 2 for bad arguments.
+// runs the main loop and shuts down. 0 after a clean run or --help, 2 for bad arguments, and the
+// front end's codes for --until and the interactive "until" (see ClientFrontEnd::ExitCode).
 int RunClient(int argc, char** argv);

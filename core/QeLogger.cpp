@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <atomic>
 #include <typeinfo>
 
 namespace
@@ -13,9 +14,19 @@ void Write(engine::LogLevel level, std::string_view text)
 }
 } // namespace
 
+namespace
+{
+std::atomic<bool> g_outputRequested{false};
+} // namespace
+
 bool QeLogger::Enabled()
 {
-    return engine::Logger::IsDevelopmentBuild();
+    return engine::Logger::IsDevelopmentBuild() || g_outputRequested.load(std::memory_order_relaxed);
+}
+
+void QeLogger::SetOutputRequested(bool requested)
+{
+    g_outputRequested.store(requested, std::memory_order_relaxed);
 }
 
 std::string QeLogger::Formatted(QeLogMessage fmt, std::initializer_list<engine::FormatArg> args)

@@ -210,8 +210,12 @@ public:
     //     { QeLogger::Debug("{0} from {1}", path, QeLogger::GetCaller(caller).function); }
     static QeStackFrame GetCaller(const engine::SourceLocation& callerOfAsker);
 
-    // False in a release build: output operations then return at once.
+    // False in a release build, unless output was asked for: output operations then return at
+    // once.
     static bool Enabled();
+    // Makes the facade write in a release build too (the command line's --dev). Whether the build
+    // is a development build, which gates the developer files and tools, does not change.
+    static void SetOutputRequested(bool requested);
 
 private:
     static std::string Formatted(QeLogMessage fmt, std::initializer_list<engine::FormatArg> args);

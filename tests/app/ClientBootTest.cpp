@@ -47,6 +47,77 @@ TEST(ClientArguments, FramesAndHelp)
     EXPECT_NE(ClientUsage().find("--frames N"), std::string::npos);
 }
 
+TEST(ClientArguments, TheFrontEndsOptions)
+{
+    const auto lobby = engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::LobbyScene);
+    const auto prologue =
+        engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::PrologueTutorial);
+    const auto start = engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(QeE_GAMESCENE_TYPE::StartScene);
+    struct Good
+    {
+        std::vector<std::string_view> arguments;
+        ClientOptions expected;
+    };
+    const Good good[] = {
+        {{"--server", "http://127.0.0.1:8080/api"}, {.serverUrl = "http://127.0.0.1:8080/api"}},
+        {{"--server", "https://api.test"}, {.serverUrl = "https://api.test"}},
+        {{"--data", "run/data"}, {.dataFolder = "run/data"}},
+        {{"--until", "lobby"}, {.untilScene = lobby}},
+        {{"--until", "Prologue", "--timeout", "30"}, {.untilScene = prologue, .timeoutSeconds = 30.0}},
+        {{"--until", "StartScene", "--timeout", "0.5"}, {.untilScene = start, .timeoutSeconds = 0.5}},
+        {{"--interactive", "--timeout", "12"}, {.timeoutSeconds = 12.0, .interactive = true}},
+        {{"--dev"}, {.dev = true}},
+        {{"--interactive", "--dev", "--frames", "9", "--data", "/tmp/a b"},
+         {.frames = 9, .dataFolder = "/tmp/a b", .dev = true, .interactive = true}},
+    };
+    for (const Good& c : good)
+    {
+        auto parsed = ParseClientArguments(c.arguments);
+        ASSERT_TRUE(parsed.HasValue()) << c.arguments.front() << ": " << parsed.ErrorMessage();
+        EXPECT_EQ(parsed->frames, c.expected.frames) << c.arguments.front();
+        EXPECT_EQ(parsed->serverUrl, c.expected.serverUrl) << c.arguments.front();
+        EXPECT_EQ(parsed->dataFolder, c.expected.dataFolder) << c.arguments.front();
+        EXPECT_EQ(parsed->untilScene, c.expected.untilScene) << c.arguments.front();
+        EXPECT_EQ(parsed->timeoutSeconds, c.expected.timeoutSeconds) << c.arguments.front();
+        EXPECT_EQ(parsed->dev, c.expected.dev) << c.arguments.front();
+        EXPECT_EQ(parsed->interactive, c.expected.interactive) << c.arguments.front();
+    }
+
+    struct Bad
+    {
+        std::vector<std::string_view> arguments;
+        std::string_view named; // the error names this
+    };
+    const Bad bad[] = {
+        {{"--server"}, "--server"},
+        {{"--server", "127.0.0.1:8080"}, "127.0.0.1:8080"},
+        {{"--server", "ftp://host/api"}, "ftp://host/api"},
+        {{"--server", "http:///api"}, "http:///api"},
+        {{"--server", "http://host/a b"}, "http://host/a b"},
+        {{"--data"}, "--data"},
+        {{"--data", ""}, "--data"},
+        {{"--until"}, "--until"},
+        {{"--until", "heaven"}, "heaven"},
+        {{"--until", "lobby", "--timeout"}, "--timeout"},
+        {{"--until", "lobby", "--timeout", "0"}, "\"0\""},
+        {{"--until", "lobby", "--timeout", "-2"}, "-2"},
+        {{"--until", "lobby", "--timeout", "5s"}, "5s"},
+        {{"--until", "lobby", "--timeout", "inf"}, "inf"},
+        {{"--timeout", "5"}, "--until"},
+        {{"--interactive", "--verbose"}, "--verbose"},
+    };
+    for (const Bad& c : bad)
+    {
+        auto parsed = ParseClientArguments(c.arguments);
+        ASSERT_FALSE(parsed.HasValue()) << c.arguments.back();
+        EXPECT_NE(parsed.ErrorMessage().find(c.named), std::string::npos) << parsed.ErrorMessage();
+    }
+    for (const char* option :
+         {"--server URL", "--data DIR", "--until SCENE", "--timeout S", "--dev", "--interactive", "tap PATH",
+          "key NAME", "type PATH TEXT", "wait N", "until SCENE", "dump", "quit"})
+        EXPECT_NE(ClientUsage().find(option), std::string::npos) << option;
+}
+
 class ClientBootTest : public engine::EngineFixture
 {
 protected:

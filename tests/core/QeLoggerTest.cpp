@@ -43,3 +43,18 @@ TEST(QeLogger, ReleaseBuildWritesNothing)
     QeLogger::ErrorPointer("{0}", 2);
     EXPECT_EQ(capture->Count(), 0u);
 }
+
+TEST(QeLogger, RequestedOutputWritesInAReleaseBuildWhichStaysOne)
+{
+    engine::ScopedLogCapture capture;
+    engine::Logger::SetDevelopmentBuild(false);
+    QeLogger::SetOutputRequested(true);
+    QeLogger::Debug("d {0}", 1);
+    QeLogger::LogWarning("w");
+    QeLogger::SetOutputRequested(false);
+    QeLogger::Log("after");
+    EXPECT_FALSE(engine::Logger::IsDevelopmentBuild());
+    ASSERT_EQ(capture->Count(), 2u);
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Debug, "d 1"));
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Warning, "w"));
+}

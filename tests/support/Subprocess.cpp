@@ -169,6 +169,22 @@ std::optional<std::string> Subprocess::ReadLine(std::chrono::milliseconds timeou
     }
 }
 
+bool Subprocess::WriteStdin(std::string_view bytes)
+{
+    while (!bytes.empty())
+    {
+        if (_stdin < 0)
+            return false;
+        const ssize_t written = write(_stdin, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
 void Subprocess::CloseStdin()
 {
     if (_stdin >= 0)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     // One line of the child's standard output without its newline, or none when the child closed
     // it or nothing arrived within the timeout.
     [[nodiscard]] std::optional<std::string> ReadLine(std::chrono::milliseconds timeout);
+    // Writes the bytes to the child's standard input; false when that fails (the child closed
+    // it, or it is closed here).
+    [[nodiscard]] bool WriteStdin(std::string_view bytes);
     void CloseStdin();
     // The exit status (as from waitpid's WEXITSTATUS, or 128 + signal) once the child ended
     // within the timeout.

@@ -1,0 +1,459 @@
+#include "app/ClientFrontEnd.h"
+
+#include "app/ClientApp.h"
+#include "core/QeE_GAMESCENE_TYPE.h"
+#include "engine/platform/InputState.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/platform/Services.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDump.h"
+#include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "startup/steps/StartStepEvents.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <poll.h>
+#include <set>
+#include <unistd.h>
+
+namespace
+{
+std::string SceneText(int index)
+{
+    if (index < 0)
+        return "no scene";
+    const auto name = engine::Enum<QeE_GAMESCENE_TYPE>::NameOf(static_cast<QeE_GAMESCENE_TYPE>(index));
+    return name ? std::string(*name) : "scene " + std::to_string(index);
+}
+
+std::string FormatSeconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+// The first word of `rest` (split at spaces), removed from it.
+std::string_view NextWord(std::string_view& rest)
+{
+    const size_t start = rest.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+    {
+        rest = {};
+        return {};
+    }
+    rest.remove_prefix(start);
+    const size_t end = rest.find(' ');
+    const std::string_view word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    return word;
+}
+
+bool IsBlankOrComment(std::string_view line)
+{
+    const size_t start = line.find_first_not_of(" \t");
+    return start == std::string_view::npos || line[start] == '#';
+}
+
+bool HasEventHandler(const engine::SceneObject& object)
+{
+    for (engine::Component* component : object.GetComponents<engine::Component>())
+    {
+        if (dynamic_cast<engine::ui::IUIEventHandler*>(component) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// The objects a tap at their collider's centre would reach, by path, each once.
+std::vector<std::string> TappablePaths()
+{
+    std::set<std::string> paths;
+    for (engine::ui::UIBoxCollider* collider : engine::ui::UIBoxCollider::ActiveColliders())
+    {
+        engine::SceneObject* object = collider->Owner();
+        if (!HasEventHandler(*object))
+            continue;
+        const auto point = engine::ui::UICamera::ScreenPointOf(*object);
+        if (point && engine::ui::UICamera::Raycast(*point) == object)
+            paths.insert(engine::ui::ObjectPath(*object));
+    }
+    return {paths.begin(), paths.end()};
+}
+} // namespace
+
+engine::SceneObject* FindObjectByPath(std::string_view path)
+{
+    if (path.empty())
+        return nullptr;
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (slash != std::string_view::npos && rest.empty())
+        return nullptr;
+    engine::SceneObject* inactive = nullptr;
+    for (engine::SceneObject* root : engine::detail::LoadedRoots())
+    {
+        if (root->Name() != rootName)
+            continue;
+        engine::SceneObject* found = root->Find(rest);
+        if (found == nullptr)
+            continue;
+        if (found->ActiveInHierarchy())
+            return found;
+        if (inactive == nullptr)
+            inactive = found;
+    }
+    return inactive;
+}
+
+ClientFrontEnd::ClientFrontEnd(FrontEndOptions options, FrontEndOutput output)
+    : _options(std::move(options)), _output(std::move(output))
+{
+    _steps = StartStepEvents::Subscribe(
+        [this](const StartStepEvent& event)
+        { Out("step " + event.step + (event.phase == StartStepPhase::Started ? " started" : " ended")); });
+}
+
+ClientFrontEnd::~ClientFrontEnd() = default;
+
+void ClientFrontEnd::PushLine(std::string line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    _lines.push_back(std::move(line));
+}
+
+void ClientFrontEnd::EndInput()
+{
+    _inputEnded = true;
+}
+
+void ClientFrontEnd::Out(std::string_view line) const
+{
+    if (_output.out)
+        _output.out(line);
+    else
+    {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+}
+
+void ClientFrontEnd::Error(std::string_view line) const
+{
+    const std::string text = "error: " + std::string(line);
+    if (_output.error)
+        _output.error(text);
+    else
+    {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+        std::fflush(stderr);
+    }
+}
+
+void ClientFrontEnd::Finish(int code)
+{
+    if (_exitCode)
+        return;
+    _exitCode = code;
+    engine::Runtime::Instance().RequestQuit();
+}
+
+int ClientFrontEnd::ExitCode() const
+{
+    if (_exitCode)
+        return *_exitCode;
+    return _options.untilScene && !_untilReached ? kExitQuitEarly : kExitOk;
+}
+
+std::string ClientFrontEnd::UiSignature() const
+{
+    std::string signature;
+    for (engine::ui::UIPanel* panel : engine::ui::UIPanel::ActivePanels())
+        signature += "panel " + engine::ui::ObjectPath(*panel->Owner()) + "\n";
+    for (const std::string& path : TappablePaths())
+        signature += "tap " + path + "\n";
+    return signature;
+}
+
+void ClientFrontEnd::Dump()
+{
+    Out("screen at frame " + std::to_string(engine::Time::FrameCount()) + " in " +
+        SceneText(engine::SceneManager::ActiveSceneIndex()));
+    std::string picture = engine::ui::DumpUI();
+    for (const std::string& path : TappablePaths())
+        picture += "tap " + path + "\n";
+    size_t start = 0;
+    while (start < picture.size())
+    {
+        const size_t end = picture.find('\n', start);
+        Out(std::string_view(picture).substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}
+
+void ClientFrontEnd::BeginFrame()
+{
+    if (_exitCode)
+        return;
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (!_started)
+    {
+        _started = true;
+        _startTime = now;
+    }
+    const long long frame = engine::Time::FrameCount();
+    const int scene = engine::SceneManager::ActiveSceneIndex();
+
+    // What the previous frame left on the screen, before anything acts on it.
+    std::string signature = UiSignature();
+    if (!_lastSignature || signature != *_lastSignature)
+    {
+        _lastSignature = std::move(signature);
+        Dump();
+    }
+
+    if (_options.untilScene && !_untilReached)
+    {
+        if (scene == *_options.untilScene)
+        {
+            _untilReached = true;
+            Out("reached " + SceneText(scene));
+            Finish(kExitOk);
+            return;
+        }
+        if (_options.timeoutSeconds && now - _startTime >= *_options.timeoutSeconds)
+        {
+            Error("timed out after " + FormatSeconds(*_options.timeoutSeconds) + " s waiting for " +
+                  SceneText(*_options.untilScene));
+            Finish(kExitTimeout);
+            return;
+        }
+    }
+
+    if (_release)
+    {
+        auto release = std::exchange(_release, nullptr);
+        release();
+        return;
+    }
+    if (_awaitedScene)
+    {
+        if (scene == *_awaitedScene)
+        {
+            Out("reached " + SceneText(scene));
+            _awaitedScene.reset();
+        }
+        else if (_options.timeoutSeconds && now - _awaitStart >= *_options.timeoutSeconds)
+        {
+            Error("timed out after " + FormatSeconds(*_options.timeoutSeconds) + " s waiting for " +
+                  SceneText(*_awaitedScene));
+            Finish(kExitTimeout);
+            return;
+        }
+        else
+            return;
+    }
+    if (frame < _nextCommandFrame)
+        return;
+    // Blank lines and comments take no turn.
+    while (!_lines.empty() && IsBlankOrComment(_lines.front()))
+        _lines.pop_front();
+    if (!_lines.empty())
+    {
+        const std::string line = std::move(_lines.front());
+        _lines.pop_front();
+        _nextCommandFrame = frame + 1;
+        RunCommand(line);
+        return;
+    }
+    if (_options.interactive && _inputEnded && !(_options.untilScene && !_untilReached))
+        Finish(kExitOk);
+}
+
+void ClientFrontEnd::RunCommand(const std::string& line)
+{
+    std::string_view rest = line;
+    const std::string_view command = NextWord(rest);
+    if (command == "tap")
+        Tap(NextWord(rest));
+    else if (command == "key")
+        Key(NextWord(rest));
+    else if (command == "type")
+    {
+        const std::string_view path = NextWord(rest);
+        Type(path, rest);
+    }
+    else if (command == "wait")
+        Wait(NextWord(rest));
+    else if (command == "until")
+        Until(NextWord(rest));
+    else if (command == "dump")
+        Dump();
+    else if (command == "quit")
+    {
+        Out("quit");
+        Finish(_options.untilScene && !_untilReached ? kExitQuitEarly : kExitOk);
+    }
+    else
+        Error("unknown command \"" + std::string(command) +
+              "\" (commands: tap PATH, key NAME, type PATH TEXT, wait N, until SCENE, dump, quit)");
+}
+
+void ClientFrontEnd::Tap(std::string_view path)
+{
+    if (path.empty())
+    {
+        Error("tap needs the path of an object");
+        return;
+    }
+    engine::SceneObject* object = FindObjectByPath(path);
+    if (object == nullptr)
+    {
+        Error("tap: no object at \"" + std::string(path) + "\"");
+        return;
+    }
+    if (!object->ActiveInHierarchy())
+    {
+        Error("tap: \"" + std::string(path) + "\" is not shown");
+        return;
+    }
+    const auto point = engine::ui::UICamera::ScreenPointOf(*object);
+    if (!point)
+    {
+        Error("tap: no UI camera shows \"" + std::string(path) + "\"");
+        return;
+    }
+    engine::SceneObject* hit = engine::ui::UICamera::Raycast(*point);
+    if (hit != object)
+    {
+        Error("tap: \"" + std::string(path) + "\" cannot be reached: " +
+              (hit ? "\"" + engine::ui::ObjectPath(*hit) + "\" is over it"
+                   : std::string("nothing there takes taps")));
+        return;
+    }
+    engine::ui::UICamera::InjectPress(*point);
+    // Released where it went down, whatever has moved meanwhile, as a finger would be lifted.
+    const engine::Vector2 at = *point;
+    _release = [at] { engine::ui::UICamera::InjectRelease(at); };
+}
+
+void ClientFrontEnd::Key(std::string_view name)
+{
+    const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(name);
+    if (!key || *key == engine::KeyCode::None)
+    {
+        Error("key: no key named \"" + std::string(name) +
+              "\" (names as in key bindings: Escape, Return, A, ...)");
+        return;
+    }
+    engine::Services::Input()->PressKey(*key);
+    const engine::KeyCode code = *key;
+    _release = [code] { engine::Services::Input()->ReleaseKey(code); };
+}
+
+void ClientFrontEnd::Type(std::string_view path, std::string_view text)
+{
+    if (path.empty())
+    {
+        Error("type needs the path of a text field and the text");
+        return;
+    }
+    engine::SceneObject* object = FindObjectByPath(path);
+    if (object == nullptr)
+    {
+        Error("type: no object at \"" + std::string(path) + "\"");
+        return;
+    }
+    auto* input = object->GetComponent<engine::ui::UIInput>();
+    if (input == nullptr || !object->ActiveInHierarchy() || !input->Enabled())
+    {
+        Error("type: \"" + std::string(path) + "\" is not a shown text field");
+        return;
+    }
+    input->SetSelected(true);
+    input->Insert(text);
+}
+
+void ClientFrontEnd::Wait(std::string_view frames)
+{
+    long long count = -1;
+    const auto [end, error] = std::from_chars(frames.data(), frames.data() + frames.size(), count);
+    if (frames.empty() || error != std::errc() || end != frames.data() + frames.size() || count < 0)
+    {
+        Error("wait needs a whole number of frames, not \"" + std::string(frames) + "\"");
+        return;
+    }
+    _nextCommandFrame = engine::Time::FrameCount() + 1 + count;
+}
+
+void ClientFrontEnd::Until(std::string_view name)
+{
+    const std::optional<int> scene = SceneByName(name);
+    if (!scene)
+    {
+        Error("until: no scene named \"" + std::string(name) +
+              "\" (start, lobby, ingame, observer, story, ilvenne, prologue)");
+        return;
+    }
+    _awaitedScene = scene;
+    _awaitStart = engine::Time::RealtimeSinceStartup();
+}
+
+LineReader::LineReader(int fd, Deliver deliver) : _deliver(std::move(deliver))
+{
+    _thread = std::thread([this, fd] { Run(fd); });
+}
+
+LineReader::~LineReader()
+{
+    _stop.store(true);
+    if (_thread.joinable())
+        _thread.join();
+}
+
+void LineReader::Run(int fd)
+{
+    std::string pending;
+    char buffer[4096];
+    while (!_stop.load())
+    {
+        pollfd watch{fd, POLLIN, 0};
+        const int ready = ::poll(&watch, 1, 100);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0)
+            continue;
+        const ssize_t got = ready < 0 ? -1 : ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+        {
+            // The last line may lack its line end.
+            if (!pending.empty())
+                _deliver(std::move(pending));
+            _deliver(std::nullopt);
+            return;
+        }
+        pending.append(buffer, static_cast<size_t>(got));
+        size_t start = 0;
+        for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
+            _deliver(pending.substr(start, end - start));
+        pending.erase(0, start);
+    }
+}

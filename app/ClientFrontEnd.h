@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/runtime/Subscription.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace engine
+{
+class SceneObject;
+}
+
+// Where the front end writes: `out` gets the step lines, screen pictures and answers, `error`
+// the complaints about commands. Each call is one whole line without its '\n'. Unset members
+// write to standard output and standard error.
+struct FrontEndOutput
+{
+    std::function<void(std::string_view)> out;
+    std::function<void(std::string_view)> error;
+};
+
+struct FrontEndOptions
+{
+    // The scene (build index) whose arrival ends the run with success.
+    std::optional<int> untilScene{};
+    // Bounds the wait for untilScene (from the start of the run) and each "until" command (from
+    // the command's start), in seconds of the run's clock; unbounded when unset.
+    std::optional<double> timeoutSeconds{};
+    // Commands arrive (PushLine); without it the front end only watches.
+    bool interactive = false;
+};
+
+// The command-line front end: lets a person (or a script) follow and drive the client without
+// graphics. It prints "step <name> started" / "step <name> ended" as the start screen's steps
+// run, and a picture of the UI (engine::ui::DumpUI followed by one "tap <path>" line per object
+// a tap would reach) whenever the shown screen, popup or box changes: that is, whenever the
+// active panels or the set of reachable tappable objects change.
+//
+// Commands, one per line, each run at the start of a frame, one frame after the previous one:
+//   tap PATH         a press at the centre of the object's collider, released in the next frame,
+//                    through the UI camera, so the object under the point gets the real events
+//   key NAME         the key (engine::KeyCodeFromName) pressed, released in the next frame
+//   type PATH TEXT   selects the text field at PATH and types TEXT at its end
+//   wait N           lets N whole frames pass before the next command
+//   until SCENE      holds the next command until that scene is active (within the timeout)
+//   dump             prints the picture now
+//   quit             ends the run
+// Blank lines and lines starting with '#' are skipped. A bad command, key or path prints an
+// error and the run goes on. At the end of input (once every command has run) the run ends,
+// unless untilScene is still awaited.
+//
+// The run ends through engine::Runtime::RequestQuit; ExitCode tells how it went. Main thread
+// only; BeginFrame runs in the frame's input step, before the frame's input is taken in.
+class ClientFrontEnd
+{
+public:
+    static constexpr int kExitOk = 0;
+    // The client quit (a quit command, the shell, a signal, --frames) before untilScene.
+    static constexpr int kExitQuitEarly = 1;
+    static constexpr int kExitTimeout = 3;
+
+    ClientFrontEnd(FrontEndOptions options, FrontEndOutput output);
+    ~ClientFrontEnd();
+    ClientFrontEnd(const ClientFrontEnd&) = delete;
+    ClientFrontEnd& operator=(const ClientFrontEnd&) = delete;
+
+    // One command line, queued behind the others.
+    void PushLine(std::string line);
+    // No more lines will come.
+    void EndInput();
+
+    // The frame's work: the picture when the UI changed, the scene awaited, the timeout, then
+    // the next command when its turn has come.
+    void BeginFrame();
+
+    // Prints the picture of what the UI shows now.
+    void Dump();
+
+    // The outcome of the run: set once the front end ended it (success, timeout, quit command,
+    // end of input); otherwise, asked after the loop ended, kExitQuitEarly while untilScene was
+    // still awaited and kExitOk else.
+    [[nodiscard]] int ExitCode() const;
+    // True once the front end asked the run to end.
+    [[nodiscard]] bool Finished() const { return _exitCode.has_value(); }
+
+    // The commands not yet run (tests).
+    [[nodiscard]] size_t PendingCommands() const { return _lines.size(); }
+
+private:
+    void Finish(int code);
+    void RunCommand(const std::string& line);
+    void Tap(std::string_view path);
+    void Key(std::string_view name);
+    void Type(std::string_view path, std::string_view text);
+    void Wait(std::string_view frames);
+    void Until(std::string_view scene);
+    // The picture's signature: active panels and reachable tappable objects.
+    std::string UiSignature() const;
+    void Out(std::string_view line) const;
+    void Error(std::string_view line) const;
+
+    FrontEndOptions _options;
+    FrontEndOutput _output;
+    engine::Subscription _steps;
+    std::deque<std::string> _lines;
+    bool _inputEnded = false;
+    std::optional<int> _exitCode;
+    bool _untilReached = false;
+    double _startTime = 0.0;
+    bool _started = false;
+    // Unset until the first picture, which every run prints.
+    std::optional<std::string> _lastSignature;
+    // The frame from which the next command may run.
+    long long _nextCommandFrame = 0;
+    // An "until" command in progress: the scene and when it began.
+    std::optional<int> _awaitedScene;
+    double _awaitStart = 0.0;
+    // The second half of a tap or key, delivered in the frame after the press.
+    std::function<void()> _release;
+};
+
+// Reads lines from a file descriptor on its own thread and hands each (without its line end) to
+// `deliver`, on that thread; `deliver(std::nullopt)` once at the end of input or a read error.
+// Polls so that it can stop: the destructor ends the thread (within a tenth of a second) and
+// joins it; nothing is delivered after the destructor returns.
+class LineReader
+{
+public:
+    using Deliver = std::function<void(std::optional<std::string>)>;
+
+    LineReader(int fd, Deliver deliver);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+private:
+    void Run(int fd);
+
+    Deliver _deliver;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+// Finds a scene object by its path from the root ("UI_Root/Popup/Button_OK", as
+// engine::ui::ObjectPath writes it): among the loaded roots of that name, the first where the
+// rest of the path leads to an object active in the hierarchy, else the first where it leads to
+// any object. Null when none.
+[[nodiscard]] engine::SceneObject* FindObjectByPath(std::string_view path);

@@ -1,0 +1,487 @@
+#include "app/ClientFrontEnd.h"
+
+#include "app/ClientApp.h"
+#include "app/GameScenes.h"
+#include "core/QeE_GAMESCENE_TYPE.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/platform/InputState.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "net/api/IApiErrorPresenter.h"
+#include "resources/QeResourceManager.h"
+#include "startup/steps/StartStepEvents.h"
+#include "support/TestWorld.h"
+#include "support/UITestRoot.h"
+
+#include <algorithm>
+#include <future>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr int Scene(QeE_GAMESCENE_TYPE scene)
+{
+    return engine::Enum<QeE_GAMESCENE_TYPE>::ToUnderlying(scene);
+}
+
+// Records the frames in which the pointer went down and up on its object.
+class PressJournal : public engine::Component, public engine::ui::IUIEventHandler
+{
+public:
+    std::vector<std::pair<bool, long long>> presses;
+    int clicks = 0;
+    void OnPress(bool pressed) override { presses.emplace_back(pressed, engine::Time::FrameCount()); }
+    void OnClick() override { ++clicks; }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<PressJournal>(*this);
+    }
+};
+
+// A front end over a UI root, driven by the runtime's input step as the app drives it.
+class FrontEndTest : public engine::EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        root = std::make_unique<engine::UITestRoot>(services);
+        MakeFrontEnd({.interactive = true});
+    }
+    void TearDown() override
+    {
+        frontEnd.reset();
+        engine::EngineFixture::TearDown();
+    }
+
+    void MakeFrontEnd(FrontEndOptions options)
+    {
+        frontEnd = std::make_shared<ClientFrontEnd>(
+            options, FrontEndOutput{.out = [this](std::string_view line) { out.emplace_back(line); },
+                                    .error = [this](std::string_view line) { errors.emplace_back(line); }});
+        world.World().SetInputHook(
+            [front = frontEnd.get()]
+            {
+                front->BeginFrame();
+                engine::Services::BeginInputFrame();
+            });
+    }
+
+    void Script(std::initializer_list<const char*> lines, bool end = true)
+    {
+        for (const char* line : lines)
+            frontEnd->PushLine(line);
+        if (end)
+            frontEnd->EndInput();
+    }
+
+    // A button under `parent` with a label, a collider and a click counter.
+    engine::SceneObject* MakeButton(const char* name, engine::Vector2 at,
+                                    engine::SceneObject* parent = nullptr)
+    {
+        auto* object = engine::SceneObject::Create(name, parent != nullptr ? parent : root->Root());
+        object->SetLocalPosition({at.x, at.y, 0});
+        object->AddComponent<engine::ui::UIBoxCollider>()->SetSize({100, 60});
+        auto* label = object->AddComponent<engine::ui::UILabel>();
+        label->SetText(name);
+        label->SetDimensions(100, 60);
+        object->AddComponent<engine::ui::UIButton>();
+        return object;
+    }
+
+    bool Printed(std::string_view text) const
+    {
+        return std::any_of(out.begin(), out.end(),
+                           [&](const std::string& l) { return l.find(text) != l.npos; });
+    }
+    size_t CountOut(std::string_view prefix) const
+    {
+        return std::count_if(out.begin(), out.end(),
+                             [&](const std::string& l) { return l.starts_with(prefix); });
+    }
+
+    engine::ScopedFakeServices services;
+    std::unique_ptr<engine::UITestRoot> root;
+    std::shared_ptr<ClientFrontEnd> frontEnd;
+    std::vector<std::string> out;
+    std::vector<std::string> errors;
+};
+
+TEST_F(FrontEndTest, ATapReachesARealButtonAndBadCommandsAndPathsOnlyPrintErrors)
+{
+    engine::SceneObject* ok = MakeButton("Button_OK", {0, 0});
+    int clicks = 0;
+    auto clicked = ok->GetComponent<engine::ui::UIButton>()->onClick.Add([&] { ++clicks; });
+    auto* journal = ok->AddComponent<PressJournal>();
+
+    Script({"bogus 1", "tap UI_Root/Button_Missing", "tap", "tap UI_Root/Button_OK", "quit"});
+    Step(); // frame 1: "bogus 1"
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("unknown command \"bogus\""), std::string::npos) << errors[0];
+    Step(); // the missing object
+    Step(); // no path at all
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[1].find("no object at \"UI_Root/Button_Missing\""), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find("tap needs the path"), std::string::npos) << errors[2];
+    EXPECT_FALSE(world.World().QuitRequested()) << "the run goes on after errors";
+
+    Step(); // the press
+    const long long pressFrame = engine::Time::FrameCount();
+    EXPECT_EQ(clicks, 0);
+    Step(); // the release, one frame later
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(journal->clicks, 1);
+    ASSERT_EQ(journal->presses.size(), 2u);
+    EXPECT_EQ(journal->presses[0], std::make_pair(true, pressFrame));
+    EXPECT_EQ(journal->presses[1], std::make_pair(false, pressFrame + 1));
+    EXPECT_FALSE(world.World().QuitRequested());
+
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_TRUE(frontEnd->Finished());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
+    EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(FrontEndTest, ATapOnACoveredHiddenOrUnseenObjectIsRefusedAndNothingIsPressed)
+{
+    engine::SceneObject* under = MakeButton("Button_Under", {0, 0});
+    auto* journal = under->AddComponent<PressJournal>();
+    // A box over it, drawn later, that takes the taps there.
+    auto* box = engine::SceneObject::Create("Box", root->Root());
+    auto* boxPanel = box->AddComponent<engine::ui::UIPanel>();
+    boxPanel->SetDepth(5);
+    MakeButton("Button_Cover", {0, 0}, box);
+    engine::SceneObject* hidden = MakeButton("Button_Hidden", {300, 0});
+    hidden->SetActive(false);
+    // On a layer no camera shows.
+    engine::SceneObject* unseen = MakeButton("Button_Unseen", {-300, 0});
+    unseen->SetLayer(30);
+    root->GetCamera()->SetCullingMask(1u << 0);
+
+    Script({"tap UI_Root/Button_Under", "tap UI_Root/Button_Hidden", "tap UI_Root/Button_Unseen",
+            "tap UI_Root/Box/Button_Cover"});
+    RunFrames(3);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("\"UI_Root/Box/Button_Cover\" is over it"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("is not shown"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find("no UI camera shows"), std::string::npos) << errors[2];
+    EXPECT_TRUE(journal->presses.empty());
+
+    RunFrames(2);
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_TRUE(journal->presses.empty());
+}
+
+TEST_F(FrontEndTest, KeysArePressedForOneFrameAndTypedTextReachesTheField)
+{
+    auto* field = engine::SceneObject::Create("Input_Name", root->Root());
+    field->AddComponent<engine::ui::UIBoxCollider>()->SetSize({200, 40});
+    auto* input = field->AddComponent<engine::ui::UIInput>();
+    engine::SceneObject* label = MakeButton("Plain", {0, 200});
+
+    Script({"key Escape", "key NoSuchKey", "type UI_Root/Input_Name Ada Lovelace", "type UI_Root/Plain x",
+            "type UI_Root/Input_Name"});
+    Step();
+    EXPECT_TRUE(services.Input().GetKeyDown(engine::KeyCode::Escape)) << "down in the frame of the command";
+    Step();
+    EXPECT_TRUE(services.Input().GetKeyUp(engine::KeyCode::Escape));
+    EXPECT_FALSE(services.Input().GetKey(engine::KeyCode::Escape));
+    Step();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no key named \"NoSuchKey\""), std::string::npos) << errors[0];
+
+    Step();
+    EXPECT_EQ(input->Value(), "Ada Lovelace");
+    EXPECT_TRUE(input->IsSelected());
+    Step();
+    Step();
+    ASSERT_EQ(errors.size(), 2u) << "a field without text is typed nothing and says nothing";
+    EXPECT_NE(errors[1].find("\"UI_Root/Plain\" is not a shown text field"), std::string::npos) << errors[1];
+    EXPECT_EQ(input->Value(), "Ada Lovelace");
+    (void)label;
+}
+
+TEST_F(FrontEndTest, WaitLetsWholeFramesPassAndRejectsWhatIsNotACount)
+{
+    int clicks = 0;
+    auto clicked =
+        MakeButton("Button_OK", {0, 0})->GetComponent<engine::ui::UIButton>()->onClick.Add([&] { ++clicks; });
+    Script({"wait 3", "wait -1", "wait x", "tap UI_Root/Button_OK"});
+    Step(); // frame 1: wait 3 -> frames 2, 3, 4 pass; the next command runs in frame 5
+    RunFrames(3);
+    EXPECT_TRUE(errors.empty());
+    Step(); // frame 5
+    Step();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("not \"-1\""), std::string::npos);
+    EXPECT_NE(errors[1].find("not \"x\""), std::string::npos);
+    Step();
+    Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FrontEndTest, BlankLinesAndCommentsTakeNoTurn)
+{
+    Script({"", "   ", "# answer the box", "quit"});
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrontEndTest, TheEndOfInputEndsTheRunOnceEveryCommandRan)
+{
+    Script({"wait 2"}, false);
+    RunFrames(5);
+    EXPECT_FALSE(world.World().QuitRequested()) << "more input may come";
+    frontEnd->EndInput();
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
+
+    // Input that ends while a wait still runs: the wait is served first.
+    world.Reset();
+    root = std::make_unique<engine::UITestRoot>(services);
+    MakeFrontEnd({.interactive = true});
+    Script({"wait 4"});
+    RunFrames(4);
+    EXPECT_FALSE(world.World().QuitRequested());
+    RunFrames(2);
+    EXPECT_TRUE(world.World().QuitRequested());
+}
+
+TEST_F(FrontEndTest, APictureIsPrintedWhenTheShownBoxChangesAndOnlyThen)
+{
+    MakeButton("Button_Menu", {-300, 0});
+    Step();
+    EXPECT_EQ(CountOut("screen at frame"), 1u) << "the first frame shows what there is";
+    EXPECT_TRUE(Printed("tap UI_Root/Button_Menu"));
+    EXPECT_TRUE(Printed("Label UI_Root/Button_Menu depth 0 100x60 \"Button_Menu\""))
+        << testing::PrintToString(out);
+
+    // A label's text changing is not a new screen.
+    engine::FindActiveObject("Button_Menu")->GetComponent<engine::ui::UILabel>()->SetText("Menu!");
+    RunFrames(3);
+    EXPECT_EQ(CountOut("screen at frame"), 1u);
+
+    // A box opens: its own panel and button.
+    auto* box = engine::SceneObject::Create("MessageBox", root->Root());
+    box->AddComponent<engine::ui::UIPanel>()->SetDepth(10);
+    MakeButton("Button_Yes", {300, 0}, box);
+    out.clear();
+    Step();
+    EXPECT_EQ(CountOut("screen at frame"), 1u);
+    EXPECT_TRUE(Printed("panel UI_Root/MessageBox depth 10"));
+    EXPECT_TRUE(Printed("tap UI_Root/MessageBox/Button_Yes"));
+    EXPECT_TRUE(Printed("tap UI_Root/Button_Menu"));
+    RunFrames(2);
+    EXPECT_EQ(CountOut("screen at frame"), 1u);
+
+    box->SetActive(false);
+    out.clear();
+    Step();
+    EXPECT_EQ(CountOut("screen at frame"), 1u);
+    EXPECT_FALSE(Printed("Button_Yes"));
+
+    // "dump" prints it on request, unchanged or not.
+    Script({"dump"});
+    out.clear();
+    Step();
+    EXPECT_EQ(CountOut("screen at frame"), 1u);
+    EXPECT_TRUE(Printed("tap UI_Root/Button_Menu"));
+}
+
+TEST_F(FrontEndTest, StepNoticesArePrintedAsTheyCome)
+{
+    StartStepEvents::Raise({"Step_Patch", StartStepPhase::Started});
+    StartStepEvents::Raise({"Step_Patch", StartStepPhase::Ended});
+    EXPECT_EQ(std::count(out.begin(), out.end(), "step Step_Patch started"), 1);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "step Step_Patch ended"), 1);
+    frontEnd.reset();
+    StartStepEvents::Raise({"Step_Login", StartStepPhase::Started});
+    EXPECT_FALSE(Printed("Step_Login")) << "the subscription ends with the front end";
+}
+
+TEST_F(FrontEndTest, UntilHoldsTheNextCommandUntilTheSceneIsActiveWithinTheTimeout)
+{
+    RegisterGameScenes();
+    MakeFrontEnd({.timeoutSeconds = 2.0, .interactive = true});
+    Script({"until lobby", "until nowhere", "quit"});
+    RunFrames(10);
+    EXPECT_FALSE(world.World().QuitRequested());
+    engine::SceneManager::LoadScene(Scene(QeE_GAMESCENE_TYPE::LobbyScene));
+    Step(); // the load lands at the end of this frame
+    Step();
+    EXPECT_TRUE(Printed("reached LobbyScene"));
+    Step();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no scene named \"nowhere\""), std::string::npos);
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
+
+    // A scene that does not come ends the run after the timeout, counted from the command.
+    world.Reset();
+    root = std::make_unique<engine::UITestRoot>(services);
+    MakeFrontEnd({.timeoutSeconds = 2.0, .interactive = true});
+    Script({"wait 63", "until prologue", "quit"});
+    RunFor(3.0);
+    EXPECT_FALSE(world.World().QuitRequested()) << "two seconds from the until, not from the start";
+    RunFor(1.0);
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitTimeout);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("timed out after 2 s waiting for PrologueTutorial"), std::string::npos)
+        << errors.back();
+}
+
+TEST_F(FrontEndTest, AnAwaitedSceneKeepsTheRunGoingPastTheEndOfInput)
+{
+    RegisterGameScenes();
+    MakeFrontEnd({.untilScene = Scene(QeE_GAMESCENE_TYPE::LobbyScene), .interactive = true});
+    Script({"dump"});
+    RunFrames(20);
+    EXPECT_FALSE(world.World().QuitRequested());
+    engine::SceneManager::LoadScene(Scene(QeE_GAMESCENE_TYPE::LobbyScene));
+    RunFrames(2);
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
+
+    // A quit command before the scene is a failure.
+    world.Reset();
+    root = std::make_unique<engine::UITestRoot>(services);
+    MakeFrontEnd({.untilScene = Scene(QeE_GAMESCENE_TYPE::LobbyScene), .interactive = true});
+    Script({"quit"});
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitQuitEarly);
+}
+
+TEST(FrontEndPaths, APathLeadsFromItsRootAndPrefersTheShownObject)
+{
+    engine::ScopedFakeServices services;
+    engine::TestWorld world;
+    auto* first = engine::SceneObject::Create("UI_Root");
+    engine::SceneObject::Create("Box", first);
+    first->SetActive(false);
+    auto* second = engine::SceneObject::Create("UI_Root");
+    auto* box = engine::SceneObject::Create("Box", second);
+    auto* yes = engine::SceneObject::Create("Yes", box);
+
+    EXPECT_EQ(FindObjectByPath("UI_Root/Box"), box) << "the shown one of two namesakes";
+    EXPECT_EQ(FindObjectByPath("UI_Root/Box/Yes"), yes);
+    EXPECT_EQ(FindObjectByPath("UI_Root"), second);
+    for (const char* bad : {"", "UI_Root/", "UI_Root//Box", "Box", "UI_Root/Box/No", "/UI_Root"})
+        EXPECT_EQ(FindObjectByPath(bad), nullptr) << bad;
+    second->SetActive(false);
+    EXPECT_EQ(FindObjectByPath("UI_Root/Box"), first->Find("Box")) << "else the first found";
+}
+
+TEST(FrontEndLineReader, LinesArriveInOrderAndTheEndOnceAlsoWithoutAFinalLineEnd)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::vector<std::optional<std::string>> got;
+    std::promise<void> ended;
+    {
+        LineReader reader(fds[0],
+                          [&](std::optional<std::string> line)
+                          {
+                              const bool end = !line;
+                              got.push_back(std::move(line));
+                              if (end)
+                                  ended.set_value();
+                          });
+        const std::string text = "tap UI_Root/Button_OK\nwait 2\n\nqu";
+        ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        ASSERT_EQ(::write(fds[1], "it", 2), 2);
+        ::close(fds[1]);
+        ASSERT_EQ(ended.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    }
+    ::close(fds[0]);
+    const std::vector<std::optional<std::string>> expected = {"tap UI_Root/Button_OK", "wait 2", "", "quit",
+                                                              std::nullopt};
+    EXPECT_EQ(got, expected);
+}
+
+TEST(FrontEndLineReader, StopsWhenDestroyedWhileInputIsStillOpen)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    int delivered = 0;
+    {
+        LineReader reader(fds[0], [&](std::optional<std::string>) { ++delivered; });
+    }
+    EXPECT_EQ(delivered, 0);
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
+// The app's boot with the front end: --until on the scenes the boot reaches, on the virtual clock.
+class FrontEndBootTest : public engine::EngineFixture
+{
+protected:
+    void SetUp() override { QeResourceManager::ResetInstanceForTests(); }
+    void TearDown() override
+    {
+        engine::EngineFixture::TearDown();
+        QeResourceManager::ResetInstanceForTests();
+        IApiErrorPresenter::Install(nullptr);
+    }
+    std::shared_ptr<ClientFrontEnd> Boot(ClientOptions options)
+    {
+        return BootClient(options, {.out = [this](std::string_view line) { out.emplace_back(line); },
+                                    .error = [this](std::string_view line) { errors.emplace_back(line); }});
+    }
+
+    engine::ScopedFakeServices services;
+    std::vector<std::string> out;
+    std::vector<std::string> errors;
+};
+
+TEST_F(FrontEndBootTest, UntilTheStartSceneSucceedsOnceItIsActive)
+{
+    auto frontEnd = Boot({.untilScene = Scene(QeE_GAMESCENE_TYPE::StartScene), .timeoutSeconds = 5.0});
+    Step(); // the start scene loads in the first frame
+    EXPECT_FALSE(world.World().QuitRequested());
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
+    EXPECT_NE(std::find(out.begin(), out.end(), "reached StartScene"), out.end());
+}
+
+TEST_F(FrontEndBootTest, UntilAnUnreachedSceneFailsAfterTheTimeoutOrWhenTheClientQuitsFirst)
+{
+    auto frontEnd = Boot({.untilScene = Scene(QeE_GAMESCENE_TYPE::LobbyScene), .timeoutSeconds = 1.5});
+    RunFor(1.4);
+    EXPECT_FALSE(world.World().QuitRequested());
+    RunFor(0.2);
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitTimeout);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "error: timed out after 1.5 s waiting for LobbyScene");
+
+    world.Reset();
+    QeResourceManager::ResetInstanceForTests();
+    frontEnd = Boot({.frames = 5, .untilScene = Scene(QeE_GAMESCENE_TYPE::LobbyScene)});
+    RunFrames(5);
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_FALSE(frontEnd->Finished());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitQuitEarly) << "--frames ended it first";
+
+    world.Reset();
+    QeResourceManager::ResetInstanceForTests();
+    frontEnd = Boot({});
+    Step();
+    services.Shell().Quit();
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk) << "nothing awaited, nothing failed";
+}
+} // namespace
