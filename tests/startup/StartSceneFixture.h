@@ -24,6 +24,7 @@
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
 #include "startup/steps/StartComponents.h"
+#include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/ApiErrorPresenter.h"
@@ -116,10 +117,7 @@ protected:
                                                       [this, index] { BuildScene(index); });
 
         IApiErrorPresenter::Install(presenter);
-        ApiHostSettings hosts;
-        hosts.liveHost = "live.invalid";
-        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
-        ApiConstants::SetServerUrl(server().baseUrl() + "/api");
+        vhtest::UseApiOn(server());
     }
 
     void TearDown() override

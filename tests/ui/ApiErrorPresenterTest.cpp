@@ -10,6 +10,7 @@
 #include "net/api/ApiErrorHandler.h"
 #include "net/http/HttpRequestFactory.h"
 #include "resources/sound/QeSoundManager.h"
+#include "support/ApiOnTestServer.h"
 #include "support/SoundRig.h"
 #include "support/TestServer.h"
 #include "ui/screens/OverlayComponents.h"
@@ -118,10 +119,7 @@ TEST_F(ApiErrorPresenterTest, ClosingTheEndedSaleBoxRefreshesThePromotions)
     vhtest::TestServer server;
     Morwick::Http::HttpRequestFactory::ResetForTests();
     ApiConstants::ResetForTests();
-    ApiHostSettings hosts;
-    hosts.liveHost = "live.invalid";
-    ApiConstants::Configure(hosts, [] { return std::string("KR"); });
-    ApiConstants::SetServerUrl(server.baseUrl() + "/api");
+    vhtest::UseApiOn(server);
     server.Control("POST", "game/shop",
                    {{"prefix", "/api"}, {"promotions", {{{"pt", 1}, {"pmd", 77}, {"pid", "P1"}, {"dpc", 20}}}}});
     QeProductManager::ResetInstanceForTests();

@@ -10,6 +10,7 @@
 #include "net/api/RequestDelegate.h"
 #include "net/http/HttpRequestFactory.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
@@ -93,10 +94,7 @@ protected:
         server().Reset();
         LocalizationDB::language = SupportLanguage::English;
         IApiErrorPresenter::Install(presenter);
-        ApiHostSettings hosts;
-        hosts.liveHost = "live.invalid";
-        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
-        ApiConstants::SetServerUrl(server().baseUrl() + "/api");
+        vhtest::UseApiOn(server());
     }
     void TearDown() override
     {
