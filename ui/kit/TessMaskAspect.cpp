@@ -19,8 +19,8 @@ engine::Vector2 ScreenSize()
     return {static_cast<float>(device->ScreenWidth()), static_cast<float>(device->ScreenHeight())};
 }
 
-// Places the bar over a rectangle given as the design's screen layout writes it: from the
-// top-left corner of the root's visible area, y downwards, in UI units.
+// Places the bar over a rectangle measured from the top-left corner of the root's visible
+// area, y downwards, in UI units.
 void PlaceBar(engine::ui::UITexture& bar, const engine::ui::UIRoot& root, float left, float top, float width,
               float height)
 {
@@ -72,8 +72,8 @@ void TessMaskAspect::Arrange()
     originScreenSize = ScreenSize();
     const auto designWidth = static_cast<float>(root->ManualWidth());
     const auto designHeight = static_cast<float>(root->ManualHeight());
-    const float screenAspect = originScreenSize.y > 0.0f ? originScreenSize.x / originScreenSize.y : 0.0f;
-    const bool show = !(arrangeFactor < screenAspect - designWidth / designHeight);
+    const float screenRatio = originScreenSize.y > 0.0f ? originScreenSize.x / originScreenSize.y : 0.0f;
+    const bool show = !(arrangeFactor < screenRatio - designWidth / designHeight);
     for (engine::ui::UITexture* bar : {top.Get(), bottom.Get()})
         if (bar != nullptr)
             bar->SetEnabled(show);

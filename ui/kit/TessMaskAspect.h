@@ -13,7 +13,7 @@ class UITexture;
 
 // Two bars that cover the screen above and below the design area of the UI root on screens
 // taller than the design (a 4:3 tablet showing a 16:9 layout). On a screen wider than the
-// design by more than `arrangeFactor` (in aspect ratio) the bars are hidden. Arranged at start
+// design by more than `arrangeFactor` (in width over height) the bars are hidden. Arranged at start
 // and again in the frame after the screen size or `arrangeFactor` changes. Main thread only.
 class TessMaskAspect : public engine::Component
 {
