@@ -160,15 +160,6 @@ void QeGameManager::GoToWebSupport()
     OpenURL(supportWeb);
 }
 
-void QeGameManager::GoToWebSupport(const std::string& nickName, const std::string& userNumber)
-{
-    // The configured page identifies nobody: the user is named only to a support service that
-    // signs the player in itself.
-    (void)nickName;
-    (void)userNumber;
-    OpenURL(supportWeb);
-}
-
 void QeGameManager::GoToQQ(bool isSupportWebView)
 {
     (void)isSupportWebView;

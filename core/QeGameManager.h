@@ -82,8 +82,6 @@ public:
 
     void OpenURL(const std::string& url);
     void GoToWebSupport();
-    // The customer-support page for the user (nickname and user number as texts).
-    void GoToWebSupport(const std::string& nickName, const std::string& userNumber);
     void GoToQQ(bool isSupportWebView);
     void GoToHalVane();
     void GoToHalVaneDiscord();
