@@ -6,6 +6,7 @@
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
+#include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
@@ -35,4 +36,5 @@ void RegisterClientComponents()
     RegisterCharacterComponents();
     RegisterStartComponents();
     RegisterLoginComponents();
+    RegisterPushComponents();
 }
