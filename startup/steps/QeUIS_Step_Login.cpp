@@ -49,6 +49,20 @@ QeUIG_BoxBase* MessageBox()
     return box;
 }
 
+// Sends a sign-in request; one that cannot be built is answered at once as a failure, so the step's
+// own retry applies to it too. The central handling boxes no transport failure of these requests:
+// the step retries them itself, and a box whose answer restarted the start-up would sign in twice.
+void SendSignIn(std::shared_ptr<Morwick::Http::HttpRequest> request,
+                ResponseCallback<UserApi::LoginResult> callback)
+{
+    if (request == nullptr)
+    {
+        callback(RequestDelegateError::CreateByException("the sign-in request could not be made"), nullptr);
+        return;
+    }
+    (void)RequestDelegate::request<UserApi::LoginResult>(std::move(request), false, std::move(callback));
+}
+
 void Quit()
 {
     QeGameManager::Instance().QuitApplication();
@@ -86,14 +100,13 @@ void QeUIS_Step_Login::_Excute()
         return;
     }
     const engine::Ref<QeUIS_Step_Login> self(this);
-    (void)RequestDelegate::request<UserApi::LoginResult>(
-        UserApi::login(encryptedUserNum), false,
-        [self, encryptedUserNum](const std::optional<RequestDelegateError>& error,
-                                 std::shared_ptr<UserApi::LoginResult> result)
-        {
-            if (QeUIS_Step_Login* step = self.Get(); step != nullptr && step->IsRunning())
-                step->OnLoginReply(encryptedUserNum, error, result);
-        });
+    SendSignIn(UserApi::login(encryptedUserNum),
+               [self, encryptedUserNum](const std::optional<RequestDelegateError>& error,
+                                        std::shared_ptr<UserApi::LoginResult> result)
+               {
+                   if (QeUIS_Step_Login* step = self.Get(); step != nullptr && step->IsRunning())
+                       step->OnLoginReply(encryptedUserNum, error, result);
+               });
 }
 
 void QeUIS_Step_Login::OnLoginReply(const std::string& encryptedUserNum,
@@ -200,26 +213,25 @@ void QeUIS_Step_Login::CheckIfOldGuest(std::function<void(bool isGuest)> cb)
     // Removed before the check: a failed check restarts the step, which then finds none.
     config.RemoveUserNum();
     const engine::Ref<QeUIS_Step_Login> self(this);
-    (void)RequestDelegate::request<UserApi::LoginResult>(
-        UserApi::checkUserNum(userNum), false,
-        [self, cb = std::move(cb)](const std::optional<RequestDelegateError>& error,
-                                   std::shared_ptr<UserApi::LoginResult> result)
-        {
-            QeUIS_Step_Login* step = self.Get();
-            if (step == nullptr || !step->IsRunning())
-                return;
-            if (error || result == nullptr)
-            {
-                QeLogger::LogWarning("[GameInitializeEntry_Login] the legacy guest check failed: {0}",
-                                     error ? error->message : std::string("no result"));
-                step->DelayCall([step] { step->_Excute(); }, kRetryDelay);
-                return;
-            }
-            const bool isGuest =
-                result->userIdentity.has_value() && result->userIdentity->authProvider == AuthProvider::NONE;
-            if (cb)
-                cb(isGuest);
-        });
+    SendSignIn(UserApi::checkUserNum(userNum),
+               [self, cb = std::move(cb)](const std::optional<RequestDelegateError>& error,
+                                          std::shared_ptr<UserApi::LoginResult> result)
+               {
+                   QeUIS_Step_Login* step = self.Get();
+                   if (step == nullptr || !step->IsRunning())
+                       return;
+                   if (error || result == nullptr)
+                   {
+                       QeLogger::LogWarning("[GameInitializeEntry_Login] the legacy guest check failed: {0}",
+                                            error ? error->message : std::string("no result"));
+                       step->DelayCall([step] { step->_Excute(); }, kRetryDelay);
+                       return;
+                   }
+                   const bool isGuest = result->userIdentity.has_value() &&
+                                        result->userIdentity->authProvider == AuthProvider::NONE;
+                   if (cb)
+                       cb(isGuest);
+               });
 }
 
 void QeUIS_Step_Login::RequestLogin(AuthProvider authProvider, std::shared_ptr<const QeAuthToken> token,
@@ -231,14 +243,13 @@ void QeUIS_Step_Login::RequestLogin(AuthProvider authProvider, std::shared_ptr<c
         return;
     }
     const engine::Ref<QeUIS_Step_Login> self(this);
-    (void)RequestDelegate::request<UserApi::LoginResult>(
-        UserApi::authenticate(authProvider, *token, userNum), false,
-        [self, authProvider](const std::optional<RequestDelegateError>& error,
-                             std::shared_ptr<UserApi::LoginResult> result)
-        {
-            if (QeUIS_Step_Login* step = self.Get(); step != nullptr && step->IsRunning())
-                step->OnAuthenticateReply(authProvider, error, result);
-        });
+    SendSignIn(UserApi::authenticate(authProvider, *token, userNum),
+               [self, authProvider](const std::optional<RequestDelegateError>& error,
+                                    std::shared_ptr<UserApi::LoginResult> result)
+               {
+                   if (QeUIS_Step_Login* step = self.Get(); step != nullptr && step->IsRunning())
+                       step->OnAuthenticateReply(authProvider, error, result);
+               });
 }
 
 void QeUIS_Step_Login::OnAuthenticateReply(AuthProvider authProvider,

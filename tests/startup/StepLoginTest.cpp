@@ -334,6 +334,17 @@ TEST_F(StepLoginTest, AFailedPartnerSignInAtTheServerTriesAgainWithANewToken)
     EXPECT_EQ(sent[2]["authProvider"], kPartner);
 }
 
+TEST_F(StepLoginTest, ASignInRequestThatCannotBeMadeIsAnsweredAsAFailure)
+{
+    // No address to send to: the request is never made, and the step does not wait for it forever.
+    ApiConstants::SetServerUrl("no address");
+    EnterStartScene();
+    EXPECT_TRUE(logs->Contains("the sign-in request could not be made"));
+    vhtest::UseApiOn(server());
+    ASSERT_TRUE(NewPlayerSignedIn());
+    EXPECT_EQ(Sent("/authenticate").size(), 1u) << "only the partner's sign-in was sent";
+}
+
 TEST_F(StepLoginTest, ALaterSignInWithoutAProviderAsksToSignInAgain)
 {
     struct Case
