@@ -2,6 +2,7 @@
 // sign-in API, with the partner's device-account stand-in and fake platform services.
 
 #include "StartSceneFixture.h"
+#include "core/MarketingServices.h"
 #include "core/QeGameConfig.h"
 #include "core/QeUserConfig.h"
 #include "engine/platform/GameServices.h"
@@ -31,6 +32,7 @@ protected:
     {
         services.Preferences().DeleteAll();
         services.Shell().Reset();
+        MarketingServices::Reset();
         StartSceneFixture::SetUp();
         // Only the shipped sign-in step runs.
         layoutSteps.clear();
@@ -192,6 +194,13 @@ TEST_F(StepLoginTest, ANewPlayerSignsInAsAGuestThenThroughThePartnerThreeSeconds
         EXPECT_EQ(user->userNum, identity->userNum);
         EXPECT_EQ(ActiveScene(),
                   nickname ? QeE_GAMESCENE_TYPE::LobbyScene : QeE_GAMESCENE_TYPE::PrologueTutorial);
+
+        // Only the sign-in with a provider reports the milestone.
+        const auto& events = MarketingServices::RecordingAttribution()->events;
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const auto& e)
+                                { return e.name == std::string(AttributionNames::kLogin); }),
+                  1);
 
         // The player id is logged masked only; the partner token not at all.
         EXPECT_TRUE(logs->Contains("AuthTokenCallback NONE (0): " + MaskForLog(kDevice)));
