@@ -36,7 +36,7 @@ protected:
         StartSceneFixture::SetUp();
         // Only the shipped sign-in step runs.
         layoutSteps.clear();
-        keepShippedSteps = true;
+        shippedSteps = {"Step_LoginRequest"};
         QeAuthTokenAcquirer_Halvane_Handler::ResetStaticsForTests();
         services.Device().SetDeviceUniqueId(kDevice);
         services.Device().SetLanguage(engine::SystemLanguage::English);
