@@ -401,6 +401,8 @@ TEST_F(StepLoginTest, AFailedTokenFetchOffersAGuestSignInOrQuits)
         EnterStartScene();
         ASSERT_TRUE(BoxShown());
         EXPECT_TRUE(Sent("/authenticate").empty());
+        EXPECT_TRUE(logs->Contains(
+            "LogSignUp authProvider=GOOGLE, isSuccess=False, failReason=failed to authenticate"));
         EXPECT_EQ(BoxText("Label_Message"),
                   "Signing in with your account failed.\nRestart the game to try again.");
         EXPECT_EQ(BoxText("Label_TitleMessage"), "Account request failed");
