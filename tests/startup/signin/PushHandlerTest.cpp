@@ -143,7 +143,7 @@ TEST_F(PushHandlerTest, AndroidRegistersAtOnceAndPassesTokensAndSupportPushesOn)
 
 TEST_F(PushHandlerTest, AFailedStateChangeShowsTheBoxSkipsTheCallbackAndStillEnds)
 {
-    Envelope("/users/" + std::to_string(kUserNum), {{"method", "POST"}, {"cod", 9999}, {"msg", "refused"}});
+    Envelope("/users/" + std::to_string(kUserNum), {{"method", "POST"}, {"cod", 9300}, {"msg", "refused"}});
     auto* handler = MakeHandler<QePushHandler_Android>();
     handler->RegisterForPush();
     sdk->calls.clear();
