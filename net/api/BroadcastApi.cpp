@@ -51,11 +51,12 @@ void BroadcastApi::RequestCreateLiveRoom(const Varnholt::Model::BroadcastRoom& r
     options.onError = [](const RequestDelegateError& error)
     {
         if (error.errorType == static_cast<int32_t>(ErrorType::NOT_CONTAIN_ESSENTIAL_TEXT))
-            AccountSeams::Screens().ShowTextBox(LocalizationDB::Dynamic("VHBC_VHLive_BCSetting_Popup_Rejected_URL2"),
-                                                "", QeE_MESSAGE_BOX_TYPE::OK, nullptr);
+            AccountSeams::Screens().ShowTextBox(
+                LocalizationDB::Dynamic("VHBC_VHLive_BCSetting_Popup_Rejected_URL2"), "",
+                QeE_MESSAGE_BOX_TYPE::OK, nullptr);
     };
-    ApiEndpointRequest<BroadcastResult>(RequestCreateLiveRoom(*userNum, room), Deliver(std::move(resCallback)),
-                                        std::move(options));
+    ApiEndpointRequest<BroadcastResult>(RequestCreateLiveRoom(*userNum, room),
+                                        Deliver(std::move(resCallback)), std::move(options));
 }
 
 void BroadcastApi::RequestDestroyLiveRoom(Callback resCallback)

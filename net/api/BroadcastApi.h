@@ -27,11 +27,15 @@ public:
 
     static constexpr ApiEndpoint<BroadcastResult> kAllLiveRoom{ApiMethod::GET, "/broadcast/getAllRoom"};
     static constexpr ApiEndpoint<BroadcastResult> kStreamerLiveRoom{ApiMethod::GET, "/broadcast/getInfo/{0}"};
-    static constexpr ApiEndpoint<BroadcastResult> kCreateLiveRoom{ApiMethod::POST, "/broadcast/addRoomInfo/{0}"};
+    static constexpr ApiEndpoint<BroadcastResult> kCreateLiveRoom{ApiMethod::POST,
+                                                                  "/broadcast/addRoomInfo/{0}"};
     static constexpr ApiEndpoint<BroadcastResult> kDestroyLiveRoom{ApiMethod::GET,
                                                                    "/broadcast/removeRoomInfo/{0}"};
 
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> allLiveRoom() { return kAllLiveRoom.Send(); }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> allLiveRoom()
+    {
+        return kAllLiveRoom.Send();
+    }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> streamerLiveRoom(int64_t userNum)
     {
         return kStreamerLiveRoom.Send({userNum});

@@ -27,10 +27,10 @@ template <typename T> CharacterApi::Callback<T> Deliver(CharacterApi::Callback<T
 // The seven catalogue lists both character answers carry.
 template <typename R> void UpdateCatalogue(R& result)
 {
-    QeProductManager::Instance().UpdateAllProduct(std::move(result.newProduct), std::move(result.promotions),
-                                                  std::move(result.userPromotions),
-                                                  std::move(result.purchaseHistories), std::move(result.ownCharacters),
-                                                  std::move(result.ownSkins), std::move(result.productIds));
+    QeProductManager::Instance().UpdateAllProduct(
+        std::move(result.newProduct), std::move(result.promotions), std::move(result.userPromotions),
+        std::move(result.purchaseHistories), std::move(result.ownCharacters), std::move(result.ownSkins),
+        std::move(result.productIds));
 }
 
 } // namespace
@@ -48,14 +48,15 @@ std::shared_ptr<HttpRequest> CharacterApi::SelectCharacterRecord(int32_t charNum
 
 void CharacterApi::RequestAllCharacterList(Callback<CharactersResult> resCallback)
 {
-    ApiEndpointRequest<CharactersResult>(characters(),
-                                         [resCallback = std::move(resCallback)](std::shared_ptr<CharactersResult> result)
-                                         {
-                                             QePlayerInfo::Instance().p_characters = result->characters;
-                                             UpdateCatalogue(*result);
-                                             if (resCallback)
-                                                 resCallback(std::move(result));
-                                         });
+    ApiEndpointRequest<CharactersResult>(
+        characters(),
+        [resCallback = std::move(resCallback)](std::shared_ptr<CharactersResult> result)
+        {
+            QePlayerInfo::Instance().p_characters = result->characters;
+            UpdateCatalogue(*result);
+            if (resCallback)
+                resCallback(std::move(result));
+        });
 }
 
 void CharacterApi::RequestAllCharacterList(int32_t playMode, Callback<CharactersResult> resCallback)
@@ -65,19 +66,19 @@ void CharacterApi::RequestAllCharacterList(int32_t playMode, Callback<Characters
 
 void CharacterApi::RequestAllCharacterSkinList(Callback<SkinsResult> resCallback)
 {
-    ApiEndpointRequest<SkinsResult>(skins(),
-                                    [resCallback = std::move(resCallback)](std::shared_ptr<SkinsResult> result)
-                                    {
-                                        QeProductManager::Instance().SetAllSkinList(result->skins);
-                                        UpdateCatalogue(*result);
-                                        // The screen sees the tournament's start as it was before
-                                        // this answer; the new one is stored right after.
-                                        const std::optional<engine::json::Instant> startDtm =
-                                            result->tournamentStartDtm;
-                                        if (resCallback)
-                                            resCallback(std::move(result));
-                                        AccountSeams::Tournament().SetStartDtm(startDtm);
-                                    });
+    ApiEndpointRequest<SkinsResult>(
+        skins(),
+        [resCallback = std::move(resCallback)](std::shared_ptr<SkinsResult> result)
+        {
+            QeProductManager::Instance().SetAllSkinList(result->skins);
+            UpdateCatalogue(*result);
+            // The screen sees the tournament's start as it was before
+            // this answer; the new one is stored right after.
+            const std::optional<engine::json::Instant> startDtm = result->tournamentStartDtm;
+            if (resCallback)
+                resCallback(std::move(result));
+            AccountSeams::Tournament().SetStartDtm(startDtm);
+        });
 }
 
 void CharacterApi::RequestCharacterSkinList(int32_t characterNum, Callback<SkinsResult> resCallback)
@@ -97,7 +98,8 @@ void CharacterApi::RequestCharacterRecover(int32_t characterClass, Callback<Reco
     ApiEndpointRequest<RecoverResult>(Recover(characterClass), Deliver(std::move(resCallback)));
 }
 
-void CharacterApi::RequestCharacterRecord(int32_t characterNum, Callback<Varnholt::Model::CharacterRecord> resCallback)
+void CharacterApi::RequestCharacterRecord(int32_t characterNum,
+                                          Callback<Varnholt::Model::CharacterRecord> resCallback)
 {
     ApiEndpointRequest<Varnholt::Model::CharacterRecord>(SelectCharacterRecord(characterNum),
                                                          Deliver(std::move(resCallback)));
@@ -106,7 +108,8 @@ void CharacterApi::RequestCharacterRecord(int32_t characterNum, Callback<Varnhol
 void CharacterApi::RequestCharacterEnhancePurchaseAmount(int32_t characterClass, int32_t purchaseAmount,
                                                          Callback<EnhanceResult> resCallback)
 {
-    ApiEndpointRequest<EnhanceResult>(Enhance(characterClass, purchaseAmount), Deliver(std::move(resCallback)));
+    ApiEndpointRequest<EnhanceResult>(Enhance(characterClass, purchaseAmount),
+                                      Deliver(std::move(resCallback)));
 }
 
 void CharacterApi::RequestCharacterEnhance(int32_t characterClass, Callback<EnhanceResult> resCallback)
@@ -145,8 +148,7 @@ std::string CharacterApi::CharacterBanListResult::GetCharacterBanDesc(int32_t en
     std::string text;
     for (int32_t mode : modes)
     {
-        const std::string modeName =
-            PlayModeExtension::GetName(static_cast<PlayMode>(mode));
+        const std::string modeName = PlayModeExtension::GetName(static_cast<PlayMode>(mode));
         if (modeName.empty())
         {
             QeLogger::LogError("[CharacyerApi.CharacterBanListResult.GetDesc] modeName is null");
@@ -156,7 +158,8 @@ std::string CharacterApi::CharacterBanListResult::GetCharacterBanDesc(int32_t en
         bool first = true;
         for (const Varnholt::Model::CharacterBan& ban : *characterBanList)
         {
-            if (std::find(ban.battleModeList.begin(), ban.battleModeList.end(), mode) == ban.battleModeList.end())
+            if (std::find(ban.battleModeList.begin(), ban.battleModeList.end(), mode) ==
+                ban.battleModeList.end())
                 continue;
             if (!first)
                 text += ", ";

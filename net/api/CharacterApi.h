@@ -50,9 +50,9 @@ public:
         std::vector<Varnholt::Model::CharacterSkin> ownSkins;
         std::optional<std::vector<std::string>> productIds;
         std::optional<engine::json::Instant> tournamentStartDtm;
-        VH_JSON_FRIEND_RECORD_DERIVED(SkinsResult, CommunityRequsetResult, (skins), (newProduct), (promotions),
-                                      (userPromotions), (purchaseHistories), (ownCharacters), (ownSkins),
-                                      (productIds), (tournamentStartDtm))
+        VH_JSON_FRIEND_RECORD_DERIVED(SkinsResult, CommunityRequsetResult, (skins), (newProduct),
+                                      (promotions), (userPromotions), (purchaseHistories), (ownCharacters),
+                                      (ownSkins), (productIds), (tournamentStartDtm))
     };
 
     struct ActivateResult
@@ -119,19 +119,25 @@ public:
     static constexpr ApiEndpoint<RecoverResult> kRecover{ApiMethod::GET, "/characters/recover/{0}"};
     static constexpr ApiEndpoint<Varnholt::Model::CharacterRecord> kSelectCharacterRecord{
         ApiMethod::GET, "/users/{0}/selectDairyCharacter/{1}"};
-    static constexpr ApiEndpoint<EnhanceResult> kPurchaseExp{ApiMethod::GET, "/characters/purchaseExp/{0}/{1}"};
+    static constexpr ApiEndpoint<EnhanceResult> kPurchaseExp{ApiMethod::GET,
+                                                             "/characters/purchaseExp/{0}/{1}"};
     static constexpr ApiEndpoint<EnhanceResult> kEnhance{ApiMethod::GET, "/characters/enhance/{0}"};
-    static constexpr ApiEndpoint<CharacterBanListResult> kCharacterBanList{ApiMethod::GET, "/characters/banList"};
+    static constexpr ApiEndpoint<CharacterBanListResult> kCharacterBanList{ApiMethod::GET,
+                                                                           "/characters/banList"};
     static constexpr ApiEndpoint<ActiveCharacterResult> kActiveCharacter{ApiMethod::GET,
                                                                          "/characters/activeCharacter"};
     static constexpr ApiEndpoint<std::string> kDeadCharacter{ApiMethod::GET, "/users/{0}/deadCharacter"};
     static constexpr ApiEndpoint<CharacterEditResult> kCharacterEdit{ApiMethod::GET,
                                                                      "/characters/{0}/characterEdit/{1}"};
-    static constexpr ApiEndpoint<FreeUpgradeResult> kFreeUpgrade{ApiMethod::GET, "/users/{0}/freeUpgradeCharacter"};
+    static constexpr ApiEndpoint<FreeUpgradeResult> kFreeUpgrade{ApiMethod::GET,
+                                                                 "/users/{0}/freeUpgradeCharacter"};
 
     // ---- Builders: open and send at once; null when the address cannot be built ----
 
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> characters() { return kCharacters.Send(); }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> characters()
+    {
+        return kCharacters.Send();
+    }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> characters(int32_t mode)
     {
         return kCharactersOfMode.Send({mode});
@@ -198,7 +204,8 @@ public:
     static void RequestCharacterSkinList(int32_t characterNum, Callback<SkinsResult> resCallback);
     static void RequestCharacterActivate(int32_t characterSkinType, Callback<ActivateResult> resCallback);
     static void RequestCharacterRecover(int32_t characterClass, Callback<RecoverResult> resCallback);
-    static void RequestCharacterRecord(int32_t characterNum, Callback<Varnholt::Model::CharacterRecord> resCallback);
+    static void RequestCharacterRecord(int32_t characterNum,
+                                       Callback<Varnholt::Model::CharacterRecord> resCallback);
     static void RequestCharacterEnhancePurchaseAmount(int32_t characterClass, int32_t purchaseAmount,
                                                       Callback<EnhanceResult> resCallback);
     static void RequestCharacterEnhance(int32_t characterClass, Callback<EnhanceResult> resCallback);

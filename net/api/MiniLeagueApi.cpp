@@ -15,7 +15,8 @@ std::function<void(std::shared_ptr<T>)> Deliver(std::function<void(std::shared_p
 }
 } // namespace
 
-void MiniLeagueApi::RequestCurrentLeague(std::function<void(std::shared_ptr<GetCurrentLeagueResult>)> resCallback)
+void MiniLeagueApi::RequestCurrentLeague(
+    std::function<void(std::shared_ptr<GetCurrentLeagueResult>)> resCallback)
 {
     ApiEndpointRequest<GetCurrentLeagueResult>(GetCurrentLeague(), Deliver(std::move(resCallback)));
 }

@@ -31,7 +31,8 @@ public:
         VH_JSON_FRIEND_RECORD(TakeRewardResult, (miniLeague), (reward))
     };
 
-    static constexpr ApiEndpoint<GetCurrentLeagueResult> kGetCurrentLeague{ApiMethod::GET, "/miniLeague/current"};
+    static constexpr ApiEndpoint<GetCurrentLeagueResult> kGetCurrentLeague{ApiMethod::GET,
+                                                                           "/miniLeague/current"};
     static constexpr ApiEndpoint<JoinResult> kJoin{ApiMethod::GET, "/miniLeague/join"};
     static constexpr ApiEndpoint<TakeRewardResult> kTakeReward{ApiMethod::GET, "/miniLeague/reward"};
 
@@ -40,9 +41,13 @@ public:
         return kGetCurrentLeague.Send();
     }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> Join() { return kJoin.Send(); }
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> TakeReward() { return kTakeReward.Send(); }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> TakeReward()
+    {
+        return kTakeReward.Send();
+    }
 
-    static void RequestCurrentLeague(std::function<void(std::shared_ptr<GetCurrentLeagueResult>)> resCallback);
+    static void
+    RequestCurrentLeague(std::function<void(std::shared_ptr<GetCurrentLeagueResult>)> resCallback);
     static void RequestJoinGroup(std::function<void(std::shared_ptr<JoinResult>)> resCallback);
     static void RequestTakeReward(std::function<void(std::shared_ptr<TakeRewardResult>)> resCallback);
 };

@@ -4,7 +4,8 @@
 
 void RankingApi::RequestTopRankings(std::function<void(std::shared_ptr<RankingResult>)> resCallback)
 {
-    auto shared = std::make_shared<std::function<void(std::shared_ptr<RankingResult>)>>(std::move(resCallback));
+    auto shared =
+        std::make_shared<std::function<void(std::shared_ptr<RankingResult>)>>(std::move(resCallback));
     const auto deliver = [shared](std::shared_ptr<RankingResult> result)
     {
         if (*shared)

@@ -24,7 +24,10 @@ public:
     // No caller fixes its answer; it is read as the raw results.
     static constexpr ApiEndpoint<engine::json::Value> kLeagueRankings{ApiMethod::GET, "/rankings/league"};
 
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> topRankings() { return kTopRankings.Send(); }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> topRankings()
+    {
+        return kTopRankings.Send();
+    }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> leagueRankings()
     {
         return kLeagueRankings.Send();

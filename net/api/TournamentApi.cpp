@@ -56,10 +56,12 @@ LeagueBorder TournamentApi::TournamentRankResult::GetParticipatedLeague() const
 
 std::string TournamentApi::TournamentRankResult::GetParticipatedLeagueName() const
 {
-    return IsParticipated() ? Varnholt::Model::LeagueBorderExtension::GetName(GetParticipatedLeague()) : std::string();
+    return IsParticipated() ? Varnholt::Model::LeagueBorderExtension::GetName(GetParticipatedLeague())
+                            : std::string();
 }
 
-int32_t TournamentApi::TournamentRankResult::GetRankingLastPage(LeagueBorder league, int32_t showingItemCount) const
+int32_t TournamentApi::TournamentRankResult::GetRankingLastPage(LeagueBorder league,
+                                                                int32_t showingItemCount) const
 {
     if (!rankEntryCount)
         return 1;

@@ -60,9 +60,9 @@ public:
         // IsParticipated() and some entry of that stage.
         [[nodiscard]] bool IsParticipated(int32_t stage) const;
 
-        VH_JSON_FRIEND_RECORD(TournamentSummary, (tournament), (leagueBorder), (stage), (serverTime), (modeSetting),
-                              (stateList), (userEntryList), (rank), (totalParticipant), (isFinished),
-                              (typeTicketMap))
+        VH_JSON_FRIEND_RECORD(TournamentSummary, (tournament), (leagueBorder), (stage), (serverTime),
+                              (modeSetting), (stateList), (userEntryList), (rank), (totalParticipant),
+                              (isFinished), (typeTicketMap))
     };
 
     struct TournamentRankEntry
@@ -96,7 +96,8 @@ public:
         [[nodiscard]] std::string GetParticipatedLeagueName() const;
         // Pages of showingItemCount rows for the league's count, at least 1. showingItemCount is
         // the page's row count; a count of 0 or less is taken as 1 row a page.
-        [[nodiscard]] int32_t GetRankingLastPage(Varnholt::Model::LeagueBorder league, int32_t showingItemCount) const;
+        [[nodiscard]] int32_t GetRankingLastPage(Varnholt::Model::LeagueBorder league,
+                                                 int32_t showingItemCount) const;
         // ranking / count x 100 of the participated league, at most 100; 100 without a ranking or
         // count.
         [[nodiscard]] float GetRankPercentForRealTime() const;
@@ -133,16 +134,24 @@ public:
                                                                                "/tournament/lastUpdate"};
     static constexpr ApiEndpoint<IngameRequestResult> kEnter{ApiMethod::POST, "/tournament/enter"};
     static constexpr ApiEndpoint<TournamentRankResult> kRank{ApiMethod::GET, "/tournament/rank/summary"};
-    static constexpr ApiEndpoint<TournamentRankResult> kAccrueRank{ApiMethod::GET, "/tournament/rank/summary/accrue"};
-    static constexpr ApiEndpoint<TournamentRankAllResult> kRankAll{ApiMethod::GET, "/tournament/rank/{0}/{1}/{2}"};
-    static constexpr ApiEndpoint<TournamentRankAllResult> kAccrueRankAll{ApiMethod::GET,
-                                                                         "/tournament/rank/accrue/{0}/{1}/{2}"};
+    static constexpr ApiEndpoint<TournamentRankResult> kAccrueRank{ApiMethod::GET,
+                                                                   "/tournament/rank/summary/accrue"};
+    static constexpr ApiEndpoint<TournamentRankAllResult> kRankAll{ApiMethod::GET,
+                                                                   "/tournament/rank/{0}/{1}/{2}"};
+    static constexpr ApiEndpoint<TournamentRankAllResult> kAccrueRankAll{
+        ApiMethod::GET, "/tournament/rank/accrue/{0}/{1}/{2}"};
     static constexpr ApiEndpoint<TournamentShopResult> kShop{ApiMethod::GET, "/tournament/shop"};
-    static constexpr ApiEndpoint<ProductApi::TournamentPurchaseResult> kPurchase{ApiMethod::GET,
-                                                                                 "/tournament/shop/purchase/{0}"};
+    static constexpr ApiEndpoint<ProductApi::TournamentPurchaseResult> kPurchase{
+        ApiMethod::GET, "/tournament/shop/purchase/{0}"};
 
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getTournamentSummery() { return kSummary.Send(); }
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> ResetTournament() { return kReset.Send(); }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getTournamentSummery()
+    {
+        return kSummary.Send();
+    }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> ResetTournament()
+    {
+        return kReset.Send();
+    }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
     checkEnterTournament(const Varnholt::Model::TournamentEnter& tournamentEnter)
     {
@@ -153,7 +162,10 @@ public:
     {
         return kEnter.Send({}, ApiEndpoint<IngameRequestResult>::BodyOf(tournamentEnter));
     }
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getTournamentRank() { return kRank.Send(); }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getTournamentRank()
+    {
+        return kRank.Send();
+    }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getTournamentAccrueRank()
     {
         return kAccrueRank.Send();
@@ -180,8 +192,12 @@ public:
     }
 
     // The first row's offset of a 1-based page of `limit` rows.
-    [[nodiscard]] static constexpr int32_t RankPageOffset(int32_t page, int32_t limit) { return limit * (page - 1); }
+    [[nodiscard]] static constexpr int32_t RankPageOffset(int32_t page, int32_t limit)
+    {
+        return limit * (page - 1);
+    }
 
-    static void RequestCheckEnterTournament(const Varnholt::Model::TournamentEnter& enter,
-                                            std::function<void(std::shared_ptr<Varnholt::Model::TournamentEntry>)> resCallback);
+    static void RequestCheckEnterTournament(
+        const Varnholt::Model::TournamentEnter& enter,
+        std::function<void(std::shared_ptr<Varnholt::Model::TournamentEntry>)> resCallback);
 };

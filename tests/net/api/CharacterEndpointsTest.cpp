@@ -1,13 +1,13 @@
 #include "ApiFixture.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/WallClock.h"
 #include "model/records/PlayMode.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
 #include "net/api/CharacterApi.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/WallClock.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ protected:
         AccountSeams::InstallTournament(tournament);
         auto user = std::make_shared<Varnholt::Model::User>();
         user->userNum = kUserNum;
-        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""},
+                                            user);
         server().Control("POST", "game/lobby",
                          {{"prefix", "/api"},
                           {"characters", {CharacterJson(31, 3, 1), CharacterJson(32, 17, 2)}},
@@ -85,13 +86,14 @@ protected:
     {
         std::shared_ptr<T> answer;
         bool done = false;
-        RequestDelegate::request<T>(request,
-                                    [&](const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
-                                    {
-                                        EXPECT_FALSE(error) << error->message;
-                                        answer = std::move(result);
-                                        done = true;
-                                    });
+        RequestDelegate::request<T>(
+            request,
+            [&](const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
+            {
+                EXPECT_FALSE(error) << error->message;
+                answer = std::move(result);
+                done = true;
+            });
         EXPECT_TRUE(PumpUntil([&] { return done; }));
         return answer;
     }
@@ -114,7 +116,8 @@ TEST_F(CharacterEndpointsTest, BuildersAskTheirPathsAndTheEditNamesTheClassFirst
         {[] { return CharacterApi::Recover(3); }, "GET /api/characters/recover/3"},
         {[] { return CharacterApi::Enhance(3, 250); }, "GET /api/characters/purchaseExp/3/250"},
         {[] { return CharacterApi::Enhance(17); }, "GET /api/characters/enhance/17"},
-        {[] { return CharacterApi::SelectCharacterRecord(17); }, "GET /api/users/" + user + "/selectDairyCharacter/17"},
+        {[] { return CharacterApi::SelectCharacterRecord(17); },
+         "GET /api/users/" + user + "/selectDairyCharacter/17"},
         {[] { return CharacterApi::characterBanList(); }, "GET /api/characters/banList"},
     };
     for (const Case& c : cases)
@@ -167,7 +170,11 @@ TEST_F(CharacterEndpointsTest, TheSkinCallbackRunsBeforeTheTournamentStartIsStor
             seenStores = tournament->stores;
             seenStart = tournament->startDtm;
             // The catalogue is already stored when the screen hears of it.
-            EXPECT_EQ(QeProductManager::Instance().GetAllSkinList().value_or(std::vector<Varnholt::Model::CharacterSkin>{}).size(), 2u);
+            EXPECT_EQ(QeProductManager::Instance()
+                          .GetAllSkinList()
+                          .value_or(std::vector<Varnholt::Model::CharacterSkin>{})
+                          .size(),
+                      2u);
             answer = std::move(result);
         });
     ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }));
@@ -175,7 +182,8 @@ TEST_F(CharacterEndpointsTest, TheSkinCallbackRunsBeforeTheTournamentStartIsStor
     EXPECT_FALSE(seenStart.has_value());
     EXPECT_EQ(tournament->stores, 1);
     ASSERT_TRUE(tournament->startDtm.has_value());
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(tournament->startDtm->time_since_epoch()).count(),
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(tournament->startDtm->time_since_epoch())
+                  .count(),
               1700000000000);
 }
 
@@ -256,7 +264,7 @@ TEST_F(BanDescriptionTest, ModesBannedNowAreJoinedInListOrder)
         Status(PlayMode::RANK, GameStatus::BAN, -1, 1),
         Status(PlayMode::NORMAL, GameStatus::BAN, -1, 1),
         Status(PlayMode::TEAM, GameStatus::RELEASE, -1, 1),
-        Status(PlayMode::AI, GameStatus::BAN, 1, 2),    // not begun yet
+        Status(PlayMode::AI, GameStatus::BAN, 1, 2),       // not begun yet
         Status(PlayMode::HIDDEN, GameStatus::BAN, -2, -1), // over
     };
     EXPECT_EQ(bans.GetModeBanDesc(), Mode(PlayMode::RANK) + ", " + Mode(PlayMode::NORMAL));
@@ -274,7 +282,8 @@ TEST_F(BanDescriptionTest, EachModeGetsOneLineNamingItsBannedCharactersTheEntere
     EXPECT_EQ(bans.GetCharacterBanDesc(3), Mode(PlayMode::NORMAL) + " : [FF0000FF]" + Name(3) + "[-]\n" +
                                                Mode(PlayMode::RANK) + " : [FF0000FF]" + Name(3) + "[-], " +
                                                Name(17) + "\n");
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[CharacyerApi.CharacterBanListResult.GetDesc] modeName is null"));
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error,
+                               "[CharacyerApi.CharacterBanListResult.GetDesc] modeName is null"));
     size_t nameless = 0;
     for (const auto& record : logs->Records())
         nameless += record.text.find("modeName is null") != std::string::npos;

@@ -29,11 +29,15 @@ class RecordingScreens final : public IAccountScreens
 {
 public:
     std::vector<std::string> boxes;
-    void ShowGameTextBox(const std::string& key, std::function<void()>) override { boxes.push_back("game " + key); }
+    void ShowGameTextBox(const std::string& key, std::function<void()>) override
+    {
+        boxes.push_back("game " + key);
+    }
     void ShowTextBox(const std::string& message, const std::string& title, QeE_MESSAGE_BOX_TYPE type,
                      std::function<void()>) override
     {
-        boxes.push_back(std::string(engine::Enum<QeE_MESSAGE_BOX_TYPE>::Name(type)) + " " + title + "|" + message);
+        boxes.push_back(std::string(engine::Enum<QeE_MESSAGE_BOX_TYPE>::Name(type)) + " " + title + "|" +
+                        message);
     }
     bool IsLobbyScreenShown() const override { return false; }
     void UpdateLobbyEventPopup() override {}
@@ -42,7 +46,8 @@ public:
 
 nlohmann::json RankRow(int rank)
 {
-    return {{"un", 1000 + rank}, {"nn", "P" + std::to_string(rank)}, {"lg", 2}, {"rk", rank}, {"sc", 10 * rank}};
+    return {
+        {"un", 1000 + rank}, {"nn", "P" + std::to_string(rank)}, {"lg", 2}, {"rk", rank}, {"sc", 10 * rank}};
 }
 
 class CompetitionEndpointsTest : public ApiFixture
@@ -54,7 +59,8 @@ protected:
         AccountSeams::InstallScreens(screens);
         auto user = std::make_shared<Varnholt::Model::User>();
         user->userNum = kUserNum;
-        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""},
+                                            user);
 
         nlohmann::json rows = nlohmann::json::array();
         for (int rank = 1; rank <= 35; ++rank)
@@ -64,7 +70,8 @@ protected:
             {{"prefix", "/api"},
              {"myRanking", {{"rank", 4}, {"rankPoint", 1200}, {"nickname", "Mira"}, {"league", 7}}},
              {"rankings", {{{"rank", 1}, {"rankPoint", 3000}, {"nickname", "Top"}}}},
-             {"miniLeague", {{"u", {{"tier", 2}, {"groupId", 0}}}, {"m", {{"nickname", "Mira"}, {"rank", 3}}}}},
+             {"miniLeague",
+              {{"u", {{"tier", 2}, {"groupId", 0}}}, {"m", {{"nickname", "Mira"}, {"rank", 3}}}}},
              {"reward", {{"c", "1-Gold"}, {"a", 50}}},
              {"broadcastInfo", {{"userNum", kUserNum}, {"grade", 2}}},
              {"tournament",
@@ -74,7 +81,9 @@ protected:
                  {"totalParticipant", 4},
                  {"userEntryList", {{{"stg", 1}, {"rk", 2}, {"lb", 2}}}},
                  {"typeTicketMap", {{"1", 3}}}}},
-               {"enter", {{"isChatRestricted", true}, {"ingameServerInfo", {{"a", "ws://m:1"}, {"t", "seat"}, {"rk", "R1"}}}}},
+               {"enter",
+                {{"isChatRestricted", true},
+                 {"ingameServerInfo", {{"a", "ws://m:1"}, {"t", "seat"}, {"rk", "R1"}}}}},
                {"entry", {{"stg", 2}, {"rk", 0}, {"lb", 3}}},
                {"rankEntries", {{"2", rows}}},
                {"purchases", {{"a/b", {{"titleCode", 77}}}}}}}});
@@ -89,13 +98,14 @@ protected:
     {
         std::shared_ptr<T> answer;
         bool done = false;
-        RequestDelegate::request<T>(request,
-                                    [&](const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
-                                    {
-                                        EXPECT_FALSE(error) << error->message;
-                                        answer = std::move(result);
-                                        done = true;
-                                    });
+        RequestDelegate::request<T>(
+            request,
+            [&](const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
+            {
+                EXPECT_FALSE(error) << error->message;
+                answer = std::move(result);
+                done = true;
+            });
         EXPECT_TRUE(PumpUntil([&] { return done; }));
         return answer;
     }
@@ -127,14 +137,15 @@ TEST_F(CompetitionEndpointsTest, ALiveRoomIsRegisteredListedAndRemovedAndTheTwoR
     {
         const auto requests = server().Requests();
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].method + " " + requests[0].url, "POST /api/broadcast/addRoomInfo/" + std::to_string(kUserNum));
+        EXPECT_EQ(requests[0].method + " " + requests[0].url,
+                  "POST /api/broadcast/addRoomInfo/" + std::to_string(kUserNum));
         const auto body = nlohmann::json::parse(requests[0].body);
         std::vector<std::string> keys;
         for (auto it = body.begin(); it != body.end(); ++it)
             keys.push_back(it.key());
         std::sort(keys.begin(), keys.end());
-        EXPECT_EQ(keys, (std::vector<std::string>{"conc", "eddtm", "isBanner", "lanc", "leg", "lrp", "nnm", "pft",
-                                                  "stdtm", "ttl", "unm", "wbad"}));
+        EXPECT_EQ(keys, (std::vector<std::string>{"conc", "eddtm", "isBanner", "lanc", "leg", "lrp", "nnm",
+                                                  "pft", "stdtm", "ttl", "unm", "wbad"}));
         EXPECT_EQ(body.at("wbad"), "https://stream.test/mira");
     }
 
@@ -206,8 +217,8 @@ TEST_F(CompetitionEndpointsTest, TopRankingsCallBackOnceWithOrWithoutAResult)
 TEST_F(CompetitionEndpointsTest, RankPagesAskOffsetAndLimitAndGetThoseRows)
 {
     const int32_t page = 3, rows = 10;
-    const auto answer = Await<TournamentApi::TournamentRankAllResult>(
-        TournamentApi::getTournamentRankAll(LeagueBorder::WOLF, TournamentApi::RankPageOffset(page, rows), rows));
+    const auto answer = Await<TournamentApi::TournamentRankAllResult>(TournamentApi::getTournamentRankAll(
+        LeagueBorder::WOLF, TournamentApi::RankPageOffset(page, rows), rows));
     EXPECT_EQ(LastRequest(), "GET /api/tournament/rank/2/20/10");
     ASSERT_TRUE(answer && answer->rankEntryList);
     ASSERT_EQ(answer->rankEntryList->size(), 10u);
@@ -215,8 +226,9 @@ TEST_F(CompetitionEndpointsTest, RankPagesAskOffsetAndLimitAndGetThoseRows)
     EXPECT_EQ(answer->rankEntryList->back().nickname, "P30");
 
     // The last, short page of the accumulated ranking (none kept for it: an empty page).
-    const auto accrued = Await<TournamentApi::TournamentRankAllResult>(
-        TournamentApi::getTournamentAccrueRankAll(LeagueBorder::WOLF, TournamentApi::RankPageOffset(4, rows), rows));
+    const auto accrued =
+        Await<TournamentApi::TournamentRankAllResult>(TournamentApi::getTournamentAccrueRankAll(
+            LeagueBorder::WOLF, TournamentApi::RankPageOffset(4, rows), rows));
     EXPECT_EQ(LastRequest(), "GET /api/tournament/rank/accrue/2/30/10");
     ASSERT_TRUE(accrued && accrued->rankEntryList);
     EXPECT_TRUE(accrued->rankEntryList->empty());
@@ -323,7 +335,8 @@ TEST(TournamentRankAnswers, LastPagesForTheLeaguesCount)
         {std::nullopt, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RankResult(1, LeagueBorder::WOLF, std::nullopt, c.counts).GetRankingLastPage(LeagueBorder::WOLF, 10),
+        EXPECT_EQ(RankResult(1, LeagueBorder::WOLF, std::nullopt, c.counts)
+                      .GetRankingLastPage(LeagueBorder::WOLF, 10),
                   c.expected);
 }
 
@@ -361,13 +374,16 @@ TEST(TournamentRankAnswers, ParticipationLeagueAndData)
     EXPECT_EQ(none.GetParticipatedLeagueName(), "");
     EXPECT_FALSE(none.IsExistData());
 
-    const auto some = RankResult(1, LeagueBorder::BEAR, std::vector<TournamentEntry>{Entry(1, 2, LeagueBorder::FOX)},
-                                 std::map<LeagueBorder, int32_t>{{LeagueBorder::FOX, 0}, {LeagueBorder::WOLF, 2}});
+    const auto some =
+        RankResult(1, LeagueBorder::BEAR, std::vector<TournamentEntry>{Entry(1, 2, LeagueBorder::FOX)},
+                   std::map<LeagueBorder, int32_t>{{LeagueBorder::FOX, 0}, {LeagueBorder::WOLF, 2}});
     EXPECT_TRUE(some.IsParticipated());
     EXPECT_EQ(some.GetParticipatedLeague(), LeagueBorder::FOX);
-    EXPECT_EQ(some.GetParticipatedLeagueName(), Varnholt::Model::LeagueBorderExtension::GetName(LeagueBorder::FOX));
+    EXPECT_EQ(some.GetParticipatedLeagueName(),
+              Varnholt::Model::LeagueBorderExtension::GetName(LeagueBorder::FOX));
     EXPECT_TRUE(some.IsExistData());
-    EXPECT_FALSE(RankResult(1, LeagueBorder::BEAR, std::nullopt, std::map<LeagueBorder, int32_t>{{LeagueBorder::FOX, 0}})
+    EXPECT_FALSE(RankResult(1, LeagueBorder::BEAR, std::nullopt,
+                            std::map<LeagueBorder, int32_t>{{LeagueBorder::FOX, 0}})
                      .IsExistData());
 }
 
