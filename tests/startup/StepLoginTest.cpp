@@ -524,7 +524,6 @@ TEST_F(StepLoginTest, ABlockedAccountShowsItsEndOnlyWhileItLiesAhead)
 TEST_F(StepLoginTest, TheLegacyGuestNumberIsRemovedBeforeItsCheck)
 {
     // The partner is signed in before the start-up: a legacy guest still signs in as a guest first.
-    const auto signInPartner = [] { QeAuthTokenAcquirer_Halvane_Handler::p_instance()->TryLogin(); };
     struct Case
     {
         const char* name;
@@ -538,7 +537,7 @@ TEST_F(StepLoginTest, TheLegacyGuestNumberIsRemovedBeforeItsCheck)
         NewCase();
         const json legacy = NewAccount({{"provider", c.provider}, {"identity", "legacy-identity-1"}});
         QeGameConfig::Set("UserNum", legacy["userNum"].get<int32_t>());
-        signInPartner();
+        QeAuthTokenAcquirer_Halvane_Handler::p_instance()->TryLogin();
         Step();
         ASSERT_EQ(QeNetworkManager::Instance().GetAuthProvider(), AuthProvider::HALVANE_ANDROID);
         EnterStartScene();
