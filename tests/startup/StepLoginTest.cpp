@@ -327,6 +327,22 @@ TEST_F(StepLoginTest, AFailedLoginRetriesTheWholeStepAfterTheDelayRule)
     }
 }
 
+TEST_F(StepLoginTest, AnErrorTheCentralHandlingTakesNeverReachesTheStep)
+{
+    // Maintenance announced as an error action: the central box says so, and the step neither
+    // retries nor falls back to a token behind it.
+    const json account = PartnerAccount();
+    QeGameConfig::Set("EncryptedUserNum", account["encryptedUserNum"].get<std::string>());
+    Fail({{"route", "login"}, {"cod", 9500}, {"msg", "Back at noon."}, {"eac", 9998}});
+    EnterStartScene();
+    ASSERT_TRUE(BoxShown());
+    EXPECT_EQ(BoxText("Label_Message"), "Back at noon.");
+    RunFor(5.0);
+    EXPECT_EQ(Sent("/login").size(), 1u);
+    EXPECT_TRUE(Sent("/authenticate").empty());
+    EXPECT_FALSE(logs->Contains("[GameInitializeEntry_Login] Error"));
+}
+
 TEST_F(StepLoginTest, AFailedPartnerSignInAtTheServerTriesAgainWithANewToken)
 {
     Fail({{"route", "authenticate"}, {"destroy", true}, {"times", 2}});
