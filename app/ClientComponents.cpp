@@ -7,6 +7,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -33,4 +34,5 @@ void RegisterClientComponents()
     RegisterDisplayKitComponents();
     RegisterCharacterComponents();
     RegisterStartComponents();
+    RegisterVersionCheckComponents();
 }

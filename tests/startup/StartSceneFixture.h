@@ -24,6 +24,7 @@
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
 #include "tutorial/QeTutorialManager.h"
@@ -34,6 +35,7 @@
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/WidgetComponents.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -101,14 +103,17 @@ protected:
         ScriptedStep::previous = engine::Ref<ScriptedStep>();
 
         QeResourceManager::Instance().Init();
-        QeResourceManager::Instance().SetBuiltInResources(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        // As the app does: the built-in resources also answer by file name (the layout's includes).
+        auto builtIns = std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        QeResourceManager::Instance().AddBundle(builtIns);
+        QeResourceManager::Instance().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
         RegisterScreenComponents();
         RegisterOverlayComponents();
         RegisterWidgetComponents();
         RegisterStartComponents();
+        RegisterVersionCheckComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
 
@@ -177,6 +182,9 @@ protected:
     // The step objects put under the start screen, in this order (the layout's own order).
     std::vector<std::string> layoutSteps{QeUIS_StartSceneUI::kFreshSteps.begin(),
                                          QeUIS_StartSceneUI::kFreshSteps.end()};
+    // Shipped step objects kept as the layout has them (the steps under test); name none of these
+    // in layoutSteps.
+    std::vector<std::string> shippedSteps;
     // Objects put under the start screen without a step component.
     std::vector<std::string> plainObjects;
 
@@ -194,6 +202,15 @@ private:
         engine::SceneObject* screen = root != nullptr ? root->FindDescendant("UIS_StartSceneUI") : nullptr;
         if (screen == nullptr)
             return;
+        // The shipped step objects leave, but for those the test runs for real: the screen then
+        // holds exactly the scripted steps.
+        for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
+        {
+            engine::SceneObject* shipped = screen->FindDescendant(name);
+            if (shipped != nullptr &&
+                std::find(shippedSteps.begin(), shippedSteps.end(), name) == shippedSteps.end())
+                engine::DestroyImmediate(shipped);
+        }
         for (const std::string& name : layoutSteps)
         {
             engine::SceneObject* step = engine::SceneObject::Create(name);
