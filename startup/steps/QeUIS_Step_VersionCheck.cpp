@@ -114,8 +114,9 @@ void QeUIS_Step_VersionCheck::RequestInitApi()
         std::move(request), false,
         [self](const std::optional<RequestDelegateError>& error, std::shared_ptr<InitResult> res)
         {
+            const bool failed = error.has_value() || res == nullptr;
             if (QeUIS_Step_VersionCheck* step = self.Get())
-                step->OnInitReply(error.has_value() || res == nullptr, std::move(res));
+                step->OnInitReply(failed, std::move(res));
         });
 }
 
