@@ -4,6 +4,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/http/HttpRequestFactory.h"
+#include "startup/signin/SignInLog.h"
 #include "support/FakeNetProbe.h"
 
 #include <gtest/gtest.h>
@@ -473,6 +474,57 @@ TEST_F(VersionCheckTransferTest, ALegacyGuestIsAskedAboutOnceAndSkipsTheTransfer
     EXPECT_EQ(RequestsTo("/api/init").size(), 2u);
     EXPECT_EQ(RequestsTo("/api/users/556/checkUserNum").size(), 1u);
     EXPECT_EQ(RequestsTo("/api/oldAuthCheck/login").size(), 1u);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(VersionCheckTransferTest, WithoutAStoredAccountThePlatformSignInDecides)
+{
+    // No stored account: the partner sign-in is started, and 3 s later (with focus) a token is
+    // fetched for the provider the partner handler reports.
+    struct Case
+    {
+        AuthProvider provider;
+        bool reLoginBox; // a token for no provider: the player is asked to sign in again
+    };
+    const Case cases[] = {
+        {AuthProvider::NONE, true},
+        {AuthProvider::STEAM, false}, // no Steam client here: the token fails, the start-up goes on
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(ProviderText(c.provider));
+        Fresh();
+        QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = c.provider;
+        Init({{"showTransferContents", true}, {"oldAccount", OldAccount(1)}});
+        EnterStartScene();
+        ASSERT_TRUE(PumpUntil([&] { return logs->Contains("=========> TransAccount Step 2-2 "); }));
+        RunFor(2.9, 0.1);
+        EXPECT_EQ(QeNetworkManager::Instance().p_tokenAcquirer, nullptr) << "cleared until the delay ends";
+        RunFor(0.3, 0.1);
+        ASSERT_TRUE(PumpUntil([&] { return Ended() || Box()->IsShown(); }));
+        EXPECT_TRUE(RequestsTo("/api/oldAuthCheck/login").empty());
+        if (!c.reLoginBox)
+        {
+            EXPECT_TRUE(Ended());
+            EXPECT_TRUE(logs->Contains("=========> TransAccount Step 3-2  Error!!! - "));
+            EXPECT_EQ(QeDownloadManager::CDN_URL(), FolderOf(ContentBase()));
+            continue;
+        }
+        Step();
+        EXPECT_EQ(BoxText("Label_Message"), "Something went wrong. Please sign in again.");
+        // Yes: the partner sign-in again and a new token after the delay rule; no: quit.
+        TapBox("BTN_OK");
+        RunFor(3.2, 0.1);
+        ASSERT_TRUE(PumpUntil([&] { return Box()->IsShown(); }));
+        Step();
+        TapBox("BTN_Cancel");
+        EXPECT_EQ(services.Shell().QuitCount(), 1);
+        EXPECT_FALSE(Ended());
+    }
 }
 
 } // namespace
