@@ -35,20 +35,20 @@ public:
         "encryptedUserNum,machineNum,authorizationCode,authorizationParam,access_token,token,onetimeToken,"
         "signature,salt,publicKeyUrl,playerId,mobileinfo,account,accountid,id";
 
-    static constexpr ApiEndpoint<OldAuthCheckResult> kOldAuthCheckLogin{ApiMethod::POST, "/oldAuthCheck/login", 0,
-                                                                        kOldAuthSecrets};
+    static constexpr ApiEndpoint<OldAuthCheckResult> kOldAuthCheckLogin{
+        ApiMethod::POST, "/oldAuthCheck/login", 0, kOldAuthSecrets};
     static constexpr ApiEndpoint<OldAuthCheckResult> kOldAuthCheck{ApiMethod::POST, "/oldAuthCheck", 0,
                                                                    kOldAuthSecrets};
-    static constexpr ApiEndpoint<CreateCodeNumberResult> kCreate{ApiMethod::POST, "/transferAccount/create/{0}",
-                                                                 0, "id,email"};
-    static constexpr ApiEndpoint<EnterCodeRequestResult> kEnter{ApiMethod::GET, "/transferAccount/enter/{0}/{1}",
-                                                                0b10};
+    static constexpr ApiEndpoint<CreateCodeNumberResult> kCreate{
+        ApiMethod::POST, "/transferAccount/create/{0}", 0, "id,email"};
+    static constexpr ApiEndpoint<EnterCodeRequestResult> kEnter{ApiMethod::GET,
+                                                                "/transferAccount/enter/{0}/{1}", 0b10};
     static constexpr ApiEndpoint<SelectAccountRequestResult> kConfirm{ApiMethod::GET,
                                                                       "/transferAccount/confirm/{0}/{1}"};
 
     // {"encryptedUserNum", "machineNum"}.
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> oldAuthCheckLogin(
-        const std::string& encryptedUserNum, const std::string& machineNum)
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
+    oldAuthCheckLogin(const std::string& encryptedUserNum, const std::string& machineNum)
     {
         engine::json::Value body = engine::json::Value::object();
         body["encryptedUserNum"] = encryptedUserNum;
@@ -57,22 +57,24 @@ public:
     }
     // "authProvider" (its number), "userNum" 0, "machineNum", then every attribute of the token.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> oldAuthCheck(AuthProvider authProvider,
-                                                                                 const QeAuthToken& token)
+                                                                                  const QeAuthToken& token)
     {
         return kOldAuthCheck.Send({}, UserApi::AuthenticateBody(authProvider, token, 0));
     }
     // The identity record as the body: {"userNum", "authProvider" (number), "id", "email"}.
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> create(const UserApi::UserIdentity& identity)
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
+    create(const UserApi::UserIdentity& identity)
     {
         return kCreate.Send({identity.userNum}, engine::json::Write(identity));
     }
     // The typed code travels as one path segment.
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> enter(int64_t userNum, const std::string& code)
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> enter(int64_t userNum,
+                                                                           const std::string& code)
     {
         return kEnter.Send({userNum, code});
     }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> confirm(int64_t chosenUserNum,
-                                                                            int64_t userNum)
+                                                                             int64_t userNum)
     {
         return kConfirm.Send({chosenUserNum, userNum});
     }

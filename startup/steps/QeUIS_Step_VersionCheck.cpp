@@ -120,8 +120,8 @@ void QeUIS_Step_VersionCheck::RequestInitApi()
         });
 }
 
-bool QeUIS_Step_VersionCheck::IsAcceptableFallback(const std::string& fallbackUri, const std::string& currentBase,
-                                                   std::string& reason)
+bool QeUIS_Step_VersionCheck::IsAcceptableFallback(const std::string& fallbackUri,
+                                                   const std::string& currentBase, std::string& reason)
 {
     const std::string scheme = SchemeOf(fallbackUri);
     if (scheme != "http" && scheme != "https")
@@ -131,7 +131,8 @@ bool QeUIS_Step_VersionCheck::IsAcceptableFallback(const std::string& fallbackUr
     }
     const size_t hostAt = fallbackUri.find("://") + 3;
     const size_t hostEnd = fallbackUri.find_first_of("/?#", hostAt);
-    const std::string authority = fallbackUri.substr(hostAt, hostEnd == std::string::npos ? hostEnd : hostEnd - hostAt);
+    const std::string authority =
+        fallbackUri.substr(hostAt, hostEnd == std::string::npos ? hostEnd : hostEnd - hostAt);
     if (authority.empty() || authority.find_first_of(" \t\r\n@\\") != std::string::npos ||
         std::any_of(fallbackUri.begin(), fallbackUri.end(),
                     [](unsigned char c) { return c < 0x20 || c == 0x7F || c == ' '; }))
@@ -211,7 +212,8 @@ void QeUIS_Step_VersionCheck::ShowInitFailedBox()
     QeUIG_BoxBase* box = MessageBox();
     if (box == nullptr)
     {
-        QeLogger::LogError("[QeUIS_Step_VersionCheck] no message box for the failed update-information request");
+        QeLogger::LogError(
+            "[QeUIS_Step_VersionCheck] no message box for the failed update-information request");
         return;
     }
     const engine::Ref<QeUIS_Step_VersionCheck> self(this);
@@ -323,8 +325,8 @@ void QeUIS_Step_VersionCheck::TransferAccountRequest()
                 return;
             }
             const std::string machineNum = engine::Services::Device()->DeviceUniqueId();
-            QeLogger::Log("=========> TransAccount Step 3-1  -- encryptedUserNum : " + MaskForLog(encryptedUserNum) +
-                          "  -- machineNum : " + MaskForLog(machineNum));
+            QeLogger::Log("=========> TransAccount Step 3-1  -- encryptedUserNum : " +
+                          MaskForLog(encryptedUserNum) + "  -- machineNum : " + MaskForLog(machineNum));
             step->RequsetOldAuth(TransferAccountApi::oldAuthCheckLogin(encryptedUserNum, machineNum));
         });
 }
@@ -359,7 +361,8 @@ void QeUIS_Step_VersionCheck::CheckIfOldGuest(std::function<void(bool)> cb)
     auto request = UserApi::checkUserNum(legacyUserNum);
     if (!request)
     {
-        onReply(RequestDelegateError{RequestDelegateError::Type::exception, "the request was not made"}, nullptr);
+        onReply(RequestDelegateError{RequestDelegateError::Type::exception, "the request was not made"},
+                nullptr);
         return;
     }
     (void)RequestDelegate::request<UserApi::LoginResult>(std::move(request), false, std::move(onReply));
@@ -388,8 +391,9 @@ void QeUIS_Step_VersionCheck::PlatformLogin()
                 step->ShowReLoginBox();
                 return;
             }
-            QeLogger::Log("=========> TransAccount Step 3-2  -- authProvider : " + ProviderText(authProvider) +
-                          "  -- machineNum : " + MaskForLog(engine::Services::Device()->DeviceUniqueId()));
+            QeLogger::Log(
+                "=========> TransAccount Step 3-2  -- authProvider : " + ProviderText(authProvider) +
+                "  -- machineNum : " + MaskForLog(engine::Services::Device()->DeviceUniqueId()));
             step->RequsetOldAuth(TransferAccountApi::oldAuthCheck(authProvider, *token));
         });
 }
@@ -414,7 +418,8 @@ void QeUIS_Step_VersionCheck::RequsetOldAuth(std::shared_ptr<Morwick::Http::Http
                 return;
             if (error || result == nullptr)
             {
-                QeLogger::Log(error ? error->message : std::string("[QeUIS_Step_VersionCheck] no old-account reply"));
+                QeLogger::Log(error ? error->message
+                                    : std::string("[QeUIS_Step_VersionCheck] no old-account reply"));
                 step->SetCDNPath();
                 return;
             }
@@ -423,7 +428,8 @@ void QeUIS_Step_VersionCheck::RequsetOldAuth(std::shared_ptr<Morwick::Http::Http
                 step->SetCDNPath();
                 return;
             }
-            QeLogger::Log("=========> TransAccount Step 4 -- Type : " + ProviderText(result->userIdentity.authProvider));
+            QeLogger::Log("=========> TransAccount Step 4 -- Type : " +
+                          ProviderText(result->userIdentity.authProvider));
             ApiRequestHandler::InitSessionHeader(0, std::nullopt);
             QeUIS_TransferAccount* popup = step->p_transAccount();
             if (popup == nullptr)

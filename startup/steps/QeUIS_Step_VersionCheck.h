@@ -60,10 +60,10 @@ public:
         // default base.
         [[nodiscard]] const std::string& GetAssetDownloadUrlBase() const;
 
-        VH_JSON_FRIEND_RECORD(InitResult, (assetDownloadUrlChn), (assetDownloadUrlBase), (assetDownloadUrlAws),
-                              (latestAssetBundles), (updateRecommended), (serverCheck), (serverCheckMessage),
-                              (fallbackUri), (hideContents), (hideUnpack), (showTransferContents),
-                              (exceptionAreaList))
+        VH_JSON_FRIEND_RECORD(InitResult, (assetDownloadUrlChn), (assetDownloadUrlBase),
+                              (assetDownloadUrlAws), (latestAssetBundles), (updateRecommended), (serverCheck),
+                              (serverCheckMessage), (fallbackUri), (hideContents), (hideUnpack),
+                              (showTransferContents), (exceptionAreaList))
     };
 
     bool isUnderFallback = false;
@@ -96,8 +96,8 @@ public:
     [[nodiscard]] static bool TakeHost(const std::string& address, std::string& host, std::string& error);
     // Whether fallbackUri may become the API base: an absolute http or https address, and never a
     // move from https to http.
-    [[nodiscard]] static bool IsAcceptableFallback(const std::string& fallbackUri, const std::string& currentBase,
-                                                   std::string& reason);
+    [[nodiscard]] static bool IsAcceptableFallback(const std::string& fallbackUri,
+                                                   const std::string& currentBase, std::string& reason);
 
 private:
     void OnInitReply(bool failed, std::shared_ptr<InitResult> res);

@@ -72,8 +72,8 @@ std::string PercentEncode(std::string_view text)
     std::string out;
     for (const unsigned char c : text)
     {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~')
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~')
             out.push_back(static_cast<char>(c));
         else
         {
@@ -155,7 +155,8 @@ void QeUIS_TransferAccount_Base::SetText(const std::string& label, const std::st
     (void)QeUIManager::Instance().SetUILabel(Owner(), label, key, true);
 }
 
-engine::SceneObject* QeUIS_TransferAccount_Base::WireButton(const std::string& name, const std::string& captionKey,
+engine::SceneObject* QeUIS_TransferAccount_Base::WireButton(const std::string& name,
+                                                            const std::string& captionKey,
                                                             std::function<void()> action)
 {
     const engine::Ref<QeUIS_TransferAccount_Base> self(this);
@@ -222,7 +223,8 @@ void QeUIS_TransferAccount_CodeIssue::_SetUI()
     SetText("Label_TransferCode", "PM_Mig08");
     SetText("Label_Title_2", "PM_Mig11");
     SetText("Label_Desc_2", "PM_Mig12");
-    _lblCode = engine::Ref<engine::ui::UILabel>(ComponentOf<engine::ui::UILabel>(Owner(), "Label_CordOutput"));
+    _lblCode =
+        engine::Ref<engine::ui::UILabel>(ComponentOf<engine::ui::UILabel>(Owner(), "Label_CordOutput"));
     _lblTime = engine::Ref<engine::ui::UILabel>(ComponentOf<engine::ui::UILabel>(Owner(), "Label_Time"));
     WireButton("Button_Downlode", "PM_Mig13",
                [this]
@@ -329,7 +331,8 @@ void QeUIS_TransferAccount_NoticeMigration::_SetUI()
     {
         _toggle = engine::Ref<engine::ui::UIToggle>(check->GetComponent<engine::ui::UIToggle>());
         if (engine::ui::UIToggle* toggle = _toggle.Get())
-            _toggleChange = toggle->onChange.Add([](bool value) { QePlayerInfo::Instance().p_transferAccountSave = value; });
+            _toggleChange = toggle->onChange.Add([](bool value)
+                                                 { QePlayerInfo::Instance().p_transferAccountSave = value; });
         check->SetActive(false);
     }
     else
@@ -349,8 +352,8 @@ void QeUIS_TransferAccount_Migration_Android::_SetUI()
 {
     const bool lists = ListsAccounts(Answer());
     SetText("Label_Desc", lists ? "Hl_Mig05" : "Hl_Mig08");
-    engine::SceneObject* migration =
-        WireButton("Button_Migration", "Hl_Mig06", [this] { ChangeUI(QeE_TRANSFER_TYPE::SelectUserAccount); });
+    engine::SceneObject* migration = WireButton("Button_Migration", "Hl_Mig06",
+                                                [this] { ChangeUI(QeE_TRANSFER_TYPE::SelectUserAccount); });
     engine::SceneObject* useCode =
         WireButton("Button_UseCode", "Hl_Mig07", [this] { ChangeUI(QeE_TRANSFER_TYPE::CodeEnter); });
     if (lists)
@@ -440,7 +443,8 @@ std::string QeUIS_TransferAccount_CodeEnter::PartnerSupportAddress(const std::st
                                                                    const std::string& gameVersion)
 {
     const std::string unique = PercentEncode(uniqueNum);
-    return base + "&roleId=" + unique + "&nickName=guest" + unique + "&gameVersion=" + PercentEncode(gameVersion);
+    return base + "&roleId=" + unique + "&nickName=guest" + unique +
+           "&gameVersion=" + PercentEncode(gameVersion);
 }
 
 void QeUIS_TransferAccount_CodeEnter::OnClick_CS()
@@ -449,8 +453,9 @@ void QeUIS_TransferAccount_CodeEnter::OnClick_CS()
     if (partner == nullptr || !partner->p_nativeData())
         return;
     // The base carries the partner token: the address goes to the shell and nowhere else.
-    const std::string address = PartnerSupportAddress(ApiConstants::getHalvaneUrl(), partner->p_nativeData()->uniqueNum,
-                                                      QeGameManager::Instance().p_gameVersion());
+    const std::string address =
+        PartnerSupportAddress(ApiConstants::getHalvaneUrl(), partner->p_nativeData()->uniqueNum,
+                              QeGameManager::Instance().p_gameVersion());
     if (!engine::Services::Shell()->OpenUrl(address))
         QeLogger::LogWarning("[QeUIS_TransferAccount_CodeEnter] the partner support page was not opened");
 }
@@ -494,7 +499,8 @@ void QeUIS_TransferAccount_SelectUserAccount::_Show()
 void QeUIS_TransferAccount_SelectUserAccount::SelectItem(QeUIS_TransferAccount_SelectUserAccount_Item* item)
 {
     _selectItem = engine::Ref<QeUIS_TransferAccount_SelectUserAccount_Item>(item);
-    if (engine::ui::UILabel* title = _lblNickName.Get(); title != nullptr && item != nullptr && item->p_info())
+    if (engine::ui::UILabel* title = _lblNickName.Get();
+        title != nullptr && item != nullptr && item->p_info())
         title->SetText(item->p_info()->nickname);
 }
 
@@ -535,7 +541,8 @@ void QeUIS_TransferAccount_SelectUserAccount::OnClick_Confirm()
 
 void QeUIS_TransferAccount_SelectUserAccount_Item::_Init()
 {
-    _lblNicName = engine::Ref<engine::ui::UILabel>(ComponentOf<engine::ui::UILabel>(Owner(), "Label_NicName"));
+    _lblNicName =
+        engine::Ref<engine::ui::UILabel>(ComponentOf<engine::ui::UILabel>(Owner(), "Label_NicName"));
     _lblTime = engine::Ref<engine::ui::UILabel>(ComponentOf<engine::ui::UILabel>(Owner(), "Label_Time"));
     QeUITabButton* tab = Owner()->GetComponent<QeUITabButton>();
     if (tab == nullptr)
@@ -575,7 +582,8 @@ void QeUIS_TransferAccount_SelectUserAccount_Item::SetData(const std::any& data)
     }
     if (engine::ui::UILabel* name = _lblNicName.Get())
         name->SetText(info->nickname);
-    if (QeUIS_TransferAccount_SelectUserAccount* page = _root.Get(); page != nullptr && page->p_selectItem() == nullptr)
+    if (QeUIS_TransferAccount_SelectUserAccount* page = _root.Get();
+        page != nullptr && page->p_selectItem() == nullptr)
     {
         OnClick_Btn_Select();
         (void)QeUITabButton::ActiveTabButtonUI(QeE_TOOGLE_GROUP::S_TransferAccount, Owner()->Name());
@@ -617,10 +625,12 @@ void QeUIS_TransferAccount::FindPages()
         engine::SceneObject* page = QeObjectFinder::FindChild(Owner(), kPageNames[slot]);
         if (page == nullptr)
         {
-            QeLogger::LogError(std::string("Not found child in ") + Owner()->Name() + " : " + kPageNames[slot]);
+            QeLogger::LogError(std::string("Not found child in ") + Owner()->Name() + " : " +
+                               kPageNames[slot]);
             continue;
         }
-        _transferPopup[slot] = engine::Ref<QeUIS_TransferAccount_Base>(page->GetComponent<QeUIS_TransferAccount_Base>());
+        _transferPopup[slot] =
+            engine::Ref<QeUIS_TransferAccount_Base>(page->GetComponent<QeUIS_TransferAccount_Base>());
     }
 }
 

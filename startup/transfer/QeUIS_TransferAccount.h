@@ -27,9 +27,9 @@ class QeUITabButton;
 class QeUIS_TransferAccount;
 
 // The pages of the account-transfer popup; None stays empty.
-VH_ENUM(QeE_TRANSFER_TYPE, int32_t, None = 0, NoticeTransfer_Android = 1, NoticeTransfer_IOS = 2, CodeIssue = 3,
-        NoticeMigration = 4, Migration_Android = 5, Migration_IOS = 6, CodeEnter = 7, SelectUserAccount = 8,
-        Count = 9)
+VH_ENUM(QeE_TRANSFER_TYPE, int32_t, None = 0, NoticeTransfer_Android = 1, NoticeTransfer_IOS = 2,
+        CodeIssue = 3, NoticeMigration = 4, Migration_Android = 5, Migration_IOS = 6, CodeEnter = 7,
+        SelectUserAccount = 8, Count = 9)
 
 // One page of the popup. A page hides itself when it wakes; the root shows it (Show), running
 // its wiring (_SetUI) on the first showing only. Main thread only.
@@ -155,7 +155,8 @@ public:
     // The partner page's address: the partner base, "&roleId=", the unique number, "&nickName=guest"
     // and the unique number again, "&gameVersion=" and the version, the appended values
     // percent-encoded.
-    [[nodiscard]] static std::string PartnerSupportAddress(const std::string& base, const std::string& uniqueNum,
+    [[nodiscard]] static std::string PartnerSupportAddress(const std::string& base,
+                                                           const std::string& uniqueNum,
                                                            const std::string& gameVersion);
 
 private:
@@ -175,7 +176,10 @@ public:
     void SelectItem(QeUIS_TransferAccount_SelectUserAccount_Item* item);
     void OnClick_Confirm();
 
-    [[nodiscard]] QeUIS_TransferAccount_SelectUserAccount_Item* p_selectItem() const { return _selectItem.Get(); }
+    [[nodiscard]] QeUIS_TransferAccount_SelectUserAccount_Item* p_selectItem() const
+    {
+        return _selectItem.Get();
+    }
     [[nodiscard]] QeUIScrollView* p_scrollView() const { return _scr.Get(); }
 
 private:

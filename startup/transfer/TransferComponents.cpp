@@ -17,7 +17,8 @@ void RegisterVersionCheckComponents()
 {
     RegisterOnce<QeUIS_Step_VersionCheck>("QeUIS_Step_VersionCheck");
     RegisterOnce<QeUIS_TransferAccount>("QeUIS_TransferAccount");
-    RegisterOnce<QeUIS_TransferAccount_NoticeTransfer_Android>("QeUIS_TransferAccount_NoticeTransfer_Android");
+    RegisterOnce<QeUIS_TransferAccount_NoticeTransfer_Android>(
+        "QeUIS_TransferAccount_NoticeTransfer_Android");
     RegisterOnce<QeUIS_TransferAccount_NoticeTransfer_IOS>("QeUIS_TransferAccount_NoticeTransfer_IOS");
     RegisterOnce<QeUIS_TransferAccount_CodeIssue>("QeUIS_TransferAccount_CodeIssue");
     RegisterOnce<QeUIS_TransferAccount_NoticeMigration>("QeUIS_TransferAccount_NoticeMigration");
@@ -25,5 +26,6 @@ void RegisterVersionCheckComponents()
     RegisterOnce<QeUIS_TransferAccount_Migration_IOS>("QeUIS_TransferAccount_Migration_IOS");
     RegisterOnce<QeUIS_TransferAccount_CodeEnter>("QeUIS_TransferAccount_CodeEnter");
     RegisterOnce<QeUIS_TransferAccount_SelectUserAccount>("QeUIS_TransferAccount_SelectUserAccount");
-    RegisterOnce<QeUIS_TransferAccount_SelectUserAccount_Item>("QeUIS_TransferAccount_SelectUserAccount_Item");
+    RegisterOnce<QeUIS_TransferAccount_SelectUserAccount_Item>(
+        "QeUIS_TransferAccount_SelectUserAccount_Item");
 }

@@ -104,7 +104,8 @@ protected:
 
         QeResourceManager::Instance().Init();
         // As the app does: the built-in resources also answer by file name (the layout's includes).
-        auto builtIns = std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         QeResourceManager::Instance().AddBundle(builtIns);
         QeResourceManager::Instance().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();

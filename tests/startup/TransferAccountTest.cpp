@@ -22,18 +22,22 @@ protected:
     };
 
     // Runs the version check until the popup shows for an answer naming the provider.
-    void OpenFor(int provider, std::vector<Account> accounts = {}, nlohmann::json extra = nlohmann::json::object())
+    void OpenFor(int provider, std::vector<Account> accounts = {},
+                 nlohmann::json extra = nlohmann::json::object())
     {
         nlohmann::json list = nlohmann::json::array();
         for (const Account& account : accounts)
         {
             const auto at = services.WallClock().UtcNow() - account.ago;
-            list.push_back({{"nickname", account.nickname},
-                            {"userNum", account.userNum},
-                            {"lastLogin", std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count()}});
+            list.push_back(
+                {{"nickname", account.nickname},
+                 {"userNum", account.userNum},
+                 {"lastLogin",
+                  std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count()}});
         }
         nlohmann::json old = {
-            {"userIdentity", {{"userNum", kOldUserNum}, {"authProvider", provider}, {"id", "old-id"}, {"email", "a@b.c"}}},
+            {"userIdentity",
+             {{"userNum", kOldUserNum}, {"authProvider", provider}, {"id", "old-id"}, {"email", "a@b.c"}}},
             {"wholeNicknameList", list},
             {"halvaneDetail", "https://partner.example.com/help"},
             {"halvaneDownloadIos", "https://partner.example.com/ios"},
@@ -197,7 +201,8 @@ TEST_F(TransferAccountTest, AnIssuedCodeCountsDownInWholeSecondsAndClearsItselfW
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(created[0].method, "POST");
     EXPECT_EQ(nlohmann::json::parse(created[0].body),
-              (nlohmann::json{{"userNum", kOldUserNum}, {"authProvider", 1}, {"id", "old-id"}, {"email", "a@b.c"}}));
+              (nlohmann::json{
+                  {"userNum", kOldUserNum}, {"authProvider", 1}, {"id", "old-id"}, {"email", "a@b.c"}}));
     EXPECT_TRUE(SessionKeyOf("/api/transferAccount/create/4242").is_null()) << "the old session was dropped";
     const nlohmann::json transfer = server().Control("GET", "game/transfer");
     ASSERT_EQ(transfer["codes"].size(), 1u);
@@ -286,7 +291,8 @@ TEST_F(TransferAccountTest, AnEnteredCodeTravelsAsOnePathSegmentAndOnlyAValidOne
     ASSERT_TRUE(PumpUntil([&] { return Ended(); }));
     EXPECT_EQ(QeUserConfig::Instance().GetEncryptedUserNum(), "");
     const nlohmann::json transfer = server().Control("GET", "game/transfer");
-    EXPECT_EQ(transfer["transfers"], (nlohmann::json::array({{{"kind", "code"}, {"from", 31}, {"to", kOldUserNum}}})));
+    EXPECT_EQ(transfer["transfers"],
+              (nlohmann::json::array({{{"kind", "code"}, {"from", 31}, {"to", kOldUserNum}}})));
 
     // Shown again, the entry page starts with an empty input.
     Popup()->Show(T::CodeEnter);
@@ -354,6 +360,18 @@ TEST_F(TransferAccountTest, AddressesFromTheAnswerOpenOnlyAsWebPages)
     Popup()->Show(T::CodeEnter);
     TapOn(T::CodeEnter, "Button_CS");
     EXPECT_EQ(services.Shell().OpenedUrls().size(), 2u);
+
+    // Signed in with the partner: its support page, the appended ids encoded, never logged.
+    QeAuthTokenAcquirer_Halvane_Handler::p_instance()->OnLogin(
+        R"({"mtd":"LoginSuccess","dt":{"uin":"u&1 2","tkn":"partner-token-xyz","unm":"p","aid":"a"}})");
+    TapOn(T::CodeEnter, "Button_CS");
+    ASSERT_EQ(services.Shell().OpenedUrls().size(), 3u);
+    const std::string opened = services.Shell().OpenedUrls().back();
+    const std::string tail =
+        "&roleId=u%261%202&nickName=guestu%261%202&gameVersion=" + QeGameManager::Instance().p_gameVersion();
+    EXPECT_EQ(opened, ApiConstants::getHalvaneUrl() + tail);
+    for (const engine::LogRecord& record : logs->Records())
+        EXPECT_EQ(record.text.find("&roleId="), std::string::npos) << record.text;
 }
 
 TEST_F(TransferAccountTest, ThePartnerSupportAddressEncodesTheAppendedValues)
@@ -362,7 +380,8 @@ TEST_F(TransferAccountTest, ThePartnerSupportAddressEncodesTheAppendedValues)
     EXPECT_EQ(QeUIS_TransferAccount_CodeEnter::PartnerSupportAddress(base, "u123", "1.2.3"),
               base + "&roleId=u123&nickName=guestu123&gameVersion=1.2.3");
     EXPECT_EQ(QeUIS_TransferAccount_CodeEnter::PartnerSupportAddress(base, "7&roleId=9 #x", "1.0 beta"),
-              base + "&roleId=7%26roleId%3D9%20%23x&nickName=guest7%26roleId%3D9%20%23x&gameVersion=1.0%20beta");
+              base +
+                  "&roleId=7%26roleId%3D9%20%23x&nickName=guest7%26roleId%3D9%20%23x&gameVersion=1.0%20beta");
 }
 
 } // namespace

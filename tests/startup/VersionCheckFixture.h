@@ -43,7 +43,10 @@ protected:
     {
         (void)server().Control("POST", "game/init", settings);
     }
-    static void FailInit(nlohmann::json failure) { (void)server().Control("POST", "game/init/fail", failure); }
+    static void FailInit(nlohmann::json failure)
+    {
+        (void)server().Control("POST", "game/init/fail", failure);
+    }
 
     static QeUIS_Step_VersionCheck* VersionStep()
     {
@@ -54,11 +57,15 @@ protected:
     static bool Ended()
     {
         return std::any_of(StepJournal().begin(), StepJournal().end(),
-                           [](const std::string& entry) { return entry.rfind("Step_DetermineServer", 0) == 0; });
+                           [](const std::string& entry)
+                           { return entry.rfind("Step_DetermineServer", 0) == 0; });
     }
     static std::string ContentBase() { return server().baseUrl() + "/cdn"; }
     // The content-server folder chosen for a base.
-    static std::string FolderOf(const std::string& base) { return base + "/" + ApiConstants::AppClientVersion() + "/"; }
+    static std::string FolderOf(const std::string& base)
+    {
+        return base + "/" + ApiConstants::AppClientVersion() + "/";
+    }
 
     // The received requests whose path (without the query) is `path`.
     static std::vector<vhtest::ReceivedRequest> RequestsTo(const std::string& path)
@@ -113,5 +120,8 @@ protected:
 
     // Values stored by earlier versions and by sign-in.
     static void StoreLegacyUserNum(int32_t userNum) { QeGameConfig::Set("UserNum", std::to_string(userNum)); }
-    static void StoreEncryptedUserNum(const std::string& sealed) { QeGameConfig::Set("EncryptedUserNum", sealed); }
+    static void StoreEncryptedUserNum(const std::string& sealed)
+    {
+        QeGameConfig::Set("EncryptedUserNum", sealed);
+    }
 };

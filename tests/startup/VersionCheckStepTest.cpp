@@ -214,7 +214,8 @@ TEST_F(VersionCheckStepTest, ADeclinedUpdateStillChoosesTheContentServer)
     ASSERT_TRUE(RunUntilSettled());
     Step();
     TapBox("BTN_OK");
-    EXPECT_EQ(services.Shell().OpenedUrls(), std::vector<std::string>{QeGameManager::Instance().storeAndroid});
+    EXPECT_EQ(services.Shell().OpenedUrls(),
+              std::vector<std::string>{QeGameManager::Instance().storeAndroid});
     EXPECT_EQ(services.Shell().QuitCount(), 1);
     EXPECT_FALSE(Ended());
 }
@@ -222,7 +223,8 @@ TEST_F(VersionCheckStepTest, ADeclinedUpdateStillChoosesTheContentServer)
 TEST_F(VersionCheckStepTest, TheTransferOfferDependsOnTheAreaThePartnerSignInAndTheStoredDay)
 {
     // 2024-03-15 in the device's zone (UTC here).
-    services.WallClock().SetUtcNow(std::chrono::sys_days(std::chrono::year(2024) / 3 / 15) + std::chrono::hours(10));
+    services.WallClock().SetUtcNow(std::chrono::sys_days(std::chrono::year(2024) / 3 / 15) +
+                                   std::chrono::hours(10));
     struct Case
     {
         std::vector<std::string> exceptions;
@@ -316,7 +318,7 @@ TEST_F(VersionCheckStepTest, AnAlternativeBaseWithoutAResolvableHostFallsBackToT
         bool pinged;
     };
     const Case cases[] = {
-        {"content.example.com/varnholt", false},       // no "//"
+        {"content.example.com/varnholt", false},         // no "//"
         {"https://content.example.org/varnholt", false}, // neither ".com" nor ".net"
         {"https://missing.example.com/varnholt", false}, // does not resolve
         {"https://content.example.net/varnholt", true},  // ".net" host, fast
@@ -374,7 +376,8 @@ class VersionCheckTransferTest : public VersionCheckStepTest
 protected:
     static nlohmann::json OldAccount(int provider)
     {
-        return {{"userIdentity", {{"userNum", 4242}, {"authProvider", provider}, {"id", "old-id"}, {"email", ""}}},
+        return {{"userIdentity",
+                 {{"userNum", 4242}, {"authProvider", provider}, {"id", "old-id"}, {"email", ""}}},
                 {"wholeNicknameList", nlohmann::json::array()},
                 {"halvaneDetail", "https://partner.example.com/help"},
                 {"halvaneDownloadIos", "https://partner.example.com/ios"},
@@ -421,14 +424,20 @@ TEST_F(VersionCheckTransferTest, AnswersWithoutAnAccountToMoveGoOnToTheContentSe
         std::function<void()> arrange;
     };
     const Case cases[] = {
-        {"no account to move", [] { Init({{"showTransferContents", true}}); }},
+        {"no account to move",
+         [] {
+             Init({{"showTransferContents", true}});
+         }},
         {"old-account check failed",
          []
          {
              Init({{"showTransferContents", true}, {"oldAccount", OldAccount(1)}});
              (void)server().Control("POST", "game/init/fail", {{"route", "oldAuthLogin"}, {"cod", 9011}});
          }},
-        {"a provider without a page", [] { Init({{"showTransferContents", true}, {"oldAccount", OldAccount(8)}}); }},
+        {"a provider without a page",
+         [] {
+             Init({{"showTransferContents", true}, {"oldAccount", OldAccount(8)}});
+         }},
     };
     for (const Case& c : cases)
     {
@@ -448,9 +457,10 @@ TEST_F(VersionCheckTransferTest, ALegacyGuestIsAskedAboutOnceAndSkipsTheTransfer
 {
     StoreLegacyUserNum(555);
     StoreEncryptedUserNum("sealed-user-number-0123456789");
-    Envelope("/users/555/checkUserNum",
-             {{"cod", 200},
-              {"rst", {{"userIdentity", {{"userNum", 555}, {"authProvider", 0}, {"id", ""}, {"email", ""}}}}}});
+    Envelope(
+        "/users/555/checkUserNum",
+        {{"cod", 200},
+         {"rst", {{"userIdentity", {{"userNum", 555}, {"authProvider", 0}, {"id", ""}, {"email", ""}}}}}});
     Init({{"showTransferContents", true}, {"oldAccount", OldAccount(1)}});
     ASSERT_TRUE(RunUntilSettled());
     EXPECT_TRUE(Ended());
