@@ -538,3 +538,54 @@ TEST_F(VersionCheckTransferTest, WithoutAStoredAccountThePlatformSignInDecides)
 }
 
 } // namespace
+
+namespace
+{
+
+// The server scripts/run starts answers "/init" from its command line, and a reset keeps that.
+TEST(VersionCheckServer, TheStartFlagsTurnOnWhatInitLeavesOff)
+{
+    struct Case
+    {
+        std::vector<std::string> flags;
+        bool update, transfer, hideContents, hideUnpack;
+    };
+    const Case cases[] = {
+        {{"--signin"}, false, false, true, true},
+        {{"--init", "--init-update", "--init-transfer", "--init-show-contents", "--init-ask-unpack"},
+         true,
+         true,
+         false,
+         false},
+    };
+    SystemNetProbe probe;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.flags.back());
+        vhtest::TestServerOptions options;
+        options.extraArgs = c.flags;
+        vhtest::TestServer own(options);
+        for (int round = 0; round < 2; ++round)
+        {
+            engine::Result<std::string> text = probe.GetText(own.baseUrl() + "/api/init");
+            ASSERT_TRUE(text) << text.ErrorMessage();
+            const nlohmann::json envelope = nlohmann::json::parse(text.Value());
+            EXPECT_EQ(envelope["cod"], 200);
+            const nlohmann::json& rst = envelope["rst"];
+            EXPECT_EQ(rst["assetDownloadUrlBase"], own.baseUrl() + "/cdn");
+            EXPECT_EQ(rst["assetDownloadUrlAws"], own.baseUrl() + "/cdn");
+            EXPECT_EQ(rst["assetDownloadUrlChn"], own.baseUrl() + "/cdn");
+            EXPECT_EQ(rst["updateRecommended"], c.update);
+            EXPECT_EQ(rst["showTransferContents"], c.transfer);
+            EXPECT_EQ(rst["hideContents"], c.hideContents);
+            EXPECT_EQ(rst["hideUnpack"], c.hideUnpack);
+            EXPECT_EQ(rst["fallbackUri"], "");
+            own.Reset();
+        }
+    }
+    // Without any of the flags the routes stay silent until a test sets them up.
+    vhtest::TestServer plain;
+    EXPECT_FALSE(probe.GetText(plain.baseUrl() + "/api/init"));
+}
+
+} // namespace
