@@ -9,6 +9,7 @@
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -37,4 +38,5 @@ void RegisterClientComponents()
     RegisterStartComponents();
     RegisterLoginComponents();
     RegisterPushComponents();
+    RegisterVersionCheckComponents();
 }

@@ -25,6 +25,7 @@
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
 #include "tutorial/QeTutorialManager.h"
@@ -104,7 +105,8 @@ protected:
 
         QeResourceManager::Instance().Init();
         // As the app does: the built-in resources also answer by file name (the layout's includes).
-        auto builtIns = std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         QeResourceManager::Instance().AddBundle(builtIns);
         QeResourceManager::Instance().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
@@ -114,6 +116,7 @@ protected:
         RegisterWidgetComponents();
         RegisterStartComponents();
         RegisterLoginComponents();
+        RegisterVersionCheckComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
 
