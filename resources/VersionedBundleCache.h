@@ -57,8 +57,10 @@ public:
     [[nodiscard]] static std::string FileNameOf(std::string_view url);
     [[nodiscard]] static std::string HashText(const QeBundleHash& version);
 
-private:
+    // What the cache's requests share with it (they may outlive the cache object).
     struct State;
+
+private:
     std::shared_ptr<State> _state;
     std::string _root;
 };
