@@ -28,7 +28,7 @@ public:
         static const std::string none;
         return _sent ? _error : none;
     }
-    std::shared_ptr<engine::AssetSource> Bundle() const override { return nullptr; }
+    std::shared_ptr<engine::BundleAssetSource> Bundle() const override { return nullptr; }
 
 private:
     std::string _error;

@@ -8,7 +8,7 @@
 
 namespace engine
 {
-class AssetSource;
+class BundleAssetSource;
 }
 
 // One bundle being made available: taken from the versioned cache, read from the built-in folder,
@@ -38,7 +38,7 @@ public:
     [[nodiscard]] virtual const std::string& Error() const = 0;
     // The opened bundle once done without an error, else null. Its label is the bundle's file
     // name.
-    [[nodiscard]] virtual std::shared_ptr<engine::AssetSource> Bundle() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<engine::BundleAssetSource> Bundle() const = 0;
 };
 
 // The versioned bundle cache: bundle files kept in the writable folder by file name and

@@ -1,6 +1,7 @@
 #include "resources/VersionedBundleCache.h"
 
 #include "core/QeLogger.h"
+#include "engine/assets/BundleAssetSource.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/platform/AppFolders.h"
@@ -228,7 +229,7 @@ public:
         return _error;
     }
 
-    std::shared_ptr<engine::AssetSource> Bundle() const override
+    std::shared_ptr<engine::BundleAssetSource> Bundle() const override
     {
         Advance();
         return _bundle;
@@ -242,7 +243,7 @@ private:
         const uintmax_t size = fs::file_size(_cachedPath, error);
         if (!error && static_cast<int64_t>(size) == _size)
         {
-            engine::Result<std::shared_ptr<engine::AssetSource>> opened = _cache->opener(_cachedPath, _fileName);
+            engine::Result<std::shared_ptr<engine::BundleAssetSource>> opened = _cache->opener(_cachedPath, _fileName);
             if (opened.HasValue() && opened.Value())
             {
                 Succeed(opened.ReleaseValue());
@@ -384,7 +385,7 @@ private:
             (void)engine::Files::Delete(file);
             return Fail("cannot store " + _fileName + ": " + moved.ErrorMessage());
         }
-        engine::Result<std::shared_ptr<engine::AssetSource>> opened = _cache->opener(_cachedPath, _fileName);
+        engine::Result<std::shared_ptr<engine::BundleAssetSource>> opened = _cache->opener(_cachedPath, _fileName);
         if (opened.IsError() || !opened.Value())
         {
             // A file of the announced content that is no bundle stays a failure on every run:
@@ -451,7 +452,7 @@ private:
         QeLogger::LogError("[BundleCache] " + _error);
     }
 
-    void Succeed(std::shared_ptr<engine::AssetSource> bundle)
+    void Succeed(std::shared_ptr<engine::BundleAssetSource> bundle)
     {
         _done = true;
         _bundle = std::move(bundle);
@@ -465,7 +466,7 @@ private:
     std::string _fileName;
     std::string _part;
     std::shared_ptr<HttpRequest> _download;
-    std::shared_ptr<engine::AssetSource> _bundle;
+    std::shared_ptr<engine::BundleAssetSource> _bundle;
     std::string _error;
     bool _sent = false;
     bool _done = false;
@@ -479,7 +480,15 @@ VersionedBundleCache::VersionedBundleCache(std::string root, Opener opener)
     while (_root.size() > 1 && _root.back() == '/')
         _root.pop_back();
     _state->root = _root;
-    _state->opener = std::move(opener);
+    _state->opener = opener ? std::move(opener)
+                            : [](const std::string& path, const std::string& label)
+    { return engine::BundleAssetSource::Open(path, label); };
+}
+
+std::shared_ptr<VersionedBundleCache> VersionedBundleCache::InWritableFolder()
+{
+    return std::make_shared<VersionedBundleCache>(engine::Services::Folders()->PersistentDataPath() + "/" +
+                                                  std::string(kFolderName));
 }
 
 VersionedBundleCache::~VersionedBundleCache() = default;

@@ -24,18 +24,18 @@ class VersionedBundleCache final : public IBundleCache
 {
 public:
     // Opens a checked bundle file; `label` is the bundle's file name.
-    using Opener = std::function<engine::Result<std::shared_ptr<engine::AssetSource>>(const std::string& path,
-                                                                                     const std::string& label)>;
+    using Opener = std::function<engine::Result<std::shared_ptr<engine::BundleAssetSource>>(
+        const std::string& path, const std::string& label)>;
 
     static constexpr std::string_view kFolderName = "BundleCache";
     static constexpr std::string_view kDownloadFolderName = ".download";
 
-    // A cache in `root` (made when missing, once Prepare runs) opening bundles with `opener`.
-    VersionedBundleCache(std::string root, Opener opener);
+    // A cache in `root` (made when missing, once Prepare runs) opening bundles with `opener`
+    // (by default the bundle reader, BundleAssetSource::Open).
+    explicit VersionedBundleCache(std::string root, Opener opener = {});
     ~VersionedBundleCache() override;
 
-    // The folder kFolderName in the writable folder, opening bundles with the client's bundle
-    // reader.
+    // The folder kFolderName in the writable (persistent data) folder.
     [[nodiscard]] static std::shared_ptr<VersionedBundleCache> InWritableFolder();
 
     // Makes the folders and empties the download folder; the cache is ready afterwards. Called by
