@@ -35,6 +35,8 @@ function parseArgs(argv) {
     else if (key === '--signin') args.signin = true;
     else if (key === '--signin-state') args.signinState = value();
     else if (key === '--signin-no-nickname') args.signinNickname = false;
+    // The content server's folder (lib/content-server.js), served under /cdn/.
+    else if (key === '--content') args.content = value();
     else throw new Error(`unknown argument ${key}`);
   }
   if (Boolean(args.tlsCert) !== Boolean(args.tlsKey)) throw new Error('--tls-cert and --tls-key go together');
