@@ -3,6 +3,7 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/core/Result.h"
+#include "engine/platform/Files.h"
 
 #include <filesystem>
 #include <map>
@@ -44,15 +45,21 @@ public:
     // The raw bytes of an entry, valid while the source lives.
     std::span<const uint8_t> BytesOf(const BundleEntry& entry) const;
     // The size of the whole file.
-    size_t FileSize() const { return _bytes.size(); }
+    size_t FileSize() const { return _view.size(); }
 
 private:
-    BundleAssetSource(std::string label, std::vector<uint8_t> bytes, BundleIndex index);
+    BundleAssetSource(std::string label, std::vector<uint8_t> bytes, FileBuffer buffer, BundleIndex index);
+    static Result<std::shared_ptr<BundleAssetSource>> Make(std::string label, std::vector<uint8_t> bytes,
+                                                           FileBuffer buffer);
 
     std::string _label;
+    // One of the two holds the file: bytes handed in, or a file read without zero-filling first.
     std::vector<uint8_t> _bytes;
+    FileBuffer _buffer;
+    std::span<const uint8_t> _view;
     BundleIndex _index;
     std::map<std::string, size_t, std::less<>> _byPath;
+    std::multimap<std::string, size_t, std::less<>> _byKey;
 };
 
 } // namespace engine

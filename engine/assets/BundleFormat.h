@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,7 +88,8 @@ struct BundleFormat
 class BundleWriter
 {
 public:
-    // Fails, adding nothing, for a path the format refuses or one added already.
+    // Fails, adding nothing, for a path the format refuses, one added already, or when the table
+    // would pass the format's 4 GiB.
     [[nodiscard]] Result<void> Add(std::string path, BundleAssetKind kind, std::span<const uint8_t> bytes);
     size_t Count() const { return _entries.size(); }
     // The whole file, assets in the order they were added.
@@ -95,6 +97,8 @@ public:
 
 private:
     std::vector<BundleEntry> _entries;
+    std::set<std::string, std::less<>> _paths;
+    size_t _tableSize = 0;
     std::vector<uint8_t> _payload;
 };
 
