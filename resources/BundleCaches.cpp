@@ -10,7 +10,8 @@ namespace
 class RefusedBundleRequest final : public IBundleRequest
 {
 public:
-    explicit RefusedBundleRequest(std::string url) : _error("no bundle cache is installed for " + std::move(url))
+    explicit RefusedBundleRequest(std::string url)
+        : _error("no bundle cache is installed for " + std::move(url))
     {
     }
 
@@ -42,7 +43,8 @@ public:
     bool IsReady() const override { return true; }
     bool IsVersionCached(const std::string&, const QeBundleHash&) const override { return false; }
     bool MarkAsUsed(const std::string&, const QeBundleHash&) override { return false; }
-    std::shared_ptr<IBundleRequest> CreateRequest(const std::string& url, const QeBundleHash&, int64_t) override
+    std::shared_ptr<IBundleRequest> CreateRequest(const std::string& url, const QeBundleHash&,
+                                                  int64_t) override
     {
         return std::make_shared<RefusedBundleRequest>(url);
     }

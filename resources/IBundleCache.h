@@ -63,9 +63,8 @@ public:
     // file must have exactly that many). A cached copy is opened; otherwise a local address (a
     // plain path, or "file://") is read from disk and an http or https address is downloaded,
     // and the file enters the cache only once its size and hash are checked. Not yet sent.
-    [[nodiscard]] virtual std::shared_ptr<IBundleRequest> CreateRequest(const std::string& url,
-                                                                      const QeBundleHash& version,
-                                                                      int64_t size) = 0;
+    [[nodiscard]] virtual std::shared_ptr<IBundleRequest>
+    CreateRequest(const std::string& url, const QeBundleHash& version, int64_t size) = 0;
 };
 
 // The installed bundle cache. The application installs its cache in the writable folder at

@@ -61,9 +61,9 @@ bool IsPlainName(std::string_view name)
 {
     if (name.empty() || name == "." || name == "..")
         return false;
-    return std::none_of(name.begin(), name.end(),
-                        [](char c)
-                        { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return std::none_of(
+        name.begin(), name.end(),
+        [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 // Errors a fresh attempt may mend: the network, not the file, failed.
@@ -243,7 +243,8 @@ private:
         const uintmax_t size = fs::file_size(_cachedPath, error);
         if (!error && static_cast<int64_t>(size) == _size)
         {
-            engine::Result<std::shared_ptr<engine::BundleAssetSource>> opened = _cache->opener(_cachedPath, _fileName);
+            engine::Result<std::shared_ptr<engine::BundleAssetSource>> opened =
+                _cache->opener(_cachedPath, _fileName);
             if (opened.HasValue() && opened.Value())
             {
                 Succeed(opened.ReleaseValue());
@@ -254,7 +255,8 @@ private:
         }
         else
         {
-            QeLogger::LogError("[BundleCache] the cached " + _fileName + " has the wrong size; it is fetched again");
+            QeLogger::LogError("[BundleCache] the cached " + _fileName +
+                               " has the wrong size; it is fetched again");
         }
         (void)engine::Files::Delete(_cachedPath);
         return false;
@@ -334,8 +336,9 @@ private:
         }
 
         const std::optional<Morwick::Http::HttpRequestException>& failure = request.Exception();
-        const std::string reason = failure ? std::string(failure->what())
-                                           : std::string(Morwick::Http::HttpRequestStatesExtensions::Name(state));
+        const std::string reason = failure
+                                       ? std::string(failure->what())
+                                       : std::string(Morwick::Http::HttpRequestStatesExtensions::Name(state));
         if (state == HttpRequestStates::TimedOut || (failure && IsBrokenOff(*failure)))
         {
             StopDownload();
@@ -363,7 +366,8 @@ private:
         if (check.size != _size)
         {
             (void)engine::Files::Delete(file);
-            return Fail(_fileName + " has " + FileSizeText(check.size) + ", the manifest " + FileSizeText(_size));
+            return Fail(_fileName + " has " + FileSizeText(check.size) + ", the manifest " +
+                        FileSizeText(_size));
         }
         if (check.md5 != expected)
         {
@@ -385,7 +389,8 @@ private:
             (void)engine::Files::Delete(file);
             return Fail("cannot store " + _fileName + ": " + moved.ErrorMessage());
         }
-        engine::Result<std::shared_ptr<engine::BundleAssetSource>> opened = _cache->opener(_cachedPath, _fileName);
+        engine::Result<std::shared_ptr<engine::BundleAssetSource>> opened =
+            _cache->opener(_cachedPath, _fileName);
         if (opened.IsError() || !opened.Value())
         {
             // A file of the announced content that is no bundle stays a failure on every run:
@@ -399,7 +404,8 @@ private:
     static void RemoveOtherVersions(const fs::path& keep)
     {
         std::error_code error;
-        for (fs::directory_iterator it(keep.parent_path(), error), end; !error && it != end; it.increment(error))
+        for (fs::directory_iterator it(keep.parent_path(), error), end; !error && it != end;
+             it.increment(error))
         {
             if (it->path().filename() != keep.filename())
                 (void)engine::Files::Delete(it->path());
@@ -408,8 +414,8 @@ private:
 
     std::string NextDownloadFile()
     {
-        return _cache->DownloadFolder() + "/" + _fileName + "." + VersionedBundleCache::HashText(_version) + "." +
-               std::to_string(++_cache->downloads);
+        return _cache->DownloadFolder() + "/" + _fileName + "." + VersionedBundleCache::HashText(_version) +
+               "." + std::to_string(++_cache->downloads);
     }
 
     void FailDownload(std::string error)
@@ -423,6 +429,7 @@ private:
     {
         if (!_download)
             return;
+        const std::string temporary = _download->TemporaryFile();
         try
         {
             if (!Morwick::Http::HttpRequestStatesExtensions::IsFinal(_download->State()))
@@ -434,6 +441,10 @@ private:
             QeLogger::LogError(std::string("[BundleCache] stopping a download: ") + error.what());
         }
         _download.reset();
+        // The library's worker removes its file as it winds down, which may be a little later;
+        // the cache does not wait for that. A completed download has moved the file on already.
+        if (!temporary.empty())
+            (void)engine::Files::Delete(temporary);
     }
 
     // Removes the download's file unless it has moved into the cache.
@@ -480,9 +491,9 @@ VersionedBundleCache::VersionedBundleCache(std::string root, Opener opener)
     while (_root.size() > 1 && _root.back() == '/')
         _root.pop_back();
     _state->root = _root;
-    _state->opener = opener ? std::move(opener)
-                            : [](const std::string& path, const std::string& label)
-    { return engine::BundleAssetSource::Open(path, label); };
+    _state->opener = opener ? std::move(opener) : [](const std::string& path, const std::string& label) {
+        return engine::BundleAssetSource::Open(path, label);
+    };
 }
 
 std::shared_ptr<VersionedBundleCache> VersionedBundleCache::InWritableFolder()
@@ -503,8 +514,8 @@ void VersionedBundleCache::Prepare()
     std::error_code error;
     fs::remove_all(downloads, error);
     if (error)
-        QeLogger::LogWarning("[BundleCache] the download folder " + downloads + " cannot be emptied: " +
-                             error.message());
+        QeLogger::LogWarning("[BundleCache] the download folder " + downloads +
+                             " cannot be emptied: " + error.message());
     engine::Result<void> made = engine::Files::CreateDirectories(downloads);
     if (made.IsError())
     {
