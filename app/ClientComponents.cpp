@@ -6,6 +6,8 @@
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
+#include "startup/signin/QePushHandler.h"
+#include "startup/steps/LoginComponents.h"
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
@@ -34,5 +36,7 @@ void RegisterClientComponents()
     RegisterDisplayKitComponents();
     RegisterCharacterComponents();
     RegisterStartComponents();
+    RegisterLoginComponents();
+    RegisterPushComponents();
     RegisterResourceDownComponents();
 }

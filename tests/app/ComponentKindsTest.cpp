@@ -54,7 +54,11 @@ const char* const kLayoutKinds[] = {
     "DeformableMaskController", "SkeletalAnimation", "SortingGroup",
     // start scene and the match socket object
     "QeStartSceneObject", "QeUIS_StartSceneUI", "QeUIS_MessageBox", "QeUIS_ProgressMessage",
-    "QeUIS_AccessTerms", "Ingame_Socket", "QeUIS_Step_ResourceDown"};
+    "QeUIS_AccessTerms", "Ingame_Socket",
+    // the sign-in step
+    "QeUIS_Step_Login",
+    // the asset-bundle download step
+    "QeUIS_Step_ResourceDown"};
 
 class ComponentKinds : public ResourceFixture
 {

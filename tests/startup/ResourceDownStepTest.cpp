@@ -13,7 +13,6 @@
 #include "resources/QeDownloadManager.h"
 #include "resources/VersionedBundleCache.h"
 #include "startup/steps/QeUIS_Step_ResourceDown.h"
-#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartStepEvents.h"
 #include "support/TempFolder.h"
 #include "ui/screens/QeUIG_MessageBox.h"
@@ -125,15 +124,11 @@ protected:
     void SetUp() override
     {
         StartSceneFixture::SetUp();
-        RegisterResourceDownComponents();
-        // The built-in templates by file name, as the app registers them, so the layout's step
-        // object finds its template.
-        QeResourceManager::Instance().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
         // The shipped step object runs; the others are scripted.
         std::erase(layoutSteps, "Step_ResourceDown");
+        keepShippedSteps = true;
+        keepShippedBundleStep = true;
         services.Device().SetAppVersion(kVersion);
-        QeDownloadManager::ResetForTests();
         BundleCaches::Install(std::make_shared<VersionedBundleCache>(CacheRoot()));
         (void)server().Control("POST", "cdn", {{"dir", content.Path()}});
         ended = false;
@@ -148,8 +143,6 @@ protected:
     {
         watch = engine::Subscription();
         InternetReachability::SetSource(nullptr);
-        BundleCaches::Reset();
-        QeDownloadManager::ResetForTests();
         StartSceneFixture::TearDown();
     }
 
@@ -219,8 +212,7 @@ protected:
     void Start()
     {
         quitBase = services.Shell().QuitCount();
-        // The download queue is kept across scene loads, as the app makes it before the scene.
-        QeDownloadManager::Create();
+        // The download queue (made by the fixture, kept across scene loads) in this version.
         QeDownloadManager::Instance()->SetCDNPath(server().baseUrl() + "/cdn");
         EnterStartScene();
     }

@@ -19,13 +19,19 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
+#include "resources/IBundleCache.h"
+#include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "resources/VersionedBundleCache.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/steps/LoginComponents.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
+#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
+#include "support/TempFolder.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/OverlayComponents.h"
@@ -34,6 +40,7 @@
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/WidgetComponents.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -101,14 +108,19 @@ protected:
         ScriptedStep::previous = engine::Ref<ScriptedStep>();
 
         QeResourceManager::Instance().Init();
-        QeResourceManager::Instance().SetBuiltInResources(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        // As the app does: the built-ins also serve the layout's includes, found by file name.
+        const auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        QeResourceManager::Instance().AddBundle(builtIns);
+        QeResourceManager::Instance().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
         RegisterScreenComponents();
         RegisterOverlayComponents();
         RegisterWidgetComponents();
         RegisterStartComponents();
+        RegisterLoginComponents();
+        RegisterResourceDownComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
 
@@ -118,6 +130,14 @@ protected:
 
         IApiErrorPresenter::Install(presenter);
         vhtest::UseApiOn(server());
+        // The shipped bundle step's world, as scripts/run gives it: the build's content-server
+        // folder, a bundle cache of this test, and the download queue on that content server.
+        (void)server().Control("POST", "cdn", {{"dir", std::string(VH_BINARY_DIR) + "/content-server"}});
+        BundleCaches::Install(std::make_shared<VersionedBundleCache>(bundleCacheFolder / "BundleCache"));
+        QeDownloadManager::Create()->SetCDNPath(server().baseUrl() + "/cdn");
+        // What the test server's "/init" sets by default, so that the bundle step asks nothing.
+        QePlayerInfo::Instance().IsHideContents = true;
+        QePlayerInfo::Instance().IsHideUnpack = true;
     }
 
     void TearDown() override
@@ -177,10 +197,16 @@ protected:
     // The step objects put under the start screen, in this order (the layout's own order).
     std::vector<std::string> layoutSteps{QeUIS_StartSceneUI::kFreshSteps.begin(),
                                          QeUIS_StartSceneUI::kFreshSteps.end()};
+    // Whether the step objects the shipped layout holds stay (those not scripted by name).
+    bool keepShippedSteps = false;
+    // Whether a kept shipped bundle step runs too: it needs the network after the sign-in, which
+    // tests that end soon after the sign-in do not wait for.
+    bool keepShippedBundleStep = false;
     // Objects put under the start screen without a step component.
     std::vector<std::string> plainObjects;
 
     engine::ScopedFakeServices services{7};
+    vh_test::TempFolder bundleCacheFolder;
     std::shared_ptr<ApiErrorPresenter> presenter = std::make_shared<ApiErrorPresenter>();
 
 private:
@@ -194,6 +220,20 @@ private:
         engine::SceneObject* screen = root != nullptr ? root->FindDescendant("UIS_StartSceneUI") : nullptr;
         if (screen == nullptr)
             return;
+        // The layout's own step objects give way to the scripted ones (all of them unless the test
+        // keeps them): renamed at once, so the runner never finds them, and destroyed at the frame's end.
+        for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
+        {
+            const bool scripted =
+                std::find(layoutSteps.begin(), layoutSteps.end(), name) != layoutSteps.end();
+            engine::SceneObject* shipped = screen->FindDescendant(name);
+            const bool kept = keepShippedSteps && (name != "Step_ResourceDown" || keepShippedBundleStep);
+            if (shipped != nullptr && (scripted || !kept))
+            {
+                shipped->SetName(std::string(name) + " (shipped)");
+                engine::Destroy(shipped);
+            }
+        }
         for (const std::string& name : layoutSteps)
         {
             engine::SceneObject* step = engine::SceneObject::Create(name);
@@ -215,6 +255,8 @@ private:
         QeResourceManager::ResetInstanceForTests();
         LocalizationDB::ResetForTests();
         Ingame::Destroy();
+        BundleCaches::Reset();
+        QeDownloadManager::ResetForTests();
         Morwick::Http::HttpRequestFactory::ResetForTests();
         ApiConstants::ResetForTests();
         QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;
