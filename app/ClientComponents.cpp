@@ -10,6 +10,7 @@
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -39,4 +40,5 @@ void RegisterClientComponents()
     RegisterLoginComponents();
     RegisterPushComponents();
     RegisterResourceDownComponents();
+    RegisterVersionCheckComponents();
 }

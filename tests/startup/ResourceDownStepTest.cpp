@@ -126,8 +126,7 @@ protected:
         StartSceneFixture::SetUp();
         // The shipped step object runs; the others are scripted.
         std::erase(layoutSteps, "Step_ResourceDown");
-        keepShippedSteps = true;
-        keepShippedBundleStep = true;
+        shippedSteps = {"Step_ResourceDown"};
         services.Device().SetAppVersion(kVersion);
         BundleCaches::Install(std::make_shared<VersionedBundleCache>(CacheRoot()));
         (void)server().Control("POST", "cdn", {{"dir", content.Path()}});

@@ -29,6 +29,7 @@
 #include "startup/steps/QeUIS_StepBase.h"
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
 #include "support/TempFolder.h"
@@ -108,8 +109,8 @@ protected:
         ScriptedStep::previous = engine::Ref<ScriptedStep>();
 
         QeResourceManager::Instance().Init();
-        // As the app does: the built-ins also serve the layout's includes, found by file name.
-        const auto builtIns =
+        // As the app does: the built-in resources also answer by file name (the layout's includes).
+        auto builtIns =
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         QeResourceManager::Instance().AddBundle(builtIns);
         QeResourceManager::Instance().SetBuiltInResources(builtIns);
@@ -121,6 +122,7 @@ protected:
         RegisterStartComponents();
         RegisterLoginComponents();
         RegisterResourceDownComponents();
+        RegisterVersionCheckComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
 
@@ -197,11 +199,11 @@ protected:
     // The step objects put under the start screen, in this order (the layout's own order).
     std::vector<std::string> layoutSteps{QeUIS_StartSceneUI::kFreshSteps.begin(),
                                          QeUIS_StartSceneUI::kFreshSteps.end()};
+    // Shipped step objects kept as the layout has them (the steps under test); name none of these
+    // in layoutSteps.
+    std::vector<std::string> shippedSteps;
     // Whether the step objects the shipped layout holds stay (those not scripted by name).
     bool keepShippedSteps = false;
-    // Whether a kept shipped bundle step runs too: it needs the network after the sign-in, which
-    // tests that end soon after the sign-in do not wait for.
-    bool keepShippedBundleStep = false;
     // Objects put under the start screen without a step component.
     std::vector<std::string> plainObjects;
 
@@ -220,15 +222,20 @@ private:
         engine::SceneObject* screen = root != nullptr ? root->FindDescendant("UIS_StartSceneUI") : nullptr;
         if (screen == nullptr)
             return;
-        // The layout's own step objects give way to the scripted ones (all of them unless the test
-        // keeps them): renamed at once, so the runner never finds them, and destroyed at the frame's end.
+        // The shipped step objects leave, but for those the test runs for real: those named in
+        // shippedSteps, and with keepShippedSteps every one not scripted, except the version check
+        // and the bundle step (they need the start-up settings and the content server, which only
+        // tests that name them set up). Renamed at once, so the runner never finds them, and
+        // destroyed at the frame's end.
         for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
         {
             const bool scripted =
                 std::find(layoutSteps.begin(), layoutSteps.end(), name) != layoutSteps.end();
+            const bool named = std::find(shippedSteps.begin(), shippedSteps.end(), name) != shippedSteps.end();
+            const bool needsServers = name == "Step_VersionCheck" || name == "Step_ResourceDown";
+            const bool kept = named || (keepShippedSteps && !scripted && !needsServers);
             engine::SceneObject* shipped = screen->FindDescendant(name);
-            const bool kept = keepShippedSteps && (name != "Step_ResourceDown" || keepShippedBundleStep);
-            if (shipped != nullptr && (scripted || !kept))
+            if (shipped != nullptr && !kept)
             {
                 shipped->SetName(std::string(name) + " (shipped)");
                 engine::Destroy(shipped);
