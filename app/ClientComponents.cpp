@@ -8,6 +8,7 @@
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoginComponents.h"
+#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
@@ -38,5 +39,6 @@ void RegisterClientComponents()
     RegisterStartComponents();
     RegisterLoginComponents();
     RegisterPushComponents();
+    RegisterResourceDownComponents();
     RegisterVersionCheckComponents();
 }

@@ -57,6 +57,8 @@ const char* const kLayoutKinds[] = {
     "QeUIS_AccessTerms", "Ingame_Socket",
     // the sign-in step
     "QeUIS_Step_Login",
+    // the asset-bundle download step
+    "QeUIS_Step_ResourceDown",
     // the version check step and its account-transfer popup
     "QeUIS_Step_VersionCheck", "QeUIS_TransferAccount", "QeUIS_TransferAccount_NoticeTransfer_Android",
     "QeUIS_TransferAccount_NoticeTransfer_IOS", "QeUIS_TransferAccount_CodeIssue",

@@ -19,15 +19,20 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
+#include "resources/IBundleCache.h"
+#include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "resources/VersionedBundleCache.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
+#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
+#include "support/TempFolder.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/OverlayComponents.h"
@@ -116,6 +121,7 @@ protected:
         RegisterWidgetComponents();
         RegisterStartComponents();
         RegisterLoginComponents();
+        RegisterResourceDownComponents();
         RegisterVersionCheckComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
@@ -126,6 +132,14 @@ protected:
 
         IApiErrorPresenter::Install(presenter);
         vhtest::UseApiOn(server());
+        // The shipped bundle step's world, as scripts/run gives it: the build's content-server
+        // folder, a bundle cache of this test, and the download queue on that content server.
+        (void)server().Control("POST", "cdn", {{"dir", std::string(VH_BINARY_DIR) + "/content-server"}});
+        BundleCaches::Install(std::make_shared<VersionedBundleCache>(bundleCacheFolder / "BundleCache"));
+        QeDownloadManager::Create()->SetCDNPath(server().baseUrl() + "/cdn");
+        // What the test server's "/init" sets by default, so that the bundle step asks nothing.
+        QePlayerInfo::Instance().IsHideContents = true;
+        QePlayerInfo::Instance().IsHideUnpack = true;
     }
 
     void TearDown() override
@@ -192,6 +206,7 @@ protected:
     std::vector<std::string> plainObjects;
 
     engine::ScopedFakeServices services{7};
+    vh_test::TempFolder bundleCacheFolder;
     std::shared_ptr<ApiErrorPresenter> presenter = std::make_shared<ApiErrorPresenter>();
 
 private:
@@ -235,6 +250,8 @@ private:
         QeResourceManager::ResetInstanceForTests();
         LocalizationDB::ResetForTests();
         Ingame::Destroy();
+        BundleCaches::Reset();
+        QeDownloadManager::ResetForTests();
         Morwick::Http::HttpRequestFactory::ResetForTests();
         ApiConstants::ResetForTests();
         QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;

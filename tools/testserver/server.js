@@ -35,6 +35,8 @@ function parseArgs(argv) {
     else if (key === '--signin') args.signin = true;
     else if (key === '--signin-state') args.signinState = value();
     else if (key === '--signin-no-nickname') args.signinNickname = false;
+    // The content server's folder (lib/content-server.js), served under /cdn/.
+    else if (key === '--content') args.content = value();
     // The start-up settings of "/init" (lib/game-init.js) without the sign-in API; the other flags
     // turn on what "/init" leaves off by default.
     else if (key === '--init') args.init = true;

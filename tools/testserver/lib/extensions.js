@@ -12,5 +12,6 @@ module.exports = [
   require('./users'),
   require('./game-signin'),
   require('./game-lobby'),
+  require('./content-server'),
   require('./game-init'),
 ];
