@@ -124,10 +124,17 @@ engine::Routine IngameClient::OpenStep(std::string url)
         Unsubscribe(*_ws);
         _ws.reset();
     }
-    _ws = std::make_unique<WebSocket>();
+    _ws = std::make_shared<WebSocket>();
     _maxMessageBytes = _ws->MaxMessageLength();
+    // The connect loop decides when a connect has taken too long (and tells the player); the
+    // socket's own limits for the connect and the handshake stay beyond it.
+    const auto budget = static_cast<int32_t>((2.0 * connectionTimeOut + 1.0) * 1000.0);
+    _ws->SetConnectTimeout(std::max(_ws->ConnectTimeout(), budget));
+    _ws->SetResponseTimeout(std::max(_ws->ResponseTimeout(), budget));
     Subscribe(*_ws);
-    if (!_ws->Open(url))
+    // Held here: an error raised inside Open releases the socket.
+    const std::shared_ptr<WebSocket> ws = _ws;
+    if (!ws->Open(url))
         QeLogger::LogError("[IngameClient.Connect] the address cannot be opened: " + url);
 }
 
@@ -187,8 +194,8 @@ void IngameClient::Close()
     }
     if (_openStep.IsRunning())
         _openStep.Stop();
-    if (_ws)
-        _ws->Close();
+    if (const std::shared_ptr<WebSocket> ws = _ws)
+        ws->Close();
     else
         _state = IngameClientStates::Closed;
 }
@@ -403,7 +410,9 @@ bool IngameClient::IsSocketOpen() const
 
 bool IngameClient::SendText(const std::string& text)
 {
-    return _ws && _ws->Send(std::string_view(text));
+    // Held here: a failed write raises the error event, which releases the socket.
+    const std::shared_ptr<WebSocket> ws = _ws;
+    return ws && ws->Send(std::string_view(text));
 }
 
 void IngameClient::LogSent(const WebSocketRequest& envelope, const IngameSensitive& sensitive) const
@@ -526,7 +535,7 @@ void IngameClient::ReleaseWebSocket(bool close)
         _notifications.clear();
         if (_ws)
         {
-            std::unique_ptr<WebSocket> ws = std::move(_ws);
+            std::shared_ptr<WebSocket> ws = std::move(_ws);
             Unsubscribe(*ws);
             if (close)
                 ws->Close();

@@ -273,7 +273,8 @@ private:
     IngameClientStates _state = IngameClientStates::Unconnected;
     bool _isReconnecting = false;
     bool _internetCheckEnabled = false;
-    std::unique_ptr<Morwick::WebSocket::WebSocket> _ws;
+    // Shared so that a call into the socket holds it while the socket's own events release it.
+    std::shared_ptr<Morwick::WebSocket::WebSocket> _ws;
     engine::Routine _connectRoutine;
     engine::Routine _openStep;
     std::deque<std::shared_ptr<IngameRequest>> _requests;
