@@ -5,6 +5,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
@@ -33,4 +34,5 @@ void RegisterClientComponents()
     RegisterDisplayKitComponents();
     RegisterCharacterComponents();
     RegisterStartComponents();
+    RegisterMatchClientComponents();
 }

@@ -8,6 +8,7 @@
 // the server clock in milliseconds since 1970 (Date.now() unless the scenario gives one).
 //
 // POST /__control/match/scenario   {"methods": {"<method>": answer | [answer, ...]}, "default": answer}
+//   (or {"file": path} naming a JSON file that holds it)
 //   Replaces the scenario and its counters. A method's answers are used in order; the last one
 //   repeats. A method the scenario does not name gets "default" ({"code": 200} unless given).
 //   answer fields (all optional):
@@ -40,6 +41,7 @@
 // GET /__control/match/connections {"connections": [{conn, path, open, closeCode, closeReason}]}
 // POST /__control/reset also clears the scenario and the records and ends open connections.
 
+const fs = require('fs');
 const zlib = require('zlib');
 const { WebSocketServer } = require('ws');
 const { sendJson } = require('./http-io');
@@ -191,7 +193,9 @@ function install(context) {
   }
 
   context.addControl('POST', 'match/scenario', (req, res, body) => {
-    const scenario = JSON.parse(body.toString('utf8') || '{}');
+    let scenario = JSON.parse(body.toString('utf8') || '{}');
+    // A scenario kept in a file: {"file": path}.
+    if (typeof scenario.file === 'string') scenario = JSON.parse(fs.readFileSync(scenario.file, 'utf8'));
     state.scenario = {
       methods: scenario.methods && typeof scenario.methods === 'object' ? scenario.methods : {},
       default: scenario.default && typeof scenario.default === 'object' ? scenario.default : { code: 200 },

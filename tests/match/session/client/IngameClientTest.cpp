@@ -5,6 +5,7 @@
 #include "match/Ingame.h"
 #include "net/websocket/WebSocket.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace
@@ -185,12 +186,16 @@ TEST_F(IngameClientTest, NotificationsQueueInArrivalOrder)
 
 TEST_F(IngameClientTest, GzipRepliesReadLikeText)
 {
-    Scenario({{"checkNoMove", {{"code", 200}, {"binary", true}, {"result", {{"isNoMove", true}}}}}});
+    // This scenario comes from a file.
+    const std::string path = services.Root() + "/gzip-scenario.json";
+    std::ofstream(path) << json({{"methods", {{"checkNoMove", {{"code", 200}, {"binary", true}, {"result", {{"remainCount", 2}}}}}}}}).dump();
+    server->Control("POST", "match/scenario", {{"file", path}});
     ConnectAndWait();
     Heard<Varnholt::Model::CheckNoMoveResult> heard;
     (void)client->Request(IngameCatalogue::CheckNoMove, heard.Callback());
     ASSERT_TRUE(WaitFor([&] { return heard.calls == 1; })) << AllLogs();
-    EXPECT_NE(heard.result, nullptr);
+    ASSERT_NE(heard.result, nullptr);
+    EXPECT_EQ(heard.result->remainCount, 2);
     EXPECT_EQ(heard.request->State(), IngameRequestStates::Done);
 }
 
