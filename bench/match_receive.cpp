@@ -37,11 +37,17 @@ std::vector<std::string> Texts()
         switch (i % 4)
         {
         case 0:
-            param = {{"receiveTime", time + i}, {"exp", 12 + i}, {"restrictRemainSec", 90 - i % 30},
-                     {"shiftFieldCoolTime", 3}, {"clue", i % 5}};
+            param = {{"receiveTime", time + i},
+                     {"exp", 12 + i},
+                     {"restrictRemainSec", 90 - i % 30},
+                     {"shiftFieldCoolTime", 3},
+                     {"clue", i % 5}};
             break;
         case 1:
-            param = {{"userNum", 1000 + i}, {"alertType", 2}, {"option1", i}, {"option2", "area-" + std::to_string(i)}};
+            param = {{"userNum", 1000 + i},
+                     {"alertType", 2},
+                     {"option1", i},
+                     {"option2", "area-" + std::to_string(i)}};
             break;
         case 2:
         {
@@ -58,14 +64,18 @@ std::vector<std::string> Texts()
         {
             nlohmann::json players = nlohmann::json::array();
             for (int k = 0; k < 30; ++k)
-                players.push_back({{"unm", 5000 + k}, {"nick", "player" + std::to_string(k)}, {"hp", 100 - k},
-                                   {"f", k % 22}, {"dead", k % 7 == 0}});
+                players.push_back({{"unm", 5000 + k},
+                                   {"nick", "player" + std::to_string(k)},
+                                   {"hp", 100 - k},
+                                   {"f", k % 22},
+                                   {"dead", k % 7 == 0}});
             param = {{"receiveTime", time + i}, {"players", players}};
             break;
         }
         }
         static const char* names[] = {"updateStatus", "alertTeam", "updateFieldItems", "updatePlayers"};
-        texts.push_back(nlohmann::json({{"method", names[i % 4]}, {"time", time + i}, {"param", param}}).dump());
+        texts.push_back(
+            nlohmann::json({{"method", names[i % 4]}, {"time", time + i}, {"param", param}}).dump());
     }
     return texts;
 }
@@ -158,7 +168,8 @@ struct Rig
 
 void Count(benchmark::State& state, int64_t notifications, int64_t bytes)
 {
-    state.counters["notifications/s"] = benchmark::Counter(static_cast<double>(notifications), benchmark::Counter::kIsRate);
+    state.counters["notifications/s"] =
+        benchmark::Counter(static_cast<double>(notifications), benchmark::Counter::kIsRate);
     state.SetBytesProcessed(bytes);
 }
 
@@ -179,7 +190,8 @@ void BM_ParseText(benchmark::State& state)
             auto document = nlohmann::json::parse(text);
             benchmark::DoNotOptimize(document);
         }
-    Count(state, state.iterations() * static_cast<int64_t>(texts.size()), state.iterations() * TotalBytes(texts));
+    Count(state, state.iterations() * static_cast<int64_t>(texts.size()),
+          state.iterations() * TotalBytes(texts));
 }
 
 void BM_ClientText(benchmark::State& state)
@@ -194,7 +206,8 @@ void BM_ClientText(benchmark::State& state)
     }
     if (rig.notifications->handled != state.iterations() * static_cast<int64_t>(texts.size()))
         state.SkipWithError("notifications went missing");
-    Count(state, state.iterations() * static_cast<int64_t>(texts.size()), state.iterations() * TotalBytes(texts));
+    Count(state, state.iterations() * static_cast<int64_t>(texts.size()),
+          state.iterations() * TotalBytes(texts));
 }
 
 void BM_InflateParse(benchmark::State& state)
@@ -214,10 +227,12 @@ void BM_InflateParse(benchmark::State& state)
             inflate(&stream, Z_FINISH);
             const size_t length = stream.total_out;
             inflateEnd(&stream);
-            auto document = nlohmann::json::parse(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length));
+            auto document =
+                nlohmann::json::parse(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length));
             benchmark::DoNotOptimize(document);
         }
-    Count(state, state.iterations() * static_cast<int64_t>(texts.size()), state.iterations() * TotalBytes(texts));
+    Count(state, state.iterations() * static_cast<int64_t>(texts.size()),
+          state.iterations() * TotalBytes(texts));
 }
 
 void BM_ClientGzip(benchmark::State& state)
@@ -233,7 +248,8 @@ void BM_ClientGzip(benchmark::State& state)
     }
     if (rig.notifications->handled != state.iterations() * static_cast<int64_t>(texts.size()))
         state.SkipWithError("notifications went missing");
-    Count(state, state.iterations() * static_cast<int64_t>(texts.size()), state.iterations() * TotalBytes(texts));
+    Count(state, state.iterations() * static_cast<int64_t>(texts.size()),
+          state.iterations() * TotalBytes(texts));
 }
 
 BENCHMARK(BM_ParseText);

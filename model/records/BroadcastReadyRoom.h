@@ -37,21 +37,22 @@ struct BroadcastReadyRoom
     bool isSelect = false;
 
     BroadcastReadyRoom() = default;
-    BroadcastReadyRoom(std::string roomKey, std::string battleServerHost, std::string title, int64_t hostUserNum,
-                       std::string hostUserNick, bool hostObserver, std::string password, PlayMode playMode,
-                       int32_t leaguePoint, std::map<int32_t, int32_t> prizeMap, bool enablePrize, bool isSelect,
-                       int64_t createdAT, int32_t maxCapacity, int32_t curCapacity)
+    BroadcastReadyRoom(std::string roomKey, std::string battleServerHost, std::string title,
+                       int64_t hostUserNum, std::string hostUserNick, bool hostObserver, std::string password,
+                       PlayMode playMode, int32_t leaguePoint, std::map<int32_t, int32_t> prizeMap,
+                       bool enablePrize, bool isSelect, int64_t createdAT, int32_t maxCapacity,
+                       int32_t curCapacity)
         : roomKey(std::move(roomKey)), createdAT(createdAT), battleServerHost(std::move(battleServerHost)),
-          maxCapacity(maxCapacity), curCapacity(curCapacity), title(std::move(title)), leaguePoint(leaguePoint),
-          hostUserNum(hostUserNum), hostUserNick(std::move(hostUserNick)), playMode(playMode),
-          hostObserver(hostObserver), enablePrize(enablePrize), prizeMap(std::move(prizeMap)),
-          password(std::move(password)), isSelect(isSelect)
+          maxCapacity(maxCapacity), curCapacity(curCapacity), title(std::move(title)),
+          leaguePoint(leaguePoint), hostUserNum(hostUserNum), hostUserNick(std::move(hostUserNick)),
+          playMode(playMode), hostObserver(hostObserver), enablePrize(enablePrize),
+          prizeMap(std::move(prizeMap)), password(std::move(password)), isSelect(isSelect)
     {
     }
 };
 VH_JSON_RECORD(BroadcastReadyRoom, (roomKey, "rky"), (createdAT, "cat"), (battleServerHost, "bsh"),
-               (maxCapacity, "mc"), (curCapacity, "cc"), (title, "ttl"), (leaguePoint, "lrp"), (hostUserNum, "hun"),
-               (hostUserNick, "hunk"), (playMode, "bmd"), (hostObserver, "hobs"), (enablePrize, "enpz"),
-               (prizeMap, "pzm"), (password, "pwd"), (isSelect, "isSelect"))
+               (maxCapacity, "mc"), (curCapacity, "cc"), (title, "ttl"), (leaguePoint, "lrp"),
+               (hostUserNum, "hun"), (hostUserNick, "hunk"), (playMode, "bmd"), (hostObserver, "hobs"),
+               (enablePrize, "enpz"), (prizeMap, "pzm"), (password, "pwd"), (isSelect, "isSelect"))
 
 } // namespace Varnholt::Model

@@ -28,9 +28,10 @@ using Morwick::WebSocket::WebSocketStates;
 // Read from an inflating frame at a time, as the server's writer sends them.
 constexpr size_t kInflateChunkBytes = 8192;
 
-const IIngameClientSession& NullSession()
+// Answers for a client whose object carries no session: does nothing.
+IIngameClientSession& NullSession()
 {
-    static const IIngameClientSession session;
+    static IIngameClientSession session;
     return session;
 }
 
@@ -99,7 +100,7 @@ IIngameClientSession& IngameClient::Session() const
         if (auto* session = owner->GetComponent<IIngameClientSession>())
             return *session;
     }
-    return const_cast<IIngameClientSession&>(NullSession());
+    return NullSession();
 }
 
 // ---- Connecting ----
@@ -145,7 +146,8 @@ engine::Routine IngameClient::ConnectRoutine(std::function<void()> onConnect)
     bool timedOut = false;
     while (_state == IngameClientStates::Connecting)
     {
-        QeLogger::Debug("[IngameClient.Connect] state = " + std::string(engine::Enum<IngameClientStates>::NameOf(_state).value_or("?")));
+        QeLogger::Debug("[IngameClient.Connect] state = " +
+                        std::string(engine::Enum<IngameClientStates>::NameOf(_state).value_or("?")));
         co_await engine::NextFrame{};
         connectTime += engine::Time::DeltaTime();
         if (connectTime > connectionTimeOut)
@@ -176,7 +178,8 @@ void IngameClient::ShowConnectFailed()
         LoadStartScene(QeE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK);
         return;
     }
-    box->ShowMessageFromGameText("서버에 접속할 수 없습니다", "알림", QeE_MESSAGE_BOX_TYPE::ERROR_OK, LoadStartScene);
+    box->ShowMessageFromGameText("서버에 접속할 수 없습니다", "알림", QeE_MESSAGE_BOX_TYPE::ERROR_OK,
+                                 LoadStartScene);
 }
 
 void IngameClient::Close()
@@ -290,7 +293,8 @@ void IngameClient::HandleBinary(std::span<const uint8_t> data)
     try
     {
         std::string text;
-        engine::InflateStream stream(engine::InflateFormat::Gzip, static_cast<uint64_t>(std::max<int64_t>(0, _maxMessageBytes)),
+        engine::InflateStream stream(engine::InflateFormat::Gzip,
+                                     static_cast<uint64_t>(std::max<int64_t>(0, _maxMessageBytes)),
                                      kInflateChunkBytes);
         const auto sink = [&text](std::span<const uint8_t> piece)
         { text.append(reinterpret_cast<const char*>(piece.data()), piece.size()); };
@@ -305,8 +309,9 @@ void IngameClient::HandleBinary(std::span<const uint8_t> data)
         }
         if (!engine::IsValidUtf8(text))
         {
-            QeLogger::LogError("[IngameClient.OnBinary] frame of {0} bytes dropped: the inflated text is not UTF-8",
-                               static_cast<int64_t>(data.size()));
+            QeLogger::LogError(
+                "[IngameClient.OnBinary] frame of {0} bytes dropped: the inflated text is not UTF-8",
+                static_cast<int64_t>(data.size()));
             return;
         }
         HandleText(text);
@@ -427,8 +432,9 @@ void IngameClient::LogSent(const WebSocketRequest& envelope, const IngameSensiti
     QeLogger::Debug("[IngameClient.Send] {0}", shown.ToJson());
 }
 
-bool IngameClient::SendPrepared(const std::shared_ptr<IngameRequest>& request, const WebSocketRequest& envelope,
-                                bool isBlockTouch, const IngameSensitive& sensitive)
+bool IngameClient::SendPrepared(const std::shared_ptr<IngameRequest>& request,
+                                const WebSocketRequest& envelope, bool isBlockTouch,
+                                const IngameSensitive& sensitive)
 {
     if (!IsSocketOpen())
     {
@@ -486,7 +492,8 @@ std::shared_ptr<IngameRequest> IngameClient::LeftRoom(bool waitingRoom, Response
     return Request(IngameCatalogue::LeftRoom, std::move(callback), waitingRoom ? 1 : 0);
 }
 
-std::shared_ptr<IngameRequest> IngameClient::ReJoinRoom(int64_t userNum, Response<Varnholt::Model::MyInfoData> callback)
+std::shared_ptr<IngameRequest> IngameClient::ReJoinRoom(int64_t userNum,
+                                                        Response<Varnholt::Model::MyInfoData> callback)
 {
     engine::Ref<IngameClient> self(this);
     Response<Varnholt::Model::MyInfoData> wrapped =

@@ -40,7 +40,8 @@ struct IngameClientStatesExtension
 
 // The caller's side of a typed request: the request and its result, null when the request failed,
 // was refused, was sent without a socket, or its result did not read.
-template <class T> using Response = std::function<void(const std::shared_ptr<IngameRequest>&, std::shared_ptr<T>)>;
+template <class T>
+using Response = std::function<void(const std::shared_ptr<IngameRequest>&, std::shared_ptr<T>)>;
 
 // A pending callback, of any result type.
 class IResponse
@@ -136,7 +137,7 @@ public:
 class IngameClient : public engine::Component
 {
 public:
-    static constexpr int64_t IngameRequestTimeout = 2000; // milliseconds
+    static constexpr int64_t IngameRequestTimeout = 2000;  // milliseconds
     static constexpr int64_t LobbyRequestTimeout = 500000; // milliseconds
     static constexpr int RECONNECT_TIMEOUT = 20;           // seconds
     // The text masked values are replaced by in log lines.
@@ -177,8 +178,8 @@ public:
     // Sends a typed request; see the class comment for when the callback runs. `sensitive` names
     // the parameters masked in the log line.
     template <class T>
-    std::shared_ptr<IngameRequest> send(const WebSocketRequest& envelope, Response<T> callback, bool isBlockTouch,
-                                        const IngameSensitive& sensitive = {});
+    std::shared_ptr<IngameRequest> send(const WebSocketRequest& envelope, Response<T> callback,
+                                        bool isBlockTouch, const IngameSensitive& sensitive = {});
 
     // The untyped path (the ping): no callback. With an open socket the request is sent and Sent;
     // without one it fails with "WebSocket is not open".
@@ -191,8 +192,10 @@ public:
 
     // Sends one catalogue row with its arguments, in the row's order and types.
     template <class R, class... P, class... A>
-    std::shared_ptr<IngameRequest> Request(const IngameCall<R, P...>& call, Response<R> callback, const A&... args);
-    template <class R> std::shared_ptr<IngameRequest> Request(const IngameFixedCall<R>& call, Response<R> callback);
+    std::shared_ptr<IngameRequest> Request(const IngameCall<R, P...>& call, Response<R> callback,
+                                           const A&... args);
+    template <class R>
+    std::shared_ptr<IngameRequest> Request(const IngameFixedCall<R>& call, Response<R> callback);
 
     // The rows with rules of their own.
     // Sends only for the tutorial codes 201 and 202; any other logs "Invalid tutorial code : <n>"
@@ -202,7 +205,8 @@ public:
     // Leaves the Connected state (Unconnected, so a later Close does nothing), then sends.
     std::shared_ptr<IngameRequest> LeftRoom(bool waitingRoom, Response<IngameNoResult> callback);
     // A reply with a result resets ReconnectTryCount before the callback runs.
-    std::shared_ptr<IngameRequest> ReJoinRoom(int64_t userNum, Response<Varnholt::Model::MyInfoData> callback);
+    std::shared_ptr<IngameRequest> ReJoinRoom(int64_t userNum,
+                                              Response<Varnholt::Model::MyInfoData> callback);
     // These send nothing and never call back.
     void FreeFieldItem(const std::string& itemCode) { (void)itemCode; }
     void MakeWound() {}
@@ -249,8 +253,8 @@ private:
     void OnText(Morwick::WebSocket::WebSocket& ws, std::string_view text);
     void OnBinary(Morwick::WebSocket::WebSocket& ws, const engine::ByteArray& data);
     void OnError(Morwick::WebSocket::WebSocket& ws, const std::exception& error);
-    void OnClosed(Morwick::WebSocket::WebSocket& ws, bool wasClean, Morwick::WebSocket::WebSocketStatusCodes code,
-                  const std::string& reason);
+    void OnClosed(Morwick::WebSocket::WebSocket& ws, bool wasClean,
+                  Morwick::WebSocket::WebSocketStatusCodes code, const std::string& reason);
     void Subscribe(Morwick::WebSocket::WebSocket& ws);
     void Unsubscribe(Morwick::WebSocket::WebSocket& ws);
 

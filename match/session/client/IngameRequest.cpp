@@ -13,9 +13,11 @@ engine::UtcTime UtcNow()
 
 } // namespace
 
-IngameException::IngameException(const WebSocketMessage& reply) : std::runtime_error(reply.msg), _code(reply.code)
+IngameException::IngameException(const WebSocketMessage& reply)
+    : std::runtime_error(reply.msg), _code(reply.code)
 {
-    QeLogger::LogError("[ERROR] " + std::to_string(_code) + " || " + Varnholt::Model::BattleActionErrorName(_code));
+    QeLogger::LogError("[ERROR] " + std::to_string(_code) + " || " +
+                       Varnholt::Model::BattleActionErrorName(_code));
 }
 
 IngameRequest::IngameRequest(const WebSocketRequest& envelope, const std::type_info* resultType)

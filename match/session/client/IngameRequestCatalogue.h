@@ -93,28 +93,34 @@ inline constexpr IngameCall<M::JoinPrivateRoomResult, Str, Str> JoinRoom{
 inline constexpr IngameCall<M::JoinMatchedRoomResult, int64_t, Str, Str> JoinMatchedRoom{
     "JoinMatchedRoom", "joinMatchedRoom", {"userNum", "roomKey", "battleSeatKey"}, Block, SeatKey};
 inline constexpr IngameCall<M::CreateReadyRoomResult, Str, M::BroadcastReadyRoom> CreateReadyRoom{
-    "CreateReadyRoom", "createOpenRoom", {"battleSeatKey", "openRoomInfo"}, Block,
+    "CreateReadyRoom",
+    "createOpenRoom",
+    {"battleSeatKey", "openRoomInfo"},
+    Block,
     {"battleSeatKey", "openRoomInfo/pwd"}};
 inline constexpr IngameCall<M::JoinReadyRoomResult, Str, Str> JoinReadyRoom{
     "JoinReadyRoom", "joinOpenRoom", {"battleSeatKey", "roomKey"}, Block, SeatKey};
 inline constexpr IngameCall<IngameNoResult, Str> StartRoom{"StartRoom", "startRoom", {"roomKey"}, Block};
-inline constexpr IngameCall<IngameNoResult, Str> StartMatching{"StartMatching", "StartMatching", {"roomKey"}, Block};
+inline constexpr IngameCall<IngameNoResult, Str> StartMatching{
+    "StartMatching", "StartMatching", {"roomKey"}, Block};
 inline constexpr IngameCall<M::ChangeTeamResult, M::TeamFormationInfo> ChangeTeam{
     "ChangeTeam", "changeTeam", {"teamFormationInfo"}, Block};
 inline constexpr IngameCall<IngameNoResult, Str> UserBan{"UserBan", "userBan", {"banUserNick"}, Block};
-inline constexpr IngameCall<M::ChangeEnterCharacter, int32_t, int32_t, int32_t, int32_t, bool, int32_t, int32_t,
-                            int32_t>
+inline constexpr IngameCall<M::ChangeEnterCharacter, int32_t, int32_t, int32_t, int32_t, bool, int32_t,
+                            int32_t, int32_t>
     ChangeEnterCharacter{"ChangeEnterCharacter",
                          "changeCharacter",
-                         {"characterClass", "skinType", "grade", "potentialSkillId", "isActiveLive2d", "perkMain",
-                          "perkFirst", "perkSecond"},
+                         {"characterClass", "skinType", "grade", "potentialSkillId", "isActiveLive2d",
+                          "perkMain", "perkFirst", "perkSecond"},
                          Block};
 inline constexpr IngameCall<M::ReadyResult> TeamReady{"TeamReady", "ready2Start", {}, Block};
-inline constexpr IngameCall<M::ReadyStatusResult> TeamReadyStatus{"TeamReadyStatus", "teamReadyStatus", {}, Block};
+inline constexpr IngameCall<M::ReadyStatusResult> TeamReadyStatus{
+    "TeamReadyStatus", "teamReadyStatus", {}, Block};
 inline constexpr IngameCall<M::ReloadTeamResult> ReloadMatchingTeamCharacters{
     "ReloadMatchingTeamCharacters", "reloadMatchingTeams", {}, Block};
 inline constexpr IngameCall<IngameNoResult> JoinAI{"JoinAI", "requestAi", {}, Block};
-inline constexpr IngameCall<IngameNoResult, int64_t> Ready2Find{"Ready2Find", "ready2Find", {"userNum"}, Block};
+inline constexpr IngameCall<IngameNoResult, int64_t> Ready2Find{
+    "Ready2Find", "ready2Find", {"userNum"}, Block};
 inline constexpr IngameCall<IngameNoResult, int64_t> UseSiren{"UseSiren", "useSiren", {"userNum"}, Block};
 // Sent only for the tutorial codes 201 and 202 (IngameClient::SaveTutorialStep).
 inline constexpr IngameCall<IngameNoResult, int32_t, int32_t> SaveTutorialStep{
@@ -122,7 +128,8 @@ inline constexpr IngameCall<IngameNoResult, int32_t, int32_t> SaveTutorialStep{
 inline constexpr IngameCall<M::Spectator::ObserverActionResult> RequestObserverLog{
     "RequestObserverLog", "observerInfo", {}, Block};
 // Through IngameClient::ReJoinRoom, which resets the reconnect count on a reply with a result.
-inline constexpr IngameCall<M::MyInfoData, int64_t> ReJoinRoom{"ReJoinRoom", "reJoinRoom", {"userNum"}, Block};
+inline constexpr IngameCall<M::MyInfoData, int64_t> ReJoinRoom{
+    "ReJoinRoom", "reJoinRoom", {"userNum"}, Block};
 // Through IngameClient::LeftRoom, which leaves the Connected state first. waiting: 1 when leaving
 // a waiting room, else 0 (a number, not a boolean).
 inline constexpr IngameCall<IngameNoResult, int32_t> LeftRoom{"LeftRoom", "leftRoom", {"waiting"}, Block};
@@ -132,7 +139,8 @@ inline constexpr IngameCall<M::ReadyResult> Ready{"Ready", "ready2Move", {}, Blo
 // ---- Movement, rest, search and combat ----
 inline constexpr IngameCall<M::ActionResult, int32_t> MoveMap{"MoveMap", "shiftField", {"typeCode"}, Block};
 inline constexpr IngameCall<M::RestResult> GetRestInfomation{"GetRestInfomation", "restInfo", {}, Block};
-inline constexpr IngameCall<M::RestResult, CastingType> StartRest{"StartRest", "beginRest", {"restTypeCode"}, Block};
+inline constexpr IngameCall<M::RestResult, CastingType> StartRest{
+    "StartRest", "beginRest", {"restTypeCode"}, Block};
 inline constexpr IngameCall<M::ActionResult> EndRest{"EndRest", "suspendRest", {}, Block};
 inline constexpr IngameCall<M::SearchResult> StartSearch{"StartSearch", "search", {}, NoBlock};
 inline constexpr IngameCall<M::SearchResult, int32_t, Str> StartItemSearch{
@@ -152,7 +160,8 @@ inline constexpr IngameCall<M::ActionResult, Str> TargetingEnemy{
 inline constexpr IngameCall<IngameNoResult> Runaway{"Runaway", "runaway", {}, Block};
 inline constexpr IngameCall<M::ReviveForPracticeResult> ReviveForPractice{
     "ReviveForPractice", "reviveForPractice", {}, Block};
-inline constexpr IngameCall<M::BattleStatusResult> ShowBattleStatus{"ShowBattleStatus", "playerStatus", {}, Block};
+inline constexpr IngameCall<M::BattleStatusResult> ShowBattleStatus{
+    "ShowBattleStatus", "playerStatus", {}, Block};
 
 // ---- Items ----
 inline constexpr IngameCall<M::ActionResult, Str> TakeFindItem{
@@ -174,7 +183,8 @@ inline constexpr IngameCall<M::ActionResult, Str> TakeEnemyItem{
     "TakeEnemyItem", "takeEnemyItem", {"fieldItemCode"}, Block};
 inline constexpr IngameCall<M::ActionResult, Str> TakeMonsterItem{
     "TakeMonsterItem", "takeMonsterItem", {"fieldItemCode"}, Block};
-inline constexpr IngameCall<M::ActionResult> AbandonDeadEnemy{"AbandonDeadEnemy", "abandonDeadEnemy", {}, Block};
+inline constexpr IngameCall<M::ActionResult> AbandonDeadEnemy{
+    "AbandonDeadEnemy", "abandonDeadEnemy", {}, Block};
 inline constexpr IngameCall<M::ActionResult> AbandonDeadMonster{
     "AbandonDeadMonster", "abandonDeadMonster", {}, Block};
 inline constexpr IngameCall<M::ActionResult, int32_t> TakeStartEquip{
@@ -185,7 +195,8 @@ inline constexpr IngameCall<M::ActionResult, QeE_WEAPON_TYPE> ChangeStartWeapon{
 // ---- Item use, hacking and skills ----
 inline constexpr IngameCall<M::UseInventoryItemResult, Str> UseMyItem{
     "UseMyItem", "useInventoryItem", {"fieldItemCode"}, Block};
-inline constexpr IngameCall<M::ActionResult> CheckHackStatus{"CheckHackStatus", "checkHackingStatus", {}, Block};
+inline constexpr IngameCall<M::ActionResult> CheckHackStatus{
+    "CheckHackStatus", "checkHackingStatus", {}, Block};
 inline constexpr IngameCall<M::ActionResult> KillEnemy{"KillEnemy", "killEnemy", {}, Block};
 inline constexpr IngameCall<M::ActionResult> UnlockMap{"UnlockMap", "unlockMap", {}, Block};
 inline constexpr IngameCall<IngameNoResult> CancelHackingProgress{
@@ -218,15 +229,18 @@ inline constexpr IngameCall<M::ReviveTeamPlayerReusult, int32_t> ReviveTeam{
     "ReviveTeam", "reviveTeamPlayer", {"teamPlayerNumber"}, Block};
 inline constexpr IngameCall<IngameNoResult, int32_t, int32_t> ReviveTeamProgress{
     "ReviveTeamProgress", "reviveTeamPlayerProgress", {"teamPlayerNumber", "progress"}, Block};
-inline constexpr IngameCall<IngameNoResult> UpdateTeamStatus{"UpdateTeamStatus", "updateTeamStatus", {}, Block};
+inline constexpr IngameCall<IngameNoResult> UpdateTeamStatus{
+    "UpdateTeamStatus", "updateTeamStatus", {}, Block};
 
 // ---- Operator commands ----
 inline constexpr IngameCall<M::ActionResult, QeE_WEAPON_TYPE, int32_t> AdminFamiliarity{
     "AdminFamiliarity", "freeFamiliarity", {"weaponType", "incrPt"}, Block};
 inline constexpr IngameCall<M::ActionResult, int32_t> AdminLevel{
     "AdminLevel", "freeControlLevel", {"changePoint"}, Block};
-inline constexpr IngameCall<M::ActionResult, int32_t> AdminHp{"AdminHp", "freeControlHealth", {"changePoint"}, Block};
-inline constexpr IngameCall<M::ActionResult, int32_t> AdminExp{"AdminExp", "freeControlExp", {"changePoint"}, Block};
+inline constexpr IngameCall<M::ActionResult, int32_t> AdminHp{
+    "AdminHp", "freeControlHealth", {"changePoint"}, Block};
+inline constexpr IngameCall<M::ActionResult, int32_t> AdminExp{
+    "AdminExp", "freeControlExp", {"changePoint"}, Block};
 inline constexpr IngameCall<M::ActionResult, int32_t> AdminResetCoolTime{
     "AdminResetCoolTime", "freeControlCooltime", {"changePoint"}, Block};
 inline constexpr IngameCall<M::ActionResult, int32_t> AdminResetStatusEffectDuration{

@@ -29,9 +29,10 @@ WebSocketRequest::WebSocketRequest(std::string method, int64_t id, int64_t time,
     {
         if (!args[i].is_string())
         {
-            QeLogger::LogError("[WebSocketRequest] {0}: argument {1} is not a name but {2}; dropped with its value",
-                               this->method, static_cast<int64_t>(i),
-                               engine::json::Describe(args[i], engine::json::ErrorDetail::PositionOnly));
+            QeLogger::LogError(
+                "[WebSocketRequest] {0}: argument {1} is not a name but {2}; dropped with its value",
+                this->method, static_cast<int64_t>(i),
+                engine::json::Describe(args[i], engine::json::ErrorDetail::PositionOnly));
             continue;
         }
         const std::string& name = args[i].get_ref<const std::string&>();

@@ -109,12 +109,12 @@ namespace envelope_detail
 {
 // The member under `key` of the message's document, or null when absent or null. An error when the
 // text does not parse.
-[[nodiscard]] engine::Result<const engine::json::Value*> Member(const WebSocketMessage& message,
-                                                                std::string_view key,
-                                                                std::shared_ptr<engine::json::Value>& holder);
+[[nodiscard]] engine::Result<const engine::json::Value*>
+Member(const WebSocketMessage& message, std::string_view key, std::shared_ptr<engine::json::Value>& holder);
 
 template <class T>
-[[nodiscard]] engine::Result<std::shared_ptr<T>> ReadPayload(const WebSocketMessage& message, std::string_view key)
+[[nodiscard]] engine::Result<std::shared_ptr<T>> ReadPayload(const WebSocketMessage& message,
+                                                             std::string_view key)
 {
     std::shared_ptr<engine::json::Value> holder;
     auto member = Member(message, key, holder);

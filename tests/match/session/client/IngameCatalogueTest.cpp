@@ -1,8 +1,8 @@
 #include "MatchSocketFixture.h"
 
-#include <gtest/gtest.h>
 #include <cctype>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace
@@ -27,8 +27,9 @@ struct Row
 #define ROW(op, method, param, result, block, ...)                                                           \
     Row                                                                                                      \
     {                                                                                                        \
-        #op, method, [](IngameClient& client) { (void)client.Request(Cat::op, {} __VA_OPT__(, ) __VA_ARGS__); }, \
-            param, result, block                                                                             \
+#op, method,                                                                                         \
+            [](IngameClient & client)                                                                        \
+        { (void)client.Request(Cat::op, {} __VA_OPT__(, ) __VA_ARGS__); }, param, result, block              \
     }
 
 std::vector<Row> Rows()
@@ -39,21 +40,22 @@ std::vector<Row> Rows()
     static const std::string seat = "seat-secret";
     return {
         // Rooms, readiness and leaving.
-        ROW(CreateRoom, "createRoom", R"({"battleSeatKey":"seat-secret","battleMode":10})", "CreatePrivateRoomResult",
-            true, seat, PlayMode::HIDDEN),
+        ROW(CreateRoom, "createRoom", R"({"battleSeatKey":"seat-secret","battleMode":10})",
+            "CreatePrivateRoomResult", true, seat, PlayMode::HIDDEN),
         ROW(CreateTutorialRoom, "createTutorialRoom", R"({"battleSeatKey":"seat-secret","battleMode":60})",
             "CreatePrivateRoomResult", true, seat, PlayMode::TUTORIAL),
-        ROW(JoinRoom, "joinRoom", R"({"roomKey":"RK","battleSeatKey":"seat-secret"})", "JoinPrivateRoomResult", true,
-            "RK", seat),
-        ROW(JoinMatchedRoom, "joinMatchedRoom", R"({"userNum":9007199254740993,"roomKey":"RK","battleSeatKey":"seat-secret"})",
+        ROW(JoinRoom, "joinRoom", R"({"roomKey":"RK","battleSeatKey":"seat-secret"})",
+            "JoinPrivateRoomResult", true, "RK", seat),
+        ROW(JoinMatchedRoom, "joinMatchedRoom",
+            R"({"userNum":9007199254740993,"roomKey":"RK","battleSeatKey":"seat-secret"})",
             "JoinMatchedRoomResult", true, int64_t{9007199254740993}, "RK", seat),
         Row{"CreateReadyRoom", "createOpenRoom",
             [room](IngameClient& client) { (void)client.Request(Cat::CreateReadyRoom, {}, seat, room); },
             R"({"battleSeatKey":"seat-secret","openRoomInfo":{"rky":"","cat":0,"bsh":"","mc":8,"cc":1,"ttl":"Room",)"
             R"("lrp":0,"hun":9,"hunk":"Host","bmd":10,"hobs":false,"enpz":false,"pzm":{},"pwd":"pw-secret","isSelect":false}})",
             "CreateReadyRoomResult", true},
-        ROW(JoinReadyRoom, "joinOpenRoom", R"({"battleSeatKey":"seat-secret","roomKey":"RK"})", "JoinReadyRoomResult",
-            true, seat, "RK"),
+        ROW(JoinReadyRoom, "joinOpenRoom", R"({"battleSeatKey":"seat-secret","roomKey":"RK"})",
+            "JoinReadyRoomResult", true, seat, "RK"),
         ROW(StartRoom, "startRoom", R"({"roomKey":"RK"})", "none", true, "RK"),
         ROW(StartMatching, "StartMatching", R"({"roomKey":"RK"})", "none", true, "RK"),
         Row{"ChangeTeam", "changeTeam",
@@ -70,7 +72,8 @@ std::vector<Row> Rows()
         ROW(JoinAI, "requestAi", "{}", "none", true),
         ROW(Ready2Find, "ready2Find", R"({"userNum":12})", "none", true, int64_t{12}),
         ROW(UseSiren, "useSiren", R"({"userNum":12})", "none", true, int64_t{12}),
-        ROW(SaveTutorialStep, "saveTutorialStep", R"({"tutorialNum":201,"tutorialStep":4})", "none", true, 201, 4),
+        ROW(SaveTutorialStep, "saveTutorialStep", R"({"tutorialNum":201,"tutorialStep":4})", "none", true,
+            201, 4),
         ROW(RequestObserverLog, "observerInfo", "{}", "ObserverActionResult", true),
         ROW(ReJoinRoom, "reJoinRoom", R"({"userNum":12})", "MyInfoData", true, int64_t{12}),
         ROW(LeftRoom, "leftRoom", R"({"waiting":1})", "none", true, 1),
@@ -82,14 +85,17 @@ std::vector<Row> Rows()
         ROW(StartRest, "beginRest", R"({"restTypeCode":2})", "RestResult", true, CastingType::BANDAGE),
         ROW(EndRest, "suspendRest", "{}", "ActionResult", true),
         ROW(StartSearch, "search", "{}", "SearchResult", false),
-        ROW(StartItemSearch, "search", R"({"itemCode":301,"fieldItemCode":"F-1"})", "SearchResult", true, 301, "F-1"),
+        ROW(StartItemSearch, "search", R"({"itemCode":301,"fieldItemCode":"F-1"})", "SearchResult", true, 301,
+            "F-1"),
         ROW(Reconnoiter, "reconnoiter", "{}", "ReconResult", true),
-        ROW(EverythingLocation, "everythingLocation", R"({"varietyLocation":2})", "EverythingLocation", true, 2),
-        ROW(ChangeStance, "changeStance", R"({"stanceCode":2})", "ActionResult", true, CharacterStance::AVOID),
-        ROW(Attack, "attackFieldCharacter", R"({"attackType":0,"skillId":0,"enemyUserNick":"Foe"})", "ActionResult",
-            true, Cat::AttackType(QeE_WEAPON_TYPE::GUN, 0), 0, "Foe"),
-        ROW(AttackMonster, "attackMonster", R"({"attackType":3,"skillId":77,"monster":4})", "ActionResult", true,
-            Cat::AttackType(QeE_WEAPON_TYPE::BLADE, 77), 77, 4),
+        ROW(EverythingLocation, "everythingLocation", R"({"varietyLocation":2})", "EverythingLocation", true,
+            2),
+        ROW(ChangeStance, "changeStance", R"({"stanceCode":2})", "ActionResult", true,
+            CharacterStance::AVOID),
+        ROW(Attack, "attackFieldCharacter", R"({"attackType":0,"skillId":0,"enemyUserNick":"Foe"})",
+            "ActionResult", true, Cat::AttackType(QeE_WEAPON_TYPE::GUN, 0), 0, "Foe"),
+        ROW(AttackMonster, "attackMonster", R"({"attackType":3,"skillId":77,"monster":4})", "ActionResult",
+            true, Cat::AttackType(QeE_WEAPON_TYPE::BLADE, 77), 77, 4),
         ROW(TargetingEnemy, "targetingEnemy", R"({"enemyNickname":"Foe"})", "ActionResult", true, "Foe"),
         ROW(Runaway, "runaway", "{}", "none", true),
         ROW(ReviveForPractice, "reviveForPractice", "{}", "ReviveForPracticeResult", true),
@@ -109,34 +115,38 @@ std::vector<Row> Rows()
         ROW(AbandonDeadEnemy, "abandonDeadEnemy", "{}", "ActionResult", true),
         ROW(AbandonDeadMonster, "abandonDeadMonster", "{}", "ActionResult", true),
         ROW(TakeStartEquip, "takeStartEquip", R"({"startFlag":1})", "ActionResult", true, 1),
-        ROW(ChangeStartWeapon, "changeStartWeapon", R"({"weaponType":6})", "ActionResult", true, QeE_WEAPON_TYPE::STAB),
+        ROW(ChangeStartWeapon, "changeStartWeapon", R"({"weaponType":6})", "ActionResult", true,
+            QeE_WEAPON_TYPE::STAB),
         // Item use, hacking and skills.
-        ROW(UseMyItem, "useInventoryItem", R"({"fieldItemCode":"F-1"})", "UseInventoryItemResult", true, "F-1"),
+        ROW(UseMyItem, "useInventoryItem", R"({"fieldItemCode":"F-1"})", "UseInventoryItemResult", true,
+            "F-1"),
         ROW(CheckHackStatus, "checkHackingStatus", "{}", "ActionResult", true),
         ROW(KillEnemy, "killEnemy", "{}", "ActionResult", true),
         ROW(UnlockMap, "unlockMap", "{}", "ActionResult", true),
         ROW(CancelHackingProgress, "cancelHacking", "{}", "none", true),
         ROW(EnterPassCode, "enterPasscode", "{}", "ActionResult", true),
         ROW(UseFieldSkill, "useFieldSkill", R"({"skillId":8})", "UseFieldSkillResult", true, 8),
-        ROW(SelectRobotField, "selectRobotField", R"({"typeCode":3,"itemCode":"I-9"})", "SelectRobotFieldResult", true,
-            3, "I-9"),
+        ROW(SelectRobotField, "selectRobotField", R"({"typeCode":3,"itemCode":"I-9"})",
+            "SelectRobotFieldResult", true, 3, "I-9"),
         ROW(CheckEvolutionCondition, "checkEvolutionCondition", R"({"motherItemCode":1,"childItemCode":2})",
             "EvolutionFieldItemResult", true, 1, 2),
         ROW(EvolutionFiledItem, "evolutionFieldItem", R"({"motherItemCode":1,"childItemCode":2})",
             "EvolutionFieldItemResult", true, 1, 2),
-        ROW(SelectUseItemForSkill, "selectUseItemForSkill", R"({"typeCode":1,"skillCode":2,"itemCode":"I-9"})",
-            "UseItemForSkillResult", true, 1, 2, "I-9"),
+        ROW(SelectUseItemForSkill, "selectUseItemForSkill",
+            R"({"typeCode":1,"skillCode":2,"itemCode":"I-9"})", "UseItemForSkillResult", true, 1, 2, "I-9"),
         ROW(FinishSkillDuration, "finishSkillDuration", R"({"skillId":8})", "FinishSkillDuration", true, 8),
         ROW(PotentialDeactivate, "potentialDeactivate", "{}", "ActionResult", true),
         // Chat and team.
-        ROW(SendChatMessage, "chat", R"({"message":"hi","chatType":1,"chatSubType":0})", "none", true, "hi", 1, 0),
+        ROW(SendChatMessage, "chat", R"({"message":"hi","chatType":1,"chatSubType":0})", "none", true, "hi",
+            1, 0),
         ROW(SendTeamAlert, "alertTeam", R"({"alertType":4,"option1":7,"option2":"x"})", "none", true,
             M::TeamAlertType::Help, 7, "x"),
         ROW(CheckNoMove, "checkNoMove", "{}", "CheckNoMoveResult", true),
-        ROW(MuteChat, "silenceChat", R"({"enemyNick":"Foe","silenceType":1})", "ActionResult", true, "Foe", 1),
+        ROW(MuteChat, "silenceChat", R"({"enemyNick":"Foe","silenceType":1})", "ActionResult", true, "Foe",
+            1),
         ROW(ReviveTeam, "reviveTeamPlayer", R"({"teamPlayerNumber":2})", "ReviveTeamPlayerReusult", true, 2),
-        ROW(ReviveTeamProgress, "reviveTeamPlayerProgress", R"({"teamPlayerNumber":2,"progress":50})", "none", true, 2,
-            50),
+        ROW(ReviveTeamProgress, "reviveTeamPlayerProgress", R"({"teamPlayerNumber":2,"progress":50})", "none",
+            true, 2, 50),
         ROW(UpdateTeamStatus, "updateTeamStatus", "{}", "none", true),
         // Operator commands.
         ROW(AdminFamiliarity, "freeFamiliarity", R"({"weaponType":1,"incrPt":10})", "ActionResult", true,
@@ -145,11 +155,12 @@ std::vector<Row> Rows()
         ROW(AdminHp, "freeControlHealth", R"({"changePoint":1})", "ActionResult", true, 1),
         ROW(AdminExp, "freeControlExp", R"({"changePoint":1})", "ActionResult", true, 1),
         ROW(AdminResetCoolTime, "freeControlCooltime", R"({"changePoint":1})", "ActionResult", true, 1),
-        ROW(AdminResetStatusEffectDuration, "freeControlStatusEffectDuration", R"({"changePoint":1})", "ActionResult",
-            true, 1),
+        ROW(AdminResetStatusEffectDuration, "freeControlStatusEffectDuration", R"({"changePoint":1})",
+            "ActionResult", true, 1),
         ROW(AdminStamina, "freeControlStamina", R"({"changePoint":1})", "ActionResult", true, 1),
         ROW(AdminHalfBrokenWeapon, "freeControlBrokenWeapon", R"({"changeWeapon":1})", "ActionResult", true),
-        ROW(AdminRemoveHalfBrokenWeapon, "freeControlBrokenWeapon", R"({"changeWeapon":2})", "ActionResult", true),
+        ROW(AdminRemoveHalfBrokenWeapon, "freeControlBrokenWeapon", R"({"changeWeapon":2})", "ActionResult",
+            true),
         ROW(AdminBrokenWeapon, "freeControlBrokenWeapon", R"({"changeWeapon":3})", "ActionResult", true),
         ROW(AdminEnchantWeapon, "freeControlBrokenWeapon", R"({"changeWeapon":4})", "ActionResult", true),
         ROW(AdminWeakenWeapon, "freeControlBrokenWeapon", R"({"changeWeapon":5})", "ActionResult", true),
@@ -210,7 +221,8 @@ TEST(IngameCatalogue, ParameterListsAndTheAttackType)
 {
     const IngameCallInfo* ready = Cat::Find("CreateReadyRoom");
     ASSERT_NE(ready, nullptr);
-    EXPECT_EQ(ready->params, (std::vector<std::string>{"battleSeatKey: string", "openRoomInfo: BroadcastReadyRoom"}));
+    EXPECT_EQ(ready->params,
+              (std::vector<std::string>{"battleSeatKey: string", "openRoomInfo: BroadcastReadyRoom"}));
     EXPECT_EQ(Cat::Find("JoinMatchedRoom")->params,
               (std::vector<std::string>{"userNum: long", "roomKey: string", "battleSeatKey: string"}));
     EXPECT_EQ(Cat::Find("AdminWeakenWeapon")->params, (std::vector<std::string>{"changeWeapon: int = 5"}));
@@ -227,7 +239,8 @@ TEST(IngameCatalogue, ParameterListsAndTheAttackType)
         {QeE_WEAPON_TYPE::GUN, 0, 0},   {QeE_WEAPON_TYPE::NONE, 0, 0}, {QeE_WEAPON_TYPE::STAB, 12, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Cat::AttackType(c.weapon, c.skill), c.attackType) << static_cast<int>(c.weapon) << "/" << c.skill;
+        EXPECT_EQ(Cat::AttackType(c.weapon, c.skill), c.attackType)
+            << static_cast<int>(c.weapon) << "/" << c.skill;
 }
 
 } // namespace

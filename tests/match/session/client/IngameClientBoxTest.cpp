@@ -1,10 +1,9 @@
 // The boxes the match client shows itself, on the screen framework's message box.
 #include "MatchSocketFixture.h"
-#include "ui/MessageBoxLayouts.h"
-#include "ui/ScreenFrameworkFixture.h"
-
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UILabel.h"
+#include "ui/MessageBoxLayouts.h"
+#include "ui/ScreenFrameworkFixture.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"

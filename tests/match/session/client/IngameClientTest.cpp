@@ -1,5 +1,4 @@
 #include "MatchSocketFixture.h"
-
 #include "core/TessLatencyLogger.h"
 #include "engine/crypto/Encoding.h"
 #include "match/Ingame.h"
@@ -164,11 +163,12 @@ TEST_F(IngameClientTest, NotificationsQueueInArrivalOrder)
 {
     ConnectAndWait();
     // One reply followed by a burst pushed behind it, then one binary (gzip) notification.
-    Scenario({{"ready2Move",
-               {{"code", 200},
-                {"result", {{"wasStarted", true}}},
-                {"notifications",
-                 {{{"method", "startGame"}}, {{"method", "dead"}}, {{"method", "win"}, {"binary", true}}}}}}});
+    Scenario(
+        {{"ready2Move",
+          {{"code", 200},
+           {"result", {{"wasStarted", true}}},
+           {"notifications",
+            {{{"method", "startGame"}}, {{"method", "dead"}}, {{"method", "win"}, {"binary", true}}}}}}});
     Heard<Varnholt::Model::ReadyResult> heard;
     (void)client->Request(IngameCatalogue::Ready, heard.Callback());
     ASSERT_TRUE(WaitFor([&] { return client->NotificationCount() == 3; })) << AllLogs();
@@ -188,7 +188,10 @@ TEST_F(IngameClientTest, GzipRepliesReadLikeText)
 {
     // This scenario comes from a file.
     const std::string path = services.Root() + "/gzip-scenario.json";
-    std::ofstream(path) << json({{"methods", {{"checkNoMove", {{"code", 200}, {"binary", true}, {"result", {{"remainCount", 2}}}}}}}}).dump();
+    std::ofstream(path) << json({{"methods",
+                                  {{"checkNoMove",
+                                    {{"code", 200}, {"binary", true}, {"result", {{"remainCount", 2}}}}}}}})
+                               .dump();
     server->Control("POST", "match/scenario", {{"file", path}});
     ConnectAndWait();
     Heard<Varnholt::Model::CheckNoMoveResult> heard;
@@ -215,8 +218,11 @@ TEST_F(IngameClientTest, EachMalformedFrameIsOneLoggedErrorAndNothingElse)
     const Case cases[] = {
         {"text that is no JSON", {{"text", "{not json"}}, "[IngameClient.OnMessage]"},
         {"JSON that is no envelope", {{"text", "[1,2,3]"}}, "[IngameClient.OnMessage]"},
-        {"an envelope member of the wrong kind", {{"text", R"({"id":"x","code":200})"}}, "[IngameClient.OnMessage]"},
-        {"binary that is no gzip", {{"binaryBase64", engine::crypto::Base64Encode(engine::crypto::AsBytes("plain bytes"))}},
+        {"an envelope member of the wrong kind",
+         {{"text", R"({"id":"x","code":200})"}},
+         "[IngameClient.OnMessage]"},
+        {"binary that is no gzip",
+         {{"binaryBase64", engine::crypto::Base64Encode(engine::crypto::AsBytes("plain bytes"))}},
          "[IngameClient.OnBinary]"},
         {"gzip of bytes that are no UTF-8", {{"gzipBase64", notUtf8}}, "[IngameClient.OnBinary]"},
         {"gzip of a text that is no envelope", {{"gzipText", "nope"}}, "[IngameClient.OnMessage]"},
@@ -230,7 +236,8 @@ TEST_F(IngameClientTest, EachMalformedFrameIsOneLoggedErrorAndNothingElse)
         Command(c.command);
         // A marker behind each frame shows the frame was handled.
         Command({{"notify", {{"method", "marker"}}}});
-        ASSERT_TRUE(WaitFor([&] { return client->NotificationCount() == 1; }, std::chrono::seconds(20))) << c.what;
+        ASSERT_TRUE(WaitFor([&] { return client->NotificationCount() == 1; }, std::chrono::seconds(20)))
+            << c.what;
         WebSocketMessage marker;
         ASSERT_TRUE(client->TryGetNextNotification(marker));
         EXPECT_EQ(ErrorCount(), errors + 1) << c.what << "\n" << AllLogs();
@@ -336,8 +343,8 @@ TEST_F(IngameClientTest, AConnectThatNeverCompletesTimesOutAfterAboutTenSeconds)
 {
     // The raw peer reads the opening request and never answers it.
     const int script = server->Control("POST", "raw/script", {{"steps", json::array()}})["id"].get<int>();
-    const std::string url =
-        "ws://127.0.0.1:" + std::to_string(server->AnnouncedPort("RAWTCP")) + "/raw/" + std::to_string(script);
+    const std::string url = "ws://127.0.0.1:" + std::to_string(server->AnnouncedPort("RAWTCP")) + "/raw/" +
+                            std::to_string(script);
     client->Connect(url, [this] { ++connects; });
     ASSERT_TRUE(WaitFor([&] { return client->Socket() != nullptr; }));
     RunFor(9.5);

@@ -1,8 +1,8 @@
 #include "match/session/client/IngameRequest.h"
-#include "match/session/client/IngameTimeSync.h"
 
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
+#include "match/session/client/IngameTimeSync.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ VH_JSON_RECORD(Stamina, (stamina))
 
 WebSocketMessage Reply(int32_t code, const std::string& text = "")
 {
-    auto parsed = WebSocketMessage::Parse(text.empty() ? R"({"id":1,"code":)" + std::to_string(code) + "}" : text);
+    auto parsed =
+        WebSocketMessage::Parse(text.empty() ? R"({"id":1,"code":)" + std::to_string(code) + "}" : text);
     EXPECT_TRUE(parsed.HasValue());
     return parsed.Value();
 }
@@ -29,7 +30,10 @@ WebSocketMessage Reply(int32_t code, const std::string& text = "")
 class IngameRequestTest : public ::testing::Test
 {
 protected:
-    IngameRequest Make() { return IngameRequest(WebSocketRequest("restInfo", 1, 0, WebSocketArgList{}), nullptr); }
+    IngameRequest Make()
+    {
+        return IngameRequest(WebSocketRequest("restInfo", 1, 0, WebSocketArgList{}), nullptr);
+    }
 
     engine::ScopedLogCapture logs;
     engine::ScopedFakeServices services;
@@ -44,7 +48,8 @@ TEST_F(IngameRequestTest, StatesFollowTheFirstFinalOutcome)
         IngameRequestStates state;
         std::string error;
     };
-    const auto timeout = [](IngameRequest& r) { r.SetException(std::make_exception_ptr(IngameTimeoutError("late"))); };
+    const auto timeout = [](IngameRequest& r)
+    { r.SetException(std::make_exception_ptr(IngameTimeoutError("late"))); };
     const Case cases[] = {
         {"new", [](IngameRequest&) {}, IngameRequestStates::Unsent, ""},
         {"sent", [](IngameRequest& r) { r.SetRequestTime({}); }, IngameRequestStates::Sent, ""},

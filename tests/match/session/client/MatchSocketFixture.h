@@ -76,10 +76,14 @@ protected:
         client = object->AddComponent<IngameClient>();
     }
 
-    std::string MatchUrl() const { return "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room"; }
+    std::string MatchUrl() const
+    {
+        return "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
+    }
 
     // Runs frames without moving the clock until the condition holds; false after the limit.
-    bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    bool WaitFor(const std::function<bool()>& condition,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10))
     {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (!condition())
@@ -107,7 +111,10 @@ protected:
             body["default"] = fallback;
         server->Control("POST", "match/scenario", body);
     }
-    nlohmann::json Command(const nlohmann::json& command) { return server->Control("POST", "match/command", command); }
+    nlohmann::json Command(const nlohmann::json& command)
+    {
+        return server->Control("POST", "match/command", command);
+    }
 
     // What the peer received, in order: the raw texts and the parsed envelopes.
     nlohmann::json Received() { return server->Control("GET", "match/received")["envelopes"]; }

@@ -27,7 +27,8 @@ nlohmann::json ParamOf(const WebSocketArgList& args)
 TEST(WebSocketRequest, WritesItsFourMembersInOrder)
 {
     const WebSocketRequest request("shiftField", 7, 1700000000123, WebSocketArgs("typeCode", 3));
-    EXPECT_EQ(request.ToJson(), R"({"method":"shiftField","id":7,"time":1700000000123,"param":{"typeCode":3}})");
+    EXPECT_EQ(request.ToJson(),
+              R"({"method":"shiftField","id":7,"time":1700000000123,"param":{"typeCode":3}})");
     EXPECT_EQ(WebSocketRequest("gameExit", 1, 0, WebSocketArgList{}).ToJson(),
               R"({"method":"gameExit","id":1,"time":0,"param":{}})");
 }
@@ -44,14 +45,17 @@ TEST(WebSocketRequest, FlatArgumentListRules)
     const Case cases[] = {
         {"no arguments", {}, nlohmann::json::object()},
         {"one pair", WebSocketArgs("fieldItemCode", "F-12"), {{"fieldItemCode", "F-12"}}},
-        {"value kinds", WebSocketArgs("i", 1, "l", int64_t{1} << 40, "b", true, "s", "t", "e", PlayMode::TEAM),
+        {"value kinds",
+         WebSocketArgs("i", 1, "l", int64_t{1} << 40, "b", true, "s", "t", "e", PlayMode::TEAM),
          {{"i", 1}, {"l", int64_t{1} << 40}, {"b", true}, {"s", "t"}, {"e", 40}}},
-        {"record value", WebSocketArgs("teamFormationInfo", teams),
+        {"record value",
+         WebSocketArgs("teamFormationInfo", teams),
          {{"teamFormationInfo", {{"runm", {1, 2}}, {"bunm", {3}}}}}},
         {"name without value", WebSocketArgs("a", 1, "last"), {{"a", 1}, {"last", nullptr}}},
-        {"repeated name gathers", WebSocketArgs("k", 1, "x", 0, "k", 2, "k", 3), {{"k", {1, 2, 3}}, {"x", 0}}},
-        {"repeated array value", WebSocketArgs("k", std::vector<int>{1, 2}, "k", 3),
-         {{"k", {{1, 2}, 3}}}},
+        {"repeated name gathers",
+         WebSocketArgs("k", 1, "x", 0, "k", 2, "k", 3),
+         {{"k", {1, 2, 3}}, {"x", 0}}},
+        {"repeated array value", WebSocketArgs("k", std::vector<int>{1, 2}, "k", 3), {{"k", {{1, 2}, 3}}}},
         {"number at a name's place", WebSocketArgs(5, "lost", "kept", 1), {{"kept", 1}}},
     };
     for (const Case& c : cases)
@@ -67,7 +71,8 @@ TEST(WebSocketRequest, ANameThatIsNoTextIsLogged)
 
 TEST(WebSocketMessage, ParsesRepliesAndNotifications)
 {
-    auto reply = WebSocketMessage::Parse(R"({"id":9,"time":123,"code":4005,"msg":"resting","result":{},"x":[1]})");
+    auto reply =
+        WebSocketMessage::Parse(R"({"id":9,"time":123,"code":4005,"msg":"resting","result":{},"x":[1]})");
     ASSERT_TRUE(reply.HasValue()) << reply.ErrorMessage();
     EXPECT_FALSE(reply->IsNotification());
     EXPECT_EQ(reply->id, 9);
@@ -89,8 +94,14 @@ TEST(WebSocketMessage, ParsesRepliesAndNotifications)
 
 TEST(WebSocketMessage, RefusesWhatIsNoEnvelopeWithoutQuotingIt)
 {
-    const char* bad[] = {"", "not json", "[1,2]", "\"text\"", R"({"id":"seven"})", R"({"code":1.5})",
-                         R"({"method":3})", R"({"id":1} trailing)"};
+    const char* bad[] = {"",
+                         "not json",
+                         "[1,2]",
+                         "\"text\"",
+                         R"({"id":"seven"})",
+                         R"({"code":1.5})",
+                         R"({"method":3})",
+                         R"({"id":1} trailing)"};
     for (const char* text : bad)
     {
         auto parsed = WebSocketMessage::Parse(text);
@@ -131,9 +142,10 @@ TEST(BroadcastReadyRoom, TravelsUnderItsShortKeys)
 {
     Varnholt::Model::BroadcastReadyRoom room("RK", "10.0.0.1:9000", "title", 77, "host", true, "pw",
                                              PlayMode::TEAM_PRIVATE, 1200, {{0, 50}}, true, false, 99, 8, 2);
-    EXPECT_EQ(engine::json::WriteText(room),
-              R"({"rky":"RK","cat":99,"bsh":"10.0.0.1:9000","mc":8,"cc":2,"ttl":"title","lrp":1200,"hun":77,)"
-              R"("hunk":"host","bmd":41,"hobs":true,"enpz":true,"pzm":{"0":50},"pwd":"pw","isSelect":false})");
+    EXPECT_EQ(
+        engine::json::WriteText(room),
+        R"({"rky":"RK","cat":99,"bsh":"10.0.0.1:9000","mc":8,"cc":2,"ttl":"title","lrp":1200,"hun":77,)"
+        R"("hunk":"host","bmd":41,"hobs":true,"enpz":true,"pzm":{"0":50},"pwd":"pw","isSelect":false})");
 }
 
 } // namespace
