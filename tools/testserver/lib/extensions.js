@@ -12,4 +12,5 @@ module.exports = [
   require('./game-shop'),
   require('./users'),
   require('./game-signin'),
+  require('./game-lobby'),
 ];
