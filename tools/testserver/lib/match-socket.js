@@ -39,7 +39,8 @@
 //   order; "envelope" is the parsed text, null when it was not JSON. Binary frames are recorded
 //   as {seq, conn, binaryBase64}.
 // GET /__control/match/connections {"connections": [{conn, path, open, closeCode, closeReason}]}
-// POST /__control/reset also clears the scenario and the records and ends open connections.
+// POST /__control/reset also clears the scenario and the records, ends open connections and counts
+// connections and frames from 1 again.
 
 const fs = require('fs');
 const zlib = require('zlib');
@@ -69,6 +70,8 @@ function install(context) {
     state.connections.length = 0;
     state.stalled = false;
     state.held.length = 0;
+    state.nextConnection = 1;
+    state.nextSeq = 1;
   }
   context.onReset(reset);
 

@@ -80,7 +80,7 @@ TEST_F(IngameClientTest, IdsContinueAfterAReconnect)
     const json received = Received();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[2]["envelope"]["id"], 3);
-    EXPECT_EQ(received[2]["conn"], 2);
+    EXPECT_EQ(received[2]["conn"], received[0]["conn"].get<int>() + 1);
 }
 
 TEST_F(IngameClientTest, WithoutAnOpenSocketRequestsFailAtOnce)
