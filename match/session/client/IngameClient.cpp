@@ -320,6 +320,10 @@ void IngameClient::HandleBinary(std::span<const uint8_t> data)
     {
         QeLogger::LogError("[IngameClient.OnBinary] frame dropped: {0}", std::string(error.what()));
     }
+    catch (...)
+    {
+        QeLogger::LogError("[IngameClient.OnBinary] frame dropped: unknown error");
+    }
 }
 
 void IngameClient::HandleText(std::string_view text)
@@ -338,6 +342,10 @@ void IngameClient::HandleText(std::string_view text)
     catch (const std::exception& error)
     {
         QeLogger::LogError("[IngameClient.OnMessage] message dropped: {0}", std::string(error.what()));
+    }
+    catch (...)
+    {
+        QeLogger::LogError("[IngameClient.OnMessage] message dropped: unknown error");
     }
 }
 
