@@ -357,6 +357,29 @@ TEST_F(IngameClientTest, AConnectThatNeverCompletesTimesOutAfterAboutTenSeconds)
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[IngameClient.Connect] timed out"));
 }
 
+TEST_F(IngameClientTest, AStalledServerHoldsRepliesUntilItGoesOn)
+{
+    Scenario({}, {{"code", 200}, {"result", json::object()}});
+    ConnectAndWait();
+    Command({{"stall", true}});
+    std::vector<int64_t> answered;
+    const Response<ActionResult> note =
+        [&answered](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<ActionResult> result)
+    {
+        if (result)
+            answered.push_back(request->RequestId);
+    };
+    (void)client->Request(IngameCatalogue::EnterPassCode, note);
+    (void)client->Request(IngameCatalogue::UnlockMap, note);
+    ASSERT_TRUE(WaitForReceived(2));
+    EXPECT_FALSE(WaitFor([&] { return !answered.empty(); }, std::chrono::milliseconds(200)));
+    EXPECT_EQ(client->PendingRequests().size(), 2u);
+
+    Command({{"stall", false}});
+    ASSERT_TRUE(WaitFor([&] { return answered.size() == 2; }));
+    EXPECT_EQ(answered, (std::vector<int64_t>{1, 2}));
+}
+
 TEST_F(IngameClientTest, RowsWithRulesOfTheirOwn)
 {
     Scenario({{"reJoinRoom", {{{"code", 4012}}, {{"code", 200}, {"result", json::object()}}}}});
