@@ -25,6 +25,8 @@ namespace
 {
 
 constexpr std::string_view kShippedListName = "Shipped.txt";
+// The test server's own data (its tables and notices) lives beside the bundles and ships in none.
+constexpr std::string_view kServerDataFolder = "server";
 
 bool IsHidden(const fs::path& path)
 {
@@ -255,6 +257,8 @@ Result<ContentSet> PackContent(const fs::path& contentFolder)
     ContentSet content;
     for (const std::string& folderName : folders.Value())
     {
+        if (folderName == kServerDataFolder)
+            continue;
         if (!IsBundleFolderName(folderName))
             return Error("content folder '" + folderName +
                          "': a bundle folder's name is lower-case letters, digits, '_' and '-'");

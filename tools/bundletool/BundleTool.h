@@ -30,7 +30,7 @@ struct ContentSet
     std::vector<std::string> shipped;  // file names of the bundles that ship in the application
 };
 
-// Packs every sub-folder of `contentFolder` into one bundle, files in name order so that the same
+// Packs every sub-folder of `contentFolder` (but "server", the test server's own data) into one bundle, files in name order so that the same
 // content always gives the same bytes (and hash), and reads "Shipped.txt". Every asset is loaded
 // once by its kind; one that does not load, an unknown extension, a bad folder name, an asset
 // file name used twice or a shipped name that is no bundle fails the whole run, naming the file.

@@ -58,6 +58,7 @@ void WriteSampleContent(const vh_test::TempFolder& folder)
     Put(folder / "content/data/Raw/Blob.bytes", std::string("\0\1\2", 3));
     Put(folder / "content/Shipped.txt", "# shipped\n\n ui \r\n");
     Put(folder / "content/README.md", "not a bundle");
+    Put(folder / "content/server/metaData/Items.json", "{}");
 }
 
 std::string ReadText(const std::string& path)
