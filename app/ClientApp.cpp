@@ -276,7 +276,8 @@ std::string FindAssetsFolder(std::string_view executablePath)
     return beside.string();
 }
 
-std::string FindStreamingAssetsFolder(const std::filesystem::path& executableFolder, const std::string& assetsFolder)
+std::string FindStreamingAssetsFolder(const std::filesystem::path& executableFolder,
+                                      const std::string& assetsFolder)
 {
     std::error_code error;
     const std::filesystem::path beside = executableFolder / "StreamingAssets";

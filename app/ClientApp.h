@@ -46,7 +46,8 @@ std::string FindAssetsFolder(std::string_view executablePath);
 // The streaming assets (the shipped bundles and their manifest, which the bundle tool writes into
 // the build tree): a "StreamingAssets" folder in the executable's folder when there is one, else
 // `assetsFolder`.
-std::string FindStreamingAssetsFolder(const std::filesystem::path& executableFolder, const std::string& assetsFolder);
+std::string FindStreamingAssetsFolder(const std::filesystem::path& executableFolder,
+                                      const std::string& assetsFolder);
 
 // Configures the platform services of the desktop client: per-user folders under the user's data
 // folder (or options.dataFolder for the writable ones: settings in it, caches in its "Cache"),

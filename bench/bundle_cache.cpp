@@ -29,11 +29,10 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -78,7 +77,8 @@ struct CachedBundles
             }
             const std::vector<uint8_t> file = writer.Finish();
             const std::string path = folder + "/" + list.bundleName;
-            if (!engine::Files::Write(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size())))
+            if (!engine::Files::Write(
+                    path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size())))
                 throw std::runtime_error("cannot write " + path);
             totalBytes += file.size();
             paths.push_back(path);
@@ -164,7 +164,8 @@ void BM_OpenAndRegisterCachedBundles_vs_PlainReads(benchmark::State& state)
     state.counters["baseline_ms"] = timer.BaselineTotal() * 1000 / iterations;
     state.counters["ratio"] = timer.ClientTotal() / timer.BaselineTotal();
     state.counters["MiB"] = static_cast<double>(bundles.totalBytes) / (1024.0 * 1024.0);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bundles.totalBytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(bundles.totalBytes));
 }
 BENCHMARK(BM_OpenAndRegisterCachedBundles_vs_PlainReads)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -154,7 +154,8 @@ Result<BundleIndex> BundleFormat::ReadIndex(std::span<const uint8_t> file)
             return Error(where + " ('" + path + "') has a reserved byte set");
         if (offset > payloadSize || size > payloadSize - offset)
             return Error(where + " ('" + path + "') lies outside the payload");
-        index.entries.push_back(BundleEntry{std::move(path), static_cast<BundleAssetKind>(kind), offset, size});
+        index.entries.push_back(
+            BundleEntry{std::move(path), static_cast<BundleAssetKind>(kind), offset, size});
     }
     if (at != tableEnd)
         return Error("bundle table has " + std::to_string(tableEnd - at) + " bytes after its last entry");
@@ -177,7 +178,8 @@ Result<BundleIndex> BundleFormat::ReadIndex(std::span<const uint8_t> file)
     {
         // Both lie inside the payload, so the end cannot wrap.
         if (byOffset[i - 1]->offset + byOffset[i - 1]->size > byOffset[i]->offset)
-            return Error("bundle entries '" + byOffset[i - 1]->path + "' and '" + byOffset[i]->path + "' overlap");
+            return Error("bundle entries '" + byOffset[i - 1]->path + "' and '" + byOffset[i]->path +
+                         "' overlap");
     }
     return index;
 }

@@ -8,8 +8,8 @@
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
-#include "support/TestWorld.h"
 #include "support/TempFolder.h"
+#include "support/TestWorld.h"
 #include "ui/screens/ApiErrorPresenter.h"
 
 #include <filesystem>
