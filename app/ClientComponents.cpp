@@ -6,7 +6,11 @@
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
+#include "startup/signin/QePushHandler.h"
+#include "startup/steps/LoginComponents.h"
+#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -33,4 +37,8 @@ void RegisterClientComponents()
     RegisterDisplayKitComponents();
     RegisterCharacterComponents();
     RegisterStartComponents();
+    RegisterLoginComponents();
+    RegisterPushComponents();
+    RegisterResourceDownComponents();
+    RegisterVersionCheckComponents();
 }

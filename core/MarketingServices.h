@@ -4,7 +4,9 @@
 #include "engine/ui/EventList.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,14 @@ enum class PushDependencyStatus
     UnavailableOther,
 };
 
+// One push message as the push-messaging service delivers it: its sender and, when the message
+// carries one, its data map (text keys and values).
+struct PushMessage
+{
+    std::string from;
+    std::optional<std::map<std::string, std::string>> data;
+};
+
 class IPushClient
 {
 public:
@@ -69,6 +79,11 @@ public:
     AddTokenReceived(std::function<void(const std::string&)> handler) = 0;
     [[nodiscard]] virtual engine::Subscription
     AddMessageReceived(std::function<void(const std::string&)> handler) = 0;
+    // The same messages whole, with their data.
+    [[nodiscard]] virtual engine::Subscription
+    AddPushMessageReceived(std::function<void(const PushMessage&)> handler) = 0;
+    // Whether the client asks for a token by itself when the app starts.
+    virtual void SetTokenRegistrationOnInitEnabled(bool enabled) = 0;
 };
 
 enum class AdShowResult
@@ -141,6 +156,8 @@ public:
     PushDependencyStatus status = PushDependencyStatus::UnavailableOther;
     bool deferred = false;
     int checks = 0;
+    // Every SetTokenRegistrationOnInitEnabled value, in order.
+    std::vector<bool> tokenRegistrationOnInit;
 
     void CheckAndFixDependencies(std::function<void(PushDependencyStatus)> answer) override;
     engine::Subscription AddTokenReceived(std::function<void(const std::string&)> handler) override
@@ -151,16 +168,29 @@ public:
     {
         return _messages.Add(std::move(handler));
     }
+    engine::Subscription AddPushMessageReceived(std::function<void(const PushMessage&)> handler) override
+    {
+        return _pushMessages.Add(std::move(handler));
+    }
+    void SetTokenRegistrationOnInitEnabled(bool enabled) override { tokenRegistrationOnInit.push_back(enabled); }
     // Answers the kept checks with `answer`.
     void Complete(PushDependencyStatus answer);
     void ReceiveToken(const std::string& token) { _tokens.Raise(token); }
-    void ReceiveMessage(const std::string& message) { _messages.Raise(message); }
+    // A message without data from that sender, to both kinds of listener.
+    void ReceiveMessage(const std::string& message) { ReceivePushMessage(PushMessage{message, std::nullopt}); }
+    void ReceivePushMessage(const PushMessage& message)
+    {
+        _messages.Raise(message.from);
+        _pushMessages.Raise(message);
+    }
     [[nodiscard]] size_t TokenListeners() const { return _tokens.Count(); }
+    [[nodiscard]] size_t PushMessageListeners() const { return _pushMessages.Count(); }
 
 private:
     std::vector<std::function<void(PushDependencyStatus)>> _pending;
     engine::ui::EventList<const std::string&> _tokens;
     engine::ui::EventList<const std::string&> _messages;
+    engine::ui::EventList<const PushMessage&> _pushMessages;
 };
 
 // Not supported unless a test says so; a supported one initialises at once unless

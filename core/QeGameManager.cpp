@@ -1,11 +1,17 @@
 #include "core/QeGameManager.h"
 
+#include "core/KelvoCustomerSupport.h"
 #include "core/QeGlobalObject.h"
 #include "core/QeLogger.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
 #include "engine/runtime/Routine.h"
+#include "data/text/LocalizationDB.h"
+#include "model/records/User.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/ApiConstants.h"
+#include "net/api/ApiPath.h"
 
 #include <algorithm>
 
@@ -158,6 +164,28 @@ void QeGameManager::OpenURL(const std::string& url)
 void QeGameManager::GoToWebSupport()
 {
     OpenURL(supportWeb);
+}
+
+void QeGameManager::GoToWebSupport(const std::string& nickName, const std::string& userNumber)
+{
+    if (LocalizationDB::language == SupportLanguage::ChineseSimplified)
+        KelvoCustomerSupport::Instance()->OpenWebPage(nickName, userNumber);
+    else
+        OpenURL(supportWeb);
+}
+
+void QeGameManager::GoToHalVaneCS()
+{
+    const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+    if (user == nullptr)
+    {
+        QeLogger::LogWarning("[QeGameManager.GoToHalVaneCS] no signed-in user");
+        return;
+    }
+    // Each value is one encoded query value: a nickname cannot end the query or add a key.
+    OpenURL(ApiConstants::getHalvaneUrl() + "&roleId=" + ApiPathArg::EncodeSegment(std::to_string(user->userNum)) +
+            "&nickName=" + ApiPathArg::EncodeSegment(user->nickname) +
+            "&gameVersion=" + ApiPathArg::EncodeSegment(p_gameVersion()));
 }
 
 void QeGameManager::GoToQQ(bool isSupportWebView)

@@ -81,7 +81,15 @@ public:
     std::string p_gameVersion() const;
 
     void OpenURL(const std::string& url);
+    // Always `supportWeb`.
     void GoToWebSupport();
+    // The regional partner's support page when the text language is Simplified Chinese (the
+    // partner signs the player in first), else `supportWeb`.
+    void GoToWebSupport(const std::string& nickName, const std::string& userNumber);
+    // The partner's customer-service page for the signed-in player: its base address with the
+    // player's number, nickname and the game's version appended as query values. Nothing without
+    // a signed-in player. The address is never logged.
+    void GoToHalVaneCS();
     void GoToQQ(bool isSupportWebView);
     void GoToHalVane();
     void GoToHalVaneDiscord();

@@ -19,13 +19,20 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
+#include "resources/IBundleCache.h"
+#include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "resources/VersionedBundleCache.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/steps/LoginComponents.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
+#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
+#include "support/TempFolder.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/OverlayComponents.h"
@@ -34,6 +41,7 @@
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/WidgetComponents.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -101,14 +109,20 @@ protected:
         ScriptedStep::previous = engine::Ref<ScriptedStep>();
 
         QeResourceManager::Instance().Init();
-        QeResourceManager::Instance().SetBuiltInResources(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        // As the app does: the built-in resources also answer by file name (the layout's includes).
+        auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        QeResourceManager::Instance().AddBundle(builtIns);
+        QeResourceManager::Instance().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
         RegisterScreenComponents();
         RegisterOverlayComponents();
         RegisterWidgetComponents();
         RegisterStartComponents();
+        RegisterLoginComponents();
+        RegisterResourceDownComponents();
+        RegisterVersionCheckComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
 
@@ -118,6 +132,14 @@ protected:
 
         IApiErrorPresenter::Install(presenter);
         vhtest::UseApiOn(server());
+        // The shipped bundle step's world, as scripts/run gives it: the build's content-server
+        // folder, a bundle cache of this test, and the download queue on that content server.
+        (void)server().Control("POST", "cdn", {{"dir", std::string(VH_BINARY_DIR) + "/content-server"}});
+        BundleCaches::Install(std::make_shared<VersionedBundleCache>(bundleCacheFolder / "BundleCache"));
+        QeDownloadManager::Create()->SetCDNPath(server().baseUrl() + "/cdn");
+        // What the test server's "/init" sets by default, so that the bundle step asks nothing.
+        QePlayerInfo::Instance().IsHideContents = true;
+        QePlayerInfo::Instance().IsHideUnpack = true;
     }
 
     void TearDown() override
@@ -177,10 +199,14 @@ protected:
     // The step objects put under the start screen, in this order (the layout's own order).
     std::vector<std::string> layoutSteps{QeUIS_StartSceneUI::kFreshSteps.begin(),
                                          QeUIS_StartSceneUI::kFreshSteps.end()};
+    // Shipped step objects kept as the layout has them (the steps under test); name none of these
+    // in layoutSteps.
+    std::vector<std::string> shippedSteps;
     // Objects put under the start screen without a step component.
     std::vector<std::string> plainObjects;
 
     engine::ScopedFakeServices services{7};
+    vh_test::TempFolder bundleCacheFolder;
     std::shared_ptr<ApiErrorPresenter> presenter = std::make_shared<ApiErrorPresenter>();
 
 private:
@@ -194,6 +220,15 @@ private:
         engine::SceneObject* screen = root != nullptr ? root->FindDescendant("UIS_StartSceneUI") : nullptr;
         if (screen == nullptr)
             return;
+        // The shipped step objects leave, but for those the test runs for real: the screen then
+        // holds exactly the scripted steps.
+        for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
+        {
+            engine::SceneObject* shipped = screen->FindDescendant(name);
+            if (shipped != nullptr &&
+                std::find(shippedSteps.begin(), shippedSteps.end(), name) == shippedSteps.end())
+                engine::DestroyImmediate(shipped);
+        }
         for (const std::string& name : layoutSteps)
         {
             engine::SceneObject* step = engine::SceneObject::Create(name);
@@ -215,6 +250,8 @@ private:
         QeResourceManager::ResetInstanceForTests();
         LocalizationDB::ResetForTests();
         Ingame::Destroy();
+        BundleCaches::Reset();
+        QeDownloadManager::ResetForTests();
         Morwick::Http::HttpRequestFactory::ResetForTests();
         ApiConstants::ResetForTests();
         QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;

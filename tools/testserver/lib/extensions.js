@@ -11,4 +11,7 @@ module.exports = [
   require('./game-shop'),
   require('./users'),
   require('./game-signin'),
+  require('./game-lobby'),
+  require('./content-server'),
+  require('./game-init'),
 ];
