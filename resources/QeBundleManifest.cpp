@@ -26,7 +26,8 @@ public:
     {
         ++_line;
         const size_t end = _text.find('\n', _at);
-        std::string_view line = _text.substr(_at, end == std::string_view::npos ? std::string_view::npos : end - _at);
+        std::string_view line =
+            _text.substr(_at, end == std::string_view::npos ? std::string_view::npos : end - _at);
         _at = end == std::string_view::npos ? _text.size() : end + 1;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
@@ -131,7 +132,8 @@ std::optional<QeBundleHash> BundleHashFromHex(std::string_view hex)
 
 QeBundleHash BundleHashOf(std::span<const uint8_t> bytes)
 {
-    const engine::crypto::Bytes digest = engine::crypto::Md5(engine::crypto::ByteView(bytes.data(), bytes.size()));
+    const engine::crypto::Bytes digest =
+        engine::crypto::Md5(engine::crypto::ByteView(bytes.data(), bytes.size()));
     QeBundleHash hash{};
     std::copy_n(digest.begin(), std::min(hash.size(), digest.size()), hash.begin());
     return hash;
@@ -155,19 +157,21 @@ engine::Result<std::vector<QeManifestEntry>> ReadBundleManifest(std::string_view
     for (uint32_t i = 0; i < *count; ++i)
     {
         if (lines.AtEnd())
-            return engine::Error("manifest ends after " + std::to_string(i) + " of " + std::to_string(*count) +
-                                 " bundles");
+            return engine::Error("manifest ends after " + std::to_string(i) + " of " +
+                                 std::to_string(*count) + " bundles");
         QeManifestEntry entry;
         const std::string_view name = lines.Next();
         if (!IsSafeBundleName(name))
-            return LineError(kFile, lines.LineNumber(), "the bundle name " + Quoted(name) + " is not allowed");
+            return LineError(kFile, lines.LineNumber(),
+                             "the bundle name " + Quoted(name) + " is not allowed");
         entry.name = std::string(name);
         if (lines.AtEnd())
             return engine::Error("manifest ends inside the bundle " + Quoted(name));
         const std::string_view hashLine = lines.Next();
         const auto hash = BundleHashFromHex(hashLine);
         if (!hash)
-            return LineError(kFile, lines.LineNumber(), "the hash " + Quoted(hashLine) + " is not 32 hex digits");
+            return LineError(kFile, lines.LineNumber(),
+                             "the hash " + Quoted(hashLine) + " is not 32 hex digits");
         entry.hash = *hash;
         if (lines.AtEnd())
             return engine::Error("manifest ends inside the bundle " + Quoted(name));
@@ -206,20 +210,22 @@ engine::Result<std::vector<QeBundleListGroup>> ReadBundleListGroups(std::string_
         if (IsBlank(name))
             continue;
         if (!IsSafeBundleName(name))
-            return LineError(kFile, lines.LineNumber(), "the bundle name " + Quoted(name) + " is not allowed");
+            return LineError(kFile, lines.LineNumber(),
+                             "the bundle name " + Quoted(name) + " is not allowed");
         if (lines.AtEnd())
             return engine::Error("bundle list ends after the bundle name " + Quoted(name));
         const std::string_view countLine = lines.Next();
         const auto count = ParseDecimal<uint32_t>(countLine);
         if (!count)
-            return LineError(kFile, lines.LineNumber(), "the asset count " + Quoted(countLine) + " is not a number");
+            return LineError(kFile, lines.LineNumber(),
+                             "the asset count " + Quoted(countLine) + " is not a number");
         QeBundleListGroup group;
         group.bundleName = std::string(name);
         for (uint32_t i = 0; i < *count; ++i)
         {
             if (lines.AtEnd())
-                return engine::Error("bundle list ends after " + std::to_string(i) + " of " + std::to_string(*count) +
-                                     " assets of " + Quoted(name));
+                return engine::Error("bundle list ends after " + std::to_string(i) + " of " +
+                                     std::to_string(*count) + " assets of " + Quoted(name));
             group.assetPaths.emplace_back(lines.Next());
         }
         groups.push_back(std::move(group));
@@ -302,7 +308,8 @@ size_t RegisterBundleAssets(QeResourceManager& resources, const QeBundleAssetLis
         const auto entries = bundle->FindByKey(key);
         if (entries.empty())
         {
-            QeLogger::LogError("[QeBundleManifest] the bundle " + list.bundleName + " holds no asset " + assetName);
+            QeLogger::LogError("[QeBundleManifest] the bundle " + list.bundleName + " holds no asset " +
+                               assetName);
             continue;
         }
         resources.AddResource(key, QeAssetInfo(entries.front()->path, list.bundleName, bundle));

@@ -20,20 +20,21 @@ Result<std::shared_ptr<BundleAssetSource>> BundleAssetSource::Open(const std::fi
     return opened;
 }
 
-Result<std::shared_ptr<BundleAssetSource>> BundleAssetSource::FromBytes(std::string label, std::vector<uint8_t> bytes)
+Result<std::shared_ptr<BundleAssetSource>> BundleAssetSource::FromBytes(std::string label,
+                                                                        std::vector<uint8_t> bytes)
 {
     return Make(std::move(label), std::move(bytes), {});
 }
 
-Result<std::shared_ptr<BundleAssetSource>> BundleAssetSource::Make(std::string label, std::vector<uint8_t> bytes,
-                                                                   FileBuffer buffer)
+Result<std::shared_ptr<BundleAssetSource>>
+BundleAssetSource::Make(std::string label, std::vector<uint8_t> bytes, FileBuffer buffer)
 {
     const std::span<const uint8_t> view = buffer.bytes ? buffer.View() : std::span<const uint8_t>(bytes);
     auto index = BundleFormat::ReadIndex(view);
     if (!index)
         return index.GetError();
-    return std::shared_ptr<BundleAssetSource>(new BundleAssetSource(std::move(label), std::move(bytes),
-                                                                    std::move(buffer), std::move(index).Value()));
+    return std::shared_ptr<BundleAssetSource>(new BundleAssetSource(
+        std::move(label), std::move(bytes), std::move(buffer), std::move(index).Value()));
 }
 
 BundleAssetSource::BundleAssetSource(std::string label, std::vector<uint8_t> bytes, FileBuffer buffer,

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetKey.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace engine
@@ -17,12 +18,6 @@ uint64_t ReadLe(std::span<const uint8_t> bytes, size_t at, size_t width)
     for (size_t i = 0; i < width; ++i)
         value |= uint64_t{bytes[at + i]} << (8 * i);
     return value;
-}
-
-void AppendLe(std::vector<uint8_t>& out, uint64_t value, size_t width)
-{
-    for (size_t i = 0; i < width; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 bool EndsWith(std::string_view upper, std::string_view ending)
@@ -159,7 +154,8 @@ Result<BundleIndex> BundleFormat::ReadIndex(std::span<const uint8_t> file)
             return Error(where + " ('" + path + "') has a reserved byte set");
         if (offset > payloadSize || size > payloadSize - offset)
             return Error(where + " ('" + path + "') lies outside the payload");
-        index.entries.push_back(BundleEntry{std::move(path), static_cast<BundleAssetKind>(kind), offset, size});
+        index.entries.push_back(
+            BundleEntry{std::move(path), static_cast<BundleAssetKind>(kind), offset, size});
     }
     if (at != tableEnd)
         return Error("bundle table has " + std::to_string(tableEnd - at) + " bytes after its last entry");
@@ -182,7 +178,8 @@ Result<BundleIndex> BundleFormat::ReadIndex(std::span<const uint8_t> file)
     {
         // Both lie inside the payload, so the end cannot wrap.
         if (byOffset[i - 1]->offset + byOffset[i - 1]->size > byOffset[i]->offset)
-            return Error("bundle entries '" + byOffset[i - 1]->path + "' and '" + byOffset[i]->path + "' overlap");
+            return Error("bundle entries '" + byOffset[i - 1]->path + "' and '" + byOffset[i]->path +
+                         "' overlap");
     }
     return index;
 }
@@ -207,25 +204,36 @@ Result<void> BundleWriter::Add(std::string path, BundleAssetKind kind, std::span
 
 std::vector<uint8_t> BundleWriter::Finish() const
 {
-    const size_t tableSize = _tableSize;
-    std::vector<uint8_t> out;
-    out.reserve(BundleFormat::kHeaderSize + tableSize + _payload.size());
-    out.insert(out.end(), BundleFormat::kMagic.begin(), BundleFormat::kMagic.end());
-    AppendLe(out, BundleFormat::kVersion, 2);
-    AppendLe(out, 0, 2);
-    AppendLe(out, _entries.size(), 4);
-    AppendLe(out, tableSize, 4);
-    AppendLe(out, _payload.size(), 8);
+    // Sized once and filled in place: every byte of the file is written exactly once.
+    std::vector<uint8_t> out(BundleFormat::kHeaderSize + _tableSize + _payload.size());
+    uint8_t* at = out.data();
+    auto put = [&at](uint64_t value, size_t width)
+    {
+        for (size_t i = 0; i < width; ++i)
+            *at++ = static_cast<uint8_t>(value >> (8 * i));
+    };
+    auto copy = [&at](const void* bytes, size_t size)
+    {
+        if (size > 0)
+            std::memcpy(at, bytes, size);
+        at += size;
+    };
+    copy(BundleFormat::kMagic.data(), BundleFormat::kMagic.size());
+    put(BundleFormat::kVersion, 2);
+    put(0, 2);
+    put(_entries.size(), 4);
+    put(_tableSize, 4);
+    put(_payload.size(), 8);
     for (const BundleEntry& entry : _entries)
     {
-        AppendLe(out, entry.path.size(), 2);
-        out.push_back(static_cast<uint8_t>(entry.kind));
-        out.push_back(0);
-        AppendLe(out, entry.offset, 8);
-        AppendLe(out, entry.size, 8);
-        out.insert(out.end(), entry.path.begin(), entry.path.end());
+        put(entry.path.size(), 2);
+        put(static_cast<uint8_t>(entry.kind), 1);
+        put(0, 1);
+        put(entry.offset, 8);
+        put(entry.size, 8);
+        copy(entry.path.data(), entry.path.size());
     }
-    out.insert(out.end(), _payload.begin(), _payload.end());
+    copy(_payload.data(), _payload.size());
     return out;
 }
 

@@ -107,9 +107,11 @@ private:
                 return failed;
             if (!rest.starts_with(kEventPrefix) || rest.size() == kEventPrefix.size())
                 return LineError(lineNumber, "an event path starts with \"event:/\" and names an event");
+            // A named copy: clang 14 cannot capture a structured binding.
+            const std::string_view path = rest;
             const bool repeated =
                 std::any_of(_events.begin(), _events.end(),
-                            [&](const SoundBankEvent& event) { return event.path == rest; });
+                            [&](const SoundBankEvent& event) { return event.path == path; });
             if (repeated)
                 return LineError(lineNumber, "event \"" + std::string(rest) + "\" listed twice");
             _events.push_back(SoundBankEvent{std::string(rest), 0.0, 0.0, {}});
@@ -131,9 +133,10 @@ private:
             const std::optional<double> value = ReadNumber(valueText);
             if (!value)
                 return LineError(lineNumber, "property \"" + std::string(name) + "\": not a number");
-            const bool repeated =
-                std::any_of(event.properties.begin(), event.properties.end(),
-                            [&](const SoundBankEvent::Property& property) { return property.name == name; });
+            const std::string_view propertyName = name;
+            const bool repeated = std::any_of(event.properties.begin(), event.properties.end(),
+                                              [&](const SoundBankEvent::Property& property)
+                                              { return property.name == propertyName; });
             if (repeated)
                 return LineError(lineNumber, "property \"" + std::string(name) + "\" given twice");
             event.properties.push_back({std::string(name), *value});

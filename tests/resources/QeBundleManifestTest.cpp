@@ -1,7 +1,8 @@
+#include "resources/QeBundleManifest.h"
+
 #include "engine/assets/BundleAssetSource.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/runtime/ObjectTemplate.h"
-#include "resources/QeBundleManifest.h"
 #include "support/ResourceFixture.h"
 
 #include <gtest/gtest.h>
@@ -226,7 +227,8 @@ TEST_F(QeBundleRegistrationTest, RegistersListedAssetsByUpperCasedFileName)
 
     auto popup = Resources().LoadPrefab("popup", QeE_PRELOAD_TYPE::None);
     ASSERT_NE(popup, nullptr);
-    auto text = std::dynamic_pointer_cast<engine::TextAsset>(Resources().Load("HELLO.txt", QeE_PRELOAD_TYPE::None, false));
+    auto text = std::dynamic_pointer_cast<engine::TextAsset>(
+        Resources().Load("HELLO.txt", QeE_PRELOAD_TYPE::None, false));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Text(), "hello");
     EXPECT_FALSE(Resources().IsExistResource("Unlisted.txt")) << "only listed assets are registered";

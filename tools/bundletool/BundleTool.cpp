@@ -25,6 +25,8 @@ namespace
 {
 
 constexpr std::string_view kShippedListName = "Shipped.txt";
+// The test server's own data (its tables and notices) lives beside the bundles and ships in none.
+constexpr std::string_view kServerDataFolder = "server";
 
 bool IsHidden(const fs::path& path)
 {
@@ -37,7 +39,8 @@ bool IsBundleFolderName(std::string_view name)
     if (name.empty())
         return false;
     return std::all_of(name.begin(), name.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; });
+                       [](char c)
+                       { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; });
 }
 
 // A ".bytes" file is a sound bank when any folder above it is named "Sound".
@@ -103,8 +106,8 @@ Result<void> CheckAsset(const std::string& fileName, engine::BundleAssetKind kin
     case engine::BundleAssetKind::Template:
     case engine::BundleAssetKind::Atlas:
     {
-        auto loaded = loaders.LoadAs(kind == engine::BundleAssetKind::Template ? ".prefab" : ".atlas", fileName,
-                                     std::move(bytes));
+        auto loaded = loaders.LoadAs(kind == engine::BundleAssetKind::Template ? ".prefab" : ".atlas",
+                                     fileName, std::move(bytes));
         if (!loaded)
             return loaded.GetError();
         return {};
@@ -129,7 +132,8 @@ Result<PackedBundle> PackFolder(const fs::path& folder, const std::string& folde
     for (const fs::path& relative : files.Value())
     {
         const std::string shown = (fs::path(folderName) / relative).generic_string();
-        const std::string assetPath = std::string(engine::BundleFormat::kPathPrefix) + relative.generic_string();
+        const std::string assetPath =
+            std::string(engine::BundleFormat::kPathPrefix) + relative.generic_string();
         auto kind = engine::BundleFormat::KindForFileName(assetPath);
         if (!kind)
             return Error(shown + ": no asset kind has this file's extension");
@@ -137,7 +141,8 @@ Result<PackedBundle> PackFolder(const fs::path& folder, const std::string& folde
             kind = engine::BundleAssetKind::SoundBank;
         const std::string key = engine::AssetKey::FromName(assetPath);
         if (auto [it, added] = keysSeen.emplace(key, shown); !added)
-            return Error(shown + ": the file name is used by " + it->second + " too (assets are found by file name)");
+            return Error(shown + ": the file name is used by " + it->second +
+                         " too (assets are found by file name)");
         auto bytes = engine::Files::ReadBytes(folder / relative);
         if (!bytes)
             return bytes.GetError();
@@ -145,8 +150,8 @@ Result<PackedBundle> PackFolder(const fs::path& folder, const std::string& folde
             return added.GetError().WithContext(shown);
         if (auto checked = CheckAsset(relative.filename().string(), *kind, std::move(bytes).Value(), loaders);
             !checked)
-            return checked.GetError().WithContext(shown + " (" + std::string(engine::BundleFormat::KindName(*kind)) +
-                                                  ")");
+            return checked.GetError().WithContext(shown + " (" +
+                                                  std::string(engine::BundleFormat::KindName(*kind)) + ")");
         bundle.assetPaths.push_back(assetPath);
     }
     if (writer.Count() == 0)
@@ -255,6 +260,8 @@ Result<ContentSet> PackContent(const fs::path& contentFolder)
     ContentSet content;
     for (const std::string& folderName : folders.Value())
     {
+        if (folderName == kServerDataFolder)
+            continue;
         if (!IsBundleFolderName(folderName))
             return Error("content folder '" + folderName +
                          "': a bundle folder's name is lower-case letters, digits, '_' and '-'");
@@ -299,7 +306,8 @@ Result<void> WriteStreamingAssets(const ContentSet& content, const fs::path& out
                 shipped.push_back(&bundle);
         }
     }
-    return WriteFolder(out, shipped, {{std::string(kBundleManifestName), WriteBundleManifest(ManifestOf(shipped))}});
+    return WriteFolder(out, shipped,
+                       {{std::string(kBundleManifestName), WriteBundleManifest(ManifestOf(shipped))}});
 }
 
 int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err)
@@ -360,7 +368,8 @@ int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ost
     }
     size_t count = server ? packed->bundles.size() : packed->shipped.size();
     out << "varnholt_bundletool: " << count << " bundle(s) written to "
-        << (server ? (fs::path(output) / version / std::string(kBundlePlatformName)).string() : output) << "\n";
+        << (server ? (fs::path(output) / version / std::string(kBundlePlatformName)).string() : output)
+        << "\n";
     return 0;
 }
 

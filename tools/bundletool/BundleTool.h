@@ -30,17 +30,18 @@ struct ContentSet
     std::vector<std::string> shipped;  // file names of the bundles that ship in the application
 };
 
-// Packs every sub-folder of `contentFolder` into one bundle, files in name order so that the same
-// content always gives the same bytes (and hash), and reads "Shipped.txt". Every asset is loaded
-// once by its kind; one that does not load, an unknown extension, a bad folder name, an asset
-// file name used twice or a shipped name that is no bundle fails the whole run, naming the file.
+// Packs every sub-folder of `contentFolder` (but "server", the test server's own data) into one bundle, files
+// in name order so that the same content always gives the same bytes (and hash), and reads "Shipped.txt".
+// Every asset is loaded once by its kind; one that does not load, an unknown extension, a bad folder name, an
+// asset file name used twice or a shipped name that is no bundle fails the whole run, naming the file.
 [[nodiscard]] engine::Result<ContentSet> PackContent(const std::filesystem::path& contentFolder);
 
 // `out`/<version>/Android/: every bundle, "Android.txt" and "BundleList.txt".
-[[nodiscard]] engine::Result<void> WriteContentServer(const ContentSet& content, const std::filesystem::path& out,
-                                                      std::string_view version);
+[[nodiscard]] engine::Result<void>
+WriteContentServer(const ContentSet& content, const std::filesystem::path& out, std::string_view version);
 // `out`: the shipped bundles and "Android.txt" naming only them.
-[[nodiscard]] engine::Result<void> WriteStreamingAssets(const ContentSet& content, const std::filesystem::path& out);
+[[nodiscard]] engine::Result<void> WriteStreamingAssets(const ContentSet& content,
+                                                        const std::filesystem::path& out);
 
 // The command line: "server --content DIR --out DIR [--version V]" or
 // "streaming --content DIR --out DIR". Answers the exit code: 0 done, 1 failed, 2 bad usage.

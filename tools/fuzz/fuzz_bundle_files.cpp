@@ -90,9 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 3)
     {
-    case 0: Bundle(std::vector<uint8_t>(data + 1, data + size)); break;
-    case 1: Manifest(text); break;
-    default: BundleList(text); break;
+    case 0:
+        Bundle(std::vector<uint8_t>(data + 1, data + size));
+        break;
+    case 1:
+        Manifest(text);
+        break;
+    default:
+        BundleList(text);
+        break;
     }
     return 0;
 }

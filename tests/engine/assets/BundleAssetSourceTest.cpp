@@ -1,15 +1,15 @@
-#include "engine/assets/AssetStore.h"
 #include "engine/assets/BundleAssetSource.h"
+
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TextureAsset.h"
 #include "engine/platform/Files.h"
 #include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
-#include <png.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
+#include <png.h>
 
 using namespace engine;
 
@@ -153,7 +153,12 @@ TEST(BundleFormatTest, BadFilesAreRefusedWithTheirFault)
         {"payload shorter than said", [](RawBundle& b) { b.payloadSize = 12; }, "sizes do not match"},
         {"payload longer than said", [](RawBundle& b) { b.payloadSize = 10; }, "sizes do not match"},
         {"huge payload size", [](RawBundle& b) { b.payloadSize = UINT64_MAX; }, "sizes do not match"},
-        {"bytes after the payload", [](RawBundle& b) { b.payload.push_back(0); b.payloadSize = 11; },
+        {"bytes after the payload",
+         [](RawBundle& b)
+         {
+             b.payload.push_back(0);
+             b.payloadSize = 11;
+         },
          "sizes do not match"},
         {"count past the table", [](RawBundle& b) { b.count = 3; }, "runs past the table"},
         {"huge count", [](RawBundle& b) { b.count = UINT32_MAX; }, "does not fit its table"},
@@ -188,7 +193,8 @@ TEST(BundleFormatTest, BadFilesAreRefusedWithTheirFault)
         c.spoil(raw);
         auto index = BundleFormat::ReadIndex(raw.Bytes());
         ASSERT_FALSE(index) << c.what;
-        EXPECT_NE(index.ErrorMessage().find(c.error), std::string::npos) << c.what << ": " << index.ErrorMessage();
+        EXPECT_NE(index.ErrorMessage().find(c.error), std::string::npos)
+            << c.what << ": " << index.ErrorMessage();
     }
 }
 

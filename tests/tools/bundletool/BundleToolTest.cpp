@@ -1,3 +1,5 @@
+#include "tools/bundletool/BundleTool.h"
+
 #include "engine/assets/BundleAssetSource.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TextureAsset.h"
@@ -7,13 +9,11 @@
 #include "resources/QeBundleManifest.h"
 #include "support/ResourceFixture.h"
 #include "support/TempFolder.h"
-#include "tools/bundletool/BundleTool.h"
-
-#include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
+#include <png.h>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -58,6 +58,7 @@ void WriteSampleContent(const vh_test::TempFolder& folder)
     Put(folder / "content/data/Raw/Blob.bytes", std::string("\0\1\2", 3));
     Put(folder / "content/Shipped.txt", "# shipped\n\n ui \r\n");
     Put(folder / "content/README.md", "not a bundle");
+    Put(folder / "content/server/metaData/Items.json", "{}");
 }
 
 std::string ReadText(const std::string& path)
@@ -96,7 +97,9 @@ protected:
 TEST_F(BundleToolTest, PackedContentReadsBackThroughTheParsersIntoTheAssetStore)
 {
     WriteSampleContent(folder);
-    ASSERT_EQ(RunTool({"server", "--content", folder / "content", "--out", folder / "cdn", "--version", "1.2.3"}), 0);
+    ASSERT_EQ(
+        RunTool({"server", "--content", folder / "content", "--out", folder / "cdn", "--version", "1.2.3"}),
+        0);
     ASSERT_EQ(RunTool({"streaming", "--content", folder / "content", "--out", folder / "streaming"}), 0);
 
     const std::string server = folder / "cdn/1.2.3/Android";
@@ -117,7 +120,8 @@ TEST_F(BundleToolTest, PackedContentReadsBackThroughTheParsersIntoTheAssetStore)
     EXPECT_EQ(groups->at(0).assetPaths,
               (std::vector<std::string>{"Assets/Raw/Blob.bytes", "Assets/Sound/Varnholt_Sound_KR_UI.bytes",
                                         "Assets/Tables/ItemData.xml"}));
-    EXPECT_EQ(groups->at(1).assetPaths, (std::vector<std::string>{"Assets/Icons/Gold.png", "Assets/UI/Popup.prefab"}));
+    EXPECT_EQ(groups->at(1).assetPaths,
+              (std::vector<std::string>{"Assets/Icons/Gold.png", "Assets/UI/Popup.prefab"}));
 
     // The built-in manifest names only the shipped bundle, with the content server's version.
     auto builtIn = ReadBundleManifest(ReadText(folder / "streaming/Android.txt"));
@@ -139,14 +143,16 @@ TEST_F(BundleToolTest, PackedContentReadsBackThroughTheParsersIntoTheAssetStore)
     auto popup = Resources().LoadPrefab("Popup", QeE_PRELOAD_TYPE::None);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->Root().children.size(), 1u);
-    auto gold = std::dynamic_pointer_cast<engine::TextureAsset>(Resources().Load("gold.png", QeE_PRELOAD_TYPE::None, false));
+    auto gold = std::dynamic_pointer_cast<engine::TextureAsset>(
+        Resources().Load("gold.png", QeE_PRELOAD_TYPE::None, false));
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->Width(), 4);
     auto bank = std::dynamic_pointer_cast<engine::TextAsset>(
         Resources().Load("Varnholt_Sound_KR_UI.bytes", QeE_PRELOAD_TYPE::None, false));
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->Text(), kBank);
-    auto blob = std::dynamic_pointer_cast<engine::TextAsset>(Resources().Load("BLOB.BYTES", QeE_PRELOAD_TYPE::None, false));
+    auto blob = std::dynamic_pointer_cast<engine::TextAsset>(
+        Resources().Load("BLOB.BYTES", QeE_PRELOAD_TYPE::None, false));
     ASSERT_NE(blob, nullptr);
     EXPECT_EQ(blob->Bytes(), (std::vector<uint8_t>{0, 1, 2}));
     EXPECT_FALSE(Resources().IsExistResource("Notes.md"));
@@ -169,7 +175,8 @@ TEST_F(BundleToolTest, SameContentGivesTheSameBytesAndSoundBanksAreTheirOwnKind)
 
     auto data = engine::BundleAssetSource::FromBytes("data", first->bundles[0].bytes);
     ASSERT_TRUE(data);
-    EXPECT_EQ(data.Value()->Find("Assets/Sound/Varnholt_Sound_KR_UI.bytes")->kind, engine::BundleAssetKind::SoundBank);
+    EXPECT_EQ(data.Value()->Find("Assets/Sound/Varnholt_Sound_KR_UI.bytes")->kind,
+              engine::BundleAssetKind::SoundBank);
     EXPECT_EQ(data.Value()->Find("Assets/Raw/Blob.bytes")->kind, engine::BundleAssetKind::Bytes);
     EXPECT_EQ(data.Value()->Find("Assets/Tables/ItemData.xml")->kind, engine::BundleAssetKind::Text);
 }
@@ -183,17 +190,20 @@ TEST_F(BundleToolTest, BadContentStopsThePackNamingTheFile)
         const char* error;
     };
     const Case cases[] = {
-        {"unknown extension", [](const auto& f) { Put(f / "content/ui/Models/Hero.fbx", "x"); }, "ui/Models/Hero.fbx"},
+        {"unknown extension", [](const auto& f) { Put(f / "content/ui/Models/Hero.fbx", "x"); },
+         "ui/Models/Hero.fbx"},
         {"broken template", [](const auto& f) { Put(f / "content/ui/UI/Broken.prefab", "{\"name\": "); },
          "ui/UI/Broken.prefab (template)"},
-        {"broken picture", [](const auto& f) { Put(f / "content/ui/Icons/Cut.png", Png(4, 4).substr(0, 40)); },
+        {"broken picture",
+         [](const auto& f) { Put(f / "content/ui/Icons/Cut.png", Png(4, 4).substr(0, 40)); },
          "ui/Icons/Cut.png (texture)"},
         {"broken sound bank", [](const auto& f) { Put(f / "content/data/Sound/Bad.bytes", "not a bank"); },
          "data/Sound/Bad.bytes (sound bank)"},
         {"file name used twice", [](const auto& f) { Put(f / "content/data/Other/gold.PNG", Png(1, 1)); },
          "ui/Icons/Gold.png: the file name is used by data/Other/gold.PNG"},
         {"upper-case folder", [](const auto& f) { Put(f / "content/Extra/A.txt", "a"); }, "'Extra'"},
-        {"empty bundle folder", [](const auto& f) { ASSERT_TRUE(Files::CreateDirectories(f / "content/empty")); },
+        {"empty bundle folder",
+         [](const auto& f) { ASSERT_TRUE(Files::CreateDirectories(f / "content/empty")); },
          "empty: the bundle folder holds no file"},
         {"shipped name unknown", [](const auto& f) { Put(f / "content/Shipped.txt", "ui\nsounds\n"); },
          "line 2: 'sounds'"},
@@ -205,7 +215,8 @@ TEST_F(BundleToolTest, BadContentStopsThePackNamingTheFile)
         c.spoil(one);
         auto packed = bundletool::PackContent(one / "content");
         ASSERT_FALSE(packed) << c.what;
-        EXPECT_NE(packed.ErrorMessage().find(c.error), std::string::npos) << c.what << ": " << packed.ErrorMessage();
+        EXPECT_NE(packed.ErrorMessage().find(c.error), std::string::npos)
+            << c.what << ": " << packed.ErrorMessage();
     }
     EXPECT_FALSE(bundletool::PackContent(folder / "absent"));
     ASSERT_TRUE(Files::CreateDirectories(folder / "bare"));
@@ -236,7 +247,8 @@ TEST_F(BundleToolTest, CommandLineAnswersUsageAndFailureCodes)
     EXPECT_EQ(RunTool({"pack", "--content", folder / "content", "--out", folder / "o"}), 2);
     EXPECT_EQ(RunTool({"server", "--content", folder / "content"}), 2);
     EXPECT_EQ(RunTool({"server", "--content"}), 2);
-    EXPECT_EQ(RunTool({"streaming", "--content", folder / "content", "--out", folder / "o", "--version", "1"}), 2);
+    EXPECT_EQ(
+        RunTool({"streaming", "--content", folder / "content", "--out", folder / "o", "--version", "1"}), 2);
     EXPECT_EQ(RunTool({"server", "--content", folder / "content", "--out", folder / "o", "--version", "../x"},
                       &errors),
               1);
@@ -246,7 +258,8 @@ TEST_F(BundleToolTest, CommandLineAnswersUsageAndFailureCodes)
 
     // Without --version the folder is the application's default version.
     ASSERT_EQ(RunTool({"server", "--content", folder / "content", "--out", folder / "o"}), 0);
-    EXPECT_TRUE(Files::Exists(folder / ("o/" + engine::PlatformConfig{}.appVersion + "/Android/Android.txt")));
+    EXPECT_TRUE(
+        Files::Exists(folder / ("o/" + engine::PlatformConfig{}.appVersion + "/Android/Android.txt")));
 }
 
 // The project's own content, as the build packed it: every bundle the manifest names is there
