@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <string>
 
-// The match server's codes for refused match actions, in the server's declaration order (which
-// is not numeric order). Codes of 9000 and above are the general ErrorType codes.
+namespace Varnholt::Model
+{
+
+// The match server's codes for refused match actions, in the server's declaration order (which is
+// not numeric). Codes from 9000 on are general errors and have no member here.
 VH_ENUM(BattleActionErrorType, int32_t, UNKNOWN_ERROR = 4000, ALREADY_HACKED = 4001, ALREADY_JOINED = 4002,
         ALREADY_MAX_HEALTH = 4003, ALREADY_MAX_STAMINA = 4004, ALREADY_RESTING = 4005, DEAD_CHARACTER = 4006,
         INSUFFICIENT_GRADE = 4007, INVENTORY_IS_FULL = 4008, LACK_OF_QUANTITY = 4009, LACK_OF_STAMINA = 4010,
@@ -28,10 +31,7 @@ VH_ENUM(BattleActionErrorType, int32_t, UNKNOWN_ERROR = 4000, ALREADY_HACKED = 4
         CANNOT_EQUIP_CHANGE = 4116, NO_MORE_USE = 4045, ALREADY_REVIVE = 5001, NO_MORE_REVIVE = 5002,
         TEAM_INVENTORY_IS_FULL = 5003, NO_TEAM_ITEM_EXISTS = 5004)
 
-// The member's name of a code, or the number itself when no member has that value.
-[[nodiscard]] inline std::string BattleActionErrorName(int32_t code)
-{
-    if (auto name = engine::Enum<BattleActionErrorType>::NameOf(static_cast<BattleActionErrorType>(code)))
-        return std::string(*name);
-    return std::to_string(code);
-}
+// The member's name, or the number itself for a code no member has ("9999").
+std::string BattleActionErrorName(int32_t code);
+
+} // namespace Varnholt::Model
