@@ -6,6 +6,7 @@
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
+#include "match/MatchComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
@@ -33,4 +34,5 @@ void RegisterClientComponents()
     RegisterDisplayKitComponents();
     RegisterCharacterComponents();
     RegisterStartComponents();
+    RegisterMatchComponents();
 }

@@ -54,7 +54,10 @@ const char* const kLayoutKinds[] = {
     "DeformableMaskController", "SkeletalAnimation", "SortingGroup",
     // start scene and the match socket object
     "QeStartSceneObject", "QeUIS_StartSceneUI", "QeUIS_MessageBox", "QeUIS_ProgressMessage",
-    "QeUIS_AccessTerms", "Ingame_Socket"};
+    "QeUIS_AccessTerms", "Ingame_Socket",
+    // the match connection
+    "IngameClient", "Ingame_Socket_Notification", "Team_Socket_Notification", "Observer_Socket_Notification",
+    "TeamStatusSender"};
 
 class ComponentKinds : public ResourceFixture
 {
