@@ -3,8 +3,8 @@
 #include "engine/json/Record.h"
 #include "model/records/IngameServerInfo.h"
 
-// A seat on a match server: where to connect, with which seat key, into which room, and whether
-// the player's chat is restricted there.
+// The answer to a request for a match seat: where to connect and with which keys, and whether
+// the player's chat is restricted in that match.
 struct IngameRequestResult
 {
     bool isChatRestricted = false;

@@ -1,4 +1,5 @@
 #include "core/QeGameManager.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
@@ -23,6 +24,9 @@ protected:
         ResourceFixture::SetUp();
         QeGameManager::ResetInstanceForTests();
         QeNetworkManager::ResetInstanceForTests();
+        // The socket object's template is the app's own built-in one.
+        Resources().SetBuiltInResources(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
         RegisterStartComponents();
         RegisterMatchComponents();
         for (int index = 0; index <= 6; ++index)
