@@ -28,6 +28,7 @@
 #include "ui/kit/LabelLocalization.h"
 #include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
+#include "match/MatchTeardown.h"
 #include "ui/screens/QeUISceneSwitch.h"
 
 #include <algorithm>
@@ -324,6 +325,7 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();
+    screenFramework.push_back(ConnectMatchTeardown());
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     const std::optional<long long> frames = options.frames;

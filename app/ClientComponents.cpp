@@ -5,6 +5,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
@@ -43,4 +44,5 @@ void RegisterClientComponents()
     RegisterPushComponents();
     RegisterResourceDownComponents();
     RegisterVersionCheckComponents();
+    RegisterMatchComponents();
 }

@@ -16,9 +16,9 @@ namespace
 
 const std::string kNoName;
 
-bool ArgFits(CallArgKind kind, const CallArg& arg)
+bool ArgFits(const NamedCallEntry& entry, const CallArg& arg)
 {
-    switch (kind)
+    switch (entry.argKind)
     {
     case CallArgKind::None:
         return std::holds_alternative<std::monostate>(arg);
@@ -28,6 +28,14 @@ bool ArgFits(CallArgKind kind, const CallArg& arg)
         return std::holds_alternative<float>(arg) || std::holds_alternative<int>(arg);
     case CallArgKind::String:
         return std::holds_alternative<std::string>(arg);
+    case CallArgKind::Record:
+    {
+        // No record at all reaches the operation's wrapper, which refuses it as an error.
+        if (std::holds_alternative<std::monostate>(arg))
+            return true;
+        const CallRecord* record = std::get_if<CallRecord>(&arg);
+        return record != nullptr && (!record->HasValue() || *record->Type() == *entry.recordType);
+    }
     }
     return false;
 }
@@ -44,6 +52,8 @@ const char* KindName(CallArgKind kind)
         return "a float";
     case CallArgKind::String:
         return "a string";
+    case CallArgKind::Record:
+        return "a record";
     }
     return "?";
 }
@@ -58,7 +68,7 @@ enum class EntryOutcome
 // Runs an allow-listed operation with its argument checked; failures are logged here.
 EntryOutcome RunEntry(Component& component, const NamedCallEntry& entry, const CallArg& arg, Routine& routine)
 {
-    if (!ArgFits(entry.argKind, arg))
+    if (!ArgFits(entry, arg))
     {
         Logger::Write(LogLevel::Warning, "[NamedCall] " + component.TypeName() + "." + entry.name +
                                              " takes " + KindName(entry.argKind) + "; the call is dropped");

@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -15,9 +18,42 @@ namespace engine
 
 class Component;
 
-// The argument of a call by name: none, an int, a float or a string (the forms animation events
-// and timed calls use).
-using CallArg = std::variant<std::monostate, int, float, std::string>;
+// A record handed to a call by name, shared and read-only (a message's payload). Empty means the
+// caller had none. Copies share the record.
+class CallRecord
+{
+public:
+    CallRecord() = default;
+    template <class T> static CallRecord Of(std::shared_ptr<const T> value)
+    {
+        CallRecord record;
+        if (value != nullptr)
+        {
+            record._type = &typeid(T);
+            record._value = std::move(value);
+        }
+        return record;
+    }
+
+    [[nodiscard]] bool HasValue() const { return _value != nullptr; }
+    // The record's type; null when empty.
+    [[nodiscard]] const std::type_info* Type() const { return _type; }
+    // The record when it is exactly a T, else null. Valid while this object (or a copy) lives.
+    template <class T> [[nodiscard]] const T* Get() const
+    {
+        return _type != nullptr && *_type == typeid(T) ? static_cast<const T*>(_value.get()) : nullptr;
+    }
+
+    friend bool operator==(const CallRecord& a, const CallRecord& b) { return a._value == b._value; }
+
+private:
+    std::shared_ptr<const void> _value;
+    const std::type_info* _type = nullptr;
+};
+
+// The argument of a call by name: none, an int, a float, a string (the forms animation events
+// and timed calls use) or a record.
+using CallArg = std::variant<std::monostate, int, float, std::string, CallRecord>;
 
 enum class CallArgKind
 {
@@ -25,6 +61,8 @@ enum class CallArgKind
     Int,
     Float,
     String,
+    // A record of the entry's recordType, taken by const reference.
+    Record,
 };
 
 // What a call by name does when no component declares the name.
@@ -40,6 +78,8 @@ struct NamedCallEntry
     std::string name;
     CallArgKind argKind = CallArgKind::None;
     bool returnsRoutine = false;
+    // For CallArgKind::Record: the record type the operation takes.
+    const std::type_info* recordType = nullptr;
     // Runs the operation on the component (which is of the declaring class); a routine it
     // returns is handed back for the caller to start.
     std::function<Routine(Component&, const CallArg&)> invoke;
@@ -84,26 +124,53 @@ template <class A> constexpr CallArgKind ArgKindOf()
         return CallArgKind::Float;
     else if constexpr (std::is_same_v<Plain, std::string>)
         return CallArgKind::String;
+    else if constexpr (std::is_class_v<Plain>)
+        return CallArgKind::Record;
     else
-        static_assert(sizeof(A) == 0, "a named call takes no argument, an int, a float or a std::string");
+        static_assert(sizeof(A) == 0, "a named call takes no argument, an int, a float, a std::string or a record");
 }
 
-template <class A> std::remove_cvref_t<A> ArgValue(const CallArg& arg)
+template <class A> const std::type_info* RecordTypeOf()
+{
+    return &typeid(std::remove_cvref_t<A>);
+}
+
+// The record a Record entry is called with. A call without one is an error of the caller: it is
+// thrown, so the call is logged as failed and the operation never sees a missing record.
+template <class A> const std::remove_cvref_t<A>& RecordValue(const CallArg& arg, const std::string& name)
+{
+    const CallRecord* record = std::get_if<CallRecord>(&arg);
+    const auto* value = record != nullptr ? record->Get<std::remove_cvref_t<A>>() : nullptr;
+    if (value == nullptr)
+        throw std::invalid_argument(name + " was called without its record");
+    return *value;
+}
+
+template <class A> decltype(auto) ArgValue(const CallArg& arg, const std::string& name)
 {
     using Plain = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<Plain, float>)
+    if constexpr (ArgKindOf<A>() == CallArgKind::Record)
+    {
+        return RecordValue<A>(arg, name);
+    }
+    else if constexpr (std::is_same_v<Plain, float>)
     {
         // An int is accepted where a float is declared; the kinds were checked before the call.
         if (const int* asInt = std::get_if<int>(&arg))
             return static_cast<float>(*asInt);
+        return float(std::get<float>(arg));
     }
-    return std::get<Plain>(arg);
+    else
+    {
+        return Plain(std::get<Plain>(arg));
+    }
 }
 
 } // namespace detail
 
-// Builds a table entry from a member function taking nothing, an int, a float or a string and
-// returning void or a Routine (a returned routine is started on the component).
+// Builds a table entry from a member function taking nothing, an int, a float, a string or a
+// record (by const reference) and returning void or a Routine (a returned routine is started on
+// the component).
 template <class C, class R, class... A> NamedCallEntry NamedCall(std::string name, R (C::*method)(A...))
 {
     static_assert(sizeof...(A) <= 1, "a named call takes at most one argument");
@@ -112,17 +179,22 @@ template <class C, class R, class... A> NamedCallEntry NamedCall(std::string nam
     entry.name = std::move(name);
     entry.returnsRoutine = std::is_same_v<R, Routine>;
     if constexpr (sizeof...(A) == 1)
+    {
         entry.argKind = detail::ArgKindOf<A...>();
-    entry.invoke = [method](Component& component, const CallArg& arg) -> Routine
+        if constexpr (detail::ArgKindOf<A...>() == CallArgKind::Record)
+            entry.recordType = detail::RecordTypeOf<A...>();
+    }
+    entry.invoke = [method, name = entry.name](Component& component, const CallArg& arg) -> Routine
     {
         C& target = dynamic_cast<C&>(component);
         (void)arg;
+        (void)name;
         if constexpr (std::is_void_v<R>)
         {
             if constexpr (sizeof...(A) == 0)
                 (target.*method)();
             else
-                (target.*method)(detail::ArgValue<A...>(arg));
+                (target.*method)(detail::ArgValue<A...>(arg, name));
             return Routine();
         }
         else
@@ -130,7 +202,7 @@ template <class C, class R, class... A> NamedCallEntry NamedCall(std::string nam
             if constexpr (sizeof...(A) == 0)
                 return (target.*method)();
             else
-                return (target.*method)(detail::ArgValue<A...>(arg));
+                return (target.*method)(detail::ArgValue<A...>(arg, name));
         }
     };
     return entry;

@@ -1,14 +1,24 @@
 #pragma once
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "match/session/client/IngameClient.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-// The match socket object's component and the static facade over it: the room entries of a
-// rejoin. This form records the entry the object was made for; connecting the match client on it
-// belongs to the match connection. Main thread only.
-class Ingame_Socket : public engine::Component
+class Socket_Notification;
+
+// The session facade of the persistent match socket object, beside the match client and, once the
+// room is known, the notification component. Reached through Instance(). It keeps the connection
+// alive with a ping every 30 s, counts down the seconds to the next area restriction once per
+// second of real time, and is what the match client asks of its session. Main thread only.
+//
+// Handlers reachable by a notification's name are the ones its table declares (UserBaned here):
+// nothing else of the facade can be called from the wire.
+class Ingame_Socket : public engine::Component, public IIngameClientSession
 {
 public:
     // How the room is being entered.
@@ -23,6 +33,10 @@ public:
 
     // The built-in template the network manager makes the object from.
     static constexpr const char* kTemplatePath = "Ingame_Socket";
+    static constexpr float PING_INTERVAL = 30.0f;
+
+    // The current facade, or null.
+    [[nodiscard]] static Ingame_Socket* Instance() { return s_instance.Get(); }
 
     // Resumes a running match on the current socket object; false (logged) without one.
     static bool StartRejoinRoom(const std::string& battleHost, bool isRejoin, bool isChatRestricted);
@@ -38,7 +52,76 @@ public:
     bool p_isRejoin() const { return _isRejoin; }
     bool p_isChatRestricted() const { return _isChatRestricted; }
 
+    // ---- Lifecycle, ping and the restricted-area clock ----
+
+    void SetStartAtLobby(bool fromLobby) { fStartGame = fromLobby; }
+    [[nodiscard]] bool IsStartedFromLobby() const { return fStartGame; }
+    [[nodiscard]] bool p_isTimerStart() const { return _isTimerStart; }
+    void p_isTimerStart(bool started) { _isTimerStart = started; }
+    // Seconds to the next area restriction; a negative value changes nothing.
+    void SetLeftTime(int32_t seconds);
+    [[nodiscard]] int32_t p_fieldRestrictRemainSec() const { return m_fieldRestrictRemainSec; }
+    [[nodiscard]] double p_timeProcessTick() const { return m_TimeProcessTick; }
+    // Kept only while the match is a tutorial (play mode TUTORIAL); ignored otherwise.
+    void SetWarningWeaponMasteryCallback(std::function<void()> callback);
+    [[nodiscard]] const std::function<void()>& p_warningWeaponMasteryCallback() const
+    {
+        return warningWeaponMastery_updateCallback;
+    }
+
+    [[nodiscard]] bool isReconnecting() const;
+    // Seconds; 0 without a client.
+    [[nodiscard]] float GetLatency() const;
+    [[nodiscard]] IngameClient* p_ingameClient() const { return ingameClientComp.Get(); }
+    [[nodiscard]] Socket_Notification* p_notification() const;
+    void SetNotification(Socket_Notification* notification);
+
+    // Destroys the match client component, which releases and closes its socket.
+    void CloseSocket();
+    // Destroys the whole socket object after that many seconds.
+    void DestroySocket(float seconds) override;
+
+    // Starts a ping chain: the first ping 30 s later, then every 30 s. Started while a chain is
+    // held, it pings at once (when connected) and replaces the older chain.
+    void StartPing();
+    // Stops the held chain and starts a fresh one: pings 30 s after the reset, then every 30 s.
+    void ResetPing();
+    [[nodiscard]] bool IsPinging() const { return pingSequence.IsRunning(); }
+
+    // The restricted-area clock: one step per frame, counting whole seconds of real time (not while
+    // the lobby scene is loaded) and showing the rest on the HUD. Ends at the match end or when
+    // another facade replaces this one. May run on any host.
+    engine::Routine TimeProcess();
+
+    // Tells the server the player's condition changed, so it informs the teammates
+    // ("updateTeamStatus"). A refused reply is only logged.
+    void UpdateTeamStatus();
+
+    // ---- Notification handlers (declared in the table) ----
+
+    // The room's owner banned the player, or left: leave the room and tell the player.
+    void UserBaned();
+
+    // ---- What the match client asks of its session ----
+
+    void OnNotificationQueued(IngameClient& client) override;
+    void EndSocketMessage(const WebSocketMessage& message) override;
+    void BlockControl(bool blocking) override;
+    void AddActionLog(const std::string& textKey) override;
+
+    const engine::NamedCallTable* NamedCalls() const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    engine::Routine PingChain(bool pingFirst);
+    void SendPing();
+
+    static inline engine::Ref<Ingame_Socket> s_instance;
+
     Entry _entry = Entry::None;
     std::string _battleHost;
     std::string _roomKey;
@@ -46,4 +129,13 @@ private:
     int64_t _userNum = 0;
     bool _isRejoin = false;
     bool _isChatRestricted = false;
+
+    engine::Ref<IngameClient> ingameClientComp;
+    engine::Ref<engine::Component> notification;
+    bool fStartGame = false;
+    int32_t m_fieldRestrictRemainSec = 0;
+    double m_TimeProcessTick = 0.0;
+    bool _isTimerStart = false;
+    std::function<void()> warningWeaponMastery_updateCallback;
+    engine::Routine pingSequence;
 };

@@ -65,8 +65,9 @@ const char* const kLayoutKinds[] = {
     "QeUIS_TransferAccount_NoticeMigration", "QeUIS_TransferAccount_Migration_Android",
     "QeUIS_TransferAccount_Migration_IOS", "QeUIS_TransferAccount_CodeEnter",
     "QeUIS_TransferAccount_SelectUserAccount", "QeUIS_TransferAccount_SelectUserAccount_Item",
-    // match connection
-    "IngameClient"};
+    // the match connection
+    "IngameClient", "Ingame_Socket_Notification", "Team_Socket_Notification", "Observer_Socket_Notification",
+    "TeamStatusSender"};
 
 class ComponentKinds : public ResourceFixture
 {

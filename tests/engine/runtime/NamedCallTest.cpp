@@ -155,4 +155,51 @@ TEST_F(NamedCalls, AThrowingOperationIsLoggedAndCountsAsHandled)
     EXPECT_TRUE(logs->Contains(LogLevel::Error, "named failure"));
 }
 
+TEST_F(NamedCalls, ARecordArgumentReachesOnlyItsOwnTypeAndNeverAsNull)
+{
+    struct Payload
+    {
+        int value = 0;
+    };
+    struct Other
+    {
+    };
+    struct RecordReceiver : Component
+    {
+        std::vector<int> seen;
+        void Take(const Payload& payload) { seen.push_back(payload.value); }
+        const NamedCallTable* NamedCalls() const override
+        {
+            static const NamedCallTable table{{NamedCall("Take", &RecordReceiver::Take)}};
+            return &table;
+        }
+    };
+    auto* target = object->AddComponent<RecordReceiver>();
+    auto payload = std::make_shared<const Payload>(Payload{7});
+
+    EXPECT_TRUE(object->SendNamedCall("Take", CallRecord::Of(payload)));
+    EXPECT_EQ(target->seen, std::vector<int>{7});
+    // The caller may drop its pointer: the call shares the record.
+    CallArg kept = CallRecord::Of(payload);
+    payload.reset();
+    EXPECT_TRUE(object->SendNamedCall("Take", kept));
+    EXPECT_EQ(target->seen, (std::vector<int>{7, 7}));
+
+    // No record (none given, or an empty one) is an error of the call, logged; the operation
+    // does not run.
+    logs->Clear();
+    EXPECT_TRUE(object->SendNamedCall("Take"));
+    EXPECT_TRUE(object->SendNamedCall("Take", CallRecord()));
+    EXPECT_EQ(target->seen.size(), 2u);
+    EXPECT_EQ(logs->Records().size(), 2u);
+    EXPECT_TRUE(logs->Contains(LogLevel::Error, "Take was called without its record"));
+
+    // A record of another type, or a plain value, does not fit and is dropped.
+    logs->Clear();
+    EXPECT_FALSE(object->SendNamedCall("Take", CallRecord::Of(std::make_shared<const Other>())));
+    EXPECT_FALSE(object->SendNamedCall("Take", CallArg(3)));
+    EXPECT_EQ(target->seen.size(), 2u);
+    EXPECT_TRUE(logs->Contains(LogLevel::Warning, "takes a record"));
+}
+
 } // namespace

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the component kinds of the match connection that layouts name: the match client and
+// the notification components of the socket object, and the match screen's team status sender.
+void RegisterMatchComponents();

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "match/hud/Ingame_VibratingPanel.h"
+
+// The character panel.
+class Ingame_CharInfo : public Ingame_VibratingPanel<Ingame_CharInfo>
+{
+};

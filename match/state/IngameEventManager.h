@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/reflect/Enum.h"
+#include "match/state/IngameEvent.h"
+
+#include <cstdint>
+#include <string>
+
+// The kinds of action-log line.
+VH_ENUM(AllLogType, int32_t, LOG = 0, EMOJI = 1)
+
+// The match event bus: the contexts, replies and notifications raise it; panels subscribe. One per
+// match root. Main thread only.
+class IngameEventManager
+{
+public:
+    // delta, current, max.
+    IngameEvent<float, float, float> OnUpdateCharacterHealth;
+    // level, experience percentage, level-up.
+    IngameEvent<int32_t, float, bool> OnUpdateCharacterLevelAndExp;
+    // type, message, emoji.
+    IngameEvent<AllLogType, std::string, std::string> OnActionLog;
+    // A character animation clip ("E_failed").
+    IngameEvent<std::string> OnAnimationUpdate;
+
+    void MakeActionLog(AllLogType type, const std::string& message, const std::string& emoji)
+    {
+        OnActionLog.Invoke(type, message, emoji);
+    }
+    void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
+};

@@ -1,0 +1,40 @@
+#include "net/api/BattleApi.h"
+
+#include "core/TessPingChecker.h"
+
+using Varnholt::Model::UserRadarInfo;
+
+UserRadarInfo BattleApi::AllBattleRecordResult::GetLeagueAverageRadarInfo(Varnholt::Model::League league) const
+{
+    for (const UserRadarInfo& info : userRadarInfoList)
+    {
+        if (info.league == league)
+            return info;
+    }
+    return UserRadarInfo();
+}
+
+UserRadarInfo BattleApi::AllBattleRecordResult::GetMyAverageRadarInfo() const
+{
+    if (!myRadarInfoList)
+        return UserRadarInfo();
+    for (const UserRadarInfo& info : *myRadarInfoList)
+    {
+        if (info.league == Varnholt::Model::League::NONE && info.characterClass == 0)
+            return info;
+    }
+    return UserRadarInfo();
+}
+
+void BattleApi::RequestPingServerList()
+{
+    ApiEndpointRequest<PingServerResult>(
+        GetPingServerList(),
+        [](std::shared_ptr<PingServerResult> result)
+        {
+            if (result == nullptr)
+                return;
+            auto list = std::make_shared<std::vector<Varnholt::Model::PingServerData>>(std::move(result->serverList));
+            TessPingChecker::Instance()->PingAndRecord(std::move(list));
+        });
+}
