@@ -54,7 +54,9 @@ const char* const kLayoutKinds[] = {
     "DeformableMaskController", "SkeletalAnimation", "SortingGroup",
     // start scene and the match socket object
     "QeStartSceneObject", "QeUIS_StartSceneUI", "QeUIS_MessageBox", "QeUIS_ProgressMessage",
-    "QeUIS_AccessTerms", "Ingame_Socket"};
+    "QeUIS_AccessTerms", "Ingame_Socket",
+    // start-up steps outside the queues
+    "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo"};
 
 class ComponentKinds : public ResourceFixture
 {
