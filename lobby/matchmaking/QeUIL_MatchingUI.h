@@ -35,5 +35,5 @@ protected:
 private:
     static inline engine::Ref<QeUIL_MatchingUI> _current;
     bool _isWaiting = false;
-    PlayMode _playMode = static_cast<PlayMode>(0);
+    PlayMode _playMode = PlayMode::NONE;
 };

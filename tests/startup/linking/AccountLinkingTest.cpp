@@ -383,7 +383,7 @@ TEST_F(AccountLinkingTest, NoLinkStartsWhileMatchmakingWaitsOrALinkRuns)
     (void)SignInAsGuest();
     PartnerSignIn();
     auto* indicator = engine::SceneObject::Create("MatchingUI")->AddComponent<QeUIL_MatchingUI>();
-    indicator->StartWaiting(static_cast<PlayMode>(0));
+    indicator->StartWaiting(PlayMode::RANK);
 
     QeSocialManager::Instance().ConnectSocial();
     ASSERT_TRUE(BoxShows("랭킹 대전을 찾는 중엔\\n이용할 수 없습니다."));
