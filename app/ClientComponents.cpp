@@ -11,6 +11,7 @@
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/ResourceDownComponents.h"
+#include "startup/steps/OutsideStepComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
@@ -45,4 +46,5 @@ void RegisterClientComponents()
     RegisterResourceDownComponents();
     RegisterVersionCheckComponents();
     RegisterMatchComponents();
+    RegisterOutsideStepComponents();
 }

@@ -173,7 +173,7 @@ void FollowButton(Leads leads)
             LoadScene(QeE_GAMESCENE_TYPE::LobbyScene);
         return;
     case Leads::CancelMatching:
-        if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Instance(); matching != nullptr && matching->IsWaiting(false))
+        if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current(); matching != nullptr && matching->IsWaiting(false))
             matching->CancelMatch();
         return;
     }

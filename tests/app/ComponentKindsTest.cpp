@@ -67,7 +67,9 @@ const char* const kLayoutKinds[] = {
     "QeUIS_TransferAccount_SelectUserAccount", "QeUIS_TransferAccount_SelectUserAccount_Item",
     // the match connection
     "IngameClient", "Ingame_Socket_Notification", "Team_Socket_Notification", "Observer_Socket_Notification",
-    "TeamStatusSender"};
+    "TeamStatusSender",
+    // start-up steps outside the queues
+    "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -317,7 +317,7 @@ TEST_F(FailureHandling, ALobbyRoomFullCancelsMatchingOrClosesTheReadyRoomPopup)
     engine::DontDestroyOnLoad(lobby);
     QeUIL_MatchingUI* matching = lobby->AddComponent<QeUIL_MatchingUI>();
     BigPopupControl* popup = lobby->AddComponent<BigPopupControl>();
-    matching->SetWaiting(true);
+    matching->StartWaiting(PlayMode::TEAM);
     (void)Refuse(Scene::LobbyScene, 4029);
     EXPECT_EQ(matching->p_cancelCount(), 1);
 

@@ -15,4 +15,5 @@ module.exports = [
   require('./game-lobby'),
   require('./content-server'),
   require('./game-init'),
+  require('./game-link'),
 ];

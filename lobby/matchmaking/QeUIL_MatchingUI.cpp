@@ -1,0 +1,63 @@
+#include "lobby/matchmaking/QeUIL_MatchingUI.h"
+
+#include "data/text/LocalizationDB.h"
+#include "engine/text/Format.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIManager.h"
+
+bool QeUIL_MatchingUI::IsWaiting(bool isShowPopup)
+{
+    if (_isWaiting && isShowPopup)
+        ShowBlockingPopUp(nullptr);
+    return _isWaiting;
+}
+
+void QeUIL_MatchingUI::ShowBlockingPopUp(std::function<void()> callback)
+{
+    QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox();
+    if (box == nullptr)
+    {
+        // Without a box there is nothing to close, so the caller is not kept waiting.
+        if (callback)
+            callback();
+        return;
+    }
+    // A text row with a broken pattern shows as it is rather than not at all.
+    const std::string pattern = LocalizationDB::Dynamic("{0}을 찾는 중엔\\n이용할 수 없습니다.");
+    const std::string message =
+        engine::TryFormat(pattern, PlayModeExtension::GetName(_playMode)).value_or(pattern);
+    box->ShowMessage(message, LocalizationDB::Dynamic("알림"), QeE_MESSAGE_BOX_TYPE::ERROR_OK,
+                     [callback = std::move(callback)](QeE_MESSAGE_BOX_CONFIRM_TYPE)
+                     {
+                         if (callback)
+                             callback();
+                     });
+}
+
+void QeUIL_MatchingUI::StartWaiting(PlayMode mode)
+{
+    _playMode = mode;
+    _isWaiting = true;
+}
+
+void QeUIL_MatchingUI::StopWaiting()
+{
+    _isWaiting = false;
+}
+
+void QeUIL_MatchingUI::CancelMatch()
+{
+    StopWaiting();
+    ++_cancelCount;
+}
+
+void QeUIL_MatchingUI::Awake()
+{
+    _current = this;
+}
+
+void QeUIL_MatchingUI::OnDestroy()
+{
+    if (_current.Get() == this)
+        _current = {};
+}
