@@ -1,4 +1,5 @@
 #include "../StartSceneFixture.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/ui/UILabel.h"
 #include "net/api/ApiConstants.h"
 #include "resources/QeDownloadManager.h"
@@ -33,6 +34,8 @@ protected:
         QeDownloadManager::ResetForTests();
         ASSERT_NE(QeDownloadManager::Create(), nullptr);
         QeDownloadManager::Instance()->SetCDNPath(server().baseUrl() + "/cdn");
+        // The files of a test come from its own routes, not from the build's content folder.
+        (void)server().Control("POST", "cdn", {{"dir", nullptr}});
     }
     void TearDown() override
     {
@@ -132,7 +135,7 @@ TEST_F(OutsideStepsTest, TheVersionFileDecidesBetweenTheUpdateBoxesAndTheEnd)
         }
         else
         {
-            EXPECT_EQ(BoxMessage(), c.outcome);
+            EXPECT_EQ(BoxMessage(), LocalizationDB::Dynamic(c.outcome));
             EXPECT_FALSE(Ended("Step_VersionTextDown"));
             Box()->Close();
         }
