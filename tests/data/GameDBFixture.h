@@ -10,6 +10,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
+#include "support/QuietApiErrorPresenter.h"
 #include "resources/QeResourceManager.h"
 #include "support/TestCertificates.h"
 #include "support/TestServer.h"
@@ -44,41 +45,16 @@ inline nlohmann::json EveryJobVersion(nlohmann::json versions = nlohmann::json::
 }
 
 // Records the boxes and scene changes the loader asks for.
-class BoxRecorder final : public IApiErrorPresenter
+class BoxRecorder final : public vhtest::QuietApiErrorPresenter
 {
 public:
     std::vector<ApiBox> boxes;
     int startSceneChanges = 0;
 
-    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
-    void ShowLoading(double) override {}
-    void HideLoading() override {}
-    void ChangeToStartScene() override { ++startSceneChanges; }
-
     // Nothing else of the presenter is reached by the loader.
-    bool IsSceneLoaded(QeE_GAMESCENE_TYPE) const override { return false; }
+    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
+    void ChangeToStartScene() override { ++startSceneChanges; }
     int32_t CurrentScreen() const override { return 0; }
-    void RestartStartScreen() override {}
-    void StartScreenRejoin() override {}
-    void QuitApplication() override {}
-    void QuitNow() override {}
-    void OpenStorePage() override {}
-    void OpenCommunityPage() override {}
-    void OpenPartnerSupportForm() override {}
-    void OpenShop(ApiShopRoute) override {}
-    void ClosePassOfferPopup() override {}
-    void ShowAvatarRoomShortage(std::string, std::string, std::string, std::function<void()>,
-                                std::function<void()>) override
-    {
-    }
-    void StopBgm() override {}
-    void DestroyMatchSocket() override {}
-    void RejoinStartedMatch(const std::string&, const std::string&, bool) override {}
-    void JoinMatchedRoom(const std::string&, int64_t, const std::string&, const std::string&,
-                         const std::string&) override
-    {
-    }
-    void RefreshPromotions() override {}
 
     // Confirms the last box.
     void Confirm()

@@ -21,6 +21,7 @@
 #include "match/state/SearchManager.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "spectate/QeBroadcastManager.h"
+#include "support/QuietApiErrorPresenter.h"
 #include "support/TestWorld.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -32,39 +33,20 @@ namespace
 
 using Scene = QeE_GAMESCENE_TYPE;
 
-class RecordingPresenter final : public IApiErrorPresenter
+class RecordingPresenter final : public vhtest::QuietApiErrorPresenter
 {
 public:
     std::vector<ApiBox> boxes;
     std::vector<std::string> calls;
 
     void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
-    void ShowLoading(double) override {}
-    void HideLoading() override {}
-    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override { return QeGameManager::Instance().IsLoadedScene(scene); }
-    int32_t CurrentScreen() const override { return -1; }
+    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override
+    {
+        return QeGameManager::Instance().IsLoadedScene(scene);
+    }
     void ChangeToStartScene() override { calls.push_back("ChangeToStartScene"); }
     void RestartStartScreen() override { calls.push_back("restart steps"); }
     void StartScreenRejoin() override { calls.push_back("rejoin from the title"); }
-    void QuitApplication() override {}
-    void QuitNow() override {}
-    void OpenStorePage() override {}
-    void OpenCommunityPage() override {}
-    void OpenPartnerSupportForm() override {}
-    void OpenShop(ApiShopRoute) override {}
-    void ClosePassOfferPopup() override {}
-    void ShowAvatarRoomShortage(std::string, std::string, std::string, std::function<void()>,
-                                std::function<void()>) override
-    {
-    }
-    void StopBgm() override {}
-    void DestroyMatchSocket() override {}
-    void RejoinStartedMatch(const std::string&, const std::string&, bool) override {}
-    void JoinMatchedRoom(const std::string&, int64_t, const std::string&, const std::string&,
-                         const std::string&) override
-    {
-    }
-    void RefreshPromotions() override {}
 };
 
 // What one refused reply produced.
