@@ -35,6 +35,10 @@ function parseArgs(argv) {
     else if (key === '--signin') args.signin = true;
     else if (key === '--signin-state') args.signinState = value();
     else if (key === '--signin-no-nickname') args.signinNickname = false;
+    // The game's start-up data from a content folder (the project's content/server): the notices
+    // and cleared scenarios (lib/game-startup.js) and the static tables of its metaData/ folder
+    // (lib/meta-data.js).
+    else if (key === '--game-content') args.gameContent = value();
     else throw new Error(`unknown argument ${key}`);
   }
   if (Boolean(args.tlsCert) !== Boolean(args.tlsKey)) throw new Error('--tls-cert and --tls-key go together');

@@ -11,4 +11,5 @@ module.exports = [
   require('./game-shop'),
   require('./users'),
   require('./game-signin'),
+  require('./game-startup'),
 ];
