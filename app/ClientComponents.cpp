@@ -7,6 +7,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
+#include "startup/steps/LoadingStepComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
@@ -35,4 +36,5 @@ void RegisterClientComponents()
     RegisterCharacterComponents();
     RegisterStartComponents();
     RegisterPushComponents();
+    RegisterLoadingStepComponents();
 }

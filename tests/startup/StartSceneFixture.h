@@ -21,6 +21,7 @@
 #include "net/http/HttpRequestFactory.h"
 #include "resources/QeResourceManager.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/steps/LoadingStepComponents.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
 #include "startup/steps/StartComponents.h"
@@ -34,6 +35,7 @@
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/WidgetComponents.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -101,14 +103,17 @@ protected:
         ScriptedStep::previous = engine::Ref<ScriptedStep>();
 
         QeResourceManager::Instance().Init();
-        QeResourceManager::Instance().SetBuiltInResources(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        // As the app does: the built-ins also serve the layout's includes, found by file name.
+        const auto builtIns = std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        QeResourceManager::Instance().AddBundle(builtIns);
+        QeResourceManager::Instance().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
         RegisterScreenComponents();
         RegisterOverlayComponents();
         RegisterWidgetComponents();
         RegisterStartComponents();
+        RegisterLoadingStepComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
 
@@ -177,6 +182,8 @@ protected:
     // The step objects put under the start screen, in this order (the layout's own order).
     std::vector<std::string> layoutSteps{QeUIS_StartSceneUI::kFreshSteps.begin(),
                                          QeUIS_StartSceneUI::kFreshSteps.end()};
+    // The layout's own step objects kept for the test (all others are taken out).
+    std::vector<std::string> shippedSteps;
     // Objects put under the start screen without a step component.
     std::vector<std::string> plainObjects;
 
@@ -194,6 +201,18 @@ private:
         engine::SceneObject* screen = root != nullptr ? root->FindDescendant("UIS_StartSceneUI") : nullptr;
         if (screen == nullptr)
             return;
+        // The layout's own steps give way, but for those the test runs as shipped: renamed at
+        // once, so the runner never finds them, and destroyed at the frame's end.
+        for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
+        {
+            if (std::find(shippedSteps.begin(), shippedSteps.end(), name) != shippedSteps.end())
+                continue;
+            if (engine::SceneObject* shipped = screen->FindDescendant(name))
+            {
+                shipped->SetName(std::string(name) + " (shipped)");
+                engine::Destroy(shipped);
+            }
+        }
         for (const std::string& name : layoutSteps)
         {
             engine::SceneObject* step = engine::SceneObject::Create(name);
