@@ -51,6 +51,8 @@ constexpr int kTargetFrameRate = 60;
 constexpr const char* kApplicationName = "varnholt";
 
 std::atomic<bool> g_stopSignal{false};
+// The built-in resources, when ConfigureClientPlatform named them apart from the streaming assets.
+std::string g_builtInResourcesFolder;
 
 extern "C" void OnStopSignal(int)
 {
@@ -274,13 +276,23 @@ std::string FindAssetsFolder(std::string_view executablePath)
     return beside.string();
 }
 
+std::string FindStreamingAssetsFolder(const std::filesystem::path& executableFolder, const std::string& assetsFolder)
+{
+    std::error_code error;
+    const std::filesystem::path beside = executableFolder / "StreamingAssets";
+    if (std::filesystem::is_directory(beside, error))
+        return beside.string();
+    return assetsFolder;
+}
+
 void ConfigureClientPlatform(std::string_view executablePath, const std::string& assetsFolder,
                              const ClientOptions& options)
 {
     engine::PlatformConfig config;
     config.applicationName = kApplicationName;
     config.dataFolder = ExecutableFolder(executablePath).string();
-    config.streamingAssetsFolder = assetsFolder;
+    config.streamingAssetsFolder = FindStreamingAssetsFolder(ExecutableFolder(executablePath), assetsFolder);
+    g_builtInResourcesFolder = assetsFolder;
     engine::Services::Configure(config);
     ApplyClientOptions(config, options);
     // The real network probes: pings and the geolocation lookup reach the network from here on.
@@ -339,7 +351,9 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     resources.Init();
     // The download queue lives for the run, beside the resources it fetches lists for.
     QeDownloadManager::Create();
-    const std::string assets = engine::Services::Folders()->StreamingAssetsPath();
+    const std::string assets = g_builtInResourcesFolder.empty()
+                                   ? engine::Services::Folders()->StreamingAssetsPath()
+                                   : g_builtInResourcesFolder;
     std::error_code error;
     if (std::filesystem::is_directory(assets, error))
     {

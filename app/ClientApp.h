@@ -3,6 +3,7 @@
 #include "app/ClientFrontEnd.h"
 #include "engine/core/Result.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,10 +43,15 @@ std::string ClientUsage();
 // there is one (an installed copy), else the repository's "assets" folder the client was built
 // from.
 std::string FindAssetsFolder(std::string_view executablePath);
+// The streaming assets (the shipped bundles and their manifest, which the bundle tool writes into
+// the build tree): a "StreamingAssets" folder in the executable's folder when there is one, else
+// `assetsFolder`.
+std::string FindStreamingAssetsFolder(const std::filesystem::path& executableFolder, const std::string& assetsFolder);
 
 // Configures the platform services of the desktop client: per-user folders under the user's data
 // folder (or options.dataFolder for the writable ones: settings in it, caches in its "Cache"),
-// the executable's folder as the data folder, `assetsFolder` as the streaming assets, the
+// the executable's folder as the data folder, FindStreamingAssetsFolder as the streaming assets
+// and `assetsFolder` as the built-in resources the boot registers, the
 // device-account stand-in as the partner's sign-in library; the log level of options.dev; the API
 // base of options.serverUrl.
 void ConfigureClientPlatform(std::string_view executablePath, const std::string& assetsFolder,

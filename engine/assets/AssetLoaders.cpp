@@ -52,6 +52,21 @@ AssetResult AssetLoaderRegistry::Load(const std::string& name, std::vector<uint8
     return (*best)(name, std::move(bytes));
 }
 
+AssetResult AssetLoaderRegistry::LoadAs(std::string_view ending, const std::string& name,
+                                        std::vector<uint8_t> bytes) const
+{
+    const std::string key = AssetKey::UpperCase(ending);
+    const AssetLoader* chosen = &_fallback;
+    for (const auto& [existing, loader] : _byEnding)
+    {
+        if (existing == key)
+            chosen = &loader;
+    }
+    if (!*chosen)
+        return Error("no loader for '" + name + "'");
+    return (*chosen)(name, std::move(bytes));
+}
+
 AssetResult AssetLoaderRegistry::LoadText(const std::string& name, std::vector<uint8_t> bytes)
 {
     return std::shared_ptr<Asset>(std::make_shared<TextAsset>(name, std::move(bytes)));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -33,6 +34,9 @@ public:
     void SetFallback(AssetLoader loader);
 
     AssetResult Load(const std::string& name, std::vector<uint8_t> bytes) const;
+    // With the loader of `ending` whatever the name ends with (a bundle that records each
+    // asset's kind); the fallback when no loader has that ending.
+    AssetResult LoadAs(std::string_view ending, const std::string& name, std::vector<uint8_t> bytes) const;
 
     static AssetResult LoadText(const std::string& name, std::vector<uint8_t> bytes);
     static AssetResult LoadTexture(const std::string& name, std::vector<uint8_t> bytes);

@@ -9,8 +9,10 @@
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
 #include "support/TestWorld.h"
+#include "support/TempFolder.h"
 #include "ui/screens/ApiErrorPresenter.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -245,4 +247,12 @@ TEST(ClientAssets, TheRepositoryFolderServesWhenNothingIsBesideTheExecutable)
     EXPECT_NE(found.find("assets"), std::string::npos);
     std::ifstream placeholder(found + "/rainbow.png", std::ios::binary);
     EXPECT_TRUE(placeholder.good()) << found;
+}
+
+TEST(ClientAssets, StreamingAssetsBesideTheExecutableWinOverTheBuiltInFolder)
+{
+    vh_test::TempFolder folder;
+    EXPECT_EQ(FindStreamingAssetsFolder(folder.Path(), "/repo/assets"), "/repo/assets");
+    std::filesystem::create_directory(folder / "StreamingAssets");
+    EXPECT_EQ(FindStreamingAssetsFolder(folder.Path(), "/repo/assets"), folder / "StreamingAssets");
 }
