@@ -8,6 +8,7 @@
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoadingStepComponents.h"
+#include "startup/steps/LoginComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
@@ -35,6 +36,7 @@ void RegisterClientComponents()
     RegisterDisplayKitComponents();
     RegisterCharacterComponents();
     RegisterStartComponents();
+    RegisterLoginComponents();
     RegisterPushComponents();
     RegisterLoadingStepComponents();
 }

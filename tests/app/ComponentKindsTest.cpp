@@ -59,7 +59,9 @@ const char* const kLayoutKinds[] = {
     "QeUIS_Step_OBB", "QeUIS_Step_Logo", "QeUIS_Step_DetermineServer", "QeUIS_Step_InitalizePlugin",
     "QeUIS_Step_GameTextLoad", "QeUIS_Step_GameDBLoad", "QeUIS_Step_PromotionInfoLoad",
     "QeUIS_Step_ScenarioRequest", "QeUIS_Step_Push", "QeTextureLoader", "SwearWordManager",
-    "InternetReachabilityVerifier", "QePushInit"};
+    "InternetReachabilityVerifier", "QePushInit",
+    // the sign-in step
+    "QeUIS_Step_Login"};
 
 class ComponentKinds : public ResourceFixture
 {

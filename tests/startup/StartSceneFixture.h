@@ -22,6 +22,7 @@
 #include "resources/QeResourceManager.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/steps/LoadingStepComponents.h"
+#include "startup/steps/LoginComponents.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
 #include "startup/steps/StartComponents.h"
@@ -104,7 +105,8 @@ protected:
 
         QeResourceManager::Instance().Init();
         // As the app does: the built-ins also serve the layout's includes, found by file name.
-        const auto builtIns = std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        const auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         QeResourceManager::Instance().AddBundle(builtIns);
         QeResourceManager::Instance().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
@@ -113,6 +115,7 @@ protected:
         RegisterOverlayComponents();
         RegisterWidgetComponents();
         RegisterStartComponents();
+        RegisterLoginComponents();
         RegisterLoadingStepComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
@@ -182,8 +185,8 @@ protected:
     // The step objects put under the start screen, in this order (the layout's own order).
     std::vector<std::string> layoutSteps{QeUIS_StartSceneUI::kFreshSteps.begin(),
                                          QeUIS_StartSceneUI::kFreshSteps.end()};
-    // The layout's own step objects kept for the test (all others are taken out).
-    std::vector<std::string> shippedSteps;
+    // Whether the step objects the shipped layout holds stay (those not scripted by name).
+    bool keepShippedSteps = false;
     // Objects put under the start screen without a step component.
     std::vector<std::string> plainObjects;
 
@@ -201,13 +204,14 @@ private:
         engine::SceneObject* screen = root != nullptr ? root->FindDescendant("UIS_StartSceneUI") : nullptr;
         if (screen == nullptr)
             return;
-        // The layout's own steps give way, but for those the test runs as shipped: renamed at
-        // once, so the runner never finds them, and destroyed at the frame's end.
+        // The layout's own step objects give way to the scripted ones (all of them unless the test
+        // keeps them): renamed at once, so the runner never finds them, and destroyed at the frame's end.
         for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
         {
-            if (std::find(shippedSteps.begin(), shippedSteps.end(), name) != shippedSteps.end())
-                continue;
-            if (engine::SceneObject* shipped = screen->FindDescendant(name))
+            const bool scripted =
+                std::find(layoutSteps.begin(), layoutSteps.end(), name) != layoutSteps.end();
+            engine::SceneObject* shipped = screen->FindDescendant(name);
+            if (shipped != nullptr && (scripted || !keepShippedSteps))
             {
                 shipped->SetName(std::string(name) + " (shipped)");
                 engine::Destroy(shipped);

@@ -60,10 +60,10 @@ protected:
     // Runs the shipped objects of these steps; the other steps are scripted and end at once.
     void Ship(std::initializer_list<std::string> real)
     {
-        shippedSteps = real;
+        keepShippedSteps = true;
         layoutSteps.clear();
         for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
-            if (std::find(shippedSteps.begin(), shippedSteps.end(), name) == shippedSteps.end())
+            if (std::find(real.begin(), real.end(), name) == real.end())
                 layoutSteps.emplace_back(name);
     }
 

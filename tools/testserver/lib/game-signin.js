@@ -26,10 +26,15 @@
 //   GET  /__control/game/signin            {accounts: [...], sessions: n}
 //   POST /__control/game/signin/account    {userNum, nickname, userStatus, userRestrictionEndDtm,
 //                                           runningBattle}: changes those members of an account
+//   POST /__control/game/signin/account/new {provider = 0, identity, machineNum = identity,
+//                                           nickname, userStatus, userRestrictionEndDtm}: makes an
+//                                           account before any sign-in and answers {account} (its
+//                                           userNum and encryptedUserNum among it)
 //   POST /__control/game/signin/maintenance {begin, end} (epoch ms): sign-ins report the window;
 //                                          {} ends it
 //   POST /__control/game/signin/fail       {route: "login" | "authenticate" | "checkUserNum" |
-//                                          "running", status | cod | destroy, times = 1 (0: always)}
+//                                          "running", status | cod (with msg, eac) | destroy,
+//                                          times = 1 (0: always)}
 // Requests show in the request log (`responder` "signin").
 
 const crypto = require('crypto');
@@ -48,8 +53,8 @@ function sendBody(res, status, bytes) {
   res.end(bytes);
 }
 
-function envelope(res, cod, rst, msg = '') {
-  const body = { cod, msg, eac: 0 };
+function envelope(res, cod, rst, msg = '', eac = 0) {
+  const body = { cod, msg, eac };
   if (rst !== undefined) body.rst = rst;
   sendBody(res, 200, Buffer.from(JSON.stringify(body), 'utf8'));
 }
@@ -269,7 +274,7 @@ function install(context) {
     const failure = takeFailure(route.name);
     if (failure && failure.destroy) req.socket.destroy();
     else if (failure && failure.status !== undefined) sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
-    else if (failure) envelope(res, failure.cod ?? 9000, null, failure.msg ?? 'failed');
+    else if (failure) envelope(res, failure.cod ?? 9000, null, failure.msg ?? 'failed', failure.eac ?? 0);
     else if (route.name === 'authenticate') authenticate(req, res, body);
     else if (route.name === 'login') login(req, res, body);
     else if (route.name === 'checkUserNum') checkUserNum(req, res, route.userNum);
@@ -293,6 +298,25 @@ function install(context) {
     if (change.nickname !== undefined) account.user.nnm = String(change.nickname);
     for (const key of ['userStatus', 'userRestrictionEndDtm', 'runningBattle']) {
       if (change[key] !== undefined) account[key] = change[key];
+    }
+    save();
+    return sendJson(res, 200, { account });
+  });
+  context.addControl('POST', 'game/signin/account/new', (req, res, body) => {
+    const definition = readJson(body);
+    if (!config) return sendJson(res, 409, { error: 'the sign-in API is not set up' });
+    const provider = definition.provider ?? 0;
+    const identity = definition.identity;
+    if (!Number.isInteger(provider) || typeof identity !== 'string' || identity === '') {
+      return sendJson(res, 400, { error: 'an integer provider and a non-empty identity are required' });
+    }
+    if (byIdentity(provider, identity)) {
+      return sendJson(res, 409, { error: `identity ${identity} of provider ${provider} has an account` });
+    }
+    const account = newAccount(provider, identity, String(definition.machineNum ?? identity));
+    if (definition.nickname !== undefined) account.user.nnm = String(definition.nickname);
+    for (const key of ['userStatus', 'userRestrictionEndDtm']) {
+      if (definition[key] !== undefined) account[key] = definition[key];
     }
     save();
     return sendJson(res, 200, { account });
