@@ -23,6 +23,7 @@
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "resources/VersionedBundleCache.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
 #include "ui/kit/LabelLocalization.h"
 #include "ui/screens/ApiErrorPresenter.h"
@@ -322,6 +323,8 @@ void ConfigureClientPlatform(std::string_view executablePath, const std::string&
     if (!engine::Services::Folders()->EnsureWritableRootsExist())
         QeLogger::LogError(
             "[ClientApp] the writable folders cannot be made; settings and caches will not be kept");
+    // The bundle step's versioned cache, in the writable folder.
+    BundleCaches::Install(VersionedBundleCache::InWritableFolder());
 }
 
 bool StopSignalReceived()

@@ -9,6 +9,7 @@
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoadingStepComponents.h"
 #include "startup/steps/LoginComponents.h"
+#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
@@ -39,4 +40,5 @@ void RegisterClientComponents()
     RegisterLoginComponents();
     RegisterPushComponents();
     RegisterLoadingStepComponents();
+    RegisterResourceDownComponents();
 }

@@ -61,7 +61,9 @@ const char* const kLayoutKinds[] = {
     "QeUIS_Step_ScenarioRequest", "QeUIS_Step_Push", "QeTextureLoader", "SwearWordManager",
     "InternetReachabilityVerifier", "QePushInit",
     // the sign-in step
-    "QeUIS_Step_Login"};
+    "QeUIS_Step_Login",
+    // the asset-bundle download step
+    "QeUIS_Step_ResourceDown"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -19,15 +19,20 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
+#include "resources/IBundleCache.h"
+#include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "resources/VersionedBundleCache.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/steps/LoadingStepComponents.h"
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
+#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
+#include "support/TempFolder.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/OverlayComponents.h"
@@ -117,6 +122,7 @@ protected:
         RegisterStartComponents();
         RegisterLoginComponents();
         RegisterLoadingStepComponents();
+        RegisterResourceDownComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
 
@@ -126,6 +132,14 @@ protected:
 
         IApiErrorPresenter::Install(presenter);
         vhtest::UseApiOn(server());
+        // The shipped bundle step's world, as scripts/run gives it: the build's content-server
+        // folder, a bundle cache of this test, and the download queue on that content server.
+        (void)server().Control("POST", "cdn", {{"dir", std::string(VH_BINARY_DIR) + "/content-server"}});
+        BundleCaches::Install(std::make_shared<VersionedBundleCache>(bundleCacheFolder / "BundleCache"));
+        QeDownloadManager::Create()->SetCDNPath(server().baseUrl() + "/cdn");
+        // What the test server's "/init" sets by default, so that the bundle step asks nothing.
+        QePlayerInfo::Instance().IsHideContents = true;
+        QePlayerInfo::Instance().IsHideUnpack = true;
     }
 
     void TearDown() override
@@ -187,10 +201,14 @@ protected:
                                          QeUIS_StartSceneUI::kFreshSteps.end()};
     // Whether the step objects the shipped layout holds stay (those not scripted by name).
     bool keepShippedSteps = false;
+    // Whether a kept shipped bundle step runs too: it needs the network after the sign-in, which
+    // tests that end soon after the sign-in do not wait for.
+    bool keepShippedBundleStep = false;
     // Objects put under the start screen without a step component.
     std::vector<std::string> plainObjects;
 
     engine::ScopedFakeServices services{7};
+    vh_test::TempFolder bundleCacheFolder;
     std::shared_ptr<ApiErrorPresenter> presenter = std::make_shared<ApiErrorPresenter>();
 
 private:
@@ -211,7 +229,8 @@ private:
             const bool scripted =
                 std::find(layoutSteps.begin(), layoutSteps.end(), name) != layoutSteps.end();
             engine::SceneObject* shipped = screen->FindDescendant(name);
-            if (shipped != nullptr && (scripted || !keepShippedSteps))
+            const bool kept = keepShippedSteps && (name != "Step_ResourceDown" || keepShippedBundleStep);
+            if (shipped != nullptr && (scripted || !kept))
             {
                 shipped->SetName(std::string(name) + " (shipped)");
                 engine::Destroy(shipped);
@@ -238,6 +257,8 @@ private:
         QeResourceManager::ResetInstanceForTests();
         LocalizationDB::ResetForTests();
         Ingame::Destroy();
+        BundleCaches::Reset();
+        QeDownloadManager::ResetForTests();
         Morwick::Http::HttpRequestFactory::ResetForTests();
         ApiConstants::ResetForTests();
         QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;

@@ -39,6 +39,8 @@ function parseArgs(argv) {
     // and cleared scenarios (lib/game-startup.js) and the static tables of its metaData/ folder
     // (lib/meta-data.js).
     else if (key === '--game-content') args.gameContent = value();
+    // The content server's folder (lib/content-server.js), served under /cdn/.
+    else if (key === '--content') args.content = value();
     else throw new Error(`unknown argument ${key}`);
   }
   if (Boolean(args.tlsCert) !== Boolean(args.tlsKey)) throw new Error('--tls-cert and --tls-key go together');

@@ -12,4 +12,5 @@ module.exports = [
   require('./users'),
   require('./game-signin'),
   require('./game-startup'),
+  require('./content-server'),
 ];
