@@ -11,6 +11,7 @@
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -41,4 +42,5 @@ void RegisterClientComponents()
     RegisterPushComponents();
     RegisterLoadingStepComponents();
     RegisterResourceDownComponents();
+    RegisterVersionCheckComponents();
 }

@@ -63,7 +63,13 @@ const char* const kLayoutKinds[] = {
     // the sign-in step
     "QeUIS_Step_Login",
     // the asset-bundle download step
-    "QeUIS_Step_ResourceDown"};
+    "QeUIS_Step_ResourceDown",
+    // the version check step and its account-transfer popup
+    "QeUIS_Step_VersionCheck", "QeUIS_TransferAccount", "QeUIS_TransferAccount_NoticeTransfer_Android",
+    "QeUIS_TransferAccount_NoticeTransfer_IOS", "QeUIS_TransferAccount_CodeIssue",
+    "QeUIS_TransferAccount_NoticeMigration", "QeUIS_TransferAccount_Migration_Android",
+    "QeUIS_TransferAccount_Migration_IOS", "QeUIS_TransferAccount_CodeEnter",
+    "QeUIS_TransferAccount_SelectUserAccount", "QeUIS_TransferAccount_SelectUserAccount_Item"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -30,6 +30,7 @@
 #include "startup/steps/QeUIS_StepBase.h"
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
+#include "startup/transfer/TransferComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/ServerFixture.h"
 #include "support/TempFolder.h"
@@ -123,6 +124,7 @@ protected:
         RegisterLoginComponents();
         RegisterLoadingStepComponents();
         RegisterResourceDownComponents();
+        RegisterVersionCheckComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))
             (void)engine::ComponentFactory::Register<ScriptedStep>("ScriptedStep");
 
@@ -204,6 +206,9 @@ protected:
     // Whether a kept shipped bundle step runs too: it needs the network after the sign-in, which
     // tests that end soon after the sign-in do not wait for.
     bool keepShippedBundleStep = false;
+    // Shipped step objects kept as the layout has them (the steps under test); name none of these
+    // in layoutSteps.
+    std::vector<std::string> shippedSteps;
     // Objects put under the start screen without a step component.
     std::vector<std::string> plainObjects;
 
@@ -229,7 +234,9 @@ private:
             const bool scripted =
                 std::find(layoutSteps.begin(), layoutSteps.end(), name) != layoutSteps.end();
             engine::SceneObject* shipped = screen->FindDescendant(name);
-            const bool kept = keepShippedSteps && (name != "Step_ResourceDown" || keepShippedBundleStep);
+            const bool named = std::find(shippedSteps.begin(), shippedSteps.end(), name) != shippedSteps.end();
+            const bool kept =
+                named || (keepShippedSteps && (name != "Step_ResourceDown" || keepShippedBundleStep));
             if (shipped != nullptr && (scripted || !kept))
             {
                 shipped->SetName(std::string(name) + " (shipped)");

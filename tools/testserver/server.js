@@ -41,6 +41,13 @@ function parseArgs(argv) {
     else if (key === '--game-content') args.gameContent = value();
     // The content server's folder (lib/content-server.js), served under /cdn/.
     else if (key === '--content') args.content = value();
+    // The start-up settings of "/init" (lib/game-init.js) without the sign-in API; the other flags
+    // turn on what "/init" leaves off by default.
+    else if (key === '--init') args.init = true;
+    else if (key === '--init-update') args.initUpdate = true;
+    else if (key === '--init-transfer') args.initTransfer = true;
+    else if (key === '--init-show-contents') args.initShowContents = true;
+    else if (key === '--init-ask-unpack') args.initAskUnpack = true;
     else throw new Error(`unknown argument ${key}`);
   }
   if (Boolean(args.tlsCert) !== Boolean(args.tlsKey)) throw new Error('--tls-cert and --tls-key go together');

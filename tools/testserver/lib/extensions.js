@@ -13,4 +13,5 @@ module.exports = [
   require('./game-signin'),
   require('./game-startup'),
   require('./content-server'),
+  require('./game-init'),
 ];
