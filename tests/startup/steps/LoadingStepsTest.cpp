@@ -19,6 +19,7 @@
 #include "startup/steps/QeUIS_Step_InitalizePlugin.h"
 #include "startup/steps/QeUIS_Step_Push.h"
 #include "startup/steps/StartStepEvents.h"
+#include "ui/screens/QeUIG_BoxBase.h"
 
 #include <cmath>
 #include <filesystem>
@@ -113,6 +114,15 @@ protected:
             Step();
         }
         return true;
+    }
+
+    // How many failed exchanges the client has taken in.
+    size_t FailuresSeen() const
+    {
+        size_t count = 0;
+        for (const engine::LogRecord& record : logs->Records())
+            count += record.text.rfind("HttpRequest Error [", 0) == 0 ? 1 : 0;
+        return count;
     }
 
     // The requests the server received whose target starts with the prefix.
@@ -482,12 +492,15 @@ TEST_F(PromotionStepTest, AFailedRequestStartsTheStepAgainAfterTheDelayRule)
     Serve(nlohmann::json::array({Notice(1, "new_area.png")}));
     (void)server().Control("POST", "game/startup/fail", {{"route", "notices"}, {"status", 500}, {"times", 2}});
     Enter("Step_PromotionInfoLoad");
-    ASSERT_TRUE(PumpUntil([&] { return Asked("/api/notices/").size() == 1; }));
-    RunFor(2.5);
-    EXPECT_EQ(Asked("/api/notices/").size(), 1u) << "the delay rule takes 3 s with focus";
-    RunFor(1.0);
-    ASSERT_TRUE(PumpUntil([&] { return Asked("/api/notices/").size() == 2; }));
-    RunFor(3.5);
+    for (size_t attempt = 1; attempt <= 2; ++attempt)
+    {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(PumpUntil([&] { return FailuresSeen() == attempt; }));
+        // The delay rule: 1 s, 1 s, the input focus (held), 1 s.
+        const double failedAt = engine::Time::GameTime();
+        ASSERT_TRUE(RunUntil([&] { return Asked("/api/notices/").size() == attempt + 1; }));
+        EXPECT_NEAR(engine::Time::GameTime() - failedAt, 3.0, 0.2);
+    }
     ASSERT_TRUE(PumpUntil([&] { return Ended("Step_PromotionInfoLoad").has_value(); }));
     EXPECT_EQ(Asked("/api/notices/").size(), 3u);
     EXPECT_EQ(QePlayerInfo::Instance().p_promotionNotice->size(), 1u);
@@ -506,15 +519,18 @@ TEST_F(LoadingStepsTest, TheClearedScenariosAreStoredAndAFailureIsAskedAgain)
         (void)server().Control("POST", "game/startup", {{"dir", ContentFolder("server")}});
         if (failures > 0)
             (void)server().Control("POST", "game/startup/fail",
-                                   {{"route", "clearedScenario"}, {"destroy", true}, {"times", failures}});
+                                   {{"route", "clearedScenario"}, {"status", 503}, {"times", failures}});
         Ship({"Step_ScenarioRequest"});
         Enter("Step_ScenarioRequest");
         EXPECT_EQ(StateLabel(), "Doing request scenario info");
         ASSERT_TRUE(PumpUntil([&] { return Asked("/api/scenario/clearedScenario").size() == 1; }));
         if (failures > 0)
         {
-            RunFor(3.5);
-            ASSERT_TRUE(PumpUntil([&] { return Asked("/api/scenario/clearedScenario").size() == 2; }));
+            ASSERT_TRUE(PumpUntil([&] { return FailuresSeen() == 1; }));
+            const double failedAt = engine::Time::GameTime();
+            ASSERT_TRUE(RunUntil([&] { return Asked("/api/scenario/clearedScenario").size() == 2; }));
+            EXPECT_NEAR(engine::Time::GameTime() - failedAt, 3.0, 0.2) << "the delay rule";
+            EXPECT_EQ(UI().p_messageBox<QeUIG_BoxBase>()->IsShown(), false) << "the retry is the answer";
         }
         ASSERT_TRUE(PumpUntil([&] { return Ended("Step_ScenarioRequest").has_value(); }));
         const auto& tasks = QePlayerInfo::Instance().p_tasksSummaries;
