@@ -24,9 +24,15 @@ void QeUIS_Step_InitalizePlugin::Bind(const std::string& objectName, const BindC
         std::shared_ptr<engine::ObjectTemplate> objectTemplate =
             QeResourceManager::Instance().LoadPrefab(objectName, QeE_PRELOAD_TYPE::None);
         if (objectTemplate == nullptr)
-            QeLogger::LogError("[QeUIS_Step_InitalizePlugin] no template " + objectName + "; the object is not made");
+            QeLogger::LogError("[QeUIS_Step_InitalizePlugin] no template " + objectName +
+                               "; the object is not made");
         else
+        {
             object = objectTemplate->Instantiate(nullptr, engine::InstantiateOptions{.name = objectName});
+            // Made once per run, before the lobby: the services live for the run (the word filter
+            // would otherwise leave with the start scene and the lobby would filter nothing).
+            engine::DontDestroyOnLoad(object);
+        }
     }
     if (callback)
         callback(existed, object);

@@ -27,7 +27,7 @@ public:
 
     void _Excute() override;
 
-    // The scene object of that name, else a copy of the template of that name (given the name);
-    // a missing template is logged and leaves the object out.
+    // The scene object of that name, else a copy of the template of that name (given the name and
+    // kept across scene loads); a missing template is logged and leaves the object out.
     static void Bind(const std::string& objectName, const BindCallback& callback);
 };

@@ -18,8 +18,8 @@ void QeUIS_Step_Logo::_Excute()
         QeLogger::LogError("Not found child in " + Name() + " : Logos");
 
     engine::SceneObject* background = QeObjectFinder::FindChild(Owner(), "BlackBG");
-    _sprBG = engine::Ref<engine::ui::UISprite>(background != nullptr ? background->GetComponent<engine::ui::UISprite>()
-                                                                    : nullptr);
+    _sprBG = engine::Ref<engine::ui::UISprite>(
+        background != nullptr ? background->GetComponent<engine::ui::UISprite>() : nullptr);
     if (_sprBG)
         background->SetActive(true);
     else

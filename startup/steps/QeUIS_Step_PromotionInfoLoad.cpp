@@ -9,7 +9,8 @@
 void QeUIS_Step_PromotionInfoLoad::_Awake()
 {
     engine::SceneObject* child = QeObjectFinder::FindChild(Owner(), "TextureLoader");
-    _textureLoader = engine::Ref<QeTextureLoader>(child != nullptr ? child->GetComponent<QeTextureLoader>() : nullptr);
+    _textureLoader =
+        engine::Ref<QeTextureLoader>(child != nullptr ? child->GetComponent<QeTextureLoader>() : nullptr);
     if (!_textureLoader)
         QeLogger::LogError("Not found child in " + Name() + " : TextureLoader");
 }
@@ -66,7 +67,8 @@ void QeUIS_Step_PromotionInfoLoad::OnNotices(bool answered, std::vector<Varnholt
     if (loader == nullptr)
     {
         // Without the loader the picture waits for the lobby; the notices are kept.
-        QeLogger::LogError("[QeUIS_Step_PromotionInfoLoad] no texture loader; the first picture is not loaded");
+        QeLogger::LogError(
+            "[QeUIS_Step_PromotionInfoLoad] no texture loader; the first picture is not loaded");
         End();
         return;
     }

@@ -12,6 +12,7 @@
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
 #include "resources/QeResourceManager.h"
+#include "resources/QeTextureLoader.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
@@ -69,7 +71,8 @@ protected:
         ASSERT_FALSE(tables.IsError()) << tables.ErrorMessage();
         QeResourceManager::Instance().AddBundle(tables.Value());
         // The shipped bundle with the game text, which the tables' rows look their texts up in.
-        auto common = engine::BundleAssetSource::Open(std::string(VH_BINARY_DIR) + "/StreamingAssets/common.bundle");
+        auto common =
+            engine::BundleAssetSource::Open(std::string(VH_BINARY_DIR) + "/StreamingAssets/common.bundle");
         ASSERT_FALSE(common.IsError()) << common.ErrorMessage();
         QeResourceManager::Instance().AddBundle(common.Value());
         LocalizationDB::ResetForTests();
@@ -152,22 +155,51 @@ TEST_F(ContentTablesTest, EveryTableLoadsFromTheContentAndComesFromTheCacheTheSe
 
 // The keys the start-up shows, before and after the game text is loaded: its own boxes and
 // labels, the table loader's and the central error handling's boxes of a failed start.
-const char* const kStartUpKeys[] = {
-    "확인", "취소", "예", "아니오", "재시도", "종료", "문의", "알림", "실패", "동의합니다", "이용약관",
-    "개인정보 보호정책", "게임이 이미 종료되었습니다.", "진행중인 게임으로 재접속합니다.",
-    "새로운 버전이 있습니다.\\n업데이트 하시겠습니까?", "새로운 버전으로 업데이트가 필요합니다.",
-    "업데이트 정보 요청에 실패했습니다.\\n다시 시도하시겠습니까?", "서버 점검이 진행중입니다.", "점검안내",
-    "오류가 발생하여, 재로그인이 필요합니다.", "계정 정보 요청 실패", "소셜 로그인에 실패했습니다.",
-    "사용 정지된 아이디입니다.", "정지 계정", "게스트 로그인", "리소스 다운로드 중입니다.",
-    "추가 리소스 다운로드를 시작합니다.", "리소스 다운로드에 실패했습니다.\\n네트워크 연결을 확인해주세요.",
-    "전체크기", "재시도하려면 게임을 다시시작해주세요.",
-    "코드가 맞지 않습니다. 잘못 입력했거나 유효기간이 지났는지 확인해주세요.",
-    "푸시 등록에 실패했습니다. 로비 - 설정 - 푸시알림을 통해 변경해주세요.", "게임 정보를 불러오고 있습니다.",
-    "데이터를 불러오지 못했습니다.\\n네트워크 상태를 확인해주세요.",
-    "연결에 실패하였습니다\\n인터넷 상태를 확인하고\\n다시 시도해 주세요", "초기화 실패",
-    "서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요.", "서버 에러", "요청 시간 초과", "네트워크 오류",
-    "통신 에러가 발생했습니다", "서버와 세션이 만료", "유저 정보가 없습니다.",
-    "유저 정보가 일치하지 않습니다.\\n다시 계정을 선택해주세요.", "입장이 제한된 유저입니다."};
+const char* const kStartUpKeys[] = {"확인",
+                                    "취소",
+                                    "예",
+                                    "아니오",
+                                    "재시도",
+                                    "종료",
+                                    "문의",
+                                    "알림",
+                                    "실패",
+                                    "동의합니다",
+                                    "이용약관",
+                                    "개인정보 보호정책",
+                                    "게임이 이미 종료되었습니다.",
+                                    "진행중인 게임으로 재접속합니다.",
+                                    "새로운 버전이 있습니다.\\n업데이트 하시겠습니까?",
+                                    "새로운 버전으로 업데이트가 필요합니다.",
+                                    "업데이트 정보 요청에 실패했습니다.\\n다시 시도하시겠습니까?",
+                                    "서버 점검이 진행중입니다.",
+                                    "점검안내",
+                                    "오류가 발생하여, 재로그인이 필요합니다.",
+                                    "계정 정보 요청 실패",
+                                    "소셜 로그인에 실패했습니다.",
+                                    "사용 정지된 아이디입니다.",
+                                    "정지 계정",
+                                    "게스트 로그인",
+                                    "리소스 다운로드 중입니다.",
+                                    "추가 리소스 다운로드를 시작합니다.",
+                                    "리소스 다운로드에 실패했습니다.\\n네트워크 연결을 확인해주세요.",
+                                    "전체크기",
+                                    "재시도하려면 게임을 다시시작해주세요.",
+                                    "코드가 맞지 않습니다. 잘못 입력했거나 유효기간이 지났는지 확인해주세요.",
+                                    "푸시 등록에 실패했습니다. 로비 - 설정 - 푸시알림을 통해 변경해주세요.",
+                                    "게임 정보를 불러오고 있습니다.",
+                                    "데이터를 불러오지 못했습니다.\\n네트워크 상태를 확인해주세요.",
+                                    "연결에 실패하였습니다\\n인터넷 상태를 확인하고\\n다시 시도해 주세요",
+                                    "초기화 실패",
+                                    "서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요.",
+                                    "서버 에러",
+                                    "요청 시간 초과",
+                                    "네트워크 오류",
+                                    "통신 에러가 발생했습니다",
+                                    "서버와 세션이 만료",
+                                    "유저 정보가 없습니다.",
+                                    "유저 정보가 일치하지 않습니다.\\n다시 계정을 선택해주세요.",
+                                    "입장이 제한된 유저입니다."};
 
 std::string ReadFile(const std::string& path)
 {
@@ -178,7 +210,8 @@ std::string ReadFile(const std::string& path)
 TEST(ContentTextTest, TheBootTableWordsEveryStartUpKeyInKoreanAndEnglish)
 {
     // The boot table is what the start screen carries before any bundle is there.
-    const std::vector<LocalizationDataRawData> rows = LocalizationDB::ParseTable(ReadFile(Source("assets/Text/StartGameText.txt")));
+    const std::vector<LocalizationDataRawData> rows =
+        LocalizationDB::ParseTable(ReadFile(Source("assets/Text/StartGameText.txt")));
     std::map<std::string, const LocalizationDataRawData*> byKey;
     for (const LocalizationDataRawData& row : rows)
     {
@@ -204,7 +237,8 @@ TEST(ContentTextTest, TheBootTableWordsEveryStartUpKeyInKoreanAndEnglish)
 TEST(ContentTextTest, TheGameTextTemplateHasWholeRowsWithKoreanAndEnglish)
 {
     const std::string bytes = ReadFile(Source("content/common/Text/LocalizationData.prefab"));
-    std::shared_ptr<engine::ObjectTemplate> objectTemplate = engine::ParseObjectTemplate("LocalizationData.prefab", bytes);
+    std::shared_ptr<engine::ObjectTemplate> objectTemplate =
+        engine::ParseObjectTemplate("LocalizationData.prefab", bytes);
     ASSERT_NE(objectTemplate, nullptr);
     LocalizationData data;
     ASSERT_TRUE(LocalizationData::ReadFromTemplate(*objectTemplate, data));
@@ -217,6 +251,27 @@ TEST(ContentTextTest, TheGameTextTemplateHasWholeRowsWithKoreanAndEnglish)
         ASSERT_EQ(row.value.size(), LocalizationData::supportLanguageCount) << row.key;
         EXPECT_FALSE(row.value[0].empty()) << row.key;
         EXPECT_FALSE(row.value[1].empty()) << row.key;
+    }
+}
+
+TEST(ContentNoticeTest, EveryNoticePictureIsThereWithTheHashItsNoticeAnnounces)
+{
+    const nlohmann::json notices = nlohmann::json::parse(ReadFile(Source("content/server/notices.json")));
+    ASSERT_TRUE(notices.contains("Korean"));
+    ASSERT_TRUE(notices.contains("English"));
+    for (const auto& [language, list] : notices.items())
+    {
+        ASSERT_TRUE(list.is_array()) << language;
+        for (const nlohmann::json& notice : list)
+        {
+            const std::string name = notice.at("bsi").get<std::string>();
+            SCOPED_TRACE(language + "/" + name);
+            EXPECT_TRUE(QeTextureLoader::IsPlainFileName(name));
+            const std::string bytes = ReadFile(Source("content/server/Promotion/" + language + "/" + name));
+            ASSERT_FALSE(bytes.empty());
+            EXPECT_EQ(QeTextureLoader::GetTextureHash(engine::crypto::AsBytes(bytes)),
+                      notice.at("ihs").get<std::string>());
+        }
     }
 }
 

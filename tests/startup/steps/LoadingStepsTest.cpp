@@ -1,5 +1,3 @@
-#include "startup/StartSceneFixture.h"
-
 #include "core/ExpansionFiles.h"
 #include "core/InternetReachabilityVerifier.h"
 #include "core/NetworkReachability.h"
@@ -11,9 +9,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/social/SwearWordManager.h"
 #include "resources/ResourceComponents.h"
 #include "resources/sound/QeSoundManager.h"
-#include "lobby/social/SwearWordManager.h"
+#include "startup/StartSceneFixture.h"
 #include "startup/signin/IPushHandler.h"
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/QeUIS_Step_InitalizePlugin.h"
@@ -77,9 +76,7 @@ protected:
         logs->Clear();
         watch = StartStepEvents::Subscribe(
             [this](const StartStepEvent& e)
-            {
-                (e.phase == StartStepPhase::Started ? started : ended)[e.step] = engine::Time::GameTime();
-            });
+            { (e.phase == StartStepPhase::Started ? started : ended)[e.step] = engine::Time::GameTime(); });
         EnterStartScene();
         for (int frame = 0; frame < 100 && !Started(step); ++frame)
             Step();
@@ -95,7 +92,10 @@ protected:
             return std::nullopt;
         return *Ended(step) - *Started(step);
     }
-    engine::SceneObject* StepObject(std::string_view name) const { return Screen()->Owner()->FindDescendant(name); }
+    engine::SceneObject* StepObject(std::string_view name) const
+    {
+        return Screen()->Owner()->FindDescendant(name);
+    }
     std::string StateLabel() const
     {
         return Screen()->Owner()->FindDescendant("State_Label")->GetComponent<engine::ui::UILabel>()->Text();
@@ -351,8 +351,9 @@ protected:
         nlohmann::json versions = nlohmann::json::object();
         for (const auto& entry : std::filesystem::directory_iterator(ContentFolder("server/metaData")))
             versions[entry.path().stem().string()] = 1;
-        (void)server().Control("POST", "game/meta",
-                               {{"prefix", "/api"}, {"versions", versions}, {"tablesDir", ContentFolder("server/metaData")}});
+        (void)server().Control(
+            "POST", "game/meta",
+            {{"prefix", "/api"}, {"versions", versions}, {"tablesDir", ContentFolder("server/metaData")}});
         Ship({"Step_GameDBLoad"});
     }
     static engine::ui::UIProgressBar* Bar() { return Screen()->p_pro(); }
@@ -374,7 +375,8 @@ TEST_F(GameDBStepTest, TheTablesLoadWithTheSoundBanksAndTheBarFollowsTheLoader)
     EXPECT_TRUE(GameDBLoader::Instance()->isInitialized);
     EXPECT_NE(GameDB::item, nullptr);
     EXPECT_NE(GameDB::scenario, nullptr);
-    EXPECT_EQ(Screen()->p_lblDownMessage()->Text(), LocalizationDB::Dynamic("게임 정보를 불러오고 있습니다."));
+    EXPECT_EQ(Screen()->p_lblDownMessage()->Text(),
+              LocalizationDB::Dynamic("게임 정보를 불러오고 있습니다."));
     EXPECT_EQ(Screen()->p_lblProgess()->Text(), "");
     // The bar moved forward and stayed within 0..1.
     for (float value : shown)
@@ -418,7 +420,8 @@ protected:
         hosts.webResourceGlobal = server().baseUrl() + "/web";
         ApiConstants::Configure(hosts, [] { return std::string("KR"); });
         ApiConstants::SetServerUrl(server().baseUrl() + "/api");
-        (void)server().Control("POST", "game/pictures", {{"base", "/web"}, {"dir", ContentFolder("server/Promotion")}});
+        (void)server().Control("POST", "game/pictures",
+                               {{"base", "/web"}, {"dir", ContentFolder("server/Promotion")}});
         Ship({"Step_PromotionInfoLoad"});
     }
 
@@ -432,7 +435,8 @@ protected:
     }
     static nlohmann::json Notice(int id, const std::string& picture)
     {
-        return {{"id", id}, {"typ", 3}, {"loc", "en"}, {"tit", "Notice " + std::to_string(id)}, {"bsi", picture}};
+        return {
+            {"id", id}, {"typ", 3}, {"loc", "en"}, {"tit", "Notice " + std::to_string(id)}, {"bsi", picture}};
     }
     static std::string Language()
     {
@@ -442,7 +446,8 @@ protected:
 
 TEST_F(PromotionStepTest, ThreeNoticesAreNumberedAndOnlyTheFirstPictureIsLoaded)
 {
-    Serve(nlohmann::json::array({Notice(40, "supply_week.png"), Notice(41, "new_area.png"), Notice(42, "new_area.png")}));
+    Serve(nlohmann::json::array(
+        {Notice(40, "supply_week.png"), Notice(41, "new_area.png"), Notice(42, "new_area.png")}));
     Enter("Step_PromotionInfoLoad");
     EXPECT_EQ(StateLabel(), "Doing down promotion info and resources");
     ASSERT_TRUE(PumpUntil([&] { return Ended("Step_PromotionInfoLoad").has_value(); }));
@@ -455,7 +460,8 @@ TEST_F(PromotionStepTest, ThreeNoticesAreNumberedAndOnlyTheFirstPictureIsLoaded)
     const std::vector<std::string> asked = Asked("/api/notices/");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].rfind("/api/notices/PROMOTION/locale/" + Language() + "/", 0), 0u) << asked[0];
-    EXPECT_EQ(Asked("/web/Promotion/"), std::vector<std::string>{"/web/Promotion/" + Language() + "/supply_week.png"});
+    EXPECT_EQ(Asked("/web/Promotion/"),
+              std::vector<std::string>{"/web/Promotion/" + Language() + "/supply_week.png"});
 }
 
 TEST_F(PromotionStepTest, WithoutNoticesOrPictureTheStepStillEnds)
@@ -490,7 +496,8 @@ TEST_F(PromotionStepTest, WithoutNoticesOrPictureTheStepStillEnds)
 TEST_F(PromotionStepTest, AFailedRequestStartsTheStepAgainAfterTheDelayRule)
 {
     Serve(nlohmann::json::array({Notice(1, "new_area.png")}));
-    (void)server().Control("POST", "game/startup/fail", {{"route", "notices"}, {"status", 500}, {"times", 2}});
+    (void)server().Control("POST", "game/startup/fail",
+                           {{"route", "notices"}, {"status", 500}, {"times", 2}});
     Enter("Step_PromotionInfoLoad");
     for (size_t attempt = 1; attempt <= 2; ++attempt)
     {
@@ -568,6 +575,10 @@ TEST_F(LoadingStepsTest, ThePlugInStepMakesEachObjectOnceAndStartsTheSupportServ
     ASSERT_NE(push, nullptr);
     EXPECT_NE(push->GetComponent<QePushInit>(), nullptr);
     EXPECT_TRUE(SupportObject::Instance().IsStarted());
+    // What the step made outlives the start scene; the scene's own filter does not.
+    EXPECT_TRUE(verifier->IsKeptAcrossLoads());
+    EXPECT_TRUE(push->IsKeptAcrossLoads());
+    EXPECT_FALSE(ownFilter->IsKeptAcrossLoads());
     ASSERT_FALSE(sdk->calls.empty());
     EXPECT_EQ(sdk->calls.front().rfind("Install", 0), 0u) << sdk->calls.front();
 }
@@ -593,7 +604,8 @@ TEST_F(LoadingStepsTest, BindFindsOrMakesTheObjectAndTellsWhichItWas)
         SCOPED_TRACE(c.name);
         std::optional<bool> existed;
         engine::SceneObject* object = nullptr;
-        QeUIS_Step_InitalizePlugin::Bind(c.name, [&](bool was, engine::SceneObject* bound)
+        QeUIS_Step_InitalizePlugin::Bind(c.name,
+                                         [&](bool was, engine::SceneObject* bound)
                                          {
                                              existed = was;
                                              object = bound;
@@ -604,6 +616,8 @@ TEST_F(LoadingStepsTest, BindFindsOrMakesTheObjectAndTellsWhichItWas)
         if (object != nullptr)
         {
             EXPECT_EQ(object->Name(), c.name);
+            // A made object lives for the run; a found one keeps the lifetime it has.
+            EXPECT_EQ(object->IsKeptAcrossLoads(), !c.existed);
         }
     }
     EXPECT_TRUE(logs->Contains("no template NoSuchPlugin"));
@@ -667,8 +681,8 @@ TEST_F(PushStepTest, PushMessagesOffOrOnPassTheStepAtOnceOnThisPlatform)
         EXPECT_EQ(*Took("Step_Push"), 0.0) << "the Android handler is done as soon as it registers";
         ASSERT_NE(Handler(), nullptr);
         EXPECT_EQ(Handler()->IsDone(), on);
-        const bool registered =
-            std::find(sdk->calls.begin(), sdk->calls.end(), "AddProperty EnablePush true") != sdk->calls.end();
+        const bool registered = std::find(sdk->calls.begin(), sdk->calls.end(),
+                                          "AddProperty EnablePush true") != sdk->calls.end();
         EXPECT_EQ(registered, on);
     }
 }
@@ -688,7 +702,8 @@ TEST_F(PushStepTest, WithoutItsHandlerTheStepLogsAndGoesOn)
     ASSERT_TRUE(Took("Step_Push"));
     EXPECT_EQ(*Took("Step_Push"), 0.0);
     EXPECT_TRUE(logs->Contains("[GameInitializeEntry_Push.Start] pushHandler is null"));
-    EXPECT_TRUE(std::find(sdk->calls.begin(), sdk->calls.end(), "AddProperty EnablePush true") == sdk->calls.end());
+    EXPECT_TRUE(std::find(sdk->calls.begin(), sdk->calls.end(), "AddProperty EnablePush true") ==
+                sdk->calls.end());
 }
 
 TEST_F(PushStepTest, TheStepsHandlerStaysUsableWhenAStateChangeFails)
