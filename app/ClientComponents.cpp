@@ -5,6 +5,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoadingStepComponents.h"
@@ -39,6 +40,7 @@ void RegisterClientComponents()
     RegisterCharacterComponents();
     RegisterStartComponents();
     RegisterLoginComponents();
+    RegisterMatchClientComponents();
     RegisterPushComponents();
     RegisterLoadingStepComponents();
     RegisterResourceDownComponents();

@@ -111,8 +111,9 @@ std::string SorrelbyService::CreatePassword(const std::string& token, const std:
 void SorrelbyService::GetWebViewContentUrl(const SorrelbyServiceData& data,
                                            const std::function<void(bool, const std::string&)>& callback)
 {
-    const std::string token = Trimmed(HttpGet(Base() + "/mobile1/identity/get_token?userId=" + Q(data.UserID) +
-                                              "&gameId=" + Q(std::to_string(data.GameID))));
+    const std::string token =
+        Trimmed(HttpGet(Base() + "/mobile1/identity/get_token?userId=" + Q(data.UserID) +
+                        "&gameId=" + Q(std::to_string(data.GameID))));
     if (token.empty())
     {
         callback(false, "token error");
@@ -162,17 +163,17 @@ void KelvoCustomerSupport::OpenWebPage(const std::string& NickName, const std::s
     data.SecretKey = secret();
 
     IApiErrorPresenter::Current().ShowLoading(10);
-    Sorrelby::SorrelbyService::GetWebViewContentUrl(
-        data,
-        [this](bool isSuccess, const std::string& text)
-        {
-            IApiErrorPresenter::Current().HideLoading();
-            if (isSuccess)
-                ShowBrowser(text);
-            else
-                AccountSeams::Screens().ShowTextBox(text, LocalizationDB::Dynamic("실패"),
-                                                    QeE_MESSAGE_BOX_TYPE::ERROR_OK, nullptr);
-        });
+    Sorrelby::SorrelbyService::GetWebViewContentUrl(data,
+                                                    [this](bool isSuccess, const std::string& text)
+                                                    {
+                                                        IApiErrorPresenter::Current().HideLoading();
+                                                        if (isSuccess)
+                                                            ShowBrowser(text);
+                                                        else
+                                                            AccountSeams::Screens().ShowTextBox(
+                                                                text, LocalizationDB::Dynamic("실패"),
+                                                                QeE_MESSAGE_BOX_TYPE::ERROR_OK, nullptr);
+                                                    });
 }
 
 void KelvoCustomerSupport::ShowBrowser(const std::string& url)

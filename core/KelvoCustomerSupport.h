@@ -66,8 +66,9 @@ public:
     [[nodiscard]] static std::string CreatePassword(const std::string& token, const std::string& secretKey);
     // Gets a token for the player and calls back, before returning, with (true, the login page's
     // address) or (false, "token error" / "secretkey error").
-    static void GetWebViewContentUrl(const SorrelbyServiceData& data,
-                                     const std::function<void(bool isSuccess, const std::string& text)>& callback);
+    static void
+    GetWebViewContentUrl(const SorrelbyServiceData& data,
+                         const std::function<void(bool isSuccess, const std::string& text)>& callback);
 };
 
 } // namespace Sorrelby

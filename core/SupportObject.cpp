@@ -24,7 +24,8 @@ void RecordingCustomerSupportSdk::Install(const std::string& apiKey, const std::
     calls.push_back(std::move(line));
 }
 
-void RecordingCustomerSupportSdk::Login(const std::string& id, const std::string& name, const std::string& email)
+void RecordingCustomerSupportSdk::Login(const std::string& id, const std::string& name,
+                                        const std::string& email)
 {
     calls.push_back("Login " + id + " " + name + " " + email);
 }
@@ -34,7 +35,8 @@ void RecordingCustomerSupportSdk::RequestUnreadMessagesCount(bool isAsync)
     calls.push_back(isAsync ? "RequestUnreadMessagesCount true" : "RequestUnreadMessagesCount false");
 }
 
-void RecordingCustomerSupportSdk::SetCampaignsDelegate(std::weak_ptr<ISupportCampaignsDelegate> campaignsDelegate)
+void RecordingCustomerSupportSdk::SetCampaignsDelegate(
+    std::weak_ptr<ISupportCampaignsDelegate> campaignsDelegate)
 {
     calls.emplace_back("SetCampaignsDelegate");
     _delegate = std::move(campaignsDelegate);

@@ -54,7 +54,8 @@ void TessAsync::Report(const std::shared_ptr<Run>& run, bool success)
     {
         // Copies: an action may drop the last handle on the run.
         const std::shared_ptr<Run> keep = run;
-        if (keep->isSuccess ? static_cast<bool>(keep->successCallback) : static_cast<bool>(keep->failCallback))
+        if (keep->isSuccess ? static_cast<bool>(keep->successCallback)
+                            : static_cast<bool>(keep->failCallback))
             (keep->isSuccess ? keep->successCallback : keep->failCallback)();
         if (keep->finishedCallback)
             keep->finishedCallback(keep->isSuccess);

@@ -287,7 +287,8 @@ private:
         }
     }
 
-    // Takes in what the download has done since the last look.
+    // Takes in what the download has done since the last look. The accessors are const to their
+    // callers, who only read; the request itself moves on as it is read, since nothing else polls it.
     void Advance() const
     {
         auto* self = const_cast<CacheRequest*>(this);
@@ -331,7 +332,8 @@ private:
             const uintmax_t size = fs::file_size(_part, error);
             if (error)
                 return Fail("the download of " + _fileName + " left no file: " + error.message());
-            Store(_part, FileCheck{static_cast<int64_t>(size), md5.empty() ? std::string() : md5});
+            // An empty hash (an empty body) is measured from the file.
+            Store(_part, FileCheck{static_cast<int64_t>(size), md5});
             return;
         }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/Record.h"
+#include "engine/reflect/Enum.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/records/League.h"
 
@@ -8,6 +9,9 @@
 
 namespace Varnholt::Model
 {
+
+// The kind of a scheduled tournament.
+VH_ENUM(TournamentMode, int32_t, NONE = 0, BETA1 = 1, BETA2 = 2)
 
 // The body sent to enter a tournament match.
 struct TournamentEnter

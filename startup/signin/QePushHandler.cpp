@@ -32,7 +32,8 @@ void QePushHandler::Start()
     SupportObject::Instance().AddProperty("Tester", false);
     IPushClient& client = MarketingServices::Push();
     _token = client.AddTokenReceived([this](const std::string& token) { OnTokenReceived(token); });
-    _message = client.AddPushMessageReceived([this](const PushMessage& message) { OnMessageReceived(message); });
+    _message =
+        client.AddPushMessageReceived([this](const PushMessage& message) { OnMessageReceived(message); });
 }
 
 void QePushHandler::OnDestroy()
@@ -58,8 +59,9 @@ void QePushHandler::ModifyPushState(bool isOn, std::function<void(bool success)>
     UserModifyModel settings(*user);
     (void)settings.SetProperty(UserSettingType::Push, isOn);
     std::weak_ptr<bool> alive = _alive;
-    auto answered = [alive, isOn, onAnswer = std::move(onAnswer)](const std::optional<RequestDelegateError>& error,
-                                                                  std::shared_ptr<UserApi::ModifyResult> result)
+    auto answered =
+        [alive, isOn, onAnswer = std::move(onAnswer)](const std::optional<RequestDelegateError>& error,
+                                                      std::shared_ptr<UserApi::ModifyResult> result)
     {
         if (alive.expired())
             return;
@@ -80,7 +82,8 @@ void QePushHandler::ModifyPushState(bool isOn, std::function<void(bool success)>
     std::shared_ptr<Morwick::Http::HttpRequest> request = UserApi::modify(user->userNum, settings);
     if (request == nullptr)
     {
-        answered(RequestDelegateError{RequestDelegateError::Type::exception, "the request could not be made"}, nullptr);
+        answered(RequestDelegateError{RequestDelegateError::Type::exception, "the request could not be made"},
+                 nullptr);
         return;
     }
     RequestDelegate::request<UserApi::ModifyResult>(std::move(request), true, std::move(answered));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/api/ApiResultContainer.h"
 #include "net/api/AuthProvider.h"
 #include "net/api/UserApi.h"
 #include "startup/steps/QeUIS_StepBase.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QeAuthToken;

@@ -69,7 +69,9 @@ const char* const kLayoutKinds[] = {
     "QeUIS_TransferAccount_NoticeTransfer_IOS", "QeUIS_TransferAccount_CodeIssue",
     "QeUIS_TransferAccount_NoticeMigration", "QeUIS_TransferAccount_Migration_Android",
     "QeUIS_TransferAccount_Migration_IOS", "QeUIS_TransferAccount_CodeEnter",
-    "QeUIS_TransferAccount_SelectUserAccount", "QeUIS_TransferAccount_SelectUserAccount_Item"};
+    "QeUIS_TransferAccount_SelectUserAccount", "QeUIS_TransferAccount_SelectUserAccount_Item",
+    // match connection
+    "IngameClient"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -31,7 +31,8 @@ public:
     void ShowTextBox(const std::string& message, const std::string& title, QeE_MESSAGE_BOX_TYPE type,
                      std::function<void()>) override
     {
-        boxes.push_back(title + "|" + message + "|" + std::string(engine::Enum<QeE_MESSAGE_BOX_TYPE>::Name(type)));
+        boxes.push_back(title + "|" + message + "|" +
+                        std::string(engine::Enum<QeE_MESSAGE_BOX_TYPE>::Name(type)));
     }
     bool IsLobbyScreenShown() const override { return false; }
     void UpdateLobbyEventPopup() override {}
@@ -80,7 +81,8 @@ TEST_F(SupportObjectTest, OffAPhoneTheSdkNeverStartsAndOnlySharedCallsReachIt)
     // The shared instance is reached whether or not the SDK was started.
     Support().AddProperty("Tester", false);
     Support().RequestUnreadMessagesCount(false);
-    EXPECT_EQ(sdk->calls, (std::vector<std::string>{"AddProperty Tester false", "RequestUnreadMessagesCount false"}));
+    EXPECT_EQ(sdk->calls,
+              (std::vector<std::string>{"AddProperty Tester false", "RequestUnreadMessagesCount false"}));
 
     // Without an installed SDK the null one answers nothing, and nothing fails.
     CustomerSupportSdk::Reset();
@@ -92,14 +94,16 @@ TEST_F(SupportObjectTest, OffAPhoneTheSdkNeverStartsAndOnlySharedCallsReachIt)
 TEST_F(SupportObjectTest, OnAPhoneTheSdkStartsOnceWithTheSettingsAndTheConfiguration)
 {
     services.Device().SetMobilePlatform(true);
-    SupportObject::Configure({.apiKey = "0123456789abcdef0123456789abcdef", .domain = "help.test", .appId = "vh_app"});
+    SupportObject::Configure(
+        {.apiKey = "0123456789abcdef0123456789abcdef", .domain = "help.test", .appId = "vh_app"});
     Support().SetUserInfo("4294967301", "Mira", "");
     Support().Init();
     Support().onShowFAQsClick();
-    EXPECT_EQ(sdk->calls, (std::vector<std::string>{
-                              "Install 0123456789abcdef0123456789abcdef help.test vh_app enableInAppNotification=yes "
-                              "largeNotificationIcon=vh_large_noti_icon notificationIcon=vh_noti_icon",
-                              "Login 4294967301 Mira ", "ShowFAQs"}));
+    EXPECT_EQ(sdk->calls,
+              (std::vector<std::string>{
+                  "Install 0123456789abcdef0123456789abcdef help.test vh_app enableInAppNotification=yes "
+                  "largeNotificationIcon=vh_large_noti_icon notificationIcon=vh_noti_icon",
+                  "Login 4294967301 Mira ", "ShowFAQs"}));
 
     // A platform whose SDK gives no instance: logged, and nothing starts.
     SupportObject::ResetInstanceForTests();
@@ -157,7 +161,7 @@ TEST_F(SupportObjectTest, ArticleIdsFromTheInputsMustBeSixteenBitWholeNumbers)
         Support().onShowFAQClick();
         if (c.opens)
             EXPECT_EQ(sdk->calls, (std::vector<std::string>{std::string("ShowFAQSection ") + c.text,
-                                                             std::string("ShowSingleFAQ ") + c.text}));
+                                                            std::string("ShowSingleFAQ ") + c.text}));
         else
             EXPECT_TRUE(sdk->calls.empty());
     }
@@ -168,14 +172,16 @@ TEST_F(SupportObjectTest, LogLinesGoToTheSdkAndItsFailureIsCaught)
     services.Device().SetMobilePlatform(true);
     Support().logCallback("boom", "at a()", SupportObject::LogType::Exception);
     Support().logCallback("hello", "", SupportObject::LogType::Warning);
-    EXPECT_EQ(sdk->calls, (std::vector<std::string>{"Install  support.varnholt.example  "
-                                                     "enableInAppNotification=yes largeNotificationIcon=vh_large_noti_icon "
-                                                     "notificationIcon=vh_noti_icon",
-                                                     "LogError Exception boom", "LogError Callstack at a()",
-                                                     "LogDebug Warning hello"}));
+    EXPECT_EQ(sdk->calls,
+              (std::vector<std::string>{
+                  "Install  support.varnholt.example  "
+                  "enableInAppNotification=yes largeNotificationIcon=vh_large_noti_icon "
+                  "notificationIcon=vh_noti_icon",
+                  "LogError Exception boom", "LogError Callstack at a()", "LogDebug Warning hello"}));
     sdk->failLog = true;
     Support().logCallback("again", "", SupportObject::LogType::Log);
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[SupportObject.logCallback] support log unavailable"));
+    EXPECT_TRUE(
+        logs->Contains(engine::LogLevel::Error, "[SupportObject.logCallback] support log unavailable"));
 }
 
 // ---- The regional partner's support page ----
@@ -204,7 +210,8 @@ protected:
 
 TEST_F(PartnerSupportTest, ThePasswordIsTheUpperCaseDigestOfTokenAndKey)
 {
-    EXPECT_EQ(Sorrelby::SorrelbyService::CreatePassword("tok-42", "vh01"), "2FB414D1D745F2C5BFC07A102575C1EC");
+    EXPECT_EQ(Sorrelby::SorrelbyService::CreatePassword("tok-42", "vh01"),
+              "2FB414D1D745F2C5BFC07A102575C1EC");
     EXPECT_EQ(Sorrelby::SorrelbyService::CreatePassword("토큰", "키"), "98E6F7731EC3C77530C469704B6B62C8");
     EXPECT_EQ(Sorrelby::SorrelbyService::MD5Hash(""), "");
 }
@@ -218,9 +225,10 @@ TEST_F(PartnerSupportTest, ANicknameWithAmpersandAndSpacesReachesThePartnerAsOne
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].url, "/mobile1/identity/get_token?userId=4294967301&gameId=11");
     ASSERT_EQ(Opened().size(), 1u);
-    EXPECT_EQ(Opened()[0], server().baseUrl() +
-                               "/mobile1/identity/login?userId=4294967301&gameId=11&areaId=1&nickName=A%26b%20c%3Dd"
-                               "&level=1&password=2FB414D1D745F2C5BFC07A102575C1EC");
+    EXPECT_EQ(Opened()[0],
+              server().baseUrl() +
+                  "/mobile1/identity/login?userId=4294967301&gameId=11&areaId=1&nickName=A%26b%20c%3Dd"
+                  "&level=1&password=2FB414D1D745F2C5BFC07A102575C1EC");
     EXPECT_EQ(presenter->calls, (std::vector<std::string>{"ShowLoading 10", "HideLoading"}));
     EXPECT_TRUE(screens->boxes.empty());
     EXPECT_FALSE(logs->Contains("password="));
@@ -279,12 +287,14 @@ TEST_F(PartnerSupportTest, TheCustomerServicePageCarriesThePlayerAsEncodedValues
     auto user = std::make_shared<Varnholt::Model::User>();
     user->userNum = 4294967301;
     user->nickname = "Mi ra&x=1";
-    QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{user->userNum, AuthProvider::NONE, "", ""}, user);
+    QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{user->userNum, AuthProvider::NONE, "", ""},
+                                        user);
     ApiConstants::setHalvaneUrl("https://cs.partner.test/page?abbr=vh");
     QeGameManager::Instance().GoToHalVaneCS();
     ASSERT_EQ(Opened().size(), 1u);
-    EXPECT_EQ(Opened()[0], "https://cs.partner.test/page?abbr=vh&roleId=4294967301&nickName=Mi%20ra%26x%3D1&gameVersion=" +
-                               QeGameManager::Instance().p_gameVersion());
+    EXPECT_EQ(Opened()[0],
+              "https://cs.partner.test/page?abbr=vh&roleId=4294967301&nickName=Mi%20ra%26x%3D1&gameVersion=" +
+                  QeGameManager::Instance().p_gameVersion());
 }
 
 } // namespace

@@ -41,7 +41,8 @@ protected:
     }
 
     engine::ScopedLogCapture logs;
-    std::shared_ptr<api_test::RecordingPresenter> presenter = std::make_shared<api_test::RecordingPresenter>();
+    std::shared_ptr<api_test::RecordingPresenter> presenter =
+        std::make_shared<api_test::RecordingPresenter>();
     std::vector<std::string> journal;
 };
 
@@ -80,7 +81,10 @@ TEST_F(TessAsyncTest, TheEndRunsTheActionOfTheResultThenTheFinishThenHidesTheBox
     };
     const Case cases[] = {
         {"all succeed", true, {true, true, true}, {"success", "finished true", "HideLoading"}},
-        {"one fails, with a failure action", true, {true, false, true}, {"fail", "finished false", "HideLoading"}},
+        {"one fails, with a failure action",
+         true,
+         {true, false, true},
+         {"fail", "finished false", "HideLoading"}},
         // Nothing runs for the failure, yet the box is not left standing.
         {"one fails, no failure action", false, {false, true, true}, {"finished false", "HideLoading"}},
     };
@@ -94,11 +98,13 @@ TEST_F(TessAsyncTest, TheEndRunsTheActionOfTheResultThenTheFinishThenHidesTheBox
         runner.OnSuccess([this] { journal.push_back("success"); });
         if (c.withFailAction)
             runner.OnFail([this] { journal.push_back("fail"); });
-        runner.Excute([this](bool ok) {
-            journal.push_back(ok ? "finished true" : "finished false");
-            // The box is still shown while the finish runs.
-            EXPECT_EQ(std::count(presenter->calls.begin(), presenter->calls.end(), "HideLoading"), 0);
-        });
+        runner.Excute(
+            [this](bool ok)
+            {
+                journal.push_back(ok ? "finished true" : "finished false");
+                // The box is still shown while the finish runs.
+                EXPECT_EQ(std::count(presenter->calls.begin(), presenter->calls.end(), "HideLoading"), 0);
+            });
         for (size_t i = 0; i < c.reports.size(); ++i)
             tasks.held[i](c.reports[i]);
         if (Count("HideLoading") == 1)
@@ -125,7 +131,8 @@ TEST_F(TessAsyncTest, AReportAfterTheEndOnlyLogs)
     tasks.held[4](true); // the fourteenth report
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(Count("HideLoading"), 1);
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[TessAsync] 누군가 한 번 불러야하는 콜백을 여러번 호출하고 있음."));
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error,
+                               "[TessAsync] 누군가 한 번 불러야하는 콜백을 여러번 호출하고 있음."));
 }
 
 TEST_F(TessAsyncTest, ARepeatedReportBeforeTheEndCountsAsAnotherTask)

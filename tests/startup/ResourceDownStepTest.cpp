@@ -126,8 +126,7 @@ protected:
         StartSceneFixture::SetUp();
         // The shipped step object runs; the others are scripted.
         std::erase(layoutSteps, "Step_ResourceDown");
-        keepShippedSteps = true;
-        keepShippedBundleStep = true;
+        shippedSteps = {"Step_ResourceDown"};
         services.Device().SetAppVersion(kVersion);
         BundleCaches::Install(std::make_shared<VersionedBundleCache>(CacheRoot()));
         (void)server().Control("POST", "cdn", {{"dir", content.Path()}});
@@ -233,7 +232,8 @@ protected:
     {
         std::vector<std::string> boxes;
         size_t answered = 0;
-        const std::string question = LocalizationDB::Dynamic(QeUIS_Step_ResourceDown::kTotalSizeKey) + ": [E82C0C]";
+        const std::string question =
+            LocalizationDB::Dynamic(QeUIS_Step_ResourceDown::kTotalSizeKey) + ": [E82C0C]";
         auto* box = UI().p_messageBox<QeUIG_MessageBox>();
         for (int round = 0; round < 10; ++round)
         {
@@ -245,14 +245,15 @@ protected:
             const size_t at = message.find(question);
             if (at != std::string::npos)
             {
-                const bool download =
-                    message.starts_with(LocalizationDB::Dynamic(QeUIS_Step_ResourceDown::kDownloadQuestionKey));
+                const bool download = message.starts_with(
+                    LocalizationDB::Dynamic(QeUIS_Step_ResourceDown::kDownloadQuestionKey));
                 std::string size = message.substr(at + question.size());
                 size = size.substr(0, size.find("[-]"));
                 // With the number of bundles fetched so far, which places the question in its phase.
                 boxes.push_back(std::string(download ? "download " : "unpack ") + size + " @" +
                                 std::to_string(FetchedBundles().size()));
-                EXPECT_EQ(BoxText(box, "Label_TitleMessage"), LocalizationDB::Dynamic(QeUIS_Step_ResourceDown::kTitleKey));
+                EXPECT_EQ(BoxText(box, "Label_TitleMessage"),
+                          LocalizationDB::Dynamic(QeUIS_Step_ResourceDown::kTitleKey));
                 const bool yes = answered < s.answers.size() ? s.answers[answered] : true;
                 ++answered;
                 Click(box, yes ? "BTN_OK" : "BTN_Cancel");
@@ -285,7 +286,8 @@ protected:
             {
                 const std::string head = std::string("Bundle ") + word + " start !!!! - ";
                 if (record.text.starts_with(head))
-                    loads.push_back(std::string(word) + " " + fs::path(record.text.substr(head.size())).filename().string());
+                    loads.push_back(std::string(word) + " " +
+                                    fs::path(record.text.substr(head.size())).filename().string());
             }
         }
         return loads;
@@ -497,7 +499,8 @@ TEST_F(ResourceDownStepTest, ASecondRunLoadsEveryBundleFromTheCacheWithoutAQuest
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_EQ(outcome, "ended");
     EXPECT_EQ(FetchedBundles(), std::vector<std::string>{}) << "no bundle fetched";
-    EXPECT_EQ(Loads(), (std::vector<std::string>{"caching load common.bundle", "caching load tables.bundle"}));
+    EXPECT_EQ(Loads(),
+              (std::vector<std::string>{"caching load common.bundle", "caching load tables.bundle"}));
 }
 
 TEST_F(ResourceDownStepTest, TheProgressShowsSizesShareAndCountsOfADownload)
@@ -516,7 +519,7 @@ TEST_F(ResourceDownStepTest, TheProgressShowsSizesShareAndCountsOfADownload)
     EXPECT_TRUE(logs->Contains("Bundle download success !!!! - tables.bundle"));
 }
 
-TEST_F(ResourceDownStepTest, AManifestWithAnUnsafeBundleNameCountsAsFailed)
+TEST_F(ResourceDownStepTest, AnUnsafeBundleNameFailsTheManifestOrTheBundleList)
 {
     for (const char* name : {"../evil.bundle", "/abs.bundle", "a\\b.bundle", "sub/dir.bundle"})
     {
@@ -532,6 +535,18 @@ TEST_F(ResourceDownStepTest, AManifestWithAnUnsafeBundleNameCountsAsFailed)
         const auto [boxes, outcome] = Run(Scenario{.title = name});
         EXPECT_EQ(boxes, std::vector<std::string>{"failure Streaming Manifest"});
         EXPECT_EQ(outcome, "quit");
+        EXPECT_EQ(FetchedBundles(), std::vector<std::string>{});
+
+        // The same name in the bundle list fails the list.
+        TearDown();
+        SetUp();
+        FreshFolders();
+        Prepare(Scenario{.title = "safe", .server = {{"tables.bundle", 0}}});
+        WriteFile(Folder() + "/BundleList.txt", std::string(name) + "\n1\nAssets/Text/tables.txt\n");
+        Start();
+        const auto [listBoxes, listOutcome] = Run(Scenario{.title = name});
+        EXPECT_EQ(listBoxes, std::vector<std::string>{"failure Down BundleList"});
+        EXPECT_EQ(listOutcome, "quit");
         EXPECT_EQ(FetchedBundles(), std::vector<std::string>{});
     }
 }

@@ -110,8 +110,8 @@ protected:
         ScriptedStep::previous = engine::Ref<ScriptedStep>();
 
         QeResourceManager::Instance().Init();
-        // As the app does: the built-ins also serve the layout's includes, found by file name.
-        const auto builtIns =
+        // As the app does: the built-in resources also answer by file name (the layout's includes).
+        auto builtIns =
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         QeResourceManager::Instance().AddBundle(builtIns);
         QeResourceManager::Instance().SetBuiltInResources(builtIns);
@@ -201,11 +201,6 @@ protected:
     // The step objects put under the start screen, in this order (the layout's own order).
     std::vector<std::string> layoutSteps{QeUIS_StartSceneUI::kFreshSteps.begin(),
                                          QeUIS_StartSceneUI::kFreshSteps.end()};
-    // Whether the step objects the shipped layout holds stay (those not scripted by name).
-    bool keepShippedSteps = false;
-    // Whether a kept shipped bundle step runs too: it needs the network after the sign-in, which
-    // tests that end soon after the sign-in do not wait for.
-    bool keepShippedBundleStep = false;
     // Shipped step objects kept as the layout has them (the steps under test); name none of these
     // in layoutSteps.
     std::vector<std::string> shippedSteps;
@@ -227,21 +222,14 @@ private:
         engine::SceneObject* screen = root != nullptr ? root->FindDescendant("UIS_StartSceneUI") : nullptr;
         if (screen == nullptr)
             return;
-        // The layout's own step objects give way to the scripted ones (all of them unless the test
-        // keeps them): renamed at once, so the runner never finds them, and destroyed at the frame's end.
+        // The shipped step objects leave, but for those the test runs for real: the screen then
+        // holds exactly the scripted steps.
         for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
         {
-            const bool scripted =
-                std::find(layoutSteps.begin(), layoutSteps.end(), name) != layoutSteps.end();
             engine::SceneObject* shipped = screen->FindDescendant(name);
-            const bool named = std::find(shippedSteps.begin(), shippedSteps.end(), name) != shippedSteps.end();
-            const bool kept =
-                named || (keepShippedSteps && (name != "Step_ResourceDown" || keepShippedBundleStep));
-            if (shipped != nullptr && (scripted || !kept))
-            {
-                shipped->SetName(std::string(name) + " (shipped)");
-                engine::Destroy(shipped);
-            }
+            if (shipped != nullptr &&
+                std::find(shippedSteps.begin(), shippedSteps.end(), name) == shippedSteps.end())
+                engine::DestroyImmediate(shipped);
         }
         for (const std::string& name : layoutSteps)
         {

@@ -36,7 +36,7 @@ protected:
         StartSceneFixture::SetUp();
         // Only the shipped sign-in step runs.
         layoutSteps.clear();
-        keepShippedSteps = true;
+        shippedSteps = {"Step_LoginRequest"};
         QeAuthTokenAcquirer_Halvane_Handler::ResetStaticsForTests();
         services.Device().SetDeviceUniqueId(kDevice);
         services.Device().SetLanguage(engine::SystemLanguage::English);
@@ -327,6 +327,22 @@ TEST_F(StepLoginTest, AFailedLoginRetriesTheWholeStepAfterTheDelayRule)
     }
 }
 
+TEST_F(StepLoginTest, AnErrorTheCentralHandlingTakesNeverReachesTheStep)
+{
+    // Maintenance announced as an error action: the central box says so, and the step neither
+    // retries nor falls back to a token behind it.
+    const json account = PartnerAccount();
+    QeGameConfig::Set("EncryptedUserNum", account["encryptedUserNum"].get<std::string>());
+    Fail({{"route", "login"}, {"cod", 9500}, {"msg", "Back at noon."}, {"eac", 9998}});
+    EnterStartScene();
+    ASSERT_TRUE(BoxShown());
+    EXPECT_EQ(BoxText("Label_Message"), "Back at noon.");
+    RunFor(5.0);
+    EXPECT_EQ(Sent("/login").size(), 1u);
+    EXPECT_TRUE(Sent("/authenticate").empty());
+    EXPECT_FALSE(logs->Contains("[GameInitializeEntry_Login] Error"));
+}
+
 TEST_F(StepLoginTest, AFailedPartnerSignInAtTheServerTriesAgainWithANewToken)
 {
     Fail({{"route", "authenticate"}, {"destroy", true}, {"times", 2}});
@@ -401,6 +417,8 @@ TEST_F(StepLoginTest, AFailedTokenFetchOffersAGuestSignInOrQuits)
         EnterStartScene();
         ASSERT_TRUE(BoxShown());
         EXPECT_TRUE(Sent("/authenticate").empty());
+        EXPECT_TRUE(logs->Contains(
+            "LogSignUp authProvider=GOOGLE, isSuccess=False, failReason=failed to authenticate"));
         EXPECT_EQ(BoxText("Label_Message"),
                   "Signing in with your account failed.\nRestart the game to try again.");
         EXPECT_EQ(BoxText("Label_TitleMessage"), "Account request failed");
@@ -522,7 +540,6 @@ TEST_F(StepLoginTest, ABlockedAccountShowsItsEndOnlyWhileItLiesAhead)
 TEST_F(StepLoginTest, TheLegacyGuestNumberIsRemovedBeforeItsCheck)
 {
     // The partner is signed in before the start-up: a legacy guest still signs in as a guest first.
-    const auto signInPartner = [] { QeAuthTokenAcquirer_Halvane_Handler::p_instance()->TryLogin(); };
     struct Case
     {
         const char* name;
@@ -536,7 +553,7 @@ TEST_F(StepLoginTest, TheLegacyGuestNumberIsRemovedBeforeItsCheck)
         NewCase();
         const json legacy = NewAccount({{"provider", c.provider}, {"identity", "legacy-identity-1"}});
         QeGameConfig::Set("UserNum", legacy["userNum"].get<int32_t>());
-        signInPartner();
+        QeAuthTokenAcquirer_Halvane_Handler::p_instance()->TryLogin();
         Step();
         ASSERT_EQ(QeNetworkManager::Instance().GetAuthProvider(), AuthProvider::HALVANE_ANDROID);
         EnterStartScene();

@@ -1,5 +1,6 @@
 #include "VersionCheckFixture.h"
 #include "engine/platform/FakeDevice.h"
+#include "engine/platform/SignInServices.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIProgressBar.h"
 #include "net/api/ApiRequestHandler.h"
@@ -586,6 +587,40 @@ TEST(VersionCheckServer, TheStartFlagsTurnOnWhatInitLeavesOff)
     // Without any of the flags the routes stay silent until a test sets them up.
     vhtest::TestServer plain;
     EXPECT_FALSE(probe.GetText(plain.baseUrl() + "/api/init"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(VersionCheckTransferTest, APlatformTokenIsCheckedForAnOldAccountWithoutReachingTheLog)
+{
+    engine::ScopedFakeSignInServices signIn;
+    signIn.GameServices().signInSucceeds = true;
+    signIn.GameServices().idToken = "eyJ.secret-id-token";
+    QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::GOOGLE;
+    Init({{"showTransferContents", true}, {"oldAccount", OldAccount(2)}});
+    EnterStartScene();
+    ASSERT_TRUE(PumpUntil([&] { return logs->Contains("=========> TransAccount Step 2-2 "); }));
+    RunFor(3.2, 0.1);
+    ASSERT_TRUE(PumpUntil([&] { return Popup()->Owner()->ActiveSelf(); }));
+    EXPECT_EQ(Popup()->p_curPopup(), Popup()->Page(QeE_TRANSFER_TYPE::NoticeTransfer_IOS));
+
+    const auto checks = RequestsTo("/api/oldAuthCheck");
+    ASSERT_EQ(checks.size(), 1u);
+    const nlohmann::json body = nlohmann::json::parse(checks[0].body);
+    EXPECT_EQ(body["authProvider"], 1);
+    EXPECT_EQ(body["userNum"], 0);
+    EXPECT_EQ(body["machineNum"], services.Device().DeviceUniqueId());
+    EXPECT_NE(checks[0].body.find("eyJ.secret-id-token"), std::string::npos)
+        << "the token's attributes follow";
+    EXPECT_TRUE(logs->Contains("=========> TransAccount Step 3-2  -- authProvider : GOOGLE (1)"));
+    for (const engine::LogRecord& record : logs->Records())
+    {
+        EXPECT_EQ(record.text.find("eyJ.secret-id-token"), std::string::npos) << record.text;
+        EXPECT_EQ(record.text.find(services.Device().DeviceUniqueId()), std::string::npos) << record.text;
+    }
 }
 
 } // namespace

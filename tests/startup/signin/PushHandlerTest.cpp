@@ -1,5 +1,3 @@
-#include "startup/signin/QePushHandler.h"
-
 #include "core/MarketingServices.h"
 #include "core/SupportObject.h"
 #include "engine/runtime/SceneObject.h"
@@ -8,6 +6,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 #include "net/api/UserApi.h"
+#include "startup/signin/QePushHandler.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,7 +65,8 @@ protected:
         user->nickname = "Mira";
         user->receivePushMsg = true;
         user->termsAgree = true;
-        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""},
+                                            user);
     }
     void TearDown() override
     {
@@ -125,10 +125,11 @@ TEST_F(PushHandlerTest, AndroidRegistersAtOnceAndPassesTokensAndSupportPushesOn)
 
     Push().ReceiveToken("tok-1");
     const std::string origin = SupportObject::GetSettings().pushOrigin;
-    Push().ReceiveMessage("sender");                                                        // no data
+    Push().ReceiveMessage("sender");                                                       // no data
     Push().ReceivePushMessage({"sender", std::map<std::string, std::string>{{"k", "v"}}}); // no origin
     Push().ReceivePushMessage({"sender", std::map<std::string, std::string>{{"origin", "elsewhere"}}});
-    Push().ReceivePushMessage({"sender", std::map<std::string, std::string>{{"origin", origin}, {"id", "7"}}});
+    Push().ReceivePushMessage(
+        {"sender", std::map<std::string, std::string>{{"origin", origin}, {"id", "7"}}});
     ASSERT_EQ(sdk->pushes.size(), 1u);
     EXPECT_EQ(sdk->pushes[0], (std::map<std::string, std::string>{{"origin", origin}, {"id", "7"}}));
     EXPECT_NE(std::find(sdk->calls.begin(), sdk->calls.end(), "RegisterDeviceToken tok-1"), sdk->calls.end());
@@ -143,7 +144,7 @@ TEST_F(PushHandlerTest, AndroidRegistersAtOnceAndPassesTokensAndSupportPushesOn)
 
 TEST_F(PushHandlerTest, AFailedStateChangeShowsTheBoxSkipsTheCallbackAndStillEnds)
 {
-    Envelope("/users/" + std::to_string(kUserNum), {{"method", "POST"}, {"cod", 9999}, {"msg", "refused"}});
+    Envelope("/users/" + std::to_string(kUserNum), {{"method", "POST"}, {"cod", 9300}, {"msg", "refused"}});
     auto* handler = MakeHandler<QePushHandler_Android>();
     handler->RegisterForPush();
     sdk->calls.clear();
@@ -155,7 +156,8 @@ TEST_F(PushHandlerTest, AFailedStateChangeShowsTheBoxSkipsTheCallbackAndStillEnd
 
     EXPECT_FALSE(called);
     ASSERT_EQ(screens->boxes.size(), 1u);
-    EXPECT_EQ(screens->boxes[0].message, "푸시 등록에 실패했습니다. 로비 - 설정 - 푸시알림을 통해 변경해주세요.");
+    EXPECT_EQ(screens->boxes[0].message,
+              "푸시 등록에 실패했습니다. 로비 - 설정 - 푸시알림을 통해 변경해주세요.");
     EXPECT_EQ(screens->boxes[0].title, "알림");
     EXPECT_EQ(screens->boxes[0].type, QeE_MESSAGE_BOX_TYPE::ERROR_OK);
     // Nothing changed: the support property and the player's setting keep their values.
@@ -171,12 +173,15 @@ TEST_F(PushHandlerTest, AStoredStateChangeUpdatesSupportAndPlayerThenCallsBack)
     sdk->calls.clear();
 
     int called = 0;
-    handler->UpdatePushState(false, [&] {
-        // By the callback the player's record and the support property follow the server.
-        EXPECT_FALSE(QePlayerInfo::Instance().p_user()->receivePushMsg);
-        EXPECT_FALSE(sdk->properties.at("EnablePush"));
-        ++called;
-    });
+    handler->UpdatePushState(false,
+                             [&]
+                             {
+                                 // By the callback the player's record and the support property follow the
+                                 // server.
+                                 EXPECT_FALSE(QePlayerInfo::Instance().p_user()->receivePushMsg);
+                                 EXPECT_FALSE(sdk->properties.at("EnablePush"));
+                                 ++called;
+                             });
     ASSERT_TRUE(PumpUntil([&] { return handler->IsDone(); }));
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(screens->boxes.empty());

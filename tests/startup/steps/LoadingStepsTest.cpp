@@ -60,7 +60,7 @@ protected:
     // Runs the shipped objects of these steps; the other steps are scripted and end at once.
     void Ship(std::initializer_list<std::string> real)
     {
-        keepShippedSteps = true;
+        shippedSteps = real;
         layoutSteps.clear();
         for (std::string_view name : QeUIS_StartSceneUI::kFreshSteps)
             if (std::find(real.begin(), real.end(), name) == real.end())

@@ -4,6 +4,7 @@
 // promise and runs before the server reports that it is ready. See server.js for context.
 module.exports = [
   require('./websocket-endpoint'),
+  require('./match-socket'),
   require('./raw-tcp'),
   require('./game-api'),
   require('./meta-data'),
@@ -12,6 +13,7 @@ module.exports = [
   require('./users'),
   require('./game-signin'),
   require('./game-startup'),
+  require('./game-lobby'),
   require('./content-server'),
   require('./game-init'),
 ];

@@ -137,12 +137,21 @@ function install(context) {
     ws.on('error', () => {});
   }
 
+  // Other modules' WebSocket paths: handler(req, socket, head) returns true when it took the
+  // upgrade. Without a taker an unknown path is refused by dropping the connection.
+  const takers = new Map(); // server -> [handler]
+  context.addUpgrade = (server, handler) => {
+    if (!takers.has(server)) takers.set(server, []);
+    takers.get(server).push(handler);
+  };
+
   for (const { server, tls } of context.servers) {
     if (tls) continue;
     server.on('upgrade', (req, socket, head) => {
       const path = req.url.startsWith(PREFIX) ? req.url.slice(PREFIX.length).split('?')[0] : '';
       const wss = path === 'nopong' ? silent : path === 'echo' || path === 'command' ? answering : null;
       if (!wss) {
+        for (const taker of takers.get(server) || []) if (taker(req, socket, head)) return;
         socket.destroy();
         return;
       }

@@ -1,0 +1,111 @@
+#include "match/session/client/WebSocketEnvelope.h"
+
+#include "core/QeLogger.h"
+
+#include <algorithm>
+
+namespace
+{
+using engine::json::Value;
+} // namespace
+
+WebSocketRequest::WebSocketRequest(std::string method, int64_t id, int64_t time, Value param)
+    : method(std::move(method)), id(id), time(time)
+{
+    if (param.is_object())
+        this->param = std::move(param);
+    else if (!param.is_null())
+        QeLogger::LogError("[WebSocketRequest] param is not an object: {0}",
+                           engine::json::Describe(param, engine::json::ErrorDetail::PositionOnly));
+}
+
+WebSocketRequest::WebSocketRequest(std::string method, int64_t id, int64_t time, const WebSocketArgList& args)
+    : method(std::move(method)), id(id), time(time)
+{
+    // Names already turned into arrays of their values; a single value that is itself an array
+    // must not be mistaken for one.
+    std::vector<std::string> gathered;
+    for (size_t i = 0; i < args.size(); i += 2)
+    {
+        if (!args[i].is_string())
+        {
+            QeLogger::LogError(
+                "[WebSocketRequest] {0}: argument {1} is not a name but {2}; dropped with its value",
+                this->method, static_cast<int64_t>(i),
+                engine::json::Describe(args[i], engine::json::ErrorDetail::PositionOnly));
+            continue;
+        }
+        const std::string& name = args[i].get_ref<const std::string&>();
+        Value value = i + 1 < args.size() ? args[i + 1] : Value(nullptr);
+        auto found = param.find(name);
+        if (found == param.end())
+        {
+            param[name] = std::move(value);
+        }
+        else
+        {
+            // A name given again gathers its values, in order.
+            if (std::find(gathered.begin(), gathered.end(), name) == gathered.end())
+            {
+                gathered.push_back(name);
+                Value first = std::move(*found);
+                *found = Value::array();
+                found->push_back(std::move(first));
+            }
+            found->push_back(std::move(value));
+        }
+    }
+}
+
+std::string WebSocketRequest::ToJson() const
+{
+    Value object = Value::object();
+    object[std::string(WebSocketEnvelopeKeys::Method)] = method;
+    object[std::string(WebSocketEnvelopeKeys::Id)] = id;
+    object[std::string(WebSocketEnvelopeKeys::Time)] = time;
+    object[std::string(WebSocketEnvelopeKeys::Param)] = param;
+    return engine::json::Dump(object);
+}
+
+engine::Result<WebSocketMessage> WebSocketMessage::Parse(std::string_view text)
+{
+    auto parsed = engine::json::Parse(text, engine::json::ErrorDetail::PositionOnly);
+    if (parsed.IsError())
+        return parsed.GetError();
+    auto document = std::make_shared<Value>(std::move(parsed.Value()));
+    if (!document->is_object())
+        return engine::Error("not an envelope: " +
+                             engine::json::Describe(*document, engine::json::ErrorDetail::PositionOnly));
+    WebSocketMessage message;
+    auto read = engine::json::ReadInto(*document, message, engine::json::ErrorDetail::PositionOnly);
+    if (read.IsError())
+        return read.GetError();
+    message.json = std::string(text);
+    message._document = std::move(document);
+    return message;
+}
+
+namespace envelope_detail
+{
+
+engine::Result<const Value*> Member(const WebSocketMessage& message, std::string_view key,
+                                    std::shared_ptr<Value>& holder)
+{
+    const Value* document = message.Document();
+    if (document == nullptr)
+    {
+        auto parsed = engine::json::Parse(message.json, engine::json::ErrorDetail::PositionOnly);
+        if (parsed.IsError())
+            return parsed.GetError();
+        holder = std::make_shared<Value>(std::move(parsed.Value()));
+        document = holder.get();
+    }
+    if (!document->is_object())
+        return static_cast<const Value*>(nullptr);
+    auto found = document->find(key);
+    if (found == document->end() || found->is_null())
+        return static_cast<const Value*>(nullptr);
+    return &*found;
+}
+
+} // namespace envelope_detail

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/core/Result.h"
+#include "engine/json/Json.h"
+#include "engine/json/Record.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The documents the match server and the client exchange, one JSON object per frame. The same
+// envelope serves the match-making socket.
+
+// Every key of the envelope, spelt once.
+struct WebSocketEnvelopeKeys
+{
+    static constexpr std::string_view Method = "method";
+    static constexpr std::string_view Id = "id";
+    static constexpr std::string_view Time = "time";
+    static constexpr std::string_view Param = "param";
+    static constexpr std::string_view Code = "code";
+    static constexpr std::string_view Msg = "msg";
+    static constexpr std::string_view Result = "result";
+};
+
+// A flat argument list: name, value, name, value, ... Each value is already a JSON value
+// (WebSocketArgs builds one from plain values and records).
+using WebSocketArgList = std::vector<engine::json::Value>;
+
+// Builds a flat argument list from names and values of any type the JSON writer takes: integers
+// and enumerations become numbers, booleans true/false, texts strings, records objects.
+template <class... Args> WebSocketArgList WebSocketArgs(const Args&... args)
+{
+    WebSocketArgList list;
+    list.reserve(sizeof...(Args));
+    (
+        [&](const auto& arg)
+        {
+            using A = std::remove_cvref_t<decltype(arg)>;
+            if constexpr (std::is_convertible_v<A, std::string_view> && !std::is_same_v<A, std::nullptr_t>)
+                list.emplace_back(std::string(std::string_view(arg)));
+            else
+                list.push_back(engine::json::Write(arg));
+        }(args),
+        ...);
+    return list;
+}
+
+// The outgoing envelope. Written as {"method", "id", "time", "param"} in that order.
+class WebSocketRequest
+{
+public:
+    std::string method;
+    int64_t id = 0;
+    // The estimated server clock when the envelope was built, milliseconds since 1970 UTC.
+    int64_t time = 0;
+    // Always an object; {} without arguments.
+    engine::json::Value param = engine::json::Value::object();
+
+    WebSocketRequest() = default;
+    // A ready table of arguments; anything but an object is logged and sent as {}.
+    WebSocketRequest(std::string method, int64_t id, int64_t time, engine::json::Value param);
+    // A flat list: an even position names the value after it. A name given twice collects its
+    // values, in order, into an array; a name at the end without a value gets null. A position
+    // meant for a name that holds no text is logged and dropped with its value, so a malformed
+    // list never puts a member without a name on the wire.
+    WebSocketRequest(std::string method, int64_t id, int64_t time, const WebSocketArgList& args);
+
+    // The compact JSON text of one frame.
+    [[nodiscard]] std::string ToJson() const;
+};
+
+// The incoming envelope. Replies carry an id and a code, notifications a method; members the
+// record does not know are ignored and missing ones keep their defaults.
+class WebSocketMessage
+{
+public:
+    std::string method;
+    int64_t id = 0;
+    int64_t time = 0;
+    int32_t code = 0;
+    std::string msg;
+    // Not a wire member: the whole received text, so the payload can be read again as its own type.
+    std::string json;
+
+    // A message with a method is a notification; every other one (empty method included) a reply.
+    [[nodiscard]] bool IsNotification() const { return !method.empty(); }
+
+    // Parses one received text. An error when it is not JSON, not an object, or a known member
+    // has the wrong kind of value; the error names positions and kinds, never the text's content.
+    [[nodiscard]] static engine::Result<WebSocketMessage> Parse(std::string_view text);
+
+    // The parsed document of `json`, kept from Parse so the payload is not parsed twice; null for a
+    // message built by hand (the payload readers then parse `json`).
+    [[nodiscard]] const engine::json::Value* Document() const { return _document.get(); }
+
+private:
+    std::shared_ptr<const engine::json::Value> _document;
+};
+VH_JSON_RECORD(WebSocketMessage, (method, WebSocketEnvelopeKeys::Method), (id, WebSocketEnvelopeKeys::Id),
+               (time, WebSocketEnvelopeKeys::Time), (code, WebSocketEnvelopeKeys::Code),
+               (msg, WebSocketEnvelopeKeys::Msg))
+
+namespace envelope_detail
+{
+// The member under `key` of the message's document, or null when absent or null. An error when the
+// text does not parse.
+[[nodiscard]] engine::Result<const engine::json::Value*>
+Member(const WebSocketMessage& message, std::string_view key, std::shared_ptr<engine::json::Value>& holder);
+
+template <class T>
+[[nodiscard]] engine::Result<std::shared_ptr<T>> ReadPayload(const WebSocketMessage& message,
+                                                             std::string_view key)
+{
+    std::shared_ptr<engine::json::Value> holder;
+    auto member = Member(message, key, holder);
+    if (member.IsError())
+        return member.GetError();
+    if (member.Value() == nullptr)
+        return std::shared_ptr<T>();
+    auto record = std::make_shared<T>();
+    auto read = engine::json::ReadInto(*member.Value(), *record, engine::json::ErrorDetail::PositionOnly);
+    if (read.IsError())
+        return read.GetError();
+    return record;
+}
+} // namespace envelope_detail
+
+// The payload of a reply: {"result": T}. Null result when the member is absent or null.
+template <class T> struct WebSocketResult
+{
+    std::shared_ptr<T> result;
+
+    [[nodiscard]] static engine::Result<WebSocketResult> Read(const WebSocketMessage& message)
+    {
+        auto payload = envelope_detail::ReadPayload<T>(message, WebSocketEnvelopeKeys::Result);
+        if (payload.IsError())
+            return payload.GetError();
+        return WebSocketResult{std::move(payload.Value())};
+    }
+};
+
+// The payload of a notification: {"param": T}. Null param when the member is absent or null.
+template <class T> struct WebSocketParam
+{
+    std::shared_ptr<T> param;
+
+    [[nodiscard]] static engine::Result<WebSocketParam> Read(const WebSocketMessage& message)
+    {
+        auto payload = envelope_detail::ReadPayload<T>(message, WebSocketEnvelopeKeys::Param);
+        if (payload.IsError())
+            return payload.GetError();
+        return WebSocketParam{std::move(payload.Value())};
+    }
+};

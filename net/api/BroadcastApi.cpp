@@ -1,0 +1,76 @@
+#include "net/api/BroadcastApi.h"
+
+#include "data/text/LocalizationDB.h"
+#include "model/records/User.h"
+#include "model/state/AccountSeams.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/ErrorType.h"
+
+#include <string>
+#include <utility>
+
+namespace
+{
+
+std::optional<int64_t> SignedInUserNum(const char* caller)
+{
+    if (const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user())
+        return user->userNum;
+    QeLogger::LogError(std::string("[BroadcastApi.") + caller + "] no signed-in user");
+    return std::nullopt;
+}
+
+BroadcastApi::Callback Deliver(BroadcastApi::Callback callback)
+{
+    return [callback = std::move(callback)](std::shared_ptr<BroadcastApi::BroadcastResult> result)
+    {
+        if (callback)
+            callback(std::move(result));
+    };
+}
+
+} // namespace
+
+void BroadcastApi::RequestAllLiveRoom(Callback resCallback)
+{
+    ApiEndpointRequest<BroadcastResult>(allLiveRoom(), Deliver(std::move(resCallback)));
+}
+
+void BroadcastApi::RequestStreamerLiveRoom(Callback resCallback)
+{
+    if (const std::optional<int64_t> userNum = SignedInUserNum("RequestStreamerLiveRoom"))
+        ApiEndpointRequest<BroadcastResult>(streamerLiveRoom(*userNum), Deliver(std::move(resCallback)));
+}
+
+void BroadcastApi::RequestCreateLiveRoom(const Varnholt::Model::BroadcastRoom& room, Callback resCallback)
+{
+    const std::optional<int64_t> userNum = SignedInUserNum("RequestCreateLiveRoom");
+    if (!userNum)
+        return;
+    ApiRequestOptions options;
+    options.onError = [](const RequestDelegateError& error)
+    {
+        if (error.errorType == static_cast<int32_t>(ErrorType::NOT_CONTAIN_ESSENTIAL_TEXT))
+            AccountSeams::Screens().ShowTextBox(
+                LocalizationDB::Dynamic("VHBC_VHLive_BCSetting_Popup_Rejected_URL2"), "",
+                QeE_MESSAGE_BOX_TYPE::OK, nullptr);
+    };
+    ApiEndpointRequest<BroadcastResult>(RequestCreateLiveRoom(*userNum, room),
+                                        Deliver(std::move(resCallback)), std::move(options));
+}
+
+void BroadcastApi::RequestDestroyLiveRoom(Callback resCallback)
+{
+    const std::optional<int64_t> userNum = SignedInUserNum("RequestDestroyLiveRoom");
+    if (!userNum)
+        return;
+    ApiRequestOptions options;
+    options.onError = [](const RequestDelegateError& error)
+    {
+        if (error.errorType == static_cast<int32_t>(ErrorType::NO_EXIST_BROADCAST_ROOM))
+            AccountSeams::Screens().ShowTextBox(LocalizationDB::Dynamic("방이 존재하지 않습니다."), "",
+                                                QeE_MESSAGE_BOX_TYPE::ERROR_OK, nullptr);
+    };
+    ApiEndpointRequest<BroadcastResult>(RequestDestroyLiveRoom(*userNum), Deliver(std::move(resCallback)),
+                                        std::move(options));
+}

@@ -1,0 +1,240 @@
+'use strict';
+// The match server's socket, on the plain HTTP port under /match (any path below it, any query):
+// it speaks the game's envelope, answers each request from a scenario and records every frame it
+// receives. One scenario serves every connection, so a client that reconnects goes on with it.
+//
+// Envelopes: the client sends {"method", "id", "time", "param"}; a reply is
+// {"id", "time", "code", "msg"?, "result"?}, a notification {"method", "time", "param"}; "time" is
+// the server clock in milliseconds since 1970 (Date.now() unless the scenario gives one).
+//
+// POST /__control/match/scenario   {"methods": {"<method>": answer | [answer, ...]}, "default": answer}
+//   (or {"file": path} naming a JSON file that holds it)
+//   Replaces the scenario and its counters. A method's answers are used in order; the last one
+//   repeats. A method the scenario does not name gets "default" ({"code": 200} unless given).
+//   answer fields (all optional):
+//     code (200), msg, result (left out unless given; null is sent as null),
+//     delayMs (0)            wait this long before answering
+//     binary (false)         send the reply as a gzip binary frame instead of text
+//     noReply (false)        record the request and never answer it
+//     replyId                answer with this id instead of the request's
+//     time / timeOffsetMs    the reply's "time": this value, or Date.now() + offset
+//     text                   send this text instead of the reply envelope
+//     notifications: [note]  pushed after the reply, in order; note = {method, param, binary,
+//                            delayMs, time, timeOffsetMs}
+//     after: command         a command (below) run on this connection after the answer
+// POST /__control/match/command    {"conn": n (default: the newest open connection), ...one of:}
+//     "notify": note         push a notification
+//     "close": code, "reason": text     close handshake with that code
+//     "reset": true          reset the TCP connection (RST), no close frame
+//     "drop": true           end the TCP connection (FIN) without a close frame
+//     "stall": true | false  stop answering (every connection) / answer what was held, in order
+//     "text": "..."          send this text frame as it is (e.g. malformed JSON)
+//     "binaryBase64": "..."  send these bytes as a binary frame (e.g. not gzip)
+//     "gzipText": "..."      send the gzip of this UTF-8 text as a binary frame
+//     "gzipBase64": "..."    send the gzip of these bytes as a binary frame (e.g. not UTF-8)
+//     "gzipZeros": n         send the gzip of n zero bytes as a binary frame (inflates past a bound)
+//     "reply": {id, code, msg, result, binary}   a reply the scenario did not make (unknown ids)
+//   Answers {"conn": n}; 400 when no connection is open.
+// GET /__control/match/received    {"envelopes": [{seq, conn, text, envelope | null}]} in arrival
+//   order; "envelope" is the parsed text, null when it was not JSON. Binary frames are recorded
+//   as {seq, conn, binaryBase64}.
+// GET /__control/match/connections {"connections": [{conn, path, open, closeCode, closeReason}]}
+// POST /__control/reset also clears the scenario and the records, ends open connections and counts
+// connections and frames from 1 again.
+
+const fs = require('fs');
+const zlib = require('zlib');
+const { WebSocketServer } = require('ws');
+const { sendJson } = require('./http-io');
+
+const PREFIX = '/match';
+
+function install(context) {
+  const wss = new WebSocketServer({ noServer: true, perMessageDeflate: false });
+  const state = {
+    scenario: { methods: {}, default: { code: 200 } },
+    used: new Map(), // method -> answers taken
+    received: [],
+    connections: [], // {conn, path, ws, open, closeCode, closeReason}
+    stalled: false,
+    held: [], // [{entry, envelope}] requests that came while stalled
+    nextConnection: 1,
+    nextSeq: 1,
+  };
+
+  function reset() {
+    for (const c of state.connections) if (c.open) c.ws.terminate();
+    state.scenario = { methods: {}, default: { code: 200 } };
+    state.used.clear();
+    state.received.length = 0;
+    state.connections.length = 0;
+    state.stalled = false;
+    state.held.length = 0;
+    state.nextConnection = 1;
+    state.nextSeq = 1;
+  }
+  context.onReset(reset);
+
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const sendFrame = (ws, data, binary) =>
+    new Promise((resolve) => {
+      if (ws.readyState !== ws.OPEN) return resolve();
+      ws.send(data, { binary }, () => resolve());
+    });
+  const stamp = (spec) => {
+    if (typeof spec.time === 'number') return spec.time;
+    return Date.now() + (typeof spec.timeOffsetMs === 'number' ? spec.timeOffsetMs : 0);
+  };
+  const encode = (object, binary) => {
+    const text = JSON.stringify(object);
+    return binary ? zlib.gzipSync(Buffer.from(text, 'utf8')) : text;
+  };
+
+  async function notify(ws, note) {
+    if (note.delayMs) await sleep(note.delayMs);
+    const envelope = { method: note.method, time: stamp(note) };
+    if ('param' in note) envelope.param = note.param;
+    await sendFrame(ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));
+  }
+
+  async function reply(ws, spec) {
+    const envelope = { id: spec.id, time: stamp(spec), code: typeof spec.code === 'number' ? spec.code : 200 };
+    if ('msg' in spec) envelope.msg = spec.msg;
+    if ('result' in spec) envelope.result = spec.result;
+    await sendFrame(ws, encode(envelope, Boolean(spec.binary)), Boolean(spec.binary));
+  }
+
+  function connectionFor(conn) {
+    if (typeof conn === 'number') return state.connections.find((c) => c.conn === conn && c.open);
+    for (let i = state.connections.length - 1; i >= 0; i--) if (state.connections[i].open) return state.connections[i];
+    return undefined;
+  }
+
+  async function runCommand(c, command) {
+    const ws = c.ws;
+    if (command.notify) return notify(ws, command.notify);
+    if ('close' in command) return ws.close(command.close, command.reason || '');
+    if (command.reset) return ws._socket.resetAndDestroy();
+    if (command.drop) return ws._socket.destroy();
+    if (typeof command.text === 'string') return sendFrame(ws, command.text, false);
+    if (typeof command.binaryBase64 === 'string') return sendFrame(ws, Buffer.from(command.binaryBase64, 'base64'), true);
+    if (typeof command.gzipText === 'string') return sendFrame(ws, zlib.gzipSync(Buffer.from(command.gzipText, 'utf8')), true);
+    if (typeof command.gzipBase64 === 'string') {
+      return sendFrame(ws, zlib.gzipSync(Buffer.from(command.gzipBase64, 'base64')), true);
+    }
+    if (typeof command.gzipZeros === 'number') return sendFrame(ws, zlib.gzipSync(Buffer.alloc(command.gzipZeros)), true);
+    if (command.reply) return reply(ws, command.reply);
+    throw new Error(`unknown match command ${JSON.stringify(command)}`);
+  }
+
+  function takeAnswer(method) {
+    const listed = state.scenario.methods[method];
+    if (listed === undefined) return state.scenario.default;
+    const answers = Array.isArray(listed) ? listed : [listed];
+    if (answers.length === 0) return state.scenario.default;
+    const taken = state.used.get(method) || 0;
+    state.used.set(method, taken + 1);
+    return answers[Math.min(taken, answers.length - 1)];
+  }
+
+  async function answer(c, envelope) {
+    const spec = takeAnswer(envelope.method);
+    if (spec.noReply) return;
+    if (spec.delayMs) await sleep(spec.delayMs);
+    if (typeof spec.text === 'string') await sendFrame(c.ws, spec.text, false);
+    else await reply(c.ws, { ...spec, id: 'replyId' in spec ? spec.replyId : envelope.id });
+    for (const note of spec.notifications || []) await notify(c.ws, note);
+    if (spec.after) await runCommand(c, spec.after);
+  }
+
+  function onConnection(ws, req) {
+    const c = { conn: state.nextConnection++, path: req.url, ws, open: true, closeCode: null, closeReason: null };
+    state.connections.push(c);
+    // One answer at a time per connection, so replies and their notifications keep their order.
+    let queue = Promise.resolve();
+    const enqueue = (job) => {
+      queue = queue.then(job).catch((e) => process.stderr.write(`testserver match: ${e.message}\n`));
+    };
+    c.enqueue = enqueue;
+    ws.on('message', (data, isBinary) => {
+      const seq = state.nextSeq++;
+      if (isBinary) {
+        state.received.push({ seq, conn: c.conn, binaryBase64: data.toString('base64') });
+        return;
+      }
+      const text = data.toString('utf8');
+      let envelope = null;
+      try {
+        envelope = JSON.parse(text);
+      } catch {
+        envelope = null;
+      }
+      state.received.push({ seq, conn: c.conn, text, envelope });
+      if (!envelope || typeof envelope !== 'object' || typeof envelope.method !== 'string') return;
+      if (state.stalled) {
+        state.held.push({ c, envelope });
+        return;
+      }
+      enqueue(() => answer(c, envelope));
+    });
+    ws.on('close', (code, reason) => {
+      c.open = false;
+      c.closeCode = code;
+      c.closeReason = reason.toString('utf8');
+    });
+    ws.on('error', () => {});
+  }
+
+  for (const { server, tls } of context.servers) {
+    if (tls) continue;
+    context.addUpgrade(server, (req, socket, head) => {
+      const path = req.url.split('?')[0];
+      if (path !== PREFIX && !path.startsWith(`${PREFIX}/`)) return false;
+      wss.handleUpgrade(req, socket, head, (ws) => onConnection(ws, req));
+      return true;
+    });
+  }
+
+  context.addControl('POST', 'match/scenario', (req, res, body) => {
+    let scenario = JSON.parse(body.toString('utf8') || '{}');
+    // A scenario kept in a file: {"file": path}.
+    if (typeof scenario.file === 'string') scenario = JSON.parse(fs.readFileSync(scenario.file, 'utf8'));
+    state.scenario = {
+      methods: scenario.methods && typeof scenario.methods === 'object' ? scenario.methods : {},
+      default: scenario.default && typeof scenario.default === 'object' ? scenario.default : { code: 200 },
+    };
+    state.used.clear();
+    sendJson(res, 200, {});
+  });
+
+  context.addControl('POST', 'match/command', async (req, res, body) => {
+    const command = JSON.parse(body.toString('utf8') || '{}');
+    if ('stall' in command) {
+      state.stalled = Boolean(command.stall);
+      if (!state.stalled) {
+        const held = state.held.splice(0);
+        for (const { c, envelope } of held) if (c.open) c.enqueue(() => answer(c, envelope));
+      }
+      return sendJson(res, 200, {});
+    }
+    const c = connectionFor(command.conn);
+    if (!c) return sendJson(res, 400, { error: 'no open match connection' });
+    c.enqueue(() => runCommand(c, command));
+    return sendJson(res, 200, { conn: c.conn });
+  });
+
+  context.addControl('GET', 'match/received', (req, res) => sendJson(res, 200, { envelopes: state.received }));
+  context.addControl('GET', 'match/connections', (req, res) =>
+    sendJson(res, 200, {
+      connections: state.connections.map((c) => ({
+        conn: c.conn,
+        path: c.path,
+        open: c.open,
+        closeCode: c.closeCode,
+        closeReason: c.closeReason,
+      })),
+    }),
+  );
+}
+
+module.exports = { name: 'match-socket', install };
