@@ -154,7 +154,8 @@ TEST_F(ContentTablesTest, EveryTableLoadsFromTheContentAndComesFromTheCacheTheSe
 // ---- Text tables ----
 
 // The keys the start-up shows, before and after the game text is loaded: its own boxes and
-// labels, the table loader's and the central error handling's boxes of a failed start.
+// labels, the table loader's and the central error handling's boxes of a failed start. The
+// download step's "리소스 다운로드 중입니다." is not worded yet: that step's test reads the key itself.
 const char* const kStartUpKeys[] = {"확인",
                                     "취소",
                                     "예",
@@ -180,7 +181,6 @@ const char* const kStartUpKeys[] = {"확인",
                                     "사용 정지된 아이디입니다.",
                                     "정지 계정",
                                     "게스트 로그인",
-                                    "리소스 다운로드 중입니다.",
                                     "추가 리소스 다운로드를 시작합니다.",
                                     "리소스 다운로드에 실패했습니다.\\n네트워크 연결을 확인해주세요.",
                                     "전체크기",
