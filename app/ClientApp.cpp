@@ -69,6 +69,17 @@ std::filesystem::path ExecutableFolder(std::string_view executablePath)
         self = std::filesystem::absolute(std::filesystem::path(executablePath), error);
     return self.parent_path();
 }
+
+// An absolute http or https address with a host and without white space.
+bool IsHttpAddress(std::string_view text)
+{
+    const size_t scheme = text.find("://");
+    const std::string_view kind = scheme == std::string_view::npos ? "" : text.substr(0, scheme);
+    const std::string_view host =
+        scheme == std::string_view::npos ? "" : text.substr(scheme + 3, text.find('/', scheme + 3) - scheme - 3);
+    return (kind == "http" || kind == "https") && !host.empty() &&
+           text.find_first_of(" \t\r\n") == std::string_view::npos;
+}
 } // namespace
 
 std::optional<int> SceneByName(std::string_view name)
@@ -135,17 +146,18 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
             const auto text = value();
             if (!text)
                 return engine::Error("--server needs the API's base address");
-            const size_t scheme = text->find("://");
-            const std::string_view kind = scheme == std::string_view::npos ? "" : text->substr(0, scheme);
-            const std::string_view host =
-                scheme == std::string_view::npos
-                    ? ""
-                    : text->substr(scheme + 3, text->find('/', scheme + 3) - scheme - 3);
-            if ((kind != "http" && kind != "https") || host.empty() ||
-                text->find_first_of(" \t\r\n") != std::string_view::npos)
+            if (!IsHttpAddress(*text))
                 return engine::Error("--server needs an http:// or https:// address with a host, not \"" +
                                      std::string(*text) + "\"");
             options.serverUrl = std::string(*text);
+        }
+        else if (argument == "--web-resources")
+        {
+            const auto text = value();
+            if (!text || !IsHttpAddress(*text))
+                return engine::Error("--web-resources needs an http:// or https:// address with a host, not \"" +
+                                     std::string(text ? *text : std::string_view()) + "\"");
+            options.webResourcesUrl = std::string(*text);
         }
         else if (argument == "--data")
         {
@@ -197,6 +209,7 @@ std::string ClientUsage()
            "\n"
            "  --frames N      stop cleanly after N frames (N >= 1); else the client runs until it quits\n"
            "  --server URL    the game-server API's base address (e.g. http://127.0.0.1:8080/api)\n"
+           "  --web-resources URL  the web-resource server's base address (notice pictures)\n"
            "  --data DIR      the writable folder: settings, the device's identity, caches (made when\n"
            "                  missing)\n"
            "  --until SCENE   exit 0 once the scene is active (lobby, prologue, start, ingame, ...);\n"
@@ -260,7 +273,14 @@ void ApplyClientOptions(const engine::PlatformConfig& config, const ClientOption
         roots.temporaryCache = root + "/Cache";
         engine::Services::SetFolders(std::make_shared<engine::AppFolders>(std::move(roots)));
     }
-    // Before anything addresses the API: the base stays for the run.
+    // Before anything addresses the API: the bases stay for the run.
+    if (options.webResourcesUrl)
+    {
+        ApiHostSettings hosts = ApiConstants::Hosts();
+        hosts.webResourceGlobal = *options.webResourcesUrl;
+        hosts.webResourceChina = *options.webResourcesUrl;
+        ApiConstants::Configure(std::move(hosts));
+    }
     if (options.serverUrl)
         ApiConstants::SetServerUrl(*options.serverUrl);
 }

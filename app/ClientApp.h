@@ -17,6 +17,9 @@ struct ClientOptions
     std::optional<long long> frames{};
     // The game-server API's base address ("http://127.0.0.1:8080/api"), in place of the build's.
     std::optional<std::string> serverUrl{};
+    // The web-resource server's base address (notice and promotion pictures), in place of the
+    // build's.
+    std::optional<std::string> webResourcesUrl{};
     // The writable folder (settings, the device's identity, caches), in place of the user's.
     std::optional<std::string> dataFolder{};
     // End the run with success once this scene (its build index) is active.

@@ -9,6 +9,7 @@
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
+#include "startup/steps/LoadingStepComponents.h"
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/OutsideStepComponents.h"
@@ -43,6 +44,7 @@ void RegisterClientComponents()
     RegisterLoginComponents();
     RegisterMatchClientComponents();
     RegisterPushComponents();
+    RegisterLoadingStepComponents();
     RegisterResourceDownComponents();
     RegisterVersionCheckComponents();
     RegisterMatchComponents();

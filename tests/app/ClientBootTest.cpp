@@ -63,6 +63,7 @@ TEST(ClientArguments, TheFrontEndsOptions)
     const Good good[] = {
         {{"--server", "http://127.0.0.1:8080/api"}, {.serverUrl = "http://127.0.0.1:8080/api"}},
         {{"--server", "https://api.test"}, {.serverUrl = "https://api.test"}},
+        {{"--web-resources", "http://127.0.0.1:8080/web"}, {.webResourcesUrl = "http://127.0.0.1:8080/web"}},
         {{"--data", "run/data"}, {.dataFolder = "run/data"}},
         {{"--until", "lobby"}, {.untilScene = lobby}},
         {{"--until", "Prologue", "--timeout", "30"}, {.untilScene = prologue, .timeoutSeconds = 30.0}},
@@ -78,6 +79,7 @@ TEST(ClientArguments, TheFrontEndsOptions)
         ASSERT_TRUE(parsed.HasValue()) << c.arguments.front() << ": " << parsed.ErrorMessage();
         EXPECT_EQ(parsed->frames, c.expected.frames) << c.arguments.front();
         EXPECT_EQ(parsed->serverUrl, c.expected.serverUrl) << c.arguments.front();
+        EXPECT_EQ(parsed->webResourcesUrl, c.expected.webResourcesUrl) << c.arguments.front();
         EXPECT_EQ(parsed->dataFolder, c.expected.dataFolder) << c.arguments.front();
         EXPECT_EQ(parsed->untilScene, c.expected.untilScene) << c.arguments.front();
         EXPECT_EQ(parsed->timeoutSeconds, c.expected.timeoutSeconds) << c.arguments.front();
@@ -96,6 +98,8 @@ TEST(ClientArguments, TheFrontEndsOptions)
         {{"--server", "ftp://host/api"}, "ftp://host/api"},
         {{"--server", "http:///api"}, "http:///api"},
         {{"--server", "http://host/a b"}, "http://host/a b"},
+        {{"--web-resources"}, "--web-resources"},
+        {{"--web-resources", "file:///srv/web"}, "file:///srv/web"},
         {{"--data"}, "--data"},
         {{"--data", ""}, "--data"},
         {{"--until"}, "--until"},

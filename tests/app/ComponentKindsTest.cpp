@@ -55,6 +55,11 @@ const char* const kLayoutKinds[] = {
     // start scene and the match socket object
     "QeStartSceneObject", "QeUIS_StartSceneUI", "QeUIS_MessageBox", "QeUIS_ProgressMessage",
     "QeUIS_AccessTerms", "Ingame_Socket",
+    // the start-up's loading steps and the plug-in objects they make
+    "QeUIS_Step_OBB", "QeUIS_Step_Logo", "QeUIS_Step_DetermineServer", "QeUIS_Step_InitalizePlugin",
+    "QeUIS_Step_GameTextLoad", "QeUIS_Step_GameDBLoad", "QeUIS_Step_PromotionInfoLoad",
+    "QeUIS_Step_ScenarioRequest", "QeUIS_Step_Push", "QeTextureLoader", "SwearWordManager",
+    "InternetReachabilityVerifier", "QePushInit",
     // the sign-in step
     "QeUIS_Step_Login",
     // the asset-bundle download step

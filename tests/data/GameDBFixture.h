@@ -112,7 +112,7 @@ protected:
     }
 
     // The XML assets the tables read while they are built (the built-in ones of the repository's
-    // "assets/Tables" and "assets/Scenario", here in a memory bundle of their own, as the asset
+    // "content/tables/Tables" and the built-in "assets/Scenario", here in a memory bundle of their own, as the asset
     // bundles would carry them), registered with a fresh resource manager; `leaveOut` names one
     // to leave out.
     void RegisterTableAssets(std::string_view leaveOut = {}) { RegisterTableAssets({}, leaveOut); }
@@ -123,7 +123,7 @@ protected:
         QeResourceManager::Instance().Init();
         tableAssets = std::make_shared<engine::MemoryAssetSource>("tables");
         // Every file of the folders, so that a table joining the load brings its assets along.
-        for (const char* folder : {"/assets/Tables", "/assets/Scenario"})
+        for (const char* folder : {"/content/tables/Tables", "/assets/Scenario"})
         {
             for (const auto& entry : std::filesystem::directory_iterator(std::string(VH_SOURCE_DIR) + folder))
             {
@@ -153,7 +153,7 @@ protected:
     static vhtest::TestServer& api() { return *s_api; }
     static vhtest::TestServer& meta() { return *s_meta; }
 
-    static std::string FixtureTables() { return std::string(VH_SOURCE_DIR) + "/tests/fixtures/tables"; }
+    static std::string FixtureTables() { return std::string(VH_SOURCE_DIR) + "/content/server/metaData"; }
 
     // The version map on the API server and the fixture tables (plus `extra`) on the meta server.
     void Serve(const nlohmann::json& versions, const nlohmann::json& extra = nlohmann::json::object())

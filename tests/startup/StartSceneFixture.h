@@ -24,6 +24,7 @@
 #include "resources/QeResourceManager.h"
 #include "resources/VersionedBundleCache.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "startup/steps/LoadingStepComponents.h"
 #include "startup/steps/LoginComponents.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_StepBase.h"
@@ -121,6 +122,7 @@ protected:
         RegisterWidgetComponents();
         RegisterStartComponents();
         RegisterLoginComponents();
+        RegisterLoadingStepComponents();
         RegisterResourceDownComponents();
         RegisterVersionCheckComponents();
         if (!engine::ComponentFactory::Contains("ScriptedStep"))

@@ -35,6 +35,10 @@ function parseArgs(argv) {
     else if (key === '--signin') args.signin = true;
     else if (key === '--signin-state') args.signinState = value();
     else if (key === '--signin-no-nickname') args.signinNickname = false;
+    // The game's start-up data from a content folder (the project's content/server): the notices
+    // and cleared scenarios (lib/game-startup.js) and the static tables of its metaData/ folder
+    // (lib/meta-data.js).
+    else if (key === '--game-content') args.gameContent = value();
     // The content server's folder (lib/content-server.js), served under /cdn/.
     else if (key === '--content') args.content = value();
     // The start-up settings of "/init" (lib/game-init.js) without the sign-in API; the other flags

@@ -34,7 +34,7 @@ constexpr std::string_view kSmallTable = R"(<?xml version="1.0" encoding="utf-8"
 
 std::string ShippedTable()
 {
-    std::ifstream file(std::string(VH_SOURCE_DIR) + "/assets/Tables/LeagueTypeData.xml", std::ios::binary);
+    std::ifstream file(std::string(VH_SOURCE_DIR) + "/content/tables/Tables/LeagueTypeData.xml", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 

@@ -28,7 +28,7 @@ namespace
 // A table built from the fixture payload the loader tests serve.
 template <typename Table> Table FromFixture(const std::string& key)
 {
-    std::ifstream file(std::string(VH_SOURCE_DIR) + "/tests/fixtures/tables/" + key + ".json",
+    std::ifstream file(std::string(VH_SOURCE_DIR) + "/content/server/metaData/" + key + ".json",
                        std::ios::binary);
     EXPECT_TRUE(file) << key;
     auto model =

@@ -31,7 +31,7 @@ std::string ReadFile(const std::string& path)
 
 std::string FixturePayload()
 {
-    return ReadFile(std::string(VH_SOURCE_DIR) + "/tests/fixtures/tables/product.json");
+    return ReadFile(std::string(VH_SOURCE_DIR) + "/content/server/metaData/product.json");
 }
 
 // The product table over the fixture payload and the repository's twelve cosmetic assets, some of
@@ -59,7 +59,7 @@ protected:
             auto it = replaced.find(name);
             bundle->AddText("Data/" + name, it != replaced.end() ? it->second
                                                                  : ReadFile(std::string(VH_SOURCE_DIR) +
-                                                                            "/assets/Tables/" + name));
+                                                                            "/content/tables/Tables/" + name));
         }
         if (!_registered)
             Register();

@@ -87,7 +87,7 @@ protected:
             AddTexture(picture);
         Register();
         Resources().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets/Tables"));
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/tables/Tables"));
         GameDB::Clear();
         GameDB::character = std::make_shared<CharacterDB>(CharacterDB::Model{});
         renderer = engine::TemplateRegistry::Instantiate("Renderer")->GetComponent<SkinRenderer>();

@@ -17,7 +17,12 @@
 //                                       route answers now
 //   GET  /__control/game/meta/held     {"held": [{route, url}, ...]}
 // Requests show in the ordinary request log (their routeId is null, `responder` is "meta").
+//
+// Started with --game-content DIR, the store starts (and a reset restores it) as the folder
+// DIR/metaData under the prefix "/api", each table's version stamp taken from its file's MD5, so
+// a changed table is downloaded again and an unchanged one comes from the client's cache.
 
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const { sendJson } = require('./http-io');
@@ -46,11 +51,32 @@ function readTablesDir(dir) {
   return tables;
 }
 
+// A stamp per table file: the first 28 bits of its MD5, a number the client keeps as text.
+function stampsOf(dir) {
+  const versions = {};
+  for (const name of fs.readdirSync(dir)) {
+    if (!name.endsWith('.json')) continue;
+    const digest = crypto.createHash('md5').update(fs.readFileSync(path.join(dir, name))).digest('hex');
+    versions[name.slice(0, -'.json'.length)] = parseInt(digest.slice(0, 7), 16);
+  }
+  return versions;
+}
+
 function install(context) {
-  let store = emptyStore();
+  const startup = context.args || {};
+  const fromCommandLine = () => {
+    const store = emptyStore();
+    if (!startup.gameContent) return store;
+    const dir = path.join(startup.gameContent, 'metaData');
+    store.prefix = '/api';
+    store.tables = readTablesDir(dir);
+    store.versions = stampsOf(dir);
+    return store;
+  };
+  let store = fromCommandLine();
   context.onReset(() => {
     for (const held of store.held) held.res.destroy();
-    store = emptyStore();
+    store = fromCommandLine();
   });
 
   // The route name of a request ("hash" or a table key), or undefined when it is not ours.

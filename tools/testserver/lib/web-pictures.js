@@ -13,6 +13,9 @@
 // Requests show in the ordinary request log with `responder` "pictures". A request below the
 // base whose picture is unknown gets 404 "no picture"; a decoded segment that is empty, "." or
 // "..", or holds a "/" or NUL, gets 400: the server never reads outside its folder.
+//
+// Started with --game-content DIR, the set starts (and a reset restores it) as the folder
+// DIR/Promotion under the base "/web".
 
 const crypto = require('crypto');
 const fs = require('fs');
@@ -47,13 +50,23 @@ function badSegment(segment) {
 }
 
 function install(context) {
-  let set = emptySet();
+  const startup = context.args || {};
+  const fromCommandLine = () => {
+    const start = emptySet();
+    const dir = startup.gameContent ? path.join(startup.gameContent, 'Promotion') : null;
+    if (dir && fs.existsSync(dir)) {
+      start.base = '/web';
+      readFolder(dir, start.pictures);
+    }
+    return start;
+  };
+  let set = fromCommandLine();
   const dropHeld = () => {
     for (const held of set.held) held.res.destroy();
   };
   context.onReset(() => {
     dropHeld();
-    set = emptySet();
+    set = fromCommandLine();
   });
 
   context.addResponder((req, res) => {
