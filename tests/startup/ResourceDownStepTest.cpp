@@ -511,7 +511,7 @@ TEST_F(ResourceDownStepTest, TheProgressShowsSizesShareAndCountsOfADownload)
     const auto [boxes, outcome] = Run(s);
     ASSERT_EQ(outcome, "ended");
     EXPECT_EQ(Screen()->p_lblProgess()->Text(), "2.0 KB/2.0 KB (100.00%)(1/1)");
-    EXPECT_EQ(Screen()->p_lblDownMessage()->Text(), QeUIS_Step_ResourceDown::kMsgDownKey);
+    EXPECT_EQ(Screen()->p_lblDownMessage()->Text(), LocalizationDB::Dynamic(QeUIS_Step_ResourceDown::kMsgDownKey));
     EXPECT_FLOAT_EQ(Screen()->p_pro()->Value(), 1.0f);
     EXPECT_TRUE(logs->Contains("Bundle Download Path : " + server().baseUrl() + "/cdn/1.0.0/Android/"));
     EXPECT_TRUE(logs->Contains("Bundle download start !!!! - " + server().baseUrl() +
