@@ -131,3 +131,70 @@ TEST(SignInProgram, AnInteractiveRunAnswersTheMaintenanceBoxWithATapAndQuits)
     EXPECT_EQ(client.Wait(30s), 0);
     EXPECT_FALSE(printed("step Step_LoginRequest ended")) << "maintenance stops the start-up";
 }
+
+TEST(SignInProgram, TheTwelveStepsRunInOrderAndALaterRunTakesEveryBundleFromTheCache)
+{
+    const std::string content = std::string(VH_BINARY_DIR) + "/content-server";
+    vhtest::TestServer server(
+        vhtest::TestServerOptions{.extraArgs = {"--signin", "--content", content, "--game-content",
+                                                std::string(VH_SOURCE_DIR) + "/content/server"}});
+    vh_test::TempFolder folder;
+    const auto run = [&]
+    {
+        return RunToEnd({"env", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8", kClient, "--server",
+                         server.baseUrl() + "/api", "--web-resources", server.baseUrl() + "/web", "--data",
+                         folder / "player", "--until", "lobby", "--timeout", "60"});
+    };
+    // The bundles the content server handed out since the first `from` of its answers, by file name.
+    const auto bundlesServed = [&](size_t from)
+    {
+        std::vector<std::string> files;
+        const nlohmann::json served = server.Control("GET", "cdn")["served"];
+        for (size_t i = from; i < served.size(); ++i)
+        {
+            const nlohmann::json& entry = served[i];
+            const std::string path = entry["path"];
+            if (path.ends_with(".bundle"))
+                files.push_back(path.substr(path.rfind('/') + 1));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const std::vector<std::string> expectedSteps = {"Step_OBB",
+                                                    "Step_Logo",
+                                                    "Step_VersionCheck",
+                                                    "Step_DetermineServer",
+                                                    "Step_LoginRequest",
+                                                    "Step_ResourceDown",
+                                                    "Step_IntializePlugin",
+                                                    "Step_GameTextLoad",
+                                                    "Step_GameDBLoad",
+                                                    "Step_PromotionInfoLoad",
+                                                    "Step_ScenarioRequest",
+                                                    "Step_Push"};
+    const auto stepsStarted = [](const ProgramRun& program)
+    {
+        std::vector<std::string> steps;
+        for (const std::string& line : program.out)
+        {
+            if (line.starts_with("step ") && line.ends_with(" started"))
+                steps.push_back(line.substr(5, line.size() - 5 - 8));
+        }
+        return steps;
+    };
+
+    const ProgramRun first = run();
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(stepsStarted(first), expectedSteps);
+    EXPECT_TRUE(first.Printed("reached LobbyScene"));
+    // The shipped bundle is unpacked from the application; the others come from the content server.
+    EXPECT_EQ(bundlesServed(0), (std::vector<std::string>{"sound.bundle", "tables.bundle"}));
+
+    const size_t servedBefore = server.Control("GET", "cdn")["served"].size();
+    const ProgramRun second = run();
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(stepsStarted(second), expectedSteps);
+    EXPECT_TRUE(second.Printed("reached LobbyScene"));
+    EXPECT_TRUE(bundlesServed(servedBefore).empty()) << "a later run loads every bundle from the cache";
+    EXPECT_FALSE(second.Printed("BTN_OK")) << "nothing is asked";
+}
