@@ -179,15 +179,15 @@ void FollowButton(Leads leads)
     }
 }
 
-void Show(const Failed::Box& spec, int32_t code, const std::string& msg, const std::string& tag)
+void Show(const Failed::Box& row, int32_t code, const std::string& msg, const std::string& tag)
 {
     ApiBox box;
-    box.message = BoxText(spec.message, spec.messageKey, code, msg, tag);
-    if (spec.title != Text::None)
-        box.title = BoxText(spec.title, spec.titleKey, code, msg, tag);
-    box.kind = spec.kind;
-    const Leads leads = spec.leads;
-    const bool destroySocket = spec.destroySocket;
+    box.message = BoxText(row.message, row.messageKey, code, msg, tag);
+    if (row.title != Text::None)
+        box.title = BoxText(row.title, row.titleKey, code, msg, tag);
+    box.kind = row.kind;
+    const Leads leads = row.leads;
+    const bool destroySocket = row.destroySocket;
     if (leads != Leads::Nothing || destroySocket)
     {
         box.handler = [leads, destroySocket](ApiBoxAnswer)

@@ -380,7 +380,9 @@ TEST_F(GameDBLoaderTest, ALateAnswerOfAStoppedLoadChangesNothing)
     const int running = Loader().concurrentJob;
 
     Release(meta(), {{"count", 1}});
-    PumpFor(std::chrono::milliseconds(200));
+    // Real answers on a busy machine: wait for the late answer itself, then a little longer.
+    EXPECT_TRUE(PumpUntil([this] { return logs->Contains("answer of a stopped load ignored"); }));
+    PumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(Loader().toDoCompleteCount, toDo);
     EXPECT_EQ(Loader().concurrentJob, running);
     EXPECT_FALSE(GameDB::item);
@@ -401,6 +403,8 @@ TEST_F(GameDBLoaderTest, ACodeTheCentralHandlingTakesLeavesTheJobOpen)
     Fail(meta(), {{"route", "perk"}, {"cod", 9061}, {"msg", "expired"}});
     (void)Loader().Load();
     ASSERT_TRUE(PumpUntil([this] { return !boxes->boxes.empty(); }));
+    // The other jobs answer in their own time; once they are in, nothing more may happen.
+    EXPECT_TRUE(PumpUntil([] { return Loader().concurrentJob <= 1; }));
     PumpFor(std::chrono::milliseconds(150));
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].message, "서버와 세션이 만료");

@@ -81,9 +81,9 @@ function install(context) {
       if (ws.readyState !== ws.OPEN) return resolve();
       ws.send(data, { binary }, () => resolve());
     });
-  const stamp = (spec) => {
-    if (typeof spec.time === 'number') return spec.time;
-    return Date.now() + (typeof spec.timeOffsetMs === 'number' ? spec.timeOffsetMs : 0);
+  const stamp = (answer) => {
+    if (typeof answer.time === 'number') return answer.time;
+    return Date.now() + (typeof answer.timeOffsetMs === 'number' ? answer.timeOffsetMs : 0);
   };
   const encode = (object, binary) => {
     const text = JSON.stringify(object);
@@ -97,11 +97,11 @@ function install(context) {
     await sendFrame(ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));
   }
 
-  async function reply(ws, spec) {
-    const envelope = { id: spec.id, time: stamp(spec), code: typeof spec.code === 'number' ? spec.code : 200 };
-    if ('msg' in spec) envelope.msg = spec.msg;
-    if ('result' in spec) envelope.result = spec.result;
-    await sendFrame(ws, encode(envelope, Boolean(spec.binary)), Boolean(spec.binary));
+  async function reply(ws, answer) {
+    const envelope = { id: answer.id, time: stamp(answer), code: typeof answer.code === 'number' ? answer.code : 200 };
+    if ('msg' in answer) envelope.msg = answer.msg;
+    if ('result' in answer) envelope.result = answer.result;
+    await sendFrame(ws, encode(envelope, Boolean(answer.binary)), Boolean(answer.binary));
   }
 
   function connectionFor(conn) {
@@ -138,13 +138,13 @@ function install(context) {
   }
 
   async function answer(c, envelope) {
-    const spec = takeAnswer(envelope.method);
-    if (spec.noReply) return;
-    if (spec.delayMs) await sleep(spec.delayMs);
-    if (typeof spec.text === 'string') await sendFrame(c.ws, spec.text, false);
-    else await reply(c.ws, { ...spec, id: 'replyId' in spec ? spec.replyId : envelope.id });
-    for (const note of spec.notifications || []) await notify(c.ws, note);
-    if (spec.after) await runCommand(c, spec.after);
+    const answer = takeAnswer(envelope.method);
+    if (answer.noReply) return;
+    if (answer.delayMs) await sleep(answer.delayMs);
+    if (typeof answer.text === 'string') await sendFrame(c.ws, answer.text, false);
+    else await reply(c.ws, { ...answer, id: 'replyId' in answer ? answer.replyId : envelope.id });
+    for (const note of answer.notifications || []) await notify(c.ws, note);
+    if (answer.after) await runCommand(c, answer.after);
   }
 
   function onConnection(ws, req) {
