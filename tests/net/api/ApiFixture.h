@@ -17,10 +17,13 @@
 
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace api_test
@@ -103,7 +106,6 @@ protected:
         IApiErrorPresenter::Install(nullptr);
     }
 
-
     // Registers an envelope answer on the test server.
     static int Envelope(const std::string& path, nlohmann::json definition)
     {
@@ -132,6 +134,36 @@ protected:
         }
         return true;
     }
+    // The method and path of the one request the server received, without the API prefix.
+    std::pair<std::string, std::string> OnlyRequest()
+    {
+        std::vector<vhtest::ReceivedRequest> received;
+        PumpUntil([&] { return !(received = server().Requests()).empty(); });
+        EXPECT_EQ(received.size(), 1u);
+        if (received.empty())
+            return {};
+        std::string path = received[0].url;
+        if (path.rfind("/api", 0) == 0)
+            path = path.substr(4);
+        return {received[0].method, path};
+    }
+    // Sends the request through the request delegate and waits for its result, which must come
+    // without an error.
+    template <typename T> std::shared_ptr<T> Await(const std::shared_ptr<Morwick::Http::HttpRequest>& request)
+    {
+        std::shared_ptr<T> answer;
+        bool done = false;
+        RequestDelegate::request<T>(
+            request,
+            [&](const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
+            {
+                EXPECT_FALSE(error) << error->message;
+                answer = std::move(result);
+                done = true;
+            });
+        EXPECT_TRUE(PumpUntil([&] { return done; }));
+        return answer;
+    }
     // Waits until the routine (the waiter of a request) has ended.
     bool Finish(const engine::Routine& routine)
     {
@@ -151,7 +183,6 @@ private:
         QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;
         engine::HttpTransport::ClosePooledConnections();
     }
-
 };
 
 } // namespace api_test

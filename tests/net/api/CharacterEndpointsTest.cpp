@@ -82,22 +82,6 @@ protected:
         return requests.empty() ? std::string() : requests.back().method + " " + requests.back().url;
     }
 
-    template <typename T> std::shared_ptr<T> Await(const std::shared_ptr<Morwick::Http::HttpRequest>& request)
-    {
-        std::shared_ptr<T> answer;
-        bool done = false;
-        RequestDelegate::request<T>(
-            request,
-            [&](const std::optional<RequestDelegateError>& error, std::shared_ptr<T> result)
-            {
-                EXPECT_FALSE(error) << error->message;
-                answer = std::move(result);
-                done = true;
-            });
-        EXPECT_TRUE(PumpUntil([&] { return done; }));
-        return answer;
-    }
-
     std::shared_ptr<RecordingTournament> tournament = std::make_shared<RecordingTournament>();
 };
 

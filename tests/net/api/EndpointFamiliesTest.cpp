@@ -14,19 +14,6 @@ namespace
 class EndpointFamilies : public api_test::ApiFixture
 {
 protected:
-    // The method and path of the one request the server received, without the API prefix.
-    std::pair<std::string, std::string> OnlyRequest()
-    {
-        std::vector<vhtest::ReceivedRequest> received;
-        PumpUntil([&] { return !(received = server().Requests()).empty(); });
-        EXPECT_EQ(received.size(), 1u);
-        if (received.empty())
-            return {};
-        std::string path = received[0].url;
-        if (path.rfind("/api", 0) == 0)
-            path = path.substr(4);
-        return {received[0].method, path};
-    }
     static void Answer(const std::string& path, nlohmann::json rst, int cod = 200)
     {
         Envelope(path, {{"cod", cod}, {"msg", ""}, {"eac", 0}, {"rst", std::move(rst)}});

@@ -14,18 +14,6 @@ namespace
 class MatchEndpoints : public api_test::ApiFixture
 {
 protected:
-    std::pair<std::string, std::string> OnlyRequest()
-    {
-        std::vector<vhtest::ReceivedRequest> received;
-        PumpUntil([&] { return !(received = server().Requests()).empty(); });
-        EXPECT_EQ(received.size(), 1u);
-        if (received.empty())
-            return {};
-        std::string path = received[0].url;
-        if (path.rfind("/api", 0) == 0)
-            path = path.substr(4);
-        return {received[0].method, path};
-    }
     static void Answer(const std::string& path, nlohmann::json rst, int cod = 200, const std::string& msg = "")
     {
         Envelope(path, {{"cod", cod}, {"msg", msg}, {"eac", 0}, {"rst", std::move(rst)}});

@@ -34,26 +34,11 @@
 // Requests show in the request log (`responder` "init").
 
 const crypto = require('crypto');
-const { sendJson } = require('./http-io');
+const { sendJson, sendEnvelope: envelope, parseObject } = require('./http-io');
 
 const CODE_ALPHABET = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789';
 
-function envelope(res, cod, rst, msg = '') {
-  const body = { cod, msg, eac: 0 };
-  if (rst !== undefined) body.rst = rst;
-  const bytes = Buffer.from(JSON.stringify(body), 'utf8');
-  res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': bytes.length });
-  res.end(bytes);
-}
 
-function parseObject(body) {
-  try {
-    const value = JSON.parse(body.toString('utf8'));
-    return value !== null && typeof value === 'object' && !Array.isArray(value) ? value : null;
-  } catch {
-    return null;
-  }
-}
 
 function newCode() {
   const bytes = crypto.randomBytes(8);

@@ -40,7 +40,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
-const { sendJson } = require('./http-io');
+const { sendJson, sendEnvelope: envelope, parseObject } = require('./http-io');
 
 const PARTNER_PROVIDER = 18;
 
@@ -53,11 +53,6 @@ function sendBody(res, status, bytes) {
   res.end(bytes);
 }
 
-function envelope(res, cod, rst, msg = '', eac = 0) {
-  const body = { cod, msg, eac };
-  if (rst !== undefined) body.rst = rst;
-  sendBody(res, 200, Buffer.from(JSON.stringify(body), 'utf8'));
-}
 
 function decodeSession(value) {
   if (typeof value !== 'string') return null;
@@ -69,14 +64,6 @@ function decodeSession(value) {
   }
 }
 
-function parseObject(body) {
-  try {
-    const value = JSON.parse(body.toString('utf8'));
-    return value !== null && typeof value === 'object' && !Array.isArray(value) ? value : null;
-  } catch {
-    return null;
-  }
-}
 
 function install(context) {
   const startup = context.args ?? {};

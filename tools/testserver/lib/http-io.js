@@ -16,4 +16,24 @@ function sendJson(res, status, value) {
   res.end(text);
 }
 
-module.exports = { readBody, sendJson };
+// A game API answer: the envelope {cod, msg, eac, rst?} with HTTP status 200, as the game's
+// server answers every request it understands.
+function sendEnvelope(res, cod, rst, msg = '', eac = 0) {
+  const body = { cod, msg, eac };
+  if (rst !== undefined) body.rst = rst;
+  const bytes = Buffer.from(JSON.stringify(body), 'utf8');
+  res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': bytes.length });
+  res.end(bytes);
+}
+
+// The body as a JSON object, or null when it is not one.
+function parseObject(body) {
+  try {
+    const value = JSON.parse(body.toString('utf8'));
+    return value !== null && typeof value === 'object' && !Array.isArray(value) ? value : null;
+  } catch {
+    return null;
+  }
+}
+
+module.exports = { readBody, sendJson, sendEnvelope, parseObject };
