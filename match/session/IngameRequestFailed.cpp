@@ -24,7 +24,7 @@
 #include "match/state/SearchManager.h"
 #include "model/records/BattleActionErrorType.h"
 #include "resources/sound/QeSoundManager.h"
-#include "spectate/QeBroadcastManager.h"
+#include "observer/QeBroadcastManager.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace

@@ -45,7 +45,7 @@ const char* const kLayoutKinds[] = {
     "DelegateQueueControl", "AlphaMask", "LabelEffector", "LabelEffectorEntry", "Label_Animation",
     "FillAmount_Animation", "Depth_Animation",
     // kit: display and layout
-    "GoogleUILabel", "TypewriterScrollView", "TessRatioScale", "QeRatioScale", "TessMaskAspect",
+    "GoogleUILabel", "TypewriterScrollView", "TessRatioScale", "QeRatioScale", "TessMaskLetterbox",
     "TessNotchScreenHelper", "TessTableBackGround", "TessTooltip", "TessImageRenderer", "TessByteCount",
     // shared lobby widgets, character screens and the 2D model runtimes
     "QeUIL_CodeInputPopup", "QeUIL_ButtonPopup", "QeUIL_ExpiredTimeLabel", "QeUIL_DropDown_Panel",

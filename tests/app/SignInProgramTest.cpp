@@ -1,6 +1,7 @@
 // Signing in as a player does at the command line: the built program and scripts/run against the
 // scripted test server, on a fresh data folder, real processes and real clock.
 
+#include "startup/steps/QeUIS_StartSceneUI.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
@@ -160,18 +161,8 @@ TEST(SignInProgram, TheTwelveStepsRunInOrderAndALaterRunTakesEveryBundleFromTheC
         std::sort(files.begin(), files.end());
         return files;
     };
-    const std::vector<std::string> expectedSteps = {"Step_OBB",
-                                                    "Step_Logo",
-                                                    "Step_VersionCheck",
-                                                    "Step_DetermineServer",
-                                                    "Step_LoginRequest",
-                                                    "Step_ResourceDown",
-                                                    "Step_IntializePlugin",
-                                                    "Step_GameTextLoad",
-                                                    "Step_GameDBLoad",
-                                                    "Step_PromotionInfoLoad",
-                                                    "Step_ScenarioRequest",
-                                                    "Step_Push"};
+    const std::vector<std::string> expectedSteps(QeUIS_StartSceneUI::kFreshSteps.begin(),
+                                                 QeUIS_StartSceneUI::kFreshSteps.end());
     const auto stepsStarted = [](const ProgramRun& program)
     {
         std::vector<std::string> steps;

@@ -4,7 +4,7 @@
 #include "ui/kit/GoogleUILabel.h"
 #include "ui/kit/TessByteCount.h"
 #include "ui/kit/TessImageRenderer.h"
-#include "ui/kit/TessMaskAspect.h"
+#include "ui/kit/TessMaskLetterbox.h"
 #include "ui/kit/TessNotchScreenHelper.h"
 #include "ui/kit/TessRatioScale.h"
 #include "ui/kit/TessTableBackGround.h"
@@ -26,7 +26,7 @@ void RegisterDisplayKitComponents()
     RegisterOnce<TypewriterScrollView>("TypewriterScrollView");
     RegisterOnce<TessRatioScale>("TessRatioScale");
     RegisterOnce<QeRatioScale>("QeRatioScale");
-    RegisterOnce<TessMaskAspect>("TessMaskAspect");
+    RegisterOnce<TessMaskLetterbox>("TessMaskLetterbox");
     RegisterOnce<TessNotchScreenHelper>("TessNotchScreenHelper");
     RegisterOnce<TessTableBackGround>("TessTableBackGround");
     RegisterOnce<TessTooltip>("TessTooltip");

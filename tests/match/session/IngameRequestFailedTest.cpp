@@ -20,7 +20,7 @@
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/SearchManager.h"
 #include "net/api/IApiErrorPresenter.h"
-#include "spectate/QeBroadcastManager.h"
+#include "observer/QeBroadcastManager.h"
 #include "support/QuietApiErrorPresenter.h"
 #include "support/TestWorld.h"
 #include "ui/screens/QeUIManager.h"

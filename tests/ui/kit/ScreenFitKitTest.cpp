@@ -9,7 +9,7 @@
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
 #include "ui/kit/DisplayKitComponents.h"
-#include "ui/kit/TessMaskAspect.h"
+#include "ui/kit/TessMaskLetterbox.h"
 #include "ui/kit/TessNotchScreenHelper.h"
 #include "ui/kit/TessRatioScale.h"
 #include "ui/kit/TessTableBackGround.h"
@@ -107,7 +107,7 @@ protected:
         MakeRoot(width, height);
         ui->Root()->GetComponent<engine::ui::UIRoot>()->SetFit(true, true);
         holder = SceneObject::Create("Mask", ui->Root());
-        mask = holder->AddComponent<TessMaskAspect>();
+        mask = holder->AddComponent<TessMaskLetterbox>();
         mask->top = SceneObject::Create("Top", ui->Root())->AddComponent<engine::ui::UITexture>();
         mask->bottom = SceneObject::Create("Bottom", ui->Root())->AddComponent<engine::ui::UITexture>();
         // The bars' own pivot does not matter: they cover the same place.
@@ -118,7 +118,7 @@ protected:
     bool Hidden() const { return !mask->top->Enabled() && !mask->bottom->Enabled(); }
 
     SceneObject* holder = nullptr;
-    TessMaskAspect* mask = nullptr;
+    TessMaskLetterbox* mask = nullptr;
 };
 
 TEST_F(MaskBars, ATallScreenShowsBarsOverTheBandsOutsideTheDesign)
@@ -154,11 +154,11 @@ TEST_F(MaskBars, WithoutAUIRootNothingChanges)
 {
     MakeRoot(1024, 768);
     SceneObject* loose = SceneObject::Create("Loose");
-    auto* orphan = loose->AddComponent<TessMaskAspect>();
+    auto* orphan = loose->AddComponent<TessMaskLetterbox>();
     orphan->top = SceneObject::Create("Top", loose)->AddComponent<engine::ui::UITexture>();
     orphan->top->SetDimensions(10, 10);
     Step();
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[TessMaskAspect] no UI root"));
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[TessMaskLetterbox] no UI root"));
     EXPECT_EQ(orphan->top->Width(), 10);
     EXPECT_TRUE(orphan->top->Enabled());
 }
@@ -294,7 +294,7 @@ TEST_F(ScreenFit, LayoutsNameTheBarsTheTargetsAndTheBackgroundByPath)
           {{{"name", "Top"}, {"components", {{{"type", "UITexture"}}}}},
            {{"name", "Bottom"}, {"components", {{{"type", "UITexture"}}}}},
            {{"name", "Bars"},
-            {"components", {{{"type", "TessMaskAspect"}, {"top", "../Top"}, {"bottom", "../Bottom"}}}}},
+            {"components", {{{"type", "TessMaskLetterbox"}, {"top", "../Top"}, {"bottom", "../Bottom"}}}}},
            {{"name", "Rows"}, {"children", {widget("Row", 300, 40)}}},
            {{"name", "Footer"}, {"children", {widget("Note", 200, 30)}}},
            {{"name", "Bg"}, {"components", {{{"type", "UISprite"}}}}},
@@ -308,7 +308,7 @@ TEST_F(ScreenFit, LayoutsNameTheBarsTheTargetsAndTheBackgroundByPath)
     SceneObject* panel = layout->Instantiate(ui->Root());
     Step();
     EXPECT_FALSE(logs->Contains("[ObjectTemplate]"));
-    auto* mask = panel->Find("Bars")->GetComponent<TessMaskAspect>();
+    auto* mask = panel->Find("Bars")->GetComponent<TessMaskLetterbox>();
     ASSERT_EQ(mask->top.Get(), panel->Find("Top")->GetComponent<engine::ui::UITexture>());
     ASSERT_EQ(mask->bottom.Get(), panel->Find("Bottom")->GetComponent<engine::ui::UITexture>());
     EXPECT_TRUE(Near(InRoot(*mask->top, *ui->Root()), {-640, 360, 640, 488}));

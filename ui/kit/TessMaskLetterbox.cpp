@@ -1,4 +1,4 @@
-#include "ui/kit/TessMaskAspect.h"
+#include "ui/kit/TessMaskLetterbox.h"
 
 #include "core/QeLogger.h"
 #include "engine/platform/Device.h"
@@ -47,12 +47,12 @@ void PlaceBar(engine::ui::UITexture& bar, const engine::ui::UIRoot& root, float 
 
 } // namespace
 
-void TessMaskAspect::Start()
+void TessMaskLetterbox::Start()
 {
     Arrange();
 }
 
-void TessMaskAspect::Update()
+void TessMaskLetterbox::Update()
 {
     if (ScreenSize() == originScreenSize && arrangeFactor == preArrangeFactor)
         return;
@@ -60,13 +60,13 @@ void TessMaskAspect::Update()
     Arrange();
 }
 
-void TessMaskAspect::Arrange()
+void TessMaskLetterbox::Arrange()
 {
     ResolvePaths();
     const engine::ui::UIRoot* root = engine::ui::UIRoot::Find(Owner());
     if (root == nullptr)
     {
-        QeLogger::LogError("[TessMaskAspect] no UI root above " + Name() + ": the bars stay as they are");
+        QeLogger::LogError("[TessMaskLetterbox] no UI root above " + Name() + ": the bars stay as they are");
         return;
     }
     originScreenSize = ScreenSize();
@@ -88,7 +88,7 @@ void TessMaskAspect::Arrange()
         PlaceBar(*bar, *root, 0.0f, band + designHeight, designWidth, barHeight);
 }
 
-void TessMaskAspect::ResolvePaths()
+void TessMaskLetterbox::ResolvePaths()
 {
     auto resolve = [this](engine::Ref<engine::ui::UITexture>& bar, std::string& path)
     {
@@ -97,21 +97,21 @@ void TessMaskAspect::ResolvePaths()
         if (engine::SceneObject* object = engine::ui::ResolveObjectPath(*Owner(), path))
             bar = engine::Ref<engine::ui::UITexture>(object->GetComponent<engine::ui::UITexture>());
         if (!bar)
-            QeLogger::LogError("[TessMaskAspect] no texture at \"" + path + "\" for " + Name());
+            QeLogger::LogError("[TessMaskLetterbox] no texture at \"" + path + "\" for " + Name());
         path.clear();
     };
     resolve(top, _topPath);
     resolve(bottom, _bottomPath);
 }
 
-void TessMaskAspect::ReadProperties(const engine::PropertyReader& read)
+void TessMaskLetterbox::ReadProperties(const engine::PropertyReader& read)
 {
     read.Float("arrangeFactor", arrangeFactor);
     read.String("top", _topPath);
     read.String("bottom", _bottomPath);
 }
 
-void TessMaskAspect::RemapReferences(const engine::CloneMap& map)
+void TessMaskLetterbox::RemapReferences(const engine::CloneMap& map)
 {
     top = map.Map(top);
     bottom = map.Map(bottom);

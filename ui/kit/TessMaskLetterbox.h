@@ -15,11 +15,11 @@ class UITexture;
 // taller than the design (a 4:3 tablet showing a 16:9 layout). On a screen wider than the
 // design by more than `arrangeFactor` (in width over height) the bars are hidden. Arranged at start
 // and again in the frame after the screen size or `arrangeFactor` changes. Main thread only.
-class TessMaskAspect : public engine::Component
+class TessMaskLetterbox : public engine::Component
 {
 public:
-    TessMaskAspect() = default;
-    TessMaskAspect(const TessMaskAspect& other) = default;
+    TessMaskLetterbox() = default;
+    TessMaskLetterbox(const TessMaskLetterbox& other) = default;
 
     // The height of each bar, in UI units.
     static constexpr int kBarHeight = 128;
@@ -40,7 +40,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
     std::unique_ptr<engine::Component> Clone() const override
     {
-        return std::make_unique<TessMaskAspect>(*this);
+        return std::make_unique<TessMaskLetterbox>(*this);
     }
 
 protected:
