@@ -313,6 +313,7 @@ void ConfigureClientPlatform(std::string_view executablePath, const std::string&
 {
     engine::PlatformConfig config;
     config.applicationName = kApplicationName;
+    config.appVersion = VH_APP_VERSION;
     config.dataFolder = ExecutableFolder(executablePath).string();
     config.streamingAssetsFolder = FindStreamingAssetsFolder(ExecutableFolder(executablePath), assetsFolder);
     g_builtInResourcesFolder = assetsFolder;

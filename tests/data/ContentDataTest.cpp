@@ -67,7 +67,7 @@ protected:
         QeResourceManager::Instance().SetBuiltInResources(builtIns);
         // The table bundle as the build packed it.
         auto tables = engine::BundleAssetSource::Open(std::string(VH_BINARY_DIR) +
-                                                      "/content-server/0.0.0/Android/tables.bundle");
+                                                      "/content-server/" VH_APP_VERSION "/Android/tables.bundle");
         ASSERT_FALSE(tables.IsError()) << tables.ErrorMessage();
         QeResourceManager::Instance().AddBundle(tables.Value());
         // The shipped bundle with the game text, which the tables' rows look their texts up in.
