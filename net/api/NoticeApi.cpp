@@ -7,12 +7,22 @@ void NoticeApi::RequestNotice(Varnholt::Model::NoticeType noticeType,
                               std::function<void(std::shared_ptr<NoticeResult>)> resCallback,
                               std::function<void()> errCallback)
 {
+    auto request = notice(noticeType, LocalizationDB::language, QeBuildPlatformExtension::GetBuildPlatform());
+    // A request that cannot be made is a failure too: the caller (the promotion step) waits for
+    // one of its two callbacks.
+    if (!request)
+    {
+        QeLogger::LogError("[NoticeApi] the notice request could not be made");
+        if (errCallback)
+            errCallback();
+        return;
+    }
     ApiRequestOptions options;
     options.isHandleHttpError = false;
     if (errCallback)
         options.onError = [errCallback = std::move(errCallback)](const RequestDelegateError&) { errCallback(); };
     ApiEndpointRequest<NoticeResult>(
-        notice(noticeType, LocalizationDB::language, QeBuildPlatformExtension::GetBuildPlatform()),
+        std::move(request),
         [resCallback = std::move(resCallback)](std::shared_ptr<NoticeResult> result)
         {
             if (resCallback)

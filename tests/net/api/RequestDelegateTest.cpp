@@ -365,6 +365,22 @@ TEST_F(RequestDelegateTest, NoticeFailuresReachTheErrorCallbackWithoutABox)
     EXPECT_EQ(presenter->calls.back(), "HideLoading");
 }
 
+TEST_F(RequestDelegateTest, ANoticeRequestThatCannotBeMadeReachesTheErrorCallback)
+{
+    // The promotion step waits for one of the two callbacks; an address the request factory
+    // refuses must not leave it waiting.
+    ApiConstants::SetServerUrl("not an address");
+    int errors = 0;
+    int results = 0;
+    NoticeApi::RequestNotice(
+        Varnholt::Model::NoticeType::URGENT, [&](std::shared_ptr<NoticeApi::NoticeResult>) { ++results; },
+        [&] { ++errors; });
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(results, 0);
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "could not be made"));
+    EXPECT_TRUE(server().Requests().empty());
+}
+
 TEST_F(RequestDelegateTest, TutorialCallsHandTheirOwnCallback)
 {
     Envelope("/tutorial/startBattle/3",
