@@ -24,9 +24,10 @@ class UIToggle;
 // The developer's server selection. While its step object is active, an overlay of toolkit
 // buttons and toggles is laid out on every frame (in LateUpdate): a button per listed server type
 // and a button "튜토리얼" in columns of seven from the upper-left corner, each a tenth of the
-// screen wide and a seventh high; on the right edge, stacked upwards from the bottom, a toggle per
-// listed content-server type, folder and location, a tenth wide and a fourteenth high, the one of
-// the current choice of its kind on. The positions follow the screen size each frame.
+// screen wide and a seventh high; on the right edge, stacked upwards from 70 pixels above the
+// bottom, a toggle per listed content-server type, folder and location, a tenth wide and a
+// fourteenth high, the one of the current choice of its kind on. The positions follow the screen
+// size each frame.
 //
 // A server button moves the API to that server type's address for the current location code,
 // refreshes the version label, points the content server at the chosen base and folder, sets the
