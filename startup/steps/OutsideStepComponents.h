@@ -1,5 +1,6 @@
 #pragma once
 
 // Registers the kinds of the start-up steps that neither start-up queue runs (the version text
-// check, the terms agreement, the account-service step), so that a layout can place them.
+// check, the terms agreement, the account-service step, the developer's server selection), so
+// that a layout can place them.
 void RegisterOutsideStepComponents();

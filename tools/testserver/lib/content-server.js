@@ -17,8 +17,17 @@
 //          "corrupt"  the file with the same length and every byte from `afterBytes` (default
 //                     half the file) inverted, so its hash changes.
 //        Answers {"scripted": <number of scripts waiting>}.
-//   GET  /__control/cdn          {dir, scripts: [...], served: [{path, status, fault}]}
-// A reset drops the scripts and the served list and goes back to the command-line folder.
+//   POST /__control/cdn/ver      {file = "ver.txt", folder, text | versions, minVersions, settings}
+//        a version text file served at <folder>/<file> (folder: a client version such as "2.3.9",
+//        the folder the client's download queue reads), ahead of the content folder and with or
+//        without one; the fault scripts apply to it as to any file. `text` is served as it
+//        stands; otherwise the file is written from `settings` ({key: value} -> "key=value"),
+//        `minVersions` ([{platform = "Android", version}] -> "min_version=Android,2.3.9") and
+//        `versions` ([{platform = "Android", version, file}] -> "version=Android,2.3.10[,file]"),
+//        in that order, one per line with "\r\n" line ends. Answers {"path", "text"}.
+//   GET  /__control/cdn          {dir, scripts: [...], served: [{path, status, fault}], verFiles}
+// A reset drops the scripts, the version text files and the served list and goes back to the
+// command-line folder.
 // Requests show in the request log with `responder` "content". A path whose decoded segment is
 // empty, "." or "..", or holds "\" or NUL, gets 400: the server never reads outside its folder.
 
@@ -78,11 +87,41 @@ function checkScript(definition) {
   };
 }
 
+// The text of a version text file from its parts (see POST /__control/cdn/ver).
+function composeVerText(definition) {
+  if (typeof definition.text === 'string') return definition.text;
+  const lines = [];
+  const settings = definition.settings ?? {};
+  if (settings === null || typeof settings !== 'object' || Array.isArray(settings)) {
+    throw new Error('ver: settings must be an object of texts');
+  }
+  for (const [key, value] of Object.entries(settings)) {
+    if (typeof value !== 'string') throw new Error(`ver: setting ${key} must be a text`);
+    lines.push(`${key}=${value}`);
+  }
+  const entries = (name, key, withFile) => {
+    const list = definition[name] ?? [];
+    if (!Array.isArray(list)) throw new Error(`ver: ${name} must be a list`);
+    for (const entry of list) {
+      if (entry === null || typeof entry !== 'object' || typeof entry.version !== 'string') {
+        throw new Error(`ver: each of ${name} needs a version text`);
+      }
+      const fields = [entry.platform ?? 'Android', entry.version];
+      if (withFile && typeof entry.file === 'string') fields.push(entry.file);
+      lines.push(`${key}=${fields.join(',')}`);
+    }
+  };
+  entries('minVersions', 'min_version', false);
+  entries('versions', 'version', true);
+  return lines.map((line) => `${line}\r\n`).join('');
+}
+
 function install(context) {
   const startDir = context.args.content ?? null;
   let dir = startDir;
   let scripts = [];
   let served = [];
+  let verFiles = new Map(); // relative path -> text of a version text file set up by control
   const held = new Set(); // responses stalled until the connection goes or a reset
 
   context.onReset(() => {
@@ -91,6 +130,7 @@ function install(context) {
     dir = startDir;
     scripts = [];
     served = [];
+    verFiles = new Map();
   });
 
   const takeScript = (file) => {
@@ -114,10 +154,11 @@ function install(context) {
   };
 
   context.addResponder((req, res) => {
-    if (dir === null || (req.method !== 'GET' && req.method !== 'HEAD')) return false;
+    if (req.method !== 'GET' && req.method !== 'HEAD') return false;
     const target = req.url.split('?')[0];
     if (!target.startsWith(PREFIX)) return false;
     const file = relativePath(target);
+    if (dir === null && (file === null || !verFiles.has(file))) return false;
     if (file === null) {
       res.writeHead(400, { 'Content-Type': 'text/plain', 'Content-Length': 8 });
       res.end('bad path');
@@ -127,7 +168,9 @@ function install(context) {
     const script = takeScript(file);
     const fault = script ? script.fault : null;
     let body = null;
-    if (fault !== 'missing') {
+    if (fault !== 'missing' && verFiles.has(file)) {
+      body = Buffer.from(verFiles.get(file), 'utf8');
+    } else if (fault !== 'missing') {
       try {
         const full = path.join(dir, ...file.split('/'));
         if (fs.statSync(full).isFile()) body = fs.readFileSync(full);
@@ -203,9 +246,30 @@ function install(context) {
     scripts.push(script);
     sendJson(res, 200, { scripted: scripts.length });
   });
+  context.addControl('POST', 'cdn/ver', (req, res, body) => {
+    let definition;
+    let text;
+    try {
+      definition = JSON.parse(body.toString('utf8') || '{}');
+      if (definition === null || typeof definition !== 'object') throw new Error('ver: JSON object expected');
+      text = composeVerText(definition);
+    } catch (e) {
+      return sendJson(res, 400, { error: String(e.message || e) });
+    }
+    const file = definition.file ?? 'ver.txt';
+    const folder = definition.folder ?? '';
+    if (typeof file !== 'string' || typeof folder !== 'string') {
+      return sendJson(res, 400, { error: 'ver: file and folder must be texts' });
+    }
+    const where = relativePath(PREFIX + (folder === '' ? file : `${folder}/${file}`));
+    if (where === null) return sendJson(res, 400, { error: 'ver: file and folder must name a path below /cdn/' });
+    verFiles.set(where, text);
+    sendJson(res, 200, { path: where, text });
+  });
   context.addControl('GET', 'cdn', (req, res) => {
     sendJson(res, 200, {
       dir,
+      verFiles: Object.fromEntries(verFiles),
       scripts: scripts.map((s) => ({ ...s, remaining: s.remaining === Infinity ? 0 : s.remaining })),
       served,
     });
