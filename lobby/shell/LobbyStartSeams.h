@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QeGameManager.h"
 #include "engine/json/Json.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/QuestProgress.h"
@@ -20,10 +21,6 @@
 // object at composition; until then a null object answers, noted per interface. A null request
 // answers at once, so the lobby's start completes without the subsystem, unless noted otherwise.
 // Main thread only.
-
-// The kind of story played last (the story host's `_currentStoryType`).
-VH_ENUM(QeE_StoryType, int32_t, NONE = 0, ILVENNE_STORY = 1, LOBBY_TUTORIAL_STORY = 2, INGAME_TUTORIAL_STORY = 3,
-        PROLOGUE_TUTORIAL_STORY = 4, COLLECTION_STORY = 5)
 
 // Why the pass detail screen is shown (300 to 306 announce what the player just bought).
 VH_ENUM(QeE_ILVENNE_PASS_STATUS, int32_t, DISABLE = 0, ACTIVE = 1, FIRST = 200, EXPIRED = 201, CLEAR = 202,
@@ -129,7 +126,7 @@ public:
     [[nodiscard]] virtual IlvenneStoryScriptInfo GetIlvenneStoryScriptInfo() const = 0;
 };
 
-// The story host QeQuillmereManager's `_currentStoryType`. Null: NONE, and setting is ignored.
+// The story host QeQuillmereManager's `_currentStoryType` (QeE_StoryType of the game manager). Null: NONE, and setting is ignored.
 class IStoryHost
 {
 public:
