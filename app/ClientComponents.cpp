@@ -5,6 +5,8 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "lobby/data/LobbyDataSources.h"
+#include "lobby/decoration/DecorationComponents.h"
 #include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
@@ -49,4 +51,6 @@ void RegisterClientComponents()
     RegisterVersionCheckComponents();
     RegisterMatchComponents();
     RegisterOutsideStepComponents();
+    RegisterDecorationComponents();
+    RegisterLobbyDataSources();
 }

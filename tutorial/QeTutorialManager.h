@@ -19,6 +19,9 @@ public:
     static inline bool isTutorial = false;
     // Every finished start-up goes to the prologue tutorial.
     bool isTestTutorial = false;
+    // The lobby has finished loading: the lobby's tutorials wait for it. The lobby scene clears it
+    // when it wakes, the lobby screen's opening events set it.
+    bool p_finishLobbyLoad = false;
 
     // Starts afresh: no tutorial is loaded or current, and tutorials are switched on.
     void Initialize();

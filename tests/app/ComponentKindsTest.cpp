@@ -75,7 +75,9 @@ const char* const kLayoutKinds[] = {
     "TeamStatusSender",
     // start-up steps outside the queues
     "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo",
-    "QeUIS_Step_SelectServer"};
+    "QeUIS_Step_SelectServer",
+    // the lobby decoration
+    "QeUIL_LobbyBackground"};
 
 class ComponentKinds : public ResourceFixture
 {

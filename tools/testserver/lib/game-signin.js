@@ -173,6 +173,8 @@ function install(context) {
     const userNum = sessions.get(session.snk);
     return userNum === undefined ? undefined : byNum(userNum);
   }
+  // For the other game modules: the signed-in account of a request, or undefined.
+  context.signedInAccount = (req) => (config ? sessionAccount(req) : undefined);
 
   function authenticate(req, res, body) {
     const request = parseObject(body);
