@@ -10,6 +10,7 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/IngamePanelManager.h"
+#include "match/hud/IngameUIManager.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelHacking.h"
 #include "match/hud/TeamAlertTypeExtension.h"
@@ -25,6 +26,7 @@
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
 #include "model/records/PlayMode.h"
+#include "observer/ObserverUIManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeUIManager.h"
@@ -482,4 +484,28 @@ void Ingame_Socket::ShowSentChatInWaitingRoom(const std::string& msg)
     if (QeUIManager::Instance().p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
         return;
     QeLogger::Log("[Ingame_Socket.SendChatMessage] waiting room line: " + msg);
+}
+
+// ---- Blocking the controls ----
+
+// Each screen's manager may be absent (a match scene still loading): then nothing shows.
+void Ingame_Socket::BlockControl(bool blocking)
+{
+    QeGameManager& game = QeGameManager::Instance();
+    if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
+    {
+        if (IngameUIManager* ui = IngameUIManager::Instance())
+            blocking ? ui->OpenLoading() : ui->CloseLoading();
+    }
+    else if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
+    {
+        if (ObserverUIManager* ui = ObserverUIManager::Instance())
+            blocking ? ui->OpenLoading() : ui->CloseLoading();
+    }
+}
+
+void Ingame_Socket::CloseMatchLoadingPanel()
+{
+    if (IngameUIManager* ui = IngameUIManager::Instance())
+        ui->CloseLoading();
 }

@@ -6,6 +6,7 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/IngamePanelManager.h"
+#include "match/hud/IngameUIManager.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelHacking.h"
 #include "match/items/Ingame_ItemPopup.h"
@@ -13,10 +14,12 @@
 #include "match/items/Ingame_TreeNavigator.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/MoveMapEffect.h"
+#include "match/session/IngameAction.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
+#include "observer/ObserverUIManager.h"
 #include "support/SoundRig.h"
 
 #include <gtest/gtest.h>
@@ -493,6 +496,30 @@ TEST_F(IngameSocketActionsTest, AreaBansPlayTheMegaphoneOfTheirStep)
     EXPECT_EQ(timelines, (std::vector<int>{0, 8000}));
 }
 
+// ---- Blocking the controls ----
+
+TEST_F(IngameSocketActionsTest, ABlockingRequestHoldsTheLoadingPanelUntilItsReply)
+{
+    auto* ui = hud->AddComponent<IngameUIManager>();
+    Scenario({{"shiftField", {{"delayMs", 50}, {"result", json::object()}}}});
+    facade->StartMoveMap(3);
+    EXPECT_TRUE(ui->p_loading());
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(ui->p_loading());
+
+    // A row that does not block leaves the panel alone.
+    constexpr IngameAction search{IngameCatalogue::StartSearch, "StartSearch"};
+    (void)search.Send(*facade, {});
+    EXPECT_FALSE(ui->p_loading());
+    ASSERT_TRUE(Settle());
+
+    // A connection that closes takes the panel down with it.
+    ui->OpenLoading();
+    server().Control("POST", "match/command", {{"close", 1000}});
+    ASSERT_TRUE(PumpUntil([&] { return client->State() == IngameClientStates::Closed; }));
+    EXPECT_FALSE(ui->p_loading());
+}
+
 // ---- Outside the match scene ----
 
 class ActionsInTheLobby : public IngameSocketActionsTest
@@ -511,6 +538,30 @@ TEST_F(ActionsInTheLobby, NoActionLogAndASentChatLineShowsNowhereButTheWaitingRo
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"chat"}));
     EXPECT_TRUE(chat->p_lines().empty());
+
+    // The lobby has no loading panel of the match.
+    auto* ui = hud->AddComponent<IngameUIManager>();
+    facade->SendCheckNoMove(nullptr);
+    EXPECT_FALSE(ui->p_loading());
+    ASSERT_TRUE(Settle());
+}
+
+class ActionsInTheObserverScene : public IngameSocketActionsTest
+{
+protected:
+    QeE_GAMESCENE_TYPE SceneAtStart() const override { return QeE_GAMESCENE_TYPE::Observer; }
+};
+
+TEST_F(ActionsInTheObserverScene, TheObserverScreenShowsTheLoadingPanel)
+{
+    auto* observerUi = hud->AddComponent<ObserverUIManager>();
+    auto* matchUi = hud->AddComponent<IngameUIManager>();
+    Scenario({{"checkNoMove", {{"delayMs", 50}, {"result", json::object()}}}});
+    facade->SendCheckNoMove(nullptr);
+    EXPECT_TRUE(observerUi->p_loading());
+    EXPECT_FALSE(matchUi->p_loading());
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(observerUi->p_loading());
 }
 
 } // namespace
