@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "model/state/QePlayerInfo.h"
+#include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace
@@ -136,6 +137,14 @@ void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)
     const std::string pattern = LocalizationDB::Dynamic("방 코드 : {0}");
     if (engine::ui::UILabel* label = _roomCodeLabel.Get())
         label->SetText(engine::TryFormat(pattern, shown).value_or(pattern));
+}
+
+void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::string& message)
+{
+    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_CHAT);
+    if (_chatLines.size() >= kMaxChatLines)
+        _chatLines.erase(_chatLines.begin());
+    _chatLines.push_back({nickname, message});
 }
 
 void QeUIL_GameWaiting::ShowUsers()

@@ -4,11 +4,15 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "match/session/client/IngameClient.h"
+#include "model/records/ActionResult.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/records/BroadcastReadyRoom.h"
 #include "model/records/Character.h"
+#include "model/records/ChatType.h"
 #include "model/records/IngameServerInfo.h"
+#include "model/records/MatchEnums.h"
 #include "model/records/PlayMode.h"
+#include "model/records/TeamRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -205,21 +209,84 @@ public:
     bool BanExitResult = false;
 
 private:
-    template <class R>
-    using RoomSend = std::function<std::shared_ptr<IngameRequest>(IngameClient&, Response<R>)>;
     template <class R> using RoomGood = std::function<void(Ingame_Socket&, const R&)>;
 
-    // Connects, logs `connectedLine`, sends the room request and, on a good reply, runs `onGood`;
-    // a refused reply goes to the failure handling under `tag` and closes the client.
-    template <class R>
-    void EnterRoom(std::string tag, std::string connectedLine, const std::string& address, RoomSend<R> send,
-                   RoomGood<R> onGood);
+    // Connects, logs `connectedLine` once the attempt ends, then sends the room request.
+    void EnterRoom(std::string connectedLine, const std::string& address,
+                   std::function<void(Ingame_Socket&)> sendRoomRequest);
     // Opens the waiting room with the reply's room key (the requested one for the joins).
     template <class R>
     static RoomGood<R> WaitingRoomOf(std::string requestedRoomKey, PlayMode playMode, bool withObserver);
     // Keeps the seat key and host; sets the waiting room's chat block when given.
     void KeepSeat(const Varnholt::Model::IngameServerInfo& seat, std::optional<bool> chatBlock);
-    void OnMatchedRoomReply(bool fromTitle, const std::shared_ptr<IngameRequest>& request,
-                            const std::shared_ptr<Varnholt::Model::JoinMatchedRoomResult>& result);
+    // The matched room was joined: its steps before the match starts.
+    void OnMatchedRoom(bool fromTitle, const Varnholt::Model::JoinMatchedRoomResult& reply);
     [[nodiscard]] static Ingame_Socket* EntrySocket(const char* operation);
+
+    // ---- Match actions: conventions, movement, rest, chat, team and readiness ----
+    // Each action checks its guards and sends one row of IngameActions (IngameAction.h); its reply
+    // steps apply the answer to the match contexts first, then to the panels. Several actions may
+    // be pending at once; their steps run in the order of their replies.
+public:
+    // Moves to the area of that type (not 0, not the current one); refused while a move is under
+    // way, after a running rest has been ended.
+    void StartMoveMap(int32_t fieldType);
+    void SetMovingMap(bool flag);
+    [[nodiscard]] bool GetMovingMap() const { return isMovingMap; }
+
+    // Begins a rest of that kind; the callback runs on success. Nothing while a cast is active.
+    void StartRest(CastingType type, std::function<void()> callback);
+    // Asks for the current rest's figures. Nothing while a cast is active.
+    void GetRestInfomation(std::function<void(const Varnholt::Model::RestResult&)> callback);
+    // Ends the current cast: a rest through the server, any other cast locally.
+    void EndRest();
+    void RequestEndRest();
+    // Ends the current cast only when it is a rest.
+    void EndCast();
+    // The HUD back to its idle state (after a rejoin or a team revive).
+    void RestartUI();
+
+    // The result handling most replies share: enhancement sound, exhaustion, remembered items, the
+    // player's character and equipment.
+    void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult);
+    // The same for an area skill's reply, which also cancels the pending set-item page switch when
+    // it carries no inventory.
+    void ProcessActionResult(const Varnholt::Model::UseFieldSkillResult& actionResult);
+    // Hands the player's character to the player context, unless the match has ended.
+    void UpdateMe(const Varnholt::Model::FieldCharacter& me);
+    // An action-log line, only while the match scene is loaded.
+    static void MakeActionLog(const std::string& message);
+    [[nodiscard]] static bool isTeamMode();
+
+    // Ends the hacking in progress ("cancelHacking"); its reply only reports a refusal.
+    void CancelHackingProgress();
+    // Ends the active potential skill ("potentialDeactivate").
+    void PotentialCancel();
+
+    // A chat line; on success it shows in the waiting room or the match chat (see the definition).
+    void SendChatMessage(const std::string& msg, ChatType chatType, int32_t chatSubType);
+    // A team alert; dropped outside team modes.
+    void SendTeamAlert(Varnholt::Model::TeamAlertType alertType, int32_t option1, const std::string& option2);
+    // How many moves are left while standing still.
+    void SendCheckNoMove(std::function<void(int32_t)> callback);
+    // type 1 mutes the player, any other value unmutes.
+    void MuteChat(const std::string& nickname, int32_t type);
+    void ReviveTeam(int32_t teamPlayer, std::function<void(bool)> callback);
+    void ReviveTeamPlayerProgress(int32_t userNumber, int32_t progress, std::function<void()> callback);
+    // "ready2Move": the callback gets wasStarted. Without a match client nothing happens.
+    void Ready(std::function<void(bool)> callback);
+    // After 2 s, the player's last word as a chat line, when there is one.
+    void ShoutDeadMessage();
+    // The megaphone announcement of an area ban: steps 1 to 9 play ban announcement step - 1.
+    void PlayAnnounceBan(int32_t step);
+
+private:
+    void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult, bool fieldSkillWithoutInventory);
+    static void ShowSentChat(const std::string& msg, ChatType chatType, int32_t chatSubType);
+    // In the lobby scene: the line shows in the waiting room, with the account's nickname, when
+    // that is the current screen; on any other screen nothing shows.
+    static void ShowSentChatInWaitingRoom(const std::string& msg);
+    engine::Routine ShoutDeadMessageAfter(float seconds);
+
+    bool isMovingMap = false;
 };
