@@ -403,6 +403,37 @@ TEST_F(StartSceneRejoinTest, TheErrorHandlingsSocketCallsMakeAndDropTheSocketObj
     EXPECT_FALSE(Ingame_Socket::StartRejoinRoom("ws://c.invalid", true, false));
     EXPECT_TRUE(logs->Contains("StartRejoinRoom without a match socket object"));
 }
+
+TEST_F(StartSceneRejoinTest, AMatchedRoomNotYetStartedIsJoinedOnTheMatchServer)
+{
+    const std::string host = "ws://127.0.0.1:" + std::to_string(server().port()) + "/match/room";
+    (void)server().Control("POST", "match/scenario",
+                           {{"methods", {{"joinMatchedRoom", {{"result", {{"battleMode", 20}}}}}}}});
+    Envelope("/battle/running/request", {{"cod", 200},
+                                         {"rst",
+                                          {{"battleHost", host},
+                                           {"isStarted", false},
+                                           {"battleSeatKey", "SEAT-2"},
+                                           {"roomKey", "ROOM-2"}}}});
+    AskForRejoin();
+    RunFor(0.1);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
+            return socket != nullptr && socket->p_notification() != nullptr;
+        }));
+    Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
+    EXPECT_EQ(socket->Name(), "Ingame_Socket_RejoinMatched");
+    EXPECT_FALSE(socket->IsStartedFromLobby()) << "from the title the match scene skips its intro";
+    nlohmann::json sent;
+    for (const auto& entry : server().Control("GET", "match/received")["envelopes"])
+        if (entry.contains("envelope") && entry["envelope"].is_object() &&
+            entry["envelope"].value("method", "") == "joinMatchedRoom")
+            sent = entry["envelope"]["param"];
+    EXPECT_EQ(sent, (nlohmann::json{{"userNum", 77}, {"roomKey", "ROOM-2"}, {"battleSeatKey", "SEAT-2"}}));
+    EXPECT_FALSE(logs->Contains("SEAT-2"));
+}
 } // namespace
 
 namespace
