@@ -3,6 +3,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Format.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
@@ -26,6 +27,7 @@
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
 #include "model/records/PlayMode.h"
+#include "model/state/QePlayerInfo.h"
 #include "observer/ObserverUIManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
@@ -481,9 +483,14 @@ void Ingame_Socket::ShowSentChat(const std::string& msg, ChatType chatType, int3
 
 void Ingame_Socket::ShowSentChatInWaitingRoom(const std::string& msg)
 {
-    if (QeUIManager::Instance().p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
+    QeUIManager& ui = QeUIManager::Instance();
+    if (ui.p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
         return;
-    QeLogger::Log("[Ingame_Socket.SendChatMessage] waiting room line: " + msg);
+    QeUIL_GameWaiting* room = ui.p_gameWaitingUI();
+    if (room == nullptr)
+        return;
+    const auto& user = QePlayerInfo::Instance().p_user();
+    room->UpdateChat(user != nullptr ? user->nickname : std::string(), msg);
 }
 
 // ---- Blocking the controls ----

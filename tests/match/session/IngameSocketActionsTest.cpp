@@ -356,7 +356,9 @@ TEST_F(IngameSocketActionsTest, TheTutorialsMasteryWarningHearsEveryUpdate)
 
 TEST_F(IngameSocketActionsTest, EachActionsBytesAndWhatItsReplyReaches)
 {
+    // Rows whose result is a record need one; the plain-object rows succeed on a bare 200.
     Scenario({{"checkNoMove", {{"result", {{"remainCount", 2}}}}},
+              {"silenceChat", {{"result", json::object()}}},
               {"reviveTeamPlayer", {{"result", {{"isSuccess", true}}}}},
               {"ready2Move", {{"result", {{"wasStarted", true}}}}}});
     int32_t remain = -1;
