@@ -2,11 +2,11 @@
 #include "engine/runtime/SceneManager.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
-#include "match/hud/IngamePanelManager.h"
-#include "match/hud/IngameUIManager.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelHacking.h"
 #include "match/items/Ingame_ItemPopup.h"
@@ -70,7 +70,8 @@ protected:
         data.fieldCharacter = me;
         Ingame::Init(data);
         actionLogSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
-            [this](AllLogType, std::string message, std::string) { actionLog.push_back(std::move(message)); });
+            [this](AllLogType, std::string message, std::string)
+            { actionLog.push_back(std::move(message)); });
     }
     PlayerContext& player() const { return Ingame::inst->player(); }
 
@@ -104,11 +105,13 @@ protected:
 
 TEST_F(IngameSocketActionsTest, AMoveSendsTheAreaAppliesTheReplyAndEndsWithTheTransition)
 {
-    Scenario({{"shiftField",
-               {{"result",
-                 {{"restrictRemainSec", 42},
-                  {"shiftFieldCoolTime", 5},
-                  {"me", {{"unn", "Ansel"}, {"cft", 3}, {"mfi", json::array({{{"fin", "a"}}, {{"fin", "b"}}})}}}}}}}});
+    Scenario(
+        {{"shiftField",
+          {{"result",
+            {{"restrictRemainSec", 42},
+             {"shiftFieldCoolTime", 5},
+             {"me",
+              {{"unn", "Ansel"}, {"cft", 3}, {"mfi", json::array({{{"fin", "a"}}, {{"fin", "b"}}})}}}}}}}});
     remember->SetRememberBox(std::vector<M::FieldItem>(3));
     rest->openPopup();
     facade->StartMoveMap(3);
@@ -185,7 +188,8 @@ TEST_F(IngameSocketActionsTest, AMoveDuringAHackCancelsItFirst)
 
 TEST_F(IngameSocketActionsTest, ARefusedMoveUndoesItsStateSoTheNextIsSentAtOnce)
 {
-    Scenario({{"shiftField", json::array({{{"code", 4001}, {"msg", "blocked"}}, {{"result", json::object()}}})}});
+    Scenario(
+        {{"shiftField", json::array({{{"code", 4001}, {"msg", "blocked"}}, {{"result", json::object()}}})}});
     facade->StartMoveMap(4);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(facade->GetMovingMap());
@@ -213,7 +217,8 @@ TEST_F(IngameSocketActionsTest, AMoveOnAClosedSocketFailsAtOnceWithTheUndo)
 
 TEST_F(IngameSocketActionsTest, EndingACastByItsKind)
 {
-    Scenario({{"suspendRest", {{"result", json::object()}}}, {"potentialDeactivate", {{"result", json::object()}}}});
+    Scenario({{"suspendRest", {{"result", json::object()}}},
+              {"potentialDeactivate", {{"result", json::object()}}}});
     std::vector<std::string> triggers;
     auto token = Ingame::inst->eventManager().OnAnimationSetTrigger.Subscribe(
         [&](std::string trigger) { triggers.push_back(std::move(trigger)); });
@@ -314,7 +319,7 @@ TEST_F(IngameSocketActionsTest, TheSharedResultHandlingInItsOrder)
     facade->ProcessActionResult(result);
 
     EXPECT_EQ(sound.StartedEffects(), (std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::USE_BLACKIRON_FAIL,
-                                                                       QeE_SOUND_FX_TYPE::USE_BLACKIRON}));
+                                                                      QeE_SOUND_FX_TYPE::USE_BLACKIRON}));
     EXPECT_EQ(effects->p_exhaustCount(), 1);
     EXPECT_EQ(actionLog, (std::vector<std::string>{"탈진하여 스태미너 대신 체력이 3 감소하였다."}));
     EXPECT_EQ(remember->p_items().size(), Ingame_RememberBox::kShown);
@@ -445,15 +450,16 @@ TEST_F(IngameSocketActionsTest, TeamAlertsOnlyInTeamModesAndTheOwnAlertShowsInTh
     facade->SendTeamAlert(M::TeamAlertType::Enemy, 3, "Brom");
     facade->SendTeamAlert(M::TeamAlertType::ReviveStart, 0, "");
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(ParamsOf("alertTeam"), (std::vector<json>{{{"alertType", 1}, {"option1", 3}, {"option2", "Brom"}},
-                                                        {{"alertType", 30}, {"option1", 0}, {"option2", ""}}}));
+    EXPECT_EQ(ParamsOf("alertTeam"),
+              (std::vector<json>{{{"alertType", 1}, {"option1", 3}, {"option2", "Brom"}},
+                                 {{"alertType", 30}, {"option1", 0}, {"option2", ""}}}));
     ASSERT_EQ(team->p_myLogs().size(), 1u);
     const M::TeamPlayerLog& log = team->p_myLogs()[0];
     EXPECT_EQ(log.alertType, M::TeamAlertType::Enemy);
     EXPECT_EQ(log.nickName, "Ansel");
     EXPECT_EQ(log.actvieSkinType, 301);
     EXPECT_EQ(log.fieldType, kStartArea);
-    EXPECT_FALSE(log.desc.empty());
+    EXPECT_EQ(log.desc, "여기 적이 있어!");
 }
 
 TEST_F(IngameSocketActionsTest, ReadyWithoutAMatchClientDoesNothing)

@@ -43,7 +43,8 @@ protected:
         ResourceFixture::SetUp();
         server->Reset();
         ResetManagers();
-        auto builtIns = std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         Resources().AddBundle(builtIns);
         Resources().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
@@ -113,7 +114,8 @@ protected:
         size_t count = 0;
         const json received = server->Control("GET", "match/received");
         for (const auto& entry : received["envelopes"])
-            if (entry.contains("envelope") && entry["envelope"].is_object() && entry["envelope"]["method"] == "chat")
+            if (entry.contains("envelope") && entry["envelope"].is_object() &&
+                entry["envelope"]["method"] == "chat")
                 ++count;
         return count;
     }
@@ -131,7 +133,8 @@ TEST_F(WaitingRoomChat, ShowsOnlyOnTheWaitingRoomUnderTheAccountsNickname)
     EXPECT_EQ(ChatsReceived(), 1u) << "sent, though no screen shows it";
 
     QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameWaiting);
-    ASSERT_TRUE(PumpUntil([] { return QeUIManager::Instance().p_curUIScene() == QeE_UI_SCENE::L_GameWaiting; }));
+    ASSERT_TRUE(
+        PumpUntil([] { return QeUIManager::Instance().p_curUIScene() == QeE_UI_SCENE::L_GameWaiting; }));
     QeUIL_GameWaiting* room = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
     ASSERT_NE(room, nullptr);
     const size_t linesBefore = room->p_chatLines().size();
