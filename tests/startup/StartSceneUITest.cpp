@@ -427,7 +427,8 @@ TEST_F(StartSceneRejoinTest, AMatchedRoomNotYetStartedIsJoinedOnTheMatchServer)
     EXPECT_EQ(socket->Name(), "Ingame_Socket_RejoinMatched");
     EXPECT_FALSE(socket->IsStartedFromLobby()) << "from the title the match scene skips its intro";
     nlohmann::json sent;
-    for (const auto& entry : server().Control("GET", "match/received")["envelopes"])
+    const nlohmann::json received = server().Control("GET", "match/received");
+    for (const auto& entry : received["envelopes"])
         if (entry.contains("envelope") && entry["envelope"].is_object() &&
             entry["envelope"].value("method", "") == "joinMatchedRoom")
             sent = entry["envelope"]["param"];

@@ -144,7 +144,8 @@ protected:
     std::vector<json> Received()
     {
         std::vector<json> envelopes;
-        for (const auto& entry : server->Control("GET", "match/received")["envelopes"])
+        const json received = server->Control("GET", "match/received");
+        for (const auto& entry : received["envelopes"])
             if (entry.contains("envelope") && entry["envelope"].is_object())
                 envelopes.push_back(entry["envelope"]);
         return envelopes;
@@ -623,12 +624,13 @@ TEST_F(RoomEntry, ASeatRouteThatFailsShowsTheServersMessageAndKeepsTheSocketObje
         std::string message;
     };
     const Case cases[] = {
-        {"an envelope refusal of a create", "/ingame/create/{mode}", {{"cod", 9400}, {"msg", "no seats left"}},
-         [] { return Ingame_Socket::CreatePrivateRoom(Options(), PlayMode::HIDDEN); }, "no seats left"},
+        // A refusal shows the code's name, as every refusal of the API does.
+        {"an envelope refusal of a create", "/ingame/create/{mode}", {{"cod", 10004}, {"msg", "full"}},
+         [] { return Ingame_Socket::CreatePrivateRoom(Options(), PlayMode::HIDDEN); }, "BATTLE_ROOM_CAPACITY_EXCEEDS"},
         {"an HTTP failure of a join", "/ingame/join/{mode}/{roomKey}", {{"status", 503}},
          [] { return Ingame_Socket::JoinPrivateRoom(Options(), "ROOM-J", PlayMode::HIDDEN); }, ""},
-        {"an envelope refusal of a scenario", "/scenario/{taskNum}/start", {{"cod", 9401}, {"msg", "closed"}},
-         [] { return Ingame_Socket::JoinScenario(31, PlayMode::NORMAL); }, "closed"},
+        {"an envelope refusal of a scenario", "/scenario/{taskNum}/start", {{"cod", 10160}, {"msg", "no room"}},
+         [] { return Ingame_Socket::JoinScenario(31, PlayMode::NORMAL); }, "CANNOT_FIND_GAME_ROOM"},
     };
     for (const Case& c : cases)
     {
