@@ -280,6 +280,10 @@ public:
     // The megaphone announcement of an area ban: steps 1 to 9 play ban announcement step - 1.
     void PlayAnnounceBan(int32_t step);
 
+    // The client's blocking requests: the match scene's loading panel (or the observer scene's)
+    // stays up until a reply arrives. BlockControl itself is declared with the session's calls.
+    void CloseMatchLoadingPanel() override;
+
 private:
     void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult, bool fieldSkillWithoutInventory);
     static void ShowSentChat(const std::string& msg, ChatType chatType, int32_t chatSubType);

@@ -3,6 +3,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Format.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
@@ -10,6 +11,7 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/IngamePanelManager.h"
+#include "match/hud/IngameUIManager.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelHacking.h"
 #include "match/hud/TeamAlertTypeExtension.h"
@@ -25,6 +27,8 @@
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
 #include "model/records/PlayMode.h"
+#include "model/state/QePlayerInfo.h"
+#include "observer/ObserverUIManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeUIManager.h"
@@ -479,7 +483,36 @@ void Ingame_Socket::ShowSentChat(const std::string& msg, ChatType chatType, int3
 
 void Ingame_Socket::ShowSentChatInWaitingRoom(const std::string& msg)
 {
-    if (QeUIManager::Instance().p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
+    QeUIManager& ui = QeUIManager::Instance();
+    if (ui.p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
         return;
-    QeLogger::Log("[Ingame_Socket.SendChatMessage] waiting room line: " + msg);
+    QeUIL_GameWaiting* room = ui.p_gameWaitingUI();
+    if (room == nullptr)
+        return;
+    const auto& user = QePlayerInfo::Instance().p_user();
+    room->UpdateChat(user != nullptr ? user->nickname : std::string(), msg);
+}
+
+// ---- Blocking the controls ----
+
+// Each screen's manager may be absent (a match scene still loading): then nothing shows.
+void Ingame_Socket::BlockControl(bool blocking)
+{
+    QeGameManager& game = QeGameManager::Instance();
+    if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
+    {
+        if (IngameUIManager* ui = IngameUIManager::Instance())
+            blocking ? ui->OpenLoading() : ui->CloseLoading();
+    }
+    else if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
+    {
+        if (ObserverUIManager* ui = ObserverUIManager::Instance())
+            blocking ? ui->OpenLoading() : ui->CloseLoading();
+    }
+}
+
+void Ingame_Socket::CloseMatchLoadingPanel()
+{
+    if (IngameUIManager* ui = IngameUIManager::Instance())
+        ui->CloseLoading();
 }
