@@ -40,11 +40,12 @@ void QeUIL_GameWaitingPart::ShowUsers(const std::vector<std::string>& nicknames)
 {
     const size_t slots = SlotCount();
     if (nicknames.size() > slots)
-        QeLogger::LogError("[QeUIL_GameWaiting] {0} players for {1} slots; the rest are not shown", nicknames.size(),
-                           slots);
+        QeLogger::LogError("[QeUIL_GameWaiting] {0} players for {1} slots; the rest are not shown",
+                           nicknames.size(), slots);
     for (size_t index = 0; index < slots; ++index)
     {
-        if (engine::ui::UILabel* label = LabelOf(QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index))))
+        if (engine::ui::UILabel* label =
+                LabelOf(QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index))))
             label->SetText(index < nicknames.size() ? nicknames[index] : std::string());
     }
 }
@@ -59,7 +60,8 @@ void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
 
 void QeUIL_GameWaiting::Register()
 {
-    QeUIManager::Instance().RegisterSceneUI<QeUIL_GameWaiting>(QeE_UI_SCENE::L_GameWaiting, "UIL_GameWaiting");
+    QeUIManager::Instance().RegisterSceneUI<QeUIL_GameWaiting>(QeE_UI_SCENE::L_GameWaiting,
+                                                               "UIL_GameWaiting");
 }
 
 void QeUIL_GameWaiting::_Awake()
@@ -100,11 +102,11 @@ void QeUIL_GameWaiting::SetOwner(bool exist, const std::string& nick, int64_t us
     ShowOwner();
 }
 
-void QeUIL_GameWaiting::SetData_UserList(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
-                                         int32_t myTeamNumber,
-                                         const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
-                                         const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
-                                         const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap)
+void QeUIL_GameWaiting::SetData_UserList(
+    const std::optional<std::vector<Varnholt::Model::Character>>& characters, int32_t myTeamNumber,
+    const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+    const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
+    const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap)
 {
     _myTeamNumber = myTeamNumber;
     _users.clear();

@@ -90,7 +90,8 @@ public:
     // Fills the player slots: each character with its perks, title and matching card by user
     // number. No list empties the room.
     void SetData_UserList(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
-                          int32_t myTeamNumber, const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+                          int32_t myTeamNumber,
+                          const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
                           const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
                           const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap);
     // Shows "방 코드 : {0}" with the key, or a dash for the modes whose key stays hidden.

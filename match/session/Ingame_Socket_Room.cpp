@@ -52,8 +52,9 @@ void AskSeat(const std::string& operation, std::shared_ptr<Morwick::Http::HttpRe
              Ingame_Socket& socket, std::function<void(Ingame_Socket&, const IngameRequestResult&)> onSeat)
 {
     engine::Ref<Ingame_Socket> self(&socket);
-    auto answer = [operation, self, onSeat = std::move(onSeat)](const std::optional<RequestDelegateError>& error,
-                                                                std::shared_ptr<IngameRequestResult> result)
+    auto answer =
+        [operation, self, onSeat = std::move(onSeat)](const std::optional<RequestDelegateError>& error,
+                                                      std::shared_ptr<IngameRequestResult> result)
     {
         if (error || result == nullptr)
         {
@@ -63,7 +64,8 @@ void AskSeat(const std::string& operation, std::shared_ptr<Morwick::Http::HttpRe
         Ingame_Socket* facade = self.Get();
         if (facade == nullptr)
         {
-            QeLogger::LogWarning("[Ingame_Socket." + operation + "] the socket object is gone; the seat is dropped");
+            QeLogger::LogWarning("[Ingame_Socket." + operation +
+                                 "] the socket object is gone; the seat is dropped");
             IApiErrorPresenter::Current().HideLoading();
             return;
         }
@@ -89,12 +91,14 @@ inline constexpr IngameAction StartRoom{IngameCatalogue::StartRoom, "StartRoom"}
 // refused one is reported under the row's tag and closes the match client.
 template <class Call, class... A>
 void SendRoomRequest(const IngameAction<Call>& action, Ingame_Socket& facade,
-                     std::function<void(Ingame_Socket&, const typename Call::ResultType&)> onGood, const A&... args)
+                     std::function<void(Ingame_Socket&, const typename Call::ResultType&)> onGood,
+                     const A&... args)
 {
     using R = typename Call::ResultType;
     (void)action.Send(facade,
                       {.always = [](Ingame_Socket&) { IApiErrorPresenter::Current().HideLoading(); },
-                       .succeeded = [onGood = std::move(onGood)](Ingame_Socket& socket, R& reply) { onGood(socket, reply); },
+                       .succeeded = [onGood = std::move(onGood)](Ingame_Socket& socket, R& reply)
+                       { onGood(socket, reply); },
                        .failed =
                            [](Ingame_Socket& socket)
                        {
@@ -195,18 +199,20 @@ bool Ingame_Socket::CreatePrivateRoom(M::BattleOptionParam battleOption, PlayMod
             [playMode](Ingame_Socket& facade, const IngameRequestResult& seat)
             {
                 facade.KeepSeat(seat.ingameServerInfo, seat.isChatRestricted);
-                facade.EnterRoom("Connected", seat.ingameServerInfo.address,
-                                 [seatKey = seat.ingameServerInfo.battleSeatKey, playMode](Ingame_Socket& entered)
-                                 {
-                                     SendRoomRequest(RoomActions::CreatePrivateRoom, entered,
-                                                     WaitingRoomOf<M::CreatePrivateRoomResult>({}, playMode, true),
-                                                     seatKey, playMode);
-                                 });
+                facade.EnterRoom(
+                    "Connected", seat.ingameServerInfo.address,
+                    [seatKey = seat.ingameServerInfo.battleSeatKey, playMode](Ingame_Socket& entered)
+                    {
+                        SendRoomRequest(RoomActions::CreatePrivateRoom, entered,
+                                        WaitingRoomOf<M::CreatePrivateRoomResult>({}, playMode, true),
+                                        seatKey, playMode);
+                    });
             });
     return true;
 }
 
-bool Ingame_Socket::JoinPrivateRoom(M::BattleOptionParam battleOption, const std::string& roomKey, PlayMode playMode)
+bool Ingame_Socket::JoinPrivateRoom(M::BattleOptionParam battleOption, const std::string& roomKey,
+                                    PlayMode playMode)
 {
     Ingame_Socket* socket = EntrySocket("JoinPrivateRoom");
     if (socket == nullptr)
@@ -219,13 +225,14 @@ bool Ingame_Socket::JoinPrivateRoom(M::BattleOptionParam battleOption, const std
             [playMode, roomKey](Ingame_Socket& facade, const IngameRequestResult& seat)
             {
                 facade.KeepSeat(seat.ingameServerInfo, seat.isChatRestricted);
-                facade.EnterRoom("Connected", seat.ingameServerInfo.address,
-                                 [seatKey = seat.ingameServerInfo.battleSeatKey, playMode, roomKey](Ingame_Socket& entered)
-                                 {
-                                     SendRoomRequest(RoomActions::JoinPrivateRoom, entered,
-                                                     WaitingRoomOf<M::JoinPrivateRoomResult>(roomKey, playMode, true),
-                                                     roomKey, seatKey);
-                                 });
+                facade.EnterRoom(
+                    "Connected", seat.ingameServerInfo.address,
+                    [seatKey = seat.ingameServerInfo.battleSeatKey, playMode, roomKey](Ingame_Socket& entered)
+                    {
+                        SendRoomRequest(RoomActions::JoinPrivateRoom, entered,
+                                        WaitingRoomOf<M::JoinPrivateRoomResult>(roomKey, playMode, true),
+                                        roomKey, seatKey);
+                    });
             });
     return true;
 }
@@ -239,19 +246,21 @@ bool Ingame_Socket::JoinScenario(int32_t taskNum, PlayMode playMode)
             [playMode](Ingame_Socket& facade, const IngameRequestResult& seat)
             {
                 facade.KeepSeat(seat.ingameServerInfo, std::nullopt);
-                facade.EnterRoom("Connected", seat.ingameServerInfo.address,
-                                 [seatKey = seat.ingameServerInfo.battleSeatKey, playMode](Ingame_Socket& entered)
-                                 {
-                                     SendRoomRequest(RoomActions::JoinScenario, entered,
-                                                     WaitingRoomOf<M::CreatePrivateRoomResult>({}, playMode, false),
-                                                     seatKey, playMode);
-                                 });
+                facade.EnterRoom(
+                    "Connected", seat.ingameServerInfo.address,
+                    [seatKey = seat.ingameServerInfo.battleSeatKey, playMode](Ingame_Socket& entered)
+                    {
+                        SendRoomRequest(RoomActions::JoinScenario, entered,
+                                        WaitingRoomOf<M::CreatePrivateRoomResult>({}, playMode, false),
+                                        seatKey, playMode);
+                    });
             });
     return true;
 }
 
-bool Ingame_Socket::CreateReadyRoom(const M::BroadcastReadyRoom& readyRoom, const M::IngameServerInfo& serverInfo,
-                                    PlayMode playMode, bool isChatRestricted)
+bool Ingame_Socket::CreateReadyRoom(const M::BroadcastReadyRoom& readyRoom,
+                                    const M::IngameServerInfo& serverInfo, PlayMode playMode,
+                                    bool isChatRestricted)
 {
     Ingame_Socket* socket = EntrySocket("CreateReadyRoom");
     if (socket == nullptr)
@@ -262,8 +271,8 @@ bool Ingame_Socket::CreateReadyRoom(const M::BroadcastReadyRoom& readyRoom, cons
                       [seatKey = serverInfo.battleSeatKey, readyRoom, playMode](Ingame_Socket& entered)
                       {
                           SendRoomRequest(RoomActions::CreateReadyRoom, entered,
-                                          WaitingRoomOf<M::CreateReadyRoomResult>({}, playMode, true), seatKey,
-                                          readyRoom);
+                                          WaitingRoomOf<M::CreateReadyRoomResult>({}, playMode, true),
+                                          seatKey, readyRoom);
                       });
     return true;
 }
@@ -281,8 +290,8 @@ bool Ingame_Socket::JoinReadyRoom(const M::IngameServerInfo& serverInfo, const s
                       [seatKey = serverInfo.battleSeatKey, roomKey, playMode](Ingame_Socket& entered)
                       {
                           SendRoomRequest(RoomActions::JoinReadyRoom, entered,
-                                          WaitingRoomOf<M::JoinReadyRoomResult>(roomKey, playMode, true), seatKey,
-                                          roomKey);
+                                          WaitingRoomOf<M::JoinReadyRoomResult>(roomKey, playMode, true),
+                                          seatKey, roomKey);
                       });
     return true;
 }
@@ -364,7 +373,8 @@ void Ingame_Socket::OnMatchedRoom(bool fromTitle, const M::JoinMatchedRoomResult
         if (matching != nullptr && matching->IsWaiting(false))
             matching->OnSuccessMatching();
         else
-            QeLogger::LogError("[Ingame_Socekt.Lobby.JoinMatchedRoom] Lobby_WaitingMatch.inst is not waiting");
+            QeLogger::LogError(
+                "[Ingame_Socekt.Lobby.JoinMatchedRoom] Lobby_WaitingMatch.inst is not waiting");
     }
     if (reply.characters)
     {
@@ -381,7 +391,8 @@ void Ingame_Socket::HandlePrivateRoom(const std::optional<std::vector<M::Charact
                                       const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
                                       const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
                                       const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap,
-                                      const std::string& roomKey, PlayMode playMode, const ObserverInfo& observerInfo)
+                                      const std::string& roomKey, PlayMode playMode,
+                                      const ObserverInfo& observerInfo)
 {
     BanExitResult = false;
     QeSoundManager& sound = QeSoundManager::Instance();
@@ -390,8 +401,8 @@ void Ingame_Socket::HandlePrivateRoom(const std::optional<std::vector<M::Charact
     QeUIManager& ui = QeUIManager::Instance();
     ui.SetReservationScene();
 
-    const bool observed = observerInfo.isObserver ||
-                          (!observerInfo.observerNick.empty() && observerInfo.observerUserNum != 0);
+    const bool observed =
+        observerInfo.isObserver || (!observerInfo.observerNick.empty() && observerInfo.observerUserNum != 0);
     const M::Character* host = nullptr;
     if (characters)
     {
@@ -458,15 +469,15 @@ void Ingame_Socket::StartRoom(const std::string& roomKey)
         return;
     }
     IApiErrorPresenter::Current().ShowLoading(kEntryLoadingSeconds);
-    (void)RoomActions::StartRoom.Send(*this,
-                                      {.always = [](Ingame_Socket&) { IApiErrorPresenter::Current().HideLoading(); },
-                                       .succeeded = [](Ingame_Socket&, IngameNoResult&)
-                                       { QeLogger::Log("[StartRoom] Success"); },
-                                       .failed =
-                                           [](Ingame_Socket&)
-                                       {
-                                           if (QeUIL_GameWaiting* waiting = WaitingRoom())
-                                               waiting->EnableBtnsForMatchingStart(false);
-                                       }},
-                                      roomKey);
+    (void)RoomActions::StartRoom.Send(
+        *this,
+        {.always = [](Ingame_Socket&) { IApiErrorPresenter::Current().HideLoading(); },
+         .succeeded = [](Ingame_Socket&, IngameNoResult&) { QeLogger::Log("[StartRoom] Success"); },
+         .failed =
+             [](Ingame_Socket&)
+         {
+             if (QeUIL_GameWaiting* waiting = WaitingRoom())
+                 waiting->EnableBtnsForMatchingStart(false);
+         }},
+        roomKey);
 }

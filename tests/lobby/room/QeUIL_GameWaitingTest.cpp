@@ -1,11 +1,12 @@
 // The waiting room's first form on its real template: what the room entry writes into it.
+#include "lobby/room/QeUIL_GameWaiting.h"
+
 #include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UILabel.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/RoomComponents.h"
 #include "model/state/QePlayerInfo.h"
 #include "support/ResourceFixture.h"
@@ -85,8 +86,9 @@ TEST_F(GameWaiting, TheRoomCodeShowsTheKeyOrADashForTheModesThatHideIt)
         PlayMode mode;
         const char* shown;
     };
-    for (const Case& c : {Case{PlayMode::HIDDEN, "방 코드 : K-9"}, Case{PlayMode::TEAM_PRIVATE, "방 코드 : K-9"},
-                          Case{PlayMode::AI, "방 코드 : -"}, Case{PlayMode::TUTORIAL, "방 코드 : -"}})
+    for (const Case& c :
+         {Case{PlayMode::HIDDEN, "방 코드 : K-9"}, Case{PlayMode::TEAM_PRIVATE, "방 코드 : K-9"},
+          Case{PlayMode::AI, "방 코드 : -"}, Case{PlayMode::TUTORIAL, "방 코드 : -"}})
     {
         SCOPED_TRACE(static_cast<int>(c.mode));
         waiting->SetPlayMode(c.mode);

@@ -79,7 +79,8 @@ protected:
         ResetManagers();
         IApiErrorPresenter::Install(presenter);
         vhtest::UseApiOn(*server);
-        auto builtIns = std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         Resources().AddBundle(builtIns);
         Resources().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
@@ -136,15 +137,22 @@ protected:
         return true;
     }
 
-    std::string MatchUrl() const { return "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room"; }
-    M::IngameServerInfo Seat(const std::string& key = "seat-ready") const { return {MatchUrl(), key, "ROOM-R"}; }
+    std::string MatchUrl() const
+    {
+        return "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
+    }
+    M::IngameServerInfo Seat(const std::string& key = "seat-ready") const
+    {
+        return {MatchUrl(), key, "ROOM-R"};
+    }
 
     void Scenario(const json& methods) { server->Control("POST", "match/scenario", {{"methods", methods}}); }
     // The envelopes the match socket received, parsed.
     std::vector<json> Received()
     {
         std::vector<json> envelopes;
-        for (const auto& entry : server->Control("GET", "match/received")["envelopes"])
+        const json received = server->Control("GET", "match/received");
+        for (const auto& entry : received["envelopes"])
             if (entry.contains("envelope") && entry["envelope"].is_object())
                 envelopes.push_back(entry["envelope"]);
         return envelopes;
@@ -176,7 +184,10 @@ protected:
         EXPECT_NE(socket, nullptr);
         return socket;
     }
-    static QeUIL_GameWaiting* Waiting() { return QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>(); }
+    static QeUIL_GameWaiting* Waiting()
+    {
+        return QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
+    }
     static bool WaitingOpen()
     {
         QeUIL_GameWaiting* waiting = Waiting();
@@ -196,7 +207,8 @@ protected:
                             {{"unm", 8}, {"unn", "Ilse"}, {"hst", true}, {"tnm", 2}},
                             {{"unm", kMe}, {"unn", "Wren"}, {"hst", false}, {"tnm", 1}}});
     }
-    static json RoomResult(const std::string& roomKey, const std::string& observerNick = "", int64_t observerNum = 0)
+    static json RoomResult(const std::string& roomKey, const std::string& observerNick = "",
+                           int64_t observerNum = 0)
     {
         return {{"characters", Characters()},
                 {"userPerkListMap", {{"8", {3, 4}}}},
@@ -246,20 +258,40 @@ TEST_F(RoomEntry, EachEntryAsksItsSeatSendsItsRoomRequestAndOpensTheWaitingRoom)
         std::string roomKey;
     };
     const Case cases[] = {
-        {"CreatePrivateRoom", [](RoomEntry&) { return Ingame_Socket::CreatePrivateRoom(Options(), PlayMode::HIDDEN); },
-         "/api/ingame/create/10", "createRoom", {{"battleSeatKey", "seat-1"}, {"battleMode", 10}}, "ROOM-NEW"},
+        {"CreatePrivateRoom",
+         [](RoomEntry&) { return Ingame_Socket::CreatePrivateRoom(Options(), PlayMode::HIDDEN); },
+         "/api/ingame/create/10",
+         "createRoom",
+         {{"battleSeatKey", "seat-1"}, {"battleMode", 10}},
+         "ROOM-NEW"},
         {"JoinPrivateRoom",
          [](RoomEntry&) { return Ingame_Socket::JoinPrivateRoom(Options(), "ROOM-J", PlayMode::HIDDEN); },
-         "/api/ingame/join/10/ROOM-J", "joinRoom", {{"roomKey", "ROOM-J"}, {"battleSeatKey", "seat-1"}}, "ROOM-J"},
-        {"JoinScenario", [](RoomEntry&) { return Ingame_Socket::JoinScenario(31, PlayMode::NORMAL); },
-         "/api/scenario/31/start", "createRoom", {{"battleSeatKey", "seat-1"}, {"battleMode", 20}}, "ROOM-NEW"},
+         "/api/ingame/join/10/ROOM-J",
+         "joinRoom",
+         {{"roomKey", "ROOM-J"}, {"battleSeatKey", "seat-1"}},
+         "ROOM-J"},
+        {"JoinScenario",
+         [](RoomEntry&) { return Ingame_Socket::JoinScenario(31, PlayMode::NORMAL); },
+         "/api/scenario/31/start",
+         "createRoom",
+         {{"battleSeatKey", "seat-1"}, {"battleMode", 20}},
+         "ROOM-NEW"},
         {"CreateReadyRoom",
-         [this](RoomEntry&)
-         { return Ingame_Socket::CreateReadyRoom(ReadyRoom("Friday brawl"), Seat(), PlayMode::HIDDEN, false); },
-         "", "createOpenRoom", {{"battleSeatKey", "seat-ready"}}, "ROOM-NEW"},
+         [this](RoomEntry&) {
+             return Ingame_Socket::CreateReadyRoom(ReadyRoom("Friday brawl"), Seat(), PlayMode::HIDDEN,
+                                                   false);
+         },
+         "",
+         "createOpenRoom",
+         {{"battleSeatKey", "seat-ready"}},
+         "ROOM-NEW"},
         {"JoinReadyRoom",
-         [this](RoomEntry&) { return Ingame_Socket::JoinReadyRoom(Seat(), "ROOM-R", PlayMode::HIDDEN, false); },
-         "", "joinOpenRoom", {{"battleSeatKey", "seat-ready"}, {"roomKey", "ROOM-R"}}, "ROOM-R"},
+         [this](RoomEntry&)
+         { return Ingame_Socket::JoinReadyRoom(Seat(), "ROOM-R", PlayMode::HIDDEN, false); },
+         "",
+         "joinOpenRoom",
+         {{"battleSeatKey", "seat-ready"}, {"roomKey", "ROOM-R"}},
+         "ROOM-R"},
     };
     for (const Case& c : cases)
     {
@@ -377,13 +409,13 @@ TEST_F(RoomEntry, ModeAndObserverDecideThePartTheOwnerLineAndTheNotificationComp
          QeE_UI_PART::L_GameWaiting_Normal, true, "Wren", kMe, Kind::Observer},
         {"another player observes", PlayMode::HIDDEN, RoomResult("ROOM-NEW", "Oda", 90),
          QeE_UI_PART::L_GameWaiting_Normal, true, "Oda", 90, Kind::Match},
-        {"an observer nickname without a user number is none", PlayMode::HIDDEN, RoomResult("ROOM-NEW", "Wren", 0),
-         QeE_UI_PART::L_GameWaiting_Normal, false, "Ilse", 8, Kind::Match},
+        {"an observer nickname without a user number is none", PlayMode::HIDDEN,
+         RoomResult("ROOM-NEW", "Wren", 0), QeE_UI_PART::L_GameWaiting_Normal, false, "Ilse", 8, Kind::Match},
         {"no host in the list", PlayMode::HIDDEN, noHost, QeE_UI_PART::L_GameWaiting_Normal, false, "", 0,
          Kind::Match},
         {"no list", PlayMode::HIDDEN, noList, QeE_UI_PART::L_GameWaiting_Normal, false, "", 0, Kind::Match},
-        {"a team room", PlayMode::TEAM_PRIVATE, RoomResult("ROOM-NEW"), QeE_UI_PART::L_GameWaiting_Team, false,
-         "Ilse", 8, Kind::Team},
+        {"a team room", PlayMode::TEAM_PRIVATE, RoomResult("ROOM-NEW"), QeE_UI_PART::L_GameWaiting_Team,
+         false, "Ilse", 8, Kind::Team},
         {"a team room watched by the player", PlayMode::TEAM_PRIVATE, RoomResult("ROOM-NEW", "Wren", kMe),
          QeE_UI_PART::L_GameWaiting_Team, true, "Wren", kMe, Kind::Observer},
     };
@@ -451,7 +483,8 @@ TEST_F(RoomEntry, ATutorialRoomStartsAtOnceWithoutAWaitingRoom)
     const engine::Ref<Ingame_Socket> socket(NewSocket());
     ASSERT_TRUE(Ingame_Socket::CreateTutorialRoom(3, PlayMode::TUTORIAL, Seat("seat-tut")));
     ASSERT_TRUE(WaitForMethod("startRoom")) << AllLogs();
-    EXPECT_EQ(ReceivedOf("createTutorialRoom")[0]["param"], (json{{"battleSeatKey", "seat-tut"}, {"battleMode", 60}}));
+    EXPECT_EQ(ReceivedOf("createTutorialRoom")[0]["param"],
+              (json{{"battleSeatKey", "seat-tut"}, {"battleMode", 60}}));
     EXPECT_EQ(ReceivedOf("startRoom")[0]["param"], (json{{"roomKey", "ROOM-T"}}));
     ASSERT_TRUE(PumpUntil([&] { return logs->Contains("[StartRoom] Success"); }));
     EXPECT_NE(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_GameWaiting);
@@ -623,12 +656,22 @@ TEST_F(RoomEntry, ASeatRouteThatFailsShowsTheServersMessageAndKeepsTheSocketObje
         std::string message;
     };
     const Case cases[] = {
-        {"an envelope refusal of a create", "/ingame/create/{mode}", {{"cod", 9400}, {"msg", "no seats left"}},
-         [] { return Ingame_Socket::CreatePrivateRoom(Options(), PlayMode::HIDDEN); }, "no seats left"},
-        {"an HTTP failure of a join", "/ingame/join/{mode}/{roomKey}", {{"status", 503}},
-         [] { return Ingame_Socket::JoinPrivateRoom(Options(), "ROOM-J", PlayMode::HIDDEN); }, ""},
-        {"an envelope refusal of a scenario", "/scenario/{taskNum}/start", {{"cod", 9401}, {"msg", "closed"}},
-         [] { return Ingame_Socket::JoinScenario(31, PlayMode::NORMAL); }, "closed"},
+        // A refusal shows the code's name, as every refusal of the API does.
+        {"an envelope refusal of a create",
+         "/ingame/create/{mode}",
+         {{"cod", 10004}, {"msg", "full"}},
+         [] { return Ingame_Socket::CreatePrivateRoom(Options(), PlayMode::HIDDEN); },
+         "BATTLE_ROOM_CAPACITY_EXCEEDS"},
+        {"an HTTP failure of a join",
+         "/ingame/join/{mode}/{roomKey}",
+         {{"status", 503}},
+         [] { return Ingame_Socket::JoinPrivateRoom(Options(), "ROOM-J", PlayMode::HIDDEN); },
+         ""},
+        {"an envelope refusal of a scenario",
+         "/scenario/{taskNum}/start",
+         {{"cod", 10160}, {"msg", "no room"}},
+         [] { return Ingame_Socket::JoinScenario(31, PlayMode::NORMAL); },
+         "CANNOT_FIND_GAME_ROOM"},
     };
     for (const Case& c : cases)
     {
@@ -661,8 +704,8 @@ TEST_F(RoomEntry, ASeatRouteThatFailsShowsTheServersMessageAndKeepsTheSocketObje
 TEST_F(RoomEntry, AConnectThatTimesOutSendsNoRoomRequestAndDropsTheSocketObject)
 {
     const int script = server->Control("POST", "raw/script", {{"steps", json::array()}})["id"].get<int>();
-    const M::IngameServerInfo seat{"ws://127.0.0.1:" + std::to_string(server->AnnouncedPort("RAWTCP")) + "/raw/" +
-                                       std::to_string(script),
+    const M::IngameServerInfo seat{"ws://127.0.0.1:" + std::to_string(server->AnnouncedPort("RAWTCP")) +
+                                       "/raw/" + std::to_string(script),
                                    "seat-slow", "ROOM-R"};
     const engine::Ref<Ingame_Socket> socket(NewSocket());
     ASSERT_TRUE(Ingame_Socket::JoinReadyRoom(seat, "ROOM-R", PlayMode::HIDDEN, false));
@@ -711,8 +754,8 @@ TEST_F(RoomEntry, NoLogLineCarriesASeatKeyOrTheReadyRoomsPassword)
               {"createRoom", {{"result", RoomResult("ROOM-NEW")}}},
               {"joinMatchedRoom", {{"result", RoomResult("")}}}});
     ASSERT_NE(NewSocket(), nullptr);
-    ASSERT_TRUE(
-        Ingame_Socket::CreateReadyRoom(ReadyRoom("Locked", "pw-4711"), Seat("seat-open-9"), PlayMode::HIDDEN, false));
+    ASSERT_TRUE(Ingame_Socket::CreateReadyRoom(ReadyRoom("Locked", "pw-4711"), Seat("seat-open-9"),
+                                               PlayMode::HIDDEN, false));
     ASSERT_TRUE(PumpUntil(WaitingOpen)) << AllLogs();
     EXPECT_EQ(ReceivedOf("createOpenRoom")[0]["param"]["openRoomInfo"]["pwd"], "pw-4711");
 
