@@ -411,16 +411,21 @@ TEST_F(IngameSocketActionsTest, RefusedRepliesReachTheirTagsAndShowNothing)
 {
     Scenario({{"chat", {{"code", 4002}, {"msg", "slow down"}}},
               {"silenceChat", {{"code", 4002}, {"msg", "no"}}},
-              {"reviveTeamPlayer", {{"code", 4002}, {"msg", "too far"}}}});
+              {"reviveTeamPlayer", {{"code", 4002}, {"msg", "too far"}}},
+              {"reviveTeamPlayerProgress", {{"code", 4002}, {"msg", "moved"}}},
+              {"updateTeamStatus", {{"code", 4002}, {"msg", "later"}}}});
     bool called = false;
     facade->SendChatMessage("hello", ChatType::NONE, 0);
     facade->MuteChat("Brom", 1);
     facade->ReviveTeam(7, [&](bool) { called = true; });
+    facade->ReviveTeamPlayerProgress(7, 30, [&] { called = true; });
+    facade->UpdateTeamStatus();
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(chat->p_lines().empty());
     EXPECT_TRUE(player().GetMuteList().empty());
     EXPECT_FALSE(called);
-    for (const char* line : {"SendChatMessage_slow down", "MuteChat_no", "reviveTeamPlayer_too far"})
+    for (const char* line : {"SendChatMessage_slow down", "MuteChat_no", "reviveTeamPlayer_too far",
+                             "reviveTeamPlayerProgress_moved", "updateTeamStatus_later"})
         EXPECT_TRUE(LogHas(line)) << line << "\n" << AllLogs();
 }
 
