@@ -7,6 +7,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/room/RoomComponents.h"
 #include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
@@ -53,4 +54,5 @@ void RegisterClientComponents()
     RegisterOutsideStepComponents();
     RegisterDecorationComponents();
     RegisterLobbyDataSources();
+    RegisterRoomComponents();
 }

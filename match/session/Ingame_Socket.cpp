@@ -32,26 +32,6 @@ bool Ingame_Socket::StartRejoinRoom(const std::string& battleHost, bool isRejoin
     return true;
 }
 
-bool Ingame_Socket::JoinMatchedRoom(bool isRejoin, int64_t userNum, const std::string& roomKey,
-                                    const std::string& battleHost, const std::string& battleSeatKey)
-{
-    Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
-    if (socket == nullptr)
-    {
-        QeLogger::LogError("[Ingame_Socket] JoinMatchedRoom without a match socket object");
-        return false;
-    }
-    socket->_entry = Entry::JoinMatched;
-    socket->_isRejoin = isRejoin;
-    socket->_userNum = userNum;
-    socket->_roomKey = roomKey;
-    socket->_battleHost = battleHost;
-    socket->_battleSeatKey = battleSeatKey;
-    // The room and seat keys admit the player to the room: they stay out of the log.
-    QeLogger::Log("[Ingame_Socket] JoinMatchedRoom host " + battleHost);
-    return true;
-}
-
 // ---- Lifecycle ----
 
 void Ingame_Socket::Awake()
@@ -197,20 +177,6 @@ engine::Routine Ingame_Socket::TimeProcess()
     }
 }
 
-void Ingame_Socket::UpdateTeamStatus()
-{
-    IngameClient* client = ingameClientComp.Get();
-    if (client == nullptr)
-        return;
-    (void)client->Request(IngameCatalogue::UpdateTeamStatus,
-                          Response<IngameNoResult>(
-                              [](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<IngameNoResult> result)
-                              {
-                                  if (result == nullptr && request != nullptr)
-                                      QeLogger::LogWarning("[Ingame_Socket.UpdateTeamStatus] refused or not sent");
-                              }));
-}
-
 // ---- Notification handlers ----
 
 void Ingame_Socket::UserBaned()
@@ -247,11 +213,6 @@ void Ingame_Socket::EndSocketMessage(const WebSocketMessage& message)
 {
     if (Socket_Notification* component = p_notification())
         component->EndSocketMessage(message);
-}
-
-void Ingame_Socket::BlockControl(bool)
-{
-    // The match and spectator screens' loading panels come with those screens.
 }
 
 void Ingame_Socket::AddActionLog(const std::string& textKey)

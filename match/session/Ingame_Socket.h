@@ -4,9 +4,19 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "match/session/client/IngameClient.h"
+#include "model/records/ActionResult.h"
+#include "model/records/BattleOptionParam.h"
+#include "model/records/BroadcastReadyRoom.h"
+#include "model/records/Character.h"
+#include "model/records/ChatType.h"
+#include "model/records/IngameServerInfo.h"
+#include "model/records/MatchEnums.h"
+#include "model/records/PlayMode.h"
+#include "model/records/TeamRecords.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Socket_Notification;
@@ -138,4 +148,149 @@ private:
     bool _isTimerStart = false;
     std::function<void()> warningWeaponMastery_updateCallback;
     engine::Routine pingSequence;
+
+public:
+    // ---- Room entry ----
+    //
+    // Each entry runs on the socket object the caller has just made (QeNetworkManager::CreateSocket)
+    // and answers false, logged, without one. Results arrive through the waiting room, the
+    // notification component and message boxes: an HTTP failure shows the server's message under
+    // "실패" and keeps the socket object; a connect time-out is the match client's (its box, the
+    // object destroyed, no room request); a refused room reply goes to IngameRequestFailed under
+    // the entry's name and closes the client (JoinMatchedRoom leaves it open). The seat key and a
+    // ready room's password never reach a log line.
+
+    // Who watches a room, from a create or join reply.
+    struct ObserverInfo
+    {
+        bool isObserver = false;
+        std::string observerNick;
+        int64_t observerUserNum = 0;
+    };
+
+    // Shows the loading overlay (10 s), asks "/ingame/create/{mode}" for a seat, then "createRoom".
+    static bool CreatePrivateRoom(Varnholt::Model::BattleOptionParam battleOption, PlayMode playMode);
+    // A broadcast ready room, with the seat the broadcast manager was given: "createOpenRoom".
+    static bool CreateReadyRoom(const Varnholt::Model::BroadcastReadyRoom& readyRoom,
+                                const Varnholt::Model::IngameServerInfo& serverInfo, PlayMode playMode,
+                                bool isChatRestricted);
+    // "createTutorialRoom" with the seat the tutorial start gave; a good reply starts the room at
+    // once, without a waiting room. Without a seat: logged, nothing else. The number is not sent.
+    static bool CreateTutorialRoom(int32_t tutorialNum, PlayMode playMode,
+                                   const std::optional<Varnholt::Model::IngameServerInfo>& serverInfo);
+    // Asks "/ingame/join/{mode}/{roomKey}" for a seat (an invitation's region replaces the target
+    // regions), then "joinRoom".
+    static bool JoinPrivateRoom(Varnholt::Model::BattleOptionParam battleOption, const std::string& roomKey,
+                                PlayMode playMode);
+    static bool JoinReadyRoom(const Varnholt::Model::IngameServerInfo& serverInfo, const std::string& roomKey,
+                              PlayMode playMode, bool isChatRestricted);
+    // Asks "/scenario/{taskNum}/start" for a seat, then "createRoom"; the room has no observer.
+    static bool JoinScenario(int32_t taskNum, PlayMode playMode);
+
+    // Connects the match client; `onConnect` runs once the attempt ends without a time-out.
+    void ConnectBattle(const std::string& address, std::function<void()> onConnect);
+    // True when the room's observer is the signed-in player (a user number of 0 or an empty
+    // nickname is no observer).
+    [[nodiscard]] static bool SetObserver(const std::string& observerNickname, int64_t observerUserNum);
+    // Opens the waiting room of a created or joined room, in the waiting state, and attaches the
+    // notification component.
+    void HandlePrivateRoom(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
+                           const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+                           const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
+                           const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap,
+                           const std::string& roomKey, PlayMode playMode, const ObserverInfo& observerInfo);
+    // Adds the notification component of the room's kind once per socket object (a later call
+    // keeps the first, whatever it asks for) and starts one more delivery routine on the facade.
+    void Notification(PlayMode mode, bool observer);
+    // Asks the server to start the room; a refused reply goes to IngameRequestFailed.
+    void StartRoom(const std::string& roomKey);
+
+    // Cleared on every room entry so that the next match may fetch its result.
+    bool BanExitResult = false;
+
+private:
+    template <class R> using RoomGood = std::function<void(Ingame_Socket&, const R&)>;
+
+    // Connects, logs `connectedLine` once the attempt ends, then sends the room request.
+    void EnterRoom(std::string connectedLine, const std::string& address,
+                   std::function<void(Ingame_Socket&)> sendRoomRequest);
+    // Opens the waiting room with the reply's room key (the requested one for the joins).
+    template <class R>
+    static RoomGood<R> WaitingRoomOf(std::string requestedRoomKey, PlayMode playMode, bool withObserver);
+    // Keeps the seat key and host; sets the waiting room's chat block when given.
+    void KeepSeat(const Varnholt::Model::IngameServerInfo& seat, std::optional<bool> chatBlock);
+    // The matched room was joined: its steps before the match starts.
+    void OnMatchedRoom(bool fromTitle, const Varnholt::Model::JoinMatchedRoomResult& reply);
+    [[nodiscard]] static Ingame_Socket* EntrySocket(const char* operation);
+
+    // ---- Match actions: conventions, movement, rest, chat, team and readiness ----
+    // Each action checks its guards and sends one row of IngameActions (IngameAction.h); its reply
+    // steps apply the answer to the match contexts first, then to the panels. Several actions may
+    // be pending at once; their steps run in the order of their replies.
+public:
+    // Moves to the area of that type (not 0, not the current one); refused while a move is under
+    // way, after a running rest has been ended.
+    void StartMoveMap(int32_t fieldType);
+    void SetMovingMap(bool flag);
+    [[nodiscard]] bool GetMovingMap() const { return isMovingMap; }
+
+    // Begins a rest of that kind; the callback runs on success. Nothing while a cast is active.
+    void StartRest(CastingType type, std::function<void()> callback);
+    // Asks for the current rest's figures. Nothing while a cast is active.
+    void GetRestInfomation(std::function<void(const Varnholt::Model::RestResult&)> callback);
+    // Ends the current cast: a rest through the server, any other cast locally.
+    void EndRest();
+    void RequestEndRest();
+    // Ends the current cast only when it is a rest.
+    void EndCast();
+    // The HUD back to its idle state (after a rejoin or a team revive).
+    void RestartUI();
+
+    // The result handling most replies share: enhancement sound, exhaustion, remembered items, the
+    // player's character and equipment.
+    void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult);
+    // The same for an area skill's reply, which also cancels the pending set-item page switch when
+    // it carries no inventory.
+    void ProcessActionResult(const Varnholt::Model::UseFieldSkillResult& actionResult);
+    // Hands the player's character to the player context, unless the match has ended.
+    void UpdateMe(const Varnholt::Model::FieldCharacter& me);
+    // An action-log line, only while the match scene is loaded.
+    static void MakeActionLog(const std::string& message);
+    [[nodiscard]] static bool isTeamMode();
+
+    // Ends the hacking in progress ("cancelHacking"); its reply only reports a refusal.
+    void CancelHackingProgress();
+    // Ends the active potential skill ("potentialDeactivate").
+    void PotentialCancel();
+
+    // A chat line; on success it shows in the waiting room or the match chat (see the definition).
+    void SendChatMessage(const std::string& msg, ChatType chatType, int32_t chatSubType);
+    // A team alert; dropped outside team modes.
+    void SendTeamAlert(Varnholt::Model::TeamAlertType alertType, int32_t option1, const std::string& option2);
+    // How many moves are left while standing still.
+    void SendCheckNoMove(std::function<void(int32_t)> callback);
+    // type 1 mutes the player, any other value unmutes.
+    void MuteChat(const std::string& nickname, int32_t type);
+    void ReviveTeam(int32_t teamPlayer, std::function<void(bool)> callback);
+    void ReviveTeamPlayerProgress(int32_t userNumber, int32_t progress, std::function<void()> callback);
+    // "ready2Move": the callback gets wasStarted. Without a match client nothing happens.
+    void Ready(std::function<void(bool)> callback);
+    // After 2 s, the player's last word as a chat line, when there is one.
+    void ShoutDeadMessage();
+    // The megaphone announcement of an area ban: steps 1 to 9 play ban announcement step - 1.
+    void PlayAnnounceBan(int32_t step);
+
+    // The client's blocking requests: the match scene's loading panel (or the observer scene's)
+    // stays up until a reply arrives. BlockControl itself is declared with the session's calls.
+    void CloseMatchLoadingPanel() override;
+
+private:
+    void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult, bool fieldSkillWithoutInventory);
+    static void ShowSentChat(const std::string& msg, ChatType chatType, int32_t chatSubType);
+    // In the lobby scene: the line shows in the waiting room, with the account's nickname, when
+    // that is the current screen; on any other screen nothing shows.
+    static void ShowSentChatInWaitingRoom(const std::string& msg);
+    engine::Routine ShoutDeadMessageAfter(float seconds);
+
+    bool isMovingMap = false;
 };

@@ -77,7 +77,9 @@ const char* const kLayoutKinds[] = {
     "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo",
     "QeUIS_Step_SelectServer",
     // the lobby decoration
-    "QeUIL_LobbyBackground"};
+    "QeUIL_LobbyBackground",
+    // the waiting room
+    "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team"};
 
 class ComponentKinds : public ResourceFixture
 {

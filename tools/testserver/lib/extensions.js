@@ -15,6 +15,7 @@ module.exports = [
   require('./game-pass'),
   require('./game-startup'),
   require('./game-lobby'),
+  require('./game-room'),
   require('./content-server'),
   require('./game-init'),
   require('./game-link'),
