@@ -412,12 +412,11 @@ TEST_F(StartSceneRejoinTest, AMatchedRoomNotYetStartedIsJoinedOnTheMatchServer)
     const std::string host = "ws://127.0.0.1:" + std::to_string(server().port()) + "/match/room";
     (void)server().Control("POST", "match/scenario",
                            {{"methods", {{"joinMatchedRoom", {{"result", {{"battleMode", 20}}}}}}}});
-    Envelope("/battle/running/request", {{"cod", 200},
-                                         {"rst",
-                                          {{"battleHost", host},
-                                           {"isStarted", false},
-                                           {"battleSeatKey", "SEAT-2"},
-                                           {"roomKey", "ROOM-2"}}}});
+    Envelope(
+        "/battle/running/request",
+        {{"cod", 200},
+         {"rst",
+          {{"battleHost", host}, {"isStarted", false}, {"battleSeatKey", "SEAT-2"}, {"roomKey", "ROOM-2"}}}});
     AskForRejoin();
     RunFor(0.1);
     ASSERT_TRUE(PumpUntil(

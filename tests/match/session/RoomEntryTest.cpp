@@ -169,7 +169,7 @@ protected:
     {
         return PumpUntil([&] { return !ReceivedOf(method).empty(); });
     }
-    json Issued() { return server->Control("GET", "game/room")["issued"]; }
+    json Granted() { return server->Control("GET", "game/room")["granted"]; }
     std::string AllLogs() const
     {
         std::string all;
@@ -306,12 +306,12 @@ TEST_F(RoomEntry, EachEntryAsksItsSeatSendsItsRoomRequestAndOpensTheWaitingRoom)
         ASSERT_TRUE(PumpUntil([&] { return WaitingOpen() && held && held->p_notification() != nullptr; }))
             << AllLogs();
 
-        const json issued = Issued();
+        const json granted = Granted();
         if (c.seatPath.empty())
-            EXPECT_TRUE(issued.empty());
+            EXPECT_TRUE(granted.empty());
         else
         {
-            ASSERT_EQ(issued.size(), 1u);
+            ASSERT_EQ(granted.size(), 1u);
             EXPECT_EQ(server->Control("GET", "requests")["requests"].back()["url"], c.seatPath);
         }
         const std::vector<json> sent = ReceivedOf(c.method);
@@ -366,7 +366,7 @@ TEST_F(RoomEntry, TheWaitingRoomShowsTheCodeTheOwnerAndThePlayersInItsPart)
     // The owner is another player: the owner controls stay off.
     EXPECT_FALSE(Waiting()->p_isOwnerControls());
     // The options went to the seat route as they were given.
-    EXPECT_EQ(Issued()[0]["body"]["tll"], json::array({"KR", "JP"}));
+    EXPECT_EQ(Granted()[0]["body"]["tll"], json::array({"KR", "JP"}));
 }
 
 TEST_F(RoomEntry, AnInvitationsRegionReplacesTheTargetRegionsOfAJoin)
@@ -377,7 +377,7 @@ TEST_F(RoomEntry, AnInvitationsRegionReplacesTheTargetRegionsOfAJoin)
     ASSERT_NE(NewSocket(), nullptr);
     ASSERT_TRUE(Ingame_Socket::JoinPrivateRoom(Options(), "ROOM-J", PlayMode::HIDDEN));
     ASSERT_TRUE(PumpUntil(WaitingOpen)) << AllLogs();
-    EXPECT_EQ(Issued()[0]["body"]["tll"], json::array({"SG"}));
+    EXPECT_EQ(Granted()[0]["body"]["tll"], json::array({"SG"}));
 }
 
 TEST_F(RoomEntry, ModeAndObserverDecideThePartTheOwnerLineAndTheNotificationComponent)
@@ -743,7 +743,7 @@ TEST_F(RoomEntry, EveryEntryNeedsASocketObject)
     EXPECT_FALSE(Ingame_Socket::JoinMatchedRoom(false, 1, "R", MatchUrl(), "S"));
     EXPECT_TRUE(logs->Contains("CreatePrivateRoom without a match socket object"));
     EXPECT_TRUE(presenter->loading.empty());
-    EXPECT_TRUE(Issued().empty());
+    EXPECT_TRUE(Granted().empty());
 }
 
 // ---- Secrets ----

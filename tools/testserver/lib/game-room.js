@@ -11,12 +11,12 @@
 //        room's key, `roomKey` for the others
 //
 //   POST /__control/game/room        {prefix ("/api"), isChatRestricted (false), address, roomKey
-//                                     ("ROOM-1")} replaces the state and forgets what was issued
+//                                     ("ROOM-1")} replaces the state and forgets the seats it gave
 //   POST /__control/game/room/fail   {route, status | cod, msg, eac | hold, times}: the next `times`
 //                                     (default 1, 0 = always) requests of the route (its path as
 //                                     written above, e.g. "/ingame/create/{mode}") fail with the
 //                                     HTTP status, the envelope code, or get no answer until reset
-//   GET  /__control/game/room        {issued: [{route, params, body, seatKey}]} in arrival order
+//   GET  /__control/game/room        {granted: [{route, params, body, seatKey}]} in arrival order
 // Requests show in the ordinary request log (`responder` is "room").
 
 const { sendJson } = require('./http-io');
@@ -42,14 +42,14 @@ function install(context) {
   let state = null;
   let failures = [];
   let held = [];
-  let issued = [];
+  let granted = [];
 
   context.onReset(() => {
     state = null;
     failures = [];
     for (const res of held) res.destroy();
     held = [];
-    issued = [];
+    granted = [];
   });
 
   function match(req) {
@@ -102,8 +102,8 @@ function install(context) {
     } else if (failure) {
       sendBody(res, 200, envelope(null, { cod: failure.cod ?? 500, msg: failure.msg ?? 'failed', eac: failure.eac ?? 0 }));
     } else {
-      const seatKey = `seat-${issued.length + 1}`;
-      issued.push({ route: found.pattern, params: found.params, body: options, seatKey });
+      const seatKey = `seat-${granted.length + 1}`;
+      granted.push({ route: found.pattern, params: found.params, body: options, seatKey });
       const address = state.address ?? `ws://${req.headers.host}/match/room`;
       sendBody(res, 200, envelope({
         isChatRestricted: state.isChatRestricted,
@@ -123,7 +123,7 @@ function install(context) {
       address: definition.address,
       roomKey: definition.roomKey ?? 'ROOM-1',
     };
-    issued = [];
+    granted = [];
     sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/room/fail', (req, res, body) => {
@@ -136,7 +136,7 @@ function install(context) {
     return sendJson(res, 200, {});
   });
   context.addControl('GET', 'game/room', (req, res) => {
-    sendJson(res, 200, { issued });
+    sendJson(res, 200, { granted });
   });
 }
 
