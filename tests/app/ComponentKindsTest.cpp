@@ -74,7 +74,10 @@ const char* const kLayoutKinds[] = {
     "IngameClient", "Ingame_Socket_Notification", "Team_Socket_Notification", "Observer_Socket_Notification",
     "TeamStatusSender",
     // start-up steps outside the queues
-    "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo"};
+    "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo",
+    // the lobby screen, its character and the lobby overlay with its bar and currency cells
+    "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
+    "QeUIL_LobbyGlobalUI_GoodsItem"};
 
 class ComponentKinds : public ResourceFixture
 {
