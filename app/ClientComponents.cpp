@@ -8,6 +8,7 @@
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/room/RoomComponents.h"
+#include "lobby/shell/LobbyShellComponents.h"
 #include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
@@ -55,4 +56,5 @@ void RegisterClientComponents()
     RegisterDecorationComponents();
     RegisterLobbyDataSources();
     RegisterRoomComponents();
+    RegisterLobbyShellComponents();
 }

@@ -79,7 +79,10 @@ const char* const kLayoutKinds[] = {
     // the lobby decoration
     "QeUIL_LobbyBackground",
     // the waiting room
-    "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team"};
+    "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team",
+    // the lobby screen, its character and the lobby overlay with its bar and currency cells
+    "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
+    "QeUIL_LobbyGlobalUI_GoodsItem"};
 
 class ComponentKinds : public ResourceFixture
 {
