@@ -13,6 +13,8 @@
 #include "model/records/ChatType.h"
 #include "model/records/MatchEnums.h"
 #include "model/records/TeamRecords.h"
+#include "model/records/DeadReasonResult.h"
+#include "model/records/MatchStartRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -293,4 +295,45 @@ private:
     engine::Routine ShoutDeadMessageAfter(float seconds);
 
     bool isMovingMap = false;
+
+    // ---- Rejoin, leaving, exit and the reconnect policy ----
+public:
+    static constexpr int32_t kReconnectAttempts = 10;
+
+    // Connects this object's match client to `battleHost`; once the attempt ends without a
+    // time-out, ReJoinRoom. False (logged) without a match client.
+    bool BeginRejoin(const std::string& battleHost, bool isfromTitle, bool isChatRestricted);
+    // Sends "reJoinRoom" for the signed-in player. A refused reply closes the client and goes to
+    // the failure reporter ("RejoinRoom"); a good one restores the match (or the watched match)
+    // and moves the player by where they are (see RejoinScene).
+    void ReJoinRoom(bool isfromTitle, bool isChatRestricted);
+    // Leaves the room: "leftRoom" when connected; without a connection the socket object goes and
+    // the lobby scene loads (unless the closed client is already in the lobby).
+    void LeftRoom(bool isWaitRoom);
+    // Surrenders the match ("gameExit"): the defeat plays and the mode becomes PLAYEND.
+    void ExitGame(const Varnholt::Model::DeadReasonResult& deadReasonResult, std::function<void()> callback);
+    // The observer leaves the match it watches ("gameExit"): the mode becomes PLAYEND.
+    void ExitObserver(const Varnholt::Model::DeadReasonResult& deadReasonResult, std::function<void()> callback);
+    // A scenario room's exit: "gameExit", then LeftScenarioRoom.
+    void ExitScenarioGame();
+    // "leftRoom" (not a waiting room): the client goes and the defeat plays.
+    void LeftScenarioRoom();
+
+    // The match client lost its connection: in the lobby or start scene a box restarts the game;
+    // in a match up to ten attempts one second apart ask the API for the running match and rejoin
+    // it; from the eleventh on an error popup lets the player try once more.
+    void Reconnect(IngameClient& client) override;
+    [[nodiscard]] bool p_isReconnectAttemptRunning() const { return reconnectAttempt.IsRunning(); }
+
+private:
+    engine::Routine ReconnectAfterDelay();
+    void StartReconnectAttempt();
+    engine::Routine ReconnectInternal();
+    void AskRunningMatch();
+    void OnRejoined(Varnholt::Model::MyInfoData data, bool isfromTitle, bool isChatRestricted);
+    void RejoinScene(const Varnholt::Model::MyInfoData& data, bool isfromTitle);
+    void OnLeftRoom(bool isWaitRoom);
+
+    engine::Routine reconnectAttempt;
+    bool _endingAttempt = false;
 };

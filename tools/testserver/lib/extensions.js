@@ -11,6 +11,8 @@ module.exports = [
   require('./web-pictures'),
   require('./game-shop'),
   require('./users'),
+  // Before the sign-in module: its scripted running-match answers come first.
+  require('./game-watch'),
   require('./game-signin'),
   require('./game-startup'),
   require('./game-lobby'),
