@@ -51,6 +51,15 @@ void QeUIL_MatchingUI::CancelMatch()
     ++_cancelCount;
 }
 
+void QeUIL_MatchingUI::OnSuccessMatching()
+{
+    const PlayMode mode = _playMode;
+    StopWaiting();
+    QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameWaiting, PlayModeExtension::IsTeamMode(mode)
+                                                                          ? QeE_UI_PART::L_GameWaiting_Team
+                                                                          : QeE_UI_PART::L_GameWaiting_Normal);
+}
+
 void QeUIL_MatchingUI::Awake()
 {
     _current = this;

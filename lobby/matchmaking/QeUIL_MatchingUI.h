@@ -32,6 +32,9 @@ public:
     // (the match-making screens send the cancel request).
     void CancelMatch();
     [[nodiscard]] int32_t p_cancelCount() const { return _cancelCount; }
+    // The match was found: stops waiting and opens the waiting room, its team part for the team
+    // modes and its normal part otherwise.
+    void OnSuccessMatching();
 
 protected:
     void Awake() override;

@@ -4,9 +4,15 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "match/session/client/IngameClient.h"
+#include "model/records/BattleOptionParam.h"
+#include "model/records/BroadcastReadyRoom.h"
+#include "model/records/Character.h"
+#include "model/records/IngameServerInfo.h"
+#include "model/records/PlayMode.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Socket_Notification;
@@ -138,4 +144,82 @@ private:
     bool _isTimerStart = false;
     std::function<void()> warningWeaponMastery_updateCallback;
     engine::Routine pingSequence;
+
+public:
+    // ---- Room entry ----
+    //
+    // Each entry runs on the socket object the caller has just made (QeNetworkManager::CreateSocket)
+    // and answers false, logged, without one. Results arrive through the waiting room, the
+    // notification component and message boxes: an HTTP failure shows the server's message under
+    // "실패" and keeps the socket object; a connect time-out is the match client's (its box, the
+    // object destroyed, no room request); a refused room reply goes to IngameRequestFailed under
+    // the entry's name and closes the client (JoinMatchedRoom leaves it open). The seat key and a
+    // ready room's password never reach a log line.
+
+    // Who watches a room, from a create or join reply.
+    struct ObserverInfo
+    {
+        bool isObserver = false;
+        std::string observerNick;
+        int64_t observerUserNum = 0;
+    };
+
+    // Shows the loading overlay (10 s), asks "/ingame/create/{mode}" for a seat, then "createRoom".
+    static bool CreatePrivateRoom(Varnholt::Model::BattleOptionParam battleOption, PlayMode playMode);
+    // A broadcast ready room, with the seat the broadcast manager was given: "createOpenRoom".
+    static bool CreateReadyRoom(const Varnholt::Model::BroadcastReadyRoom& readyRoom,
+                                const Varnholt::Model::IngameServerInfo& serverInfo, PlayMode playMode,
+                                bool isChatRestricted);
+    // "createTutorialRoom" with the seat the tutorial start gave; a good reply starts the room at
+    // once, without a waiting room. Without a seat: logged, nothing else. The number is not sent.
+    static bool CreateTutorialRoom(int32_t tutorialNum, PlayMode playMode,
+                                   const std::optional<Varnholt::Model::IngameServerInfo>& serverInfo);
+    // Asks "/ingame/join/{mode}/{roomKey}" for a seat (an invitation's region replaces the target
+    // regions), then "joinRoom".
+    static bool JoinPrivateRoom(Varnholt::Model::BattleOptionParam battleOption, const std::string& roomKey,
+                                PlayMode playMode);
+    static bool JoinReadyRoom(const Varnholt::Model::IngameServerInfo& serverInfo, const std::string& roomKey,
+                              PlayMode playMode, bool isChatRestricted);
+    // Asks "/scenario/{taskNum}/start" for a seat, then "createRoom"; the room has no observer.
+    static bool JoinScenario(int32_t taskNum, PlayMode playMode);
+
+    // Connects the match client; `onConnect` runs once the attempt ends without a time-out.
+    void ConnectBattle(const std::string& address, std::function<void()> onConnect);
+    // True when the room's observer is the signed-in player (a user number of 0 or an empty
+    // nickname is no observer).
+    [[nodiscard]] static bool SetObserver(const std::string& observerNickname, int64_t observerUserNum);
+    // Opens the waiting room of a created or joined room, in the waiting state, and attaches the
+    // notification component.
+    void HandlePrivateRoom(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
+                           const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+                           const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
+                           const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap,
+                           const std::string& roomKey, PlayMode playMode, const ObserverInfo& observerInfo);
+    // Adds the notification component of the room's kind once per socket object (a later call
+    // keeps the first, whatever it asks for) and starts one more delivery routine on the facade.
+    void Notification(PlayMode mode, bool observer);
+    // Asks the server to start the room; a refused reply goes to IngameRequestFailed.
+    void StartRoom(const std::string& roomKey);
+
+    // Cleared on every room entry so that the next match may fetch its result.
+    bool BanExitResult = false;
+
+private:
+    template <class R>
+    using RoomSend = std::function<std::shared_ptr<IngameRequest>(IngameClient&, Response<R>)>;
+    template <class R> using RoomGood = std::function<void(Ingame_Socket&, const R&)>;
+
+    // Connects, logs `connectedLine`, sends the room request and, on a good reply, runs `onGood`;
+    // a refused reply goes to the failure handling under `tag` and closes the client.
+    template <class R>
+    void EnterRoom(std::string tag, std::string connectedLine, const std::string& address, RoomSend<R> send,
+                   RoomGood<R> onGood);
+    // Opens the waiting room with the reply's room key (the requested one for the joins).
+    template <class R>
+    static RoomGood<R> WaitingRoomOf(std::string requestedRoomKey, PlayMode playMode, bool withObserver);
+    // Keeps the seat key and host; sets the waiting room's chat block when given.
+    void KeepSeat(const Varnholt::Model::IngameServerInfo& seat, std::optional<bool> chatBlock);
+    void OnMatchedRoomReply(bool fromTitle, const std::shared_ptr<IngameRequest>& request,
+                            const std::shared_ptr<Varnholt::Model::JoinMatchedRoomResult>& result);
+    [[nodiscard]] static Ingame_Socket* EntrySocket(const char* operation);
 };

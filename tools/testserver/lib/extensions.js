@@ -14,6 +14,7 @@ module.exports = [
   require('./game-signin'),
   require('./game-startup'),
   require('./game-lobby'),
+  require('./game-room'),
   require('./content-server'),
   require('./game-init'),
   require('./game-link'),

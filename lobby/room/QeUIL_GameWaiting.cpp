@@ -1,0 +1,157 @@
+#include "lobby/room/QeUIL_GameWaiting.h"
+
+#include "core/QeLogger.h"
+#include "core/QeObjectFinder.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/runtime/Time.h"
+#include "engine/text/Format.h"
+#include "engine/ui/UILabel.h"
+#include "model/state/QePlayerInfo.h"
+#include "ui/screens/QeUIManager.h"
+
+namespace
+{
+
+engine::ui::UILabel* LabelOf(engine::SceneObject* object)
+{
+    return object != nullptr ? object->GetComponent<engine::ui::UILabel>() : nullptr;
+}
+
+bool IsSignedInPlayer(int64_t userNum)
+{
+    const auto& user = QePlayerInfo::Instance().p_user();
+    return userNum != 0 && user != nullptr && user->userNum == userNum;
+}
+
+} // namespace
+
+// ---- Parts ----
+
+size_t QeUIL_GameWaitingPart::SlotCount() const
+{
+    size_t count = 0;
+    while (QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(count)) != nullptr)
+        ++count;
+    return count;
+}
+
+void QeUIL_GameWaitingPart::ShowUsers(const std::vector<std::string>& nicknames)
+{
+    const size_t slots = SlotCount();
+    if (nicknames.size() > slots)
+        QeLogger::LogError("[QeUIL_GameWaiting] {0} players for {1} slots; the rest are not shown", nicknames.size(),
+                           slots);
+    for (size_t index = 0; index < slots; ++index)
+    {
+        if (engine::ui::UILabel* label = LabelOf(QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index))))
+            label->SetText(index < nicknames.size() ? nicknames[index] : std::string());
+    }
+}
+
+void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
+{
+    if (engine::ui::UILabel* label = LabelOf(QeObjectFinder::FindChild(Owner(), "Label_Owner")))
+        label->SetText(text);
+}
+
+// ---- The screen ----
+
+void QeUIL_GameWaiting::Register()
+{
+    QeUIManager::Instance().RegisterSceneUI<QeUIL_GameWaiting>(QeE_UI_SCENE::L_GameWaiting, "UIL_GameWaiting");
+}
+
+void QeUIL_GameWaiting::_Awake()
+{
+    _partNormal = FindPart<QeUIL_GameWaitingPart_Normal>(QeE_UI_PART::L_GameWaiting_Normal, "Part_Normal");
+    _partTeam = FindPart<QeUIL_GameWaitingPart_Team>(QeE_UI_PART::L_GameWaiting_Team, "Part_Team");
+    engine::SceneObject* roomCode = QeObjectFinder::FindChild(Owner(), "Label_RoomCode");
+    if (roomCode == nullptr)
+        QeLogger::LogError("Not found child in " + Name() + " : Label_RoomCode");
+    _roomCodeLabel = LabelOf(roomCode);
+}
+
+void QeUIL_GameWaiting::p_waitRoomStatus(QeE_STATE state)
+{
+    _waitRoomStatus = state;
+    if (state == QeE_STATE::WAIT)
+        _waitStartTime = engine::Time::RealtimeSinceStartup();
+}
+
+void QeUIL_GameWaiting::SetObserver(bool exist, const std::string& nick, int64_t userNum)
+{
+    _isObserved = exist;
+    _hasOwner = exist;
+    _ownerNick = exist ? nick : std::string();
+    _ownerUserNum = exist ? userNum : 0;
+    // An observed room is run by its observer, never from a player's slot.
+    _isOwnerControls = false;
+    ShowOwner();
+}
+
+void QeUIL_GameWaiting::SetOwner(bool exist, const std::string& nick, int64_t userNum)
+{
+    _isObserved = false;
+    _hasOwner = exist;
+    _ownerNick = exist ? nick : std::string();
+    _ownerUserNum = exist ? userNum : 0;
+    _isOwnerControls = exist && IsSignedInPlayer(userNum);
+    ShowOwner();
+}
+
+void QeUIL_GameWaiting::SetData_UserList(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
+                                         int32_t myTeamNumber,
+                                         const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+                                         const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
+                                         const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap)
+{
+    _myTeamNumber = myTeamNumber;
+    _users.clear();
+    if (characters)
+    {
+        for (const Varnholt::Model::Character& character : *characters)
+        {
+            User user;
+            user.userNum = character.userNum;
+            user.nickname = character.userNickname;
+            user.teamNumber = character.teamNumber;
+            user.host = character.host;
+            if (const auto* perks = perkList.Find(character.userNum))
+                user.perkIds = *perks;
+            if (const auto* title = userTitleListMap.Find(character.userNum))
+                user.researcherTitleCode = *title;
+            if (const auto* card = userMatchingCardListMap.Find(character.userNum))
+                user.matchingCardCode = *card;
+            _users.push_back(std::move(user));
+        }
+    }
+    ShowUsers();
+}
+
+void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)
+{
+    _roomKey = roomKey;
+    const std::string shown = PlayModeExtension::IsHideRoomKey(_playMode) ? std::string("-") : roomKey;
+    // A text row with a broken pattern shows as it is rather than not at all.
+    const std::string pattern = LocalizationDB::Dynamic("방 코드 : {0}");
+    if (engine::ui::UILabel* label = _roomCodeLabel.Get())
+        label->SetText(engine::TryFormat(pattern, shown).value_or(pattern));
+}
+
+void QeUIL_GameWaiting::ShowUsers()
+{
+    std::vector<std::string> nicknames;
+    nicknames.reserve(_users.size());
+    for (const User& user : _users)
+        nicknames.push_back(user.nickname);
+    for (QeUIL_GameWaitingPart* part : {_partNormal.Get(), _partTeam.Get()})
+        if (part != nullptr)
+            part->ShowUsers(nicknames);
+}
+
+void QeUIL_GameWaiting::ShowOwner()
+{
+    for (QeUIL_GameWaitingPart* part : {_partNormal.Get(), _partTeam.Get()})
+        if (part != nullptr)
+            part->ShowOwner(_ownerNick);
+}

@@ -1,0 +1,21 @@
+#include "lobby/room/RoomComponents.h"
+
+#include "engine/runtime/ComponentFactory.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
+
+namespace
+{
+template <class T> void RegisterOnce(const char* name)
+{
+    if (!engine::ComponentFactory::Contains(name))
+        (void)engine::ComponentFactory::Register<T>(name);
+}
+} // namespace
+
+void RegisterRoomComponents()
+{
+    RegisterOnce<QeUIL_GameWaiting>("QeUIL_GameWaiting");
+    RegisterOnce<QeUIL_GameWaitingPart_Normal>("QeUIL_GameWaitingPart_Normal");
+    RegisterOnce<QeUIL_GameWaitingPart_Team>("QeUIL_GameWaitingPart_Team");
+    QeUIL_GameWaiting::Register();
+}
