@@ -16,9 +16,38 @@ public:
     [[nodiscard]] int32_t p_shownTime() const { return _shownTime; }
     [[nodiscard]] bool p_actionsActive() const { return _actionsActive; }
 
+    // ---- What the match actions switch and start ----
+
+    // Redraws the health bar from the player context.
+    void UpdateInfo() { ++_infoUpdates; }
+    // Enables the search touch area.
+    void ActiveSearchCollider(bool active) { _searchColliderActive = active; }
+    // Enables the buttons that move to another area.
+    void ActiveMoveButtons(bool active) { _moveButtonsActive = active; }
+    // The move buttons wait that many seconds.
+    void StartMoveCoolDown(float seconds) { _moveCoolDown = seconds; }
+    // Field buttons (false) or combat buttons (true).
+    void SetBtnStatusBattle(bool battle) { _battleButtons = battle; }
+    // Keeps the inventory page the player chose at the next refill.
+    void LockChangeInventoryTypeForSetItem() { _wantChangeInventoryTypeForSetItem = false; }
+    void WantChangeInventoryTypeForSetItem() { _wantChangeInventoryTypeForSetItem = true; }
+
+    [[nodiscard]] int32_t p_infoUpdates() const { return _infoUpdates; }
+    [[nodiscard]] bool p_searchColliderActive() const { return _searchColliderActive; }
+    [[nodiscard]] bool p_moveButtonsActive() const { return _moveButtonsActive; }
+    [[nodiscard]] float p_moveCoolDown() const { return _moveCoolDown; }
+    [[nodiscard]] bool p_battleButtons() const { return _battleButtons; }
+    [[nodiscard]] bool p_wantChangeInventoryTypeForSetItem() const { return _wantChangeInventoryTypeForSetItem; }
+
 private:
     int32_t _shownTime = -1;
     bool _actionsActive = true;
+    int32_t _infoUpdates = 0;
+    bool _searchColliderActive = true;
+    bool _moveButtonsActive = true;
+    float _moveCoolDown = 0.0f;
+    bool _battleButtons = false;
+    bool _wantChangeInventoryTypeForSetItem = false;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.

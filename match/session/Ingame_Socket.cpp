@@ -177,20 +177,6 @@ engine::Routine Ingame_Socket::TimeProcess()
     }
 }
 
-void Ingame_Socket::UpdateTeamStatus()
-{
-    IngameClient* client = ingameClientComp.Get();
-    if (client == nullptr)
-        return;
-    (void)client->Request(IngameCatalogue::UpdateTeamStatus,
-                          Response<IngameNoResult>(
-                              [](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<IngameNoResult> result)
-                              {
-                                  if (result == nullptr && request != nullptr)
-                                      QeLogger::LogWarning("[Ingame_Socket.UpdateTeamStatus] refused or not sent");
-                              }));
-}
-
 // ---- Notification handlers ----
 
 void Ingame_Socket::UserBaned()

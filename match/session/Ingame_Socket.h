@@ -9,6 +9,10 @@
 #include "model/records/Character.h"
 #include "model/records/IngameServerInfo.h"
 #include "model/records/PlayMode.h"
+#include "model/records/ActionResult.h"
+#include "model/records/ChatType.h"
+#include "model/records/MatchEnums.h"
+#include "model/records/TeamRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -222,4 +226,71 @@ private:
     void OnMatchedRoomReply(bool fromTitle, const std::shared_ptr<IngameRequest>& request,
                             const std::shared_ptr<Varnholt::Model::JoinMatchedRoomResult>& result);
     [[nodiscard]] static Ingame_Socket* EntrySocket(const char* operation);
+
+    // ---- Match actions: conventions, movement, rest, chat, team and readiness ----
+    // Each action checks its guards and sends one row of IngameActions (IngameAction.h); its reply
+    // steps apply the answer to the match contexts first, then to the panels. Several actions may
+    // be pending at once; their steps run in the order of their replies.
+public:
+    // Moves to the area of that type (not 0, not the current one); refused while a move is under
+    // way, after a running rest has been ended.
+    void StartMoveMap(int32_t fieldType);
+    void SetMovingMap(bool flag);
+    [[nodiscard]] bool GetMovingMap() const { return isMovingMap; }
+
+    // Begins a rest of that kind; the callback runs on success. Nothing while a cast is active.
+    void StartRest(CastingType type, std::function<void()> callback);
+    // Asks for the current rest's figures. Nothing while a cast is active.
+    void GetRestInfomation(std::function<void(const Varnholt::Model::RestResult&)> callback);
+    // Ends the current cast: a rest through the server, any other cast locally.
+    void EndRest();
+    void RequestEndRest();
+    // Ends the current cast only when it is a rest.
+    void EndCast();
+    // The HUD back to its idle state (after a rejoin or a team revive).
+    void RestartUI();
+
+    // The result handling most replies share: enhancement sound, exhaustion, remembered items, the
+    // player's character and equipment.
+    void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult);
+    // The same for an area skill's reply, which also cancels the pending set-item page switch when
+    // it carries no inventory.
+    void ProcessActionResult(const Varnholt::Model::UseFieldSkillResult& actionResult);
+    // Hands the player's character to the player context, unless the match has ended.
+    void UpdateMe(const Varnholt::Model::FieldCharacter& me);
+    // An action-log line, only while the match scene is loaded.
+    static void MakeActionLog(const std::string& message);
+    [[nodiscard]] static bool isTeamMode();
+
+    // Ends the hacking in progress ("cancelHacking"); its reply only reports a refusal.
+    void CancelHackingProgress();
+    // Ends the active potential skill ("potentialDeactivate").
+    void PotentialCancel();
+
+    // A chat line; on success it shows in the waiting room or the match chat (see the definition).
+    void SendChatMessage(const std::string& msg, ChatType chatType, int32_t chatSubType);
+    // A team alert; dropped outside team modes.
+    void SendTeamAlert(Varnholt::Model::TeamAlertType alertType, int32_t option1, const std::string& option2);
+    // How many moves are left while standing still.
+    void SendCheckNoMove(std::function<void(int32_t)> callback);
+    // type 1 mutes the player, any other value unmutes.
+    void MuteChat(const std::string& nickname, int32_t type);
+    void ReviveTeam(int32_t teamPlayer, std::function<void(bool)> callback);
+    void ReviveTeamPlayerProgress(int32_t userNumber, int32_t progress, std::function<void()> callback);
+    // "ready2Move": the callback gets wasStarted. Without a match client nothing happens.
+    void Ready(std::function<void(bool)> callback);
+    // After 2 s, the player's last word as a chat line, when there is one.
+    void ShoutDeadMessage();
+    // The megaphone announcement of an area ban: steps 1 to 9 play ban announcement step - 1.
+    void PlayAnnounceBan(int32_t step);
+
+private:
+    void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult, bool fieldSkillWithoutInventory);
+    static void ShowSentChat(const std::string& msg, ChatType chatType, int32_t chatSubType);
+    // In the lobby scene: the line shows in the waiting room, with the account's nickname, when
+    // that is the current screen; on any other screen nothing shows.
+    static void ShowSentChatInWaitingRoom(const std::string& msg);
+    engine::Routine ShoutDeadMessageAfter(float seconds);
+
+    bool isMovingMap = false;
 };

@@ -23,9 +23,23 @@ public:
     // A character animation clip ("E_failed").
     IngameEvent<std::string> OnAnimationUpdate;
 
+    // The player's area changed (the new area).
+    IngameEvent<int32_t> OnUpdateCurrentField;
+    // A new record of the player's character was applied.
+    IngameEvent<> OnUpdateFieldCharacter;
+    IngameEvent<> OnUpdateEquipments;
+    // nickname, muted.
+    IngameEvent<std::string, bool> OnUpdateMute;
+    // Area effects end at once (an area move starts).
+    IngameEvent<> OnFieldEffectForceDeactivated;
+    // A character animation trigger ("idle").
+    IngameEvent<std::string> OnAnimationSetTrigger;
+
     void MakeActionLog(AllLogType type, const std::string& message, const std::string& emoji)
     {
         OnActionLog.Invoke(type, message, emoji);
     }
     void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
+    void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
+    void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
 };

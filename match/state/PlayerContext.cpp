@@ -2,9 +2,18 @@
 
 #include "match/state/IngameEventManager.h"
 
-PlayerContext::PlayerContext(std::shared_ptr<IngameEventManager> eventManager, const Varnholt::Model::MyInfoData*)
+#include <algorithm>
+
+PlayerContext::PlayerContext(std::shared_ptr<IngameEventManager> eventManager,
+                             const Varnholt::Model::MyInfoData* data)
     : _eventManager(std::move(eventManager))
 {
+    if (data == nullptr)
+        return;
+    currentFieldType = data->fieldType;
+    fieldCharacter = data->fieldCharacter;
+    if (fieldCharacter && fieldCharacter->muteList)
+        _muteList = *fieldCharacter->muteList;
 }
 
 void PlayerContext::Init()
@@ -30,4 +39,52 @@ void PlayerContext::UpdateLevelAndExp(int32_t level, float expPercent)
     const bool isLevelUp = level > _level;
     _level = level;
     _eventManager->OnUpdateCharacterLevelAndExp.Invoke(level, expPercent, isLevelUp);
+}
+
+void PlayerContext::SetCurrentFieldType(int32_t fieldType)
+{
+    currentFieldType = fieldType;
+    _eventManager->OnUpdateCurrentField.Invoke(fieldType);
+}
+
+void PlayerContext::UpdateFieldCharacter(const Varnholt::Model::FieldCharacter& me)
+{
+    if (me.equipments)
+        equipments = me.equipments;
+    fieldCharacter = me;
+    ++_fieldCharacterUpdates;
+    _eventManager->OnUpdateFieldCharacter.Invoke();
+}
+
+void PlayerContext::UpdateEquipments(const Varnholt::Model::Equipments& value)
+{
+    equipments = value;
+    _eventManager->OnUpdateEquipments.Invoke();
+}
+
+void PlayerContext::Mute(const std::string& nickname, bool flag)
+{
+    auto entry = std::find_if(_muteList.begin(), _muteList.end(),
+                              [&](const Varnholt::Model::SilenceSet& set) { return set.userName == nickname; });
+    if (entry == _muteList.end())
+        _muteList.emplace_back(nickname, flag);
+    else
+        entry->mute = flag;
+    _eventManager->OnUpdateMute.Invoke(nickname, flag);
+}
+
+bool PlayerContext::IsMuteUser(const std::string& nickname) const
+{
+    return std::any_of(_muteList.begin(), _muteList.end(),
+                       [&](const Varnholt::Model::SilenceSet& set) { return set.userName == nickname && set.mute; });
+}
+
+std::string PlayerContext::GetMyNickname() const
+{
+    return fieldCharacter ? fieldCharacter->userNickname : std::string();
+}
+
+std::string PlayerContext::GetLastWord() const
+{
+    return fieldCharacter ? fieldCharacter->userLastword : std::string();
 }

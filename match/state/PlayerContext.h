@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class IngameEventManager;
 
@@ -31,8 +34,34 @@ public:
     [[nodiscard]] bool p_isInitialized() const { return _initialized; }
     [[nodiscard]] int32_t p_updateCount() const { return _updateCount; }
 
+    // ---- The player's character, area and mute list, as the match actions move them ----
+
+    // The area the player is in; 0 before the match says.
+    int32_t currentFieldType = 0;
+    // The last full record of the player's character; absent until the server sent one.
+    std::optional<Varnholt::Model::FieldCharacter> fieldCharacter;
+    std::optional<Varnholt::Model::Equipments> equipments;
+
+    // Sets the player's area and raises the area event.
+    void SetCurrentFieldType(int32_t fieldType);
+    // Takes a new record of the player's character (replaced whole) with its equipment, and raises
+    // the character event.
+    virtual void UpdateFieldCharacter(const Varnholt::Model::FieldCharacter& me);
+    void UpdateEquipments(const Varnholt::Model::Equipments& value);
+    // Records whether the player of that nickname is muted (a new entry when the list has none for
+    // the nickname) and raises the mute event.
+    void Mute(const std::string& nickname, bool flag);
+    [[nodiscard]] bool IsMuteUser(const std::string& nickname) const;
+    [[nodiscard]] const std::vector<Varnholt::Model::SilenceSet>& GetMuteList() const { return _muteList; }
+    // The record's nickname and last word; empty without a record.
+    [[nodiscard]] std::string GetMyNickname() const;
+    [[nodiscard]] std::string GetLastWord() const;
+    [[nodiscard]] int32_t p_fieldCharacterUpdates() const { return _fieldCharacterUpdates; }
+
 protected:
     std::shared_ptr<IngameEventManager> _eventManager;
+    std::vector<Varnholt::Model::SilenceSet> _muteList;
+    int32_t _fieldCharacterUpdates = 0;
     float _health = 0.0f;
     float _maxHealth = 0.0f;
     int32_t _level = 0;

@@ -21,8 +21,16 @@ public:
         ++_cancelCount;
     }
     [[nodiscard]] int32_t p_cancelCount() const { return _cancelCount; }
+    // Resets the search sequence; the search area is touchable again.
+    void Ready()
+    {
+        _sequence = Sequence::None;
+        ++_readyCount;
+    }
+    [[nodiscard]] int32_t p_readyCount() const { return _readyCount; }
 
 private:
     Sequence _sequence = Sequence::None;
     int32_t _cancelCount = 0;
+    int32_t _readyCount = 0;
 };

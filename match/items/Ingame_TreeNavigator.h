@@ -1,0 +1,17 @@
+#pragma once
+
+#include "match/hud/Ingame_Panel.h"
+
+#include <cstdint>
+
+// The crafting navigator. This form counts how often it was asked to refresh its area hints.
+class Ingame_TreeNavigator : public Ingame_Panel<Ingame_TreeNavigator>
+{
+public:
+    // The player's area changed: the hints follow it.
+    void UpdateCurrentMap() { ++_mapUpdates; }
+    [[nodiscard]] int32_t p_mapUpdates() const { return _mapUpdates; }
+
+private:
+    int32_t _mapUpdates = 0;
+};
