@@ -18,4 +18,5 @@ module.exports = [
   require('./content-server'),
   require('./game-init'),
   require('./game-link'),
+  require('./game-result'),
 ];
