@@ -1,5 +1,3 @@
-#include "match/session/Ingame_Socket.h"
-
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/TessLatencyLogger.h"
@@ -10,6 +8,7 @@
 #include "match/presentation/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/IngameAction.h"
+#include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "model/state/QePlayerInfo.h"
@@ -172,11 +171,11 @@ LatencyBattleResultModel Ingame_Socket::GetLaytencyLog() const
     // 10 000 ms); a report without samples says 0 instead of a minimum above its maximum.
     const int32_t latencyCount = TessLatencyLogger::GetCount();
     const int32_t pingCount = ping != nullptr ? ping->GetCount() : 0;
-    return LatencyBattleResultModel(user != nullptr ? user->userNum : 0, TessLatencyLogger::GetMax(),
-                                    latencyCount > 0 ? TessLatencyLogger::GetMin() : 0, TessLatencyLogger::GetAvg(),
-                                    latencyCount, ping != nullptr ? ping->GetMax() : 0,
-                                    pingCount > 0 ? ping->GetMin() : 0, ping != nullptr ? ping->GetAvg() : 0,
-                                    pingCount, TessLatencyLogger::disconnectCount);
+    return LatencyBattleResultModel(
+        user != nullptr ? user->userNum : 0, TessLatencyLogger::GetMax(),
+        latencyCount > 0 ? TessLatencyLogger::GetMin() : 0, TessLatencyLogger::GetAvg(), latencyCount,
+        ping != nullptr ? ping->GetMax() : 0, pingCount > 0 ? ping->GetMin() : 0,
+        ping != nullptr ? ping->GetAvg() : 0, pingCount, TessLatencyLogger::disconnectCount);
 }
 
 // ---- Players' status at the end ----

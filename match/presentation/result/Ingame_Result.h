@@ -75,7 +75,10 @@ public:
     }
     void UserLeft(const std::string& nickname) { _left.push_back(nickname); }
 
-    [[nodiscard]] const std::vector<Varnholt::Model::FieldCharacterStatus>& p_statuses() const { return _statuses; }
+    [[nodiscard]] const std::vector<Varnholt::Model::FieldCharacterStatus>& p_statuses() const
+    {
+        return _statuses;
+    }
     [[nodiscard]] bool p_forObserver() const { return _forObserver; }
     [[nodiscard]] int32_t p_updates() const { return _updates; }
     [[nodiscard]] const std::vector<std::string>& p_left() const { return _left; }

@@ -237,14 +237,38 @@ TEST_F(GameResultTest, TheResultScreenGetsTheResultOfItsPlayMode)
     };
     const std::vector<Case> cases{
         // Without serverCheckTime the screen hears that the server is not closing.
-        {"normal, no check time", PlayMode::NORMAL, QeE_TUTORIAL_CODE::None, {{"rnk", 2}, {"cnt", 7}},
-         ResultStatus::NORMAL, false, false, false},
-        {"normal, check time false", PlayMode::RANK, QeE_TUTORIAL_CODE::None,
-         {{"rnk", 2}, {"sct", false}}, ResultStatus::NORMAL, false, false, false},
-        {"tutorial won, combat training", PlayMode::TUTORIAL, QeE_TUTORIAL_CODE::Combat,
-         {{"srk", 1}, {"sct", true}}, ResultStatus::SCENARIO, true, true, true},
-        {"tutorial lost, basic", PlayMode::TUTORIAL, QeE_TUTORIAL_CODE::Basic, {{"srk", 3}},
-         ResultStatus::SCENARIO, false, false, false},
+        {"normal, no check time",
+         PlayMode::NORMAL,
+         QeE_TUTORIAL_CODE::None,
+         {{"rnk", 2}, {"cnt", 7}},
+         ResultStatus::NORMAL,
+         false,
+         false,
+         false},
+        {"normal, check time false",
+         PlayMode::RANK,
+         QeE_TUTORIAL_CODE::None,
+         {{"rnk", 2}, {"sct", false}},
+         ResultStatus::NORMAL,
+         false,
+         false,
+         false},
+        {"tutorial won, combat training",
+         PlayMode::TUTORIAL,
+         QeE_TUTORIAL_CODE::Combat,
+         {{"srk", 1}, {"sct", true}},
+         ResultStatus::SCENARIO,
+         true,
+         true,
+         true},
+        {"tutorial lost, basic",
+         PlayMode::TUTORIAL,
+         QeE_TUTORIAL_CODE::Basic,
+         {{"srk", 3}},
+         ResultStatus::SCENARIO,
+         false,
+         false,
+         false},
     };
     for (const Case& c : cases)
     {
@@ -306,7 +330,8 @@ TEST_F(GameResultTest, TheRequestBodyIsTheLatencyReportUnderItsShortKeys)
         bool pingChecker;
         int pingMax, pingMin, pingAvg, pingCount;
     };
-    for (const Case& c : {Case{"with a ping checker", true, 91, 30, 61, 3}, Case{"without one", false, 0, 0, 0, 0}})
+    for (const Case& c :
+         {Case{"with a ping checker", true, 91, 30, 61, 3}, Case{"without one", false, 0, 0, 0, 0}})
     {
         SCOPED_TRACE(c.name);
         engine::SceneObject* pinger = nullptr;
@@ -439,14 +464,16 @@ TEST_F(GameResultTest, ADeadCharacterRefusalFetchesTheResultAndPlaysTheDefeatOut
         const size_t before = Requests().size();
         const int losesBefore = loser->p_loseCount();
 
-        auto request = std::make_shared<IngameRequest>(WebSocketRequest("move", 1, 0, engine::json::Value()), nullptr);
+        auto request =
+            std::make_shared<IngameRequest>(WebSocketRequest("move", 1, 0, engine::json::Value()), nullptr);
         WebSocketMessage reply;
         reply.id = 1;
         reply.code = 4006;
         request->SetResponse(reply);
         IngameRequestFailed::DebugIngameRequestFailed(facade, request, "Move");
         RunFor(0.35);
-        ASSERT_TRUE(PumpUntil([&] { return resultScreen->p_result().has_value() && resultScreen->p_result()->rank == 9; }));
+        ASSERT_TRUE(PumpUntil(
+            [&] { return resultScreen->p_result().has_value() && resultScreen->p_result()->rank == 9; }));
         EXPECT_EQ(Requests().size(), before + 1);
         EXPECT_EQ(loser->p_loseCount(), losesBefore + (mode == PlayMode::NORMAL ? 1 : 0));
         resultScreen->p_ResultStatus(ResultStatus::NONE);
