@@ -4,20 +4,23 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "match/session/client/IngameClient.h"
+#include "model/records/ActionResult.h"
 #include "model/records/BattleOptionParam.h"
+#include "model/records/BattleResult.h"
 #include "model/records/BroadcastReadyRoom.h"
 #include "model/records/Character.h"
-#include "model/records/IngameServerInfo.h"
-#include "model/records/PlayMode.h"
-#include "model/records/ActionResult.h"
 #include "model/records/ChatType.h"
+#include "model/records/IngameServerInfo.h"
+#include "model/records/LatencyModel.h"
 #include "model/records/MatchEnums.h"
+#include "model/records/MatchStartRecords.h"
+#include "model/records/PlayMode.h"
 #include "model/records/TeamRecords.h"
 #include "model/records/DeadReasonResult.h"
-#include "model/records/MatchStartRecords.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -336,4 +339,45 @@ private:
 
     engine::Routine reconnectAttempt;
     bool _endingAttempt = false;
+
+    // ---- Win, match result and the players' status at the end ----
+public:
+    using GameResultCallback = std::function<void(const std::optional<Varnholt::Model::BattleResult>&)>;
+    using BattleStatusCallback = std::function<void(std::shared_ptr<Varnholt::Model::BattleStatusResult>)>;
+
+    // The delay of the win routine started by the win notification, and how long a result fetch
+    // waits before it sends (so that the win and the defeat paths arriving together send once).
+    static constexpr float kWinDelay = 1.1f;
+    static constexpr float kResultFetchDelay = 0.3f;
+
+    // BanExitResult (declared with the room entries) is set when a fetch starts and cleared
+    // again by a fetch that got no result, so that a later call may try again.
+
+    // The win notification's entry: the win routine after kWinDelay.
+    void StartWin(const std::string& userNick);
+    // The win routine on this object: records the win and the match's play mode in the network
+    // manager, waits `time` seconds, writes the winner's action-log line and, when the win
+    // sequence exists, fetches the result and plays the sequence with it (none when the fetch
+    // got none).
+    void WinStart(const std::string& userNick, float time);
+    // Fetches this match's result once. In a tutorial it shows the scripted defeat at once and
+    // never calls back. Otherwise, after kResultFetchDelay: a fetch already started ends without
+    // calling back; else the mode status becomes PLAYEND, "/battle/result" is posted with the
+    // latency report, the result goes to the result screen and the callback gets it (none after
+    // a failure, with the "NULL RESULT" popup).
+    void GetGameResult(GameResultCallback callback);
+    // The latency report of this match: the match requests' round trips, the ping checker's
+    // times (0 without one) and the disconnections.
+    [[nodiscard]] Varnholt::Model::LatencyBattleResultModel GetLaytencyLog() const;
+    // Asks the match server for every player's final status ("playerStatus"); a result refreshes
+    // the end screen's player list when it exists. The callback gets the result, or none after a
+    // refusal (reported with the tag "BattleStatus") or when nothing could be sent. It may be empty.
+    void BattleStatus(BattleStatusCallback callback);
+    // The same for the room observer's end screen.
+    void BattleStatusObserver(BattleStatusCallback callback);
+
+private:
+    engine::Routine WinRoutine(std::string userNick, float time);
+    engine::Routine GameResultRoutine(GameResultCallback callback);
+    void RequestBattleStatus(BattleStatusCallback callback, bool forObserver);
 };

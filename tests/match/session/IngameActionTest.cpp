@@ -97,4 +97,16 @@ TEST_F(IngameActionTest, AReplyAfterTheFacadeIsGoneRunsNoStep)
     EXPECT_TRUE(LogHas("reply after the facade was destroyed"));
 }
 
+TEST_F(IngameActionTest, ASeatKeyGoesOutButNeverReachesTheLog)
+{
+    Scenario({{"createRoom", {{"code", 4003}, {"msg", "full"}}}});
+    constexpr IngameAction createRoom{IngameCatalogue::CreateRoom, "CreateRoom"};
+    (void)createRoom.Send(*facade, {}, std::string("seat-7f3a9c"), PlayMode::NORMAL);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(Received()[0]["param"]["battleSeatKey"], "seat-7f3a9c");
+    EXPECT_TRUE(LogHas("CreateRoom_full"));
+    EXPECT_EQ(AllLogs().find("seat-7f3a9c"), std::string::npos) << AllLogs();
+}
+
 } // namespace

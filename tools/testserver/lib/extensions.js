@@ -20,4 +20,5 @@ module.exports = [
   require('./content-server'),
   require('./game-init'),
   require('./game-link'),
+  require('./game-result'),
 ];

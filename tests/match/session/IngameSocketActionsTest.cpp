@@ -1,0 +1,516 @@
+#include "MatchActionFixture.h"
+#include "engine/runtime/SceneManager.h"
+#include "match/hud/CastingUI.h"
+#include "match/hud/ChattingManager.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MainCollider.h"
+#include "match/hud/Ingame_Rest.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/PanelHacking.h"
+#include "match/items/Ingame_ItemPopup.h"
+#include "match/items/Ingame_RememberBox.h"
+#include "match/items/Ingame_TreeNavigator.h"
+#include "match/presentation/EffectManager.h"
+#include "match/presentation/MoveMapEffect.h"
+#include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
+#include "match/state/SearchManager.h"
+#include "support/SoundRig.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+
+using match_test::MatchActionFixture;
+namespace M = Varnholt::Model;
+using nlohmann::json;
+
+constexpr int32_t kStartArea = 5;
+
+// A match root (the player "Ansel" in area 5, last word "remember me") and the match panels on one
+// HUD object, the socket connected to the match socket.
+class IngameSocketActionsTest : public MatchActionFixture
+{
+protected:
+    void SetUp() override
+    {
+        MatchActionFixture::SetUp();
+        InitMatch(PlayMode::NORMAL);
+        hud = engine::SceneObject::Create("Hud");
+        basic = hud->AddComponent<Ingame_Basic>();
+        casting = hud->AddComponent<CastingUI>();
+        backdrop = hud->AddComponent<Ingame_MainCollider>();
+        rest = hud->AddComponent<Ingame_Rest>();
+        hacking = hud->AddComponent<PanelHacking>();
+        moveEffect = hud->AddComponent<MoveMapEffect>();
+        remember = hud->AddComponent<Ingame_RememberBox>();
+        navigator = hud->AddComponent<Ingame_TreeNavigator>();
+        chat = hud->AddComponent<ChattingManager>();
+        team = hud->AddComponent<PanelAllTeamPlayers>();
+        effects = hud->AddComponent<EffectManager>();
+        ConnectMatch();
+    }
+
+    void InitMatch(PlayMode mode, std::string lastWord = "remember me")
+    {
+        M::MyInfoData data;
+        data.mode = static_cast<int32_t>(mode);
+        data.fieldType = kStartArea;
+        M::FieldCharacter me;
+        me.userNickname = "Ansel";
+        me.userLastword = std::move(lastWord);
+        me.activeCharacterSkinType = 301;
+        data.fieldCharacter = me;
+        Ingame::Init(data);
+        actionLogSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
+            [this](AllLogType, std::string message, std::string) { actionLog.push_back(std::move(message)); });
+    }
+    PlayerContext& player() const { return Ingame::inst->player(); }
+
+    // The "param" of each received envelope of that method, in order.
+    static std::vector<json> ParamsOf(const std::string& method)
+    {
+        std::vector<json> params;
+        for (const auto& envelope : Received())
+            if (envelope.value("method", "") == method)
+                params.push_back(envelope.value("param", json::object()));
+        return params;
+    }
+
+    engine::SceneObject* hud = nullptr;
+    Ingame_Basic* basic = nullptr;
+    CastingUI* casting = nullptr;
+    Ingame_MainCollider* backdrop = nullptr;
+    Ingame_Rest* rest = nullptr;
+    PanelHacking* hacking = nullptr;
+    MoveMapEffect* moveEffect = nullptr;
+    Ingame_RememberBox* remember = nullptr;
+    Ingame_TreeNavigator* navigator = nullptr;
+    ChattingManager* chat = nullptr;
+    PanelAllTeamPlayers* team = nullptr;
+    EffectManager* effects = nullptr;
+    std::vector<std::string> actionLog;
+    engine::Subscription actionLogSubscription;
+};
+
+// ---- Movement ----
+
+TEST_F(IngameSocketActionsTest, AMoveSendsTheAreaAppliesTheReplyAndEndsWithTheTransition)
+{
+    Scenario({{"shiftField",
+               {{"result",
+                 {{"restrictRemainSec", 42},
+                  {"shiftFieldCoolTime", 5},
+                  {"me", {{"unn", "Ansel"}, {"cft", 3}, {"mfi", json::array({{{"fin", "a"}}, {{"fin", "b"}}})}}}}}}}});
+    remember->SetRememberBox(std::vector<M::FieldItem>(3));
+    rest->openPopup();
+    facade->StartMoveMap(3);
+    // Optimistic until the reply: the move is under way and the search area is off.
+    EXPECT_TRUE(facade->GetMovingMap());
+    EXPECT_FALSE(basic->p_searchColliderActive());
+    ASSERT_TRUE(Settle());
+
+    EXPECT_EQ(ParamsOf("shiftField"), (std::vector<json>{{{"typeCode", 3}}}));
+    EXPECT_EQ(basic->p_infoUpdates(), 1);
+    EXPECT_FALSE(rest->IsOpened());
+    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 42);
+    EXPECT_EQ(player().currentFieldType, 3);
+    EXPECT_TRUE(moveEffect->p_isPlaying());
+    // The box was cleared, then took what the reply's character remembers.
+    EXPECT_EQ(remember->p_count(), 2u);
+    EXPECT_EQ(player().p_fieldCharacterUpdates(), 1);
+    EXPECT_EQ(navigator->p_mapUpdates(), 1);
+    EXPECT_FLOAT_EQ(basic->p_moveCoolDown(), 5.0f);
+
+    // The move stays under way until the transition has ended.
+    EXPECT_TRUE(facade->GetMovingMap());
+    RunFor(MoveMapEffect::kFadeSeconds + MoveMapEffect::kAfterFadeSeconds + 0.05);
+    EXPECT_FALSE(facade->GetMovingMap());
+    EXPECT_TRUE(basic->p_searchColliderActive());
+    EXPECT_TRUE(basic->p_moveButtonsActive());
+}
+
+TEST_F(IngameSocketActionsTest, AReplyWithoutACountdownOrCoolDownLeavesBoth)
+{
+    Scenario({{"shiftField", {{"result", {{"restrictRemainSec", -1}, {"shiftFieldCoolTime", 0}}}}}});
+    facade->SetLeftTime(30);
+    basic->StartMoveCoolDown(0.0f);
+    engine::DestroyImmediate(moveEffect);
+    facade->StartMoveMap(7);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 30);
+    EXPECT_FLOAT_EQ(basic->p_moveCoolDown(), 0.0f);
+    EXPECT_EQ(player().currentFieldType, 7);
+    // Without the transition panel the move ends with the reply.
+    EXPECT_FALSE(facade->GetMovingMap());
+    EXPECT_EQ(player().p_fieldCharacterUpdates(), 0) << "a reply without a character changes none";
+}
+
+TEST_F(IngameSocketActionsTest, MovesThatAreRefusedBeforeSending)
+{
+    // Area 0: an error, nothing else.
+    facade->StartMoveMap(0);
+    EXPECT_TRUE(LogHas("fieldType is 0"));
+    // The current area: only the backdrop closes.
+    facade->StartMoveMap(kStartArea);
+    EXPECT_EQ(backdrop->p_closeCount(), 1);
+    EXPECT_FALSE(facade->GetMovingMap());
+
+    // A rest running while a move is under way: the rest is ended, the move refused.
+    Scenario({{"suspendRest", {{"result", json::object()}}}});
+    facade->SetMovingMap(true);
+    casting->ShowUI(CastingType::BANDAGE, 10.0f, nullptr);
+    facade->StartMoveMap(2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"suspendRest"}));
+    EXPECT_TRUE(LogHas("a move is under way"));
+}
+
+TEST_F(IngameSocketActionsTest, AMoveDuringAHackCancelsItFirst)
+{
+    hacking->StartHacking(nullptr);
+    facade->StartMoveMap(4);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"cancelHacking", "shiftField"}));
+    EXPECT_FALSE(hacking->IsOpened());
+    EXPECT_EQ(actionLog, (std::vector<std::string>{"해킹을 중단했다."}));
+}
+
+TEST_F(IngameSocketActionsTest, ARefusedMoveUndoesItsStateSoTheNextIsSentAtOnce)
+{
+    Scenario({{"shiftField", json::array({{{"code", 4001}, {"msg", "blocked"}}, {{"result", json::object()}}})}});
+    facade->StartMoveMap(4);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(facade->GetMovingMap());
+    EXPECT_TRUE(basic->p_searchColliderActive());
+    EXPECT_EQ(player().currentFieldType, kStartArea);
+    EXPECT_TRUE(LogHas("StartMoveMap_blocked")) << AllLogs();
+
+    facade->StartMoveMap(4);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"shiftField", "shiftField"}));
+    EXPECT_EQ(player().currentFieldType, 4);
+}
+
+TEST_F(IngameSocketActionsTest, AMoveOnAClosedSocketFailsAtOnceWithTheUndo)
+{
+    client->Close();
+    ASSERT_TRUE(PumpUntil([&] { return client->State() == IngameClientStates::Closed; }));
+    facade->StartMoveMap(4);
+    EXPECT_FALSE(facade->GetMovingMap());
+    EXPECT_TRUE(basic->p_searchColliderActive());
+    EXPECT_EQ(basic->p_infoUpdates(), 1);
+}
+
+// ---- Rest ----
+
+TEST_F(IngameSocketActionsTest, EndingACastByItsKind)
+{
+    Scenario({{"suspendRest", {{"result", json::object()}}}, {"potentialDeactivate", {{"result", json::object()}}}});
+    std::vector<std::string> triggers;
+    auto token = Ingame::inst->eventManager().OnAnimationSetTrigger.Subscribe(
+        [&](std::string trigger) { triggers.push_back(std::move(trigger)); });
+
+    // A client-side cast (loading bullets) only closes.
+    casting->ShowUI(CastingType::BULLET_LOAD, 5.0f, nullptr);
+    facade->EndRest();
+    EXPECT_EQ(casting->getCastingType(), CastingType::NONE);
+    EXPECT_TRUE(Received().empty());
+
+    // A bandage is a rest: the server ends it, and its reply closes the bar.
+    casting->ShowUI(CastingType::BANDAGE, 5.0f, nullptr);
+    facade->EndRest();
+    EXPECT_EQ(casting->getCastingType(), CastingType::BANDAGE);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(casting->getCastingType(), CastingType::NONE);
+    EXPECT_EQ(triggers, (std::vector<std::string>{"idle"}));
+
+    // A potential duration ends on the server only while it runs.
+    casting->ShowPotentialUI(10.0f);
+    facade->EndRest();
+    ASSERT_TRUE(Settle());
+    casting->ShowPotentialUI(1.0f);
+    RunFor(1.1);
+    facade->EndRest();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"suspendRest", "potentialDeactivate"}));
+
+    // Ending a cast that is no rest sends nothing, and without a cast nothing happens at all.
+    casting->ShowUI(CastingType::TRAP, 5.0f, nullptr);
+    facade->EndCast();
+    EXPECT_EQ(casting->getCastingType(), CastingType::TRAP);
+    casting->OnEventEndRest();
+    facade->EndCast();
+    facade->EndRest();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Received().size(), 2u);
+}
+
+TEST_F(IngameSocketActionsTest, ARestStartsAndReportsItsFiguresOnlyWithoutACast)
+{
+    Scenario({{"beginRest", {{"result", {{"healthTic", 2}}}}},
+              {"restInfo", {{"result", {{"healthTic", 1.5}, {"staminaTic", 3}, {"cureTime", 8}}}}}});
+    M::RestResult figures;
+    facade->GetRestInfomation([&](const M::RestResult& result) { figures = result; });
+    int started = 0;
+    facade->StartRest(CastingType::HP_CURE, [&] { ++started; });
+    ASSERT_TRUE(Settle());
+    EXPECT_FLOAT_EQ(figures.staminaTic, 3.0f);
+    EXPECT_FLOAT_EQ(figures.cureTime, 8.0f);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ParamsOf("beginRest"), (std::vector<json>{{{"restTypeCode", 3}}}));
+
+    casting->ShowUI(CastingType::HP_CURE, 5.0f, nullptr);
+    facade->StartRest(CastingType::HP_CURE, [&] { ++started; });
+    facade->GetRestInfomation([&](const M::RestResult&) { ++started; });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Received().size(), 2u);
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(IngameSocketActionsTest, RestartingTheHudPutsItBackToIdle)
+{
+    auto* search = hud->AddComponent<SearchManager>();
+    auto* popup = hud->AddComponent<Ingame_ItemPopup>();
+    auto* panels = hud->AddComponent<IngamePanelManager>();
+    basic->ActiveSearchCollider(false);
+    basic->SetBtnStatusBattle(true);
+    facade->SetMovingMap(true);
+    facade->RestartUI();
+    EXPECT_EQ(search->p_readyCount(), 1);
+    EXPECT_TRUE(basic->p_searchColliderActive());
+    EXPECT_FALSE(basic->p_battleButtons());
+    EXPECT_EQ(popup->p_status(), Ingame_ItemPopup::Status::OPENED);
+    EXPECT_EQ(panels->p_staticOpens(), 1);
+    EXPECT_FALSE(facade->GetMovingMap());
+}
+
+// ---- Shared result handling ----
+
+TEST_F(IngameSocketActionsTest, TheSharedResultHandlingInItsOrder)
+{
+    SoundRig sound(world);
+    M::ActionResult result;
+    result.weaponEnhanceResult = M::WeaponEnhanceResult::FAILED;
+    result.exhaust = true;
+    result.exhaustDamage = 3.7f;
+    M::FieldCharacter me;
+    me.userNickname = "Ansel";
+    me.memoryFieldItem.resize(6);
+    result.me = me;
+    result.equipments = M::Equipments{};
+    facade->ProcessActionResult(result);
+    result.weaponEnhanceResult = M::WeaponEnhanceResult::SUCCEED;
+    result.exhaust = false;
+    facade->ProcessActionResult(result);
+    result.weaponEnhanceResult = M::WeaponEnhanceResult::NONE;
+    facade->ProcessActionResult(result);
+
+    EXPECT_EQ(sound.StartedEffects(), (std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::USE_BLACKIRON_FAIL,
+                                                                       QeE_SOUND_FX_TYPE::USE_BLACKIRON}));
+    EXPECT_EQ(effects->p_exhaustCount(), 1);
+    EXPECT_EQ(actionLog, (std::vector<std::string>{"탈진하여 스태미너 대신 체력이 3 감소하였다."}));
+    EXPECT_EQ(remember->p_items().size(), Ingame_RememberBox::kShown);
+    EXPECT_EQ(remember->p_count(), 6u);
+    EXPECT_EQ(player().p_fieldCharacterUpdates(), 3);
+    EXPECT_TRUE(player().equipments.has_value());
+
+    // An area skill's result without an inventory also keeps the inventory page the player chose.
+    basic->WantChangeInventoryTypeForSetItem();
+    M::UseFieldSkillResult skill;
+    skill.inventory = M::Inventory{};
+    facade->ProcessActionResult(skill);
+    EXPECT_TRUE(basic->p_wantChangeInventoryTypeForSetItem());
+    facade->ProcessActionResult(M::UseFieldSkillResult{});
+    EXPECT_FALSE(basic->p_wantChangeInventoryTypeForSetItem());
+}
+
+TEST_F(IngameSocketActionsTest, TheCharacterIsLeftAloneOnceTheMatchHasEnded)
+{
+    QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYEND);
+    M::FieldCharacter me;
+    me.userNickname = "Changed";
+    facade->UpdateMe(me);
+    EXPECT_EQ(player().p_fieldCharacterUpdates(), 0);
+    EXPECT_EQ(player().GetMyNickname(), "Ansel");
+}
+
+TEST_F(IngameSocketActionsTest, TheTutorialsMasteryWarningHearsEveryUpdate)
+{
+    InitMatch(PlayMode::TUTORIAL);
+    int warned = 0;
+    facade->SetWarningWeaponMasteryCallback([&] { ++warned; });
+    facade->UpdateMe(M::FieldCharacter{});
+    EXPECT_EQ(warned, 1);
+    EXPECT_EQ(player().p_fieldCharacterUpdates(), 1);
+}
+
+// ---- Chat, alerts, team actions and readiness ----
+
+TEST_F(IngameSocketActionsTest, EachActionsBytesAndWhatItsReplyReaches)
+{
+    Scenario({{"checkNoMove", {{"result", {{"remainCount", 2}}}}},
+              {"reviveTeamPlayer", {{"result", {{"isSuccess", true}}}}},
+              {"ready2Move", {{"result", {{"wasStarted", true}}}}}});
+    int32_t remain = -1;
+    bool revived = false;
+    bool progressed = false;
+    bool started = false;
+    facade->SendChatMessage("hello", ChatType::SHOUT, 0);
+    facade->SendCheckNoMove([&](int32_t count) { remain = count; });
+    facade->MuteChat("Brom", 1);
+    facade->ReviveTeam(7, [&](bool success) { revived = success; });
+    facade->ReviveTeamPlayerProgress(7, 60, [&] { progressed = true; });
+    facade->UpdateTeamStatus();
+    facade->Ready([&](bool wasStarted) { started = wasStarted; });
+    ASSERT_TRUE(Settle());
+
+    const std::vector<std::pair<std::string, json>> expected{
+        {"chat", {{"message", "hello"}, {"chatType", 3}, {"chatSubType", 0}}},
+        {"checkNoMove", json::object()},
+        {"silenceChat", {{"enemyNick", "Brom"}, {"silenceType", 1}}},
+        {"reviveTeamPlayer", {{"teamPlayerNumber", 7}}},
+        {"reviveTeamPlayerProgress", {{"teamPlayerNumber", 7}, {"progress", 60}}},
+        {"updateTeamStatus", json::object()},
+        {"ready2Move", json::object()},
+    };
+    const auto received = Received();
+    ASSERT_EQ(received.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(received[i]["method"], expected[i].first);
+        EXPECT_EQ(received[i].value("param", json::object()), expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(remain, 2);
+    EXPECT_TRUE(player().IsMuteUser("Brom"));
+    EXPECT_TRUE(revived);
+    EXPECT_TRUE(progressed);
+    EXPECT_TRUE(started);
+    // The match chat shows the line under the player's match nickname.
+    ASSERT_EQ(chat->p_lines().size(), 1u);
+    EXPECT_EQ(chat->p_lines()[0].nickname, "Ansel");
+    EXPECT_EQ(chat->p_lines()[0].text, "hello");
+    EXPECT_EQ(chat->p_lines()[0].type, ChatType::SHOUT);
+}
+
+TEST_F(IngameSocketActionsTest, RefusedRepliesReachTheirTagsAndShowNothing)
+{
+    Scenario({{"chat", {{"code", 4002}, {"msg", "slow down"}}},
+              {"silenceChat", {{"code", 4002}, {"msg", "no"}}},
+              {"reviveTeamPlayer", {{"code", 4002}, {"msg", "too far"}}}});
+    bool called = false;
+    facade->SendChatMessage("hello", ChatType::NONE, 0);
+    facade->MuteChat("Brom", 1);
+    facade->ReviveTeam(7, [&](bool) { called = true; });
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(chat->p_lines().empty());
+    EXPECT_TRUE(player().GetMuteList().empty());
+    EXPECT_FALSE(called);
+    for (const char* line : {"SendChatMessage_slow down", "MuteChat_no", "reviveTeamPlayer_too far"})
+        EXPECT_TRUE(LogHas(line)) << line << "\n" << AllLogs();
+}
+
+TEST_F(IngameSocketActionsTest, MutingRecordsTheFlagOfTheTypeOneOrNot)
+{
+    Scenario({{"silenceChat", {{"result", json::object()}}}});
+    facade->MuteChat("Brom", 1);
+    facade->MuteChat("Cade", 2);
+    facade->MuteChat("Brom", 0);
+    ASSERT_TRUE(Settle());
+    const auto& list = player().GetMuteList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].userName, "Brom");
+    EXPECT_FALSE(list[0].mute);
+    EXPECT_EQ(list[1].userName, "Cade");
+    EXPECT_FALSE(list[1].mute);
+    EXPECT_FALSE(player().IsMuteUser("Brom"));
+}
+
+TEST_F(IngameSocketActionsTest, TeamAlertsOnlyInTeamModesAndTheOwnAlertShowsInTheTeamView)
+{
+    facade->SendTeamAlert(M::TeamAlertType::Help, 0, "");
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Received().empty());
+
+    InitMatch(PlayMode::TEAM);
+    facade->SendTeamAlert(M::TeamAlertType::Enemy, 3, "Brom");
+    facade->SendTeamAlert(M::TeamAlertType::ReviveStart, 0, "");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ParamsOf("alertTeam"), (std::vector<json>{{{"alertType", 1}, {"option1", 3}, {"option2", "Brom"}},
+                                                        {{"alertType", 30}, {"option1", 0}, {"option2", ""}}}));
+    ASSERT_EQ(team->p_myLogs().size(), 1u);
+    const M::TeamPlayerLog& log = team->p_myLogs()[0];
+    EXPECT_EQ(log.alertType, M::TeamAlertType::Enemy);
+    EXPECT_EQ(log.nickName, "Ansel");
+    EXPECT_EQ(log.actvieSkinType, 301);
+    EXPECT_EQ(log.fieldType, kStartArea);
+    EXPECT_FALSE(log.desc.empty());
+}
+
+TEST_F(IngameSocketActionsTest, ReadyWithoutAMatchClientDoesNothing)
+{
+    facade->CloseSocket();
+    bool called = false;
+    facade->Ready([&](bool) { called = true; });
+    EXPECT_FALSE(called);
+}
+
+TEST_F(IngameSocketActionsTest, LastWordsGoOutTwoSecondsAfterDeathWhenThereAreAny)
+{
+    facade->ShoutDeadMessage();
+    RunFor(1.9);
+    EXPECT_TRUE(Received().empty());
+    RunFor(0.2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ParamsOf("chat"),
+              (std::vector<json>{{{"message", "remember me"}, {"chatType", 6}, {"chatSubType", 0}}}));
+
+    InitMatch(PlayMode::NORMAL, "");
+    facade->ShoutDeadMessage();
+    RunFor(2.5);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ParamsOf("chat").size(), 1u);
+}
+
+TEST_F(IngameSocketActionsTest, AreaBansPlayTheMegaphoneOfTheirStep)
+{
+    SoundRig sound(world);
+    sound.Engine().AddEvent("event:/Announce/Default/alarm_megaphone_ban");
+    for (int32_t step : {0, 10, -3})
+        facade->PlayAnnounceBan(step);
+    facade->PlayAnnounceBan(1);
+    facade->PlayAnnounceBan(9);
+    RunFor(30);
+    std::vector<int> timelines;
+    for (const auto& start : sound.Engine().Starts())
+        if (start.path == "event:/Announce/Default/alarm_megaphone_ban")
+            timelines.push_back(start.timelineMs);
+    // Announcement i starts at second i of the megaphone's timeline.
+    EXPECT_EQ(timelines, (std::vector<int>{0, 8000}));
+}
+
+// ---- Outside the match scene ----
+
+class ActionsInTheLobby : public IngameSocketActionsTest
+{
+protected:
+    QeE_GAMESCENE_TYPE SceneAtStart() const override { return QeE_GAMESCENE_TYPE::LobbyScene; }
+};
+
+TEST_F(ActionsInTheLobby, NoActionLogAndASentChatLineShowsNowhereButTheWaitingRoom)
+{
+    Ingame_Socket::MakeActionLog("line");
+    EXPECT_TRUE(actionLog.empty());
+
+    Scenario({{"chat", {{"result", json::object()}}}});
+    facade->SendChatMessage("hi", ChatType::NONE, 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"chat"}));
+    EXPECT_TRUE(chat->p_lines().empty());
+}
+
+} // namespace
