@@ -5,6 +5,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/IngameUIManager.h"
@@ -14,14 +15,13 @@
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/GameOverEffect.h"
 #include "match/presentation/IntroEffect.h"
+#include "match/presentation/result/Ingame_Result.h"
 #include "match/session/IngameAction.h"
 #include "match/session/IngameRequestFailed.h"
-#include "match/state/PlayerContext.h"
-#include "lobby/room/QeUIL_GameWaiting.h"
-#include "scenario/ScenarioLoader.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/Socket_Notification.h"
 #include "match/state/GameContext.h"
+#include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
 #include "model/records/PlayMode.h"
 #include "model/state/QePlayerInfo.h"
@@ -31,6 +31,7 @@
 #include "net/api/RequestDelegate.h"
 #include "observer/ObserverRoot.h"
 #include "observer/ObserverUIManager.h"
+#include "scenario/ScenarioLoader.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
@@ -246,8 +247,8 @@ void Ingame_Socket::RejoinScene(const MyInfoData& data, bool isfromTitle)
     else if (!IsLoaded(QeE_GAMESCENE_TYPE::StartScene))
     {
         // A rejoin that finds the player in the lobby cannot be honoured any more.
-        KeyBox("이미 방이 시작되었습니다.\n접속을 위해 타이틀로 돌아갑니다.", "알림", QeE_MESSAGE_BOX_TYPE::ERROR_OK,
-               LoadStartScene);
+        KeyBox("이미 방이 시작되었습니다.\n접속을 위해 타이틀로 돌아갑니다.", "알림",
+               QeE_MESSAGE_BOX_TYPE::ERROR_OK, LoadStartScene);
         return;
     }
     Notification(static_cast<PlayMode>(data.mode), data.isObserverMode);
@@ -262,24 +263,25 @@ void Ingame_Socket::LeftRoom(bool isWaitRoom)
     if (state == IngameClientStates::Connected)
     {
         engine::Ref<Ingame_Socket> self(this);
-        (void)client->LeftRoom(
-            isWaitRoom,
-            [self, isWaitRoom](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<IngameNoResult> result)
-            {
-                Ingame_Socket* facade = self.Get();
-                if (facade == nullptr)
-                    return;
-                if (result != nullptr)
-                {
-                    facade->OnLeftRoom(isWaitRoom);
-                    return;
-                }
-                if (IngameUIManager* ui = IngameUIManager::Instance())
-                    ui->CloseLoading();
-                KeyBox("방을 나가던중 에러가 발생했습니다", "나가기 실패", QeE_MESSAGE_BOX_TYPE::ERROR_OK,
-                       LoadStartScene);
-                IngameRequestFailed::DebugIngameRequestFailed(facade, request, "SendLeftRoom");
-            });
+        (void)client->LeftRoom(isWaitRoom,
+                               [self, isWaitRoom](const std::shared_ptr<IngameRequest>& request,
+                                                  std::shared_ptr<IngameNoResult> result)
+                               {
+                                   Ingame_Socket* facade = self.Get();
+                                   if (facade == nullptr)
+                                       return;
+                                   if (result != nullptr)
+                                   {
+                                       facade->OnLeftRoom(isWaitRoom);
+                                       return;
+                                   }
+                                   if (IngameUIManager* ui = IngameUIManager::Instance())
+                                       ui->CloseLoading();
+                                   KeyBox("방을 나가던중 에러가 발생했습니다", "나가기 실패",
+                                          QeE_MESSAGE_BOX_TYPE::ERROR_OK, LoadStartScene);
+                                   IngameRequestFailed::DebugIngameRequestFailed(facade, request,
+                                                                                 "SendLeftRoom");
+                               });
         return;
     }
     if (state == IngameClientStates::Closed)
@@ -297,7 +299,10 @@ void Ingame_Socket::OnLeftRoom(bool isWaitRoom)
     CloseSocket();
     if (!IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene))
     {
-        LoadScene(QeE_GAMESCENE_TYPE::LobbyScene);
+        // A server about to close sends the player to the title rather than into its lobby.
+        const Ingame_Result* result = Ingame_Result::Instance();
+        const bool serverClosing = result != nullptr && result->GetServerClose();
+        LoadScene(serverClosing ? QeE_GAMESCENE_TYPE::StartScene : QeE_GAMESCENE_TYPE::LobbyScene);
         return;
     }
     QeUIManager& ui = QeUIManager::Instance();
@@ -322,46 +327,49 @@ void Ingame_Socket::ExitGame(const DeadReasonResult& deadReasonResult, std::func
     // No new search may start while the surrender is on its way.
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->ActiveSearchCollider(false);
-    (void)ExitGameRow.Send(
-        *this, {.succeeded = [deadReasonResult, callback = std::move(callback)](Ingame_Socket& facade, IngameNoResult&)
-                {
-                    QeLogger::Log("[ExitRoom SUCCESS]");
-                    if (CastingUI* casting = CastingUI::Instance(); casting != nullptr && casting->GetRestStatus(false))
-                        casting->OnEventEndRest();
-                    if (Ingame_MainCollider* backdrop = Ingame_MainCollider::Instance())
-                        backdrop->Close();
-                    if (GameOverEffect* defeat = GameOverEffect::Instance())
-                    {
-                        defeat->SetupDeadResult(deadReasonResult);
-                        defeat->GameLose();
-                    }
-                    facade.fStartGame = false;
-                    QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYEND);
-                    if (callback)
-                        callback();
-                }});
-}
-
-void Ingame_Socket::ExitObserver(const DeadReasonResult&, std::function<void()> callback)
-{
-    (void)ExitGameRow.Send(*this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&)
+    (void)ExitGameRow.Send(*this, {.succeeded = [deadReasonResult, callback = std::move(callback)](
+                                                    Ingame_Socket& facade, IngameNoResult&)
                                    {
+                                       QeLogger::Log("[ExitRoom SUCCESS]");
+                                       if (CastingUI* casting = CastingUI::Instance();
+                                           casting != nullptr && casting->GetRestStatus(false))
+                                           casting->OnEventEndRest();
+                                       if (Ingame_MainCollider* backdrop = Ingame_MainCollider::Instance())
+                                           backdrop->Close();
+                                       if (GameOverEffect* defeat = GameOverEffect::Instance())
+                                       {
+                                           defeat->SetupDeadResult(deadReasonResult);
+                                           defeat->GameLose();
+                                       }
+                                       facade.fStartGame = false;
                                        QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYEND);
                                        if (callback)
                                            callback();
                                    }});
 }
 
+void Ingame_Socket::ExitObserver(const DeadReasonResult&, std::function<void()> callback)
+{
+    (void)ExitGameRow.Send(*this,
+                           {.succeeded = [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&)
+                            {
+                                QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYEND);
+                                if (callback)
+                                    callback();
+                            }});
+}
+
 void Ingame_Socket::ExitScenarioGame()
 {
-    (void)ExitScenarioGameRow.Send(*this, {.succeeded = [](Ingame_Socket& facade, IngameNoResult&)
-                                           { facade.LeftScenarioRoom(); }});
+    (void)ExitScenarioGameRow.Send(
+        *this, {.succeeded = [](Ingame_Socket& facade, IngameNoResult&) { facade.LeftScenarioRoom(); }});
 }
 
 void Ingame_Socket::LeftScenarioRoom()
 {
     (void)LeftScenarioRoomRow.Send(*this,
-                                   {.succeeded = [](Ingame_Socket& facade, IngameNoResult&)
+                                   {.succeeded =
+                                        [](Ingame_Socket& facade, IngameNoResult&)
                                     {
                                         facade.CloseSocket();
                                         if (GameOverEffect* defeat = GameOverEffect::Instance())
@@ -375,9 +383,11 @@ void Ingame_Socket::LeftScenarioRoom()
 void Ingame_Socket::Reconnect(IngameClient& client)
 {
     QeGameManager& game = QeGameManager::Instance();
-    if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene) || game.IsLoadedScene(QeE_GAMESCENE_TYPE::StartScene))
+    if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene) ||
+        game.IsLoadedScene(QeE_GAMESCENE_TYPE::StartScene))
     {
-        KeyBox("서버와 접속이 끊겨 게임을 재시작합니다.", "알림", QeE_MESSAGE_BOX_TYPE::ERROR_OK, LoadStartScene);
+        KeyBox("서버와 접속이 끊겨 게임을 재시작합니다.", "알림", QeE_MESSAGE_BOX_TYPE::ERROR_OK,
+               LoadStartScene);
         return;
     }
     if (client.IsReconnecting() || game.p_modeStatus() == QeE_GAME_MODE::PLAYEND)
@@ -452,8 +462,8 @@ engine::Routine Ingame_Socket::ReconnectInternal()
             search->CancelSearch();
         if (QeTutorialManager::isTutorial)
         {
-            KeyBox("서버와 접속이 끊어졌습니다.\n 네트워크 상태를 확인하신 후 재시작해주세요.", "시나리오 재접속 요청 실패",
-                   QeE_MESSAGE_BOX_TYPE::ERROR_OK, LoadStartScene);
+            KeyBox("서버와 접속이 끊어졌습니다.\n 네트워크 상태를 확인하신 후 재시작해주세요.",
+                   "시나리오 재접속 요청 실패", QeE_MESSAGE_BOX_TYPE::ERROR_OK, LoadStartScene);
             co_return;
         }
     }
@@ -470,8 +480,9 @@ engine::Routine Ingame_Socket::ReconnectInternal()
         InternetReachabilityVerifier* current = watched.Get();
         if (current == nullptr || current->Status() == InternetReachabilityStatus::Verified)
             break;
-        QeLogger::Log("[ReconnectInternal] Watching for network to be rechable: " +
-                      std::string(engine::Enum<InternetReachabilityStatus>::NameOf(current->Status()).value_or("?")));
+        QeLogger::Log(
+            "[ReconnectInternal] Watching for network to be rechable: " +
+            std::string(engine::Enum<InternetReachabilityStatus>::NameOf(current->Status()).value_or("?")));
         if (engine::Time::GameTime() - start >= IngameClient::RECONNECT_TIMEOUT)
         {
             if (IngameClient* client = ingameClientComp.Get())

@@ -2,13 +2,17 @@
 // match client against the test server's match socket and watch routes, on the virtual clock.
 #include "core/InternetReachabilityVerifier.h"
 #include "core/QeGameManager.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
+#include "match/MatchComponents.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/GameOverEffect.h"
 #include "match/presentation/IntroEffect.h"
+#include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/Socket_Notification.h"
 #include "match/session/client/IngameClient.h"
@@ -16,27 +20,24 @@
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
 #include "model/state/QePlayerInfo.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
-#include "match/MatchComponents.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/IApiErrorPresenter.h"
-#include "engine/assets/DirectoryAssetSource.h"
-#include "startup/steps/StartComponents.h"
-#include "ui/screens/ApiErrorPresenter.h"
 #include "observer/ObserverRoot.h"
+#include "startup/steps/StartComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/QuietApiErrorPresenter.h"
 #include "support/TestServer.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/MessageBoxLayouts.h"
 #include "ui/popup/PopupFixture.h"
+#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"
 
 #include <chrono>
-#include <optional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 namespace
@@ -114,7 +115,10 @@ protected:
         socketObject = engine::Ref<engine::SceneObject>(object);
         Step(0.0);
     }
-    std::string MatchUrl() const { return "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room"; }
+    std::string MatchUrl() const
+    {
+        return "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
+    }
     void Connect()
     {
         client->Connect(MatchUrl(), [] {});
@@ -122,7 +126,10 @@ protected:
     }
 
     void Scenario(const json& methods) { server->Control("POST", "match/scenario", {{"methods", methods}}); }
-    void Running(const json& answers) { server->Control("POST", "game/watch/running", {{"answers", answers}}); }
+    void Running(const json& answers)
+    {
+        server->Control("POST", "game/watch/running", {{"answers", answers}});
+    }
     json Watched() { return server->Control("GET", "game/watch")["requests"]; }
     // The envelopes the peer received, in order.
     std::vector<json> Received()
@@ -148,7 +155,8 @@ protected:
     }
 
     // Frames without moving the clocks, until the condition holds (ten real seconds at most).
-    bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    bool WaitFor(const std::function<bool()>& condition,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10))
     {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (!condition())
@@ -194,8 +202,9 @@ protected:
 
     static json Rejoined(json extra = json::object())
     {
-        json data = {{"userNum", 77}, {"fieldType", 3}, {"fieldRestrictRemainSec", 42}, {"mode", 20},
-                     {"tutorialNum", 301}, {"tutorialCleared", true}, {"tutorialStep", 4}};
+        json data = {{"userNum", 77},    {"fieldType", 3},     {"fieldRestrictRemainSec", 42},
+                     {"mode", 20},       {"tutorialNum", 301}, {"tutorialCleared", true},
+                     {"tutorialStep", 4}};
         data.update(extra);
         return data;
     }
@@ -221,7 +230,12 @@ TEST_F(RejoinFlow, ASilentServerIsLeftAndTheRunningMatchRejoinedOnANewConnection
               {"reJoinRoom", {{"result", Rejoined()}}},
               {"shiftField", {{"result", {{"restrictRemainSec", 40}}}}},
               {"ready2Move", {{"result", {{"wasStarted", true}}}, {"delayMs", 200}}}});
-    Running({{{"result", {{"battleHost", MatchUrl()}, {"isChatRestricted", true}, {"isStarted", true}}}}});
+    Running({{{"result",
+               {{"battleHost", MatchUrl()},
+                {"isChatRestricted", true},
+                {"isStarted", true},
+                {"battleSeatKey", "SEAT-9"},
+                {"roomKey", "ROOM-9"}}}}});
     Connect();
     client->ReconnectTryCount = 3;
     (void)client->Send("act", {});
@@ -265,6 +279,8 @@ TEST_F(RejoinFlow, ASilentServerIsLeftAndTheRunningMatchRejoinedOnANewConnection
     EXPECT_EQ(QeTutorialManager::Instance().p_TutorialCode(), QeE_TUTORIAL_CODE::Combat);
     EXPECT_NE(facade->p_notification(), nullptr);
     EXPECT_TRUE(facade->IsPinging());
+    EXPECT_FALSE(logs->Contains("SEAT-9")) << "the seat key stays out of the log";
+    EXPECT_FALSE(logs->Contains("ROOM-9"));
 }
 
 TEST_F(RejoinFlow, ReconnectOutcomesThatSendThePlayerToTheTitle)
@@ -281,8 +297,10 @@ TEST_F(RejoinFlow, ReconnectOutcomesThatSendThePlayerToTheTitle)
     const Case cases[] = {
         {"lobby", Scene::LobbyScene, false, nullptr, "서버와 접속이 끊겨 게임을 재시작합니다.", "알림"},
         {"start scene", Scene::StartScene, false, nullptr, "서버와 접속이 끊겨 게임을 재시작합니다.", "알림"},
-        {"no running match", Scene::Ingame, false, json{{"cod", 10006}}, "게임이 이미 종료되었습니다.", "재접속 실패"},
-        {"tutorial", Scene::Ingame, true, nullptr, "서버와 접속이 끊어졌습니다.", "시나리오 재접속 요청 실패"},
+        {"no running match", Scene::Ingame, false, json{{"cod", 10006}}, "게임이 이미 종료되었습니다.",
+         "재접속 실패"},
+        {"tutorial", Scene::Ingame, true, nullptr, "서버와 접속이 끊어졌습니다.",
+         "시나리오 재접속 요청 실패"},
     };
     for (const Case& c : cases)
     {
@@ -364,9 +382,9 @@ TEST_F(RejoinFlow, TheVerifierDecidesWhenTheRunningMatchIsAsked)
         InternetReachabilityStatus status;
         bool asks;
     };
-    for (const Case& c : {Case{"absent", false, {}, true},
-                          Case{"verified", true, InternetReachabilityStatus::Verified, true},
-                          Case{"not yet", true, InternetReachabilityStatus::PendingVerification, false}})
+    for (const Case& c :
+         {Case{"absent", false, {}, true}, Case{"verified", true, InternetReachabilityStatus::Verified, true},
+          Case{"not yet", true, InternetReachabilityStatus::PendingVerification, false}})
     {
         SCOPED_TRACE(c.name);
         server->Reset();
@@ -378,7 +396,8 @@ TEST_F(RejoinFlow, TheVerifierDecidesWhenTheRunningMatchIsAsked)
         FakeVerifier* verifier = nullptr;
         if (c.present)
         {
-            verifier = engine::SceneObject::Create("InternetReachabilityVerifier")->AddComponent<FakeVerifier>();
+            verifier =
+                engine::SceneObject::Create("InternetReachabilityVerifier")->AddComponent<FakeVerifier>();
             verifier->status = c.status;
         }
         MakeSocket();
@@ -453,7 +472,8 @@ TEST_F(RejoinFlow, ARejoinReplyMovesThePlayerByWhereTheyAre)
         client->SetIsReconnecting(true);
         QeTutorialManager::Instance().p_TutorialCode(QeE_TUTORIAL_CODE::None);
         facade->ReJoinRoom(c.fromTitle, true);
-        ASSERT_TRUE(WaitFor([&] { return QeTutorialManager::Instance().p_TutorialCode() == QeE_TUTORIAL_CODE::Combat; }));
+        ASSERT_TRUE(WaitFor(
+            [&] { return QeTutorialManager::Instance().p_TutorialCode() == QeE_TUTORIAL_CODE::Combat; }));
         EXPECT_GT(facade->p_fieldRestrictRemainSec(), 40);
         if (c.sendsReady)
         {
@@ -544,9 +564,10 @@ TEST_F(RejoinFlow, AConnectTimeOutDuringARejoinFromTheStartSceneRestartsItsSteps
     ASSERT_EQ(Box(), global);
     const int script = server->Control("POST", "raw/script", {{"steps", json::array()}})["id"].get<int>();
     MakeSocket();
-    ASSERT_TRUE(Ingame_Socket::StartRejoinRoom(
-        "ws://127.0.0.1:" + std::to_string(server->AnnouncedPort("RAWTCP")) + "/raw/" + std::to_string(script), true,
-        false));
+    ASSERT_TRUE(
+        Ingame_Socket::StartRejoinRoom("ws://127.0.0.1:" + std::to_string(server->AnnouncedPort("RAWTCP")) +
+                                           "/raw/" + std::to_string(script),
+                                       true, false));
     RunFor(11.0);
     ASSERT_TRUE(Box()->IsShown());
     EXPECT_EQ(BoxText("Label_Message"), "서버에 접속할 수 없습니다");
@@ -599,12 +620,16 @@ TEST_F(RejoinFlow, LeavingDependsOnTheClientsState)
         Scene loaded;
     };
     const Case cases[] = {
-        {"connected, waiting room in the lobby", Scene::LobbyScene, IngameClientStates::Connected, true, true, true,
+        {"connected, waiting room in the lobby", Scene::LobbyScene, IngameClientStates::Connected, true, true,
+         true, Scene::LobbyScene},
+        {"connected, in the match", Scene::Ingame, IngameClientStates::Connected, false, true, true,
          Scene::LobbyScene},
-        {"connected, in the match", Scene::Ingame, IngameClientStates::Connected, false, true, true, Scene::LobbyScene},
-        {"connecting", Scene::Ingame, IngameClientStates::Connecting, false, false, std::nullopt, Scene::LobbyScene},
-        {"closed in the lobby", Scene::LobbyScene, IngameClientStates::Closed, true, false, true, Scene::LobbyScene},
-        {"closed in the match", Scene::Ingame, IngameClientStates::Closed, false, false, true, Scene::LobbyScene},
+        {"connecting", Scene::Ingame, IngameClientStates::Connecting, false, false, std::nullopt,
+         Scene::LobbyScene},
+        {"closed in the lobby", Scene::LobbyScene, IngameClientStates::Closed, true, false, true,
+         Scene::LobbyScene},
+        {"closed in the match", Scene::Ingame, IngameClientStates::Closed, false, false, true,
+         Scene::LobbyScene},
     };
     for (const Case& c : cases)
     {
@@ -637,6 +662,27 @@ TEST_F(RejoinFlow, LeavingDependsOnTheClientsState)
         {
             EXPECT_EQ(socketObject.Get() == nullptr, *c.destroys);
         }
+        if (engine::SceneObject* old = socketObject.Get())
+            engine::DestroyImmediate(old);
+    }
+}
+
+TEST_F(RejoinFlow, LeavingTheResultScreenOfAClosingServerGoesToTheTitle)
+{
+    for (const bool closing : {false, true})
+    {
+        SCOPED_TRACE(closing ? "server closing" : "server staying");
+        server->Reset();
+        Scenario({});
+        Enter(Scene::Ingame);
+        auto* result = engine::SceneObject::Create("Result")->AddComponent<Ingame_Result>();
+        result->SetServerClose(closing);
+        MakeSocket();
+        Connect();
+        facade->LeftRoom(false);
+        ASSERT_TRUE(WaitFor([&] { return facade->p_ingameClient() == nullptr; }));
+        RunFrames(2);
+        EXPECT_TRUE(IsLoaded(closing ? Scene::StartScene : Scene::LobbyScene));
         if (engine::SceneObject* old = socketObject.Get())
             engine::DestroyImmediate(old);
     }
@@ -692,9 +738,11 @@ TEST_F(RejoinFlow, ASurrenderPlaysTheDefeatAndEndsTheMatchWithOrWithoutTheEffect
         MakeSocket();
         Connect();
         facade->SetStartAtLobby(true);
-        facade->ExitGame(Varnholt::Model::DeadReasonResult(Varnholt::Model::DeadReasonResult::Type::GiveUp), nullptr);
+        facade->ExitGame(Varnholt::Model::DeadReasonResult(Varnholt::Model::DeadReasonResult::Type::GiveUp),
+                         nullptr);
         EXPECT_FALSE(basic->p_searchColliderActive()) << "at once, before the reply";
-        ASSERT_TRUE(WaitFor([&] { return QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND; }));
+        ASSERT_TRUE(
+            WaitFor([&] { return QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND; }));
         EXPECT_EQ(Methods(), std::vector<std::string>{"gameExit"});
         EXPECT_FALSE(facade->IsStartedFromLobby());
         if (defeat != nullptr)
@@ -716,7 +764,8 @@ TEST_F(RejoinFlow, ARefusedSurrenderOnlyReachesTheFailureHandling)
     Scenario({{"gameExit", {{"code", 4999}, {"msg", "no"}}}});
     MakeSocket();
     Connect();
-    facade->ExitGame(Varnholt::Model::DeadReasonResult(Varnholt::Model::DeadReasonResult::Type::GiveUp), nullptr);
+    facade->ExitGame(Varnholt::Model::DeadReasonResult(Varnholt::Model::DeadReasonResult::Type::GiveUp),
+                     nullptr);
     ASSERT_TRUE(WaitFor([&] { return logs->Contains("ExitGame_no"); }));
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYING);
     EXPECT_EQ(defeat->p_loseCount(), 0);

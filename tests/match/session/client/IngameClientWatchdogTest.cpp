@@ -1,12 +1,13 @@
 // The match client's watchdog against the test server: the match socket holds the request back,
 // the watch module answers (or fails) the two probes. Frames and the UTC clock move together on
 // virtual time; waits for the peer run frames without moving either.
+#include "match/session/client/IngameClientWatchdog.h"
+
 #include "MatchSocketFixture.h"
 #include "core/QeGameManager.h"
 #include "core/TessLatencyLogger.h"
 #include "engine/runtime/SceneManager.h"
 #include "match/hud/IngameUIManager.h"
-#include "match/session/client/IngameClientWatchdog.h"
 #include "support/ApiOnTestServer.h"
 
 #include <gtest/gtest.h>
@@ -71,10 +72,12 @@ protected:
     // Runs frames without moving the clocks until both probes of a look have been answered.
     void WaitForProbes(int looks)
     {
-        ASSERT_TRUE(WaitFor([&] {
-            const json seen = Probed();
-            return seen["probe"].get<int>() >= looks && seen["status"].get<int>() >= looks;
-        }));
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                const json seen = Probed();
+                return seen["probe"].get<int>() >= looks && seen["status"].get<int>() >= looks;
+            }));
         // Long enough for the answers to reach the client's frame loop.
         (void)WaitFor([] { return false; }, std::chrono::milliseconds(300));
     }
