@@ -62,8 +62,7 @@ void LoadStartScene(QeE_MESSAGE_BOX_CONFIRM_TYPE)
     LoadScene(QeE_GAMESCENE_TYPE::StartScene);
 }
 
-// A box of two text keys. Without a box to show it in, what its button would do happens at once,
-// so the player is never left without a way on.
+// A box of two text keys; without a screen to show it on (no message box), only logged.
 void KeyBox(const std::string& textKey, const std::string& titleKey, QeE_MESSAGE_BOX_TYPE type,
             Callback_MESSAGE_BOX handler)
 {
@@ -71,8 +70,6 @@ void KeyBox(const std::string& textKey, const std::string& titleKey, QeE_MESSAGE
     if (box == nullptr)
     {
         QeLogger::LogError("[Ingame_Socket] no message box for \"" + textKey + "\"");
-        if (handler)
-            handler(QeE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK);
         return;
     }
     box->ShowMessageFromGameText(textKey, titleKey, type, std::move(handler));
