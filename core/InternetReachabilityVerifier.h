@@ -16,8 +16,15 @@ VH_ENUM(InternetReachabilityStatus, int32_t, Offline = 0, PendingVerification = 
 class InternetReachabilityVerifier : public engine::Component
 {
 public:
-    [[nodiscard]] InternetReachabilityStatus Status() const;
+    [[nodiscard]] virtual InternetReachabilityStatus Status() const;
+    // Switches to the check method of the mainland-China network (its own probe address). This
+    // platform's verifier checks the device's network either way; the choice is kept.
+    void UseRegionalCheck(bool regional) { _regionalCheck = regional; }
+    [[nodiscard]] bool p_regionalCheck() const { return _regionalCheck; }
 
 protected:
     void Awake() override;
+
+private:
+    bool _regionalCheck = false;
 };

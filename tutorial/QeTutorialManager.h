@@ -39,6 +39,11 @@ public:
 
     long long UpdateCount() const { return _updateCount; }
 
+    // The match's tutorial state as the server keeps it (a resumed match restores it).
+    bool ingameTutorialClear = false;
+    int32_t p_tutorialStep() const { return _tutorialStep; }
+    void p_tutorialStep(int32_t step) { _tutorialStep = step; }
+
     // Also clears the static flag, which outlives the instance.
     static void ResetForTests()
     {
@@ -55,4 +60,5 @@ private:
     bool _isTutorialOn = false;
     QeE_TUTORIAL_CODE _tutorialCode = QeE_TUTORIAL_CODE::None;
     long long _updateCount = 0;
+    int32_t _tutorialStep = 0;
 };

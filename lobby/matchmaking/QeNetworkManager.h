@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Ref.h"
 #include "model/records/BattleOptionParam.h"
+#include "model/records/PlayMode.h"
 #include "net/api/AuthProvider.h"
 #include "ui/QeSingleton.h"
 
@@ -20,6 +21,8 @@ public:
     std::string secretRoomKey;
     // A match was decided since the flag was last cleared.
     bool isGameWin = false;
+    // The play mode of the last decided match.
+    PlayMode previousPlayMode = PlayMode::NONE;
 
     // Set once the player has signed in during this run, and by the partner sign-out; never
     // cleared. Later visits of the start scene then run its shorter sequence.

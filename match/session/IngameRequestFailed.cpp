@@ -17,8 +17,10 @@
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_MakeItem.h"
 #include "match/presentation/BattleManager.h"
+#include "match/presentation/GameOverEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameRequest.h"
+#include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/SearchManager.h"
@@ -222,7 +224,7 @@ const IngameRequestFailed::Table& IngameRequestFailed::MatchTable()
         {4003, {Shake("배불러서 더 먹을수 없어"), Shake("치료할게 없어", Panel::Rest)}},
         {4004, {Shake("목마르지 않아"), Shake("아직 팔팔해", Panel::Rest)}},
         {4005, {Log("이미 휴식중이야")}},
-        {4006, {Just(Do::AfterHeldNotifications), Log("이미 난 죽었어")}},
+        {4006, {Just(Do::AfterHeldNotifications), Just(Do::GameResultThenLose), Log("이미 난 죽었어")}},
         {4007, {Log("등급이 부족해")}},
         {4008, {Sound(QeE_SOUND_FX_TYPE::ITEM_FULL), Shake("인벤토리가 가득 찼어", Panel::MakeItem),
                 Shake("인벤토리가 가득 찼어", Panel::ItemPopup), Shake("인벤토리가 가득 찼어", Panel::Corpse),
@@ -433,6 +435,20 @@ void IngameRequestFailed::Run(engine::Component* host, const std::vector<Step>& 
             {
                 QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Lobby, QeE_UI_PART::None);
             }
+            break;
+        case Do::GameResultThenLose:
+            if (Ingame_Socket* facade = Ingame_Socket::Instance())
+                facade->GetGameResult(
+                    [](const std::optional<Varnholt::Model::BattleResult>&)
+                    {
+                        // The team modes end through their own team notifications.
+                        const PlayMode mode =
+                            Ingame::inst != nullptr ? Ingame::inst->game().p_PlayMode() : PlayMode::NONE;
+                        if (mode == PlayMode::TEAM || mode == PlayMode::TEAM_PRIVATE)
+                            return;
+                        if (GameOverEffect* effect = GameOverEffect::Instance())
+                            effect->GameLose();
+                    });
             break;
         case Do::AfterHeldNotifications:
         {

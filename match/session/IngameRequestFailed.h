@@ -115,6 +115,9 @@ public:
         LobbyPopupOrScreen,
         // The rest of the row runs once the hold queue is empty, unless the match has ended.
         AfterHeldNotifications,
+        // The match result is fetched (once per match); then the defeat plays, except in the team
+        // modes.
+        GameResultThenLose,
     };
 
     struct Step

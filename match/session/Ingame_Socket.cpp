@@ -16,22 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool Ingame_Socket::StartRejoinRoom(const std::string& battleHost, bool isRejoin, bool isChatRestricted)
-{
-    Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
-    if (socket == nullptr)
-    {
-        QeLogger::LogError("[Ingame_Socket] StartRejoinRoom without a match socket object");
-        return false;
-    }
-    socket->_entry = Entry::RejoinStarted;
-    socket->_battleHost = battleHost;
-    socket->_isRejoin = isRejoin;
-    socket->_isChatRestricted = isChatRestricted;
-    QeLogger::Log("[Ingame_Socket] StartRejoinRoom host " + battleHost);
-    return true;
-}
-
 // ---- Lifecycle ----
 
 void Ingame_Socket::Awake()
@@ -181,8 +165,7 @@ engine::Routine Ingame_Socket::TimeProcess()
 
 void Ingame_Socket::UserBaned()
 {
-    if (IngameClient* client = ingameClientComp.Get())
-        (void)client->LeftRoom(true, nullptr);
+    LeftRoom(true);
     ApiBox box;
     box.message = LocalizationDB::Dynamic("방장이 강퇴했거나 방장이 방에서 나갔습니다.");
     box.title = LocalizationDB::Dynamic("알림");

@@ -6,16 +6,21 @@
 #include "match/session/client/IngameClient.h"
 #include "model/records/ActionResult.h"
 #include "model/records/BattleOptionParam.h"
+#include "model/records/BattleResult.h"
 #include "model/records/BroadcastReadyRoom.h"
 #include "model/records/Character.h"
 #include "model/records/ChatType.h"
 #include "model/records/IngameServerInfo.h"
+#include "model/records/LatencyModel.h"
 #include "model/records/MatchEnums.h"
+#include "model/records/MatchStartRecords.h"
 #include "model/records/PlayMode.h"
 #include "model/records/TeamRecords.h"
+#include "model/records/DeadReasonResult.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -293,4 +298,86 @@ private:
     engine::Routine ShoutDeadMessageAfter(float seconds);
 
     bool isMovingMap = false;
+
+    // ---- Rejoin, leaving, exit and the reconnect policy ----
+public:
+    static constexpr int32_t kReconnectAttempts = 10;
+
+    // Connects this object's match client to `battleHost`; once the attempt ends without a
+    // time-out, ReJoinRoom. False (logged) without a match client.
+    bool BeginRejoin(const std::string& battleHost, bool isfromTitle, bool isChatRestricted);
+    // Sends "reJoinRoom" for the signed-in player. A refused reply closes the client and goes to
+    // the failure reporter ("RejoinRoom"); a good one restores the match (or the watched match)
+    // and moves the player by where they are (see RejoinScene).
+    void ReJoinRoom(bool isfromTitle, bool isChatRestricted);
+    // Leaves the room: "leftRoom" when connected; without a connection the socket object goes and
+    // the lobby scene loads (unless the closed client is already in the lobby).
+    void LeftRoom(bool isWaitRoom);
+    // Surrenders the match ("gameExit"): the defeat plays and the mode becomes PLAYEND.
+    void ExitGame(const Varnholt::Model::DeadReasonResult& deadReasonResult, std::function<void()> callback);
+    // The observer leaves the match it watches ("gameExit"): the mode becomes PLAYEND.
+    void ExitObserver(const Varnholt::Model::DeadReasonResult& deadReasonResult, std::function<void()> callback);
+    // A scenario room's exit: "gameExit", then LeftScenarioRoom.
+    void ExitScenarioGame();
+    // "leftRoom" (not a waiting room): the client goes and the defeat plays.
+    void LeftScenarioRoom();
+
+    // The match client lost its connection: in the lobby or start scene a box restarts the game;
+    // in a match up to ten attempts one second apart ask the API for the running match and rejoin
+    // it; from the eleventh on an error popup lets the player try once more.
+    void Reconnect(IngameClient& client) override;
+    [[nodiscard]] bool p_isReconnectAttemptRunning() const { return reconnectAttempt.IsRunning(); }
+
+private:
+    engine::Routine ReconnectAfterDelay();
+    void StartReconnectAttempt();
+    engine::Routine ReconnectInternal();
+    void AskRunningMatch();
+    void OnRejoined(Varnholt::Model::MyInfoData data, bool isfromTitle, bool isChatRestricted);
+    void RejoinScene(const Varnholt::Model::MyInfoData& data, bool isfromTitle);
+    void OnLeftRoom(bool isWaitRoom);
+
+    engine::Routine reconnectAttempt;
+    bool _endingAttempt = false;
+
+    // ---- Win, match result and the players' status at the end ----
+public:
+    using GameResultCallback = std::function<void(const std::optional<Varnholt::Model::BattleResult>&)>;
+    using BattleStatusCallback = std::function<void(std::shared_ptr<Varnholt::Model::BattleStatusResult>)>;
+
+    // The delay of the win routine started by the win notification, and how long a result fetch
+    // waits before it sends (so that the win and the defeat paths arriving together send once).
+    static constexpr float kWinDelay = 1.1f;
+    static constexpr float kResultFetchDelay = 0.3f;
+
+    // BanExitResult (declared with the room entries) is set when a fetch starts and cleared
+    // again by a fetch that got no result, so that a later call may try again.
+
+    // The win notification's entry: the win routine after kWinDelay.
+    void StartWin(const std::string& userNick);
+    // The win routine on this object: records the win and the match's play mode in the network
+    // manager, waits `time` seconds, writes the winner's action-log line and, when the win
+    // sequence exists, fetches the result and plays the sequence with it (none when the fetch
+    // got none).
+    void WinStart(const std::string& userNick, float time);
+    // Fetches this match's result once. In a tutorial it shows the scripted defeat at once and
+    // never calls back. Otherwise, after kResultFetchDelay: a fetch already started ends without
+    // calling back; else the mode status becomes PLAYEND, "/battle/result" is posted with the
+    // latency report, the result goes to the result screen and the callback gets it (none after
+    // a failure, with the "NULL RESULT" popup).
+    void GetGameResult(GameResultCallback callback);
+    // The latency report of this match: the match requests' round trips, the ping checker's
+    // times (0 without one) and the disconnections.
+    [[nodiscard]] Varnholt::Model::LatencyBattleResultModel GetLaytencyLog() const;
+    // Asks the match server for every player's final status ("playerStatus"); a result refreshes
+    // the end screen's player list when it exists. The callback gets the result, or none after a
+    // refusal (reported with the tag "BattleStatus") or when nothing could be sent. It may be empty.
+    void BattleStatus(BattleStatusCallback callback);
+    // The same for the room observer's end screen.
+    void BattleStatusObserver(BattleStatusCallback callback);
+
+private:
+    engine::Routine WinRoutine(std::string userNick, float time);
+    engine::Routine GameResultRoutine(GameResultCallback callback);
+    void RequestBattleStatus(BattleStatusCallback callback, bool forObserver);
 };

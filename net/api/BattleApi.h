@@ -36,7 +36,8 @@ public:
 
     struct BattleRewardResult
     {
-        Varnholt::Model::BattleResult battleResult;
+        // None when the answer carries no result (or null): the fetch then counts as failed.
+        std::optional<Varnholt::Model::BattleResult> battleResult;
         VH_JSON_FRIEND_RECORD(BattleRewardResult, (battleResult))
     };
 

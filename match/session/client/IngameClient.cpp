@@ -10,6 +10,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/text/Utf.h"
 #include "match/Ingame.h"
+#include "match/session/client/IngameClientWatchdog.h"
 #include "net/websocket/WebSocket.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
@@ -593,7 +594,27 @@ void IngameClient::CancelRequests(std::exception_ptr error)
 
 void IngameClient::EnableInternetCheck(bool enable)
 {
-    _internetCheckEnabled = enable;
+    if (enable)
+    {
+        if (!internetReachabilityCheck.IsRunning())
+            internetReachabilityCheck = StartRoutine(IngameClientWatchdog::Run(engine::Ref<IngameClient>(this)));
+        _internetCheckEnabled = true;
+        return;
+    }
+    if (internetReachabilityCheck.IsRunning())
+        StopRoutine(internetReachabilityCheck);
+    internetReachabilityCheck = engine::Routine();
+    _internetCheckEnabled = false;
+    IngameClientWatchdog::ShowIndicator(false);
+}
+
+void IngameClient::OnRequestTimeout()
+{
+    if (_isReconnecting)
+        return;
+    QeLogger::Log("[OnRequestTimeout] request timeout trying count over. start reconnect.");
+    ReleaseWebSocket(true);
+    Reconnect();
 }
 
 void IngameClient::Reconnect()

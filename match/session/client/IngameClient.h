@@ -286,6 +286,17 @@ private:
     std::deque<WebSocketMessage> _notifications;
     // The message bound of the socket, applied to inflated frames too.
     int64_t _maxMessageBytes;
+
+    // ---- Watchdog and reconnect ----
+public:
+    // A request went unanswered too long: unless a reconnect is under way, releases and closes
+    // the socket, then Reconnect().
+    void OnRequestTimeout();
+
+private:
+    friend class IngameClientWatchdog;
+    // The running watchdog (IngameClientWatchdog::Run), held from the open event until stopped.
+    engine::Routine internetReachabilityCheck;
 };
 
 // ---- Template definitions ----

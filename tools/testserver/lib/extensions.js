@@ -11,6 +11,8 @@ module.exports = [
   require('./web-pictures'),
   require('./game-shop'),
   require('./users'),
+  // Before the sign-in module: its scripted running-match answers come first.
+  require('./game-watch'),
   require('./game-signin'),
   require('./game-pass'),
   require('./game-startup'),
@@ -19,4 +21,5 @@ module.exports = [
   require('./content-server'),
   require('./game-init'),
   require('./game-link'),
+  require('./game-result'),
 ];
