@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "model/state/QePlayerInfo.h"
+#include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace
@@ -39,11 +40,12 @@ void QeUIL_GameWaitingPart::ShowUsers(const std::vector<std::string>& nicknames)
 {
     const size_t slots = SlotCount();
     if (nicknames.size() > slots)
-        QeLogger::LogError("[QeUIL_GameWaiting] {0} players for {1} slots; the rest are not shown", nicknames.size(),
-                           slots);
+        QeLogger::LogError("[QeUIL_GameWaiting] {0} players for {1} slots; the rest are not shown",
+                           nicknames.size(), slots);
     for (size_t index = 0; index < slots; ++index)
     {
-        if (engine::ui::UILabel* label = LabelOf(QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index))))
+        if (engine::ui::UILabel* label =
+                LabelOf(QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index))))
             label->SetText(index < nicknames.size() ? nicknames[index] : std::string());
     }
 }
@@ -58,7 +60,8 @@ void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
 
 void QeUIL_GameWaiting::Register()
 {
-    QeUIManager::Instance().RegisterSceneUI<QeUIL_GameWaiting>(QeE_UI_SCENE::L_GameWaiting, "UIL_GameWaiting");
+    QeUIManager::Instance().RegisterSceneUI<QeUIL_GameWaiting>(QeE_UI_SCENE::L_GameWaiting,
+                                                               "UIL_GameWaiting");
 }
 
 void QeUIL_GameWaiting::_Awake()
@@ -99,11 +102,11 @@ void QeUIL_GameWaiting::SetOwner(bool exist, const std::string& nick, int64_t us
     ShowOwner();
 }
 
-void QeUIL_GameWaiting::SetData_UserList(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
-                                         int32_t myTeamNumber,
-                                         const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
-                                         const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
-                                         const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap)
+void QeUIL_GameWaiting::SetData_UserList(
+    const std::optional<std::vector<Varnholt::Model::Character>>& characters, int32_t myTeamNumber,
+    const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+    const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
+    const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap)
 {
     _myTeamNumber = myTeamNumber;
     _users.clear();
@@ -136,6 +139,14 @@ void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)
     const std::string pattern = LocalizationDB::Dynamic("방 코드 : {0}");
     if (engine::ui::UILabel* label = _roomCodeLabel.Get())
         label->SetText(engine::TryFormat(pattern, shown).value_or(pattern));
+}
+
+void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::string& message)
+{
+    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_CHAT);
+    if (_chatLines.size() >= kMaxChatLines)
+        _chatLines.erase(_chatLines.begin());
+    _chatLines.push_back({nickname, message});
 }
 
 void QeUIL_GameWaiting::ShowUsers()

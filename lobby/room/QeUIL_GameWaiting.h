@@ -90,11 +90,23 @@ public:
     // Fills the player slots: each character with its perks, title and matching card by user
     // number. No list empties the room.
     void SetData_UserList(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
-                          int32_t myTeamNumber, const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+                          int32_t myTeamNumber,
+                          const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
                           const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
                           const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap);
     // Shows "방 코드 : {0}" with the key, or a dash for the modes whose key stays hidden.
     void SetRoomCode(const std::string& roomKey);
+
+    // Plays the chat sound and adds the line to the room's chat, whichever part is shown; the
+    // room keeps the last kMaxChatLines lines.
+    void UpdateChat(const std::string& nickname, const std::string& message);
+    struct ChatLine
+    {
+        std::string nickname;
+        std::string message;
+    };
+    static constexpr size_t kMaxChatLines = 50;
+    [[nodiscard]] const std::vector<ChatLine>& p_chatLines() const { return _chatLines; }
 
     // False gives the start, invite and AI-invite buttons back (a start that failed).
     void EnableBtnsForMatchingStart(bool matchingStarts) { _isMatchingStart = matchingStarts; }
@@ -127,6 +139,7 @@ private:
     int32_t _myTeamNumber = 0;
     std::string _roomKey;
     bool _isMatchingStart = false;
+    std::vector<ChatLine> _chatLines;
     engine::Ref<engine::ui::UILabel> _roomCodeLabel;
     engine::Ref<QeUIL_GameWaitingPart> _partNormal;
     engine::Ref<QeUIL_GameWaitingPart> _partTeam;

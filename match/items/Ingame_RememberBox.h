@@ -16,7 +16,8 @@ public:
     void SetRememberBox(const std::vector<Varnholt::Model::FieldItem>& items)
     {
         _count = items.size();
-        _items.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(std::min(kShown, items.size())));
+        _items.assign(items.begin(),
+                      items.begin() + static_cast<std::ptrdiff_t>(std::min(kShown, items.size())));
     }
     void ClearRememberBox()
     {

@@ -60,7 +60,8 @@ namespace ingame_action_detail
 // The facade's match client; null, logged under the tag, when there is none.
 [[nodiscard]] IngameClient* ClientFor(Ingame_Socket& facade, std::string_view tag);
 // Reports a failed request under the tag (nothing for a request the server never answered).
-void ReportFailure(Ingame_Socket& facade, const std::shared_ptr<IngameRequest>& request, std::string_view tag);
+void ReportFailure(Ingame_Socket& facade, const std::shared_ptr<IngameRequest>& request,
+                   std::string_view tag);
 void LogFacadeGone(std::string_view tag);
 } // namespace ingame_action_detail
 
@@ -90,9 +91,8 @@ public:
 private:
     Response<Result> Handler(Ingame_Socket& facade, Steps steps) const
     {
-        return [self = engine::Ref<Ingame_Socket>(&facade), tag = _tag,
-                steps = std::move(steps)](const std::shared_ptr<IngameRequest>& request,
-                                          std::shared_ptr<Result> result)
+        return [self = engine::Ref<Ingame_Socket>(&facade), tag = _tag, steps = std::move(steps)](
+                   const std::shared_ptr<IngameRequest>& request, std::shared_ptr<Result> result)
         {
             Ingame_Socket* owner = self.Get();
             if (owner == nullptr)
@@ -119,8 +119,10 @@ private:
     std::string_view _tag;
 };
 
-template <class R, class... P> IngameAction(const IngameCall<R, P...>&, std::string_view) -> IngameAction<IngameCall<R, P...>>;
-template <class R> IngameAction(const IngameFixedCall<R>&, std::string_view) -> IngameAction<IngameFixedCall<R>>;
+template <class R, class... P>
+IngameAction(const IngameCall<R, P...>&, std::string_view) -> IngameAction<IngameCall<R, P...>>;
+template <class R>
+IngameAction(const IngameFixedCall<R>&, std::string_view) -> IngameAction<IngameFixedCall<R>>;
 
 // The facade's action rows: the operation's name is the row's, the tag the text its refusals are
 // reported under (some tags differ from the operation's name; they are the tables' keys).
@@ -132,7 +134,8 @@ inline constexpr IngameAction StartRest{IngameCatalogue::StartRest, "StartRest"}
 inline constexpr IngameAction GetRestInfomation{IngameCatalogue::GetRestInfomation, "GetRestInfomation"};
 inline constexpr IngameAction EndRest{IngameCatalogue::EndRest, "EndRest"};
 // Sent by a move while a hack runs, and by the casting bar while a potential duration runs.
-inline constexpr IngameAction CancelHackingProgress{IngameCatalogue::CancelHackingProgress, "CancelHackingProgress"};
+inline constexpr IngameAction CancelHackingProgress{IngameCatalogue::CancelHackingProgress,
+                                                    "CancelHackingProgress"};
 inline constexpr IngameAction PotentialCancel{IngameCatalogue::PotentialDeactivate, "potentialDeactivate"};
 
 // ---- Chat, team and readiness ----
@@ -141,7 +144,8 @@ inline constexpr IngameAction SendTeamAlert{IngameCatalogue::SendTeamAlert, "Sen
 inline constexpr IngameAction CheckNoMove{IngameCatalogue::CheckNoMove, "CheckNoMove"};
 inline constexpr IngameAction MuteChat{IngameCatalogue::MuteChat, "MuteChat"};
 inline constexpr IngameAction ReviveTeam{IngameCatalogue::ReviveTeam, "reviveTeamPlayer"};
-inline constexpr IngameAction ReviveTeamPlayerProgress{IngameCatalogue::ReviveTeamProgress, "reviveTeamPlayerProgress"};
+inline constexpr IngameAction ReviveTeamPlayerProgress{IngameCatalogue::ReviveTeamProgress,
+                                                       "reviveTeamPlayerProgress"};
 inline constexpr IngameAction UpdateTeamStatus{IngameCatalogue::UpdateTeamStatus, "updateTeamStatus"};
 inline constexpr IngameAction Ready{IngameCatalogue::Ready, "Ready"};
 } // namespace IngameActions

@@ -215,11 +215,6 @@ void Ingame_Socket::EndSocketMessage(const WebSocketMessage& message)
         component->EndSocketMessage(message);
 }
 
-void Ingame_Socket::BlockControl(bool)
-{
-    // The match and spectator screens' loading panels come with those screens.
-}
-
 void Ingame_Socket::AddActionLog(const std::string& textKey)
 {
     if (Ingame::inst != nullptr)

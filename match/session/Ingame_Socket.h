@@ -213,22 +213,18 @@ public:
     bool BanExitResult = false;
 
 private:
-    template <class R>
-    using RoomSend = std::function<std::shared_ptr<IngameRequest>(IngameClient&, Response<R>)>;
     template <class R> using RoomGood = std::function<void(Ingame_Socket&, const R&)>;
 
-    // Connects, logs `connectedLine`, sends the room request and, on a good reply, runs `onGood`;
-    // a refused reply goes to the failure handling under `tag` and closes the client.
-    template <class R>
-    void EnterRoom(std::string tag, std::string connectedLine, const std::string& address, RoomSend<R> send,
-                   RoomGood<R> onGood);
+    // Connects, logs `connectedLine` once the attempt ends, then sends the room request.
+    void EnterRoom(std::string connectedLine, const std::string& address,
+                   std::function<void(Ingame_Socket&)> sendRoomRequest);
     // Opens the waiting room with the reply's room key (the requested one for the joins).
     template <class R>
     static RoomGood<R> WaitingRoomOf(std::string requestedRoomKey, PlayMode playMode, bool withObserver);
     // Keeps the seat key and host; sets the waiting room's chat block when given.
     void KeepSeat(const Varnholt::Model::IngameServerInfo& seat, std::optional<bool> chatBlock);
-    void OnMatchedRoomReply(bool fromTitle, const std::shared_ptr<IngameRequest>& request,
-                            const std::shared_ptr<Varnholt::Model::JoinMatchedRoomResult>& result);
+    // The matched room was joined: its steps before the match starts.
+    void OnMatchedRoom(bool fromTitle, const Varnholt::Model::JoinMatchedRoomResult& reply);
     [[nodiscard]] static Ingame_Socket* EntrySocket(const char* operation);
 
     // ---- Match actions: conventions, movement, rest, chat, team and readiness ----
@@ -287,6 +283,10 @@ public:
     void ShoutDeadMessage();
     // The megaphone announcement of an area ban: steps 1 to 9 play ban announcement step - 1.
     void PlayAnnounceBan(int32_t step);
+
+    // The client's blocking requests: the match scene's loading panel (or the observer scene's)
+    // stays up until a reply arrives. BlockControl itself is declared with the session's calls.
+    void CloseMatchLoadingPanel() override;
 
 private:
     void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult, bool fieldSkillWithoutInventory);

@@ -3,13 +3,15 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Format.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
-#include "match/hud/IngamePanelManager.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelHacking.h"
 #include "match/hud/TeamAlertTypeExtension.h"
@@ -25,6 +27,8 @@
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
 #include "model/records/PlayMode.h"
+#include "model/state/QePlayerInfo.h"
+#include "observer/ObserverUIManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeUIManager.h"
@@ -63,8 +67,8 @@ void ActiveSearchCollider(bool active)
 
 int32_t ClampSeconds(int64_t seconds)
 {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -244,7 +248,8 @@ void Ingame_Socket::StartRest(CastingType type, std::function<void()> callback)
     if (IsCastActive(CastingUI::CurrentType()))
         return;
     (void)IngameActions::StartRest.Send(*this,
-                                        {.succeeded = [callback = std::move(callback)](Ingame_Socket&, M::RestResult&)
+                                        {.succeeded =
+                                             [callback = std::move(callback)](Ingame_Socket&, M::RestResult&)
                                          {
                                              if (callback)
                                                  callback();
@@ -329,12 +334,13 @@ void Ingame_Socket::CancelHackingProgress()
 
 void Ingame_Socket::PotentialCancel()
 {
-    (void)IngameActions::PotentialCancel.Send(*this, {.succeeded = [](Ingame_Socket& facade, M::ActionResult& result)
-                                                      {
-                                                          if (Ingame_Basic* basic = Ingame_Basic::Instance())
-                                                              basic->LockChangeInventoryTypeForSetItem();
-                                                          facade.ProcessActionResult(result);
-                                                      }});
+    (void)IngameActions::PotentialCancel.Send(*this,
+                                              {.succeeded = [](Ingame_Socket& facade, M::ActionResult& result)
+                                               {
+                                                   if (Ingame_Basic* basic = Ingame_Basic::Instance())
+                                                       basic->LockChangeInventoryTypeForSetItem();
+                                                   facade.ProcessActionResult(result);
+                                               }});
 }
 
 // ---- Chat, team and readiness ----
@@ -342,8 +348,9 @@ void Ingame_Socket::PotentialCancel()
 void Ingame_Socket::SendChatMessage(const std::string& msg, ChatType chatType, int32_t chatSubType)
 {
     (void)IngameActions::SendChatMessage.Send(
-        *this, {.succeeded = [msg, chatType, chatSubType](Ingame_Socket&, IngameNoResult&)
-                { ShowSentChat(msg, chatType, chatSubType); }},
+        *this,
+        {.succeeded = [msg, chatType, chatSubType](Ingame_Socket&, IngameNoResult&)
+         { ShowSentChat(msg, chatType, chatSubType); }},
         msg, static_cast<int32_t>(chatType), chatSubType);
 }
 
@@ -376,19 +383,19 @@ void Ingame_Socket::SendTeamAlert(M::TeamAlertType alertType, int32_t option1, c
 
 void Ingame_Socket::SendCheckNoMove(std::function<void(int32_t)> callback)
 {
-    (void)IngameActions::CheckNoMove.Send(*this,
-                                          {.succeeded = [callback = std::move(callback)](
-                                                            Ingame_Socket&, M::CheckNoMoveResult& result)
-                                           {
-                                               if (callback)
-                                                   callback(result.remainCount);
-                                           }});
+    (void)IngameActions::CheckNoMove.Send(
+        *this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&, M::CheckNoMoveResult& result)
+                {
+                    if (callback)
+                        callback(result.remainCount);
+                }});
 }
 
 void Ingame_Socket::MuteChat(const std::string& nickname, int32_t type)
 {
     (void)IngameActions::MuteChat.Send(*this,
-                                       {.succeeded = [nickname, type](Ingame_Socket&, M::ActionResult&)
+                                       {.succeeded =
+                                            [nickname, type](Ingame_Socket&, M::ActionResult&)
                                         {
                                             if (Ingame::inst != nullptr)
                                                 Ingame::inst->player().Mute(nickname, type == 1);
@@ -398,26 +405,29 @@ void Ingame_Socket::MuteChat(const std::string& nickname, int32_t type)
 
 void Ingame_Socket::ReviveTeam(int32_t teamPlayer, std::function<void(bool)> callback)
 {
-    (void)IngameActions::ReviveTeam.Send(*this,
-                                         {.succeeded = [callback = std::move(callback)](
-                                                           Ingame_Socket&, M::ReviveTeamPlayerReusult& result)
-                                          {
-                                              if (callback)
-                                                  callback(result.isSuccess);
-                                          }},
-                                         teamPlayer);
+    (void)IngameActions::ReviveTeam.Send(
+        *this,
+        {.succeeded =
+             [callback = std::move(callback)](Ingame_Socket&, M::ReviveTeamPlayerReusult& result)
+         {
+             if (callback)
+                 callback(result.isSuccess);
+         }},
+        teamPlayer);
 }
 
-void Ingame_Socket::ReviveTeamPlayerProgress(int32_t userNumber, int32_t progress, std::function<void()> callback)
+void Ingame_Socket::ReviveTeamPlayerProgress(int32_t userNumber, int32_t progress,
+                                             std::function<void()> callback)
 {
-    (void)IngameActions::ReviveTeamPlayerProgress.Send(*this,
-                                                       {.succeeded = [callback = std::move(callback)](
-                                                                         Ingame_Socket&, IngameNoResult&)
-                                                        {
-                                                            if (callback)
-                                                                callback();
-                                                        }},
-                                                       userNumber, progress);
+    (void)IngameActions::ReviveTeamPlayerProgress.Send(
+        *this,
+        {.succeeded =
+             [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&)
+         {
+             if (callback)
+                 callback();
+         }},
+        userNumber, progress);
 }
 
 void Ingame_Socket::UpdateTeamStatus()
@@ -429,12 +439,12 @@ void Ingame_Socket::Ready(std::function<void(bool)> callback)
 {
     if (p_ingameClient() == nullptr)
         return;
-    (void)IngameActions::Ready.Send(*this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&,
-                                                                                          M::ReadyResult& result)
-                                            {
-                                                if (callback)
-                                                    callback(result.wasStarted);
-                                            }});
+    (void)IngameActions::Ready.Send(
+        *this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&, M::ReadyResult& result)
+                {
+                    if (callback)
+                        callback(result.wasStarted);
+                }});
 }
 
 void Ingame_Socket::ShoutDeadMessage()
@@ -472,14 +482,44 @@ void Ingame_Socket::ShowSentChat(const std::string& msg, ChatType chatType, int3
     }
     if (ChattingManager* chat = ChattingManager::Instance())
     {
-        const std::string nickname = Ingame::inst != nullptr ? Ingame::inst->player().GetMyNickname() : std::string();
+        const std::string nickname =
+            Ingame::inst != nullptr ? Ingame::inst->player().GetMyNickname() : std::string();
         chat->ChatTextAdd(nickname, msg, chatType, chatSubType);
     }
 }
 
 void Ingame_Socket::ShowSentChatInWaitingRoom(const std::string& msg)
 {
-    if (QeUIManager::Instance().p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
+    QeUIManager& ui = QeUIManager::Instance();
+    if (ui.p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
         return;
-    QeLogger::Log("[Ingame_Socket.SendChatMessage] waiting room line: " + msg);
+    QeUIL_GameWaiting* room = ui.p_gameWaitingUI();
+    if (room == nullptr)
+        return;
+    const auto& user = QePlayerInfo::Instance().p_user();
+    room->UpdateChat(user != nullptr ? user->nickname : std::string(), msg);
+}
+
+// ---- Blocking the controls ----
+
+// Each screen's manager may be absent (a match scene still loading): then nothing shows.
+void Ingame_Socket::BlockControl(bool blocking)
+{
+    QeGameManager& game = QeGameManager::Instance();
+    if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
+    {
+        if (IngameUIManager* ui = IngameUIManager::Instance())
+            blocking ? ui->OpenLoading() : ui->CloseLoading();
+    }
+    else if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
+    {
+        if (ObserverUIManager* ui = ObserverUIManager::Instance())
+            blocking ? ui->OpenLoading() : ui->CloseLoading();
+    }
+}
+
+void Ingame_Socket::CloseMatchLoadingPanel()
+{
+    if (IngameUIManager* ui = IngameUIManager::Instance())
+        ui->CloseLoading();
 }

@@ -4,6 +4,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "match/session/IngameAction.h"
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/Socket_Notification.h"
@@ -51,8 +52,9 @@ void AskSeat(const std::string& operation, std::shared_ptr<Morwick::Http::HttpRe
              Ingame_Socket& socket, std::function<void(Ingame_Socket&, const IngameRequestResult&)> onSeat)
 {
     engine::Ref<Ingame_Socket> self(&socket);
-    auto answer = [operation, self, onSeat = std::move(onSeat)](const std::optional<RequestDelegateError>& error,
-                                                                std::shared_ptr<IngameRequestResult> result)
+    auto answer =
+        [operation, self, onSeat = std::move(onSeat)](const std::optional<RequestDelegateError>& error,
+                                                      std::shared_ptr<IngameRequestResult> result)
     {
         if (error || result == nullptr)
         {
@@ -62,13 +64,48 @@ void AskSeat(const std::string& operation, std::shared_ptr<Morwick::Http::HttpRe
         Ingame_Socket* facade = self.Get();
         if (facade == nullptr)
         {
-            QeLogger::LogWarning("[Ingame_Socket." + operation + "] the socket object is gone; the seat is dropped");
+            QeLogger::LogWarning("[Ingame_Socket." + operation +
+                                 "] the socket object is gone; the seat is dropped");
             IApiErrorPresenter::Current().HideLoading();
             return;
         }
         onSeat(*facade, *result);
     };
     (void)RequestDelegate::request<IngameRequestResult>(std::move(request), false, std::move(answer));
+}
+
+// The room requests, as action rows: the tag is the entry's name, under which a refusal is reported.
+namespace RoomActions
+{
+inline constexpr IngameAction CreatePrivateRoom{IngameCatalogue::CreateRoom, "CreatePrivateRoom"};
+inline constexpr IngameAction JoinPrivateRoom{IngameCatalogue::JoinRoom, "JoinPrivateRoom"};
+inline constexpr IngameAction JoinScenario{IngameCatalogue::CreateRoom, "JoinScenario"};
+inline constexpr IngameAction CreateReadyRoom{IngameCatalogue::CreateReadyRoom, "CreateReadyRoom"};
+inline constexpr IngameAction JoinReadyRoom{IngameCatalogue::JoinReadyRoom, "JoinReadyRoom"};
+inline constexpr IngameAction CreateTutorialRoom{IngameCatalogue::CreateTutorialRoom, "CreateTutorialRoom"};
+inline constexpr IngameAction JoinMatchedRoom{IngameCatalogue::JoinMatchedRoom, "JoinMatchedRoom"};
+inline constexpr IngameAction StartRoom{IngameCatalogue::StartRoom, "StartRoom"};
+} // namespace RoomActions
+
+// A create or join request: every reply hides the loading overlay; a good one runs `onGood`; a
+// refused one is reported under the row's tag and closes the match client.
+template <class Call, class... A>
+void SendRoomRequest(const IngameAction<Call>& action, Ingame_Socket& facade,
+                     std::function<void(Ingame_Socket&, const typename Call::ResultType&)> onGood,
+                     const A&... args)
+{
+    using R = typename Call::ResultType;
+    (void)action.Send(facade,
+                      {.always = [](Ingame_Socket&) { IApiErrorPresenter::Current().HideLoading(); },
+                       .succeeded = [onGood = std::move(onGood)](Ingame_Socket& socket, R& reply)
+                       { onGood(socket, reply); },
+                       .failed =
+                           [](Ingame_Socket& socket)
+                       {
+                           if (IngameClient* client = socket.p_ingameClient())
+                               client->Close();
+                       }},
+                      args...);
 }
 
 template <class R> Ingame_Socket::ObserverInfo ObserverOf(const R& reply)
@@ -111,40 +148,17 @@ bool Ingame_Socket::SetObserver(const std::string& observerNickname, int64_t obs
     return user != nullptr && user->userNum == observerUserNum;
 }
 
-template <class R>
-void Ingame_Socket::EnterRoom(std::string tag, std::string connectedLine, const std::string& address,
-                              RoomSend<R> send, RoomGood<R> onGood)
+void Ingame_Socket::EnterRoom(std::string connectedLine, const std::string& address,
+                              std::function<void(Ingame_Socket&)> sendRoomRequest)
 {
     engine::Ref<Ingame_Socket> self(this);
-    auto onConnect = [self, tag = std::move(tag), connectedLine = std::move(connectedLine), send = std::move(send),
-                      onGood = std::move(onGood)]
+    auto onConnect = [self, connectedLine = std::move(connectedLine), send = std::move(sendRoomRequest)]
     {
         Ingame_Socket* facade = self.Get();
         if (facade == nullptr)
             return;
         QeLogger::Log(connectedLine);
-        IngameClient* client = facade->ingameClientComp.Get();
-        if (client == nullptr)
-        {
-            QeLogger::LogError("[Ingame_Socket." + tag + "] the match client is gone");
-            return;
-        }
-        auto reply = [self, tag, onGood](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<R> result)
-        {
-            IApiErrorPresenter::Current().HideLoading();
-            Ingame_Socket* socket = self.Get();
-            if (socket == nullptr)
-                return;
-            if (result == nullptr)
-            {
-                IngameRequestFailed::DebugIngameRequestFailed(socket, request, tag);
-                if (IngameClient* matchClient = socket->ingameClientComp.Get())
-                    matchClient->Close();
-                return;
-            }
-            onGood(*socket, *result);
-        };
-        (void)send(*client, std::move(reply));
+        send(*facade);
     };
     ConnectBattle(address, std::move(onConnect));
 }
@@ -185,17 +199,20 @@ bool Ingame_Socket::CreatePrivateRoom(M::BattleOptionParam battleOption, PlayMod
             [playMode](Ingame_Socket& facade, const IngameRequestResult& seat)
             {
                 facade.KeepSeat(seat.ingameServerInfo, seat.isChatRestricted);
-                const std::string seatKey = seat.ingameServerInfo.battleSeatKey;
-                facade.EnterRoom<M::CreatePrivateRoomResult>(
-                    "CreatePrivateRoom", "Connected", seat.ingameServerInfo.address,
-                    [seatKey, playMode](IngameClient& client, Response<M::CreatePrivateRoomResult> reply)
-                    { return client.Request(IngameCatalogue::CreateRoom, std::move(reply), seatKey, playMode); },
-                    WaitingRoomOf<M::CreatePrivateRoomResult>({}, playMode, true));
+                facade.EnterRoom(
+                    "Connected", seat.ingameServerInfo.address,
+                    [seatKey = seat.ingameServerInfo.battleSeatKey, playMode](Ingame_Socket& entered)
+                    {
+                        SendRoomRequest(RoomActions::CreatePrivateRoom, entered,
+                                        WaitingRoomOf<M::CreatePrivateRoomResult>({}, playMode, true),
+                                        seatKey, playMode);
+                    });
             });
     return true;
 }
 
-bool Ingame_Socket::JoinPrivateRoom(M::BattleOptionParam battleOption, const std::string& roomKey, PlayMode playMode)
+bool Ingame_Socket::JoinPrivateRoom(M::BattleOptionParam battleOption, const std::string& roomKey,
+                                    PlayMode playMode)
 {
     Ingame_Socket* socket = EntrySocket("JoinPrivateRoom");
     if (socket == nullptr)
@@ -208,12 +225,14 @@ bool Ingame_Socket::JoinPrivateRoom(M::BattleOptionParam battleOption, const std
             [playMode, roomKey](Ingame_Socket& facade, const IngameRequestResult& seat)
             {
                 facade.KeepSeat(seat.ingameServerInfo, seat.isChatRestricted);
-                const std::string seatKey = seat.ingameServerInfo.battleSeatKey;
-                facade.EnterRoom<M::JoinPrivateRoomResult>(
-                    "JoinPrivateRoom", "Connected", seat.ingameServerInfo.address,
-                    [seatKey, roomKey](IngameClient& client, Response<M::JoinPrivateRoomResult> reply)
-                    { return client.Request(IngameCatalogue::JoinRoom, std::move(reply), roomKey, seatKey); },
-                    WaitingRoomOf<M::JoinPrivateRoomResult>(roomKey, playMode, true));
+                facade.EnterRoom(
+                    "Connected", seat.ingameServerInfo.address,
+                    [seatKey = seat.ingameServerInfo.battleSeatKey, playMode, roomKey](Ingame_Socket& entered)
+                    {
+                        SendRoomRequest(RoomActions::JoinPrivateRoom, entered,
+                                        WaitingRoomOf<M::JoinPrivateRoomResult>(roomKey, playMode, true),
+                                        roomKey, seatKey);
+                    });
             });
     return true;
 }
@@ -227,30 +246,34 @@ bool Ingame_Socket::JoinScenario(int32_t taskNum, PlayMode playMode)
             [playMode](Ingame_Socket& facade, const IngameRequestResult& seat)
             {
                 facade.KeepSeat(seat.ingameServerInfo, std::nullopt);
-                const std::string seatKey = seat.ingameServerInfo.battleSeatKey;
-                facade.EnterRoom<M::CreatePrivateRoomResult>(
-                    "JoinScenario", "Connected", seat.ingameServerInfo.address,
-                    [seatKey, playMode](IngameClient& client, Response<M::CreatePrivateRoomResult> reply)
-                    { return client.Request(IngameCatalogue::CreateRoom, std::move(reply), seatKey, playMode); },
-                    WaitingRoomOf<M::CreatePrivateRoomResult>({}, playMode, false));
+                facade.EnterRoom(
+                    "Connected", seat.ingameServerInfo.address,
+                    [seatKey = seat.ingameServerInfo.battleSeatKey, playMode](Ingame_Socket& entered)
+                    {
+                        SendRoomRequest(RoomActions::JoinScenario, entered,
+                                        WaitingRoomOf<M::CreatePrivateRoomResult>({}, playMode, false),
+                                        seatKey, playMode);
+                    });
             });
     return true;
 }
 
-bool Ingame_Socket::CreateReadyRoom(const M::BroadcastReadyRoom& readyRoom, const M::IngameServerInfo& serverInfo,
-                                    PlayMode playMode, bool isChatRestricted)
+bool Ingame_Socket::CreateReadyRoom(const M::BroadcastReadyRoom& readyRoom,
+                                    const M::IngameServerInfo& serverInfo, PlayMode playMode,
+                                    bool isChatRestricted)
 {
     Ingame_Socket* socket = EntrySocket("CreateReadyRoom");
     if (socket == nullptr)
         return false;
     socket->KeepSeat(serverInfo, isChatRestricted);
     QeTutorialManager::isTutorial = false;
-    const std::string seatKey = serverInfo.battleSeatKey;
-    socket->EnterRoom<M::CreateReadyRoomResult>(
-        "CreateReadyRoom", "ReadyRoom Connected", serverInfo.address,
-        [seatKey, readyRoom](IngameClient& client, Response<M::CreateReadyRoomResult> reply)
-        { return client.Request(IngameCatalogue::CreateReadyRoom, std::move(reply), seatKey, readyRoom); },
-        WaitingRoomOf<M::CreateReadyRoomResult>({}, playMode, true));
+    socket->EnterRoom("ReadyRoom Connected", serverInfo.address,
+                      [seatKey = serverInfo.battleSeatKey, readyRoom, playMode](Ingame_Socket& entered)
+                      {
+                          SendRoomRequest(RoomActions::CreateReadyRoom, entered,
+                                          WaitingRoomOf<M::CreateReadyRoomResult>({}, playMode, true),
+                                          seatKey, readyRoom);
+                      });
     return true;
 }
 
@@ -263,12 +286,13 @@ bool Ingame_Socket::JoinReadyRoom(const M::IngameServerInfo& serverInfo, const s
     socket->KeepSeat(serverInfo, isChatRestricted);
     socket->_roomKey = roomKey;
     QeTutorialManager::isTutorial = false;
-    const std::string seatKey = serverInfo.battleSeatKey;
-    socket->EnterRoom<M::JoinReadyRoomResult>(
-        "JoinReadyRoom", "ReadyRoom Connected", serverInfo.address,
-        [seatKey, roomKey](IngameClient& client, Response<M::JoinReadyRoomResult> reply)
-        { return client.Request(IngameCatalogue::JoinReadyRoom, std::move(reply), seatKey, roomKey); },
-        WaitingRoomOf<M::JoinReadyRoomResult>(roomKey, playMode, true));
+    socket->EnterRoom("ReadyRoom Connected", serverInfo.address,
+                      [seatKey = serverInfo.battleSeatKey, roomKey, playMode](Ingame_Socket& entered)
+                      {
+                          SendRoomRequest(RoomActions::JoinReadyRoom, entered,
+                                          WaitingRoomOf<M::JoinReadyRoomResult>(roomKey, playMode, true),
+                                          seatKey, roomKey);
+                      });
     return true;
 }
 
@@ -285,17 +309,19 @@ bool Ingame_Socket::CreateTutorialRoom(int32_t tutorialNum, PlayMode playMode,
         return false;
     }
     socket->KeepSeat(*serverInfo, std::nullopt);
-    const std::string seatKey = serverInfo->battleSeatKey;
-    socket->EnterRoom<M::CreatePrivateRoomResult>(
-        "CreateTutorialRoom", "Connected", serverInfo->address,
-        [seatKey, playMode](IngameClient& client, Response<M::CreatePrivateRoomResult> reply)
-        { return client.Request(IngameCatalogue::CreateTutorialRoom, std::move(reply), seatKey, playMode); },
-        [](Ingame_Socket& facade, const M::CreatePrivateRoomResult& reply)
-        {
-            // A tutorial match starts without a waiting room.
-            IApiErrorPresenter::Current().ShowLoading(kEntryLoadingSeconds);
-            facade.StartRoom(reply.roomKey);
-        });
+    socket->EnterRoom("Connected", serverInfo->address,
+                      [seatKey = serverInfo->battleSeatKey, playMode](Ingame_Socket& entered)
+                      {
+                          RoomGood<M::CreatePrivateRoomResult> start =
+                              [](Ingame_Socket& facade, const M::CreatePrivateRoomResult& reply)
+                          {
+                              // A tutorial match starts without a waiting room.
+                              IApiErrorPresenter::Current().ShowLoading(kEntryLoadingSeconds);
+                              facade.StartRoom(reply.roomKey);
+                          };
+                          SendRoomRequest(RoomActions::CreateTutorialRoom, entered, std::move(start), seatKey,
+                                          playMode);
+                      });
     return true;
 }
 
@@ -313,59 +339,48 @@ bool Ingame_Socket::JoinMatchedRoom(bool isRejoin, int64_t userNum, const std::s
     socket->_battleSeatKey = battleSeatKey;
     // The room and seat keys admit the player to the room: they stay out of the log.
     QeLogger::Log("[Ingame_Socket] JoinMatchedRoom host " + battleHost);
-    engine::Ref<Ingame_Socket> self(socket);
-    socket->ConnectBattle(
-        battleHost,
-        [self, fromTitle = isRejoin, userNum, roomKey, battleSeatKey]
+    socket->EnterRoom(
+        "Connected", battleHost,
+        [fromTitle = isRejoin, userNum, roomKey, battleSeatKey](Ingame_Socket& entered)
         {
-            Ingame_Socket* facade = self.Get();
-            IngameClient* client = facade != nullptr ? facade->ingameClientComp.Get() : nullptr;
-            if (client == nullptr)
-                return;
-            QeLogger::Log("Connected");
-            Response<M::JoinMatchedRoomResult> reply =
-                [self, fromTitle](const std::shared_ptr<IngameRequest>& request,
-                                  std::shared_ptr<M::JoinMatchedRoomResult> result)
-            {
-                if (Ingame_Socket* matched = self.Get())
-                    matched->OnMatchedRoomReply(fromTitle, request, result);
-            };
-            (void)client->Request(IngameCatalogue::JoinMatchedRoom, std::move(reply), userNum, roomKey,
-                                  battleSeatKey);
+            (void)RoomActions::JoinMatchedRoom.Send(
+                entered,
+                {.succeeded = [fromTitle](Ingame_Socket& facade, M::JoinMatchedRoomResult& reply)
+                 { facade.OnMatchedRoom(fromTitle, reply); },
+                 .failed =
+                     [](Ingame_Socket&)
+                 {
+                     // The client stays open: the failure handling decides where the player goes.
+                     IApiErrorPresenter::Current().HideLoading();
+                     ScenarioLoader::Clear();
+                 }},
+                userNum, roomKey, battleSeatKey);
         });
     return true;
 }
 
-void Ingame_Socket::OnMatchedRoomReply(bool fromTitle, const std::shared_ptr<IngameRequest>& request,
-                                       const std::shared_ptr<M::JoinMatchedRoomResult>& result)
+void Ingame_Socket::OnMatchedRoom(bool fromTitle, const M::JoinMatchedRoomResult& reply)
 {
-    if (result == nullptr)
-    {
-        IApiErrorPresenter::Current().HideLoading();
-        ScenarioLoader::Clear();
-        // The client stays open: the failure handling decides where the player goes.
-        IngameRequestFailed::DebugIngameRequestFailed(this, request, "JoinMatchedRoom");
-        return;
-    }
     EventLogger::Instance().NewUserEvent(EventLogger::NewUserEventType::BattleJoin);
     QeLogger::Log("[JoinMatchedRoom]");
     BanExitResult = false;
     fStartGame = !fromTitle;
     StartPing();
-    const auto mode = static_cast<PlayMode>(result->GetBattleMode());
+    const auto mode = static_cast<PlayMode>(reply.GetBattleMode());
     if (PlayModeExtension::IsTeamMode(mode))
     {
         QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current();
         if (matching != nullptr && matching->IsWaiting(false))
             matching->OnSuccessMatching();
         else
-            QeLogger::LogError("[Ingame_Socekt.Lobby.JoinMatchedRoom] Lobby_WaitingMatch.inst is not waiting");
+            QeLogger::LogError(
+                "[Ingame_Socekt.Lobby.JoinMatchedRoom] Lobby_WaitingMatch.inst is not waiting");
     }
-    if (result->characters)
+    if (reply.characters)
     {
         if (QeUIL_GameWaiting* waiting = WaitingRoom())
-            waiting->SetData_UserList(result->characters, result->myTeamNumber, result->userPerkListMap,
-                                      result->userTitleListMap, result->userMatchingCardListMap);
+            waiting->SetData_UserList(reply.characters, reply.myTeamNumber, reply.userPerkListMap,
+                                      reply.userTitleListMap, reply.userMatchingCardListMap);
     }
     Notification(mode, false);
 }
@@ -376,7 +391,8 @@ void Ingame_Socket::HandlePrivateRoom(const std::optional<std::vector<M::Charact
                                       const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
                                       const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
                                       const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap,
-                                      const std::string& roomKey, PlayMode playMode, const ObserverInfo& observerInfo)
+                                      const std::string& roomKey, PlayMode playMode,
+                                      const ObserverInfo& observerInfo)
 {
     BanExitResult = false;
     QeSoundManager& sound = QeSoundManager::Instance();
@@ -385,37 +401,39 @@ void Ingame_Socket::HandlePrivateRoom(const std::optional<std::vector<M::Charact
     QeUIManager& ui = QeUIManager::Instance();
     ui.SetReservationScene();
 
-    QeUIL_GameWaiting* waiting = WaitingRoom();
-    if (waiting == nullptr)
-        QeLogger::LogError("[Ingame_Socket.HandlePrivateRoom] there is no waiting room to open");
-    const bool observed = observerInfo.isObserver ||
-                          (!observerInfo.observerNick.empty() && observerInfo.observerUserNum != 0);
-    if (waiting != nullptr)
+    const bool observed =
+        observerInfo.isObserver || (!observerInfo.observerNick.empty() && observerInfo.observerUserNum != 0);
+    const M::Character* host = nullptr;
+    if (characters)
     {
-        waiting->SetPlayMode(playMode);
-        if (observed)
-            waiting->SetObserver(true, observerInfo.observerNick, observerInfo.observerUserNum);
-        else
-        {
-            const M::Character* host = nullptr;
-            if (characters)
-            {
-                auto found = std::find_if(characters->begin(), characters->end(),
-                                          [](const M::Character& character) { return character.host; });
-                if (found != characters->end())
-                    host = &*found;
-            }
-            waiting->SetOwner(true, host != nullptr ? host->userNickname : std::string(),
-                              host != nullptr ? host->userNum : 0);
-        }
+        auto found = std::find_if(characters->begin(), characters->end(),
+                                  [](const M::Character& character) { return character.host; });
+        if (found != characters->end())
+            host = &*found;
     }
+    auto showOwner = [&](QeUIL_GameWaiting& waiting)
+    {
+        waiting.SetPlayMode(playMode);
+        if (observed)
+            waiting.SetObserver(true, observerInfo.observerNick, observerInfo.observerUserNum);
+        else
+            waiting.SetOwner(true, host != nullptr ? host->userNickname : std::string(),
+                             host != nullptr ? host->userNum : 0);
+    };
+    QeUIL_GameWaiting* before = WaitingRoom();
+    if (before != nullptr)
+        showOwner(*before);
     ui.ChangeScene(QeE_UI_SCENE::L_GameWaiting, PlayModeExtension::IsTeamMode(playMode)
                                                     ? QeE_UI_PART::L_GameWaiting_Team
                                                     : QeE_UI_PART::L_GameWaiting_Normal);
-    // The screen change may have made the room afresh.
-    waiting = WaitingRoom();
-    if (waiting != nullptr)
+    // The screen change makes the room when the scene had none yet.
+    QeUIL_GameWaiting* waiting = WaitingRoom();
+    if (waiting == nullptr)
+        QeLogger::LogError("[Ingame_Socket.HandlePrivateRoom] there is no waiting room to open");
+    else
     {
+        if (waiting != before)
+            showOwner(*waiting);
         waiting->SetData_UserList(characters, 0, perkList, userTitleListMap, userMatchingCardListMap);
         waiting->p_waitRoomStatus(QeE_STATE::WAIT);
         waiting->SetRoomCode(roomKey);
@@ -445,28 +463,21 @@ void Ingame_Socket::Notification(PlayMode mode, bool observer)
 
 void Ingame_Socket::StartRoom(const std::string& roomKey)
 {
-    IngameClient* client = ingameClientComp.Get();
-    if (client == nullptr)
+    if (ingameClientComp.Get() == nullptr)
     {
         QeLogger::LogError("[Ingame_Socket.StartRoom] the socket object has no match client");
         return;
     }
     IApiErrorPresenter::Current().ShowLoading(kEntryLoadingSeconds);
-    engine::Ref<Ingame_Socket> self(this);
-    (void)client->Request(IngameCatalogue::StartRoom,
-                          Response<IngameNoResult>(
-                              [self](const std::shared_ptr<IngameRequest>& request, std::shared_ptr<IngameNoResult> result)
-                              {
-                                  IApiErrorPresenter::Current().HideLoading();
-                                  if (result != nullptr)
-                                  {
-                                      QeLogger::Log("[StartRoom] Success");
-                                      return;
-                                  }
-                                  if (QeUIL_GameWaiting* waiting = WaitingRoom())
-                                      waiting->EnableBtnsForMatchingStart(false);
-                                  if (Ingame_Socket* socket = self.Get())
-                                      IngameRequestFailed::DebugIngameRequestFailed(socket, request, "StartRoom");
-                              }),
-                          roomKey);
+    (void)RoomActions::StartRoom.Send(
+        *this,
+        {.always = [](Ingame_Socket&) { IApiErrorPresenter::Current().HideLoading(); },
+         .succeeded = [](Ingame_Socket&, IngameNoResult&) { QeLogger::Log("[StartRoom] Success"); },
+         .failed =
+             [](Ingame_Socket&)
+         {
+             if (QeUIL_GameWaiting* waiting = WaitingRoom())
+                 waiting->EnableBtnsForMatchingStart(false);
+         }},
+        roomKey);
 }

@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UIPanel.h"
+#include "match/MatchComponents.h"
 #include "match/session/Ingame_Socket.h"
 #include "net/api/ApiErrorHandler.h"
 #include "startup/steps/StartStepEvents.h"
@@ -402,6 +403,47 @@ TEST_F(StartSceneRejoinTest, TheErrorHandlingsSocketCallsMakeAndDropTheSocketObj
     // Without an object the facade refuses, logged.
     EXPECT_FALSE(Ingame_Socket::StartRejoinRoom("ws://c.invalid", true, false));
     EXPECT_TRUE(logs->Contains("StartRejoinRoom without a match socket object"));
+}
+
+TEST_F(StartSceneRejoinTest, AMatchedRoomNotYetStartedIsJoinedOnTheMatchServer)
+{
+    // The socket object's template carries the match client.
+    RegisterMatchComponents();
+    const std::string host = "ws://127.0.0.1:" + std::to_string(server().port()) + "/match/room";
+    (void)server().Control("POST", "match/scenario",
+                           {{"methods", {{"joinMatchedRoom", {{"result", {{"battleMode", 20}}}}}}}});
+    Envelope("/battle/running/request", {{"cod", 200},
+                                         {"rst",
+                                          {{"battleHost", host},
+                                           {"isStarted", false},
+                                           {"battleSeatKey", "SEAT-2"},
+                                           {"roomKey", "ROOM-2"}}}});
+    AskForRejoin();
+    RunFor(0.1);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
+            return socket != nullptr && socket->p_notification() != nullptr;
+        }))
+        << [&]
+    {
+        std::string all;
+        for (const auto& record : logs->Records())
+            all += record.text + "\n";
+        return all;
+    }();
+    Ingame_Socket* socket = QeNetworkManager::Instance().p_socket();
+    EXPECT_EQ(socket->Name(), "Ingame_Socket_RejoinMatched");
+    EXPECT_FALSE(socket->IsStartedFromLobby()) << "from the title the match scene skips its intro";
+    nlohmann::json sent;
+    const nlohmann::json received = server().Control("GET", "match/received");
+    for (const auto& entry : received["envelopes"])
+        if (entry.contains("envelope") && entry["envelope"].is_object() &&
+            entry["envelope"].value("method", "") == "joinMatchedRoom")
+            sent = entry["envelope"]["param"];
+    EXPECT_EQ(sent, (nlohmann::json{{"userNum", 77}, {"roomKey", "ROOM-2"}, {"battleSeatKey", "SEAT-2"}}));
+    EXPECT_FALSE(logs->Contains("SEAT-2"));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
-#include "MatchActionFixture.h"
 #include "match/session/IngameAction.h"
+
+#include "MatchActionFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +47,10 @@ TEST_F(IngameActionTest, ARefusedReplyIsReportedUnderTheRowsTagThenUndone)
 {
     Scenario({{"ready2Move", {{"code", 4001}, {"msg", "not now"}}}});
     std::vector<std::string> order;
-    (void)IngameActions::Ready.Send(*facade,
-                                    {.always = [&](Ingame_Socket&) { order.push_back("always"); },
-                                     .succeeded = [&](Ingame_Socket&, M::ReadyResult&) { order.push_back("succeeded"); },
-                                     .failed = [&](Ingame_Socket&) { order.push_back("failed"); }});
+    (void)IngameActions::Ready.Send(
+        *facade, {.always = [&](Ingame_Socket&) { order.push_back("always"); },
+                  .succeeded = [&](Ingame_Socket&, M::ReadyResult&) { order.push_back("succeeded"); },
+                  .failed = [&](Ingame_Socket&) { order.push_back("failed"); }});
     ASSERT_TRUE(Settle());
     EXPECT_EQ(order, (std::vector<std::string>{"always", "failed"}));
     // The failure reporter's line carries the tag and the server's text.
@@ -61,9 +62,9 @@ TEST_F(IngameActionTest, AnUnsentRequestFailsAtOnceWithoutABoxAndWithoutAClientN
     client->Close();
     ASSERT_TRUE(PumpUntil([&] { return client->State() == IngameClientStates::Closed; }));
     std::vector<std::string> order;
-    const IngameActionSteps<M::ReadyResult> steps{.succeeded = [&](Ingame_Socket&, M::ReadyResult&)
-                                                  { order.push_back("succeeded"); },
-                                                  .failed = [&](Ingame_Socket&) { order.push_back("failed"); }};
+    const IngameActionSteps<M::ReadyResult> steps{
+        .succeeded = [&](Ingame_Socket&, M::ReadyResult&) { order.push_back("succeeded"); },
+        .failed = [&](Ingame_Socket&) { order.push_back("failed"); }};
     (void)IngameActions::Ready.Send(*facade, steps);
     EXPECT_EQ(order, (std::vector<std::string>{"failed"}));
     EXPECT_FALSE(LogHas("Ready_"));
@@ -79,9 +80,9 @@ TEST_F(IngameActionTest, EachPendingRequestKeepsItsOwnArguments)
     Scenario({{"checkNoMove", {{"delayMs", 20}, {"result", {{"remainCount", 1}}}}}});
     std::vector<int> heard;
     for (int asked = 1; asked <= 3; ++asked)
-        (void)IngameActions::CheckNoMove.Send(*facade, {.succeeded = [&heard, asked](Ingame_Socket&,
-                                                                                     M::CheckNoMoveResult&)
-                                                        { heard.push_back(asked); }});
+        (void)IngameActions::CheckNoMove.Send(
+            *facade, {.succeeded = [&heard, asked](Ingame_Socket&, M::CheckNoMoveResult&)
+                      { heard.push_back(asked); }});
     ASSERT_TRUE(Settle());
     EXPECT_EQ(heard, (std::vector<int>{1, 2, 3}));
 }

@@ -2,10 +2,11 @@
 #include "engine/runtime/SceneManager.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
-#include "match/hud/IngamePanelManager.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelHacking.h"
 #include "match/items/Ingame_ItemPopup.h"
@@ -13,10 +14,12 @@
 #include "match/items/Ingame_TreeNavigator.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/MoveMapEffect.h"
+#include "match/session/IngameAction.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
+#include "observer/ObserverUIManager.h"
 #include "support/SoundRig.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +70,8 @@ protected:
         data.fieldCharacter = me;
         Ingame::Init(data);
         actionLogSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
-            [this](AllLogType, std::string message, std::string) { actionLog.push_back(std::move(message)); });
+            [this](AllLogType, std::string message, std::string)
+            { actionLog.push_back(std::move(message)); });
     }
     PlayerContext& player() const { return Ingame::inst->player(); }
 
@@ -101,11 +105,13 @@ protected:
 
 TEST_F(IngameSocketActionsTest, AMoveSendsTheAreaAppliesTheReplyAndEndsWithTheTransition)
 {
-    Scenario({{"shiftField",
-               {{"result",
-                 {{"restrictRemainSec", 42},
-                  {"shiftFieldCoolTime", 5},
-                  {"me", {{"unn", "Ansel"}, {"cft", 3}, {"mfi", json::array({{{"fin", "a"}}, {{"fin", "b"}}})}}}}}}}});
+    Scenario(
+        {{"shiftField",
+          {{"result",
+            {{"restrictRemainSec", 42},
+             {"shiftFieldCoolTime", 5},
+             {"me",
+              {{"unn", "Ansel"}, {"cft", 3}, {"mfi", json::array({{{"fin", "a"}}, {{"fin", "b"}}})}}}}}}}});
     remember->SetRememberBox(std::vector<M::FieldItem>(3));
     rest->openPopup();
     facade->StartMoveMap(3);
@@ -182,7 +188,8 @@ TEST_F(IngameSocketActionsTest, AMoveDuringAHackCancelsItFirst)
 
 TEST_F(IngameSocketActionsTest, ARefusedMoveUndoesItsStateSoTheNextIsSentAtOnce)
 {
-    Scenario({{"shiftField", json::array({{{"code", 4001}, {"msg", "blocked"}}, {{"result", json::object()}}})}});
+    Scenario(
+        {{"shiftField", json::array({{{"code", 4001}, {"msg", "blocked"}}, {{"result", json::object()}}})}});
     facade->StartMoveMap(4);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(facade->GetMovingMap());
@@ -210,7 +217,8 @@ TEST_F(IngameSocketActionsTest, AMoveOnAClosedSocketFailsAtOnceWithTheUndo)
 
 TEST_F(IngameSocketActionsTest, EndingACastByItsKind)
 {
-    Scenario({{"suspendRest", {{"result", json::object()}}}, {"potentialDeactivate", {{"result", json::object()}}}});
+    Scenario({{"suspendRest", {{"result", json::object()}}},
+              {"potentialDeactivate", {{"result", json::object()}}}});
     std::vector<std::string> triggers;
     auto token = Ingame::inst->eventManager().OnAnimationSetTrigger.Subscribe(
         [&](std::string trigger) { triggers.push_back(std::move(trigger)); });
@@ -311,7 +319,7 @@ TEST_F(IngameSocketActionsTest, TheSharedResultHandlingInItsOrder)
     facade->ProcessActionResult(result);
 
     EXPECT_EQ(sound.StartedEffects(), (std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::USE_BLACKIRON_FAIL,
-                                                                       QeE_SOUND_FX_TYPE::USE_BLACKIRON}));
+                                                                      QeE_SOUND_FX_TYPE::USE_BLACKIRON}));
     EXPECT_EQ(effects->p_exhaustCount(), 1);
     EXPECT_EQ(actionLog, (std::vector<std::string>{"탈진하여 스태미너 대신 체력이 3 감소하였다."}));
     EXPECT_EQ(remember->p_items().size(), Ingame_RememberBox::kShown);
@@ -353,7 +361,9 @@ TEST_F(IngameSocketActionsTest, TheTutorialsMasteryWarningHearsEveryUpdate)
 
 TEST_F(IngameSocketActionsTest, EachActionsBytesAndWhatItsReplyReaches)
 {
+    // Rows whose result is a record need one; the plain-object rows succeed on a bare 200.
     Scenario({{"checkNoMove", {{"result", {{"remainCount", 2}}}}},
+              {"silenceChat", {{"result", json::object()}}},
               {"reviveTeamPlayer", {{"result", {{"isSuccess", true}}}}},
               {"ready2Move", {{"result", {{"wasStarted", true}}}}}});
     int32_t remain = -1;
@@ -401,16 +411,21 @@ TEST_F(IngameSocketActionsTest, RefusedRepliesReachTheirTagsAndShowNothing)
 {
     Scenario({{"chat", {{"code", 4002}, {"msg", "slow down"}}},
               {"silenceChat", {{"code", 4002}, {"msg", "no"}}},
-              {"reviveTeamPlayer", {{"code", 4002}, {"msg", "too far"}}}});
+              {"reviveTeamPlayer", {{"code", 4002}, {"msg", "too far"}}},
+              {"reviveTeamPlayerProgress", {{"code", 4002}, {"msg", "moved"}}},
+              {"updateTeamStatus", {{"code", 4002}, {"msg", "later"}}}});
     bool called = false;
     facade->SendChatMessage("hello", ChatType::NONE, 0);
     facade->MuteChat("Brom", 1);
     facade->ReviveTeam(7, [&](bool) { called = true; });
+    facade->ReviveTeamPlayerProgress(7, 30, [&] { called = true; });
+    facade->UpdateTeamStatus();
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(chat->p_lines().empty());
     EXPECT_TRUE(player().GetMuteList().empty());
     EXPECT_FALSE(called);
-    for (const char* line : {"SendChatMessage_slow down", "MuteChat_no", "reviveTeamPlayer_too far"})
+    for (const char* line : {"SendChatMessage_slow down", "MuteChat_no", "reviveTeamPlayer_too far",
+                             "reviveTeamPlayerProgress_moved", "updateTeamStatus_later"})
         EXPECT_TRUE(LogHas(line)) << line << "\n" << AllLogs();
 }
 
@@ -440,15 +455,16 @@ TEST_F(IngameSocketActionsTest, TeamAlertsOnlyInTeamModesAndTheOwnAlertShowsInTh
     facade->SendTeamAlert(M::TeamAlertType::Enemy, 3, "Brom");
     facade->SendTeamAlert(M::TeamAlertType::ReviveStart, 0, "");
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(ParamsOf("alertTeam"), (std::vector<json>{{{"alertType", 1}, {"option1", 3}, {"option2", "Brom"}},
-                                                        {{"alertType", 30}, {"option1", 0}, {"option2", ""}}}));
+    EXPECT_EQ(ParamsOf("alertTeam"),
+              (std::vector<json>{{{"alertType", 1}, {"option1", 3}, {"option2", "Brom"}},
+                                 {{"alertType", 30}, {"option1", 0}, {"option2", ""}}}));
     ASSERT_EQ(team->p_myLogs().size(), 1u);
     const M::TeamPlayerLog& log = team->p_myLogs()[0];
     EXPECT_EQ(log.alertType, M::TeamAlertType::Enemy);
     EXPECT_EQ(log.nickName, "Ansel");
     EXPECT_EQ(log.actvieSkinType, 301);
     EXPECT_EQ(log.fieldType, kStartArea);
-    EXPECT_FALSE(log.desc.empty());
+    EXPECT_EQ(log.desc, "여기 적이 있어!");
 }
 
 TEST_F(IngameSocketActionsTest, ReadyWithoutAMatchClientDoesNothing)
@@ -493,6 +509,30 @@ TEST_F(IngameSocketActionsTest, AreaBansPlayTheMegaphoneOfTheirStep)
     EXPECT_EQ(timelines, (std::vector<int>{0, 8000}));
 }
 
+// ---- Blocking the controls ----
+
+TEST_F(IngameSocketActionsTest, ABlockingRequestHoldsTheLoadingPanelUntilItsReply)
+{
+    auto* ui = hud->AddComponent<IngameUIManager>();
+    Scenario({{"shiftField", {{"delayMs", 50}, {"result", json::object()}}}});
+    facade->StartMoveMap(3);
+    EXPECT_TRUE(ui->p_loading());
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(ui->p_loading());
+
+    // A row that does not block leaves the panel alone.
+    constexpr IngameAction search{IngameCatalogue::StartSearch, "StartSearch"};
+    (void)search.Send(*facade, {});
+    EXPECT_FALSE(ui->p_loading());
+    ASSERT_TRUE(Settle());
+
+    // A connection that closes takes the panel down with it.
+    ui->OpenLoading();
+    server().Control("POST", "match/command", {{"close", 1000}});
+    ASSERT_TRUE(PumpUntil([&] { return client->State() == IngameClientStates::Closed; }));
+    EXPECT_FALSE(ui->p_loading());
+}
+
 // ---- Outside the match scene ----
 
 class ActionsInTheLobby : public IngameSocketActionsTest
@@ -511,6 +551,30 @@ TEST_F(ActionsInTheLobby, NoActionLogAndASentChatLineShowsNowhereButTheWaitingRo
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"chat"}));
     EXPECT_TRUE(chat->p_lines().empty());
+
+    // The lobby has no loading panel of the match.
+    auto* ui = hud->AddComponent<IngameUIManager>();
+    facade->SendCheckNoMove(nullptr);
+    EXPECT_FALSE(ui->p_loading());
+    ASSERT_TRUE(Settle());
+}
+
+class ActionsInTheObserverScene : public IngameSocketActionsTest
+{
+protected:
+    QeE_GAMESCENE_TYPE SceneAtStart() const override { return QeE_GAMESCENE_TYPE::Observer; }
+};
+
+TEST_F(ActionsInTheObserverScene, TheObserverScreenShowsTheLoadingPanel)
+{
+    auto* observerUi = hud->AddComponent<ObserverUIManager>();
+    auto* matchUi = hud->AddComponent<IngameUIManager>();
+    Scenario({{"checkNoMove", {{"delayMs", 50}, {"result", json::object()}}}});
+    facade->SendCheckNoMove(nullptr);
+    EXPECT_TRUE(observerUi->p_loading());
+    EXPECT_FALSE(matchUi->p_loading());
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(observerUi->p_loading());
 }
 
 } // namespace

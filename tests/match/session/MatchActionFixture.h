@@ -39,7 +39,8 @@ protected:
     static std::vector<nlohmann::json> Received()
     {
         std::vector<nlohmann::json> envelopes;
-        for (const auto& entry : server().Control("GET", "match/received")["envelopes"])
+        const nlohmann::json received = server().Control("GET", "match/received");
+        for (const auto& entry : received["envelopes"])
             if (entry.contains("envelope") && entry["envelope"].is_object())
                 envelopes.push_back(entry["envelope"]);
         return envelopes;

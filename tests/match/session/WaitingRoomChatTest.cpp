@@ -1,0 +1,149 @@
+// A chat line sent from the lobby scene: it shows in the waiting room, under the account's
+// nickname, only while the waiting room is the current screen.
+#include "core/QeGameManager.h"
+#include "engine/assets/DirectoryAssetSource.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/UIComponents.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/RoomComponents.h"
+#include "match/Ingame.h"
+#include "match/MatchComponents.h"
+#include "match/session/Ingame_Socket.h"
+#include "match/session/client/IngameClient.h"
+#include "model/state/QePlayerInfo.h"
+#include "startup/steps/StartComponents.h"
+#include "support/ResourceFixture.h"
+#include "support/TestServer.h"
+#include "ui/screens/QeScreenComponents.h"
+#include "ui/screens/QeUIManager.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+using nlohmann::json;
+namespace M = Varnholt::Model;
+
+class WaitingRoomChat : public ResourceFixture
+{
+protected:
+    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        server->Reset();
+        ResetManagers();
+        auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        Resources().AddBundle(builtIns);
+        Resources().SetBuiltInResources(builtIns);
+        engine::ui::RegisterUIComponents();
+        RegisterScreenComponents();
+        RegisterStartComponents();
+        RegisterMatchComponents();
+        RegisterRoomComponents();
+        AddTemplate("UI_Root.prefab",
+                    {{"components", {{{"type", "UIRoot"}}}},
+                     {"children", {{{"name", "Camera"}, {"components", {{{"type", "Camera"}}}}}}}});
+        AddTemplate("UI_Global.prefab");
+        AddTemplate("UIL_Lobby.prefab", {{"components", {{{"type", "QeUIScene"}}}}});
+        Register();
+        for (int index = 0; index <= 6; ++index)
+            (void)engine::SceneManager::RegisterScene(index, "Scene" + std::to_string(index), [] {});
+        engine::SceneManager::LoadScene(static_cast<int>(QeE_GAMESCENE_TYPE::LobbyScene));
+        Step(0.0);
+        QeUIManager::Instance().CreateSceneUI();
+        auto me = std::make_shared<M::User>();
+        me->nickname = "Wren";
+        QePlayerInfo::Instance().UpdateUserData(me);
+
+        // A match root whose nickname differs from the account's.
+        M::MyInfoData data;
+        data.fieldCharacter = M::FieldCharacter{};
+        data.fieldCharacter->userNickname = "Ansel";
+        Ingame::Init(data);
+
+        auto* object = engine::SceneObject::Create("Ingame_Socket");
+        client = object->AddComponent<IngameClient>();
+        facade = object->AddComponent<Ingame_Socket>();
+        client->Connect("ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room", [] {});
+        ASSERT_TRUE(PumpUntil([&] { return client->State() == IngameClientStates::Connected; }));
+        server->Control("POST", "match/scenario", {{"methods", {{"chat", {{"result", json::object()}}}}}});
+    }
+    void TearDown() override
+    {
+        Ingame::inst.reset();
+        ResourceFixture::TearDown();
+        ResetManagers();
+    }
+    static void ResetManagers()
+    {
+        QeGameManager::ResetInstanceForTests();
+        QeUIManager::ResetInstanceForTests();
+        QePlayerInfo::ResetInstanceForTests();
+        QeUIL_GameWaiting::p_isBlockChat = false;
+    }
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(0.0);
+        }
+        return true;
+    }
+    bool Settle()
+    {
+        return PumpUntil([&] { return client->PendingRequests().empty(); });
+    }
+    size_t ChatsReceived() const
+    {
+        size_t count = 0;
+        const json received = server->Control("GET", "match/received");
+        for (const auto& entry : received["envelopes"])
+            if (entry.contains("envelope") && entry["envelope"].is_object() &&
+                entry["envelope"]["method"] == "chat")
+                ++count;
+        return count;
+    }
+
+    static inline std::unique_ptr<vhtest::TestServer> server;
+    IngameClient* client = nullptr;
+    Ingame_Socket* facade = nullptr;
+};
+
+TEST_F(WaitingRoomChat, ShowsOnlyOnTheWaitingRoomUnderTheAccountsNickname)
+{
+    ASSERT_NE(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_GameWaiting);
+    facade->SendChatMessage("before", ChatType::NONE, 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ChatsReceived(), 1u) << "sent, though no screen shows it";
+
+    QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameWaiting);
+    ASSERT_TRUE(
+        PumpUntil([] { return QeUIManager::Instance().p_curUIScene() == QeE_UI_SCENE::L_GameWaiting; }));
+    QeUIL_GameWaiting* room = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
+    ASSERT_NE(room, nullptr);
+    const size_t linesBefore = room->p_chatLines().size();
+
+    facade->SendChatMessage("ready when you are", ChatType::NONE, 0);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(room->p_chatLines().size(), linesBefore + 1);
+    EXPECT_EQ(room->p_chatLines().back().nickname, "Wren");
+    EXPECT_EQ(room->p_chatLines().back().message, "ready when you are");
+}
+
+} // namespace
