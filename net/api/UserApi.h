@@ -26,6 +26,19 @@
 class QeAuthToken;
 class UserModifyModel;
 
+// The account's identity: its number, the provider it is bound to (NONE for a guest), the
+// provider's account id and the e-mail address. Spelt UserApi::UserIdentity; defined out here
+// because clang takes a nested struct with member initializers for not default-constructible
+// while the enclosing class is still being defined, and the class's optional members ask.
+struct UserApiIdentity
+{
+    int64_t userNum = 0;
+    AuthProvider authProvider = AuthProvider::NONE;
+    std::string id;
+    std::string email;
+};
+VH_JSON_RECORD(UserApiIdentity, (userNum), (authProvider), (id), (email))
+
 // The user account endpoints: signing in, the token look-up, settings and nickname, leaving,
 // histories, potential skills, the video revival, the free draw, the first-purchase reward and the
 // attendance events. Builders open and send at once and return the running request (null, logged,
@@ -34,16 +47,7 @@ class UserModifyModel;
 class UserApi
 {
 public:
-    // The account's identity: its number, the provider it is bound to (NONE for a guest), the
-    // provider's account id and the e-mail address.
-    struct UserIdentity
-    {
-        int64_t userNum = 0;
-        AuthProvider authProvider = AuthProvider::NONE;
-        std::string id;
-        std::string email;
-        VH_JSON_FRIEND_RECORD(UserIdentity, (userNum), (authProvider), (id), (email))
-    };
+    using UserIdentity = UserApiIdentity;
 
     // The account a sign-in token is bound to; userIdentity.userNum is 0 when there is none.
     struct UserLoginInfo

@@ -181,4 +181,40 @@ TEST(IngameTimeSync, ClockRules)
     EXPECT_EQ(sync.UtcNow(), services.WallClock().UtcNow() + std::chrono::milliseconds(505));
 }
 
+TEST(IngameTimeSync, StampsOffTheServersClockChangeNothing)
+{
+    engine::ScopedFakeServices services;
+    engine::ScopedLogCapture logs;
+    const int64_t local = IngameTimeSync::LocalPosixTime();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    for (const int64_t stamp : {kMin, int64_t{-1}, IngameTimeSync::kLatestServerTime + 1, kMax})
+    {
+        SCOPED_TRACE(stamp);
+        IngameTimeSync sync;
+        sync.Update(local + 1000, 40);
+        sync.Adjust(local + 1020);
+        logs->Clear();
+        sync.Adjust(stamp);
+        sync.Update(stamp, 2);
+        EXPECT_EQ(sync.delta, 1020);
+        EXPECT_EQ(sync.delay, 0);
+        EXPECT_EQ(sync.minRtt, 40);
+        const std::vector<engine::LogRecord> records = logs->Records();
+        ASSERT_EQ(records.size(), 1u) << "Adjust logs it, Update does not";
+        EXPECT_EQ(records[0].level, engine::LogLevel::Error);
+        EXPECT_NE(records[0].text.find("server time " + std::to_string(stamp) + " ignored"), std::string::npos);
+        EXPECT_EQ(sync.UtcNow(), services.WallClock().UtcNow() + std::chrono::milliseconds(1020));
+    }
+
+    // The bounds themselves are clock readings; the latest one still makes a time point.
+    IngameTimeSync sync;
+    sync.Adjust(0);
+    EXPECT_EQ(sync.delta, 0);
+    sync.Adjust(IngameTimeSync::kLatestServerTime);
+    EXPECT_EQ(sync.PosixTime(), IngameTimeSync::kLatestServerTime);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(sync.UtcNow().time_since_epoch()).count(),
+              IngameTimeSync::kLatestServerTime);
+}
+
 } // namespace
