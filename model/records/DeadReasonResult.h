@@ -41,7 +41,7 @@ struct DeadReasonResult
     // "{3}" the skill, then the Korean particles fitted. A text that does not format is logged and
     // answered as it is; a message type outside the enumeration reads the group "".
     std::string GetDeadReasonString(MsgType msgType, std::string_view deadPlayer) const;
-    // The spectator's text key of the type; the empty text for the types without one. Not looked up.
+    // The observer's text key of the type; the empty text for the types without one. Not looked up.
     static std::string GetDeadReasonObserver(Type type);
     // The death needs no other player: every type up to GiveUp except Damage.
     bool IsDeadAlone() const;

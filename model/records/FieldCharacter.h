@@ -55,7 +55,7 @@ struct CharacterAbility
     bool isAlreadyUsed = false;
 
     bool isDead() const { return !(health > 0.0f); }
-    // Health, maximum health, stamina, maximum stamina and level of a spectator's update; nothing
+    // Health, maximum health, stamina, maximum stamina and level of a observer's update; nothing
     // for none.
     void UpdateAbility(const Spectator::UpdateInfoSet* info);
 };

@@ -9,7 +9,7 @@ namespace Varnholt::Model::Spectator
 {
 
 // The reply to "observerInfo": a piece of the watched match's action log. The actions stay JSON
-// values until the spectator's replay reads them into its own records.
+// values until the observer's replay reads them into its own records.
 struct ObserverActionResult
 {
     std::vector<engine::json::Value> battleActionList;

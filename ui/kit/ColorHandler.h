@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-// The fixed colours of the match and spectator screens, as HTML colour texts, and their
+// The fixed colours of the match and observer screens, as HTML colour texts, and their
 // conversion.
 class ColorHandler
 {

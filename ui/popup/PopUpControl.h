@@ -24,7 +24,7 @@ class UITable;
 class FadeControl;
 class TessTweenButton;
 
-// The older popup of the match, spectator and scripted scenes: fixed slots (a title label, a
+// The older popup of the match, observer and scripted scenes: fixed slots (a title label, a
 // content table, a button row, a tooltip slot, a close button and a back shade) filled from part
 // templates at every showing, by the builder of the dialog asked for. The owning screen sets
 // `inst` and then calls InitConnectObject once; every dialog needs both.

@@ -17,7 +17,7 @@ class UIWidget;
 } // namespace engine::ui
 
 // The door: a closing and opening door animation shown while a match-type scene loads. The scene
-// switch closes it with a callback that loads the scene after a delay; the match and spectator
+// switch closes it with a callback that loads the scene after a delay; the match and observer
 // screens take it away when they start. The animation states ("Close" and "Idle" triggers, the
 // "open" state) come from the template's animator on its child "DoorAnimation". Created hidden.
 class QeUIG_Door : public QeUIGlobal

@@ -113,7 +113,7 @@ public:
     virtual void EndSocketMessage(const WebSocketMessage& message) { (void)message; }
     // Destroys the socket object after `seconds` (after a connect time-out).
     virtual void DestroySocket(float seconds) { (void)seconds; }
-    // Opens (true) or closes the loading panel of the match or spectator screen, whichever is shown.
+    // Opens (true) or closes the loading panel of the match or observer screen, whichever is shown.
     virtual void BlockControl(bool blocking) { (void)blocking; }
     // Closes the match screen's loading panel when that screen exists (on a close event).
     virtual void CloseMatchLoadingPanel() {}
