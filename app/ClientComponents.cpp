@@ -5,6 +5,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "lobby/shell/LobbySceneComponents.h"
 #include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
@@ -49,4 +50,5 @@ void RegisterClientComponents()
     RegisterVersionCheckComponents();
     RegisterMatchComponents();
     RegisterOutsideStepComponents();
+    RegisterLobbySceneComponents();
 }

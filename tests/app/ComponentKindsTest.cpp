@@ -74,7 +74,9 @@ const char* const kLayoutKinds[] = {
     "IngameClient", "Ingame_Socket_Notification", "Team_Socket_Notification", "Observer_Socket_Notification",
     "TeamStatusSender",
     // start-up steps outside the queues
-    "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo"};
+    "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo",
+    // lobby scene
+    "QeLobbySceneObject"};
 
 class ComponentKinds : public ResourceFixture
 {
