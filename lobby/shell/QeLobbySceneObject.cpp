@@ -1,9 +1,11 @@
 #include "lobby/shell/QeLobbySceneObject.h"
 
 #include "core/AdManager.h"
+#include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
+#include "core/SceneReadiness.h"
 #include "core/SupportObject.h"
 #include "core/TessLatencyLogger.h"
 #include "core/TessPingChecker.h"
@@ -291,6 +293,8 @@ void QeLobbySceneObject::OnLobbyDataLoaded()
     lobby.LobbyOpenEvent();
     lobby.UpdateRedDot();
     lobby.ShowVHLive();
+    QeLogger::Log("[QeLobbySceneObject] the lobby's data has loaded");
+    SceneReadiness::SetReady(static_cast<int>(QeE_GAMESCENE_TYPE::LobbyScene));
 
     IStoryHost& story = LobbyStartSeams::StoryHost();
     if (story.p_currentStoryType() != QeE_StoryType::ILVENNE_STORY)
@@ -326,6 +330,8 @@ void QeLobbySceneObject::LobbyDataRequest()
 
 void QeLobbySceneObject::Awake()
 {
+    // Reached (for the front end) once the completion step has run.
+    SceneReadiness::SetLoading(static_cast<int>(QeE_GAMESCENE_TYPE::LobbyScene));
     QeUIManager& ui = QeUIManager::Instance();
     ui.CreateSceneUI();
     if (QeUIG_FadeInOut* fade = ui.p_fadeInOut())
