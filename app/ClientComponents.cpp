@@ -6,6 +6,8 @@
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
+#include "lobby/data/LobbyDataSources.h"
+#include "lobby/decoration/DecorationComponents.h"
 #include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
@@ -51,4 +53,6 @@ void RegisterClientComponents()
     RegisterMatchComponents();
     RegisterOutsideStepComponents();
     RegisterLobbySceneComponents();
+    RegisterDecorationComponents();
+    RegisterLobbyDataSources();
 }

@@ -76,7 +76,9 @@ const char* const kLayoutKinds[] = {
     // start-up steps outside the queues
     "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo",
     // lobby scene
-    "QeLobbySceneObject"};
+    "QeLobbySceneObject",
+    // the lobby decoration
+    "QeUIL_LobbyBackground"};
 
 class ComponentKinds : public ResourceFixture
 {

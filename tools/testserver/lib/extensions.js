@@ -12,6 +12,7 @@ module.exports = [
   require('./game-shop'),
   require('./users'),
   require('./game-signin'),
+  require('./game-pass'),
   require('./game-startup'),
   require('./game-lobby'),
   require('./content-server'),

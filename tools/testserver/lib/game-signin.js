@@ -173,9 +173,8 @@ function install(context) {
     const userNum = sessions.get(session.snk);
     return userNum === undefined ? undefined : byNum(userNum);
   }
-  // The lobby module (game-lobby.js) answers from the account a request's session names: undefined
-  // while the sign-in API is off or the session is not one this server issued.
-  context.signedInAccount = (req) => (config === null ? undefined : sessionAccount(req));
+  // For the other game modules: the signed-in account of a request, or undefined.
+  context.signedInAccount = (req) => (config ? sessionAccount(req) : undefined);
 
   function authenticate(req, res, body) {
     const request = parseObject(body);

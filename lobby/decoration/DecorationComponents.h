@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the lobby decoration's component kinds.
+void RegisterDecorationComponents();

@@ -1,0 +1,92 @@
+#include "lobby/decoration/QeUIL_LobbyBackground.h"
+
+#include "core/QeLogger.h"
+#include "data/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/UITexture.h"
+#include "model/state/QeInvenManager.h"
+#include "model/state/QePlayerInfo.h"
+#include "resources/GoodsResource.h"
+#include "resources/QeResourceManager.h"
+
+#include <string>
+
+namespace
+{
+
+template <class T> T* ChildComponent(engine::SceneObject* root, const char* name)
+{
+    engine::SceneObject* child = root != nullptr ? root->Find(name) : nullptr;
+    return child != nullptr ? child->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+void QeUIL_LobbyBackground::Awake()
+{
+    engine::SceneObject* root = Owner();
+    _default_tex = QeResourceManager::Instance().LoadTexture2D("LobbyDefault", true);
+    _ilvenne_tex = QeResourceManager::Instance().LoadTexture2D("C4", true);
+    _furnitureHolder = root->Find("Furnitures");
+    _blur = root->Find("LobbyBlur");
+    _texLobbyBg = ChildComponent<engine::ui::UITexture>(root, "LobbyTexture");
+    for (const auto& [found, name] : {std::pair<bool, const char*>{_furnitureHolder.Get() != nullptr, "Furnitures"},
+                                      {_blur.Get() != nullptr, "LobbyBlur"},
+                                      {_texLobbyBg.Get() != nullptr, "LobbyTexture"}})
+    {
+        if (!found)
+            QeLogger::LogError("[QeUIL_LobbyBackground] no child " + std::string(name) + " under " + root->Name());
+    }
+    _current = this;
+}
+
+void QeUIL_LobbyBackground::OnDestroy()
+{
+    if (_current.Get() == this)
+        _current = nullptr;
+}
+
+void QeUIL_LobbyBackground::InitBackground()
+{
+    const std::shared_ptr<QeInvenManager>& inven = QePlayerInfo::Instance().p_invenManager();
+    const Varnholt::Model::LabGoods* themeLab = inven ? inven->GetThemeLab() : nullptr;
+    if (themeLab == nullptr)
+        return;
+    const BackgroundType* row = GameDB::TableOf(GameDB::product).FindBackground(themeLab->bgSubType);
+    _roomBackgroundType = row != nullptr ? std::optional<BackgroundType>(*row) : std::nullopt;
+    const std::shared_ptr<const Varnholt::Resource::GoodsResource> resource = themeLab->BackGroundResource();
+    _room_tex = resource ? resource->GetTexture("") : nullptr;
+    UpdateBackground();
+}
+
+void QeUIL_LobbyBackground::UpdateBackground()
+{
+    engine::ui::UITexture* texture = _texLobbyBg.Get();
+    if (texture != nullptr)
+        texture->SetMainTexture(nullptr);
+    const bool withFurniture = _currentType == BGType::MAIN;
+    if (texture != nullptr)
+    {
+        switch (_currentType)
+        {
+        case BGType::MAIN:
+            texture->SetMainTexture(_room_tex);
+            break;
+        case BGType::CHARACTER_SELECT:
+            texture->SetMainTexture(_default_tex);
+            break;
+        case BGType::ILVENNE_PASS:
+            texture->SetMainTexture(_ilvenne_tex);
+            break;
+        }
+    }
+    if (engine::SceneObject* holder = _furnitureHolder.Get())
+        holder->SetActive(withFurniture);
+}
+
+void QeUIL_LobbyBackground::SetBackround(BGType type)
+{
+    _currentType = type;
+    UpdateBackground();
+}

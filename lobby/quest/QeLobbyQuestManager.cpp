@@ -1,0 +1,72 @@
+#include "lobby/quest/QeLobbyQuestManager.h"
+
+#include "lobby/pass/QeIlvennePassManager.h"
+#include "model/state/QePlayerInfo.h"
+
+#include <algorithm>
+
+namespace
+{
+
+using Varnholt::Model::QuestRenewalType;
+
+bool IsGemEventFamily(QuestRenewalType type)
+{
+    return type == QuestRenewalType::GEM_EVENT || type == QuestRenewalType::VOTE_SPEND_EVENT;
+}
+
+} // namespace
+
+void QeLobbyQuestManager::UpdateQuest(bool dailyQuestClear, bool weeklyQuestClear, bool tutorialQuestClear,
+                                      bool dailyEventQuestClear, bool iPassQuestClear, bool isExistExpiredReward)
+{
+    p_DailyQuestClear = dailyQuestClear;
+    p_WeeklyQuestClear = weeklyQuestClear;
+    p_TutorialQuestClear = tutorialQuestClear;
+    p_DailyEventQuestClear = dailyEventQuestClear;
+    // Pass quests only count while an episode runs; the lobby load sets the active pass after this.
+    p_IPassQuestClear = QeIlvennePassManager::Instance().p_activeIlvennePass.has_value() && iPassQuestClear;
+    QePlayerInfo::Instance().p_isExistExpiredReward = isExistExpiredReward;
+}
+
+void QeLobbyQuestManager::UpdateQuest()
+{
+    _onUpdateQuest.Raise();
+}
+
+void QeLobbyQuestManager::UpdateGemEvent()
+{
+    _onUpdateGemEvent.Raise();
+}
+
+void QeLobbyQuestManager::Refresh(const std::optional<std::vector<QuestProgress>>& list)
+{
+    if (!list)
+        return;
+    std::vector<QuestProgress> quests;
+    std::vector<QuestProgress> gemEvents;
+    for (const QuestProgress& quest : *list)
+    {
+        if (IsGemEventFamily(quest.renewalType))
+            gemEvents.push_back(quest);
+        else if (quest.renewalType != QuestRenewalType::NONE)
+            quests.push_back(quest);
+    }
+    _questList = std::move(quests);
+    _gemEventList = std::move(gemEvents);
+    _onUpdateQuest.Raise();
+    _onUpdateGemEvent.Raise();
+}
+
+void QeLobbyQuestManager::ResetQuestList()
+{
+    _questList.reset();
+}
+
+bool QeLobbyQuestManager::IsExistGemEvent() const
+{
+    if (!_gemEventList)
+        return false;
+    return std::any_of(_gemEventList->begin(), _gemEventList->end(),
+                       [](const QuestProgress& quest) { return !quest.isExpired(); });
+}

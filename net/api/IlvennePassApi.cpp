@@ -1,0 +1,25 @@
+#include "net/api/IlvennePassApi.h"
+
+#include "model/state/QePlayerInfo.h"
+
+#include <utility>
+
+void IlvennePassApi::RequestGetProgressList(std::function<void(std::shared_ptr<ProgressListResult>)> resCallback)
+{
+    const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+    if (!user)
+    {
+        QeLogger::LogError("[IlvennePassApi.RequestGetProgressList] no signed-in user");
+        return;
+    }
+    ApiRequestOptions options;
+    options.showLoading = false;
+    ApiEndpointRequest<ProgressListResult>(
+        getProgressList(user->userNum),
+        [resCallback = std::move(resCallback)](std::shared_ptr<ProgressListResult> result)
+        {
+            if (resCallback)
+                resCallback(std::move(result));
+        },
+        std::move(options));
+}

@@ -1,0 +1,154 @@
+#include "core/QeGlobalObject.h"
+#include "engine/runtime/SceneObject.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/ApiFixture.h"
+#include "observer/QeBroadcastManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using api_test::ApiFixture;
+
+constexpr int64_t kUserNum = 4294967301;
+// The fake wall clock starts at 2024-01-01 00:00 UTC.
+constexpr int64_t kBefore2024 = 1703980800000; // 2023-12-31
+constexpr int64_t kLaterIn2024 = 1704067200000 + 3600000;
+
+nlohmann::json Room(int64_t userNum, const std::string& title, int64_t endDtm)
+{
+    return {{"unm", userNum}, {"nnm", "S" + std::to_string(userNum)}, {"ttl", title},
+            {"wbad", "https://live.example/" + std::to_string(userNum)}, {"stdtm", 1703894400000},
+            {"eddtm", endDtm}};
+}
+
+class QeBroadcastManagerTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        QeBroadcastManager::ResetInstanceForTests();
+        auto user = std::make_shared<Varnholt::Model::User>();
+        user->userNum = kUserNum;
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
+    }
+    void TearDown() override
+    {
+        ApiFixture::TearDown();
+        QeBroadcastManager::ResetInstanceForTests();
+    }
+    static void Serve(int64_t myRoomEnd, bool streamer)
+    {
+        nlohmann::json rooms = {{std::to_string(kUserNum), Room(kUserNum, "mine", myRoomEnd)},
+                                {"700", Room(700, "theirs", kLaterIn2024)}};
+        nlohmann::json state = {{"prefix", "/api"}, {"broadcastRooms", rooms}};
+        if (streamer)
+            state["broadcastInfo"] = {{"userNum", kUserNum}, {"grade", 2}};
+        server().Control("POST", "game/lobby", state);
+    }
+    bool ListAll(float delay = 0.0f)
+    {
+        bool done = false;
+        broadcast().RequestBroadcastListAll(delay, [&] { done = true; });
+        return PumpUntil([&] { return done; });
+    }
+    bool LoadMine()
+    {
+        bool done = false;
+        broadcast().LoadMyBroadcastRoom([&] { done = true; });
+        return PumpUntil([&] { return done; });
+    }
+    std::vector<std::string> Titles() const
+    {
+        std::vector<std::string> titles;
+        for (const auto& room : QeBroadcastManager::Instance().p_roomList())
+            titles.push_back(room.title);
+        return titles;
+    }
+    static QeBroadcastManager& broadcast() { return QeBroadcastManager::Instance(); }
+};
+
+TEST_F(QeBroadcastManagerTest, TheLiveListIsReplacedByEachAnswerAndEmptiedByOneWithoutRooms)
+{
+    Serve(kLaterIn2024, false);
+    ASSERT_TRUE(ListAll());
+    EXPECT_EQ(Titles().size(), 2u);
+    EXPECT_TRUE(broadcast().IsExistMyRoom());
+    EXPECT_EQ(presenter->calls.front(), "ShowLoading 10");
+    EXPECT_EQ(presenter->calls.back(), "HideLoading");
+
+    server().Control("POST", "game/lobby", {{"prefix", "/api"}});
+    ASSERT_TRUE(ListAll());
+    EXPECT_TRUE(Titles().empty());
+    EXPECT_FALSE(broadcast().IsExistMyRoom());
+}
+
+TEST_F(QeBroadcastManagerTest, AnEndedOwnRoomLeavesTheLiveListButStaysSaved)
+{
+    struct Case
+    {
+        int64_t myRoomEnd;
+        std::vector<std::string> titlesAfter;
+    };
+    const std::vector<Case> cases = {{kBefore2024, {"theirs"}}, {kLaterIn2024, {"mine", "theirs"}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.myRoomEnd);
+        Serve(c.myRoomEnd, true);
+        ASSERT_TRUE(ListAll());
+        ASSERT_TRUE(LoadMine());
+        std::vector<std::string> titles = Titles();
+        std::sort(titles.begin(), titles.end());
+        EXPECT_EQ(titles, c.titlesAfter);
+        ASSERT_TRUE(broadcast().p_savedMyRoom().has_value());
+        EXPECT_EQ(broadcast().p_savedMyRoom()->title, "mine");
+        EXPECT_TRUE(broadcast().IsStreamer());
+    }
+}
+
+TEST_F(QeBroadcastManagerTest, AFailedLoadCallsNothingBackAndKeepsTheState)
+{
+    Serve(kLaterIn2024, true);
+    ASSERT_TRUE(ListAll());
+    ASSERT_TRUE(LoadMine());
+
+    server().Control("POST", "game/lobby/fail", {{"route", "/broadcast/getInfo/{n}"}, {"cod", 9300}});
+    server().Control("POST", "game/lobby/fail", {{"route", "/broadcast/getAllRoom"}, {"cod", 9300}});
+    presenter->calls.clear();
+    bool called = false;
+    broadcast().LoadMyBroadcastRoom([&] { called = true; });
+    broadcast().RequestBroadcastListAll(0.0f, [&] { called = true; });
+    // Both answers have arrived once both overlays are hidden again.
+    ASSERT_TRUE(PumpUntil([&] { return std::count(presenter->calls.begin(), presenter->calls.end(), "HideLoading") == 2; }));
+    RunFrames(3, 0.0);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Titles().size(), 2u);
+    EXPECT_TRUE(broadcast().p_savedMyRoom().has_value());
+    EXPECT_TRUE(broadcast().IsStreamer());
+}
+
+TEST_F(QeBroadcastManagerTest, ADelayedListWaitsOnTheGlobalObjectBeforeItAsks)
+{
+    Serve(kLaterIn2024, false);
+    auto* global = engine::SceneObject::Create("Global");
+    global->AddComponent<QeGlobalObject>();
+    Step();
+    ASSERT_NE(QeGlobalObject::Instance(), nullptr);
+
+    bool done = false;
+    broadcast().RequestBroadcastListAll(1.0f, [&] { done = true; });
+    RunFor(0.9);
+    EXPECT_TRUE(server().Requests().empty());
+    RunFor(0.2);
+    ASSERT_TRUE(PumpUntil([&] { return done; }));
+    EXPECT_EQ(Titles().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+'use strict';
+// The game server's season-pass progress, pass notices and skin-collection routes, answered from
+// the signed-in account (the session's account of the sign-in module, else `userNum` of the
+// state) and the project's data. Each answer is an envelope {"cod", "msg", "eac", "rst"} under
+// {prefix}:
+//
+//   GET /ilvenne/pass/progress/all/{n}   {ilvennePassProgressList}: player n's records (`users[n]
+//                                        .progress`, else the default `progress` with "userNum" n);
+//                                        n not a number: cod 400
+//   GET /notices/ILVENNE_PASS/locale/{language}/{platform}
+//                                        {notices}: the pass notices of that language (an unknown
+//                                        language: an empty list); a platform that is not a number:
+//                                        cod 400
+//   GET /colletions/list                 {userCollectionList}: the signed-in player's collections
+//                                        (`users[n].collections`, else the default `collections`,
+//                                        each with "unm" n); nobody signed in: cod 9061
+//
+// Silent until POST /__control/game/pass {prefix = "/api", dir, userNum, progress, notices,
+// collections, users: {n: {progress, collections}}} sets the state (or the server was started
+// with --game-content DIR, whose "pass.json" {progress, notices: {language: [...]}, collections}
+// gives the defaults; a reset restores that). Values given in the call replace the file's.
+//   POST /__control/game/pass/fail  {route: "progress" | "notices" | "collections", status | cod
+//                                    (with msg, eac) | hold, times = 1 (0: always)}: the route's next
+//                                    requests answer that HTTP status or envelope code, or get no
+//                                    answer until the next reset
+//   GET  /__control/game/pass       {active, users}
+// Requests show in the request log (`responder` "pass").
+
+const fs = require('fs');
+const path = require('path');
+const { sendJson, sendEnvelope } = require('./http-io');
+const { RouteError } = require('./routes');
+
+const ROUTES = ['progress', 'notices', 'collections'];
+
+function readPassFile(dir) {
+  if (!dir) return {};
+  const file = path.join(dir, 'pass.json');
+  if (!fs.existsSync(file)) return {};
+  return JSON.parse(fs.readFileSync(file, 'utf8'));
+}
+
+function install(context) {
+  const startup = context.args || {};
+  let state = null;
+  let failures = [];
+  let held = [];
+
+  function load(definition) {
+    const file = readPassFile(definition.dir ? String(definition.dir) : null);
+    const pick = (key, fallback) => definition[key] ?? file[key] ?? fallback;
+    const next = {
+      prefix: String(definition.prefix ?? '/api'),
+      userNum: definition.userNum ?? null,
+      progress: pick('progress', []),
+      notices: pick('notices', {}),
+      collections: pick('collections', []),
+      users: definition.users ?? {},
+    };
+    if (!Array.isArray(next.progress)) throw new RouteError('pass: a progress list expected');
+    if (!Array.isArray(next.collections)) throw new RouteError('pass: a collections list expected');
+    if (typeof next.notices !== 'object' || next.notices === null || Array.isArray(next.notices)) {
+      throw new RouteError('pass: notices by language expected');
+    }
+    state = next;
+  }
+
+  function startFromCommandLine() {
+    state = null;
+    failures = [];
+    for (const res of held) res.destroy();
+    held = [];
+    if (startup.gameContent) load({ dir: startup.gameContent });
+  }
+  startFromCommandLine();
+  context.onReset(startFromCommandLine);
+
+  function routeOf(req) {
+    if (state === null || req.method !== 'GET') return undefined;
+    const url = req.url.split('?')[0];
+    if (!url.startsWith(`${state.prefix}/`)) return undefined;
+    const segments = url.slice(state.prefix.length + 1).split('/').map((s) => decodeURIComponent(s));
+    if (segments.length === 5 && segments.slice(0, 4).join('/') === 'ilvenne/pass/progress/all') {
+      return { route: 'progress', userNum: segments[4] };
+    }
+    if (segments.length === 5 && segments[0] === 'notices' && segments[1] === 'ILVENNE_PASS' && segments[2] === 'locale') {
+      return { route: 'notices', language: segments[3], platform: segments[4] };
+    }
+    if (segments.length === 2 && segments[0] === 'colletions' && segments[1] === 'list') return { route: 'collections' };
+    return undefined;
+  }
+
+  function takeFailure(route) {
+    const failure = failures.find((f) => f.route === route && f.remaining !== 0);
+    if (failure && failure.remaining > 0) failure.remaining -= 1;
+    return failure;
+  }
+
+  // The player a request is answered for: the session's account, else the state's player.
+  function signedInUser(req) {
+    const account = typeof context.signedInAccount === 'function' ? context.signedInAccount(req) : undefined;
+    if (account) return account.userNum;
+    return state.userNum;
+  }
+
+  const own = (userNum) => state.users[String(userNum)] ?? {};
+  const withUser = (records, key, userNum) => records.map((record) => ({ ...record, [key]: userNum }));
+
+  function answer(request, req, res) {
+    if (request.route === 'progress') {
+      if (!/^-?[0-9]+$/.test(request.userNum)) return sendEnvelope(res, 400, null, 'the user number is not a number');
+      const userNum = Number(request.userNum);
+      const records = own(userNum).progress ?? withUser(state.progress, 'userNum', userNum);
+      return sendEnvelope(res, 200, { ilvennePassProgressList: records });
+    }
+    if (request.route === 'notices') {
+      if (!/^[0-9]+$/.test(request.platform)) return sendEnvelope(res, 400, null, 'the platform is not a number');
+      const list = Object.prototype.hasOwnProperty.call(state.notices, request.language) ? state.notices[request.language] : [];
+      return sendEnvelope(res, 200, { notices: list });
+    }
+    const userNum = signedInUser(req);
+    if (userNum === null || userNum === undefined) return sendEnvelope(res, 9061, null, 'session expired');
+    const records = own(userNum).collections ?? withUser(state.collections, 'unm', userNum);
+    return sendEnvelope(res, 200, { userCollectionList: records });
+  }
+
+  context.addResponder((req, res) => {
+    const request = routeOf(req);
+    if (request === undefined) return false;
+    const failure = takeFailure(request.route);
+    if (failure && failure.hold) held.push(res);
+    else if (failure && failure.status !== undefined) {
+      const bytes = Buffer.from('failed', 'utf8');
+      res.writeHead(failure.status, { 'Content-Type': 'text/plain', 'Content-Length': bytes.length });
+      res.end(bytes);
+    } else if (failure) sendEnvelope(res, failure.cod ?? 500, null, failure.msg ?? 'failed', failure.eac ?? 0);
+    else answer(request, req, res);
+    return 'pass';
+  });
+
+  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
+
+  context.addControl('POST', 'game/pass', (req, res, body) => {
+    load(readJson(body));
+    sendJson(res, 200, {});
+  });
+  context.addControl('POST', 'game/pass/fail', (req, res, body) => {
+    const definition = readJson(body);
+    if (!ROUTES.includes(definition.route)) {
+      return sendJson(res, 400, { error: 'pass/fail: route "progress", "notices" or "collections" expected' });
+    }
+    const times = definition.times ?? 1;
+    failures.push({ ...definition, remaining: times === 0 ? -1 : times });
+    return sendJson(res, 200, {});
+  });
+  context.addControl('GET', 'game/pass', (req, res) => {
+    sendJson(res, 200, { active: state !== null, users: state ? Object.keys(state.users) : [] });
+  });
+}
+
+module.exports = { name: 'game-pass', install };
