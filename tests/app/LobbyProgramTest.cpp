@@ -107,6 +107,13 @@ TEST_F(LobbyProgram, AFreshFolderEndsInTheLoadedLobbyWithEveryRequestAnsweredOnc
         asked[NumbersNamed(path)] += count;
     for (const char* path :
          {"GET /lobby", "POST /users/{n}", "GET /characters", "GET /characters/skins", "GET /inven",
-          "GET /users/{n}/potentialSkillList", "GET /miniLeague/current", "GET /tutorial/list"})
+          "GET /users/{n}/potentialSkillList", "GET /ilvenne/pass/progress/all/{n}", "GET /miniLeague/current",
+          "GET /tutorial/list", "GET /colletions/list", "GET /broadcast/getInfo/{n}", "GET /broadcast/getAllRoom"})
         EXPECT_EQ(asked[path], 1) << path;
+    // The pass notices, in the player's language and platform.
+    int notices = 0;
+    for (const auto& [path, count] : asked)
+        if (path.rfind("GET /notices/ILVENNE_PASS/", 0) == 0)
+            notices += count;
+    EXPECT_EQ(notices, 1);
 }
