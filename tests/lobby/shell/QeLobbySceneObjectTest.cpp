@@ -1,9 +1,12 @@
 #include "lobby/shell/QeLobbySceneObject.h"
 
+#include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGameManager.h"
+#include "core/SceneReadiness.h"
 #include "core/TouchGesture.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "model/state/QeInvenManager.h"
@@ -295,6 +298,7 @@ protected:
         QeProductManager::ResetInstanceForTests();
         QeTutorialManager::ResetForTests();
         QeUIManager::ResetInstanceForTests();
+        SceneReadiness::ResetForTests();
         GameDB::perk.reset();
         TouchGesture::gestureLock = false;
     }
@@ -433,6 +437,24 @@ TEST_F(LobbySceneObjectTest, SummaryIsAppliedInOrderAndTheCompletionStepRunsOnce
     ASSERT_TRUE(player.p_characters);
     EXPECT_EQ(player.p_characters->size(), 2u);
     EXPECT_FALSE(QeNetworkManager::Instance().isGameWin);
+}
+
+// The scene's script: its wake opens the lobby behind the overlay and holds the tutorials back; its
+// start loads the data, after which the scene counts as loaded.
+TEST_F(LobbySceneObjectTest, TheScriptWakesTheLobbyThenLoadsItsData)
+{
+    QeTutorialManager::Instance().p_finishLobbyLoad = true;
+    const int lobbyScene = static_cast<int>(QeE_GAMESCENE_TYPE::LobbyScene);
+
+    engine::SceneObject::Create("QeLobbySceneObject")->AddComponent<QeLobbySceneObject>();
+    EXPECT_EQ(log.calls, std::vector<std::string>{"Show true"}) << "nothing is requested before the start";
+    EXPECT_FALSE(QeTutorialManager::Instance().p_finishLobbyLoad);
+    EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Lobby);
+    EXPECT_FALSE(SceneReadiness::IsReady(lobbyScene));
+
+    ASSERT_TRUE(PumpUntil([&] { return log.Count("ShowVHLive") == 1; }));
+    EXPECT_TRUE(SceneReadiness::IsReady(lobbyScene));
+    EXPECT_TRUE(QeTutorialManager::Instance().p_finishLobbyLoad);
 }
 
 TEST_F(LobbySceneObjectTest, AnActivatedPresetBecomesTheSelection)
