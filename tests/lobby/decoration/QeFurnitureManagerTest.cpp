@@ -1,5 +1,5 @@
-// The furniture manager over real pieces: texture widgets of the widget kit under one holder, with
-// 120 x 80 pictures, so each piece's overlap box is 84 x 56 around the centre of its rectangle.
+// The furniture manager over real pieces: texture widgets of the widget kit under one holder; each
+// piece's overlap box is 70 % of its picture around the centre of its rectangle.
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -49,8 +49,11 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
-        for (int code : {1001, 1002, 1003, 1004, 1005, 1006, 9001, 9002})
+        for (int code : {1001, 1002, 1003, 1004, 1005, 1006})
             AddTexture("Furniture/" + std::to_string(code) + ".png", 120, 80);
+        // 100 wide: a box of exactly 70.
+        for (int code : {9001, 9002})
+            AddTexture("Furniture/" + std::to_string(code) + ".png", 100, 80);
         Register();
         auto products = std::make_shared<ProductDB>();
         // Panels 0 and 1; far apart along x unless a case says otherwise.
@@ -106,11 +109,11 @@ TEST_F(QeFurnitureManagerTest, APieceRemovesWhatItsBoxTouchesOnItsOwnPanelOnly)
         int32_t x;
         std::vector<int32_t> placed;
     };
-    // The first piece's box spans x 18 .. 102 around 60; a second one at x 84 touches it.
+    // The first piece's box spans x 15 .. 85 around 50; a second one at x 70 touches it.
     const std::vector<Case> cases = {
-        {0, 84, {9002}},        // same panel, edges touch: the earlier piece goes
-        {0, 85, {9001, 9002}},  // one pixel apart
-        {1, 84, {9001, 9002}},  // another panel
+        {0, 70, {9002}},        // same panel, edges touch: the earlier piece goes
+        {0, 71, {9001, 9002}},  // one pixel apart
+        {1, 70, {9001, 9002}},  // another panel
     };
     for (const Case& c : cases)
     {

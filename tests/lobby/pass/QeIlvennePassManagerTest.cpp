@@ -1,3 +1,4 @@
+#include "core/QeBuildIdentity.h"
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
