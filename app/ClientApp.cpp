@@ -19,6 +19,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "lobby/shell/LobbyShellComponents.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
@@ -342,6 +343,8 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     FrameTimeOverlay::SetDrawCallCounter([] { return engine::ui::ActiveDrawCallCount(); });
     // The server communication shows its errors through the screens.
     IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());
+    // The lobby's screens answer the account state and the lobby start.
+    InstallLobbyShell();
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();

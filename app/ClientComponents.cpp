@@ -5,9 +5,10 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "lobby/characters/CharacterComponents.h"
-#include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/shell/LobbySceneComponents.h"
+#include "lobby/shell/LobbyShellComponents.h"
 #include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
@@ -55,4 +56,5 @@ void RegisterClientComponents()
     RegisterLobbySceneComponents();
     RegisterDecorationComponents();
     RegisterLobbyDataSources();
+    RegisterLobbyShellComponents();
 }

@@ -78,7 +78,10 @@ const char* const kLayoutKinds[] = {
     // lobby scene
     "QeLobbySceneObject",
     // the lobby decoration
-    "QeUIL_LobbyBackground"};
+    "QeUIL_LobbyBackground",
+    // the lobby screen, its character and the lobby overlay with its bar and currency cells
+    "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
+    "QeUIL_LobbyGlobalUI_GoodsItem"};
 
 class ComponentKinds : public ResourceFixture
 {

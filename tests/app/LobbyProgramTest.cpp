@@ -117,3 +117,34 @@ TEST_F(LobbyProgram, AFreshFolderEndsInTheLoadedLobbyWithEveryRequestAnsweredOnc
             notices += count;
     EXPECT_EQ(notices, 1);
 }
+
+TEST_F(LobbyProgram, AnInteractiveRunShowsThePlayersNicknameAndCurrenciesInTheNavigationBar)
+{
+    std::string command = "printf 'until lobby\\nwait 5\\ndump\\nquit\\n' | exec env LC_ALL= LC_MESSAGES= "
+                          "LANG=en_US.UTF-8 '" +
+                          kClient + "' --server '" + server.baseUrl() + "/api' --web-resources '" +
+                          server.baseUrl() + "/web' --data '" + (folder / "player") +
+                          "' --interactive --timeout 60";
+    vhtest::Subprocess process({"sh", "-c", command});
+    process.CloseStdin();
+    ProgramRun run;
+    while (auto line = process.ReadLine(90s))
+        run.out.push_back(*line);
+    run.status = process.Wait(30s);
+    EXPECT_EQ(run.status, 0);
+
+    // The picture the dump printed after the lobby was reached.
+    const auto reached = std::find_if(run.out.begin(), run.out.end(), [](const std::string& line)
+                                      { return line.find("reached LobbyScene") != std::string::npos; });
+    ASSERT_NE(reached, run.out.end());
+    const std::vector<std::string> shown(reached, run.out.end());
+    const auto showsText = [&](std::string_view text)
+    {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    // The sign-in gave the fresh player its default nickname; the currencies are the lobby data's.
+    EXPECT_TRUE(showsText("Player100001"));
+    EXPECT_TRUE(showsText("1500")) << "gold";
+    EXPECT_TRUE(showsText("120")) << "gems";
+}

@@ -5,6 +5,8 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "model/state/QeProductManager.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
@@ -145,6 +147,50 @@ TEST_F(ApiErrorPresenterTest, ClosingTheEndedSaleBoxRefreshesThePromotions)
     Morwick::Http::HttpRequestFactory::ResetForTests();
     ApiConstants::ResetForTests();
     engine::HttpTransport::ClosePooledConnections();
+}
+
+TEST_F(ApiErrorPresenterTest, ShopShortagesBringTheLobbyBackgroundBackBeforeTheShop)
+{
+    RegisterLobbyShellComponents();
+    AddTemplate("UIL_LobbyGlobalUI.prefab",
+                {{"components", {{{"type", "QeUIL_LobbyGlobalUI"}}}},
+                 {"children", {{{"name", "LobbyBackground"}}, {{"name", "NaviBar"}}, {{"name", "MatchingUI"}}}}});
+    Register();
+    auto installed = std::make_shared<ApiErrorPresenter>();
+    IApiErrorPresenter::Install(installed);
+    auto* overlay = UI().p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>();
+    ASSERT_NE(overlay, nullptr);
+    engine::SceneObject* background = overlay->p_lobbyBackground();
+    ASSERT_NE(background, nullptr);
+    // What the background was when the change to the shop began.
+    std::optional<bool> atShop;
+    UI().Hooks().checkChangeScene = [&](QeE_UI_SCENE target)
+    {
+        if (target == QeE_UI_SCENE::L_Shop)
+            atShop = background->ActiveSelf();
+        return false;
+    };
+    struct Case
+    {
+        int code;
+        bool backgroundShown;
+    };
+    // 9133 goes to the shop's in-app page directly, on whatever it stands.
+    for (const Case& c : {Case{9132, true}, Case{9133, false}, Case{9135, true}, Case{9140, true}})
+    {
+        UI().ChangeScene(QeE_UI_SCENE::L_Quest, QeE_UI_PART::L_Quest_Daily);
+        ASSERT_FALSE(background->ActiveSelf()) << c.code;
+        atShop.reset();
+        ASSERT_TRUE(ApiErrorHandler::OnServerError(c.code, ErrorAction::NONE, "")) << c.code;
+        ASSERT_TRUE(box->IsShown()) << c.code;
+        Tap("BTN_OK");
+        ASSERT_TRUE(atShop.has_value()) << c.code << " opens the shop";
+        EXPECT_EQ(*atShop, c.backgroundShown) << c.code;
+        EXPECT_EQ(presenter.CurrentScreen(), ToInt(QeE_UI_SCENE::L_Shop)) << c.code;
+    }
+    EXPECT_FALSE(logs->Contains("not wired"));
+    UI().Hooks().checkChangeScene = nullptr;
+    IApiErrorPresenter::Install(nullptr);
 }
 
 } // namespace

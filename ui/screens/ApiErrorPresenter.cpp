@@ -4,7 +4,9 @@
 #include "core/QeLogger.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
+#include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/state/QeProductManager.h"
 #include "resources/sound/QeSoundManager.h"
@@ -151,8 +153,12 @@ void ApiErrorPresenter::OpenShop(ApiShopRoute route)
         route == ApiShopRoute::IapThroughLobby || route == ApiShopRoute::ItemThroughLobby;
     if (throughLobby)
         ui.ChangeScene(QeE_UI_SCENE::L_Lobby);
+    // The shop stands on the lobby's background; bring it back when a screen had hidden it.
     if (route != ApiShopRoute::IapDirect)
-        NotWired("show the lobby background");
+        if (QeUIL_LobbyGlobalUI* overlay = ui.p_lobbyGlobalUI())
+            if (engine::SceneObject* background = overlay->p_lobbyBackground();
+                background != nullptr && !background->ActiveSelf())
+                background->SetActive(true);
     const bool iap = route == ApiShopRoute::IapThroughLobby || route == ApiShopRoute::IapDirect;
     ui.ChangeScene(QeE_UI_SCENE::L_Shop, iap ? QeE_UI_PART::L_Shop_IAP : QeE_UI_PART::L_Shop_Item);
 }

@@ -6,7 +6,7 @@
 // box and loading overlay, screen changes, the game manager's scene change, links and quit, and the
 // sound manager's music.
 // The calls whose owners are not built yet (the start screen's rejoin, the match socket, the
-// lobby background, the avatar room, the pass popups, the promotions) log an error naming the
+// avatar room, the pass popups, the promotions) log an error naming the
 // call and do nothing, never pretending it was done. The app installs one at start-up
 // (IApiErrorPresenter::Install). Main thread only.
 class ApiErrorPresenter final : public IApiErrorPresenter

@@ -1,0 +1,394 @@
+#include "lobby/shell/QeUIL_Lobby.h"
+
+#include "core/QeLogger.h"
+#include "core/QeObjectFinder.h"
+#include "core/QeUserConfig.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/WallClock.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
+#include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/shell/LobbyShellSeams.h"
+#include "lobby/shell/QeUIL_LobbyCharacter.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/AuthProvider.h"
+#include "net/api/BattleApi.h"
+#include "net/api/UserApi.h"
+#include "tutorial/QeTutorialManager.h"
+#include "ui/screens/QeUIG_FadeInOut.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIManager.h"
+#include "ui/widgets/QeUIButton.h"
+
+#include <chrono>
+
+namespace
+{
+using EventID = Varnholt::Model::AttendanceEventRecord::EventID;
+
+engine::SceneObject* Child(engine::SceneObject* root, std::string_view name)
+{
+    return root != nullptr ? QeObjectFinder::FindChild(root, name) : nullptr;
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+void SetChildLabel(engine::SceneObject* root, std::string_view name, const std::string& text)
+{
+    engine::SceneObject* child = Child(root, name);
+    if (auto* label = child != nullptr ? child->GetComponent<engine::ui::UILabel>() : nullptr)
+        label->SetText(text);
+}
+
+void ShowOkBox(const std::string& key)
+{
+    if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
+        box->ShowMessageFromGameText(key, QeE_MESSAGE_BOX_TYPE::OK);
+}
+
+// The first first-purchase attendance record, when it is neither rewarded nor expired.
+const Varnholt::Model::AttendanceEventRecord* OpenFirstPurchaseRecord()
+{
+    const auto& records = QePlayerInfo::Instance().p_attendanceEventRecords;
+    if (!records)
+        return nullptr;
+    for (const auto& record : *records)
+        if (record.GetEventID() == EventID::FIRST_INAPP)
+            return !record.rewarded && !record.IsExpired() ? &record : nullptr;
+    return nullptr;
+}
+
+int TodayDayOfMonth()
+{
+    const auto local = engine::Services::WallClock()->LocalNow();
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(local)};
+    return static_cast<int>(static_cast<unsigned>(date.day()));
+}
+
+// The main menu buttons: object, label key, target screen and part.
+struct MenuButton
+{
+    const char* object;
+    const char* labelKey;
+    QeE_UI_SCENE scene;
+    QeE_UI_PART part;
+};
+constexpr MenuButton kMenuButtons[] = {
+    {"BTN_Character", "캐릭터", QeE_UI_SCENE::L_Character, QeE_UI_PART::L_Character_All},
+    {"BTN_Experiment", "도감", QeE_UI_SCENE::L_Experiment, QeE_UI_PART::L_Experiment_Perk},
+    {"BTN_Technology", "기술실", QeE_UI_SCENE::L_Technology, QeE_UI_PART::None},
+    {"BTN_Shop", "상점", QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_Recommend},
+    {"BTN_Quest", "HV_AP_25", QeE_UI_SCENE::L_Quest, QeE_UI_PART::L_Quest_Daily},
+    {"BTN_Dictionary", "GNB_DICTIONARY", QeE_UI_SCENE::L_Dictionary, QeE_UI_PART::L_Dictionary_Item},
+    {"BTN_Collection", "가방", QeE_UI_SCENE::L_Collection, QeE_UI_PART::None},
+};
+} // namespace
+
+bool QeUIL_Lobby::IsWaiting(bool isShowPopup)
+{
+    QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current();
+    return matching != nullptr && matching->IsWaiting(isShowPopup);
+}
+
+bool QeUIL_Lobby::IsLockedLeague()
+{
+    const QePlayerInfo& player = QePlayerInfo::Instance();
+    return player.IsHerbivoreLeague() || player.IsAssigningLeague();
+}
+
+bool QeUIL_Lobby::IsNeedMockTestRedDot()
+{
+    if (IsLockedLeague())
+        return false;
+    const auto& miniLeague = QePlayerInfo::Instance().p_miniLeague;
+    if (!miniLeague || !miniLeague->IsInGroup())
+        return true;
+    return miniLeague->group.IsExistReward();
+}
+
+// ---- Screen hooks ----
+
+void QeUIL_Lobby::_Awake()
+{
+    engine::SceneObject* root = Owner();
+    if (engine::SceneObject* character = Child(root, "MainCharacter"))
+    {
+        auto* block = character->GetComponent<QeUIL_LobbyCharacter>();
+        _lobbyCharacter = block != nullptr ? block : character->AddComponent<QeUIL_LobbyCharacter>();
+    }
+    else
+        QeLogger::LogError("Not found child in " + root->Name() + " : MainCharacter");
+    _tournamentInfo = Child(root, "TournamentInfo");
+    _teamChatBtnObj = Child(root, "Btn_TeamChat");
+    _vhLive = Child(root, "VHLive");
+    _tbLeftButton = Child(root, "Table_LeftButton");
+    if (engine::SceneObject* tournament = Child(root, "Btn_Tournament"))
+    {
+        _tournamentLockObj = Child(tournament, "Lock");
+        _tournamentWaitingTimeObj = Child(tournament, "TournamentWaiting_Time");
+    }
+    auto redDot = [root](const char* button) -> engine::SceneObject*
+    { return Child(Child(root, button), "Sprite_RedDot"); };
+    _technologyBtnRedDotObj = redDot("BTN_Technology");
+    _shopBtnRedDotObj = redDot("BTN_Shop");
+    _questBtnRedDotObj = redDot("BTN_Quest");
+    _mockTestBtnRedDotObj = redDot("BTN_MockTest");
+    WireButtons();
+    SetActive(_goBtnAdmin, false);
+    SetActive(_goBtnBan, false);
+}
+
+void QeUIL_Lobby::WireButtons()
+{
+    engine::SceneObject* root = Owner();
+    for (const MenuButton& button : kMenuButtons)
+    {
+        const QeE_UI_SCENE scene = button.scene;
+        const QeE_UI_PART part = button.part;
+        engine::SceneObject* object = QeUIButton::EventClick(
+            root, button.object, [scene, part] { QeUIManager::Instance().ChangeScene(scene, part); });
+        if (object != nullptr)
+            SetChildLabel(object, "Label", LocalizationDB::Dynamic(button.labelKey));
+    }
+    (void)QeUIButton::EventClick(root, "BTN_MockTest", [this] { OnClickMockTest(); });
+    _gameReadyBtnObj = QeUIButton::EventClick(root, "Btn_GameReady", [this] { OnClickGameReady(); });
+    SetChildLabel(_gameReadyBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_START_BTN_01"));
+    _gameWaitingBtnObj = QeUIButton::EventClick(root, "Btn_GameWaiting",
+                                                []
+                                                {
+                                                    // The stop prompt of the match-making screens
+                                                    // comes with them; the cancel itself is here.
+                                                    if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current())
+                                                        matching->CancelMatch();
+                                                });
+    SetChildLabel(_gameWaitingBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_START_BTN_02"));
+    (void)QeUIButton::EventClick(root, "Btn_Laboratory",
+                                 [] { QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_ResearchRoom); });
+    _goBtnAdmin = QeUIButton::EventClick(root, "Btn_Admin",
+                                         []
+                                         {
+                                             (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Admin, {});
+                                         });
+    _goBtnBan = QeUIButton::EventClick(root, "Btn_Ban",
+                                       []
+                                       {
+                                           (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Ban, {});
+                                       });
+    if (engine::SceneObject* tournament = Child(root, "Btn_Tournament"))
+        SetChildLabel(tournament, "Label", LocalizationDB::Dynamic("TOURNAMENT_01"));
+    SetChildLabel(_teamChatBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_MATCHING_01"));
+}
+
+void QeUIL_Lobby::_Start()
+{
+    for (const auto* dot : {&_technologyBtnRedDotObj, &_shopBtnRedDotObj, &_questBtnRedDotObj, &_mockTestBtnRedDotObj})
+        SetActive(*dot, false);
+}
+
+void QeUIL_Lobby::_ChangeScene(QeE_UI_PART partType)
+{
+    (void)partType;
+    UpdateData();
+}
+
+// ---- Refreshes ----
+
+void QeUIL_Lobby::UpdateData()
+{
+    if (QeUIL_LobbyCharacter* character = _lobbyCharacter.Get())
+        character->UpdateEnterCharacter();
+    UpdateGameReadyBtn();
+    UpdateMockTestBtn();
+    UpdateTournament();
+    SetActive(_teamChatBtnObj, false);
+    UpdateEventBanner();
+    UpdateRedDot();
+    ShowVHLive();
+}
+
+void QeUIL_Lobby::UpdateGameReadyBtn()
+{
+    const bool waiting = IsWaiting(false);
+    SetActive(_gameReadyBtnObj, !waiting);
+    SetActive(_gameWaitingBtnObj, waiting);
+}
+
+void QeUIL_Lobby::UpdateMockTestBtn()
+{
+    engine::SceneObject* button = Child(Owner(), "BTN_MockTest");
+    if (button == nullptr)
+        return;
+    const bool locked = IsLockedLeague();
+    SetChildLabel(button, "Label", locked ? std::string() : LocalizationDB::Dynamic("모의실험"));
+    if (engine::SceneObject* icon = Child(button, "Sprite_Icon"))
+        if (auto* sprite = icon->GetComponent<engine::ui::UISprite>())
+            sprite->SetAlpha(locked ? 0.2f : 1.0f);
+    if (engine::SceneObject* lock = Child(button, "Sprite_Lock"))
+        lock->SetActive(locked);
+}
+
+void QeUIL_Lobby::UpdateTournament()
+{
+    SetActive(_tournamentWaitingTimeObj, false);
+    const bool inTournamentQueue = QePlayerInfo::Instance().p_PlayMode == PlayMode::TOURNURMENT && IsWaiting(false);
+    SetActive(_tournamentInfo, inTournamentQueue);
+    if (!inTournamentQueue)
+        SetActive(_tournamentLockObj, IsLockedLeague());
+}
+
+void QeUIL_Lobby::UpdateEventBanner()
+{
+    std::vector<BannerInfo> banners;
+    QePlayerInfo& player = QePlayerInfo::Instance();
+    if (const auto* record = OpenFirstPurchaseRecord())
+        banners.push_back(BannerInfo{kFirstIap, *record, std::nullopt});
+    if (player.IsActiveConfirmedPickUpEvent())
+        for (const auto& event : *player.p_pickUpEvents)
+            if (event.IsProgress())
+                banners.push_back(BannerInfo{kConfirmedPickUp, std::nullopt, event});
+    _eventBanners = std::move(banners);
+    LayOutLeftColumn();
+}
+
+void QeUIL_Lobby::LobbyOpenEvent()
+{
+    if (QeUIL_LobbyCharacter* character = _lobbyCharacter.Get())
+        character->UpdateEnterCharacter();
+    if (IsWaiting(true))
+        return;
+    QePlayerInfo& player = QePlayerInfo::Instance();
+    if (player.isFirstLobby)
+    {
+        // The notice popup starts the first-visit chain when it closes; without one the chain
+        // goes on at once, so that its end (and the first-lobby flag) is still reached.
+        if (!LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Notice, {}))
+            player.CheckRewardAsset();
+    }
+    else
+        UpdateEventPopup();
+    SetActive(_goBtnBan, player.p_isExsitBanCharacter || player.p_isExsitBanMode);
+    LayOutLeftColumn();
+    QeTutorialManager::Instance().p_finishLobbyLoad = true;
+    if (const auto& identity = player.p_userIdentity();
+        identity && (identity->authProvider == AuthProvider::HALVANE_ANDROID ||
+                     identity->authProvider == AuthProvider::HALVANE_IOS))
+        QeUserConfig::Instance().SetExistHalvaneAuth(true);
+    if (QeUIG_FadeInOut* fade = QeUIManager::Instance().p_fadeInOut())
+        fade->FadeOut(0.3f, 0.2f);
+}
+
+void QeUIL_Lobby::UpdateEventPopup()
+{
+    std::vector<PopupInfo> popups;
+    QePlayerInfo& player = QePlayerInfo::Instance();
+    if (player.p_attendanceEventRecords && QeUserConfig::Instance().GetLatestShownFirstIAPEventDay() < TodayDayOfMonth() &&
+        OpenFirstPurchaseRecord() != nullptr)
+        popups.push_back(PopupInfo{kFirstIap});
+    _eventPopups = std::move(popups);
+    if (_eventPopups.empty())
+        return;
+    (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::EventBanner, _eventPopups);
+}
+
+void QeUIL_Lobby::UpdateRedDot()
+{
+    engine::Ref<engine::SceneObject> technology = _technologyBtnRedDotObj;
+    UserApi::RequestFreeGrpRouletteTime(
+        [technology](std::shared_ptr<UserApi::FreeGrpRouletteTimeResult> result)
+        {
+            if (result && technology)
+                technology->SetActive(result->remainTime < 1);
+        });
+    SetActive(_shopBtnRedDotObj, false);
+    SetActive(_questBtnRedDotObj, LobbyShellSeams::Sources().IsAnyQuestCleared());
+    SetActive(_mockTestBtnRedDotObj, IsNeedMockTestRedDot());
+}
+
+void QeUIL_Lobby::ShowVHLive()
+{
+    engine::SceneObject* box = _vhLive.Get();
+    if (box == nullptr)
+        return;
+    box->SetActive(true);
+    ILobbyShellSources& sources = LobbyShellSeams::Sources();
+    const ILobbyShellSources::OwnBroadcast own = sources.OwnBroadcastRoom();
+    if (QePlayerInfo::Instance().broadcastAlarmOff || !own.isStreamer || !own.hasSavedRoom ||
+        sources.HasMatchEndedThisRun())
+    {
+        box->SetActive(false);
+        return;
+    }
+    if (own.isLive)
+    {
+        const auto now = engine::Services::WallClock()->UtcNow();
+        if (!own.startDtm || now - *own.startDtm < std::chrono::minutes(60))
+        {
+            box->SetActive(false);
+            return;
+        }
+        SetChildLabel(box, "Label_Desc", LocalizationDB::Dynamic("VHBC_QuickPopup_Guide_Extend1"));
+        SetChildLabel(Child(box, "Button_Registration"), "Label", LocalizationDB::Dynamic("VHBC_QuickPopup_Btn_Extend"));
+    }
+    else
+    {
+        SetChildLabel(box, "Label_Desc", LocalizationDB::Dynamic("VHBC_QuickPopup_Guide_Register1"));
+        SetChildLabel(Child(box, "Button_Registration"), "Label",
+                      LocalizationDB::Dynamic("VHBC_QuickPopup_Btn_Register"));
+    }
+    engine::Ref<engine::SceneObject> held(box);
+    auto close = [held]
+    {
+        QePlayerInfo::Instance().broadcastAlarmOff = true;
+        if (held)
+            held->SetActive(false);
+    };
+    (void)QeUIButton::EventClick(box, "Button_Registration",
+                                 [close]
+                                 {
+                                     LobbyShellSeams::Sources().CreateOwnBroadcastRoom();
+                                     close();
+                                 });
+    (void)QeUIButton::EventClick(box, "Button_Close", close);
+    CancelInvoke();
+    Invoke(close, 10.0);
+}
+
+// ---- Buttons ----
+
+void QeUIL_Lobby::OnClickGameReady()
+{
+    if (IsWaiting(true))
+        return;
+    const auto& character = QePlayerInfo::Instance().p_enterCharacter;
+    if (character && character->IsDead())
+    {
+        ShowOkBox("사망 상태인 캐릭터는\\n출전할 수 없습니다.");
+        return;
+    }
+    BattleApi::RequestPingServerList();
+    QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameReady, QeE_UI_PART::L_GameReady_MultiPlay);
+}
+
+void QeUIL_Lobby::OnClickMockTest()
+{
+    if (IsLockedLeague())
+    {
+        ShowOkBox("육식리그만 진입 가능합니다");
+        return;
+    }
+    QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_MockTest);
+}
+
+void QeUIL_Lobby::LayOutLeftColumn()
+{
+    if (_tbLeftButton)
+        if (auto* table = _tbLeftButton->GetComponent<engine::ui::UITable>())
+            table->Reposition();
+}

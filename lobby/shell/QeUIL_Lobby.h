@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/runtime/Ref.h"
+#include "model/records/AttendanceEventRecord.h"
+#include "net/api/PickUpApi.h"
+#include "ui/screens/QeUIScene.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QeUIL_LobbyCharacter;
+
+namespace engine
+{
+class SceneObject;
+}
+
+// The lobby home screen (L_Lobby): the screen the player sees after sign-in and after every match,
+// from which every other lobby screen is reached. It keeps only handles of its own tree (found by
+// child name when it wakes) and reads everything it shows afresh from the account state at each
+// refresh. After the lobby's parallel load the lobby scene calls, in this order, UpdateMockTestBtn,
+// UpdateTournament, UpdateEventBanner, LobbyOpenEvent, UpdateRedDot and ShowVHLive. Main thread
+// only.
+class QeUIL_Lobby : public QeUIScene
+{
+public:
+    // What a banner of the left column advertises.
+    struct BannerInfo
+    {
+        // The offer's ProductName number (FIRST_IAP 24, CONFIRMED_PICK_UP 110, ...).
+        int32_t productName = 0;
+        std::optional<Varnholt::Model::AttendanceEventRecord> attendanceEventRecord;
+        std::optional<PickUpApi::PickUpEvent> pickUpEvent;
+    };
+    // One offer popup of the queue the lobby opens.
+    struct PopupInfo
+    {
+        int32_t productName = 0;
+    };
+    static constexpr int32_t kFirstIap = 24;
+    static constexpr int32_t kConfirmedPickUp = 110;
+
+    // The full refresh, each time the screen is shown.
+    void UpdateData();
+    // The start and cancel buttons follow the match-making wait.
+    void UpdateGameReadyBtn();
+    // Dimmed with its lock in a herbivore league or while being placed.
+    void UpdateMockTestBtn();
+    // The tournament button's lock and the tournament wait panel.
+    void UpdateTournament();
+    // Builds the left column's banner list anew.
+    void UpdateEventBanner();
+    // The opening step of a lobby load: the character, the first-visit chain or the offer popups,
+    // the ban button, the tutorials told that the lobby has loaded, the fade cover removed.
+    void LobbyOpenEvent();
+    // Builds the offer popup list anew and opens the offer popups when it is not empty.
+    void UpdateEventPopup();
+    // The technology (asked of the server), shop, quest and mock-test dots.
+    void UpdateRedDot();
+    // The live-broadcast reminder.
+    void ShowVHLive();
+
+    [[nodiscard]] QeUIL_LobbyCharacter* p_lobbyCharacter() const { return _lobbyCharacter.Get(); }
+    [[nodiscard]] const std::vector<BannerInfo>& p_eventBanners() const { return _eventBanners; }
+    [[nodiscard]] const std::vector<PopupInfo>& p_eventPopups() const { return _eventPopups; }
+
+    // A herbivore league, or still being placed in a league.
+    [[nodiscard]] static bool IsLockedLeague();
+    // The mock-test dot: off in a locked league; otherwise on until the player is in a mini-league
+    // group, then exactly while the group has a reward waiting.
+    [[nodiscard]] static bool IsNeedMockTestRedDot();
+
+    void _Awake() override;
+    void _Start() override;
+    void _ChangeScene(QeE_UI_PART partType) override;
+
+private:
+    void WireButtons();
+    void OnClickGameReady();
+    void OnClickMockTest();
+    void LayOutLeftColumn();
+    [[nodiscard]] static bool IsWaiting(bool isShowPopup);
+
+    engine::Ref<QeUIL_LobbyCharacter> _lobbyCharacter;
+    engine::Ref<engine::SceneObject> _tournamentInfo;
+    engine::Ref<engine::SceneObject> _gameReadyBtnObj;
+    engine::Ref<engine::SceneObject> _gameWaitingBtnObj;
+    engine::Ref<engine::SceneObject> _googleBtnObj;
+    engine::Ref<engine::SceneObject> _goBtnAdmin;
+    engine::Ref<engine::SceneObject> _goBtnBan;
+    engine::Ref<engine::SceneObject> _tournamentLockObj;
+    engine::Ref<engine::SceneObject> _tournamentWaitingTimeObj;
+    engine::Ref<engine::SceneObject> _teamChatBtnObj;
+    engine::Ref<engine::SceneObject> _vhLive;
+    engine::Ref<engine::SceneObject> _tbLeftButton;
+    engine::Ref<engine::SceneObject> _technologyBtnRedDotObj;
+    engine::Ref<engine::SceneObject> _shopBtnRedDotObj;
+    engine::Ref<engine::SceneObject> _questBtnRedDotObj;
+    engine::Ref<engine::SceneObject> _mockTestBtnRedDotObj;
+    std::vector<BannerInfo> _eventBanners;
+    std::vector<PopupInfo> _eventPopups;
+};

@@ -1,0 +1,87 @@
+#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
+
+#include "engine/runtime/SceneObject.h"
+#include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "ui/screens/QeE_UI_SCENE.h"
+#include "ui/screens/QeNotchAnchor.h"
+#include "ui/screens/QeOverlayChildren.h"
+
+void QeUIL_LobbyGlobalUI::Awake()
+{
+    FindBlocks();
+}
+
+void QeUIL_LobbyGlobalUI::FindBlocks()
+{
+    if (_isFound)
+        return;
+    _isFound = true;
+    engine::SceneObject* root = Owner();
+    _notch = root->GetComponent<QeNotchAnchor>();
+    if (engine::SceneObject* bar = QeOverlayChildren::Child(root, "NaviBar"))
+    {
+        auto* component = bar->GetComponent<QeUIL_LobbyGlobalUI_NaviBar>();
+        _lobbyNaviBar = component != nullptr ? component : bar->AddComponent<QeUIL_LobbyGlobalUI_NaviBar>();
+    }
+    if (engine::SceneObject* matching = QeOverlayChildren::Child(root, "MatchingUI"))
+    {
+        auto* component = matching->GetComponent<QeUIL_MatchingUI>();
+        _matchingUI = component != nullptr ? component : matching->AddComponent<QeUIL_MatchingUI>();
+    }
+    _lobbyBackground = QeOverlayChildren::Child(root, "LobbyBackground");
+}
+
+QeUIL_LobbyGlobalUI_NaviBar* QeUIL_LobbyGlobalUI::p_lobbyNaviBar()
+{
+    FindBlocks();
+    return _lobbyNaviBar.Get();
+}
+
+QeUIL_MatchingUI* QeUIL_LobbyGlobalUI::p_matchingUI()
+{
+    FindBlocks();
+    return _matchingUI.Get();
+}
+
+engine::SceneObject* QeUIL_LobbyGlobalUI::p_lobbyBackground()
+{
+    FindBlocks();
+    return _lobbyBackground.Get();
+}
+
+void QeUIL_LobbyGlobalUI::Show(bool active)
+{
+    Owner()->SetActive(active);
+}
+
+void QeUIL_LobbyGlobalUI::ChangeScene(int type, int part)
+{
+    FindBlocks();
+    Show(true);
+    const auto scene = static_cast<QeE_UI_SCENE>(type);
+    if (engine::SceneObject* background = _lobbyBackground.Get())
+    {
+        if (scene == QeE_UI_SCENE::L_Lobby || scene == QeE_UI_SCENE::L_ResearchRoom)
+            background->SetActive(true);
+        else if (scene != QeE_UI_SCENE::L_GameWaiting)
+            background->SetActive(false);
+    }
+    if (QeNotchAnchor* notch = _notch.Get())
+        notch->UpdateAnchor();
+    if (QeUIL_MatchingUI* matching = _matchingUI.Get())
+        matching->Owner()->SetActive(scene != QeE_UI_SCENE::L_GameWaiting && matching->IsWaiting(false));
+    if (QeUIL_LobbyGlobalUI_NaviBar* bar = _lobbyNaviBar.Get())
+    {
+        bar->Owner()->SetActive(true);
+        bar->ChangeScene(scene, static_cast<QeE_UI_PART>(part));
+    }
+}
+
+bool QeUIL_LobbyGlobalUI::OnBack()
+{
+    // The indicator's stop prompt comes with the match-making screens; until then the bar's open
+    // windows are what the key closes here.
+    QeUIL_LobbyGlobalUI_NaviBar* bar = _lobbyNaviBar.Get();
+    return bar != nullptr && bar->OnBack();
+}

@@ -1,0 +1,655 @@
+#include "engine/anim/AnimComponents.h"
+#include "engine/assets/BundleAssetSource.h"
+#include "engine/ui/UIDump.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "lobby/characters/CharacterComponents.h"
+#include "lobby/characters/SkinRenderer.h"
+#include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shell/LobbyShellSeams.h"
+#include "lobby/shell/LobbyStartSeams.h"
+#include "lobby/shell/QeUIL_Lobby.h"
+#include "lobby/shell/QeUIL_LobbyCharacter.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "model/TextRows.h"
+#include "model/state/AccountSeams.h"
+#include "model/state/QePlayerInfo.h"
+#include "model/state/QeProductManager.h"
+#include "net/api/ApiConstants.h"
+#include "net/http/HttpRequestFactory.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/WallClock.h"
+#include "engine/runtime/Object.h"
+#include "support/ApiOnTestServer.h"
+#include "support/TestServer.h"
+#include "tutorial/QeTutorialManager.h"
+#include "ui/ScreenFrameworkFixture.h"
+#include "ui/screens/OverlayComponents.h"
+#include "ui/screens/QeUIG_FadeInOut.h"
+#include "ui/widgets/QeUIButton.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace
+{
+using GoodsType = QeUIL_LobbyGlobalUI_NaviBar::GoodsType;
+
+nlohmann::json ContentTemplate(const std::string& name)
+{
+    std::ifstream in(std::string(VH_SOURCE_DIR) + "/content/lobby/UI/" + name + ".prefab");
+    return nlohmann::json::parse(in);
+}
+
+nlohmann::json Node(const std::string& name, nlohmann::json components, nlohmann::json children = nullptr)
+{
+    nlohmann::json node{{"name", name}, {"components", std::move(components)}};
+    if (!children.is_null())
+        node["children"] = std::move(children);
+    return node;
+}
+
+// The lobby scene with the lobby's own screen and overlay templates from content/, a fade
+// overlay and a signed-in player "Nia".
+class LobbyShellTest : public ScreenFrameworkFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenFrameworkFixture::SetUp();
+        // The lobby's refreshes send requests: to a closed loopback port unless a test serves them.
+        Morwick::Http::HttpRequestFactory::ResetForTests();
+        ApiConstants::ResetForTests();
+        ApiHostSettings hosts;
+        hosts.liveHost = "live.invalid";
+        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
+        ApiConstants::SetServerUrl(ApiUrl());
+        engine::RegisterAnimComponents();
+        RegisterOverlayComponents();
+        RegisterCharacterComponents();
+        RegisterLobbyShellComponents();
+        QePlayerInfo::ResetInstanceForTests();
+        QeProductManager::ResetInstanceForTests();
+        AddTemplate("UIL_Lobby.prefab", ContentTemplate("UIL_Lobby"));
+        AddTemplate("UIL_LobbyGlobalUI.prefab", ContentTemplate("UIL_LobbyGlobalUI"));
+        AddTemplate("UIG_FadeInOut.prefab",
+                    Node("UIG_FadeInOut", {{{"type", "QeUIG_FadeInOut"}}},
+                         {Node("FadeBG", {{{"type", "UIWidget"}, {"alpha", 0.0}},
+                                          {{"type", "TweenAlpha"}, {"from", 0.0}, {"to", 1.0}, {"enabled", false}}})}));
+        Register();
+        texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
+            {"모의실험", "Mock test"}, {"배치", "Placing"}});
+
+        auto user = std::make_shared<Varnholt::Model::User>();
+        user->userNum = 4242;
+        user->nickname = "Nia";
+        user->gem = 1234;
+        user->gold = 56789;
+        user->gorrinPoint = 7;
+        user->experimentMemory = 90;
+        user->league = Varnholt::Model::League::MOUSE1;
+        user->leaguePoint = 2500;
+        UserApi::UserIdentity identity;
+        identity.userNum = 4242;
+        QePlayerInfo::Instance().Initialize(identity, user);
+
+        InstallLobbyShell();
+        BeforeLobbyShows();
+        // As the lobby scene's script does: the overlay shown, then the lobby screen.
+        EnterLobby();
+        LobbyStartSeams::LobbyGlobalUI().Show(true);
+        UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+        Step();
+        lobby = UI().p_lobbyUI<QeUIL_Lobby>();
+        overlay = UI().p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>();
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_NE(overlay, nullptr);
+        bar = overlay->p_lobbyNaviBar();
+        ASSERT_NE(bar, nullptr);
+    }
+    virtual std::string ApiUrl() { return "http://127.0.0.1:1/api"; }
+    virtual void BeforeLobbyShows() {}
+
+    void TearDown() override
+    {
+        Morwick::Http::HttpRequestFactory::ResetForTests();
+        ApiConstants::ResetForTests();
+        engine::HttpTransport::ClosePooledConnections();
+        LobbyShellSeams::InstallSources(nullptr);
+        LobbyStartSeams::Reset();
+        AccountSeams::Reset();
+        texts.reset();
+        ScreenFrameworkFixture::TearDown();
+        QePlayerInfo::ResetInstanceForTests();
+        QeProductManager::ResetInstanceForTests();
+    }
+
+    engine::SceneObject* In(engine::SceneObject* root, const std::string& name) const
+    {
+        engine::SceneObject* found = root->FindDescendant(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    std::string Text(engine::SceneObject* root, const std::string& name) const
+    {
+        return In(root, name)->GetComponent<engine::ui::UILabel>()->Text();
+    }
+    // The strip's shown cells, left to right, as (kind, count text).
+    std::vector<std::pair<GoodsType, std::string>> Strip() const
+    {
+        std::vector<std::pair<GoodsType, std::string>> shown;
+        for (const auto& cell : bar->p_listMainGoods())
+            if (cell && cell->Owner()->ActiveInHierarchy())
+                shown.emplace_back(cell->p_type(), Text(cell->Owner(), "Label_Count"));
+        return shown;
+    }
+    QePlayerInfo& Player() { return QePlayerInfo::Instance(); }
+    // The captured log, for failure messages.
+    std::string LogText() const
+    {
+        std::string text;
+        for (const engine::LogRecord& record : logs->Records())
+            text += record.text + "\n";
+        return text;
+    }
+
+    std::unique_ptr<ScopedTextRows> texts;
+    QeUIL_Lobby* lobby = nullptr;
+    QeUIL_LobbyGlobalUI* overlay = nullptr;
+    QeUIL_LobbyGlobalUI_NaviBar* bar = nullptr;
+};
+
+TEST_F(LobbyShellTest, TheBarShowsTheProfileAndCountersOfTheAccountAndFollowsACurrencyChange)
+{
+    engine::SceneObject* profile = In(bar->Owner(), "Btn_Profile");
+    EXPECT_TRUE(profile->ActiveInHierarchy());
+    EXPECT_EQ(Text(profile, "Label_NickName"), "Nia");
+    EXPECT_EQ(Text(profile, "Label_RP"), "XP : 2,500");
+    using Cells = std::vector<std::pair<GoodsType, std::string>>;
+    EXPECT_EQ(Strip(), (Cells{{GoodsType::Gem, "1,234"}, {GoodsType::Gold, "56,789"}, {GoodsType::GorrinPoint, "7"}}));
+    // Every currency, in the drop-down list made on the bar's first frame.
+    ASSERT_EQ(bar->p_listGoods().size(), 8u);
+    EXPECT_EQ(bar->p_listGoods()[3]->p_type(), GoodsType::Memory);
+    EXPECT_EQ(Text(bar->p_listGoods()[3]->Owner(), "Label_Count"), "90");
+
+    // The picture the front end prints lists the nickname and the counters.
+    const std::string dump = engine::ui::DumpUI();
+    EXPECT_NE(dump.find("Label_NickName depth"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"Nia\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"56,789\""), std::string::npos) << dump;
+
+    // A purchase changed the account: the next refresh shows it.
+    Player().p_user()->gem = 1000;
+    bar->GoodsListRefresh();
+    EXPECT_EQ(Strip()[0].second, "1,000");
+    // A cost being previewed shows on every gem cell until the next screen change.
+    bar->UpdateGoods(GoodsType::Gem, -300);
+    EXPECT_EQ(Strip()[0].second, "700");
+    EXPECT_EQ(Text(bar->p_listGoods()[0]->Owner(), "Label_Count"), "700");
+    UI().ChangeScene(QeE_UI_SCENE::L_Quest, QeE_UI_PART::L_Quest_Weekly);
+    EXPECT_EQ(Strip(), (Cells{{GoodsType::Tournament_Tiket, "0"}, {GoodsType::GorrinPoint, "7"}}));
+    EXPECT_EQ(Text(bar->p_listGoods()[0]->Owner(), "Label_Count"), "1,000");
+    EXPECT_FALSE(profile->ActiveSelf()) << "the profile line is the lobby's";
+}
+
+TEST_F(LobbyShellTest, EachScreenSetsUpTheBarAndTheBackground)
+{
+    struct Case
+    {
+        QeE_UI_SCENE scene;
+        QeE_UI_PART part;
+        bool backgroundAfter;
+        bool homeShown;
+        float barAlpha;
+        size_t stripCells;
+    };
+    engine::SceneObject* background = overlay->p_lobbyBackground();
+    ASSERT_NE(background, nullptr);
+    const Case cases[] = {
+        {QeE_UI_SCENE::L_Lobby, QeE_UI_PART::None, true, false, 0.7f, 3},
+        {QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_Item, false, true, 0.3f, 3},
+        // The waiting room leaves the background as it was (hidden by the shop).
+        {QeE_UI_SCENE::L_GameWaiting, QeE_UI_PART::None, false, true, 0.3f, 3},
+        {QeE_UI_SCENE::L_ResearchRoom, QeE_UI_PART::None, true, true, 0.3f, 3},
+        {QeE_UI_SCENE::L_GameWaiting, QeE_UI_PART::None, true, true, 0.3f, 3},
+        {QeE_UI_SCENE::L_Dictionary, QeE_UI_PART::None, false, true, 0.3f, 0},
+        {QeE_UI_SCENE::L_Tournament, QeE_UI_PART::None, false, true, 0.3f, 3},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string name(engine::Enum<QeE_UI_SCENE>::Name(c.scene));
+        UI().ChangeScene(c.scene, c.part);
+        EXPECT_EQ(background->ActiveSelf(), c.backgroundAfter) << name;
+        EXPECT_EQ(In(bar->Owner(), "BTN_Home")->ActiveSelf(), c.homeShown) << name;
+        EXPECT_FLOAT_EQ(In(bar->Owner(), "Spr_BackGround")->GetComponent<engine::ui::UISprite>()->Alpha(), c.barAlpha)
+            << name;
+        // The whole bar is hidden on the waiting room and shown again on the next screen.
+        EXPECT_EQ(bar->Owner()->ActiveSelf(), c.scene != QeE_UI_SCENE::L_GameWaiting) << name;
+        if (c.scene != QeE_UI_SCENE::L_GameWaiting)
+        {
+            EXPECT_EQ(Strip().size(), c.stripCells) << name;
+        }
+    }
+}
+
+TEST_F(LobbyShellTest, WhileMatchMakingWaitsTheStripAndDropDownStayHidden)
+{
+    QeUIL_MatchingUI* matching = overlay->p_matchingUI();
+    ASSERT_NE(matching, nullptr);
+    matching->Owner()->SetActive(true);
+    matching->StartWaiting(PlayMode::NORMAL);
+    UI().ChangeScene(QeE_UI_SCENE::L_Character);
+    EXPECT_TRUE(matching->Owner()->ActiveSelf()) << "the indicator shows while waiting";
+    EXPECT_FALSE(In(bar->Owner(), "Tb_MainGoods")->ActiveSelf());
+    EXPECT_FALSE(In(bar->Owner(), "GoodsList")->ActiveSelf());
+    matching->StopWaiting();
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+    EXPECT_FALSE(matching->Owner()->ActiveSelf());
+    EXPECT_TRUE(In(bar->Owner(), "Tb_MainGoods")->ActiveSelf());
+}
+
+TEST_F(LobbyShellTest, TheProfileLineTellsPlacementCarnivorePointsAndAPendingUpgrade)
+{
+    engine::SceneObject* profile = In(bar->Owner(), "Btn_Profile");
+    using Varnholt::Model::League;
+    struct Case
+    {
+        League league;
+        int32_t tenPlay;
+        bool upgrade;
+        const char* shown;
+        bool rankNumberShown;
+    };
+    // Without a league table the server's points show as they are.
+    const Case cases[] = {
+        {League::MOUSE1, 0, false, "XP : 2,500", true},
+        {League::ELEPHANT1, 0, false, "XP : 2,500", true},
+        {static_cast<League>(26), 10, false, "RP : 2,500", true},
+        {static_cast<League>(26), 3, false, "Placing", false},
+        {static_cast<League>(26), 10, true, "RP :  - ", true},
+    };
+    for (const Case& c : cases)
+    {
+        Player().p_user()->league = c.league;
+        Player().p_carnivorousTenPlay = c.tenPlay;
+        Player().p_upgradeLeagueInfo.reset();
+        if (c.upgrade)
+            Player().p_upgradeLeagueInfo.emplace();
+        bar->SetPlayerProfile();
+        EXPECT_EQ(Text(profile, "Label_RP"), c.shown) << c.shown;
+        EXPECT_EQ(In(profile, "Sprite_RankNumber")->ActiveSelf(), c.rankNumberShown) << c.shown;
+    }
+}
+
+TEST_F(LobbyShellTest, MenuRedDotsFollowTheAccountAndTheMenuButtonShowsAnyOfThem)
+{
+    engine::SceneObject* menuDot = In(In(bar->Owner(), "BTN_Hamburger"), "Sprite_RedDot");
+    ASSERT_NE(bar->MenuRedDot("BTN_MailBox"), nullptr);
+    ASSERT_NE(bar->MenuRedDot("BTN_Setting"), nullptr);
+    ASSERT_NE(bar->MenuRedDot("BTN_Collection"), nullptr);
+    EXPECT_EQ(bar->MenuRedDot("BTN_Ranking"), nullptr);
+    bar->RefreshRedDot();
+    EXPECT_FALSE(menuDot->ActiveSelf());
+
+    struct CollectionReward : ILobbyShellSources
+    {
+        bool HasSkinCollectionReward() const override { return true; }
+    };
+    struct Case
+    {
+        bool post;
+        int32_t unread;
+        bool collection;
+    };
+    for (const Case& c : {Case{true, 0, false}, Case{false, 2, false}, Case{false, 0, true}})
+    {
+        Player().p_user()->newPostArrived = c.post;
+        Player().p_supportNotiCount = c.unread;
+        LobbyShellSeams::InstallSources(c.collection ? std::make_shared<CollectionReward>() : nullptr);
+        // Through the account state's seam, as the product and collection managers reach it.
+        AccountSeams::Screens().RefreshLobbyRedDots();
+        EXPECT_EQ(bar->MenuRedDot("BTN_MailBox")->ActiveSelf(), c.post);
+        EXPECT_EQ(bar->MenuRedDot("BTN_Setting")->ActiveSelf(), c.unread > 0);
+        EXPECT_EQ(bar->MenuRedDot("BTN_Collection")->ActiveSelf(), c.collection);
+        EXPECT_TRUE(menuDot->ActiveSelf());
+    }
+}
+
+TEST_F(LobbyShellTest, TheMenuAndTheDropDownListCloseEachOtherAndTheBackKeyClosesThem)
+{
+    engine::SceneObject* menu = In(bar->Owner(), "HamburgerWindow");
+    engine::SceneObject* list = In(bar->Owner(), "GoodsListWindow");
+    auto tap = [this](const char* name)
+    {
+        world.AdvanceClock(1.0);
+        In(bar->Owner(), name)->GetComponent<QeUIButton>()->OnClick();
+    };
+    tap("BTN_GoodsList");
+    EXPECT_TRUE(list->ActiveSelf());
+    tap("BTN_Hamburger");
+    EXPECT_TRUE(menu->ActiveSelf());
+    EXPECT_FALSE(list->ActiveSelf());
+    EXPECT_TRUE(overlay->OnBack());
+    EXPECT_FALSE(menu->ActiveSelf());
+    EXPECT_FALSE(overlay->OnBack()) << "nothing open: the key goes on";
+}
+
+TEST_F(LobbyShellTest, TheMockTestButtonAndTheTournamentLockFollowTheLeague)
+{
+    engine::SceneObject* mockTest = In(lobby->Owner(), "BTN_MockTest");
+    engine::SceneObject* lock = In(In(lobby->Owner(), "Btn_Tournament"), "Lock");
+    struct Case
+    {
+        Varnholt::Model::League league;
+        int32_t tenPlay;
+        bool locked;
+    };
+    for (const Case& c : {Case{Varnholt::Model::League::MOUSE1, 0, true},
+                          Case{static_cast<Varnholt::Model::League>(26), 3, true},
+                          Case{static_cast<Varnholt::Model::League>(26), 10, false}})
+    {
+        Player().p_user()->league = c.league;
+        Player().p_carnivorousTenPlay = c.tenPlay;
+        lobby->UpdateMockTestBtn();
+        lobby->UpdateTournament();
+        EXPECT_EQ(Text(mockTest, "Label"), c.locked ? "" : "Mock test");
+        EXPECT_FLOAT_EQ(In(mockTest, "Sprite_Icon")->GetComponent<engine::ui::UISprite>()->Alpha(),
+                        c.locked ? 0.2f : 1.0f);
+        EXPECT_EQ(In(mockTest, "Sprite_Lock")->ActiveSelf(), c.locked);
+        EXPECT_EQ(lock->ActiveSelf(), c.locked);
+        EXPECT_FALSE(In(In(lobby->Owner(), "Btn_Tournament"), "TournamentWaiting_Time")->ActiveSelf());
+    }
+}
+
+TEST_F(LobbyShellTest, TheBannerListTakesTheOpenFirstPurchaseOfferAndTheRunningPickUps)
+{
+    using Record = Varnholt::Model::AttendanceEventRecord;
+    const auto now = engine::Services::WallClock()->UtcNow();
+    auto record = [now](bool rewarded, int hours)
+    {
+        Record made;
+        made.eventId = 3;
+        made.rewarded = rewarded;
+        made.expireDtm = now + std::chrono::hours(hours);
+        return made;
+    };
+    struct Case
+    {
+        Record firstPurchase;
+        size_t banners;
+    };
+    for (const Case& c : {Case{record(false, 5), 1}, Case{record(true, 5), 0}, Case{record(false, -5), 0}})
+    {
+        Player().p_attendanceEventRecords = std::vector<Record>{c.firstPurchase};
+        lobby->UpdateEventBanner();
+        ASSERT_EQ(lobby->p_eventBanners().size(), c.banners);
+        if (c.banners == 1)
+        {
+            EXPECT_EQ(lobby->p_eventBanners()[0].productName, QeUIL_Lobby::kFirstIap);
+            EXPECT_TRUE(lobby->p_eventBanners()[0].attendanceEventRecord.has_value());
+        }
+    }
+}
+
+TEST_F(LobbyShellTest, TheOpeningStepShowsTheBanButtonMarksTheLobbyLoadedAndRemovesTheCover)
+{
+    QeUIG_FadeInOut* fade = UI().p_fadeInOut();
+    ASSERT_NE(fade, nullptr);
+    fade->FadeIn(0.0f, 0.0f);
+    RunFor(0.2);
+    ASSERT_TRUE(fade->isPlayFading());
+    Player().p_isExsitBanMode = true;
+    Player().isFirstLobby = false;
+    QeTutorialManager::Instance().p_finishLobbyLoad = false;
+
+    lobby->LobbyOpenEvent();
+    EXPECT_TRUE(In(lobby->Owner(), "Btn_Ban")->ActiveSelf());
+    EXPECT_TRUE(QeTutorialManager::Instance().p_finishLobbyLoad);
+    RunFor(0.2);
+    EXPECT_TRUE(fade->isPlayFading()) << "the cover waits 0.3 s";
+    RunFor(0.5);
+    EXPECT_FALSE(fade->isPlayFading());
+}
+
+TEST_F(LobbyShellTest, TheFirstVisitStartsItsChainAtTheNoticePopupOrWithoutOneEndsIt)
+{
+    struct Popups : ILobbyShellSources
+    {
+        std::vector<QeE_UIPopup_Type> opened;
+        bool OpenPopup(QeE_UIPopup_Type type, const std::any&) override
+        {
+            opened.push_back(type);
+            return true;
+        }
+    };
+    auto popups = std::make_shared<Popups>();
+    LobbyShellSeams::InstallSources(popups);
+    ASSERT_TRUE(Player().isFirstLobby);
+    lobby->LobbyOpenEvent();
+    EXPECT_EQ(popups->opened, std::vector<QeE_UIPopup_Type>{QeE_UIPopup_Type::Notice});
+    EXPECT_TRUE(Player().isFirstLobby) << "the chain ends when the notice popup has closed";
+    EXPECT_TRUE(QeTutorialManager::Instance().p_finishLobbyLoad);
+
+    // No notice popup to open: the chain goes on at once and reaches its end.
+    LobbyShellSeams::InstallSources(nullptr);
+    lobby->LobbyOpenEvent();
+    EXPECT_FALSE(Player().isFirstLobby);
+}
+
+TEST_F(LobbyShellTest, AnOpeningStepWhileMatchMakingWaitsStopsAfterTheCharacter)
+{
+    QeUIL_MatchingUI* matching = overlay->p_matchingUI();
+    matching->Owner()->SetActive(true);
+    matching->StartWaiting(PlayMode::RANK);
+    Player().p_isExsitBanCharacter = true;
+    lobby->LobbyOpenEvent();
+    EXPECT_FALSE(In(lobby->Owner(), "Btn_Ban")->ActiveSelf());
+    EXPECT_FALSE(QeTutorialManager::Instance().p_finishLobbyLoad);
+    EXPECT_TRUE(Player().isFirstLobby);
+}
+
+TEST_F(LobbyShellTest, TheLiveReminderShowsForAStreamerOnlyAndClosesItselfAfterTenSeconds)
+{
+    struct Streamer : ILobbyShellSources
+    {
+        OwnBroadcast own;
+        bool matchEnded = false;
+        int created = 0;
+        OwnBroadcast OwnBroadcastRoom() const override { return own; }
+        void CreateOwnBroadcastRoom() override { ++created; }
+        bool HasMatchEndedThisRun() const override { return matchEnded; }
+    };
+    auto streamer = std::make_shared<Streamer>();
+    LobbyShellSeams::InstallSources(streamer);
+    engine::SceneObject* box = In(lobby->Owner(), "VHLive");
+    const auto now = engine::Services::WallClock()->UtcNow();
+    struct Case
+    {
+        bool isStreamer, saved, live;
+        int minutes;
+        bool matchEnded;
+        const char* desc; // null: hidden
+    };
+    const Case cases[] = {
+        {false, true, false, 0, false, nullptr},
+        {true, false, false, 0, false, nullptr},
+        {true, true, false, 0, false, "VHBC_QuickPopup_Guide_Register1"},
+        {true, true, true, 59, false, nullptr},
+        {true, true, true, 60, false, "VHBC_QuickPopup_Guide_Extend1"},
+        {true, true, false, 0, true, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        streamer->own = {c.isStreamer, c.saved, now - std::chrono::minutes(c.minutes), c.live};
+        streamer->matchEnded = c.matchEnded;
+        lobby->ShowVHLive();
+        EXPECT_EQ(box->ActiveSelf(), c.desc != nullptr) << (c.desc ? c.desc : "hidden");
+        if (c.desc != nullptr)
+        {
+            EXPECT_EQ(Text(box, "Label_Desc"), c.desc);
+        }
+    }
+    streamer->own = {true, true, now, false};
+    streamer->matchEnded = false;
+    lobby->ShowVHLive();
+    RunFor(9.5);
+    EXPECT_TRUE(box->ActiveSelf());
+    RunFor(1.0);
+    EXPECT_FALSE(box->ActiveSelf());
+    EXPECT_TRUE(Player().broadcastAlarmOff) << "the timed close counts as a dismissal";
+    lobby->ShowVHLive();
+    EXPECT_FALSE(box->ActiveSelf());
+}
+
+// The lobby's request of the active character and its free-draw red dot, answered by the test
+// server.
+class LobbyShellServerTest : public LobbyShellTest
+{
+protected:
+    std::string ApiUrl() override { return server.baseUrl() + "/api"; }
+    // Every lobby show asks for the free draw's time; a failed request would bring the error
+    // handling into every test.
+    void BeforeLobbyShows() override { Answer("/users/remainFreeGrpRouletteTime", {{"remainTime", 3600}}); }
+    void Answer(const std::string& path, const nlohmann::json& rst, int cod = 200, int times = 0)
+    {
+        vhtest::TestRoute route;
+        route.method = "GET";
+        route.path = "/api" + path;
+        route.times = times;
+        route.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+        route.body = nlohmann::json{{"cod", cod}, {"msg", cod == 200 ? "" : "refused"}, {"eac", 0}, {"rst", rst}}.dump();
+        (void)server.SetRoute(route);
+    }
+    template <class Done> bool PumpUntil(Done done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(0.0);
+        }
+        return true;
+    }
+    size_t RequestsTo(const std::string& path)
+    {
+        size_t count = 0;
+        for (const auto& request : server.Requests())
+            count += request.url == "/api" + path ? 1 : 0;
+        return count;
+    }
+
+    vhtest::TestServer server;
+};
+
+TEST_F(LobbyShellServerTest, TheActiveCharacterAnswerBecomesTheEnteredCharacterAndItsSkinShows)
+{
+    struct Tournament : IAccountTournament
+    {
+        std::optional<engine::json::Instant> start;
+        int calls = 0;
+        void SetStartDtm(std::optional<engine::json::Instant> startDtm) override
+        {
+            start = startDtm;
+            ++calls;
+        }
+    };
+    auto tournament = std::make_shared<Tournament>();
+    AccountSeams::InstallTournament(tournament);
+    Answer("/characters/activeCharacter",
+           {{"newRequestArrived", false},
+            {"activeCharacter", nlohmann::json::parse(
+                                    R"({"cnm":77,"unm":4242,"cls":16,"crd":3,"ast":1602,"ehx":12,"cpt":3,"unn":"Nia","lwd":"a",)"
+                                    R"("wwd":"b","ddm":1718000000000,"ctt":3,"leg":30,"nrs":3600,"rpc":10,"rwc":4,)"
+                                    R"("npc":20,"nwc":7,"gbd":2,"ptn":true,"wks":false,"lik":null,"itr":true,"ptt":3,)"
+                                    R"("wkn":1,"crl":0,"itv":5,"rck":true,"prg":0.25,"psi":14001,"tnm":1,"l2d":true,)"
+                                    R"("hst":false,"rtc":6,"mcc":3})")},
+            {"tournamentStartDtm", 1767225600000LL}});
+    // Through the lobby start's seam, as the lobby summary's handler calls it.
+    LobbyStartSeams::LobbyCharacter().RequestActiveCharacter();
+    ASSERT_TRUE(PumpUntil([&] { return Player().p_enterCharacter.has_value(); })) << LogText();
+    EXPECT_EQ(Player().p_enterCharacter->characterNum, 77);
+    EXPECT_EQ(Player().p_user()->activeCharacterNum, 77);
+    EXPECT_GE(tournament->calls, 1);
+    EXPECT_EQ(tournament->start, engine::json::FromEpochMilliseconds(1767225600000LL));
+    QeUIL_LobbyCharacter* character = lobby->p_lobbyCharacter();
+    ASSERT_NE(character->p_skinRenderer(), nullptr);
+    EXPECT_EQ(character->p_skinRenderer()->SkinCode(), 1602);
+    EXPECT_TRUE(In(character->Owner(), "DeadMark")->ActiveSelf()) << "status 3 is dead";
+}
+
+TEST_F(LobbyShellServerTest, AnErrorAnswerToTheActiveCharacterChangesNothing)
+{
+    Varnholt::Model::Character before;
+    before.characterNum = 5;
+    Player().p_enterCharacter = before;
+    Answer("/characters/activeCharacter", nullptr, 9300);
+    lobby->p_lobbyCharacter()->RequestActiveCharacter();
+    // The answer is in once its envelope is logged; its handling runs in the frames after.
+    ASSERT_TRUE(PumpUntil([&] { return logs->Contains("\"refused\""); })) << LogText();
+    RunFrames(5);
+    EXPECT_EQ(Player().p_enterCharacter->characterNum, 5);
+}
+
+TEST_F(LobbyShellServerTest, TheTechnologyDotAsksTheServerAndTheShopDotStaysOff)
+{
+    engine::SceneObject* technology = In(In(lobby->Owner(), "BTN_Technology"), "Sprite_RedDot");
+    engine::SceneObject* shop = In(In(lobby->Owner(), "BTN_Shop"), "Sprite_RedDot");
+    engine::SceneObject* quest = In(In(lobby->Owner(), "BTN_Quest"), "Sprite_RedDot");
+    engine::SceneObject* mockTest = In(In(lobby->Owner(), "BTN_MockTest"), "Sprite_RedDot");
+    Player().p_user()->league = static_cast<Varnholt::Model::League>(26);
+    Player().p_carnivorousTenPlay = 10;
+    struct QuestCleared : ILobbyShellSources
+    {
+        bool IsAnyQuestCleared() const override { return true; }
+    };
+    LobbyShellSeams::InstallSources(std::make_shared<QuestCleared>());
+    // The lobby's first refresh asked already: a free draw an hour away.
+    ASSERT_TRUE(PumpUntil([&] { return logs->Contains("\"remainTime\":3600"); }));
+    RunFrames(2);
+    EXPECT_FALSE(technology->ActiveSelf());
+    server.Reset();
+    Answer("/users/remainFreeGrpRouletteTime", {{"remainTime", 0}});
+    lobby->UpdateRedDot();
+    ASSERT_TRUE(PumpUntil([&] { return technology->ActiveSelf(); }));
+    EXPECT_FALSE(shop->ActiveSelf());
+    EXPECT_TRUE(quest->ActiveSelf());
+    EXPECT_TRUE(mockTest->ActiveSelf()) << "a carnivore player in no mini-league group yet";
+}
+
+// The lobby's screen and overlay as the build packs them: a bundle that the start-up downloads.
+TEST_F(LobbyShellTest, TheLobbyTemplatesComeFromTheDownloadedLobbyBundle)
+{
+    auto packed = engine::BundleAssetSource::Open(std::string(VH_BINARY_DIR) +
+                                                  "/content-server/0.0.0/Android/lobby.bundle");
+    ASSERT_FALSE(packed.IsError()) << packed.ErrorMessage();
+    std::ifstream shipped(std::string(VH_BINARY_DIR) + "/StreamingAssets/lobby.bundle");
+    EXPECT_FALSE(shipped.good()) << "the lobby bundle does not ship with the application";
+
+    QeResourceManager::ResetInstanceForTests();
+    Resources().Init();
+    Resources().AddBundle(packed.Value());
+    UI().DeleteGlobalUI({QeE_UI_SCENE::G_LobbyGlobalUI});
+    // The overlay root comes from the bundle too (the scene's UI root stays the one made before).
+    engine::Destroy(UI().p_goUIGlobal());
+    Step();
+    UI().CreateSceneUI();
+    EXPECT_NE(UI().p_lobbyUI<QeUIL_Lobby>(), nullptr);
+    ASSERT_NE(UI().p_goUIGlobal(), nullptr);
+    EXPECT_NE(UI().p_goUIGlobal()->FindDescendant("Camera"), nullptr);
+    auto* made = UI().p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->p_lobbyNaviBar(), nullptr);
+    EXPECT_FALSE(logs->Contains("Resource is null - UIL_Lobby")) << LogText();
+    EXPECT_FALSE(logs->Contains("Resource is null - UI_Global")) << LogText();
+}
+
+} // namespace
