@@ -164,7 +164,12 @@ void UserTask(Completion done)
         [done = std::move(done)](std::shared_ptr<UserApi::ModifyResult> result)
         {
             if (result)
+            {
                 QePlayerInfo::Instance().UpdateUserData(std::make_shared<User>(result->user));
+                // The summary may have drawn the counters from the user of the sign-in already; an
+                // answer arriving after it would otherwise leave them showing the older amounts.
+                LobbyStartSeams::LobbyGlobalUI().GoodsListRefresh(nullptr);
+            }
             done(true);
         });
 }

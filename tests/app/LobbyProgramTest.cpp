@@ -138,13 +138,19 @@ TEST_F(LobbyProgram, AnInteractiveRunShowsThePlayersNicknameAndCurrenciesInTheNa
                                       { return line.find("reached LobbyScene") != std::string::npos; });
     ASSERT_NE(reached, run.out.end());
     const std::vector<std::string> shown(reached, run.out.end());
-    const auto showsText = [&](std::string_view text)
+    // A label line of the picture: its path and its text.
+    const auto showsLabel = [&](std::string_view path, std::string_view text)
     {
         return std::any_of(shown.begin(), shown.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+                           [&](const std::string& line)
+                           {
+                               return line.find(path) != std::string::npos &&
+                                      line.ends_with("\"" + std::string(text) + "\"");
+                           });
     };
-    // The sign-in gave the fresh player its default nickname; the currencies are the lobby data's.
-    EXPECT_TRUE(showsText("Player100001"));
-    EXPECT_TRUE(showsText("1500")) << "gold";
-    EXPECT_TRUE(showsText("120")) << "gems";
+    // The sign-in gave the fresh player (the partner account, after the dropped guest) its default
+    // nickname; the currencies are the lobby data's.
+    EXPECT_TRUE(showsLabel("NaviBar/Btn_Profile/Table_NicName/Label_NickName", "Player100002"));
+    EXPECT_TRUE(showsLabel("NaviBar/Tb_MainGoods/GoodsItem_0/Label_Count", "120")) << "gems";
+    EXPECT_TRUE(showsLabel("NaviBar/Tb_MainGoods/GoodsItem_1/Label_Count", "1,500")) << "gold";
 }

@@ -410,6 +410,12 @@ TEST_F(LobbySceneObjectTest, SummaryIsAppliedInOrderAndTheCompletionStepRunsOnce
     const long refresh = log.IndexOf("SetPlayerProfile") + 2;
     ASSERT_LT(refresh, static_cast<long>(log.calls.size()));
     EXPECT_EQ(log.calls[refresh].rfind("GoodsListRefresh none", 0), 0u);
+    // Whichever of the summary and the user answer came last, the counters end with the user's.
+    std::string lastRefresh;
+    for (const std::string& call : log.calls)
+        if (call.rfind("GoodsListRefresh", 0) == 0)
+            lastRefresh = call;
+    EXPECT_EQ(lastRefresh, "GoodsListRefresh none gold 1500");
 
     // The completion step, once, in its order, after every other call.
     const std::vector<std::string> completion = {"UpdateMockTestBtn", "UpdateTournament", "UpdateEventBanner",
