@@ -177,15 +177,15 @@ void UserTask(Completion done)
 void CharactersTask(Completion done)
 {
     ArmFadeWatchdog();
-    CharacterApi::RequestAllCharacterList([done = std::move(done)](std::shared_ptr<CharacterApi::CharactersResult>)
-                                          { done(true); });
+    CharacterApi::RequestAllCharacterList(
+        [done = std::move(done)](std::shared_ptr<CharacterApi::CharactersResult>) { done(true); });
 }
 
 void SkinsTask(Completion done)
 {
     ArmFadeWatchdog();
-    CharacterApi::RequestAllCharacterSkinList([done = std::move(done)](std::shared_ptr<CharacterApi::SkinsResult>)
-                                              { done(true); });
+    CharacterApi::RequestAllCharacterSkinList(
+        [done = std::move(done)](std::shared_ptr<CharacterApi::SkinsResult>) { done(true); });
 }
 
 void InvenTask(Completion done)
@@ -282,9 +282,10 @@ void BroadcastListTask(Completion done)
 const std::vector<TessAsync::Task>& QeLobbySceneObject::Tasks()
 {
     static const std::vector<TessAsync::Task> tasks = {
-        LobbySummaryTask, UserTask,          CharactersTask,     SkinsTask,           InvenTask,
-        PotentialTask,    PassProgressTask,  PassNoticeTask,     MiniLeagueTask,      TutorialListTask,
-        SkinCollectionTask, MyBroadcastRoomTask, BroadcastListTask,
+        LobbySummaryTask,  UserTask,         CharactersTask,     SkinsTask,
+        InvenTask,         PotentialTask,    PassProgressTask,   PassNoticeTask,
+        MiniLeagueTask,    TutorialListTask, SkinCollectionTask, MyBroadcastRoomTask,
+        BroadcastListTask,
     };
     return tasks;
 }
@@ -327,7 +328,8 @@ void QeLobbySceneObject::LobbyDataRequest()
     {
         const auto today = std::chrono::year_month_day(
             std::chrono::floor<std::chrono::days>(engine::Services::WallClock()->LocalNow()));
-        QeUserConfig::Instance().SetTransferAccountSaveDay(static_cast<int32_t>(static_cast<unsigned>(today.day())));
+        QeUserConfig::Instance().SetTransferAccountSaveDay(
+            static_cast<int32_t>(static_cast<unsigned>(today.day())));
     }
 
     TessAsync::Parallel(Tasks()).OnSuccess(&QeLobbySceneObject::OnLobbyDataLoaded).Excute(nullptr);

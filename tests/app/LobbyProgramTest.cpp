@@ -58,7 +58,7 @@ std::string NumbersNamed(const std::string& path)
             end = path.size();
         const std::string segment = path.substr(start, end - start);
         const bool digits = !segment.empty() && std::all_of(segment.begin(), segment.end(),
-                                                             [](char c) { return c >= '0' && c <= '9'; });
+                                                            [](char c) { return c >= '0' && c <= '9'; });
         out += digits ? "{n}" : segment;
         if (end < path.size())
             out += '/';
@@ -71,8 +71,8 @@ class LobbyProgram : public ::testing::Test
 {
 protected:
     vhtest::TestServer server{vhtest::TestServerOptions{
-        .extraArgs = {"--signin", "--content", std::string(VH_BINARY_DIR) + "/content-server", "--game-content",
-                      std::string(VH_SOURCE_DIR) + "/content/server"}}};
+        .extraArgs = {"--signin", "--content", std::string(VH_BINARY_DIR) + "/content-server",
+                      "--game-content", std::string(VH_SOURCE_DIR) + "/content/server"}}};
     vh_test::TempFolder folder;
 
     // How often each path (without the query and the API prefix) was asked for.
@@ -94,12 +94,13 @@ protected:
 
 TEST_F(LobbyProgram, AFreshFolderEndsInTheLoadedLobbyWithEveryRequestAnsweredOnce)
 {
-    const ProgramRun run = RunClient({"--server", server.baseUrl() + "/api", "--web-resources",
-                                      server.baseUrl() + "/web", "--data", folder / "player", "--until", "lobby",
-                                      "--timeout", "60", "--dev"});
+    const ProgramRun run =
+        RunClient({"--server", server.baseUrl() + "/api", "--web-resources", server.baseUrl() + "/web",
+                   "--data", folder / "player", "--until", "lobby", "--timeout", "60", "--dev"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.Count("reached LobbyScene"), 1);
-    EXPECT_EQ(run.Count("[QeLobbySceneObject] the lobby's data has loaded"), 1) << "the completion step runs once";
+    EXPECT_EQ(run.Count("[QeLobbySceneObject] the lobby's data has loaded"), 1)
+        << "the completion step runs once";
 
     // Each of the lobby's requests once; the user number is the signed-in account's, written as "{n}".
     std::map<std::string, int> asked;
@@ -107,8 +108,9 @@ TEST_F(LobbyProgram, AFreshFolderEndsInTheLoadedLobbyWithEveryRequestAnsweredOnc
         asked[NumbersNamed(path)] += count;
     for (const char* path :
          {"GET /lobby", "POST /users/{n}", "GET /characters", "GET /characters/skins", "GET /inven",
-          "GET /users/{n}/potentialSkillList", "GET /ilvenne/pass/progress/all/{n}", "GET /miniLeague/current",
-          "GET /tutorial/list", "GET /colletions/list", "GET /broadcast/getInfo/{n}", "GET /broadcast/getAllRoom"})
+          "GET /users/{n}/potentialSkillList", "GET /ilvenne/pass/progress/all/{n}",
+          "GET /miniLeague/current", "GET /tutorial/list", "GET /colletions/list",
+          "GET /broadcast/getInfo/{n}", "GET /broadcast/getAllRoom"})
         EXPECT_EQ(asked[path], 1) << path;
     // The pass notices, in the player's language and platform.
     int notices = 0;
@@ -134,7 +136,8 @@ TEST_F(LobbyProgram, AnInteractiveRunShowsThePlayersNicknameAndCurrenciesInTheNa
     EXPECT_EQ(run.status, 0);
 
     // The picture the dump printed after the lobby was reached.
-    const auto reached = std::find_if(run.out.begin(), run.out.end(), [](const std::string& line)
+    const auto reached = std::find_if(run.out.begin(), run.out.end(),
+                                      [](const std::string& line)
                                       { return line.find("reached LobbyScene") != std::string::npos; });
     ASSERT_NE(reached, run.out.end());
     const std::vector<std::string> shown(reached, run.out.end());
@@ -142,8 +145,7 @@ TEST_F(LobbyProgram, AnInteractiveRunShowsThePlayersNicknameAndCurrenciesInTheNa
     const auto showsLabel = [&](std::string_view path, std::string_view text)
     {
         return std::any_of(shown.begin(), shown.end(),
-                           [&](const std::string& line)
-                           {
+                           [&](const std::string& line) {
                                return line.find(path) != std::string::npos &&
                                       line.ends_with("\"" + std::string(text) + "\"");
                            });

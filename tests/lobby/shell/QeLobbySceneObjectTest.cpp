@@ -113,8 +113,9 @@ public:
                  bool isGoLastStep) override
     {
         _log.Add("SetData " + std::to_string(episode) + " " +
-                 std::string(engine::Enum<QeE_ILVENNE_PASS_STATUS>::Name(status)) + (isForce ? " force" : "") +
-                 (isShowVHPassPopup ? " popup" : "") + (isGoLastStep ? " last" : ""));
+                 std::string(engine::Enum<QeE_ILVENNE_PASS_STATUS>::Name(status)) +
+                 (isForce ? " force" : "") + (isShowVHPassPopup ? " popup" : "") +
+                 (isGoLastStep ? " last" : ""));
     }
 
 private:
@@ -171,11 +172,13 @@ class FakeQuests final : public ILobbyQuestManager
 {
 public:
     explicit FakeQuests(CallLog& log) : _log(log) {}
-    void UpdateQuest(bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass, bool expired) override
+    void UpdateQuest(bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass,
+                     bool expired) override
     {
         // Step 2 (the account flags) comes before the quests.
-        _log.Add(std::string("UpdateQuest ") + (daily ? "1" : "0") + (weekly ? "1" : "0") + (tutorial ? "1" : "0") +
-                 (dailyEvent ? "1" : "0") + (pass ? "1" : "0") + (expired ? "1" : "0") +
+        _log.Add(std::string("UpdateQuest ") + (daily ? "1" : "0") + (weekly ? "1" : "0") +
+                 (tutorial ? "1" : "0") + (dailyEvent ? "1" : "0") + (pass ? "1" : "0") +
+                 (expired ? "1" : "0") +
                  (QePlayerInfo::Instance().p_isAdmin ? " admin-set" : " admin-unset"));
     }
     void ClearQuestList() override { _log.Add("ClearQuestList"); }
@@ -276,7 +279,8 @@ protected:
         auto user = std::make_shared<Varnholt::Model::User>();
         user->userNum = kUserNum;
         user->nickname = "Ottar";
-        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""},
+                                            user);
         LobbyStartSeams::InstallLobbyScreen(std::make_shared<FakeLobbyScreen>(log));
         LobbyStartSeams::InstallLobbyGlobalUI(std::make_shared<FakeGlobalUI>(log));
         LobbyStartSeams::InstallLobbyCharacter(std::make_shared<FakeCharacter>(log));
@@ -317,7 +321,12 @@ protected:
             {"invenGoodsList", {{{"c", "10-ICE_BOX"}, {"a", 2}, {"n", 1}, {"un", kUserNum}}}},
             {"potentialSkills", nlohmann::json::array()},
             {"perkPresets",
-             {{{"pnm", 5}, {"pnn", "DEFAULT"}, {"cat", 30000}, {"fst", 30101}, {"snd", 30102}, {"act", false}}}},
+             {{{"pnm", 5},
+               {"pnn", "DEFAULT"},
+               {"cat", 30000},
+               {"fst", 30101},
+               {"snd", 30102},
+               {"act", false}}}},
             {"userTutorialList", {{{"unm", kUserNum}, {"ttn", 1}, {"clr", true}}}},
             {"lobby",
              {{"rankPoint", 77},
@@ -362,7 +371,9 @@ protected:
                             done(success);
                         });
                 });
-        TessAsync::Parallel(std::move(tasks)).OnSuccess(&QeLobbySceneObject::OnLobbyDataLoaded).Excute(nullptr);
+        TessAsync::Parallel(std::move(tasks))
+            .OnSuccess(&QeLobbySceneObject::OnLobbyDataLoaded)
+            .Excute(nullptr);
         ASSERT_TRUE(PumpUntil([&] { return reports >= expectedReports; }));
         // Late answers would come within these frames.
         for (int i = 0; i < 20; ++i)
@@ -379,7 +390,8 @@ protected:
 TEST_F(LobbySceneObjectTest, SummaryIsAppliedInOrderAndTheCompletionStepRunsOnce)
 {
     // The perk preset on the server is not activated: the previous selection stays.
-    ASSERT_TRUE(QePlayerInfo::Instance().SetSelectPerkPreset(PerkApi::PerkPreset(9, kUserNum, "Mine", 10000, 30101, 30102)));
+    ASSERT_TRUE(QePlayerInfo::Instance().SetSelectPerkPreset(
+        PerkApi::PerkPreset(9, kUserNum, "Mine", 10000, 30101, 30102)));
 
     RunLobbyStart();
 
@@ -387,18 +399,28 @@ TEST_F(LobbySceneObjectTest, SummaryIsAppliedInOrderAndTheCompletionStepRunsOnce
     std::vector<std::string> paths;
     for (const auto& request : server().Requests())
         paths.push_back(request.method + " " + request.url);
-    const std::vector<std::string> expected = {
-        "GET /api/lobby", "POST /api/users/100042", "GET /api/characters", "GET /api/characters/skins",
-        "GET /api/inven", "GET /api/users/100042/potentialSkillList", "GET /api/miniLeague/current",
-        "GET /api/tutorial/list"};
+    const std::vector<std::string> expected = {"GET /api/lobby",
+                                               "POST /api/users/100042",
+                                               "GET /api/characters",
+                                               "GET /api/characters/skins",
+                                               "GET /api/inven",
+                                               "GET /api/users/100042/potentialSkillList",
+                                               "GET /api/miniLeague/current",
+                                               "GET /api/tutorial/list"};
     for (const std::string& path : expected)
         EXPECT_EQ(std::count(paths.begin(), paths.end(), path), 1) << path;
 
     // The summary's calls, in its order, each seeing what the earlier steps stored.
-    const std::vector<std::string> summary = {
-        "UpdateQuest 100010 admin-set", "InitThemeFurniture", "ClearQuestList", "Refresh 2", "InitBackground skins 1",
-        "RequestActiveCharacter", "SetPlayerProfile", "pass.ClearCaching", "p_activeIlvennePass {\"episode\":3}",
-        "statistics.ClearCaching"};
+    const std::vector<std::string> summary = {"UpdateQuest 100010 admin-set",
+                                              "InitThemeFurniture",
+                                              "ClearQuestList",
+                                              "Refresh 2",
+                                              "InitBackground skins 1",
+                                              "RequestActiveCharacter",
+                                              "SetPlayerProfile",
+                                              "pass.ClearCaching",
+                                              "p_activeIlvennePass {\"episode\":3}",
+                                              "statistics.ClearCaching"};
     long previous = -1;
     for (const std::string& call : summary)
     {
@@ -419,7 +441,7 @@ TEST_F(LobbySceneObjectTest, SummaryIsAppliedInOrderAndTheCompletionStepRunsOnce
 
     // The completion step, once, in its order, after every other call.
     const std::vector<std::string> completion = {"UpdateMockTestBtn", "UpdateTournament", "UpdateEventBanner",
-                                                 "LobbyOpenEvent", "UpdateRedDot", "ShowVHLive"};
+                                                 "LobbyOpenEvent",    "UpdateRedDot",     "ShowVHLive"};
     const long first = log.IndexOf("UpdateMockTestBtn");
     ASSERT_GE(first, 0);
     EXPECT_EQ(std::vector<std::string>(log.calls.begin() + first, log.calls.end()), completion);

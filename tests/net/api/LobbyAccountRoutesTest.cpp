@@ -1,8 +1,8 @@
 #include "ApiFixture.h"
+#include "model/state/UserModifyModel.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/CharacterApi.h"
 #include "net/api/LobbyApi.h"
-#include "model/state/UserModifyModel.h"
 #include "net/api/UserApi.h"
 #include "startup/signin/QeAuthToken.h"
 
@@ -45,7 +45,8 @@ protected:
              {"defaults",
               {{"user", {{"gld", 700}, {"gem", 9}}},
                {"characters", {{{"cls", 1}, {"crd", 1}}, {{"cls", 9}, {"crd", 2}}}},
-               {"skins", {{{"cls", 1}, {"ckt", 101}, {"own", true}}, {{"cls", 1}, {"ckt", 102}, {"own", false}}}},
+               {"skins",
+                {{{"cls", 1}, {"ckt", 101}, {"own", true}}, {{"cls", 1}, {"ckt", 102}, {"own", false}}}},
                {"lobby", {{"rankPoint", 15}, {"dailyQuestClear", true}}}}}});
     }
 
@@ -53,9 +54,11 @@ protected:
     int64_t SignIn(const std::string& deviceId)
     {
         services.Device().SetDeviceUniqueId(deviceId);
-        std::shared_ptr<Morwick::Http::HttpRequest> req = UserApi::authenticate(AuthProvider::NONE, Guest(deviceId), 0);
+        std::shared_ptr<Morwick::Http::HttpRequest> req =
+            UserApi::authenticate(AuthProvider::NONE, Guest(deviceId), 0);
         EXPECT_TRUE(PumpUntil([&] { return req->IsDone(); }));
-        std::shared_ptr<UserApi::LoginResult> login = ApiRequestHandler::Process<UserApi::LoginResult>(*req, [] {});
+        std::shared_ptr<UserApi::LoginResult> login =
+            ApiRequestHandler::Process<UserApi::LoginResult>(*req, [] {});
         EXPECT_TRUE(login);
         return login && login->user ? login->user->userNum : 0;
     }
