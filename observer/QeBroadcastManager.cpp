@@ -57,7 +57,7 @@ void QeBroadcastManager::RequestBroadcastListAll(float delayTime, std::function<
         return;
     }
     (void)host->StartRoutine(RequestAfter(delayTime, [callback = std::move(callback)]() mutable
-                                    { Instance().RequestListNow(std::move(callback)); }));
+                                          { Instance().RequestListNow(std::move(callback)); }));
 }
 
 void QeBroadcastManager::RequestListNow(std::function<void()> callback)
@@ -89,7 +89,8 @@ void QeBroadcastManager::LoadMyBroadcastRoom(std::function<void()> callback)
             if (manager._savedMyRoom && manager._savedMyRoom->endDtm && userNum &&
                 engine::Services::WallClock()->UtcNow() >= *manager._savedMyRoom->endDtm)
             {
-                std::erase_if(manager._roomList, [&](const BroadcastRoom& room) { return room.userNum == *userNum; });
+                std::erase_if(manager._roomList,
+                              [&](const BroadcastRoom& room) { return room.userNum == *userNum; });
             }
             if (callback)
                 callback();

@@ -42,7 +42,7 @@ void QeSkinCollectionManager::RequestSkinCollection(Callback call, std::function
     const engine::Routine waiter = RequestDelegate::request<UserCollectionResult>(
         kSkinCollection.Send(), false,
         [weak, call = std::move(call), onFailure](const std::optional<RequestDelegateError>& error,
-                                                        std::shared_ptr<UserCollectionResult> result)
+                                                  std::shared_ptr<UserCollectionResult> result)
         {
             IApiErrorPresenter::Current().HideLoading();
             if (error || !result)

@@ -69,7 +69,10 @@ public:
 class StoryHostSource final : public IStoryHost
 {
 public:
-    QeE_StoryType p_currentStoryType() const override { return QeQuillmereManager::Instance().p_currentStoryType(); }
+    QeE_StoryType p_currentStoryType() const override
+    {
+        return QeQuillmereManager::Instance().p_currentStoryType();
+    }
     void p_currentStoryType(QeE_StoryType storyType) override
     {
         QeQuillmereManager::Instance().p_currentStoryType(storyType);
@@ -79,7 +82,8 @@ public:
 class QuestSource final : public ILobbyQuestManager
 {
 public:
-    void UpdateQuest(bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass, bool expiredReward) override
+    void UpdateQuest(bool daily, bool weekly, bool tutorial, bool dailyEvent, bool pass,
+                     bool expiredReward) override
     {
         QeLobbyQuestManager::Instance().UpdateQuest(daily, weekly, tutorial, dailyEvent, pass, expiredReward);
     }
@@ -118,7 +122,8 @@ public:
         if (auto* furniture = dynamic_cast<QeFurnitureManager*>(made.get()))
             furniture->InitThemeFurniture();
         else
-            QeLogger::LogWarning("[LobbyDataSources] no furniture manager of the sign-in: no theme furniture");
+            QeLogger::LogWarning(
+                "[LobbyDataSources] no furniture manager of the sign-in: no theme furniture");
     }
     void InitBackground() override
     {
@@ -134,7 +139,8 @@ class SkinCollectionSource final : public ILobbySkinCollection
 public:
     void RequestSkinCollection(std::function<void()> action) override
     {
-        const std::shared_ptr<ISkinCollectionManager>& made = QePlayerInfo::Instance().p_skinCollectinoManager();
+        const std::shared_ptr<ISkinCollectionManager>& made =
+            QePlayerInfo::Instance().p_skinCollectinoManager();
         auto* manager = dynamic_cast<QeSkinCollectionManager*>(made.get());
         if (manager == nullptr)
         {

@@ -54,7 +54,8 @@ void QeFurnitureManager::InitThemeFurniture()
     const Varnholt::Model::LabGoods* themeLab = inven ? inven->GetThemeLab() : nullptr;
     if (themeLab == nullptr)
     {
-        QeLogger::LogWarning("[QeFurnitureManager.InitThemeFurniture] no theme lab: the lobby shows no furniture");
+        QeLogger::LogWarning(
+            "[QeFurnitureManager.InitThemeFurniture] no theme lab: the lobby shows no furniture");
         return;
     }
     // A copy: placing pieces must not depend on the inventory's list staying as it is.
@@ -98,7 +99,8 @@ void QeFurnitureManager::Clear(LabType labType)
     _usingFurnitureList = std::move(kept);
 }
 
-std::shared_ptr<QeFurnitureInfo> QeFurnitureManager::FindPlaced(int64_t labNum, const FurnitureType* furniture) const
+std::shared_ptr<QeFurnitureInfo> QeFurnitureManager::FindPlaced(int64_t labNum,
+                                                                const FurnitureType* furniture) const
 {
     if (furniture == nullptr)
         return nullptr;
@@ -159,7 +161,8 @@ void QeFurnitureManager::RemoveOverlap(const QeFurnitureInfo& furnitureInfo)
 
 bool QeFurnitureManager::AABB(const Rect& a, const Rect& b)
 {
-    return std::fabs(a.x - b.x) <= (a.width + b.width) * 0.5f && std::fabs(a.y - b.y) <= (a.height + b.height) * 0.5f;
+    return std::fabs(a.x - b.x) <= (a.width + b.width) * 0.5f &&
+           std::fabs(a.y - b.y) <= (a.height + b.height) * 0.5f;
 }
 
 void QeFurnitureManager::RemoveFurniture(int64_t labNum, const FurnitureType* furniture)
@@ -167,7 +170,8 @@ void QeFurnitureManager::RemoveFurniture(int64_t labNum, const FurnitureType* fu
     const std::shared_ptr<QeFurnitureInfo> found = FindPlaced(labNum, furniture);
     if (!found)
         return;
-    std::erase_if(_usingFurnitureList, [&](const std::shared_ptr<QeFurnitureInfo>& piece) { return piece == found; });
+    std::erase_if(_usingFurnitureList,
+                  [&](const std::shared_ptr<QeFurnitureInfo>& piece) { return piece == found; });
     found->Release();
     _freeFurnitureQueue.push_back(found);
     _onFurnitureListUpdate.Raise();
@@ -192,7 +196,8 @@ void QeFurnitureManager::RefreshDepth(int64_t labNum)
     try
     {
         for (size_t i = 1; i + 1 < lab.size(); ++i)
-            AutoDepth(lab[i]->instance(), lab[i - 1]->instance().GetDepth(), lab[i + 1]->instance().GetDepth());
+            AutoDepth(lab[i]->instance(), lab[i - 1]->instance().GetDepth(),
+                      lab[i + 1]->instance().GetDepth());
     }
     catch (const UnableDepthException&)
     {

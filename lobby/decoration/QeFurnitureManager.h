@@ -83,7 +83,8 @@ public:
     [[nodiscard]] size_t FreeCount() const { return _freeFurnitureQueue.size(); }
 
 private:
-    [[nodiscard]] std::shared_ptr<QeFurnitureInfo> FindPlaced(int64_t labNum, const FurnitureType* furniture) const;
+    [[nodiscard]] std::shared_ptr<QeFurnitureInfo> FindPlaced(int64_t labNum,
+                                                              const FurnitureType* furniture) const;
 
     engine::ui::EventList<> _onFurnitureListUpdate;
     std::vector<std::shared_ptr<QeFurnitureInfo>> _usingFurnitureList;

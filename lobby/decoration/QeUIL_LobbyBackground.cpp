@@ -31,12 +31,14 @@ void QeUIL_LobbyBackground::Awake()
     _furnitureHolder = root->Find("Furnitures");
     _blur = root->Find("LobbyBlur");
     _texLobbyBg = ChildComponent<engine::ui::UITexture>(root, "LobbyTexture");
-    for (const auto& [found, name] : {std::pair<bool, const char*>{_furnitureHolder.Get() != nullptr, "Furnitures"},
-                                      {_blur.Get() != nullptr, "LobbyBlur"},
-                                      {_texLobbyBg.Get() != nullptr, "LobbyTexture"}})
+    for (const auto& [found, name] :
+         {std::pair<bool, const char*>{_furnitureHolder.Get() != nullptr, "Furnitures"},
+          {_blur.Get() != nullptr, "LobbyBlur"},
+          {_texLobbyBg.Get() != nullptr, "LobbyTexture"}})
     {
         if (!found)
-            QeLogger::LogError("[QeUIL_LobbyBackground] no child " + std::string(name) + " under " + root->Name());
+            QeLogger::LogError("[QeUIL_LobbyBackground] no child " + std::string(name) + " under " +
+                               root->Name());
     }
     _current = this;
 }

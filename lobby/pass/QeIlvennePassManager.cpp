@@ -108,8 +108,9 @@ void QeIlvennePassManager::RequestIlvennePassNotice(NoticeListCallback callback,
         if (callback)
             callback(std::nullopt, error);
     };
-    std::shared_ptr<Morwick::Http::HttpRequest> request = NoticeApi::notice(
-        Varnholt::Model::NoticeType::ILVENNE_PASS, LocalizationDB::language, QeBuildPlatformExtension::GetBuildPlatform());
+    std::shared_ptr<Morwick::Http::HttpRequest> request =
+        NoticeApi::notice(Varnholt::Model::NoticeType::ILVENNE_PASS, LocalizationDB::language,
+                          QeBuildPlatformExtension::GetBuildPlatform());
     if (!request)
     {
         if (callback)

@@ -49,7 +49,10 @@ public:
     [[nodiscard]] bool IsActiveIlvennePass(int32_t episode) const;
 
     // What is cached, for the pass screens and tests.
-    [[nodiscard]] const std::vector<Notice>& p_ilvennePassNoticeList() const { return _ilvennePassNoticeList; }
+    [[nodiscard]] const std::vector<Notice>& p_ilvennePassNoticeList() const
+    {
+        return _ilvennePassNoticeList;
+    }
     [[nodiscard]] const std::map<int32_t, IlvennePassProgress>& p_ilvennePassProgressDic() const
     {
         return _ilvennePassProgressDic;

@@ -18,7 +18,8 @@ bool IsGemEventFamily(QuestRenewalType type)
 } // namespace
 
 void QeLobbyQuestManager::UpdateQuest(bool dailyQuestClear, bool weeklyQuestClear, bool tutorialQuestClear,
-                                      bool dailyEventQuestClear, bool iPassQuestClear, bool isExistExpiredReward)
+                                      bool dailyEventQuestClear, bool iPassQuestClear,
+                                      bool isExistExpiredReward)
 {
     p_DailyQuestClear = dailyQuestClear;
     p_WeeklyQuestClear = weeklyQuestClear;

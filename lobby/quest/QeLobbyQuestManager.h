@@ -20,9 +20,15 @@ public:
 
     // The quest list: every family but NONE, GEM_EVENT and VOTE_SPEND_EVENT; missing before the
     // first fill.
-    [[nodiscard]] const std::optional<std::vector<QuestProgress>>& questProgresses() const { return _questList; }
+    [[nodiscard]] const std::optional<std::vector<QuestProgress>>& questProgresses() const
+    {
+        return _questList;
+    }
     // GEM_EVENT and VOTE_SPEND_EVENT quests; missing before the first fill.
-    [[nodiscard]] const std::optional<std::vector<QuestProgress>>& gemEventList() const { return _gemEventList; }
+    [[nodiscard]] const std::optional<std::vector<QuestProgress>>& gemEventList() const
+    {
+        return _gemEventList;
+    }
 
     // The five flags; writing them raises nothing.
     bool p_DailyQuestClear = false;

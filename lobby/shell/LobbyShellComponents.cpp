@@ -64,8 +64,8 @@ public:
     void RefreshLobbyRedDots() override
     {
         // Never makes the overlay: red dots of an overlay nobody shows wait for its next build.
-        auto* overlay =
-            dynamic_cast<QeUIL_LobbyGlobalUI*>(QeUIManager::Instance().FindGlobalUI(QeE_UI_SCENE::G_LobbyGlobalUI));
+        auto* overlay = dynamic_cast<QeUIL_LobbyGlobalUI*>(
+            QeUIManager::Instance().FindGlobalUI(QeE_UI_SCENE::G_LobbyGlobalUI));
         if (QeUIL_LobbyGlobalUI_NaviBar* bar = overlay != nullptr ? overlay->p_lobbyNaviBar() : nullptr)
             bar->RefreshRedDot();
     }
@@ -109,7 +109,8 @@ public:
         if (QeUIL_Lobby* lobby = LobbyScreen())
             lobby->LobbyOpenEvent();
         else
-            QeLogger::LogError("[LobbyShell] the lobby screen is missing; the lobby's opening events do not run");
+            QeLogger::LogError(
+                "[LobbyShell] the lobby screen is missing; the lobby's opening events do not run");
     }
     void UpdateRedDot() override
     {
@@ -154,8 +155,8 @@ public:
 private:
     static QeUIL_LobbyGlobalUI_NaviBar* Bar()
     {
-        auto* overlay =
-            dynamic_cast<QeUIL_LobbyGlobalUI*>(QeUIManager::Instance().FindGlobalUI(QeE_UI_SCENE::G_LobbyGlobalUI));
+        auto* overlay = dynamic_cast<QeUIL_LobbyGlobalUI*>(
+            QeUIManager::Instance().FindGlobalUI(QeE_UI_SCENE::G_LobbyGlobalUI));
         return overlay != nullptr ? overlay->p_lobbyNaviBar() : nullptr;
     }
 };

@@ -160,27 +160,22 @@ void QeUIL_Lobby::WireButtons()
     (void)QeUIButton::EventClick(root, "BTN_MockTest", [this] { OnClickMockTest(); });
     _gameReadyBtnObj = QeUIButton::EventClick(root, "Btn_GameReady", [this] { OnClickGameReady(); });
     SetChildLabel(_gameReadyBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_START_BTN_01"));
-    _gameWaitingBtnObj = QeUIButton::EventClick(root, "Btn_GameWaiting",
-                                                []
-                                                {
-                                                    // The stop prompt of the match-making screens
-                                                    // comes with them; the cancel itself is here.
-                                                    if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current())
-                                                        matching->CancelMatch();
-                                                });
+    _gameWaitingBtnObj =
+        QeUIButton::EventClick(root, "Btn_GameWaiting",
+                               []
+                               {
+                                   // The stop prompt of the match-making screens
+                                   // comes with them; the cancel itself is here.
+                                   if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current())
+                                       matching->CancelMatch();
+                               });
     SetChildLabel(_gameWaitingBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_START_BTN_02"));
     (void)QeUIButton::EventClick(root, "Btn_Laboratory",
                                  [] { QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_ResearchRoom); });
-    _goBtnAdmin = QeUIButton::EventClick(root, "Btn_Admin",
-                                         []
-                                         {
-                                             (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Admin, {});
-                                         });
-    _goBtnBan = QeUIButton::EventClick(root, "Btn_Ban",
-                                       []
-                                       {
-                                           (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Ban, {});
-                                       });
+    _goBtnAdmin = QeUIButton::EventClick(
+        root, "Btn_Admin", [] { (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Admin, {}); });
+    _goBtnBan = QeUIButton::EventClick(
+        root, "Btn_Ban", [] { (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Ban, {}); });
     if (engine::SceneObject* tournament = Child(root, "Btn_Tournament"))
         SetChildLabel(tournament, "Label", LocalizationDB::Dynamic("TOURNAMENT_01"));
     SetChildLabel(_teamChatBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_MATCHING_01"));
@@ -188,7 +183,8 @@ void QeUIL_Lobby::WireButtons()
 
 void QeUIL_Lobby::_Start()
 {
-    for (const auto* dot : {&_technologyBtnRedDotObj, &_shopBtnRedDotObj, &_questBtnRedDotObj, &_mockTestBtnRedDotObj})
+    for (const auto* dot :
+         {&_technologyBtnRedDotObj, &_shopBtnRedDotObj, &_questBtnRedDotObj, &_mockTestBtnRedDotObj})
         SetActive(*dot, false);
 }
 
@@ -237,7 +233,8 @@ void QeUIL_Lobby::UpdateMockTestBtn()
 void QeUIL_Lobby::UpdateTournament()
 {
     SetActive(_tournamentWaitingTimeObj, false);
-    const bool inTournamentQueue = QePlayerInfo::Instance().p_PlayMode == PlayMode::TOURNURMENT && IsWaiting(false);
+    const bool inTournamentQueue =
+        QePlayerInfo::Instance().p_PlayMode == PlayMode::TOURNURMENT && IsWaiting(false);
     SetActive(_tournamentInfo, inTournamentQueue);
     if (!inTournamentQueue)
         SetActive(_tournamentLockObj, IsLockedLeague());
@@ -288,7 +285,8 @@ void QeUIL_Lobby::UpdateEventPopup()
 {
     std::vector<PopupInfo> popups;
     QePlayerInfo& player = QePlayerInfo::Instance();
-    if (player.p_attendanceEventRecords && QeUserConfig::Instance().GetLatestShownFirstIAPEventDay() < TodayDayOfMonth() &&
+    if (player.p_attendanceEventRecords &&
+        QeUserConfig::Instance().GetLatestShownFirstIAPEventDay() < TodayDayOfMonth() &&
         OpenFirstPurchaseRecord() != nullptr)
         popups.push_back(PopupInfo{kFirstIap});
     _eventPopups = std::move(popups);
@@ -334,7 +332,8 @@ void QeUIL_Lobby::ShowVHLive()
             return;
         }
         SetChildLabel(box, "Label_Desc", LocalizationDB::Dynamic("VHBC_QuickPopup_Guide_Extend1"));
-        SetChildLabel(Child(box, "Button_Registration"), "Label", LocalizationDB::Dynamic("VHBC_QuickPopup_Btn_Extend"));
+        SetChildLabel(Child(box, "Button_Registration"), "Label",
+                      LocalizationDB::Dynamic("VHBC_QuickPopup_Btn_Extend"));
     }
     else
     {

@@ -36,8 +36,8 @@ void QeUIL_LobbyCharacter::FindChildren()
         _skinRenderer = renderer->GetComponent<SkinRenderer>();
         // The detail screen selects the character when it is opened from here; until that screen
         // exists the tap opens the screen alone.
-        (void)QeUIButton::EventClick(renderer,
-                                     [] { QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Character_Detail); });
+        (void)QeUIButton::EventClick(
+            renderer, [] { QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Character_Detail); });
     }
     _deadMark = QeObjectFinder::FindChild(root, "DeadMark");
 }

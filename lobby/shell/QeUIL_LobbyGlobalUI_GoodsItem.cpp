@@ -130,7 +130,7 @@ void QeUIL_LobbyGlobalUI_GoodsItem::SetUI()
 }
 
 void QeUIL_LobbyGlobalUI_GoodsItem::SetGoodsUI(int32_t count, const char* icon, const char* plus,
-                                                std::function<void()> call)
+                                               std::function<void()> call)
 {
     SetCount(count);
     if (engine::ui::UISprite* sprite = _sprIcon.Get())

@@ -40,10 +40,14 @@ public:
         Tournament_Tiket = 8,
     };
     // Every kind but None, in enumeration order.
-    static constexpr std::array<QeE_GOODS_TYPE, 8> kAllGoods = {
-        QeE_GOODS_TYPE::Gem,          QeE_GOODS_TYPE::Gold,    QeE_GOODS_TYPE::GorrinPoint,
-        QeE_GOODS_TYPE::Memory,       QeE_GOODS_TYPE::Credit,  QeE_GOODS_TYPE::Mileage,
-        QeE_GOODS_TYPE::Tournament_Point, QeE_GOODS_TYPE::Tournament_Tiket};
+    static constexpr std::array<QeE_GOODS_TYPE, 8> kAllGoods = {QeE_GOODS_TYPE::Gem,
+                                                                QeE_GOODS_TYPE::Gold,
+                                                                QeE_GOODS_TYPE::GorrinPoint,
+                                                                QeE_GOODS_TYPE::Memory,
+                                                                QeE_GOODS_TYPE::Credit,
+                                                                QeE_GOODS_TYPE::Mileage,
+                                                                QeE_GOODS_TYPE::Tournament_Point,
+                                                                QeE_GOODS_TYPE::Tournament_Tiket};
 
     // The kind's amount in the asset record (0 for None).
     [[nodiscard]] static int32_t Amount(const Varnholt::Model::UserAsset& asset, QeE_GOODS_TYPE type);

@@ -80,7 +80,8 @@ void QeUIL_LobbyGlobalUI_NaviBar::Awake()
     if (engine::SceneObject* table = Find(root, "Tb_MainGoods"))
     {
         _tbMainGoods = table->GetComponent<engine::ui::UITable>();
-        for (QeUIL_LobbyGlobalUI_GoodsItem* cell : table->GetComponentsInChildren<QeUIL_LobbyGlobalUI_GoodsItem>(true))
+        for (QeUIL_LobbyGlobalUI_GoodsItem* cell :
+             table->GetComponentsInChildren<QeUIL_LobbyGlobalUI_GoodsItem>(true))
             _listMainGoods.emplace_back(cell);
     }
     _buffUI = Find(root, "BuffUI");
@@ -102,8 +103,8 @@ void QeUIL_LobbyGlobalUI_NaviBar::Awake()
                                         [this]
                                         {
                                             Close();
-                                            QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Profile,
-                                                                                QeE_UI_PART::L_Profile_Profile);
+                                            QeUIManager::Instance().ChangeScene(
+                                                QeE_UI_SCENE::L_Profile, QeE_UI_PART::L_Profile_Profile);
                                         });
     _goBtnRecord = QeUIButton::EventClick(
         root, "BTN_Record", [] { QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_IlvennePass_Archive); });
@@ -131,7 +132,8 @@ void QeUIL_LobbyGlobalUI_NaviBar::WireMenu()
     for (const MenuEntry& entry : kMenuEntries)
     {
         const std::string name = entry.object;
-        engine::SceneObject* button = QeUIButton::EventClick(window, name, [this, name] { OnClickMenu(name); });
+        engine::SceneObject* button =
+            QeUIButton::EventClick(window, name, [this, name] { OnClickMenu(name); });
         if (button == nullptr)
             continue;
         SetLabel(button, "Label", LocalizationDB::Dynamic(entry.textKey));
@@ -156,7 +158,8 @@ void QeUIL_LobbyGlobalUI_NaviBar::Start()
 void QeUIL_LobbyGlobalUI_NaviBar::MakeDropDownCells()
 {
     engine::SceneObject* table = QeObjectFinder::FindChild(Owner(), "Table_GoodsList");
-    engine::SceneObject* cellTemplate = table != nullptr ? QeObjectFinder::FindChild(table, "Btn_TabButton") : nullptr;
+    engine::SceneObject* cellTemplate =
+        table != nullptr ? QeObjectFinder::FindChild(table, "Btn_TabButton") : nullptr;
     if (cellTemplate == nullptr)
     {
         QeOverlayChildren::ReportMissing(Owner(), "Table_GoodsList/Btn_TabButton");
@@ -166,8 +169,7 @@ void QeUIL_LobbyGlobalUI_NaviBar::MakeDropDownCells()
     {
         engine::SceneObject* copy = cellTemplate->Clone(table);
         QeUIUtill::SetParent(copy, table, QeE_InitializeType::ZeroPositionStays);
-        copy->SetName(std::string(cellTemplate->Name()) + "_" +
-                      std::to_string(static_cast<int32_t>(type)));
+        copy->SetName(std::string(cellTemplate->Name()) + "_" + std::to_string(static_cast<int32_t>(type)));
         auto* cell = copy->GetComponent<QeUIL_LobbyGlobalUI_GoodsItem>();
         if (cell == nullptr)
             cell = copy->AddComponent<QeUIL_LobbyGlobalUI_GoodsItem>();
@@ -366,8 +368,10 @@ void QeUIL_LobbyGlobalUI_NaviBar::SetPlayerProfile()
         rankIcon->SetSpriteName(LeagueExtension::GetIconName(league));
     const bool carnivore = !LeagueExtension::IsHerbivoreLeague(league);
     const int32_t serverPoint = user ? user->leaguePoint : 0;
-    const int32_t shown = GameDB::league ? GameDB::league->GetPointFromServer(carnivore, serverPoint) : serverPoint;
-    std::string text = engine::Format(carnivore ? "RP : {0}" : "XP : {0}", LocalizationDB::GetNumberComma(shown));
+    const int32_t shown =
+        GameDB::league ? GameDB::league->GetPointFromServer(carnivore, serverPoint) : serverPoint;
+    std::string text =
+        engine::Format(carnivore ? "RP : {0}" : "XP : {0}", LocalizationDB::GetNumberComma(shown));
     if (player.p_upgradeLeagueInfo)
         text = "RP :  - ";
     SetLabel(profile, "Label_RP", text);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-
 namespace Varnholt::Model
 {
 

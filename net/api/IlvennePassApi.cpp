@@ -4,7 +4,8 @@
 
 #include <utility>
 
-void IlvennePassApi::RequestGetProgressList(std::function<void(std::shared_ptr<ProgressListResult>)> resCallback)
+void IlvennePassApi::RequestGetProgressList(
+    std::function<void(std::shared_ptr<ProgressListResult>)> resCallback)
 {
     const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
     if (!user)

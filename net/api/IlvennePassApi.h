@@ -43,17 +43,20 @@ public:
 
     static constexpr ApiEndpoint<ProgressListResult> kProgressList{ApiMethod::GET,
                                                                    "/ilvenne/pass/progress/all/{0}"};
-    static constexpr ApiEndpoint<getProgressResult> kProgress{ApiMethod::GET, "/ilvenne/pass/progress/{0}/{1}"};
+    static constexpr ApiEndpoint<getProgressResult> kProgress{ApiMethod::GET,
+                                                              "/ilvenne/pass/progress/{0}/{1}"};
     static constexpr ApiEndpoint<ProgressResult> kAddProgress{ApiMethod::GET,
                                                               "/ilvenne/pass/progress/add/{0}/{1}"};
     static constexpr ApiEndpoint<ProgressResult> kPaidProgress{ApiMethod::POST,
                                                                "/ilvenne/pass/progress/paid/progress/{0}"};
-    static constexpr ApiEndpoint<ProgressResult> kPaidPoint{ApiMethod::POST, "/ilvenne/pass/progress/paid/{0}/{1}"};
+    static constexpr ApiEndpoint<ProgressResult> kPaidPoint{ApiMethod::POST,
+                                                            "/ilvenne/pass/progress/paid/{0}/{1}"};
     static constexpr ApiEndpoint<ProgressResult> kUpdateProgressStatus{ApiMethod::POST,
                                                                        "/ilvenne/pass/progress/status/{0}"};
-    static constexpr ApiEndpoint<RewardResult> kAddReward{ApiMethod::GET, "/ilvenne/pass/reward/add/{0}/{1}/{2}"};
-    static constexpr ApiEndpoint<getProgressResult> kAddRewardAvailable{ApiMethod::POST,
-                                                                        "/ilvenne/pass/reward/add/Available/{0}"};
+    static constexpr ApiEndpoint<RewardResult> kAddReward{ApiMethod::GET,
+                                                          "/ilvenne/pass/reward/add/{0}/{1}/{2}"};
+    static constexpr ApiEndpoint<getProgressResult> kAddRewardAvailable{
+        ApiMethod::POST, "/ilvenne/pass/reward/add/Available/{0}"};
 
     // Every episode the player ever opened, one record each.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getProgressList(int64_t userNum)
@@ -61,18 +64,20 @@ public:
         return kProgressList.Send({userNum});
     }
     // One episode's progress and every reward received in it.
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getProgress(int64_t userNum, int32_t episode)
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getProgress(int64_t userNum,
+                                                                                 int32_t episode)
     {
         return kProgress.Send({userNum, episode});
     }
     // Opens the episode for the first time and makes it the running one.
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> addProgress(int64_t userNum, int32_t episode)
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> addProgress(int64_t userNum,
+                                                                                 int32_t episode)
     {
         return kAddProgress.Send({userNum, episode});
     }
     // Buys VHPass ("False") or VHPass+ ("True").
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> paidProgress(const IlvennePassProgress& progress,
-                                                                                  bool premium)
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
+    paidProgress(const IlvennePassProgress& progress, bool premium)
     {
         return kPaidProgress.Send({premium}, ApiEndpoint<ProgressResult>::BodyOf(progress));
     }
@@ -90,9 +95,9 @@ public:
     }
     // The same with a pass status (QeE_ILVENNE_PASS_STATUS, which lives with the lobby's screens).
     template <typename Status>
-        requires std::is_enum_v<Status>
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> updateProgressStatus(const IlvennePassProgress& progress,
-                                                                                          Status status)
+    requires std::is_enum_v<Status>
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
+    updateProgressStatus(const IlvennePassProgress& progress, Status status)
     {
         return updateProgressStatus(progress, static_cast<int32_t>(status));
     }

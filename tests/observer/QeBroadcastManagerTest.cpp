@@ -1,8 +1,9 @@
+#include "observer/QeBroadcastManager.h"
+
 #include "core/QeGlobalObject.h"
 #include "engine/runtime/SceneObject.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
-#include "observer/QeBroadcastManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -23,9 +24,9 @@ constexpr int64_t kLaterIn2024 = 1704067200000 + 3600000;
 
 nlohmann::json Room(int64_t userNum, const std::string& title, int64_t endDtm)
 {
-    return {{"unm", userNum}, {"nnm", "S" + std::to_string(userNum)}, {"ttl", title},
-            {"wbad", "https://live.example/" + std::to_string(userNum)}, {"stdtm", 1703894400000},
-            {"eddtm", endDtm}};
+    return {{"unm", userNum},         {"nnm", "S" + std::to_string(userNum)},
+            {"ttl", title},           {"wbad", "https://live.example/" + std::to_string(userNum)},
+            {"stdtm", 1703894400000}, {"eddtm", endDtm}};
 }
 
 class QeBroadcastManagerTest : public ApiFixture
@@ -37,7 +38,8 @@ protected:
         QeBroadcastManager::ResetInstanceForTests();
         auto user = std::make_shared<Varnholt::Model::User>();
         user->userNum = kUserNum;
-        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""},
+                                            user);
     }
     void TearDown() override
     {
@@ -126,7 +128,8 @@ TEST_F(QeBroadcastManagerTest, AFailedLoadCallsNothingBackAndKeepsTheState)
     broadcast().LoadMyBroadcastRoom([&] { called = true; });
     broadcast().RequestBroadcastListAll(0.0f, [&] { called = true; });
     // Both answers have arrived once both overlays are hidden again.
-    ASSERT_TRUE(PumpUntil([&] { return std::count(presenter->calls.begin(), presenter->calls.end(), "HideLoading") == 2; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return std::count(presenter->calls.begin(), presenter->calls.end(), "HideLoading") == 2; }));
     RunFrames(3, 0.0);
     EXPECT_FALSE(called);
     EXPECT_EQ(Titles().size(), 2u);

@@ -47,14 +47,16 @@ public:
     {
         return _currentSeasonRecord;
     }
-    [[nodiscard]] const std::shared_ptr<std::vector<Varnholt::Model::BattleHistory>>& p_battleHistoryList() const
+    [[nodiscard]] const std::shared_ptr<std::vector<Varnholt::Model::BattleHistory>>&
+    p_battleHistoryList() const
     {
         return _battleHistoryList;
     }
 
     // What the fetches store; each records the kind's time as a successful fetch does.
     void StoreCharacterPlayCount(const CharacterPlayCount& playCount);
-    void StoreSeasonBattleRecord(QeE_STATISTICS_TYPE type, std::shared_ptr<BattleApi::AllBattleRecordResult> record);
+    void StoreSeasonBattleRecord(QeE_STATISTICS_TYPE type,
+                                 std::shared_ptr<BattleApi::AllBattleRecordResult> record);
     void StoreBattleHistory(std::vector<Varnholt::Model::BattleHistory> histories);
 
 private:

@@ -1,7 +1,8 @@
+#include "lobby/characters/QeSkinCollectionManager.h"
+
 #include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/tables/CollectionDB.h"
-#include "lobby/characters/QeSkinCollectionManager.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
@@ -23,7 +24,10 @@ class CountingScreens final : public IAccountScreens
 public:
     int redDots = 0;
     void ShowGameTextBox(const std::string&, std::function<void()>) override {}
-    void ShowTextBox(const std::string&, const std::string&, QeE_MESSAGE_BOX_TYPE, std::function<void()>) override {}
+    void ShowTextBox(const std::string&, const std::string&, QeE_MESSAGE_BOX_TYPE,
+                     std::function<void()>) override
+    {
+    }
     bool IsLobbyScreenShown() const override { return false; }
     void UpdateLobbyEventPopup() override {}
     void RefreshLobbyRedDots() override { ++redDots; }
@@ -44,8 +48,10 @@ protected:
         QeSkinCollectionManager::Install();
         auto user = std::make_shared<Varnholt::Model::User>();
         user->userNum = kUserNum;
-        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
-        manager = std::dynamic_pointer_cast<QeSkinCollectionManager>(QePlayerInfo::Instance().p_skinCollectinoManager());
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""},
+                                            user);
+        manager = std::dynamic_pointer_cast<QeSkinCollectionManager>(
+            QePlayerInfo::Instance().p_skinCollectinoManager());
 
         CollectionDB::Model model;
         SkinCollectionData four;
@@ -64,7 +70,8 @@ protected:
     }
     void Serve(nlohmann::json collections)
     {
-        server().Control("POST", "game/pass", {{"userNum", kUserNum}, {"collections", std::move(collections)}});
+        server().Control("POST", "game/pass",
+                         {{"userNum", kUserNum}, {"collections", std::move(collections)}});
     }
     // Runs the request; true when `call` ran, false when the failure action ran.
     std::optional<bool> Request()

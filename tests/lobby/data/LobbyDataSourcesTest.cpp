@@ -1,6 +1,7 @@
 // The lobby start's data sources through its registry, against the test server: what answers before
 // anything is registered, and what the registered managers do with answers, errors and silence.
 #include "lobby/data/LobbyDataSources.h"
+
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyStartSeams.h"
@@ -59,7 +60,8 @@ protected:
     {
         auto user = std::make_shared<Varnholt::Model::User>();
         user->userNum = kUserNum;
-        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""},
+                                            user);
     }
 
     // Runs the six loads of the lobby start that go through the registry and counts their reports.

@@ -1,9 +1,10 @@
 // The furniture manager over real pieces: texture widgets of the widget kit under one holder; each
 // piece's overlap box is 70 % of its picture around the centre of its rectangle.
+#include "lobby/decoration/QeFurnitureManager.h"
+
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/runtime/SceneObject.h"
-#include "lobby/decoration/QeFurnitureManager.h"
 #include "model/state/FurnitureHolders.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
@@ -57,7 +58,7 @@ protected:
         Register();
         auto products = std::make_shared<ProductDB>();
         // Panels 0 and 1; far apart along x unless a case says otherwise.
-        products->furniture = {Row(1001, 0, 0, 0), Row(1002, 0, 1, 400), Row(1003, 1, 0, 800),
+        products->furniture = {Row(1001, 0, 0, 0),    Row(1002, 0, 1, 400),  Row(1003, 1, 0, 800),
                                Row(1004, 1, 1, 1200), Row(1005, 2, 0, 1600), Row(1006, 2, 1, 2000)};
         BackgroundType withFurniture;
         withFurniture.p_type = "BG_ROOM";
@@ -111,9 +112,9 @@ TEST_F(QeFurnitureManagerTest, APieceRemovesWhatItsBoxTouchesOnItsOwnPanelOnly)
     };
     // The first piece's box spans x 15 .. 85 around 50; a second one at x 70 touches it.
     const std::vector<Case> cases = {
-        {0, 70, {9002}},        // same panel, edges touch: the earlier piece goes
-        {0, 71, {9001, 9002}},  // one pixel apart
-        {1, 70, {9001, 9002}},  // another panel
+        {0, 70, {9002}},       // same panel, edges touch: the earlier piece goes
+        {0, 71, {9001, 9002}}, // one pixel apart
+        {1, 70, {9001, 9002}}, // another panel
     };
     for (const Case& c : cases)
     {
@@ -167,7 +168,8 @@ TEST_F(QeFurnitureManagerTest, NeighboursOneApartSpreadTheWholeLabEvenly)
     lab[0]->instance().SetDepth(100);
     lab[1]->instance().SetDepth(100);
     lab[2]->instance().SetDepth(101);
-    EXPECT_THROW(QeFurnitureManager::AutoDepth(lab[1]->instance(), 100, 101), QeFurnitureManager::UnableDepthException);
+    EXPECT_THROW(QeFurnitureManager::AutoDepth(lab[1]->instance(), 100, 101),
+                 QeFurnitureManager::UnableDepthException);
     lab[3]->instance().SetDepth(101);
     // The second piece sits at 100 between 100 and 101: no depth fits, so all four are spread.
     manager->RefreshDepth(5);
@@ -201,8 +203,10 @@ TEST_F(QeFurnitureManagerTest, TheThemeFurnitureComesFromTheThemeLabUnlessItsBac
         lab.labNum = 5;
         lab.labType = LabType::NORMAL;
         lab.bgSubType = background;
-        lab.labComponentList = std::vector<Varnholt::Model::LabComponentGoods>{
-            {5, GoodsType::FURNITURE, "F_1003"}, {5, GoodsType::AVATAR, "A_7"}, {5, GoodsType::FURNITURE, "F_1001"}};
+        lab.labComponentList =
+            std::vector<Varnholt::Model::LabComponentGoods>{{5, GoodsType::FURNITURE, "F_1003"},
+                                                            {5, GoodsType::AVATAR, "A_7"},
+                                                            {5, GoodsType::FURNITURE, "F_1001"}};
         return lab;
     };
 

@@ -1,8 +1,9 @@
+#include "lobby/decoration/QeUIL_LobbyBackground.h"
+
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UITexture.h"
-#include "lobby/decoration/QeUIL_LobbyBackground.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "support/ResourceFixture.h"
@@ -56,7 +57,10 @@ protected:
         lab.bgSubType = bgSubType;
         QePlayerInfo::Instance().p_invenManager()->UpdateLabList({lab});
     }
-    std::string Shown() const { return texture->MainTexture() ? texture->TextureName() : std::string("none"); }
+    std::string Shown() const
+    {
+        return texture->MainTexture() ? texture->TextureName() : std::string("none");
+    }
 
     engine::SceneObject* root = nullptr;
     engine::ui::UITexture* texture = nullptr;

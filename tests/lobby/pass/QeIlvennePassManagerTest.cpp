@@ -1,5 +1,6 @@
-#include "core/QeBuildIdentity.h"
 #include "lobby/pass/QeIlvennePassManager.h"
+
+#include "core/QeBuildIdentity.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 #include "net/api/IlvennePassApi.h"
@@ -21,8 +22,11 @@ constexpr int64_t kUserNum = 4294967301;
 
 nlohmann::json Progress(int episode, int point, int status)
 {
-    return {{"episode", episode}, {"point", point},           {"status", status},
-            {"paid", false},      {"expireDtm", 1830297600000}};
+    return {{"episode", episode},
+            {"point", point},
+            {"status", status},
+            {"paid", false},
+            {"expireDtm", 1830297600000}};
 }
 
 nlohmann::json PassNotice(int id, const std::string& title)
@@ -39,10 +43,12 @@ protected:
         QeIlvennePassManager::ResetInstanceForTests();
         auto user = std::make_shared<Varnholt::Model::User>();
         user->userNum = kUserNum;
-        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""}, user);
-        server().Control("POST", "game/pass",
-                         {{"progress", {Progress(1, 350, 1), Progress(3, 6000, 0)}},
-                          {"notices", {{"English", {PassNotice(601, "Episode 1"), PassNotice(602, "Episode 2")}}}}});
+        QePlayerInfo::Instance().Initialize(UserApi::UserIdentity{kUserNum, AuthProvider::NONE, "", ""},
+                                            user);
+        server().Control(
+            "POST", "game/pass",
+            {{"progress", {Progress(1, 350, 1), Progress(3, 6000, 0)}},
+             {"notices", {{"English", {PassNotice(601, "Episode 1"), PassNotice(602, "Episode 2")}}}}});
     }
     void TearDown() override
     {
@@ -100,8 +106,8 @@ TEST_F(QeIlvennePassManagerTest, ProgressIsCachedByEpisodeAndAskedAgainOnlyWhenF
     // Cached: answered at once, inside the call, without a request or the overlay.
     presenter->calls.clear();
     bool atOnce = false;
-    manager().RequestIlvennePassProgress([&](auto list, auto) { atOnce = list.has_value() && list->size() == 2; },
-                                         false);
+    manager().RequestIlvennePassProgress(
+        [&](auto list, auto) { atOnce = list.has_value() && list->size() == 2; }, false);
     EXPECT_TRUE(atOnce);
     EXPECT_TRUE(presenter->calls.empty());
 
@@ -156,9 +162,9 @@ TEST_F(QeIlvennePassManagerTest, NoticesOfThePassAreCachedAndAFailureKeepsTheCac
     ASSERT_TRUE(notices.has_value());
     ASSERT_EQ(notices->size(), 2u);
     EXPECT_EQ((*notices)[1].title, "Episode 2");
-    EXPECT_EQ(OnlyRequest().second, "/notices/ILVENNE_PASS/locale/English/" +
-                                        std::to_string(static_cast<int>(
-                                            QeBuildPlatformExtension::GetBuildPlatform())));
+    EXPECT_EQ(OnlyRequest().second,
+              "/notices/ILVENNE_PASS/locale/English/" +
+                  std::to_string(static_cast<int>(QeBuildPlatformExtension::GetBuildPlatform())));
 
     // A transport failure goes to the caller, not to the central box; the cached list stays.
     server().Control("POST", "game/pass/fail", {{"route", "notices"}, {"status", 500}});

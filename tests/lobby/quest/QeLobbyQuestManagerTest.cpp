@@ -1,7 +1,8 @@
+#include "lobby/quest/QeLobbyQuestManager.h"
+
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/WallClock.h"
 #include "lobby/pass/QeIlvennePassManager.h"
-#include "lobby/quest/QeLobbyQuestManager.h"
 #include "model/state/QePlayerInfo.h"
 
 #include <chrono>
@@ -57,8 +58,8 @@ TEST_F(QeLobbyQuestManagerTest, RefreshSplitsTheFamiliesInTheirOrderAndRaisesBot
     const engine::Subscription onGem = quests().AddOnUpdateGemEvent([&] { raised.push_back("gem"); });
 
     // Renewal types 0, 1, 5 (no member), 10, 12 and 100.
-    quests().Refresh(std::vector<QuestProgress>{Quest(1, 0), Quest(2, 1), Quest(3, 12), Quest(4, 5), Quest(5, 10),
-                                                Quest(6, 100)});
+    quests().Refresh(std::vector<QuestProgress>{Quest(1, 0), Quest(2, 1), Quest(3, 12), Quest(4, 5),
+                                                Quest(5, 10), Quest(6, 100)});
     EXPECT_EQ(Ids(quests().questProgresses()), (std::vector<int32_t>{2, 4, 6}));
     EXPECT_EQ(Ids(quests().gemEventList()), (std::vector<int32_t>{3, 5}));
     EXPECT_EQ(raised, (std::vector<std::string>{"quest", "gem"}));
@@ -77,9 +78,11 @@ TEST_F(QeLobbyQuestManagerTest, RefreshSplitsTheFamiliesInTheirOrderAndRaisesBot
 TEST_F(QeLobbyQuestManagerTest, GemEventsCountOnlyWhileOneHasNotExpired)
 {
     EXPECT_FALSE(quests().IsExistGemEvent());
-    quests().Refresh(std::vector<QuestProgress>{Quest(1, 10, std::chrono::hours(-1)), Quest(2, 12, std::chrono::hours(0))});
+    quests().Refresh(std::vector<QuestProgress>{Quest(1, 10, std::chrono::hours(-1)),
+                                                Quest(2, 12, std::chrono::hours(0))});
     EXPECT_FALSE(quests().IsExistGemEvent());
-    quests().Refresh(std::vector<QuestProgress>{Quest(1, 10, std::chrono::hours(-1)), Quest(2, 12, std::chrono::hours(1))});
+    quests().Refresh(std::vector<QuestProgress>{Quest(1, 10, std::chrono::hours(-1)),
+                                                Quest(2, 12, std::chrono::hours(1))});
     EXPECT_TRUE(quests().IsExistGemEvent());
 }
 

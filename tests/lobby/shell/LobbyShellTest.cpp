@@ -1,5 +1,9 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/BundleAssetSource.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/WallClock.h"
+#include "engine/runtime/Object.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -19,10 +23,6 @@
 #include "model/state/QeProductManager.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
-#include "engine/net/HttpTransport.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/WallClock.h"
-#include "engine/runtime/Object.h"
 #include "support/ApiOnTestServer.h"
 #include "support/TestServer.h"
 #include "tutorial/QeTutorialManager.h"
@@ -81,8 +81,9 @@ protected:
         AddTemplate("UIL_LobbyGlobalUI.prefab", ContentTemplate("UIL_LobbyGlobalUI"));
         AddTemplate("UIG_FadeInOut.prefab",
                     Node("UIG_FadeInOut", {{{"type", "QeUIG_FadeInOut"}}},
-                         {Node("FadeBG", {{{"type", "UIWidget"}, {"alpha", 0.0}},
-                                          {{"type", "TweenAlpha"}, {"from", 0.0}, {"to", 1.0}, {"enabled", false}}})}));
+                         {Node("FadeBG",
+                               {{{"type", "UIWidget"}, {"alpha", 0.0}},
+                                {{"type", "TweenAlpha"}, {"from", 0.0}, {"to", 1.0}, {"enabled", false}}})}));
         Register();
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"모의실험", "Mock test"}, {"배치", "Placing"}});
@@ -173,7 +174,8 @@ TEST_F(LobbyShellTest, TheBarShowsTheProfileAndCountersOfTheAccountAndFollowsACu
     EXPECT_EQ(Text(profile, "Label_NickName"), "Nia");
     EXPECT_EQ(Text(profile, "Label_RP"), "XP : 2,500");
     using Cells = std::vector<std::pair<GoodsType, std::string>>;
-    EXPECT_EQ(Strip(), (Cells{{GoodsType::Gem, "1,234"}, {GoodsType::Gold, "56,789"}, {GoodsType::GorrinPoint, "7"}}));
+    EXPECT_EQ(Strip(),
+              (Cells{{GoodsType::Gem, "1,234"}, {GoodsType::Gold, "56,789"}, {GoodsType::GorrinPoint, "7"}}));
     // Every currency, in the drop-down list made on the bar's first frame.
     ASSERT_EQ(bar->p_listGoods().size(), 8u);
     EXPECT_EQ(bar->p_listGoods()[3]->p_type(), GoodsType::Memory);
@@ -228,7 +230,8 @@ TEST_F(LobbyShellTest, EachScreenSetsUpTheBarAndTheBackground)
         UI().ChangeScene(c.scene, c.part);
         EXPECT_EQ(background->ActiveSelf(), c.backgroundAfter) << name;
         EXPECT_EQ(In(bar->Owner(), "BTN_Home")->ActiveSelf(), c.homeShown) << name;
-        EXPECT_FLOAT_EQ(In(bar->Owner(), "Spr_BackGround")->GetComponent<engine::ui::UISprite>()->Alpha(), c.barAlpha)
+        EXPECT_FLOAT_EQ(In(bar->Owner(), "Spr_BackGround")->GetComponent<engine::ui::UISprite>()->Alpha(),
+                        c.barAlpha)
             << name;
         // The whole bar is hidden on the waiting room and shown again on the next screen.
         EXPECT_EQ(bar->Owner()->ActiveSelf(), c.scene != QeE_UI_SCENE::L_GameWaiting) << name;
@@ -524,7 +527,11 @@ protected:
         route.path = "/api" + path;
         route.times = times;
         route.headers = {{"Content-Type", "application/json; charset=utf-8"}};
-        route.body = nlohmann::json{{"cod", cod}, {"msg", cod == 200 ? "" : "refused"}, {"eac", 0}, {"rst", rst}}.dump();
+        route.body = nlohmann::json{
+            {"cod", cod},
+            {"msg", cod == 200 ? "" : "refused"},
+            {"eac", 0},
+            {"rst", rst}}.dump();
         (void)server.SetRoute(route);
     }
     template <class Done> bool PumpUntil(Done done)
@@ -566,12 +573,13 @@ TEST_F(LobbyShellServerTest, TheActiveCharacterAnswerBecomesTheEnteredCharacterA
     AccountSeams::InstallTournament(tournament);
     Answer("/characters/activeCharacter",
            {{"newRequestArrived", false},
-            {"activeCharacter", nlohmann::json::parse(
-                                    R"({"cnm":77,"unm":4242,"cls":16,"crd":3,"ast":1602,"ehx":12,"cpt":3,"unn":"Nia","lwd":"a",)"
-                                    R"("wwd":"b","ddm":1718000000000,"ctt":3,"leg":30,"nrs":3600,"rpc":10,"rwc":4,)"
-                                    R"("npc":20,"nwc":7,"gbd":2,"ptn":true,"wks":false,"lik":null,"itr":true,"ptt":3,)"
-                                    R"("wkn":1,"crl":0,"itv":5,"rck":true,"prg":0.25,"psi":14001,"tnm":1,"l2d":true,)"
-                                    R"("hst":false,"rtc":6,"mcc":3})")},
+            {"activeCharacter",
+             nlohmann::json::parse(
+                 R"({"cnm":77,"unm":4242,"cls":16,"crd":3,"ast":1602,"ehx":12,"cpt":3,"unn":"Nia","lwd":"a",)"
+                 R"("wwd":"b","ddm":1718000000000,"ctt":3,"leg":30,"nrs":3600,"rpc":10,"rwc":4,)"
+                 R"("npc":20,"nwc":7,"gbd":2,"ptn":true,"wks":false,"lik":null,"itr":true,"ptt":3,)"
+                 R"("wkn":1,"crl":0,"itv":5,"rck":true,"prg":0.25,"psi":14001,"tnm":1,"l2d":true,)"
+                 R"("hst":false,"rtc":6,"mcc":3})")},
             {"tournamentStartDtm", 1767225600000LL}});
     // Through the lobby start's seam, as the lobby summary's handler calls it.
     LobbyStartSeams::LobbyCharacter().RequestActiveCharacter();

@@ -1,6 +1,7 @@
+#include "net/api/IlvennePassApi.h"
+
 #include "ApiFixture.h"
 #include "lobby/shell/LobbyStartSeams.h"
-#include "net/api/IlvennePassApi.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,11 +47,12 @@ TEST_F(IlvennePassApiTest, EachBuilderSendsItsVerbPathAndBody)
          "/ilvenne/pass/progress/paid/1500/True", true},
         {[&] { return IlvennePassApi::paidPoint(progress, 300, false); }, "POST",
          "/ilvenne/pass/progress/paid/300/False", true},
-        {[&] { return IlvennePassApi::updateProgressStatus(progress, QeE_ILVENNE_PASS_STATUS::DISABLE); }, "POST",
-         "/ilvenne/pass/progress/status/0", true},
-        {[&] { return IlvennePassApi::updateProgressStatus(progress, QeE_ILVENNE_PASS_STATUS::ACTIVE); }, "POST",
-         "/ilvenne/pass/progress/status/1", true},
-        {[] { return IlvennePassApi::addReward(3, 7, true); }, "GET", "/ilvenne/pass/reward/add/3/7/True", false},
+        {[&] { return IlvennePassApi::updateProgressStatus(progress, QeE_ILVENNE_PASS_STATUS::DISABLE); },
+         "POST", "/ilvenne/pass/progress/status/0", true},
+        {[&] { return IlvennePassApi::updateProgressStatus(progress, QeE_ILVENNE_PASS_STATUS::ACTIVE); },
+         "POST", "/ilvenne/pass/progress/status/1", true},
+        {[] { return IlvennePassApi::addReward(3, 7, true); }, "GET", "/ilvenne/pass/reward/add/3/7/True",
+         false},
         {[&] { return IlvennePassApi::addRewardAvailable(3, progress); }, "POST",
          "/ilvenne/pass/reward/add/Available/3", true},
     };

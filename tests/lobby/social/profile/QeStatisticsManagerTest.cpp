@@ -1,6 +1,7 @@
+#include "lobby/social/profile/QeStatisticsManager.h"
+
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/WallClock.h"
-#include "lobby/social/profile/QeStatisticsManager.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ TEST_F(QeStatisticsManagerTest, ClearCachingDropsEveryResultAndTimeAndEmptiesAHe
                                     std::make_shared<BattleApi::AllBattleRecordResult>());
     stats().StoreBattleHistory(std::vector<Varnholt::Model::BattleHistory>(3));
     const std::shared_ptr<std::vector<Varnholt::Model::BattleHistory>> held = stats().p_battleHistoryList();
-    EXPECT_FALSE(stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::BATTLE_HISTORY, QeStatisticsManager::MIN_REQUEST_MINUTES));
+    EXPECT_FALSE(stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::BATTLE_HISTORY,
+                                           QeStatisticsManager::MIN_REQUEST_MINUTES));
 
     stats().ClearCaching();
     EXPECT_FALSE(stats().p_characterPlayCount().has_value());
@@ -46,13 +48,16 @@ TEST_F(QeStatisticsManagerTest, AResultStaysFreshForFiveMinutesAndForgettingTheT
 {
     stats().StoreCharacterPlayCount(CharacterPlayCount{});
     services.WallClock().Advance(std::chrono::minutes(4));
-    EXPECT_FALSE(stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES));
+    EXPECT_FALSE(
+        stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES));
     services.WallClock().Advance(std::chrono::minutes(2));
-    EXPECT_TRUE(stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES));
+    EXPECT_TRUE(
+        stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES));
 
     stats().SetLastRequestTime(QeE_STATISTICS_TYPE::PLAY_COUNT);
     stats().ClearRequestTimeTable();
-    EXPECT_TRUE(stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES));
+    EXPECT_TRUE(
+        stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES));
     EXPECT_TRUE(stats().p_characterPlayCount().has_value());
 }
 
