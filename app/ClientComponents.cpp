@@ -8,6 +8,7 @@
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/room/RoomComponents.h"
+#include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
@@ -56,5 +57,6 @@ void RegisterClientComponents()
     RegisterDecorationComponents();
     RegisterLobbyDataSources();
     RegisterRoomComponents();
+    RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
 }

@@ -2,6 +2,7 @@
 
 #include "app/ClientApp.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
+#include "core/SceneReadiness.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
@@ -230,7 +231,7 @@ void ClientFrontEnd::BeginFrame()
 
     if (_options.untilScene && !_untilReached)
     {
-        if (scene == *_options.untilScene)
+        if (scene == *_options.untilScene && SceneReadiness::IsReady(scene))
         {
             _untilReached = true;
             Out("reached " + SceneText(scene));
@@ -254,7 +255,7 @@ void ClientFrontEnd::BeginFrame()
     }
     if (_awaitedScene)
     {
-        if (scene == *_awaitedScene)
+        if (scene == *_awaitedScene && SceneReadiness::IsReady(scene))
         {
             Out("reached " + SceneText(scene));
             _awaitedScene.reset();

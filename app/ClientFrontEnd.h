@@ -28,7 +28,8 @@ struct FrontEndOutput
 
 struct FrontEndOptions
 {
-    // The scene (build index) whose arrival ends the run with success.
+    // The scene (build index) whose arrival ends the run with success: active, and done loading
+    // what it shows (SceneReadiness; the lobby once its data has loaded).
     std::optional<int> untilScene{};
     // Bounds the wait for untilScene (from the start of the run) and each "until" command (from
     // the command's start), in seconds of the run's clock; unbounded when unset.
@@ -49,7 +50,8 @@ struct FrontEndOptions
 //   key NAME         the key (engine::KeyCodeFromName) pressed, released in the next frame
 //   type PATH TEXT   selects the text field at PATH and types TEXT at its end
 //   wait N           lets N whole frames pass before the next command
-//   until SCENE      holds the next command until that scene is active (within the timeout)
+//   until SCENE      holds the next command until that scene is active and loaded (within the
+//                    timeout)
 //   dump             prints the picture now
 //   quit             ends the run
 // Blank lines and lines starting with '#' are skipped. A bad command, key or path prints an

@@ -4,6 +4,7 @@
 #include "core/QeGlobalObject.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
+#include "lobby/shell/LobbySceneComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/screens/QeBattleSceneObject.h"
 
@@ -24,6 +25,8 @@ void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
         root->AddComponent<QeBattleSceneObject>();
     if (scene == QeE_GAMESCENE_TYPE::StartScene)
         BuildStartScene();
+    if (scene == QeE_GAMESCENE_TYPE::LobbyScene)
+        BuildLobbyScene();
 }
 } // namespace
 

@@ -218,15 +218,51 @@ bool LobbyStartSeams::HasIlvennePassDetail()
     return Current().passDetail.IsInstalled();
 }
 
-ILobbyScreen& LobbyStartSeams::LobbyScreen() { return Current().lobbyScreen.Get(); }
-ILobbyGlobalUI& LobbyStartSeams::LobbyGlobalUI() { return Current().lobbyGlobalUI.Get(); }
-ILobbyCharacter& LobbyStartSeams::LobbyCharacter() { return Current().lobbyCharacter.Get(); }
-IIlvennePassDetail& LobbyStartSeams::IlvennePassDetail() { return Current().passDetail.Get(); }
-IIlvennePassManager& LobbyStartSeams::IlvennePassManager() { return Current().passManager.Get(); }
-IIlvenneStoryManager& LobbyStartSeams::IlvenneStoryManager() { return Current().storyManager.Get(); }
-IStoryHost& LobbyStartSeams::StoryHost() { return Current().storyHost.Get(); }
-ILobbyQuestManager& LobbyStartSeams::LobbyQuestManager() { return Current().questManager.Get(); }
-IStatisticsManager& LobbyStartSeams::StatisticsManager() { return Current().statistics.Get(); }
-ILobbyBroadcast& LobbyStartSeams::LobbyBroadcast() { return Current().broadcast.Get(); }
-ILobbyDecoration& LobbyStartSeams::LobbyDecoration() { return Current().decoration.Get(); }
-ILobbySkinCollection& LobbyStartSeams::LobbySkinCollection() { return Current().skinCollection.Get(); }
+ILobbyScreen& LobbyStartSeams::LobbyScreen()
+{
+    return Current().lobbyScreen.Get();
+}
+ILobbyGlobalUI& LobbyStartSeams::LobbyGlobalUI()
+{
+    return Current().lobbyGlobalUI.Get();
+}
+ILobbyCharacter& LobbyStartSeams::LobbyCharacter()
+{
+    return Current().lobbyCharacter.Get();
+}
+IIlvennePassDetail& LobbyStartSeams::IlvennePassDetail()
+{
+    return Current().passDetail.Get();
+}
+IIlvennePassManager& LobbyStartSeams::IlvennePassManager()
+{
+    return Current().passManager.Get();
+}
+IIlvenneStoryManager& LobbyStartSeams::IlvenneStoryManager()
+{
+    return Current().storyManager.Get();
+}
+IStoryHost& LobbyStartSeams::StoryHost()
+{
+    return Current().storyHost.Get();
+}
+ILobbyQuestManager& LobbyStartSeams::LobbyQuestManager()
+{
+    return Current().questManager.Get();
+}
+IStatisticsManager& LobbyStartSeams::StatisticsManager()
+{
+    return Current().statistics.Get();
+}
+ILobbyBroadcast& LobbyStartSeams::LobbyBroadcast()
+{
+    return Current().broadcast.Get();
+}
+ILobbyDecoration& LobbyStartSeams::LobbyDecoration()
+{
+    return Current().decoration.Get();
+}
+ILobbySkinCollection& LobbyStartSeams::LobbySkinCollection()
+{
+    return Current().skinCollection.Get();
+}

@@ -85,8 +85,8 @@ class IIlvennePassDetail
 public:
     virtual ~IIlvennePassDetail() = default;
     // Shows that episode of the pass.
-    virtual void SetData(int32_t episode, QeE_ILVENNE_PASS_STATUS status, bool isForce, bool isShowVHPassPopup,
-                         bool isGoLastStep) = 0;
+    virtual void SetData(int32_t episode, QeE_ILVENNE_PASS_STATUS status, bool isForce,
+                         bool isShowVHPassPopup, bool isGoLastStep) = 0;
 };
 
 // ---- Account-side managers ----
@@ -126,7 +126,8 @@ public:
     [[nodiscard]] virtual IlvenneStoryScriptInfo GetIlvenneStoryScriptInfo() const = 0;
 };
 
-// The story host QeQuillmereManager's `_currentStoryType` (QeE_StoryType of the game manager). Null: NONE, and setting is ignored.
+// The story host QeQuillmereManager's `_currentStoryType` (QeE_StoryType of the game manager). Null: NONE,
+// and setting is ignored.
 class IStoryHost
 {
 public:

@@ -3,6 +3,7 @@
 #include "app/ClientApp.h"
 #include "app/GameScenes.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
+#include "core/SceneReadiness.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/InputState.h"
 #include "engine/runtime/SceneManager.h"
@@ -58,6 +59,7 @@ protected:
     {
         frontEnd.reset();
         engine::EngineFixture::TearDown();
+        SceneReadiness::ResetForTests();
     }
 
     void MakeFrontEnd(FrontEndOptions options)
@@ -318,6 +320,10 @@ TEST_F(FrontEndTest, UntilHoldsTheNextCommandUntilTheSceneIsActiveWithinTheTimeo
     engine::SceneManager::LoadScene(Scene(QeE_GAMESCENE_TYPE::LobbyScene));
     Step(); // the load lands at the end of this frame
     Step();
+    EXPECT_FALSE(Printed("reached LobbyScene")) << "the lobby is reached once its data has loaded";
+    // No server answers here: the lobby's data load is stood in for.
+    SceneReadiness::SetReady(Scene(QeE_GAMESCENE_TYPE::LobbyScene));
+    Step();
     EXPECT_TRUE(Printed("reached LobbyScene"));
     Step();
     ASSERT_EQ(errors.size(), 1u);
@@ -350,6 +356,9 @@ TEST_F(FrontEndTest, AnAwaitedSceneKeepsTheRunGoingPastTheEndOfInput)
     EXPECT_FALSE(world.World().QuitRequested());
     engine::SceneManager::LoadScene(Scene(QeE_GAMESCENE_TYPE::LobbyScene));
     RunFrames(2);
+    EXPECT_FALSE(world.World().QuitRequested()) << "active, but its data has not loaded";
+    SceneReadiness::SetReady(Scene(QeE_GAMESCENE_TYPE::LobbyScene));
+    RunFrames(1);
     EXPECT_TRUE(world.World().QuitRequested());
     EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
 

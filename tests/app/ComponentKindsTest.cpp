@@ -80,6 +80,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_LobbyBackground",
     // the waiting room
     "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team",
+    // lobby scene
+    "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
     "QeUIL_LobbyGlobalUI_GoodsItem"};

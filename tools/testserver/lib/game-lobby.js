@@ -41,15 +41,40 @@
 //                                      productIds, tournamentStartDtm, activeCharacterNum,
 //                                      characterBanList, gameStatusBanList, deadCharacterText,
 //                                      myRanking, rankings, miniLeague, reward, broadcastRooms:
-//                                      {n: room}, broadcastInfo, tournament: {...}} replaces the state
+//                                      {n: room}, broadcastInfo, tournament: {...}, lobby, user,
+//                                      invenGoodsList, potentialSkills, perkPresets,
+//                                      userTutorialList} replaces the state; {fromAccounts: true,
+//                                      defaults} answers from the accounts instead (see above)
 //   POST /__control/game/lobby/fail   {route, status | cod, msg, eac | hold, times}: the next `times`
 //                                      (default 1, 0 = always) requests of the route (its path as
 //                                      written above, e.g. "/characters/skins",
 //                                      "/broadcast/getInfo/{n}") fail with the HTTP status, the
 //                                      envelope code, or get no answer until the next reset
 //   GET  /__control/game/lobby        {broadcastRooms, enterBodies, activeSkin}
+//
+// The lobby start's own routes, answered from the same state's members (in a test's state only
+// when it holds that member; otherwise the request goes on to the other modules):
+//
+//   GET  /lobby                              `lobby` (the lobby summary) with activeCharacter,
+//                                            ownSkins, invenGoodsList and rankPoint filled in
+//   POST /users/{n}                          body: the user's settings by their long names; they
+//                                            are applied to `user`: {user}; another n: cod 404
+//   GET  /inven                              {invenGoodsList, tournamentStartDtm}
+//   GET  /users/{n}/potentialSkillList       {list: potentialSkills, perkList: perkPresets}
+//   GET  /tutorial/list                      {userTutorialList}
+//   GET  /users/remainFreeGrpRouletteTime    {remainTime: `remainFreeGrpRouletteTime`, 0 when unset}
+//
+// From the accounts: started with --signin (or --signin-state), or after POST /__control/game/lobby
+// {fromAccounts: true[, defaults]}, the routes answer every signed-in player (game-signin.js's
+// session of the request; none: cod 9061) from a lobby of their own, made at the first request
+// from `defaults` (else the game content's lobby.json, --game-content DIR): the account's user
+// over the default currencies, characters and skins numbered for the account, the first character
+// active. POST /__control/game/lobby/account {userNum, ...members} sets members of that account's
+// lobby (before or after its first request). A reset goes back to what the command line set up.
 // Requests show in the ordinary request log (`responder` is "lobby").
 
+const fs = require('fs');
+const path = require('path');
 const { sendJson } = require('./http-io');
 
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -71,19 +96,87 @@ class Refusal {
   }
 }
 
+// The user settings the modify route takes, long body name -> short key of the user record.
+const USER_SETTINGS = {
+  receivePushMsg: 'rpm', termsAgree: 'tag', bgm: 'bgm', soundEffect: 'sef',
+  lastword: 'lwd', watchword: 'wwd', appLanguageCode: 'alc', voiceLanguageCode: 'vlc',
+};
+
+// The lobby a new account starts with: the game content's lobby.json, or an empty one.
+function contentDefaults(dir) {
+  const file = dir ? path.join(dir, 'lobby.json') : null;
+  if (!file || !fs.existsSync(file)) return {};
+  return JSON.parse(fs.readFileSync(file, 'utf8'));
+}
+
+// One account's lobby, made from the defaults; the records carry the account's numbers.
+function accountLobby(defaults, account) {
+  const copy = JSON.parse(JSON.stringify(defaults));
+  const unm = account.userNum;
+  const characters = (copy.characters ?? []).map((c, i) => ({ ...c, cnm: unm * 100 + i + 1, unm }));
+  return {
+    ...copy,
+    prefix: '/api',
+    characters,
+    skins: (copy.skins ?? []).map((skin) => ({ ...skin, unm })),
+    invenGoodsList: (copy.invenGoodsList ?? []).map((g, i) => ({ ...g, n: unm * 100 + i + 1, un: unm })),
+    perkPresets: (copy.perkPresets ?? []).map((p, i) => ({ ...p, pnm: unm * 10 + i + 1, unm })),
+    userTutorialList: (copy.userTutorialList ?? []).map((t) => ({ ...t, unm })),
+    activeCharacterNum: characters.length > 0 ? characters[0].cnm : null,
+    lobby: copy.lobby ?? {},
+    settings: {},
+    broadcastRooms: {},
+  };
+}
+
 function install(context) {
+  const startup = context.args ?? {};
+  // The test's own state, when one is set: it answers every request.
+  let testState = null;
+  // The accounts' lobbies (fromAccounts): {defaults, lobbies: Map userNum -> state}, or null.
+  let accounts = null;
+  // The state the request being answered reads.
   let state = null;
   let failures = [];
   let held = [];
   let recorded = { enterBodies: [], activeSkin: null };
 
+  function startFromCommandLine() {
+    testState = null;
+    accounts = startup.signin || startup.signinState
+      ? { defaults: contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map() } : null;
+  }
+  startFromCommandLine();
+
   context.onReset(() => {
-    state = null;
+    startFromCommandLine();
     failures = [];
     for (const res of held) res.destroy();
     held = [];
     recorded = { enterBodies: [], activeSkin: null };
   });
+
+  // The signed-in player's user record: the default currencies, the account's own user, then the
+  // settings the player changed here.
+  const userOf = (lobby, account) => ({
+    ...(lobby.defaultUser ?? {}), ...account.user, acn: account.user.acn || lobby.activeCharacterNum || 0,
+    ...lobby.settings,
+  });
+  function stateFor(req) {
+    if (testState !== null) return testState;
+    if (accounts === null) return null;
+    const account = context.signedInAccount ? context.signedInAccount(req) : undefined;
+    if (account === undefined) return undefined;
+    let lobby = accounts.lobbies.get(account.userNum);
+    if (lobby === undefined) {
+      lobby = accountLobby(accounts.defaults, account);
+      lobby.defaultUser = lobby.user ?? {};
+      Object.assign(lobby, accounts.overrides.get(account.userNum) ?? {});
+      accounts.lobbies.set(account.userNum, lobby);
+    }
+    lobby.user = userOf(lobby, account);
+    return lobby;
+  }
 
   const list = (key) => state[key] ?? [];
   const catalogue = () => ({
@@ -194,15 +287,46 @@ function install(context) {
       if (bought === undefined) throw new Refusal(9300, 'no such product');
       return bought;
     }],
+    ['GET', '/lobby', () => {
+      const character = list('characters').find((c) => c.cnm === state.activeCharacterNum) ?? null;
+      return {
+        ...state.lobby,
+        activeCharacter: state.lobby.activeCharacter ?? character,
+        ownSkins: state.lobby.ownSkins ?? list('skins').filter((skin) => skin.own),
+        invenGoodsList: state.lobby.invenGoodsList ?? list('invenGoodsList'),
+        rankPoint: state.lobby.rankPoint ?? state.user?.lrp ?? 0,
+      };
+    }, 'lobby'],
+    ['POST', '/users/{n}', ({ n }, body) => {
+      const settings = json(body);
+      if (settings === null || typeof settings !== 'object' || Array.isArray(settings)) {
+        throw new Refusal(400, 'a JSON object expected');
+      }
+      if (String(state.user.unm) !== n) throw new Refusal(404, 'no user');
+      const changed = {};
+      for (const [name, key] of Object.entries(USER_SETTINGS)) if (name in settings) changed[key] = settings[name];
+      if (state.settings) Object.assign(state.settings, changed);
+      Object.assign(state.user, changed);
+      return { user: state.user };
+    }, 'user'],
+    ['GET', '/inven', () => ({
+      newRequestArrived: false, invenGoodsList: list('invenGoodsList'), tournamentStartDtm: state.tournamentStartDtm ?? null,
+    }), 'invenGoodsList'],
+    ['GET', '/users/{n}/potentialSkillList', () => ({ list: list('potentialSkills'), perkList: list('perkPresets') }),
+      'perkPresets'],
+    ['GET', '/tutorial/list', () => ({ userTutorialList: list('userTutorialList') }), 'userTutorialList'],
+    ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: state.remainFreeGrpRouletteTime ?? 0 })],
   ];
 
-  function match(req) {
-    if (state === null) return undefined;
+  // The route the request names under the prefix; a route with a member name answers a test's state
+  // only when the state holds that member.
+  function match(req, prefix, current) {
     const url = req.url.split('?')[0];
-    if (!url.startsWith(state.prefix + '/')) return undefined;
-    const segments = url.slice(state.prefix.length).split('/');
-    for (const [method, pattern, answer] of routes) {
+    if (!url.startsWith(prefix + '/')) return undefined;
+    const segments = url.slice(prefix.length).split('/');
+    for (const [method, pattern, answer, member] of routes) {
       if (method !== req.method) continue;
+      if (member !== undefined && current === testState && current !== null && !(member in current)) continue;
       const parts = pattern.split('/');
       if (parts.length !== segments.length) continue;
       const params = {};
@@ -227,8 +351,15 @@ function install(context) {
   }
 
   context.addResponder((req, res, body) => {
-    const found = match(req);
+    const current = stateFor(req);
+    if (current === null) return false;
+    const found = match(req, current === undefined ? '/api' : current.prefix, current ?? null);
     if (found === undefined) return false;
+    if (current === undefined) {
+      sendBody(res, 200, envelope(null, { cod: 9061, msg: 'session expired' }));
+      return 'lobby';
+    }
+    state = current;
     const failure = takeFailure(found.pattern);
     if (failure && failure.hold) {
       held.push(res);
@@ -251,8 +382,25 @@ function install(context) {
 
   context.addControl('POST', 'game/lobby', (req, res, body) => {
     const definition = readJson(body);
-    state = { ...definition, prefix: definition.prefix ?? '/api', broadcastRooms: definition.broadcastRooms ?? {} };
-    sendJson(res, 200, {});
+    if (definition.fromAccounts === true) {
+      testState = null;
+      accounts = {
+        defaults: definition.defaults ?? contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map(),
+      };
+      return sendJson(res, 200, {});
+    }
+    testState = { ...definition, prefix: definition.prefix ?? '/api', broadcastRooms: definition.broadcastRooms ?? {} };
+    return sendJson(res, 200, {});
+  });
+  context.addControl('POST', 'game/lobby/account', (req, res, body) => {
+    const { userNum, ...members } = readJson(body);
+    if (accounts === null || !Number.isInteger(userNum)) {
+      return sendJson(res, 400, { error: 'lobby/account: {userNum} while answering from the accounts' });
+    }
+    accounts.overrides.set(userNum, { ...(accounts.overrides.get(userNum) ?? {}), ...members });
+    const lobby = accounts.lobbies.get(userNum);
+    if (lobby !== undefined) Object.assign(lobby, members);
+    return sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/lobby/fail', (req, res, body) => {
     const definition = readJson(body);
@@ -265,7 +413,7 @@ function install(context) {
   });
   context.addControl('GET', 'game/lobby', (req, res) => {
     sendJson(res, 200, {
-      broadcastRooms: state?.broadcastRooms ?? {},
+      broadcastRooms: testState?.broadcastRooms ?? {},
       enterBodies: recorded.enterBodies,
       activeSkin: recorded.activeSkin,
     });
