@@ -6,6 +6,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/LobbyApi.h"
 #include "resources/QeResourceManager.h"
 #include "startup/signin/AuthTokenAcquirer.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
@@ -57,4 +58,9 @@ std::optional<Varnholt::Model::BattleOptionParam> QeNetworkManager::GetBattleOpt
     options.SetPerkIds(player.p_perkList());
     options.SetLocationList(TessPingChecker::Instance()->p_pingServerList());
     return options;
+}
+
+void QeNetworkManager::CheckingUserStatus()
+{
+    LobbyApi::RequestCheckRunningBattle(nullptr);
 }

@@ -44,6 +44,11 @@ public:
     // The live match socket object's facade, or null.
     [[nodiscard]] Ingame_Socket* p_socket() const;
 
+    // Asks the server again whether the player has a running battle (after leaving a waiting
+    // room); nothing is called back: a running one comes back through the central error
+    // handling's battle-resume action.
+    static void CheckingUserStatus();
+
 private:
     engine::Ref<Ingame_Socket> _socket;
 };

@@ -307,6 +307,7 @@ void Ingame_Socket::OnLeftRoom(bool isWaitRoom)
     {
         ScenarioLoader::Clear();
         ui.MovePrevScene();
+        QeNetworkManager::CheckingUserStatus();
     }
     else
     {

@@ -635,6 +635,7 @@ TEST_F(RejoinFlow, LeavingDependsOnTheClientsState)
     {
         SCOPED_TRACE(c.name);
         server->Reset();
+        server->Control("POST", "game/watch", json::object());
         Scenario({});
         Enter(c.scene);
         MakeSocket();
@@ -657,6 +658,12 @@ TEST_F(RejoinFlow, LeavingDependsOnTheClientsState)
         RunFrames(2);
         EXPECT_EQ(Methods().empty(), !c.sends);
         EXPECT_TRUE(IsLoaded(c.loaded));
+        // Leaving a waiting room in the lobby asks the server again for a running battle.
+        const bool checks = c.sends && c.waitRoom && c.scene == Scene::LobbyScene;
+        if (checks)
+            EXPECT_TRUE(WaitFor([&] { return Watched()["checkRunningBattle"] == 1; }));
+        else
+            EXPECT_EQ(Watched()["checkRunningBattle"], 0);
         RunFor(1.1);
         if (c.destroys.has_value())
         {

@@ -5,15 +5,17 @@
 //   GET  {prefix}/battle/running/request  the next scripted answer (below); with none left it does
 //                                         not answer, so the sign-in module's account record does
 //   GET  {prefix}/status                  {cod: 200} unless a failure is scripted
+//   GET  {prefix}/checkRunningBattle      {cod: 200} (no running battle) unless a failure is scripted
 //   GET  /watch/probe                     the probe page: "reachable" unless a failure is scripted
 //
 //   POST /__control/game/watch            {prefix = "/api"}: starts afresh and makes the routes answer
-//   GET  /__control/game/watch            {requests: {running, status, probe}}: requests seen per route
+//   GET  /__control/game/watch            {requests: {running, status, probe, checkRunningBattle}}:
+//                                         requests seen per route
 //   POST /__control/game/watch/running    {answers: [{result: {battleHost, isChatRestricted,
 //                                         isStarted, battleSeatKey, roomKey}} | {cod, msg} |
 //                                         {status} | {destroy: true}, each with times = 1 (0: always)
 //                                         and delayMs = 0]}: appended in order
-//   POST /__control/game/watch/fail       {route: "status" | "probe", status | destroy | delayMs,
+//   POST /__control/game/watch/fail       {route: "status" | "probe" | "checkRunningBattle", status | destroy | delayMs,
 //                                         times = 1 (0: always)}
 // Requests show in the request log (`responder` "watch").
 
@@ -25,13 +27,13 @@ function install(context) {
   let config = null;
   let answers = [];
   let failures = [];
-  let seen = { running: 0, status: 0, probe: 0 };
+  let seen = { running: 0, status: 0, probe: 0, checkRunningBattle: 0 };
 
   function reset() {
     config = null;
     answers = [];
     failures = [];
-    seen = { running: 0, status: 0, probe: 0 };
+    seen = { running: 0, status: 0, probe: 0, checkRunningBattle: 0 };
   }
   context.onReset(reset);
 
@@ -40,6 +42,7 @@ function install(context) {
     const url = req.url.split('?')[0];
     if (url === PROBE_PATH) return 'probe';
     if (url === `${config.prefix}/status`) return 'status';
+    if (url === `${config.prefix}/checkRunningBattle`) return 'checkRunningBattle';
     if (url === `${config.prefix}/battle/running/request`) return 'running';
     return undefined;
   }
