@@ -1,32 +1,9 @@
 #pragma once
 
+#include "match/hud/ConnectionPanels.h"
 #include "match/hud/Ingame_Panel.h"
 
-#include <cstdint>
-
-// The observer screen's manager. This form keeps what the connection asks of it: the
-// network-quality indicator, the reconnect panel with its countdown, and the loading panel.
-class ObserverUIManager : public Ingame_Panel<ObserverUIManager>
+// The observer screen's manager. This form keeps what the connection asks of it.
+class ObserverUIManager : public Ingame_Panel<ObserverUIManager>, public ConnectionPanels
 {
-public:
-    void ShowNetworkIndicator(bool shown) { _networkIndicator = shown; }
-    void ShowReconnect(int32_t seconds)
-    {
-        _reconnectShown = true;
-        _reconnectSeconds = seconds;
-    }
-    void HideReconnect() { _reconnectShown = false; }
-    void OpenLoading() { _loading = true; }
-    void CloseLoading() { _loading = false; }
-
-    [[nodiscard]] bool p_networkIndicator() const { return _networkIndicator; }
-    [[nodiscard]] bool p_reconnectShown() const { return _reconnectShown; }
-    [[nodiscard]] int32_t p_reconnectSeconds() const { return _reconnectSeconds; }
-    [[nodiscard]] bool p_loading() const { return _loading; }
-
-private:
-    bool _networkIndicator = false;
-    bool _reconnectShown = false;
-    int32_t _reconnectSeconds = 0;
-    bool _loading = false;
 };

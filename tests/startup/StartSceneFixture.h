@@ -32,6 +32,7 @@
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
 #include "support/ApiOnTestServer.h"
+#include "support/Pump.h"
 #include "support/ServerFixture.h"
 #include "support/TempFolder.h"
 #include "tutorial/QeTutorialManager.h"
@@ -187,15 +188,7 @@ protected:
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
     }
 
     // The step objects put under the start screen, in this order (the layout's own order).

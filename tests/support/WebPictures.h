@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Pump.h"
 #include "support/TestServer.h"
 
 #include <chrono>
@@ -58,20 +59,5 @@ public:
         return urls;
     }
 };
-
-// Runs `step` until the condition holds, a moment of real time between steps for the loopback
-// peer; false after ten real seconds.
-inline bool PumpUntil(const std::function<bool()>& condition, const std::function<void()>& step)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        step();
-    }
-    return true;
-}
 
 } // namespace vhtest

@@ -6,6 +6,7 @@
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameClient.h"
 #include "net/websocket/WebSocket.h"
+#include "support/Pump.h"
 #include "support/ServerFixture.h"
 #include "support/TestServer.h"
 
@@ -51,15 +52,7 @@ protected:
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
     }
     void ConnectClient()
     {

@@ -21,6 +21,7 @@
 #include "scenario/ScenarioLoader.h"
 #include "startup/steps/StartComponents.h"
 #include "support/ApiOnTestServer.h"
+#include "support/Pump.h"
 #include "support/QuietApiErrorPresenter.h"
 #include "support/ResourceFixture.h"
 #include "support/TestServer.h"
@@ -126,15 +127,7 @@ protected:
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
     }
 
     std::string MatchUrl() const

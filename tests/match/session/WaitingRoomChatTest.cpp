@@ -13,6 +13,7 @@
 #include "match/session/client/IngameClient.h"
 #include "model/state/QePlayerInfo.h"
 #include "startup/steps/StartComponents.h"
+#include "support/Pump.h"
 #include "support/ResourceFixture.h"
 #include "support/TestServer.h"
 #include "ui/screens/QeScreenComponents.h"
@@ -95,15 +96,7 @@ protected:
     }
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
     }
     bool Settle()
     {

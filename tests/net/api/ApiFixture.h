@@ -11,6 +11,7 @@
 #include "net/http/HttpRequestFactory.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "support/ApiOnTestServer.h"
+#include "support/Pump.h"
 #include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
@@ -124,15 +125,7 @@ protected:
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
     }
     // The method and path of the one request the server received, without the API prefix.
     std::pair<std::string, std::string> OnlyRequest()

@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestUpdater.h"
+#include "support/Pump.h"
 #include "support/TempFolder.h"
 #include "support/TestCertificates.h"
 #include "support/TestServer.h"
@@ -73,15 +74,7 @@ protected:
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& condition)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
     }
     bool Finish(const std::shared_ptr<HttpRequest>& request)
     {
