@@ -1,5 +1,7 @@
 // Entering a room on a fresh socket object, end to end: the seat routes and the match socket of
 // the test server, the real socket and waiting-room templates, the screen manager of the lobby.
+#include "LobbyRoomFixture.h"
+
 #include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
@@ -67,7 +69,7 @@ public:
 
 constexpr int64_t kMe = 501;
 
-class RoomEntry : public ResourceFixture
+class RoomEntry : public LobbyRoomFixture
 {
 protected:
     static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
@@ -80,26 +82,7 @@ protected:
         ResetManagers();
         IApiErrorPresenter::Install(presenter);
         vhtest::UseApiOn(*server);
-        auto builtIns =
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
-        Resources().AddBundle(builtIns);
-        Resources().SetBuiltInResources(builtIns);
-        engine::ui::RegisterUIComponents();
-        RegisterScreenComponents();
-        RegisterStartComponents();
-        RegisterMatchComponents();
-        RegisterRoomComponents();
-        AddTemplate("UI_Root.prefab",
-                    {{"components", {{{"type", "UIRoot"}}}},
-                     {"children", {{{"name", "Camera"}, {"components", {{{"type", "Camera"}}}}}}}});
-        AddTemplate("UI_Global.prefab");
-        AddTemplate("UIL_Lobby.prefab", {{"components", {{{"type", "QeUIScene"}}}}});
-        Register();
-        for (int index = 0; index <= 6; ++index)
-            (void)engine::SceneManager::RegisterScene(index, "Scene" + std::to_string(index), [] {});
-        engine::SceneManager::LoadScene(static_cast<int>(QeE_GAMESCENE_TYPE::LobbyScene));
-        Step(0.0);
-        QeUIManager::Instance().CreateSceneUI();
+        EnterLobbyWithRoomScreens();
         auto me = std::make_shared<M::User>();
         me->userNum = kMe;
         me->nickname = "Wren";

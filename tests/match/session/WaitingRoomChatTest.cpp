@@ -1,5 +1,7 @@
 // A chat line sent from the lobby scene: it shows in the waiting room, under the account's
 // nickname, only while the waiting room is the current screen.
+#include "LobbyRoomFixture.h"
+
 #include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneManager.h"
@@ -33,7 +35,7 @@ namespace
 using nlohmann::json;
 namespace M = Varnholt::Model;
 
-class WaitingRoomChat : public ResourceFixture
+class WaitingRoomChat : public LobbyRoomFixture
 {
 protected:
     static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
@@ -44,26 +46,7 @@ protected:
         ResourceFixture::SetUp();
         server->Reset();
         ResetManagers();
-        auto builtIns =
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
-        Resources().AddBundle(builtIns);
-        Resources().SetBuiltInResources(builtIns);
-        engine::ui::RegisterUIComponents();
-        RegisterScreenComponents();
-        RegisterStartComponents();
-        RegisterMatchComponents();
-        RegisterRoomComponents();
-        AddTemplate("UI_Root.prefab",
-                    {{"components", {{{"type", "UIRoot"}}}},
-                     {"children", {{{"name", "Camera"}, {"components", {{{"type", "Camera"}}}}}}}});
-        AddTemplate("UI_Global.prefab");
-        AddTemplate("UIL_Lobby.prefab", {{"components", {{{"type", "QeUIScene"}}}}});
-        Register();
-        for (int index = 0; index <= 6; ++index)
-            (void)engine::SceneManager::RegisterScene(index, "Scene" + std::to_string(index), [] {});
-        engine::SceneManager::LoadScene(static_cast<int>(QeE_GAMESCENE_TYPE::LobbyScene));
-        Step(0.0);
-        QeUIManager::Instance().CreateSceneUI();
+        EnterLobbyWithRoomScreens();
         auto me = std::make_shared<M::User>();
         me->nickname = "Wren";
         QePlayerInfo::Instance().UpdateUserData(me);

@@ -34,7 +34,7 @@
 // Requests show in the request log (`responder` "init").
 
 const crypto = require('crypto');
-const { sendJson, sendEnvelope: envelope, parseObject } = require('./http-io');
+const { sendJson, sendEnvelope: envelope, parseObject, readJson } = require('./http-io');
 
 const CODE_ALPHABET = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789';
 
@@ -206,7 +206,6 @@ function install(context) {
     return 'init';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
 
   context.addControl('POST', 'game/init', (req, res, body) => {
     load(readJson(body));

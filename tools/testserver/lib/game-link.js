@@ -16,7 +16,7 @@
 // Requests show in the request log (`responder` "link").
 
 const http = require('http');
-const { sendJson, sendEnvelope: envelope, parseObject } = require('./http-io');
+const { sendJson, sendEnvelope: envelope, parseObject, readJson } = require('./http-io');
 
 
 
@@ -93,7 +93,6 @@ function install(context) {
     return 'link';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
   context.addControl('POST', 'game/link', (req, res, body) => {
     const definition = readJson(body);
     config = { prefix: String(definition.prefix ?? '/api') };

@@ -75,7 +75,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { sendJson } = require('./http-io');
+const { sendJson, readJson, routeParams } = require('./http-io');
 
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
   const body = { cod, msg, eac };
@@ -327,19 +327,8 @@ function install(context) {
     for (const [method, pattern, answer, member] of routes) {
       if (method !== req.method) continue;
       if (member !== undefined && current === testState && current !== null && !(member in current)) continue;
-      const parts = pattern.split('/');
-      if (parts.length !== segments.length) continue;
-      const params = {};
-      let fits = true;
-      for (let i = 0; i < parts.length && fits; i += 1) {
-        if (parts[i].startsWith('{')) {
-          if (segments[i] === '') fits = false;
-          else params[parts[i].slice(1, -1)] = decodeURIComponent(segments[i]);
-        } else if (parts[i] !== segments[i]) {
-          fits = false;
-        }
-      }
-      if (fits) return { pattern, params, answer };
+      const params = routeParams(pattern, segments);
+      if (params !== undefined) return { pattern, params, answer };
     }
     return undefined;
   }
@@ -378,7 +367,6 @@ function install(context) {
     return 'lobby';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
 
   context.addControl('POST', 'game/lobby', (req, res, body) => {
     const definition = readJson(body);

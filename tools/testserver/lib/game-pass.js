@@ -28,7 +28,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { sendJson, sendEnvelope } = require('./http-io');
+const { sendJson, sendEnvelope, readJson } = require('./http-io');
 const { RouteError } = require('./routes');
 
 const ROUTES = ['progress', 'notices', 'collections'];
@@ -138,7 +138,6 @@ function install(context) {
     return 'pass';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
 
   context.addControl('POST', 'game/pass', (req, res, body) => {
     load(readJson(body));

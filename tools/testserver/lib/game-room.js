@@ -19,7 +19,7 @@
 //   GET  /__control/game/room        {granted: [{route, params, body, seatKey}]} in arrival order
 // Requests show in the ordinary request log (`responder` is "room").
 
-const { sendJson } = require('./http-io');
+const { sendJson, readJson, routeParams } = require('./http-io');
 
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
   const body = { cod, msg, eac };
@@ -59,19 +59,8 @@ function install(context) {
     const segments = url.slice(state.prefix.length).split('/');
     for (const [method, pattern] of ROUTES) {
       if (method !== req.method) continue;
-      const parts = pattern.split('/');
-      if (parts.length !== segments.length) continue;
-      const params = {};
-      let fits = true;
-      for (let i = 0; i < parts.length && fits; i += 1) {
-        if (parts[i].startsWith('{')) {
-          if (segments[i] === '') fits = false;
-          else params[parts[i].slice(1, -1)] = decodeURIComponent(segments[i]);
-        } else if (parts[i] !== segments[i]) {
-          fits = false;
-        }
-      }
-      if (fits) return { pattern, params };
+      const params = routeParams(pattern, segments);
+      if (params !== undefined) return { pattern, params };
     }
     return undefined;
   }
@@ -113,7 +102,6 @@ function install(context) {
     return 'room';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
 
   context.addControl('POST', 'game/room', (req, res, body) => {
     const definition = readJson(body);

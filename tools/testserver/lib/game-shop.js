@@ -27,7 +27,7 @@
 //                                     updateActive body received, parsed, in arrival order
 // Requests show in the ordinary request log (`responder` is "shop").
 
-const { sendJson } = require('./http-io');
+const { sendJson, readJson } = require('./http-io');
 
 const LISTS = ['inven', 'newProduct', 'promotions', 'userPromotions', 'purchaseHistories', 'ownCharacters',
   'ownSkins', 'productIds'];
@@ -130,7 +130,6 @@ function install(context) {
     return 'shop';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
 
   context.addControl('POST', 'game/shop', (req, res, body) => {
     const definition = readJson(body);

@@ -40,7 +40,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
-const { sendJson, sendEnvelope: envelope, parseObject } = require('./http-io');
+const { sendJson, sendEnvelope: envelope, parseObject, readJson } = require('./http-io');
 
 const PARTNER_PROVIDER = 18;
 
@@ -271,7 +271,6 @@ function install(context) {
     return 'signin';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
 
   context.addControl('POST', 'game/signin', (req, res, body) => {
     load(readJson(body));

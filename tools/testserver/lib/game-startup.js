@@ -22,7 +22,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { sendJson } = require('./http-io');
+const { sendJson, readJson } = require('./http-io');
 const { RouteError } = require('./routes');
 
 const NOTICE_TYPES = { NONE: 0, NORMAL: 1, URGENT: 2, PROMOTION: 3, GACHA: 4, VOTE: 5, ILVENNE_PASS: 6 };
@@ -130,7 +130,6 @@ function install(context) {
     return 'startup';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
 
   context.addControl('POST', 'game/startup', (req, res, body) => {
     load(readJson(body));

@@ -19,7 +19,7 @@
 //                                         times = 1 (0: always)}
 // Requests show in the request log (`responder` "watch").
 
-const { sendJson, sendEnvelope: envelope } = require('./http-io');
+const { sendJson, sendEnvelope: envelope, readJson } = require('./http-io');
 
 const PROBE_PATH = '/watch/probe';
 
@@ -95,7 +95,6 @@ function install(context) {
     return 'watch';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
   const withTimes = (entry) => {
     const times = entry.times ?? 1;
     return { ...entry, remaining: times === 0 ? -1 : times };

@@ -36,4 +36,28 @@ function parseObject(body) {
   }
 }
 
-module.exports = { readBody, sendJson, sendEnvelope, parseObject };
+// A control call's body as JSON; an empty body is {}. Throws on text that is not JSON, which the
+// control API answers as a bad request.
+function readJson(body) {
+  return JSON.parse(body.toString('utf8') || '{}');
+}
+
+// The path parameters when `segments` (a path split at "/") fits the route pattern ("/a/{n}/b"):
+// literal parts must match, a "{name}" part takes one non-empty segment, percent-decoded; undefined
+// when the path does not fit.
+function routeParams(pattern, segments) {
+  const parts = pattern.split('/');
+  if (parts.length !== segments.length) return undefined;
+  const params = {};
+  for (let i = 0; i < parts.length; i += 1) {
+    if (parts[i].startsWith('{')) {
+      if (segments[i] === '') return undefined;
+      params[parts[i].slice(1, -1)] = decodeURIComponent(segments[i]);
+    } else if (parts[i] !== segments[i]) {
+      return undefined;
+    }
+  }
+  return params;
+}
+
+module.exports = { readBody, sendJson, sendEnvelope, parseObject, readJson, routeParams };

@@ -25,7 +25,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
-const { sendJson } = require('./http-io');
+const { sendJson, readJson } = require('./http-io');
 
 function emptyStore() {
   return { prefix: '', versions: {}, tables: {}, failures: [], held: [] };
@@ -120,7 +120,6 @@ function install(context) {
     return 'meta';
   });
 
-  const readJson = (body) => JSON.parse(body.toString('utf8') || '{}');
 
   context.addControl('POST', 'game/meta', (req, res, body) => {
     const definition = readJson(body);
