@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 // What answers a notification's name on the socket object.
@@ -85,7 +87,50 @@ template <class Record> engine::CallArg ReadParam(const WebSocketMessage& msg)
     return Socket_Notification::GetNotificationParam<Record>(msg);
 }
 
-// A name whose payload is read into Record and handed to `handler`.
+// The entry of a handler taking its record by pointer: null when the message had no payload.
+template <class Record, class C, class R>
+engine::NamedCallEntry NullableRecordCall(std::string name, R (C::*handler)(const Record*))
+{
+    static_assert(std::is_void_v<R> || std::is_same_v<R, engine::Routine>,
+                  "a handler returns void or a Routine");
+    engine::NamedCallEntry entry;
+    entry.name = std::move(name);
+    entry.argKind = engine::CallArgKind::Record;
+    entry.recordType = &typeid(Record);
+    entry.returnsRoutine = std::is_same_v<R, engine::Routine>;
+    entry.invoke = [handler](engine::Component& component, const engine::CallArg& arg) -> engine::Routine
+    {
+        C& target = dynamic_cast<C&>(component);
+        const engine::CallRecord* record = std::get_if<engine::CallRecord>(&arg);
+        const Record* value = record != nullptr ? record->Get<Record>() : nullptr;
+        if constexpr (std::is_void_v<R>)
+        {
+            (target.*handler)(value);
+            return engine::Routine();
+        }
+        else
+        {
+            return (target.*handler)(value);
+        }
+    };
+    return entry;
+}
+
+// A name whose payload is read into Record and handed to `handler` (null when it had none).
+template <class Record, class C, class R>
+NotificationRow Handled(std::string wireName, R (C::*handler)(const Record*))
+{
+    std::string handlerName = Socket_Notification::HandlerName(wireName);
+    return {std::move(wireName),
+            true,
+            &ReadParam<Record>,
+            &typeid(Record),
+            NotificationTarget::Component,
+            NullableRecordCall(std::move(handlerName), handler)};
+}
+
+// The same for a handler that needs its record: a message without payload is refused and logged
+// before it reaches the handler.
 template <class Record, class C, class R>
 NotificationRow Handled(std::string wireName, R (C::*handler)(const Record&))
 {

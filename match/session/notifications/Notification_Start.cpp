@@ -4,7 +4,7 @@
 #include "model/records/MatchAnnouncements.h"
 #include "model/records/MatchStartRecords.h"
 
-void Ingame_Socket_Notification::StartGame(const Varnholt::Model::MyInfoData&)
+void Ingame_Socket_Notification::StartGame(const Varnholt::Model::MyInfoData*)
 {
     QeLogger::Log("[Ingame_Socket_Notification] StartGame");
 }
@@ -14,17 +14,17 @@ void Ingame_Socket_Notification::ReadyGame()
     QeLogger::Log("[Ingame_Socket_Notification] ReadyGame");
 }
 
-void Ingame_Socket_Notification::UserJoin(const Varnholt::Model::ChangeCharacter&)
+void Ingame_Socket_Notification::UserJoin(const Varnholt::Model::ChangeCharacter*)
 {
     QeLogger::Log("[Ingame_Socket_Notification] UserJoin");
 }
 
-void Ingame_Socket_Notification::UserLeft(const Varnholt::Model::ChangeCharacter&)
+void Ingame_Socket_Notification::UserLeft(const Varnholt::Model::ChangeCharacter*)
 {
     QeLogger::Log("[Ingame_Socket_Notification] UserLeft");
 }
 
-void Ingame_Socket_Notification::UserChat(const Varnholt::Model::ChatModel&)
+void Ingame_Socket_Notification::UserChat(const Varnholt::Model::ChatModel*)
 {
     QeLogger::Log("[Ingame_Socket_Notification] UserChat");
 }
@@ -34,17 +34,17 @@ void Ingame_Socket_Notification::ExitBan()
     QeLogger::Log("[Ingame_Socket_Notification] ExitBan");
 }
 
-void Ingame_Socket_Notification::Exception(const Varnholt::Model::ExceptionResult&)
+void Ingame_Socket_Notification::Exception(const Varnholt::Model::ExceptionResult*)
 {
     QeLogger::Log("[Ingame_Socket_Notification] Exception");
 }
 
-void Ingame_Socket_Notification::GameInfo(const Varnholt::Model::GameInfoResult&)
+void Ingame_Socket_Notification::GameInfo(const Varnholt::Model::GameInfoResult*)
 {
     QeLogger::Log("[Ingame_Socket_Notification] GameInfo");
 }
 
-void Ingame_Socket_Notification::InformationAll(const Varnholt::Model::InformationAllNoti&)
+void Ingame_Socket_Notification::InformationAll(const Varnholt::Model::InformationAllNoti*)
 {
     QeLogger::Log("[Ingame_Socket_Notification] InformationAll");
 }
