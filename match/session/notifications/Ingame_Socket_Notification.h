@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/runtime/NamedCall.h"
+#include "engine/runtime/Routine.h"
 #include "match/session/Socket_Notification.h"
+
+#include <functional>
+#include <string>
 
 namespace Varnholt::Model
 {
@@ -149,6 +153,17 @@ public:
     void Dead(const Varnholt::Model::DeathInfoClass* info) override;
     void Revive(const Varnholt::Model::ReviveNoti* noti);
     void WinTeam(const Varnholt::Model::WinTeamNoti* noti);
+    // The player died in a team match: once the HUD has settled, back to PLAYING in the
+    // prisoners' area with the area clock running again and the casts and popups closed.
+    void DeadInTeam();
+    // Waits, at most MAX_WAIT_REVIVE_TIME (the overrun is logged with `debugDesc`), while the
+    // player is not idle or the health bar is still moving, then runs the callback once.
+    engine::Routine CheckGameStatus(std::string debugDesc, std::function<void()> callback);
+    // True while the match has a root and the player is not idle, or the lagging health bar moves.
+    [[nodiscard]] bool IsWaitingStatus() const;
+    // The revive time as the team alert carries it: cut to two decimals, plain number form
+    // (7.456 gives "7.45").
+    [[nodiscard]] static std::string ReviveTimeText(float seconds);
 };
 
 // The room observer's component: the match rows, with the observer's own screens.

@@ -1,27 +1,362 @@
+// The team component's death, revival and end of a team match. A player who dies in a team match
+// is moved to the prisoners' area and may come back; nothing here touches the HUD before the
+// player's own animations have settled (CheckGameStatus).
+
+#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "data/LocalizationDB.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Time.h"
+#include "engine/text/Format.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/Ingame.h"
+#include "match/hud/CastingUI.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MainCollider.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/hud/IngameUIManager.h"
+#include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/PanelReviveGage.h"
+#include "match/hud/PanelTextAlert.h"
+#include "match/hud/TeamAlertTypeExtension.h"
+#include "match/items/Ingame_ItemPopup.h"
+#include "match/items/Ingame_RememberBox.h"
+#include "match/items/Ingame_TreeNavigator.h"
+#include "match/presentation/BattleManager.h"
+#include "match/presentation/EffectManager.h"
+#include "match/presentation/EventEffect.h"
+#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/MoveMapEffect.h"
+#include "match/session/Ingame_Socket.h"
+#include "match/session/notifications/FightSteps.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
+#include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
+#include "match/state/TeamGameContext.h"
+#include "match/state/TeamPlayerContext.h"
 #include "model/records/ActionResult.h"
 #include "model/records/DeadReasonResult.h"
-#include "model/records/EnemyInfomation.h"
-#include "model/records/MatchStartRecords.h"
 #include "model/records/TeamRecords.h"
+#include "resources/sound/QeSoundManager.h"
 
-void Team_Socket_Notification::Fight(const Varnholt::Model::DamagedByUserAttack*)
+#include <cmath>
+#include <utility>
+
+namespace M = Varnholt::Model;
+
+namespace
 {
-    QeLogger::Log("[Team_Socket_Notification] Fight");
+
+TeamGameContext* TeamGame()
+{
+    return Ingame::inst != nullptr ? Ingame::inst->game().Casting<TeamGameContext>() : nullptr;
 }
 
-void Team_Socket_Notification::Dead(const Varnholt::Model::DeathInfoClass*)
+void SetGameMode(QeE_GAME_MODE mode)
 {
-    QeLogger::Log("[Team_Socket_Notification] Dead");
+    QeGameManager::Instance().p_modeStatus(mode);
 }
 
-void Team_Socket_Notification::Revive(const Varnholt::Model::ReviveNoti*)
+// Ends the hacking in progress on the server and closes its panel with its action-log line.
+void CancelHacking()
 {
-    QeLogger::Log("[Team_Socket_Notification] Revive");
+    IngameUIManager* ui = IngameUIManager::Instance();
+    if (ui == nullptr || !ui->IsHackingOpened())
+        return;
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        facade->CancelHackingProgress();
+    ui->HideHackingUI(true);
 }
 
-void Team_Socket_Notification::WinTeam(const Varnholt::Model::WinTeamNoti*)
+} // namespace
+
+std::string Team_Socket_Notification::ReviveTimeText(float seconds)
 {
-    QeLogger::Log("[Team_Socket_Notification] WinTeam");
+    // Two decimals, cut rather than rounded, in the plain number form of the team alert's text.
+    const float cut = std::trunc(seconds * 100.0f) / 100.0f;
+    return engine::Format("{0}", cut);
+}
+
+bool Team_Socket_Notification::IsWaitingStatus() const
+{
+    if (Ingame::inst == nullptr)
+        return false;
+    if (Ingame::inst->game().gameStatus != IngameStatus::Idle)
+        return true;
+    const Ingame_Basic* basic = Ingame_Basic::Instance();
+    return basic != nullptr && basic->GetHealthEffectProgress() > 0.001f;
+}
+
+engine::Routine Team_Socket_Notification::CheckGameStatus(std::string debugDesc, std::function<void()> callback)
+{
+    engine::Ref<Team_Socket_Notification> self(this);
+    float waited = 0.0f;
+    while (self.Get() != nullptr && self->IsWaitingStatus())
+    {
+        waited += engine::Time::DeltaTime();
+        if (waited > MAX_WAIT_REVIVE_TIME)
+        {
+            QeLogger::LogError(engine::Format("[Revive] time out / desc = {0}", debugDesc));
+            break;
+        }
+        co_await engine::WaitForEndOfFrame{};
+    }
+    if (self.Get() == nullptr)
+        co_return;
+    if (callback)
+        callback();
+}
+
+void Team_Socket_Notification::Fight(const M::DamagedByUserAttack* attack)
+{
+    fight_steps::FightVariant variant;
+    variant.undamagedCastCodes = {3007, 5068};
+    variant.onKilled = [this]
+    {
+        if (EffectManager* effects = EffectManager::Instance())
+            effects->OnStartHitEffect(true);
+        if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+            background->MoveLeftRight(false);
+        DeadInTeam();
+    };
+    fight_steps::Fight(attack, variant);
+}
+
+void Team_Socket_Notification::Dead(const M::DeathInfoClass* info)
+{
+    if (info == nullptr)
+    {
+        QeLogger::LogWarning("[Notification.Dead] null parameter");
+        return;
+    }
+    QeGameManager& game = QeGameManager::Instance();
+    if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
+    {
+        fight_steps::LobbyDeadVariant variant;
+        variant.checkWaitingRoom = false;
+        variant.noActionTitleLocalised = true;
+        variant.standardLobbyMusic = true;
+        fight_steps::DeadInLobby(*info, variant);
+        return;
+    }
+    if (game.p_modeStatus() == QeE_GAME_MODE::PLAYEND)
+        return;
+    if (info->deadReasonResult.has_value())
+    {
+        QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::EFFECT_DEAD);
+        DeadInTeam();
+        return;
+    }
+    const bool isTeamMatch = TeamGame() != nullptr;
+    const std::string me = Ingame::inst != nullptr ? Ingame::inst->player().GetMyNickname() : std::string();
+    for (const M::DeathInformation& death : info->deathInformations)
+    {
+        if (isTeamMatch)
+        {
+            QeLogger::Log(engine::Format("[DEAD INFOMATION] killer = {0}", death.killerNickname));
+            if (PanelAllTeamPlayers* panel = PanelAllTeamPlayers::Instance())
+            {
+                M::TeamPlayerLog log;
+                log.alertType = M::TeamAlertType::DeadTeamPlayer;
+                log.desc = TeamAlertTypeExtension::GetDesc(M::TeamAlertType::DeadTeamPlayer, 0, "");
+                log.nickName = death.nickname;
+                log.actvieSkinType = death.characterSkinType;
+                log.fieldType = static_cast<int32_t>(FieldType::POWCAMP);
+                panel->ShowLog(log);
+            }
+        }
+        if (death.nickname != me && EventEffect::Instance() != nullptr)
+        {
+            EventEffect::Instance()->AddNewEventEffect(EventEffectType::ANYONE_DIE, death.characterSkinType,
+                                                       death.nickname, 0, 0, false);
+            QeSoundManager::Instance().PlayIngameAnnounce(QeE_ANNOUNCE_VOICE_TYPE::alarm_someone_die, 0);
+        }
+    }
+}
+
+void Team_Socket_Notification::DeadInTeam()
+{
+    if (Ingame::inst != nullptr && Ingame::inst->game().gameStatus == IngameStatus::Battle)
+    {
+        if (BattleManager* battle = BattleManager::Instance())
+            battle->CancelEncounterSequence();
+    }
+    if (Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance(); popup != nullptr && popup->IsOpened())
+        popup->ClearAllHandItem();
+    if (Ingame_Basic* basic = Ingame_Basic::Instance())
+        basic->StopCheckMove();
+
+    engine::Ref<Team_Socket_Notification> self(this);
+    auto afterSettled = [self]
+    {
+        Team_Socket_Notification* component = self.Get();
+        if (component == nullptr)
+            return;
+        SetGameMode(QeE_GAME_MODE::PLAYING);
+        if (Ingame_Socket* facade = Ingame_Socket::Instance())
+            component->StartRoutine(facade->TimeProcess());
+        Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("사망하여 지하통로로 옮겨졌습니다."));
+        if (IngamePanelManager* panels = IngamePanelManager::Instance())
+            panels->closeAllPopupPanel(PanelReviveGage::Instance());
+        if (CastingUI* casting = CastingUI::Instance(); casting != nullptr && casting->GetRestStatus(false) &&
+                                                         casting->IsCancelType())
+            casting->OnEventEndRest();
+        if (IngameUIManager* ui = IngameUIManager::Instance())
+        {
+            if (ui->IsSkillCastingOpened())
+                ui->HideCastingUI();
+        }
+        CancelHacking();
+    };
+    StartRoutine(CheckGameStatus("DeadInTeam", std::move(afterSettled)));
+}
+
+void Team_Socket_Notification::Revive(const M::ReviveNoti* noti)
+{
+    if (TeamGame() == nullptr)
+        return;
+    if (noti == nullptr)
+    {
+        QeLogger::LogWarning("[Notification.Revive] null parameter");
+        return;
+    }
+    SetGameMode(QeE_GAME_MODE::PLAYING);
+    GameContext& game = Ingame::inst->game();
+    game.SetFieldInfo(noti->restrictedFieldTypes.value_or(std::vector<int32_t>{}),
+                      noti->willRestrictFieldTypes.value_or(std::vector<int32_t>{}), noti->remainRestrictionCounts,
+                      noti->restrictionFieldStep);
+    if (PanelTextAlert* alert = PanelTextAlert::Instance())
+        alert->close();
+    if (Ingame_RememberBox* remember = Ingame_RememberBox::Instance())
+        remember->ClearRememberBox();
+    if (CastingUI* casting = CastingUI::Instance(); casting != nullptr && casting->GetRestStatus(false))
+        casting->OnEventEndRest();
+    PlayerContext& player = Ingame::inst->player();
+    if (Ingame_Basic* basic = Ingame_Basic::Instance(); basic != nullptr && player.GetHealth() != 0.0f)
+        basic->SetHealth(0.0f, player.GetMaxHealth());
+
+    engine::Ref<Team_Socket_Notification> self(this);
+    auto afterSettled = [self, revive = *noti]
+    {
+        if (self.Get() == nullptr || Ingame::inst == nullptr)
+            return;
+        if (IngamePanelManager* panels = IngamePanelManager::Instance())
+            panels->closeOpenedPanel();
+        const int32_t area = revive.fieldType;
+        Ingame_Socket* facade = Ingame_Socket::Instance();
+        if (facade != nullptr)
+            facade->SetMovingMap(false);
+        GameContext& game = Ingame::inst->game();
+        game.SetNight(revive.isNight);
+        if (facade != nullptr)
+            facade->SetLeftTime(revive.fieldRestrictRemainSec);
+        PlayerContext& player = Ingame::inst->player();
+        if (auto* teamPlayer = dynamic_cast<TeamPlayerContext*>(&player))
+            teamPlayer->SetDead(false);
+        player.SetCurrentFieldType(area);
+        if (revive.me.has_value())
+        {
+            if (TeamGameContext* team = game.Casting<TeamGameContext>())
+                team->UpdateMe(*revive.me);
+        }
+        const int32_t deadCount = revive.me.has_value() ? revive.me->deadCount : 0;
+        const float reviveTime = revive.reviveTime;
+        auto afterMove = [area, deadCount, reviveTime]
+        {
+            IngameUIManager* ui = IngameUIManager::Instance();
+            if (ui != nullptr)
+            {
+                ui->ShwoReviveGage(reviveTime, LocalizationDB::Dynamic("부활중"),
+                                   [area, deadCount]
+                                   {
+                                       if (Ingame_Basic* basic = Ingame_Basic::Instance())
+                                           basic->StartCheckNoMove(area, deadCount);
+                                   });
+            }
+            if (Ingame_Socket* socket = Ingame_Socket::Instance())
+                socket->SendTeamAlert(M::TeamAlertType::ReviveStart, 0, ReviveTimeText(reviveTime));
+        };
+        if (MoveMapEffect* move = MoveMapEffect::Instance())
+            move->OnStartMoveEffect(area, afterMove);
+        else
+            afterMove();
+        if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance())
+            navigator->UpdateCurrentMap();
+        if (EffectManager* effects = EffectManager::Instance())
+            effects->SetRestrictionAlert(player.IsInWarningField(), player.IsReservedForeverRestriction());
+        game.gameStatus = IngameStatus::Idle;
+        if (facade != nullptr)
+            facade->RestartUI();
+        IngameEventManager& bus = Ingame::inst->eventManager();
+        const std::vector<M::SkillStatus> skills =
+            revive.me.has_value() ? revive.me->skillStatusList.value_or(std::vector<M::SkillStatus>{})
+                                  : std::vector<M::SkillStatus>{};
+        bus.ResetStatus(skills, revive.skillEffects.value_or(std::vector<M::StatusEffect>{}));
+        if (revive.me.has_value())
+            bus.UpdateHealthStatus(revive.me->characterHealthStatus);
+    };
+    StartRoutine(CheckGameStatus("Revive", std::move(afterSettled)));
+}
+
+void Team_Socket_Notification::WinTeam(const M::WinTeamNoti* noti)
+{
+    QeLogger::Log("[Notification] Win Team****************");
+    if (noti == nullptr)
+    {
+        QeLogger::LogError("[Notification.WinTeam] result is null");
+        return;
+    }
+    SetGameMode(QeE_GAME_MODE::PLAYEND);
+    CancelHacking();
+    if (Ingame_MainCollider* backdrop = Ingame_MainCollider::Instance())
+        backdrop->CloseAllPopupPanel();
+    TeamGameContext* team = TeamGame();
+    if (team == nullptr)
+        return;
+    team->SetWinTeamNumber(noti->winTeamNumber);
+    team->UpdateTeamScore(noti->scoreRed, noti->scoreBlue);
+    const bool inFight = Ingame::inst->game().gameStatus == IngameStatus::Battle;
+    switch (team->Result)
+    {
+    case TeamGameResult::LOSE:
+    {
+        if (inFight)
+            if (BattleManager* battle = BattleManager::Instance())
+                battle->ForceEndBattle();
+        QeLogger::Log("[Notification] 패배");
+        if (GameOverEffect* defeat = GameOverEffect::Instance())
+        {
+            M::DeadReasonResult reason;
+            reason.type = M::DeadReasonType::Team_Lose;
+            defeat->SetupLoseTeam(reason, *noti);
+            defeat->GameLose_Active();
+        }
+        return;
+    }
+    case TeamGameResult::DRAW:
+        if (inFight)
+            if (BattleManager* battle = BattleManager::Instance())
+                battle->ForceEndBattle();
+        QeLogger::Log("[Notification] Draw");
+        break;
+    case TeamGameResult::WIN:
+        QeLogger::Log("[Notification] Win my team");
+        break;
+    case TeamGameResult::PLAYING:
+        return;
+    }
+    QeNetworkManager& network = QeNetworkManager::Instance();
+    network.isGameWin = true;
+    network.previousPlayMode = Ingame::inst->game().p_PlayMode();
+    Ingame_Socket* facade = Ingame_Socket::Instance();
+    if (GameWinEffect::Instance() == nullptr || facade == nullptr)
+        return;
+    facade->GetGameResult(
+        [outcome = *noti](const std::optional<M::BattleResult>&)
+        {
+            if (GameWinEffect* win = GameWinEffect::Instance())
+                win->GameWin_Team(outcome, 0.0f);
+        });
 }
