@@ -380,4 +380,58 @@ private:
     engine::Routine WinRoutine(std::string userNick, float time);
     engine::Routine GameResultRoutine(GameResultCallback callback);
     void RequestBattleStatus(BattleStatusCallback callback, bool forObserver);
+
+    // ---- Combat, attack results and operator commands ----
+    // Each action is a row of IngameCombatActions (Ingame_Socket_Combat.cpp, _Operator.cpp). The
+    // server decides every fight: a reply's fight lines go to the fight view, then the player's
+    // state is applied, unless the fight killed the player (the defeat, or in a tutorial the
+    // practice revive).
+public:
+    // Ends a running rest first; the callback gets false before a refusal is reported.
+    void SendChangeStance(CharacterStance stance, std::function<void(bool)> callback);
+    // A plain attack: UseCombatAbility with skill 0.
+    void StartAttack(int32_t monsterClass, const std::string& enemyUserNick, QeE_WEAPON_TYPE weapon);
+    // An animal (a monster class other than 0) or the player of that nickname.
+    void UseCombatAbility(int32_t monsterClass, const std::string& enemyUserNick, QeE_WEAPON_TYPE weapon,
+                          int32_t skillId);
+    void SendAttackEnemy(const std::string& enemyUserNick, QeE_WEAPON_TYPE weapon, int32_t skillId);
+    void SendAttackMonster(int32_t monsterClass, QeE_WEAPON_TYPE weapon, int32_t skillId);
+    void TargetingEnemy(const std::string& nickname);
+    void SendRunaway();
+    // The tutorial's revive after a death: back to an area with the fight ended.
+    void ReviveForPractice();
+
+    // The shared steps of an attack reply: the opponent to the fight view, the fight played, then
+    // the death or the player's new state. Stamps the reply's receive time.
+    void ProcessAttackResult(Varnholt::Model::ActionResult& actionResult, QeE_WEAPON_TYPE weapon);
+    // The player died in a fight reply: PLAYEND and the defeat (left to the team notices in team
+    // modes); a reply without its reason plays the defeat with an empty one.
+    void DeadProcess(const Varnholt::Model::ActionResult& actionResult);
+    // The banner and reactions when another player's attack lands on the player (the "fight"
+    // notices of both kinds): nothing without the banner panel, the attacker's record or lines.
+    static void ShowEventEffect(const Varnholt::Model::DamagedByUserAttack& attack);
+
+    // Operator commands (developer tools; the server refuses them where not allowed). Each reply
+    // logs what was done, unlocalised, then applies the returned state.
+    void SendAdminFamiliarty(QeE_WEAPON_TYPE type, int32_t addPonit);
+    void SendAdminLevel(int32_t addPoint);
+    void SendAdminHp(int32_t addPoint);
+    void SendAdminExp(int32_t addPoint);
+    void SendAdminStamina(int32_t setPoint);
+    void SendAdminResetCooltime(int32_t setCooltime);
+    void SendAdminStatusEffectDuration(int32_t setDuration);
+    void SendAdminHalfBrokenWeapon();
+    void SendAdminRemoveHalfBrokenWeapon();
+    void SendAdminBrokenWeapon();
+    void SendAdminEnchantWeapon();
+    void SendAdminWeakenWeapon();
+    // Sends nothing: the match client has no request for it.
+    void AdminAddWound();
+
+private:
+    // After an attack reply: the attack's skill context takes its status from the reply's `me`.
+    void RefreshSkillAfterAttack(const Varnholt::Model::ActionResult& actionResult, int32_t skillId);
+    void SendAttack(bool monster, int32_t monsterClass, const std::string& enemyUserNick,
+                    QeE_WEAPON_TYPE weapon, int32_t skillId);
+    void OnRevivedForPractice(const Varnholt::Model::ReviveForPracticeResult& result);
 };

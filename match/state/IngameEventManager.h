@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "match/state/BattleUserInfo.h"
 #include "match/state/IngameEvent.h"
+#include "model/records/MatchEnums.h"
 
 #include <cstdint>
 #include <string>
@@ -42,4 +44,18 @@ public:
     void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
+
+    // ---- Fights ----
+    // A cast skill hit the player (its code).
+    IngameEvent<int32_t> OnDamaged;
+    // The player's side of a running fight changed (another player's attack arrived).
+    IngameEvent<> OnUpdateBattle;
+    // A fight view opened or ended, with how it was opened.
+    IngameEvent<BattleMode> OnStartBattle;
+    IngameEvent<BattleMode> OnEndBattle;
+    // A wound was added to the player.
+    IngameEvent<WoundType> OnAddWound;
+
+    void Damaged(int32_t skillId) { OnDamaged.Invoke(skillId); }
+    void UpdateBattle() { OnUpdateBattle.Invoke(); }
 };

@@ -67,6 +67,16 @@ protected:
     int32_t _level = 0;
     bool _initialized = false;
     int32_t _updateCount = 0;
+
+    // ---- Fights ----
+public:
+    // Adds a wound the player's record does not hold yet and raises the wound event; NONE, a held
+    // wound or no record yet changes nothing.
+    void AddWound(WoundType wound);
+    // The wounds of the player's record; empty without one.
+    [[nodiscard]] std::vector<WoundType> GetWounds() const;
+    // Empties an equipment slot (a weapon destroyed in a fight) and raises the equipment event.
+    void RemoveEquipment(ItemType slot);
 };
 
 class TeamPlayerContext : public PlayerContext
