@@ -23,4 +23,13 @@ public:
 
 private:
     Status _status = Status::NONE;
+
+    // ---- What item use asks of the held items ----
+public:
+    // Clears the single held item.
+    void ClearOneHandItem() { ++_clearOneHandItemCount; }
+    [[nodiscard]] int32_t p_clearOneHandItemCount() const { return _clearOneHandItemCount; }
+
+private:
+    int32_t _clearOneHandItemCount = 0;
 };
