@@ -23,13 +23,4 @@ public:
 
 private:
     Status _status = Status::NONE;
-
-    // ---- What item use asks of the held items ----
-public:
-    // Clears the single held item.
-    void ClearOneHandItem() { ++_clearOneHandItemCount; }
-    [[nodiscard]] int32_t p_clearOneHandItemCount() const { return _clearOneHandItemCount; }
-
-private:
-    int32_t _clearOneHandItemCount = 0;
 };
