@@ -42,4 +42,10 @@ public:
     void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
+
+    // ---- Scouting ----
+    // The mini-map's object icons changed (a location answer).
+    IngameEvent<> OnUpdateFieldIcon;
+    // The radar's per-area counts changed.
+    IngameEvent<> OnUpdateFieldRader;
 };

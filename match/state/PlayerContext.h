@@ -67,6 +67,11 @@ protected:
     int32_t _level = 0;
     bool _initialized = false;
     int32_t _updateCount = 0;
+
+    // ---- Scouting ----
+public:
+    // Takes the server's mute list whole and raises the mute event for each entry.
+    void UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list);
 };
 
 class TeamPlayerContext : public PlayerContext
