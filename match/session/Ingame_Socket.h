@@ -18,11 +18,14 @@
 #include "model/records/TeamRecords.h"
 #include "model/records/DeadReasonResult.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CharacterSkillContext;
 class CheckHackStatus;
@@ -385,6 +388,74 @@ private:
     engine::Routine GameResultRoutine(GameResultCallback callback);
     void RequestBattleStatus(BattleStatusCallback callback, bool forObserver);
 
+    // ---- Search, search results and scouting ----
+    //
+    // Search replies wait in SearchResultList until the walk hands over (SearchManager::End). A
+    // result that cannot wait (an enemy striking first, a trap) arriving with nothing queued cuts
+    // the walk short and is queued untouched; any other result first drains the older ones (only
+    // their side effects: a trap's damage line, a found corpse released on the server, the
+    // experience line), then previews its item and applies the character's abilities.
+public:
+    // "search"; a refused plain search cancels the walk (SearchManager::CancelSearch).
+    void StartSearch();
+    // "search" for one remembered item; a refusal is only reported.
+    void StartItemSearch(const Varnholt::Model::FieldItem& fieldItem);
+    // Files an arrived result (stamped with the game time), see above.
+    void EnqueueSearchResult(Varnholt::Model::SearchResult result);
+    // The oldest queued result, or none.
+    [[nodiscard]] std::optional<Varnholt::Model::SearchResult> GetSearchResult();
+    // Discards every queued result, each logged as a warning, without side effects.
+    void RemoveSearchResult();
+    [[nodiscard]] size_t p_searchResultCount() const { return SearchResultList.size(); }
+
+    using ReconCallback = std::function<void(int32_t, const std::vector<Varnholt::Model::SilenceSet>&)>;
+    // "reconnoiter": known players refreshed and the mute list taken; the callback runs only when
+    // someone was seen.
+    void Reconnoiter(ReconCallback callback);
+    // "everythingLocation" of that kind; 0 sends nothing.
+    void FindEverythingLocation(int32_t varietyLocation);
+    // The same, except that public marks ask nothing.
+    void ViewFieldSkill(Varnholt::Model::VarietyLocation location);
+
+private:
+    std::deque<Varnholt::Model::SearchResult> SearchResultList;
+    // The side effects of an older result drained by a newer one.
+    void DrainStaleSearchResult(const Varnholt::Model::SearchResult& stale);
+
+    // ---- Item actions ----
+    //
+    // Each action sends one row and applies the reply through ProcessActionResult before it tells
+    // the panel that asked (the item popup's status: SUCCESS, FAILED or OPENED). A missing item
+    // logs an error and sends nothing.
+public:
+    // Takes a found item.
+    void GetFindItem(const std::optional<Varnholt::Model::FieldItem>& fieldItem);
+    // Takes one of several found items; the last one taken closes the backdrop.
+    void GetItemInFoundItems(const std::optional<Varnholt::Model::FieldItem>& fieldItem);
+    void GetSupplyItem(const std::optional<Varnholt::Model::FieldItem>& fieldItem);
+    void DumpFindItem(const std::string& fieldItemCode);
+    void UnEquipMyItem(const std::string& fieldItemCode);
+    // The HUD's slot is emptied before the reply; a refused drop does not put it back.
+    void DropMyItem(const std::optional<Varnholt::Model::FieldItem>& fieldItem);
+    void UploadTeamItem(const std::optional<Varnholt::Model::FieldItem>& fieldItem);
+    void DownloadTeamItem(const std::optional<Varnholt::Model::FieldItem>& fieldItem);
+    // Crafts the target from two materials.
+    void MixMyItem(int32_t materialCode1, int32_t materialCode2, int32_t targetItemCode);
+    void TakeEnemyItem(const std::string& fieldItemCode);
+    void TakeMonsterItem(const std::string& fieldItemCode);
+    // Releases the corpse shown (or found and never shown) on the server.
+    void AbandonDeadEnemy();
+    void AbandonDeadMonster();
+    void TakeStartEquip(QeE_WEAPON_TYPE weapon);
+    void ChangeStartWeapon(QeE_WEAPON_TYPE weapon, std::function<void()> callback);
+    // The match client has no request for it: nothing is sent and the callback never runs.
+    void FreeFieldItem(int32_t itemCode, std::function<void()> callback);
+
+private:
+    // The HUD's rotating inventory turned to the slot of that item.
+    static void ShowItemSlot(int32_t itemCode);
+    static void RefreshRememberedItems(const Varnholt::Model::ActionResult& result);
+    static void CloseBackdrop();
     // ---- Item use, casting bars, hacking and the pass-code scene ----
 public:
     // The item that starts the hacking road.

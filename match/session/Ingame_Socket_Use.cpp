@@ -68,12 +68,6 @@ void FailPopup(const std::string& text)
     }
 }
 
-void CloseBackdrop()
-{
-    if (Ingame_MainCollider* backdrop = Ingame_MainCollider::Instance())
-        backdrop->Close();
-}
-
 bool IsCastActive()
 {
     return CastingUI::CurrentType() != CastingType::NONE;
@@ -126,7 +120,7 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
         {
             QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_CHAT);
             InventoryRotate* inventory = InventoryRotate::Instance();
-            if (inventory != nullptr && !inventory->EqualInventoryType(InventoryRotate::Normal))
+            if (inventory != nullptr && !inventory->EqualInventoryType(InventoryRotate::InventoryType::Normal))
                 inventory->Vibrate(LocalizationDB::Dynamic("log/potion_cooltime"));
             else
                 FailPopup(LocalizationDB::Dynamic("아직 사용할 수 없어"));

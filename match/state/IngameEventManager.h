@@ -45,6 +45,12 @@ public:
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
 
+    // ---- Scouting ----
+    // The mini-map's object icons changed (a location answer).
+    IngameEvent<> OnUpdateFieldIcon;
+    // The radar's per-area counts changed.
+    IngameEvent<> OnUpdateFieldRader;
+
     // ---- Item use ----
     // An item was used: its row, the health and the stamina it gave.
     IngameEvent<const ItemData*, float, float> OnUseItem;

@@ -70,6 +70,11 @@ protected:
     bool _initialized = false;
     int32_t _updateCount = 0;
 
+    // ---- Scouting ----
+public:
+    // Takes the server's mute list whole and raises the mute event for each entry.
+    void UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list);
+
     // ---- What item use reads of the player ----
 public:
     // The item of that slot's equipment row, or null (no record, nothing in the slot, no row).
