@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records/MatchEnums.h"
 #include "model/records/MatchStartRecords.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class IngameEventManager;
+class ItemData;
 
 // The player's character in the match, built by the match root on its event bus. Updates raise
 // the events of what they change.
@@ -67,6 +69,20 @@ protected:
     int32_t _level = 0;
     bool _initialized = false;
     int32_t _updateCount = 0;
+
+    // ---- Scouting ----
+public:
+    // Takes the server's mute list whole and raises the mute event for each entry.
+    void UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list);
+
+    // ---- What item use reads of the player ----
+public:
+    // The item of that slot's equipment row, or null (no record, nothing in the slot, no row).
+    [[nodiscard]] const ItemData* GetEquipedFieldItem(ItemType slotType) const;
+    // The equipped weapon's type; PUNCH without a record.
+    [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponType() const;
+    // True when one of the ids is an active status effect of the player's record.
+    [[nodiscard]] bool IsContainEffectAtLeast(const std::vector<int32_t>& effectIds) const;
 
     // ---- Fights ----
 public:
