@@ -3,6 +3,10 @@
 #include "match/hud/Ingame_Panel.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+class SkillData;
 
 // The main match HUD panel. This form keeps what it is told: the time to the next area
 // restriction and whether the action buttons are enabled.
@@ -48,6 +52,18 @@ private:
     float _moveCoolDown = 0.0f;
     bool _battleButtons = false;
     bool _wantChangeInventoryTypeForSetItem = false;
+
+    // ---- Skill effects ----
+public:
+    // Plays the cut-in of the skill of that (case-by-case) name; an empty name plays nothing.
+    void SkillEffectPlay(const std::string& skillName);
+    // The player's skill row of that id (the skill context's copy), or null.
+    [[nodiscard]] static const SkillData* GetCurrentSkillData(int32_t skillId);
+    // The names played, oldest first.
+    [[nodiscard]] const std::vector<std::string>& p_playedSkillEffects() const { return _playedSkillEffects; }
+
+private:
+    std::vector<std::string> _playedSkillEffects;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.
