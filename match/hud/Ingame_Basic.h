@@ -5,6 +5,11 @@
 #include "model/records/FieldCharacter.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+class SkillData;
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +58,18 @@ private:
     float _moveCoolDown = 0.0f;
     bool _battleButtons = false;
     bool _wantChangeInventoryTypeForSetItem = false;
+
+    // ---- Skill effects ----
+public:
+    // Plays the cut-in of the skill of that (case-by-case) name; an empty name plays nothing.
+    void SkillEffectPlay(const std::string& skillName);
+    // The player's skill row of that id (the skill context's copy), or null.
+    [[nodiscard]] static const SkillData* GetCurrentSkillData(int32_t skillId);
+    // The names played, oldest first.
+    [[nodiscard]] const std::vector<std::string>& p_playedSkillEffects() const { return _playedSkillEffects; }
+
+private:
+    std::vector<std::string> _playedSkillEffects;
 
     // ---- The start of play ----
 public:
