@@ -174,8 +174,6 @@ public:
     [[nodiscard]] const ItemData* GetEquipedFieldItem(ItemType slotType) const;
     // The equipped weapon's type; PUNCH without a record.
     [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponType() const;
-    // True when one of the ids is an active status effect of the player's record.
-    [[nodiscard]] bool IsContainEffectAtLeast(const std::vector<int32_t>& effectIds) const;
 
     // ---- Fights ----
 public:

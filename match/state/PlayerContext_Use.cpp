@@ -27,12 +27,3 @@ QeE_WEAPON_TYPE PlayerContext::GetEquipedWeaponType() const
         return weapon->weaponType;
     return QeE_WEAPON_TYPE::PUNCH;
 }
-
-bool PlayerContext::IsContainEffectAtLeast(const std::vector<int32_t>& effectIds) const
-{
-    if (!fieldCharacter || !fieldCharacter->debuffStatusList)
-        return false;
-    return std::any_of(fieldCharacter->debuffStatusList->begin(), fieldCharacter->debuffStatusList->end(),
-                       [&](const M::SkillStatus& status)
-                       { return std::find(effectIds.begin(), effectIds.end(), status.skillId) != effectIds.end(); });
-}
