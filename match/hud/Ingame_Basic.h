@@ -112,6 +112,22 @@ public:
 
 private:
     std::vector<Varnholt::Model::FieldItem> _inventorySlots;
+
+    // ---- The health bar ----
+public:
+    // Shows that health of that maximum at once; the lagging bar behind it follows within
+    // kHealthEffectSeconds of game time.
+    static constexpr float kHealthEffectSeconds = 0.5f;
+    void SetHealth(float current, float max);
+    // How far the lagging bar still is from the health bar, 0 to 1 of the bar (0 once settled).
+    [[nodiscard]] float GetHealthEffectProgress() const;
+    [[nodiscard]] float p_healthFill() const { return _healthFill; }
+    [[nodiscard]] int32_t p_noMoveCheckDeadCount() const { return _noMoveCheckDeadCount; }
+
+private:
+    float _healthFill = 1.0f;
+    float _lagFrom = 1.0f;
+    double _lagStart = 0.0;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.

@@ -4,6 +4,7 @@
 #include "match/hud/Ingame_Panel.h"
 #include "model/records/BattleResult.h"
 #include "model/records/DeadReasonResult.h"
+#include "model/records/TeamRecords.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,6 +46,14 @@ public:
     [[nodiscard]] static std::string RenderMessage(const std::optional<Varnholt::Model::BattleResult>& result,
                                                    const std::optional<Varnholt::Model::DeadReasonResult>& reason);
 
+    // ---- Team forms ----
+    // Fills the defeat of a lost team match: the reason, the final score shown as the subject, and
+    // the match result asked for through the facade (the result screen gets it). GameLose_Active
+    // plays it.
+    void SetupLoseTeam(const Varnholt::Model::DeadReasonResult& reason, const Varnholt::Model::WinTeamNoti& outcome);
+    // The final scores of the team loss last filled in; none before.
+    [[nodiscard]] const std::optional<Varnholt::Model::WinTeamNoti>& p_teamOutcome() const { return _teamOutcome; }
+
 private:
     engine::Routine QuietScreenThenShow();
     void ShowLose();
@@ -59,4 +68,5 @@ private:
     int32_t _loseCount = 0;
     int32_t _shownCount = 0;
     engine::Routine _wait;
+    std::optional<Varnholt::Model::WinTeamNoti> _teamOutcome;
 };

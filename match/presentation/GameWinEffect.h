@@ -3,6 +3,7 @@
 #include "engine/runtime/Routine.h"
 #include "match/hud/Ingame_Panel.h"
 #include "model/records/BattleResult.h"
+#include "model/records/TeamRecords.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,17 @@ public:
     // The comment line of a solo win: by hacking or by the kill count.
     [[nodiscard]] static std::string RenderMessage(const std::optional<Varnholt::Model::BattleResult>& result);
 
+    // ---- Team forms ----
+    struct TeamPlayed
+    {
+        Varnholt::Model::WinTeamNoti outcome;
+        float delay = 0.0f;
+    };
+    // Plays the win (or draw) of a team match with its final scores after `time` seconds; the
+    // result was fetched before.
+    void GameWin_Team(const Varnholt::Model::WinTeamNoti& outcome, float time);
+    [[nodiscard]] const std::vector<TeamPlayed>& p_teamWins() const { return _teamWins; }
+
 protected:
     // The wait for an Idle match, the delay, then the panel.
     void PrepareEffect(float delay);
@@ -51,4 +63,5 @@ private:
     bool isClickedBtnEnd = false;
     int32_t _shownCount = 0;
     engine::Routine _wait;
+    std::vector<TeamPlayed> _teamWins;
 };

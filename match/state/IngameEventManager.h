@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CharacterSkillContext;
 class ItemSkillContext;
@@ -133,4 +134,13 @@ public:
 
     void Damaged(int32_t skillId) { OnDamaged.Invoke(skillId); }
     void UpdateBattle() { OnUpdateBattle.Invoke(); }
+
+    // ---- Team revival ----
+    // The player's skill states and status effects start over from these (a revived character).
+    IngameEvent<std::vector<Varnholt::Model::SkillStatus>, std::vector<Varnholt::Model::StatusEffect>> OnResetStatus;
+    void ResetStatus(const std::vector<Varnholt::Model::SkillStatus>& skills,
+                     const std::vector<Varnholt::Model::StatusEffect>& effects)
+    {
+        OnResetStatus.Invoke(skills, effects);
+    }
 };

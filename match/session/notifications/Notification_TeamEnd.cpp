@@ -4,7 +4,7 @@
 
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
-#include "data/LocalizationDB.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
@@ -16,8 +16,9 @@
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/PanelHacking.h"
 #include "match/hud/PanelReviveGage.h"
-#include "match/hud/PanelTextAlert.h"
+#include "match/hud/PanelSkillCasting.h"
 #include "match/hud/TeamAlertTypeExtension.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_RememberBox.h"
@@ -38,6 +39,7 @@
 #include "match/state/TeamPlayerContext.h"
 #include "model/records/ActionResult.h"
 #include "model/records/DeadReasonResult.h"
+#include "model/records/FieldType.h"
 #include "model/records/TeamRecords.h"
 #include "resources/sound/QeSoundManager.h"
 
@@ -63,7 +65,8 @@ void SetGameMode(QeE_GAME_MODE mode)
 void CancelHacking()
 {
     IngameUIManager* ui = IngameUIManager::Instance();
-    if (ui == nullptr || !ui->IsHackingOpened())
+    const PanelHacking* hacking = IngameUIManager::panelHacking();
+    if (ui == nullptr || hacking == nullptr || !hacking->IsOpened())
         return;
     if (Ingame_Socket* facade = Ingame_Socket::Instance())
         facade->CancelHackingProgress();
@@ -111,17 +114,17 @@ engine::Routine Team_Socket_Notification::CheckGameStatus(std::string debugDesc,
 
 void Team_Socket_Notification::Fight(const M::DamagedByUserAttack* attack)
 {
-    fight_steps::FightVariant variant;
-    variant.undamagedCastCodes = {3007, 5068};
-    variant.onKilled = [this]
+    // The team's quiet cast codes differ from the solo ones, and a killing blow is not the end:
+    // the player goes to the prisoners' area instead of the defeat.
+    engine::Ref<Team_Socket_Notification> self(this);
+    FightSteps::FightVariant variant;
+    variant.quietCastCodes = {3007, 5068};
+    variant.afterKilled = [self](const M::DamagedByUserAttack&)
     {
-        if (EffectManager* effects = EffectManager::Instance())
-            effects->OnStartHitEffect(true);
-        if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
-            background->MoveLeftRight(false);
-        DeadInTeam();
+        if (Team_Socket_Notification* component = self.Get())
+            component->DeadInTeam();
     };
-    fight_steps::Fight(attack, variant);
+    FightSteps::Fight(attack, variant);
 }
 
 void Team_Socket_Notification::Dead(const M::DeathInfoClass* info)
@@ -134,11 +137,11 @@ void Team_Socket_Notification::Dead(const M::DeathInfoClass* info)
     QeGameManager& game = QeGameManager::Instance();
     if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
     {
-        fight_steps::LobbyDeadVariant variant;
-        variant.checkWaitingRoom = false;
-        variant.noActionTitleLocalised = true;
-        variant.standardLobbyMusic = true;
-        fight_steps::DeadInLobby(*info, variant);
+        // A team room that broke up: no waiting-room check, the standard lobby music.
+        FightSteps::LobbyDeadVariant variant;
+        variant.requireWaitingRoom = false;
+        variant.playOwnLobbyMusic = false;
+        (void)FightSteps::DeadInLobby(*info, variant);
         return;
     }
     if (game.p_modeStatus() == QeE_GAME_MODE::PLAYEND)
@@ -151,7 +154,9 @@ void Team_Socket_Notification::Dead(const M::DeathInfoClass* info)
     }
     const bool isTeamMatch = TeamGame() != nullptr;
     const std::string me = Ingame::inst != nullptr ? Ingame::inst->player().GetMyNickname() : std::string();
-    for (const M::DeathInformation& death : info->deathInformations)
+    if (!info->deathInformations)
+        return;
+    for (const M::DeathInformation& death : *info->deathInformations)
     {
         if (isTeamMatch)
         {
@@ -205,7 +210,8 @@ void Team_Socket_Notification::DeadInTeam()
             casting->OnEventEndRest();
         if (IngameUIManager* ui = IngameUIManager::Instance())
         {
-            if (ui->IsSkillCastingOpened())
+            if (const PanelSkillCasting* skillCasting = IngameUIManager::panelSkillCasting();
+                skillCasting != nullptr && skillCasting->IsOpened())
                 ui->HideCastingUI();
         }
         CancelHacking();
@@ -318,9 +324,9 @@ void Team_Socket_Notification::WinTeam(const M::WinTeamNoti* noti)
     team->SetWinTeamNumber(noti->winTeamNumber);
     team->UpdateTeamScore(noti->scoreRed, noti->scoreBlue);
     const bool inFight = Ingame::inst->game().gameStatus == IngameStatus::Battle;
-    switch (team->Result)
+    switch (team->Result())
     {
-    case TeamGameResult::LOSE:
+    case TeamGameContext::TeamResult::LOSE:
     {
         if (inFight)
             if (BattleManager* battle = BattleManager::Instance())
@@ -328,23 +334,21 @@ void Team_Socket_Notification::WinTeam(const M::WinTeamNoti* noti)
         QeLogger::Log("[Notification] 패배");
         if (GameOverEffect* defeat = GameOverEffect::Instance())
         {
-            M::DeadReasonResult reason;
-            reason.type = M::DeadReasonType::Team_Lose;
-            defeat->SetupLoseTeam(reason, *noti);
+            defeat->SetupLoseTeam(M::DeadReasonResult(M::DeadReasonResult::Type::Team_Lose), *noti);
             defeat->GameLose_Active();
         }
         return;
     }
-    case TeamGameResult::DRAW:
+    case TeamGameContext::TeamResult::DRAW:
         if (inFight)
             if (BattleManager* battle = BattleManager::Instance())
                 battle->ForceEndBattle();
         QeLogger::Log("[Notification] Draw");
         break;
-    case TeamGameResult::WIN:
+    case TeamGameContext::TeamResult::WIN:
         QeLogger::Log("[Notification] Win my team");
         break;
-    case TeamGameResult::PLAYING:
+    case TeamGameContext::TeamResult::PLAYING:
         return;
     }
     QeNetworkManager& network = QeNetworkManager::Instance();

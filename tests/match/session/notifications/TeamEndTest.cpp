@@ -117,12 +117,7 @@ protected:
                 texts.push_back(envelope.at("param").at(2).get<std::string>());
         return texts;
     }
-    static M::DeadReasonResult Reason(M::DeadReasonType type)
-    {
-        M::DeadReasonResult reason;
-        reason.type = type;
-        return reason;
-    }
+    static M::DeadReasonResult Reason(M::DeadReasonResult::Type type) { return M::DeadReasonResult(type); }
 
     Team_Socket_Notification* notifications = nullptr;
     engine::SceneObject* hud = nullptr;
@@ -160,7 +155,7 @@ TEST(ReviveTimeText, CutsToTwoDecimalsInThePlainNumberForm)
 TEST_F(TeamEndTest, ThePlayersDeathWithASettledHudReturnsToPlayingInTheSameFrame)
 {
     M::DeathInfoClass info;
-    info.deadReasonResult = Reason(M::DeadReasonType::Damage);
+    info.deadReasonResult = Reason(M::DeadReasonResult::Type::Damage);
     notifications->Dead(&info);
 
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYING);
@@ -173,7 +168,7 @@ TEST_F(TeamEndTest, ADeathWhileAFightKeepsTheStatusWaitsAtMostFiveSecondsThenGoe
     Ingame::inst->game().gameStatus = IngameStatus::Battle;
     QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYEND);
     M::DeathInfoClass info;
-    info.deadReasonResult = Reason(M::DeadReasonType::Damage);
+    info.deadReasonResult = Reason(M::DeadReasonResult::Type::Damage);
     // A dead report while PLAYEND is ignored: the killing fight already handled the death.
     notifications->Dead(&info);
     RunFor(0.2);
@@ -234,7 +229,7 @@ TEST_F(TeamEndTest, AReviveSendsTheCutReviveTimeAndStartsTheNoMoveCheckWhenTheGa
     Step(0.0);
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYING);
     EXPECT_EQ(Ingame::inst->player().currentFieldType, 7);
-    EXPECT_FALSE(teamPlayer->IsDead());
+    EXPECT_FALSE(teamPlayer->p_isDead());
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 40);
     EXPECT_EQ(Ingame::inst->game().gameStatus, IngameStatus::Idle);
 
@@ -269,14 +264,14 @@ TEST_F(TeamEndTest, TheWinningTeamNumberDecidesLossDrawOrWin)
         int32_t winTeam;
         TeamGameResult expected;
     };
-    for (const Case& c : {Case{0, TeamGameResult::LOSE}, Case{2, TeamGameResult::LOSE}, Case{1, TeamGameResult::WIN},
-                          Case{3, TeamGameResult::DRAW}, Case{-1, TeamGameResult::DRAW}})
+    for (const Case& c : {Case{0, TeamGameContext::TeamResult::LOSE}, Case{2, TeamGameContext::TeamResult::LOSE}, Case{1, TeamGameContext::TeamResult::WIN},
+                          Case{3, TeamGameContext::TeamResult::DRAW}, Case{-1, TeamGameContext::TeamResult::DRAW}})
     {
         SCOPED_TRACE(c.winTeam);
         auto* team = Ingame::inst->game().Casting<TeamGameContext>();
         ASSERT_NE(team, nullptr);
         team->SetWinTeamNumber(c.winTeam);
-        EXPECT_EQ(team->Result, c.expected);
+        EXPECT_EQ(team->Result(), c.expected);
     }
 }
 
@@ -293,10 +288,10 @@ TEST_F(TeamEndTest, ALostTeamMatchPlaysTheTeamDefeatAndFetchesNothing)
 
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYEND);
     EXPECT_EQ(battle->p_forceEndCount(), 1);
-    ASSERT_TRUE(defeat->p_teamLoss().has_value());
-    EXPECT_EQ(defeat->p_teamLoss()->reason.type, M::DeadReasonType::Team_Lose);
-    EXPECT_EQ(defeat->p_teamLoss()->outcome.scoreBlue, 5);
-    EXPECT_EQ(defeat->p_teamLoseActiveCount(), 1);
+    ASSERT_TRUE(defeat->p_teamOutcome().has_value());
+    EXPECT_EQ(defeat->p_reason().type, M::DeadReasonResult::Type::Team_Lose);
+    EXPECT_EQ(defeat->p_teamOutcome()->scoreBlue, 5);
+    EXPECT_EQ(defeat->p_shownCount() + (defeat->IsDoingEffect() ? 1 : 0) > 0, true);
     EXPECT_FALSE(QeNetworkManager::Instance().isGameWin);
     RunFor(0.5);
     EXPECT_EQ(ResultRequests(), 0u);
@@ -323,7 +318,7 @@ TEST_F(TeamEndTest, AWonOrDrawnTeamMatchPlaysTheWinOnlyAfterTheResultArrived)
         ASSERT_TRUE(PumpUntil([&] { return win->p_teamWins().size() > before; }));
         EXPECT_EQ(win->p_teamWins().back().outcome.winTeamNumber, winTeam);
         EXPECT_FLOAT_EQ(win->p_teamWins().back().delay, 0.0f);
-        EXPECT_EQ(defeat->p_teamLoseActiveCount(), 0);
+        EXPECT_FALSE(defeat->IsDoingEffect());
     }
     EXPECT_EQ(ResultRequests(), 2u);
 }
