@@ -11,6 +11,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/RoomComponents.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/Ingame.h"
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
@@ -58,6 +59,10 @@ protected:
                      {"children", {{{"name", "Camera"}, {"components", {{{"type", "Camera"}}}}}}}});
         AddTemplate("UI_Global.prefab");
         AddTemplate("UIL_Lobby.prefab", {{"components", {{{"type", "QeUIScene"}}}}});
+        // The lobby overlay with just its matching indicator.
+        RegisterComponentType<QeUIL_LobbyGlobalUI>("QeUIL_LobbyGlobalUI");
+        AddTemplate("UIL_LobbyGlobalUI.prefab",
+                    {{"components", {{{"type", "QeUIL_LobbyGlobalUI"}}}}, {"children", {{{"name", "MatchingUI"}}}}});
         Register();
         for (int index = 0; index <= 6; ++index)
         {
