@@ -230,8 +230,7 @@ void Team_Socket_Notification::Revive(const M::ReviveNoti* noti)
     }
     SetGameMode(QeE_GAME_MODE::PLAYING);
     GameContext& game = Ingame::inst->game();
-    game.SetFieldInfo(noti->restrictedFieldTypes.value_or(std::vector<int32_t>{}),
-                      noti->willRestrictFieldTypes.value_or(std::vector<int32_t>{}), noti->remainRestrictionCounts,
+    game.SetFieldInfo(noti->restrictedFieldTypes, noti->willRestrictFieldTypes, noti->remainRestrictionCounts,
                       noti->restrictionFieldStep);
     if (PanelTextAlert* alert = PanelTextAlert::Instance())
         alert->close();
@@ -291,7 +290,8 @@ void Team_Socket_Notification::Revive(const M::ReviveNoti* noti)
         if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance())
             navigator->UpdateCurrentMap();
         if (EffectManager* effects = EffectManager::Instance())
-            effects->SetRestrictionAlert(player.IsInWarningField(), player.IsReservedForeverRestriction());
+            effects->SetRestrictionAlert(game.IsWarningField(player.currentFieldType),
+                                         game.IsReservedForeverRestriction(player.currentFieldType));
         game.gameStatus = IngameStatus::Idle;
         if (facade != nullptr)
             facade->RestartUI();

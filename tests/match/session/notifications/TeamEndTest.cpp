@@ -202,7 +202,7 @@ TEST_F(TeamEndTest, ATeammatesDeathWritesATeamLogLineInThePrisonersAreaAndNoSurv
     EXPECT_EQ(log.actvieSkinType, 3);
     EXPECT_EQ(log.fieldType, 23);
     EXPECT_TRUE(LogHas("[DEAD INFOMATION] killer = Cato"));
-    EXPECT_EQ(banners->p_queued().size(), 1u);
+    EXPECT_EQ(banners->p_queuedCount(), 1u);
     for (const std::string& line : logLines)
         EXPECT_EQ(line.find("생존자"), std::string::npos) << line;
 }
