@@ -14,4 +14,13 @@ public:
 
 private:
     int32_t _exhaustCount = 0;
+
+    // ---- Team modes ----
+public:
+    // The assist effect (the player helped a team-mate's kill).
+    void ShowAssist() { ++_assistCount; }
+    [[nodiscard]] int32_t p_assistCount() const { return _assistCount; }
+
+private:
+    int32_t _assistCount = 0;
 };

@@ -2,9 +2,12 @@
 
 #include "engine/reflect/Enum.h"
 #include "match/state/IngameEvent.h"
+#include "model/records/EnemyInfomation.h"
+#include "model/records/FieldCharacter.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The kinds of action-log line.
 VH_ENUM(AllLogType, int32_t, LOG = 0, EMOJI = 1)
@@ -42,4 +45,27 @@ public:
     void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
+
+    // Enemy knowledge, least form: what the match knows of the other players changed.
+    IngameEvent<> OnEnemyUpdated;
+
+    // ---- Team modes, and the notice line every match shows ----
+
+    // A notice line for the HUD.
+    IngameEvent<std::string> OnSendNotiMsg;
+    void SendNotiMsg(const std::string& message) { OnSendNotiMsg.Invoke(message); }
+
+    // The team-mates' records changed.
+    IngameEvent<> OnUpdateAllTeamPlayers;
+    // The own team's score, then the other team's.
+    IngameEvent<int32_t, int32_t> OnUpdateTeamScore;
+    // The shared team inventory, whole.
+    IngameEvent<const std::vector<Varnholt::Model::TeamInvenBox>&> OnUpdateTeamInventory;
+    // An animal's skill hit the player.
+    IngameEvent<Varnholt::Model::MonsterDebuffResult::MonsterDebuff> OnMonsterEffectActivate;
+
+    void MonsterEffectActivate(Varnholt::Model::MonsterDebuffResult::MonsterDebuff debuff)
+    {
+        OnMonsterEffectActivate.Invoke(debuff);
+    }
 };

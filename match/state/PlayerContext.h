@@ -69,12 +69,6 @@ protected:
     int32_t _updateCount = 0;
 };
 
-class TeamPlayerContext : public PlayerContext
-{
-public:
-    using PlayerContext::PlayerContext;
-};
-
 class ScenarioPlayerContext : public PlayerContext
 {
 public:
