@@ -119,3 +119,8 @@ void QeUIL_GameWaiting::UpdateListByTeam(const std::optional<std::vector<M::Char
                      [](const User& a, const User& b) { return a.teamNumber < b.teamNumber; });
     QeLogger::Log("[QeUIL_GameWaiting] the final teams: {0} players", _users.size());
 }
+
+void QeUIL_GameWaiting::TellTeamPickRoster(const engine::OrderedMap<int64_t, std::vector<int32_t>>&,
+                                           const engine::OrderedMap<int64_t, int32_t>&)
+{
+}

@@ -4,6 +4,8 @@
 #include "match/hud/Ingame_Panel.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The main match HUD panel. This form keeps what it is told: the time to the next area
 // restriction and whether the action buttons are enabled.
@@ -62,6 +64,9 @@ public:
     // The no-move check of that area with the player's death count.
     void StartCheckNoMove(int32_t fieldType, int32_t deadCount);
     void StopCheckMove() { _noMoveCheck = false; }
+    // Plays the named skill effect over the HUD; this form keeps the names played.
+    void SkillEffectPlay(const std::string& skillName) { _skillEffects.push_back(skillName); }
+    [[nodiscard]] const std::vector<std::string>& p_skillEffects() const { return _skillEffects; }
 
     [[nodiscard]] bool p_wasStartGame() const { return _wasStartGame; }
     // Play has started: the start routine ran to its end.
@@ -77,6 +82,7 @@ private:
     bool _noMoveCheck = false;
     int32_t _noMoveCheckField = 0;
     int32_t _noMoveCheckDeadCount = 0;
+    std::vector<std::string> _skillEffects;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.
