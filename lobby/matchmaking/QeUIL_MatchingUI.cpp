@@ -3,6 +3,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "model/state/QePlayerInfo.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -54,7 +55,8 @@ void QeUIL_MatchingUI::CancelMatch()
 
 void QeUIL_MatchingUI::OnSuccessMatching()
 {
-    const PlayMode mode = _playMode;
+    // The mode the indicator matched; one started without a mode goes by the player's choice.
+    const PlayMode mode = _playMode != PlayMode::NONE ? _playMode : QePlayerInfo::Instance().p_PlayMode;
     const bool team = PlayModeExtension::IsTeamMode(mode);
     StopWaiting();
     QeUIManager& ui = QeUIManager::Instance();

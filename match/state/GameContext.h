@@ -3,6 +3,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "model/records/MapRecords.h"
+#include "model/records/EnemyInfomation.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/records/PlayMode.h"
 
@@ -68,11 +69,20 @@ private:
     engine::OrderedMap<int32_t, int32_t> _raderCounts;
 };
 
-// The team modes' match.
-class TeamGameContext : public GameContext
-{
 public:
-    using GameContext::GameContext;
+    // ---- Team modes ----
+
+    // The context as that subclass (TeamGameContext, in match/state/TeamGameContext.h), or null.
+    template <class T> [[nodiscard]] T* Casting() { return dynamic_cast<T*>(this); }
+    template <class T> [[nodiscard]] const T* Casting() const { return dynamic_cast<const T*>(this); }
+
+    // ---- Enemy knowledge, least form (the area block's full form takes its place) ----
+    // The other players as last seen, by nickname.
+    Varnholt::Model::AllEnemyInfomation allEnemyInfomation;
+    // Files a known player's record and raises the enemy update.
+    void EnemyFindUpdated(const Varnholt::Model::EnemyInfomation& info);
+    // Raises the enemy update only.
+    void EnemyUpdated();
 };
 
 // Local scripted play: no server data.

@@ -8,6 +8,8 @@
 #include "model/records/MapRecords.h"
 
 #include "model/records/MatchEnums.h"
+#include "model/records/EnemyInfomation.h"
+#include "model/records/FieldCharacter.h"
 
 #include <cstdint>
 #include <string>
@@ -142,5 +144,26 @@ public:
                      const std::vector<Varnholt::Model::StatusEffect>& effects)
     {
         OnResetStatus.Invoke(skills, effects);
+    // Enemy knowledge, least form: what the match knows of the other players changed.
+    IngameEvent<> OnEnemyUpdated;
+
+    // ---- Team modes, and the notice line every match shows ----
+
+    // A notice line for the HUD.
+    IngameEvent<std::string> OnSendNotiMsg;
+    void SendNotiMsg(const std::string& message) { OnSendNotiMsg.Invoke(message); }
+
+    // The team-mates' records changed.
+    IngameEvent<> OnUpdateAllTeamPlayers;
+    // The own team's score, then the other team's.
+    IngameEvent<int32_t, int32_t> OnUpdateTeamScore;
+    // The shared team inventory, whole.
+    IngameEvent<const std::vector<Varnholt::Model::TeamInvenBox>&> OnUpdateTeamInventory;
+    // An animal's skill hit the player.
+    IngameEvent<Varnholt::Model::MonsterDebuffResult::MonsterDebuff> OnMonsterEffectActivate;
+
+    void MonsterEffectActivate(Varnholt::Model::MonsterDebuffResult::MonsterDebuff debuff)
+    {
+        OnMonsterEffectActivate.Invoke(debuff);
     }
 };

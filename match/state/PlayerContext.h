@@ -186,12 +186,6 @@ public:
     void RemoveEquipment(ItemType slot);
 };
 
-class TeamPlayerContext : public PlayerContext
-{
-public:
-    using PlayerContext::PlayerContext;
-};
-
 class ScenarioPlayerContext : public PlayerContext
 {
 public:
