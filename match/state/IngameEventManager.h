@@ -2,9 +2,11 @@
 
 #include "engine/reflect/Enum.h"
 #include "match/state/IngameEvent.h"
+#include "model/records/MatchEnums.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The kinds of action-log line.
 VH_ENUM(AllLogType, int32_t, LOG = 0, EMOJI = 1)
@@ -42,4 +44,19 @@ public:
     void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
+
+    // ---- Area: night, restrictions and what the player knows of the others ----
+
+    // Night (true) or day.
+    IngameEvent<bool> OnDayAndNightUpdated;
+    // The areas restricted now and those announced next.
+    IngameEvent<std::vector<int32_t>, std::vector<int32_t>> OnUpdateRestrictedField;
+    // The areas' mini-map state changed.
+    IngameEvent<> OnFieldUpdate;
+    // The records of the other players changed.
+    IngameEvent<> OnEnemyUpdated;
+    // A weapon type's familiarity changed (the type, the new value).
+    IngameEvent<QeE_WEAPON_TYPE, float> OnUpdateFamiliarity;
+
+    void UpdateField() { OnFieldUpdate.Invoke(); }
 };

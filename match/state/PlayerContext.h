@@ -67,6 +67,12 @@ protected:
     int32_t _level = 0;
     bool _initialized = false;
     int32_t _updateCount = 0;
+
+    // ---- Area: what a restriction brings along ----
+public:
+    // Sets the familiarity of that weapon type on the character's record (nothing without a
+    // record or for NONE) and raises the familiarity event.
+    void UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value);
 };
 
 class TeamPlayerContext : public PlayerContext
