@@ -6,22 +6,15 @@ GameContext::GameContext(std::shared_ptr<IngameEventManager> eventManager, const
     : _eventManager(std::move(eventManager))
 {
     if (data != nullptr)
+    {
         _playMode = static_cast<PlayMode>(data->mode);
+        InitAreaFromStartData(*data);
+    }
 }
 
 void GameContext::Update(const Varnholt::Model::MyInfoData& data)
 {
     _playMode = static_cast<PlayMode>(data.mode);
+    InitAreaFromStartData(data);
 }
 
-// ---- Enemy knowledge, least form ----
-
-void GameContext::EnemyFindUpdated(const Varnholt::Model::EnemyInfomation& info)
-{
-    allEnemyInfomation.SetEnemyInfomation(&info);
-    EnemyUpdated();
-}
-void GameContext::EnemyUpdated()
-{
-    _eventManager->OnEnemyUpdated.Invoke();
-}

@@ -10,6 +10,7 @@
 #include "model/records/MatchEnums.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/FieldCharacter.h"
+#include "model/records/MatchEnums.h"
 
 #include <cstdint>
 #include <string>
@@ -144,8 +145,7 @@ public:
                      const std::vector<Varnholt::Model::StatusEffect>& effects)
     {
         OnResetStatus.Invoke(skills, effects);
-    // Enemy knowledge, least form: what the match knows of the other players changed.
-    IngameEvent<> OnEnemyUpdated;
+    }
 
     // ---- Team modes, and the notice line every match shows ----
 
@@ -166,4 +166,18 @@ public:
     {
         OnMonsterEffectActivate.Invoke(debuff);
     }
+    // ---- Area: night, restrictions and what the player knows of the others ----
+
+    // Night (true) or day.
+    IngameEvent<bool> OnDayAndNightUpdated;
+    // The areas restricted now and those announced next.
+    IngameEvent<std::vector<int32_t>, std::vector<int32_t>> OnUpdateRestrictedField;
+    // The areas' mini-map state changed.
+    IngameEvent<> OnFieldUpdate;
+    // The records of the other players changed.
+    IngameEvent<> OnEnemyUpdated;
+    // A weapon type's familiarity changed (the type, the new value).
+    IngameEvent<QeE_WEAPON_TYPE, float> OnUpdateFamiliarity;
+
+    void UpdateField() { OnFieldUpdate.Invoke(); }
 };

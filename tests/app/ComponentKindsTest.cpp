@@ -94,7 +94,9 @@ const char* const kLayoutKinds[] = {
     // the pass-code scene
     "CheckHackStatus",
     // the waiting room's team pick
-    "QeUIL_GameWaitingPart_TeamRoom"};
+    "QeUIL_GameWaitingPart_TeamRoom",
+    // the word filter's list
+    "SwearWordData", "SwearWordDataLoader"};
 
 class ComponentKinds : public ResourceFixture
 {
