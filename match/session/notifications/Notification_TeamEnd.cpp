@@ -19,6 +19,7 @@
 #include "match/hud/PanelHacking.h"
 #include "match/hud/PanelReviveGage.h"
 #include "match/hud/PanelSkillCasting.h"
+#include "match/hud/PanelTextAlert.h"
 #include "match/hud/TeamAlertTypeExtension.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_RememberBox.h"
@@ -297,8 +298,7 @@ void Team_Socket_Notification::Revive(const M::ReviveNoti* noti)
             facade->RestartUI();
         IngameEventManager& bus = Ingame::inst->eventManager();
         const std::vector<M::SkillStatus> skills =
-            revive.me.has_value() ? revive.me->skillStatusList.value_or(std::vector<M::SkillStatus>{})
-                                  : std::vector<M::SkillStatus>{};
+            revive.me.has_value() ? revive.me->skillStatusList : std::vector<M::SkillStatus>{};
         bus.ResetStatus(skills, revive.skillEffects.value_or(std::vector<M::StatusEffect>{}));
         if (revive.me.has_value())
             bus.UpdateHealthStatus(revive.me->characterHealthStatus);

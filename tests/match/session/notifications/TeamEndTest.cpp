@@ -57,9 +57,16 @@ protected:
         M::MyInfoData data;
         data.mode = static_cast<int32_t>(PlayMode::TEAM);
         data.teamNumber = 1;
+        data.userNum = 11;
+        data.userNick = "Alba";
         M::FieldCharacter me;
-        me.nickName = "Alba";
+        me.userNickname = "Alba";
         data.fieldCharacter = me;
+        M::EnemyInfomation mate;
+        mate.userNickname = "Bryn";
+        mate.userNumber = 12;
+        mate.teamNumber = 1;
+        data.allInformations = std::vector<M::EnemyInfomation>{mate};
         Ingame::Init(data);
         Ingame::inst->game().gameStatus = IngameStatus::Idle;
         Ingame::inst->player().UpdateFieldCharacter(me);
@@ -195,8 +202,10 @@ TEST_F(TeamEndTest, ATeammatesDeathWritesATeamLogLineInThePrisonersAreaAndNoSurv
     info.deathInformations = {death};
     notifications->Dead(&info);
 
-    ASSERT_EQ(teamPanel->p_logs().size(), 1u);
-    const M::TeamPlayerLog& log = teamPanel->p_logs()[0];
+    const TeamViewParent::Entry* entry = teamPanel->GetView().FindEntry("Bryn");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->logs.size(), 1u);
+    const M::TeamPlayerLog& log = entry->logs[0];
     EXPECT_EQ(log.alertType, M::TeamAlertType::DeadTeamPlayer);
     EXPECT_EQ(log.nickName, "Bryn");
     EXPECT_EQ(log.actvieSkinType, 3);
@@ -217,7 +226,7 @@ TEST_F(TeamEndTest, AReviveSendsTheCutReviveTimeAndStartsTheNoMoveCheckWhenTheGa
     revive.isNight = true;
     revive.fieldRestrictRemainSec = 40;
     M::FieldCharacter me;
-    me.nickName = "Alba";
+    me.userNickname = "Alba";
     me.deadCount = 2;
     revive.me = me;
     auto* teamPlayer = dynamic_cast<TeamPlayerContext*>(&Ingame::inst->player());
