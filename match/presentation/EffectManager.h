@@ -61,4 +61,19 @@ private:
     bool _lanternOn = false;
     float _lanternTimeScale = 1.0f;
     int32_t _stopEffectCount = 0;
+
+    // ---- Fights ----
+public:
+    // Flashes the hit effect (attacked: the player was hit).
+    void OnStartHitEffect(bool attacked)
+    {
+        ++_hitEffectCount;
+        _lastHitAttacked = attacked;
+    }
+    [[nodiscard]] int32_t p_hitEffectCount() const { return _hitEffectCount; }
+    [[nodiscard]] bool p_lastHitAttacked() const { return _lastHitAttacked; }
+
+private:
+    int32_t _hitEffectCount = 0;
+    bool _lastHitAttacked = false;
 };
