@@ -128,6 +128,14 @@ private:
     float _healthFill = 1.0f;
     float _lagFrom = 1.0f;
     double _lagStart = 0.0;
+    // ---- Fights and deaths ----
+public:
+    // Shows how many other players are still alive.
+    void SetAliveCount(int32_t count) { _aliveCount = count; }
+    [[nodiscard]] int32_t p_aliveCount() const { return _aliveCount; }
+
+private:
+    int32_t _aliveCount = -1;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.
