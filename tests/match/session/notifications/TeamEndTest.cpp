@@ -245,11 +245,13 @@ TEST_F(TeamEndTest, AReviveSendsTheCutReviveTimeAndStartsTheNoMoveCheckWhenTheGa
     ASSERT_TRUE(PumpUntil([&] { return !SentReviveTimes().empty(); }));
     EXPECT_EQ(SentReviveTimes(), (std::vector<std::string>{"7.45"}));
     EXPECT_TRUE(gauge->IsOpened());
-    EXPECT_FALSE(basic->p_checkNoMove().has_value());
-    RunFor(7.5);
-    ASSERT_TRUE(basic->p_checkNoMove().has_value());
-    EXPECT_EQ(basic->p_checkNoMove()->fieldType, 7);
-    EXPECT_EQ(basic->p_checkNoMove()->deadCount, 2);
+    basic->StopCheckMove();
+    RunFor(7.0);
+    EXPECT_FALSE(basic->p_noMoveCheck()) << "the check waits for the gauge";
+    RunFor(0.6);
+    ASSERT_TRUE(basic->p_noMoveCheck());
+    EXPECT_EQ(basic->p_noMoveCheckField(), 7);
+    EXPECT_EQ(basic->p_noMoveCheckDeadCount(), 2);
 }
 
 TEST_F(TeamEndTest, AReviveOutsideATeamMatchIsIgnored)
@@ -271,7 +273,7 @@ TEST_F(TeamEndTest, TheWinningTeamNumberDecidesLossDrawOrWin)
     struct Case
     {
         int32_t winTeam;
-        TeamGameResult expected;
+        TeamGameContext::TeamResult expected;
     };
     for (const Case& c : {Case{0, TeamGameContext::TeamResult::LOSE}, Case{2, TeamGameContext::TeamResult::LOSE}, Case{1, TeamGameContext::TeamResult::WIN},
                           Case{3, TeamGameContext::TeamResult::DRAW}, Case{-1, TeamGameContext::TeamResult::DRAW}})
