@@ -3,11 +3,14 @@
 #include "engine/reflect/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "model/records/MapRecords.h"
+#include "model/records/EnemyInfomation.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/records/PlayMode.h"
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <optional>
 #include <vector>
 
 class IngameEventManager;
@@ -66,6 +69,28 @@ private:
     MiniMapData _miniMap;
     bool _isRaderOn = false;
     engine::OrderedMap<int32_t, int32_t> _raderCounts;
+
+    // ---- Fights: what the player knows of the others (stand-in until the area block lands) ----
+public:
+    // The other players (and the player's own record) by nickname.
+    Varnholt::Model::AllEnemyInfomation allEnemyInfomation;
+    void SetNight(bool night) { isNight = night; }
+    [[nodiscard]] bool IsNight() const { return isNight; }
+    void SetFieldInfo(const std::optional<std::vector<int32_t>>& restricted,
+                      const std::optional<std::vector<int32_t>>& willRestrict,
+                      const engine::OrderedMap<int32_t, int32_t>& remainCounts, int32_t step);
+    [[nodiscard]] int32_t GetReopenFieldStep() const;
+    // Files the record under its nickname (replacing an older one).
+    void EnemyFindUpdated(const Varnholt::Model::EnemyInfomation& record);
+    // The filed record, or null (valid until the next record is filed).
+    [[nodiscard]] const Varnholt::Model::EnemyInfomation* GetEnemyInfomation(std::string_view nickname) const;
+    void SetEnemyDie(std::string_view nickname);
+    // The filed players other than the player who are not marked dead.
+    [[nodiscard]] int32_t GetAliveCount() const;
+
+protected:
+    bool isNight = false;
+    int32_t restrictionFieldStep = 0;
 };
 
 // The team modes' match.
