@@ -1,8 +1,10 @@
 #pragma once
 
 #include "match/hud/Ingame_Panel.h"
+#include "model/records/FieldCharacter.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,20 @@ private:
     float _moveCoolDown = 0.0f;
     bool _battleButtons = false;
     bool _wantChangeInventoryTypeForSetItem = false;
+
+    // ---- Items: the HUD's inventory slots ----
+public:
+    // Redraws the inventory slots from the list (slot = position in the list).
+    void SetItem(const std::vector<Varnholt::Model::FieldItem>& items) { _inventorySlots = items; }
+    // The slot's item of that item code, or none; its slot index, or -1.
+    [[nodiscard]] std::optional<Varnholt::Model::FieldItem> GetSelectItem(int32_t itemCode) const;
+    [[nodiscard]] int32_t GetSelectItemNumber(int32_t itemCode) const;
+    // Empties the slot of that copy (nothing when no slot holds it).
+    void RemoveInventoryItem(const std::string& fieldItemCode);
+    [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const { return _inventorySlots; }
+
+private:
+    std::vector<Varnholt::Model::FieldItem> _inventorySlots;
 
     // ---- Skill effects ----
 public:

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+class ItemData;
 class CharacterSkillContext;
 class ItemSkillContext;
 class SkillData;
@@ -50,6 +51,20 @@ public:
     void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
+
+    // ---- Scouting ----
+    // The mini-map's object icons changed (a location answer).
+    IngameEvent<> OnUpdateFieldIcon;
+    // The radar's per-area counts changed.
+    IngameEvent<> OnUpdateFieldRader;
+
+    // ---- Item use ----
+    // An item was used: its row, the health and the stamina it gave.
+    IngameEvent<const ItemData*, float, float> OnUseItem;
+    void UseItem(const ItemData* item, float increaseHealth, float increaseStamina)
+    {
+        OnUseItem.Invoke(item, increaseHealth, increaseStamina);
+    }
 
     // ---- Skills, effects, area statuses and the character's figures ----
 

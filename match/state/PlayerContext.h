@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records/MatchEnums.h"
 #include "data/tables/SkillEnums.h"
 #include "model/records/MapType.h"
 #include "engine/runtime/Subscription.h"
@@ -14,6 +15,7 @@
 
 class CharacterSkillContext;
 class IngameEventManager;
+class ItemData;
 class ItemSkillContext;
 class SkillData;
 class StatusEffectContext;
@@ -75,6 +77,18 @@ protected:
     int32_t _level = 0;
     bool _initialized = false;
     int32_t _updateCount = 0;
+
+    // ---- Scouting ----
+public:
+    // Takes the server's mute list whole and raises the mute event for each entry.
+    void UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list);
+
+    // ---- What item use reads of the player ----
+public:
+    // The item of that slot's equipment row, or null (no record, nothing in the slot, no row).
+    [[nodiscard]] const ItemData* GetEquipedFieldItem(ItemType slotType) const;
+    // The equipped weapon's type; PUNCH without a record.
+    [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponType() const;
 
     // ---- Skill, item-skill and status-effect contexts; the character's figures ----
 public:

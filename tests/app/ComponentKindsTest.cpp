@@ -84,7 +84,9 @@ const char* const kLayoutKinds[] = {
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
-    "QeUIL_LobbyGlobalUI_GoodsItem"};
+    "QeUIL_LobbyGlobalUI_GoodsItem",
+    // the pass-code scene
+    "CheckHackStatus"};
 
 class ComponentKinds : public ResourceFixture
 {
