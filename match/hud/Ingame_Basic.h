@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class SkillData;
+
 // The main match HUD panel. This form keeps what it is told: the time to the next area
 // restriction and whether the action buttons are enabled.
 class Ingame_Basic : public Ingame_Panel<Ingame_Basic>
@@ -66,6 +68,18 @@ public:
 
 private:
     std::vector<Varnholt::Model::FieldItem> _inventorySlots;
+
+    // ---- Skill effects ----
+public:
+    // Plays the cut-in of the skill of that (case-by-case) name; an empty name plays nothing.
+    void SkillEffectPlay(const std::string& skillName);
+    // The player's skill row of that id (the skill context's copy), or null.
+    [[nodiscard]] static const SkillData* GetCurrentSkillData(int32_t skillId);
+    // The names played, oldest first.
+    [[nodiscard]] const std::vector<std::string>& p_playedSkillEffects() const { return _playedSkillEffects; }
+
+private:
+    std::vector<std::string> _playedSkillEffects;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.

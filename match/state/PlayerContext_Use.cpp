@@ -3,8 +3,6 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/MatchEnumExtensions.h"
 
-#include <algorithm>
-
 namespace M = Varnholt::Model;
 
 const ItemData* PlayerContext::GetEquipedFieldItem(ItemType slotType) const
@@ -26,13 +24,4 @@ QeE_WEAPON_TYPE PlayerContext::GetEquipedWeaponType() const
     if (const ItemData* weapon = GetEquipedFieldItem(ItemType::WEAPON))
         return weapon->weaponType;
     return QeE_WEAPON_TYPE::PUNCH;
-}
-
-bool PlayerContext::IsContainEffectAtLeast(const std::vector<int32_t>& effectIds) const
-{
-    if (!fieldCharacter || !fieldCharacter->debuffStatusList)
-        return false;
-    return std::any_of(fieldCharacter->debuffStatusList->begin(), fieldCharacter->debuffStatusList->end(),
-                       [&](const M::SkillStatus& status)
-                       { return std::find(effectIds.begin(), effectIds.end(), status.skillId) != effectIds.end(); });
 }
