@@ -522,4 +522,10 @@ public:
                              std::function<void(const std::optional<Varnholt::Model::SkillStatus>&)> callback);
     // Lets the main HUD play the named skill effect, when the HUD exists.
     static void ShowSkillEffect(const std::string& skillName);
+
+private:
+    // The field skill's reply, in its order: effect, logs, reveals, inventory, skill state,
+    // release, equipment and tracking lines, fights, voice, the shared result, the public mark.
+    void ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t weaponAtSend, int32_t sentSkillId,
+                               Varnholt::Model::UseFieldSkillResult& result);
 };

@@ -65,6 +65,7 @@ public:
     void UseItem(const ItemData* item, float increaseHealth, float increaseStamina)
     {
         OnUseItem.Invoke(item, increaseHealth, increaseStamina);
+    }
 
     // ---- Skills, effects, area statuses and the character's figures ----
 

@@ -129,9 +129,10 @@ TEST_F(IngameSocketUseTest, AMissingItemFailsThePopupAndSendsNothing)
 
 TEST_F(IngameSocketUseTest, FoodDuringItsRecoveryDebuffIsBlockedWhereTheInventoryShows)
 {
-    M::SkillStatus debuff;
-    debuff.skillId = 10008;
-    player().fieldCharacter->debuffStatusList = std::vector<M::SkillStatus>{debuff};
+    M::StatusEffect debuff;
+    debuff.skillId = kHealthDebuff;
+    player().InitEffectContext(debuff);
+    ASSERT_TRUE(player().IsContainEffectAtLeast({kHealthDebuff}));
 
     // The inventory shows its second page: it shakes, the popup stays as it was.
     inventory->SetInventoryType(InventoryRotate::InventoryType::SetItem);
@@ -151,7 +152,7 @@ TEST_F(IngameSocketUseTest, FoodDuringItsRecoveryDebuffIsBlockedWhereTheInventor
 
     // Without the debuff the food is eaten.
     Scenario(UseReply());
-    player().fieldCharacter->debuffStatusList.reset();
+    player().RemoveEffectContext(kHealthDebuff);
     facade->UseMyItem(Row(kBread), "bread");
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"useInventoryItem"}));

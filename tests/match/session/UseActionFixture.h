@@ -45,6 +45,11 @@ inline constexpr int32_t kSmokeBomb = 50001;
 inline constexpr int32_t kSnare = 50002;
 inline constexpr int32_t kLaptop = 53009;
 inline constexpr int32_t kArea = 7;
+// Skills of the fixture's skill table.
+inline constexpr int32_t kQuickSkill = 2101;
+inline constexpr int32_t kCastSkill = 2102;
+inline constexpr int32_t kPotentialSkill = 2103;
+inline constexpr int32_t kHealthDebuff = 10008;
 
 // The match actions of item use and skills against the test server's match socket: a match root
 // (the player "Ansel" in area 7), the HUD panels these actions reach on one object, a small item
@@ -129,7 +134,24 @@ protected:
                        Item(kBandage, ItemType::NONE), smoke, Item(kSnare, ItemType::TRAP),
                        Item(kLaptop, ItemType::SPECIAL)};
         GameDB::item = std::make_shared<const ItemDB>(std::move(items));
+
+        SkillDB::Model skills;
+        skills.skillData = {Skill(kQuickSkill, SkillType::FIELD, 0), Skill(kCastSkill, SkillType::FIELD, 2),
+                            Skill(kPotentialSkill, SkillType::FIELD, 0), Skill(kHealthDebuff, SkillType::EFFECT, 0)};
+        skills.skillData[2].holder = SkillHolder::POTENTIAL;
+        skills.skillData[2].skillActiveNotiType = SkillActiveNotiType::Activated_UseUI;
+        GameDB::skill = std::make_shared<const SkillDB>(std::move(skills));
     }
+    static SkillData Skill(int32_t id, SkillType type, int32_t castingTime)
+    {
+        SkillData skill;
+        skill.id = id;
+        skill.skillId = id;
+        skill.skillType = type;
+        skill.castingTime = castingTime;
+        return skill;
+    }
+    static const SkillData& SkillRow(int32_t id) { return *GameDB::TableOf(GameDB::skill).Find(id); }
     static const ItemData* Row(int32_t code) { return &GameDB::TableOf(GameDB::item).Find(code); }
 
     // Puts these items in the player's weapon and trinket slots (0 leaves a slot empty).
