@@ -80,6 +80,15 @@ public:
 
 private:
     std::vector<std::string> _playedSkillEffects;
+
+    // ---- Field skills ----
+public:
+    // Opens the map (which asks for the locations).
+    void ViewMap() { ++_mapViews; }
+    [[nodiscard]] int32_t p_mapViews() const { return _mapViews; }
+
+private:
+    int32_t _mapViews = 0;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.

@@ -66,6 +66,23 @@ private:
     MiniMapData _miniMap;
     bool _isRaderOn = false;
     engine::OrderedMap<int32_t, int32_t> _raderCounts;
+
+    // ---- Field skills: the mini-map's slayers ----
+public:
+    // Adds each user to that area's slayer list on the mini-map and raises the field-icon update.
+    void EnableMinimapAzaelTeam(const engine::OrderedMap<int64_t, int32_t>& userToArea);
+    // Until the game context keeps its enemy knowledge: the sightings in the order they came.
+    void EnemyFindUpdated(const Varnholt::Model::EnemyInfomation& enemy) { _sightings.push_back(enemy); }
+    [[nodiscard]] const std::vector<Varnholt::Model::EnemyInfomation>& p_sightings() const { return _sightings; }
+    // The slayers' user numbers of each area, in the order they were seen.
+    [[nodiscard]] const engine::OrderedMap<int32_t, std::vector<int64_t>>& p_slayersByArea() const
+    {
+        return _slayersByArea;
+    }
+
+private:
+    engine::OrderedMap<int32_t, std::vector<int64_t>> _slayersByArea;
+    std::vector<Varnholt::Model::EnemyInfomation> _sightings;
 };
 
 // The team modes' match.
