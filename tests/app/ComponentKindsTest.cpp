@@ -85,6 +85,8 @@ const char* const kLayoutKinds[] = {
     // the lobby screen, its character and the lobby overlay with its bar and currency cells
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
     "QeUIL_LobbyGlobalUI_GoodsItem",
+    // the pass-code scene
+    "CheckHackStatus",
     // the word filter's list
     "SwearWordData", "SwearWordDataLoader"};
 
