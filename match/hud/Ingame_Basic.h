@@ -2,10 +2,14 @@
 
 #include "engine/runtime/Routine.h"
 #include "match/hud/Ingame_Panel.h"
+#include "model/records/FieldCharacter.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+class SkillData;
 
 // The main match HUD panel. This form keeps what it is told: the time to the next area
 // restriction and whether the action buttons are enabled.
@@ -64,9 +68,6 @@ public:
     // The no-move check of that area with the player's death count.
     void StartCheckNoMove(int32_t fieldType, int32_t deadCount);
     void StopCheckMove() { _noMoveCheck = false; }
-    // Plays the named skill effect over the HUD; this form keeps the names played.
-    void SkillEffectPlay(const std::string& skillName) { _skillEffects.push_back(skillName); }
-    [[nodiscard]] const std::vector<std::string>& p_skillEffects() const { return _skillEffects; }
 
     [[nodiscard]] bool p_wasStartGame() const { return _wasStartGame; }
     // Play has started: the start routine ran to its end.
@@ -82,7 +83,41 @@ private:
     bool _noMoveCheck = false;
     int32_t _noMoveCheckField = 0;
     int32_t _noMoveCheckDeadCount = 0;
-    std::vector<std::string> _skillEffects;
+
+    // ---- Items: the HUD's inventory slots ----
+public:
+    // Redraws the inventory slots from the list (slot = position in the list).
+    void SetItem(const std::vector<Varnholt::Model::FieldItem>& items) { _inventorySlots = items; }
+    // The slot's item of that item code, or none; its slot index, or -1.
+    [[nodiscard]] std::optional<Varnholt::Model::FieldItem> GetSelectItem(int32_t itemCode) const;
+    [[nodiscard]] int32_t GetSelectItemNumber(int32_t itemCode) const;
+    // Empties the slot of that copy (nothing when no slot holds it).
+    void RemoveInventoryItem(const std::string& fieldItemCode);
+    [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const { return _inventorySlots; }
+
+private:
+    std::vector<Varnholt::Model::FieldItem> _inventorySlots;
+
+    // ---- Skill effects ----
+public:
+    // Plays the cut-in of the skill of that (case-by-case) name; an empty name plays nothing.
+    void SkillEffectPlay(const std::string& skillName);
+    // The player's skill row of that id (the skill context's copy), or null.
+    [[nodiscard]] static const SkillData* GetCurrentSkillData(int32_t skillId);
+    // The names played, oldest first.
+    [[nodiscard]] const std::vector<std::string>& p_playedSkillEffects() const { return _playedSkillEffects; }
+
+private:
+    std::vector<std::string> _playedSkillEffects;
+
+    // ---- Field skills ----
+public:
+    // Opens the map (which asks for the locations).
+    void ViewMap() { ++_mapViews; }
+    [[nodiscard]] int32_t p_mapViews() const { return _mapViews; }
+
+private:
+    int32_t _mapViews = 0;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "engine/core/OrderedMap.h"
+#include "model/records/MapRecords.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/records/PlayMode.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class IngameEventManager;
 
@@ -33,6 +36,53 @@ public:
 protected:
     std::shared_ptr<IngameEventManager> _eventManager;
     PlayMode _playMode = PlayMode::NONE;
+
+    // ---- Scouting: what the mini-map shows of the objects in the match ----
+public:
+    // The last answer of each kind the server sent; a kind an answer leaves out keeps its data.
+    struct MiniMapData
+    {
+        std::vector<Varnholt::Model::FieldTypeStatus> publicLocation;
+        engine::OrderedMap<int64_t, int32_t> corpseLocation;
+        engine::OrderedMap<int32_t, int32_t> monsterLocation;
+        std::vector<Varnholt::Model::EnemyInfomation> aiLocations;
+        engine::OrderedMap<int32_t, Varnholt::Model::TimeTrailStatus> timeTrails;
+        engine::OrderedMap<int32_t, int32_t> characterCounts;
+        engine::OrderedMap<int32_t, int32_t> monsterClassAndFieldType;
+        std::vector<int32_t> artisticMaterial;
+        std::vector<int32_t> hideAndSeekPlaces;
+        engine::OrderedMap<int32_t, Varnholt::Model::InstalledDoll> installedDoll;
+        engine::OrderedMap<int32_t, Varnholt::Model::InstalledRobot> installedRobots;
+    };
+    // Applies a location answer to the mini-map data and raises the field-icon update.
+    void UpdateEverythingLocations(const Varnholt::Model::EverythingLocation& locations);
+    // The radar: each area's player count; the radar is on from now and the field update raised.
+    void UseFieldRader(const engine::OrderedMap<int32_t, int32_t>& areaToCount);
+    [[nodiscard]] const MiniMapData& p_miniMap() const { return _miniMap; }
+    [[nodiscard]] bool p_isRaderOn() const { return _isRaderOn; }
+    [[nodiscard]] const engine::OrderedMap<int32_t, int32_t>& p_raderCounts() const { return _raderCounts; }
+
+private:
+    MiniMapData _miniMap;
+    bool _isRaderOn = false;
+    engine::OrderedMap<int32_t, int32_t> _raderCounts;
+
+    // ---- Field skills: the mini-map's slayers ----
+public:
+    // Adds each user to that area's slayer list on the mini-map and raises the field-icon update.
+    void EnableMinimapAzaelTeam(const engine::OrderedMap<int64_t, int32_t>& userToArea);
+    // Until the game context keeps its enemy knowledge: the sightings in the order they came.
+    void EnemyFindUpdated(const Varnholt::Model::EnemyInfomation& enemy) { _sightings.push_back(enemy); }
+    [[nodiscard]] const std::vector<Varnholt::Model::EnemyInfomation>& p_sightings() const { return _sightings; }
+    // The slayers' user numbers of each area, in the order they were seen.
+    [[nodiscard]] const engine::OrderedMap<int32_t, std::vector<int64_t>>& p_slayersByArea() const
+    {
+        return _slayersByArea;
+    }
+
+private:
+    engine::OrderedMap<int32_t, std::vector<int64_t>> _slayersByArea;
+    std::vector<Varnholt::Model::EnemyInfomation> _sightings;
 };
 
 // The team modes' match.

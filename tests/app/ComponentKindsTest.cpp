@@ -90,7 +90,9 @@ const char* const kLayoutKinds[] = {
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
     "Ingame_Rest", "Ingame_CharInfo", "Ingame_ItemPopup", "Ingame_Corpse", "Ingame_MakeItem",
     "Ingame_RememberBox", "Ingame_TreeNavigator", "BattleManager", "EffectManager", "MoveMapEffect",
-    "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect"};
+    "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
+    // the pass-code scene
+    "CheckHackStatus"};
 
 class ComponentKinds : public ResourceFixture
 {

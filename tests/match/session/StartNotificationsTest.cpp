@@ -390,7 +390,7 @@ TEST_F(StartNotifications, ExitBanReadyGameAndTheSharedHelpers)
     Ingame_Socket_Notification::MakeActionLog("in the match");
     EXPECT_EQ(actionLog, (std::vector<std::string>{"in the match"}));
     Ingame_Socket_Notification::ShowSkillEffect("Skill_Fx_Dash");
-    EXPECT_EQ(Ingame_Basic::Instance()->p_skillEffects(), (std::vector<std::string>{"Skill_Fx_Dash"}));
+    EXPECT_EQ(Ingame_Basic::Instance()->p_playedSkillEffects(), (std::vector<std::string>{"Skill_Fx_Dash"}));
     Component().ReadyGame();
     EXPECT_TRUE(Ingame_Basic::Instance()->p_wasStartGame());
 }
