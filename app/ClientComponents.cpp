@@ -12,6 +12,7 @@
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/social/SocialComponents.h"
 #include "match/MatchComponents.h"
+#include "match/hud/HudComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
@@ -60,5 +61,6 @@ void RegisterClientComponents()
     RegisterRoomComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
+    RegisterHudComponents();
     RegisterSocialComponents();
 }

@@ -22,4 +22,5 @@ module.exports = [
   require('./game-init'),
   require('./game-link'),
   require('./game-result'),
+  require('./match-start'),
 ];
