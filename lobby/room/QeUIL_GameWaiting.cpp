@@ -134,6 +134,8 @@ void QeUIL_GameWaiting::SetData_UserList(
         }
     }
     ShowUsers();
+    if (_playMode == PlayMode::TEAM)
+        TellTeamPickRoster(perkList, userTitleListMap);
 }
 
 void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)

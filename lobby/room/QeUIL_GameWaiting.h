@@ -210,6 +210,8 @@ private:
     void ReloadTeamsThenArrive();
     void TellTeamPickJoined(const Varnholt::Model::Character& character);
     void TellTeamPickLeft(const Varnholt::Model::Character& character);
+    void TellTeamPickRoster(const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+                            const engine::OrderedMap<int64_t, int32_t>& userTitleListMap);
 
     std::string _stateText;
     bool _isStateLineShown = false;

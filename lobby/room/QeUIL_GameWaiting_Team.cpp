@@ -21,3 +21,8 @@ void QeUIL_GameWaiting::TellTeamPickJoined(const M::Character&)
 void QeUIL_GameWaiting::TellTeamPickLeft(const M::Character&)
 {
 }
+
+void QeUIL_GameWaiting::TellTeamPickRoster(const engine::OrderedMap<int64_t, std::vector<int32_t>>&,
+                                           const engine::OrderedMap<int64_t, int32_t>&)
+{
+}

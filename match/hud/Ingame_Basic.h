@@ -5,10 +5,13 @@
 #include "model/records/FieldCharacter.h"
 
 #include <cstdint>
+#include <optional>
+
 #include <string>
 #include <vector>
 
 class SkillData;
+
 
 #include <optional>
 #include <string>
@@ -58,6 +61,7 @@ private:
     float _moveCoolDown = 0.0f;
     bool _battleButtons = false;
     bool _wantChangeInventoryTypeForSetItem = false;
+
 
     // ---- Skill effects ----
 public:
@@ -111,6 +115,32 @@ public:
     [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const { return _inventorySlots; }
 
 private:
+    std::vector<Varnholt::Model::FieldItem> _inventorySlots;
+
+    // ---- Skill effects ----
+
+public:
+    // Redraws the inventory slots from the list (slot = position in the list).
+    void SetItem(const std::vector<Varnholt::Model::FieldItem>& items) { _inventorySlots = items; }
+    // The slot's item of that item code, or none; its slot index, or -1.
+    [[nodiscard]] std::optional<Varnholt::Model::FieldItem> GetSelectItem(int32_t itemCode) const;
+    [[nodiscard]] int32_t GetSelectItemNumber(int32_t itemCode) const;
+    // Empties the slot of that copy (nothing when no slot holds it).
+    void RemoveInventoryItem(const std::string& fieldItemCode);
+    [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const { return _inventorySlots; }
+
+private:
+    std::vector<std::string> _playedSkillEffects;
+
+    // ---- Field skills ----
+public:
+    // Opens the map (which asks for the locations).
+    void ViewMap() { ++_mapViews; }
+    [[nodiscard]] int32_t p_mapViews() const { return _mapViews; }
+
+private:
+    int32_t _mapViews = 0;
+
     std::vector<Varnholt::Model::FieldItem> _inventorySlots;
 
     // ---- Fights and deaths ----

@@ -123,7 +123,7 @@ void IntroEffect::Clear(bool fromTitle)
         sound.PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.fieldCharacter->activeCharacterSkinType,
                         QeE_CHARACTER_SITUATION::START, player.fieldCharacter->voiceName, true);
     // An empty watch word would be an empty shout in everyone's chat.
-    const std::string watchWord = player.GetLastWord();
+    const std::string watchWord = player.fieldCharacter ? player.fieldCharacter->userWatchword : std::string();
     if (Ingame_Socket* socket = Ingame_Socket::Instance(); socket != nullptr && !watchWord.empty())
         socket->SendChatMessage(watchWord, ChatType::SHOUT, 0);
 }

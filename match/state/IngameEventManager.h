@@ -6,16 +6,21 @@
 #include "data/tables/SkillEnums.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MapRecords.h"
+#include "model/records/MatchEnums.h"
 
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class ItemData;
 
 class CharacterSkillContext;
 class ItemSkillContext;
 class SkillData;
 class StatusEffectContext;
+
 
 class ItemData;
 
@@ -55,6 +60,21 @@ public:
     void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
+
+    // ---- Scouting ----
+    // The mini-map's object icons changed (a location answer).
+    IngameEvent<> OnUpdateFieldIcon;
+    // The radar's per-area counts changed.
+    IngameEvent<> OnUpdateFieldRader;
+
+    // ---- Item use ----
+    // An item was used: its row, the health and the stamina it gave.
+    IngameEvent<const ItemData*, float, float> OnUseItem;
+    void UseItem(const ItemData* item, float increaseHealth, float increaseStamina)
+    {
+        OnUseItem.Invoke(item, increaseHealth, increaseStamina);
+    }
+
 
     // ---- Skills, effects, area statuses and the character's figures ----
 
@@ -105,6 +125,21 @@ public:
     {
         OnSpecialtyLogEffect.Invoke(skillId, duration, type);
     }
+
+    // ---- Area: night, restrictions and what the player knows of the others ----
+
+    // Night (true) or day.
+    IngameEvent<bool> OnDayAndNightUpdated;
+    // The areas restricted now and those announced next.
+    IngameEvent<std::vector<int32_t>, std::vector<int32_t>> OnUpdateRestrictedField;
+    // The areas' mini-map state changed.
+    IngameEvent<> OnFieldUpdate;
+    // The records of the other players changed.
+    IngameEvent<> OnEnemyUpdated;
+    // A weapon type's familiarity changed (the type, the new value).
+    IngameEvent<QeE_WEAPON_TYPE, float> OnUpdateFamiliarity;
+
+    void UpdateField() { OnFieldUpdate.Invoke(); }
 
     // ---- Scouting ----
     // The mini-map's object icons changed (a location answer).

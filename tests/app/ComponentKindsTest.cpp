@@ -92,7 +92,11 @@ const char* const kLayoutKinds[] = {
     "Ingame_RememberBox", "Ingame_TreeNavigator", "BattleManager", "EffectManager", "MoveMapEffect",
     "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
     // the pass-code scene
-    "CheckHackStatus"};
+    "CheckHackStatus",
+    // the word filter's list
+    "SwearWordData", "SwearWordDataLoader",
+    // the event banners
+    "EventEffect"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -3,6 +3,8 @@
 #include "engine/runtime/NamedCall.h"
 #include "match/session/Socket_Notification.h"
 
+#include <string>
+
 namespace Varnholt::Model
 {
 struct AlertTeamNoti;
@@ -76,6 +78,14 @@ public:
     virtual void Exception(const Varnholt::Model::ExceptionResult* result);
     void GameInfo(const Varnholt::Model::GameInfoResult* result);
     virtual void InformationAll(const Varnholt::Model::InformationAllNoti* result);
+    // Shared by the handlers of every area. While the match scene is loaded (and its root
+    // exists), one plain line in the match's action log; elsewhere nothing.
+    static void MakeActionLog(const std::string& message);
+    // The named skill effect on the main HUD, when the HUD exists.
+    static void ShowSkillEffect(const std::string& skillName);
+    // Posts the API's and the ping's round-trip statistics to "/user/latency"; a success resets
+    // the API's statistics, a failure is logged.
+    static void SendHttpLatencyLog();
 
     // ---- SKILL: skill, effect and stat notifications ----
     void SpecialtyActivated(const Varnholt::Model::SkillStatusNoti* noti);

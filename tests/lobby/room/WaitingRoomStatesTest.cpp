@@ -57,26 +57,22 @@ TEST_F(WaitingRoomStates, ARoomCountsThreeSecondsDownAndThenLoadsTheMatchScene)
     EXPECT_TRUE(room->p_isStateLineShown());
     EXPECT_FALSE(room->IsPossibleLeft());
 
+    // The room lives until the scene change takes it, in the frame the countdown ends.
+    const engine::Ref<QeUIL_GameWaiting> held(room);
     std::vector<std::string> shown;
-    for (int frame = 0; frame < 400 && IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene); ++frame)
+    double started = -1.0;
+    for (int frame = 0; frame < 400 && held; ++frame)
     {
-        if (shown.empty() || shown.back() != room->p_stateText())
-            shown.push_back(room->p_stateText());
-        if (frame * 0.01 < 2.99)
-        {
-            EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::NONE) << "at " << frame * 0.01;
-        }
+        if (shown.empty() || shown.back() != held->p_stateText())
+            shown.push_back(held->p_stateText());
         Step(0.01);
-        if (!IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene))
-        {
-            EXPECT_NEAR(frame * 0.01, 3.0, 0.03) << "three seconds after the countdown began";
-            break;
-        }
-        room = Waiting();
-        ASSERT_NE(room, nullptr);
+        if (started < 0.0 && QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYING)
+            started = (frame + 1) * 0.01;
     }
+    RunFrames(2);
+    EXPECT_NEAR(started, 3.0, 0.03) << "three seconds after the countdown began";
     EXPECT_EQ(shown, (std::vector<std::string>{"게임이 시작됩니다... 3", "게임이 시작됩니다... 2",
-                                               "게임이 시작됩니다... 1", "게임이 시작됩니다"}));
+                                               "게임이 시작됩니다... 1"}));
     EXPECT_TRUE(IsLoaded(QeE_GAMESCENE_TYPE::Ingame));
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYING);
 }

@@ -3,6 +3,7 @@
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneManager.h"
@@ -11,6 +12,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/RoomComponents.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/Ingame.h"
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
@@ -21,11 +23,13 @@
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeBattleSceneObject.h"
 #include "ui/screens/QeScreenComponents.h"
+#include "ui/screens/QeUISceneSwitch.h"
 #include "ui/screens/QeUIManager.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace match_test
 {
@@ -33,7 +37,8 @@ namespace match_test
 // The lobby scene with the waiting room's screen, and a match scene whose script builds the match
 // screen, as the game's scenes do: the built-in templates (the waiting room and the match screen
 // with their panels), the screen manager's root, a global object that records scene changes, and
-// the signed-in player. Other scenes are empty.
+// the signed-in player and the shipped text table, with the screen framework wired into the scene switch. Other scenes are
+// empty.
 class MatchStartFixture : public ResourceFixture
 {
 protected:
@@ -58,6 +63,10 @@ protected:
                      {"children", {{{"name", "Camera"}, {"components", {{{"type", "Camera"}}}}}}}});
         AddTemplate("UI_Global.prefab");
         AddTemplate("UIL_Lobby.prefab", {{"components", {{{"type", "QeUIScene"}}}}});
+        // The lobby overlay with just its matching indicator.
+        RegisterComponentType<QeUIL_LobbyGlobalUI>("QeUIL_LobbyGlobalUI");
+        AddTemplate("UIL_LobbyGlobalUI.prefab",
+                    {{"components", {{{"type", "QeUIL_LobbyGlobalUI"}}}}, {"children", {{{"name", "MatchingUI"}}}}});
         Register();
         for (int index = 0; index <= 6; ++index)
         {
@@ -65,6 +74,8 @@ protected:
             (void)engine::SceneManager::RegisterScene(index, "Scene" + std::to_string(index),
                                                       [scene] { BuildScene(scene); });
         }
+        screenFramework = ConnectScreenFramework();
+        LoadGameTexts();
         auto me = std::make_shared<Varnholt::Model::User>();
         me->userNum = kMe;
         me->nickname = "Wren";
@@ -73,6 +84,8 @@ protected:
     void TearDown() override
     {
         Ingame::inst.reset();
+        screenFramework.clear();
+        LocalizationDB::ResetForTests();
         ResourceFixture::TearDown();
         ResetManagers();
     }
@@ -85,6 +98,15 @@ protected:
         QeTutorialManager::ResetInstanceForTests();
         QeUIL_GameWaiting::p_isBlockChat = false;
         QeTutorialManager::isTutorial = false;
+    }
+
+    // The game's text table as it ships (the common bundle's), in Korean.
+    void LoadGameTexts()
+    {
+        Resources().AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/common"));
+        LocalizationDB::language = SupportLanguage::Korean;
+        LocalizationDB::GameTextLoad();
     }
 
     // Each scene carries the global object (the first one stays); the lobby's UI is made as its
@@ -146,6 +168,8 @@ protected:
     }
 
     engine::ScopedFakeServices services;
+    // The screen framework wired into the scene switch, as the app does.
+    std::vector<engine::Subscription> screenFramework;
 };
 
 } // namespace match_test
