@@ -1,6 +1,7 @@
 #include "match/Ingame.h"
 
 #include "match/session/MatchLatencySeam.h"
+#include "match/state/MatchContextsSeam.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/IngameProgress.h"
@@ -39,6 +40,7 @@ void Ingame::Init(const Varnholt::Model::MyInfoData& data)
     inst = std::make_shared<Ingame>(std::move(eventManager), std::move(player), std::move(game), false);
     // The skill timers the player context starts count the sent times less the connection delay.
     InstallMatchLatencySeam();
+    InstallMatchContextsSeam();
     inst->Init();
 }
 

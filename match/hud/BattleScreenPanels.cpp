@@ -17,6 +17,7 @@
 #include "match/items/Ingame_TreeNavigator.h"
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
+#include "match/presentation/EventEffect.h"
 #include "match/presentation/GameOverEffect.h"
 #include "match/presentation/GameWinEffect.h"
 #include "match/presentation/IntroEffect.h"
@@ -60,6 +61,8 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_Result_Players>("Ingame_Result_Players");
     // The intro last: it covers the screen until the match starts.
     panels.Add<IntroEffect>("IntroEffect", "UIB_IntroEffect");
+    // Area: the event banners.
+    panels.Add<EventEffect>("EventEffect");
     return panels;
 }
 

@@ -5,10 +5,13 @@
 #include "model/records/FieldCharacter.h"
 
 #include <cstdint>
+#include <optional>
+
 #include <string>
 #include <vector>
 
 class SkillData;
+
 
 #include <optional>
 #include <string>
@@ -58,6 +61,7 @@ private:
     float _moveCoolDown = 0.0f;
     bool _battleButtons = false;
     bool _wantChangeInventoryTypeForSetItem = false;
+
 
     // ---- Skill effects ----
 public:
@@ -128,6 +132,16 @@ private:
     float _healthFill = 1.0f;
     float _lagFrom = 1.0f;
     double _lagStart = 0.0;
+
+    // ---- Field skills ----
+public:
+    // Opens the map (which asks for the locations).
+    void ViewMap() { ++_mapViews; }
+    [[nodiscard]] int32_t p_mapViews() const { return _mapViews; }
+
+private:
+    int32_t _mapViews = 0;
+
     // ---- Fights and deaths ----
 public:
     // Shows how many other players are still alive.

@@ -8,6 +8,8 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/PlayerContext.h"
+#include "match/presentation/BackGroundMapEffect.h"
+#include "match/presentation/EventEffect.h"
 #include "match/session/Ingame_Socket.h"
 
 #include <utility>
@@ -28,17 +30,17 @@ std::ptrdiff_t IndexIn(const BattleManager::FightList& list, const M::FightInfo*
     return line - first;
 }
 
-// PENDING-MERGE: the banner and background panels.
-namespace BattleBanners
+void SetBlur(bool blurred)
 {
-enum class Banner
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+        background->SetBlurEffect(blurred);
+}
+
+void AddBanner(EventEffectType type)
 {
-    BROKEN_WEAPON,
-    HALF_BROKEN_WEAPON
-};
-void SetBlur(bool) {}
-void Add(Banner) {}
-} // namespace BattleBanners
+    if (EventEffect* banners = EventEffect::Instance())
+        banners->AddNewEventEffect(type);
+}
 
 void SetGameStatus(IngameStatus status)
 {
@@ -75,7 +77,7 @@ void BattleManager::SaveLines(const FightList& fightInfoList, const M::FightInfo
 void BattleManager::PrepareBattle()
 {
     SetGameStatus(IngameStatus::Battle);
-    BattleBanners::SetBlur(true);
+    SetBlur(true);
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->SetBtnStatusBattle(true);
     if (Ingame::inst != nullptr)
@@ -224,9 +226,9 @@ void BattleManager::CheckAdditionalEffect()
             Ingame::inst->player().RemoveEquipment(ItemType::WEAPON);
     }
     if (own.weaponDestroyed())
-        BattleBanners::Add(BattleBanners::Banner::BROKEN_WEAPON);
+        AddBanner(EventEffectType::BROKEN_WEAPON);
     if (own.weaponAlmostBroken())
-        BattleBanners::Add(BattleBanners::Banner::HALF_BROKEN_WEAPON);
+        AddBanner(EventEffectType::HALF_BROKEN_WEAPON);
 }
 
 void BattleManager::ForceEndBattle()
@@ -268,7 +270,7 @@ void BattleManager::EndBattle()
     savedEnemyResult.reset();
     ++_endCount;
     SetGameStatus(IngameStatus::Idle);
-    BattleBanners::SetBlur(false);
+    SetBlur(false);
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->SetBtnStatusBattle(false);
     if (NotificationsQueueMananger* queue = NotificationsQueueMananger::Existing())

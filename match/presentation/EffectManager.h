@@ -69,6 +69,7 @@ public:
 
 private:
     int32_t _assistCount = 0;
+
     // ---- Area: the restricted-area alert ----
 public:
     // Starts (isOn) or stops the alert that the player's area is about to be restricted; `forever`

@@ -519,10 +519,17 @@ public:
                                std::function<void()> callback);
     // A skill timer ran out ("finishSkillDuration"); nothing is sent (and the callback never runs)
     // once the match has ended or during the pass-code scene.
-    // The callback gets the returned status, or null after a refusal.
-    void FinishSkillDuration(int32_t skillId, std::function<void(const Varnholt::Model::SkillStatus*)> callback);
+    // The callback gets the returned status, or none after a refusal.
+    void FinishSkillDuration(int32_t skillId,
+                             std::function<void(const std::optional<Varnholt::Model::SkillStatus>&)> callback);
     // Lets the main HUD play the named skill effect, when the HUD exists.
     static void ShowSkillEffect(const std::string& skillName);
+
+private:
+    // The field skill's reply, in its order: effect, logs, reveals, inventory, skill state,
+    // release, equipment and tracking lines, fights, voice, the shared result, the public mark.
+    void ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t weaponAtSend, int32_t sentSkillId,
+                               Varnholt::Model::UseFieldSkillResult& result);
 
     // ---- Combat, attack results and operator commands ----
     // Each action is a row of IngameCombatActions (Ingame_Socket_Combat.cpp, _Operator.cpp). The

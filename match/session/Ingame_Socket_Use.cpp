@@ -21,6 +21,7 @@
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
+#include "match/state/CharacterSkillContext.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
@@ -443,14 +444,23 @@ void Ingame_Socket::HackScene(bool flag)
 
 bool Ingame_Socket::HackerTeamReady() const
 {
-    // No context of the skill: nothing holds the road back.
-    (void)kHackerTeamSkill;
-    return true;
+    // Without a context of the skill nothing holds the road back.
+    if (Ingame::inst == nullptr)
+        return true;
+    const CharacterSkillContext* ctx = Ingame::inst->player().FindSkillContext(kHackerTeamSkill);
+    return ctx == nullptr || ctx->CheckEnable();
 }
 
 void Ingame_Socket::ActivateHackerTeam(const M::FieldCharacter& me)
 {
-    (void)me;
+    if (Ingame::inst == nullptr)
+        return;
+    M::FieldCharacter record = me;
+    M::SkillStatus* status = record.FindSkillStatus(kHackerTeamSkill);
+    if (status == nullptr)
+        return;
+    if (CharacterSkillContext* ctx = Ingame::inst->player().FindSkillContext(kHackerTeamSkill))
+        ctx->Activate(*status);
 }
 
 void Ingame_Socket::UnlockedAreas()

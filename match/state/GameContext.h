@@ -7,6 +7,7 @@
 #include "model/records/EnemyInfomation.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/MapRecords.h"
+#include "model/records/EnemyInfomation.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/records/PlayMode.h"
 
@@ -72,6 +73,20 @@ private:
     MiniMapData _miniMap;
     bool _isRaderOn = false;
     engine::OrderedMap<int32_t, int32_t> _raderCounts;
+
+    // ---- Field skills: the mini-map's slayers ----
+public:
+    // Adds each user to that area's slayer list on the mini-map and raises the field-icon update.
+    void EnableMinimapAzaelTeam(const engine::OrderedMap<int64_t, int32_t>& userToArea);
+    // The slayers' user numbers of each area, in the order they were seen.
+    [[nodiscard]] const engine::OrderedMap<int32_t, std::vector<int64_t>>& p_slayersByArea() const
+    {
+        return _slayersByArea;
+    }
+
+private:
+    engine::OrderedMap<int32_t, std::vector<int64_t>> _slayersByArea;
+
     // ---- Area: restrictions, night, the laboratory and what the player knows of the others ----
 public:
     static constexpr int32_t kLaboratory = 11;

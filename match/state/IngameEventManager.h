@@ -6,6 +6,7 @@
 #include "data/tables/SkillEnums.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MapRecords.h"
+#include "model/records/MatchEnums.h"
 
 #include "model/records/MatchEnums.h"
 #include "model/records/EnemyInfomation.h"
@@ -16,10 +17,13 @@
 #include <string>
 #include <vector>
 
+class ItemData;
+
 class CharacterSkillContext;
 class ItemSkillContext;
 class SkillData;
 class StatusEffectContext;
+
 
 class ItemData;
 
@@ -59,6 +63,9 @@ public:
     void AnimationUpdate(const std::string& clip) { OnAnimationUpdate.Invoke(clip); }
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
+
+
+
 
     // ---- Skills, effects, area statuses and the character's figures ----
 
@@ -109,6 +116,21 @@ public:
     {
         OnSpecialtyLogEffect.Invoke(skillId, duration, type);
     }
+
+    // ---- Area: night, restrictions and what the player knows of the others ----
+
+    // Night (true) or day.
+    IngameEvent<bool> OnDayAndNightUpdated;
+    // The areas restricted now and those announced next.
+    IngameEvent<std::vector<int32_t>, std::vector<int32_t>> OnUpdateRestrictedField;
+    // The areas' mini-map state changed.
+    IngameEvent<> OnFieldUpdate;
+    // The records of the other players changed.
+    IngameEvent<> OnEnemyUpdated;
+    // A weapon type's familiarity changed (the type, the new value).
+    IngameEvent<QeE_WEAPON_TYPE, float> OnUpdateFamiliarity;
+
+    void UpdateField() { OnFieldUpdate.Invoke(); }
 
     // ---- Scouting ----
     // The mini-map's object icons changed (a location answer).
@@ -166,18 +188,4 @@ public:
     {
         OnMonsterEffectActivate.Invoke(debuff);
     }
-    // ---- Area: night, restrictions and what the player knows of the others ----
-
-    // Night (true) or day.
-    IngameEvent<bool> OnDayAndNightUpdated;
-    // The areas restricted now and those announced next.
-    IngameEvent<std::vector<int32_t>, std::vector<int32_t>> OnUpdateRestrictedField;
-    // The areas' mini-map state changed.
-    IngameEvent<> OnFieldUpdate;
-    // The records of the other players changed.
-    IngameEvent<> OnEnemyUpdated;
-    // A weapon type's familiarity changed (the type, the new value).
-    IngameEvent<QeE_WEAPON_TYPE, float> OnUpdateFamiliarity;
-
-    void UpdateField() { OnFieldUpdate.Invoke(); }
 };

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "model/records/MatchEnums.h"
+#include "data/tables/SkillEnums.h"
+#include "model/records/MapType.h"
+#include "engine/runtime/Subscription.h"
+
 #include "data/tables/SkillEnums.h"
 #include "model/records/MapType.h"
 #include "engine/runtime/Subscription.h"
@@ -16,6 +21,11 @@
 
 class CharacterSkillContext;
 class IngameEventManager;
+class ItemData;
+class ItemSkillContext;
+class SkillData;
+class StatusEffectContext;
+
 class ItemSkillContext;
 class SkillData;
 class StatusEffectContext;
@@ -79,6 +89,9 @@ protected:
     int32_t _level = 0;
     bool _initialized = false;
     int32_t _updateCount = 0;
+
+
+
 
     // ---- Skill, item-skill and status-effect contexts; the character's figures ----
 public:
@@ -163,6 +176,12 @@ private:
     float _defence = 0.0f;
     MapType _mapType = MapType::TARSK;
 
+    // ---- Area: what a restriction brings along ----
+public:
+    // Sets the familiarity of that weapon type on the character's record (nothing without a
+    // record or for NONE) and raises the familiarity event.
+    void UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value);
+
     // ---- Scouting ----
 public:
     // Takes the server's mute list whole and raises the mute event for each entry.
@@ -184,12 +203,6 @@ public:
     [[nodiscard]] std::vector<WoundType> GetWounds() const;
     // Empties an equipment slot (a weapon destroyed in a fight) and raises the equipment event.
     void RemoveEquipment(ItemType slot);
-
-    // ---- Area: what a restriction brings along ----
-public:
-    // Sets the familiarity of that weapon type on the character's record (nothing without a
-    // record or for NONE) and raises the familiarity event.
-    void UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value);
 };
 
 class ScenarioPlayerContext : public PlayerContext

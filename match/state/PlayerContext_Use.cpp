@@ -3,8 +3,6 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/MatchEnumExtensions.h"
 
-#include <algorithm>
-
 namespace M = Varnholt::Model;
 
 const ItemData* PlayerContext::GetEquipedFieldItem(ItemType slotType) const

@@ -96,7 +96,9 @@ const char* const kLayoutKinds[] = {
     // the waiting room's team pick
     "QeUIL_GameWaitingPart_TeamRoom",
     // the word filter's list
-    "SwearWordData", "SwearWordDataLoader"};
+    "SwearWordData", "SwearWordDataLoader",
+    // the event banners
+    "EventEffect"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -2,10 +2,13 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/json/Record.h"
 #include "match/Ingame.h"
+#include "match/hud/Ingame_Basic.h"
 #include "match/items/Ingame_RememberBox.h"
+#include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/session/Ingame_Socket.h"
@@ -13,6 +16,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/MonsterExtension.h"
+#include "match/state/PassiveAndFieldSkillActionLogger.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/FieldType.h"
@@ -32,22 +36,12 @@ std::string FieldNameOf(int32_t fieldType)
     return LocalizationDB::FieldName(static_cast<FieldType>(fieldType));
 }
 
+// The player's detection skill, whose row words the detection line.
+constexpr int32_t kInfraredDetectSkill = 2009;
+
 bool MatchEnded()
 {
     return QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND;
-}
-
-// The map background shows the restricted-area warning for the player's area.
-void RefreshRestrictionAlert()
-{
-    if (Ingame::inst == nullptr)
-        return;
-    EffectManager* effects = EffectManager::Instance();
-    if (effects == nullptr)
-        return;
-    const GameContext& game = Ingame::inst->game();
-    const int32_t area = Ingame::inst->player().currentFieldType;
-    effects->SetRestrictionAlert(game.IsWarningField(area), game.IsReservedForeverRestriction(area));
 }
 
 // What a restriction brings along for the player: level, experience, battle ability, health,
@@ -56,6 +50,12 @@ void ApplyRestrictionStats(const M::RestrictFieldInfo& f)
 {
     PlayerContext& player = Ingame::inst->player();
     player.UpdateLevelAndExp(f.characterAbility->level, f.characterAbility->exp);
+    player.UpdateBattleAbility(f.characterOffence, f.characterDefence);
+    if (f.characterStatUpdate)
+    {
+        player.AddHealth(f.characterStatUpdate->health, f.characterStatUpdate->maxHealth);
+        player.AddStamina(f.characterStatUpdate->stamina, f.characterStatUpdate->maxStamina);
+    }
     if (f.weaponType != QeE_WEAPON_TYPE::NONE)
         player.UpdateFamiliarity(f.weaponType, f.weaponValue);
 }
@@ -64,12 +64,15 @@ void ApplyRestrictionStats(const M::RestrictFieldInfo& f)
 void ApplyTrapDamage(const M::TrapBombNoti& t)
 {
     PlayerContext& player = Ingame::inst->player();
-    (void)t;
-    const int32_t skin = player.fieldCharacter ? player.fieldCharacter->activeCharacterSkinType : 0;
+    player.AddHealth(-t.damage, 0.0f);
+    player.UpdateHealthStatus(t.healthStatus);
     const std::string voice = player.fieldCharacter ? player.fieldCharacter->voiceName : std::string();
-    QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, skin, QeE_CHARACTER_SITUATION::HIT, voice, false);
+    QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.SkinType(), QeE_CHARACTER_SITUATION::HIT,
+                                         voice, false);
     if (EffectManager* effects = EffectManager::Instance())
         effects->OnStartHitEffect(true);
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+        background->MoveUpDown(true);
 }
 
 void ReportSound(const M::NoticeSound& noti, const char* textKey, EventEffectType banner)
@@ -106,7 +109,8 @@ void Ingame_Socket_Notification::RestrictField(const M::RestrictFieldInfo* info)
         facade->SetLeftTime(f.fieldRestrictRemainSec);
     game.SetFieldInfo(f.restrictedFieldTypes, f.willRestrictFieldTypes, f.remainRestrictionCounts,
                       f.restrictionFieldStep);
-    RefreshRestrictionAlert();
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+        background->SetRestrictionAlert();
 
     // A restriction reaching the laboratory closes it, unless the player stands in the POW camp.
     if (player.currentFieldType != GameContext::kPowCamp && game.IsRestrictedField(GameContext::kLaboratory) &&
@@ -155,22 +159,35 @@ void Ingame_Socket_Notification::Hacked(const M::RestrictFieldInfo* info)
 void Ingame_Socket_Notification::EnemyDetection(const M::EnemyInformationNoti* noti)
 {
     QeLogger::Log("[Notification.EnemyDetection]");
-    if (noti == nullptr || Ingame::inst == nullptr)
-        return;
-    GameContext& game = Ingame::inst->game();
-    if (noti->enemyInformation)
-        game.EnemyFindUpdated(*noti->enemyInformation);
-    if (noti->enemyInformations)
+    if (noti == nullptr)
     {
-        for (const M::EnemyInfomation& record : *noti->enemyInformations)
-            game.EnemyFindUpdated(record);
+        QeLogger::LogError("[Notification.EnemyDetection] null parameter");
+        return;
     }
+    PassiveAndFieldSkillActionLogger logger;
+    if (const SkillData* detection = Ingame_Basic::GetCurrentSkillData(kInfraredDetectSkill))
+        logger.MakeDetectionLog(*noti, *detection);
+    if (Ingame::inst != nullptr)
+    {
+        GameContext& game = Ingame::inst->game();
+        if (noti->enemyInformation)
+            game.EnemyFindUpdated(*noti->enemyInformation);
+        if (noti->enemyInformations)
+        {
+            for (const M::EnemyInfomation& record : *noti->enemyInformations)
+                game.EnemyFindUpdated(record);
+        }
+    }
+    logger.FlushAll();
 }
 
 void Ingame_Socket_Notification::AlarmEncounterEnemy(const M::EncounterEnemy* noti)
 {
     if (noti == nullptr)
+    {
+        QeLogger::LogError("[Notification.AlarmEncounterEnemy] null parameter");
         return;
+    }
     if (noti->encounterType == 1)
         Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("no_rush_alarm1"));
     else if (noti->encounterType == 2)
@@ -253,7 +270,10 @@ void Ingame_Socket_Notification::TrapBomb(const M::TrapBombNoti* noti)
 void Ingame_Socket_Notification::FishingSuccess(const M::FishingResult* result)
 {
     if (result == nullptr)
+    {
+        QeLogger::LogError("[Notification.FishingSuccess] null parameter");
         return;
+    }
     const std::string itemName = GameDB::item != nullptr ? GameDB::item->GetColorItemName(result->item)
                                                           : LocalizationDB::ItemName(result->item);
     // StringFormat fits the text's particles to the name filled in.

@@ -137,6 +137,27 @@ TEST_F(AreaNoticesTest, ACatchAndScatteredMemoriesAreLogged)
     EXPECT_EQ(rememberBox->p_count(), 0u);
 }
 
+TEST_F(AreaNoticesTest, ATrapShowsItsDamageRoundedUpAndTakesItWhole)
+{
+    Player().UpdateCharacterHealth(50.0f, 100.0f);
+    M::TrapBombNoti trap;
+    trap.fieldType = kFactory;
+    trap.damage = 7.2f;
+    trap.trap = kTrap;
+    trap.healthStatus = M::HealthStatus::NONE;
+    notification->TrapBomb(&trap);
+    EXPECT_EQ(lines, (std::vector<std::string>{"공장에서 덫이 폭발했다! [FF4500]8[-]의 피해를 입었다."}));
+    EXPECT_FLOAT_EQ(Player().GetHealth(), 50.0f - 7.2f);
+    EXPECT_FLOAT_EQ(Player().GetMaxHealth(), 100.0f);
+    EXPECT_EQ(effects->p_hitEffectCount(), 1);
+    EXPECT_TRUE(effects->p_lastHitAttacked());
+    EXPECT_EQ(background->p_shakeCount(), 1);
+
+    notification->TrapBomb(nullptr);
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "[Notification.TrapBomb] null parameter"));
+    EXPECT_EQ(lines.size(), 1u);
+}
+
 TEST_F(AreaNoticesTest, DetectedPlayersAreFiledInTheGameContext)
 {
     M::EnemyInformationNoti found;

@@ -9,6 +9,7 @@
 #include "engine/assets/TextAsset.h"
 #include "match/Ingame.h"
 #include "match/items/Ingame_RememberBox.h"
+#include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
@@ -50,6 +51,7 @@ protected:
         banners = hud->AddComponent<EventEffect>();
         effects = hud->AddComponent<EffectManager>();
         rememberBox = hud->AddComponent<Ingame_RememberBox>();
+        background = engine::SceneObject::Create("Map")->AddComponent<BackGroundMapEffect>();
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
         StartMatch(PlayMode::NORMAL, kFactory);
     }
@@ -99,6 +101,7 @@ protected:
     EventEffect* banners = nullptr;
     EffectManager* effects = nullptr;
     Ingame_RememberBox* rememberBox = nullptr;
+    BackGroundMapEffect* background = nullptr;
 
 private:
     static void LoadTexts()

@@ -84,16 +84,32 @@ TEST_F(AreaRestrictionTest, ARestrictionSetsTheMapTheClockTheNightAndTheAlert)
     EXPECT_EQ(Game().GetFieldData(1)->status, M::FieldStatus::Ban);
     EXPECT_EQ(Game().GetFieldData(1)->restrictionRemainCount, 3);
     EXPECT_EQ(Game().GetFieldData(kFactory)->status, M::FieldStatus::PreBan);
-    // The player stands in the area announced next, which will stay restricted for good.
-    EXPECT_TRUE(effects->p_restrictionAlertOn());
-    EXPECT_TRUE(effects->p_restrictionAlertForever());
+    // The map background refreshes its warning for the player's area.
+    EXPECT_EQ(background->p_restrictionAlertCount(), 1);
 
     // A negative countdown leaves the clock alone.
     info.fieldRestrictRemainSec = -1;
-    info.willRestrictFieldTypes = Areas{{1}};
     notification->RestrictField(&info);
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 95);
-    EXPECT_FALSE(effects->p_restrictionAlertOn());
+    EXPECT_EQ(background->p_restrictionAlertCount(), 2);
+}
+
+TEST_F(AreaRestrictionTest, ARestrictionBringsTheStatsAlong)
+{
+    Player().UpdateCharacterHealth(50.0f, 100.0f);
+    M::RestrictFieldInfo info = Restriction(2, Areas{{1}}, Areas{{kFactory}}, true);
+    info.characterStatUpdate.emplace();
+    info.characterStatUpdate->health = 10.0f;
+    info.characterStatUpdate->maxHealth = 5.0f;
+    info.characterOffence = 21.0f;
+    info.characterDefence = 9.0f;
+    info.weaponType = QeE_WEAPON_TYPE::NONE;
+    notification->RestrictField(&info);
+    EXPECT_EQ(Player().GetLevel(), 4);
+    EXPECT_FLOAT_EQ(Player().GetHealth(), 60.0f);
+    EXPECT_FLOAT_EQ(Player().GetMaxHealth(), 105.0f);
+    EXPECT_FLOAT_EQ(Player().GetOffence(), 21.0f);
+    EXPECT_FLOAT_EQ(Player().GetDefence(), 9.0f);
 }
 
 TEST_F(AreaRestrictionTest, TheLaboratoryClosesUnlessThePlayerIsInThePowCamp)
