@@ -10,7 +10,9 @@
 #include "lobby/room/RoomComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/social/SocialComponents.h"
 #include "match/MatchComponents.h"
+#include "match/hud/HudComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
@@ -59,4 +61,6 @@ void RegisterClientComponents()
     RegisterRoomComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
+    RegisterHudComponents();
+    RegisterSocialComponents();
 }

@@ -1,9 +1,13 @@
 #include "match/Ingame.h"
 
+#include "match/session/MatchLatencySeam.h"
+#include "match/state/MatchContextsSeam.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/IngameProgress.h"
 #include "match/state/PlayerContext.h"
+#include "match/state/TeamGameContext.h"
+#include "match/state/TeamPlayerContext.h"
 #include "resources/sound/QeSoundManager.h"
 
 std::shared_ptr<Ingame> Ingame::inst;
@@ -34,6 +38,9 @@ void Ingame::Init(const Varnholt::Model::MyInfoData& data)
     }
     game->gameStatus = IngameStatus::None;
     inst = std::make_shared<Ingame>(std::move(eventManager), std::move(player), std::move(game), false);
+    // The skill timers the player context starts count the sent times less the connection delay.
+    InstallMatchLatencySeam();
+    InstallMatchContextsSeam();
     inst->Init();
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
+#include "model/state/QePlayerInfo.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -53,11 +55,18 @@ void QeUIL_MatchingUI::CancelMatch()
 
 void QeUIL_MatchingUI::OnSuccessMatching()
 {
-    const PlayMode mode = _playMode;
+    // The mode the indicator matched; one started without a mode goes by the player's choice.
+    const PlayMode mode = _playMode != PlayMode::NONE ? _playMode : QePlayerInfo::Instance().p_PlayMode;
+    const bool team = PlayModeExtension::IsTeamMode(mode);
     StopWaiting();
-    QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameWaiting, PlayModeExtension::IsTeamMode(mode)
-                                                                          ? QeE_UI_PART::L_GameWaiting_Team
-                                                                          : QeE_UI_PART::L_GameWaiting_Normal);
+    QeUIManager& ui = QeUIManager::Instance();
+    if (QeUIL_GameWaiting* room = ui.p_gameWaitingUI<QeUIL_GameWaiting>())
+        room->SetPlayMode(mode);
+    ui.ChangeScene(QeE_UI_SCENE::L_GameWaiting,
+                   team ? QeE_UI_PART::L_GameWaiting_TeamRoom : QeE_UI_PART::L_GameWaiting_Normal);
+    // The room starts where the match found: the team pick, or the countdown.
+    if (QeUIL_GameWaiting* room = ui.p_gameWaitingUI<QeUIL_GameWaiting>())
+        room->p_waitRoomStatus(team ? QeE_STATE::SELECT_CHARACTER : QeE_STATE::COUNT_DOWN);
 }
 
 void QeUIL_MatchingUI::Awake()

@@ -32,8 +32,8 @@ public:
     // (the match-making screens send the cancel request).
     void CancelMatch();
     [[nodiscard]] int32_t p_cancelCount() const { return _cancelCount; }
-    // The match was found: stops waiting and opens the waiting room, its team part for the team
-    // modes and its normal part otherwise.
+    // The match was found: stops waiting and opens the waiting room in the mode matched, on its
+    // team pick (SELECT_CHARACTER) for the team modes and its list part (COUNT_DOWN) otherwise.
     void OnSuccessMatching();
 
 protected:

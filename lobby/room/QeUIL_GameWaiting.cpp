@@ -1,5 +1,7 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/text/LocalizationDB.h"
@@ -68,17 +70,23 @@ void QeUIL_GameWaiting::_Awake()
 {
     _partNormal = FindPart<QeUIL_GameWaitingPart_Normal>(QeE_UI_PART::L_GameWaiting_Normal, "Part_Normal");
     _partTeam = FindPart<QeUIL_GameWaitingPart_Team>(QeE_UI_PART::L_GameWaiting_Team, "Part_Team");
+    _partTeamRoom = FindPart<QeUIL_GameWaitingPart_TeamRoom>(QeE_UI_PART::L_GameWaiting_TeamRoom, "Part_TeamRoom");
     engine::SceneObject* roomCode = QeObjectFinder::FindChild(Owner(), "Label_RoomCode");
     if (roomCode == nullptr)
         QeLogger::LogError("Not found child in " + Name() + " : Label_RoomCode");
     _roomCodeLabel = LabelOf(roomCode);
-}
 
-void QeUIL_GameWaiting::p_waitRoomStatus(QeE_STATE state)
-{
-    _waitRoomStatus = state;
-    if (state == QeE_STATE::WAIT)
-        _waitStartTime = engine::Time::RealtimeSinceStartup();
+    // The blocks the room's states show and hide; a layout without one goes on without it.
+    auto child = [this](const char* name) { return engine::Ref<engine::SceneObject>(QeObjectFinder::FindChild(Owner(), name)); };
+    _waitRoomStateLabel = LabelOf(child("Label_WaitRoomState").Get());
+    _averageLeagueObj = child("AverageLeague");
+    if (engine::SceneObject* badge = _averageLeagueObj.Get())
+        _averageLeagueLabel = LabelOf(QeObjectFinder::FindChild(badge, "Label"));
+    _roomInfoObj = child("RoomInfo");
+    _closeBtnObj = child("Button_Close");
+    _chatObj = child("UIL_Chat");
+    for (const char* button : {"Button_Invite", "Button_InviteAI", "Button_Start"})
+        _roomButtons.push_back(child(button));
 }
 
 void QeUIL_GameWaiting::SetObserver(bool exist, const std::string& nick, int64_t userNum)
@@ -129,6 +137,8 @@ void QeUIL_GameWaiting::SetData_UserList(
         }
     }
     ShowUsers();
+    if (_playMode == PlayMode::TEAM)
+        TellTeamPickRoster(perkList, userTitleListMap);
 }
 
 void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)

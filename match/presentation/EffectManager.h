@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/runtime/Routine.h"
 #include "match/hud/Ingame_Panel.h"
 
 #include <cstdint>
+#include <functional>
 
 // The match screen's effects. This form counts the exhaustion effects it was asked to play.
 class EffectManager : public Ingame_Panel<EffectManager>
@@ -14,4 +16,86 @@ public:
 
 private:
     int32_t _exhaustCount = 0;
+
+    // ---- Search: trap, experience, found items and the lantern ----
+public:
+    // Plays the trap effect for that damage; the callback runs when it ends (kTrapEffectDuration
+    // of game time later).
+    static constexpr float kTrapEffectDuration = 1.5f;
+    void OnStartTrapEffect(int32_t damage, std::function<void()> onEnd);
+    [[nodiscard]] bool IsPlayingTrap() const { return _trapEffect.IsRunning(); }
+    void OnStartGetExpEffect() { ++_expEffectCount; }
+    // The found-item effect of an item grade.
+    void OnStartFindItem(int32_t itemGrade)
+    {
+        _lastFoundGrade = itemGrade;
+        ++_findItemCount;
+    }
+    void PlayLantern(float timeScale)
+    {
+        _lanternOn = true;
+        _lanternTimeScale = timeScale;
+    }
+    void StopLantern() { _lanternOn = false; }
+    // Hides the level-up, trap and rest effects and the lantern.
+    void StopEffect();
+
+    [[nodiscard]] int32_t p_trapDamage() const { return _trapDamage; }
+    [[nodiscard]] int32_t p_trapEffectCount() const { return _trapEffectCount; }
+    [[nodiscard]] int32_t p_expEffectCount() const { return _expEffectCount; }
+    [[nodiscard]] int32_t p_findItemCount() const { return _findItemCount; }
+    [[nodiscard]] int32_t p_lastFoundGrade() const { return _lastFoundGrade; }
+    [[nodiscard]] bool p_lanternOn() const { return _lanternOn; }
+    [[nodiscard]] float p_lanternTimeScale() const { return _lanternTimeScale; }
+    [[nodiscard]] int32_t p_stopEffectCount() const { return _stopEffectCount; }
+
+private:
+    engine::Routine TrapEffect(std::function<void()> onEnd);
+
+    engine::Routine _trapEffect;
+    int32_t _trapDamage = 0;
+    int32_t _trapEffectCount = 0;
+    int32_t _expEffectCount = 0;
+    int32_t _findItemCount = 0;
+    int32_t _lastFoundGrade = 0;
+    bool _lanternOn = false;
+    float _lanternTimeScale = 1.0f;
+    int32_t _stopEffectCount = 0;
+    // ---- Team modes ----
+public:
+    // The assist effect (the player helped a team-mate's kill).
+    void ShowAssist() { ++_assistCount; }
+    [[nodiscard]] int32_t p_assistCount() const { return _assistCount; }
+
+private:
+    int32_t _assistCount = 0;
+
+    // ---- Area: the restricted-area alert ----
+public:
+    // Starts (isOn) or stops the alert that the player's area is about to be restricted; `forever`
+    // when it will stay restricted for good.
+    void SetRestrictionAlert(bool isOn, bool forever)
+    {
+        _restrictionAlertOn = isOn;
+        _restrictionAlertForever = isOn && forever;
+        ++_restrictionAlertCalls;
+    }
+    [[nodiscard]] bool p_restrictionAlertOn() const { return _restrictionAlertOn; }
+    [[nodiscard]] bool p_restrictionAlertForever() const { return _restrictionAlertForever; }
+    [[nodiscard]] int32_t p_restrictionAlertCalls() const { return _restrictionAlertCalls; }
+    // Flashes the hit effect; `attacked` when the player was hit by someone (a trap counts).
+    void OnStartHitEffect(bool attacked)
+    {
+        ++_hitEffectCount;
+        _lastHitAttacked = attacked;
+    }
+    [[nodiscard]] int32_t p_hitEffectCount() const { return _hitEffectCount; }
+    [[nodiscard]] bool p_lastHitAttacked() const { return _lastHitAttacked; }
+
+private:
+    int32_t _hitEffectCount = 0;
+    bool _lastHitAttacked = false;
+    bool _restrictionAlertOn = false;
+    bool _restrictionAlertForever = false;
+    int32_t _restrictionAlertCalls = 0;
 };

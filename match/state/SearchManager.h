@@ -1,10 +1,36 @@
 #pragma once
 
+#include "engine/runtime/Routine.h"
 #include "match/hud/Ingame_Panel.h"
+#include "model/records/ActionResult.h"
+#include "model/records/FieldCharacter.h"
+#include "model/records/MatchEnums.h"
 
 #include <cstdint>
+#include <optional>
 
-// The search walk of the match screen. This form keeps its step and counts cancellations.
+class SearchManager;
+
+// Plays one search result: effects, panels and action-log lines by its kind, then the search area
+// back to touchable, the common result handling of the facade and the release of held death and
+// win notices (unless the result started a surprise attack). Scripted play writes `searchResult`
+// directly before the walk ends.
+class SearchResultProcess
+{
+public:
+    Varnholt::Model::SearchResult searchResult;
+
+    void ProcessSearchResult(SearchManager& manager);
+};
+
+// The search flow of the match screen: whether a search may start, the walk on the map background
+// (BackGroundMapEffect) while the request is out, and the result the facade queued, taken when the
+// walk hands over (End). Results that cannot wait (an enemy striking first, a trap) cut the walk
+// short (Interrupt). Main thread only; the retry waits on fixed steps.
+//
+// Sequence: None -> Searching (PrepareSearch) -> Interrupt, or Searching until the walk ends;
+// End with a result plays it and goes back to None (Ready); End without one while Searching walks
+// again (ReTrySearch) until the reply is there; CancelSearch -> None.
 class SearchManager : public Ingame_Panel<SearchManager>
 {
 public:
@@ -12,25 +38,69 @@ public:
     {
         None = 0,
         Searching = 1,
+        Interrupt = 2,
+        ReTry = 3,
     };
+
+    // The walk's speed factor in every play mode, and the slowed factors.
+    static constexpr float kModeSearchTimeScale = 0.9f;
+    // How long a retry waits for the background's walk to end.
+    static constexpr float kRetryWait = 3.0f;
+    // The prisoner camp: nobody searches there.
+    static constexpr int32_t kPowCampField = 23;
+    // The system pass code that answers a clue.
+    static constexpr int32_t kSystemPasscode = 53004;
+
+    // The search tap: checks, the walk and "search".
+    void Search();
+    // A remembered item: checks, the walk and the item search.
+    void SearchFieldItem(const Varnholt::Model::FieldItem& fieldItem);
+    // Whether a search may start now; each refusal is a debug line (the prisoner camp also writes
+    // an action-log line).
+    [[nodiscard]] bool IsSearchable() const;
+    // Game status Searching, the search sound, sequence Searching, the touch area hidden and the
+    // walk started.
+    void PrepareSearch();
+    // A result that cannot wait arrived with nothing queued before it: the walk is cut short; an
+    // enemy encounter also stops the effects and sets the game status to Battle.
+    void Interrupt(BattleSearchResultType type);
+    // The walk handed over: takes the facade's oldest queued result and plays it, or walks again
+    // while still searching without one. Nothing while the sequence is None.
+    void End();
+    // The search is abandoned: the walk and the retry stop, game status Idle, the held result
+    // dropped, the facade's queue discarded (each logged), then Ready.
+    void CancelSearch();
+    // Sequence None; the search area is touchable again.
+    void Ready();
+    // Waits (up to 3 s) for the walk to end, then walks again while still searching.
+    void ReTrySearch();
+
     [[nodiscard]] Sequence GetSequence() const { return _sequence; }
+    // For scripted play and tests that stand in for a running search.
     void SetSequence(Sequence sequence) { _sequence = sequence; }
-    void CancelSearch()
-    {
-        _sequence = Sequence::None;
-        ++_cancelCount;
-    }
+    [[nodiscard]] SearchResultProcess& p_searchResultProcess() { return _process; }
+    [[nodiscard]] float p_searchTimeScale() const { return _searchTimeScale; }
+    [[nodiscard]] float p_lanternTimeScale() const { return _lanternTimeScale; }
+    // Whether the touch area (true) or the blocker shows.
+    [[nodiscard]] bool p_touchable() const { return _touchable; }
     [[nodiscard]] int32_t p_cancelCount() const { return _cancelCount; }
-    // Resets the search sequence; the search area is touchable again.
-    void Ready()
-    {
-        _sequence = Sequence::None;
-        ++_readyCount;
-    }
     [[nodiscard]] int32_t p_readyCount() const { return _readyCount; }
+    [[nodiscard]] int32_t p_retryCount() const { return _retryCount; }
+    [[nodiscard]] int32_t p_processedCount() const { return _processedCount; }
 
 private:
+    friend class SearchResultProcess;
+    engine::Routine WaitReTryStatus();
+    void BlockSearch();
+
     Sequence _sequence = Sequence::None;
+    SearchResultProcess _process;
+    float _searchTimeScale = kModeSearchTimeScale;
+    float _lanternTimeScale = 1.0f;
+    bool _touchable = true;
+    engine::Routine _retry;
     int32_t _cancelCount = 0;
     int32_t _readyCount = 0;
+    int32_t _retryCount = 0;
+    int32_t _processedCount = 0;
 };

@@ -53,6 +53,27 @@ private:
     bool _isBattleTraining = false;
     bool _serverClose = false;
     int32_t _scenarioCount = 0;
+
+    // ---- Hacking ----
+public:
+    // A won hack: the platform game service's hacking achievements; this desktop client has no
+    // such service, so only the count is kept.
+    void SuccessHacking() { ++_successHackingCount; }
+    [[nodiscard]] int32_t p_successHackingCount() const { return _successHackingCount; }
+
+private:
+    int32_t _successHackingCount = 0;
+
+    // ---- Leaving the result ----
+public:
+    // The end button: once per match, leaves the room through the match socket (its reply loads
+    // the lobby, or the start scene when the server is closing); without a socket the lobby scene
+    // loads at once.
+    void OnClickLeft();
+    [[nodiscard]] bool p_isClickedGoToLobby() const { return isClickedGoToLobby; }
+
+private:
+    bool isClickedGoToLobby = false;
 };
 
 // The end screen's list of players. This form keeps the last statuses it was given and the

@@ -546,7 +546,8 @@ TEST_F(RoomEntry, AMatchedRoomJoinsWithItsSeatFillsTheRoomAndAttachesTheComponen
         {
             EXPECT_FALSE(indicator->IsWaiting(false));
             EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_GameWaiting);
-            EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameWaiting_Team);
+            EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameWaiting_TeamRoom);
+            EXPECT_EQ(Waiting()->p_waitRoomStatus(), QeE_STATE::SELECT_CHARACTER);
         }
         engine::DestroyImmediate(lobby);
     }

@@ -1,0 +1,27 @@
+#include "match/presentation/EffectManager.h"
+
+#include <utility>
+
+void EffectManager::OnStartTrapEffect(int32_t damage, std::function<void()> onEnd)
+{
+    _trapDamage = damage;
+    ++_trapEffectCount;
+    if (_trapEffect.IsRunning())
+        StopRoutine(_trapEffect);
+    _trapEffect = StartRoutine(TrapEffect(std::move(onEnd)));
+}
+
+engine::Routine EffectManager::TrapEffect(std::function<void()> onEnd)
+{
+    co_await engine::WaitForSeconds{kTrapEffectDuration};
+    if (onEnd)
+        onEnd();
+}
+
+void EffectManager::StopEffect()
+{
+    ++_stopEffectCount;
+    if (_trapEffect.IsRunning())
+        StopRoutine(_trapEffect);
+    _lanternOn = false;
+}

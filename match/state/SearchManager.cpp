@@ -1,0 +1,236 @@
+#include "match/state/SearchManager.h"
+
+#include "core/QeGameManager.h"
+#include "core/QeLogger.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/reflect/Enum.h"
+#include "engine/runtime/Time.h"
+#include "match/Ingame.h"
+#include "match/hud/CastingUI.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/items/Ingame_ItemPopup.h"
+#include "match/presentation/BackGroundMapEffect.h"
+#include "match/presentation/EffectManager.h"
+#include "match/session/Ingame_Socket.h"
+#include "match/state/GameContext.h"
+#include "match/state/PlayerContext.h"
+#include "resources/sound/QeSoundEnums.h"
+#include "resources/sound/QeSoundManager.h"
+
+namespace
+{
+const char* NameOf(SearchManager::Sequence sequence)
+{
+    switch (sequence)
+    {
+    case SearchManager::Sequence::None:
+        return "None";
+    case SearchManager::Sequence::Searching:
+        return "Searching";
+    case SearchManager::Sequence::Interrupt:
+        return "Interrupt";
+    case SearchManager::Sequence::ReTry:
+        return "ReTry";
+    }
+    return "?";
+}
+
+void SetGameStatus(IngameStatus status)
+{
+    if (Ingame::inst != nullptr)
+        Ingame::inst->game().gameStatus = status;
+}
+} // namespace
+
+bool SearchManager::IsSearchable() const
+{
+    const QeE_GAME_MODE mode = QeGameManager::Instance().p_modeStatus();
+    if (mode == QeE_GAME_MODE::PLAYEND)
+    {
+        QeLogger::Debug("[IsSearchable] don't search : QeGameManager.Instance.p_modeStatus = {0} ", std::string(engine::Enum<QeE_GAME_MODE>::Name(mode, "?")));
+        return false;
+    }
+    if (_sequence != Sequence::None)
+    {
+        QeLogger::Debug("[IsSearchable] don't search : crrentSequnce = {0} ", NameOf(_sequence));
+        return false;
+    }
+    if (Ingame::inst != nullptr && Ingame::inst->game().gameStatus != IngameStatus::Idle)
+    {
+        QeLogger::Debug("[IsSearchable] don't search : game status = {0}",
+                        std::string(engine::Enum<IngameStatus>::Name(Ingame::inst->game().gameStatus, "?")));
+        return false;
+    }
+    if (const BackGroundMapEffect* background = BackGroundMapEffect::Instance();
+        background != nullptr && background->GetSequence() != BackGroundMapEffect::SequenceBG::None)
+    {
+        QeLogger::Debug("[IsSearchable] don't search : background sequnce = {0}",
+                        static_cast<int32_t>(background->GetSequence()));
+        return false;
+    }
+    if (const Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance(); popup != nullptr && popup->IsOpened())
+    {
+        QeLogger::Debug("[IsSearchable] don't search : itemPopup is opened ");
+        return false;
+    }
+    if (const EffectManager* effects = EffectManager::Instance(); effects != nullptr && effects->IsPlayingTrap())
+    {
+        QeLogger::Debug("[IsSearchable] don't search : trap animation is playing ");
+        return false;
+    }
+    if (const CastingUI* casting = CastingUI::Instance(); casting != nullptr && casting->IsOpened())
+    {
+        QeLogger::Debug("[IsSearchable] don't search : catingUI is opened");
+        return false;
+    }
+    if (Ingame::inst != nullptr && Ingame::inst->player().currentFieldType == kPowCampField)
+    {
+        if (Ingame_Basic::Instance() != nullptr)
+            Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("어서 이곳을 빠져나가자..."));
+        QeLogger::Debug("[IsSearchable] don't search : staring map = {0}", kPowCampField);
+        return false;
+    }
+    const Ingame_Socket* facade = Ingame_Socket::Instance();
+    if (Ingame::inst == nullptr || facade == nullptr)
+        return true;
+    if (facade->isReconnecting())
+    {
+        QeLogger::Debug("[IsSearchable] IngameSocket is trying to reconnect");
+        return false;
+    }
+    return true;
+}
+
+void SearchManager::Search()
+{
+    if (!IsSearchable())
+        return;
+    QeLogger::Debug("[SearchManager] START : search");
+    PrepareSearch();
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        facade->StartSearch();
+}
+
+void SearchManager::SearchFieldItem(const Varnholt::Model::FieldItem& fieldItem)
+{
+    if (!IsSearchable())
+        return;
+    PrepareSearch();
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        facade->StartItemSearch(fieldItem);
+}
+
+void SearchManager::PrepareSearch()
+{
+    if (Ingame_Socket::Instance() != nullptr)
+        SetGameStatus(IngameStatus::Searching);
+    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::SEARCH);
+    _sequence = Sequence::Searching;
+    BlockSearch();
+    QeLogger::Debug("[SearchManager] this.searchTimeScale = {0}", _searchTimeScale);
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+        background->Search(_searchTimeScale, _lanternTimeScale);
+}
+
+void SearchManager::BlockSearch()
+{
+    _touchable = false;
+    if (Ingame_Basic* basic = Ingame_Basic::Instance())
+        basic->ActiveSearchCollider(false);
+}
+
+void SearchManager::Interrupt(BattleSearchResultType type)
+{
+    QeLogger::Debug("[Search] Interrupt");
+    _sequence = Sequence::Interrupt;
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+        background->Interrupt();
+    if (type == BattleSearchResultType::ENCOUNTER_ENEMY)
+    {
+        if (EffectManager* effects = EffectManager::Instance())
+            effects->StopEffect();
+        SetGameStatus(IngameStatus::Battle);
+    }
+}
+
+void SearchManager::End()
+{
+    QeLogger::Debug("[SearhMgr] End  : currentSequence ={0}", NameOf(_sequence));
+    if (_sequence == Sequence::None)
+        return;
+    // Without a session (scripted play) the result is what the script placed before the walk ended.
+    std::optional<Varnholt::Model::SearchResult> result;
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        result = facade->GetSearchResult();
+    else
+        result = _process.searchResult;
+    if (QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND)
+    {
+        SetGameStatus(IngameStatus::Idle);
+        return;
+    }
+    if (result)
+    {
+        _process.searchResult = std::move(*result);
+        SetGameStatus(IngameStatus::Idle);
+        _process.ProcessSearchResult(*this);
+        return;
+    }
+    // No reply yet: the walk repeats until it is there. An interrupted walk without a result
+    // waits for nothing.
+    if (_sequence == Sequence::Searching)
+        ReTrySearch();
+}
+
+void SearchManager::ReTrySearch()
+{
+    QeLogger::Debug("[SearhMgr] ReTrySearch");
+    ++_retryCount;
+    if (_retry.IsRunning())
+        StopRoutine(_retry);
+    _retry = StartRoutine(WaitReTryStatus());
+}
+
+engine::Routine SearchManager::WaitReTryStatus()
+{
+    double limit = kRetryWait;
+    while (limit > 0.0)
+    {
+        const BackGroundMapEffect* background = BackGroundMapEffect::Instance();
+        if (background == nullptr || background->GetSequence() == BackGroundMapEffect::SequenceBG::None)
+            break;
+        limit -= engine::Time::FixedDeltaTime();
+        co_await engine::WaitForFixedUpdate{1};
+    }
+    if (_sequence != Sequence::Searching)
+        co_return;
+    QeLogger::Debug("[SearhMgr.WaitReTryStatus] reSearch! this.currentSequence = {0}", NameOf(_sequence));
+    _sequence = Sequence::None;
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+        background->Init();
+    // The request is not sent again: the reply of the first one is awaited.
+    PrepareSearch();
+}
+
+void SearchManager::CancelSearch()
+{
+    ++_cancelCount;
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+        background->CancelSearch();
+    StopAllRoutines();
+    _retry = {};
+    SetGameStatus(IngameStatus::Idle);
+    _process.searchResult = Varnholt::Model::SearchResult{};
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        facade->RemoveSearchResult();
+    Ready();
+}
+
+void SearchManager::Ready()
+{
+    _sequence = Sequence::None;
+    _touchable = true;
+    ++_readyCount;
+    if (Ingame_Basic* basic = Ingame_Basic::Instance())
+        basic->ActiveSearchCollider(true);
+}

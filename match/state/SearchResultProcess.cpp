@@ -1,0 +1,149 @@
+#include "core/QeLogger.h"
+#include "data/tables/ItemDB.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/reflect/Enum.h"
+#include "engine/text/Format.h"
+#include "match/Ingame.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/items/Ingame_Corpse.h"
+#include "match/items/Ingame_ItemPopup.h"
+#include "match/presentation/BackGroundMapEffect.h"
+#include "match/presentation/BattleManager.h"
+#include "match/presentation/EffectManager.h"
+#include "match/session/Ingame_Socket.h"
+#include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/NotificationsQueueMananger.h"
+#include "match/state/SearchManager.h"
+#include "resources/sound/QeSoundEnums.h"
+#include "resources/sound/QeSoundManager.h"
+
+#include <cmath>
+
+namespace M = Varnholt::Model;
+
+namespace
+{
+void ActionLog(const std::string& text)
+{
+    if (Ingame_Basic::Instance() != nullptr)
+        Ingame_Socket::MakeActionLog(text);
+}
+
+void ShowTrap(const M::SearchResult& result)
+{
+    const auto damage = static_cast<int32_t>(std::trunc(result.damage));
+    if (EffectManager* effects = EffectManager::Instance())
+    {
+        effects->OnStartTrapEffect(damage,
+                                   []
+                                   {
+                                       if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+                                           background->SetBlurEffect(false);
+                                   });
+    }
+    const ::ItemData* trapItem = result.trap ? &result.trap->ItemData() : nullptr;
+    const std::string trapName = trapItem != nullptr ? trapItem->GetItemColorName() : std::string();
+    const std::string text = LocalizationDB::Dynamic("트랩밟음");
+    ActionLog(engine::TryFormat(text, trapName, damage).value_or(text));
+}
+
+void ShowCorpse(const M::SearchResult& result)
+{
+    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::SEARCH_BODY);
+    Ingame_Corpse* corpse = Ingame_Corpse::Instance();
+    if (corpse == nullptr)
+        return;
+    if (result.searchResultType == BattleSearchResultType::FIND_DEAD_ENEMY)
+        corpse->SetDeadEnemy(result.enemyNickname, result.enemySkinType, result.killerNickname,
+                             result.killerMonsterClass);
+    else if (result.monsterClass.value_or(0) != 0)
+        corpse->SetDeadMonster(*result.monsterClass, result.killerNickname);
+    corpse->SetCorpseItem(result.itemList);
+    corpse->openPopup();
+}
+
+void ShowFoundItems(const M::SearchResult& result)
+{
+    Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance();
+    if (popup == nullptr)
+        return;
+    if (!result.itemList)
+    {
+        QeLogger::LogError("[SearchResult] item is null ");
+        return;
+    }
+    const std::vector<M::FieldItem>& items = *result.itemList;
+    popup->SetItemBtnStatus(items.size() > 1 ? Ingame_ItemPopup::PopupType::FindMultipleItem
+                                             : Ingame_ItemPopup::PopupType::FindItem,
+                            std::nullopt);
+    popup->SetItems(items, false);
+    popup->openPopup();
+    if (items.size() == 1)
+    {
+        if (EffectManager* effects = EffectManager::Instance())
+            effects->OnStartFindItem(static_cast<int32_t>(items.front().ItemData().itemGrade));
+    }
+}
+// The fight view plays the encounter.
+void StartEncounter(const M::SearchResult& result)
+{
+    if (BattleManager* battle = BattleManager::Instance())
+        battle->SetBattle(true, result.EnemyFirstAttck());
+}
+
+bool IsSurpriseAttack()
+{
+    if (Ingame::inst == nullptr || Ingame::inst->game().gameStatus != IngameStatus::Battle)
+        return false;
+    const BattleManager* battle = BattleManager::Instance();
+    return battle != nullptr && battle->HoldsNotifications();
+}
+} // namespace
+
+void SearchResultProcess::ProcessSearchResult(SearchManager& manager)
+{
+    const M::SearchResult& result = searchResult;
+    QeLogger::Log("[searchResult.SearchResultProcess] {0}",
+                  std::string(engine::Enum<BattleSearchResultType>::Name(result.searchResultType, "?")));
+    ++manager._processedCount;
+    switch (result.searchResultType)
+    {
+    case BattleSearchResultType::NONE:
+        if (Ingame::inst != nullptr)
+            Ingame::inst->eventManager().AnimationUpdate("E_failed");
+        break;
+    case BattleSearchResultType::TRAP:
+        ShowTrap(result);
+        break;
+    case BattleSearchResultType::ENCOUNTER_ENEMY:
+    case BattleSearchResultType::ENCOUNTER_MONSTER:
+        StartEncounter(result);
+        break;
+    case BattleSearchResultType::FIND_DEAD_ENEMY:
+    case BattleSearchResultType::FIND_DEAD_MONSTER:
+        ShowCorpse(result);
+        break;
+    case BattleSearchResultType::FIND_FIELD_ITEM:
+        ShowFoundItems(result);
+        break;
+    case BattleSearchResultType::EXP_ACQUISITION:
+        ActionLog(LocalizationDB::Dynamic("[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"));
+        if (EffectManager* effects = EffectManager::Instance())
+            effects->OnStartGetExpEffect();
+        break;
+    default:
+        break;
+    }
+
+    manager.Ready();
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        facade->ProcessActionResult(result);
+    // A surprise attack keeps the held notices until its fight ends.
+    if (IsSurpriseAttack())
+    {
+        QeLogger::Log("[Noti_Que] don't execute Noti :: searchResult is surpriseAttack ");
+        return;
+    }
+    NotificationsQueueMananger::Instance()->ExecuteNotification();
+}

@@ -1,0 +1,150 @@
+// A custom room end to end against the test server's match socket: entry, players joining,
+// chatting and leaving in the waiting room, the owner's start with "startGame" and its countdown
+// into the match scene, and "readyGame" starting the HUD once the intro has played.
+#include "MatchStartFixture.h"
+
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/presentation/IntroEffect.h"
+#include "match/session/Ingame_Socket.h"
+#include "match/session/notifications/Ingame_Socket_Notification.h"
+#include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
+#include "net/api/IApiErrorPresenter.h"
+#include "support/ApiOnTestServer.h"
+#include "support/QuietApiErrorPresenter.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using nlohmann::json;
+namespace M = Varnholt::Model;
+
+class CustomRoomToMatch : public match_test::MatchStartFixture
+{
+protected:
+    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        MatchStartFixture::SetUp();
+        server->Reset();
+        IApiErrorPresenter::Install(presenter);
+        vhtest::UseApiOn(*server);
+        server->Control("POST", "game/room", json::object());
+        server->Control("POST", "match/scenario",
+                        {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/room-custom.json"}});
+        EnterLobby();
+    }
+    void TearDown() override
+    {
+        IApiErrorPresenter::Install(nullptr);
+        MatchStartFixture::TearDown();
+    }
+
+    std::vector<json> ReceivedOf(const std::string& method) const
+    {
+        std::vector<json> found;
+        const json received = server->Control("GET", "match/received");
+        for (const auto& entry : received["envelopes"])
+            if (entry.contains("envelope") && entry["envelope"].is_object() &&
+                entry["envelope"].value("method", "") == method)
+                found.push_back(entry["envelope"]);
+        return found;
+    }
+    // Frames of `seconds` of game time each, with a moment of real time between them for the
+    // loopback peer, until the condition holds.
+    bool PlayUntil(const std::function<bool()>& condition, double seconds)
+    {
+        return vhtest::PumpUntil(condition, [&] { Step(seconds); }, std::chrono::seconds(20));
+    }
+
+    static inline std::unique_ptr<vhtest::TestServer> server;
+    std::shared_ptr<vhtest::QuietApiErrorPresenter> presenter = std::make_shared<vhtest::QuietApiErrorPresenter>();
+};
+
+TEST_F(CustomRoomToMatch, ARoomGoesFromEntryThroughJoinsAndChatIntoTheMatchAndReadyGameStartsTheHud)
+{
+    // Entry: the waiting room opens with the owner, then two join, one chats and one leaves.
+    const engine::Ref<Ingame_Socket> socket(QeNetworkManager::Instance().CreateSocket("Ingame_Socket_Room"));
+    ASSERT_TRUE(socket);
+    ASSERT_TRUE(Ingame_Socket::CreatePrivateRoom(M::BattleOptionParam{}, PlayMode::HIDDEN));
+    QeUIL_GameWaiting* room = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            room = Waiting();
+            return room != nullptr && room->p_waitRoomStatus() == QeE_STATE::WAIT && socket &&
+                   socket->p_notification() != nullptr && !room->p_chatLines().empty() &&
+                   room->p_users().size() == 2;
+        }));
+    EXPECT_EQ(room->p_users()[0].nickname, "Wren");
+    EXPECT_EQ(room->p_users()[1].nickname, "Bram");
+    EXPECT_EQ(room->p_users()[1].perkIds, (std::vector<int32_t>{3, 4}));
+    ASSERT_EQ(room->p_chatLines().size(), 1u);
+    EXPECT_EQ(room->p_chatLines()[0].nickname, "Bram");
+    EXPECT_EQ(room->p_chatLines()[0].message, "ready when you are");
+    EXPECT_TRUE(room->IsPossibleLeft());
+
+    // The owner starts: the server bars leaving, then "startGame" builds the match root and the
+    // room counts down.
+    QeUIL_GameWaiting::p_isBlockChat = true;
+    socket->StartRoom("ROOM-C1");
+    ASSERT_TRUE(PumpUntil([&] { return room->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN; }));
+    ASSERT_NE(Ingame::inst, nullptr);
+    EXPECT_EQ(Ingame::inst->player().GetMyNickname(), "Wren");
+    EXPECT_TRUE(room->p_isAvgLeagueShown());
+    EXPECT_FALSE(room->IsPossibleLeft());
+    EXPECT_TRUE(IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene)) << "a room counts down before the match";
+    ASSERT_TRUE(PumpUntil([] { return server->Control("GET", "match/latency")["requests"].size() == 1u; }))
+        << "the latency report";
+    const json report = server->Control("GET", "match/latency")["requests"][0]["body"];
+    EXPECT_EQ(report.value("unn", int64_t{0}), kMe) << report.dump();
+    EXPECT_FALSE(report.value("isgm", true)) << report.dump();
+
+    double countdown = 0.0;
+    ASSERT_TRUE(PlayUntil(
+        [&]
+        {
+            if (!IsLoaded(QeE_GAMESCENE_TYPE::Ingame))
+                countdown += 0.05;
+            return IsLoaded(QeE_GAMESCENE_TYPE::Ingame);
+        },
+        0.05));
+    EXPECT_NEAR(countdown, 3.0, 0.11);
+    EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYING);
+    ASSERT_TRUE(PumpUntil([] { return QeUIManager::Instance().p_curUIScene() == QeE_UI_SCENE::B_Battle; }));
+    ASSERT_NE(Ingame_Basic::Instance(), nullptr);
+    ASSERT_NE(IntroEffect::Instance(), nullptr);
+    EXPECT_TRUE(socket) << "the socket object lives on into the match";
+
+    std::vector<std::string> actionLog;
+    const engine::Subscription logged = Ingame::inst->eventManager().OnActionLog.Subscribe(
+        [&](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
+
+    // The intro plays, asks whether the match runs ("ready2Move": not yet), and the server's
+    // "readyGame" starts the HUD once it has played.
+    ASSERT_TRUE(PlayUntil([] { return Ingame_Basic::Instance()->p_isPlayStarted(); }, 0.02));
+    EXPECT_EQ(ReceivedOf("ready2Move").size(), 1u);
+    EXPECT_TRUE(IntroEffect::Instance()->IsEnd());
+    EXPECT_FALSE(IntroEffect::Instance()->IsPlaying());
+    EXPECT_EQ(IngamePanelManager::Instance()->p_staticOpens(), 1);
+    EXPECT_EQ(Ingame::inst->game().gameStatus, IngameStatus::Idle);
+    EXPECT_EQ(actionLog, (std::vector<std::string>{"통로가 개방되었습니다."}));
+    ASSERT_TRUE(PumpUntil([&] { return !ReceivedOf("chat").empty(); }));
+    const json shout = ReceivedOf("chat").back()["param"];
+    EXPECT_EQ(shout.value("message", ""), "Lanterns up!") << shout.dump();
+    EXPECT_EQ(shout.value("chatType", -1), 3) << "a shout of the watch word";
+}
+
+} // namespace
