@@ -176,6 +176,7 @@ QeUIL_GameWaitingPart_TeamRoom::PlayerData* QeUIL_GameWaitingPart_TeamRoom::Slot
 void QeUIL_GameWaitingPart_TeamRoom::SetTime(int32_t remainTime)
 {
     _isReady = false;
+    _isStarting = false;
     ShowReadyButton(false);
     for (size_t slot = 0; slot < kSlotCount; ++slot)
     {
@@ -203,7 +204,9 @@ engine::Routine QeUIL_GameWaitingPart_TeamRoom::RemainTime(int32_t remainTime)
             part->StartGame();
             co_return;
         }
-        part->SetRemainTimeText(Filled("게임시작 {0}초 전", left));
+        // Once the start notice shows it stays: the seconds left of the pick no longer matter.
+        if (!part->_isStarting)
+            part->SetRemainTimeText(Filled("게임시작 {0}초 전", left));
         co_await engine::WaitForSeconds{1.0f};
     }
 }
@@ -364,6 +367,7 @@ void QeUIL_GameWaitingPart_TeamRoom::ReadyGame()
 
 void QeUIL_GameWaitingPart_TeamRoom::StartGame()
 {
+    _isStarting = true;
     const std::string notice = LocalizationDB::Dynamic("곧 게임이 시작됩니다.");
     SetRemainTimeText(engine::TryFormat("[FF0000FF]{0}[-]", notice).value_or(notice));
 }

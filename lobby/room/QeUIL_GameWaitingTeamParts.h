@@ -110,7 +110,8 @@ public:
     void OnClick_Btn_Ready();
     // The player is ready: nothing more can be chosen.
     void ReadyGame();
-    // The match starts soon: the time line shows the notice in red.
+    // The match starts soon: the time line shows the notice in red, and keeps it while the pick's
+    // time runs out.
     void StartGame();
 
     [[nodiscard]] bool p_isReady() const { return _isReady; }
@@ -141,4 +142,6 @@ private:
     int32_t _myTeamNumber = 0;
     bool _isReady = false;
     bool _isAllReady = false;
+    // The start notice shows.
+    bool _isStarting = false;
 };

@@ -120,7 +120,30 @@ void QeUIL_GameWaiting::UpdateListByTeam(const std::optional<std::vector<M::Char
     QeLogger::Log("[QeUIL_GameWaiting] the final teams: {0} players", _users.size());
 }
 
-void QeUIL_GameWaiting::TellTeamPickRoster(const engine::OrderedMap<int64_t, std::vector<int32_t>>&,
-                                           const engine::OrderedMap<int64_t, int32_t>&)
+void QeUIL_GameWaiting::TellTeamPickRoster(const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+                                           const engine::OrderedMap<int64_t, int32_t>& userTitleListMap)
 {
+    QeUIL_GameWaitingPart_TeamRoom* pick = p_partTeamRoom();
+    if (pick == nullptr)
+        return;
+    const auto& me = QePlayerInfo::Instance().p_user();
+    const int64_t myUserNum = me != nullptr ? me->userNum : 0;
+    // The own team, the player first; the others keep the room's order.
+    std::vector<M::Character> myTeam;
+    for (const User& user : _users)
+    {
+        if (user.teamNumber != _myTeamNumber)
+            continue;
+        // The roster keeps who the players are, not what they enter with: the picks that follow
+        // show the characters.
+        M::Character character;
+        character.userNum = user.userNum;
+        character.userNickname = user.nickname;
+        character.teamNumber = user.teamNumber;
+        if (user.userNum == myUserNum)
+            myTeam.insert(myTeam.begin(), std::move(character));
+        else
+            myTeam.push_back(std::move(character));
+    }
+    pick->SetData(myTeam, _myTeamNumber, perkList, userTitleListMap);
 }
