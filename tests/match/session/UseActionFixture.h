@@ -2,6 +2,7 @@
 
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -31,6 +32,8 @@
 
 namespace match_test
 {
+
+namespace M = Varnholt::Model;
 
 // Item codes of the fixture's item table.
 inline constexpr int32_t kGun = 10001;
