@@ -114,6 +114,8 @@ void Ingame_Socket_Notification::SpecialtyActivated(const M::SkillStatusNoti* no
     player->FindSkillContext(status.skillId,
                              [&](CharacterSkillContext& context)
                              {
+                                 if (noti->enemyInformation)
+                                     Ingame::inst->game().EnemyFindUpdated(*noti->enemyInformation);
                                  MakePassiveLog(*noti);
                                  if (row->skillActiveNotiType == SkillActiveNotiType::Activated)
                                      Ingame_Socket::ShowSkillEffect(context.GetEffectSkillName());

@@ -50,9 +50,14 @@ TEST_F(SkillNotifications, ASpecialtyStartsByTheKindOfItsSkill)
     EXPECT_EQ(actionLog, std::vector<std::string>{"[C9C9C9][] the effect took hold[-]"});
     EXPECT_EQ(player().FindSkillContext(kEffectSkill), nullptr);
 
-    // A character skill: the line, its cut-in, and the context takes the status and runs.
+    // A character skill: the player it saw becomes known, the line, its cut-in, and the context
+    // takes the status and runs.
     actionLog.clear();
-    Activate(Noti(kPassive, 6.0f, 0.0f, 2));
+    M::SkillStatusNoti seen = Noti(kPassive, 6.0f, 0.0f, 2);
+    seen.enemyInformation.emplace();
+    seen.enemyInformation->userNickname = "Brisk";
+    Activate(seen);
+    EXPECT_NE(Ingame::inst->game().GetEnemyInfomation("Brisk"), nullptr);
     EXPECT_EQ(actionLog, std::vector<std::string>{"[C9C9C9]Keen Eye noticed 2 things[-]"});
     EXPECT_EQ(basic->p_playedSkillEffects(), std::vector<std::string>{"Keen Eye"});
     CharacterSkillContext& passive = Context(kPassive);
