@@ -100,6 +100,7 @@ protected:
         me.userNickname = "Ansel";
         data.fieldCharacter = me;
         Ingame::Init(data);
+        actionLog.clear();
         player().currentFieldType = kArea;
         player().fieldCharacter = me;
         game().gameStatus = IngameStatus::Idle;
@@ -177,9 +178,11 @@ protected:
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
         RegisterMatchComponents();
     }
-    static std::string ScenarioFile(const std::string& name)
+    // Scripts the match socket from a scenario file of tools/testserver/scenarios.
+    static void ScenarioFile(const std::string& name)
     {
-        return std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + name;
+        server().Control("POST", "match/scenario",
+                         {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + name}});
     }
     static std::vector<nlohmann::json> ParamsOf(const std::string& method)
     {
