@@ -151,8 +151,13 @@ public:
     void AddStamina(float stamina, float max);
     [[nodiscard]] float GetStamina() const { return _stamina; }
     [[nodiscard]] float GetMaxStamina() const { return _maxStamina; }
+    // The ability's own offence and defence (UpdateOffenceAndDeffence).
     [[nodiscard]] float GetOffence() const { return _offence; }
     [[nodiscard]] float GetDefence() const { return _defence; }
+    // The figures in a fight as the server last sent them (UpdateBattleAbility); the ability keeps
+    // its own.
+    [[nodiscard]] float GetBattleOffence() const { return _battleOffence; }
+    [[nodiscard]] float GetBattleDefence() const { return _battleDefence; }
     // The record's active skin; 0 without a record.
     [[nodiscard]] int32_t SkinType() const;
     // The skill rows of this map the character's skills are taken from (solo TARSK, team ROVEV).
@@ -174,6 +179,8 @@ private:
     float _maxStamina = 0.0f;
     float _offence = 0.0f;
     float _defence = 0.0f;
+    float _battleOffence = 0.0f;
+    float _battleDefence = 0.0f;
     MapType _mapType = MapType::TARSK;
 
     // ---- Area: what a restriction brings along ----

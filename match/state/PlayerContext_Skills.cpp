@@ -257,6 +257,8 @@ void PlayerContext::UpdateHealthStatus(Varnholt::Model::HealthStatus status)
 
 void PlayerContext::UpdateBattleAbility(float offence, float defence)
 {
+    _battleOffence = offence;
+    _battleDefence = defence;
     _eventManager->OnUpdateBattleAbility.Invoke(offence, defence);
 }
 

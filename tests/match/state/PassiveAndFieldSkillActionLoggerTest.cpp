@@ -4,6 +4,7 @@
 #include "match/Ingame.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PassiveAndFieldSkillActionLogger.h"
+#include "model/records/PlayMode.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -108,8 +108,8 @@ TEST_F(AreaRestrictionTest, ARestrictionBringsTheStatsAlong)
     EXPECT_EQ(Player().GetLevel(), 4);
     EXPECT_FLOAT_EQ(Player().GetHealth(), 60.0f);
     EXPECT_FLOAT_EQ(Player().GetMaxHealth(), 105.0f);
-    EXPECT_FLOAT_EQ(Player().GetOffence(), 21.0f);
-    EXPECT_FLOAT_EQ(Player().GetDefence(), 9.0f);
+    EXPECT_FLOAT_EQ(Player().GetBattleOffence(), 21.0f);
+    EXPECT_FLOAT_EQ(Player().GetBattleDefence(), 9.0f);
 }
 
 TEST_F(AreaRestrictionTest, TheLaboratoryClosesUnlessThePlayerIsInThePowCamp)
