@@ -10,6 +10,7 @@
 #include "lobby/room/RoomComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/social/SocialComponents.h"
 #include "match/MatchComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
@@ -59,4 +60,5 @@ void RegisterClientComponents()
     RegisterRoomComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
+    RegisterSocialComponents();
 }

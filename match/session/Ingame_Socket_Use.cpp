@@ -467,6 +467,14 @@ void Ingame_Socket::ActivateHackerTeam(const M::FieldCharacter& me)
 
 void Ingame_Socket::UnlockedAreas()
 {
+    if (Ingame::inst != nullptr)
+    {
+        const int32_t duration = Ingame::inst->game().GetRestrictFieldDuration();
+        if (duration >= 0)
+            SetLeftTime(duration);
+        Ingame::inst->game().ResetFieldInformation();
+        Ingame::inst->eventManager().UpdateField();
+    }
     if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
         background->SetRestrictionAlert();
 }

@@ -5,9 +5,11 @@
 #include "data/tables/SkillEnums.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MapRecords.h"
+#include "model/records/MatchEnums.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ItemData;
 
@@ -116,4 +118,19 @@ public:
     {
         OnSpecialtyLogEffect.Invoke(skillId, duration, type);
     }
+
+    // ---- Area: night, restrictions and what the player knows of the others ----
+
+    // Night (true) or day.
+    IngameEvent<bool> OnDayAndNightUpdated;
+    // The areas restricted now and those announced next.
+    IngameEvent<std::vector<int32_t>, std::vector<int32_t>> OnUpdateRestrictedField;
+    // The areas' mini-map state changed.
+    IngameEvent<> OnFieldUpdate;
+    // The records of the other players changed.
+    IngameEvent<> OnEnemyUpdated;
+    // A weapon type's familiarity changed (the type, the new value).
+    IngameEvent<QeE_WEAPON_TYPE, float> OnUpdateFamiliarity;
+
+    void UpdateField() { OnFieldUpdate.Invoke(); }
 };

@@ -174,6 +174,12 @@ private:
     float _offence = 0.0f;
     float _defence = 0.0f;
     MapType _mapType = MapType::TARSK;
+
+    // ---- Area: what a restriction brings along ----
+public:
+    // Sets the familiarity of that weapon type on the character's record (nothing without a
+    // record or for NONE) and raises the familiarity event.
+    void UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value);
 };
 
 class TeamPlayerContext : public PlayerContext

@@ -86,7 +86,9 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
     "QeUIL_LobbyGlobalUI_GoodsItem",
     // the pass-code scene
-    "CheckHackStatus"};
+    "CheckHackStatus",
+    // the word filter's list
+    "SwearWordData", "SwearWordDataLoader"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -124,6 +124,8 @@ public:
     const engine::NamedCallTable* NamedCalls() const override;
 
     // ---- TEAM: team notifications ----
+    void UserLeft(const Varnholt::Model::ChangeCharacter* result) override;
+    void InformationAll(const Varnholt::Model::InformationAllNoti* result) override;
     void ChangedTeamCharacter(const Varnholt::Model::ChangedTeamCharacterNoti* noti);
     void UpdateTeamReady(const Varnholt::Model::UpdateTeamReadyNoti* noti);
     void ChangeTeamUser(const Varnholt::Model::ChangeTeamUserNoti* noti);
@@ -143,8 +145,6 @@ public:
     // ---- TEAMEND: team death, revival and end ----
     // Seconds a dead player waits for a revival.
     static constexpr float MAX_WAIT_REVIVE_TIME = 5.0f;
-    void UserLeft(const Varnholt::Model::ChangeCharacter* result) override;
-    void InformationAll(const Varnholt::Model::InformationAllNoti* result) override;
     void Fight(const Varnholt::Model::DamagedByUserAttack* attack) override;
     void Dead(const Varnholt::Model::DeathInfoClass* info) override;
     void Revive(const Varnholt::Model::ReviveNoti* noti);

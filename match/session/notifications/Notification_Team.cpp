@@ -1,7 +1,18 @@
 #include "core/QeLogger.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "model/records/EnemyInfomation.h"
+#include "model/records/MatchStartRecords.h"
 #include "model/records/TeamRecords.h"
+
+void Team_Socket_Notification::UserLeft(const Varnholt::Model::ChangeCharacter*)
+{
+    QeLogger::Log("[Team_Socket_Notification] UserLeft");
+}
+
+void Team_Socket_Notification::InformationAll(const Varnholt::Model::InformationAllNoti*)
+{
+    QeLogger::Log("[Team_Socket_Notification] InformationAll");
+}
 
 void Team_Socket_Notification::ChangedTeamCharacter(const Varnholt::Model::ChangedTeamCharacterNoti*)
 {

@@ -6,16 +6,6 @@
 #include "model/records/MatchStartRecords.h"
 #include "model/records/TeamRecords.h"
 
-void Team_Socket_Notification::UserLeft(const Varnholt::Model::ChangeCharacter*)
-{
-    QeLogger::Log("[Team_Socket_Notification] UserLeft");
-}
-
-void Team_Socket_Notification::InformationAll(const Varnholt::Model::InformationAllNoti*)
-{
-    QeLogger::Log("[Team_Socket_Notification] InformationAll");
-}
-
 void Team_Socket_Notification::Fight(const Varnholt::Model::DamagedByUserAttack*)
 {
     QeLogger::Log("[Team_Socket_Notification] Fight");

@@ -71,11 +71,15 @@ TEST_F(IngameSocketSkillsTest, ACastRunsTheSkillCastingBarAndKeepsAFightsStatus)
 TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
 {
     ScenarioFile("use-skills.json");
-    size_t inventorySizeAtLastSighting = 99;
-    // The sightings are stored before the inventory: the HUD's slots are still empty when the
-    // third arrives. (Read on the radar's event, which comes right before them.)
-    auto token = Ingame::inst->eventManager().OnUpdateFieldRader.Subscribe(
-        [&] { inventorySizeAtLastSighting = basic->p_inventorySlots().size(); });
+    // Each sighting as it is stored, with the HUD's inventory slots at that moment.
+    std::vector<std::pair<std::string, size_t>> sightings;
+    auto token = Ingame::inst->eventManager().OnEnemyUpdated.Subscribe(
+        [&]
+        {
+            const auto& known = game().allEnemyInfomation.enemyInfos();
+            if (!known.Empty())
+                sightings.emplace_back((known.end() - 1)->second.userNickname, basic->p_inventorySlots().size());
+        });
 
     facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
     EXPECT_EQ(game().gameStatus, IngameStatus::WaitingResponse);
@@ -84,11 +88,8 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
     EXPECT_EQ(ParamsOf("useFieldSkill"), (std::vector<json>{{{"skillId", kQuickSkill}}}));
     ASSERT_EQ(basic->p_mapViews(), 1) << AllLogs();
 
-    std::vector<std::string> seen;
-    for (const M::EnemyInfomation& enemy : game().p_sightings())
-        seen.push_back(enemy.userNickname);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Brisk", "Corvin", "Dalla"}));
-    EXPECT_EQ(inventorySizeAtLastSighting, 0u);
+    // Three records in list order, all before the reply's inventory reached the HUD.
+    EXPECT_EQ(sightings, (std::vector<std::pair<std::string, size_t>>{{"Brisk", 0}, {"Corvin", 0}, {"Dalla", 0}}));
     ASSERT_EQ(basic->p_inventorySlots().size(), 1u);
     EXPECT_EQ(basic->p_inventorySlots()[0].fieldItemCode, "ivn-1");
     EXPECT_EQ(basic->p_mapViews(), 1);

@@ -210,6 +210,8 @@ TEST_F(IngameSocketUseTest, TheLaptopRoadRunsFromTheStatusCheckToTheHacksEnd)
         ScenarioFile("use-hacking.json");
         InitMatch(road.mode);
         const int32_t successesBefore = result->p_successHackingCount();
+        // At night the hack warns the area once its warning time (35 s) has passed.
+        game().SetNight(true);
 
         PressUse();
         facade->UseMyItem(Row(kLaptop), "laptop");
@@ -245,13 +247,14 @@ TEST_F(IngameSocketUseTest, TheLaptopRoadRunsFromTheStatusCheckToTheHacksEnd)
         if (road.mode == PlayMode::TEAM)
         {
             // The team hears of the hack once, and the level comes from the reply.
-            ASSERT_FALSE(chats.empty());
-            EXPECT_EQ(chats.front(), (json{{"message", "HackMsg1"}, {"chatType", 7}, {"chatSubType", 0}}));
+            // The team hears of the hack; a 10 s hack ends before it would warn.
+            EXPECT_EQ(chats, (std::vector<json>{{{"message", "HackMsg1"}, {"chatType", 7}, {"chatSubType", 0}}}));
             EXPECT_EQ(player().GetLevel(), 4);
             EXPECT_EQ(result->p_successHackingCount(), successesBefore);
         }
         else
         {
+            EXPECT_EQ(chats, (std::vector<json>{{{"message", "HackMsg1"}, {"chatType", 7}, {"chatSubType", kArea}}}));
             EXPECT_EQ(result->p_successHackingCount(), successesBefore + 1);
             EXPECT_EQ(actionLog.back(), "useitem/hacking_success");
         }
