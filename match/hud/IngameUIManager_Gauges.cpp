@@ -65,9 +65,9 @@ void IngameUIManager::ShowHackingUI(std::function<void()> callback)
     const PlayMode playMode = game.p_PlayMode();
     const int32_t currentFieldType = Ingame::inst->player().currentFieldType;
     panel->StartProgress(static_cast<float>(PlayModeExtension::GetHackingCastingTime(playMode)),
-                         static_cast<float>(PlayModeExtension::GetHackingWarningTime(playMode, isNight)), isNight,
-                         PlayModeExtension::GetHackingWarningMessage(playMode, isNight), currentFieldType,
-                         std::move(callback));
+                         static_cast<float>(PlayModeExtension::GetHackingWarningTime(playMode, isNight)),
+                         isNight, PlayModeExtension::GetHackingWarningMessage(playMode, isNight),
+                         currentFieldType, std::move(callback));
 }
 
 void IngameUIManager::HideHackingUI(bool isShowActionLog)

@@ -38,7 +38,8 @@ protected:
 TEST_F(IngameSocketSkillsTest, ASkillWithoutCastingTimeCallsBackAtOnce)
 {
     int called = 0;
-    facade->StartCasting(SkillRow(kQuickSkill), [&] { ++called; }, false);
+    facade->StartCasting(
+        SkillRow(kQuickSkill), [&] { ++called; }, false);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(game().gameStatus, IngameStatus::Idle);
     EXPECT_FALSE(skillCasting->IsOpened());
@@ -54,7 +55,8 @@ TEST_F(IngameSocketSkillsTest, ACastRunsTheSkillCastingBarAndKeepsAFightsStatus)
         SCOPED_TRACE(i);
         game().gameStatus = before[i];
         int called = 0;
-        facade->StartCasting(SkillRow(kCastSkill), [&] { ++called; }, false);
+        facade->StartCasting(
+            SkillRow(kCastSkill), [&] { ++called; }, false);
         EXPECT_TRUE(skillCasting->IsOpened());
         EXPECT_FLOAT_EQ(skillCasting->p_duration(), 2.0f);
         EXPECT_EQ(game().gameStatus, during[i]);
@@ -78,7 +80,8 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
         {
             const auto& known = game().allEnemyInfomation.enemyInfos();
             if (!known.Empty())
-                sightings.emplace_back((known.end() - 1)->second.userNickname, basic->p_inventorySlots().size());
+                sightings.emplace_back((known.end() - 1)->second.userNickname,
+                                       basic->p_inventorySlots().size());
         });
 
     facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
@@ -89,7 +92,8 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
     ASSERT_EQ(basic->p_mapViews(), 1) << AllLogs();
 
     // Three records in list order, all before the reply's inventory reached the HUD.
-    EXPECT_EQ(sightings, (std::vector<std::pair<std::string, size_t>>{{"Brisk", 0}, {"Corvin", 0}, {"Dalla", 0}}));
+    EXPECT_EQ(sightings,
+              (std::vector<std::pair<std::string, size_t>>{{"Brisk", 0}, {"Corvin", 0}, {"Dalla", 0}}));
     ASSERT_EQ(basic->p_inventorySlots().size(), 1u);
     EXPECT_EQ(basic->p_inventorySlots()[0].fieldItemCode, "ivn-1");
     EXPECT_EQ(basic->p_mapViews(), 1);
@@ -97,18 +101,23 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
     // The skill's state came from the reply's own record of it.
     EXPECT_EQ(player().FindSkillContext(kQuickSkill)->stack, 2);
     // 12.7 on a character who died of it: the suicide line with the damage cut toward zero.
-    EXPECT_NE(std::find(actionLog.begin(), actionLog.end(), "[C9C9C9]해제 폭발로 12의 피해를 입고 쓰러졌다.[-]"),
-              actionLog.end())
+    EXPECT_NE(
+        std::find(actionLog.begin(), actionLog.end(), "[C9C9C9]해제 폭발로 12의 피해를 입고 쓰러졌다.[-]"),
+        actionLog.end())
         << ::testing::PrintToString(actionLog);
 }
 
 TEST_F(IngameSocketSkillsTest, AReleaseOnALivingCharacterLogsBothFigures)
 {
     Scenario({{"useFieldSkill",
-               {{"result", {{"releaseDamage", 8.99}, {"releaseResultDamage", 20.5}, {"me", {{"unn", "Ansel"}, {"cha", {{"hea", 40}}}}}}}}}});
+               {{"result",
+                 {{"releaseDamage", 8.99},
+                  {"releaseResultDamage", 20.5},
+                  {"me", {{"unn", "Ansel"}, {"cha", {{"hea", 40}}}}}}}}}});
     facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(actionLog, (std::vector<std::string>{"[C9C9C9]해제 폭발로 8의 피해를 입었다. 남은 피해 20[-]"}));
+    EXPECT_EQ(actionLog,
+              (std::vector<std::string>{"[C9C9C9]해제 폭발로 8의 피해를 입었다. 남은 피해 20[-]"}));
 }
 
 TEST_F(IngameSocketSkillsTest, AFailedUseStillReturnsToIdle)
@@ -166,8 +175,9 @@ TEST_F(IngameSocketSkillsTest, ARobotSkillWithCastingTimeCastsThenUses)
 
 TEST_F(IngameSocketSkillsTest, SpendingAnItemForASkillCastsSendsRecordsTheOptionAndUsesTheSkill)
 {
-    Scenario({{"selectUseItemForSkill", {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}}}}}}},
-              {"useFieldSkill", {{"result", json::object()}}}});
+    Scenario(
+        {{"selectUseItemForSkill", {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}}}}}}},
+         {"useFieldSkill", {{"result", json::object()}}}});
     int called = 0;
     facade->SelectUseItemForSkill(3, kCastSkill, "sacrifice", [&] { ++called; });
     RunFor(1.0);
@@ -184,7 +194,8 @@ TEST_F(IngameSocketSkillsTest, SpendingAnItemForASkillCastsSendsRecordsTheOption
 
 TEST_F(IngameSocketSkillsTest, ADeadCharactersItemForSkillReplyIsNotApplied)
 {
-    Scenario({{"selectUseItemForSkill", {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}, {"ded", true}}}}}}}});
+    Scenario({{"selectUseItemForSkill",
+               {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}, {"ded", true}}}}}}}});
     int called = 0;
     facade->SelectUseItemForSkill(3, kQuickSkill, "sacrifice", [&] { ++called; });
     ASSERT_TRUE(Settle());
@@ -198,9 +209,10 @@ TEST_F(IngameSocketSkillsTest, ADeadCharactersItemForSkillReplyIsNotApplied)
 
 TEST_F(IngameSocketSkillsTest, TheEndOfADurationIsSentOnlyWhileTheMatchPlays)
 {
-    Scenario({{"finishSkillDuration",
-               {{{"result", {{"skillStatus", {{"ski", kQuickSkill}, {"stc", 1}}}, {"me", {{"unn", "Ansel"}}}}}},
-                {{"code", 4000}}}}});
+    Scenario(
+        {{"finishSkillDuration",
+          {{{"result", {{"skillStatus", {{"ski", kQuickSkill}, {"stc", 1}}}, {"me", {{"unn", "Ansel"}}}}}},
+           {{"code", 4000}}}}});
     std::vector<std::optional<int32_t>> answers;
     const auto record = [&](const std::optional<M::SkillStatus>& status)
     { answers.push_back(status ? std::optional<int32_t>(status->skillId) : std::nullopt); };
