@@ -158,7 +158,8 @@ void CastingUI::Close()
     const CastingType type = castingType;
     Hide();
     // A rest is the server's: its reply ends it here. Everything else ends at once.
-    if (type != CastingType::NONE && static_cast<int32_t>(type) < 5 && type != CastingType::DURATION_POTENTIAL)
+    if (type != CastingType::NONE && static_cast<int32_t>(type) < 5 &&
+        type != CastingType::DURATION_POTENTIAL)
     {
         if (Ingame_Socket* facade = Ingame_Socket::Instance())
         {

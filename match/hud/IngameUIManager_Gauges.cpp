@@ -8,16 +8,6 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/PlayMode.h"
 
-namespace
-{
-// Day until the game context keeps the day-and-night state.
-bool IsNightInMatch(const GameContext& game)
-{
-    (void)game;
-    return false;
-}
-} // namespace
-
 PanelSkillCasting* IngameUIManager::panelSkillCasting()
 {
     return PanelSkillCasting::Instance();
@@ -71,13 +61,13 @@ void IngameUIManager::ShowHackingUI(std::function<void()> callback)
         return;
     }
     const GameContext& game = Ingame::inst->game();
-    const bool isNight = IsNightInMatch(game);
+    const bool isNight = game.IsNight();
     const PlayMode playMode = game.p_PlayMode();
     const int32_t currentFieldType = Ingame::inst->player().currentFieldType;
     panel->StartProgress(static_cast<float>(PlayModeExtension::GetHackingCastingTime(playMode)),
-                         static_cast<float>(PlayModeExtension::GetHackingWarningTime(playMode, isNight)), isNight,
-                         PlayModeExtension::GetHackingWarningMessage(playMode, isNight), currentFieldType,
-                         std::move(callback));
+                         static_cast<float>(PlayModeExtension::GetHackingWarningTime(playMode, isNight)),
+                         isNight, PlayModeExtension::GetHackingWarningMessage(playMode, isNight),
+                         currentFieldType, std::move(callback));
 }
 
 void IngameUIManager::HideHackingUI(bool isShowActionLog)

@@ -463,7 +463,7 @@ public:
     // The item that starts the hacking road.
     static constexpr int32_t kLaptopItemCode = 53009;
 
-    // Uses an inventory item: at once, after a casting bar (ammunition, traps, special items), or
+    // Uses an inventory item: at once, after a casting bar (ammunition, traps, item skills), or
     // the laptop's hacking road. Refusals (no item, a recovery block, wrong ammunition, a hack in
     // progress, the team hacking skill cooling down) shake the popup or the inventory, or log, and
     // send nothing.

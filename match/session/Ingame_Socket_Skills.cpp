@@ -8,10 +8,10 @@
 #include "engine/reflect/Enum.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
+#include "match/hud/FieldSkillPanel.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelSkillCasting.h"
-#include "match/hud/FieldSkillPanel.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/CharacterSkillContext.h"
@@ -41,7 +41,8 @@ inline constexpr IngameAction CheckEvolutionCondition{IngameCatalogue::CheckEvol
                                                       "CheckEvolutionCondition"};
 inline constexpr IngameAction EvolutionFieldItem{IngameCatalogue::EvolutionFiledItem, "UseFieldSkill"};
 inline constexpr IngameAction SelectUseItemForSkill{IngameCatalogue::SelectUseItemForSkill, "UseFieldSkill"};
-inline constexpr IngameAction FinishSkillDuration{IngameCatalogue::FinishSkillDuration, "FinishSkillDuration"};
+inline constexpr IngameAction FinishSkillDuration{IngameCatalogue::FinishSkillDuration,
+                                                  "FinishSkillDuration"};
 } // namespace IngameActions
 
 namespace
@@ -71,13 +72,15 @@ void PlaySkillVoice(QeE_CHARACTER_SITUATION situation)
         return;
     const PlayerContext& player = Ingame::inst->player();
     const std::string voiceName = player.fieldCharacter ? player.fieldCharacter->voiceName : std::string();
-    QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.SkinType(), situation, voiceName, false);
+    QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.SkinType(), situation, voiceName,
+                                         false);
 }
 
 // The field-skill voice of a skill that is cast before it is used.
 void PlayCastVoice(const SkillData& skill)
 {
-    if (skill.skillActivateType() == SkillActivateType::Field && skill.skillLogNotiType != SkillLogNotiType::Cast_Effect)
+    if (skill.skillActivateType() == SkillActivateType::Field &&
+        skill.skillLogNotiType != SkillLogNotiType::Cast_Effect)
         PlaySkillVoice(QeE_CHARACTER_SITUATION::SKILL_FIELD_1);
 }
 
@@ -89,7 +92,8 @@ const ItemData* MotherItem(int32_t motherItemCode)
 
 bool HasChild(const ItemData& mother, int32_t child)
 {
-    return std::find(mother.childItemList.begin(), mother.childItemList.end(), child) != mother.childItemList.end();
+    return std::find(mother.childItemList.begin(), mother.childItemList.end(), child) !=
+           mother.childItemList.end();
 }
 
 std::string ItemColorName(int32_t itemCode)
@@ -101,7 +105,8 @@ std::string ItemColorName(int32_t itemCode)
 
 // ---- Casting ----
 
-void Ingame_Socket::StartCasting(const SkillData& data, std::function<void()> callback, bool isActiveDelayCall)
+void Ingame_Socket::StartCasting(const SkillData& data, std::function<void()> callback,
+                                 bool isActiveDelayCall)
 {
     if (data.castingTime <= 0)
     {
@@ -117,16 +122,16 @@ void Ingame_Socket::StartCasting(const SkillData& data, std::function<void()> ca
         QeLogger::LogError("[Ingame_Socket.StartCasting] no IngameUIManager");
         return;
     }
-    ui->ShowCastingUI(data.skillId, static_cast<float>(data.castingTime), data.GetIconSprite(), data.GetName(),
-                      [callback = std::move(callback)]
-                      {
-                          if (Ingame::inst != nullptr &&
-                              Ingame::inst->game().gameStatus == IngameStatus::FieldCasting)
-                              Ingame::inst->game().gameStatus = IngameStatus::Idle;
-                          if (callback)
-                              callback();
-                      },
-                      isActiveDelayCall);
+    ui->ShowCastingUI(
+        data.skillId, static_cast<float>(data.castingTime), data.GetIconSprite(), data.GetName(),
+        [callback = std::move(callback)]
+        {
+            if (Ingame::inst != nullptr && Ingame::inst->game().gameStatus == IngameStatus::FieldCasting)
+                Ingame::inst->game().gameStatus = IngameStatus::Idle;
+            if (callback)
+                callback();
+        },
+        isActiveDelayCall);
 }
 
 void Ingame_Socket::ShowSkillEffect(const std::string& skillName)
@@ -147,8 +152,9 @@ void Ingame_Socket::RequestUseFieldSkill(const SkillData* data)
     const SkillActivateType type = data->skillActivateType();
     if (type != SkillActivateType::Field && type != SkillActivateType::Potential)
     {
-        QeLogger::LogWarning("[Ingame_Socket.RequestUseFieldSkill] skill {0} is neither a field nor a potential skill",
-                             data->skillId);
+        QeLogger::LogWarning(
+            "[Ingame_Socket.RequestUseFieldSkill] skill {0} is neither a field nor a potential skill",
+            data->skillId);
         return;
     }
     if (Ingame::inst == nullptr)
@@ -156,7 +162,8 @@ void Ingame_Socket::RequestUseFieldSkill(const SkillData* data)
     CharacterSkillContext* ctx = Ingame::inst->player().FindSkillContext(data->skillId);
     if (ctx == nullptr)
     {
-        QeLogger::LogWarning("[Ingame_Socket.RequestUseFieldSkill] the player has no skill {0}", data->skillId);
+        QeLogger::LogWarning("[Ingame_Socket.RequestUseFieldSkill] the player has no skill {0}",
+                             data->skillId);
         return;
     }
     if (data->skillActiveNotiType == SkillActiveNotiType::Activated ||
@@ -188,8 +195,8 @@ void Ingame_Socket::UseFieldSkill(const std::shared_ptr<CharacterSkillContext>& 
         sentSkillId);
 }
 
-void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t weaponAtSend, int32_t sentSkillId,
-                                          M::UseFieldSkillResult& result)
+void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t weaponAtSend,
+                                          int32_t sentSkillId, M::UseFieldSkillResult& result)
 {
     if (Ingame::inst == nullptr || ctx.skillData == nullptr)
         return;
@@ -251,14 +258,16 @@ void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t we
 
     if (result.equipments)
     {
-        const M::FieldItem* chest = result.equipments->GetEquipItem(ItemTypeExtension::GetEquipSlotNumber(ItemType::CHEST_PROTECTOR));
+        const M::FieldItem* chest =
+            result.equipments->GetEquipItem(ItemTypeExtension::GetEquipSlotNumber(ItemType::CHEST_PROTECTOR));
         if (chest != nullptr && chest->defenceAdd > 0.0f)
         {
             if (player.FindSkillContext(kHauteCoutureSkill) != nullptr)
                 MakeActionLog(LocalizationDB::StringFormat("오트쿠튀르사용", ItemColorName(chest->item),
                                                            TowardZero(chest->defenceAdd), skill.GetName()));
         }
-        const M::FieldItem* newWeapon = result.equipments->GetEquipItem(ItemTypeExtension::GetEquipSlotNumber(ItemType::WEAPON));
+        const M::FieldItem* newWeapon =
+            result.equipments->GetEquipItem(ItemTypeExtension::GetEquipSlotNumber(ItemType::WEAPON));
         if (weaponAtSend != 0 && newWeapon != nullptr && newWeapon->item != weaponAtSend)
             MakeActionLog(Grey(LocalizationDB::StringFormat("weapon_promotion", ItemColorName(weaponAtSend),
                                                             ItemColorName(newWeapon->item))));
@@ -271,7 +280,8 @@ void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t we
             const FieldTypeDB& fields = GameDB::TableOf(GameDB::fieldType);
             const FieldTypeData* here = fields.Find(player.currentFieldType);
             const FieldTypeData* there = fields.Find(*result.lastMoveLocation);
-            MakeActionLog(LocalizationDB::StringFormat("추적성공", here != nullptr ? here->Name() : std::string(),
+            MakeActionLog(LocalizationDB::StringFormat("추적성공",
+                                                       here != nullptr ? here->Name() : std::string(),
                                                        there != nullptr ? there->Name() : std::string()));
         }
         else
@@ -299,13 +309,14 @@ void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t we
     ProcessActionResult(result);
 
     if (ctx.GetVarietyLocation() == M::VarietyLocation::PublicMark)
-        SendChatMessage(std::string(engine::Enum<Skill>::Name(static_cast<Skill>(sentSkillId))), ChatType::Public,
-                        player.currentFieldType);
+        SendChatMessage(std::string(engine::Enum<Skill>::Name(static_cast<Skill>(sentSkillId))),
+                        ChatType::Public, player.currentFieldType);
 }
 
 // ---- Skills that choose first ----
 
-void Ingame_Socket::UseRobotFieldSkill(const SkillData& skillData, int32_t fieldType, const std::string& fieldItemCode)
+void Ingame_Socket::UseRobotFieldSkill(const SkillData& skillData, int32_t fieldType,
+                                       const std::string& fieldItemCode)
 {
     auto skill = std::make_shared<const SkillData>(skillData);
     (void)IngameActions::SelectRobotField.Send(
@@ -343,7 +354,8 @@ void Ingame_Socket::CheckEvolutionCondition(int32_t motherItemCode, int32_t chil
     }
     if (mother->childItemList.empty())
     {
-        QeLogger::Log("[Ingame_Socket.CheckEvolutionCondition] item {0} evolves into nothing", motherItemCode);
+        QeLogger::Log("[Ingame_Socket.CheckEvolutionCondition] item {0} evolves into nothing",
+                      motherItemCode);
         return;
     }
     if (!HasChild(*mother, childItemCode))
@@ -361,15 +373,16 @@ void Ingame_Socket::CheckEvolutionCondition(int32_t motherItemCode, int32_t chil
         motherItemCode, childItemCode);
 }
 
-void Ingame_Socket::EvolutionFieldItem(int32_t motherItemCode, int32_t childItemCode, const SkillData& skillData,
-                                       std::function<void()> callback)
+void Ingame_Socket::EvolutionFieldItem(int32_t motherItemCode, int32_t childItemCode,
+                                       const SkillData& skillData, std::function<void()> callback)
 {
     if (IsCastActive())
         EndRest();
     PlayCastVoice(skillData);
     StartCasting(
         skillData,
-        [self = engine::Ref<Ingame_Socket>(this), motherItemCode, childItemCode, callback = std::move(callback)]
+        [self = engine::Ref<Ingame_Socket>(this), motherItemCode, childItemCode,
+         callback = std::move(callback)]
         {
             Ingame_Socket* facade = self.Get();
             if (facade == nullptr)
@@ -416,7 +429,8 @@ void Ingame_Socket::SelectUseItemForSkill(int32_t typeCode, int32_t skillCode, c
     auto skill = std::make_shared<const SkillData>(*found);
     StartCasting(
         *skill,
-        [self = engine::Ref<Ingame_Socket>(this), typeCode, skillCode, itemCode, skill, callback = std::move(callback)]
+        [self = engine::Ref<Ingame_Socket>(this), typeCode, skillCode, itemCode, skill,
+         callback = std::move(callback)]
         {
             Ingame_Socket* facade = self.Get();
             if (facade == nullptr)
@@ -454,7 +468,8 @@ void Ingame_Socket::FinishSkillDuration(int32_t skillId,
     const QeE_GAME_MODE mode = QeGameManager::Instance().p_modeStatus();
     if (mode == QeE_GAME_MODE::PLAYEND || mode == QeE_GAME_MODE::PASSCODE)
         return;
-    auto shared = std::make_shared<std::function<void(const std::optional<M::SkillStatus>&)>>(std::move(callback));
+    auto shared =
+        std::make_shared<std::function<void(const std::optional<M::SkillStatus>&)>>(std::move(callback));
     (void)IngameActions::FinishSkillDuration.Send(
         *this,
         {.succeeded =

@@ -40,7 +40,8 @@ namespace M = Varnholt::Model;
 namespace IngameActions
 {
 inline constexpr IngameAction UseMyItem{IngameCatalogue::UseMyItem, "[UseMyItem ERROR]"};
-inline constexpr IngameAction CheckHackingStatus{IngameCatalogue::CheckHackStatus, "[CheckHackingStatus ERROR]"};
+inline constexpr IngameAction CheckHackingStatus{IngameCatalogue::CheckHackStatus,
+                                                 "[CheckHackingStatus ERROR]"};
 inline constexpr IngameAction KillEnemy{IngameCatalogue::KillEnemy, "killEnemy"};
 inline constexpr IngameAction UnLockMap{IngameCatalogue::UnlockMap, "UnlockMap"};
 inline constexpr IngameAction AllKillPassCode{IngameCatalogue::EnterPassCode, "AllKillPassCode"};
@@ -116,13 +117,15 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
     const ItemType type = itemData->itemType();
     if (type == ItemType::HEALTH_FOOD || type == ItemType::STAMINA_FOOD)
     {
-        const std::optional<std::vector<int32_t>> debuffs = ItemTypeExtension::GetRecoveryDebuff(type, *itemData);
+        const std::optional<std::vector<int32_t>> debuffs =
+            ItemTypeExtension::GetRecoveryDebuff(type, *itemData);
         if (debuffs && !debuffs->empty() && Ingame::inst != nullptr &&
             Ingame::inst->player().IsContainEffectAtLeast(*debuffs))
         {
             QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_CHAT);
             InventoryRotate* inventory = InventoryRotate::Instance();
-            if (inventory != nullptr && !inventory->EqualInventoryType(InventoryRotate::InventoryType::Normal))
+            if (inventory != nullptr &&
+                !inventory->EqualInventoryType(InventoryRotate::InventoryType::Normal))
                 inventory->Vibrate(LocalizationDB::Dynamic("log/potion_cooltime"));
             else
                 FailPopup(LocalizationDB::Dynamic("아직 사용할 수 없어"));
@@ -178,14 +181,16 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
             Ingame::inst != nullptr ? Ingame::inst->player().GetEquipedWeaponType() : QeE_WEAPON_TYPE::PUNCH;
         if (weapon == QeE_WEAPON_TYPE::GUN && itemData->loadableType == M::LoadableType::BULLET)
         {
-            ShowCastingUI(CastingType::BULLET_LOAD, 1.0f + TrinketSeconds(ItemBaseAbility::RELOAD_SPEED_RATE_BULLET),
-                          *itemData, fieldItemCode);
+            ShowCastingUI(CastingType::BULLET_LOAD,
+                          1.0f + TrinketSeconds(ItemBaseAbility::RELOAD_SPEED_RATE_BULLET), *itemData,
+                          fieldItemCode);
             return;
         }
         if (weapon == QeE_WEAPON_TYPE::BOW && itemData->loadableType == M::LoadableType::ARROW)
         {
-            ShowCastingUI(CastingType::ARROW_LOAD, 1.0f + TrinketSeconds(ItemBaseAbility::RELOAD_SPEED_RATE_ARROW),
-                          *itemData, fieldItemCode);
+            ShowCastingUI(CastingType::ARROW_LOAD,
+                          1.0f + TrinketSeconds(ItemBaseAbility::RELOAD_SPEED_RATE_ARROW), *itemData,
+                          fieldItemCode);
             return;
         }
         FailPopup(LocalizationDB::Dynamic("아직 사용할 수 없어"));
@@ -224,33 +229,32 @@ void Ingame_Socket::ShowCastingUI(CastingType type, float duration, const ItemDa
 void Ingame_Socket::CheckHackingStatus(std::shared_ptr<const ItemData> item, std::string fieldItemCode)
 {
     (void)IngameActions::CheckHackingStatus.Send(
-        *this,
-        {.succeeded =
-             [item, fieldItemCode](Ingame_Socket& facade, M::ActionResult&)
-         {
-             SetPopupStatus(Ingame_ItemPopup::Status::SUCCESS);
-             CloseBackdrop();
-             if (Ingame::inst != nullptr && Ingame::inst->game().gameStatus != IngameStatus::Battle)
-                 Ingame::inst->game().gameStatus = IngameStatus::FieldCasting;
-             CastingUI* casting = CastingUI::Instance();
-             if (casting == nullptr)
-             {
-                 QeLogger::LogError("[Ingame_Socket.CheckHackingStatus] no casting bar");
-                 return;
-             }
-             casting->ShowUI(
-                 CastingType::USE_ITEM_SKILL, 2.0f,
-                 [self = engine::Ref<Ingame_Socket>(&facade), item, fieldItemCode]
-                 {
-                     if (Ingame::inst != nullptr &&
-                         Ingame::inst->game().gameStatus == IngameStatus::FieldCasting)
-                         Ingame::inst->game().gameStatus = IngameStatus::Idle;
-                     if (Ingame_Socket* owner = self.Get())
-                         owner->RequestUseItem(*item, fieldItemCode);
-                 },
-                 item->GetIconTexture());
-         },
-         .failed = [](Ingame_Socket&) { SetPopupStatus(Ingame_ItemPopup::Status::FAILED); }});
+        *this, {.succeeded =
+                    [item, fieldItemCode](Ingame_Socket& facade, M::ActionResult&)
+                {
+                    SetPopupStatus(Ingame_ItemPopup::Status::SUCCESS);
+                    CloseBackdrop();
+                    if (Ingame::inst != nullptr && Ingame::inst->game().gameStatus != IngameStatus::Battle)
+                        Ingame::inst->game().gameStatus = IngameStatus::FieldCasting;
+                    CastingUI* casting = CastingUI::Instance();
+                    if (casting == nullptr)
+                    {
+                        QeLogger::LogError("[Ingame_Socket.CheckHackingStatus] no casting bar");
+                        return;
+                    }
+                    casting->ShowUI(
+                        CastingType::USE_ITEM_SKILL, 2.0f,
+                        [self = engine::Ref<Ingame_Socket>(&facade), item, fieldItemCode]
+                        {
+                            if (Ingame::inst != nullptr &&
+                                Ingame::inst->game().gameStatus == IngameStatus::FieldCasting)
+                                Ingame::inst->game().gameStatus = IngameStatus::Idle;
+                            if (Ingame_Socket* owner = self.Get())
+                                owner->RequestUseItem(*item, fieldItemCode);
+                        },
+                        item->GetIconTexture());
+                },
+                .failed = [](Ingame_Socket&) { SetPopupStatus(Ingame_ItemPopup::Status::FAILED); }});
 }
 
 void Ingame_Socket::RequestUseItem(const ItemData& itemData, const std::string& fieldItemCode)
@@ -274,12 +278,14 @@ void Ingame_Socket::RequestUseItem(const ItemData& itemData, const std::string& 
              {
                  std::string weaponName;
                  if (Ingame::inst != nullptr)
-                     if (const ItemData* weapon = Ingame::inst->player().GetEquipedFieldItem(ItemType::WEAPON))
+                     if (const ItemData* weapon =
+                             Ingame::inst->player().GetEquipedFieldItem(ItemType::WEAPON))
                          weaponName = weapon->GetItemColorName();
                  const std::string key =
-                     "useitem/strengthen_" + std::string(engine::Enum<M::WeaponEnhanceResult>::Name(*result.weaponEnhanceResult));
-                 MakeActionLog(
-                     LocalizationDB::StringFormat(key, item->GetItemColorName(), weaponName, result.enhanceAmount));
+                     "useitem/strengthen_" +
+                     std::string(engine::Enum<M::WeaponEnhanceResult>::Name(*result.weaponEnhanceResult));
+                 MakeActionLog(LocalizationDB::StringFormat(key, item->GetItemColorName(), weaponName,
+                                                            result.enhanceAmount));
              }
              if (item->itemType() == ItemType::TRAP && CharacterLogsItemUse())
              {
@@ -288,12 +294,14 @@ void Ingame_Socket::RequestUseItem(const ItemData& itemData, const std::string& 
              }
              if (item->skillId != 0)
              {
-                 const std::string text = LocalizationDB::IgnoreDynamic("use_item_skill/" + std::to_string(item->skillId));
+                 const std::string text =
+                     LocalizationDB::IgnoreDynamic("use_item_skill/" + std::to_string(item->skillId));
                  if (!text.empty())
                      MakeActionLog(text);
              }
              if (Ingame::inst != nullptr)
-                 Ingame::inst->eventManager().UseItem(item.get(), result.increaseHealth, result.increaseStamina);
+                 Ingame::inst->eventManager().UseItem(item.get(), result.increaseHealth,
+                                                      result.increaseStamina);
          },
          .failed = [](Ingame_Socket&) { SetPopupStatus(Ingame_ItemPopup::Status::FAILED); }},
         fieldItemCode);
@@ -371,13 +379,13 @@ void Ingame_Socket::KillEnemy()
 
 void Ingame_Socket::UnLockMap()
 {
-    (void)IngameActions::UnLockMap.Send(*this,
-                                        {.succeeded = [](Ingame_Socket& facade, M::ActionResult&)
-                                         {
-                                             QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_LAPTOP_OK);
-                                             facade.HackSuccessAction();
-                                             MakeActionLog(LocalizationDB::Dynamic("useitem/hacking_success"));
-                                         }});
+    (void)IngameActions::UnLockMap.Send(
+        *this, {.succeeded = [](Ingame_Socket& facade, M::ActionResult&)
+                {
+                    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_LAPTOP_OK);
+                    facade.HackSuccessAction();
+                    MakeActionLog(LocalizationDB::Dynamic("useitem/hacking_success"));
+                }});
 }
 
 void Ingame_Socket::HackSuccessAction()
@@ -395,9 +403,8 @@ void Ingame_Socket::ShowPassCodeEnter()
     QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PASSCODE);
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->close();
-    auto sceneTemplate = std::dynamic_pointer_cast<engine::ObjectTemplate>(
-        QeResourceManager::Instance().Load(std::string(CheckHackStatus::kTemplateName) + ".prefab",
-                                          QeE_PRELOAD_TYPE::None, false));
+    auto sceneTemplate = std::dynamic_pointer_cast<engine::ObjectTemplate>(QeResourceManager::Instance().Load(
+        std::string(CheckHackStatus::kTemplateName) + ".prefab", QeE_PRELOAD_TYPE::None, false));
     if (sceneTemplate == nullptr)
     {
         QeLogger::LogError("[Ingame_Socket.ShowPassCodeEnter] the template {0} is missing",
@@ -424,13 +431,13 @@ void Ingame_Socket::ShowPassCodeEnter()
 
 void Ingame_Socket::AllKillPassCode()
 {
-    (void)IngameActions::AllKillPassCode.Send(*this,
-                                              {.succeeded = [](Ingame_Socket& facade, M::ActionResult&)
-                                               {
-                                                   QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_PASSWORD);
-                                                   if (CheckHackStatus* scene = facade.p_CheckHackStatus())
-                                                       scene->OnPassCodeEntered();
-                                               }});
+    (void)IngameActions::AllKillPassCode.Send(
+        *this, {.succeeded = [](Ingame_Socket& facade, M::ActionResult&)
+                {
+                    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_PASSWORD);
+                    if (CheckHackStatus* scene = facade.p_CheckHackStatus())
+                        scene->OnPassCodeEntered();
+                }});
 }
 
 void Ingame_Socket::HackScene(bool flag)
@@ -467,6 +474,14 @@ void Ingame_Socket::ActivateHackerTeam(const M::FieldCharacter& me)
 
 void Ingame_Socket::UnlockedAreas()
 {
+    if (Ingame::inst != nullptr)
+    {
+        const int32_t duration = Ingame::inst->game().GetRestrictFieldDuration();
+        if (duration >= 0)
+            SetLeftTime(duration);
+        Ingame::inst->game().ResetFieldInformation();
+        Ingame::inst->eventManager().UpdateField();
+    }
     if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
         background->SetRestrictionAlert();
 }

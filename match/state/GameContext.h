@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/OrderedMap.h"
 #include "engine/reflect/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "model/records/MapRecords.h"

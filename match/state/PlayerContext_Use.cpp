@@ -8,8 +8,9 @@ namespace M = Varnholt::Model;
 const ItemData* PlayerContext::GetEquipedFieldItem(ItemType slotType) const
 {
     const M::Equipments* equips = equipments ? &*equipments
-                                  : (fieldCharacter && fieldCharacter->equipments) ? &*fieldCharacter->equipments
-                                                                                   : nullptr;
+                                  : (fieldCharacter && fieldCharacter->equipments)
+                                      ? &*fieldCharacter->equipments
+                                      : nullptr;
     if (equips == nullptr)
         return nullptr;
     const M::FieldItem* item = equips->GetEquipItem(ItemTypeExtension::GetEquipSlotNumber(slotType));

@@ -165,7 +165,8 @@ TEST_F(GaugesTest, TheReviveCountdownCountsWholeSecondsUp)
 TEST_F(GaugesTest, SkillCastingEndsOnItsFirstTickAndHideNeverCallsBack)
 {
     int completed = 0;
-    skill->StartProgress(0, 0.0f, "icon", "text", [&] { ++completed; }, false);
+    skill->StartProgress(
+        0, 0.0f, "icon", "text", [&] { ++completed; }, false);
     Step();
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(skill->IsOpened());
@@ -173,7 +174,8 @@ TEST_F(GaugesTest, SkillCastingEndsOnItsFirstTickAndHideNeverCallsBack)
     StartMatch(IngameStatus::Battle);
     battle->SetBattle(true, false);
     basic->SetActiveAction(true);
-    skill->StartProgress(0, 2.0f, "icon", "text", [&] { ++completed; }, false);
+    skill->StartProgress(
+        0, 2.0f, "icon", "text", [&] { ++completed; }, false);
     RunFor(1.0);
     skill->Hide();
     RunFor(2.0);

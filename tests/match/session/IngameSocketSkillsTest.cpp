@@ -38,7 +38,8 @@ protected:
 TEST_F(IngameSocketSkillsTest, ASkillWithoutCastingTimeCallsBackAtOnce)
 {
     int called = 0;
-    facade->StartCasting(SkillRow(kQuickSkill), [&] { ++called; }, false);
+    facade->StartCasting(
+        SkillRow(kQuickSkill), [&] { ++called; }, false);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(game().gameStatus, IngameStatus::Idle);
     EXPECT_FALSE(skillCasting->IsOpened());
@@ -54,7 +55,8 @@ TEST_F(IngameSocketSkillsTest, ACastRunsTheSkillCastingBarAndKeepsAFightsStatus)
         SCOPED_TRACE(i);
         game().gameStatus = before[i];
         int called = 0;
-        facade->StartCasting(SkillRow(kCastSkill), [&] { ++called; }, false);
+        facade->StartCasting(
+            SkillRow(kCastSkill), [&] { ++called; }, false);
         EXPECT_TRUE(skillCasting->IsOpened());
         EXPECT_FLOAT_EQ(skillCasting->p_duration(), 2.0f);
         EXPECT_EQ(game().gameStatus, during[i]);
@@ -71,11 +73,16 @@ TEST_F(IngameSocketSkillsTest, ACastRunsTheSkillCastingBarAndKeepsAFightsStatus)
 TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
 {
     ScenarioFile("use-skills.json");
-    size_t inventorySizeAtLastSighting = 99;
-    // The sightings are stored before the inventory: the HUD's slots are still empty when the
-    // third arrives. (Read on the radar's event, which comes right before them.)
-    auto token = Ingame::inst->eventManager().OnUpdateFieldRader.Subscribe(
-        [&] { inventorySizeAtLastSighting = basic->p_inventorySlots().size(); });
+    // Each sighting as it is stored, with the HUD's inventory slots at that moment.
+    std::vector<std::pair<std::string, size_t>> sightings;
+    auto token = Ingame::inst->eventManager().OnEnemyUpdated.Subscribe(
+        [&]
+        {
+            const auto& known = game().allEnemyInfomation.enemyInfos();
+            if (!known.Empty())
+                sightings.emplace_back((known.end() - 1)->second.userNickname,
+                                       basic->p_inventorySlots().size());
+        });
 
     facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
     EXPECT_EQ(game().gameStatus, IngameStatus::WaitingResponse);
@@ -84,11 +91,9 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
     EXPECT_EQ(ParamsOf("useFieldSkill"), (std::vector<json>{{{"skillId", kQuickSkill}}}));
     ASSERT_EQ(basic->p_mapViews(), 1) << AllLogs();
 
-    std::vector<std::string> seen;
-    for (const auto& [nickname, enemy] : game().allEnemyInfomation.enemyInfos())
-        seen.push_back(enemy.userNickname);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Brisk", "Corvin", "Dalla"}));
-    EXPECT_EQ(inventorySizeAtLastSighting, 0u);
+    // Three records in list order, all before the reply's inventory reached the HUD.
+    EXPECT_EQ(sightings,
+              (std::vector<std::pair<std::string, size_t>>{{"Brisk", 0}, {"Corvin", 0}, {"Dalla", 0}}));
     ASSERT_EQ(basic->p_inventorySlots().size(), 1u);
     EXPECT_EQ(basic->p_inventorySlots()[0].fieldItemCode, "ivn-1");
     EXPECT_EQ(basic->p_mapViews(), 1);
@@ -96,18 +101,23 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
     // The skill's state came from the reply's own record of it.
     EXPECT_EQ(player().FindSkillContext(kQuickSkill)->stack, 2);
     // 12.7 on a character who died of it: the suicide line with the damage cut toward zero.
-    EXPECT_NE(std::find(actionLog.begin(), actionLog.end(), "[C9C9C9]해제 폭발로 12의 피해를 입고 쓰러졌다.[-]"),
-              actionLog.end())
+    EXPECT_NE(
+        std::find(actionLog.begin(), actionLog.end(), "[C9C9C9]해제 폭발로 12의 피해를 입고 쓰러졌다.[-]"),
+        actionLog.end())
         << ::testing::PrintToString(actionLog);
 }
 
 TEST_F(IngameSocketSkillsTest, AReleaseOnALivingCharacterLogsBothFigures)
 {
     Scenario({{"useFieldSkill",
-               {{"result", {{"releaseDamage", 8.99}, {"releaseResultDamage", 20.5}, {"me", {{"unn", "Ansel"}, {"cha", {{"hea", 40}}}}}}}}}});
+               {{"result",
+                 {{"releaseDamage", 8.99},
+                  {"releaseResultDamage", 20.5},
+                  {"me", {{"unn", "Ansel"}, {"cha", {{"hea", 40}}}}}}}}}});
     facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(actionLog, (std::vector<std::string>{"[C9C9C9]해제 폭발로 8의 피해를 입었다. 남은 피해 20[-]"}));
+    EXPECT_EQ(actionLog,
+              (std::vector<std::string>{"[C9C9C9]해제 폭발로 8의 피해를 입었다. 남은 피해 20[-]"}));
 }
 
 TEST_F(IngameSocketSkillsTest, AFailedUseStillReturnsToIdle)
@@ -165,8 +175,9 @@ TEST_F(IngameSocketSkillsTest, ARobotSkillWithCastingTimeCastsThenUses)
 
 TEST_F(IngameSocketSkillsTest, SpendingAnItemForASkillCastsSendsRecordsTheOptionAndUsesTheSkill)
 {
-    Scenario({{"selectUseItemForSkill", {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}}}}}}},
-              {"useFieldSkill", {{"result", json::object()}}}});
+    Scenario(
+        {{"selectUseItemForSkill", {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}}}}}}},
+         {"useFieldSkill", {{"result", json::object()}}}});
     int called = 0;
     facade->SelectUseItemForSkill(3, kCastSkill, "sacrifice", [&] { ++called; });
     RunFor(1.0);
@@ -183,7 +194,8 @@ TEST_F(IngameSocketSkillsTest, SpendingAnItemForASkillCastsSendsRecordsTheOption
 
 TEST_F(IngameSocketSkillsTest, ADeadCharactersItemForSkillReplyIsNotApplied)
 {
-    Scenario({{"selectUseItemForSkill", {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}, {"ded", true}}}}}}}});
+    Scenario({{"selectUseItemForSkill",
+               {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}, {"ded", true}}}}}}}});
     int called = 0;
     facade->SelectUseItemForSkill(3, kQuickSkill, "sacrifice", [&] { ++called; });
     ASSERT_TRUE(Settle());
@@ -197,9 +209,10 @@ TEST_F(IngameSocketSkillsTest, ADeadCharactersItemForSkillReplyIsNotApplied)
 
 TEST_F(IngameSocketSkillsTest, TheEndOfADurationIsSentOnlyWhileTheMatchPlays)
 {
-    Scenario({{"finishSkillDuration",
-               {{{"result", {{"skillStatus", {{"ski", kQuickSkill}, {"stc", 1}}}, {"me", {{"unn", "Ansel"}}}}}},
-                {{"code", 4000}}}}});
+    Scenario(
+        {{"finishSkillDuration",
+          {{{"result", {{"skillStatus", {{"ski", kQuickSkill}, {"stc", 1}}}, {"me", {{"unn", "Ansel"}}}}}},
+           {{"code", 4000}}}}});
     std::vector<std::optional<int32_t>> answers;
     const auto record = [&](const std::optional<M::SkillStatus>& status)
     { answers.push_back(status ? std::optional<int32_t>(status->skillId) : std::nullopt); };

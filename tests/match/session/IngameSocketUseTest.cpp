@@ -16,10 +16,13 @@ class IngameSocketUseTest : public UseActionFixture
 protected:
     // The popup as its use button leaves it: waiting for the request.
     void PressUse() { popup->SetItemPopUpStatus(Ingame_ItemPopup::Status::CALL); }
-    static json UseReply(json result = json::object()) { return {{"useInventoryItem", {{"result", result}}}}; }
+    static json UseReply(json result = json::object())
+    {
+        return {{"useInventoryItem", {{"result", result}}}};
+    }
 };
 
-// ---- Casting bars of ammunition, traps and special items ----
+// ---- Casting bars of ammunition, traps and item skills ----
 
 struct AmmoCase
 {
@@ -57,7 +60,8 @@ TEST_F(IngameSocketUseTest, AmmunitionLoadsForItsWeaponWithTheTrinketsSeconds)
         ASSERT_TRUE(Settle());
         ++sent;
         ASSERT_EQ(ParamsOf("useInventoryItem").size(), static_cast<size_t>(sent));
-        EXPECT_EQ(ParamsOf("useInventoryItem").back(), (json{{"fieldItemCode", "fic-" + std::to_string(sent - 1)}}));
+        EXPECT_EQ(ParamsOf("useInventoryItem").back(),
+                  (json{{"fieldItemCode", "fic-" + std::to_string(sent - 1)}}));
         EXPECT_EQ(casting->getCastingType(), CastingType::NONE);
     }
 }
@@ -95,7 +99,7 @@ TEST_F(IngameSocketUseTest, ABarEndedEarlyNeverSendsItsUse)
     EXPECT_TRUE(Received().empty());
 }
 
-TEST_F(IngameSocketUseTest, SpecialItemsAndTrapsCastForTheirOwnTimesOtherItemsGoAtOnce)
+TEST_F(IngameSocketUseTest, ItemSkillsAndTrapsCastForTheirOwnTimesOtherItemsGoAtOnce)
 {
     Scenario(UseReply({{"increaseHealth", 12.5}, {"increaseStamina", 3}}));
     std::vector<std::pair<int32_t, float>> used;
@@ -111,8 +115,10 @@ TEST_F(IngameSocketUseTest, SpecialItemsAndTrapsCastForTheirOwnTimesOtherItemsGo
     facade->UseMyItem(Row(kBandage), "plain");
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ParamsOf("useInventoryItem"),
-              (std::vector<json>{{{"fieldItemCode", "smoke"}}, {{"fieldItemCode", "snare"}}, {{"fieldItemCode", "plain"}}}));
-    EXPECT_EQ(used, (std::vector<std::pair<int32_t, float>>{{kSmokeBomb, 12.5f}, {kSnare, 12.5f}, {kBandage, 12.5f}}));
+              (std::vector<json>{
+                  {{"fieldItemCode", "smoke"}}, {{"fieldItemCode", "snare"}}, {{"fieldItemCode", "plain"}}}));
+    EXPECT_EQ(used, (std::vector<std::pair<int32_t, float>>{
+                        {kSmokeBomb, 12.5f}, {kSnare, 12.5f}, {kBandage, 12.5f}}));
 }
 
 TEST_F(IngameSocketUseTest, AMissingItemFailsThePopupAndSendsNothing)
@@ -202,7 +208,8 @@ struct HackRoad
 
 TEST_F(IngameSocketUseTest, TheLaptopRoadRunsFromTheStatusCheckToTheHacksEnd)
 {
-    const HackRoad roads[] = {{"solo", PlayMode::NORMAL, "unlockMap", 70.0}, {"team", PlayMode::TEAM, "killEnemy", 10.0}};
+    const HackRoad roads[] = {{"solo", PlayMode::NORMAL, "unlockMap", 70.0},
+                              {"team", PlayMode::TEAM, "killEnemy", 10.0}};
     for (const HackRoad& road : roads)
     {
         SCOPED_TRACE(road.name);
@@ -210,6 +217,8 @@ TEST_F(IngameSocketUseTest, TheLaptopRoadRunsFromTheStatusCheckToTheHacksEnd)
         ScenarioFile("use-hacking.json");
         InitMatch(road.mode);
         const int32_t successesBefore = result->p_successHackingCount();
+        // At night the hack warns the area once its warning time (35 s) has passed.
+        game().SetNight(true);
 
         PressUse();
         facade->UseMyItem(Row(kLaptop), "laptop");
@@ -240,18 +249,22 @@ TEST_F(IngameSocketUseTest, TheLaptopRoadRunsFromTheStatusCheckToTheHacksEnd)
             else
                 methods.push_back(method);
         }
-        EXPECT_EQ(methods, (std::vector<std::string>{"checkHackingStatus", "useInventoryItem", road.successMethod}));
+        EXPECT_EQ(methods,
+                  (std::vector<std::string>{"checkHackingStatus", "useInventoryItem", road.successMethod}));
         EXPECT_TRUE(Played(QeE_SOUND_FX_TYPE::USE_LAPTOP_OK));
         if (road.mode == PlayMode::TEAM)
         {
             // The team hears of the hack once, and the level comes from the reply.
-            ASSERT_FALSE(chats.empty());
-            EXPECT_EQ(chats.front(), (json{{"message", "HackMsg1"}, {"chatType", 7}, {"chatSubType", 0}}));
+            // The team hears of the hack; a 10 s hack ends before it would warn.
+            EXPECT_EQ(chats,
+                      (std::vector<json>{{{"message", "HackMsg1"}, {"chatType", 7}, {"chatSubType", 0}}}));
             EXPECT_EQ(player().GetLevel(), 4);
             EXPECT_EQ(result->p_successHackingCount(), successesBefore);
         }
         else
         {
+            EXPECT_EQ(chats, (std::vector<json>{
+                                 {{"message", "HackMsg1"}, {"chatType", 7}, {"chatSubType", kArea}}}));
             EXPECT_EQ(result->p_successHackingCount(), successesBefore + 1);
             EXPECT_EQ(actionLog.back(), "useitem/hacking_success");
         }
@@ -267,9 +280,9 @@ TEST_F(IngameSocketUseTest, HackingOutcomesLogAndSoundByMode)
         const char* line;
     };
     const Outcome outcomes[] = {
-        {2, PlayMode::NORMAL, "useitem/hacking_broken"}, {2, PlayMode::TEAM, "useitem/hacking_broken"},
-        {3, PlayMode::NORMAL, "useitem/hacking_killed"}, {3, PlayMode::TEAM, ""},
-        {4, PlayMode::NORMAL, "useitem/hacking_failed"}, {4, PlayMode::TEAM, ""},
+        {2, PlayMode::NORMAL, "useitem/hacking_broken"},   {2, PlayMode::TEAM, "useitem/hacking_broken"},
+        {3, PlayMode::NORMAL, "useitem/hacking_killed"},   {3, PlayMode::TEAM, ""},
+        {4, PlayMode::NORMAL, "useitem/hacking_failed"},   {4, PlayMode::TEAM, ""},
         {5, PlayMode::NORMAL, "useitem/hacking_coolTime"},
     };
     for (const Outcome& outcome : outcomes)

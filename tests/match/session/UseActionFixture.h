@@ -2,9 +2,9 @@
 
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
-#include "engine/assets/DirectoryAssetSource.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
 #include "match/MatchComponents.h"
@@ -105,7 +105,8 @@ protected:
         player().fieldCharacter = me;
         game().gameStatus = IngameStatus::Idle;
         actionLogSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
-            [this](AllLogType, std::string message, std::string) { actionLog.push_back(std::move(message)); });
+            [this](AllLogType, std::string message, std::string)
+            { actionLog.push_back(std::move(message)); });
     }
     static PlayerContext& player() { return Ingame::inst->player(); }
     static GameContext& game() { return Ingame::inst->game(); }
@@ -134,14 +135,23 @@ protected:
         arrowTrinket.properties = {ItemBaseStat(ItemBaseAbility::RELOAD_SPEED_RATE_ARROW, 0.5f)};
         ItemData smoke = Item(kSmokeBomb, ItemType::SPECIAL);
         smoke.skillId = 5028;
-        items.items = {gun, bow, bullets, arrows, bulletTrinket, arrowTrinket, Item(kBread, ItemType::HEALTH_FOOD),
-                       Item(kBandage, ItemType::NONE), smoke, Item(kSnare, ItemType::TRAP),
+        items.items = {gun,
+                       bow,
+                       bullets,
+                       arrows,
+                       bulletTrinket,
+                       arrowTrinket,
+                       Item(kBread, ItemType::HEALTH_FOOD),
+                       Item(kBandage, ItemType::NONE),
+                       smoke,
+                       Item(kSnare, ItemType::TRAP),
                        Item(kLaptop, ItemType::SPECIAL)};
         GameDB::item = std::make_shared<const ItemDB>(std::move(items));
 
         SkillDB::Model skills;
         skills.skillData = {Skill(kQuickSkill, SkillType::FIELD, 0), Skill(kCastSkill, SkillType::FIELD, 2),
-                            Skill(kPotentialSkill, SkillType::FIELD, 0), Skill(kHealthDebuff, SkillType::EFFECT, 0)};
+                            Skill(kPotentialSkill, SkillType::FIELD, 0),
+                            Skill(kHealthDebuff, SkillType::EFFECT, 0)};
         skills.skillData[2].holder = SkillHolder::POTENTIAL;
         skills.skillData[2].skillActiveNotiType = SkillActiveNotiType::Activated_UseUI;
         GameDB::skill = std::make_shared<const SkillDB>(std::move(skills));
