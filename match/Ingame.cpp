@@ -5,6 +5,8 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/IngameProgress.h"
 #include "match/state/PlayerContext.h"
+#include "match/state/TeamGameContext.h"
+#include "match/state/TeamPlayerContext.h"
 #include "resources/sound/QeSoundManager.h"
 
 std::shared_ptr<Ingame> Ingame::inst;

@@ -1,5 +1,7 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/text/LocalizationDB.h"
@@ -68,6 +70,7 @@ void QeUIL_GameWaiting::_Awake()
 {
     _partNormal = FindPart<QeUIL_GameWaitingPart_Normal>(QeE_UI_PART::L_GameWaiting_Normal, "Part_Normal");
     _partTeam = FindPart<QeUIL_GameWaitingPart_Team>(QeE_UI_PART::L_GameWaiting_Team, "Part_Team");
+    _partTeamRoom = FindPart<QeUIL_GameWaitingPart_TeamRoom>(QeE_UI_PART::L_GameWaiting_TeamRoom, "Part_TeamRoom");
     engine::SceneObject* roomCode = QeObjectFinder::FindChild(Owner(), "Label_RoomCode");
     if (roomCode == nullptr)
         QeLogger::LogError("Not found child in " + Name() + " : Label_RoomCode");

@@ -42,9 +42,9 @@ class QeUIL_GameWaitingPart_Normal : public QeUIL_GameWaitingPart
 {
 };
 
-class QeUIL_GameWaitingPart_Team : public QeUIL_GameWaitingPart
-{
-};
+// The two-team part and the team pick: lobby/room/QeUIL_GameWaitingTeamParts.h.
+class QeUIL_GameWaitingPart_Team;
+class QeUIL_GameWaitingPart_TeamRoom;
 
 // The waiting room (L_GameWaiting): the room entered before a match, with a normal part (40) and a
 // team part (41) in its layout ("Part_Normal", "Part_Team"). This form keeps what the room entry
@@ -231,4 +231,22 @@ private:
     engine::Ref<engine::SceneObject> _chatObj;
     // Invite, add-AI and start.
     std::vector<engine::Ref<engine::SceneObject>> _roomButtons;
+
+    // ---- Team rooms: the two-team part's sides and the team pick ----
+public:
+    // The parts as their own kinds; null when the layout lacks them.
+    [[nodiscard]] QeUIL_GameWaitingPart_Team* p_teamPart() const;
+    [[nodiscard]] QeUIL_GameWaitingPart_TeamRoom* p_partTeamRoom() const { return _partTeamRoom.Get(); }
+    // A private team room's sides from the server: each listed player of the roster takes the given
+    // team number (players not in the roster are skipped), then the slots show again.
+    void UpdateTeamPrivate(const std::optional<std::vector<Varnholt::Model::Character>>& characters);
+    // One roster player's side (an edit of the two-team part); nothing for a user not in the room.
+    void SetUserTeamNumber(int64_t userNum, int32_t teamNumber);
+    // A queued team match's final teams: the roster becomes the given players, red before blue,
+    // with the given perks; titles and matching cards stay as they were.
+    void UpdateListByTeam(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
+                          const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList);
+
+private:
+    engine::Ref<QeUIL_GameWaitingPart_TeamRoom> _partTeamRoom;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 
 namespace
 {
@@ -17,5 +18,6 @@ void RegisterRoomComponents()
     RegisterOnce<QeUIL_GameWaiting>("QeUIL_GameWaiting");
     RegisterOnce<QeUIL_GameWaitingPart_Normal>("QeUIL_GameWaitingPart_Normal");
     RegisterOnce<QeUIL_GameWaitingPart_Team>("QeUIL_GameWaitingPart_Team");
+    RegisterOnce<QeUIL_GameWaitingPart_TeamRoom>("QeUIL_GameWaitingPart_TeamRoom");
     QeUIL_GameWaiting::Register();
 }

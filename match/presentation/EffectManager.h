@@ -61,4 +61,12 @@ private:
     bool _lanternOn = false;
     float _lanternTimeScale = 1.0f;
     int32_t _stopEffectCount = 0;
+    // ---- Team modes ----
+public:
+    // The assist effect (the player helped a team-mate's kill).
+    void ShowAssist() { ++_assistCount; }
+    [[nodiscard]] int32_t p_assistCount() const { return _assistCount; }
+
+private:
+    int32_t _assistCount = 0;
 };

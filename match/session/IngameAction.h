@@ -25,7 +25,8 @@
 //   arguments it was sent with, however many of the same action are pending.
 // - The reply runs the steps once, on the main thread: `always`, then `succeeded` with the result
 //   when there is one (for rows without a record an empty object), otherwise the failure reporter
-//   (IngameRequestFailed) with the row's tag, then `failed`. A request sent without an open socket
+//   (IngameRequestFailed) with the row's tag (not for an Unreported row), then `failed`, then
+//   `failedRequest`. A request sent without an open socket
 //   takes the failure path at once, inside Send; one still pending when the connection drops never
 //   runs its steps.
 // - Without a match client nothing is sent and no step runs (logged); the same when the facade is
@@ -53,6 +54,16 @@ template <class R> struct IngameActionSteps
     std::function<void(Ingame_Socket&, R&)> succeeded{};
     // After a refused, unread or unsent request was reported under the row's tag.
     std::function<void(Ingame_Socket&)> failed{};
+    // After `failed`, with the request (its reply, when one came, says why it failed).
+    std::function<void(Ingame_Socket&, const std::shared_ptr<IngameRequest>&)> failedRequest{};
+};
+
+// Whether a failed request of a row goes to the failure reporter. Rows whose refusal the caller
+// handles itself (its own box, a callback with nothing) are Unreported.
+enum class IngameFailureReport
+{
+    Reported,
+    Unreported,
 };
 
 namespace ingame_action_detail
@@ -72,7 +83,11 @@ public:
     using Result = typename Call::ResultType;
     using Steps = IngameActionSteps<Result>;
 
-    constexpr IngameAction(const Call& call, std::string_view tag) : _call(&call), _tag(tag) {}
+    constexpr IngameAction(const Call& call, std::string_view tag,
+                           IngameFailureReport report = IngameFailureReport::Reported)
+        : _call(&call), _tag(tag), _report(report)
+    {
+    }
 
     [[nodiscard]] constexpr const Call& call() const { return *_call; }
     [[nodiscard]] constexpr std::string_view tag() const { return _tag; }
@@ -91,7 +106,7 @@ public:
 private:
     Response<Result> Handler(Ingame_Socket& facade, Steps steps) const
     {
-        return [self = engine::Ref<Ingame_Socket>(&facade), tag = _tag, steps = std::move(steps)](
+        return [self = engine::Ref<Ingame_Socket>(&facade), tag = _tag, report = _report, steps = std::move(steps)](
                    const std::shared_ptr<IngameRequest>& request, std::shared_ptr<Result> result)
         {
             Ingame_Socket* owner = self.Get();
@@ -108,21 +123,31 @@ private:
                     steps.succeeded(*owner, *result);
                 return;
             }
-            ingame_action_detail::ReportFailure(*owner, request, tag);
+            if (report == IngameFailureReport::Reported)
+                ingame_action_detail::ReportFailure(*owner, request, tag);
             // The reporter may have ended the facade (a box that destroys the socket object).
             if (steps.failed && self.Get() != nullptr)
                 steps.failed(*owner);
+            if (steps.failedRequest && self.Get() != nullptr)
+                steps.failedRequest(*owner, request);
         };
     }
 
     const Call* _call;
     std::string_view _tag;
+    IngameFailureReport _report;
 };
 
 template <class R, class... P>
 IngameAction(const IngameCall<R, P...>&, std::string_view) -> IngameAction<IngameCall<R, P...>>;
 template <class R>
 IngameAction(const IngameFixedCall<R>&, std::string_view) -> IngameAction<IngameFixedCall<R>>;
+template <class R, class... P>
+IngameAction(const IngameCall<R, P...>&, std::string_view, IngameFailureReport)
+    -> IngameAction<IngameCall<R, P...>>;
+template <class R>
+IngameAction(const IngameFixedCall<R>&, std::string_view, IngameFailureReport)
+    -> IngameAction<IngameFixedCall<R>>;
 
 // The facade's action rows: the operation's name is the row's, the tag the text its refusals are
 // reported under (some tags differ from the operation's name; they are the tables' keys).

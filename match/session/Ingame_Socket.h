@@ -15,6 +15,8 @@
 #include "model/records/MatchEnums.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/records/PlayMode.h"
+#include "model/records/ObserverActionResult.h"
+#include "model/records/TeamFormationInfo.h"
 #include "model/records/TeamRecords.h"
 #include "model/records/DeadReasonResult.h"
 
@@ -528,4 +530,40 @@ private:
     // release, equipment and tracking lines, fights, voice, the shared result, the public mark.
     void ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t weaponAtSend, int32_t sentSkillId,
                                Varnholt::Model::UseFieldSkillResult& result);
+    // ---- In-room requests: waiting rooms, the team pick, guided tutorials, the observer ----
+    // Each sends one row (IngameAction); every callback may be empty. StartRoom is declared with
+    // the room entries.
+public:
+    using ReloadTeamCallback = std::function<void(std::shared_ptr<Varnholt::Model::ReloadTeamResult>)>;
+    using TeamReadyStatusCallback = std::function<void(const engine::OrderedMap<int64_t, bool>&)>;
+    using ObserverLogCallback = std::function<void(const Varnholt::Model::Spectator::ObserverActionResult&)>;
+
+    // The owner's new sides of a team private room; the sides the server settles come back as the
+    // "changeTeamUser" notification, so a good reply changes nothing here.
+    void ChangeTeam(const Varnholt::Model::TeamFormationInfo& teamFormationInfo);
+    // As StartRoom, under its own request name.
+    void StartMatching(const std::string& roomKey);
+    // Invites AI players; the callback says whether the server took it.
+    void JoinAi(std::function<void(bool)> callback);
+    // The owner bans a player; only on an open connection with a nickname. Answers are ignored.
+    void UserBan(const std::string& nick);
+    // The character the player enters with. The callback runs after every reply, a refusal first
+    // showing its own box.
+    void ChangeEnterCharacter(int32_t characterClass, int32_t skinType, int32_t grade, int32_t potentialSkillId,
+                              bool isActiveLive2d, int32_t perkMain, int32_t perkFirst, int32_t perkSecond,
+                              std::function<void()> callback);
+    // A queued team match's final teams; the callback gets null when the request failed.
+    void ReloadMathingTeamCharacters(ReloadTeamCallback callback);
+    // The team pick's ready mark; the callback gets whether the match had already started (not
+    // called on a refusal). Nothing without a match client.
+    void TeamReady(std::function<void(bool)> callback);
+    // The team's ready marks by user number; nothing on a refusal or without a match client.
+    void TeamReadyStatus(TeamReadyStatusCallback callback);
+    // The guided tutorials' scripted steps.
+    void Ready2Find(int64_t aiUserNum, std::function<void()> callback);
+    void UseSiren(int64_t aiUserNum, std::function<void()> callback);
+    // Sent only for the tutorial codes that keep their steps (logged and dropped otherwise).
+    void SaveTutorialStep(int32_t tutorialNum, int32_t tutorialStep, std::function<void()> callback);
+    // The observer's poll of the match log; a refusal is only logged.
+    void RequestObserverLog(ObserverLogCallback callback);
 };

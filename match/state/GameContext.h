@@ -3,6 +3,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/core/OrderedMap.h"
 #include "model/records/MapRecords.h"
+#include "model/records/EnemyInfomation.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/records/PlayMode.h"
 
@@ -71,8 +72,7 @@ private:
 public:
     // Adds each user to that area's slayer list on the mini-map and raises the field-icon update.
     void EnableMinimapAzaelTeam(const engine::OrderedMap<int64_t, int32_t>& userToArea);
-    // Until the game context keeps its enemy knowledge: the sightings in the order they came.
-    void EnemyFindUpdated(const Varnholt::Model::EnemyInfomation& enemy) { _sightings.push_back(enemy); }
+    // The sightings filed by EnemyFindUpdated, in the order they came.
     [[nodiscard]] const std::vector<Varnholt::Model::EnemyInfomation>& p_sightings() const { return _sightings; }
     // The slayers' user numbers of each area, in the order they were seen.
     [[nodiscard]] const engine::OrderedMap<int32_t, std::vector<int64_t>>& p_slayersByArea() const
@@ -83,13 +83,21 @@ public:
 private:
     engine::OrderedMap<int32_t, std::vector<int64_t>> _slayersByArea;
     std::vector<Varnholt::Model::EnemyInfomation> _sightings;
-};
 
-// The team modes' match.
-class TeamGameContext : public GameContext
-{
 public:
-    using GameContext::GameContext;
+    // ---- Team modes ----
+
+    // The context as that subclass (TeamGameContext, in match/state/TeamGameContext.h), or null.
+    template <class T> [[nodiscard]] T* Casting() { return dynamic_cast<T*>(this); }
+    template <class T> [[nodiscard]] const T* Casting() const { return dynamic_cast<const T*>(this); }
+
+    // ---- Enemy knowledge, least form (the area block's full form takes its place) ----
+    // The other players as last seen, by nickname.
+    Varnholt::Model::AllEnemyInfomation allEnemyInfomation;
+    // Files a known player's record and raises the enemy update.
+    void EnemyFindUpdated(const Varnholt::Model::EnemyInfomation& info);
+    // Raises the enemy update only.
+    void EnemyUpdated();
 };
 
 // Local scripted play: no server data.

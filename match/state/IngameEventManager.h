@@ -5,9 +5,11 @@
 #include "data/tables/SkillEnums.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MapRecords.h"
+#include "model/records/EnemyInfomation.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ItemData;
 class CharacterSkillContext;
@@ -114,5 +116,26 @@ public:
     void SpecialtyLogEffect(int32_t skillId, float duration, SkillLogNotiType type)
     {
         OnSpecialtyLogEffect.Invoke(skillId, duration, type);
+    // Enemy knowledge, least form: what the match knows of the other players changed.
+    IngameEvent<> OnEnemyUpdated;
+
+    // ---- Team modes, and the notice line every match shows ----
+
+    // A notice line for the HUD.
+    IngameEvent<std::string> OnSendNotiMsg;
+    void SendNotiMsg(const std::string& message) { OnSendNotiMsg.Invoke(message); }
+
+    // The team-mates' records changed.
+    IngameEvent<> OnUpdateAllTeamPlayers;
+    // The own team's score, then the other team's.
+    IngameEvent<int32_t, int32_t> OnUpdateTeamScore;
+    // The shared team inventory, whole.
+    IngameEvent<const std::vector<Varnholt::Model::TeamInvenBox>&> OnUpdateTeamInventory;
+    // An animal's skill hit the player.
+    IngameEvent<Varnholt::Model::MonsterDebuffResult::MonsterDebuff> OnMonsterEffectActivate;
+
+    void MonsterEffectActivate(Varnholt::Model::MonsterDebuffResult::MonsterDebuff debuff)
+    {
+        OnMonsterEffectActivate.Invoke(debuff);
     }
 };

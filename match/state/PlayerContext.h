@@ -174,12 +174,6 @@ private:
     MapType _mapType = MapType::TARSK;
 };
 
-class TeamPlayerContext : public PlayerContext
-{
-public:
-    using PlayerContext::PlayerContext;
-};
-
 class ScenarioPlayerContext : public PlayerContext
 {
 public:

@@ -92,7 +92,9 @@ const char* const kLayoutKinds[] = {
     "Ingame_RememberBox", "Ingame_TreeNavigator", "BattleManager", "EffectManager", "MoveMapEffect",
     "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
     // the pass-code scene
-    "CheckHackStatus"};
+    "CheckHackStatus",
+    // the waiting room's team pick
+    "QeUIL_GameWaitingPart_TeamRoom"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -3,6 +3,8 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/IngameProgress.h"
 #include "match/state/PlayerContext.h"
+#include "match/state/TeamGameContext.h"
+#include "match/state/TeamPlayerContext.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -25,6 +25,7 @@ struct EncounterEnemy;
 struct EnemyInformationNoti;
 struct EnemyMovedNoti;
 struct ExceptionResult;
+struct FieldCharacter;
 struct FieldStatusNoti;
 struct FishingResult;
 struct GameEndNotice;
@@ -151,6 +152,9 @@ public:
     void DisappearSlayers(const Varnholt::Model::DisappearSlayerNoti* noti);
     void MonsterSkill(const Varnholt::Model::MonsterDebuffResult* result);
     void InfraredDetectPlaces(const Varnholt::Model::UpdateTeamInfraredDetectNoti* noti);
+    // The player's own record from a team notification (experience, a revival): the player
+    // context's updates and events, then the team context's copy. Nothing once the match has ended.
+    void UpdateMe(const Varnholt::Model::FieldCharacter& me);
 
     // ---- TEAMEND: team death, revival and end ----
     // Seconds a dead player waits for a revival.
