@@ -116,6 +116,8 @@ public:
     void SpecialtyLogEffect(int32_t skillId, float duration, SkillLogNotiType type)
     {
         OnSpecialtyLogEffect.Invoke(skillId, duration, type);
+    }
+
     // Enemy knowledge, least form: what the match knows of the other players changed.
     IngameEvent<> OnEnemyUpdated;
 
