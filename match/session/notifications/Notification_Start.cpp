@@ -9,6 +9,7 @@
 #include "engine/text/Format.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/social/SwearWordManager.h"
 #include "match/Ingame.h"
@@ -198,6 +199,8 @@ void Ingame_Socket_Notification::UserJoin(const M::ChangeCharacter* result)
     QeUIL_GameWaiting* room = WaitingRoom();
     if (room == nullptr)
         return;
+    if (QeUIL_GameWaitingPart_Team* teams = room->p_teamPart())
+        teams->CoveringJoinUserList();
     room->JoinUser(*result->character, result->perkIdList.value_or(std::vector<int32_t>{}), result->titleCode, 0);
 }
 
@@ -213,6 +216,8 @@ void Ingame_Socket_Notification::UserLeft(const M::ChangeCharacter* result)
     {
         if (QeUIL_GameWaiting* room = WaitingRoom())
         {
+            if (QeUIL_GameWaitingPart_Team* teams = room->p_teamPart())
+                teams->CoveringJoinUserList();
             room->DeleteLastLeftUser(*result->character);
         }
         return;
@@ -267,7 +272,7 @@ void Ingame_Socket_Notification::GameInfo(const M::GameInfoResult* result)
 {
     if (result == nullptr || Ingame::inst == nullptr)
         return;
-    QeLogger::Log("[GameInfo] " + result->GetLabel());
+    Ingame::inst->eventManager().SendNotiMsg(result->GetLabel());
 }
 
 void Ingame_Socket_Notification::InformationAll(const M::InformationAllNoti*)

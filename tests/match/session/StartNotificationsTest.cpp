@@ -12,6 +12,7 @@
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/MatchAnnouncements.h"
 #include "model/records/MatchStartRecords.h"
 #include "support/ApiOnTestServer.h"
 #include "support/TestServer.h"
@@ -393,6 +394,17 @@ TEST_F(StartNotifications, ExitBanReadyGameAndTheSharedHelpers)
     EXPECT_EQ(Ingame_Basic::Instance()->p_playedSkillEffects(), (std::vector<std::string>{"Skill_Fx_Dash"}));
     Component().ReadyGame();
     EXPECT_TRUE(Ingame_Basic::Instance()->p_wasStartGame());
+
+    // An announcement reaches the match's notices as its label reads.
+    std::vector<std::string> notices;
+    const engine::Subscription noticed = Ingame::inst->eventManager().OnSendNotiMsg.Subscribe(
+        [&](const std::string& text) { notices.push_back(text); });
+    M::GameInfoResult info;
+    info.gameInfoType = M::GameInfoType::ARRIVE_LEVEL;
+    info.level = 7;
+    Component().GameInfo(&info);
+    Component().GameInfo(nullptr);
+    EXPECT_EQ(notices, (std::vector<std::string>{info.GetLabel()}));
 }
 
 } // namespace
