@@ -142,8 +142,8 @@ TEST_F(NotificationDelivery, TheBanReachesTheFacadeOnly)
     ASSERT_NE(facade->NamedCalls()->Find("UserBaned"), nullptr);
     EXPECT_EQ(component->NamedCalls()->Find("UserBaned"), nullptr);
     logs->Clear();
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(component->DeserializeParam(
-        WebSocketMessage::Parse(R"({"method":"userBaned","time":1})").Value())));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(
+        component->DeserializeParam(WebSocketMessage::Parse(R"({"method":"userBaned","time":1})").Value())));
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -158,8 +158,9 @@ TEST_F(NotificationDelivery, OperationsOtherComponentsAllowByNameAreNotReachedFr
         void ReadyGame() { calls.push_back("ReadyGame"); }
         const engine::NamedCallTable* NamedCalls() const override
         {
-            static const engine::NamedCallTable table{{engine::NamedCall("StartPing", &Bystander::StartPing),
-                                                       engine::NamedCall("ReadyGame", &Bystander::ReadyGame)}};
+            static const engine::NamedCallTable table{
+                {engine::NamedCall("StartPing", &Bystander::StartPing),
+                 engine::NamedCall("ReadyGame", &Bystander::ReadyGame)}};
             return &table;
         }
     };
