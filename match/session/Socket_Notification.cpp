@@ -26,6 +26,12 @@ engine::CallArg Socket_Notification::DeserializeParam(const WebSocketMessage&)
     return {};
 }
 
+bool Socket_Notification::Routes(std::string_view handlerName) const
+{
+    const engine::NamedCallTable* table = NamedCalls();
+    return table != nullptr && table->Find(handlerName) != nullptr;
+}
+
 void Socket_Notification::LogParamError(const WebSocketMessage& msg, const std::string& error)
 {
     QeLogger::LogError("[Socket_Notification] the payload of {0} does not read: {1}", msg.method, error);
@@ -35,6 +41,8 @@ void Socket_Notification::Deliver(const WebSocketMessage& msg, bool useQueue)
 {
     const std::string name = HandlerName(msg.method);
     engine::CallArg payload = DeserializeParam(msg);
+    if (!Routes(name))
+        return;
     IngameClient* client = ingameClientComp.Get();
     if (useQueue && client != nullptr && client->GetExecuteType(name) == "Que")
     {

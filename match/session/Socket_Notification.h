@@ -54,6 +54,11 @@ public:
     // The method name with its first character in upper case.
     [[nodiscard]] static std::string HandlerName(std::string_view method);
 
+    // Whether a notification may call the operation of that name on the socket object: only
+    // what this component's own table declares. Other components' tables (timed calls, events)
+    // are never reached by a name from the server.
+    [[nodiscard]] virtual bool Routes(std::string_view handlerName) const;
+
 protected:
     void Awake() override;
 

@@ -1,15 +1,17 @@
 // Drives arbitrary frames through the match client's receive path: the first byte chooses a text
 // frame, a binary frame as it came, or a binary frame holding the gzip of the rest (so that the
 // fuzzer reaches the envelope parser behind the inflater too). Queued notifications are then read
-// as payload records, and replies are set on a request record and read back, as the dispatch and
-// the reply handlers do. Nothing may crash, and a frame leaves at most one notification behind.
+// into their payload records by the notification components' catalogue (the team component's
+// rows, then the match component's, as the dispatch does before it calls a handler), and replies
+// are set on a request record and read back, as the reply handlers do. Nothing may crash, and a
+// frame leaves at most one notification behind. The seeds hold every catalogue payload.
 #include "engine/log/Log.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/session/client/IngameClient.h"
+#include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "model/records/ActionResult.h"
-#include "model/records/MatchStartRecords.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -38,15 +40,29 @@ std::vector<uint8_t> Gzip(const uint8_t* data, size_t size)
     return out;
 }
 
-IngameClient& Client()
+engine::SceneObject& SocketObject()
 {
-    static IngameClient* client = []
+    static engine::SceneObject* object = []
     {
         engine::Logger::SetSink(nullptr);
         engine::Runtime::Instance().Reset(std::make_shared<engine::VirtualFrameClock>());
-        return engine::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
+        engine::SceneObject* socket = engine::SceneObject::Create("Ingame_Socket");
+        socket->AddComponent<IngameClient>();
+        socket->AddComponent<Team_Socket_Notification>();
+        return socket;
     }();
-    return *client;
+    return *object;
+}
+
+IngameClient& Client()
+{
+    return *SocketObject().GetComponent<IngameClient>();
+}
+
+// The team component reads every row of the catalogue: its own, then the match component's.
+Team_Socket_Notification& Catalogue()
+{
+    return *SocketObject().GetComponent<Team_Socket_Notification>();
 }
 
 } // namespace
@@ -85,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!message.IsNotification())
             std::abort();
         (void)WebSocketParam<Varnholt::Model::ActionResult>::Read(message);
-        (void)WebSocketParam<Varnholt::Model::MyInfoData>::Read(message);
+        (void)Catalogue().DeserializeParam(message);
+        (void)Catalogue().Ingame_Socket_Notification::DeserializeParam(message);
         (void)client.GetExecuteType(message.method);
     }
 

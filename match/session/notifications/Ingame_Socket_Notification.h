@@ -70,6 +70,8 @@ public:
     // (it is still delivered by name, which is how the handlers without payload are reached).
     engine::CallArg DeserializeParam(const WebSocketMessage& msg) override;
     const engine::NamedCallTable* NamedCalls() const override;
+    // The handlers of the rows, and the facade's operations the rows name ("userBaned").
+    [[nodiscard]] bool Routes(std::string_view handlerName) const override;
 
     // ---- START: match start and room notifications ----
     void StartGame(const Varnholt::Model::MyInfoData* data);

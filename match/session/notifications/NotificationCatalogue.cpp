@@ -75,6 +75,18 @@ const engine::NamedCallTable* Ingame_Socket_Notification::NamedCalls() const
     return NotificationCatalogue::Match().Handlers();
 }
 
+bool Ingame_Socket_Notification::Routes(std::string_view handlerName) const
+{
+    if (Socket_Notification::Routes(handlerName))
+        return true;
+    for (const NotificationRow& row : NotificationCatalogue::Match().Rows())
+    {
+        if (row.target == NotificationTarget::Facade && HandlerName(row.wireName) == handlerName)
+            return true;
+    }
+    return false;
+}
+
 engine::CallArg Team_Socket_Notification::DeserializeParam(const WebSocketMessage& msg)
 {
     if (const NotificationRow* row = NotificationCatalogue::Team().Find(msg.method))

@@ -142,9 +142,37 @@ TEST_F(NotificationDelivery, TheBanReachesTheFacadeOnly)
     ASSERT_NE(facade->NamedCalls()->Find("UserBaned"), nullptr);
     EXPECT_EQ(component->NamedCalls()->Find("UserBaned"), nullptr);
     logs->Clear();
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(component->DeserializeParam(
-        WebSocketMessage::Parse(R"({"method":"userBaned","time":1})").Value())));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(
+        component->DeserializeParam(WebSocketMessage::Parse(R"({"method":"userBaned","time":1})").Value())));
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Another component of the socket object may allow calls by name for its own timers; a name from
+// the server still reaches only what the notification component's rows declare.
+TEST_F(NotificationDelivery, OperationsOtherComponentsAllowByNameAreNotReachedFromTheServer)
+{
+    struct Bystander : engine::Component
+    {
+        std::vector<std::string> calls;
+        void StartPing() { calls.push_back("StartPing"); }
+        void ReadyGame() { calls.push_back("ReadyGame"); }
+        const engine::NamedCallTable* NamedCalls() const override
+        {
+            static const engine::NamedCallTable table{
+                {engine::NamedCall("StartPing", &Bystander::StartPing),
+                 engine::NamedCall("ReadyGame", &Bystander::ReadyGame)}};
+            return &table;
+        }
+    };
+    auto* component = object->AddComponent<Recording<Ingame_Socket_Notification>>();
+    auto* bystander = object->AddComponent<Bystander>();
+    ConnectMatch();
+    server().Control("POST", "match/command", {{"notify", {{"method", "startPing"}}}});
+    PushBurst({{"name", "readyGame"}}, component, 1);
+    RunFrames(2);
+    // A row's name reaches every component declaring it, as the dispatch always did.
+    EXPECT_EQ(bystander->calls, std::vector<std::string>{"ReadyGame"});
+    EXPECT_EQ(component->journal, std::vector<std::string>{"ReadyGame"});
 }
 
 } // namespace
