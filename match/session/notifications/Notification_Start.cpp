@@ -234,6 +234,10 @@ void Ingame_Socket_Notification::UserChat(const M::ChatModel* received)
     if (received == nullptr)
         return;
     M::ChatModel chat = *received;
+    // Received lines are masked here, sent ones by the sender; without a filter object the line
+    // shows as it came.
+    if (SwearWordManager* filter = SwearWordManager::Existing())
+        chat.message = filter->CheckAndReplaceChat(chat.message);
     if (!IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene))
     {
         if (Ingame::inst == nullptr)
