@@ -6,16 +6,10 @@
 
 #include <cstdint>
 #include <optional>
-
 #include <string>
 #include <vector>
 
 class SkillData;
-
-
-#include <optional>
-#include <string>
-#include <vector>
 
 // The main match HUD panel. This form keeps what it is told: the time to the next area
 // restriction and whether the action buttons are enabled.
@@ -62,19 +56,6 @@ private:
     bool _battleButtons = false;
     bool _wantChangeInventoryTypeForSetItem = false;
 
-
-    // ---- Skill effects ----
-public:
-    // Plays the cut-in of the skill of that (case-by-case) name; an empty name plays nothing.
-    void SkillEffectPlay(const std::string& skillName);
-    // The player's skill row of that id (the skill context's copy), or null.
-    [[nodiscard]] static const SkillData* GetCurrentSkillData(int32_t skillId);
-    // The names played, oldest first.
-    [[nodiscard]] const std::vector<std::string>& p_playedSkillEffects() const { return _playedSkillEffects; }
-
-private:
-    std::vector<std::string> _playedSkillEffects;
-
     // ---- The start of play ----
 public:
     // Asks the server whether the match runs ("ready2Move"); when it does, starts play.
@@ -118,16 +99,13 @@ private:
     std::vector<Varnholt::Model::FieldItem> _inventorySlots;
 
     // ---- Skill effects ----
-
 public:
-    // Redraws the inventory slots from the list (slot = position in the list).
-    void SetItem(const std::vector<Varnholt::Model::FieldItem>& items) { _inventorySlots = items; }
-    // The slot's item of that item code, or none; its slot index, or -1.
-    [[nodiscard]] std::optional<Varnholt::Model::FieldItem> GetSelectItem(int32_t itemCode) const;
-    [[nodiscard]] int32_t GetSelectItemNumber(int32_t itemCode) const;
-    // Empties the slot of that copy (nothing when no slot holds it).
-    void RemoveInventoryItem(const std::string& fieldItemCode);
-    [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const { return _inventorySlots; }
+    // Plays the cut-in of the skill of that (case-by-case) name; an empty name plays nothing.
+    void SkillEffectPlay(const std::string& skillName);
+    // The player's skill row of that id (the skill context's copy), or null.
+    [[nodiscard]] static const SkillData* GetCurrentSkillData(int32_t skillId);
+    // The names played, oldest first.
+    [[nodiscard]] const std::vector<std::string>& p_playedSkillEffects() const { return _playedSkillEffects; }
 
 private:
     std::vector<std::string> _playedSkillEffects;
@@ -140,8 +118,6 @@ public:
 
 private:
     int32_t _mapViews = 0;
-
-    std::vector<Varnholt::Model::FieldItem> _inventorySlots;
 
     // ---- Fights and deaths ----
 public:

@@ -4,6 +4,7 @@
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
 #include "match/MatchComponents.h"
@@ -28,6 +29,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace M = Varnholt::Model;
 
 namespace match_test
 {
