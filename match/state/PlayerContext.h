@@ -189,18 +189,6 @@ public:
     // record or for NONE) and raises the familiarity event.
     void UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value);
 
-    // ---- Scouting ----
-public:
-    // Takes the server's mute list whole and raises the mute event for each entry.
-    void UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list);
-
-    // ---- What item use reads of the player ----
-public:
-    // The item of that slot's equipment row, or null (no record, nothing in the slot, no row).
-    [[nodiscard]] const ItemData* GetEquipedFieldItem(ItemType slotType) const;
-    // The equipped weapon's type; PUNCH without a record.
-    [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponType() const;
-
     // ---- Fights ----
 public:
     // Adds a wound the player's record does not hold yet and raises the wound event; NONE, a held

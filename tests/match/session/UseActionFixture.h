@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace M = Varnholt::Model;
+
 namespace match_test
 {
 

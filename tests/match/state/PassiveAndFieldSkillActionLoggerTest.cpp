@@ -1,3 +1,4 @@
+#include "model/records/PlayMode.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/TextAsset.h"
