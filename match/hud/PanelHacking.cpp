@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Time.h"
+#include "engine/text/Format.h"
 #include "match/session/Ingame_Socket.h"
 
 #include <algorithm>
@@ -60,7 +61,9 @@ void PanelHacking::Update()
 void PanelHacking::WriteCount(float secondsLeft)
 {
     // To the nearest whole second, halves away from zero.
-    _countLabel = LocalizationDB::StringFormat("{0:N0}초", static_cast<int64_t>(std::lround(secondsLeft)));
+    const std::string format = LocalizationDB::Dynamic("{0:N0}초");
+    const auto seconds = static_cast<int64_t>(std::lround(secondsLeft));
+    _countLabel = engine::TryFormat(format, seconds).value_or(format);
 }
 
 void PanelHacking::CancelHacking(bool isShowActionLog)

@@ -17,6 +17,7 @@
 #include "match/hud/InventoryRotate.h"
 #include "match/hud/PanelHacking.h"
 #include "match/items/Ingame_ItemPopup.h"
+#include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/CheckHackStatus.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/IngameAction.h"
@@ -395,7 +396,8 @@ void Ingame_Socket::ShowPassCodeEnter()
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->close();
     auto sceneTemplate = std::dynamic_pointer_cast<engine::ObjectTemplate>(
-        QeResourceManager::Instance().Load(CheckHackStatus::kTemplateName, QeE_PRELOAD_TYPE::None, false));
+        QeResourceManager::Instance().Load(std::string(CheckHackStatus::kTemplateName) + ".prefab",
+                                          QeE_PRELOAD_TYPE::None, false));
     if (sceneTemplate == nullptr)
     {
         QeLogger::LogError("[Ingame_Socket.ShowPassCodeEnter] the template {0} is missing",
@@ -465,4 +467,6 @@ void Ingame_Socket::ActivateHackerTeam(const M::FieldCharacter& me)
 
 void Ingame_Socket::UnlockedAreas()
 {
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+        background->SetRestrictionAlert();
 }

@@ -102,6 +102,12 @@ public:
     void VeteranUpdated(const Varnholt::Model::VeteranNoti* noti);
     void TimeTrailExp(const Varnholt::Model::TimeTrailResult* result);
 
+private:
+    // The grey action-log line of a skill that fired by itself (the passive-skill text of its id).
+    static void MakePassiveLog(const Varnholt::Model::SkillStatusNoti& noti);
+
+public:
+
     // ---- AREA: area, restriction and sound notifications ----
     void RestrictField(const Varnholt::Model::RestrictFieldInfo* info);
     void Hacked(const Varnholt::Model::RestrictFieldInfo* info);

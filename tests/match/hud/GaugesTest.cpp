@@ -66,7 +66,7 @@ TEST_F(GaugesTest, TheCastingClockRoundsUpToTheWholeSecond)
     EXPECT_EQ(casting->p_clock(), "01:00");
     RunFor(0.5);
     EXPECT_EQ(casting->p_clock(), "00:59");
-    RunFor(59.0 + kFrame);
+    RunFor(59.0);
     EXPECT_EQ(casting->p_clock(), "00:00");
     EXPECT_EQ(completed, 0);
     Step();

@@ -164,6 +164,10 @@ TEST_F(IngameSocketUseTest, AUseReplyAppliesTheResultLogsTheEnhancementAndTheIte
 {
     Equip(kGun, 0);
     Scenario(UseReply({{"weaponEnhanceResult", 2}, {"enhanceAmount", 3}, {"me", {{"unn", "Ansel"}}}}));
+    M::FieldItem held;
+    held.fieldItemCode = "whetstone";
+    popup->SetItemBasic(held, true);
+    ASSERT_TRUE(popup->p_handOneItem().has_value());
     PressUse();
     facade->UseMyItem(Row(kBandage), "whetstone");
     ASSERT_TRUE(Settle());
@@ -183,7 +187,7 @@ TEST_F(IngameSocketUseTest, ARefusedUseFailsThePopup)
     facade->UseMyItem(Row(kBandage), "x");
     ASSERT_TRUE(Settle());
     EXPECT_EQ(popup->p_status(), Ingame_ItemPopup::Status::OPENED);
-    EXPECT_TRUE(actionLog.empty());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"useInventoryItem"}));
 }
 
 // ---- Hacking ----
@@ -203,7 +207,7 @@ TEST_F(IngameSocketUseTest, TheLaptopRoadRunsFromTheStatusCheckToTheHacksEnd)
     {
         SCOPED_TRACE(road.name);
         const size_t before = Received().size();
-        Scenario({{"file", ScenarioFile("use-hacking.json")}});
+        ScenarioFile("use-hacking.json");
         InitMatch(road.mode);
         const int32_t successesBefore = result->p_successHackingCount();
 
@@ -211,7 +215,7 @@ TEST_F(IngameSocketUseTest, TheLaptopRoadRunsFromTheStatusCheckToTheHacksEnd)
         facade->UseMyItem(Row(kLaptop), "laptop");
         ASSERT_TRUE(Settle());
         // The status check's reply opens the 2 s bar in a field cast.
-        EXPECT_EQ(popup->p_status(), Ingame_ItemPopup::Status::SUCCESS);
+        ASSERT_EQ(popup->p_status(), Ingame_ItemPopup::Status::SUCCESS) << AllLogs();
         EXPECT_EQ(casting->getCastingType(), CastingType::USE_ITEM_SKILL);
         EXPECT_EQ(game().gameStatus, IngameStatus::FieldCasting);
         RunFor(2.0 + 2 * kFrame);
@@ -298,14 +302,14 @@ TEST_F(IngameSocketUseTest, TheLaptopWhileAHackRunsIsRefused)
 TEST_F(IngameSocketUseTest, ThePassCodeSceneEntersTheCodeAndWins)
 {
     LoadMatchBundle();
-    Scenario({{"file", ScenarioFile("use-passcode.json")}});
+    ScenarioFile("use-passcode.json");
     QeNetworkManager::Instance().isGameWin = false;
     basic->openPopup();
     facade->ShowPassCodeEnter();
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PASSCODE);
     EXPECT_FALSE(basic->IsOpened());
     CheckHackStatus* scene = facade->p_CheckHackStatus();
-    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene, nullptr) << AllLogs();
     EXPECT_EQ(scene->Owner()->Parent(), hackObject);
 
     RunFor(CheckHackStatus::kAnimationSeconds + 2 * kFrame);

@@ -2,6 +2,7 @@
 
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -31,6 +32,8 @@
 
 namespace match_test
 {
+
+namespace M = Varnholt::Model;
 
 // Item codes of the fixture's item table.
 inline constexpr int32_t kGun = 10001;
@@ -97,6 +100,7 @@ protected:
         me.userNickname = "Ansel";
         data.fieldCharacter = me;
         Ingame::Init(data);
+        actionLog.clear();
         player().currentFieldType = kArea;
         player().fieldCharacter = me;
         game().gameStatus = IngameStatus::Idle;
@@ -174,9 +178,11 @@ protected:
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
         RegisterMatchComponents();
     }
-    static std::string ScenarioFile(const std::string& name)
+    // Scripts the match socket from a scenario file of tools/testserver/scenarios.
+    static void ScenarioFile(const std::string& name)
     {
-        return std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + name;
+        server().Control("POST", "match/scenario",
+                         {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + name}});
     }
     static std::vector<nlohmann::json> ParamsOf(const std::string& method)
     {

@@ -1,0 +1,227 @@
+#include "UseActionFixture.h"
+#include "match/hud/FieldSkillPanel.h"
+#include "match/state/CharacterSkillContext.h"
+#include "model/TextRows.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace
+{
+
+using namespace match_test;
+using nlohmann::json;
+
+class IngameSocketSkillsTest : public UseActionFixture
+{
+protected:
+    void SetUp() override
+    {
+        UseActionFixture::SetUp();
+        texts.emplace(std::initializer_list<std::pair<std::string, std::string>>{
+            {"release_suicide", "해제 폭발로 {0}의 피해를 입고 쓰러졌다."},
+            {"release_damage", "해제 폭발로 {0}의 피해를 입었다. 남은 피해 {1}"}});
+        for (int32_t id : {kQuickSkill, kCastSkill, kPotentialSkill})
+            (void)player().AddSkillContext(SkillRow(id));
+    }
+    void TearDown() override
+    {
+        texts.reset();
+        FieldSkillPanel::ClearOptions();
+        UseActionFixture::TearDown();
+    }
+    std::optional<ScopedTextRows> texts;
+};
+
+// ---- Casting ----
+
+TEST_F(IngameSocketSkillsTest, ASkillWithoutCastingTimeCallsBackAtOnce)
+{
+    int called = 0;
+    facade->StartCasting(SkillRow(kQuickSkill), [&] { ++called; }, false);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(game().gameStatus, IngameStatus::Idle);
+    EXPECT_FALSE(skillCasting->IsOpened());
+}
+
+TEST_F(IngameSocketSkillsTest, ACastRunsTheSkillCastingBarAndKeepsAFightsStatus)
+{
+    const IngameStatus before[] = {IngameStatus::Idle, IngameStatus::Battle};
+    const IngameStatus during[] = {IngameStatus::FieldCasting, IngameStatus::Battle};
+    const IngameStatus after[] = {IngameStatus::Idle, IngameStatus::Battle};
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        game().gameStatus = before[i];
+        int called = 0;
+        facade->StartCasting(SkillRow(kCastSkill), [&] { ++called; }, false);
+        EXPECT_TRUE(skillCasting->IsOpened());
+        EXPECT_FLOAT_EQ(skillCasting->p_duration(), 2.0f);
+        EXPECT_EQ(game().gameStatus, during[i]);
+        RunFor(2.0 - kFrame);
+        EXPECT_EQ(called, 0);
+        RunFor(2 * kFrame);
+        EXPECT_EQ(called, 1);
+        EXPECT_EQ(game().gameStatus, after[i]);
+    }
+}
+
+// ---- The use reply ----
+
+TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
+{
+    ScenarioFile("use-skills.json");
+    size_t inventorySizeAtLastSighting = 99;
+    // The sightings are stored before the inventory: the HUD's slots are still empty when the
+    // third arrives. (Read on the radar's event, which comes right before them.)
+    auto token = Ingame::inst->eventManager().OnUpdateFieldRader.Subscribe(
+        [&] { inventorySizeAtLastSighting = basic->p_inventorySlots().size(); });
+
+    facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
+    EXPECT_EQ(game().gameStatus, IngameStatus::WaitingResponse);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(game().gameStatus, IngameStatus::Idle);
+    EXPECT_EQ(ParamsOf("useFieldSkill"), (std::vector<json>{{{"skillId", kQuickSkill}}}));
+    ASSERT_EQ(basic->p_mapViews(), 1) << AllLogs();
+
+    std::vector<std::string> seen;
+    for (const M::EnemyInfomation& enemy : game().p_sightings())
+        seen.push_back(enemy.userNickname);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Brisk", "Corvin", "Dalla"}));
+    EXPECT_EQ(inventorySizeAtLastSighting, 0u);
+    ASSERT_EQ(basic->p_inventorySlots().size(), 1u);
+    EXPECT_EQ(basic->p_inventorySlots()[0].fieldItemCode, "ivn-1");
+    EXPECT_EQ(basic->p_mapViews(), 1);
+    EXPECT_EQ(game().p_raderCounts().Find(3) != nullptr ? *game().p_raderCounts().Find(3) : -1, 2);
+    // The skill's state came from the reply's own record of it.
+    EXPECT_EQ(player().FindSkillContext(kQuickSkill)->stack, 2);
+    // 12.7 on a character who died of it: the suicide line with the damage cut toward zero.
+    EXPECT_NE(std::find(actionLog.begin(), actionLog.end(), "[C9C9C9]해제 폭발로 12의 피해를 입고 쓰러졌다.[-]"),
+              actionLog.end())
+        << ::testing::PrintToString(actionLog);
+}
+
+TEST_F(IngameSocketSkillsTest, AReleaseOnALivingCharacterLogsBothFigures)
+{
+    Scenario({{"useFieldSkill",
+               {{"result", {{"releaseDamage", 8.99}, {"releaseResultDamage", 20.5}, {"me", {{"unn", "Ansel"}, {"cha", {{"hea", 40}}}}}}}}}});
+    facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(actionLog, (std::vector<std::string>{"[C9C9C9]해제 폭발로 8의 피해를 입었다. 남은 피해 20[-]"}));
+}
+
+TEST_F(IngameSocketSkillsTest, AFailedUseStillReturnsToIdle)
+{
+    Scenario({{"useFieldSkill", {{"code", 4104}}}});
+    facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
+    EXPECT_EQ(game().gameStatus, IngameStatus::WaitingResponse);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(game().gameStatus, IngameStatus::Idle);
+}
+
+TEST_F(IngameSocketSkillsTest, APotentialWithTimeLeftShowsItsDurationOnTheCastingCircle)
+{
+    Scenario({{"useFieldSkill", {{"result", {{"skillStatus", {{"ski", kPotentialSkill}, {"rdu", 30}}}}}}}});
+    facade->RequestUseFieldSkill(&SkillRow(kPotentialSkill));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(casting->getCastingType(), CastingType::DURATION_POTENTIAL);
+    EXPECT_GT(casting->RemainingPotential(), 29.0f);
+}
+
+TEST_F(IngameSocketSkillsTest, SkillsOtherThanFieldOrPotentialAreNotSent)
+{
+    const SkillData effect = SkillRow(kHealthDebuff);
+    facade->RequestUseFieldSkill(&effect);
+    facade->RequestUseFieldSkill(nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Received().empty());
+}
+
+// ---- Variants ----
+
+TEST_F(IngameSocketSkillsTest, ARobotSkillWithoutCastingTimeOnlyAppliesTheCharacter)
+{
+    Scenario({{"selectRobotField", {{"result", {{"me", {{"unn", "Ansel"}}}}}}}});
+    facade->UseRobotFieldSkill(SkillRow(kQuickSkill), 4, "robot-1");
+    ASSERT_TRUE(Settle());
+    RunFor(1.0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"selectRobotField"}));
+    EXPECT_EQ(ParamsOf("selectRobotField"), (std::vector<json>{{{"typeCode", 4}, {"itemCode", "robot-1"}}}));
+    EXPECT_EQ(player().p_fieldCharacterUpdates(), 1);
+}
+
+TEST_F(IngameSocketSkillsTest, ARobotSkillWithCastingTimeCastsThenUses)
+{
+    Scenario({{"selectRobotField", {{"result", {{"me", {{"unn", "Ansel"}}}}}}},
+              {"useFieldSkill", {{"result", json::object()}}}});
+    facade->UseRobotFieldSkill(SkillRow(kCastSkill), 4, "robot-1");
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(skillCasting->IsOpened());
+    RunFor(2.0 + 2 * kFrame);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"selectRobotField", "useFieldSkill"}));
+}
+
+TEST_F(IngameSocketSkillsTest, SpendingAnItemForASkillCastsSendsRecordsTheOptionAndUsesTheSkill)
+{
+    Scenario({{"selectUseItemForSkill", {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}}}}}}},
+              {"useFieldSkill", {{"result", json::object()}}}});
+    int called = 0;
+    facade->SelectUseItemForSkill(3, kCastSkill, "sacrifice", [&] { ++called; });
+    RunFor(1.0);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Received().empty());
+    RunFor(1.0 + 2 * kFrame);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"selectUseItemForSkill", "useFieldSkill"}));
+    EXPECT_EQ(ParamsOf("selectUseItemForSkill"),
+              (std::vector<json>{{{"typeCode", 3}, {"skillCode", kCastSkill}, {"itemCode", "sacrifice"}}}));
+    EXPECT_TRUE(FieldSkillPanel::GetOptionBool(kCastSkill));
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(IngameSocketSkillsTest, ADeadCharactersItemForSkillReplyIsNotApplied)
+{
+    Scenario({{"selectUseItemForSkill", {{"result", {{"upgradeEquipment", true}, {"me", {{"unn", "Ansel"}, {"ded", true}}}}}}}});
+    int called = 0;
+    facade->SelectUseItemForSkill(3, kQuickSkill, "sacrifice", [&] { ++called; });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"selectUseItemForSkill"}));
+    EXPECT_FALSE(FieldSkillPanel::GetOptionBool(kQuickSkill));
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(player().p_fieldCharacterUpdates(), 0);
+}
+
+// ---- Durations ----
+
+TEST_F(IngameSocketSkillsTest, TheEndOfADurationIsSentOnlyWhileTheMatchPlays)
+{
+    Scenario({{"finishSkillDuration",
+               {{{"result", {{"skillStatus", {{"ski", kQuickSkill}, {"stc", 1}}}, {"me", {{"unn", "Ansel"}}}}}},
+                {{"code", 4000}}}}});
+    std::vector<std::optional<int32_t>> answers;
+    const auto record = [&](const std::optional<M::SkillStatus>& status)
+    { answers.push_back(status ? std::optional<int32_t>(status->skillId) : std::nullopt); };
+
+    for (QeE_GAME_MODE mode : {QeE_GAME_MODE::PASSCODE, QeE_GAME_MODE::PLAYEND})
+    {
+        QeGameManager::Instance().p_modeStatus(mode);
+        facade->FinishSkillDuration(kQuickSkill, record);
+    }
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Received().empty());
+    EXPECT_TRUE(answers.empty());
+
+    QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
+    facade->FinishSkillDuration(kQuickSkill, record);
+    ASSERT_TRUE(Settle());
+    facade->FinishSkillDuration(kQuickSkill, record);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ParamsOf("finishSkillDuration"),
+              (std::vector<json>{{{"skillId", kQuickSkill}}, {{"skillId", kQuickSkill}}}));
+    EXPECT_EQ(answers, (std::vector<std::optional<int32_t>>{kQuickSkill, std::nullopt}));
+    EXPECT_EQ(player().p_fieldCharacterUpdates(), 1);
+}
+
+} // namespace
