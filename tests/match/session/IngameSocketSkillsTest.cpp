@@ -85,7 +85,7 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
     ASSERT_EQ(basic->p_mapViews(), 1) << AllLogs();
 
     std::vector<std::string> seen;
-    for (const M::EnemyInfomation& enemy : game().p_sightings())
+    for (const auto& [nickname, enemy] : game().allEnemyInfomation.enemyInfos())
         seen.push_back(enemy.userNickname);
     EXPECT_EQ(seen, (std::vector<std::string>{"Brisk", "Corvin", "Dalla"}));
     EXPECT_EQ(inventorySizeAtLastSighting, 0u);
