@@ -3,6 +3,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/TextAsset.h"
 #include "match/Ingame.h"
+#include "model/records/PlayMode.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PassiveAndFieldSkillActionLogger.h"
 #include "model/records/PlayMode.h"

@@ -104,12 +104,14 @@ TEST_F(AreaRestrictionTest, ARestrictionBringsTheStatsAlong)
     info.characterOffence = 21.0f;
     info.characterDefence = 9.0f;
     info.weaponType = QeE_WEAPON_TYPE::NONE;
+    std::vector<std::pair<float, float>> battleAbility;
+    auto token = Ingame::inst->eventManager().OnUpdateBattleAbility.Subscribe(
+        [&](float offence, float defence) { battleAbility.emplace_back(offence, defence); });
     notification->RestrictField(&info);
     EXPECT_EQ(Player().GetLevel(), 4);
     EXPECT_FLOAT_EQ(Player().GetHealth(), 60.0f);
     EXPECT_FLOAT_EQ(Player().GetMaxHealth(), 105.0f);
-    EXPECT_FLOAT_EQ(Player().GetBattleOffence(), 21.0f);
-    EXPECT_FLOAT_EQ(Player().GetBattleDefence(), 9.0f);
+    EXPECT_EQ(battleAbility, (std::vector<std::pair<float, float>>{{21.0f, 9.0f}}));
 }
 
 TEST_F(AreaRestrictionTest, TheLaboratoryClosesUnlessThePlayerIsInThePowCamp)
