@@ -33,10 +33,15 @@ std::string ResultTypeName(BattleSearchResultType type)
 {
     return std::string(engine::Enum<BattleSearchResultType>::Name(type, "?"));
 }
-// The player's abilities from a search result (pending the player context's ability updates).
+// The player's abilities from a search result: health first, then level and experience.
 void ApplySearchAbilities(const M::SearchResult& result)
 {
-    (void)result;
+    if (!result.me || !result.me->characterAbility || Ingame::inst == nullptr)
+        return;
+    const M::CharacterAbility& ability = *result.me->characterAbility;
+    PlayerContext& player = Ingame::inst->player();
+    player.UpdateCharacterHealth(ability.health, ability.maxHealth);
+    player.UpdateLevelAndExp(ability.level, ability.exp);
 }
 
 void ApplyReconEnemies(const std::vector<M::EnemyInfomation>& enemies)
