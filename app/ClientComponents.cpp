@@ -11,6 +11,7 @@
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "match/MatchComponents.h"
+#include "match/hud/HudComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
@@ -59,4 +60,5 @@ void RegisterClientComponents()
     RegisterRoomComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
+    RegisterHudComponents();
 }

@@ -1,5 +1,6 @@
 #include "match/Ingame.h"
 
+#include "match/session/MatchLatencySeam.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/IngameProgress.h"
@@ -34,6 +35,8 @@ void Ingame::Init(const Varnholt::Model::MyInfoData& data)
     }
     game->gameStatus = IngameStatus::None;
     inst = std::make_shared<Ingame>(std::move(eventManager), std::move(player), std::move(game), false);
+    // The skill timers the player context starts count the sent times less the connection delay.
+    InstallMatchLatencySeam();
     inst->Init();
 }
 

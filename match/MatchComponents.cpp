@@ -1,6 +1,7 @@
 #include "match/MatchComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "match/presentation/CheckHackStatus.h"
 #include "match/session/Socket_Notification.h"
 #include "match/session/TeamStatusSender.h"
 #include "match/session/client/IngameClient.h"
@@ -21,4 +22,5 @@ void RegisterMatchComponents()
     RegisterOnce<Team_Socket_Notification>("Team_Socket_Notification");
     RegisterOnce<Observer_Socket_Notification>("Observer_Socket_Notification");
     RegisterOnce<TeamStatusSender>("TeamStatusSender");
+    RegisterOnce<CheckHackStatus>("CheckHackStatus");
 }

@@ -72,13 +72,18 @@ void QeUIL_GameWaiting::_Awake()
     if (roomCode == nullptr)
         QeLogger::LogError("Not found child in " + Name() + " : Label_RoomCode");
     _roomCodeLabel = LabelOf(roomCode);
-}
 
-void QeUIL_GameWaiting::p_waitRoomStatus(QeE_STATE state)
-{
-    _waitRoomStatus = state;
-    if (state == QeE_STATE::WAIT)
-        _waitStartTime = engine::Time::RealtimeSinceStartup();
+    // The blocks the room's states show and hide; a layout without one goes on without it.
+    auto child = [this](const char* name) { return engine::Ref<engine::SceneObject>(QeObjectFinder::FindChild(Owner(), name)); };
+    _waitRoomStateLabel = LabelOf(child("Label_WaitRoomState").Get());
+    _averageLeagueObj = child("AverageLeague");
+    if (engine::SceneObject* badge = _averageLeagueObj.Get())
+        _averageLeagueLabel = LabelOf(QeObjectFinder::FindChild(badge, "Label"));
+    _roomInfoObj = child("RoomInfo");
+    _closeBtnObj = child("Button_Close");
+    _chatObj = child("UIL_Chat");
+    for (const char* button : {"Button_Invite", "Button_InviteAI", "Button_Start"})
+        _roomButtons.push_back(child(button));
 }
 
 void QeUIL_GameWaiting::SetObserver(bool exist, const std::string& nick, int64_t userNum)

@@ -3,6 +3,8 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "model/records/League.h"
 #include "model/records/Character.h"
 #include "model/records/PlayMode.h"
 #include "ui/screens/QeUIScene.h"
@@ -74,9 +76,9 @@ public:
     void _Awake() override;
 
     [[nodiscard]] QeE_STATE p_waitRoomStatus() const { return _waitRoomStatus; }
-    // WAIT records when the wait started (real time); the other states are recorded as they come.
+    // Enters a state (stored first, then what the state does; see the room's states below).
     void p_waitRoomStatus(QeE_STATE state);
-    // Seconds of real time at the last WAIT; negative before one.
+    // Seconds of real time at the last WAIT of a room; negative when none is pending.
     [[nodiscard]] double p_waitStartTime() const { return _waitStartTime; }
 
     // The play mode of the room, which decides how its code shows.
@@ -143,4 +145,88 @@ private:
     engine::Ref<engine::ui::UILabel> _roomCodeLabel;
     engine::Ref<QeUIL_GameWaitingPart> _partNormal;
     engine::Ref<QeUIL_GameWaitingPart> _partTeam;
+
+    // ---- Room states, roster changes and the hand-over to the match ----
+    //
+    // WAIT (a room): the wait start is taken and the average league hidden. COUNT_DOWN: an open
+    // box closes, the room information and close button hide, the ready items are used; then a
+    // room counts 3 s down at once, a queued match shows its players one by one (0.2 s each, 0.1 s
+    // per empty cell) and counts 8 s down, and a queued team match first reloads its teams
+    // through the match socket (without one nothing more happens). SELECT_CHARACTER starts the
+    // team pick's 30 s. EXIT_BAN (a room) says the game starts soon. START: the chat hides, the
+    // wait is logged, the game mode becomes PLAYING, an open box closes, the room's routines stop
+    // and the match scene loads (the observer scene for the room's observing host).
+public:
+    static constexpr int32_t MAX_JOINED_USER_COUNT = 10;
+    static constexpr int32_t kTeamPickSeconds = 30;
+
+    // 8 in a queued match, 3 in a room.
+    [[nodiscard]] int32_t p_countDownMaxCount() const;
+    // False while the match is starting (COUNT_DOWN, EXIT_BAN, START).
+    [[nodiscard]] bool IsPossibleLeft() const;
+
+    // Shows the league's name as the room's average league; hidden below 1.
+    void SetAvgLeague(Varnholt::Model::League league);
+    // A player joined: perks (when given), title and card are stored for the user, the record is
+    // added unless the same record is there, and a room redraws its slots.
+    void JoinUser(const Varnholt::Model::Character& character, const std::vector<int32_t>& perkIdList,
+                  int32_t titleCode, int32_t matchingCardCode);
+    // A player left: every entry of that user number goes; a room redraws its slots.
+    void DeleteLastLeftUser(const Varnholt::Model::Character& character);
+    // Plays the lobby music and asks the match socket, when there is one, to leave the room.
+    void LeftRoom();
+
+    [[nodiscard]] const std::string& p_stateText() const { return _stateText; }
+    [[nodiscard]] bool p_isStateLineShown() const { return _isStateLineShown; }
+    [[nodiscard]] bool p_isRoomInfoShown() const { return _isRoomInfoShown; }
+    [[nodiscard]] bool p_isCloseButtonShown() const { return _isCloseButtonShown; }
+    [[nodiscard]] bool p_isChatShown() const { return _isChatShown; }
+    [[nodiscard]] bool p_isRoomButtonsShown() const { return _isRoomButtonsShown; }
+    [[nodiscard]] bool p_isAvgLeagueShown() const { return _isAvgLeagueShown; }
+    [[nodiscard]] const std::string& p_avgLeagueText() const { return _avgLeagueText; }
+    // The arrival animation of a queued match runs (before its countdown).
+    [[nodiscard]] bool p_isArriving() const { return _isArriving; }
+    // The count the status line shows now; 0 when no countdown runs.
+    [[nodiscard]] int32_t p_countDown() const { return _countDown; }
+
+private:
+    void EnterCountDown();
+    void EnterStart();
+    void ConsumeReadyItem();
+    void StartCountDown();
+    void StartMatchingEffect();
+    void ShowStateLine(bool shown, const std::string& text);
+    void ShowRoomInfo(bool shown);
+    void ShowCloseButton(bool shown);
+    void ShowChat(bool shown);
+    void ShowRoomButtons(bool shown);
+    void CloseOpenMessageBox();
+    void RedrawAfterRosterChange();
+    [[nodiscard]] bool IsQueuedMatch() const;
+    engine::Routine CountDown(int32_t count);
+    engine::Routine MatchingEffect();
+    // The team parts' share of the states (queued team matches).
+    void StartTeamPick();
+    void ReloadTeamsThenArrive();
+    void TellTeamPickJoined(const Varnholt::Model::Character& character);
+    void TellTeamPickLeft(const Varnholt::Model::Character& character);
+
+    std::string _stateText;
+    bool _isStateLineShown = false;
+    bool _isRoomInfoShown = true;
+    bool _isCloseButtonShown = false;
+    bool _isChatShown = true;
+    bool _isRoomButtonsShown = true;
+    bool _isAvgLeagueShown = false;
+    bool _isArriving = false;
+    int32_t _countDown = 0;
+    std::string _avgLeagueText;
+    engine::Ref<engine::ui::UILabel> _waitRoomStateLabel;
+    engine::Ref<engine::ui::UILabel> _averageLeagueLabel;
+    engine::Ref<engine::SceneObject> _averageLeagueObj;
+    engine::Ref<engine::SceneObject> _roomInfoObj;
+    engine::Ref<engine::SceneObject> _closeBtnObj;
+    engine::Ref<engine::SceneObject> _chatObj;
+    // Invite, add-AI and start.
+    std::vector<engine::Ref<engine::SceneObject>> _roomButtons;
 };

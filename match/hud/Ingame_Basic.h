@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/runtime/Routine.h"
 #include "match/hud/Ingame_Panel.h"
 #include "model/records/FieldCharacter.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+class SkillData;
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +58,46 @@ private:
     float _moveCoolDown = 0.0f;
     bool _battleButtons = false;
     bool _wantChangeInventoryTypeForSetItem = false;
+
+    // ---- Skill effects ----
+public:
+    // Plays the cut-in of the skill of that (case-by-case) name; an empty name plays nothing.
+    void SkillEffectPlay(const std::string& skillName);
+    // The player's skill row of that id (the skill context's copy), or null.
+    [[nodiscard]] static const SkillData* GetCurrentSkillData(int32_t skillId);
+    // The names played, oldest first.
+    [[nodiscard]] const std::vector<std::string>& p_playedSkillEffects() const { return _playedSkillEffects; }
+
+private:
+    std::vector<std::string> _playedSkillEffects;
+
+    // ---- The start of play ----
+public:
+    // Asks the server whether the match runs ("ready2Move"); when it does, starts play.
+    void ReadyGame();
+    // Starts play once (later calls are logged and ignored): the game status becomes Idle; once
+    // the intro no longer plays it is cleared; unless the match has ended, the static panels open
+    // (not in a tutorial) and, started from the lobby, the action log says the passage opened;
+    // `fromTitle` (a rejoin) starts the no-move check instead.
+    void StartGame(bool fromTitle);
+    // The no-move check of that area with the player's death count.
+    void StartCheckNoMove(int32_t fieldType, int32_t deadCount);
+    void StopCheckMove() { _noMoveCheck = false; }
+
+    [[nodiscard]] bool p_wasStartGame() const { return _wasStartGame; }
+    // Play has started: the start routine ran to its end.
+    [[nodiscard]] bool p_isPlayStarted() const { return _isPlayStarted; }
+    [[nodiscard]] bool p_noMoveCheck() const { return _noMoveCheck; }
+    [[nodiscard]] int32_t p_noMoveCheckField() const { return _noMoveCheckField; }
+
+private:
+    engine::Routine StartRoutineOfPlay(bool fromTitle);
+
+    bool _wasStartGame = false;
+    bool _isPlayStarted = false;
+    bool _noMoveCheck = false;
+    int32_t _noMoveCheckField = 0;
+    int32_t _noMoveCheckDeadCount = 0;
 
     // ---- Items: the HUD's inventory slots ----
 public:

@@ -24,8 +24,8 @@
 // - The steps are the handler's own copy (captured values included): each request keeps the
 //   arguments it was sent with, however many of the same action are pending.
 // - The reply runs the steps once, on the main thread: `always`, then `succeeded` with the result
-//   when there is one (for rows without a record an empty object), otherwise the failure reporter
-//   (IngameRequestFailed) with the row's tag, then `failed`. A request sent without an open socket
+//   when there is one (for rows without a record an empty object), otherwise `refused`, the failure
+//   reporter (IngameRequestFailed) with the row's tag, then `failed`. A request sent without an open socket
 //   takes the failure path at once, inside Send; one still pending when the connection drops never
 //   runs its steps.
 // - Without a match client nothing is sent and no step runs (logged); the same when the facade is
@@ -53,6 +53,9 @@ template <class R> struct IngameActionSteps
     std::function<void(Ingame_Socket&, R&)> succeeded{};
     // After a refused, unread or unsent request was reported under the row's tag.
     std::function<void(Ingame_Socket&)> failed{};
+    // A refused, unread or unsent request, before it is reported (the report may end the facade,
+    // and then `failed` does not run): for callers that must hear of the failure first.
+    std::function<void(Ingame_Socket&)> refused{};
 };
 
 namespace ingame_action_detail
@@ -107,6 +110,12 @@ private:
                 if (steps.succeeded)
                     steps.succeeded(*owner, *result);
                 return;
+            }
+            if (steps.refused)
+            {
+                steps.refused(*owner);
+                if (self.Get() == nullptr)
+                    return;
             }
             ingame_action_detail::ReportFailure(*owner, request, tag);
             // The reporter may have ended the facade (a box that destroys the socket object).

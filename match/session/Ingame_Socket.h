@@ -27,6 +27,10 @@
 #include <string>
 #include <vector>
 
+class CharacterSkillContext;
+class CheckHackStatus;
+class ItemData;
+class SkillData;
 class Socket_Notification;
 
 // The session facade of the persistent match socket object, beside the match client and, once the
@@ -455,4 +459,123 @@ private:
     static void ShowItemSlot(int32_t itemCode);
     static void RefreshRememberedItems(const Varnholt::Model::ActionResult& result);
     static void CloseBackdrop();
+    // ---- Item use, casting bars, hacking and the pass-code scene ----
+public:
+    // The item that starts the hacking road.
+    static constexpr int32_t kLaptopItemCode = 53009;
+
+    // Uses an inventory item: at once, after a casting bar (ammunition, traps, special items), or
+    // the laptop's hacking road. Refusals (no item, a recovery block, wrong ammunition, a hack in
+    // progress, the team hacking skill cooling down) shake the popup or the inventory, or log, and
+    // send nothing.
+    void UseMyItem(const ItemData* itemData, const std::string& fieldItemCode);
+    // Closes the item popup and runs the casting bar; only a completed bar sends the use.
+    void ShowCastingUI(CastingType type, float duration, const ItemData& itemData, const std::string& fieldItemCode);
+    // "useInventoryItem"; the reply applies the result, the hacking outcome, the enhancement line
+    // and the item's use.
+    void RequestUseItem(const ItemData& itemData, const std::string& fieldItemCode);
+    // A won hack in a team mode ("killEnemy") and in a solo match ("unlockMap").
+    void KillEnemy();
+    void UnLockMap();
+    // What unlocked areas change: the result panel, the area countdown, the map's state.
+    void HackSuccessAction();
+    // The pass-code scene: mode PASSCODE, the HUD closed, "Hacking_Camera_Obj" under "HackObject".
+    void ShowPassCodeEnter();
+    // The pass code's entry ("enterPasscode").
+    void AllKillPassCode();
+    // Removes the pass-code scene; with `flag`, starts the win unless a win is already recorded.
+    void HackScene(bool flag);
+    // The pass-code scene's component while that scene exists; null otherwise.
+    [[nodiscard]] CheckHackStatus* p_CheckHackStatus() const { return checkHackStatus.Get(); }
+
+private:
+    void CheckHackingStatus(std::shared_ptr<const ItemData> itemData, std::string fieldItemCode);
+    void ApplyHackResult(Varnholt::Model::HackResult hackResult, int32_t hackCoolTime);
+    // Whether the team hacking skill lets the laptop be used now.
+    [[nodiscard]] bool HackerTeamReady() const;
+    void ActivateHackerTeam(const Varnholt::Model::FieldCharacter& me);
+    // The restricted areas were unlocked: the countdown, the map's areas and its warning.
+    void UnlockedAreas();
+
+    engine::Ref<CheckHackStatus> checkHackStatus;
+
+    // ---- Field skills, skill casting and skill durations ----
+public:
+    // Runs the skill casting bar for the skill's casting time, then calls back; a casting time of
+    // 0 or less calls back at once. Sets FieldCasting unless a fight is on.
+    void StartCasting(const SkillData& data, std::function<void()> callback, bool isActiveDelayCall);
+    // Uses a field or potential skill of the player (any other kind: a warning, nothing sent).
+    void RequestUseFieldSkill(const SkillData* data);
+    // "useFieldSkill" with the context's id; the reply applies skill state, reveals and logs.
+    void UseFieldSkill(const std::shared_ptr<CharacterSkillContext>& ctx);
+    // Chooses the robot's area ("selectRobotField"), then casts and uses the skill.
+    void UseRobotFieldSkill(const SkillData& skillData, int32_t fieldType, const std::string& fieldItemCode);
+    // Asks whether the item can evolve; the callback runs only when it can.
+    void CheckEvolutionCondition(int32_t motherItemCode, int32_t childItemCode, std::function<void()> callback);
+    // Casts, then evolves the item ("evolutionFieldItem"); the callback runs on a good reply.
+    void EvolutionFieldItem(int32_t motherItemCode, int32_t childItemCode, const SkillData& skillData,
+                            std::function<void()> callback);
+    // Casts, then spends an item for a skill ("selectUseItemForSkill") and uses the skill.
+    void SelectUseItemForSkill(int32_t typeCode, int32_t skillCode, const std::string& itemCode,
+                               std::function<void()> callback);
+    // A skill timer ran out ("finishSkillDuration"); nothing is sent (and the callback never runs)
+    // once the match has ended or during the pass-code scene.
+    // The callback gets the returned status, or null after a refusal.
+    void FinishSkillDuration(int32_t skillId, std::function<void(const Varnholt::Model::SkillStatus*)> callback);
+    // Lets the main HUD play the named skill effect, when the HUD exists.
+    static void ShowSkillEffect(const std::string& skillName);
+
+    // ---- Combat, attack results and operator commands ----
+    // Each action is a row of IngameCombatActions (Ingame_Socket_Combat.cpp, _Operator.cpp). The
+    // server decides every fight: a reply's fight lines go to the fight view, then the player's
+    // state is applied, unless the fight killed the player (the defeat, or in a tutorial the
+    // practice revive).
+public:
+    // Ends a running rest first; the callback gets false before a refusal is reported.
+    void SendChangeStance(CharacterStance stance, std::function<void(bool)> callback);
+    // A plain attack: UseCombatAbility with skill 0.
+    void StartAttack(int32_t monsterClass, const std::string& enemyUserNick, QeE_WEAPON_TYPE weapon);
+    // An animal (a monster class other than 0) or the player of that nickname.
+    void UseCombatAbility(int32_t monsterClass, const std::string& enemyUserNick, QeE_WEAPON_TYPE weapon,
+                          int32_t skillId);
+    void SendAttackEnemy(const std::string& enemyUserNick, QeE_WEAPON_TYPE weapon, int32_t skillId);
+    void SendAttackMonster(int32_t monsterClass, QeE_WEAPON_TYPE weapon, int32_t skillId);
+    void TargetingEnemy(const std::string& nickname);
+    void SendRunaway();
+    // The tutorial's revive after a death: back to an area with the fight ended.
+    void ReviveForPractice();
+
+    // The shared steps of an attack reply: the opponent to the fight view, the fight played, then
+    // the death or the player's new state. Stamps the reply's receive time.
+    void ProcessAttackResult(Varnholt::Model::ActionResult& actionResult, QeE_WEAPON_TYPE weapon);
+    // The player died in a fight reply: PLAYEND and the defeat (left to the team notices in team
+    // modes); a reply without its reason plays the defeat with an empty one.
+    void DeadProcess(const Varnholt::Model::ActionResult& actionResult);
+    // The banner and reactions when another player's attack lands on the player (the "fight"
+    // notices of both kinds): nothing without the banner panel, the attacker's record or lines.
+    static void ShowEventEffect(const Varnholt::Model::DamagedByUserAttack& attack);
+
+    // Operator commands (developer tools; the server refuses them where not allowed). Each reply
+    // logs what was done, unlocalised, then applies the returned state.
+    void SendAdminFamiliarty(QeE_WEAPON_TYPE type, int32_t addPonit);
+    void SendAdminLevel(int32_t addPoint);
+    void SendAdminHp(int32_t addPoint);
+    void SendAdminExp(int32_t addPoint);
+    void SendAdminStamina(int32_t setPoint);
+    void SendAdminResetCooltime(int32_t setCooltime);
+    void SendAdminStatusEffectDuration(int32_t setDuration);
+    void SendAdminHalfBrokenWeapon();
+    void SendAdminRemoveHalfBrokenWeapon();
+    void SendAdminBrokenWeapon();
+    void SendAdminEnchantWeapon();
+    void SendAdminWeakenWeapon();
+    // Sends nothing: the match client has no request for it.
+    void AdminAddWound();
+
+private:
+    // After an attack reply: the attack's skill context takes its status from the reply's `me`.
+    void RefreshSkillAfterAttack(const Varnholt::Model::ActionResult& actionResult, int32_t skillId);
+    void SendAttack(bool monster, int32_t monsterClass, const std::string& enemyUserNick,
+                    QeE_WEAPON_TYPE weapon, int32_t skillId);
+    void OnRevivedForPractice(const Varnholt::Model::ReviveForPracticeResult& result);
 };

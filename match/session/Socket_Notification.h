@@ -65,17 +65,5 @@ private:
     engine::Ref<IngameClient> ingameClientComp;
 };
 
-// The match's component. Its payload records per name come with the notification catalogue.
-class Ingame_Socket_Notification : public Socket_Notification
-{
-};
-
-// The team modes' component.
-class Team_Socket_Notification : public Ingame_Socket_Notification
-{
-};
-
-// The room observer's component.
-class Observer_Socket_Notification : public Ingame_Socket_Notification
-{
-};
+// The match, team and observer components and their handlers.
+#include "match/session/notifications/Ingame_Socket_Notification.h"

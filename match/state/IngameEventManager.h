@@ -1,10 +1,23 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "match/state/BattleUserInfo.h"
 #include "match/state/IngameEvent.h"
+#include "data/tables/SkillEnums.h"
+#include "model/records/FieldCharacter.h"
+#include "model/records/MapRecords.h"
+
+#include "model/records/MatchEnums.h"
 
 #include <cstdint>
 #include <string>
+
+class CharacterSkillContext;
+class ItemSkillContext;
+class SkillData;
+class StatusEffectContext;
+
+class ItemData;
 
 // The kinds of action-log line.
 VH_ENUM(AllLogType, int32_t, LOG = 0, EMOJI = 1)
@@ -43,9 +56,81 @@ public:
     void FieldEffectForceDeactivated() { OnFieldEffectForceDeactivated.Invoke(); }
     void AnimationSetTrigger(const std::string& trigger) { OnAnimationSetTrigger.Invoke(trigger); }
 
+    // ---- Skills, effects, area statuses and the character's figures ----
+
+    // skill row, stack, max stack (raised on every stack update).
+    IngameEvent<const SkillData*, int32_t, int32_t> OnUpdateSkillStack;
+    // skill row, stack, duration, initial duration.
+    IngameEvent<const SkillData*, int32_t, float, float> OnStartSkillDuration;
+    // skill row, cool-down, initial cool-down, stack, max stack.
+    IngameEvent<const SkillData*, float, float, int32_t, int32_t> OnStartSkillCooltime;
+    // The shown state of a skill changed (or charges remain). The context lives as long as the
+    // player context.
+    IngameEvent<CharacterSkillContext*> OnUpdateSkillStatus;
+    // skill row, name, icon.
+    IngameEvent<const SkillData*, std::string, std::string> OnChangeSkillButton;
+    IngameEvent<ItemSkillContext*> OnItemSkillActivated;
+    IngameEvent<ItemSkillContext*> OnItemSkillUpdated;
+    IngameEvent<ItemSkillContext*> OnItemSkillDeactivated;
+    IngameEvent<StatusEffectContext*> OnStatusEffectActivated;
+    IngameEvent<StatusEffectContext*> OnStatusEffectUpdated;
+    // The effect's skill id: it ended (locally or on the server's word).
+    IngameEvent<int32_t> OnStatusEffectDeactivated;
+    // A transforming effect of the own character became active.
+    IngameEvent<StatusEffectContext*> OnStatusEffectTransform;
+    IngameEvent<Varnholt::Model::FieldStatusNoti> OnFieldStatusActivated;
+    IngameEvent<Varnholt::Model::FieldStatusNoti> OnFieldStatusDeactivated;
+    IngameEvent<Varnholt::Model::FieldStatusNoti> OnFieldEffectDeactivated;
+    // skill id, duration, log kind: a specialty's effect to play.
+    IngameEvent<int32_t, float, SkillLogNotiType> OnSpecialtyLogEffect;
+    // delta, current, max.
+    IngameEvent<float, float, float> OnUpdateCharacterStamina;
+    // offence, defence.
+    IngameEvent<float, float> OnUpdateCharacterOffenceAndDeffence;
+    IngameEvent<float, float> OnUpdateBattleAbility;
+    IngameEvent<Varnholt::Model::HealthStatus> OnUpdateHealthStatus;
+
+    void UpdateHealthStatus(Varnholt::Model::HealthStatus status) { OnUpdateHealthStatus.Invoke(status); }
+    void StatusEffectDeactivated(int32_t skillId) { OnStatusEffectDeactivated.Invoke(skillId); }
+    void FieldStatusActivated(const Varnholt::Model::FieldStatusNoti& noti) { OnFieldStatusActivated.Invoke(noti); }
+    void FieldStatusDeactivated(const Varnholt::Model::FieldStatusNoti& noti)
+    {
+        OnFieldStatusDeactivated.Invoke(noti);
+    }
+    void FieldEffectDeactivated(const Varnholt::Model::FieldStatusNoti& noti)
+    {
+        OnFieldEffectDeactivated.Invoke(noti);
+    }
+    void SpecialtyLogEffect(int32_t skillId, float duration, SkillLogNotiType type)
+    {
+        OnSpecialtyLogEffect.Invoke(skillId, duration, type);
+    }
+
     // ---- Scouting ----
     // The mini-map's object icons changed (a location answer).
     IngameEvent<> OnUpdateFieldIcon;
     // The radar's per-area counts changed.
     IngameEvent<> OnUpdateFieldRader;
+
+    // ---- Item use ----
+    // An item was used: its row, the health and the stamina it gave.
+    IngameEvent<const ItemData*, float, float> OnUseItem;
+    void UseItem(const ItemData* item, float increaseHealth, float increaseStamina)
+    {
+        OnUseItem.Invoke(item, increaseHealth, increaseStamina);
+    }
+
+    // ---- Fights ----
+    // A cast skill hit the player (its code).
+    IngameEvent<int32_t> OnDamaged;
+    // The player's side of a running fight changed (another player's attack arrived).
+    IngameEvent<> OnUpdateBattle;
+    // A fight view opened or ended, with how it was opened.
+    IngameEvent<BattleMode> OnStartBattle;
+    IngameEvent<BattleMode> OnEndBattle;
+    // A wound was added to the player.
+    IngameEvent<WoundType> OnAddWound;
+
+    void Damaged(int32_t skillId) { OnDamaged.Invoke(skillId); }
+    void UpdateBattle() { OnUpdateBattle.Invoke(); }
 };

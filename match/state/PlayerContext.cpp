@@ -8,6 +8,7 @@ PlayerContext::PlayerContext(std::shared_ptr<IngameEventManager> eventManager,
                              const Varnholt::Model::MyInfoData* data)
     : _eventManager(std::move(eventManager))
 {
+    InitSkillBlock(data);
     if (data == nullptr)
         return;
     currentFieldType = data->fieldType;
@@ -18,6 +19,7 @@ PlayerContext::PlayerContext(std::shared_ptr<IngameEventManager> eventManager,
 
 void PlayerContext::Init()
 {
+    InitSkillContexts();
     _initialized = true;
 }
 

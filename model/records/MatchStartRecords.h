@@ -3,6 +3,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/json/Record.h"
 #include "model/records/Character.h"
+#include "model/records/ChatType.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/League.h"
@@ -220,6 +221,18 @@ struct ReadyStatusResult
     engine::OrderedMap<int64_t, bool> teamReadyStatus;
 };
 VH_JSON_RECORD(ReadyStatusResult, (teamReadyStatus))
+
+// ---- Chat ----
+
+// The body of "userChat": a chat line of a room or match.
+struct ChatModel
+{
+    std::string message;
+    std::string userNick;
+    ChatType chatType = ChatType::NONE;
+    int32_t chatSubType = 0;
+};
+VH_JSON_RECORD(ChatModel, (message), (userNick), (chatType), (chatSubType))
 
 // ---- End and failure ----
 

@@ -84,7 +84,15 @@ const char* const kLayoutKinds[] = {
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
-    "QeUIL_LobbyGlobalUI_GoodsItem"};
+    "QeUIL_LobbyGlobalUI_GoodsItem",
+    // the match screen and the objects it holds
+    "QeUIB_Battle", "IngameUIManager", "IngamePanelManager", "Ingame_MainCollider", "SearchManager",
+    "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
+    "Ingame_Rest", "Ingame_CharInfo", "Ingame_ItemPopup", "Ingame_Corpse", "Ingame_MakeItem",
+    "Ingame_RememberBox", "Ingame_TreeNavigator", "BattleManager", "EffectManager", "MoveMapEffect",
+    "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
+    // the pass-code scene
+    "CheckHackStatus"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -236,7 +236,8 @@ engine::SceneObject* QeUIManager::InstantiateUI(const std::string& asset, bool i
 QeUIScene* QeUIManager::LoadUI(QeE_UI_SCENE type)
 {
     const int value = ToInt(type);
-    if (type != QeE_UI_SCENE::S_StartSceneUI && !IsLobbyScreen(value))
+    // The match screen is the one screen of the match scene; the other battle values have none.
+    if (type != QeE_UI_SCENE::S_StartSceneUI && type != QeE_UI_SCENE::B_Battle && !IsLobbyScreen(value))
         return nullptr;
     auto entry = _sceneUITable.find(value);
     if (entry == _sceneUITable.end())

@@ -53,6 +53,16 @@ private:
     bool _isBattleTraining = false;
     bool _serverClose = false;
     int32_t _scenarioCount = 0;
+
+    // ---- Hacking ----
+public:
+    // A won hack: the platform game service's hacking achievements; this desktop client has no
+    // such service, so only the count is kept.
+    void SuccessHacking() { ++_successHackingCount; }
+    [[nodiscard]] int32_t p_successHackingCount() const { return _successHackingCount; }
+
+private:
+    int32_t _successHackingCount = 0;
 };
 
 // The end screen's list of players. This form keeps the last statuses it was given and the

@@ -17,6 +17,7 @@
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupBuilder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -166,11 +167,12 @@ TEST_F(GameResultTest, AWinAndADefeatPathTogetherFetchOnceAndOnlyTheFirstCallsBa
     EXPECT_TRUE(resultScreen->GetServerClose());
     EXPECT_EQ(QePlayerInfo::Instance().p_carnivorousTenPlay, 3);
 
-    // A later win notification writes its line again but fetches nothing more.
+    // A later win notification writes its line again but fetches nothing more. (The win sequence's
+    // status request, unanswered here, writes its own line.)
     facade->StartWin("Alba");
     RunFor(1.8);
     Settle(200);
-    EXPECT_EQ(logLines.size(), 2u);
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "Alba(이)가 승리했습니다"), 2);
     EXPECT_EQ(Requests().size(), 1u);
     EXPECT_EQ(winner->p_played().size(), 1u);
 }

@@ -178,12 +178,12 @@ TEST_F(IngameSocketActionsTest, MovesThatAreRefusedBeforeSending)
 
 TEST_F(IngameSocketActionsTest, AMoveDuringAHackCancelsItFirst)
 {
-    hacking->StartHacking(nullptr);
+    hacking->StartProgress(70.0f, 35.0f, true, "HackMsg1", kStartArea, nullptr);
     facade->StartMoveMap(4);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"cancelHacking", "shiftField"}));
     EXPECT_FALSE(hacking->IsOpened());
-    EXPECT_EQ(actionLog, (std::vector<std::string>{"해킹을 중단했다."}));
+    EXPECT_EQ(actionLog, (std::vector<std::string>{"해킹을 중단하였습니다."}));
 }
 
 TEST_F(IngameSocketActionsTest, ARefusedMoveUndoesItsStateSoTheNextIsSentAtOnce)

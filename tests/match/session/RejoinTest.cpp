@@ -750,7 +750,10 @@ TEST_F(RejoinFlow, ASurrenderPlaysTheDefeatAndEndsTheMatchWithOrWithoutTheEffect
         EXPECT_FALSE(basic->p_searchColliderActive()) << "at once, before the reply";
         ASSERT_TRUE(
             WaitFor([&] { return QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND; }));
-        EXPECT_EQ(Methods(), std::vector<std::string>{"gameExit"});
+        // The defeat asks for every player's final status for its result screen.
+        const std::vector<std::string> expected =
+            withEffect ? std::vector<std::string>{"gameExit", "playerStatus"} : std::vector<std::string>{"gameExit"};
+        EXPECT_EQ(Methods(), expected);
         EXPECT_FALSE(facade->IsStartedFromLobby());
         if (defeat != nullptr)
         {

@@ -95,6 +95,25 @@ TEST(MatchStartRecords, RoomRepliesAndTheirPlayers)
     EXPECT_TRUE(engine::json::ReadText<ReadyStatusResult>(R"({"teamReadyStatus":{"42":1}})").IsError());
 }
 
+// A chat line keeps its own field names as keys; its kind is a number and a kind the client does
+// not know still reads (the handler decides what to show).
+TEST(MatchStartRecords, AChatLineReadsByItsFieldNames)
+{
+    auto chat = engine::json::ReadText<ChatModel>(
+        R"({"message":"안녕 all","userNick":"Ola","chatType":8,"chatSubType":3})");
+    ASSERT_TRUE(chat.HasValue()) << chat.ErrorMessage();
+    EXPECT_EQ(chat.Value().message, "안녕 all");
+    EXPECT_EQ(chat.Value().userNick, "Ola");
+    EXPECT_EQ(chat.Value().chatType, ChatType::Public);
+    EXPECT_EQ(chat.Value().chatSubType, 3);
+
+    auto unknownKind = engine::json::ReadText<ChatModel>(R"({"message":"x","chatType":42})");
+    ASSERT_TRUE(unknownKind.HasValue()) << unknownKind.ErrorMessage();
+    EXPECT_EQ(static_cast<int32_t>(unknownKind.Value().chatType), 42);
+    EXPECT_TRUE(engine::json::ReadText<ChatModel>(R"({"message":7})").IsError());
+    EXPECT_TRUE(engine::json::ReadText<ChatModel>(R"({"chatType":"SHOUT"})").IsError());
+}
+
 TEST(MatchStartRecords, TheBattleRewardKeepsEveryKeyAndTakesTheBonusesOut)
 {
     ExpectRoundTrip<BattleResult>(

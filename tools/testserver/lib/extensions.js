@@ -5,6 +5,7 @@
 module.exports = [
   require('./websocket-endpoint'),
   require('./match-socket'),
+  require('./match-catalogue'),
   require('./raw-tcp'),
   require('./game-api'),
   require('./meta-data'),
@@ -22,4 +23,5 @@ module.exports = [
   require('./game-init'),
   require('./game-link'),
   require('./game-result'),
+  require('./match-start'),
 ];

@@ -34,6 +34,7 @@
 //     "gzipBase64": "..."    send the gzip of these bytes as a binary frame (e.g. not UTF-8)
 //     "gzipZeros": n         send the gzip of n zero bytes as a binary frame (inflates past a bound)
 //     "reply": {id, code, msg, result, binary}   a reply the scenario did not make (unknown ids)
+//   A note (in a scenario or "notify") may name a catalogue payload instead: {"fixture": name}.
 //   Answers {"conn": n}; 400 when no connection is open.
 // GET /__control/match/received    {"envelopes": [{seq, conn, text, envelope | null}]} in arrival
 //   order; "envelope" is the parsed text, null when it was not JSON. Binary frames are recorded
@@ -91,6 +92,8 @@ function install(context) {
   };
 
   async function notify(ws, note) {
+    // {"fixture": name}: the catalogue's payload of that notification (lib/match-catalogue.js).
+    if (typeof note.fixture === 'string' && context.matchFixture) note = context.matchFixture(note);
     if (note.delayMs) await sleep(note.delayMs);
     const envelope = { method: note.method, time: stamp(note) };
     if ('param' in note) envelope.param = note.param;
@@ -194,6 +197,15 @@ function install(context) {
       return true;
     });
   }
+
+  // For other modules: sends frames on a connection in its order, as POST match/command does.
+  // job(ws, helpers) runs when the connection's earlier answers are out; undefined: none is open.
+  context.matchSend = (conn, job) => {
+    const c = connectionFor(conn);
+    if (!c) return undefined;
+    c.enqueue(() => job(c.ws, { sendFrame, encode, stamp }));
+    return c.conn;
+  };
 
   context.addControl('POST', 'match/scenario', (req, res, body) => {
     let scenario = JSON.parse(body.toString('utf8') || '{}');

@@ -1,0 +1,72 @@
+#include "match/hud/BattleScreenPanels.h"
+
+#include "match/hud/CastingUI.h"
+#include "match/hud/ChattingManager.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/hud/IngameUIManager.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_CharInfo.h"
+#include "match/hud/Ingame_MainCollider.h"
+#include "match/hud/Ingame_Rest.h"
+#include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/PanelHacking.h"
+#include "match/items/Ingame_Corpse.h"
+#include "match/items/Ingame_ItemPopup.h"
+#include "match/items/Ingame_MakeItem.h"
+#include "match/items/Ingame_RememberBox.h"
+#include "match/items/Ingame_TreeNavigator.h"
+#include "match/presentation/BattleManager.h"
+#include "match/presentation/EffectManager.h"
+#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/IntroEffect.h"
+#include "match/presentation/MoveMapEffect.h"
+#include "match/presentation/result/Ingame_Result.h"
+#include "match/state/SearchManager.h"
+
+namespace
+{
+
+BattlePanelList MakePanels()
+{
+    BattlePanelList panels;
+    // The screen's managers first: panels may look them up when they wake.
+    panels.Add<IngameUIManager>("IngameUIManager");
+    panels.Add<IngamePanelManager>("IngamePanelManager");
+    panels.Add<Ingame_MainCollider>("Ingame_MainCollider");
+    panels.Add<SearchManager>("SearchManager");
+    // The HUD.
+    panels.Add<Ingame_Basic>("Ingame_Basic");
+    panels.Add<Ingame_MiniMap>("Ingame_MiniMap");
+    panels.Add<ChattingManager>("ChattingManager");
+    panels.Add<CastingUI>("CastingUI");
+    panels.Add<PanelHacking>("PanelHacking");
+    panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers");
+    panels.Add<Ingame_Rest>("Ingame_Rest");
+    panels.Add<Ingame_CharInfo>("Ingame_CharInfo");
+    // Items.
+    panels.Add<Ingame_ItemPopup>("Ingame_ItemPopup");
+    panels.Add<Ingame_Corpse>("Ingame_Corpse");
+    panels.Add<Ingame_MakeItem>("Ingame_MakeItem");
+    panels.Add<Ingame_RememberBox>("Ingame_RememberBox");
+    panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator");
+    // Presentation and the end of the match.
+    panels.Add<BattleManager>("BattleManager");
+    panels.Add<EffectManager>("EffectManager");
+    panels.Add<MoveMapEffect>("MoveMapEffect");
+    panels.Add<GameOverEffect>("GameOverEffect");
+    panels.Add<GameWinEffect>("GameWinEffect");
+    panels.Add<Ingame_Result>("Ingame_Result");
+    panels.Add<Ingame_Result_Players>("Ingame_Result_Players");
+    // The intro last: it covers the screen until the match starts.
+    panels.Add<IntroEffect>("IntroEffect", "UIB_IntroEffect");
+    return panels;
+}
+
+} // namespace
+
+const BattlePanelList& BattleScreenPanels()
+{
+    static const BattlePanelList panels = MakePanels();
+    return panels;
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine/runtime/NamedCall.h"
+#include "match/session/Socket_Notification.h"
+
+namespace Varnholt::Model
+{
+struct AlertTeamNoti;
+struct AppearNewSlayerNoti;
+struct BuffStatNoti;
+struct ChangeCharacter;
+struct ChangedTeamCharacterNoti;
+struct ChangeTeamUserNoti;
+struct CharacterAbilityUpdated;
+struct ChatModel;
+struct DamagedByUserAttack;
+struct DamagedTeamPlayerNoti;
+struct DeactivatedSkillResult;
+struct DeactivateStatusEffect;
+struct DeathInfoClass;
+struct DisappearSlayerNoti;
+struct EncounterEnemy;
+struct EnemyInformationNoti;
+struct EnemyMovedNoti;
+struct ExceptionResult;
+struct FieldStatusNoti;
+struct FishingResult;
+struct GameEndNotice;
+struct GameInfoResult;
+struct InformationAllNoti;
+struct MonsterDebuffResult;
+struct monsterGenNotice;
+struct MyInfoData;
+struct NoticeSound;
+struct RestrictFieldInfo;
+struct ReviveNoti;
+struct SkillStatusNoti;
+struct SpecialtyEffects;
+struct StatusEffectStatus;
+struct SystemShutDownInfo;
+struct TimeTrailResult;
+struct TrapBombNoti;
+struct UpdateTeamEquipmentsNoti;
+struct UpdateTeamExpNoti;
+struct UpdateTeamInfraredDetectNoti;
+struct UpdateTeamInventoryResultNoti;
+struct UpdateTeamPlayerNoti;
+struct UpdateTeamReadyNoti;
+struct UpdateTeamScoreNoti;
+struct VeteranNoti;
+struct WinTeamNoti;
+} // namespace Varnholt::Model
+
+// The match's notification component. A notification reaches one of these handlers only through
+// a row of the catalogue (NotificationCatalogue): the row names the wire name, the record its
+// payload is read into and the handler; DeserializeParam and NamedCalls are both built from
+// those rows, so no other member can be reached by a name from the server. A handler takes its
+// record by pointer: null when the message had no payload (or it did not read, which is logged),
+// valid for the call only. Main thread only.
+class Ingame_Socket_Notification : public Socket_Notification
+{
+public:
+    // Reads the payload of a catalogue name into its row's record; "readyGame", "readyTeamGame"
+    // and "userBaned" have none. A name outside the catalogue is logged as unknown and has none
+    // (it is still delivered by name, which is how the handlers without payload are reached).
+    engine::CallArg DeserializeParam(const WebSocketMessage& msg) override;
+    const engine::NamedCallTable* NamedCalls() const override;
+
+    // ---- START: match start and room notifications ----
+    void StartGame(const Varnholt::Model::MyInfoData* data);
+    virtual void ReadyGame();
+    void UserJoin(const Varnholt::Model::ChangeCharacter* result);
+    virtual void UserLeft(const Varnholt::Model::ChangeCharacter* result);
+    virtual void UserChat(const Varnholt::Model::ChatModel* chat);
+    void ExitBan();
+    virtual void Exception(const Varnholt::Model::ExceptionResult* result);
+    void GameInfo(const Varnholt::Model::GameInfoResult* result);
+    virtual void InformationAll(const Varnholt::Model::InformationAllNoti* result);
+
+    // ---- SKILL: skill, effect and stat notifications ----
+    void SpecialtyActivated(const Varnholt::Model::SkillStatusNoti* noti);
+    void SpecialtyUpdated(const Varnholt::Model::SkillStatusNoti* noti);
+    void SpecialtyDeactivated(const Varnholt::Model::DeactivatedSkillResult* result);
+    void SpecialtyLogActivated(const Varnholt::Model::SpecialtyEffects* effects);
+    void StatusEffectActivated(const Varnholt::Model::StatusEffectStatus* status);
+    void StatusEffectUpdated(const Varnholt::Model::StatusEffectStatus* status);
+    void StatusEffectDeactivated(const Varnholt::Model::DeactivateStatusEffect* status);
+    void FieldControlActivated(const Varnholt::Model::FieldStatusNoti* noti);
+    void FieldControlDeactivated(const Varnholt::Model::FieldStatusNoti* noti);
+    void StatUpdated(const Varnholt::Model::BuffStatNoti* noti);
+    void CharacterAbilityUpdated(const Varnholt::Model::CharacterAbilityUpdated* noti);
+    void VeteranUpdated(const Varnholt::Model::VeteranNoti* noti);
+    void TimeTrailExp(const Varnholt::Model::TimeTrailResult* result);
+
+    // ---- AREA: area, restriction and sound notifications ----
+    void RestrictField(const Varnholt::Model::RestrictFieldInfo* info);
+    void Hacked(const Varnholt::Model::RestrictFieldInfo* info);
+    void EnemyDetection(const Varnholt::Model::EnemyInformationNoti* noti);
+    void AlarmEncounterEnemy(const Varnholt::Model::EncounterEnemy* noti);
+    void NoisySound(const Varnholt::Model::NoticeSound* noti);
+    void ScreamSound(const Varnholt::Model::NoticeSound* noti);
+    void GunSound(const Varnholt::Model::NoticeSound* noti);
+    void MonsterGen(const Varnholt::Model::monsterGenNotice* noti);
+    void TrapBomb(const Varnholt::Model::TrapBombNoti* noti);
+    void FishingSuccess(const Varnholt::Model::FishingResult* result);
+    void ClearMemoryFieldItems();
+
+    // ---- COMBAT: fight, death and end notifications ----
+    void SystemShutdown(const Varnholt::Model::SystemShutDownInfo* info);
+    virtual void Fight(const Varnholt::Model::DamagedByUserAttack* attack);
+    // Reached through the hold queue.
+    virtual void Dead(const Varnholt::Model::DeathInfoClass* info);
+    // Reached through the hold queue.
+    void Win(const Varnholt::Model::GameEndNotice* notice);
+    void EnemyMoved(const Varnholt::Model::EnemyMovedNoti* noti);
+};
+
+// The team modes' component: the team rows first, every match row as well.
+class Team_Socket_Notification : public Ingame_Socket_Notification
+{
+public:
+    // The team rows' records first, then the match component's.
+    engine::CallArg DeserializeParam(const WebSocketMessage& msg) override;
+    const engine::NamedCallTable* NamedCalls() const override;
+
+    // ---- TEAM: team notifications ----
+    void UserLeft(const Varnholt::Model::ChangeCharacter* result) override;
+    void InformationAll(const Varnholt::Model::InformationAllNoti* result) override;
+    void ChangedTeamCharacter(const Varnholt::Model::ChangedTeamCharacterNoti* noti);
+    void UpdateTeamReady(const Varnholt::Model::UpdateTeamReadyNoti* noti);
+    void ChangeTeamUser(const Varnholt::Model::ChangeTeamUserNoti* noti);
+    void ReadyTeamGame();
+    void UpdateTeamPlayer(const Varnholt::Model::UpdateTeamPlayerNoti* noti);
+    void UpdateTeamExp(const Varnholt::Model::UpdateTeamExpNoti* noti);
+    void UpdateTeamScore(const Varnholt::Model::UpdateTeamScoreNoti* noti);
+    void UpdateTeamEquipments(const Varnholt::Model::UpdateTeamEquipmentsNoti* noti);
+    void UpdateTeamInventory(const Varnholt::Model::UpdateTeamInventoryResultNoti* noti);
+    void DamagedTeamPlayer(const Varnholt::Model::DamagedTeamPlayerNoti* noti);
+    void AlertTeam(const Varnholt::Model::AlertTeamNoti* noti);
+    void AppearNewSlayer(const Varnholt::Model::AppearNewSlayerNoti* noti);
+    void DisappearSlayers(const Varnholt::Model::DisappearSlayerNoti* noti);
+    void MonsterSkill(const Varnholt::Model::MonsterDebuffResult* result);
+    void InfraredDetectPlaces(const Varnholt::Model::UpdateTeamInfraredDetectNoti* noti);
+
+    // ---- TEAMEND: team death, revival and end ----
+    // Seconds a dead player waits for a revival.
+    static constexpr float MAX_WAIT_REVIVE_TIME = 5.0f;
+    void Fight(const Varnholt::Model::DamagedByUserAttack* attack) override;
+    void Dead(const Varnholt::Model::DeathInfoClass* info) override;
+    void Revive(const Varnholt::Model::ReviveNoti* noti);
+    void WinTeam(const Varnholt::Model::WinTeamNoti* noti);
+};
+
+// The room observer's component: the match rows, with the observer's own screens.
+class Observer_Socket_Notification : public Ingame_Socket_Notification
+{
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/records/FieldCharacter.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// Tells the match server that a skill timer of the own character ran out, so it answers the
+// skill's new state ("finishSkillDuration"). The callback gets the status, or none when the
+// request failed; it never runs when nothing was sent (no match socket, or the match has ended).
+void RequestSkillFinish(int32_t skillId,
+                        std::function<void(const std::optional<Varnholt::Model::SkillStatus>&)> callback);
