@@ -33,15 +33,16 @@ std::string ResultTypeName(BattleSearchResultType type)
 {
     return std::string(engine::Enum<BattleSearchResultType>::Name(type, "?"));
 }
-// The player's abilities from a search result: health first, then level and experience.
+// The player's figures from a search result: the ability record (applied once), then offence
+// and defence.
 void ApplySearchAbilities(const M::SearchResult& result)
 {
-    if (!result.me || !result.me->characterAbility || Ingame::inst == nullptr)
+    if (!result.me || Ingame::inst == nullptr)
         return;
-    const M::CharacterAbility& ability = *result.me->characterAbility;
     PlayerContext& player = Ingame::inst->player();
-    player.UpdateCharacterHealth(ability.health, ability.maxHealth);
-    player.UpdateLevelAndExp(ability.level, ability.exp);
+    if (result.me->characterAbility)
+        player.UpdateCharacterAbility(*result.me->characterAbility);
+    player.UpdateBattleAbility(result.me->CharacterOffence, result.me->CharacterDefence);
 }
 
 void ApplyReconEnemies(const std::vector<M::EnemyInfomation>& enemies)

@@ -92,7 +92,9 @@ const char* const kLayoutKinds[] = {
     "Ingame_RememberBox", "Ingame_TreeNavigator", "BattleManager", "EffectManager", "MoveMapEffect",
     "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
     // the pass-code scene
-    "CheckHackStatus"};
+    "CheckHackStatus",
+    // the search walk and the clue's choices on the match screen
+    "BackGroundMapEffect", "Ingame_Choices"};
 
 class ComponentKinds : public ResourceFixture
 {
