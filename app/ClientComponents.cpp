@@ -10,6 +10,7 @@
 #include "lobby/room/RoomComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/social/SocialComponents.h"
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
 #include "match/session/client/MatchClientComponents.h"
@@ -61,4 +62,5 @@ void RegisterClientComponents()
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterHudComponents();
+    RegisterSocialComponents();
 }

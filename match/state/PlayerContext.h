@@ -184,6 +184,11 @@ public:
     [[nodiscard]] std::vector<WoundType> GetWounds() const;
     // Empties an equipment slot (a weapon destroyed in a fight) and raises the equipment event.
     void RemoveEquipment(ItemType slot);
+    // ---- Area: what a restriction brings along ----
+public:
+    // Sets the familiarity of that weapon type on the character's record (nothing without a
+    // record or for NONE) and raises the familiarity event.
+    void UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value);
 };
 
 class TeamPlayerContext : public PlayerContext

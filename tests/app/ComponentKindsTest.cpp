@@ -94,7 +94,9 @@ const char* const kLayoutKinds[] = {
     // the pass-code scene
     "CheckHackStatus",
     // the search walk and the clue's choices on the match screen
-    "BackGroundMapEffect", "Ingame_Choices"};
+    "BackGroundMapEffect", "Ingame_Choices",
+    // the word filter's list
+    "SwearWordData", "SwearWordDataLoader"};
 
 class ComponentKinds : public ResourceFixture
 {

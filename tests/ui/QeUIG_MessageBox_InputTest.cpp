@@ -3,6 +3,8 @@
 #include "MessageBoxLayouts.h"
 #include "ScreenFrameworkFixture.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/assets/MemoryAssetSource.h"
+#include "engine/runtime/ObjectTemplate.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/social/SwearWordManager.h"
@@ -75,13 +77,19 @@ TEST_F(MessageBoxInputTest, NameRulesInTheirOrder)
         {nine, "최소 2자 ~ 최대 8자 이내로 입력해주세요."},
         {"a b", "특수문자나 공백은 불가능합니다."},
         {"a\nb c", "개행문자 입력은 불가능합니다."},
-        {"badword1", ""}, // no word filter in the scene
+        {"badword1", ""}, // the word list is not downloaded yet
     };
     for (const auto& c : cases)
         EXPECT_EQ(QeUIG_MessageBox_Input::NameErrorKey(c.text), c.error) << c.text;
 
-    auto* filter = engine::SceneObject::Create("SwearWordManager")->AddComponent<SwearWordManager>();
-    filter->SetNickNameWords({"BadWord"});
+    // Once the list arrives, the filter (made by the first check) finds it.
+    auto words = std::make_shared<engine::MemoryAssetSource>("filter");
+    words->AddAsset("Assets/Filter/SwearWordData.prefab",
+                    engine::ObjectTemplateFromJson(
+                        "SwearWordData.prefab",
+                        {{"name", "SwearWordData"},
+                         {"components", {{{"type", "SwearWordData"}, {"count", 1}, {"swearWords", {"badword"}}}}}}));
+    Resources().AddBundle(words);
     EXPECT_EQ(QeUIG_MessageBox_Input::NameErrorKey("mybadword1"), "금지 단어가 포함되어 있습니다.");
     EXPECT_EQ(QeUIG_MessageBox_Input::NameErrorKey("goodname"), "");
 }

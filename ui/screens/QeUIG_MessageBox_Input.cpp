@@ -70,8 +70,7 @@ std::string QeUIG_MessageBox_Input::NameErrorKey(std::string_view text)
         return "개행문자 입력은 불가능합니다.";
     if (!StringUtil::IsValiddStr(text) || StringUtil::IsIncludedSpaceChar(text))
         return "특수문자나 공백은 불가능합니다.";
-    if (const SwearWordManager* words = SwearWordManager::Existing();
-        words != nullptr && words->IsSwearWordNickName(text))
+    if (SwearWordManager::Instance()->IsSwearWordNickName(text))
         return "금지 단어가 포함되어 있습니다.";
     if (CharacterCount(text) < 2 || StringUtil::IsOverSizeANSI(text, 16))
         return "최소 2자 ~ 최대 8자 이내로 입력해주세요.";

@@ -1,60 +1,268 @@
+#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "data/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
+#include "match/Ingame.h"
+#include "match/items/Ingame_RememberBox.h"
+#include "match/presentation/EffectManager.h"
+#include "match/presentation/EventEffect.h"
+#include "match/session/Ingame_Socket.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
+#include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/MonsterExtension.h"
+#include "match/state/PlayerContext.h"
 #include "model/records/EnemyInfomation.h"
+#include "model/records/FieldType.h"
 #include "model/records/MapRecords.h"
 #include "model/records/TeamRecords.h"
+#include "resources/sound/QeSoundManager.h"
 
-void Ingame_Socket_Notification::RestrictField(const Varnholt::Model::RestrictFieldInfo*)
+#include <cmath>
+#include <string>
+
+namespace M = Varnholt::Model;
+
+namespace
 {
-    QeLogger::Log("[Ingame_Socket_Notification] RestrictField");
+std::string FieldNameOf(int32_t fieldType)
+{
+    return LocalizationDB::FieldName(static_cast<FieldType>(fieldType));
 }
 
-void Ingame_Socket_Notification::Hacked(const Varnholt::Model::RestrictFieldInfo*)
+bool MatchEnded()
 {
-    QeLogger::Log("[Ingame_Socket_Notification] Hacked");
+    return QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND;
 }
 
-void Ingame_Socket_Notification::EnemyDetection(const Varnholt::Model::EnemyInformationNoti*)
+// The map background shows the restricted-area warning for the player's area.
+void RefreshRestrictionAlert()
 {
-    QeLogger::Log("[Ingame_Socket_Notification] EnemyDetection");
+    if (Ingame::inst == nullptr)
+        return;
+    EffectManager* effects = EffectManager::Instance();
+    if (effects == nullptr)
+        return;
+    const GameContext& game = Ingame::inst->game();
+    const int32_t area = Ingame::inst->player().currentFieldType;
+    effects->SetRestrictionAlert(game.IsWarningField(area), game.IsReservedForeverRestriction(area));
 }
 
-void Ingame_Socket_Notification::AlarmEncounterEnemy(const Varnholt::Model::EncounterEnemy*)
+// What a restriction brings along for the player: level, experience, battle ability, health,
+// stamina and a weapon's familiarity.
+void ApplyRestrictionStats(const M::RestrictFieldInfo& f)
 {
-    QeLogger::Log("[Ingame_Socket_Notification] AlarmEncounterEnemy");
+    PlayerContext& player = Ingame::inst->player();
+    player.UpdateLevelAndExp(f.characterAbility->level, f.characterAbility->exp);
+    if (f.weaponType != QeE_WEAPON_TYPE::NONE)
+        player.UpdateFamiliarity(f.weaponType, f.weaponValue);
 }
 
-void Ingame_Socket_Notification::NoisySound(const Varnholt::Model::NoticeSound*)
+// A trap went off on the player: health, health status, the hit voice and effects.
+void ApplyTrapDamage(const M::TrapBombNoti& t)
 {
-    QeLogger::Log("[Ingame_Socket_Notification] NoisySound");
+    PlayerContext& player = Ingame::inst->player();
+    (void)t;
+    const int32_t skin = player.fieldCharacter ? player.fieldCharacter->activeCharacterSkinType : 0;
+    const std::string voice = player.fieldCharacter ? player.fieldCharacter->voiceName : std::string();
+    QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, skin, QeE_CHARACTER_SITUATION::HIT, voice, false);
+    if (EffectManager* effects = EffectManager::Instance())
+        effects->OnStartHitEffect(true);
 }
 
-void Ingame_Socket_Notification::ScreamSound(const Varnholt::Model::NoticeSound*)
+void ReportSound(const M::NoticeSound& noti, const char* textKey, EventEffectType banner)
 {
-    QeLogger::Log("[Ingame_Socket_Notification] ScreamSound");
+    if (noti.fieldType == 0 || MatchEnded())
+        return;
+    Ingame_Socket::MakeActionLog(LocalizationDB::StringFormat(textKey, FieldNameOf(noti.fieldType)));
+    if (EventEffect* effect = EventEffect::Instance())
+        effect->AddNewEventEffect(banner);
 }
 
-void Ingame_Socket_Notification::GunSound(const Varnholt::Model::NoticeSound*)
+} // namespace
+
+// ---- Restrictions and the hack that lifts them ----
+
+void Ingame_Socket_Notification::RestrictField(const M::RestrictFieldInfo* info)
 {
-    QeLogger::Log("[Ingame_Socket_Notification] GunSound");
+    if (info == nullptr)
+    {
+        QeLogger::LogWarning("[Notification.RestrictField] null parameter");
+        return;
+    }
+    if (Ingame::inst == nullptr)
+    {
+        QeLogger::LogWarning("[Notification.RestrictField] null Ingame.inst");
+        return;
+    }
+    const M::RestrictFieldInfo& f = *info;
+    GameContext& game = Ingame::inst->game();
+    PlayerContext& player = Ingame::inst->player();
+
+    game.SetNight(f.isNight);
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        facade->SetLeftTime(f.fieldRestrictRemainSec);
+    game.SetFieldInfo(f.restrictedFieldTypes, f.willRestrictFieldTypes, f.remainRestrictionCounts,
+                      f.restrictionFieldStep);
+    RefreshRestrictionAlert();
+
+    // A restriction reaching the laboratory closes it, unless the player stands in the POW camp.
+    if (player.currentFieldType != GameContext::kPowCamp && game.IsRestrictedField(GameContext::kLaboratory) &&
+        game.IsOpenLab())
+        game.SetIsOpenLab(false);
+
+    std::string text;
+    if (f.restrictionFieldStep != 1)
+        text = LocalizationDB::StringFormat("{0}회차 금지구역이 지정되었다.", f.restrictionFieldStep - 1);
+    if (f.characterAbility)
+    {
+        ApplyRestrictionStats(f);
+        text += "\n" + LocalizationDB::Dynamic("새로운 금지구역");
+    }
+    else
+        QeLogger::LogWarning("[SceneState.RestrictField] characterAbility is null");
+    Ingame_Socket::MakeActionLog(text);
+
+    if (f.restrictionFieldStep == game.GetReopenFieldStep())
+        Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("지금부터 금지구역은 재개방되지 않는다."));
+    if (f.restrictionFieldStep - 1 > 0)
+    {
+        if (Ingame_Socket* facade = Ingame_Socket::Instance())
+            facade->PlayAnnounceBan(f.restrictionFieldStep - 1);
+    }
 }
 
-void Ingame_Socket_Notification::MonsterGen(const Varnholt::Model::monsterGenNotice*)
+void Ingame_Socket_Notification::Hacked(const M::RestrictFieldInfo* info)
 {
-    QeLogger::Log("[Ingame_Socket_Notification] MonsterGen");
+    if (info == nullptr)
+    {
+        QeLogger::LogError("[Ingame_Socket.Notifications.Hacked] result is null");
+        return;
+    }
+    Ingame_Socket::MakeActionLog(
+        LocalizationDB::Dynamic("누군가 해킹에 성공했습니다. 일정시간동안 모든 금지구역이 해제됩니다."));
+    RestrictField(info);
+    if (Ingame::inst == nullptr)
+        return;
+    Ingame::inst->game().SetIsOpenLab(true);
+    Ingame::inst->eventManager().AnimationUpdate("E_surprise");
 }
 
-void Ingame_Socket_Notification::TrapBomb(const Varnholt::Model::TrapBombNoti*)
+// ---- Other players found or near ----
+
+void Ingame_Socket_Notification::EnemyDetection(const M::EnemyInformationNoti* noti)
 {
-    QeLogger::Log("[Ingame_Socket_Notification] TrapBomb");
+    QeLogger::Log("[Notification.EnemyDetection]");
+    if (noti == nullptr || Ingame::inst == nullptr)
+        return;
+    GameContext& game = Ingame::inst->game();
+    if (noti->enemyInformation)
+        game.EnemyFindUpdated(*noti->enemyInformation);
+    if (noti->enemyInformations)
+    {
+        for (const M::EnemyInfomation& record : *noti->enemyInformations)
+            game.EnemyFindUpdated(record);
+    }
 }
 
-void Ingame_Socket_Notification::FishingSuccess(const Varnholt::Model::FishingResult*)
+void Ingame_Socket_Notification::AlarmEncounterEnemy(const M::EncounterEnemy* noti)
 {
-    QeLogger::Log("[Ingame_Socket_Notification] FishingSuccess");
+    if (noti == nullptr)
+        return;
+    if (noti->encounterType == 1)
+        Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("no_rush_alarm1"));
+    else if (noti->encounterType == 2)
+        Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("no_rush_alarm2"));
+}
+
+// ---- Sounds from other areas ----
+
+void Ingame_Socket_Notification::NoisySound(const M::NoticeSound* noti)
+{
+    if (noti == nullptr)
+    {
+        QeLogger::LogWarning("[Notification.NoisySound] null parameter");
+        return;
+    }
+    QeLogger::Log("[Notification.NoisySound] {0} ", engine::json::WriteText(*noti));
+    ReportSound(*noti, "actionlog/notice/fuss", EventEffectType::NOISY);
+}
+
+void Ingame_Socket_Notification::ScreamSound(const M::NoticeSound* noti)
+{
+    if (noti == nullptr)
+    {
+        QeLogger::LogWarning("[Notification.ScreamSound] null parameter");
+        return;
+    }
+    QeLogger::Log("[Notification.ScreamSound] {0} ", engine::json::WriteText(*noti));
+    ReportSound(*noti, "actionlog/notice/scream", EventEffectType::SCREAM);
+}
+
+void Ingame_Socket_Notification::GunSound(const M::NoticeSound* noti)
+{
+    if (noti == nullptr)
+    {
+        QeLogger::LogError("[Notification.GunSound] null parameter");
+        return;
+    }
+    QeLogger::Log("[Notification.GunSound] {0} ", engine::json::WriteText(*noti));
+    ReportSound(*noti, "actionlog/notice/gunshot", EventEffectType::GUN_SHOT_SOUND);
+}
+
+// ---- Animals, traps, fishing and the remembered items ----
+
+void Ingame_Socket_Notification::MonsterGen(const M::monsterGenNotice* noti)
+{
+    if (noti == nullptr)
+    {
+        QeLogger::LogError("[Ingame_Socket_Notification.monsterGen] genNoti is Null");
+        return;
+    }
+    if (!noti->genMonsterList)
+    {
+        QeLogger::LogError("[Ingame_Socket_Notification.monsterGen] getnMonsterList is Null");
+        return;
+    }
+    for (const M::FieldMonster& generated : *noti->genMonsterList)
+    {
+        if (engine::Enum<M::Monster>::Name(generated.monster).empty())
+            continue;
+        Ingame_Socket::MakeActionLog(MonsterExtension::GetMonsterGenActionLog(generated.monster));
+    }
+}
+
+void Ingame_Socket_Notification::TrapBomb(const M::TrapBombNoti* noti)
+{
+    if (noti == nullptr)
+    {
+        QeLogger::LogWarning("[Notification.TrapBomb] null parameter");
+        return;
+    }
+    const auto shownDamage = static_cast<int32_t>(std::ceil(noti->damage));
+    Ingame_Socket::MakeActionLog(LocalizationDB::StringFormat("{0}에서 {1}가 폭발했다! [FF4500]{2}[-]의 피해를 입었다.",
+                                                              FieldNameOf(noti->fieldType),
+                                                              LocalizationDB::ItemName(noti->trap), shownDamage));
+    if (Ingame::inst == nullptr)
+        return;
+    ApplyTrapDamage(*noti);
+}
+
+void Ingame_Socket_Notification::FishingSuccess(const M::FishingResult* result)
+{
+    if (result == nullptr)
+        return;
+    const std::string itemName = GameDB::item != nullptr ? GameDB::item->GetColorItemName(result->item)
+                                                          : LocalizationDB::ItemName(result->item);
+    // StringFormat fits the text's particles to the name filled in.
+    Ingame_Socket::MakeActionLog(LocalizationDB::StringFormat("낚시성공", itemName));
 }
 
 void Ingame_Socket_Notification::ClearMemoryFieldItems()
 {
-    QeLogger::Log("[Ingame_Socket_Notification] ClearMemoryFieldItems");
+    Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("아이템이 흩어져버렷"));
+    if (Ingame_RememberBox* box = Ingame_RememberBox::Instance())
+        box->ClearRememberBox();
 }

@@ -1,0 +1,47 @@
+#include "lobby/social/SwearWordData.h"
+
+#include "engine/runtime/ObjectTemplate.h"
+#include "engine/runtime/PropertyReader.h"
+
+namespace
+{
+constexpr std::string_view kDataType = "SwearWordData";
+
+const engine::TemplateComponent* FindEntry(const engine::TemplateNode& node)
+{
+    for (const engine::TemplateComponent& component : node.components)
+    {
+        if (component.type == kDataType)
+            return &component;
+    }
+    for (const engine::TemplateNode& child : node.children)
+    {
+        if (const engine::TemplateComponent* found = FindEntry(child))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+void SwearWordData::ReadProperties(const engine::PropertyReader& read)
+{
+    read.Strings("swearWords", swearWords);
+    read.Int("count", count);
+}
+
+std::shared_ptr<const SwearWordData> SwearWordData::ReadFromTemplate(const engine::ObjectTemplate& objectTemplate)
+{
+    const engine::TemplateComponent* entry = FindEntry(objectTemplate.Root());
+    if (entry == nullptr)
+        return nullptr;
+    auto data = std::make_shared<SwearWordData>();
+    data->ReadProperties(
+        engine::PropertyReader(entry->properties, std::string(kDataType), "'" + objectTemplate.Name() + "'"));
+    return data;
+}
+
+void SwearWordDataLoader::ReadProperties(const engine::PropertyReader& read)
+{
+    read.String("swearWordText", swearWordText);
+    read.String("swearWordData", swearWordData);
+}

@@ -1,0 +1,10 @@
+#include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
+
+void PlayerContext::UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value)
+{
+    if (!fieldCharacter || weaponType == QeE_WEAPON_TYPE::NONE)
+        return;
+    fieldCharacter->SetFamilarityValue(weaponType, value);
+    _eventManager->OnUpdateFamiliarity.Invoke(weaponType, value);
+}
