@@ -37,4 +37,9 @@ public:
     [[nodiscard]] static PanelSkillCasting* panelSkillCasting();
     [[nodiscard]] static PanelHacking* panelHacking();
     [[nodiscard]] static PanelReviveGage* panelReviveGage();
+
+    // ---- Fights ----
+public:
+    // Closes the character panel and an open item popup with it (another player's attack).
+    void CloseCharInfo();
 };

@@ -122,6 +122,15 @@ private:
     std::vector<Varnholt::Model::FieldItem> _inventorySlots;
     bool _rememberEnabled = false;
     int32_t _rememberCount = 0;
+
+    // ---- Fights and deaths ----
+public:
+    // Shows how many other players are still alive.
+    void SetAliveCount(int32_t count) { _aliveCount = count; }
+    [[nodiscard]] int32_t p_aliveCount() const { return _aliveCount; }
+
+private:
+    int32_t _aliveCount = -1;
 };
 
 // The match mini-map. This form keeps the time to the next area restriction it was told.

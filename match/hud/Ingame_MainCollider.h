@@ -14,4 +14,13 @@ public:
 
 private:
     int32_t _closeCount = 0;
+
+    // ---- Fights and the end of the match ----
+public:
+    // Closes every closable popup panel that is open and the backdrop with them.
+    void CloseAllPopupPanel();
+    [[nodiscard]] int32_t p_closeAllCount() const { return _closeAllCount; }
+
+private:
+    int32_t _closeAllCount = 0;
 };

@@ -61,6 +61,7 @@ private:
     bool _lanternOn = false;
     float _lanternTimeScale = 1.0f;
     int32_t _stopEffectCount = 0;
+
     // ---- Area: the restricted-area alert ----
 public:
     // Starts (isOn) or stops the alert that the player's area is about to be restricted; `forever`

@@ -63,6 +63,17 @@ public:
 
 private:
     int32_t _successHackingCount = 0;
+
+    // ---- Leaving the result ----
+public:
+    // The end button: once per match, leaves the room through the match socket (its reply loads
+    // the lobby, or the start scene when the server is closing); without a socket the lobby scene
+    // loads at once.
+    void OnClickLeft();
+    [[nodiscard]] bool p_isClickedGoToLobby() const { return isClickedGoToLobby; }
+
+private:
+    bool isClickedGoToLobby = false;
 };
 
 // The end screen's list of players. This form keeps the last statuses it was given and the

@@ -113,6 +113,17 @@ public:
     // Reached through the hold queue.
     void Win(const Varnholt::Model::GameEndNotice* notice);
     void EnemyMoved(const Varnholt::Model::EnemyMovedNoti* noti);
+
+    // The survivor announcement's count value after a death: 1 with three players left, 0 with
+    // two, 2 when four or more are left and they are exactly half of the `known` other players;
+    // -1 (none) otherwise.
+    [[nodiscard]] static int32_t SurvivorAnnounceCount(int32_t alive, size_t known);
+
+protected:
+    // Marks the player dead, writes the notice with the survivors left and announces them.
+    void SendDeadNotice(const std::string& nickName, std::string text);
+    // The end of the battle sound; the player's own win starts the win sequence.
+    void WinEnd(const std::string& userNick);
 };
 
 // The team modes' component: the team rows first, every match row as well.
