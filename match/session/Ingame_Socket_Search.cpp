@@ -45,10 +45,6 @@ void ApplySearchAbilities(const M::SearchResult& result)
     player.UpdateBattleAbility(result.me->CharacterOffence, result.me->CharacterDefence);
 }
 
-void ApplyReconEnemies(const std::vector<M::EnemyInfomation>& enemies)
-{
-    (void)enemies;
-}
 } // namespace
 
 void Ingame_Socket::StartSearch()
@@ -170,7 +166,7 @@ void Ingame_Socket::Reconnoiter(ReconCallback callback)
              const std::vector<M::SilenceSet> silence = result.silenceSet.value_or(std::vector<M::SilenceSet>{});
              if (Ingame::inst != nullptr)
              {
-                 ApplyReconEnemies(*result.enemyInformations);
+                 Ingame::inst->game().EnemyUpdatedbyRecon(*result.enemyInformations);
                  Ingame::inst->player().UpdateMuteList(silence);
              }
              if (callback)

@@ -70,6 +70,7 @@ private:
     MiniMapData _miniMap;
     bool _isRaderOn = false;
     engine::OrderedMap<int32_t, int32_t> _raderCounts;
+
     // ---- Area: restrictions, night, the laboratory and what the player knows of the others ----
 public:
     static constexpr int32_t kLaboratory = 11;

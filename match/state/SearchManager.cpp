@@ -97,6 +97,13 @@ bool SearchManager::IsSearchable() const
     const Ingame_Socket* facade = Ingame_Socket::Instance();
     if (Ingame::inst == nullptr || facade == nullptr)
         return true;
+    const int32_t area = Ingame::inst->player().currentFieldType;
+    if (const Varnholt::Model::MiniMapData* field = Ingame::inst->game().GetFieldData(area);
+        field != nullptr && field->status == Varnholt::Model::FieldStatus::Ban)
+    {
+        QeLogger::Debug("[IsSearchable] don't search : ban Map = {0}", area);
+        return false;
+    }
     if (facade->isReconnecting())
     {
         QeLogger::Debug("[IsSearchable] IngameSocket is trying to reconnect");

@@ -87,12 +87,24 @@ void ShowFoundItems(const M::SearchResult& result)
             effects->OnStartFindItem(static_cast<int32_t>(items.front().ItemData().itemGrade));
     }
 }
-// The opponent of an encounter with another player: the record the result carried, else one made
-// of the result's nickname and skin.
+// The opponent of an encounter with another player: the record the result carried (filed first
+// with what the player knows), else the known record of that nickname, else one made of the
+// result's nickname and skin.
 BattleUserInfo EnemyOpponent(const M::SearchResult& result)
 {
     if (result.enemyInformation)
+    {
+        if (Ingame::inst != nullptr)
+            Ingame::inst->game().EnemyFindUpdated(*result.enemyInformation);
         return BattleUserInfo(*result.enemyInformation);
+    }
+    if (Ingame::inst != nullptr)
+    {
+        if (const M::EnemyInfomation* known = Ingame::inst->game().GetEnemyInfomation(result.enemyNickname))
+            return BattleUserInfo(*known);
+    }
+    QeLogger::LogWarning("[SearchResult] {0} is not known; the fight shows what the result names",
+                         result.enemyNickname);
     M::EnemyInfomation enemy;
     enemy.userNickname = result.enemyNickname;
     enemy.userNumber = result.enemyUserNum;

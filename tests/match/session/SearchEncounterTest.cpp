@@ -135,6 +135,43 @@ TEST_F(SearchEncounterTest, AMonsterEncounterWaitsForTheAttackAndReleasesHeldNot
     EXPECT_EQ(battle->p_strikeCount(), 0) << "no strike before the player attacks";
 }
 
+// The opponent of a player encounter: the record the result carries is filed and shown; without
+// one the record the player already knows is shown.
+TEST_F(SearchEncounterTest, APlayerEncounterShowsTheCarriedOrTheKnownRecord)
+{
+    M::EnemyInfomation known;
+    known.userNickname = "Brute";
+    known.userWatchword = "known";
+    game().EnemyFindUpdated(known);
+
+    struct Case
+    {
+        const char* name;
+        bool carried;
+        const char* watchWord;
+    };
+    for (const Case& c : {Case{"known", false, "known"}, Case{"carried", true, "carried"}})
+    {
+        SCOPED_TRACE(c.name);
+        M::SearchResult result;
+        result.searchResultType = BattleSearchResultType::ENCOUNTER_ENEMY;
+        result.enemyNickname = "Brute";
+        if (c.carried)
+        {
+            M::EnemyInfomation record;
+            record.userNickname = "Brute";
+            record.userWatchword = "carried";
+            result.enemyInformation = record;
+        }
+        PlayAfterWalk(std::move(result));
+        ASSERT_TRUE(battle->p_enemyInfo().has_value());
+        EXPECT_EQ(battle->p_enemyInfo()->GetWatchWord(), c.watchWord);
+        EXPECT_EQ(battle->GetSequence(), BattleManager::Sequence::Encounter);
+        EXPECT_EQ(game().GetEnemyInfomation("Brute")->userWatchword, c.watchWord) << "a carried record is filed";
+        battle->CancelEncounterSequence();
+    }
+}
+
 // A clue opens the three answers; only the pass-code answer, with the pass code in the bag, opens
 // the hacking scene, and any answer closes the panel.
 TEST_F(SearchEncounterTest, AClueOffersThePassCodeOnlyWithThePassCodeInTheBag)

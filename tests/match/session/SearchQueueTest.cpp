@@ -263,4 +263,31 @@ TEST_F(SearchQueueTest, ReconnaissanceCallsBackOnlyWhenSomeoneWasSeen)
     }
 }
 
+// Reconnaissance refreshes the players the player already knows, keeping where and when they were
+// last met; players it has never met are not filed by it.
+TEST_F(SearchQueueTest, ReconnaissanceRefreshesOnlyKnownPlayers)
+{
+    M::EnemyInfomation brute;
+    brute.userNickname = "Brute";
+    brute.userWatchword = "old";
+    brute.lastEncounteredFieldType = 7;
+    game().EnemyFindUpdated(brute);
+    int32_t updates = 0;
+    engine::Subscription counting = Ingame::inst->eventManager().OnEnemyUpdated.Subscribe([&] { ++updates; });
+
+    Scenario({{"reconnoiter",
+               {{"result",
+                 {{"reconCount", 1},
+                  {"enemyInformations", {{{"unn", "Brute"}, {"wwd", "new"}, {"lef", 2}}, {{"unn", "Ola"}}}}}}}}});
+    facade->Reconnoiter([](int32_t, const std::vector<M::SilenceSet>&) {});
+    ASSERT_TRUE(Settle());
+
+    const M::EnemyInfomation* known = game().GetEnemyInfomation("Brute");
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(known->userWatchword, "new");
+    EXPECT_EQ(known->lastEncounteredFieldType, 7);
+    EXPECT_EQ(game().GetEnemyInfomation("Ola"), nullptr);
+    EXPECT_EQ(updates, 1);
+}
+
 } // namespace
