@@ -2,6 +2,7 @@
 
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
+#include "match/hud/Ingame_Choices.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -15,6 +16,7 @@
 #include "match/items/Ingame_MakeItem.h"
 #include "match/items/Ingame_RememberBox.h"
 #include "match/items/Ingame_TreeNavigator.h"
+#include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
@@ -59,6 +61,9 @@ BattlePanelList MakePanels()
     panels.Add<GameWinEffect>("GameWinEffect");
     panels.Add<Ingame_Result>("Ingame_Result");
     panels.Add<Ingame_Result_Players>("Ingame_Result_Players");
+    // Search: the walk on the map background, the clue's choices.
+    panels.Add<BackGroundMapEffect>("BackGroundMapEffect");
+    panels.Add<Ingame_Choices>("Ingame_Choices");
     // The intro last: it covers the screen until the match starts.
     panels.Add<IntroEffect>("IntroEffect", "UIB_IntroEffect");
     // Area: the event banners.

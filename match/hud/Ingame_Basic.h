@@ -113,9 +113,19 @@ public:
     // Empties the slot of that copy (nothing when no slot holds it).
     void RemoveInventoryItem(const std::string& fieldItemCode);
     [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const { return _inventorySlots; }
+    // The remember button: enabled with the count of remembered items (shown as "4" above four).
+    void SetRememberButton(bool enabled, int32_t count)
+    {
+        _rememberEnabled = enabled;
+        _rememberCount = count;
+    }
+    [[nodiscard]] bool p_rememberEnabled() const { return _rememberEnabled; }
+    [[nodiscard]] int32_t p_rememberCount() const { return _rememberCount; }
 
 private:
     std::vector<Varnholt::Model::FieldItem> _inventorySlots;
+    bool _rememberEnabled = false;
+    int32_t _rememberCount = 0;
 
     // ---- The health bar ----
 public:

@@ -85,8 +85,10 @@ void Ingame_ItemPopup::SetItemBtnStatus(PopupType popupType, const std::optional
 {
     _popupType = popupType;
     SetItemPopUpStatus(Status::OPENED);
-    if (selectedItem && (popupType == PopupType::Inventory || popupType == PopupType::TeamInventory))
-        _basicItem = selectedItem;
+    // Only these types act on the item given (the buttons it offers).
+    _selectedItem = popupType == PopupType::Inventory || popupType == PopupType::TeamInventory
+                        ? selectedItem
+                        : std::nullopt;
 }
 
 void Ingame_ItemPopup::SetItems(const std::vector<Varnholt::Model::FieldItem>& items, bool isOpenPopUp)

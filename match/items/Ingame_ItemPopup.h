@@ -46,6 +46,7 @@ public:
     // The popup's type and buttons for an item; the status becomes OPENED.
     void SetItemBtnStatus(PopupType popupType, const std::optional<Varnholt::Model::FieldItem>& selectedItem);
     [[nodiscard]] PopupType GetItemPopupType() const { return _popupType; }
+    [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_selectedItem() const { return _selectedItem; }
     // The hand items, laid out as the basic frame (one item, not opened as the found frames) or as
     // the found-item frames.
     void SetItems(const std::vector<Varnholt::Model::FieldItem>& items, bool isOpenPopUp);
@@ -75,6 +76,7 @@ private:
     std::optional<Varnholt::Model::FieldItem> _handOneItem;
     std::optional<Varnholt::Model::FieldItem> _basicItem;
     std::optional<Varnholt::Model::FieldItem> _previewItem;
+    std::optional<Varnholt::Model::FieldItem> _selectedItem;
     // The found-item frames are shown (not the basic frame).
     bool _showsFoundFrames = false;
 };

@@ -4,6 +4,10 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "match/Ingame.h"
+#include "match/presentation/EffectManager.h"
+#include "match/state/GameContext.h"
+#include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
 
 #include <algorithm>
@@ -298,6 +302,15 @@ void BackGroundMapEffect::SetColorRed()
 void BackGroundMapEffect::SetRestrictionAlert()
 {
     ++_restrictionAlertCount;
+    EffectManager* effects = EffectManager::Instance();
+    if (effects == nullptr || Ingame::inst == nullptr)
+        return;
+    const GameContext& game = Ingame::inst->game();
+    const int32_t area = Ingame::inst->player().currentFieldType;
+    const bool isOn = game.IsWarningField(area);
+    // Whether the coming restriction is for good only matters while the alert is on; asking for
+    // an area the map state does not list yet would only log a warning.
+    effects->SetRestrictionAlert(isOn, isOn && game.IsReservedForeverRestriction(area));
 }
 
 // ---- Shakes ----

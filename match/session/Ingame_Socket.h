@@ -409,6 +409,9 @@ public:
     // Discards every queued result, each logged as a warning, without side effects.
     void RemoveSearchResult();
     [[nodiscard]] size_t p_searchResultCount() const { return SearchResultList.size(); }
+    // Files a result as it is, without the urgent rule or the drain (scripted queues): the
+    // enqueue rule itself never leaves more than one result queued.
+    void QueueSearchResultAsIs(Varnholt::Model::SearchResult result) { SearchResultList.push_back(std::move(result)); }
 
     using ReconCallback = std::function<void(int32_t, const std::vector<Varnholt::Model::SilenceSet>&)>;
     // "reconnoiter": known players refreshed and the mute list taken; the callback runs only when

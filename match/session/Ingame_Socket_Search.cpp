@@ -33,16 +33,18 @@ std::string ResultTypeName(BattleSearchResultType type)
 {
     return std::string(engine::Enum<BattleSearchResultType>::Name(type, "?"));
 }
-// The player's abilities from a search result (pending the player context's ability updates).
+// The player's figures from a search result: the ability record (applied once), then offence
+// and defence.
 void ApplySearchAbilities(const M::SearchResult& result)
 {
-    (void)result;
+    if (!result.me || Ingame::inst == nullptr)
+        return;
+    PlayerContext& player = Ingame::inst->player();
+    if (result.me->characterAbility)
+        player.UpdateCharacterAbility(*result.me->characterAbility);
+    player.UpdateBattleAbility(result.me->CharacterOffence, result.me->CharacterDefence);
 }
 
-void ApplyReconEnemies(const std::vector<M::EnemyInfomation>& enemies)
-{
-    (void)enemies;
-}
 } // namespace
 
 void Ingame_Socket::StartSearch()
@@ -164,7 +166,7 @@ void Ingame_Socket::Reconnoiter(ReconCallback callback)
              const std::vector<M::SilenceSet> silence = result.silenceSet.value_or(std::vector<M::SilenceSet>{});
              if (Ingame::inst != nullptr)
              {
-                 ApplyReconEnemies(*result.enemyInformations);
+                 Ingame::inst->game().EnemyUpdatedbyRecon(*result.enemyInformations);
                  Ingame::inst->player().UpdateMuteList(silence);
              }
              if (callback)

@@ -132,6 +132,20 @@ public:
 
     void UpdateField() { OnFieldUpdate.Invoke(); }
 
+    // ---- Scouting ----
+    // The mini-map's object icons changed (a location answer).
+    IngameEvent<> OnUpdateFieldIcon;
+    // The radar's per-area counts changed.
+    IngameEvent<> OnUpdateFieldRader;
+
+    // ---- Item use ----
+    // An item was used: its row, the health and the stamina it gave.
+    IngameEvent<const ItemData*, float, float> OnUseItem;
+    void UseItem(const ItemData* item, float increaseHealth, float increaseStamina)
+    {
+        OnUseItem.Invoke(item, increaseHealth, increaseStamina);
+    }
+
     // ---- Fights ----
     // A cast skill hit the player (its code).
     IngameEvent<int32_t> OnDamaged;

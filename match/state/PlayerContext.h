@@ -183,6 +183,18 @@ private:
     float _battleDefence = 0.0f;
     MapType _mapType = MapType::TARSK;
 
+    // ---- Scouting ----
+public:
+    // Takes the server's mute list whole and raises the mute event for each entry.
+    void UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list);
+
+    // ---- What item use reads of the player ----
+public:
+    // The item of that slot's equipment row, or null (no record, nothing in the slot, no row).
+    [[nodiscard]] const ItemData* GetEquipedFieldItem(ItemType slotType) const;
+    // The equipped weapon's type; PUNCH without a record.
+    [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponType() const;
+
     // ---- Area: what a restriction brings along ----
 public:
     // Sets the familiarity of that weapon type on the character's record (nothing without a

@@ -13,9 +13,13 @@
 #include "match/presentation/EffectManager.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "match/state/StatusEffectContext.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -93,6 +97,13 @@ bool SearchManager::IsSearchable() const
     const Ingame_Socket* facade = Ingame_Socket::Instance();
     if (Ingame::inst == nullptr || facade == nullptr)
         return true;
+    const int32_t area = Ingame::inst->player().currentFieldType;
+    if (const Varnholt::Model::MiniMapData* field = Ingame::inst->game().GetFieldData(area);
+        field != nullptr && field->status == Varnholt::Model::FieldStatus::Ban)
+    {
+        QeLogger::Debug("[IsSearchable] don't search : ban Map = {0}", area);
+        return false;
+    }
     if (facade->isReconnecting())
     {
         QeLogger::Debug("[IsSearchable] IngameSocket is trying to reconnect");
@@ -122,6 +133,7 @@ void SearchManager::SearchFieldItem(const Varnholt::Model::FieldItem& fieldItem)
 
 void SearchManager::PrepareSearch()
 {
+    WatchSlowingEffects();
     if (Ingame_Socket::Instance() != nullptr)
         SetGameStatus(IngameStatus::Searching);
     QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::SEARCH);
@@ -233,4 +245,63 @@ void SearchManager::Ready()
     ++_readyCount;
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->ActiveSearchCollider(true);
+}
+
+// ---- Slowing effects ----
+
+void SearchManager::Awake()
+{
+    Ingame_Panel<SearchManager>::Awake();
+    WatchSlowingEffects();
+}
+
+void SearchManager::WatchSlowingEffects()
+{
+    if (Ingame::inst == nullptr)
+        return;
+    IngameEventManager& events = Ingame::inst->eventManager();
+    if (_watchedEvents == &events)
+        return;
+    _watchedEvents = &events;
+    _effectActivated = events.OnStatusEffectActivated.Subscribe([this](StatusEffectContext* ctx) { SlowSearchTime(ctx); });
+    _effectUpdated = events.OnStatusEffectUpdated.Subscribe([this](StatusEffectContext* ctx) { SlowSearchTime(ctx); });
+    _effectDeactivated = events.OnStatusEffectDeactivated.Subscribe([this](int32_t id) { ReturnSearchTime(id); });
+    for (const int32_t id : {kSlowedEffect, kSlowedEffect2})
+    {
+        const StatusEffectContext* ctx = Ingame::inst->player().FindStatusEffect(id);
+        if (ctx != nullptr && ctx->duration > 0.0f)
+            SlowSearchTime(ctx);
+    }
+}
+
+void SearchManager::SlowSearchTime(const StatusEffectContext* context)
+{
+    if (context == nullptr || context->data == nullptr)
+        return;
+    const int32_t id = context->GetSkillId();
+    if (id != kSlowedEffect && id != kSlowedEffect2)
+        return;
+    _searchTimeScale = kModeSearchTimeScale * kSlowSearchFactor;
+    _lanternTimeScale = kModeSearchTimeScale * kSlowLanternFactor;
+    _slowSearch[id] = true;
+}
+
+void SearchManager::ReturnSearchTime(int32_t skillId)
+{
+    if (auto found = _slowSearch.find(skillId); found != _slowSearch.end())
+    {
+        found->second = false;
+        const bool anotherOn =
+            std::any_of(_slowSearch.begin(), _slowSearch.end(), [](const auto& entry) { return entry.second; });
+        if (anotherOn)
+        {
+            QeLogger::Debug("[SearchManager.ReturnSearchTime] Search Time Scaling Skip");
+            return;
+        }
+    }
+    if (skillId != kSlowedEffect && skillId != kSlowedEffect2)
+        return;
+    // The lantern then runs at the mode's scale too, not at its starting speed.
+    _searchTimeScale = kModeSearchTimeScale;
+    _lanternTimeScale = kModeSearchTimeScale;
 }

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/Subscription.h"
 #include "match/hud/Ingame_Panel.h"
 #include "model/records/ActionResult.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
+class IngameEventManager;
 class SearchManager;
+class StatusEffectContext;
 
 // Plays one search result: effects, panels and action-log lines by its kind, then the search area
 // back to touchable, the common result handling of the facade and the release of held death and
@@ -50,6 +54,11 @@ public:
     static constexpr int32_t kPowCampField = 23;
     // The system pass code that answers a clue.
     static constexpr int32_t kSystemPasscode = 53004;
+    // The status effects that slow the walk, and their factors on the mode's scale.
+    static constexpr int32_t kSlowedEffect = 11503;
+    static constexpr int32_t kSlowedEffect2 = 11508;
+    static constexpr float kSlowSearchFactor = 1.15f;
+    static constexpr float kSlowLanternFactor = 0.95f;
 
     // The search tap: checks, the walk and "search".
     void Search();
@@ -74,6 +83,10 @@ public:
     void Ready();
     // Waits (up to 3 s) for the walk to end, then walks again while still searching.
     void ReTrySearch();
+    // A status effect started or changed: a slowing effect slows the walk and the lantern.
+    void SlowSearchTime(const StatusEffectContext* context);
+    // A status effect ended: the last slowing effect to end gives both speeds the mode's scale.
+    void ReturnSearchTime(int32_t skillId);
 
     [[nodiscard]] Sequence GetSequence() const { return _sequence; }
     // For scripted play and tests that stand in for a running search.
@@ -88,10 +101,16 @@ public:
     [[nodiscard]] int32_t p_retryCount() const { return _retryCount; }
     [[nodiscard]] int32_t p_processedCount() const { return _processedCount; }
 
+protected:
+    void Awake() override;
+
 private:
     friend class SearchResultProcess;
     engine::Routine WaitReTryStatus();
     void BlockSearch();
+    // Follows the match's status effects once a match root exists (it may come after this panel),
+    // and applies the slowing effects the player already has.
+    void WatchSlowingEffects();
 
     Sequence _sequence = Sequence::None;
     SearchResultProcess _process;
@@ -99,6 +118,12 @@ private:
     float _lanternTimeScale = 1.0f;
     bool _touchable = true;
     engine::Routine _retry;
+    // Which slowing effects are on.
+    std::map<int32_t, bool> _slowSearch;
+    const IngameEventManager* _watchedEvents = nullptr;
+    engine::Subscription _effectActivated;
+    engine::Subscription _effectUpdated;
+    engine::Subscription _effectDeactivated;
     int32_t _cancelCount = 0;
     int32_t _readyCount = 0;
     int32_t _retryCount = 0;

@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_Choices.h"
 #include "match/items/Ingame_Corpse.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BackGroundMapEffect.h"
@@ -14,6 +15,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/NotificationsQueueMananger.h"
+#include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
@@ -85,11 +87,80 @@ void ShowFoundItems(const M::SearchResult& result)
             effects->OnStartFindItem(static_cast<int32_t>(items.front().ItemData().itemGrade));
     }
 }
-// The fight view plays the encounter.
+// The opponent of an encounter with another player: the record the result carried (filed first
+// with what the player knows), else the known record of that nickname, else one made of the
+// result's nickname and skin.
+BattleUserInfo EnemyOpponent(const M::SearchResult& result)
+{
+    if (result.enemyInformation)
+    {
+        if (Ingame::inst != nullptr)
+            Ingame::inst->game().EnemyFindUpdated(*result.enemyInformation);
+        return BattleUserInfo(*result.enemyInformation);
+    }
+    if (Ingame::inst != nullptr)
+    {
+        if (const M::EnemyInfomation* known = Ingame::inst->game().GetEnemyInfomation(result.enemyNickname))
+            return BattleUserInfo(*known);
+    }
+    QeLogger::LogWarning("[SearchResult] {0} is not known; the fight shows what the result names",
+                         result.enemyNickname);
+    M::EnemyInfomation enemy;
+    enemy.userNickname = result.enemyNickname;
+    enemy.userNumber = result.enemyUserNum;
+    enemy.activeCharacterSkinType = result.enemySkinType;
+    return BattleUserInfo(enemy);
+}
+
+BattleUserInfo MonsterOpponent(const M::SearchResult& result)
+{
+    M::MonsterInfomation monster;
+    monster.monsterClass = result.monsterClass.value_or(0);
+    monster.health = result.monsterHealth;
+    monster.sigendHealth = result.monsterSignedHealth;
+    monster.maxHealth = result.monsterMaxHealth;
+    monster.dropItemInfo = M::DropItemInfo(result.monsterDropItems, result.monsterRandomDropCount);
+    return BattleUserInfo(monster);
+}
+
+// The fight view plays the encounter; with the enemy's line in the result it strikes at once (a
+// surprise attack), otherwise it waits for the player's attack.
 void StartEncounter(const M::SearchResult& result)
 {
-    if (BattleManager* battle = BattleManager::Instance())
-        battle->SetBattle(true, result.EnemyFirstAttck());
+    BattleManager* battle = BattleManager::Instance();
+    if (battle == nullptr)
+    {
+        QeLogger::LogError("[SearchResult] no fight view for the encounter");
+        return;
+    }
+    const BattleUserInfo opponent = result.searchResultType == BattleSearchResultType::ENCOUNTER_ENEMY
+                                        ? EnemyOpponent(result)
+                                        : MonsterOpponent(result);
+    battle->Encounter(result.fightInfoList, result.myFightResult(), result.enemyFightResult(), result.items,
+                      opponent);
+}
+
+// A clue: the choices panel with the pass-code answer when the bag holds the system pass code.
+void ShowClue()
+{
+    Ingame_Choices* choices = Ingame_Choices::Instance();
+    if (choices == nullptr)
+    {
+        QeLogger::LogError("[SearchResult] no choices panel for the clue");
+        return;
+    }
+    const bool holdsPasscode = Ingame::inst != nullptr && Ingame::inst->player().fieldCharacter &&
+                               Ingame::inst->player().fieldCharacter->inventory &&
+                               Ingame::inst->player().fieldCharacter->inventory->HaveItem(SearchManager::kSystemPasscode);
+    choices->openPopup();
+    if (holdsPasscode)
+        choices->SetupClueQuestion(0, LocalizationDB::Dynamic("시스템 해제 코드 사용"), ClueType::PASSCODE);
+    else
+        choices->SetupClueQuestion(
+            0, LocalizationDB::Dynamic("여기서 시스템을 제어할 수 있을 것 같은데.. (시스템암호코드 필요)"),
+            ClueType::NONE);
+    choices->SetupClueQuestion(1, LocalizationDB::Dynamic("아무것도 하지 않는다"), ClueType::NONE);
+    choices->SetupClueQuestion(2, std::string(), ClueType::NONE);
 }
 
 bool IsSurpriseAttack()
@@ -97,7 +168,7 @@ bool IsSurpriseAttack()
     if (Ingame::inst == nullptr || Ingame::inst->game().gameStatus != IngameStatus::Battle)
         return false;
     const BattleManager* battle = BattleManager::Instance();
-    return battle != nullptr && battle->HoldsNotifications();
+    return battle != nullptr && battle->GetBattleMode() == BattleMode::SurpriseAttack;
 }
 } // namespace
 
@@ -131,6 +202,9 @@ void SearchResultProcess::ProcessSearchResult(SearchManager& manager)
         ActionLog(LocalizationDB::Dynamic("[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"));
         if (EffectManager* effects = EffectManager::Instance())
             effects->OnStartGetExpEffect();
+        break;
+    case BattleSearchResultType::FIND_CLUE:
+        ShowClue();
         break;
     default:
         break;

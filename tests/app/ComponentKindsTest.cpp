@@ -98,7 +98,9 @@ const char* const kLayoutKinds[] = {
     // the word filter's list
     "SwearWordData", "SwearWordDataLoader",
     // the event banners
-    "EventEffect"};
+    "EventEffect",
+    // the search walk and the clue's answers
+    "BackGroundMapEffect", "Ingame_Choices"};
 
 class ComponentKinds : public ResourceFixture
 {
