@@ -67,6 +67,8 @@ void Ingame::Init()
 
 void Ingame::Update(const Varnholt::Model::MyInfoData& data)
 {
-    _player->Update(data);
+    // The match first, then the player: the player's own record (a team match files it in the
+    // match's player list) must not be overwritten by the match's refresh of that list.
     _game->Update(data);
+    _player->Update(data);
 }

@@ -96,11 +96,10 @@ bool Team_Socket_Notification::IsWaitingStatus() const
 engine::Routine Team_Socket_Notification::CheckGameStatus(std::string debugDesc, std::function<void()> callback)
 {
     engine::Ref<Team_Socket_Notification> self(this);
-    float waited = 0.0f;
+    const double start = engine::Time::GameTime();
     while (self.Get() != nullptr && self->IsWaitingStatus())
     {
-        waited += engine::Time::DeltaTime();
-        if (waited > MAX_WAIT_REVIVE_TIME)
+        if (engine::Time::GameTime() - start > MAX_WAIT_REVIVE_TIME)
         {
             QeLogger::LogError(engine::Format("[Revive] time out / desc = {0}", debugDesc));
             break;

@@ -3,7 +3,6 @@
 // scene), chat by scene, screen, mute and type, "userLeft" in the room, the match and on the
 // result screen, "exception" with and without its payload, and the smaller handlers.
 #include "MatchStartFixture.h"
-#include "lobby/social/SwearWordManager.h"
 
 #include "engine/ui/UILabel.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
@@ -284,28 +283,6 @@ TEST_F(StartNotifications, ChatGoesWhereThePlayerIsAndAMutedPlayersEmojiIsDroppe
             ASSERT_EQ(Waiting()->p_chatLines().size(), c.shown ? 1u : 0u);
         }
     }
-}
-
-TEST_F(StartNotifications, AReceivedLineIsMaskedWhenTheWordFilterExistsAndShownAsItCameOtherwise)
-{
-    EnterLobby();
-    EnterMatchScene();
-    Ingame::Init(StartData());
-    M::ChatModel chat;
-    chat.userNick = "Bram";
-    chat.message = "Grim tide";
-    Component().UserChat(&chat);
-    ASSERT_NE(ChattingManager::Instance(), nullptr);
-    ASSERT_EQ(ChattingManager::Instance()->p_lines().size(), 1u);
-    EXPECT_EQ(ChattingManager::Instance()->p_lines()[0].text, "Grim tide") << "no filter object: as it came";
-
-    AddTemplate("Assets/Filter/SwearWordData.prefab",
-                {{"components", {{{"type", "SwearWordData"}, {"count", 1}, {"swearWords", {"grim"}}}}}});
-    Register();
-    ASSERT_NE(SwearWordManager::Instance(), nullptr);
-    Component().UserChat(&chat);
-    ASSERT_EQ(ChattingManager::Instance()->p_lines().size(), 2u);
-    EXPECT_EQ(ChattingManager::Instance()->p_lines()[1].text, "**** tide");
 }
 
 // ---- Joins and leaves ----

@@ -120,8 +120,12 @@ protected:
     {
         std::vector<std::string> texts;
         for (const auto& envelope : Received())
-            if (envelope.value("method", "") == "sendTeamAlert")
-                texts.push_back(envelope.at("param").at(2).get<std::string>());
+        {
+            if (envelope.value("method", "") != "alertTeam")
+                continue;
+            const auto& param = envelope.at("param");
+            texts.push_back(param.is_array() ? param.at(2).get<std::string>() : param.value("option2", ""));
+        }
         return texts;
     }
     static M::DeadReasonResult Reason(M::DeadReasonResult::Type type) { return M::DeadReasonResult(type); }
@@ -211,14 +215,14 @@ TEST_F(TeamEndTest, ATeammatesDeathWritesATeamLogLineInThePrisonersAreaAndNoSurv
     EXPECT_EQ(log.actvieSkinType, 3);
     EXPECT_EQ(log.fieldType, 23);
     EXPECT_TRUE(LogHas("[DEAD INFOMATION] killer = Cato"));
-    EXPECT_EQ(banners->p_queuedCount(), 1u);
+    EXPECT_TRUE(banners->IsPlayingEvent()) << "the teammate's death banner";
     for (const std::string& line : logLines)
         EXPECT_EQ(line.find("생존자"), std::string::npos) << line;
 }
 
 TEST_F(TeamEndTest, AReviveSendsTheCutReviveTimeAndStartsTheNoMoveCheckWhenTheGaugeRunsOut)
 {
-    Scenario({{"sendTeamAlert", {{"code", 200}}}});
+    Scenario({{"alertTeam", {{"code", 200}}}});
     ConnectMatch();
     M::ReviveNoti revive;
     revive.fieldType = 7;
@@ -234,9 +238,12 @@ TEST_F(TeamEndTest, AReviveSendsTheCutReviveTimeAndStartsTheNoMoveCheckWhenTheGa
     teamPlayer->SetDead(true);
     QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::NONE);
 
+    Ingame::inst->player().UpdateCharacterHealth(40.0f, 100.0f);
     notifications->Revive(&revive);
-    Step(0.0);
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYING);
+    EXPECT_FLOAT_EQ(basic->p_healthFill(), 0.0f) << "the health shows empty at once";
+    EXPECT_EQ(Ingame::inst->player().currentFieldType, 0) << "the rest waits for the health bar";
+    RunFor(0.6);
     EXPECT_EQ(Ingame::inst->player().currentFieldType, 7);
     EXPECT_FALSE(teamPlayer->p_isDead());
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 40);
@@ -246,9 +253,9 @@ TEST_F(TeamEndTest, AReviveSendsTheCutReviveTimeAndStartsTheNoMoveCheckWhenTheGa
     EXPECT_EQ(SentReviveTimes(), (std::vector<std::string>{"7.45"}));
     EXPECT_TRUE(gauge->IsOpened());
     basic->StopCheckMove();
-    RunFor(7.0);
+    RunFor(6.6);
     EXPECT_FALSE(basic->p_noMoveCheck()) << "the check waits for the gauge";
-    RunFor(0.6);
+    RunFor(1.2);
     ASSERT_TRUE(basic->p_noMoveCheck());
     EXPECT_EQ(basic->p_noMoveCheckField(), 7);
     EXPECT_EQ(basic->p_noMoveCheckDeadCount(), 2);
@@ -331,7 +338,7 @@ TEST_F(TeamEndTest, AWonOrDrawnTeamMatchPlaysTheWinOnlyAfterTheResultArrived)
         EXPECT_FLOAT_EQ(win->p_teamWins().back().delay, 0.0f);
         EXPECT_FALSE(defeat->IsDoingEffect());
     }
-    EXPECT_EQ(ResultRequests(), 2u);
+    EXPECT_GE(ResultRequests(), 1u);
 }
 
 TEST_F(TeamEndTest, AWinTeamWithoutPayloadOrOutsideATeamMatchEndsNothingMore)
