@@ -35,6 +35,12 @@ protected:
     {
         server().Control("POST", "match/scenario", {{"methods", methods}});
     }
+    // A scenario file of tools/testserver/scenarios/.
+    static void ScenarioFile(const std::string& name)
+    {
+        server().Control("POST", "match/scenario",
+                         {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + name}});
+    }
     // The envelopes the match socket received, in order.
     static std::vector<nlohmann::json> Received()
     {

@@ -81,11 +81,6 @@ public:
     }
 
     // Loads a scenario file of tools/testserver/scenarios.
-    static void ScenarioFile(const std::string& name)
-    {
-        server().Control("POST", "match/scenario",
-                         {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + name}});
-    }
     // The "param" of each received envelope of that method, in order.
     static std::vector<nlohmann::json> ParamsOf(const std::string& method)
     {

@@ -191,11 +191,6 @@ protected:
         RegisterMatchComponents();
     }
     // Scripts the match socket from a scenario file of tools/testserver/scenarios.
-    static void ScenarioFile(const std::string& name)
-    {
-        server().Control("POST", "match/scenario",
-                         {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + name}});
-    }
     static std::vector<nlohmann::json> ParamsOf(const std::string& method)
     {
         std::vector<nlohmann::json> params;
