@@ -461,6 +461,9 @@ private:
     static void ShowItemSlot(int32_t itemCode);
     static void RefreshRememberedItems(const Varnholt::Model::ActionResult& result);
     static void CloseBackdrop();
+    // A player's or an animal's corpse gave up an item: the shared result, the backdrop and the
+    // corpse panel closed.
+    void OnCorpseItemTaken(Varnholt::Model::ActionResult& result);
     // ---- Item use, casting bars, hacking and the pass-code scene ----
 public:
     // The item that starts the hacking road.

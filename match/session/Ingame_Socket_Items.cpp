@@ -284,30 +284,25 @@ void Ingame_Socket::MixMyItem(int32_t materialCode1, int32_t materialCode2, int3
         materialCode1, materialCode2, targetItemCode);
 }
 
+void Ingame_Socket::OnCorpseItemTaken(M::ActionResult& result)
+{
+    ProcessActionResult(result);
+    CloseBackdrop();
+    EmptyCorpse();
+}
+
 void Ingame_Socket::TakeEnemyItem(const std::string& fieldItemCode)
 {
-    (void)IngameActions::TakeEnemyItem.Send(*this,
-                                            {.succeeded =
-                                                 [](Ingame_Socket& facade, M::ActionResult& result)
-                                             {
-                                                 facade.ProcessActionResult(result);
-                                                 CloseBackdrop();
-                                                 EmptyCorpse();
-                                             }},
-                                            fieldItemCode);
+    (void)IngameActions::TakeEnemyItem.Send(
+        *this, {.succeeded = [](Ingame_Socket& facade, M::ActionResult& result) { facade.OnCorpseItemTaken(result); }},
+        fieldItemCode);
 }
 
 void Ingame_Socket::TakeMonsterItem(const std::string& fieldItemCode)
 {
-    (void)IngameActions::TakeMonsterItem.Send(*this,
-                                              {.succeeded =
-                                                   [](Ingame_Socket& facade, M::ActionResult& result)
-                                               {
-                                                   facade.ProcessActionResult(result);
-                                                   CloseBackdrop();
-                                                   EmptyCorpse();
-                                               }},
-                                              fieldItemCode);
+    (void)IngameActions::TakeMonsterItem.Send(
+        *this, {.succeeded = [](Ingame_Socket& facade, M::ActionResult& result) { facade.OnCorpseItemTaken(result); }},
+        fieldItemCode);
 }
 
 void Ingame_Socket::AbandonDeadEnemy()
