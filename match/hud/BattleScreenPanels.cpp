@@ -1,6 +1,7 @@
 #include "match/hud/BattleScreenPanels.h"
 
 #include "match/hud/CastingUI.h"
+#include "match/hud/FieldSkillPanel.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Choices.h"
 #include "match/hud/IngamePanelManager.h"
@@ -9,8 +10,12 @@
 #include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
+#include "match/hud/InventoryRotate.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelHacking.h"
+#include "match/hud/PanelReviveGage.h"
+#include "match/hud/PanelSkillCasting.h"
+#include "match/hud/PanelTextAlert.h"
 #include "match/items/Ingame_Corpse.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_MakeItem.h"
@@ -43,7 +48,12 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_MiniMap>("Ingame_MiniMap");
     panels.Add<ChattingManager>("ChattingManager");
     panels.Add<CastingUI>("CastingUI");
+    panels.Add<PanelSkillCasting>("PanelSkillCasting");
     panels.Add<PanelHacking>("PanelHacking");
+    panels.Add<PanelReviveGage>("PanelReviveGage");
+    panels.Add<PanelTextAlert>("PanelTextAlert");
+    panels.Add<FieldSkillPanel>("FieldSkillPanel");
+    panels.Add<InventoryRotate>("InventoryRotate");
     panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers");
     panels.Add<Ingame_Rest>("Ingame_Rest");
     panels.Add<Ingame_CharInfo>("Ingame_CharInfo");
