@@ -1,7 +1,7 @@
 // A custom room end to end against the test server's match socket: entry, players joining,
 // chatting and leaving in the waiting room, the owner's start with "startGame" and its countdown
 // into the match scene, and "readyGame" starting the HUD once the intro has played.
-#include "MatchStartFixture.h"
+#include "MatchRoadFixture.h"
 
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/hud/IngamePanelManager.h"
@@ -12,13 +12,8 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
-#include "net/api/IApiErrorPresenter.h"
-#include "support/ApiOnTestServer.h"
-#include "support/QuietApiErrorPresenter.h"
-#include "support/TestServer.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -29,48 +24,16 @@ namespace
 using nlohmann::json;
 namespace M = Varnholt::Model;
 
-class CustomRoomToMatch : public match_test::MatchStartFixture
+class CustomRoomToMatch : public match_test::MatchRoadFixture
 {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override
     {
-        MatchStartFixture::SetUp();
-        server->Reset();
-        IApiErrorPresenter::Install(presenter);
-        vhtest::UseApiOn(*server);
+        MatchRoadFixture::SetUp();
         server->Control("POST", "game/room", json::object());
-        server->Control("POST", "match/scenario",
-                        {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/room-custom.json"}});
+        UseScenario("room-custom.json");
         EnterLobby();
     }
-    void TearDown() override
-    {
-        IApiErrorPresenter::Install(nullptr);
-        MatchStartFixture::TearDown();
-    }
-
-    std::vector<json> ReceivedOf(const std::string& method) const
-    {
-        std::vector<json> found;
-        const json received = server->Control("GET", "match/received");
-        for (const auto& entry : received["envelopes"])
-            if (entry.contains("envelope") && entry["envelope"].is_object() &&
-                entry["envelope"].value("method", "") == method)
-                found.push_back(entry["envelope"]);
-        return found;
-    }
-    // Frames of `seconds` of game time each, with a moment of real time between them for the
-    // loopback peer, until the condition holds.
-    bool PlayUntil(const std::function<bool()>& condition, double seconds)
-    {
-        return vhtest::PumpUntil(condition, [&] { Step(seconds); }, std::chrono::seconds(20));
-    }
-
-    static inline std::unique_ptr<vhtest::TestServer> server;
-    std::shared_ptr<vhtest::QuietApiErrorPresenter> presenter = std::make_shared<vhtest::QuietApiErrorPresenter>();
 };
 
 TEST_F(CustomRoomToMatch, ARoomGoesFromEntryThroughJoinsAndChatIntoTheMatchAndReadyGameStartsTheHud)
