@@ -2,23 +2,28 @@
 // on the team pick, the team-mates' picks and ready marks arrive, the player declares ready,
 // "readyTeamGame" and "startGame" end the pick, the final teams are reloaded and the countdown
 // loads the match scene; and a queued team match that a leaver breaks up before it starts.
-#include "MatchStartFixture.h"
+#include "MatchRoadFixture.h"
 
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/hud/PanelReviveGage.h"
+#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
 #include "match/state/TeamGameContext.h"
-#include "net/api/IApiErrorPresenter.h"
-#include "support/ApiOnTestServer.h"
-#include "support/QuietApiErrorPresenter.h"
-#include "support/TestServer.h"
+#include "match/state/TeamPlayerContext.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,41 +33,14 @@ namespace
 using nlohmann::json;
 namespace M = Varnholt::Model;
 
-class BoxPresenter final : public vhtest::QuietApiErrorPresenter
-{
-public:
-    std::vector<ApiBox> boxes;
-    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
-    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override
-    {
-        return QeGameManager::Instance().IsLoadedScene(scene);
-    }
-};
-
-class TeamMatchEndToEnd : public match_test::MatchStartFixture
+class TeamMatchEndToEnd : public match_test::MatchRoadFixture
 {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override
     {
-        MatchStartFixture::SetUp();
-        server->Reset();
-        IApiErrorPresenter::Install(presenter);
-        vhtest::UseApiOn(*server);
+        MatchRoadFixture::SetUp();
         EnterLobby();
         QePlayerInfo::Instance().p_PlayMode = PlayMode::TEAM;
-    }
-    void TearDown() override
-    {
-        IApiErrorPresenter::Install(nullptr);
-        MatchStartFixture::TearDown();
-    }
-    void UseScenario(const std::string& file)
-    {
-        server->Control("POST", "match/scenario",
-                        {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + file}});
     }
     // The match-making found the room: the indicator waits and the room is joined with its seat.
     engine::Ref<Ingame_Socket> JoinFoundRoom()
@@ -75,32 +53,12 @@ protected:
         EXPECT_TRUE(Ingame_Socket::JoinMatchedRoom(false, kMe, "ROOM-T", url, "seat-team"));
         return socket;
     }
-    std::vector<std::string> ReceivedMethods() const
-    {
-        std::vector<std::string> methods;
-        const json received = server->Control("GET", "match/received");
-        for (const auto& entry : received["envelopes"])
-            if (entry.contains("envelope") && entry["envelope"].is_object())
-                methods.push_back(entry["envelope"].value("method", ""));
-        return methods;
-    }
-    bool Received(const std::string& method) const
-    {
-        const auto methods = ReceivedMethods();
-        return std::find(methods.begin(), methods.end(), method) != methods.end();
-    }
-    bool PlayUntil(const std::function<bool()>& condition, double seconds)
-    {
-        return vhtest::PumpUntil(condition, [&] { Step(seconds); }, std::chrono::seconds(20));
-    }
     static QeUIL_GameWaitingPart_TeamRoom* Pick()
     {
         QeUIL_GameWaiting* room = Waiting();
         return room != nullptr ? room->p_partTeamRoom() : nullptr;
     }
 
-    static inline std::unique_ptr<vhtest::TestServer> server;
-    std::shared_ptr<BoxPresenter> presenter = std::make_shared<BoxPresenter>();
     engine::SceneObject* indicatorObject = nullptr;
 };
 
@@ -150,14 +108,7 @@ TEST_F(TeamMatchEndToEnd, AQueuedTeamMatchGoesThroughTheTeamPickIntoTheMatch)
     EXPECT_FALSE(team->IsMyTeamPlayer("Dace"));
     EXPECT_EQ(team->GetTeamInventory().size(), 3u);
     EXPECT_TRUE(socket) << "the socket object lives on into the match";
-    const auto methods = ReceivedMethods();
-    const std::vector<std::string> road{"joinMatchedRoom", "teamReadyStatus", "ready2Start", "reloadMatchingTeams"};
-    auto at = methods.begin();
-    for (const std::string& method : road)
-    {
-        at = std::find(at, methods.end(), method);
-        EXPECT_NE(at, methods.end()) << method << " in order";
-    }
+    EXPECT_TRUE(ReceivedInOrder({"joinMatchedRoom", "teamReadyStatus", "ready2Start", "reloadMatchingTeams"}));
 }
 
 TEST_F(TeamMatchEndToEnd, ALeaverBreaksUpAQueuedTeamMatchBeforeItStarts)
@@ -185,5 +136,131 @@ TEST_F(TeamMatchEndToEnd, ALeaverBreaksUpAQueuedTeamMatchBeforeItStarts)
         }))
         << "the match connection is closed";
 }
+
+// How a team match ends for the player's team (red, 1): the winning team number of "winTeam".
+struct TeamOutcome
+{
+    const char* name;
+    int32_t winTeamNumber;
+    bool won; // a win and a draw play the win, a loss the defeat
+};
+void PrintTo(const TeamOutcome& outcome, std::ostream* out)
+{
+    *out << outcome.name;
+}
+
+class TeamMatchToTheEnd : public TeamMatchEndToEnd, public testing::WithParamInterface<TeamOutcome>
+{
+protected:
+    // The queued road into the running match: the pick, the ready marks, "startGame", the final
+    // teams, the countdown and the intro.
+    void QueueIntoTheMatch()
+    {
+        UseScenario("team-queued.json");
+        socket = JoinFoundRoom();
+        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayers()[2].ready; }));
+        Pick()->OnClick_Btn_Ready();
+        ASSERT_TRUE(PumpUntil([&] { return Waiting()->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN; }));
+        ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
+        ASSERT_NE(Ingame::inst->game().Casting<TeamGameContext>(), nullptr);
+        actionLogged = Ingame::inst->eventManager().OnActionLog.Subscribe(
+            [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
+    }
+    bool ActionLogged(const std::string& line) const
+    {
+        return std::find(actionLog.begin(), actionLog.end(), line) != actionLog.end();
+    }
+    // The texts of the team alerts sent to the team-mates.
+    static std::vector<std::string> TeamAlertTexts()
+    {
+        std::vector<std::string> texts;
+        for (const json& envelope : ReceivedOf("alertTeam"))
+        {
+            const json& param = envelope.at("param");
+            texts.push_back(param.is_array() ? param.at(2).get<std::string>() : param.value("option2", ""));
+        }
+        return texts;
+    }
+
+    engine::Ref<Ingame_Socket> socket;
+    engine::Subscription actionLogged;
+    std::vector<std::string> actionLog;
+};
+
+TEST_P(TeamMatchToTheEnd, ADeathARevivalAndTheEndOfTheMatchRunToTheResultAndBackToTheLobby)
+{
+    const TeamOutcome& outcome = GetParam();
+    server->Control("POST", "game/result", {{"answers", json::array({{{"battleResult", {{"rnk", 1}}}}})}});
+    ASSERT_NO_FATAL_FAILURE(QueueIntoTheMatch());
+    GameOverEffect* defeat = GameOverEffect::Instance();
+    GameWinEffect* win = GameWinEffect::Instance();
+    ASSERT_NE(defeat, nullptr);
+    ASSERT_NE(win, nullptr);
+
+    // Dace's blow kills the player: no defeat in a team match; once the HUD has settled the player
+    // waits in the underground passage and the match goes on.
+    Notify("fight",
+           {{"enemyNickname", "Dace"},
+            {"enemyInformation", {{"unn", "Dace"}, {"unb", 601}, {"tnb", 2}, {"ast", 20101}, {"hea", 90}, {"mha", 100}}},
+            {"fightInfoList",
+             json::array({{{"aif", {{"nn", "Dace"}, {"wpt", 1}, {"cht", 2}}},
+                           {"dif", {{"nn", "Wren"}, {"wpt", 1}, {"cht", 3}, {"drr", {{"drt", 3}, {"knn", "Dace"}, {"kwi", 0}}}}},
+                           {"fat", 1},
+                           {"frt", 1},
+                           {"tdm", 100.0},
+                           {"hs", true}}})}});
+    ASSERT_TRUE(PlayUntil([&] { return ActionLogged("사망하여 지하통로로 옮겨졌습니다."); })) << AllLogs();
+    EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYING);
+    EXPECT_EQ(defeat->p_loseCount(), 0);
+    EXPECT_FALSE(defeat->IsOpened());
+
+    // The revival: back in area 6 after the move, the gauge runs, the team-mates are told the
+    // revive time cut to two decimals, and the no-move check starts when the gauge has run out.
+    Notify("revive", {{"me", {{"unn", "Wren"}, {"ddc", 1}}},
+                      {"fieldType", 6},
+                      {"reviveTime", 1.456},
+                      {"isNight", false},
+                      {"fieldRestrictRemainSec", 90}});
+    ASSERT_TRUE(PlayUntil([] { return !TeamAlertTexts().empty(); })) << AllLogs();
+    EXPECT_EQ(TeamAlertTexts(), (std::vector<std::string>{"1.45"}));
+    EXPECT_EQ(Ingame::inst->player().currentFieldType, 6);
+    const auto* teamPlayer = dynamic_cast<const TeamPlayerContext*>(&Ingame::inst->player());
+    ASSERT_NE(teamPlayer, nullptr);
+    EXPECT_FALSE(teamPlayer->p_isDead());
+    EXPECT_EQ(Ingame::inst->game().gameStatus, IngameStatus::Idle);
+    ASSERT_NE(PanelReviveGage::Instance(), nullptr);
+    EXPECT_TRUE(PanelReviveGage::Instance()->IsOpened());
+    ASSERT_TRUE(PlayUntil([] { return Ingame_Basic::Instance()->p_noMoveCheck(); })) << AllLogs();
+    EXPECT_EQ(Ingame_Basic::Instance()->p_noMoveCheckField(), 6);
+    EXPECT_EQ(Ingame_Basic::Instance()->p_noMoveCheckDeadCount(), 1);
+
+    // The end: the result is fetched once, then the end panel leads to the result screen.
+    Notify("winTeam", {{"winTeamNumber", outcome.winTeamNumber}, {"scoreRed", 4}, {"scoreBlue", 2}});
+    ASSERT_TRUE(PlayUntil([] { return Ingame_Result::Instance()->p_result().has_value(); })) << AllLogs();
+    EXPECT_EQ(QeNetworkManager::Instance().isGameWin, outcome.won);
+    if (outcome.won)
+    {
+        ASSERT_TRUE(PlayUntil([&] { return win->IsOpened(); })) << AllLogs();
+        ASSERT_EQ(win->p_teamWins().size(), 1u);
+        EXPECT_EQ(win->p_teamWins()[0].outcome.winTeamNumber, outcome.winTeamNumber);
+        EXPECT_FALSE(defeat->IsOpened());
+        win->OnClickEnd();
+    }
+    else
+    {
+        ASSERT_TRUE(PlayUntil([&] { return defeat->IsOpened(); })) << AllLogs();
+        EXPECT_EQ(defeat->p_reason().type, M::DeadReasonResult::Type::Team_Lose);
+        EXPECT_TRUE(win->p_teamWins().empty());
+        defeat->OnClickEnd();
+    }
+    ASSERT_NO_FATAL_FAILURE(LeaveForTheLobby());
+    EXPECT_EQ(ResultRequests(), 1u);
+    EXPECT_TRUE(Received("leftRoom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, TeamMatchToTheEnd,
+                         testing::Values(TeamOutcome{"Win", 1, true}, TeamOutcome{"LossToTeamZero", 0, false},
+                                         TeamOutcome{"Draw", 3, true}),
+                         [](const testing::TestParamInfo<TeamOutcome>& info) { return std::string(info.param.name); });
 
 } // namespace

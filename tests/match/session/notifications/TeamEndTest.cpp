@@ -293,7 +293,7 @@ TEST_F(TeamEndTest, TheWinningTeamNumberDecidesLossDrawOrWin)
     }
 }
 
-TEST_F(TeamEndTest, ALostTeamMatchPlaysTheTeamDefeatAndFetchesNothing)
+TEST_F(TeamEndTest, ALostTeamMatchPlaysTheTeamDefeatAndFetchesTheResultForTheResultScreen)
 {
     ResultAnswers({{{"battleResult", {{"rnk", 2}}}}});
     battle->SetBattle(true, false);
@@ -312,8 +312,10 @@ TEST_F(TeamEndTest, ALostTeamMatchPlaysTheTeamDefeatAndFetchesNothing)
     EXPECT_EQ(defeat->p_shownCount() + (defeat->IsDoingEffect() ? 1 : 0) > 0, true);
     EXPECT_FALSE(QeNetworkManager::Instance().isGameWin);
     RunFor(0.5);
-    EXPECT_EQ(ResultRequests(), 0u);
-    EXPECT_TRUE(win->p_teamWins().empty());
+    ASSERT_TRUE(PumpUntil([&] { return result->p_result().has_value(); }));
+    EXPECT_EQ(result->p_result()->rank, 2);
+    EXPECT_EQ(ResultRequests(), 1u);
+    EXPECT_TRUE(win->p_teamWins().empty()) << "a loss plays no win";
 }
 
 TEST_F(TeamEndTest, AWonOrDrawnTeamMatchPlaysTheWinOnlyAfterTheResultArrived)
