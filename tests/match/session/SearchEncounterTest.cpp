@@ -95,6 +95,8 @@ TEST_F(SearchEncounterTest, AnEnemyStrikingFirstPlaysTheFightAndKeepsADeathUntil
     EXPECT_FALSE(NotificationsQueueMananger::Instance()->IsRemainQue());
     EXPECT_EQ(search->GetSequence(), SearchManager::Sequence::None);
     EXPECT_TRUE(search->p_touchable());
+    EXPECT_FALSE(background->IsBlurShader()) << "the fight's end lifts the blur";
+    EXPECT_TRUE(search->IsSearchable()) << "the next search may start";
 }
 
 // An animal met by the search waits for the player's attack; nothing of the search holds the death

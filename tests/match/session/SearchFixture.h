@@ -18,7 +18,6 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
-#include "model/records/MatchSeams.h"
 
 #include <memory>
 #include <string>
@@ -34,14 +33,6 @@ class SearchFixture : public MatchActionFixture
 {
 public:
     static constexpr int32_t kStartArea = 5;
-
-    struct Player : IMatchContexts
-    {
-        std::string GetMyNickname() const override { return "Ansel"; }
-        int32_t currentFieldType() const override { return kStartArea; }
-        PlayMode GetPlayMode() const override { return PlayMode::NORMAL; }
-        const Varnholt::Model::EnemyInfomation* GetEnemyInfomation(std::string_view) const override { return nullptr; }
-    };
 
     void SetUp() override
     {
@@ -69,13 +60,10 @@ public:
         effects = hud->AddComponent<EffectManager>();
         search = hud->AddComponent<SearchManager>();
         background = engine::SceneObject::Create("BackGround")->AddComponent<BackGroundMapEffect>();
-        // The records name the player through the match contexts.
-        MatchSeams::InstallContexts(std::make_shared<Player>());
         ConnectMatch();
     }
     void TearDown() override
     {
-        MatchSeams::InstallContexts(nullptr);
         GameDB::item = savedItems;
         MatchActionFixture::TearDown();
     }
