@@ -4,6 +4,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "match/session/client/IngameClient.h"
+#include "match/state/PassiveAndFieldSkillActionLogger.h"
 #include "model/records/ActionResult.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/records/BattleResult.h"
@@ -162,6 +163,9 @@ private:
     bool _isTimerStart = false;
     std::function<void()> warningWeaponMastery_updateCallback;
     engine::Routine pingSequence;
+    // The lines of the field-skill uses; every reply flushes what it kept, so it is empty between
+    // replies.
+    PassiveAndFieldSkillActionLogger skillActionLogger;
 
 public:
     // ---- Room entry ----

@@ -215,6 +215,9 @@ void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t we
         }
     }
 
+    skillActionLogger.MakeFieldSkillLog(result, sentSkillId, result.fightInfoList.has_value());
+    skillActionLogger.FlushAll();
+
     if (isTeamMode() && !result.eyeOfAzraelResult.Empty())
         game.EnableMinimapAzaelTeam(result.eyeOfAzraelResult);
     if (!result.charLocation.Empty())

@@ -1,14 +1,18 @@
 #include "match/state/PassiveAndFieldSkillActionLogger.h"
 
 #include "core/QeLogger.h"
+#include "data/GameDB.h"
+#include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "match/Ingame.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/ActionResult.h"
 #include "model/records/FieldType.h"
 #include "model/records/FightInfo.h"
+#include "model/records/Skill.h"
 
 #include <exception>
 #include <vector>
@@ -26,14 +30,137 @@ std::vector<engine::FormatArg> ArgsOf(const PassiveAndFieldSkillActionLogger::Pa
     return args;
 }
 
+// The text formatted with the arguments; a text that does not format is logged and used as it is.
+std::string FormatLine(const std::string& format, const std::vector<engine::FormatArg>& args,
+                       std::string_view key)
+{
+    try
+    {
+        return engine::FormatList(format, args);
+    }
+    catch (const std::exception& failure)
+    {
+        QeLogger::LogError("[PassiveAndFieldSkillActionLogger] the line of {0} does not format: {1}", key,
+                           failure.what());
+        return format;
+    }
+}
+
+void SendLine(const std::string& text)
+{
+    if (Ingame::inst != nullptr)
+        Ingame::inst->eventManager().MakeActionLog(AllLogType::LOG, text, "");
+}
+
+std::string AreaName(int32_t area)
+{
+    return area == 0 ? std::string() : LocalizationDB::FieldName(static_cast<FieldType>(area));
+}
+
 std::string CurrentAreaName()
 {
     if (Ingame::inst == nullptr)
         return std::string();
-    const int32_t area = Ingame::inst->player().currentFieldType;
-    return area == 0 ? std::string() : LocalizationDB::FieldName(static_cast<FieldType>(area));
+    return AreaName(Ingame::inst->player().currentFieldType);
+}
+
+// The names of the areas, each through `dress`, joined by the separator; areas without a name are
+// left out rather than leaving an empty place in the list.
+template <typename Dress>
+std::string AreaNames(const std::vector<int32_t>& areas, std::string_view separator, Dress dress)
+{
+    std::string names;
+    for (int32_t area : areas)
+    {
+        const std::string name = AreaName(area);
+        if (name.empty())
+            continue;
+        if (!names.empty())
+            names += separator;
+        names += dress(name);
+    }
+    return names;
+}
+
+std::string KeyOf(int32_t skillId, SkillResultType result)
+{
+    return std::to_string(skillId) + "_" + std::string(engine::Enum<SkillResultType>::Name(result));
 }
 } // namespace
+
+void PassiveAndFieldSkillActionLogger::MakeFieldSkillLog(const M::UseFieldSkillResult& result,
+                                                         int32_t activeSkillId, bool isRobotInstalled)
+{
+    (void)isRobotInstalled;
+    const SkillData* data = GameDB::TableOf(GameDB::skill).Find(activeSkillId);
+    if (data == nullptr)
+    {
+        QeLogger::LogError("[PassiveAndFieldSkillActionLogger] no skill {0}: its use has no line",
+                           activeSkillId);
+        return;
+    }
+    Params param;
+    param[0] = data->GetName();
+    const int32_t uiSkillId = data->UISkillId();
+
+    // An empty enemy list means the skill looked and found nobody, whatever else it did.
+    const bool acted = result.openMap || result.trapExists || result.fieldSkillResult;
+    const bool foundSomeone = !result.enemyInformations || !result.enemyInformations->empty();
+    const std::string key =
+        KeyOf(uiSkillId, acted && foundSomeone ? SkillResultType::Success : SkillResultType::Failed);
+
+    if (result.trapList && !result.trapList->empty())
+    {
+        const ItemDB& items = GameDB::TableOf(GameDB::item);
+        for (int32_t trap : *result.trapList)
+        {
+            if (!param[2].empty())
+                param[2] += ", ";
+            param[2] += items.GetColorItemName(trap);
+        }
+    }
+    else if (!result.superEyeResult.Empty())
+    {
+        std::vector<int32_t> seen;
+        seen.reserve(result.superEyeResult.Size());
+        for (const auto& [entry, area] : result.superEyeResult)
+            seen.push_back(area);
+        param[3] = AreaNames(seen, ",", [](const std::string& name) { return name; });
+    }
+    else if (result.enemyInformations)
+    {
+        if (result.enemyCount)
+            param[6] = std::to_string(*result.enemyCount);
+    }
+    else
+    {
+        param[3] = CurrentAreaName();
+    }
+    if (param[3].empty())
+        QeLogger::LogWarning("BattleActionLogger.UseSkillLog :: fieldData is null");
+
+    const std::string ownKey = std::to_string(uiSkillId);
+    const std::string text = LocalizationDB::FindProgressiveData("actionlog", "skill_field", ownKey);
+    if (result.skillStatus &&
+        result.skillStatus->skillId == static_cast<int32_t>(Skill::INFRARED_DETECT_TEAM))
+    {
+        const std::string areas =
+            AreaNames(result.fieldType.value_or(std::vector<int32_t>()), ", ",
+                      [](const std::string& name)
+                      { return M::ActionLog::MakeLogColor(M::ColorType::CharacterSkillName, name); });
+        // Without its own text the line would be empty; the areas found are what the player needs.
+        const std::string line = text.empty() ? areas : FormatLine(text, {engine::FormatArg(areas)}, ownKey);
+        if (!line.empty())
+            SendLine(line);
+        return;
+    }
+    if (text.empty())
+    {
+        addUseSkillLog(M::FlushActionLogSequence::UseField, key, param);
+        return;
+    }
+    SendLine(FormatLine(text, ArgsOf(param), ownKey));
+}
 
 void PassiveAndFieldSkillActionLogger::MakeDetectionLog(const M::EnemyInformationNoti& noti, const SkillData& data)
 {
@@ -51,8 +178,7 @@ void PassiveAndFieldSkillActionLogger::MakeDetectionLog(const M::EnemyInformatio
         result = SkillResultType::Success;
     }
     param[3] = CurrentAreaName();
-    const std::string key = std::to_string(data.id) + "_" + std::string(engine::Enum<SkillResultType>::Name(result));
-    addUseSkillLog(M::FlushActionLogSequence::UseField, key, param);
+    addUseSkillLog(M::FlushActionLogSequence::UseField, KeyOf(data.id, result), param);
 }
 
 void PassiveAndFieldSkillActionLogger::addUseSkillLog(M::FlushActionLogSequence seq, std::string_view key,
@@ -69,19 +195,8 @@ void PassiveAndFieldSkillActionLogger::addUseSkillLog(M::FlushActionLogSequence 
         if (format.empty())
             format = "actionlog/skill_field";
     }
-    const std::vector<engine::FormatArg> args = ArgsOf(param);
-    std::string text;
-    try
-    {
-        text = engine::FormatList(format, args);
-    }
-    catch (const std::exception& failure)
-    {
-        QeLogger::LogError("[PassiveAndFieldSkillActionLogger] the line of {0} does not format: {1}", key,
-                           failure.what());
-        text = format;
-    }
-    actionLogs.Set(seq, M::ActionLog::MakeLogColor(M::ColorType::Normal, text));
+    actionLogs.Set(seq,
+                   M::ActionLog::MakeLogColor(M::ColorType::Normal, FormatLine(format, ArgsOf(param), key)));
 }
 
 void PassiveAndFieldSkillActionLogger::FlushAll()
@@ -98,6 +213,5 @@ void PassiveAndFieldSkillActionLogger::FlushAll()
         joined += line;
     }
     actionLogs.Clear();
-    if (Ingame::inst != nullptr)
-        Ingame::inst->eventManager().MakeActionLog(AllLogType::LOG, joined, "");
+    SendLine(joined);
 }

@@ -13,6 +13,8 @@ class SkillData;
 
 namespace Varnholt::Model
 {
+struct UseFieldSkillResult;
+
 // The slots of the skill logger: one line each until the next flush.
 VH_ENUM(FlushActionLogSequence, int32_t, None = 0, Encounter = 1, Counter = 2, Status = 3, UsePassive = 4,
         UseField = 5, FieldResult = 6)
@@ -29,6 +31,14 @@ public:
     // The format arguments {0} to {7} of a line; unset ones are empty.
     using Params = std::array<std::string, 8>;
 
+    // The line of one use of the field skill of that id (a row of the skill table), filed under the
+    // skill's UI id: the traps found ({2}), else the areas an eye saw ({3}), else the number of
+    // enemies found ({6}), else the player's area ({3}). The skill's own text is written at once;
+    // without one the line is kept under UseField for the flush. The team infrared detection
+    // lists the reply's areas instead. isRobotInstalled is not read. A skill the table lacks is
+    // logged as an error and gives no line.
+    void MakeFieldSkillLog(const Varnholt::Model::UseFieldSkillResult& result, int32_t activeSkillId,
+                           bool isRobotInstalled);
     // The line of one detection by that skill row: the row's name, the one enemy found ({1},
     // Ended), the number found ({6}, Success) or none (Failed), and the player's area ({3}).
     void MakeDetectionLog(const Varnholt::Model::EnemyInformationNoti& noti, const SkillData& data);

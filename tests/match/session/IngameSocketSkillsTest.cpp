@@ -20,7 +20,10 @@ protected:
         UseActionFixture::SetUp();
         texts.emplace(std::initializer_list<std::pair<std::string, std::string>>{
             {"release_suicide", "해제 폭발로 {0}의 피해를 입고 쓰러졌다."},
-            {"release_damage", "해제 폭발로 {0}의 피해를 입었다. 남은 피해 {1}"}});
+            {"release_damage", "해제 폭발로 {0}의 피해를 입었다. 남은 피해 {1}"},
+            {"Skill_Name/2101", "탐지 드론"},
+            {"actionlog/skill_field/2101_Success", "{0}: {6}명 발견"},
+            {"actionlog/skill_field", "{0} 사용"}});
         for (int32_t id : {kQuickSkill, kCastSkill, kPotentialSkill})
             (void)player().AddSkillContext(SkillRow(id));
     }
@@ -73,8 +76,10 @@ TEST_F(IngameSocketSkillsTest, ACastRunsTheSkillCastingBarAndKeepsAFightsStatus)
 TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
 {
     ScenarioFile("use-skills.json");
-    // Each sighting as it is stored, with the HUD's inventory slots at that moment.
+    // Each sighting as it is stored, with the HUD's inventory slots and the action-log lines at
+    // that moment.
     std::vector<std::pair<std::string, size_t>> sightings;
+    std::vector<size_t> linesAtSighting;
     auto token = Ingame::inst->eventManager().OnEnemyUpdated.Subscribe(
         [&]
         {
@@ -82,6 +87,7 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
             if (!known.Empty())
                 sightings.emplace_back((known.end() - 1)->second.userNickname,
                                        basic->p_inventorySlots().size());
+            linesAtSighting.push_back(actionLog.size());
         });
 
     facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
@@ -105,6 +111,11 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
         std::find(actionLog.begin(), actionLog.end(), "[C9C9C9]해제 폭발로 12의 피해를 입고 쓰러졌다.[-]"),
         actionLog.end())
         << ::testing::PrintToString(actionLog);
+    // The skill's own line, with the count the server sent, comes first: before the sightings
+    // were stored and before the release line.
+    ASSERT_FALSE(actionLog.empty());
+    EXPECT_EQ(actionLog[0], "[C9C9C9]탐지 드론: 3명 발견[-]");
+    EXPECT_EQ(linesAtSighting, (std::vector<size_t>{1, 1, 1}));
 }
 
 TEST_F(IngameSocketSkillsTest, AReleaseOnALivingCharacterLogsBothFigures)
@@ -116,8 +127,9 @@ TEST_F(IngameSocketSkillsTest, AReleaseOnALivingCharacterLogsBothFigures)
                   {"me", {{"unn", "Ansel"}, {"cha", {{"hea", 40}}}}}}}}}});
     facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(actionLog,
-              (std::vector<std::string>{"[C9C9C9]해제 폭발로 8의 피해를 입었다. 남은 피해 20[-]"}));
+    // Nothing opened or found: the skill's line is the general one.
+    EXPECT_EQ(actionLog, (std::vector<std::string>{"[C9C9C9]탐지 드론 사용[-]",
+                                                   "[C9C9C9]해제 폭발로 8의 피해를 입었다. 남은 피해 20[-]"}));
 }
 
 TEST_F(IngameSocketSkillsTest, AFailedUseStillReturnsToIdle)

@@ -5,6 +5,7 @@
 #include "MatchStartFixture.h"
 
 #include "engine/ui/UILabel.h"
+#include "lobby/social/SwearWordManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -281,6 +282,64 @@ TEST_F(StartNotifications, ChatGoesWhereThePlayerIsAndAMutedPlayersEmojiIsDroppe
         {
             ASSERT_NE(Waiting(), nullptr);
             ASSERT_EQ(Waiting()->p_chatLines().size(), c.shown ? 1u : 0u);
+        }
+    }
+}
+
+// The list is the one the game ships: the fixture registers the common bundle for its text table,
+// and that bundle holds "SwearWordData.prefab". Assets are registered once per upper-cased file
+// name and a later bundle's copy is refused, so a test cannot put a list of its own under that
+// name once the fixture has run.
+TEST_F(StartNotifications, AReceivedLineWithAListedWordArrivesMaskedWhereverItIsShown)
+{
+    enum class Where
+    {
+        Match,
+        WaitingRoom,
+    };
+    const struct Case
+    {
+        const char* name;
+        Where where;
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {"match, listed word in capitals", Where::Match, "You IDIOT, over here", "You *****, over here"},
+        {"match, clean line", Where::Match, "over here", "over here"},
+        {"waiting room, listed words", Where::WaitingRoom, "바보 and moron", "** and *****"},
+        {"waiting room, clean line", Where::WaitingRoom, "ready when you are", "ready when you are"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EnterLobby();
+        if (c.where == Where::Match)
+        {
+            EnterMatchScene();
+            Ingame::Init(StartData());
+        }
+        else
+            OpenWaitingRoom(PlayMode::HIDDEN);
+        // Made after the scene load, which a filter not kept across loads would not survive.
+        ASSERT_NE(SwearWordManager::Instance(), nullptr);
+        M::ChatModel chat;
+        chat.userNick = "Bram";
+        chat.message = c.message;
+        Component().UserChat(&chat);
+
+        if (c.where == Where::Match)
+        {
+            ASSERT_NE(ChattingManager::Instance(), nullptr);
+            const auto& lines = ChattingManager::Instance()->p_lines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].text, c.shown);
+        }
+        else
+        {
+            ASSERT_NE(Waiting(), nullptr);
+            const auto& lines = Waiting()->p_chatLines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].message, c.shown);
         }
     }
 }
