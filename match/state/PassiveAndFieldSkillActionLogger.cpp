@@ -64,20 +64,16 @@ std::string CurrentAreaName()
     return AreaName(Ingame::inst->player().currentFieldType);
 }
 
-// The names of the areas, each through `dress`, joined by the separator; areas without a name are
-// left out rather than leaving an empty place in the list.
+// The names of the areas in their order, each through `dress`, joined by the separator.
 template <typename Dress>
 std::string AreaNames(const std::vector<int32_t>& areas, std::string_view separator, Dress dress)
 {
     std::string names;
-    for (int32_t area : areas)
+    for (size_t index = 0; index < areas.size(); ++index)
     {
-        const std::string name = AreaName(area);
-        if (name.empty())
-            continue;
-        if (!names.empty())
+        if (index > 0)
             names += separator;
-        names += dress(name);
+        names += dress(AreaName(areas[index]));
     }
     return names;
 }
@@ -148,10 +144,8 @@ void PassiveAndFieldSkillActionLogger::MakeFieldSkillLog(const M::UseFieldSkillR
             AreaNames(result.fieldType.value_or(std::vector<int32_t>()), ", ",
                       [](const std::string& name)
                       { return M::ActionLog::MakeLogColor(M::ColorType::CharacterSkillName, name); });
-        // Without its own text the line would be empty; the areas found are what the player needs.
-        const std::string line = text.empty() ? areas : FormatLine(text, {engine::FormatArg(areas)}, ownKey);
-        if (!line.empty())
-            SendLine(line);
+        // The list is the line's only argument: without a text of its own the line is empty.
+        SendLine(text.empty() ? std::string() : FormatLine(text, {engine::FormatArg(areas)}, ownKey));
         return;
     }
     if (text.empty())

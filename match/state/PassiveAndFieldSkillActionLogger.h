@@ -35,8 +35,8 @@ public:
     // skill's UI id: the traps found ({2}), else the areas an eye saw ({3}), else the number of
     // enemies found ({6}), else the player's area ({3}). The skill's own text is written at once;
     // without one the line is kept under UseField for the flush. The team infrared detection
-    // lists the reply's areas instead. isRobotInstalled is not read. A skill the table lacks is
-    // logged as an error and gives no line.
+    // writes its own text with the reply's areas at once (an empty line without that text).
+    // isRobotInstalled is not read. A skill the table lacks is logged as an error and gives no line.
     void MakeFieldSkillLog(const Varnholt::Model::UseFieldSkillResult& result, int32_t activeSkillId,
                            bool isRobotInstalled);
     // The line of one detection by that skill row: the row's name, the one enemy found ({1},

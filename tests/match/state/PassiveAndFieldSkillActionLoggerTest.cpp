@@ -251,13 +251,12 @@ TEST_F(FieldSkillLogTest, ASkillsOwnTextIsWrittenAtOnceWithoutTheGrey)
 TEST_F(FieldSkillLogTest, TheTeamInfraredDetectionListsTheAreasOfTheReply)
 {
     const std::string areas = "[EE82EE]항구[-], [EE82EE]공장[-]";
-    // An area the text table cannot name leaves no empty place in the list.
-    const M::UseFieldSkillResult result = TeamInfrared(std::vector<int32_t>{1, 0, 2});
+    const M::UseFieldSkillResult result = TeamInfrared(std::vector<int32_t>{1, 2});
 
-    // Without its own text.
+    // Without its own text the list has nothing to go into: the line is empty.
     PassiveAndFieldSkillActionLogger logger;
     logger.MakeFieldSkillLog(result, kTeamInfrared, false);
-    EXPECT_EQ(lines, std::vector<std::string>{areas});
+    EXPECT_EQ(lines, std::vector<std::string>{""});
     EXPECT_TRUE(logger.p_actionLogs().Empty()) << "never kept for the flush";
 
     LoadTexts({{"Skill_Name/2509", "팀 적외선 탐지"},
@@ -271,9 +270,14 @@ TEST_F(FieldSkillLogTest, TheTeamInfraredDetectionListsTheAreasOfTheReply)
                                                "적외선 탐지: 에서 열이 감지되었습니다."}));
 
     // The reply's status decides, not the skill sent; the text is still the sent skill's own.
+    LoadTexts({{"Skill_Name/2504", "함정 탐지"},
+               {"Concept/Map_Name/HARBOR", "항구"},
+               {"Concept/Map_Name/FACTORY", "공장"},
+               {"actionlog/skill_field/2004", "탐지 {0}"}});
     lines.clear();
     logger.MakeFieldSkillLog(result, kTrapScan, false);
-    EXPECT_EQ(lines, std::vector<std::string>{areas});
+    EXPECT_EQ(lines, std::vector<std::string>{"탐지 " + areas});
+    EXPECT_TRUE(logger.p_actionLogs().Empty());
 }
 
 TEST_F(FieldSkillLogTest, ASkillTheTableLacksGivesNoLine)
