@@ -1,18 +1,29 @@
 #include "match/MatchTeardown.h"
 
 #include "core/QeGameManager.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/session/Ingame_Socket.h"
 
+namespace
+{
+
+void OnSceneChange(QeE_GAMESCENE_TYPE, bool enteringBattle)
+{
+    if (enteringBattle)
+    {
+        // A decision belongs to the match it ended: a later one starts undecided.
+        QeNetworkManager::Instance().isGameWin = false;
+        return;
+    }
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        facade->DestroySocket(0.1f);
+    Ingame::Destroy();
+}
+
+} // namespace
+
 engine::Subscription ConnectMatchTeardown()
 {
-    return QeGameManager::Instance().AddTeardownListener(QeGameManager::kMatchStateOrder,
-                                                         [](QeE_GAMESCENE_TYPE, bool enteringBattle)
-                                                         {
-                                                             if (enteringBattle)
-                                                                 return;
-                                                             if (Ingame_Socket* facade = Ingame_Socket::Instance())
-                                                                 facade->DestroySocket(0.1f);
-                                                             Ingame::Destroy();
-                                                         });
+    return QeGameManager::Instance().AddTeardownListener(QeGameManager::kMatchStateOrder, OnSceneChange);
 }

@@ -80,4 +80,18 @@ TEST_F(SocketObject, LeavingTheBattleScenesEndsTheMatchAndTheSocketObject)
     EXPECT_EQ(object.Get(), nullptr);
 }
 
+// A won match must not make the next one look decided: its pass-code win would start nothing.
+TEST_F(SocketObject, EnteringABattleSceneForgetsTheLastMatchsDecision)
+{
+    engine::Subscription teardown = ConnectMatchTeardown();
+    QeNetworkManager& network = QeNetworkManager::Instance();
+    network.isGameWin = true;
+    QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::Ingame);
+    EXPECT_FALSE(network.isGameWin);
+
+    network.isGameWin = true;
+    QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
+    EXPECT_TRUE(network.isGameWin) << "the lobby forgets it once its data has arrived";
+}
+
 } // namespace
