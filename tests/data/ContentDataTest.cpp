@@ -8,6 +8,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ObjectTemplate.h"
+#include "model/records/FieldType.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
@@ -251,6 +252,15 @@ TEST(ContentTextTest, TheGameTextTemplateHasWholeRowsWithKoreanAndEnglish)
         ASSERT_EQ(row.value.size(), LocalizationData::supportLanguageCount) << row.key;
         EXPECT_FALSE(row.value[0].empty()) << row.key;
         EXPECT_FALSE(row.value[1].empty()) << row.key;
+    }
+    // Every area the action log can name has its name; the random choices of match-making are
+    // never the area a line is about.
+    for (FieldType area : engine::Enum<FieldType>::Values())
+    {
+        const std::string_view name = engine::Enum<FieldType>::Name(area);
+        if (area == FieldType::NONE || name.starts_with("RANDOM_"))
+            continue;
+        EXPECT_TRUE(keys.contains("Concept/Map_Name/" + std::string(name))) << name;
     }
 }
 
