@@ -78,6 +78,18 @@ size_t CaptureLogSink::Count() const
     return _records.size();
 }
 
+std::string CaptureLogSink::Text() const
+{
+    std::lock_guard lock(_mutex);
+    std::string all;
+    for (const LogRecord& record : _records)
+    {
+        all += record.text;
+        all += '\n';
+    }
+    return all;
+}
+
 void CaptureLogSink::Clear()
 {
     std::lock_guard lock(_mutex);

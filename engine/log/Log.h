@@ -48,6 +48,8 @@ public:
     bool Contains(std::string_view text) const;
     bool Contains(LogLevel level, std::string_view text) const;
     size_t Count() const;
+    // Every record's text in order, one per line: for failure messages.
+    std::string Text() const;
     void Clear();
 
 private:

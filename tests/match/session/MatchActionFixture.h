@@ -70,13 +70,7 @@ protected:
                 return true;
         return false;
     }
-    std::string AllLogs() const
-    {
-        std::string all;
-        for (const auto& record : logs->Records())
-            all += record.text + "\n";
-        return all;
-    }
+    std::string AllLogs() const { return logs->Text(); }
 };
 
 } // namespace match_test

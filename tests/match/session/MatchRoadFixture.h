@@ -7,7 +7,7 @@
 #include "match/session/Ingame_Socket.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "support/ApiOnTestServer.h"
-#include "support/QuietApiErrorPresenter.h"
+#include "support/BoxRecorder.h"
 #include "support/TestServer.h"
 
 #include <algorithm>
@@ -20,19 +20,6 @@
 
 namespace match_test
 {
-
-// The error presenter of a match road: keeps the boxes it was asked to show and answers the scene
-// question from the game manager, as the app's presenter does.
-class BoxPresenter final : public vhtest::QuietApiErrorPresenter
-{
-public:
-    std::vector<ApiBox> boxes;
-    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
-    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override
-    {
-        return QeGameManager::Instance().IsLoadedScene(scene);
-    }
-};
 
 // A match played against the test server from the lobby on: the match socket plays a scenario
 // file of tools/testserver/scenarios (and takes notices pushed through "match/command"), the API
@@ -129,16 +116,10 @@ protected:
         EXPECT_TRUE(Ingame_Socket::Instance() == nullptr || Ingame_Socket::Instance()->p_ingameClient() == nullptr);
     }
 
-    std::string AllLogs() const
-    {
-        std::string all;
-        for (const auto& record : logs->Records())
-            all += record.text + "\n";
-        return all;
-    }
+    std::string AllLogs() const { return logs->Text(); }
 
     static inline std::unique_ptr<vhtest::TestServer> server;
-    std::shared_ptr<BoxPresenter> presenter = std::make_shared<BoxPresenter>();
+    std::shared_ptr<vhtest::BoxRecorder> presenter = std::make_shared<vhtest::BoxRecorder>();
 
 private:
     static std::vector<nlohmann::json> ReceivedEnvelopes()

@@ -192,13 +192,7 @@ protected:
     }
     static bool IsLoaded(Scene scene) { return QeGameManager::Instance().IsLoadedScene(scene); }
     // Every log line, for failure messages.
-    std::string AllLogs() const
-    {
-        std::string all;
-        for (const auto& record : logs->Records())
-            all += record.text + "\n";
-        return all;
-    }
+    std::string AllLogs() const { return logs->Text(); }
 
     static json Rejoined(json extra = json::object())
     {

@@ -146,13 +146,7 @@ protected:
         return PumpUntil([&] { return !ReceivedOf(method).empty(); });
     }
     json Granted() { return server->Control("GET", "game/room")["granted"]; }
-    std::string AllLogs() const
-    {
-        std::string all;
-        for (const auto& record : logs->Records())
-            all += record.text + "\n";
-        return all;
-    }
+    std::string AllLogs() const { return logs->Text(); }
 
     Ingame_Socket* NewSocket(const std::string& name = "Ingame_Socket_Room")
     {

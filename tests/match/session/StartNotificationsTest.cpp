@@ -37,6 +37,25 @@ namespace M = Varnholt::Model;
 class StartNotifications : public match_test::MatchStartFixture
 {
 protected:
+    // Where a received chat line can land.
+    enum class Where
+    {
+        Match,
+        WaitingRoom,
+        OtherLobbyScreen,
+    };
+    // A fresh lobby, then the match scene with its root or the waiting room.
+    void EnterChatPlace(Where where)
+    {
+        EnterLobby();
+        if (where == Where::Match)
+        {
+            EnterMatchScene();
+            Ingame::Init(StartData());
+        }
+        else if (where == Where::WaitingRoom)
+            OpenWaitingRoom(PlayMode::HIDDEN);
+    }
     static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
     static void TearDownTestSuite() { server.reset(); }
 
@@ -223,12 +242,6 @@ TEST_F(StartNotifications, StartGameWithoutDataBuildsNothing)
 
 TEST_F(StartNotifications, ChatGoesWhereThePlayerIsAndAMutedPlayersEmojiIsDropped)
 {
-    enum class Where
-    {
-        Match,
-        WaitingRoom,
-        OtherLobbyScreen,
-    };
     struct Case
     {
         const char* name;
@@ -249,15 +262,9 @@ TEST_F(StartNotifications, ChatGoesWhereThePlayerIsAndAMutedPlayersEmojiIsDroppe
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EnterLobby();
+        EnterChatPlace(c.where);
         if (c.where == Where::Match)
-        {
-            EnterMatchScene();
-            Ingame::Init(StartData());
             Ingame::inst->player().Mute("Bram", c.muted);
-        }
-        else if (c.where == Where::WaitingRoom)
-            OpenWaitingRoom(PlayMode::HIDDEN);
         M::ChatModel chat;
         chat.userNick = "Bram";
         chat.message = "over here";
@@ -292,11 +299,6 @@ TEST_F(StartNotifications, ChatGoesWhereThePlayerIsAndAMutedPlayersEmojiIsDroppe
 // name once the fixture has run.
 TEST_F(StartNotifications, AReceivedLineWithAListedWordArrivesMaskedWhereverItIsShown)
 {
-    enum class Where
-    {
-        Match,
-        WaitingRoom,
-    };
     const struct Case
     {
         const char* name;
@@ -312,14 +314,7 @@ TEST_F(StartNotifications, AReceivedLineWithAListedWordArrivesMaskedWhereverItIs
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EnterLobby();
-        if (c.where == Where::Match)
-        {
-            EnterMatchScene();
-            Ingame::Init(StartData());
-        }
-        else
-            OpenWaitingRoom(PlayMode::HIDDEN);
+        EnterChatPlace(c.where);
         // Made after the scene load, which a filter not kept across loads would not survive.
         ASSERT_NE(SwearWordManager::Instance(), nullptr);
         M::ChatModel chat;

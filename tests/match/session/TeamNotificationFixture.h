@@ -8,7 +8,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/TeamGameContext.h"
 #include "net/api/IApiErrorPresenter.h"
-#include "support/QuietApiErrorPresenter.h"
+#include "support/BoxRecorder.h"
 
 #include <memory>
 #include <string>
@@ -19,17 +19,6 @@ namespace match_test
 {
 
 namespace M = Varnholt::Model;
-
-class TeamBoxRecorder final : public vhtest::QuietApiErrorPresenter
-{
-public:
-    std::vector<ApiBox> boxes;
-    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
-    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override
-    {
-        return QeGameManager::Instance().IsLoadedScene(scene);
-    }
-};
 
 inline M::Character Player(int64_t userNum, const std::string& nickname, int32_t teamNumber)
 {
@@ -125,7 +114,7 @@ protected:
         return false;
     }
 
-    std::shared_ptr<TeamBoxRecorder> presenter = std::make_shared<TeamBoxRecorder>();
+    std::shared_ptr<vhtest::BoxRecorder> presenter = std::make_shared<vhtest::BoxRecorder>();
     engine::SceneObject* socketObject = nullptr;
     Team_Socket_Notification* team = nullptr;
     std::vector<std::string> actionLog;

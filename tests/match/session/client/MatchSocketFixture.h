@@ -142,13 +142,7 @@ protected:
         return count;
     }
     // Every log line, for failure messages and for the secret checks.
-    std::string AllLogs() const
-    {
-        std::string all;
-        for (const auto& record : logs->Records())
-            all += record.text + "\n";
-        return all;
-    }
+    std::string AllLogs() const { return logs->Text(); }
 
     static inline std::unique_ptr<vhtest::TestServer> server;
     engine::ScopedFakeServices services;
