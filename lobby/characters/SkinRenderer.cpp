@@ -42,9 +42,10 @@ template <class T> T* ComponentAt(engine::SceneObject* root, const std::string& 
     return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
+// An object on its way out shows nothing any more: the renderer's own teardown leaves it alone.
 void SetShown(engine::SceneObject* object, bool shown)
 {
-    if (object != nullptr && object->ActiveSelf() != shown)
+    if (object != nullptr && !object->IsTearingDown() && object->ActiveSelf() != shown)
         object->SetActive(shown);
 }
 

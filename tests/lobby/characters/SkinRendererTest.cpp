@@ -163,6 +163,17 @@ TEST_F(SkinRendererTest, FlatPictureWithItsPiecesAndTheOverlayOfTheTransformedFo
         << "a lobby renderer's overlay pieces start invisible";
 }
 
+// Leaving a screen destroys the renderer with its picture shown: its own clean-up must not try to
+// hide objects that are going away with it.
+TEST_F(SkinRendererTest, DestroyingARendererWithAPictureShownLogsNoError)
+{
+    renderer->SetSkin(102, false, true, true);
+    ASSERT_TRUE(renderer->TextureSkin()->Owner()->ActiveSelf());
+    engine::Destroy(renderer->Owner());
+    Step(0.0);
+    EXPECT_FALSE(logs->Contains(engine::LogLevel::Error, "being destroyed")) << logs->Text();
+}
+
 TEST_F(SkinRendererTest, AnimatedModelIsLoadedOncePlacedSortedAndLinkedToTheRuntimeShader)
 {
     renderer->SetSkin(902, true, false, true);
