@@ -119,7 +119,7 @@ TEST_F(ProductTablesLoadTest, AMissingCosmeticAssetFailsTheLoadUntilItIsBack)
     boxes->Confirm();
     ASSERT_TRUE(PumpUntil([] { return Loader().isInitialized; }));
     ASSERT_TRUE(GameDB::product);
-    EXPECT_EQ(GameDB::product->bgms.size(), 2u);
+    EXPECT_EQ(GameDB::product->bgms.size(), 3u) << "the default music and two to choose";
 }
 
 TEST_F(ProductTablesLoadTest, AMalformedCosmeticAssetEmptiesOnlyItsTable)
