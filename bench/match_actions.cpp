@@ -13,10 +13,10 @@
 // - a search that finds three items (search-items.json): the result is queued for the walk and
 //   the player's figures are applied.
 //
-// Sends go to the loopback peer's sink (bench/peer), which reads and answers nothing, so no frame
-// has to run and nothing arrives but the text fed here. Re-arming (ending the last fight view or
-// taking the queued result, the send, the reply's text with the request's id) happens between the
-// timed parts; each iteration times the client's handling and the baseline once each, alternating
+// Sends go to the loopback peer's sink (bench/peer), which reads and answers nothing, so nothing
+// arrives but the text fed here. Re-arming (a frame, ending the last fight view or taking the
+// queued result, the send, the reply's text with the request's id) happens between the timed
+// parts; each iteration times the client's handling and the baseline once each, alternating
 // which goes first. The time shown is the client's; the counters give both per reply and their
 // ratio.
 
@@ -271,6 +271,9 @@ void Compare(benchmark::State& state, const Json& result, const Action& action)
     size_t bytes = 0;
     for (auto _ : state)
     {
+        // A frame between two replies, as in the game: what the last one stopped (the fight
+        // view's routine) is released there. The clock stands still, so nothing waits out a time.
+        engine::Runtime::Instance().Tick();
         action.rearm(match);
         action.send(match);
         if (match.client->PendingCallbackCount() != 1)
