@@ -365,6 +365,7 @@ void LoopbackWsPeer::ServeConnection(int fd)
     {
         return;
     }
+    const bool sink = head.starts_with("GET /sink ") || head.starts_with("GET /sink?");
     ClientFrames frames(rest);
     uint8_t opcode = 0;
     std::vector<uint8_t> payload;
@@ -376,6 +377,10 @@ void LoopbackWsPeer::ServeConnection(int fd)
             AppendFrame(close, 8, payload.data(), std::min<size_t>(payload.size(), 2));
             WriteAll(fd, close.data(), close.size());
             return;
+        }
+        if (sink)
+        {
+            continue;
         }
         if (opcode == 1 &&
             ParseCommand(std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()),

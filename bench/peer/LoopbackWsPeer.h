@@ -18,7 +18,9 @@ namespace vhbench
 //   "flood COUNT SIZE text|binary"
 // is answered by COUNT frames of SIZE payload bytes (text: printable ASCII, like JSON) and then the
 // text frame "flood-done"; a close frame is answered by a close frame and the end of the
-// connection; any other message is echoed back in a frame of its own kind.
+// connection; any other message is echoed back in a frame of its own kind. On the path "/sink"
+// nothing but a close frame is answered: for a client whose sends must go somewhere while what it
+// receives is fed to it by hand.
 //
 // A connection that starts with the line "RAW COUNT SIZE text|binary\n" instead gets exactly the
 // bytes the same flood would send, with no handshake, and another flood for each such line after:
