@@ -85,9 +85,8 @@ std::string KeyOf(int32_t skillId, SkillResultType result)
 } // namespace
 
 void PassiveAndFieldSkillActionLogger::MakeFieldSkillLog(const M::UseFieldSkillResult& result,
-                                                         int32_t activeSkillId, bool isRobotInstalled)
+                                                         int32_t activeSkillId, bool /*isRobotInstalled*/)
 {
-    (void)isRobotInstalled;
     const SkillData* data = GameDB::TableOf(GameDB::skill).Find(activeSkillId);
     if (data == nullptr)
     {
@@ -145,7 +144,7 @@ void PassiveAndFieldSkillActionLogger::MakeFieldSkillLog(const M::UseFieldSkillR
                       [](const std::string& name)
                       { return M::ActionLog::MakeLogColor(M::ColorType::CharacterSkillName, name); });
         // The list is the line's only argument: without a text of its own the line is empty.
-        SendLine(text.empty() ? std::string() : FormatLine(text, {engine::FormatArg(areas)}, ownKey));
+        SendLine(FormatLine(text, {engine::FormatArg(areas)}, ownKey));
         return;
     }
     if (text.empty())

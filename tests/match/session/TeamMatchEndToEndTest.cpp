@@ -175,10 +175,7 @@ protected:
     {
         std::vector<std::string> texts;
         for (const json& envelope : ReceivedOf("alertTeam"))
-        {
-            const json& param = envelope.at("param");
-            texts.push_back(param.is_array() ? param.at(2).get<std::string>() : param.value("option2", ""));
-        }
+            texts.push_back(envelope.at("param").at("option2").get<std::string>());
         return texts;
     }
 

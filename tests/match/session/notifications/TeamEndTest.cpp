@@ -123,8 +123,7 @@ protected:
         {
             if (envelope.value("method", "") != "alertTeam")
                 continue;
-            const auto& param = envelope.at("param");
-            texts.push_back(param.is_array() ? param.at(2).get<std::string>() : param.value("option2", ""));
+            texts.push_back(envelope.at("param").at("option2").get<std::string>());
         }
         return texts;
     }
