@@ -1,5 +1,7 @@
 #include "engine/json/Dates.h"
 
+#include "engine/json/Json.h"
+
 #include <array>
 #include <cctype>
 #include <cstdio>

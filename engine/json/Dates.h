@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Result.h"
+#include "engine/json/Instant.h"
 #include "engine/json/Json.h"
 
 #include <chrono>
@@ -10,16 +11,6 @@
 
 namespace engine::json
 {
-
-// A point in time, independent of any zone. Records keep instants; display code turns them into
-// local time with the zone it is given.
-using Instant = std::chrono::system_clock::time_point;
-
-// Instants hold nanoseconds, so they span roughly the years 1678 to 2261. Wire values beyond that
-// (servers use year 9999 as "never") are clamped to the nearest end instead of failing the record;
-// the ends are whole milliseconds (+/-9223372036854 ms), so a clamped date is written back as an
-// integer.
-Instant FromEpochMilliseconds(int64_t milliseconds);
 
 // The instant as milliseconds since 1970-01-01 00:00 UTC: an integer when it is a whole number of
 // milliseconds, otherwise a number with the fraction.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Result.h"
+#include "engine/json/JsonFwd.h"
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -10,23 +11,9 @@
 namespace engine::json
 {
 
-// The JSON value of the engine. Objects keep their keys in document (or insertion) order, so what is
-// written comes out in the order it was built and bodies keep the order the caller gave.
-using Value = nlohmann::ordered_json;
-
-// Deeper documents are refused by Parse: nothing the game exchanges nests this far, and refusing
-// keeps copies and reads of hostile input from exhausting the stack.
-inline constexpr size_t kMaxParseDepth = 512;
-
-// What an error about a text may say of it. Quoted: the parser's own account, which quotes the
-// last piece it read, and values as they were found (long texts cut). PositionOnly: byte offsets,
-// lengths and kinds of values, never their content; for texts that may carry secrets, such as a
-// server's answer, whose errors are logged.
-enum class ErrorDetail
-{
-    Quoted,
-    PositionOnly,
-};
+// The JSON value of the engine (Value, declared in JsonFwd.h as nlohmann::ordered_json). Objects keep
+// their keys in document (or insertion) order, so what is written comes out in the order it was
+// built and bodies keep the order the caller gave. Reading records does not need one: see Node.h.
 
 // Parses a whole JSON text (UTF-8). Never throws: malformed text, trailing garbage, an empty text
 // or nesting deeper than kMaxParseDepth give an Error naming the position. With PositionOnly the

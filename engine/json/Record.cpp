@@ -6,9 +6,14 @@
 namespace engine::json
 {
 
-bool ReadContext::Fail(std::string_view expected, const Value& found)
+bool ReadContext::Fail(std::string_view expected, const Node& found)
 {
     return FailWith("expected " + std::string(expected) + ", found " + Describe(found, _detail));
+}
+
+bool ReadContext::FailText(std::string_view expected, std::string_view found)
+{
+    return FailWith("expected " + std::string(expected) + ", found " + Describe(Value(std::string(found)), _detail));
 }
 
 bool ReadContext::FailWith(std::string message)
@@ -66,6 +71,32 @@ Error ReadContext::ToError(std::string_view reading) const
 namespace detail
 {
 
+std::string IntegerName(bool isSigned, size_t bits)
+{
+    std::string name = isSigned ? "a " : "an unsigned ";
+    return name + std::to_string(bits) + "-bit integer";
+}
+
+bool FailInteger(ReadContext& context, bool isSigned, size_t bits, const Node& found)
+{
+    return context.Fail(IntegerName(isSigned, bits), found);
+}
+
+bool FailEnumeration(ReadContext& context, bool isSigned, size_t bits, const Node& found)
+{
+    return context.Fail("an enumeration number (" + IntegerName(isSigned, bits) + ")", found);
+}
+
+bool KeyRepeatsLater(const Node& object, const NodeCell* after, std::string_view key)
+{
+    for (Node::Member member : object.Members())
+    {
+        if (member.value.Cell() > after && member.key == key)
+            return true;
+    }
+    return false;
+}
+
 Value WriteFloat(float number)
 {
     if (!std::isfinite(number))
@@ -83,28 +114,28 @@ Value WriteFloat(float number)
 namespace
 {
 
-bool ReadMilliseconds(const Value& value, Instant& out, ReadContext& context)
+bool ReadMilliseconds(const Node& value, Instant& out, ReadContext& context)
 {
-    if (value.is_number_unsigned())
+    if (value.GetKind() == Node::Kind::Unsigned)
     {
-        auto number = value.get<uint64_t>();
+        uint64_t number = value.AsUInt64();
         out = FromEpochMilliseconds(number > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX
                                                                               : static_cast<int64_t>(number));
         return true;
     }
-    if (value.is_number_integer())
+    if (value.GetKind() == Node::Kind::Integer)
     {
-        out = FromEpochMilliseconds(value.get<int64_t>());
+        out = FromEpochMilliseconds(value.AsInt64());
         return true;
     }
     return context.Fail("an integer number of milliseconds since 1970", value);
 }
 
-bool ReadDateText(const Value& value, Instant& out, ReadContext& context)
+bool ReadDateText(const Node& value, Instant& out, ReadContext& context)
 {
-    if (!value.is_string())
+    if (!value.IsString())
         return context.Fail("a date text", value);
-    Result<Instant> parsed = ParseDateText(value.get_ref<const std::string&>());
+    Result<Instant> parsed = ParseDateText(value.AsString());
     if (parsed.IsError())
         return context.Fail("a date text", value);
     out = parsed.Value();
@@ -113,14 +144,14 @@ bool ReadDateText(const Value& value, Instant& out, ReadContext& context)
 
 } // namespace
 
-bool MillisecondDate::Read(const Value& value, Instant& out, ReadContext& context)
+bool MillisecondDate::Read(const Node& value, Instant& out, ReadContext& context)
 {
-    return value.is_null() || ReadMilliseconds(value, out, context);
+    return value.IsNull() || ReadMilliseconds(value, out, context);
 }
 
-bool MillisecondDate::Read(const Value& value, std::optional<Instant>& out, ReadContext& context)
+bool MillisecondDate::Read(const Node& value, std::optional<Instant>& out, ReadContext& context)
 {
-    if (value.is_null())
+    if (value.IsNull())
     {
         out.reset();
         return true;
@@ -142,14 +173,14 @@ Value MillisecondDate::Write(const std::optional<Instant>& in)
     return in ? ToEpochMillisecondsValue(*in) : Value(nullptr);
 }
 
-bool TextDate::Read(const Value& value, Instant& out, ReadContext& context)
+bool TextDate::Read(const Node& value, Instant& out, ReadContext& context)
 {
-    return value.is_null() || ReadDateText(value, out, context);
+    return value.IsNull() || ReadDateText(value, out, context);
 }
 
-bool TextDate::Read(const Value& value, std::optional<Instant>& out, ReadContext& context)
+bool TextDate::Read(const Node& value, std::optional<Instant>& out, ReadContext& context)
 {
-    if (value.is_null())
+    if (value.IsNull())
     {
         out.reset();
         return true;

@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "engine/assets/ImageDecoder.h"
 #include "engine/crypto/Encoding.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Files.h"
 #include "engine/text/Utf.h"
 #include "net/log/Logger.h"
@@ -240,26 +241,50 @@ engine::Result<std::optional<std::string>> HttpResponseBody::ResponseText()
     return _responseText;
 }
 
-engine::Result<std::optional<engine::json::Value>> HttpResponseBody::ResponseJsonValue()
+engine::Result<std::optional<std::string_view>> HttpResponseBody::JsonText()
 {
     if (!_completed || _downloadedLength == 0)
-        return std::optional<engine::json::Value>();
+        return std::optional<std::string_view>();
     if (_downloadedLength > MaxLength)
         return engine::Error(TooLarge(_downloadedLength));
     if (!_contentType || _contentType->find("application/json") == std::string::npos)
-        return std::optional<engine::json::Value>();
+        return std::optional<std::string_view>();
     // One path for every call: the cached text, whichever accessor ran first.
     engine::Result<std::optional<std::string>> text = ResponseText();
     if (text.IsError())
         return text.GetError();
-    std::string_view json = *text.Value();
+    std::string_view json = *_responseText;
     if (json.starts_with("\xEF\xBB\xBF"))
         json.remove_prefix(3);
+    return std::optional<std::string_view>(json);
+}
+
+engine::Result<std::optional<engine::json::Value>> HttpResponseBody::ResponseJsonValue()
+{
+    engine::Result<std::optional<std::string_view>> json = JsonText();
+    if (json.IsError())
+        return json.GetError();
+    if (!json.Value())
+        return std::optional<engine::json::Value>();
     engine::Result<engine::json::Value> parsed =
-        engine::json::Parse(json, engine::json::ErrorDetail::PositionOnly);
+        engine::json::Parse(*json.Value(), engine::json::ErrorDetail::PositionOnly);
     if (parsed.IsError())
         return parsed.GetError();
     return std::optional<engine::json::Value>(parsed.ReleaseValue());
+}
+
+engine::Result<std::optional<engine::json::Document>> HttpResponseBody::ResponseJsonDocument()
+{
+    engine::Result<std::optional<std::string_view>> json = JsonText();
+    if (json.IsError())
+        return json.GetError();
+    if (!json.Value())
+        return std::optional<engine::json::Document>();
+    engine::Result<engine::json::Document> parsed =
+        engine::json::Document::Parse(*json.Value(), engine::json::ErrorDetail::PositionOnly);
+    if (parsed.IsError())
+        return parsed.GetError();
+    return std::optional<engine::json::Document>(parsed.ReleaseValue());
 }
 
 engine::Result<std::shared_ptr<const engine::Texture2D>>

@@ -3,8 +3,9 @@
 #include "engine/assets/Texture.h"
 #include "engine/core/Result.h"
 #include "engine/crypto/Digest.h"
-#include "engine/json/Json.h"
-#include "engine/json/Record.h"
+#include "engine/json/JsonFwd.h"
+#include "engine/json/Node.h"
+#include "engine/json/RecordRead.h"
 #include "net/http/HttpResponseProgress.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -95,21 +97,26 @@ public:
     // secrets, so an error quotes none of it: a body that is no JSON gives the byte offset where
     // parsing stopped and the body's length.
     [[nodiscard]] engine::Result<std::optional<engine::json::Value>> ResponseJsonValue();
-    // The same, read into T (engine::json::Value for the plain value); a value that does not fit
-    // T is an error naming where it sits and what kind of value was found, not the value.
+    // The same as a parsed document to read from, without building the ordered tree.
+    [[nodiscard]] engine::Result<std::optional<engine::json::Document>> ResponseJsonDocument();
+    // The same, read into T (engine::json::Value for the plain value, which needs Json.h); a value
+    // that does not fit T is an error naming where it sits and what kind of value was found, not the
+    // value.
     template <typename T> [[nodiscard]] engine::Result<std::optional<T>> ResponseJson()
     {
-        engine::Result<std::optional<engine::json::Value>> value = ResponseJsonValue();
-        if (value.IsError())
-            return value.GetError();
-        if (!value.Value())
-            return std::optional<T>();
         if constexpr (std::is_same_v<T, engine::json::Value>)
-            return std::optional<T>(std::move(*value.Value()));
+        {
+            return ResponseJsonValue();
+        }
         else
         {
+            engine::Result<std::optional<engine::json::Document>> document = ResponseJsonDocument();
+            if (document.IsError())
+                return document.GetError();
+            if (!document.Value())
+                return std::optional<T>();
             engine::Result<T> read =
-                engine::json::Read<T>(*value.Value(), engine::json::ErrorDetail::PositionOnly);
+                engine::json::Read<T>(document.Value()->Root(), engine::json::ErrorDetail::PositionOnly);
             if (read.IsError())
                 return read.GetError();
             return std::optional<T>(read.ReleaseValue());
@@ -117,6 +124,8 @@ public:
     }
 
 private:
+    // The body's JSON text (without a byte-order mark), or none; see ResponseJsonValue.
+    [[nodiscard]] engine::Result<std::optional<std::string_view>> JsonText();
     void CloseSink();
     void DeleteTempFile();
 

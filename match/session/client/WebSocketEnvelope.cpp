@@ -1,6 +1,7 @@
 #include "match/session/client/WebSocketEnvelope.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Record.h"
 
 #include <algorithm>
 
@@ -69,15 +70,16 @@ std::string WebSocketRequest::ToJson() const
 
 engine::Result<WebSocketMessage> WebSocketMessage::Parse(std::string_view text)
 {
-    auto parsed = engine::json::Parse(text, engine::json::ErrorDetail::PositionOnly);
+    auto parsed = engine::json::Document::Parse(text, engine::json::ErrorDetail::PositionOnly);
     if (parsed.IsError())
         return parsed.GetError();
-    auto document = std::make_shared<Value>(std::move(parsed.Value()));
-    if (!document->is_object())
+    auto document = std::make_shared<const engine::json::Document>(std::move(parsed.Value()));
+    engine::json::Node root = document->Root();
+    if (!root.IsObject())
         return engine::Error("not an envelope: " +
-                             engine::json::Describe(*document, engine::json::ErrorDetail::PositionOnly));
+                             engine::json::Describe(root, engine::json::ErrorDetail::PositionOnly));
     WebSocketMessage message;
-    auto read = engine::json::ReadInto(*document, message, engine::json::ErrorDetail::PositionOnly);
+    auto read = engine::json::ReadInto(root, message, engine::json::ErrorDetail::PositionOnly);
     if (read.IsError())
         return read.GetError();
     message.json = std::string(text);
@@ -85,27 +87,27 @@ engine::Result<WebSocketMessage> WebSocketMessage::Parse(std::string_view text)
     return message;
 }
 
+VH_JSON_RECORD_INSTANTIATE(WebSocketMessage)
+
 namespace envelope_detail
 {
 
-engine::Result<const Value*> Member(const WebSocketMessage& message, std::string_view key,
-                                    std::shared_ptr<Value>& holder)
+engine::Result<engine::json::Node> Member(const WebSocketMessage& message, std::string_view key,
+                                          std::shared_ptr<const engine::json::Document>& holder)
 {
-    const Value* document = message.Document();
+    const engine::json::Document* document = message.Document();
     if (document == nullptr)
     {
-        auto parsed = engine::json::Parse(message.json, engine::json::ErrorDetail::PositionOnly);
+        auto parsed = engine::json::Document::Parse(message.json, engine::json::ErrorDetail::PositionOnly);
         if (parsed.IsError())
             return parsed.GetError();
-        holder = std::make_shared<Value>(std::move(parsed.Value()));
+        holder = std::make_shared<const engine::json::Document>(std::move(parsed.Value()));
         document = holder.get();
     }
-    if (!document->is_object())
-        return static_cast<const Value*>(nullptr);
-    auto found = document->find(key);
-    if (found == document->end() || found->is_null())
-        return static_cast<const Value*>(nullptr);
-    return &*found;
+    engine::json::Node found = document->Root().Find(key);
+    if (!found.Exists() || found.IsNull())
+        return engine::json::Node();
+    return found;
 }
 
 } // namespace envelope_detail

@@ -2,7 +2,9 @@
 
 #include "engine/core/Result.h"
 #include "engine/json/Json.h"
-#include "engine/json/Record.h"
+#include "engine/json/Node.h"
+#include "engine/json/RecordRead.h"
+#include "engine/json/RecordWrite.h"
 
 #include <cstdint>
 #include <memory>
@@ -96,34 +98,35 @@ public:
 
     // The parsed document of `json`, kept from Parse so the payload is not parsed twice; null for a
     // message built by hand (the payload readers then parse `json`).
-    [[nodiscard]] const engine::json::Value* Document() const { return _document.get(); }
+    [[nodiscard]] const engine::json::Document* Document() const { return _document.get(); }
 
 private:
-    std::shared_ptr<const engine::json::Value> _document;
+    std::shared_ptr<const engine::json::Document> _document;
 };
 VH_JSON_RECORD(WebSocketMessage, (method, WebSocketEnvelopeKeys::Method), (id, WebSocketEnvelopeKeys::Id),
                (time, WebSocketEnvelopeKeys::Time), (code, WebSocketEnvelopeKeys::Code),
                (msg, WebSocketEnvelopeKeys::Msg))
+VH_JSON_RECORD_EXTERN(WebSocketMessage)
 
 namespace envelope_detail
 {
-// The member under `key` of the message's document, or null when absent or null. An error when the
-// text does not parse.
-[[nodiscard]] engine::Result<const engine::json::Value*>
-Member(const WebSocketMessage& message, std::string_view key, std::shared_ptr<engine::json::Value>& holder);
+// The member under `key` of the message's document; nothing when absent or null. An error when the
+// text does not parse. `holder` keeps a document parsed for a message built by hand.
+[[nodiscard]] engine::Result<engine::json::Node> Member(const WebSocketMessage& message, std::string_view key,
+                                                        std::shared_ptr<const engine::json::Document>& holder);
 
 template <class T>
 [[nodiscard]] engine::Result<std::shared_ptr<T>> ReadPayload(const WebSocketMessage& message,
                                                              std::string_view key)
 {
-    std::shared_ptr<engine::json::Value> holder;
+    std::shared_ptr<const engine::json::Document> holder;
     auto member = Member(message, key, holder);
     if (member.IsError())
         return member.GetError();
-    if (member.Value() == nullptr)
+    if (!member.Value().Exists())
         return std::shared_ptr<T>();
     auto record = std::make_shared<T>();
-    auto read = engine::json::ReadInto(*member.Value(), *record, engine::json::ErrorDetail::PositionOnly);
+    auto read = engine::json::ReadInto(member.Value(), *record, engine::json::ErrorDetail::PositionOnly);
     if (read.IsError())
         return read.GetError();
     return record;
