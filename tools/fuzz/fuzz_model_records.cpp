@@ -1,6 +1,9 @@
 // Feeds arbitrary text to the record reader, the first byte choosing the record. A record that
 // reads must write back to text that reads again into the same text (the written form is stable),
-// and its derived queries must answer without fault however hostile the values.
+// and its derived queries must answer without fault however hostile the values. The parsed
+// document that records are read from must agree with the ordered tree on every text, and a record
+// read through either must come out the same (ParseRoads.h).
+#include "ParseRoads.h"
 #include "engine/json/Record.h"
 #include "engine/log/Log.h"
 #include "model/records/AccountRecords.h"
@@ -223,6 +226,8 @@ template <typename T> void Query(T&) {}
 
 template <typename T> void RoundTrip(std::string_view text)
 {
+    fuzzroads::CheckParsesAgree(text);
+    fuzzroads::CheckReadsAgree<T>(text);
     auto read = engine::json::ReadText<T>(text);
     if (!read)
         return;

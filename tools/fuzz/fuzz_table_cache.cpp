@@ -4,12 +4,15 @@
 // loader to the download), never a crash. The first byte picks the table; the second whether the
 // rest is the file itself or a text that is enciphered first (random bytes seldom decrypt, so this
 // mode reaches the parser and the table). A model that reads must write back to a text that reads
-// again to the same text.
+// again to the same text. The enciphered text must read the same through the parsed document and
+// through the ordered tree (ParseRoads.h).
+#include "ParseRoads.h"
 #include "data/GameDBPersist.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 
@@ -61,8 +64,13 @@ void Exercise(const IlvennePassDB& table)
     (void)table.IsSkinWithTicket(0);
 }
 
-template <typename Table> void Road(const std::string& path)
+template <typename Table> void Road(const std::string& path, const std::string* plainText)
 {
+    if (plainText != nullptr)
+    {
+        fuzzroads::CheckParsesAgree(*plainText);
+        fuzzroads::CheckReadsAgree<typename Table::Model>(*plainText);
+    }
     engine::Result<typename Table::Model> model = GameDBPersist::ReadCacheFile<typename Table::Model>(path);
     if (model.IsError())
         return;
@@ -98,12 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
+    const std::string* plainText = plain ? &rest : nullptr;
     switch (table)
     {
-    case 0: Road<ItemDB>(path); break;
-    case 1: Road<SkillDB>(path); break;
-    case 2: Road<PerkDB>(path); break;
-    default: Road<IlvennePassDB>(path); break;
+    case 0: Road<ItemDB>(path, plainText); break;
+    case 1: Road<SkillDB>(path, plainText); break;
+    case 2: Road<PerkDB>(path, plainText); break;
+    default: Road<IlvennePassDB>(path, plainText); break;
     }
     return 0;
 }
