@@ -47,6 +47,7 @@
 #include "engine/assets/MemoryAssetSource.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/Files.h"

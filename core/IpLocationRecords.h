@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <string>
 
@@ -13,6 +13,7 @@ struct SaveIpLocationModel
     engine::json::Instant saveTime{};
 };
 VH_JSON_RECORD(SaveIpLocationModel, (locationCode), (saveTime, "saveTime", engine::json::TextDate{}))
+VH_JSON_RECORD_EXTERN(SaveIpLocationModel)
 
 // The address and the network provider of the same lookup.
 struct SaveIpAdditionalModel
@@ -21,3 +22,4 @@ struct SaveIpAdditionalModel
     std::string isp;
 };
 VH_JSON_RECORD(SaveIpAdditionalModel, (ip), (isp))
+VH_JSON_RECORD_EXTERN(SaveIpAdditionalModel)

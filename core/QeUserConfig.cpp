@@ -4,6 +4,7 @@
 #include "core/QeLogger.h"
 #include "data/VhConstants.h"
 #include "engine/crypto/Encoding.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/Format.h"

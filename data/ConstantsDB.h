@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "ui/QeSingleton.h"
 
 #include <cstdint>
@@ -29,4 +29,5 @@ public:
     ~ConstantsDB() override = default;
 
     VH_JSON_FRIEND_RECORD(ConstantsDB, (FREE_GRP_ROULETTE_HOURS))
+    VH_JSON_FRIEND_RECORD_EXTERN(ConstantsDB)
 };

@@ -1,5 +1,6 @@
 #include "resources/AssetBundle.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "core/TessFileHandler.h"
 #include "engine/platform/Preferences.h"
@@ -65,5 +66,13 @@ bool AssetBundle::Delete() const
     QeLogger::Log("<color=#FF0000>[AssetBundle deleted]</color> : {0}", FileName());
     return existed;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(AssetBundle)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <string>
@@ -52,5 +52,6 @@ public:
 };
 VH_JSON_RECORD(AssetBundle, (name, "abn"), (version, "vsn"), (language), (announceName), (ignoreIndexing),
                (isLocalizedResource), (isSound), (isCommon))
+VH_JSON_RECORD_EXTERN(AssetBundle)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,7 @@
 #include "resources/AssetBundles.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Services.h"
 #include "resources/AssetBundleIndexer.h"

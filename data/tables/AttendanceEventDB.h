@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Goods.h"
 #include "ui/QeSingleton.h"
@@ -24,6 +24,7 @@ struct AttendanceEvent
 };
 VH_JSON_RECORD(AttendanceEvent, (eventId, "eid"), (daysToExpiration, "exp"), (rewards, "rwd"),
                (gameEventType, "get"), (eventExpiration, "evex"), (maxSize, "mxs"))
+VH_JSON_RECORD_EXTERN(AttendanceEvent)
 
 // The attendance events ("attendanceEvent"). The singleton base is not used: callers read the table
 // the loader stored in GameDB. Read-only once built; main thread only.
@@ -34,6 +35,7 @@ public:
     {
         std::vector<AttendanceEvent> attendanceEvent;
         VH_JSON_FRIEND_RECORD(Model, (attendanceEvent))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<AttendanceEvent> attendanceEvent;

@@ -1,5 +1,6 @@
 #include "data/tables/BattleDB.h"
 
+#include "engine/json/Record.h"
 #include "data/tables/GameTable.h"
 
 const CharacterStanceData& BattleDB::GetStanceData(int32_t stanceType) const
@@ -43,3 +44,8 @@ const CharacterMasteryRankData& BattleDB::GetMasteryRankDataByWeaponType(QeE_WEA
                        engine::Enum<QeE_WEAPON_TYPE>::Name(weaponType), familiarity);
     return GameTable::EmptyRow<CharacterMasteryRankData>();
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(CharacterStanceData)
+VH_JSON_RECORD_INSTANTIATE(BattleData)
+VH_JSON_RECORD_INSTANTIATE(BattleDB::Model)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/CharacterSideRecords.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
@@ -22,6 +22,7 @@ public:
 };
 VH_JSON_RECORD(CharacterStanceData, (stanceType, "sst"), (offenceRate, "ofr"), (deffenceRate, "dfr"),
                (findEnemyRate, "fer"), (befindEnemyRate, "bfr"), (itemFindRate, "ifr"))
+VH_JSON_RECORD_EXTERN(CharacterStanceData)
 
 struct BattleData
 {
@@ -31,6 +32,7 @@ struct BattleData
     std::vector<CharacterMasteryRankData> masteryRanks;
 };
 VH_JSON_RECORD(BattleData, (stances, "sts"), (masteryRanks, "mts"))
+VH_JSON_RECORD_EXTERN(BattleData)
 
 // The battle rules table ("battle"): the stances and the weapon-mastery ranks, held in
 // GameDB::battle and replaced whole by the next load. Every lookup scans in payload order and
@@ -44,6 +46,7 @@ public:
     {
         BattleData battleData;
         VH_JSON_FRIEND_RECORD(Model, (battleData, "battleData"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     BattleData battleData;

@@ -1,5 +1,6 @@
 #include "data/tables/CharacterDB.h"
 
+#include "engine/json/Record.h"
 #include "core/QeEnum.h"
 #include "data/GameDB.h"
 #include "data/XmlTable.h"
@@ -608,3 +609,9 @@ engine::Vector3 CharacterDB::GetLocalPosSeasonReview(int32_t skinCode, int32_t w
     const Pivot p = FindPivot(skinCode);
     return engine::Vector3(p.px - 0.48f, p.py - 0.76f, 0.0f) * -static_cast<float>(widgetSize);
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(CharacterClassData)
+VH_JSON_RECORD_INSTANTIATE(CharacterDairy)
+VH_JSON_RECORD_INSTANTIATE(CharacterDiaryData)
+VH_JSON_RECORD_INSTANTIATE(CharacterDB::Model)

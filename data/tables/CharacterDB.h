@@ -2,7 +2,7 @@
 
 #include "data/tables/RecordName.h"
 #include "engine/assets/TextureAsset.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Character.h"
@@ -73,6 +73,7 @@ public:
 };
 VH_JSON_RECORD(CharacterClassData, (characterNum, "cod"), (ability, "cta"), (defaultSkinCode, "dcs"),
                (skins, "acs"), (skills, "skil"), (strategyType, "ist"), (randomMasteryType, "rmt"))
+VH_JSON_RECORD_EXTERN(CharacterClassData)
 
 // One skin: a row of "CharacterSkinData.xml" (rows "Skin_{SkinCode}"). Read-only once built.
 class CharacterSkinData
@@ -178,6 +179,7 @@ public:
 };
 VH_JSON_RECORD(CharacterDairy, (characterClass, "csc"), (diary, "d"), (researcherDairyType, "dt"),
                (objectType, "ot"), (objectData, "od"), (factor, "f"))
+VH_JSON_RECORD_EXTERN(CharacterDairy)
 
 // One character's experiment diary.
 class CharacterDiaryData
@@ -193,6 +195,7 @@ public:
     std::string GetDiaryName(int32_t recodeType) const;
 };
 VH_JSON_RECORD(CharacterDiaryData, (code, "cod"), (characterDiaries, "spc"), (size, "siz"))
+VH_JSON_RECORD_EXTERN(CharacterDiaryData)
 
 // A window on a skin's full picture, in texture coordinates (the whole picture spans 0 to 1 on
 // each axis), as screens set it on a texture widget.
@@ -224,6 +227,7 @@ public:
         std::vector<CharacterClassData> characters;
         std::vector<CharacterDiaryData> characterDairy;
         VH_JSON_FRIEND_RECORD(Model, (characters, "characters"), (characterDairy, "characterDairy"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<CharacterSkinData> characterSkins;

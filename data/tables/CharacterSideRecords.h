@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/CharacterClass.h"
 #include "model/records/Goods.h"
@@ -27,6 +27,7 @@ public:
     std::optional<Varnholt::Model::Goods> goods;
 };
 VH_JSON_RECORD(SkinCollectionData, (code, "cod"), (characterSkinTypes, "csts"), (goods, "gds"))
+VH_JSON_RECORD_EXTERN(SkinCollectionData)
 
 // One rank of weapon familiarity in the battle table: the familiarity a weapon type needs for a
 // grade. A default-built rank (every member 0, grade NONE) is what the battle table answers for a
@@ -41,6 +42,7 @@ public:
 };
 VH_JSON_RECORD(CharacterMasteryRankData, (masteryId, "mid"), (weaponType, "wpt"), (grade, "grd"),
                (familiarityExp, "fex"))
+VH_JSON_RECORD_EXTERN(CharacterMasteryRankData)
 
 // The player's play statistics by character (the member "characterPlayCount" of the play-count
 // answer).
@@ -55,6 +57,7 @@ public:
 };
 VH_JSON_RECORD(CharacterPlayCount, (totalPlayCount, "t"), (mostPlayedCharacterCount, "m"),
                (mostPlayedCharacter, "c"), (winCount, "w"))
+VH_JSON_RECORD_EXTERN(CharacterPlayCount)
 
 VH_ENUM(CharacterDifficulty, int32_t, None = 0, Very_Weak = 1, Weak = 2, Normal = 3, Strong = 4,
         Very_Strong = 5)
@@ -81,3 +84,4 @@ public:
 VH_JSON_RECORD(CharacterHelpData, (code, "cod"), (item1, "ito"), (subItem1, "sio"), (item2, "itt"),
                (subItem2, "sit"), (field1, "fio"), (field2, "fit"), (earlyPhase, "eps"), (middlePhase, "mps"),
                (latePhase, "lps"), (help_box1, "hbo"), (help_box2, "hbt"), (invenUrl, "civ"))
+VH_JSON_RECORD_EXTERN(CharacterHelpData)

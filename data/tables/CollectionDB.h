@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/CharacterSideRecords.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +15,7 @@ public:
     {
         std::vector<SkinCollectionData> skinCollectionList;
         VH_JSON_FRIEND_RECORD(Model, (skinCollectionList, "skinCollectionList"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<SkinCollectionData> skinCollectionList;

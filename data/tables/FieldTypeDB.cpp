@@ -1,5 +1,6 @@
 #include "data/tables/FieldTypeDB.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/tables/GameTable.h"
 #include "data/text/LocalizationDB.h"
@@ -261,3 +262,8 @@ FieldTypeDB::GetMostAcquiarableFieldData(MapType mapType, int32_t itemCode,
     const PlacedItemData::Entry* most = placed->AtIndex(0);
     return most != nullptr ? most->fieldTypeData : nullptr;
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(FieldTypeData)
+VH_JSON_RECORD_INSTANTIATE(RestrictFieldTime)
+VH_JSON_RECORD_INSTANTIATE(FieldTypeDB::Model)

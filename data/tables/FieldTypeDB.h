@@ -2,7 +2,7 @@
 
 #include "engine/assets/TextureAsset.h"
 #include "engine/core/OrderedMap.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/FieldType.h"
 #include "model/records/MapType.h"
@@ -59,6 +59,7 @@ private:
 };
 VH_JSON_RECORD(FieldTypeData, (code, "cod"), (mapType, "mtp"), (fixedItems, "fit"), (nearField, "nfd"),
                (fieldProperties, "fpr"), (SkillPanelPositionX, "cntx"), (SkillPanelPositionY, "cnty"))
+VH_JSON_RECORD_EXTERN(FieldTypeData)
 
 // One step of the restriction schedule, with its duration in seconds on each map.
 class RestrictFieldTime
@@ -69,6 +70,7 @@ public:
     int32_t rovevDuration = 0;
 };
 VH_JSON_RECORD(RestrictFieldTime, (step, "stp"), (tarskDuration, "ldu"), (rovevDuration, "sdu"))
+VH_JSON_RECORD_EXTERN(RestrictFieldTime)
 
 // Where one item is placed on a map: an entry per area with the count placed there. The entries are
 // sorted once, most placed first, by the first indexed read; entries added after that stay where
@@ -114,6 +116,7 @@ public:
         std::vector<FieldTypeData> fields;
         std::vector<RestrictFieldTime> restrictFieldTimes;
         VH_JSON_FRIEND_RECORD(Model, (fields, "fields"), (restrictFieldTimes, "restrictFieldTimes"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     // The duration a missing step answers.

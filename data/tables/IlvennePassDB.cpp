@@ -1,5 +1,6 @@
 #include "data/tables/IlvennePassDB.h"
 
+#include "engine/json/Record.h"
 #include "data/tables/GameTable.h"
 
 #include <algorithm>
@@ -86,3 +87,7 @@ const Goods* IlvennePassDB::GetSkinTicket(int32_t skinCode) const
     return GameTable::FindFirst(listLive2dSkinTicket,
                                 [skinCode](const Goods& ticket) { return ticket.GetIntSubType() == skinCode; });
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(IlvennePassData)
+VH_JSON_RECORD_INSTANTIATE(IlvennePassDB::Model)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 
 #include <cstdint>
@@ -22,6 +22,7 @@ public:
     std::string date;
 };
 VH_JSON_RECORD(IlvennePassData, (episode), (chapter), (step), (point), (paid), (goods), (date))
+VH_JSON_RECORD_EXTERN(IlvennePassData)
 
 // The season-pass table ("ilvennePass"): every reward slot of every episode, in table order, and
 // the animated-skin tickets the episodes give. No lookup fails on an episode without rows.
@@ -32,6 +33,7 @@ public:
     {
         std::vector<IlvennePassData> ilvennePass;
         VH_JSON_FRIEND_RECORD(Model, (ilvennePass))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<IlvennePassData> ilvennePass;

@@ -1,5 +1,6 @@
 #include "data/tables/ItemDB.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/GameTable.h"
@@ -736,3 +737,10 @@ bool ItemDB::IsMaterial(int32_t itemID, int32_t materialItemID) const
     std::vector<int32_t> path;
     return IsMaterialOnPath(itemID, materialItemID, path);
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(ItemOptionData)
+VH_JSON_RECORD_INSTANTIATE(ItemBaseStat)
+VH_JSON_RECORD_INSTANTIATE(ItemCombinationData)
+VH_JSON_RECORD_INSTANTIATE(ItemData)
+VH_JSON_RECORD_INSTANTIATE(ItemDB::Model)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/TextureAsset.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "engine/ui/Color.h"
 #include "model/records/ItemKinds.h"
@@ -99,6 +99,7 @@ public:
     std::string GetColor(float point) const { return ItemOptionColorExtension::GetColor(itemOptionColor, point); }
 };
 VH_JSON_RECORD(ItemOptionData, (itemBaseAbility, "iba"), (itemOptionColor, "ioc"))
+VH_JSON_RECORD_EXTERN(ItemOptionData)
 
 // One stat of an item.
 class ItemBaseStat
@@ -122,6 +123,7 @@ private:
     static constexpr std::string_view DEFAULT_LABLE_FORMAT = "[{0}]{1}[-]";
 };
 VH_JSON_RECORD(ItemBaseStat, (baseAbility, "bst"), (value, "val"))
+VH_JSON_RECORD_EXTERN(ItemBaseStat)
 
 // One recipe: two materials make the result, on a map.
 class ItemCombinationData
@@ -135,6 +137,7 @@ public:
 };
 VH_JSON_RECORD(ItemCombinationData, (code, "cod"), (augend, "agd"), (addend, "add"), (result, "rst"),
                (mapType, "mtp"))
+VH_JSON_RECORD_EXTERN(ItemCombinationData)
 
 // A material in the navigator's recipe tree.
 struct NavigatorMaterialData
@@ -321,6 +324,7 @@ VH_JSON_RECORD(ItemData, (code, "cod"), (mapType, "mtp"), (itemTypeCode, "itp"),
                (staminaContribution, "scb"), (skillId, "ski"), (maxInventorOverlapQty, "mio"),
                (initialBundleQty, "ibq"), (loadableType, "lat"), (staminaFoodCategory, "sfc"), (durability, "dbl"),
                (valueScore, "itv"), (properties, "prop"), (childItemList, "cil"), (apGrowing, "ag"))
+VH_JSON_RECORD_EXTERN(ItemData)
 
 // The item table ("item"): items, recipes and stat colours, kept in payload order.
 class ItemDB
@@ -333,6 +337,7 @@ public:
         std::vector<ItemOptionData> itemOptionColor;
         VH_JSON_FRIEND_RECORD(Model, (items, "items"), (itemCombination, "itemCombination"),
                               (itemOptionColor, "itemOptionColor"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<ItemData> items;

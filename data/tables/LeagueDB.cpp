@@ -1,5 +1,6 @@
 #include "data/tables/LeagueDB.h"
 
+#include "engine/json/Record.h"
 #include "core/QeEnum.h"
 #include "data/GameDB.h"
 #include "data/XmlTable.h"
@@ -139,3 +140,6 @@ std::string LeagueDB::GetLevelMarkSprite(League league) const
     const LeagueData* row = Find(league);
     return row != nullptr ? row->GetLevelMarkSprite() : std::string();
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(LeagueDB::Model)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/League.h"
 
 #include <cstdint>
@@ -76,6 +76,7 @@ public:
     {
         std::vector<LeagueData> leaguers;
         VH_JSON_FRIEND_RECORD(Model, (leaguers))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<LeagueData> leaguers;

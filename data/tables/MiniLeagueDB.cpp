@@ -1,5 +1,6 @@
 #include "data/tables/MiniLeagueDB.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/tables/GameTable.h"
 
@@ -67,3 +68,8 @@ const Varnholt::Model::Goods* MiniLeagueDB::FindTierTopReward(MiniLeagueTier tie
                        TierName(tierCode));
     return nullptr;
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(MiniLeagueTierData)
+VH_JSON_RECORD_INSTANTIATE(MiniLeagueReward)
+VH_JSON_RECORD_INSTANTIATE(MiniLeagueDB::Model)

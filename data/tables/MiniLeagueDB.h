@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/MiniLeague.h"
 #include "ui/QeSingleton.h"
@@ -18,6 +18,7 @@ struct MiniLeagueTierData
     int32_t relegationRank = 0;
 };
 VH_JSON_RECORD(MiniLeagueTierData, (code, "c"), (promotionRank, "p"), (relegationRank, "r"))
+VH_JSON_RECORD_EXTERN(MiniLeagueTierData)
 
 // The reward of a band of final ranks within a tier.
 struct MiniLeagueReward
@@ -28,6 +29,7 @@ struct MiniLeagueReward
     Varnholt::Model::Goods rewardGoods;
 };
 VH_JSON_RECORD(MiniLeagueReward, (tier, "t"), (startRank, "sr"), (endRank, "er"), (rewardGoods, "r"))
+VH_JSON_RECORD_EXTERN(MiniLeagueReward)
 
 // The mini-league table ("miniLeague"): tiers and reward bands. The singleton base is not used:
 // callers read the table the loader stored in GameDB. Read-only once built; main thread only.
@@ -39,6 +41,7 @@ public:
         std::vector<MiniLeagueTierData> tier;
         std::vector<MiniLeagueReward> rewards;
         VH_JSON_FRIEND_RECORD(Model, (tier), (rewards))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<MiniLeagueTierData> tier;

@@ -1,5 +1,6 @@
 #include "data/tables/MonsterDB.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameTable.h"
@@ -164,3 +165,7 @@ int32_t MonsterDB::GetInitialIntervalCount(int32_t monsterClass) const
     const MonsterData* row = First(monsterClass);
     return row != nullptr ? row->initialIntervalSeconds / kIntervalStepSeconds : 0;
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(MonsterData)
+VH_JSON_RECORD_INSTANTIATE(MonsterDB::Model)

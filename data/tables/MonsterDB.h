@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/TextureAsset.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/math/Rect.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Goods.h"
@@ -66,6 +66,7 @@ private:
                           (defence, "def"), (expContribution, "exp"), (initialIntervalSeconds, "iis"),
                           (regenIntervalSeconds, "ris"), (monsterWeaponType, "mwt"), (defaultDamage, "mmd"),
                           (supplyBoxTypes, "sbt"))
+    VH_JSON_FRIEND_RECORD_EXTERN(MonsterData)
 };
 
 // The monster table ("monster"): one row per animal class and map, in payload order. Main thread
@@ -77,6 +78,7 @@ public:
     {
         std::vector<MonsterData> monsters;
         VH_JSON_FRIEND_RECORD(Model, (monsters, "monsters"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     // Seconds of one step of the initial interval count.

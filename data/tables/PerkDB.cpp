@@ -1,5 +1,6 @@
 #include "data/tables/PerkDB.h"
 
+#include "engine/json/Record.h"
 #include "core/QeGameManager.h"
 #include "data/tables/GameTable.h"
 #include "data/text/LocalizationDB.h"
@@ -142,3 +143,7 @@ std::string PerkDB::GetPerkTitleMain(int32_t category) const
     const PerkData* row = GetPerkData(category);
     return row ? row->GetPerkTitle_Main() : std::string();
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(PerkData)
+VH_JSON_RECORD_INSTANTIATE(PerkDB::Model)

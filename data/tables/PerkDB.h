@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
@@ -51,6 +51,7 @@ private:
     std::string Text(std::string_view format) const;
 };
 VH_JSON_RECORD(PerkData, (id, "rid"), (category, "pcg"), (level, "plv"), (skill_id, "ski"))
+VH_JSON_RECORD_EXTERN(PerkData)
 
 // The perk table ("perk"), in payload order.
 class PerkDB
@@ -62,6 +63,7 @@ public:
     {
         std::vector<PerkData> perkData;
         VH_JSON_FRIEND_RECORD(Model, (perkData, "perkData"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<PerkData> data_list;

@@ -1,5 +1,6 @@
 #include "data/tables/ProductDB.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/XmlTable.h"
 #include "data/tables/GameTable.h"
@@ -427,3 +428,6 @@ const MatchingCardType* ProductDB::FindMatchingCard(std::string_view subType) co
     return GameTable::FindFirst(matchingCards,
                                 [subType](const MatchingCardType& r) { return r.p_type == subType; });
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(ProductDB::Model)

@@ -3,7 +3,7 @@
 #include "data/tables/CosmeticTypes.h"
 #include "data/tables/ProductRows.h"
 #include "data/tables/RouletteRecords.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
@@ -51,6 +51,7 @@ public:
         std::vector<OfflineType> offlines;
         VH_JSON_FRIEND_RECORD(Model, (products), (roulettes), (rouletteGrades), (potentialSkills), (packs),
                               (tickets), (offlines))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<Varnholt::Model::Product> products;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Goods.h"
 #include "model/records/League.h"
@@ -25,6 +25,7 @@ public:
 };
 VH_JSON_RECORD(PotentialSkillData, (type, "t"), (characterSpecialty, "cs"), (minimumLeague, "ml"),
                (playMode, "bmd"))
+VH_JSON_RECORD_EXTERN(PotentialSkillData)
 
 // A pack and what it holds.
 struct PackData
@@ -33,6 +34,7 @@ struct PackData
     std::vector<Varnholt::Model::Goods> goodsList;
 };
 VH_JSON_RECORD(PackData, (type, "t"), (goodsList, "gl"))
+VH_JSON_RECORD_EXTERN(PackData)
 
 // A ticket kind and its picture; the episode is carried, not read.
 struct TicketType
@@ -42,6 +44,7 @@ struct TicketType
     std::string texture;
 };
 VH_JSON_RECORD(TicketType, (episode, "ep"), (type, "t"), (texture, "tex"))
+VH_JSON_RECORD_EXTERN(TicketType)
 
 // A kind of offline goods and its picture; the code is carried, not read.
 struct OfflineType
@@ -51,6 +54,7 @@ struct OfflineType
     std::string texture;
 };
 VH_JSON_RECORD(OfflineType, (code, "c"), (type, "t"), (texture, "tex"))
+VH_JSON_RECORD_EXTERN(OfflineType)
 
 // The draws whose schedule the product table answers; a draw belongs to a member when its `type`
 // text is the member's name.

@@ -1,5 +1,6 @@
 #include "data/tables/QuestDB.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameTable.h"
@@ -182,3 +183,7 @@ std::string QuestDB::GetQuestRewardBoxSprite(int32_t questId) const
         return std::string();
     return row->rewardGoods->GetSpriteName();
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(QuestData)
+VH_JSON_RECORD_INSTANTIATE(QuestDB::Model)

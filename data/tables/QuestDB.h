@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/QuestEnums.h"
 
@@ -50,6 +50,7 @@ public:
 VH_JSON_RECORD(QuestData, (questId, "qid"), (groupId, "gid"), (type, "t"), (param1, "p1"), (param2, "p2"),
                (count, "cnt"), (questRenewalType, "rt"), (questTarget, "qt"), (rewardGoods, "rgs"),
                (questScenetype, "st"), (questGroupName, "qgn"), (questDifficulty, "qd"), (bonusGoods, "bgs"))
+VH_JSON_RECORD_EXTERN(QuestData)
 
 // The quest table ("quest"): every quest, in payload order. Lookups of an id without a row answer
 // "quest data not found" (texts), NONE or the empty text; nothing throws.
@@ -62,6 +63,7 @@ public:
     {
         std::vector<QuestData> questData;
         VH_JSON_FRIEND_RECORD(Model, (questData))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<QuestData> questData;

@@ -1,5 +1,6 @@
 #include "data/tables/RadarChartDB.h"
 
+#include "engine/json/Record.h"
 #include "data/tables/GameTable.h"
 
 #include <algorithm>
@@ -32,3 +33,9 @@ int32_t NavigationDB::GetActionScore(int32_t navigatorType) const
     }
     return 0;
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(UserRadarData)
+VH_JSON_RECORD_INSTANTIATE(RadarChartDB::Model)
+VH_JSON_RECORD_INSTANTIATE(ActionScoreData)
+VH_JSON_RECORD_INSTANTIATE(NavigationDB::Model)

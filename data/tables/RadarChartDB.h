@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/League.h"
 
 #include <cstdint>
@@ -22,6 +22,7 @@ struct UserRadarData
     int32_t GetMax() const { return name == "Mastery" ? max - 55 : max; }
 };
 VH_JSON_RECORD(UserRadarData, (name, "nm"), (league, "leg"), (min, "mn"), (max, "mx"))
+VH_JSON_RECORD_EXTERN(UserRadarData)
 
 // The statistics chart's axis ranges ("radarMinMax"), in the order received. Read-only once built;
 // main thread only.
@@ -32,6 +33,7 @@ public:
     {
         std::vector<UserRadarData> radarMinMax;
         VH_JSON_FRIEND_RECORD(Model, (radarMinMax))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<UserRadarData> radarMinMax;
@@ -50,6 +52,7 @@ struct ActionScoreData
     int32_t actionScore = 0;
 };
 VH_JSON_RECORD(ActionScoreData, (navigatorType, "cod"), (actionScore, "asr"))
+VH_JSON_RECORD_EXTERN(ActionScoreData)
 
 // The navigation action scores. No load job fills it and no screen reads it; it is kept with its
 // payload model for the day a server sends it. A later row of a type replaces the earlier score.
@@ -60,6 +63,7 @@ public:
     {
         std::vector<ActionScoreData> navigation;
         VH_JSON_FRIEND_RECORD(Model, (navigation))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<ActionScoreData> navigation;

@@ -1,5 +1,6 @@
 #include "data/tables/ResearchLevelDB.h"
 
+#include "engine/json/Record.h"
 #include "data/tables/GameTable.h"
 
 #include <algorithm>
@@ -43,3 +44,7 @@ std::string ResearchLevelDB::GetLevelIconName(int32_t level)
         return "Icon_Userlevel_04";
     return "Icon_Userlevel_05";
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(ResearcherLevelData)
+VH_JSON_RECORD_INSTANTIATE(ResearchLevelDB::Model)

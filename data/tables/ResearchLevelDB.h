@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 
 #include <cstdint>
@@ -15,6 +15,7 @@ struct ResearcherLevelData
     Varnholt::Model::Goods rewardGoods;
 };
 VH_JSON_RECORD(ResearcherLevelData, (level, "l"), (minExp, "e"), (rewardGoods, "r"))
+VH_JSON_RECORD_EXTERN(ResearcherLevelData)
 
 // The researcher levels ("researcherLevel"), in ascending order. Read-only once built; main thread
 // only.
@@ -25,6 +26,7 @@ public:
     {
         std::vector<ResearcherLevelData> researcherLevels;
         VH_JSON_FRIEND_RECORD(Model, (researcherLevels))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<ResearcherLevelData> researcherLevels;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 
 #include <cstdint>
@@ -17,6 +17,7 @@ struct RouletteGoodsGradeData
     int32_t credit = 0;
 };
 VH_JSON_RECORD(RouletteGoodsGradeData, (grade, "grd"), (credit, "crd"))
+VH_JSON_RECORD_EXTERN(RouletteGoodsGradeData)
 
 // A goods of a draw with its grade; `refundGrp` is the point currency refunded when it was
 // already owned.
@@ -28,6 +29,7 @@ struct RouletteGoods : Varnholt::Model::Goods
 };
 VH_JSON_RECORD_DERIVED(RouletteGoods, Varnholt::Model::Goods, (rouletteGoodsGrade, "rgg"),
                        (seasonLimit, "slm"), (refundGrp, "rfg"))
+VH_JSON_RECORD_EXTERN(RouletteGoods)
 
 // One goods of a draw and its chance.
 struct RoulettePmf
@@ -36,6 +38,7 @@ struct RoulettePmf
     double ratio = 0.0;
 };
 VH_JSON_RECORD(RoulettePmf, (goods, "key"), (ratio, "value"))
+VH_JSON_RECORD_EXTERN(RoulettePmf)
 
 // A draw and its schedule; `type` is the member name of its QeE_ROULETTE_TYPE.
 struct RouletteData
@@ -48,3 +51,4 @@ struct RouletteData
 };
 VH_JSON_RECORD(RouletteData, (type, "t"), (isSeasonGotcha, "ad"), (startDtm, "sd"), (endDtm, "ed"),
                (pmf, "pmf"))
+VH_JSON_RECORD_EXTERN(RouletteData)

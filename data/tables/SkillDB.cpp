@@ -1,5 +1,6 @@
 #include "data/tables/SkillDB.h"
 
+#include "engine/json/Record.h"
 #include "data/tables/GameTable.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/Random.h"
@@ -246,3 +247,7 @@ const SkillData* SkillDB::GetRandom() const
         return nullptr;
     return &skillData[static_cast<size_t>(engine::Services::Random()->Range(0, static_cast<int32_t>(skillData.size())))];
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(SkillData)
+VH_JSON_RECORD_INSTANTIATE(SkillDB::Model)

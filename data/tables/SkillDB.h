@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/SkillEnums.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/ui/Color.h"
 #include "model/records/MapType.h"
 #include "resources/QeResourceEnums.h"
@@ -85,6 +85,7 @@ VH_JSON_RECORD(SkillData, (id, "rid"), (skillId, "sid"), (skillType, "stp"), (ho
                (castingTime, "cat"), (criticalHappen, "crh"), (alwaysHit, "alh"), (skillActiveTarget, "sat"),
                (isShowEffect, "ise"), (skillLogNotiType, "slnt"), (skillActiveNotiType, "sant"),
                (statusEffects, "sei"), (skillColor, "scol"), (mapType, "mtp"), (allowSameCharacterClass, "asc"))
+VH_JSON_RECORD_EXTERN(SkillData)
 
 // The skill table ("skill"), in payload order.
 class SkillDB
@@ -94,6 +95,7 @@ public:
     {
         std::vector<SkillData> skillData;
         VH_JSON_FRIEND_RECORD(Model, (skillData, "skillData"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<SkillData> skillData;

@@ -1,5 +1,6 @@
 #include "data/tables/SnsDB.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/tables/GameTable.h"
 
@@ -34,3 +35,6 @@ std::string SnsDB::GetDefualtLink(std::string_view platform) const
                              { return link.platform == platform && link.language == "En"; });
     return found != nullptr ? found->link : std::string();
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(SnsDB::Model)

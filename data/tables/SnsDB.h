@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/SnsLink.h"
 #include "ui/QeSingleton.h"
 
@@ -18,6 +18,7 @@ public:
     {
         std::vector<Varnholt::Model::SnsLink> snsLinks;
         VH_JSON_FRIEND_RECORD(Model, (snsLinks))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<Varnholt::Model::SnsLink> snsLinks;

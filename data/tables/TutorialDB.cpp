@@ -1,5 +1,6 @@
 #include "data/tables/TutorialDB.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/tables/GameTable.h"
 #include "net/api/RestApi.h"
@@ -37,3 +38,7 @@ bool TutorialDB::IsClearTutorial(int32_t tutorialNum) const
     const UserTutorial* state = Find_UserTutorial(tutorialNum);
     return state != nullptr && state->cleared;
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(TutorialTransmit)
+VH_JSON_RECORD_INSTANTIATE(TutorialDB::Model)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Goods.h"
 #include "model/records/UserTutorial.h"
@@ -23,6 +23,7 @@ struct TutorialTransmit
     std::vector<Varnholt::Model::Goods> goods;
 };
 VH_JSON_RECORD(TutorialTransmit, (code, "cod"), (tutorialNum, "ttn"), (goods, "gds"))
+VH_JSON_RECORD_EXTERN(TutorialTransmit)
 
 VH_ENUM(E_TUTORIAL_CONDITION_TYPE, int32_t, GameScene = 0, UIScene = 1, NewUser = 2, PlayerLevel = 3,
         PlayerGrade = 4, TrutorialCode = 5, TutorialClear = 6, AliveMainCharacter = 7, AgainTutorial = 8,
@@ -58,6 +59,7 @@ public:
     {
         std::vector<TutorialTransmit> tutorial;
         VH_JSON_FRIEND_RECORD(Model, (tutorial))
+        VH_JSON_FRIEND_RECORD_EXTERN(Model)
     };
 
     std::vector<TutorialTransmit> lstReward;

@@ -1,6 +1,7 @@
 #include "lobby/shell/LobbyStartSeams.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Json.h"
 
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "model/records/AccountRecords.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/CollectionDB.h"
 #include "data/tables/SkillDB.h"
@@ -39,3 +40,14 @@ int32_t UserCollection::GetCompare() const
 }
 
 } // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(UserPotentialSkill)
+VH_JSON_RECORD_INSTANTIATE(UserCollection)
+VH_JSON_RECORD_INSTANTIATE(UserRecord)
+
+} // namespace Varnholt::Model
+VH_JSON_RECORD_INSTANTIATE(FriendInformation)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/League.h"
 
 #include <cstdint>
@@ -31,6 +31,7 @@ private:
 };
 VH_JSON_RECORD(UserPotentialSkill, (skillId, "si"), (remainTime, "rt"), (freeItem, "fi"),
                (getBattleMode, "bmd"))
+VH_JSON_RECORD_EXTERN(UserPotentialSkill)
 
 // The player's progress in one skin collection.
 struct UserCollection
@@ -50,6 +51,7 @@ struct UserCollection
 };
 VH_JSON_RECORD(UserCollection, (userNum, "unm"), (collection, "scd"), (value, "vl"), (rewarded, "rwd"),
                (createDtm, "cdtm"), (updateDtm, "udtm"), (rewardDtm, "rdtm"))
+VH_JSON_RECORD_EXTERN(UserCollection)
 
 // Lifetime totals of a user. The user number is read and written as a 64-bit number, as every other
 // user number is: the wire is the same for values that fit 32 bits, and a larger one no longer
@@ -70,6 +72,7 @@ struct UserRecord
 VH_JSON_RECORD(UserRecord, (userNum, "unm"), (battle, "btl"), (highRankRate, "hrr"), (averageRank, "avg"),
                (win, "win"), (hackingSuccess, "hss"), (characterKill, "ckl"), (death, "dea"),
                (fieldShift, "fst"), (characterPurchase, "cps"))
+VH_JSON_RECORD_EXTERN(UserRecord)
 
 } // namespace Varnholt::Model
 
@@ -93,3 +96,4 @@ VH_JSON_RECORD(FriendInformation, (friendUserNum, "funm"), (nickname, "nnm"), (l
                (rankPoint, "lrp"), (isBatch, "bat"), (researcherLv, "rlv"), (favorite, "fav"),
                (familiarPoint, "fpt"), (addDtm, "adtm"), (lastPlayDtm, "lpdtm"), (lastLoginDtm, "lldtm"),
                (researcherTitleCode, "rtc"))
+VH_JSON_RECORD_EXTERN(FriendInformation)

@@ -1,5 +1,6 @@
 #include "model/records/ActionResult.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -151,5 +152,17 @@ std::string DamagedByUserAttack::GetEnemyWeaponItemName() const
         return "주먹";
     return GameDB::TableOf(GameDB::item).GetItemName(code);
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(ActionResult)
+VH_JSON_RECORD_INSTANTIATE(SearchResult)
+VH_JSON_RECORD_INSTANTIATE(UseInventoryItemResult)
+VH_JSON_RECORD_INSTANTIATE(UseFieldSkillResult)
+VH_JSON_RECORD_INSTANTIATE(DamagedByUserAttack)
 
 } // namespace Varnholt::Model

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/FightInfo.h"
@@ -95,6 +95,7 @@ VH_JSON_RECORD(ActionResult, (receiveTime), (me), (exp), (clue), (restrictRemain
                (weaponEnhanceResult), (enhanceAmount), (exhaust), (exhaustDamage), (monsterDropItems),
                (monsterRandomDropCount), (monsterHealth), (monsterMaxHealth), (monsterSignedHealth),
                (enemyInformation))
+VH_JSON_RECORD_EXTERN(ActionResult)
 
 // The reply to a search.
 struct SearchResult : ActionResult
@@ -102,6 +103,7 @@ struct SearchResult : ActionResult
     BattleSearchResultType searchResultType = BattleSearchResultType::NONE;
 };
 VH_JSON_RECORD_DERIVED(SearchResult, ActionResult, (searchResultType))
+VH_JSON_RECORD_EXTERN(SearchResult)
 
 // The reply to using an item.
 struct UseInventoryItemResult : ActionResult
@@ -112,6 +114,7 @@ struct UseInventoryItemResult : ActionResult
 };
 VH_JSON_RECORD_DERIVED(UseInventoryItemResult, ActionResult, (increaseHealth), (increaseStamina),
                        (hackCoolTime))
+VH_JSON_RECORD_EXTERN(UseInventoryItemResult)
 
 // The reply to an area skill.
 struct UseFieldSkillResult : ActionResult
@@ -140,6 +143,7 @@ VH_JSON_RECORD_DERIVED(UseFieldSkillResult, ActionResult, (openMap), (trapExists
                        (skillStatus), (releaseDamage), (releaseResultDamage), (enemyInformations),
                        (enemyCount), (trapList), (superEyeResult), (eyeOfAzraelResult), (charLocation),
                        (monsterLocation), (lastMoveLocation), (fieldType))
+VH_JSON_RECORD_EXTERN(UseFieldSkillResult)
 
 // Another player attacked the player.
 struct DamagedByUserAttack
@@ -170,5 +174,6 @@ struct DamagedByUserAttack
 VH_JSON_RECORD(DamagedByUserAttack, (enemyNickname), (equipments), (characterAbility), (enemyInformation),
                (fightInfoList), (items), (beginEnemyWeapon), (characterOffence), (characterDefence),
                (exhaust), (exhaustDamage), (targetName), (hitSuccess))
+VH_JSON_RECORD_EXTERN(DamagedByUserAttack)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/AttendanceEventRecord.h"
 
+#include "engine/json/Record.h"
 #include "core/QeEnum.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
@@ -23,5 +24,13 @@ AttendanceEventRecord::EventID AttendanceEventRecord::GetEventID() const
 {
     return QeEnum::ConvertInt<EventID>(eventId);
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(AttendanceEventRecord)
 
 } // namespace Varnholt::Model

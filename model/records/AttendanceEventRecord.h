@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
@@ -33,5 +33,6 @@ struct AttendanceEventRecord
 };
 VH_JSON_RECORD(AttendanceEventRecord, (eventId, "eid"), (attendanceCount, "cnt"), (isActivatedNow, "atv"),
                (startDtm, "sd"), (lastAttendDtm, "lad"), (expireDtm, "ed"), (rewarded, "rwd"))
+VH_JSON_RECORD_EXTERN(AttendanceEventRecord)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/BattleHistory.h"
 
+#include "engine/json/Record.h"
 #include "core/QeColorUtil.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
@@ -125,3 +126,12 @@ std::string BattleRecordDetail::GetMaysteryRank()
         shown.replace(at, 5, "+");
     return shown;
 }
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(BattleHistory)
+
+} // namespace Varnholt::Model
+VH_JSON_RECORD_INSTANTIATE(BattleRecordDetail)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/text/ColorText.h"
 #include "model/records/Character.h"
 #include "model/records/MatchEnums.h"
@@ -92,6 +92,7 @@ VH_JSON_RECORD(BattleHistory, (killerNickname, "knn"), (retainedCharacterNum, "r
                (killerUnitType, "kut"), (assistCount, "asc"), (deadCount, "ddc"), (redTeamScore, "rts"),
                (blueTeamScore, "bts"), (teamNumber, "tnm"), (mainPerk, "mpk"), (firstPerk, "fpk"),
                (secondPerk, "spk"), (upgrade, "upg"), (tournamentStage, "ts"))
+VH_JSON_RECORD_EXTERN(BattleHistory)
 
 } // namespace Varnholt::Model
 
@@ -165,3 +166,4 @@ VH_JSON_RECORD(BattleRecordDetail, (userNum, "unm"), (level, "lvl"), (battleMode
                (topFindEnemyCount, "tfecnt"), (topFindMonsterCount, "tfmcnt"),
                (topAttackEnemyCount, "taecnt"), (topAttackMonsterCount, "tamcnt"),
                (topActiveSkillPassive, "tasp"), (topActiveSkillCombat, "tasc"), (topActiveSkillField, "tasf"))
+VH_JSON_RECORD_EXTERN(BattleRecordDetail)

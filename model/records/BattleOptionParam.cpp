@@ -1,5 +1,6 @@
 #include "model/records/BattleOptionParam.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 
 namespace Varnholt::Model
@@ -45,5 +46,13 @@ std::string BattleOptionParam::GetLocationByIndex(int32_t idx) const
     }
     return targetLocationList[static_cast<size_t>(idx)];
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(BattleOptionParam)
 
 } // namespace Varnholt::Model

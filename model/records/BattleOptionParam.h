@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/Product.h"
 
@@ -45,5 +45,6 @@ struct BattleOptionParam
 };
 VH_JSON_RECORD(BattleOptionParam, (products, "pds"), (goodsList, "gsl"), (targetLocationList, "tll"),
                (useObserver, "uob"), (host, "ht"), (perkIds, "pl"))
+VH_JSON_RECORD_EXTERN(BattleOptionParam)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/League.h"
 #include "model/records/UpgradeLeagueInfo.h"
 
@@ -93,5 +93,6 @@ VH_JSON_RECORD(BattleResult, (rank, "rnk"), (showRank, "srk"), (playerCount, "pc
                (hackingWin, "hks"), (upgradeLeagueInfo, "uli"), (startUpgradeLeague, "sul"),
                (tournamentleagueBorder, "tlb"), (tournamentStage, "ts"), (tournamentFinalStage, "tmfs"),
                (tournamentBonusTP, "tbtp"), (tournamentKillBonusGem, "tkbg"))
+VH_JSON_RECORD_EXTERN(BattleResult)
 
 } // namespace Varnholt::Model

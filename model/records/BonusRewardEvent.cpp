@@ -1,5 +1,6 @@
 #include "model/records/BonusRewardEvent.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/Services.h"
@@ -63,3 +64,11 @@ std::string BounusRewardEventExtension::GetIconName(BonusRewardEventType type, B
         return {};
     }
 }
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(BonusRewardEvent)
+
+} // namespace Varnholt::Model

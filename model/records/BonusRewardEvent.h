@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
@@ -31,6 +31,7 @@ struct BonusRewardEvent
 };
 VH_JSON_RECORD(BonusRewardEvent, (type, "ty"), (target, "tg"), (bonusRate, "r"), (beginDtm, "bd"),
                (endDtm, "ed"))
+VH_JSON_RECORD_EXTERN(BonusRewardEvent)
 
 } // namespace Varnholt::Model
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/PlayMode.h"
 
 #include <cstdint>
@@ -54,5 +54,6 @@ VH_JSON_RECORD(BroadcastReadyRoom, (roomKey, "rky"), (createdAT, "cat"), (battle
                (maxCapacity, "mc"), (curCapacity, "cc"), (title, "ttl"), (leaguePoint, "lrp"),
                (hostUserNum, "hun"), (hostUserNick, "hunk"), (playMode, "bmd"), (hostObserver, "hobs"),
                (enablePrize, "enpz"), (prizeMap, "pzm"), (password, "pwd"), (isSelect, "isSelect"))
+VH_JSON_RECORD_EXTERN(BroadcastReadyRoom)
 
 } // namespace Varnholt::Model

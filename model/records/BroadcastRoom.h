@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +29,7 @@ struct BroadcastRoom
 VH_JSON_RECORD(BroadcastRoom, (isBanner), (userNum, "unm"), (nickname, "nnm"), (rankPoint, "lrp"),
                (leaguePoint, "leg"), (title, "ttl"), (langCode, "lanc"), (platformType, "pft"),
                (webAddress, "wbad"), (concept_, "conc"), (startDtm, "stdtm"), (endDtm, "eddtm"))
+VH_JSON_RECORD_EXTERN(BroadcastRoom)
 
 // The player's streamer record; a player who has one is a streamer.
 struct BroadcastInfo
@@ -39,5 +40,6 @@ struct BroadcastInfo
     int32_t grade = 0;
 };
 VH_JSON_RECORD(BroadcastInfo, (userNum), (registDtm), (expireDtm), (grade))
+VH_JSON_RECORD_EXTERN(BroadcastInfo)
 
 } // namespace Varnholt::Model

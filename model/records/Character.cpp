@@ -1,5 +1,6 @@
 #include "model/records/Character.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/SkillDB.h"
@@ -95,5 +96,16 @@ std::string CharacterRecord::GetString(int32_t findNum, int32_t factor, const st
         return LocalizationDB::Dynamic("lobby_scenario/record/select_" + std::to_string(findNum));
     return FormatDataText("CharacterRecord.GetString", "{2}\n({0}/{1})", count, factor, recordString);
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(Character)
+VH_JSON_RECORD_INSTANTIATE(CharacterSkin)
+VH_JSON_RECORD_INSTANTIATE(CharacterBan)
+VH_JSON_RECORD_INSTANTIATE(CharacterRecord)
 
 } // namespace Varnholt::Model

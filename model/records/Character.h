@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/TextureAsset.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/League.h"
 
@@ -85,6 +85,7 @@ VH_JSON_RECORD(Character, (characterNum, "cnm"), (userNum, "unm"), (characterCla
                (interview, "itv"), (readCheck, "rck"), (completePercent, "prg"), (potentialSkillId, "psi"),
                (teamNumber, "tnm"), (activeLive2D, "l2d"), (host, "hst"), (researcherTitleCode, "rtc"),
                (matchingCardCode, "mcc"))
+VH_JSON_RECORD_EXTERN(Character)
 
 // One skin of the catalogue as this player holds it.
 struct CharacterSkin
@@ -106,6 +107,7 @@ struct CharacterSkin
 VH_JSON_RECORD(CharacterSkin, (userNum, "unm"), (characterClass, "cls"), (characterSkinType, "ckt"),
                (owned, "own"), (activeLive2D, "live"), (parentSkin, "ps"), (skinEnableType, "setp"),
                (enableDtm, "edtm"))
+VH_JSON_RECORD_EXTERN(CharacterSkin)
 
 // A character banned from some battle modes for a time.
 struct CharacterBan
@@ -117,6 +119,7 @@ struct CharacterBan
 };
 VH_JSON_RECORD(CharacterBan, (battleModeList, "bml"), (characterClass, "cls"), (beginDtm, "bdtm"),
                (endDtm, "edtm"))
+VH_JSON_RECORD_EXTERN(CharacterBan)
 
 // The diary progress of one character, built on the client: completion and collected count per
 // chapter, chapter 0 (always open) first, then the chapters the character has, in the order
@@ -138,5 +141,6 @@ struct CharacterRecord
     std::string GetString(int32_t findNum, int32_t factor, const std::string& recordString) const;
 };
 VH_JSON_RECORD(CharacterRecord, (character, "character"))
+VH_JSON_RECORD_EXTERN(CharacterRecord)
 
 } // namespace Varnholt::Model

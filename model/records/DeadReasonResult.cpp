@@ -1,5 +1,6 @@
 #include "model/records/DeadReasonResult.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -121,5 +122,15 @@ bool DeadReasonResult::IsDeadAlone() const
     const int32_t value = engine::Enum<Type>::ToUnderlying(type);
     return value >= 0 && value <= 8 && type != Type::Damage;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(DeadReasonResult)
+VH_JSON_RECORD_INSTANTIATE(DeathInformation)
+VH_JSON_RECORD_INSTANTIATE(DeathInfoClass)
 
 } // namespace Varnholt::Model

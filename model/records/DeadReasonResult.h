@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
@@ -48,6 +48,7 @@ struct DeadReasonResult
 };
 VH_JSON_RECORD(DeadReasonResult, (type, "drt"), (item, "kwi"), (killerNickName, "knn"),
                (killerMonsterClass, "klm"), (skillId, "dsi"))
+VH_JSON_RECORD_EXTERN(DeadReasonResult)
 
 // One death of the death notification.
 struct DeathInformation
@@ -60,6 +61,7 @@ struct DeathInformation
 };
 VH_JSON_RECORD(DeathInformation, (deadReasonResult, "drr"), (nickname, "nnm"), (killerNickname, "knn"),
                (monsterClass, "klm"), (characterSkinType, "cst"))
+VH_JSON_RECORD_EXTERN(DeathInformation)
 
 // The body of the death notification ("dead"): the players still alive, the cause of the death it
 // announces and the deaths in order.
@@ -70,5 +72,6 @@ struct DeathInfoClass
     std::optional<std::vector<DeathInformation>> deathInformations;
 };
 VH_JSON_RECORD(DeathInfoClass, (leftUserCount), (deadReasonResult), (deathInformations))
+VH_JSON_RECORD_EXTERN(DeathInfoClass)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/EnemyInfomation.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
@@ -199,5 +200,24 @@ bool MonsterDebuffResult::isShowEffect() const
     const std::string myNickname = MatchSeams::Contexts().GetMyNickname();
     return std::find(userList->begin(), userList->end(), myNickname) != userList->end();
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(EnemyInfomation)
+VH_JSON_RECORD_INSTANTIATE(DropItemInfo)
+VH_JSON_RECORD_INSTANTIATE(MonsterInfomation)
+VH_JSON_RECORD_INSTANTIATE(FieldMonster)
+VH_JSON_RECORD_INSTANTIATE(monsterGenNotice)
+VH_JSON_RECORD_INSTANTIATE(EnemyInformationNoti)
+VH_JSON_RECORD_INSTANTIATE(InformationAllNoti)
+VH_JSON_RECORD_INSTANTIATE(EnemyInfoResult)
+VH_JSON_RECORD_INSTANTIATE(EnemyMovedNoti)
+VH_JSON_RECORD_INSTANTIATE(EncounterEnemy)
+VH_JSON_RECORD_INSTANTIATE(ReconResult)
+VH_JSON_RECORD_INSTANTIATE(MonsterDebuffResult)
 
 } // namespace Varnholt::Model

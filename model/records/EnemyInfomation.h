@@ -2,7 +2,7 @@
 
 #include "engine/assets/TextureAsset.h"
 #include "engine/core/OrderedMap.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Character.h"
 #include "model/records/FieldCharacter.h"
@@ -94,6 +94,7 @@ VH_JSON_RECORD(EnemyInfomation, (lastEncounteredAt, "lea"), (lastEncounteredFiel
                (teamNumber, "tnb"), (currentFildType, "ctf"), (exp, "exp"), (isSlayer, "sly"),
                (assistKillCount, "asc"), (teamBuffList, "tbl"), (activeLive2D, "l2d"), (transformMode, "tfm"),
                (perkIdList, "pkl"), (researcherTitleCode, "rtc"))
+VH_JSON_RECORD_EXTERN(EnemyInfomation)
 
 // The enemy records of one match, filed by nickname in the order the nicknames were first filed.
 // Client-side state, never serialised. Records are replaced whole; only the death and mute flags
@@ -155,6 +156,7 @@ struct DropItemInfo
     }
 };
 VH_JSON_RECORD(DropItemInfo, (monsterDropItems), (monsterRandomDropCount))
+VH_JSON_RECORD_EXTERN(DropItemInfo)
 
 // An animal met, for the enemy view and the fight.
 struct MonsterInfomation
@@ -166,6 +168,7 @@ struct MonsterInfomation
     std::optional<DropItemInfo> dropItemInfo;
 };
 VH_JSON_RECORD(MonsterInfomation, (monsterClass), (health), (sigendHealth), (maxHealth), (dropItemInfo))
+VH_JSON_RECORD_EXTERN(MonsterInfomation)
 
 // An animal that appeared in an area.
 struct FieldMonster
@@ -176,12 +179,14 @@ struct FieldMonster
     CharacterStatus Status = CharacterStatus::NONE;
 };
 VH_JSON_RECORD(FieldMonster, (health, "hel"), (monster, "mon"), (dropItems, "dis"), (Status, "stt"))
+VH_JSON_RECORD_EXTERN(FieldMonster)
 
 struct monsterGenNotice
 {
     std::optional<std::vector<FieldMonster>> genMonsterList;
 };
 VH_JSON_RECORD(monsterGenNotice, (genMonsterList))
+VH_JSON_RECORD_EXTERN(monsterGenNotice)
 
 // One or several enemies detected by a skill.
 struct EnemyInformationNoti
@@ -190,6 +195,7 @@ struct EnemyInformationNoti
     std::optional<std::vector<EnemyInfomation>> enemyInformations;
 };
 VH_JSON_RECORD(EnemyInformationNoti, (enemyInformation), (enemyInformations))
+VH_JSON_RECORD_EXTERN(EnemyInformationNoti)
 
 // Every player of the match.
 struct InformationAllNoti
@@ -197,12 +203,14 @@ struct InformationAllNoti
     std::optional<std::vector<EnemyInfomation>> enemyInfomationList;
 };
 VH_JSON_RECORD(InformationAllNoti, (enemyInfomationList))
+VH_JSON_RECORD_EXTERN(InformationAllNoti)
 
 struct EnemyInfoResult
 {
     std::optional<std::vector<EnemyInfomation>> enemyInformations;
 };
 VH_JSON_RECORD(EnemyInfoResult, (enemyInformations))
+VH_JSON_RECORD_EXTERN(EnemyInfoResult)
 
 // The enemy being fought moved away or was already dead.
 struct EnemyMovedNoti
@@ -213,6 +221,7 @@ struct EnemyMovedNoti
     TargetDiappearType targetDisappearType = TargetDiappearType::NONE;
 };
 VH_JSON_RECORD(EnemyMovedNoti, (enemyNickname), (targetDisappearType))
+VH_JSON_RECORD_EXTERN(EnemyMovedNoti)
 
 // A warning that an enemy is near: 1 and 2 choose the handler's two lines.
 struct EncounterEnemy
@@ -220,6 +229,7 @@ struct EncounterEnemy
     int32_t encounterType = 0;
 };
 VH_JSON_RECORD(EncounterEnemy, (encounterType))
+VH_JSON_RECORD_EXTERN(EncounterEnemy)
 
 // The reply to the reconnaissance request.
 struct ReconResult
@@ -229,6 +239,7 @@ struct ReconResult
     std::optional<std::vector<SilenceSet>> silenceSet;
 };
 VH_JSON_RECORD(ReconResult, (enemyInformations), (reconCount), (silenceSet))
+VH_JSON_RECORD_EXTERN(ReconResult)
 
 // An animal's skill hit the players of an area.
 struct MonsterDebuffResult
@@ -246,5 +257,6 @@ struct MonsterDebuffResult
     bool isShowEffect() const;
 };
 VH_JSON_RECORD(MonsterDebuffResult, (index), (damage), (userList))
+VH_JSON_RECORD_EXTERN(MonsterDebuffResult)
 
 } // namespace Varnholt::Model

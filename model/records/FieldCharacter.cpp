@@ -1,5 +1,6 @@
 #include "model/records/FieldCharacter.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/BattleDB.h"
@@ -785,5 +786,26 @@ std::string FieldCharacter::GetEnemyWeaponItemName(std::string_view nickname) co
         return "주먹";
     return Items().Find(code).GetItemName();
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(CharacterAbility)
+VH_JSON_RECORD_INSTANTIATE(CharacterStat)
+VH_JSON_RECORD_INSTANTIATE(CharacterStatUpdate)
+VH_JSON_RECORD_INSTANTIATE(FamiliarityStatus)
+VH_JSON_RECORD_INSTANTIATE(FieldItem)
+VH_JSON_RECORD_INSTANTIATE(Equipments)
+VH_JSON_RECORD_INSTANTIATE(Inventory)
+VH_JSON_RECORD_INSTANTIATE(SkillStatus)
+VH_JSON_RECORD_INSTANTIATE(StatusEffect)
+VH_JSON_RECORD_INSTANTIATE(SilenceSet)
+VH_JSON_RECORD_INSTANTIATE(TeamInvenBox)
+VH_JSON_RECORD_INSTANTIATE(TeamInventory)
+VH_JSON_RECORD_INSTANTIATE(FieldCharacterStatus)
+VH_JSON_RECORD_INSTANTIATE(FieldCharacter)
 
 } // namespace Varnholt::Model

@@ -2,7 +2,7 @@
 
 #include "data/tables/ItemDB.h"
 #include "engine/core/OrderedMap.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Character.h"
 #include "model/records/CharacterClass.h"
 #include "model/records/DeadReasonResult.h"
@@ -63,6 +63,7 @@ VH_JSON_RECORD(CharacterAbility, (maxHealth, "tmh"), (health, "hea"), (stamina, 
                (inherentMaxHealth, "mht"), (maxStamina, "tms"), (inherentMaxStamina, "msm"), (offence, "off"),
                (defence, "def"), (level, "lvl"), (exp, "exp"), (healthStatus, "hst"),
                (isAlreadyUsed, "isAlreadyUsed"))
+VH_JSON_RECORD_EXTERN(CharacterAbility)
 
 // One level row of a character class's ability table; scripted play builds a starting ability from
 // the first row.
@@ -112,6 +113,7 @@ VH_JSON_RECORD(CharacterStat, (health, "hea"), (stamina, "sta"), (maxHealth, "mh
                (bowFamiliarity, "wfa"), (bluntFamiliarity, "lfa"), (stabFamiliarity, "sfa"),
                (additionalFamiliarity, "afy"), (levelUpMaxHealthIncr, "inch"),
                (levelUpMaxStaminaIncr, "incs"), (levelUpOffenceIncr, "inca"), (levelUpDefenceIncr, "incd"))
+VH_JSON_RECORD_EXTERN(CharacterStat)
 
 // New health and stamina figures inside notifications.
 struct CharacterStatUpdate
@@ -123,6 +125,7 @@ struct CharacterStatUpdate
 };
 VH_JSON_RECORD(CharacterStatUpdate, (health, "hea"), (maxHealth, "mht"), (stamina, "sta"),
                (maxStamina, "msm"))
+VH_JSON_RECORD_EXTERN(CharacterStatUpdate)
 
 // The familiarity of one weapon type and its mastery-rank row of the battle table.
 struct FamiliarityStatus
@@ -136,6 +139,7 @@ struct FamiliarityStatus
 };
 VH_JSON_RECORD(FamiliarityStatus, (weaponType, "wtp"), (baseFamiliarity, "bfy"), (addFamiliarity, "afy"),
                (masteryRank, "mrk"))
+VH_JSON_RECORD_EXTERN(FamiliarityStatus)
 
 // One item instance in a match.
 struct FieldItem
@@ -179,6 +183,7 @@ private:
 VH_JSON_RECORD(FieldItem, (fieldItemCode, "fin"), (item, "itm"), (loadingQuantity, "lqt"),
                (attachedItem, "aiids"), (quantity, "bqt"), (offence, "ofc"), (offenceAdd, "ofe"),
                (defence, "dfc"), (defenceAdd, "dfe"), (weaponAlmostBroken, "alb"), (useSilencer, "sil"))
+VH_JSON_RECORD_EXTERN(FieldItem)
 
 // Equipped items by slot; the slot is the ItemType value of the item kind (1 arm, 2 chest, 3 head,
 // 4 leg, 5 trinket, 8 weapon), in the order the server listed them.
@@ -218,6 +223,7 @@ private:
     const FieldItem* Trinket() const;
 };
 VH_JSON_RECORD(Equipments, (itemCount, "itc"), (equips, "eqp"))
+VH_JSON_RECORD_EXTERN(Equipments)
 
 // The bag, one entry per slot.
 struct Inventory
@@ -250,6 +256,7 @@ struct Inventory
     bool IsStackableItem(const FieldItem& item) const;
 };
 VH_JSON_RECORD(Inventory, (capacity, "cpc"), (FieldItems, "fos"))
+VH_JSON_RECORD_EXTERN(Inventory)
 
 // The state of one skill (character, item and potential skills and debuffs).
 struct SkillStatus
@@ -274,6 +281,7 @@ struct SkillStatus
 VH_JSON_RECORD(SkillStatus, (skillId, "ski"), (isActivated, "isa"), (stackCount, "stc"), (maxStack, "stm"),
                (lastTarget, "lta"), (_duration, "rdu"), (initialDuration, "idr"), (_coolTime, "rco"),
                (initialCoolTime, "ict"))
+VH_JSON_RECORD_EXTERN(SkillStatus)
 
 // An effect on the character, with the texts of its skill row (empty without a row).
 struct StatusEffect
@@ -300,6 +308,7 @@ struct StatusEffect
 };
 VH_JSON_RECORD(StatusEffect, (skillId, "ski"), (stack, "stk"), (maxStack, "stm"), (duration, "gdf"),
                (isDuration, "usd"))
+VH_JSON_RECORD_EXTERN(StatusEffect)
 
 // One entry of the mute list.
 struct SilenceSet
@@ -311,6 +320,7 @@ struct SilenceSet
     SilenceSet(std::string name, bool muted) : userName(std::move(name)), mute(muted) {}
 };
 VH_JSON_RECORD(SilenceSet, (userName, "nnm"), (mute, "ban"))
+VH_JSON_RECORD_EXTERN(SilenceSet)
 
 // One member's box in the shared team bag.
 struct TeamInvenBox
@@ -327,12 +337,14 @@ struct TeamInvenBox
     bool IsAddable(int32_t code) const;
 };
 VH_JSON_RECORD(TeamInvenBox, (userNum, "unm"), (fieldItem, "fit"), (itemCode, "itd"))
+VH_JSON_RECORD_EXTERN(TeamInvenBox)
 
 struct TeamInventory
 {
     std::vector<TeamInvenBox> items;
 };
 VH_JSON_RECORD(TeamInventory, (items, "tib"))
+VH_JSON_RECORD_EXTERN(TeamInventory)
 
 // One player's line in the match result and the battle-status list.
 struct FieldCharacterStatus
@@ -379,6 +391,7 @@ VH_JSON_RECORD(FieldCharacterStatus, (characterClass, "chc"), (characterSkinType
                (damageToMonster, "tdm"), (lastOffence, "off"), (lastDefence, "def"), (seasonTopPoint, "stp"),
                (equipments, "eqp"), (deadReasonResult, "drr"), (isSlayer, "isl"), (winTeamNumber, "wtnm"),
                (teamNumber, "tnm"), (perkIdList, "pkl"), (researcherTitleCode, "rtc"))
+VH_JSON_RECORD_EXTERN(FieldCharacterStatus)
 
 // The player's character in a match: the account's character record and the match state.
 struct FieldCharacter : Character
@@ -450,5 +463,6 @@ VH_JSON_RECORD_DERIVED(FieldCharacter, Character, (characterAbility, "cha"), (in
                        (properties, "aep"), (announceSubtype, "ant"), (monologueSubType, "aot"),
                        (lanternSubtype, "ltt"), (voiceName, "cvt"), (activeEmoticon, "emj"),
                        (reconCount, "rcc"), (assistKillCount, "asc"), (muteList, "sil"), (perkIdList, "pkl"))
+VH_JSON_RECORD_EXTERN(FieldCharacter)
 
 } // namespace Varnholt::Model

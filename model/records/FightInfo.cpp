@@ -1,5 +1,6 @@
 #include "model/records/FightInfo.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
@@ -685,5 +686,15 @@ std::string FightInfo::CreateAddLogBuilder(const FightUnitInfo* side, bool isAtt
         Join(text, actions);
     return text;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(ChangedStat)
+VH_JSON_RECORD_INSTANTIATE(FightUnitInfo)
+VH_JSON_RECORD_INSTANTIATE(FightInfo)
 
 } // namespace Varnholt::Model

@@ -2,7 +2,7 @@
 
 #include "data/tables/SkillEnums.h"
 #include "engine/assets/TextureAsset.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/DeadReasonResult.h"
 #include "model/records/ItemKinds.h"
@@ -97,6 +97,7 @@ struct ChangedStat
     std::string log() const;
 };
 VH_JSON_RECORD(ChangedStat, (statType, "stt"), (value, "val"))
+VH_JSON_RECORD_EXTERN(ChangedStat)
 
 // One side of a blow.
 struct FightUnitInfo
@@ -159,6 +160,7 @@ private:
 VH_JSON_RECORD(FightUnitInfo, (nickname, "nn"), (charSkinType, "cst"), (monsterClass, "mon"),
                (changedStatList, "csl"), (hitSkillList, "hsl"), (fightAddtionalEffectList, "fae"),
                (attackWeapon, "itm"), (weaponType, "wpt"), (healthStatus, "cht"), (deadReasonResult, "drr"))
+VH_JSON_RECORD_EXTERN(FightUnitInfo)
 
 // One blow of a fight. A side the server left out (null) makes the queries about it answer false,
 // 0, null or the empty text, with an error line; nothing throws.
@@ -234,5 +236,6 @@ private:
 VH_JSON_RECORD(FightInfo, (attackerInfo, "aif"), (defenderInfo, "dif"), (fightAttackType, "fat"),
                (fightResultType, "frt"), (totalDamage, "tdm"), (totalStaminaDamage, "tsdm"),
                (hitSuccess, "hs"))
+VH_JSON_RECORD_EXTERN(FightInfo)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/Goods.h"
 
+#include "engine/json/Record.h"
 #include "core/QeColorUtil.h"
 #include "core/QeEnum.h"
 #include "core/QeLogger.h"
@@ -509,7 +510,7 @@ IAtlas* Goods::GetSpriteAtlas() const
     return QeResourceManager::Instance().LoadINGUIAtlas(type);
 }
 
-engine::Result<void> Goods::AfterJsonRead(const engine::json::Value& object)
+engine::Result<void> Goods::AfterJsonRead(const engine::json::Node& object)
 {
     GoodsType type = GoodsType::NONE;
     engine::Result<bool> readType = engine::json::ReadMember(object, "goodsType", type);
@@ -749,5 +750,14 @@ bool BoosterTypeExtension::IsShowInven(BoosterType type)
 {
     return type != BoosterType::GOLD_10 && type != BoosterType::GORRINPOINT_10;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(Goods)
+VH_JSON_RECORD_INSTANTIATE(InvenGoods)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/AssetType.h"
 #include "resources/QeResourceEnums.h"
@@ -102,7 +102,7 @@ struct Goods
     // That atlas, loaded by the resource manager; null without one. Valid within the calling frame.
     IAtlas* GetSpriteAtlas() const;
 
-    engine::Result<void> AfterJsonRead(const engine::json::Value& object);
+    engine::Result<void> AfterJsonRead(const engine::json::Node& object);
     void AfterJsonWrite(engine::json::Value& object) const;
 
 private:
@@ -114,6 +114,7 @@ private:
     mutable bool _reportedBadCode = false;
 };
 VH_JSON_RECORD(Goods, (goodsCode, "c"), (amount, "a"))
+VH_JSON_RECORD_EXTERN(Goods)
 
 // A goods the player owns, as the inventory answers carry it. `num` 0 marks a goods the client made
 // itself; such goods are never sent back.
@@ -143,6 +144,7 @@ struct InvenGoods : Goods
     bool IsSpecialEffectCategory() const;
 };
 VH_JSON_RECORD_DERIVED(InvenGoods, Goods, (num, "n"), (userNum, "un"), (isActivated, "ia"), (expireDtm, "ed"))
+VH_JSON_RECORD_EXTERN(InvenGoods)
 
 // The per-type rules of goods.
 class GoodsTypeExtension

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Character.h"
 
 #include <cstdint>
@@ -26,6 +26,7 @@ struct IlvennePassProgress
 };
 VH_JSON_RECORD(IlvennePassProgress, (userNum), (episode), (point), (status), (paid), (createDtm), (updateDtm),
                (expireDtm))
+VH_JSON_RECORD_EXTERN(IlvennePassProgress)
 
 // One received reward slot of an episode (episode, step, free or paid row).
 struct IlvennePassReward
@@ -40,5 +41,6 @@ struct IlvennePassReward
     std::optional<CharacterSkin> rewardSkin;
 };
 VH_JSON_RECORD(IlvennePassReward, (userNum), (episode), (step), (paid), (rewarded), (createDtm), (rewardSkin))
+VH_JSON_RECORD_EXTERN(IlvennePassReward)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <string>
 
@@ -15,5 +15,6 @@ struct IngameServerInfo
     std::string roomKey;
 };
 VH_JSON_RECORD(IngameServerInfo, (address, "a"), (battleSeatKey, "t"), (roomKey, "rk"))
+VH_JSON_RECORD_EXTERN(IngameServerInfo)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/LabGoods.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "resources/GoodsResource.h"
@@ -37,5 +38,14 @@ std::optional<std::vector<LabComponentGoods>> LabGoods::GetComponents(GoodsType 
     }
     return found;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(LabComponentGoods)
+VH_JSON_RECORD_INSTANTIATE(LabGoods)
 
 } // namespace Varnholt::Model

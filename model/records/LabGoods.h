@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/LabType.h"
 
@@ -33,6 +33,7 @@ struct LabComponentGoods
     }
 };
 VH_JSON_RECORD(LabComponentGoods, (labNum, "lnm"), (goodsType, "gds"), (subType, "sbt"))
+VH_JSON_RECORD_EXTERN(LabComponentGoods)
 
 // One decorated room of the player: its background and the goods placed in it. A room that never
 // had components has no list at all (not an empty one), and keeps none when written back.
@@ -57,5 +58,6 @@ struct LabGoods
 };
 VH_JSON_RECORD(LabGoods, (userNum, "unm"), (labNum, "lnm"), (labType, "ltp"), (bgSubType, "sbt"),
                (isActivated, "acti"), (labComponentList, "cpli"))
+VH_JSON_RECORD_EXTERN(LabGoods)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/LatencyModel.h"
 
+#include "engine/json/Record.h"
 #include "core/NetworkReachability.h"
 #include "core/QeBuildIdentity.h"
 #include "core/StringUtil.h"
@@ -67,5 +68,15 @@ LatencyHttpModel::LatencyHttpModel(int64_t userNum, int32_t httpMax, int32_t htt
     this->pingAvg = pingAvg;
     this->pingCount = pingCount;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(LatencyModel)
+VH_JSON_RECORD_INSTANTIATE(LatencyBattleResultModel)
+VH_JSON_RECORD_INSTANTIATE(LatencyHttpModel)
 
 } // namespace Varnholt::Model

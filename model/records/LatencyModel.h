@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +45,7 @@ VH_JSON_RECORD(LatencyModel, (userNum, "unn"), (clientIp, "clip"), (osName, "osn
                (deviceName, "devn"), (isp, "isp"), (serverIp, "seip"), (netType, "ntyp"), (ingame, "isgm"),
                (locationCode, "lcod"), (pingMax, "pimx"), (pingMin, "pimn"), (pingAvg, "piav"),
                (pingCount, "picn"), (disconnectCount, "dicn"))
+VH_JSON_RECORD_EXTERN(LatencyModel)
 
 // A match report: the match socket's latency statistics.
 struct LatencyBattleResultModel : LatencyModel
@@ -61,6 +62,7 @@ struct LatencyBattleResultModel : LatencyModel
 };
 VH_JSON_RECORD_DERIVED(LatencyBattleResultModel, LatencyModel, (latencyMax, "lamx"), (latencyMin, "lamn"),
                        (latencyAvg, "laav"), (latencyCount, "lacn"))
+VH_JSON_RECORD_EXTERN(LatencyBattleResultModel)
 
 // An HTTP report: the API's latency statistics; it counts no disconnections.
 struct LatencyHttpModel : LatencyModel
@@ -76,5 +78,6 @@ struct LatencyHttpModel : LatencyModel
 };
 VH_JSON_RECORD_DERIVED(LatencyHttpModel, LatencyModel, (httpLatencyMax, "hlamx"), (httpLatencyMin, "hlamn"),
                        (httpLatencyAvg, "hlaav"), (httpLatencyCount, "hlacn"))
+VH_JSON_RECORD_EXTERN(LatencyHttpModel)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
@@ -18,6 +18,7 @@ struct Setting
     bool recvPush = false;
 };
 VH_JSON_RECORD(Setting, (bgm, "bgm"), (soundEffect, "sef"), (recvPush, "rvp"))
+VH_JSON_RECORD_EXTERN(Setting)
 
 // A device model that has a display cut-out.
 struct DisplayCutoutInfo
@@ -25,6 +26,7 @@ struct DisplayCutoutInfo
     std::string deviceModel;
 };
 VH_JSON_RECORD(DisplayCutoutInfo, (deviceModel, "dvm"))
+VH_JSON_RECORD_EXTERN(DisplayCutoutInfo)
 
 VH_ENUM(GameStatus, int32_t, NONE = 0, PREPARE_MAINTENANCE = 1, MAINTENANCE = 2, BAN = 11, BETA = 12,
         RELEASE = 13)
@@ -41,5 +43,6 @@ struct GameModeStatus
     bool IsExpired() const;
 };
 VH_JSON_RECORD(GameModeStatus, (mode, "bmd"), (status, "gst"), (beginDtm, "bdtm"), (endDtm, "edtm"))
+VH_JSON_RECORD_EXTERN(GameModeStatus)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/Mail.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationControl.h"
 #include "data/text/LocalizationDB.h"
@@ -133,5 +134,14 @@ std::string MailTypeExtension::GetMailTypeButtonLabel(MailType type)
 {
     return LocalizationDB::Dynamic(type == MailType::PATCH_NOTICE ? "상세보기" : "확인");
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(MailAttachment)
+VH_JSON_RECORD_INSTANTIATE(Mail)
 
 } // namespace Varnholt::Model

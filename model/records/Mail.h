@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Goods.h"
 
@@ -24,6 +24,7 @@ struct MailAttachment
     Goods goods;
 };
 VH_JSON_RECORD(MailAttachment, (mailAttachmentNum, "man"), (mailNum, "mnm"), (goods, "gs"))
+VH_JSON_RECORD_EXTERN(MailAttachment)
 
 // One mail of the mailbox, with an optional attached goods. A mail titled "GRP001" is a sender
 // letter: its texts come from the letter table (GetTitle, GetContent).
@@ -77,6 +78,7 @@ VH_JSON_RECORD(Mail, (mailNum, "mnm"), (type, "typ"), (title, "tit"), (content, 
                (senderNum, "snm"), (senderNickname, "snk"), (eventNum, "enm"), (createDtm, "cdt"),
                (readDtm, "rdt"), (attachment, "attachement"), (expireDtm, "epd"), (publishId, "lnk"),
                (subTitle, "sbt"), (webLink, "wlnk"))
+VH_JSON_RECORD_EXTERN(Mail)
 
 struct MailTypeExtension
 {

@@ -1,5 +1,6 @@
 #include "model/records/MapRecords.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -140,5 +141,25 @@ const ::ItemData& InstalledTrap::ItemData() const
 {
     return GameDB::TableOf(GameDB::item).Find(trap);
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(FieldStatusSet)
+VH_JSON_RECORD_INSTANTIATE(MiniMapData)
+VH_JSON_RECORD_INSTANTIATE(FieldStatusNoti)
+VH_JSON_RECORD_INSTANTIATE(FieldTypeStatus)
+VH_JSON_RECORD_INSTANTIATE(RestrictFieldInfo)
+VH_JSON_RECORD_INSTANTIATE(InstalledTrap)
+VH_JSON_RECORD_INSTANTIATE(InstalledRobot)
+VH_JSON_RECORD_INSTANTIATE(InstalledDoll)
+VH_JSON_RECORD_INSTANTIATE(EverythingLocation)
+VH_JSON_RECORD_INSTANTIATE(NoticeSound)
+VH_JSON_RECORD_INSTANTIATE(TrapBombNoti)
+VH_JSON_RECORD_INSTANTIATE(DisappearedSupplyItemResult)
+VH_JSON_RECORD_INSTANTIATE(CheckNoMoveResult)
 
 } // namespace Varnholt::Model

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/FieldCharacter.h"
@@ -61,6 +61,7 @@ struct FieldStatusSet
 };
 VH_JSON_RECORD(FieldStatusSet, (activeNow), (fieldType, "ftp"), (skillId, "ski"), (duration, "tml"),
                (isShowSkillIcon, "isi"))
+VH_JSON_RECORD_EXTERN(FieldStatusSet)
 
 // The mini-map state of one area, made by the client.
 struct MiniMapData
@@ -110,6 +111,7 @@ struct MiniMapData
 VH_JSON_RECORD(MiniMapData, (status), (userCount), (mob), (mob_team), (seekPlace), (peaceZone),
                (noItemSearchZone), (burnZone), (octagon), (dolls), (corpse), (trailStatus), (slayers),
                (torsoPlace))
+VH_JSON_RECORD_EXTERN(MiniMapData)
 
 // The mini-map state of every area the game context has heard of. Client-side, never serialised.
 class FieldInformation
@@ -147,6 +149,7 @@ struct FieldStatusNoti
     explicit FieldStatusNoti(const FieldStatusSet& status);
 };
 VH_JSON_RECORD(FieldStatusNoti, (fieldType), (fieldStatusSet))
+VH_JSON_RECORD_EXTERN(FieldStatusNoti)
 
 // A public mark on an area.
 struct FieldTypeStatus
@@ -155,6 +158,7 @@ struct FieldTypeStatus
     int32_t skillId = 0;
 };
 VH_JSON_RECORD(FieldTypeStatus, (fieldType, "ftp"), (skillId, "ski"))
+VH_JSON_RECORD_EXTERN(FieldTypeStatus)
 
 // The body of the restriction and hacking notifications ("restrictField", "hacked").
 struct RestrictFieldInfo
@@ -184,6 +188,7 @@ VH_JSON_RECORD(RestrictFieldInfo, (restrictedFieldTypes), (willRestrictFieldType
                (randomBoxField), (wicklineField), (fieldRestrictRemainSec), (restrictionFieldStep),
                (characterAbility), (characterStatUpdate), (isNight), (weaponType), (weaponIncreaseValue),
                (weaponValue), (characterOffence), (characterDefence))
+VH_JSON_RECORD_EXTERN(RestrictFieldInfo)
 
 // A trap set in an area.
 struct InstalledTrap
@@ -198,18 +203,21 @@ struct InstalledTrap
     const ::ItemData& ItemData() const;
 };
 VH_JSON_RECORD(InstalledTrap, (installerNickname, "isn"), (trap, "trp"), (installerSkinType, "ist"))
+VH_JSON_RECORD_EXTERN(InstalledTrap)
 
 struct InstalledRobot
 {
     std::string installerNickname;
 };
 VH_JSON_RECORD(InstalledRobot, (installerNickname, "isn"))
+VH_JSON_RECORD_EXTERN(InstalledRobot)
 
 struct InstalledDoll
 {
     std::string installerNickname;
 };
 VH_JSON_RECORD(InstalledDoll, (installerNickname, "isn"))
+VH_JSON_RECORD_EXTERN(InstalledDoll)
 
 // The reply to the location request.
 struct EverythingLocation
@@ -239,6 +247,7 @@ VH_JSON_RECORD(EverythingLocation, (fieldCharacter), (restrictRemainSec), (meLoc
                (corpseLocation), (installedRobots), (publicLocation), (fieldTypeAndCharacterCount),
                (enemyInformations), (fieldTypeAndTimeTrailStatus), (artisticMaterial), (hideAndSeekPlaces),
                (installedDoll), (monsterClassAndFieldType))
+VH_JSON_RECORD_EXTERN(EverythingLocation)
 
 // The body of the noise, scream and gunshot notifications: the area the sound came from.
 struct NoticeSound
@@ -246,6 +255,7 @@ struct NoticeSound
     int32_t fieldType = 0;
 };
 VH_JSON_RECORD(NoticeSound, (fieldType))
+VH_JSON_RECORD_EXTERN(NoticeSound)
 
 // A trap went off on the player.
 struct TrapBombNoti
@@ -256,6 +266,7 @@ struct TrapBombNoti
     HealthStatus healthStatus = HealthStatus::NONE;
 };
 VH_JSON_RECORD(TrapBombNoti, (fieldType), (damage), (trap), (healthStatus))
+VH_JSON_RECORD_EXTERN(TrapBombNoti)
 
 // No path of the client decodes it; kept for the protocol's completeness.
 struct DisappearedSupplyItemResult
@@ -263,6 +274,7 @@ struct DisappearedSupplyItemResult
     int32_t fieldType = 0;
 };
 VH_JSON_RECORD(DisappearedSupplyItemResult, (fieldType))
+VH_JSON_RECORD_EXTERN(DisappearedSupplyItemResult)
 
 // The reply to the staying-too-long check.
 struct CheckNoMoveResult
@@ -270,5 +282,6 @@ struct CheckNoMoveResult
     int32_t remainCount = 0;
 };
 VH_JSON_RECORD(CheckNoMoveResult, (remainCount))
+VH_JSON_RECORD_EXTERN(CheckNoMoveResult)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/MatchAnnouncements.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -155,5 +156,14 @@ std::string GameInfoResult::GetLabel() const
     // StringFormat logs a text that does not format and answers it unformatted.
     return LocalizationDB::StringFormat(key, argument);
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(SpecialtyEffects)
+VH_JSON_RECORD_INSTANTIATE(GameInfoResult)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/MatchEnums.h"
 
@@ -47,6 +47,7 @@ struct SpecialtyEffects
 VH_JSON_RECORD(SpecialtyEffects, (skillId), (enemyNickname), (damage), (fieldType), (percent), (itemCode),
                (stackCount), (monsterClass), (enableEffect), (activateCount), (duration), (skipLog),
                (extension), (extensionParam))
+VH_JSON_RECORD_EXTERN(SpecialtyEffects)
 
 VH_ENUM(GameInfoType, int32_t, NONE = 0, RANDOM_ITEM_DROP = 11, MONSTER_APPEAR = 21, MONSTER_DEAD = 22,
         MONSTER_REGEN = 23, MASTERY_ARRIVE = 31, ARRIVE_LEVEL = 32)
@@ -70,5 +71,6 @@ struct GameInfoResult
     std::string GetLabel() const;
 };
 VH_JSON_RECORD(GameInfoResult, (gameInfoType), (itemIDList), (monsterList), (veteranGrade), (level))
+VH_JSON_RECORD_EXTERN(GameInfoResult)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/MatchStartRecords.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/Services.h"
@@ -41,5 +42,33 @@ bool BattleTime::IsEnterableTime(std::string& text) const
     }
     return enterable;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(MyInfoData)
+VH_JSON_RECORD_INSTANTIATE(BattleStatusResult)
+VH_JSON_RECORD_INSTANTIATE(BaseRoomResult)
+VH_JSON_RECORD_INSTANTIATE(CreatePrivateRoomResult)
+VH_JSON_RECORD_INSTANTIATE(CreateReadyRoomResult)
+VH_JSON_RECORD_INSTANTIATE(CreateTeamRoomResult)
+VH_JSON_RECORD_INSTANTIATE(JoinMatchedRoomResult)
+VH_JSON_RECORD_INSTANTIATE(JoinPrivateRoomResult)
+VH_JSON_RECORD_INSTANTIATE(JoinReadyRoomResult)
+VH_JSON_RECORD_INSTANTIATE(ReloadTeamResult)
+VH_JSON_RECORD_INSTANTIATE(JoinRoomResult)
+VH_JSON_RECORD_INSTANTIATE(JoinRankUsers)
+VH_JSON_RECORD_INSTANTIATE(BattleTime)
+VH_JSON_RECORD_INSTANTIATE(ChangeCharacter)
+VH_JSON_RECORD_INSTANTIATE(ChangeEnterCharacter)
+VH_JSON_RECORD_INSTANTIATE(ReadyResult)
+VH_JSON_RECORD_INSTANTIATE(ReadyStatusResult)
+VH_JSON_RECORD_INSTANTIATE(ChatModel)
+VH_JSON_RECORD_INSTANTIATE(GameEndNotice)
+VH_JSON_RECORD_INSTANTIATE(SystemShutDownInfo)
+VH_JSON_RECORD_INSTANTIATE(ExceptionResult)
 
 } // namespace Varnholt::Model

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Character.h"
 #include "model/records/ChatType.h"
 #include "model/records/EnemyInfomation.h"
@@ -77,6 +77,7 @@ VH_JSON_RECORD(MyInfoData, (avgLeague, "averageLeague"), (userNum), (allInformat
                (memoryItemSize), (maxTeamReviveCount), (isObserverMode, "observer"), (observerRoom),
                (observerPlayers), (teamNumber), (teamInventory, "teamInven"), (scoreRed), (scoreBlue),
                (prizeMap, "pzm"), (tutorialNum), (tutorialCleared), (tutorialStep))
+VH_JSON_RECORD_EXTERN(MyInfoData)
 
 // The reply to the battle-status request: one line per player.
 struct BattleStatusResult
@@ -84,6 +85,7 @@ struct BattleStatusResult
     std::optional<std::vector<FieldCharacterStatus>> fieldCharacterStatus;
 };
 VH_JSON_RECORD(BattleStatusResult, (fieldCharacterStatus))
+VH_JSON_RECORD_EXTERN(BattleStatusResult)
 
 // ---- Rooms ----
 
@@ -97,6 +99,7 @@ struct BaseRoomResult
     engine::OrderedMap<int64_t, int32_t> userMatchingCardListMap;
 };
 VH_JSON_RECORD(BaseRoomResult, (characters), (userPerkListMap), (userTitleListMap), (userMatchingCardListMap))
+VH_JSON_RECORD_EXTERN(BaseRoomResult)
 
 // Creating a room or a tutorial room, and entering a scenario.
 struct CreatePrivateRoomResult : BaseRoomResult
@@ -107,6 +110,7 @@ struct CreatePrivateRoomResult : BaseRoomResult
 };
 VH_JSON_RECORD_DERIVED(CreatePrivateRoomResult, BaseRoomResult, (roomKey), (observerNickName),
                        (observerUserNum))
+VH_JSON_RECORD_EXTERN(CreatePrivateRoomResult)
 
 // Creating a broadcast ready room.
 struct CreateReadyRoomResult : BaseRoomResult
@@ -117,6 +121,7 @@ struct CreateReadyRoomResult : BaseRoomResult
 };
 VH_JSON_RECORD_DERIVED(CreateReadyRoomResult, BaseRoomResult, (roomKey), (observerNickName),
                        (observerUserNum))
+VH_JSON_RECORD_EXTERN(CreateReadyRoomResult)
 
 // No path of the client decodes it.
 struct CreateTeamRoomResult : BaseRoomResult
@@ -126,6 +131,7 @@ struct CreateTeamRoomResult : BaseRoomResult
     int64_t observerUserNum = 0;
 };
 VH_JSON_RECORD_DERIVED(CreateTeamRoomResult, BaseRoomResult, (roomKey), (observerNickName), (observerUserNum))
+VH_JSON_RECORD_EXTERN(CreateTeamRoomResult)
 
 // Joining the room match-making found.
 struct JoinMatchedRoomResult : BaseRoomResult
@@ -136,6 +142,7 @@ struct JoinMatchedRoomResult : BaseRoomResult
     int32_t GetBattleMode() const { return battleMode; }
 };
 VH_JSON_RECORD_DERIVED(JoinMatchedRoomResult, BaseRoomResult, (battleMode), (myTeamNumber))
+VH_JSON_RECORD_EXTERN(JoinMatchedRoomResult)
 
 struct JoinPrivateRoomResult : BaseRoomResult
 {
@@ -143,6 +150,7 @@ struct JoinPrivateRoomResult : BaseRoomResult
     int64_t observerUserNum = 0;
 };
 VH_JSON_RECORD_DERIVED(JoinPrivateRoomResult, BaseRoomResult, (observerNickName), (observerUserNum))
+VH_JSON_RECORD_EXTERN(JoinPrivateRoomResult)
 
 struct JoinReadyRoomResult : BaseRoomResult
 {
@@ -150,6 +158,7 @@ struct JoinReadyRoomResult : BaseRoomResult
     int64_t observerUserNum = 0;
 };
 VH_JSON_RECORD_DERIVED(JoinReadyRoomResult, BaseRoomResult, (observerNickName), (observerUserNum))
+VH_JSON_RECORD_EXTERN(JoinReadyRoomResult)
 
 // Reloading the characters of the player's team.
 struct ReloadTeamResult : BaseRoomResult
@@ -157,6 +166,7 @@ struct ReloadTeamResult : BaseRoomResult
     int32_t myTeamNumber = 0;
 };
 VH_JSON_RECORD_DERIVED(ReloadTeamResult, BaseRoomResult, (myTeamNumber))
+VH_JSON_RECORD_EXTERN(ReloadTeamResult)
 
 // No path of the client decodes the next three.
 struct JoinRoomResult
@@ -167,12 +177,14 @@ struct JoinRoomResult
     std::string roomKey;
 };
 VH_JSON_RECORD(JoinRoomResult, (isObserver), (observer), (characters), (roomKey))
+VH_JSON_RECORD_EXTERN(JoinRoomResult)
 
 struct JoinRankUsers
 {
     std::optional<std::vector<Character>> joinCharacters;
 };
 VH_JSON_RECORD(JoinRankUsers, (joinCharacters))
+VH_JSON_RECORD_EXTERN(JoinRankUsers)
 
 // An entry window.
 struct BattleTime
@@ -188,6 +200,7 @@ struct BattleTime
 };
 VH_JSON_RECORD(BattleTime, (startTime, "stm", engine::json::MillisecondDate{}),
                (expireTime, "etm", engine::json::MillisecondDate{}), (isEnterable, "csm"))
+VH_JSON_RECORD_EXTERN(BattleTime)
 
 // ---- Players and readiness ----
 
@@ -200,6 +213,7 @@ struct ChangeCharacter
     int32_t matchingCardCode = 0;
 };
 VH_JSON_RECORD(ChangeCharacter, (character), (perkIdList), (titleCode), (matchingCardCode))
+VH_JSON_RECORD_EXTERN(ChangeCharacter)
 
 // The reply to changing the character in the waiting room.
 struct ChangeEnterCharacter
@@ -207,6 +221,7 @@ struct ChangeEnterCharacter
     bool isChanged = false;
 };
 VH_JSON_RECORD(ChangeEnterCharacter, (isChanged))
+VH_JSON_RECORD_EXTERN(ChangeEnterCharacter)
 
 // The reply to ready and team ready.
 struct ReadyResult
@@ -214,6 +229,7 @@ struct ReadyResult
     bool wasStarted = false;
 };
 VH_JSON_RECORD(ReadyResult, (wasStarted))
+VH_JSON_RECORD_EXTERN(ReadyResult)
 
 // The reply to a team readiness request: user number -> ready.
 struct ReadyStatusResult
@@ -221,6 +237,7 @@ struct ReadyStatusResult
     engine::OrderedMap<int64_t, bool> teamReadyStatus;
 };
 VH_JSON_RECORD(ReadyStatusResult, (teamReadyStatus))
+VH_JSON_RECORD_EXTERN(ReadyStatusResult)
 
 // ---- Chat ----
 
@@ -233,6 +250,7 @@ struct ChatModel
     int32_t chatSubType = 0;
 };
 VH_JSON_RECORD(ChatModel, (message), (userNick), (chatType), (chatSubType))
+VH_JSON_RECORD_EXTERN(ChatModel)
 
 // ---- End and failure ----
 
@@ -242,6 +260,7 @@ struct GameEndNotice
     std::string userNick;
 };
 VH_JSON_RECORD(GameEndNotice, (userNick))
+VH_JSON_RECORD_EXTERN(GameEndNotice)
 
 // The body of "systemShutdown".
 struct SystemShutDownInfo
@@ -252,6 +271,7 @@ struct SystemShutDownInfo
     int32_t enemySkinType = 0;
 };
 VH_JSON_RECORD(SystemShutDownInfo, (enemyNickname), (enemySkinType))
+VH_JSON_RECORD_EXTERN(SystemShutDownInfo)
 
 // The body of "exception".
 struct ExceptionResult
@@ -259,5 +279,6 @@ struct ExceptionResult
     std::string msg;
 };
 VH_JSON_RECORD(ExceptionResult, (msg))
+VH_JSON_RECORD_EXTERN(ExceptionResult)
 
 } // namespace Varnholt::Model

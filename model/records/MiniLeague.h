@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
@@ -23,6 +23,7 @@ struct MiniLeagueUser
     std::optional<int64_t> groupId;
 };
 VH_JSON_RECORD(MiniLeagueUser, (tier), (groupId))
+VH_JSON_RECORD_EXTERN(MiniLeagueUser)
 
 struct MiniLeagueGroup
 {
@@ -37,6 +38,7 @@ struct MiniLeagueGroup
     const std::optional<engine::json::Instant>& getExpireDtmInUTC() const { return expireDtm; }
 };
 VH_JSON_RECORD(MiniLeagueGroup, (memberCount), (tier), (expireDtm))
+VH_JSON_RECORD_EXTERN(MiniLeagueGroup)
 
 // One member's line in the group.
 struct MiniLeagueEntry
@@ -47,6 +49,7 @@ struct MiniLeagueEntry
     int32_t winCount = 0;
 };
 VH_JSON_RECORD(MiniLeagueEntry, (nickname), (point), (rank), (winCount))
+VH_JSON_RECORD_EXTERN(MiniLeagueEntry)
 
 // The player's whole mini-league state, replaced whole by each answer.
 struct MiniLeague
@@ -59,5 +62,6 @@ struct MiniLeague
     bool IsInGroup() const { return leagueUser.groupId.has_value(); }
 };
 VH_JSON_RECORD(MiniLeague, (leagueUser, "u"), (group, "g"), (myEntry, "m"), (entries, "e"))
+VH_JSON_RECORD_EXTERN(MiniLeague)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@ struct NavPreset
     int32_t item = 0;
 };
 VH_JSON_RECORD(NavPreset, (presetId, "pid"), (groupId, "gid"), (slotNum, "sn"), (item, "itm"))
+VH_JSON_RECORD_EXTERN(NavPreset)
 
 // A named group of navigator presets; `groupNum` is the position of its tab, an empty name means
 // the default name. The preset list is missing (not empty) when the server sent none.
@@ -29,3 +30,4 @@ struct NavPresetGroup
 };
 VH_JSON_RECORD(NavPresetGroup, (groupId, "gid"), (userNum, "un"), (groupNum, "gn"), (groupName, "gnm"),
                (presets, "ps"))
+VH_JSON_RECORD_EXTERN(NavPresetGroup)

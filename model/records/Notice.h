@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/NoticeType.h"
 
 #include <cstdint>
@@ -44,5 +44,6 @@ VH_JSON_RECORD(Notice, (id, "id"), (type, "typ"), (locale, "loc"), (title, "tit"
                (hightButtonSecond, "hwp"), (posXButtonFirst, "pxp"), (posYButtonFirst, "pyf"),
                (posXButtonSecond, "pxs"), (posYButtonSecond, "pys"), (imageHash, "ihs"), (subType, "styp"),
                (createDtm, "cdt"))
+VH_JSON_RECORD_EXTERN(Notice)
 
 } // namespace Varnholt::Model

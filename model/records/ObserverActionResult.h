@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <optional>
 #include <vector>
@@ -19,5 +19,6 @@ struct ObserverActionResult
     std::optional<engine::json::Instant> curDtm;
 };
 VH_JSON_RECORD(ObserverActionResult, (battleActionList), (moreData), (startDtm), (curDtm))
+VH_JSON_RECORD_EXTERN(ObserverActionResult)
 
 } // namespace Varnholt::Model::Spectator

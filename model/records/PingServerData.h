@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <string>
@@ -17,5 +17,6 @@ struct PingServerData
     int32_t pingTime = 0; // milliseconds
 };
 VH_JSON_RECORD(PingServerData, (region, "rg"), (regionDetail, "rgd"), (ipAddr, "ip"), (pingTime, "pingTime"))
+VH_JSON_RECORD_EXTERN(PingServerData)
 
 } // namespace Varnholt::Model

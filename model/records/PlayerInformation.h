@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnums.h"
 
@@ -62,5 +62,6 @@ VH_JSON_RECORD(PlayerInformation, (userNum, "unm"), (userNickname, "unn"), (char
                (assistKillCount, "asc"), (deadCount, "ddc"), (isSlayer, "isl"), (properties, "aep"),
                (announceSubtype, "ant"), (lanternSubtype, "ltt"), (voiceName, "cvt"), (perkIdList, "pkl"),
                (researcherTitleCode, "rtc"))
+VH_JSON_RECORD_EXTERN(PlayerInformation)
 
 } // namespace Varnholt::Model::Spectator

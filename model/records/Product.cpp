@@ -1,5 +1,6 @@
 #include "model/records/Product.h"
 
+#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationControl.h"
 #include "data/text/LocalizationDB.h"
@@ -188,3 +189,15 @@ std::string ReadyItemTypeExtension::GetDesc(ReadyItemType type)
     }
     return {};
 }
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(Product)
+VH_JSON_RECORD_INSTANTIATE(Promotion)
+VH_JSON_RECORD_INSTANTIATE(NewProduct)
+VH_JSON_RECORD_INSTANTIATE(ProvideResult)
+VH_JSON_RECORD_INSTANTIATE(RouletteReward)
+
+} // namespace Varnholt::Model

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/RouletteRecords.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Character.h"
 #include "model/records/Goods.h"
@@ -38,6 +38,7 @@ struct Product
 };
 VH_JSON_RECORD(Product, (productId, "pid"), (iapProductId, "iap"), (purchaseMethod, "pm"), (price, "pri"),
                (steamchinaPrice, "scp"), (goods, "gs"))
+VH_JSON_RECORD_EXTERN(Product)
 
 // A discount on one product. One built on the client (from a product) has id and discount 0 and
 // no dates.
@@ -67,6 +68,7 @@ struct Promotion
 };
 VH_JSON_RECORD(Promotion, (promotionType, "pt"), (promotionId, "pmd"), (productId, "pid"),
                (discountPercent, "dpc"), (beginDtm, "bgd"), (endDtm, "edt"))
+VH_JSON_RECORD_EXTERN(Promotion)
 
 // A new-product badge on a product and its schedule. Now is the wall clock's; a missing date is
 // logged as an error and answered as each operation says.
@@ -90,6 +92,7 @@ struct NewProduct
 };
 VH_JSON_RECORD(NewProduct, (productId, "pid"), (type, "ty"), (leagueType, "lt"), (createDtm, "cdt"),
                (beginDtm, "bdt"), (endDtm, "edt"))
+VH_JSON_RECORD_EXTERN(NewProduct)
 
 // What a purchase, draw or reward gave. Each single member is absent when the answer carries none
 // (null or missing); a pack's contents and the extra rewards nest further results.
@@ -108,6 +111,7 @@ struct ProvideResult
 VH_JSON_RECORD(ProvideResult, (goods, "gs"), (rouletteGoods, "rgs"), (character, "cha"),
                (characterSkin, "cs"), (invenGoods, "igs"), (results, "prt"), (rewardResults, "rrt"),
                (isDuplication, "rdp"), (creditBonusRate, "cbr"))
+VH_JSON_RECORD_EXTERN(ProvideResult)
 
 // One reward line of a draw.
 struct RouletteReward
@@ -117,6 +121,7 @@ struct RouletteReward
     int32_t ctc = 0;
 };
 VH_JSON_RECORD(RouletteReward, (amount, "amt"), (rouletteRewardType, "rrt"), (ctc, "ctc"))
+VH_JSON_RECORD_EXTERN(RouletteReward)
 
 } // namespace Varnholt::Model
 

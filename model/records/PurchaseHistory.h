@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,5 +18,6 @@ struct PurchaseHistory
     std::optional<engine::json::Instant> logDtm;
 };
 VH_JSON_RECORD(PurchaseHistory, (userNum, "usn"), (productId, "pid"), (logDtm, "ldt"))
+VH_JSON_RECORD_EXTERN(PurchaseHistory)
 
 } // namespace Varnholt::Model

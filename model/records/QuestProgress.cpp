@@ -1,5 +1,6 @@
 #include "model/records/QuestProgress.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/QuestDB.h"
 #include "engine/platform/Services.h"
@@ -36,5 +37,13 @@ bool QuestProgress::IsPaidIpassQuest() const
     const QuestData* row = GameDB::TableOf(GameDB::quest).Find(questId);
     return row != nullptr && row->questTarget == QuestTarget::ILVENNE_PAID;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(QuestProgress)
 
 } // namespace Varnholt::Model

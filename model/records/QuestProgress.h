@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/QuestEnums.h"
 
 #include <cstdint>
@@ -35,5 +35,6 @@ struct QuestProgress
 };
 VH_JSON_RECORD(QuestProgress, (questProgressId, "qpid"), (questId, "qd"), (progress, "pg"), (cleared, "c"),
                (rewarded, "r"), (renewalType, "rt"), (expireDtm, "ed"))
+VH_JSON_RECORD_EXTERN(QuestProgress)
 
 } // namespace Varnholt::Model

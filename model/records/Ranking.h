@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/League.h"
 #include "model/records/RankingRecords.h"
 
@@ -21,5 +21,6 @@ struct Ranking
     std::optional<BattleRecord> battleRecord;
 };
 VH_JSON_RECORD(Ranking, (rank), (rankPoint), (nickname), (league), (battleRecord))
+VH_JSON_RECORD_EXTERN(Ranking)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/CharacterClass.h"
 
 #include <cstdint>
@@ -21,6 +21,7 @@ struct Honor
 };
 VH_JSON_RECORD(Honor, (honorNum, "num"), (userNum, "sou"), (nickname, "nic"), (rankPoint, "sop"),
                (rank, "rank"))
+VH_JSON_RECORD_EXTERN(Honor)
 
 // The season totals of the league view.
 struct BattleRecord
@@ -46,6 +47,7 @@ VH_JSON_RECORD(BattleRecord, (herbivBattle, "hbt"), (carnivBattle, "cbt"), (high
                (characterKill, "ckl"), (death, "dea"), (fieldShift, "fst"), (characterPurchase, "cps"),
                (totalBattle, "bct"), (bestLeaguePoint, "blp"), (mostPlayedCharacter, "mpc"),
                (mostPlayedCount, "mpcnt"))
+VH_JSON_RECORD_EXTERN(BattleRecord)
 
 // A record without fields.
 struct CommunityInformation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/League.h"
 
@@ -33,3 +33,4 @@ struct RequestInformation
 VH_JSON_RECORD(RequestInformation, (index), (sendUserNum, "sun"), (recieveUserNum, "run"), (requestType),
                (mode), (requestMatchingkey, "rstr"), (nickname), (senderNickname), (league), (isBatch),
                (addDtm), (researcherTitleCode), (region))
+VH_JSON_RECORD_EXTERN(RequestInformation)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <string>
 
@@ -15,5 +15,6 @@ struct SnsLink
     std::string link;
 };
 VH_JSON_RECORD(SnsLink, (platform, "plf"), (language, "lan"), (link, "lnk"))
+VH_JSON_RECORD_EXTERN(SnsLink)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/TaskInfo.h"
 
+#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
 
 namespace Varnholt::Model
@@ -29,5 +30,14 @@ std::string TaskInfo::GetGoal() const
 {
     return PracticeText(taskNum, "Goal");
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(TaskInfo)
+VH_JSON_RECORD_INSTANTIATE(TaskReward)
 
 } // namespace Varnholt::Model

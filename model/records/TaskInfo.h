@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <string>
@@ -29,6 +29,7 @@ struct TaskInfo
 VH_JSON_RECORD(TaskInfo, (taskNum, "tsn"), (gold, "gld"), (gem, "gem"), (offensiveSupplyBox, "obx"),
                (deffensiveSupplyBox, "dbx"), (iceBox, "ibx"), (lightSupplyBox, "lbx"), (rankPoint, "rpt"),
                (clearedCount, "cct"))
+VH_JSON_RECORD_EXTERN(TaskInfo)
 
 // What clearing a task gave.
 struct TaskReward
@@ -39,5 +40,6 @@ struct TaskReward
     int32_t rankPoint = 0;
 };
 VH_JSON_RECORD(TaskReward, (taskNum, "tsn"), (gold, "gld"), (gem, "gem"), (rankPoint, "rpt"))
+VH_JSON_RECORD_EXTERN(TaskReward)
 
 } // namespace Varnholt::Model

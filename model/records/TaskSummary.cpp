@@ -1,5 +1,6 @@
 #include "model/records/TaskSummary.h"
 
+#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
 #include "model/records/MatchEnumExtensions.h"
 
@@ -17,5 +18,13 @@ std::string TaskSummary::GetTaskNameStartTerm() const
 {
     return ActTypeExtension::GetName(startTermActType) + " " + LocalizationDB::StringFormat("{0}장", actNum);
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(TaskSummary)
 
 } // namespace Varnholt::Model

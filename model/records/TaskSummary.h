@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
@@ -32,5 +32,6 @@ struct TaskSummary
 VH_JSON_RECORD(TaskSummary, (userNum, "unm"), (taskNum, "tnm"), (actNum, "anm"), (actType, "atp"),
                (startTermActType, "ptp"), (startTermTaskNum, "ptn"), (playable, "pab"), (cleared, "crd"),
                (clearedCount, "cct"))
+VH_JSON_RECORD_EXTERN(TaskSummary)
 
 } // namespace Varnholt::Model

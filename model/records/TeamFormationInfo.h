@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,5 +15,6 @@ struct TeamFormationInfo
     std::vector<int64_t> blueUserNum;
 };
 VH_JSON_RECORD(TeamFormationInfo, (redUserNum, "runm"), (blueUserNum, "bunm"))
+VH_JSON_RECORD_EXTERN(TeamFormationInfo)
 
 } // namespace Varnholt::Model

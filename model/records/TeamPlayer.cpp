@@ -1,5 +1,6 @@
 #include "model/records/TeamPlayer.h"
 
+#include "engine/json/Record.h"
 #include "data/tables/CharacterDB.h"
 
 std::shared_ptr<engine::TextureAsset> TeamPlayer::fullTexture() const
@@ -16,3 +17,12 @@ std::shared_ptr<engine::TextureAsset> TeamPlayer::eventTexture() const
 {
     return CharacterDB::GetEventStatTexture(activeSkinType);
 }
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(UpdateTeamSearchResultNoti)
+
+} // namespace Varnholt::Model
+VH_JSON_RECORD_INSTANTIATE(TeamPlayer)

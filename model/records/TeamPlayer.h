@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/TextureAsset.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnums.h"
 
@@ -28,6 +28,7 @@ struct UpdateTeamSearchResultNoti
 };
 VH_JSON_RECORD(UpdateTeamSearchResultNoti, (searchResultType), (userNumber), (findItems), (optionString),
                (optionInteger))
+VH_JSON_RECORD_EXTERN(UpdateTeamSearchResultNoti)
 
 } // namespace Varnholt::Model
 
@@ -65,3 +66,4 @@ struct TeamPlayer
 VH_JSON_RECORD(TeamPlayer, (nickName), (userNumber), (activeSkinType), (skillNum), (hp), (totalHp), (exp),
                (level), (fieldType), (weaponType), (isSlayer), (veteranGrade), (equipments),
                (lastSearchResult))
+VH_JSON_RECORD_EXTERN(TeamPlayer)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Character.h"
 #include "model/records/EnemyInfomation.h"
@@ -44,6 +44,7 @@ struct AlertTeamNoti
     std::string option2;
 };
 VH_JSON_RECORD(AlertTeamNoti, (alertType), (nickName), (activeSkinType), (fieldType), (option1), (option2))
+VH_JSON_RECORD_EXTERN(AlertTeamNoti)
 
 // "appearNewSlayer".
 struct AppearNewSlayerNoti
@@ -51,6 +52,7 @@ struct AppearNewSlayerNoti
     std::string newSlayerNickName;
 };
 VH_JSON_RECORD(AppearNewSlayerNoti, (newSlayerNickName))
+VH_JSON_RECORD_EXTERN(AppearNewSlayerNoti)
 
 // "disappearSlayers".
 struct DisappearSlayerNoti
@@ -58,6 +60,7 @@ struct DisappearSlayerNoti
     std::string disableSlayerNickName;
 };
 VH_JSON_RECORD(DisappearSlayerNoti, (disableSlayerNickName))
+VH_JSON_RECORD_EXTERN(DisappearSlayerNoti)
 
 // The reply to changing team in a room.
 struct ChangeTeamResult
@@ -67,6 +70,7 @@ struct ChangeTeamResult
     int64_t observerUserNum = 0;
 };
 VH_JSON_RECORD(ChangeTeamResult, (characters), (observerNickName), (observerUserNum))
+VH_JSON_RECORD_EXTERN(ChangeTeamResult)
 
 // "changeTeamUser".
 struct ChangeTeamUserNoti
@@ -74,6 +78,7 @@ struct ChangeTeamUserNoti
     std::optional<std::vector<Character>> characters;
 };
 VH_JSON_RECORD(ChangeTeamUserNoti, (characters))
+VH_JSON_RECORD_EXTERN(ChangeTeamUserNoti)
 
 // "changedTeamCharacter".
 struct ChangedTeamCharacterNoti
@@ -88,6 +93,7 @@ struct ChangedTeamCharacterNoti
 };
 VH_JSON_RECORD(ChangedTeamCharacterNoti, (userNumber), (characterClass), (skinType), (grade),
                (potentialSkillId), (isActiveLive2d), (perkList))
+VH_JSON_RECORD_EXTERN(ChangedTeamCharacterNoti)
 
 // "damagedTeamPlayer".
 struct DamagedTeamPlayerNoti
@@ -101,6 +107,7 @@ struct DamagedTeamPlayerNoti
     const std::optional<EnemyInfomation>& damagedTeamPlayer() const { return enemyInformation; }
 };
 VH_JSON_RECORD(DamagedTeamPlayerNoti, (attackerNickName), (attackTeamNumber), (damages), (enemyInformation))
+VH_JSON_RECORD_EXTERN(DamagedTeamPlayerNoti)
 
 // "updateTeamEquipments".
 struct UpdateTeamEquipmentsNoti
@@ -111,6 +118,7 @@ struct UpdateTeamEquipmentsNoti
     VeteranGrade veteranGrade = VeteranGrade::NONE;
 };
 VH_JSON_RECORD(UpdateTeamEquipmentsNoti, (nickName), (equipments), (weaponType), (veteranGrade))
+VH_JSON_RECORD_EXTERN(UpdateTeamEquipmentsNoti)
 
 // "updateTeamExp".
 struct UpdateTeamExpNoti
@@ -119,6 +127,7 @@ struct UpdateTeamExpNoti
     std::optional<std::vector<TeamPlayer>> teamPlayers;
 };
 VH_JSON_RECORD(UpdateTeamExpNoti, (fieldCharacter), (teamPlayers))
+VH_JSON_RECORD_EXTERN(UpdateTeamExpNoti)
 
 // "infraredDetectPlaces": the areas where infrared detection found players.
 struct UpdateTeamInfraredDetectNoti
@@ -126,6 +135,7 @@ struct UpdateTeamInfraredDetectNoti
     std::optional<std::vector<int32_t>> infraredDetectPlaces;
 };
 VH_JSON_RECORD(UpdateTeamInfraredDetectNoti, (infraredDetectPlaces))
+VH_JSON_RECORD_EXTERN(UpdateTeamInfraredDetectNoti)
 
 // "updateTeamInventory".
 struct UpdateTeamInventoryResultNoti
@@ -133,6 +143,7 @@ struct UpdateTeamInventoryResultNoti
     std::optional<TeamInventory> teamInventory;
 };
 VH_JSON_RECORD(UpdateTeamInventoryResultNoti, (teamInventory))
+VH_JSON_RECORD_EXTERN(UpdateTeamInventoryResultNoti)
 
 // "updateTeamPlayer".
 struct UpdateTeamPlayerNoti
@@ -140,6 +151,7 @@ struct UpdateTeamPlayerNoti
     std::optional<std::vector<TeamPlayer>> teamPlayers;
 };
 VH_JSON_RECORD(UpdateTeamPlayerNoti, (teamPlayers))
+VH_JSON_RECORD_EXTERN(UpdateTeamPlayerNoti)
 
 // "updateTeamReady".
 struct UpdateTeamReadyNoti
@@ -148,6 +160,7 @@ struct UpdateTeamReadyNoti
     bool isReady = false;
 };
 VH_JSON_RECORD(UpdateTeamReadyNoti, (userNumber), (isReady))
+VH_JSON_RECORD_EXTERN(UpdateTeamReadyNoti)
 
 // "updateTeamScore".
 struct UpdateTeamScoreNoti
@@ -156,6 +169,7 @@ struct UpdateTeamScoreNoti
     int32_t scoreBlue = 0;
 };
 VH_JSON_RECORD(UpdateTeamScoreNoti, (scoreRed), (scoreBlue))
+VH_JSON_RECORD_EXTERN(UpdateTeamScoreNoti)
 
 // "winTeam".
 struct WinTeamNoti
@@ -165,6 +179,7 @@ struct WinTeamNoti
     int32_t scoreBlue = 0;
 };
 VH_JSON_RECORD(WinTeamNoti, (winTeamNumber), (scoreRed), (scoreBlue))
+VH_JSON_RECORD_EXTERN(WinTeamNoti)
 
 // One line of the alert views of team modes; made by the client, never received.
 struct TeamPlayerLog
@@ -181,6 +196,7 @@ struct TeamPlayerLog
     }
 };
 VH_JSON_RECORD(TeamPlayerLog, (alertType), (desc), (nickName), (actvieSkinType), (fieldType))
+VH_JSON_RECORD_EXTERN(TeamPlayerLog)
 
 // No path of the client decodes the next two.
 struct ReviveProgressNoti
@@ -190,6 +206,7 @@ struct ReviveProgressNoti
     int32_t progress = 0;
 };
 VH_JSON_RECORD(ReviveProgressNoti, (helperUserNumber), (deaderUserNumber), (progress))
+VH_JSON_RECORD_EXTERN(ReviveProgressNoti)
 
 struct TeamLoseNoti
 {
@@ -197,6 +214,7 @@ struct TeamLoseNoti
     int32_t aliveTeamCount = 0;
 };
 VH_JSON_RECORD(TeamLoseNoti, (teamNumber), (aliveTeamCount))
+VH_JSON_RECORD_EXTERN(TeamLoseNoti)
 
 // ---- Revival ----
 
@@ -219,6 +237,7 @@ struct ReviveNoti
 VH_JSON_RECORD(ReviveNoti, (me), (helperNickName), (fieldType), (restrictedFieldTypes),
                (willRestrictFieldTypes), (remainRestrictionCounts), (fieldRestrictRemainSec), (isNight),
                (restrictionFieldStep), (reviveTime), (skillEffects))
+VH_JSON_RECORD_EXTERN(ReviveNoti)
 
 // "reviveTeamPlayer".
 struct ReviveTeamPlayerNoti
@@ -229,6 +248,7 @@ struct ReviveTeamPlayerNoti
     const std::optional<EnemyInfomation>& revivePlayer() const { return enemyInformation; }
 };
 VH_JSON_RECORD(ReviveTeamPlayerNoti, (enemyInformation), (teamNumber))
+VH_JSON_RECORD_EXTERN(ReviveTeamPlayerNoti)
 
 // The reply to reviving a team member.
 struct ReviveTeamPlayerReusult
@@ -236,6 +256,7 @@ struct ReviveTeamPlayerReusult
     bool isSuccess = false;
 };
 VH_JSON_RECORD(ReviveTeamPlayerReusult, (isSuccess))
+VH_JSON_RECORD_EXTERN(ReviveTeamPlayerReusult)
 
 // The reply to the practice-mode revival.
 struct ReviveForPracticeResult
@@ -251,6 +272,7 @@ struct ReviveForPracticeResult
 };
 VH_JSON_RECORD(ReviveForPracticeResult, (me), (fieldType), (restrictedFieldTypes), (willRestrictFieldTypes),
                (remainRestrictionCounts), (fieldRestrictRemainSec), (isNight), (restrictionFieldStep))
+VH_JSON_RECORD_EXTERN(ReviveForPracticeResult)
 
 // ---- Skills and effects ----
 
@@ -266,6 +288,7 @@ struct SkillStatusNoti
 };
 VH_JSON_RECORD(SkillStatusNoti, (item), (enemyInformation), (enemyInformations), (skillStatus), (resultItem),
                (resultItemAddCount))
+VH_JSON_RECORD_EXTERN(SkillStatusNoti)
 
 // "specialtyDeactivated".
 struct DeactivatedSkillResult
@@ -274,6 +297,7 @@ struct DeactivatedSkillResult
     int32_t skillId = 0;
 };
 VH_JSON_RECORD(DeactivatedSkillResult, (skillStatus), (skillId))
+VH_JSON_RECORD_EXTERN(DeactivatedSkillResult)
 
 // The reply to ending a skill's duration.
 struct FinishSkillDuration
@@ -282,6 +306,7 @@ struct FinishSkillDuration
     std::optional<SkillStatus> skillStatus;
 };
 VH_JSON_RECORD(FinishSkillDuration, (me), (skillStatus))
+VH_JSON_RECORD_EXTERN(FinishSkillDuration)
 
 // "statusEffectActivated" and "statusEffectUpdated".
 struct StatusEffectStatus
@@ -289,6 +314,7 @@ struct StatusEffectStatus
     std::optional<StatusEffect> statusEffect;
 };
 VH_JSON_RECORD(StatusEffectStatus, (statusEffect, "statusEffect"))
+VH_JSON_RECORD_EXTERN(StatusEffectStatus)
 
 // "statusEffectDeactivated".
 struct DeactivateStatusEffect
@@ -296,6 +322,7 @@ struct DeactivateStatusEffect
     int32_t skillId = 0;
 };
 VH_JSON_RECORD(DeactivateStatusEffect, (skillId))
+VH_JSON_RECORD_EXTERN(DeactivateStatusEffect)
 
 // "statUpdated".
 struct BuffStatNoti
@@ -306,6 +333,7 @@ struct BuffStatNoti
     int32_t maxHealth = 0;
 };
 VH_JSON_RECORD(BuffStatNoti, (totalAttackPoint), (totalDefencePoint), (maxStamina), (maxHealth))
+VH_JSON_RECORD_EXTERN(BuffStatNoti)
 
 // "characterAbilityUpdated"; its keys differ from the field names.
 struct CharacterAbilityUpdated
@@ -315,6 +343,7 @@ struct CharacterAbilityUpdated
 };
 VH_JSON_RECORD(CharacterAbilityUpdated, (characterAbility, "setCharacterAbility"),
                (characterStatUpdate, "setCharacterStatUpdate"))
+VH_JSON_RECORD_EXTERN(CharacterAbilityUpdated)
 
 // "forceChangeStance".
 struct ChangeStanceNoti
@@ -322,6 +351,7 @@ struct ChangeStanceNoti
     CharacterStance stance = CharacterStance::NONE;
 };
 VH_JSON_RECORD(ChangeStanceNoti, (stance))
+VH_JSON_RECORD_EXTERN(ChangeStanceNoti)
 
 // "veteranUpdated".
 struct VeteranNoti
@@ -331,6 +361,7 @@ struct VeteranNoti
     int32_t veteranGrade = 0;
 };
 VH_JSON_RECORD(VeteranNoti, (weaponType), (veteranGrade))
+VH_JSON_RECORD_EXTERN(VeteranNoti)
 
 // No path of the client decodes the next four.
 struct SkillEffectResult
@@ -353,6 +384,7 @@ VH_JSON_RECORD(SkillEffectResult, (specialty, "csp"), (itemSpecialty, "isp"), (p
                (minusDamageValue, "mdv"), (minusStaminaValue, "msv"), (plusHealthValue, "phv"),
                (plusItemType, "pit"), (plusItemQuantity, "piq"), (plusStatAttackValue, "psa"),
                (plusStatDefenseValue, "psd"))
+VH_JSON_RECORD_EXTERN(SkillEffectResult)
 
 struct StartResetResult
 {
@@ -362,12 +394,14 @@ struct StartResetResult
     std::optional<FieldCharacter> me;
 };
 VH_JSON_RECORD(StartResetResult, (incrPerTime), (needTime))
+VH_JSON_RECORD_EXTERN(StartResetResult)
 
 struct HotComboResult
 {
     int32_t stack = 0;
 };
 VH_JSON_RECORD(HotComboResult, (stack))
+VH_JSON_RECORD_EXTERN(HotComboResult)
 
 struct RefreshStatus
 {
@@ -375,6 +409,7 @@ struct RefreshStatus
     float CharacterDefence = 0.0f;
 };
 VH_JSON_RECORD(RefreshStatus, (CharacterOffence, "cto"), (CharacterDefence, "ctd"))
+VH_JSON_RECORD_EXTERN(RefreshStatus)
 
 // ---- Replies to other actions ----
 
@@ -389,6 +424,7 @@ struct RestResult
     std::string targetName;
 };
 VH_JSON_RECORD(RestResult, (healthTic), (staminaTic), (cureTime), (restType), (targetName))
+VH_JSON_RECORD_EXTERN(RestResult)
 
 // Checking (possible) and performing (happened) an item evolution.
 struct EvolutionFieldItemResult
@@ -397,6 +433,7 @@ struct EvolutionFieldItemResult
     std::optional<FieldCharacter> me;
 };
 VH_JSON_RECORD(EvolutionFieldItemResult, (isEvolution), (me))
+VH_JSON_RECORD_EXTERN(EvolutionFieldItemResult)
 
 struct UseItemForSkillResult
 {
@@ -404,12 +441,14 @@ struct UseItemForSkillResult
     bool upgradeEquipment = false;
 };
 VH_JSON_RECORD(UseItemForSkillResult, (me), (upgradeEquipment))
+VH_JSON_RECORD_EXTERN(UseItemForSkillResult)
 
 struct SelectRobotFieldResult
 {
     std::optional<FieldCharacter> me;
 };
 VH_JSON_RECORD(SelectRobotFieldResult, (me))
+VH_JSON_RECORD_EXTERN(SelectRobotFieldResult)
 
 // "fishingSuccess".
 struct FishingResult
@@ -417,6 +456,7 @@ struct FishingResult
     int32_t item = 0;
 };
 VH_JSON_RECORD(FishingResult, (item))
+VH_JSON_RECORD_EXTERN(FishingResult)
 
 // "timeTrailExp": experience gained by filming.
 struct TimeTrailResult
@@ -424,5 +464,6 @@ struct TimeTrailResult
     float exp = 0.0f;
 };
 VH_JSON_RECORD(TimeTrailResult, (exp))
+VH_JSON_RECORD_EXTERN(TimeTrailResult)
 
 } // namespace Varnholt::Model

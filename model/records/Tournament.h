@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/records/League.h"
@@ -23,6 +23,7 @@ struct TournamentEnter
 };
 VH_JSON_RECORD(TournamentEnter, (tournamentType, "t"), (leagueBorder, "lb"), (stage, "s"),
                (BattleOptionParam, "bp"))
+VH_JSON_RECORD_EXTERN(TournamentEnter)
 
 // The player's entry in a tournament.
 struct TournamentEntry
@@ -33,6 +34,7 @@ struct TournamentEntry
     int32_t tournamentMode = 0;
 };
 VH_JSON_RECORD(TournamentEntry, (stage, "stg"), (ranking, "rk"), (leagueBorder, "lb"), (tournamentMode, "tm"))
+VH_JSON_RECORD_EXTERN(TournamentEntry)
 
 // One league class of the running tournament.
 struct TournamentState
@@ -42,5 +44,6 @@ struct TournamentState
     int64_t totalReward = 0;
 };
 VH_JSON_RECORD(TournamentState, (LeagueBorder, "lb"), (participantCount, "pc"), (totalReward, "tr"))
+VH_JSON_RECORD_EXTERN(TournamentState)
 
 } // namespace Varnholt::Model

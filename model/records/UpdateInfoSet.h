@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnums.h"
 
@@ -28,5 +28,6 @@ struct UpdateInfoSet
 VH_JSON_RECORD(UpdateInfoSet, (currenHp, "chp"), (maxHp, "mhp"), (currenSt, "cst"), (maxSt, "mst"),
                (offence, "cto"), (defence, "ctd"), (inventoryItems, "iit"), (equipmentItems, "eit"),
                (level, "lv"), (weaponType, "wtp"), (veteranGrade, "vg"))
+VH_JSON_RECORD_EXTERN(UpdateInfoSet)
 
 } // namespace Varnholt::Model::Spectator

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/League.h"
 
 #include <cstdint>
@@ -30,5 +30,6 @@ VH_JSON_RECORD(UpgradeLeagueInfo, (userNum, "unm"), (league, "lea"), (win, "wn")
                (gainPointSecond, "gps"), (gainPointThird, "gpt"), (playCount, "pc"), (afterPlayCount, "apc"),
                (startDtm, "sdtm"), (endDtm, "edtm"), (getTotalGainPoint, "tgp"), (isEndUpgradeLeague, "eupg"),
                (isSuccessUpgrade, "supg"))
+VH_JSON_RECORD_EXTERN(UpgradeLeagueInfo)
 
 } // namespace Varnholt::Model

@@ -1,5 +1,6 @@
 #include "model/records/User.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/platform/Services.h"
@@ -86,5 +87,14 @@ bool User::IsGreaterThanLegaue(int32_t leagueNum) const
 {
     return engine::Enum<League>::ToUnderlying(league) > leagueNum;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(UserAsset)
+VH_JSON_RECORD_INSTANTIATE(User)
 
 } // namespace Varnholt::Model

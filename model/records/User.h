@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/AssetType.h"
 #include "model/records/League.h"
 
@@ -36,6 +36,7 @@ private:
 };
 VH_JSON_RECORD(UserAsset, (gold, "gld"), (gem, "gem"), (gorrinPoint, "gpn"), (credit, "cd"), (mileage, "ma"),
                (experimentMemory, "em"), (tournamentPoint, "tp"), (tournamentTicket, "tt"))
+VH_JSON_RECORD_EXTERN(UserAsset)
 
 // The signed-in account as the server returns it.
 struct User : UserAsset
@@ -91,5 +92,6 @@ VH_JSON_RECORD_DERIVED(User, UserAsset, (userNum, "unm"), (receivePushMsg, "rpm"
                        (voiceLanguageCode, "vlc"), (todayWin, "tw"), (todayHighRank, "th"),
                        (researcherExp, "re"), (lastFreeBpRouletteDtm, "lfb"), (researcherTitleCode, "rtc"),
                        (matchingCardCode, "mcc"))
+VH_JSON_RECORD_EXTERN(User)
 
 } // namespace Varnholt::Model

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/League.h"
 
 #include <cstdint>
@@ -29,5 +29,6 @@ struct UserRadarInfo
 VH_JSON_RECORD(UserRadarInfo, (seasonNum, "snm"), (userNum, "unm"), (battleMode, "bmd"), (characterClass, "chc"),
                (league, "leg"), (playCount, "pcnt"), (avgLevel, "alv"), (avgMobKillCount, "amkc"),
                (avgPlayerDamage, "apd"), (avgPlaySec, "aps"), (avgMastery, "ama"), (getMasteryRank, "grd"))
+VH_JSON_RECORD_EXTERN(UserRadarInfo)
 
 } // namespace Varnholt::Model

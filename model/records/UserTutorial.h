@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 
@@ -15,5 +15,6 @@ struct UserTutorial
     bool cleared = false;
 };
 VH_JSON_RECORD(UserTutorial, (userNum, "unm"), (tutorialNum, "ttn"), (cleared, "clr"))
+VH_JSON_RECORD_EXTERN(UserTutorial)
 
 } // namespace Varnholt::Model

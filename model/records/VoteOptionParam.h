@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,5 +15,6 @@ struct VoteOptionParam
     std::vector<int32_t> characterClassList;
 };
 VH_JSON_RECORD(VoteOptionParam, (voteCount, "vcnt"), (characterClassList, "chlt"))
+VH_JSON_RECORD_EXTERN(VoteOptionParam)
 
 } // namespace Varnholt::Model

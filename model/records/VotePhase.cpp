@@ -1,5 +1,6 @@
 #include "model/records/VotePhase.h"
 
+#include "engine/json/Record.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 
@@ -57,5 +58,13 @@ PhaseDetail VotePhase::GetCurrentResultPositon() const
         return PhaseDetail::MIDDLE_RESULT;
     return After(now, openDtm2) ? PhaseDetail::END_RESULT : PhaseDetail::MIDDLE_RESULT_2;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(VotePhase)
 
 } // namespace Varnholt::Model

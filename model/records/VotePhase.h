@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
@@ -41,5 +41,6 @@ struct VotePhase
 };
 VH_JSON_RECORD(VotePhase, (seasonNum, "snm"), (phaseType, "pha"), (beginDtm, "bdtm"), (endDtm, "edtm"),
                (openDtm, "odtm"), (openDtm2, "odtm2"), (voteCount, "vcn"), (safeRank, "srk"))
+VH_JSON_RECORD_EXTERN(VotePhase)
 
 } // namespace Varnholt::Model

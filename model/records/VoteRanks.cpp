@@ -1,5 +1,6 @@
 #include "model/records/VoteRanks.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 
@@ -34,5 +35,17 @@ std::shared_ptr<engine::TextureAsset> VoteCharacterRank::GetProfileTexture() con
     const CharacterClassData* row = Row(characterClass);
     return row != nullptr ? row->ProfileTexture() : nullptr;
 }
+
+} // namespace Varnholt::Model
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(VoteCharacterRank)
+VH_JSON_RECORD_INSTANTIATE(VoteCountRank)
+VH_JSON_RECORD_INSTANTIATE(VoteStatistics)
+VH_JSON_RECORD_INSTANTIATE(VoteUserRank)
+VH_JSON_RECORD_INSTANTIATE(VoteResult)
 
 } // namespace Varnholt::Model

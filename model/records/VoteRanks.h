@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/TextureAsset.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <map>
@@ -37,6 +37,7 @@ struct VoteCharacterRank
 VH_JSON_RECORD(VoteCharacterRank, (seasonNum, "snm"), (characterClass, "chc"), (phaseType, "pha"),
                (rank, "rnk"), (voteCount, "vcn"), (voteGrade, "vgr"), (rankRatio, "rrt"),
                (phaseDetail, "phd"))
+VH_JSON_RECORD_EXTERN(VoteCharacterRank)
 
 // A voter's rank by the votes cast.
 struct VoteCountRank
@@ -49,6 +50,7 @@ struct VoteCountRank
 };
 VH_JSON_RECORD(VoteCountRank, (userNum, "unm"), (nickname, "nnm"), (seasonNum, "snm"), (rank, "rnk"),
                (vote, "vcn"))
+VH_JSON_RECORD_EXTERN(VoteCountRank)
 
 // A voter's rank in one kind of statistic of a phase.
 struct VoteStatistics : VoteCountRank
@@ -57,6 +59,7 @@ struct VoteStatistics : VoteCountRank
     int32_t phase = 0;
 };
 VH_JSON_RECORD_DERIVED(VoteStatistics, VoteCountRank, (statisticsType, "stt"), (phase, "pha"))
+VH_JSON_RECORD_EXTERN(VoteStatistics)
 
 // A voter's rank among those who voted for one character.
 struct VoteUserRank
@@ -71,6 +74,7 @@ struct VoteUserRank
 };
 VH_JSON_RECORD(VoteUserRank, (userNum, "unm"), (nickname, "nnm"), (seasonNum, "snm"), (characterClass, "chc"),
                (rank, "rnk"), (characterRank, "crnk"), (voteCount, "vcn"))
+VH_JSON_RECORD_EXTERN(VoteUserRank)
 
 // A character's rank in each phase of the vote.
 struct VoteResult
@@ -79,5 +83,6 @@ struct VoteResult
     std::map<int32_t, int32_t> characterRankMap; // phase -> rank
 };
 VH_JSON_RECORD(VoteResult, (characterClass, "chc"), (characterRankMap, "chrm"))
+VH_JSON_RECORD_EXTERN(VoteResult)
 
 } // namespace Varnholt::Model

@@ -3,6 +3,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/Encoding.h"
+#include "engine/json/RecordWrite.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"

@@ -1,5 +1,6 @@
 #include "net/api/BattleApi.h"
 
+#include "engine/json/Record.h"
 #include "core/TessPingChecker.h"
 
 using Varnholt::Model::UserRadarInfo;
@@ -38,3 +39,11 @@ void BattleApi::RequestPingServerList()
             TessPingChecker::Instance()->PingAndRecord(std::move(list));
         });
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(BattleApi::BattleRunningResult)
+VH_JSON_RECORD_INSTANTIATE(BattleApi::BattleRewardResult)
+VH_JSON_RECORD_INSTANTIATE(BattleApi::BattleEnterableResult)
+VH_JSON_RECORD_INSTANTIATE(BattleApi::AllBattleRecordResult)
+VH_JSON_RECORD_INSTANTIATE(BattleApi::CharacterBattleRecordResult)
+VH_JSON_RECORD_INSTANTIATE(BattleApi::PingServerResult)

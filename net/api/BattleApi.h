@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/BattleHistory.h"
 #include "model/records/BattleResult.h"
 #include "model/records/League.h"
@@ -32,6 +32,7 @@ public:
         std::string roomKey;
         VH_JSON_FRIEND_RECORD(BattleRunningResult, (isChatRestricted), (battleHost), (isStarted),
                               (battleSeatKey), (roomKey))
+        VH_JSON_FRIEND_RECORD_EXTERN(BattleRunningResult)
     };
 
     struct BattleRewardResult
@@ -39,12 +40,14 @@ public:
         // None when the answer carries no result (or null): the fetch then counts as failed.
         std::optional<Varnholt::Model::BattleResult> battleResult;
         VH_JSON_FRIEND_RECORD(BattleRewardResult, (battleResult))
+        VH_JSON_FRIEND_RECORD_EXTERN(BattleRewardResult)
     };
 
     struct BattleEnterableResult
     {
         Varnholt::Model::BattleTime timeRange;
         VH_JSON_FRIEND_RECORD(BattleEnterableResult, (timeRange))
+        VH_JSON_FRIEND_RECORD_EXTERN(BattleEnterableResult)
     };
 
     struct AllBattleRecordResult
@@ -56,6 +59,7 @@ public:
         Varnholt::Model::BattleRecord battleRecord;
         VH_JSON_FRIEND_RECORD(AllBattleRecordResult, (recordDetailList), (userRadarInfoList), (myRadarInfoList),
                               (battleRecord))
+        VH_JSON_FRIEND_RECORD_EXTERN(AllBattleRecordResult)
 
         // The league's average: the first entry of that league, or an empty record.
         [[nodiscard]] Varnholt::Model::UserRadarInfo GetLeagueAverageRadarInfo(Varnholt::Model::League league) const;
@@ -67,12 +71,14 @@ public:
     {
         BattleRecordDetail recordDetail;
         VH_JSON_FRIEND_RECORD(CharacterBattleRecordResult, (recordDetail))
+        VH_JSON_FRIEND_RECORD_EXTERN(CharacterBattleRecordResult)
     };
 
     struct PingServerResult
     {
         std::vector<Varnholt::Model::PingServerData> serverList;
         VH_JSON_FRIEND_RECORD(PingServerResult, (serverList))
+        VH_JSON_FRIEND_RECORD_EXTERN(PingServerResult)
     };
 
     // The seat and room keys of a running match admit the player to it: masked in every log line.

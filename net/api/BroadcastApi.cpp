@@ -1,5 +1,6 @@
 #include "net/api/BroadcastApi.h"
 
+#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
 #include "model/records/User.h"
 #include "model/state/AccountSeams.h"
@@ -74,3 +75,6 @@ void BroadcastApi::RequestDestroyLiveRoom(Callback resCallback)
     ApiEndpointRequest<BroadcastResult>(RequestDestroyLiveRoom(*userNum), Deliver(std::move(resCallback)),
                                         std::move(options));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(BroadcastApi::BroadcastResult)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/BroadcastRoom.h"
 #include "net/api/ApiEndpoint.h"
 
@@ -22,6 +22,7 @@ public:
         std::optional<std::vector<Varnholt::Model::BroadcastRoom>> broadcastRoomList;
         std::optional<Varnholt::Model::BroadcastInfo> broadcastInfo;
         VH_JSON_FRIEND_RECORD(BroadcastResult, (broadcastRoom), (broadcastRoomList), (broadcastInfo))
+        VH_JSON_FRIEND_RECORD_EXTERN(BroadcastResult)
     };
     using Callback = std::function<void(std::shared_ptr<BroadcastResult>)>;
 

@@ -1,5 +1,6 @@
 #include "net/api/CharacterApi.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "model/records/PlayMode.h"
@@ -171,3 +172,14 @@ std::string CharacterApi::CharacterBanListResult::GetCharacterBanDesc(int32_t en
     }
     return text;
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::CharactersResult)
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::SkinsResult)
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::ActivateResult)
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::CharacterEditResult)
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::FreeUpgradeResult)
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::EnhanceResult)
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::RecoverResult)
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::ActiveCharacterResult)
+VH_JSON_RECORD_INSTANTIATE(CharacterApi::CharacterBanListResult)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Character.h"
 #include "model/records/Goods.h"
 #include "model/records/LobbyStatus.h"
@@ -37,6 +37,7 @@ public:
         VH_JSON_FRIEND_RECORD_DERIVED(CharactersResult, CommunityRequsetResult, (characters), (newProduct),
                                       (promotions), (userPromotions), (purchaseHistories), (ownCharacters),
                                       (ownSkins), (productIds))
+        VH_JSON_FRIEND_RECORD_EXTERN(CharactersResult)
     };
 
     struct SkinsResult : CommunityRequsetResult
@@ -53,24 +54,28 @@ public:
         VH_JSON_FRIEND_RECORD_DERIVED(SkinsResult, CommunityRequsetResult, (skins), (newProduct),
                                       (promotions), (userPromotions), (purchaseHistories), (ownCharacters),
                                       (ownSkins), (productIds), (tournamentStartDtm))
+        VH_JSON_FRIEND_RECORD_EXTERN(SkinsResult)
     };
 
     struct ActivateResult
     {
         int64_t activeCharacterNum = 0;
         VH_JSON_FRIEND_RECORD(ActivateResult, (activeCharacterNum))
+        VH_JSON_FRIEND_RECORD_EXTERN(ActivateResult)
     };
 
     struct CharacterEditResult
     {
         std::optional<Varnholt::Model::Character> character;
         VH_JSON_FRIEND_RECORD(CharacterEditResult, (character))
+        VH_JSON_FRIEND_RECORD_EXTERN(CharacterEditResult)
     };
 
     struct FreeUpgradeResult
     {
         std::optional<Varnholt::Model::Character> character;
         VH_JSON_FRIEND_RECORD(FreeUpgradeResult, (character))
+        VH_JSON_FRIEND_RECORD_EXTERN(FreeUpgradeResult)
     };
 
     // The character after an experience purchase or a promotion, and the owned-goods entry that
@@ -80,12 +85,14 @@ public:
         std::optional<Varnholt::Model::Character> character;
         std::optional<Varnholt::Model::InvenGoods> invenGoods;
         VH_JSON_FRIEND_RECORD(EnhanceResult, (character), (invenGoods))
+        VH_JSON_FRIEND_RECORD_EXTERN(EnhanceResult)
     };
 
     struct RecoverResult
     {
         std::optional<Varnholt::Model::Character> character;
         VH_JSON_FRIEND_RECORD(RecoverResult, (character))
+        VH_JSON_FRIEND_RECORD_EXTERN(RecoverResult)
     };
 
     struct ActiveCharacterResult : CommunityRequsetResult
@@ -94,6 +101,7 @@ public:
         std::optional<engine::json::Instant> tournamentStartDtm;
         VH_JSON_FRIEND_RECORD_DERIVED(ActiveCharacterResult, CommunityRequsetResult, (activeCharacter),
                                       (tournamentStartDtm))
+        VH_JSON_FRIEND_RECORD_EXTERN(ActiveCharacterResult)
     };
 
     // The current bans: characters banned in some play modes, and the status of the play modes.
@@ -109,6 +117,7 @@ public:
         [[nodiscard]] std::string GetCharacterBanDesc(int32_t enterCharacterClass) const;
 
         VH_JSON_FRIEND_RECORD(CharacterBanListResult, (characterBanList), (gameStatusBanList))
+        VH_JSON_FRIEND_RECORD_EXTERN(CharacterBanListResult)
     };
 
     static constexpr ApiEndpoint<CharactersResult> kCharacters{ApiMethod::GET, "/characters"};

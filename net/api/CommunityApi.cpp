@@ -1,5 +1,6 @@
 #include "net/api/CommunityApi.h"
 
+#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "model/state/AccountSeams.h"
@@ -118,3 +119,13 @@ void CommunityApi::RequestCheckReceived(int64_t userNum,
                 callback(std::move(result));
         });
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(CommunityRequsetResult)
+VH_JSON_RECORD_INSTANTIATE(CommunityApi::RequestListResult)
+VH_JSON_RECORD_INSTANTIATE(CommunityApi::RequestsAndRecommendsResult)
+VH_JSON_RECORD_INSTANTIATE(CommunityApi::FriendListResult)
+VH_JSON_RECORD_INSTANTIATE(CommunityApi::FindUserResult)
+VH_JSON_RECORD_INSTANTIATE(CommunityApi::CheckReceivedResult)
+VH_JSON_RECORD_INSTANTIATE(CommunityApi::GameInviteInfo)
+VH_JSON_RECORD_INSTANTIATE(CommunityApi::DomainResult)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/AccountRecords.h"
 #include "model/records/RequestInformation.h"
 #include "net/api/ApiEndpoint.h"
@@ -19,6 +19,7 @@ struct CommunityRequsetResult
     bool newRequestArrived = false;
 };
 VH_JSON_RECORD(CommunityRequsetResult, (newRequestArrived))
+VH_JSON_RECORD_EXTERN(CommunityRequsetResult)
 
 // Friends and invitations. The screens call most builders themselves with the signed-in user's
 // number; the three wrappers follow the family's form with their own departures. Texts in paths
@@ -33,6 +34,7 @@ public:
     {
         std::vector<RequestInformation> userRequestList;
         VH_JSON_FRIEND_RECORD(RequestListResult, (userRequestList))
+        VH_JSON_FRIEND_RECORD_EXTERN(RequestListResult)
     };
     // The sent requests and the recommended players.
     struct RequestsAndRecommendsResult
@@ -40,6 +42,7 @@ public:
         std::vector<RequestInformation> userRequestList;
         std::vector<FriendInformation> userFriendList;
         VH_JSON_FRIEND_RECORD(RequestsAndRecommendsResult, (userRequestList), (userFriendList))
+        VH_JSON_FRIEND_RECORD_EXTERN(RequestsAndRecommendsResult)
     };
     // The friend list, and the tournament's start; the list is absent when the server sent none.
     struct FriendListResult
@@ -47,16 +50,19 @@ public:
         std::optional<std::vector<FriendInformation>> userFriendList;
         std::optional<engine::json::Instant> tournamentStartDtm;
         VH_JSON_FRIEND_RECORD(FriendListResult, (userFriendList), (tournamentStartDtm))
+        VH_JSON_FRIEND_RECORD_EXTERN(FriendListResult)
     };
     struct FindUserResult
     {
         FriendInformation userFriend;
         VH_JSON_FRIEND_RECORD(FindUserResult, (userFriend))
+        VH_JSON_FRIEND_RECORD_EXTERN(FindUserResult)
     };
     struct CheckReceivedResult
     {
         bool isReceived = false;
         VH_JSON_FRIEND_RECORD(CheckReceivedResult, (isReceived))
+        VH_JSON_FRIEND_RECORD_EXTERN(CheckReceivedResult)
     };
     // One room invitation; the target server is null when the match options name none.
     struct GameInviteInfo
@@ -76,6 +82,7 @@ public:
         }
         VH_JSON_FRIEND_RECORD(GameInviteInfo, (roomKey, "rk"), (hostUserNum, "hunm"), (targetUserNum, "tunm"),
                               (mode, "bm"), (targetServer, "ts"))
+        VH_JSON_FRIEND_RECORD_EXTERN(GameInviteInfo)
     };
     // Address diagnostics of a server host.
     struct DomainResult
@@ -84,6 +91,7 @@ public:
         std::string ipStack;
         std::string dnsHost;
         VH_JSON_FRIEND_RECORD(DomainResult, (url), (ipStack), (dnsHost))
+        VH_JSON_FRIEND_RECORD_EXTERN(DomainResult)
     };
     static constexpr ApiEndpoint<FriendListResult> kAllFriends{ApiMethod::GET, "/community/friend/list/{0}"};
     static constexpr ApiEndpoint<RequestListResult> kAllReceiveRequests{ApiMethod::GET,

@@ -13,6 +13,7 @@ public:
     {
         std::vector<Varnholt::Model::DisplayCutoutInfo> cutoutList;
         VH_JSON_FRIEND_RECORD(DisplayCutoutResult, (cutoutList))
+        VH_JSON_FRIEND_RECORD_EXTERN(DisplayCutoutResult)
     };
 
     static constexpr ApiEndpoint<DisplayCutoutResult> kGetDisplayCutout{ApiMethod::GET, "/displayCutout"};

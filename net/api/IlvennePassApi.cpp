@@ -1,5 +1,6 @@
 #include "net/api/IlvennePassApi.h"
 
+#include "engine/json/Record.h"
 #include "model/state/QePlayerInfo.h"
 
 #include <utility>
@@ -24,3 +25,9 @@ void IlvennePassApi::RequestGetProgressList(
         },
         std::move(options));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(IlvennePassApi::ProgressListResult)
+VH_JSON_RECORD_INSTANTIATE(IlvennePassApi::ProgressResult)
+VH_JSON_RECORD_INSTANTIATE(IlvennePassApi::RewardResult)
+VH_JSON_RECORD_INSTANTIATE(IlvennePassApi::getProgressResult)

@@ -23,22 +23,26 @@ public:
     {
         std::vector<IlvennePassProgress> ilvennePassProgressList;
         VH_JSON_FRIEND_RECORD(ProgressListResult, (ilvennePassProgressList))
+        VH_JSON_FRIEND_RECORD_EXTERN(ProgressListResult)
     };
     struct ProgressResult
     {
         std::optional<IlvennePassProgress> ilvennePassProgress;
         VH_JSON_FRIEND_RECORD(ProgressResult, (ilvennePassProgress))
+        VH_JSON_FRIEND_RECORD_EXTERN(ProgressResult)
     };
     struct RewardResult
     {
         std::optional<IlvennePassReward> ilvennePassReward;
         VH_JSON_FRIEND_RECORD(RewardResult, (ilvennePassReward))
+        VH_JSON_FRIEND_RECORD_EXTERN(RewardResult)
     };
     struct getProgressResult
     {
         std::optional<IlvennePassProgress> ilvennePassProgress;
         std::optional<std::vector<IlvennePassReward>> ilvennePassRewardList;
         VH_JSON_FRIEND_RECORD(getProgressResult, (ilvennePassProgress), (ilvennePassRewardList))
+        VH_JSON_FRIEND_RECORD_EXTERN(getProgressResult)
     };
 
     static constexpr ApiEndpoint<ProgressListResult> kProgressList{ApiMethod::GET,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/records/PlayMode.h"
 #include "net/api/ApiEndpoint.h"
@@ -22,6 +22,7 @@ public:
     {
         bool isPossible = false;
         VH_JSON_FRIEND_RECORD(IngameEnterableResult, (isPossible))
+        VH_JSON_FRIEND_RECORD_EXTERN(IngameEnterableResult)
     };
 
     // The seat key ("t") of every answer admits the player to the room: masked in every log line.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/IngameServerInfo.h"
 
 // The answer to a request for a match seat: where to connect and with which keys, and whether
@@ -11,3 +11,4 @@ struct IngameRequestResult
     Varnholt::Model::IngameServerInfo ingameServerInfo;
 };
 VH_JSON_RECORD(IngameRequestResult, (isChatRestricted), (ingameServerInfo))
+VH_JSON_RECORD_EXTERN(IngameRequestResult)

@@ -1,5 +1,7 @@
 #include "net/api/InitApi.h"
 
+#include "engine/json/Record.h"
+
 std::shared_ptr<Morwick::Http::HttpRequest> InitApi::CheckServerStatus(const std::string& rootURL)
 {
     try
@@ -13,3 +15,6 @@ std::shared_ptr<Morwick::Http::HttpRequest> InitApi::CheckServerStatus(const std
         return nullptr;
     }
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(InitApi::ServerCheckResult)

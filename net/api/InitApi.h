@@ -14,6 +14,7 @@ public:
         bool beforeServerCheck = false; // maintenance is about to begin
         bool serverCheck = false;       // maintenance is under way
         VH_JSON_FRIEND_RECORD(ServerCheckResult, (beforeServerCheck), (serverCheck))
+        VH_JSON_FRIEND_RECORD_EXTERN(ServerCheckResult)
     };
 
     static constexpr ApiEndpoint<engine::json::Value> kInit{ApiMethod::GET, "/init"};

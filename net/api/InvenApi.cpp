@@ -1,5 +1,6 @@
 #include "net/api/InvenApi.h"
 
+#include "engine/json/Record.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
@@ -53,3 +54,8 @@ void InvenApi::RequestSaveInven(std::vector<InvenGoods>& invenGoodsList,
                                             resCallback(std::move(result));
                                     });
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(InvenApi::InvenResult)
+VH_JSON_RECORD_INSTANTIATE(InvenApi::LabResult)
+VH_JSON_RECORD_INSTANTIATE(InvenApi::AddLabResult)

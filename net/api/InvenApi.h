@@ -23,6 +23,7 @@ public:
         std::optional<engine::json::Instant> tournamentStartDtm;
         VH_JSON_FRIEND_RECORD_DERIVED(InvenResult, CommunityRequsetResult, (invenGoodsList),
                                       (tournamentStartDtm))
+        VH_JSON_FRIEND_RECORD_EXTERN(InvenResult)
     };
 
     // The player's rooms.
@@ -30,12 +31,14 @@ public:
     {
         std::vector<Varnholt::Model::LabGoods> labList;
         VH_JSON_FRIEND_RECORD(LabResult, (labList))
+        VH_JSON_FRIEND_RECORD_EXTERN(LabResult)
     };
     // The room just added.
     struct AddLabResult
     {
         Varnholt::Model::LabGoods labInfo;
         VH_JSON_FRIEND_RECORD(AddLabResult, (labInfo))
+        VH_JSON_FRIEND_RECORD_EXTERN(AddLabResult)
     };
 
     static constexpr ApiEndpoint<InvenResult> kInven{ApiMethod::GET, "/inven"};

@@ -78,12 +78,14 @@ public:
                               (bonusRewardEvents), (votePhase), (labList), (isAdmin), (isDefaultPerk),
                               (dormantAccount), (dormantAccountDays), (rankPoint), (upgradeLeagueInfo),
                               (pickUpEvents), (userPickUpEvents))
+        VH_JSON_FRIEND_RECORD_EXTERN(LobbyInitResult)
     };
 
     struct LobbyTutorialClearResult
     {
         std::optional<Varnholt::Model::TaskReward> taskReward;
         VH_JSON_FRIEND_RECORD(LobbyTutorialClearResult, (taskReward))
+        VH_JSON_FRIEND_RECORD_EXTERN(LobbyTutorialClearResult)
     };
 
     static constexpr ApiEndpoint<LobbyInitResult> kLobby{ApiMethod::GET, "/lobby"};

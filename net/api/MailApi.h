@@ -17,12 +17,14 @@ public:
     {
         std::vector<Varnholt::Model::Mail> mails;
         VH_JSON_FRIEND_RECORD(MailsResult, (mails))
+        VH_JSON_FRIEND_RECORD_EXTERN(MailsResult)
     };
     struct RecvAttachmentResult
     {
         // Absent when the server sends null; written back as null.
         std::optional<Varnholt::Model::ProvideResult> provideResult;
         VH_JSON_FRIEND_RECORD(RecvAttachmentResult, (provideResult))
+        VH_JSON_FRIEND_RECORD_EXTERN(RecvAttachmentResult)
     };
 
     static constexpr ApiEndpoint<MailsResult> kMails{ApiMethod::GET, "/mails"};

@@ -12,6 +12,7 @@ public:
     {
         int32_t availableGem = 0;
         VH_JSON_FRIEND_RECORD(ResultAvailableGem, (availableGem, "ersAvailableGem"))
+        VH_JSON_FRIEND_RECORD_EXTERN(ResultAvailableGem)
     };
 
     static constexpr ApiEndpoint<ResultAvailableGem> kGetAvailableGem{ApiMethod::GET, "/membership"};

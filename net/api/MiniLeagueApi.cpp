@@ -1,5 +1,6 @@
 #include "net/api/MiniLeagueApi.h"
 
+#include "engine/json/Record.h"
 #include <utility>
 
 namespace
@@ -30,3 +31,8 @@ void MiniLeagueApi::RequestTakeReward(std::function<void(std::shared_ptr<TakeRew
 {
     ApiEndpointRequest<TakeRewardResult>(TakeReward(), Deliver(std::move(resCallback)));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(MiniLeagueApi::GetCurrentLeagueResult)
+VH_JSON_RECORD_INSTANTIATE(MiniLeagueApi::JoinResult)
+VH_JSON_RECORD_INSTANTIATE(MiniLeagueApi::TakeRewardResult)

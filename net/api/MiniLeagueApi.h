@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/MiniLeague.h"
 #include "net/api/ApiEndpoint.h"
@@ -18,17 +18,20 @@ public:
     {
         std::optional<Varnholt::Model::MiniLeague> miniLeague;
         VH_JSON_FRIEND_RECORD(GetCurrentLeagueResult, (miniLeague))
+        VH_JSON_FRIEND_RECORD_EXTERN(GetCurrentLeagueResult)
     };
     struct JoinResult
     {
         std::optional<Varnholt::Model::MiniLeague> miniLeague;
         VH_JSON_FRIEND_RECORD(JoinResult, (miniLeague))
+        VH_JSON_FRIEND_RECORD_EXTERN(JoinResult)
     };
     struct TakeRewardResult
     {
         std::optional<Varnholt::Model::MiniLeague> miniLeague;
         std::optional<Varnholt::Model::Goods> reward;
         VH_JSON_FRIEND_RECORD(TakeRewardResult, (miniLeague), (reward))
+        VH_JSON_FRIEND_RECORD_EXTERN(TakeRewardResult)
     };
 
     static constexpr ApiEndpoint<GetCurrentLeagueResult> kGetCurrentLeague{ApiMethod::GET,

@@ -1,5 +1,6 @@
 #include "net/api/NavPresetApi.h"
 
+#include "engine/json/Record.h"
 #include <utility>
 
 namespace
@@ -45,3 +46,8 @@ void NavPresetApi::RequestChangeGroupName(const NavPresetGroup& navPresetGroup,
 {
     ApiEndpointRequest<ResetGroupResult>(changeGroupName(navPresetGroup), Deliver(std::move(resCallback)));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(NavPresetApi::listResult)
+VH_JSON_RECORD_INSTANTIATE(NavPresetApi::AddGroupResult)
+VH_JSON_RECORD_INSTANTIATE(NavPresetApi::ResetGroupResult)

@@ -19,18 +19,21 @@ public:
     {
         std::vector<NavPresetGroup> navPresetGroups;
         VH_JSON_FRIEND_RECORD_DERIVED(listResult, CommunityRequsetResult, (navPresetGroups))
+        VH_JSON_FRIEND_RECORD_EXTERN(listResult)
     };
     // The group just added.
     struct AddGroupResult
     {
         NavPresetGroup navPresetGroup;
         VH_JSON_FRIEND_RECORD(AddGroupResult, (navPresetGroup))
+        VH_JSON_FRIEND_RECORD_EXTERN(AddGroupResult)
     };
     // The group after a reset or a rename.
     struct ResetGroupResult
     {
         NavPresetGroup navPresetGroup;
         VH_JSON_FRIEND_RECORD(ResetGroupResult, (navPresetGroup))
+        VH_JSON_FRIEND_RECORD_EXTERN(ResetGroupResult)
     };
 
     static constexpr ApiEndpoint<listResult> kList{ApiMethod::GET, "/navpreset"};

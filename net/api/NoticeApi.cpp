@@ -1,5 +1,6 @@
 #include "net/api/NoticeApi.h"
 
+#include "engine/json/Record.h"
 #include "core/QeBuildIdentity.h"
 #include "data/text/LocalizationDB.h"
 
@@ -30,3 +31,6 @@ void NoticeApi::RequestNotice(Varnholt::Model::NoticeType noticeType,
         },
         std::move(options));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(NoticeApi::NoticeResult)

@@ -18,6 +18,7 @@ public:
     {
         std::vector<Varnholt::Model::Notice> notices;
         VH_JSON_FRIEND_RECORD(NoticeResult, (notices))
+        VH_JSON_FRIEND_RECORD_EXTERN(NoticeResult)
     };
 
     static constexpr ApiEndpoint<NoticeResult> kNotice{ApiMethod::GET, "/notices/{0}/locale/{1}/{2}"};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "net/api/UserApi.h"
 
 #include <string>
@@ -18,3 +18,4 @@ struct OldAuthCheckResult
 };
 VH_JSON_RECORD(OldAuthCheckResult, (userIdentity), (wholeNicknameList), (halvaneDetail), (halvaneDownloadIos),
                (halvaneDownloadAndroid), (halvaneCs))
+VH_JSON_RECORD_EXTERN(OldAuthCheckResult)

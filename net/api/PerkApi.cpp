@@ -1,5 +1,6 @@
 #include "net/api/PerkApi.h"
 
+#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/text/LocalizationDB.h"
@@ -95,3 +96,7 @@ void PerkApi::RequestAddNewPerk(std::function<void(std::shared_ptr<PerkResult>)>
     if (const std::optional<int64_t> userNum = SignedInUserNum("RequestAddNewPerk"))
         ApiEndpointRequest<PerkResult>(AddNew(*userNum), StorePresets(std::move(resCallback), false));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(PerkApi::PerkPreset)
+VH_JSON_RECORD_INSTANTIATE(PerkApi::PerkResult)

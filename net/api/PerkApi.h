@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "net/api/ApiEndpoint.h"
 
 #include <cstdint>
@@ -49,6 +49,7 @@ public:
 
         VH_JSON_FRIEND_RECORD(PerkPreset, (num, "pnm"), (userNum, "unm"), (name, "pnn"), (category, "cat"),
                               (baseFirst, "fst"), (baseSecond, "snd"), (activated, "act"))
+        VH_JSON_FRIEND_RECORD_EXTERN(PerkPreset)
     };
 
     // All perk presets, and the tournament's start.
@@ -57,6 +58,7 @@ public:
         std::vector<PerkPreset> perkList;
         std::optional<engine::json::Instant> tournamentStartDtm;
         VH_JSON_FRIEND_RECORD(PerkResult, (perkList), (tournamentStartDtm))
+        VH_JSON_FRIEND_RECORD_EXTERN(PerkResult)
     };
 
     static constexpr ApiEndpoint<PerkResult> kGetAllList{ApiMethod::GET, "/perk/all/{0}"};

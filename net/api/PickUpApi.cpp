@@ -1,5 +1,6 @@
 #include "net/api/PickUpApi.h"
 
+#include "engine/json/Record.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 
@@ -17,3 +18,9 @@ void PickUpApi::RequestPickUp(int32_t eventId, std::function<void(std::shared_pt
                                              resCallBack(std::move(result));
                                      });
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(PickUpApi::PickUpEventGoods)
+VH_JSON_RECORD_INSTANTIATE(PickUpApi::PickUpEvent)
+VH_JSON_RECORD_INSTANTIATE(PickUpApi::UserPickUpEvent)
+VH_JSON_RECORD_INSTANTIATE(PickUpApi::PickUpResult)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/RouletteRecords.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
@@ -27,6 +27,7 @@ public:
         Varnholt::Model::Goods rewardGoods;
         VH_JSON_FRIEND_RECORD(PickUpEventGoods, (index, "idx"), (grade, "gra"), (prob, "prb"),
                               (rewardGoods, "rwd"))
+        VH_JSON_FRIEND_RECORD_EXTERN(PickUpEventGoods)
     };
 
     // A confirmed pick-up draw event: its prices by currency, period, rewards, and the banner and
@@ -51,6 +52,7 @@ public:
                               (startDtm, "bdtm"), (endDtm, "edtm"), (goodsList, "gl"), (bannerImage, "baimg"),
                               (bannerImageHash, "baihs"), (bigSizeImage, "bigimg"),
                               (bigSizeImageHash, "bigihs"))
+        VH_JSON_FRIEND_RECORD_EXTERN(PickUpEvent)
     };
 
     // The player's rewarded steps of one pick-up event.
@@ -59,6 +61,7 @@ public:
         int32_t eventId = 0;
         std::vector<int32_t> rewardedIndexList;
         VH_JSON_FRIEND_RECORD(UserPickUpEvent, (eventId, "eid"), (rewardedIndexList, "rlst"))
+        VH_JSON_FRIEND_RECORD_EXTERN(UserPickUpEvent)
     };
 
     // One draw: the player's rewarded steps after it, what it gave, and the last index drawn.
@@ -68,6 +71,7 @@ public:
         Varnholt::Model::ProvideResult provideResult;
         int32_t userPickUpLastIndex = 0;
         VH_JSON_FRIEND_RECORD(PickUpResult, (userPickUpEvent), (provideResult), (userPickUpLastIndex))
+        VH_JSON_FRIEND_RECORD_EXTERN(PickUpResult)
     };
 
     static constexpr ApiEndpoint<PickUpResult> kPickUp{ApiMethod::GET, "/event/pickup/{0}"};

@@ -26,28 +26,33 @@ public:
         Varnholt::Model::ProvideResult provideResult;
         Varnholt::Model::AttendanceEventRecord attendanceEventRecord;
         VH_JSON_FRIEND_RECORD(PurchaseResult, (userAsset), (provideResult), (attendanceEventRecord))
+        VH_JSON_FRIEND_RECORD_EXTERN(PurchaseResult)
     };
     // A tournament-shop purchase (its request belongs to the tournament endpoints).
     struct TournamentPurchaseResult
     {
         int32_t titleCode = 0;
         VH_JSON_FRIEND_RECORD(TournamentPurchaseResult, (titleCode))
+        VH_JSON_FRIEND_RECORD_EXTERN(TournamentPurchaseResult)
     };
     struct NewProductResult
     {
         std::vector<Varnholt::Model::NewProduct> newProduct;
         VH_JSON_FRIEND_RECORD(NewProductResult, (newProduct))
+        VH_JSON_FRIEND_RECORD_EXTERN(NewProductResult)
     };
     struct PurchaseHistoryResult
     {
         std::vector<Varnholt::Model::PurchaseHistory> purchaseHistories;
         VH_JSON_FRIEND_RECORD(PurchaseHistoryResult, (purchaseHistories))
+        VH_JSON_FRIEND_RECORD_EXTERN(PurchaseHistoryResult)
     };
     struct PromotionResult
     {
         std::vector<Varnholt::Model::Promotion> promotions;
         std::vector<Varnholt::Model::Promotion> userPromotions;
         VH_JSON_FRIEND_RECORD(PromotionResult, (promotions), (userPromotions))
+        VH_JSON_FRIEND_RECORD_EXTERN(PromotionResult)
     };
     struct ProductAllResult
     {
@@ -61,6 +66,7 @@ public:
         std::optional<engine::json::Instant> tournamentStartDtm;
         VH_JSON_FRIEND_RECORD(ProductAllResult, (newProduct), (promotions), (userPromotions), (purchaseHistories),
                               (ownCharacters), (ownSkins), (productIds), (tournamentStartDtm))
+        VH_JSON_FRIEND_RECORD_EXTERN(ProductAllResult)
     };
 
     static constexpr ApiEndpoint<PurchaseResult> kPurchase{ApiMethod::GET, "/products/purchase/normal/{0}"};

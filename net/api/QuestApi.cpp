@@ -1,5 +1,7 @@
 #include "net/api/QuestApi.h"
 
+#include "engine/json/Record.h"
+
 namespace
 {
 
@@ -64,3 +66,10 @@ void QuestApi::RequestReplaceProgress(const Varnholt::Model::QuestProgress& ques
 {
     ApiEndpointRequest<ShareGameResult>(ReplaceProgress(questProgress), Deliver(std::move(resCallback)));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(QuestApi::ListResult)
+VH_JSON_RECORD_INSTANTIATE(QuestApi::ClearResult)
+VH_JSON_RECORD_INSTANTIATE(QuestApi::ClearAllResult)
+VH_JSON_RECORD_INSTANTIATE(QuestApi::ShareGameResult)
+VH_JSON_RECORD_INSTANTIATE(QuestApi::clearCheckResult)

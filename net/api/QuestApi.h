@@ -19,23 +19,27 @@ public:
         bool isExistExpiredReward = false;
         std::vector<Varnholt::Model::QuestProgress> progressList;
         VH_JSON_FRIEND_RECORD(ListResult, (isExistExpiredReward), (progressList))
+        VH_JSON_FRIEND_RECORD_EXTERN(ListResult)
     };
     struct ClearResult
     {
         Varnholt::Model::Goods reward;
         Varnholt::Model::QuestProgress progress;
         VH_JSON_FRIEND_RECORD(ClearResult, (reward), (progress))
+        VH_JSON_FRIEND_RECORD_EXTERN(ClearResult)
     };
     struct ClearAllResult
     {
         bool isExistExpiredReward = false;
         std::vector<Varnholt::Model::QuestProgress> progressList;
         VH_JSON_FRIEND_RECORD(ClearAllResult, (isExistExpiredReward), (progressList))
+        VH_JSON_FRIEND_RECORD_EXTERN(ClearAllResult)
     };
     struct ShareGameResult
     {
         bool quest = false;
         VH_JSON_FRIEND_RECORD(ShareGameResult, (quest))
+        VH_JSON_FRIEND_RECORD_EXTERN(ShareGameResult)
     };
     struct clearCheckResult
     {
@@ -46,6 +50,7 @@ public:
         bool iPassQuestClear = false;
         VH_JSON_FRIEND_RECORD(clearCheckResult, (dailyQuestClear), (weeklyQuestClear), (tutorialQuestClear),
                               (dailyEventQuestClear), (iPassQuestClear))
+        VH_JSON_FRIEND_RECORD_EXTERN(clearCheckResult)
     };
 
     static constexpr ApiEndpoint<ListResult> kListAll{ApiMethod::GET, "/quest/all"};

@@ -1,5 +1,6 @@
 #include "net/api/RankingApi.h"
 
+#include "engine/json/Record.h"
 #include <utility>
 
 void RankingApi::RequestTopRankings(std::function<void(std::shared_ptr<RankingResult>)> resCallback)
@@ -22,3 +23,6 @@ void RankingApi::RequestTopRankings(std::function<void(std::shared_ptr<RankingRe
     options.onError = [deliver](const RequestDelegateError&) { deliver(nullptr); };
     ApiEndpointRequest<RankingResult>(std::move(request), deliver, std::move(options));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(RankingApi::RankingResult)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/Ranking.h"
 #include "net/api/ApiEndpoint.h"
 
@@ -18,6 +18,7 @@ public:
         std::optional<Varnholt::Model::Ranking> myRanking;
         std::vector<Varnholt::Model::Ranking> rankings;
         VH_JSON_FRIEND_RECORD(RankingResult, (myRanking), (rankings))
+        VH_JSON_FRIEND_RECORD_EXTERN(RankingResult)
     };
 
     static constexpr ApiEndpoint<RankingResult> kTopRankings{ApiMethod::GET, "/rankings/top"};

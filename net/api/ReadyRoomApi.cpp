@@ -1,5 +1,6 @@
 #include "net/api/ReadyRoomApi.h"
 
+#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
 
 namespace
@@ -64,3 +65,6 @@ void ReadyRoomApi::RequestJoinReadyRoom(const Varnholt::Model::BattleOptionParam
 {
     RequestSeat(RequestJoinReadyRoom(param, playMode, roomKey, pass), std::move(resCallback));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(ReadyRoomApi::ReadyRoomResult)

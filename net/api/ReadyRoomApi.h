@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/records/BroadcastReadyRoom.h"
 #include "model/records/PlayMode.h"
@@ -20,6 +20,7 @@ public:
     {
         std::vector<Varnholt::Model::BroadcastReadyRoom> openRoomList;
         VH_JSON_FRIEND_RECORD(ReadyRoomResult, (openRoomList))
+        VH_JSON_FRIEND_RECORD_EXTERN(ReadyRoomResult)
     };
 
     // The list carries each room's password ("pwd"); a seat answer carries the seat key ("t").

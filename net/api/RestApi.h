@@ -18,11 +18,13 @@ struct Tutorial_Start
     Varnholt::Model::UserTutorial userTutorial;
     Varnholt::Model::IngameServerInfo ingameServerInfo;
     VH_JSON_FRIEND_RECORD(Tutorial_Start, (userTutorial), (ingameServerInfo))
+    VH_JSON_FRIEND_RECORD_EXTERN(Tutorial_Start)
 };
 struct Tutorial_Clear
 {
     bool reward = false;
     VH_JSON_FRIEND_RECORD(Tutorial_Clear, (reward))
+    VH_JSON_FRIEND_RECORD_EXTERN(Tutorial_Clear)
 };
 } // namespace Tutorial
 
@@ -31,6 +33,7 @@ struct Tutorial_List
 {
     std::vector<Varnholt::Model::UserTutorial> userTutorialList;
     VH_JSON_FRIEND_RECORD(Tutorial_List, (userTutorialList))
+    VH_JSON_FRIEND_RECORD_EXTERN(Tutorial_List)
 };
 
 // The tutorial progress. Each call hands its request straight to the waiter with the caller's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/TaskInfo.h"
 #include "model/records/TaskSummary.h"
 #include "net/api/ApiEndpoint.h"
@@ -21,22 +21,26 @@ public:
     {
         std::vector<Varnholt::Model::TaskSummary> tasks;
         VH_JSON_FRIEND_RECORD(TaskResult, (tasks))
+        VH_JSON_FRIEND_RECORD_EXTERN(TaskResult)
     };
     struct TaskInfoResult
     {
         Varnholt::Model::TaskInfo clearedTask;
         VH_JSON_FRIEND_RECORD(TaskInfoResult, (clearedTask))
+        VH_JSON_FRIEND_RECORD_EXTERN(TaskInfoResult)
     };
     struct StagePlayStatusResult
     {
         std::vector<Varnholt::Model::TaskSummary> tasks;
         VH_JSON_FRIEND_RECORD(StagePlayStatusResult, (tasks))
+        VH_JSON_FRIEND_RECORD_EXTERN(StagePlayStatusResult)
     };
     struct ScenarioClearResult
     {
         Varnholt::Model::TaskReward taskReward;
         bool serverCheck = false;
         VH_JSON_FRIEND_RECORD(ScenarioClearResult, (taskReward), (serverCheck))
+        VH_JSON_FRIEND_RECORD_EXTERN(ScenarioClearResult)
     };
     struct ServerTimeResult
     {
@@ -44,11 +48,13 @@ public:
         bool beforeServerCheck = false;
         std::string serverCheckMessage;
         VH_JSON_FRIEND_RECORD(ServerTimeResult, (serverCheck), (beforeServerCheck), (serverCheckMessage))
+        VH_JSON_FRIEND_RECORD_EXTERN(ServerTimeResult)
     };
     struct ScenarioClearedTaskResult
     {
         std::vector<int32_t> clearedTask;
         VH_JSON_FRIEND_RECORD(ScenarioClearedTaskResult, (clearedTask))
+        VH_JSON_FRIEND_RECORD_EXTERN(ScenarioClearedTaskResult)
     };
 
     static constexpr ApiEndpoint<TaskResult> kGetTaskList{ApiMethod::GET, "/scenario/clearedScenario"};

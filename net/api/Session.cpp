@@ -1,5 +1,6 @@
 #include "net/api/Session.h"
 
+#include "engine/json/Record.h"
 #include "core/QeBuildIdentity.h"
 #include "core/SupportLanguage.h"
 #include "data/text/LanguageHelper.h"
@@ -42,3 +43,6 @@ void Session::setAuthProvider(AuthProvider provider)
     if (provider == AuthProvider::QQ || provider == AuthProvider::WECHAT)
         market = Market::WEB_PAYMENT;
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(Session)

@@ -2,7 +2,7 @@
 
 #include "core/BuildPlatform.h"
 #include "core/OsType.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "net/api/AuthProvider.h"
 
@@ -42,3 +42,4 @@ VH_JSON_RECORD(Session, (shardNum, "snm"), (authProvider, "atp"), (buildPlatform
                (osVersion, "ovs"), (appVersion, "avs"), (guest, "gst"), (sessionKey, "snk"),
                (deviceLanguageCode, "dlc"), (appLanguageCode, "alc"), (market, "mkt"), (attribution, "atb"),
                (deviceLocationCode, "dloc"))
+VH_JSON_RECORD_EXTERN(Session)

@@ -1,5 +1,6 @@
 #include "net/api/TournamentApi.h"
 
+#include "engine/json/Record.h"
 #include "model/records/LeagueExtension.h"
 
 #include <algorithm>
@@ -109,3 +110,13 @@ void TournamentApi::RequestCheckEnterTournament(
                 resCallback(std::move(entry));
         });
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(TournamentApi::Tournament)
+VH_JSON_RECORD_INSTANTIATE(TournamentApi::TournamentModeSetting)
+VH_JSON_RECORD_INSTANTIATE(TournamentApi::TournamentSummary)
+VH_JSON_RECORD_INSTANTIATE(TournamentApi::TournamentRankEntry)
+VH_JSON_RECORD_INSTANTIATE(TournamentApi::TournamentRankResult)
+VH_JSON_RECORD_INSTANTIATE(TournamentApi::TournamentRankAllResult)
+VH_JSON_RECORD_INSTANTIATE(TournamentApi::TournamentParticipantInfo)
+VH_JSON_RECORD_INSTANTIATE(TournamentApi::TournamentShopResult)

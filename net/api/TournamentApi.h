@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/League.h"
 #include "model/records/Product.h"
 #include "model/records/Tournament.h"
@@ -27,6 +27,7 @@ public:
         Varnholt::Model::TournamentMode mode = Varnholt::Model::TournamentMode::NONE;
         std::optional<engine::json::Instant> startDtm;
         VH_JSON_FRIEND_RECORD(Tournament, (mode, "md"), (startDtm, "sd"))
+        VH_JSON_FRIEND_RECORD_EXTERN(Tournament)
     };
 
     // Durations in minutes.
@@ -37,6 +38,7 @@ public:
         int32_t maxStage = 0;
         VH_JSON_FRIEND_RECORD(TournamentModeSetting, (matchingDuration, "md"), (stageDuration, "sd"),
                               (maxStage, "ms"))
+        VH_JSON_FRIEND_RECORD_EXTERN(TournamentModeSetting)
     };
 
     struct TournamentSummary
@@ -63,6 +65,7 @@ public:
         VH_JSON_FRIEND_RECORD(TournamentSummary, (tournament), (leagueBorder), (stage), (serverTime),
                               (modeSetting), (stateList), (userEntryList), (rank), (totalParticipant),
                               (isFinished), (typeTicketMap))
+        VH_JSON_FRIEND_RECORD_EXTERN(TournamentSummary)
     };
 
     struct TournamentRankEntry
@@ -76,6 +79,7 @@ public:
         std::optional<std::vector<Varnholt::Model::TournamentEntry>> tournamentEntryList;
         VH_JSON_FRIEND_RECORD(TournamentRankEntry, (userNum, "un"), (nickname, "nn"), (leagueBorder, "lg"),
                               (ranking, "rk"), (score, "sc"), (winCount, "wc"), (tournamentEntryList, "tel"))
+        VH_JSON_FRIEND_RECORD_EXTERN(TournamentRankEntry)
     };
 
     struct TournamentRankResult
@@ -105,12 +109,14 @@ public:
         [[nodiscard]] float GetRankPercentForAccumulate() const;
 
         VH_JSON_FRIEND_RECORD(TournamentRankResult, (rankEntry), (rankEntryCount), (rankEntryList))
+        VH_JSON_FRIEND_RECORD_EXTERN(TournamentRankResult)
     };
 
     struct TournamentRankAllResult
     {
         std::optional<std::vector<TournamentRankEntry>> rankEntryList;
         VH_JSON_FRIEND_RECORD(TournamentRankAllResult, (rankEntryList))
+        VH_JSON_FRIEND_RECORD_EXTERN(TournamentRankAllResult)
     };
 
     // Read by no request of the client.
@@ -119,6 +125,7 @@ public:
         int32_t count = 0;
         int64_t reward = 0;
         VH_JSON_FRIEND_RECORD(TournamentParticipantInfo, (count), (reward))
+        VH_JSON_FRIEND_RECORD_EXTERN(TournamentParticipantInfo)
     };
 
     struct TournamentShopResult
@@ -126,6 +133,7 @@ public:
         std::optional<std::vector<Varnholt::Model::Product>> productList;
         std::optional<std::vector<std::string>> showList;
         VH_JSON_FRIEND_RECORD(TournamentShopResult, (productList), (showList))
+        VH_JSON_FRIEND_RECORD_EXTERN(TournamentShopResult)
     };
 
     static constexpr ApiEndpoint<TournamentSummary> kSummary{ApiMethod::GET, "/tournament/summary"};

@@ -19,16 +19,19 @@ public:
         std::string validationCode;
         float validTimeLeft = 0; // seconds the code stays valid
         VH_JSON_FRIEND_RECORD(CreateCodeNumberResult, (validationCode), (validTimeLeft))
+        VH_JSON_FRIEND_RECORD_EXTERN(CreateCodeNumberResult)
     };
     struct EnterCodeRequestResult
     {
         bool success = false;
         VH_JSON_FRIEND_RECORD(EnterCodeRequestResult, (success))
+        VH_JSON_FRIEND_RECORD_EXTERN(EnterCodeRequestResult)
     };
     struct SelectAccountRequestResult
     {
         bool transferSuccess = false;
         VH_JSON_FRIEND_RECORD(SelectAccountRequestResult, (transferSuccess))
+        VH_JSON_FRIEND_RECORD_EXTERN(SelectAccountRequestResult)
     };
 
     static constexpr std::string_view kOldAuthSecrets =

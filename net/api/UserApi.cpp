@@ -1,5 +1,6 @@
 #include "net/api/UserApi.h"
 
+#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
@@ -387,3 +388,28 @@ void UserApi::RequestEventList(std::function<void(std::shared_ptr<EventListResul
 {
     ApiEndpointRequest<EventListResult>(EventList(), Deliver(std::move(resCallback)));
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(UserApiIdentity)
+VH_JSON_RECORD_INSTANTIATE(UserApi::UserLoginInfo)
+VH_JSON_RECORD_INSTANTIATE(UserApi::LoginResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::WholeNickname)
+VH_JSON_RECORD_INSTANTIATE(UserApi::ModifyResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::ExistNickNameResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::NicknameModifyResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::HistoriesResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::AdResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::HonorResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::ChangePotentialSkillResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::PotentialSkillListResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::CharacterPlayCountResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::FreeGrpRouletteResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::FreeGrpRouletteTimeResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::FirstIAPEventRewardResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::EventListResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::RecordResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::RecordCharacterResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::PotentialChangeResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::newPostResult)
+VH_JSON_RECORD_INSTANTIATE(UserApi::RankBonusResult)
+VH_JSON_RECORD_INSTANTIATE(UserCollectionResult)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/CharacterSideRecords.h"
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "model/records/AccountRecords.h"
 #include "model/records/AttendanceEventRecord.h"
 #include "model/records/BattleHistory.h"
@@ -38,6 +38,7 @@ struct UserApiIdentity
     std::string email;
 };
 VH_JSON_RECORD(UserApiIdentity, (userNum), (authProvider), (id), (email))
+VH_JSON_RECORD_EXTERN(UserApiIdentity)
 
 // The user account endpoints: signing in, the token look-up, settings and nickname, leaving,
 // histories, potential skills, the video revival, the free draw, the first-purchase reward and the
@@ -54,6 +55,7 @@ public:
     {
         UserIdentity userIdentity;
         VH_JSON_FRIEND_RECORD(UserLoginInfo, (userIdentity))
+        VH_JSON_FRIEND_RECORD_EXTERN(UserLoginInfo)
     };
 
     // The answer of every sign-in.
@@ -78,6 +80,7 @@ public:
         VH_JSON_FRIEND_RECORD(LoginResult, (user), (userIdentity), (encryptedUserNum), (session),
                               (serverCheck), (serverCheckBegin), (serverCheckEnd), (userStatus),
                               (userRestrictionEndDtm))
+        VH_JSON_FRIEND_RECORD_EXTERN(LoginResult)
     };
 
     // One account found for an old sign-in.
@@ -87,6 +90,7 @@ public:
         int64_t userNum = 0;
         std::optional<engine::json::Instant> lastLogin;
         VH_JSON_FRIEND_RECORD(WholeNickname, (nickname), (userNum), (lastLogin))
+        VH_JSON_FRIEND_RECORD_EXTERN(WholeNickname)
     };
 
     // The account after a change.
@@ -94,6 +98,7 @@ public:
     {
         Varnholt::Model::User user;
         VH_JSON_FRIEND_RECORD(ModifyResult, (user))
+        VH_JSON_FRIEND_RECORD_EXTERN(ModifyResult)
     };
 
     // A success means the nickname is free; a taken or refused one comes back as a server error.
@@ -101,18 +106,21 @@ public:
     {
         bool purchaseResult = false;
         VH_JSON_FRIEND_RECORD(ExistNickNameResult, (purchaseResult))
+        VH_JSON_FRIEND_RECORD_EXTERN(ExistNickNameResult)
     };
 
     struct NicknameModifyResult
     {
         std::string nickname;
         VH_JSON_FRIEND_RECORD(NicknameModifyResult, (nickname))
+        VH_JSON_FRIEND_RECORD_EXTERN(NicknameModifyResult)
     };
 
     struct HistoriesResult : CommunityRequsetResult
     {
         std::vector<Varnholt::Model::BattleHistory> battleHistories;
         VH_JSON_FRIEND_RECORD_DERIVED(HistoriesResult, CommunityRequsetResult, (battleHistories))
+        VH_JSON_FRIEND_RECORD_EXTERN(HistoriesResult)
     };
 
     // The account and the character revived after a rewarded video.
@@ -121,18 +129,21 @@ public:
         Varnholt::Model::User user;
         Varnholt::Model::Character character;
         VH_JSON_FRIEND_RECORD(AdResult, (user), (character))
+        VH_JSON_FRIEND_RECORD_EXTERN(AdResult)
     };
 
     struct HonorResult
     {
         std::vector<Varnholt::Model::Honor> honor;
         VH_JSON_FRIEND_RECORD(HonorResult, (honor))
+        VH_JSON_FRIEND_RECORD_EXTERN(HonorResult)
     };
 
     struct ChangePotentialSkillResult
     {
         int32_t activatedPotentialSkillId = 0;
         VH_JSON_FRIEND_RECORD(ChangePotentialSkillResult, (activatedPotentialSkillId))
+        VH_JSON_FRIEND_RECORD_EXTERN(ChangePotentialSkillResult)
     };
 
     struct PotentialSkillListResult
@@ -140,12 +151,14 @@ public:
         std::vector<Varnholt::Model::UserPotentialSkill> list;
         std::vector<PerkApi::PerkPreset> perkList;
         VH_JSON_FRIEND_RECORD(PotentialSkillListResult, (list), (perkList))
+        VH_JSON_FRIEND_RECORD_EXTERN(PotentialSkillListResult)
     };
 
     struct CharacterPlayCountResult
     {
         CharacterPlayCount characterPlayCount;
         VH_JSON_FRIEND_RECORD(CharacterPlayCountResult, (characterPlayCount))
+        VH_JSON_FRIEND_RECORD_EXTERN(CharacterPlayCountResult)
     };
 
     // What the free draw gave (its key begins with a capital letter), and when it was taken.
@@ -154,6 +167,7 @@ public:
         Varnholt::Model::ProvideResult ProvideResult;
         std::optional<engine::json::Instant> lastFreeGrpRouletteDtm;
         VH_JSON_FRIEND_RECORD(FreeGrpRouletteResult, (ProvideResult), (lastFreeGrpRouletteDtm))
+        VH_JSON_FRIEND_RECORD_EXTERN(FreeGrpRouletteResult)
     };
 
     // Seconds until the next free draw; 0 or less: available now.
@@ -161,6 +175,7 @@ public:
     {
         int32_t remainTime = 0;
         VH_JSON_FRIEND_RECORD(FreeGrpRouletteTimeResult, (remainTime))
+        VH_JSON_FRIEND_RECORD_EXTERN(FreeGrpRouletteTimeResult)
     };
 
     struct FirstIAPEventRewardResult
@@ -168,12 +183,14 @@ public:
         Varnholt::Model::AttendanceEventRecord attendanceEventRecord;
         Varnholt::Model::ProvideResult provideResult;
         VH_JSON_FRIEND_RECORD(FirstIAPEventRewardResult, (attendanceEventRecord), (provideResult))
+        VH_JSON_FRIEND_RECORD_EXTERN(FirstIAPEventRewardResult)
     };
 
     struct EventListResult
     {
         std::vector<Varnholt::Model::AttendanceEventRecord> attendanceEventRecords;
         VH_JSON_FRIEND_RECORD(EventListResult, (attendanceEventRecords))
+        VH_JSON_FRIEND_RECORD_EXTERN(EventListResult)
     };
 
     // Answer records no request of the client names; kept for the servers' answers they describe.
@@ -182,27 +199,32 @@ public:
         Varnholt::Model::BattleRecord battleRecord;
         std::vector<Varnholt::Model::Character> characters;
         VH_JSON_FRIEND_RECORD(RecordResult, (battleRecord), (characters))
+        VH_JSON_FRIEND_RECORD_EXTERN(RecordResult)
     };
     struct RecordCharacterResult
     {
         Varnholt::Model::BattleRecord battleRecord;
         VH_JSON_FRIEND_RECORD(RecordCharacterResult, (battleRecord))
+        VH_JSON_FRIEND_RECORD_EXTERN(RecordCharacterResult)
     };
     struct PotentialChangeResult
     {
         Varnholt::Model::User user;
         VH_JSON_FRIEND_RECORD(PotentialChangeResult, (user))
+        VH_JSON_FRIEND_RECORD_EXTERN(PotentialChangeResult)
     };
     struct newPostResult
     {
         Varnholt::Model::User user;
         VH_JSON_FRIEND_RECORD(newPostResult, (user))
+        VH_JSON_FRIEND_RECORD_EXTERN(newPostResult)
     };
     struct RankBonusResult
     {
         Varnholt::Model::Goods goods;
         Varnholt::Model::User user;
         VH_JSON_FRIEND_RECORD(RankBonusResult, (goods), (user))
+        VH_JSON_FRIEND_RECORD_EXTERN(RankBonusResult)
     };
 
     // The device identifier and every token value are secrets of the sign-in bodies.
@@ -388,3 +410,4 @@ struct UserCollectionResult
     std::vector<Varnholt::Model::UserCollection> userCollectionList;
 };
 VH_JSON_RECORD(UserCollectionResult, (userCollectionList))
+VH_JSON_RECORD_EXTERN(UserCollectionResult)

@@ -1,5 +1,7 @@
 #include "net/api/VexaApi.h"
 
+#include "engine/json/Json.h"
+
 std::shared_ptr<Morwick::Http::HttpRequest> VexaApi::VexaSessionCheck(const std::string& viewerId,
                                                                       const std::string& onetimeToken)
 {

@@ -25,18 +25,21 @@ public:
     {
         std::vector<Varnholt::Model::VotePhase> phaseList;
         VH_JSON_FRIEND_RECORD(PhaseListResult, (phaseList))
+        VH_JSON_FRIEND_RECORD_EXTERN(PhaseListResult)
     };
     struct CharacterRankListResult
     {
         std::vector<Varnholt::Model::VoteCharacterRank> voteCharacterRankList;
         std::vector<Varnholt::Model::VoteCharacterRank> aliveCharacterRankList;
         VH_JSON_FRIEND_RECORD(CharacterRankListResult, (voteCharacterRankList), (aliveCharacterRankList))
+        VH_JSON_FRIEND_RECORD_EXTERN(CharacterRankListResult)
     };
     struct UserRankListResult
     {
         std::vector<Varnholt::Model::VoteUserRank> voteUserRankList;
         Varnholt::Model::VoteUserRank myVoteUserRank;
         VH_JSON_FRIEND_RECORD(UserRankListResult, (voteUserRankList), (myVoteUserRank))
+        VH_JSON_FRIEND_RECORD_EXTERN(UserRankListResult)
     };
     struct VoteAllResult
     {
@@ -44,22 +47,26 @@ public:
         std::vector<Varnholt::Model::VoteCountRank> voteCountRankList;
         Varnholt::Model::VoteCountRank myVoteCountRank;
         VH_JSON_FRIEND_RECORD(VoteAllResult, (voteResultList), (voteCountRankList), (myVoteCountRank))
+        VH_JSON_FRIEND_RECORD_EXTERN(VoteAllResult)
     };
     struct VoteCharactersResult
     {
         int32_t voteCount = 0;
         VH_JSON_FRIEND_RECORD(VoteCharactersResult, (voteCount))
+        VH_JSON_FRIEND_RECORD_EXTERN(VoteCharactersResult)
     };
     struct VoteCountRankListResult
     {
         std::vector<Varnholt::Model::VoteStatistics> voteStatisticsList;
         VH_JSON_FRIEND_RECORD(VoteCountRankListResult, (voteStatisticsList))
+        VH_JSON_FRIEND_RECORD_EXTERN(VoteCountRankListResult)
     };
     // The receipt's meaning is the server's.
     struct RefundListResult
     {
         std::string receipt;
         VH_JSON_FRIEND_RECORD(RefundListResult, (receipt))
+        VH_JSON_FRIEND_RECORD_EXTERN(RefundListResult)
     };
     // One line of the vote award panel.
     struct VoteResultEffect
@@ -73,11 +80,13 @@ public:
         int32_t rank = 0;
         VH_JSON_FRIEND_RECORD(VoteResultEffect, (voteResultType, "vrt"), (order, "odr"), (characterClass, "cls"),
                               (voteCount, "vct"), (rank, "rnk"))
+        VH_JSON_FRIEND_RECORD_EXTERN(VoteResultEffect)
     };
     struct VoteResultEffectList
     {
         std::vector<VoteResultEffect> voteResultEffectList;
         VH_JSON_FRIEND_RECORD(VoteResultEffectList, (voteResultEffectList))
+        VH_JSON_FRIEND_RECORD_EXTERN(VoteResultEffectList)
     };
 
     static constexpr ApiEndpoint<PhaseListResult> kPhaseList{ApiMethod::GET, "/vote/phase"};

@@ -1,6 +1,7 @@
 #include "net/http/HttpRequest.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/Time.h"

@@ -1,6 +1,7 @@
 #include "net/http/KeyValueList.h"
 
 #include "engine/crypto/Encoding.h"
+#include "engine/json/Json.h"
 
 #include <cctype>
 

@@ -6,6 +6,7 @@
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/reflect/Enum.h"

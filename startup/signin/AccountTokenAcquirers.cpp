@@ -1,6 +1,7 @@
 #include "startup/signin/AccountTokenAcquirers.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Json.h"
 #include "net/api/ApiConstants.h"
 #include "startup/signin/QeVexaManager.h"
 

@@ -1,6 +1,7 @@
 #include "startup/signin/AuthTokenAcquirer.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
 #include "startup/signin/AccountTokenAcquirers.h"

@@ -1,6 +1,7 @@
 #include "startup/signin/AuthTokenAcquirer_GooglePlayServerAuth.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Json.h"
 #include "engine/platform/SignInServices.h"
 
 engine::json::Value

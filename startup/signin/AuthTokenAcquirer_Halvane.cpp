@@ -1,6 +1,7 @@
 #include "startup/signin/AuthTokenAcquirer_Halvane.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Json.h"
 #include "engine/platform/SignInServices.h"
 #include "net/api/ApiConstants.h"
 #include "startup/signin/AccountTokenAcquirers.h"

@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "engine/crypto/Encoding.h"
+#include "engine/json/Json.h"
 #include "engine/platform/SignInServices.h"
 
 AuthTokenAcquirer_Steam::AuthToken_Steam::AuthToken_Steam(std::span<const uint8_t> ticket)

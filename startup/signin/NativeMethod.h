@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 
 #include <string>
 
@@ -17,6 +17,7 @@ struct NativeData_Serializable
     std::string cid; // channel id
 };
 VH_JSON_RECORD(NativeData_Serializable, (uin), (tkn), (unm), (aid), (cid))
+VH_JSON_RECORD_EXTERN(NativeData_Serializable)
 
 struct NativeMethod_Serializable
 {
@@ -25,6 +26,7 @@ struct NativeMethod_Serializable
     NativeData_Serializable dt;
 };
 VH_JSON_RECORD(NativeMethod_Serializable, (mtd), (dt))
+VH_JSON_RECORD_EXTERN(NativeMethod_Serializable)
 
 struct NativeData
 {
@@ -36,6 +38,7 @@ struct NativeData
 };
 VH_JSON_RECORD(NativeData, (uniqueNum, "uin"), (token, "tkn"), (userName, "unm"), (appId, "aid"),
                (channelId, "cid"))
+VH_JSON_RECORD_EXTERN(NativeData)
 
 struct NativeMethod
 {
@@ -43,3 +46,4 @@ struct NativeMethod
     NativeData data;
 };
 VH_JSON_RECORD(NativeMethod, (method, "mtd"), (data, "dt"))
+VH_JSON_RECORD_EXTERN(NativeMethod)

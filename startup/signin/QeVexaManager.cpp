@@ -1,6 +1,7 @@
 #include "startup/signin/QeVexaManager.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Json.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/VexaApi.h"
 

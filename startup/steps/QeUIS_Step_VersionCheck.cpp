@@ -1,5 +1,6 @@
 #include "startup/steps/QeUIS_Step_VersionCheck.h"
 
+#include "engine/json/Record.h"
 #include "core/EventLogger.h"
 #include "core/INetProbe.h"
 #include "core/QeGameManager.h"
@@ -533,3 +534,6 @@ void QeUIS_Step_VersionCheck::ChooseCdn(const std::string& path)
     EventLogger::Instance().LogInitSucceed();
     End();
 }
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(QeUIS_Step_VersionCheck::InitResult)

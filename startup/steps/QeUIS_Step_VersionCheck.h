@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "net/api/OldAuthCheckResult.h"
@@ -64,6 +64,7 @@ public:
                               (assetDownloadUrlAws), (latestAssetBundles), (updateRecommended), (serverCheck),
                               (serverCheckMessage), (fallbackUri), (hideContents), (hideUnpack),
                               (showTransferContents), (exceptionAreaList))
+        VH_JSON_FRIEND_RECORD_EXTERN(InitResult)
     };
 
     bool isUnderFallback = false;

@@ -1,6 +1,7 @@
 #include "data/ConstantsDB.h"
 #include "data/GlobalConfig.h"
 #include "data/VhConstants.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/platform/FakeServices.h"
 #include "support/TestWorld.h"
 

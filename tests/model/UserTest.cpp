@@ -1,5 +1,6 @@
 #include "model/records/User.h"
 
+#include "engine/json/RecordRead.h"
 #include "model/state/QePlayerInfo.h"
 
 #include <gtest/gtest.h>

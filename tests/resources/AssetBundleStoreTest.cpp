@@ -1,6 +1,7 @@
 // The local bundle store: the bundle record the version check's reply carries, the stored list
 // and the asset index, on fake preferences and a temporary writable folder.
 #include "engine/platform/FakeServices.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/platform/Files.h"
 #include "resources/AssetBundle.h"
 #include "resources/AssetBundleIndexer.h"

@@ -6,6 +6,7 @@
 #include "core/TessPingChecker.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/compress/InflateStream.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Utf.h"

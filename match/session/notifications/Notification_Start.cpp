@@ -6,6 +6,7 @@
 #include "core/QePluginLogManager.h"
 #include "core/TessPingChecker.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Json.h"
 #include "engine/text/Format.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaiting.h"

@@ -4,6 +4,7 @@
 #include "data/tables/CharacterSideRecords.h"
 #include "data/tables/MasteryRankExtension.h"
 #include "data/tables/RecordName.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"

@@ -6,6 +6,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
 #include "support/ResourceFixture.h"

@@ -1,5 +1,6 @@
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"

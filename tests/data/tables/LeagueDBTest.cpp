@@ -1,6 +1,7 @@
 #include "data/tables/LeagueDB.h"
 
 #include "data/GameDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
 #include "support/ResourceFixture.h"

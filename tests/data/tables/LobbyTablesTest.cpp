@@ -9,6 +9,7 @@
 #include "data/tables/SmallTables.h"
 #include "data/tables/SnsDB.h"
 #include "data/tables/TutorialDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"

@@ -2,6 +2,7 @@
 
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
 #include "support/ResourceFixture.h"

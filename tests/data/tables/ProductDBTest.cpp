@@ -4,6 +4,8 @@
 #include "data/GameDB.h"
 #include "data/XmlTable.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Dates.h"
+#include "engine/json/RecordRead.h"
 #include "engine/platform/FakeServices.h"
 #include "support/ResourceFixture.h"
 

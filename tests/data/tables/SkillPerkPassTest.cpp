@@ -1,6 +1,7 @@
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"

@@ -6,6 +6,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/json/RecordWrite.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,6 +2,7 @@
 // anything is registered, and what the registered managers do with answers, errors and silence.
 #include "lobby/data/LobbyDataSources.h"
 
+#include "engine/json/Json.h"
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyStartSeams.h"

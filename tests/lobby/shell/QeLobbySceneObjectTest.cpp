@@ -6,6 +6,7 @@
 #include "core/TouchGesture.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/shell/LobbyStartSeams.h"

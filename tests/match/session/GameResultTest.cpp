@@ -1,6 +1,7 @@
 #include "MatchSessionFixture.h"
 #include "core/TessLatencyLogger.h"
 #include "core/TessPingChecker.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FakeServices.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/presentation/GameOverEffect.h"

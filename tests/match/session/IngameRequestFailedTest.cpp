@@ -1,4 +1,5 @@
 #include "core/QeGameManager.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/QeNetworkManager.h"

@@ -6,6 +6,7 @@
 #include "data/tables/CollectionDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
 #include "model/TextRows.h"

@@ -2,6 +2,7 @@
 
 #include "FightTables.h"
 #include "data/tables/FieldTypeDB.h"
+#include "engine/json/RecordWrite.h"
 #include "model/RoundTrip.h"
 
 using namespace fight_test;

@@ -2,6 +2,7 @@
 
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"

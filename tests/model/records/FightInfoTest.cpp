@@ -1,4 +1,5 @@
 #include "FightTables.h"
+#include "engine/json/RecordRead.h"
 #include "model/RoundTrip.h"
 
 #include <limits>

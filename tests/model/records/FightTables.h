@@ -4,6 +4,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"

@@ -1,6 +1,7 @@
 #include "model/records/Goods.h"
 
 #include "data/text/LocalizationDB.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"

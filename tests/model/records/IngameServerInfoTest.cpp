@@ -1,5 +1,7 @@
 #include "model/records/IngameServerInfo.h"
 
+#include "engine/json/RecordWrite.h"
+
 #include <gtest/gtest.h>
 
 TEST(IngameServerInfo, TravelsUnderItsShortKeysNotItsFieldNames)

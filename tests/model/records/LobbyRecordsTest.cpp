@@ -1,4 +1,5 @@
 #include "support/ScopedZone.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"

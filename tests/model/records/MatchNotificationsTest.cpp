@@ -1,4 +1,5 @@
 #include "model/RoundTrip.h"
+#include "engine/json/RecordWrite.h"
 #include "model/records/ActionResult.h"
 #include "model/records/DeadReasonResult.h"
 #include "model/records/EnemyInfomation.h"

@@ -1,4 +1,5 @@
 #include "engine/log/Log.h"
+#include "engine/json/RecordRead.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
 #include "model/TextRows.h"

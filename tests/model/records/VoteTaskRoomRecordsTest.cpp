@@ -4,6 +4,7 @@
 #include "core/TessIpLocator.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
 #include "model/TextRows.h"

@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "engine/json/Json.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"

@@ -2,6 +2,7 @@
 #include "core/QeBuildIdentity.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/Encoding.h"
+#include "engine/json/Json.h"
 #include "engine/platform/SystemLanguage.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/LobbyApi.h"

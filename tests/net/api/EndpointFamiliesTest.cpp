@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "engine/json/RecordRead.h"
 #include "net/api/PickUpApi.h"
 #include "net/api/ProductApi.h"
 #include "net/api/QuestApi.h"

@@ -1,6 +1,7 @@
 #include "net/api/IlvennePassApi.h"
 
 #include "ApiFixture.h"
+#include "engine/json/RecordRead.h"
 #include "lobby/shell/LobbyStartSeams.h"
 
 #include <functional>

@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "engine/json/Json.h"
 #include "model/state/UserModifyModel.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/CharacterApi.h"

@@ -1,4 +1,6 @@
 #include "ApiFixture.h"
+#include "engine/json/Json.h"
+#include "engine/json/RecordRead.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/LobbyApi.h"
 #include "net/api/NoticeApi.h"

@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "engine/json/RecordWrite.h"
 #include "model/RoundTrip.h"
 #include "model/records/BattleOptionParam.h"
 #include "net/api/DisplayCutoutApi.h"

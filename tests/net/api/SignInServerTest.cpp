@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "engine/json/Json.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/BattleApi.h"
 #include "net/api/UserApi.h"

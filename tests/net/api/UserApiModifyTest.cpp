@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "engine/json/Json.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/UserModifyModel.h"
 #include "net/api/UserApi.h"

@@ -2,6 +2,7 @@
 // waits for the network are bounded waits on real events, with frames run without moving the
 // clock, so every time-out and back-off here is measured on the virtual clock.
 #include "HttpFixture.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Files.h"
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestUpdater.h"

@@ -1,6 +1,7 @@
 #include "net/http/HttpResponseBody.h"
 
 #include "engine/crypto/Digest.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Files.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"

@@ -1,5 +1,7 @@
 #include "net/http/KeyValueList.h"
 
+#include "engine/json/Json.h"
+
 #include <gtest/gtest.h>
 
 namespace

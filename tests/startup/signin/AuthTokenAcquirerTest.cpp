@@ -1,5 +1,6 @@
 #include "startup/signin/AuthTokenAcquirer.h"
 
+#include "engine/json/Json.h"
 #include "engine/platform/Files.h"
 #include "net/api/UserApi.h"
 #include "startup/signin/AccountTokenAcquirers.h"

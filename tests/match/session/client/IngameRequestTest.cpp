@@ -1,5 +1,6 @@
 #include "match/session/client/IngameRequest.h"
 
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "match/session/client/IngameTimeSync.h"

@@ -1,5 +1,6 @@
 #include "match/session/client/WebSocketEnvelope.h"
 
+#include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "model/records/BroadcastReadyRoom.h"
 #include "model/records/TeamFormationInfo.h"

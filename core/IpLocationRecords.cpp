@@ -1,0 +1,7 @@
+#include "core/IpLocationRecords.h"
+
+#include "engine/json/Record.h"
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(SaveIpLocationModel)
+VH_JSON_RECORD_INSTANTIATE(SaveIpAdditionalModel)

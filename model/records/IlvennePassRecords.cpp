@@ -1,0 +1,12 @@
+#include "model/records/IlvennePassRecords.h"
+
+#include "engine/json/Record.h"
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(IlvennePassProgress)
+VH_JSON_RECORD_INSTANTIATE(IlvennePassReward)
+
+} // namespace Varnholt::Model

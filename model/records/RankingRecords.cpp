@@ -1,0 +1,12 @@
+#include "model/records/RankingRecords.h"
+
+#include "engine/json/Record.h"
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(Honor)
+VH_JSON_RECORD_INSTANTIATE(BattleRecord)
+
+} // namespace Varnholt::Model

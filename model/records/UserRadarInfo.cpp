@@ -1,0 +1,11 @@
+#include "model/records/UserRadarInfo.h"
+
+#include "engine/json/Record.h"
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(UserRadarInfo)
+
+} // namespace Varnholt::Model

@@ -1,0 +1,11 @@
+#include "model/records/UserTutorial.h"
+
+#include "engine/json/Record.h"
+
+// The one reading and writing of the records the header declares.
+namespace Varnholt::Model
+{
+
+VH_JSON_RECORD_INSTANTIATE(UserTutorial)
+
+} // namespace Varnholt::Model

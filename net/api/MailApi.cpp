@@ -1,0 +1,7 @@
+#include "net/api/MailApi.h"
+
+#include "engine/json/Record.h"
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(MailApi::MailsResult)
+VH_JSON_RECORD_INSTANTIATE(MailApi::RecvAttachmentResult)

@@ -1,0 +1,6 @@
+#include "net/api/OldAuthCheckResult.h"
+
+#include "engine/json/Record.h"
+
+// The one reading and writing of the records the header declares.
+VH_JSON_RECORD_INSTANTIATE(OldAuthCheckResult)
