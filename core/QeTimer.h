@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Dates.h"
+#include "engine/json/Instant.h"
 #include "engine/platform/WallClock.h"
 
 #include <chrono>

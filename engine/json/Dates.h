@@ -2,7 +2,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/json/Instant.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 #include <chrono>
 #include <cstdint>

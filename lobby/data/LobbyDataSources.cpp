@@ -1,6 +1,7 @@
 #include "lobby/data/LobbyDataSources.h"
 
 #include "core/QeLogger.h"
+#include "engine/json/Json.h"
 #include "engine/json/RecordRead.h"
 #include "lobby/characters/QeSkinCollectionManager.h"
 #include "lobby/decoration/QeFurnitureManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QeGameManager.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/QuestProgress.h"
 #include "model/records/User.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Dates.h"
+#include "engine/json/Instant.h"
 #include "model/records/AccountRecords.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 

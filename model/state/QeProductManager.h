@@ -2,7 +2,7 @@
 
 #include "data/tables/ProductRows.h"
 #include "data/tables/QeProductConfig.h"
-#include "engine/json/Dates.h"
+#include "engine/json/Instant.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/ui/EventList.h"
 #include "model/records/Character.h"

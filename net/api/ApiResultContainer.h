@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Record.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "net/api/ErrorType.h"
 #include "net/http/HttpRequestStates.h"

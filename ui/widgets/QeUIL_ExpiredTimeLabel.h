@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Dates.h"
+#include "engine/json/Instant.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"

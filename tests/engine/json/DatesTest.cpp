@@ -1,5 +1,6 @@
 #include "support/ScopedZone.h"
 #include "engine/json/Dates.h"
+#include "engine/json/Json.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,6 +1,7 @@
 #include "startup/signin/HalvaneDeviceAccount.h"
 
 #include "core/QeGameConfig.h"
+#include "engine/json/Json.h"
 #include "engine/platform/FakePreferences.h"
 #include "startup/signin/AuthTokenAcquirer_Halvane.h"
 #include "startup/signin/SignInFixture.h"
