@@ -1,8 +1,8 @@
 #include "ApiFixture.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/BattleApi.h"
+#include "net/api/QeAuthToken.h"
 #include "net/api/UserApi.h"
-#include "startup/signin/QeAuthToken.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
