@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include "app/ApiErrorPresenter.h"
 #include "app/ClientComponents.h"
 #include "app/GameScenes.h"
 #include "core/FrameTimeOverlay.h"
@@ -27,7 +28,6 @@
 #include "resources/VersionedBundleCache.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
 #include "ui/kit/LabelLocalization.h"
-#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
 #include "match/MatchTeardown.h"
 #include "ui/screens/QeUISceneSwitch.h"

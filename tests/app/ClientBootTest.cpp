@@ -1,3 +1,4 @@
+#include "app/ApiErrorPresenter.h"
 #include "app/ClientApp.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeUserConfig.h"
@@ -10,7 +11,6 @@
 #include "resources/QeResourceManager.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
-#include "ui/screens/ApiErrorPresenter.h"
 
 #include <filesystem>
 #include <fstream>

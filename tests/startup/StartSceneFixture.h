@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ApiErrorPresenter.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
@@ -36,7 +37,6 @@
 #include "support/ServerFixture.h"
 #include "support/TempFolder.h"
 #include "tutorial/QeTutorialManager.h"
-#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"
