@@ -1,5 +1,6 @@
 #include "app/ClientApp.h"
 
+#include "app/ApiErrorPresenter.h"
 #include "app/ClientComponents.h"
 #include "app/GameScenes.h"
 #include "core/FrameTimeOverlay.h"
@@ -19,6 +20,7 @@
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "lobby/matchmaking/NetworkSessionSeam.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
@@ -26,8 +28,8 @@
 #include "resources/QeResourceManager.h"
 #include "resources/VersionedBundleCache.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
+#include "tutorial/TutorialFrameHooks.h"
 #include "ui/kit/LabelLocalization.h"
-#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
 #include "match/MatchTeardown.h"
 #include "ui/screens/QeUISceneSwitch.h"
@@ -342,13 +344,16 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     engine::ui::UIPanel::SetSortingLayers({"Default", "Top"});
     InstallLabelLocalization();
     FrameTimeOverlay::SetDrawCallCounter([] { return engine::ui::ActiveDrawCallCount(); });
-    // The server communication shows its errors through the screens.
+    // The server communication shows its errors through the screens and reads the match-making
+    // session.
     IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());
+    InstallNetworkSessionSeam();
     // The lobby's screens answer the account state and the lobby start.
     InstallLobbyShell();
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();
+    screenFramework.push_back(ConnectTutorialManager());
     screenFramework.push_back(ConnectMatchTeardown());
 
     engine::Runtime& runtime = engine::Runtime::Instance();

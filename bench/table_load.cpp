@@ -345,8 +345,32 @@ template <typename TypeDB> ServerTable Table(std::string key)
                        }};
 }
 
+// The inputs of the twenty jobs that this checkout lacks, separated by "; "; empty when all are
+// there. A missing fixture folder is named once, not table by table.
+std::string MissingInputs(const std::vector<std::string>& fixtureKeys)
+{
+    std::string missing;
+    const auto add = [&missing](const std::string& what) { missing += (missing.empty() ? "" : "; ") + what; };
+    const auto exists = [](const std::string& relative, bool folder)
+    {
+        std::error_code error;
+        const std::string path = std::string(VH_SOURCE_DIR) + "/" + relative;
+        return folder ? std::filesystem::is_directory(path, error) : std::filesystem::is_regular_file(path, error);
+    };
+    for (const char* folder : {"assets/Tables", "assets/Scenario", "tests/fixtures/tables"})
+        if (!exists(folder, true))
+            add(std::string("no folder ") + folder);
+    if (exists("tests/fixtures/tables", true))
+        for (const std::string& key : fixtureKeys)
+            if (!exists("tests/fixtures/tables/" + key + ".json", false))
+                add("no file tests/fixtures/tables/" + key + ".json");
+    return missing;
+}
+
 struct AllJobsWorld
 {
+    // Why the jobs cannot run here (the inputs this checkout lacks); empty when they can.
+    std::string missingInputs;
     std::vector<std::string> cacheFiles;
     GameDBPersist::VersionMap versions;
     // The XML assets as the memory bundle holds them.
@@ -360,6 +384,17 @@ struct AllJobsWorld
         (void)base;
         engine::Runtime::Instance().Reset(std::make_shared<engine::VirtualFrameClock>());
         QeResourceManager::Instance().Init();
+        std::vector<std::string> fixtureKeys;
+        for (const GameDBJob& job : GameDBJobs())
+            if (!job.key.empty() && job.key != "item")
+                fixtureKeys.emplace_back(job.key);
+        missingInputs = MissingInputs(fixtureKeys);
+        if (!missingInputs.empty())
+        {
+            std::fprintf(stderr, "table_load: the all-jobs benchmarks are skipped: %s\n",
+                         missingInputs.c_str());
+            return;
+        }
         auto bundle = std::make_shared<engine::MemoryAssetSource>("tables");
         for (const char* folder : {"assets/Tables", "assets/Scenario"})
             for (const auto& entry : std::filesystem::directory_iterator(std::string(VH_SOURCE_DIR) + "/" + folder))
@@ -495,9 +530,20 @@ AllJobsWorld& SharedJobs()
     return world;
 }
 
+// Skips the benchmark, naming what is missing, when the world could not be built.
+bool SkippedForInputs(benchmark::State& state, const AllJobsWorld& world)
+{
+    if (world.missingInputs.empty())
+        return false;
+    state.SkipWithError(("skipped: " + world.missingInputs).c_str());
+    return true;
+}
+
 void BM_AllJobsWarmLoad(benchmark::State& state)
 {
     AllJobsWorld& world = SharedJobs();
+    if (SkippedForInputs(state, world))
+        return;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -513,6 +559,8 @@ BENCHMARK(BM_AllJobsWarmLoad)->Unit(benchmark::kMillisecond);
 void BM_AllJobsDecryptAndParse(benchmark::State& state)
 {
     AllJobsWorld& world = SharedJobs();
+    if (SkippedForInputs(state, world))
+        return;
     const Fixture& fixture = Shared();
     for (auto _ : state)
         benchmark::DoNotOptimize(world.BaselineNlohmann(fixture.keys));
@@ -527,6 +575,8 @@ void BM_AllJobsRatios(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     AllJobsWorld& world = SharedJobs();
+    if (SkippedForInputs(state, world))
+        return;
     const Fixture& fixture = Shared();
     simdjson::dom::parser parser;
     Clock::duration client{};

@@ -2,11 +2,11 @@
 
 #include "engine/json/Record.h"
 #include "data/tables/GameTable.h"
+#include "data/tables/SkillColorExtension.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/text/Format.h"
-#include "match/hud/SkillColorExtension.h"
 #include "resources/QeResourceManager.h"
 
 #include <unordered_map>

@@ -4,6 +4,7 @@
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
+#include "lobby/characters/QeUIL_Share.h"
 #include "lobby/characters/SkinRenderer.h"
 
 namespace
@@ -22,4 +23,5 @@ void RegisterCharacterComponents()
     RegisterOnce<ShaderLinker>("ShaderLinker");
     RegisterOnce<QeUIL_CharacterDetail>("QeUIL_CharacterDetail");
     RegisterOnce<QeUIL_CharacterDetail_Skin>("QeUIL_CharacterDetail_Skin");
+    RegisterOnce<QeUIL_Share>("QeUIL_Share");
 }

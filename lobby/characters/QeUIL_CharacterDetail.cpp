@@ -2,9 +2,9 @@
 
 #include "core/QeObjectFinder.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
+#include "lobby/characters/QeUIL_Share.h"
 #include "lobby/characters/SkinRenderer.h"
 #include "ui/screens/QeOverlayChildren.h"
-#include "ui/widgets/QeUIL_Share.h"
 
 void QeUIL_CharacterDetail::_Awake()
 {

@@ -1,7 +1,7 @@
 #include "lobby/social/SocialComponents.h"
 
+#include "data/text/SwearWordData.h"
 #include "engine/runtime/ComponentFactory.h"
-#include "lobby/social/SwearWordData.h"
 
 namespace
 {

@@ -11,10 +11,10 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "engine/reflect/Enum.h"
-#include "lobby/shop/QePurchaseManager.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
+#include "model/state/QePurchaseManager.h"
 #include "net/api/InvenApi.h"
 
 #include <algorithm>

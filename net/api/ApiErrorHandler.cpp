@@ -4,10 +4,10 @@
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/BattleApi.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "net/api/INetworkSession.h"
 #include "net/api/RequestDelegate.h"
 
 #include <functional>
@@ -382,7 +382,7 @@ bool ApiErrorHandler::HandleErrorType(int32_t errorType, const std::string& mess
         MatchingLog(errorType);
         return true;
     case 10002:
-        QeNetworkManager::Instance().secretRoomKey.clear();
+        INetworkSession::Current().ClearSecretRoomKey();
         KeyBox("방을 찾을 수 없습니다.");
         MatchingLog(errorType);
         return true;

@@ -4,10 +4,10 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/json/RecordWrite.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "net/api/INetworkSession.h"
 #include "net/http/HttpLogMask.h"
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/HttpUrl.h"
@@ -41,7 +41,7 @@ void ErrorBox(std::string message, std::optional<std::string> title, std::functi
 Session MakeSession(int32_t shardNum, std::optional<std::string> sessionKey)
 {
     Session session = Session::Create(shardNum, std::move(sessionKey));
-    session.setAuthProvider(QeNetworkManager::Instance().GetAuthProvider());
+    session.setAuthProvider(INetworkSession::Current().GetAuthProvider());
     return session;
 }
 

@@ -2,9 +2,10 @@
 
 #include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
+#include "model/records/BattleOptionParam.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/INetworkSession.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,12 +68,12 @@ void CommunityApi::RequestInviteRoom(int64_t targetNum,
 
     std::optional<std::string> targetServer;
     if (const std::optional<Varnholt::Model::BattleOptionParam> options =
-            QeNetworkManager::Instance().GetBattleOption())
+            INetworkSession::Current().GetBattleOption())
         targetServer = options->GetLocationByIndex(0);
     QeLogger::Log("Invite location : {0}", targetServer ? *targetServer : std::string());
 
     std::shared_ptr<Morwick::Http::HttpRequest> request =
-        InviteRoom(*userNum, targetNum, QeNetworkManager::Instance().secretRoomKey,
+        InviteRoom(*userNum, targetNum, INetworkSession::Current().secretRoomKey(),
                    static_cast<int32_t>(QePlayerInfo::Instance().p_PlayMode), std::move(targetServer));
     if (!request)
     {

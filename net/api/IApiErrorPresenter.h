@@ -38,7 +38,7 @@ enum class ApiShopRoute
 
 // Everything the central error handling and the endpoint requests do to screens, scenes and the match
 // connection: the screens, overlays and scene changes of the UI, the start screen, the match socket and the
-// shop. The UI side provides it (ApiErrorPresenter in ui/screens) and the app installs it at
+// shop. The app provides it (ApiErrorPresenter in app/, over all of those) and installs it at
 // start-up; until then a null presenter logs each call as not carried out, shows nothing and
 // answers that no scene is loaded and no screen is current. Main thread only.
 class IApiErrorPresenter

@@ -1,6 +1,6 @@
 #include "net/api/MWJSONTokener.h"
 
-#include "startup/signin/MWJSONObject.h"
+#include "net/api/MWJSONObject.h"
 
 #include <stdexcept>
 

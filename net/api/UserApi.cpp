@@ -9,8 +9,8 @@
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/UserModifyModel.h"
+#include "net/api/QeAuthToken.h"
 #include "net/http/KeyValueList.h"
-#include "startup/signin/QeAuthToken.h"
 
 #include <chrono>
 #include <utility>

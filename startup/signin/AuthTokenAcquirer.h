@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/api/AuthProvider.h"
-#include "startup/signin/QeAuthToken.h"
+#include "net/api/QeAuthToken.h"
 
 #include <functional>
 #include <memory>

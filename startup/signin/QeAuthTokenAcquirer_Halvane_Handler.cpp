@@ -11,8 +11,8 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiPath.h"
+#include "net/api/MWJSONObject.h"
 #include "startup/signin/AuthTokenAcquirer_Halvane.h"
-#include "startup/signin/MWJSONObject.h"
 #include "startup/signin/MWOnlineUser.h"
 #include "startup/signin/SignInLog.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/InternetReachabilityVerifier.h"
 #include "core/QePushInit.h"
+#include "data/text/SwearWordManager.h"
 #include "engine/runtime/ComponentFactory.h"
-#include "lobby/social/SwearWordManager.h"
 #include "resources/QeTextureLoader.h"
 #include "startup/steps/QeUIS_Step_DetermineServer.h"
 #include "startup/steps/QeUIS_Step_GameDBLoad.h"

@@ -1,3 +1,4 @@
+#include "app/ApiErrorPresenter.h"
 #include "app/ClientApp.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeUserConfig.h"
@@ -5,12 +6,15 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "net/api/INetworkSession.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
-#include "ui/screens/ApiErrorPresenter.h"
+#include "tutorial/QeTutorialManager.h"
+#include "ui/screens/QeUIManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -137,6 +141,7 @@ protected:
         engine::EngineFixture::TearDown();
         QeResourceManager::ResetInstanceForTests();
         IApiErrorPresenter::Install(nullptr);
+        INetworkSession::Install(nullptr);
     }
 
     engine::ScopedFakeServices services;
@@ -161,6 +166,23 @@ TEST_F(ClientBootTest, BootsIntoTheStartSceneAndStopsAfterTheAskedFrames)
     EXPECT_FALSE(world.World().QuitRequested());
     Step();
     EXPECT_TRUE(world.World().QuitRequested());
+}
+
+TEST_F(ClientBootTest, TheRequestsReadTheMatchMakingSessionAndTheFrameDrivesTheTutorial)
+{
+    BootClient(ClientOptions{});
+    QeNetworkManager::Instance().secretRoomKey = "ROOM-3";
+    EXPECT_EQ(INetworkSession::Current().secretRoomKey(), "ROOM-3");
+
+    Step();
+    const long long before = QeTutorialManager::Instance().UpdateCount();
+    RunFrames(2);
+    EXPECT_EQ(QeTutorialManager::Instance().UpdateCount(), before + 2);
+    QeTutorialManager::Instance().SetOnBackLock(true);
+    EXPECT_TRUE(QeUIManager::Instance().Hooks().isTutorialBackLocked());
+
+    QeTutorialManager::ResetForTests();
+    QeNetworkManager::ResetInstanceForTests();
 }
 
 TEST_F(ClientBootTest, EachSceneLoadsInTurnWithItsRootWhileTheResourceObjectStays)

@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "net/api/INetworkSession.h"
 #include "resources/QeResourceManager.h"
 #include "startup/steps/StartStepEvents.h"
 #include "support/TestWorld.h"
@@ -442,6 +443,7 @@ protected:
         engine::EngineFixture::TearDown();
         QeResourceManager::ResetInstanceForTests();
         IApiErrorPresenter::Install(nullptr);
+        INetworkSession::Install(nullptr);
     }
     std::shared_ptr<ClientFrontEnd> Boot(ClientOptions options)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ApiErrorPresenter.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
@@ -13,11 +14,13 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/matchmaking/NetworkSessionSeam.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "net/api/INetworkSession.h"
 #include "net/http/HttpRequestFactory.h"
 #include "resources/IBundleCache.h"
 #include "resources/QeDownloadManager.h"
@@ -36,7 +39,6 @@
 #include "support/ServerFixture.h"
 #include "support/TempFolder.h"
 #include "tutorial/QeTutorialManager.h"
-#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"
@@ -98,7 +100,7 @@ public:
 
 // A world with the start scene as the app builds it (the shipped layout and built-in resources),
 // the scripted steps added to its screen, empty other scenes, fake services, the real error
-// presenter and an API base on the test server.
+// presenter, the match-making session and an API base on the test server.
 class StartSceneFixture : public vhtest::ServerFixture
 {
 protected:
@@ -134,6 +136,7 @@ protected:
                                                       [this, index] { BuildScene(index); });
 
         IApiErrorPresenter::Install(presenter);
+        InstallNetworkSessionSeam();
         vhtest::UseApiOn(server());
         // The shipped bundle step's world, as scripts/run gives it: the build's content-server
         // folder, a bundle cache of this test, and the download queue on that content server.
@@ -150,6 +153,7 @@ protected:
         EngineFixture::TearDown();
         Forget();
         IApiErrorPresenter::Install(nullptr);
+        INetworkSession::Install(nullptr);
     }
 
     // Loads the start scene and runs frames until its screen has started (its first step runs).

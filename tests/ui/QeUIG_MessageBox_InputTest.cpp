@@ -2,12 +2,12 @@
 
 #include "MessageBoxLayouts.h"
 #include "ScreenFrameworkFixture.h"
+#include "data/text/SwearWordManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/MemoryAssetSource.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "lobby/social/SwearWordManager.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/widgets/QeUIButton.h"
 

@@ -2,11 +2,11 @@
 
 #include "MessageBoxLayouts.h"
 #include "ScreenFrameworkFixture.h"
+#include "data/text/SwearWordManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "lobby/social/SwearWordManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/widgets/QeUIButton.h"

@@ -2,6 +2,7 @@
 
 #include "ScreenFrameworkFixture.h"
 #include "core/QeGlobalObject.h"
+#include "tutorial/TutorialFrameHooks.h"
 #include "ui/screens/OverlayComponents.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ protected:
         RegisterOverlayComponents();
         AddTemplate("UIG_Door.prefab", {{"components", {{{"type", "QeUIG_Door"}}}}});
         tokens = ConnectScreenFramework();
+        tokens.push_back(ConnectTutorialManager());
         auto* global = engine::SceneObject::Create("Global");
         global->AddComponent<QeGlobalObject>();
         Step();

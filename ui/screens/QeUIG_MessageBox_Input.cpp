@@ -2,9 +2,9 @@
 
 #include "core/StringUtil.h"
 #include "data/text/LocalizationDB.h"
+#include "data/text/SwearWordManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "lobby/social/SwearWordManager.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIManager.h"
 

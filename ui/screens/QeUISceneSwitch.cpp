@@ -3,7 +3,6 @@
 #include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
 #include "resources/QeResourceManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_Door.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -44,9 +43,5 @@ std::vector<engine::Subscription> ConnectScreenFramework()
         });
     tokens.push_back(QeGlobalObject::AddFrameHook(QeGlobalObject::kUIManagerOrder,
                                                   [] { QeUIManager::Instance().Update(); }));
-    tokens.push_back(QeGlobalObject::AddFrameHook(QeGlobalObject::kTutorialManagerOrder,
-                                                  [] { QeTutorialManager::Instance().Update(); }));
-    QeUIManager::Instance().Hooks().isTutorialBackLocked = []
-    { return QeTutorialManager::Instance().IsOnBackLock(); };
     return tokens;
 }

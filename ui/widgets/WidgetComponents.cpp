@@ -18,7 +18,6 @@
 #include "ui/widgets/QeUIL_CodeInputPopup.h"
 #include "ui/widgets/QeUIL_DropDown_Panel.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
-#include "ui/widgets/QeUIL_Share.h"
 
 namespace
 {
@@ -49,7 +48,6 @@ void RegisterWidgetComponents()
     RegisterOnce<QeUIL_ExpiredTimeLabel>("QeUIL_ExpiredTimeLabel");
     RegisterOnce<QeUIL_DropDown_Panel>("QeUIL_DropDown_Panel");
     RegisterOnce<QeUIL_DropDown_Item>("QeUIL_DropDown_Item");
-    RegisterOnce<QeUIL_Share>("QeUIL_Share");
     RegisterOnce<CursorUI>("CursorUI");
     RegisterOnce<LobbyCustomAnchor>("LobbyCustomAnchor");
 }

@@ -1,6 +1,7 @@
 // The central error handling's shortage boxes whose OK opens the shop: the lobby background is shown
 // again before the shop opens, on the real presenter and the lobby's own overlay.
 
+#include "app/ApiErrorPresenter.h"
 #include "engine/anim/AnimComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
@@ -13,7 +14,6 @@
 #include "net/api/ApiErrorHandler.h"
 #include "net/http/HttpRequestFactory.h"
 #include "ui/ScreenFrameworkFixture.h"
-#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/OverlayComponents.h"
 
 #include <fstream>

@@ -1,5 +1,6 @@
 // Resuming a running match, the reconnect policy, leaving, ban and surrender: the facade and its
 // match client against the test server's match socket and watch routes, on the virtual clock.
+#include "app/ApiErrorPresenter.h"
 #include "core/InternetReachabilityVerifier.h"
 #include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -30,7 +31,6 @@
 #include "tutorial/QeTutorialManager.h"
 #include "ui/MessageBoxLayouts.h"
 #include "ui/popup/PopupFixture.h"
-#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"
 

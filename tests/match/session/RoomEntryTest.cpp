@@ -2,6 +2,7 @@
 // the test server, the real socket and waiting-room templates, the screen manager of the lobby.
 #include "LobbyRoomFixture.h"
 
+#include "app/ApiErrorPresenter.h"
 #include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
@@ -28,7 +29,6 @@
 #include "support/ResourceFixture.h"
 #include "support/TestServer.h"
 #include "tutorial/QeTutorialManager.h"
-#include "ui/screens/ApiErrorPresenter.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"
 

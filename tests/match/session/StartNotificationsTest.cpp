@@ -4,8 +4,8 @@
 // result screen, "exception" with and without its payload, and the smaller handlers.
 #include "MatchStartFixture.h"
 
+#include "data/text/SwearWordManager.h"
 #include "engine/ui/UILabel.h"
-#include "lobby/social/SwearWordManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Basic.h"

@@ -7,8 +7,8 @@
 #include "net/api/InvenApi.h"
 #include "net/api/NavPresetApi.h"
 #include "net/api/PerkApi.h"
+#include "net/api/QeAuthToken.h"
 #include "net/api/UserApi.h"
-#include "startup/signin/QeAuthToken.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,12 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/platform/FakeServices.h"
+#include "lobby/matchmaking/NetworkSessionSeam.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "net/api/INetworkSession.h"
 #include "net/api/RequestDelegate.h"
 #include "net/http/HttpRequestFactory.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
@@ -87,8 +89,9 @@ public:
     std::function<void()> avatarOk;
 };
 
-// A fresh world on the virtual clock, fake platform services, a recording presenter and an API
-// base on the test server; the location code is "KR" and no network probe is reached.
+// A fresh world on the virtual clock, fake platform services, a recording presenter, the
+// match-making session as the app installs it and an API base on the test server; the location
+// code is "KR" and no network probe is reached.
 class ApiFixture : public vhtest::ServerFixture
 {
 protected:
@@ -98,6 +101,7 @@ protected:
         server().Reset();
         LocalizationDB::language = SupportLanguage::English;
         IApiErrorPresenter::Install(presenter);
+        InstallNetworkSessionSeam();
         vhtest::UseApiOn(server());
     }
     void TearDown() override
@@ -105,6 +109,7 @@ protected:
         EngineFixture::TearDown();
         Forget();
         IApiErrorPresenter::Install(nullptr);
+        INetworkSession::Install(nullptr);
     }
 
     // Registers an envelope answer on the test server.

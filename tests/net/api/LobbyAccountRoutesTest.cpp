@@ -4,8 +4,8 @@
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/CharacterApi.h"
 #include "net/api/LobbyApi.h"
+#include "net/api/QeAuthToken.h"
 #include "net/api/UserApi.h"
-#include "startup/signin/QeAuthToken.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,8 +2,8 @@
 #include "engine/json/Json.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/BattleApi.h"
+#include "net/api/QeAuthToken.h"
 #include "net/api/UserApi.h"
-#include "startup/signin/QeAuthToken.h"
 #include "support/TempFolder.h"
 
 #include <fstream>

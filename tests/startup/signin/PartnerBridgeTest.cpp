@@ -4,8 +4,8 @@
 #include "engine/platform/PlatformMessage.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
+#include "net/api/MWJSONObject.h"
 #include "startup/signin/AuthTokenAcquirer_Halvane.h"
-#include "startup/signin/MWJSONObject.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/signin/SignInFixture.h"
 

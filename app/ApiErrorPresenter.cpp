@@ -1,4 +1,4 @@
-#include "ui/screens/ApiErrorPresenter.h"
+#include "app/ApiErrorPresenter.h"
 
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"

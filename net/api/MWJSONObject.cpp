@@ -1,4 +1,4 @@
-#include "startup/signin/MWJSONObject.h"
+#include "net/api/MWJSONObject.h"
 
 #include "engine/text/Utf.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/shop/QePurchaseManager.h"
+#include "model/state/QePurchaseManager.h"
 
 using Varnholt::Model::PurchaseHistory;
 

@@ -1,7 +1,5 @@
-#include "ui/screens/ApiErrorPresenter.h"
+#include "app/ApiErrorPresenter.h"
 
-#include "MessageBoxLayouts.h"
-#include "ScreenFrameworkFixture.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/ui/UILabel.h"
@@ -15,6 +13,8 @@
 #include "support/ApiOnTestServer.h"
 #include "support/SoundRig.h"
 #include "support/TestServer.h"
+#include "ui/MessageBoxLayouts.h"
+#include "ui/ScreenFrameworkFixture.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"

@@ -1,4 +1,4 @@
-#include "lobby/social/SwearWordData.h"
+#include "data/text/SwearWordData.h"
 
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/PropertyReader.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SingletonSceneObject.h"
-#include "lobby/social/SwearWordData.h"
+#include "data/text/SwearWordData.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "lobby/social/SwearWordManager.h"
+#include "data/text/SwearWordManager.h"
 
 #include "core/QeLogger.h"
 #include "engine/runtime/ObjectTemplate.h"

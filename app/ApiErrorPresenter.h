@@ -2,13 +2,14 @@
 
 #include "net/api/IApiErrorPresenter.h"
 
-// What the central API error handling shows, on the real screens: the screen manager's message
-// box and loading overlay, screen changes, the game manager's scene change, links and quit, and the
-// sound manager's music.
-// The calls whose owners are not built yet (the start screen's rejoin, the match socket, the
-// avatar room, the pass popups, the promotions) log an error naming the
-// call and do nothing, never pretending it was done. The app installs one at start-up
-// (IApiErrorPresenter::Install). Main thread only.
+// What the central API error handling shows and does, on the real objects: the screen manager's
+// message box, loading overlay and screen changes (the shop in front of the lobby's background),
+// the game manager's scene change, links and quit, the start screen's rejoin, the match socket and
+// the sound manager's music. It reaches the screens, the lobby, the start-up and the match, so it
+// is part of the client's composition; the app installs one at start-up
+// (IApiErrorPresenter::Install). The calls whose owners are not built yet (the avatar room, the
+// pass popups) log an error naming the call and do nothing, never pretending it was done. Main
+// thread only.
 class ApiErrorPresenter final : public IApiErrorPresenter
 {
 public:

@@ -1,4 +1,4 @@
-#include "lobby/social/SwearWordManager.h"
+#include "data/text/SwearWordManager.h"
 
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/text/Utf.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/QeUIL_Share.h"
+#include "lobby/characters/QeUIL_Share.h"
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"

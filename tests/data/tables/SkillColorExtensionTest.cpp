@@ -1,4 +1,4 @@
-#include "match/hud/SkillColorExtension.h"
+#include "data/tables/SkillColorExtension.h"
 
 #include <gtest/gtest.h>
 

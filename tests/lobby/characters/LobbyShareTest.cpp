@@ -1,4 +1,3 @@
-#include "LobbyWidgetFixture.h"
 #include "core/TessFileHandler.h"
 #include "data/tables/CosmeticTypes.h"
 #include "data/text/LocalizationDB.h"
@@ -10,10 +9,11 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
+#include "lobby/characters/QeUIL_Share.h"
 #include "lobby/characters/SkinRenderer.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
-#include "ui/widgets/QeUIL_Share.h"
+#include "ui/widgets/LobbyWidgetFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
