@@ -345,6 +345,12 @@ template <typename TypeDB> ServerTable Table(std::string key)
                        }};
 }
 
+// Where the jobs' inputs live in the checkout: the XML tables and scenarios the client ships, and the
+// server's tables as the test server answers them.
+constexpr const char* kXmlTables = "content/tables/Tables";
+constexpr const char* kScenarios = "assets/Scenario";
+constexpr const char* kServerTables = "content/server/metaData";
+
 // The inputs of the twenty jobs that this checkout lacks, separated by "; "; empty when all are
 // there. A missing fixture folder is named once, not table by table.
 std::string MissingInputs(const std::vector<std::string>& fixtureKeys)
@@ -357,13 +363,13 @@ std::string MissingInputs(const std::vector<std::string>& fixtureKeys)
         const std::string path = std::string(VH_SOURCE_DIR) + "/" + relative;
         return folder ? std::filesystem::is_directory(path, error) : std::filesystem::is_regular_file(path, error);
     };
-    for (const char* folder : {"assets/Tables", "assets/Scenario", "tests/fixtures/tables"})
+    for (const char* folder : {kXmlTables, kScenarios, kServerTables})
         if (!exists(folder, true))
             add(std::string("no folder ") + folder);
-    if (exists("tests/fixtures/tables", true))
+    if (exists(kServerTables, true))
         for (const std::string& key : fixtureKeys)
-            if (!exists("tests/fixtures/tables/" + key + ".json", false))
-                add("no file tests/fixtures/tables/" + key + ".json");
+            if (!exists(std::string(kServerTables) + "/" + key + ".json", false))
+                add(std::string("no file ") + kServerTables + "/" + key + ".json");
     return missing;
 }
 
@@ -396,7 +402,7 @@ struct AllJobsWorld
             return;
         }
         auto bundle = std::make_shared<engine::MemoryAssetSource>("tables");
-        for (const char* folder : {"assets/Tables", "assets/Scenario"})
+        for (const char* folder : {kXmlTables, kScenarios})
             for (const auto& entry : std::filesystem::directory_iterator(std::string(VH_SOURCE_DIR) + "/" + folder))
             {
                 const std::string name = entry.path().filename().string();
@@ -448,7 +454,8 @@ struct AllJobsWorld
                 answer = GeneratedTable();
             else
             {
-                auto fixture = nlohmann::ordered_json::parse(ReadSourceFile("tests/fixtures/tables/" + table.key + ".json"));
+                auto fixture =
+                    nlohmann::ordered_json::parse(ReadSourceFile(std::string(kServerTables) + "/" + table.key + ".json"));
                 GrowLists(fixture);
                 answer = fixture.dump();
             }

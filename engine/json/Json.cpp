@@ -506,8 +506,9 @@ bool FastParse(std::string_view text, DocumentBuilder& builder)
         simdjson::dom::element root;
         if (fast.parser.parse(fast.padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
             return false;
-        // A text of n bytes holds fewer than n / 2 + 1 values, and no more text than itself.
-        builder.Reserve(std::min<size_t>(text.size() / 2 + 1, 1 << 16), text.size());
+        // Texts that servers send average more than four bytes a value, and hold no more text
+        // than themselves; a larger document grows the list as it goes.
+        builder.Reserve(std::min<size_t>(text.size() / 4 + 16, size_t(1) << 24), text.size());
         return Walk(root, builder);
     };
     if (text.size() > kKeptParserLimit)

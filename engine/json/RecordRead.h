@@ -204,14 +204,34 @@ template <typename K> bool ReadKey(std::string_view text, K& key, ReadContext& c
 // Whether a member after `after` in the object has the key (a later one replaces it).
 bool KeyRepeatsLater(const Node& object, const NodeCell* after, std::string_view key);
 
-// The index of the field whose key this is, or `count`; starts looking at `start`, since members
-// mostly come in the order the fields are declared.
-inline size_t FindFieldKey(const std::string_view* keys, size_t count, std::string_view key, size_t start)
+// A field's key as the lookup compares it: its first eight bytes as one number, and its length.
+struct FieldKey
 {
+    uint64_t head;
+    size_t size;
+    std::string_view text;
+};
+
+constexpr uint64_t KeyHead(std::string_view key)
+{
+    uint64_t head = 0;
+    for (size_t i = 0; i < key.size() && i < 8; ++i)
+        head |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+    return head;
+}
+
+// The index of the field whose key this is, or `count`; starts looking at `start`, since members
+// mostly come in the order the fields are declared. Keys are told apart by length and first eight
+// bytes before any longer comparison, so a record's members are found without a call per key.
+inline size_t FindFieldKey(const FieldKey* keys, size_t count, std::string_view key, size_t start)
+{
+    const uint64_t head = KeyHead(key);
+    const size_t size = key.size();
     for (size_t n = 0; n < count; ++n)
     {
-        size_t i = start + n < count ? start + n : start + n - count;
-        if (keys[i].size() == key.size() && std::char_traits<char>::compare(keys[i].data(), key.data(), key.size()) == 0)
+        const size_t i = start + n < count ? start + n : start + n - count;
+        if (keys[i].head == head && keys[i].size == size &&
+            (size <= 8 || std::char_traits<char>::compare(keys[i].text.data() + 8, key.data() + 8, size - 8) == 0))
             return i;
     }
     return count;
@@ -220,7 +240,8 @@ inline size_t FindFieldKey(const std::string_view* keys, size_t count, std::stri
 template <typename Tuple, size_t... I>
 constexpr auto KeysOf(const Tuple& fields, std::index_sequence<I...>)
 {
-    return std::array<std::string_view, sizeof...(I)>{std::get<I>(fields).key...};
+    return std::array<FieldKey, sizeof...(I)>{
+        FieldKey{KeyHead(std::get<I>(fields).key), std::get<I>(fields).key.size(), std::get<I>(fields).key}...};
 }
 
 template <typename T>
