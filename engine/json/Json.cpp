@@ -300,20 +300,9 @@ public:
         cell.number = value;
         Scalar(Node::Kind::Float, cell);
     }
-    void Text(std::string_view text)
-    {
-        NodeCell cell{static_cast<uint32_t>(Node::Kind::String), static_cast<uint32_t>(text.size()), {0}};
-        cell.unsignedInteger = _document._texts.size();
-        _document._texts.insert(_document._texts.end(), text.begin(), text.end());
-        Push(cell);
-    }
-    // A member's key; the value comes next.
-    void Key(std::string_view key)
-    {
-        Text(key);
-        // The key's cell is not a member by itself: the value that follows counts it.
-        --_open.back().count;
-    }
+    void Text(std::string_view text) { Push(TextCell(text)); }
+    // A member's key; the value that follows counts the member.
+    void Key(std::string_view key) { _document._cells.push_back(TextCell(key)); }
     [[nodiscard]] bool Open(Node::Kind kind)
     {
         if (_open.size() >= kMaxParseDepth)
@@ -411,6 +400,14 @@ private:
         size_t index;
         uint32_t count;
     };
+
+    NodeCell TextCell(std::string_view text)
+    {
+        NodeCell cell{static_cast<uint32_t>(Node::Kind::String), static_cast<uint32_t>(text.size()), {0}};
+        cell.unsignedInteger = _document._texts.size();
+        _document._texts.insert(_document._texts.end(), text.begin(), text.end());
+        return cell;
+    }
 
     void Push(const NodeCell& cell)
     {
