@@ -427,7 +427,7 @@ template <typename T> bool ReadValue(const Node& value, T& out, ReadContext& con
             return true;
         }
         if (!out.has_value())
-            out.emplace();
+            out = typename T::value_type{};
         return ReadValue(value, *out, context);
     }
     else if constexpr (detail::IsVector<T>::value)

@@ -259,7 +259,7 @@ engine::Result<std::optional<std::string_view>> HttpResponseBody::JsonText()
     return std::optional<std::string_view>(json);
 }
 
-engine::Result<std::optional<engine::json::Value>> HttpResponseBody::ResponseJsonValue()
+template <> engine::Result<std::optional<engine::json::Value>> HttpResponseBody::ResponseJsonValue()
 {
     engine::Result<std::optional<std::string_view>> json = JsonText();
     if (json.IsError())

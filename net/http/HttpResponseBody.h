@@ -96,7 +96,9 @@ public:
     // "5 March, 2024" form as well as ISO texts), the same on every call. An answer may carry
     // secrets, so an error quotes none of it: a body that is no JSON gives the byte offset where
     // parsing stopped and the body's length.
-    [[nodiscard]] engine::Result<std::optional<engine::json::Value>> ResponseJsonValue();
+    // (A template of one form, defined in the unit, so that this header needs no definition of
+    // the value.)
+    template <typename V = engine::json::Value> [[nodiscard]] engine::Result<std::optional<V>> ResponseJsonValue();
     // The same as a parsed document to read from, without building the ordered tree.
     [[nodiscard]] engine::Result<std::optional<engine::json::Document>> ResponseJsonDocument();
     // The same, read into T (engine::json::Value for the plain value, which needs Json.h); a value
@@ -106,7 +108,7 @@ public:
     {
         if constexpr (std::is_same_v<T, engine::json::Value>)
         {
-            return ResponseJsonValue();
+            return ResponseJsonValue<T>();
         }
         else
         {
@@ -146,5 +148,7 @@ private:
     std::shared_ptr<const engine::Texture2D> _responseTexture;
     std::string _responseHash;
 };
+
+template <> engine::Result<std::optional<engine::json::Value>> HttpResponseBody::ResponseJsonValue();
 
 } // namespace Morwick::Http
