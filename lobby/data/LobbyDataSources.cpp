@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "engine/json/Json.h"
+#include "engine/json/Record.h"
 #include "engine/json/RecordRead.h"
 #include "lobby/characters/QeSkinCollectionManager.h"
 #include "lobby/decoration/QeFurnitureManager.h"

@@ -4,6 +4,7 @@
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ApiEndpointRequest.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/IlvennePassApi.h"
 #include "net/api/NoticeApi.h"

@@ -3,9 +3,9 @@
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
-#include "data/tables/QeProductConfig.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QeProductConfig.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/Services.h"
@@ -15,6 +15,7 @@
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QePurchaseManager.h"
+#include "net/api/ApiEndpointRequest.h"
 #include "net/api/InvenApi.h"
 
 #include <algorithm>

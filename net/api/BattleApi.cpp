@@ -1,7 +1,9 @@
 #include "net/api/BattleApi.h"
 
-#include "engine/json/Record.h"
 #include "core/TessPingChecker.h"
+#include "engine/json/Record.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
 
 using Varnholt::Model::UserRadarInfo;
 
@@ -38,6 +40,12 @@ void BattleApi::RequestPingServerList()
             auto list = std::make_shared<std::vector<Varnholt::Model::PingServerData>>(std::move(result->serverList));
             TessPingChecker::Instance()->PingAndRecord(std::move(list));
         });
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+BattleApi::BattleReward(const Varnholt::Model::LatencyBattleResultModel& log)
+{
+    return kBattleReward.Send({}, ApiBodyOf(log));
 }
 
 // The one reading and writing of the records the header declares.

@@ -108,10 +108,7 @@ public:
     }
     // The finished match's reward, sending the match's latency statistics.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    BattleReward(const Varnholt::Model::LatencyBattleResultModel& log)
-    {
-        return kBattleReward.Send({}, kBattleReward.BodyOf(log));
-    }
+    BattleReward(const Varnholt::Model::LatencyBattleResultModel& log);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> IsEnterableBetaMode()
     {
         return kIsEnterableBetaMode.Send();

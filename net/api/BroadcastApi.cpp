@@ -1,10 +1,12 @@
 #include "net/api/BroadcastApi.h"
 
-#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
 #include "model/records/User.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
 #include "net/api/ErrorType.h"
 
 #include <string>
@@ -74,6 +76,12 @@ void BroadcastApi::RequestDestroyLiveRoom(Callback resCallback)
     };
     ApiEndpointRequest<BroadcastResult>(RequestDestroyLiveRoom(*userNum), Deliver(std::move(resCallback)),
                                         std::move(options));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+BroadcastApi::RequestCreateLiveRoom(int64_t userNum, const Varnholt::Model::BroadcastRoom& broadcastRoom)
+{
+    return kCreateLiveRoom.Send({userNum}, ApiBodyOf(broadcastRoom));
 }
 
 // The one reading and writing of the records the header declares.

@@ -43,10 +43,7 @@ public:
     }
     // The room as one JSON object under its short keys.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    RequestCreateLiveRoom(int64_t userNum, const Varnholt::Model::BroadcastRoom& broadcastRoom)
-    {
-        return kCreateLiveRoom.Send({userNum}, ApiEndpoint<BroadcastResult>::BodyOf(broadcastRoom));
-    }
+    RequestCreateLiveRoom(int64_t userNum, const Varnholt::Model::BroadcastRoom& broadcastRoom);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> RequestDestroyLiveRoom(int64_t userNum)
     {
         return kDestroyLiveRoom.Send({userNum});

@@ -1,12 +1,13 @@
 #include "net/api/CharacterApi.h"
 
-#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "engine/json/Record.h"
 #include "model/records/PlayMode.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
+#include "net/api/ApiEndpointRequest.h"
 
 #include <algorithm>
 #include <utility>

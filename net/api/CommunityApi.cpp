@@ -1,10 +1,12 @@
 #include "net/api/CommunityApi.h"
 
-#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
 #include "net/api/INetworkSession.h"
 
 #include <algorithm>
@@ -119,6 +121,31 @@ void CommunityApi::RequestCheckReceived(int64_t userNum,
             if (callback)
                 callback(std::move(result));
         });
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> CommunityApi::PostFindUser(int64_t userNum,
+                                                                       const std::string& nickName)
+{
+    return kPostFindUser.Send({userNum}, engine::json::Value(nickName));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> CommunityApi::DeleteFriends(int64_t userNum,
+                                                                        const std::vector<int64_t>& users)
+{
+    return kDeleteFriends.Send({userNum}, engine::json::Value(users));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> CommunityApi::InviteRoom(int64_t userNum, int64_t targetNum,
+                                                                     const std::string& roomKey, int32_t mode,
+                                                                     std::optional<std::string> targetServer)
+{
+    return kInviteRoom.Send(
+        {}, ApiBodyOf(GameInviteInfo(roomKey, userNum, targetNum, mode, std::move(targetServer))));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> CommunityApi::getHost(int64_t userNum, const DomainResult& result)
+{
+    return kGetHost.Send({userNum}, ApiBodyOf(result));
 }
 
 // The one reading and writing of the records the header declares.

@@ -142,11 +142,8 @@ public:
         return kFindUser.Send({nick, userNum});
     }
     // The nickname as one JSON string.
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> PostFindUser(int64_t userNum,
-                                                                                  const std::string& nickName)
-    {
-        return kPostFindUser.Send({userNum}, engine::json::Value(nickName));
-    }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
+    PostFindUser(int64_t userNum, const std::string& nickName);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> RequestAddFriend(int64_t userNum,
                                                                                       int64_t friendNum)
     {
@@ -173,17 +170,10 @@ public:
     }
     // The friends' numbers as a JSON array (an empty list sends []).
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    DeleteFriends(int64_t userNum, const std::vector<int64_t>& users)
-    {
-        return kDeleteFriends.Send({userNum}, engine::json::Value(users));
-    }
+    DeleteFriends(int64_t userNum, const std::vector<int64_t>& users);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
     InviteRoom(int64_t userNum, int64_t targetNum, const std::string& roomKey, int32_t mode,
-               std::optional<std::string> targetServer)
-    {
-        return kInviteRoom.Send({}, ApiEndpoint<engine::json::Value>::BodyOf(GameInviteInfo(
-                                        roomKey, userNum, targetNum, mode, std::move(targetServer))));
-    }
+               std::optional<std::string> targetServer);
     // The room key first, the user number second.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
     CancelInviteRoom(int64_t userNum, const std::string& roomKey)
@@ -205,10 +195,7 @@ public:
         return kCheckReceive.Send({userNum});
     }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getHost(int64_t userNum,
-                                                                             const DomainResult& result)
-    {
-        return kGetHost.Send({userNum}, ApiEndpoint<engine::json::Value>::BodyOf(result));
-    }
+                                                                             const DomainResult& result);
 
     // On success the friend list becomes the answer's (emptied first, so an answer without a list
     // leaves none), newest friendship first, the tournament's start is handed on, then the

@@ -2,6 +2,8 @@
 
 #include "engine/json/Record.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
 
 #include <utility>
 
@@ -24,6 +26,30 @@ void IlvennePassApi::RequestGetProgressList(
                 resCallback(std::move(result));
         },
         std::move(options));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> IlvennePassApi::paidProgress(const IlvennePassProgress& progress,
+                                                                         bool premium)
+{
+    return kPaidProgress.Send({premium}, ApiBodyOf(progress));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> IlvennePassApi::paidPoint(const IlvennePassProgress& progress,
+                                                                      int32_t point, bool isPackage)
+{
+    return kPaidPoint.Send({point, isPackage}, ApiBodyOf(progress));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+IlvennePassApi::updateProgressStatus(const IlvennePassProgress& progress, int32_t status)
+{
+    return kUpdateProgressStatus.Send({status}, ApiBodyOf(progress));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+IlvennePassApi::addRewardAvailable(int32_t episode, const IlvennePassProgress& progress)
+{
+    return kAddRewardAvailable.Send({episode}, ApiBodyOf(progress));
 }
 
 // The one reading and writing of the records the header declares.

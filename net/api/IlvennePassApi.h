@@ -81,22 +81,13 @@ public:
     }
     // Buys VHPass ("False") or VHPass+ ("True").
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    paidProgress(const IlvennePassProgress& progress, bool premium)
-    {
-        return kPaidProgress.Send({premium}, ApiEndpoint<ProgressResult>::BodyOf(progress));
-    }
+    paidProgress(const IlvennePassProgress& progress, bool premium);
     // Buys points: a number of steps (isPackage false) or the package (true).
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    paidPoint(const IlvennePassProgress& progress, int32_t point, bool isPackage)
-    {
-        return kPaidPoint.Send({point, isPackage}, ApiEndpoint<ProgressResult>::BodyOf(progress));
-    }
+    paidPoint(const IlvennePassProgress& progress, int32_t point, bool isPackage);
     // The status goes into the path as its number: 1 resumes the episode, 0 stops it.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    updateProgressStatus(const IlvennePassProgress& progress, int32_t status)
-    {
-        return kUpdateProgressStatus.Send({status}, ApiEndpoint<ProgressResult>::BodyOf(progress));
-    }
+    updateProgressStatus(const IlvennePassProgress& progress, int32_t status);
     // The same with a pass status (QeE_ILVENNE_PASS_STATUS, which lives with the lobby's screens).
     template <typename Status>
     requires std::is_enum_v<Status>
@@ -113,10 +104,7 @@ public:
     }
     // Every reward of the episode that can be received now; only the reward list is read.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    addRewardAvailable(int32_t episode, const IlvennePassProgress& progress)
-    {
-        return kAddRewardAvailable.Send({episode}, ApiEndpoint<getProgressResult>::BodyOf(progress));
-    }
+    addRewardAvailable(int32_t episode, const IlvennePassProgress& progress);
 
     // The signed-in player's progress list for screens outside the pass manager: no loading
     // overlay; resCallback only on success (a failure, or no signed-in player, is logged).

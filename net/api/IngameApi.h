@@ -43,37 +43,19 @@ public:
     static constexpr ApiEndpoint<IngameEnterableResult> kEnterable{ApiMethod::GET, "/gameplay/check/{0}/{1}"};
 
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    RequestMatchingNormal(const Varnholt::Model::BattleOptionParam& battleOptionParam)
-    {
-        return kMatchingNormal.Send({}, kMatchingNormal.BodyOf(battleOptionParam));
-    }
+    RequestMatchingNormal(const Varnholt::Model::BattleOptionParam& battleOptionParam);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    RequestMatchingRank(const Varnholt::Model::BattleOptionParam& battleOptionParam)
-    {
-        return kMatchingRank.Send({}, kMatchingRank.BodyOf(battleOptionParam));
-    }
+    RequestMatchingRank(const Varnholt::Model::BattleOptionParam& battleOptionParam);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    RequestMatchingTeam(const Varnholt::Model::BattleOptionParam& battleOptionParam)
-    {
-        return kMatchingTeam.Send({}, kMatchingTeam.BodyOf(battleOptionParam));
-    }
+    RequestMatchingTeam(const Varnholt::Model::BattleOptionParam& battleOptionParam);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    RequestJoinMatchingTeam(const Varnholt::Model::BattleOptionParam& battleOptionParam, const std::string& roomKey)
-    {
-        return kJoinMatchingTeam.Send({roomKey}, kJoinMatchingTeam.BodyOf(battleOptionParam));
-    }
+    RequestJoinMatchingTeam(const Varnholt::Model::BattleOptionParam& battleOptionParam,
+                            const std::string& roomKey);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    RequestCreatePrivateRoom(const Varnholt::Model::BattleOptionParam& battleOptionParam, PlayMode playMode)
-    {
-        return kCreatePrivateRoom.Send({ApiPathArg::Number(playMode)}, kCreatePrivateRoom.BodyOf(battleOptionParam));
-    }
+    RequestCreatePrivateRoom(const Varnholt::Model::BattleOptionParam& battleOptionParam, PlayMode playMode);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
     RequestJoinPrivateRoom(const Varnholt::Model::BattleOptionParam& battleOptionParam, PlayMode playMode,
-                           const std::string& roomKey)
-    {
-        return kJoinPrivateRoom.Send({ApiPathArg::Number(playMode), roomKey},
-                                     kJoinPrivateRoom.BodyOf(battleOptionParam));
-    }
+                           const std::string& roomKey);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> RequestEnterable(int64_t userNum,
                                                                                       PlayMode playMode)
     {

@@ -1,6 +1,8 @@
 #include "net/api/InitApi.h"
 
+#include "core/QeLogger.h"
 #include "engine/json/Record.h"
+#include "net/http/HttpRequestFactory.h"
 
 std::shared_ptr<Morwick::Http::HttpRequest> InitApi::CheckServerStatus(const std::string& rootURL)
 {

@@ -4,6 +4,8 @@
 #include "model/state/AccountSeams.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
 
 #include <algorithm>
 
@@ -28,7 +30,7 @@ void ReplaceOwnedGoods(InvenApi::InvenResult& result)
 std::shared_ptr<Morwick::Http::HttpRequest> InvenApi::SaveInven(std::vector<InvenGoods>& invenGoodsList)
 {
     std::erase_if(invenGoodsList, [](const InvenGoods& goods) { return goods.num == 0; });
-    return kSaveInven.Send({}, ApiEndpoint<InvenResult>::BodyOf(invenGoodsList));
+    return kSaveInven.Send({}, ApiBodyOf(invenGoodsList));
 }
 
 void InvenApi::RequestInven(std::function<void(std::shared_ptr<InvenResult>)> resCallback)
@@ -53,6 +55,11 @@ void InvenApi::RequestSaveInven(std::vector<InvenGoods>& invenGoodsList,
                                         if (resCallback)
                                             resCallback(std::move(result));
                                     });
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> InvenApi::SaveLab(const Varnholt::Model::LabGoods& lab)
+{
+    return kSaveLab.Send({lab.labNum}, ApiBodyOf(lab));
 }
 
 // The one reading and writing of the records the header declares.

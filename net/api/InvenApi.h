@@ -75,10 +75,7 @@ public:
     }
     // The room record whole, under its own keys.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    SaveLab(const Varnholt::Model::LabGoods& lab)
-    {
-        return kSaveLab.Send({lab.labNum}, ApiEndpoint<LabResult>::BodyOf(lab));
-    }
+    SaveLab(const Varnholt::Model::LabGoods& lab);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> SetMainLab(int64_t labNum)
     {
         return kSetMainLab.Send({labNum});

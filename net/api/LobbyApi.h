@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "model/records/AttendanceEventRecord.h"
 #include "model/records/BonusRewardEvent.h"
 #include "model/records/Character.h"
@@ -96,10 +97,7 @@ public:
 
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> lobby() { return kLobby.Send(); }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    latencyLog(const Varnholt::Model::LatencyHttpModel& log)
-    {
-        return kLatencyLog.Send({}, engine::json::Write(log));
-    }
+    latencyLog(const Varnholt::Model::LatencyHttpModel& log);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> checkRunningBattle()
     {
         return kCheckRunningBattle.Send();
@@ -110,13 +108,5 @@ public:
     }
 
     // Calls back without arguments once the server answered; the answer is not read.
-    static void RequestCheckRunningBattle(std::function<void()> resCallBack)
-    {
-        ApiEndpointRequest<Value>(checkRunningBattle(),
-                                  [resCallBack = std::move(resCallBack)](std::shared_ptr<Value>)
-                                  {
-                                      if (resCallBack)
-                                          resCallBack();
-                                  });
-    }
+    static void RequestCheckRunningBattle(std::function<void()> resCallBack);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/RecordInfo.h"
 #include "net/api/ApiEndpoint.h"
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 #include "net/api/MiniLeagueApi.h"
 
 #include "engine/json/Record.h"
+#include "net/api/ApiEndpointRequest.h"
+
 #include <utility>
 
 namespace

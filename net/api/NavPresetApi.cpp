@@ -1,6 +1,9 @@
 #include "net/api/NavPresetApi.h"
 
 #include "engine/json/Record.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
+
 #include <utility>
 
 namespace
@@ -45,6 +48,17 @@ void NavPresetApi::RequestChangeGroupName(const NavPresetGroup& navPresetGroup,
                                           std::function<void(std::shared_ptr<ResetGroupResult>)> resCallback)
 {
     ApiEndpointRequest<ResetGroupResult>(changeGroupName(navPresetGroup), Deliver(std::move(resCallback)));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> NavPresetApi::changePresetItem(const NavPreset& navPreset)
+{
+    return kChangePresetItem.Send({}, ApiBodyOf(navPreset));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+NavPresetApi::changeGroupName(const NavPresetGroup& navPresetGroup)
+{
+    return kChangeGroupName.Send({}, ApiBodyOf(navPresetGroup));
 }
 
 // The one reading and writing of the records the header declares.

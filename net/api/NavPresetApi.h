@@ -44,10 +44,7 @@ public:
 
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> list() { return kList.Send(); }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    changePresetItem(const NavPreset& navPreset)
-    {
-        return kChangePresetItem.Send({}, ApiEndpoint<listResult>::BodyOf(navPreset));
-    }
+    changePresetItem(const NavPreset& navPreset);
     // The name as one percent-encoded path segment.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> addGroup(const std::string& groupName)
     {
@@ -59,10 +56,7 @@ public:
         return kResetGroup.Send({navPresetGroup.groupId});
     }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    changeGroupName(const NavPresetGroup& navPresetGroup)
-    {
-        return kChangeGroupName.Send({}, ApiEndpoint<ResetGroupResult>::BodyOf(navPresetGroup));
-    }
+    changeGroupName(const NavPresetGroup& navPresetGroup);
 
     // Each in the family's usual form: the callback, when given, gets the result on success only.
     static void RequestList(std::function<void(std::shared_ptr<listResult>)> resCallback);

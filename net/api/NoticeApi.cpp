@@ -1,8 +1,9 @@
 #include "net/api/NoticeApi.h"
 
-#include "engine/json/Record.h"
 #include "core/QeBuildIdentity.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
+#include "net/api/ApiEndpointRequest.h"
 
 void NoticeApi::RequestNotice(Varnholt::Model::NoticeType noticeType,
                               std::function<void(std::shared_ptr<NoticeResult>)> resCallback,

@@ -1,11 +1,13 @@
 #include "net/api/PerkApi.h"
 
-#include "engine/json/Record.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
 
 #include <utility>
 
@@ -95,6 +97,11 @@ void PerkApi::RequestAddNewPerk(std::function<void(std::shared_ptr<PerkResult>)>
 {
     if (const std::optional<int64_t> userNum = SignedInUserNum("RequestAddNewPerk"))
         ApiEndpointRequest<PerkResult>(AddNew(*userNum), StorePresets(std::move(resCallback), false));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> PerkApi::Update(int64_t userNum, const PerkPreset& perk)
+{
+    return kUpdate.Send({userNum}, ApiBodyOf(perk));
 }
 
 // The one reading and writing of the records the header declares.

@@ -71,10 +71,7 @@ public:
     }
     // The preset as one JSON object under its seven keys.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> Update(int64_t userNum,
-                                                                            const PerkPreset& perk)
-    {
-        return kUpdate.Send({userNum}, ApiEndpoint<PerkResult>::BodyOf(perk));
-    }
+                                                                            const PerkPreset& perk);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> AddNew(int64_t userNum)
     {
         return kAddNew.Send({userNum});

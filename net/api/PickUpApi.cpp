@@ -3,6 +3,7 @@
 #include "engine/json/Record.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
+#include "net/api/ApiEndpointRequest.h"
 
 bool PickUpApi::PickUpEvent::IsProgress() const
 {

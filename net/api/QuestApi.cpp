@@ -1,6 +1,7 @@
 #include "net/api/QuestApi.h"
 
 #include "engine/json/Record.h"
+#include "net/api/ApiEndpointRequest.h"
 
 namespace
 {

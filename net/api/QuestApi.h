@@ -3,6 +3,7 @@
 #include "model/records/Goods.h"
 #include "model/records/QuestProgress.h"
 #include "net/api/ApiEndpoint.h"
+#include "net/api/ApiResultContainer.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,8 @@
 #include "net/api/RankingApi.h"
 
 #include "engine/json/Record.h"
+#include "net/api/ApiEndpointRequest.h"
+
 #include <utility>
 
 void RankingApi::RequestTopRankings(std::function<void(std::shared_ptr<RankingResult>)> resCallback)

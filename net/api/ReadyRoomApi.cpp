@@ -1,7 +1,9 @@
 #include "net/api/ReadyRoomApi.h"
 
-#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
 
 namespace
 {
@@ -45,7 +47,7 @@ ReadyRoomApi::RequestJoinReadyRoom(const Varnholt::Model::BattleOptionParam& bat
 {
     const std::string& password = pass.empty() ? std::string(kNoPassword) : pass;
     return kJoinReadyRoom.Send({ApiPathArg::Number(playMode), roomKey, password},
-                               kJoinReadyRoom.BodyOf(battleOptionParam));
+                               ApiBodyOf(battleOptionParam));
 }
 
 void ReadyRoomApi::RequestAllReadyRoom(std::function<void(std::shared_ptr<ReadyRoomResult>)> resCallback)
@@ -64,6 +66,13 @@ void ReadyRoomApi::RequestJoinReadyRoom(const Varnholt::Model::BattleOptionParam
                                         std::function<void(std::shared_ptr<IngameRequestResult>)> resCallback)
 {
     RequestSeat(RequestJoinReadyRoom(param, playMode, roomKey, pass), std::move(resCallback));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+ReadyRoomApi::RequestCreateReadyRoom(const Varnholt::Model::BattleOptionParam& battleOptionParam,
+                                     PlayMode playMode)
+{
+    return kCreateReadyRoom.Send({ApiPathArg::Number(playMode)}, ApiBodyOf(battleOptionParam));
 }
 
 // The one reading and writing of the records the header declares.

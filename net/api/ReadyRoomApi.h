@@ -39,10 +39,7 @@ public:
         return kAllReadyRoom.Send();
     }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    RequestCreateReadyRoom(const Varnholt::Model::BattleOptionParam& battleOptionParam, PlayMode playMode)
-    {
-        return kCreateReadyRoom.Send({ApiPathArg::Number(playMode)}, kCreateReadyRoom.BodyOf(battleOptionParam));
-    }
+    RequestCreateReadyRoom(const Varnholt::Model::BattleOptionParam& battleOptionParam, PlayMode playMode);
     // A blank password is sent as "0", the server's mark of an open room.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
     RequestJoinReadyRoom(const Varnholt::Model::BattleOptionParam& battleOptionParam, PlayMode playMode,

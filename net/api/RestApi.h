@@ -4,6 +4,7 @@
 #include "model/records/IngameServerInfo.h"
 #include "model/records/UserTutorial.h"
 #include "net/api/ApiEndpoint.h"
+#include "net/api/ApiResultContainer.h"
 
 #include <cstdint>
 #include <vector>
@@ -50,38 +51,13 @@ public:
     static constexpr ApiEndpoint<Tutorial::Tutorial_Clear> kTutorialClear{ApiMethod::GET,
                                                                           "/tutorial/clear/{0}"};
 
-    static void REQ_GET_Tutorial_List(ResponseCallback<Tutorial_List> response)
-    {
-        Hand(kTutorialList.Send(), std::move(response));
-    }
+    static void REQ_GET_Tutorial_List(ResponseCallback<Tutorial_List> response);
     static void REQ_GET_Tutorial_Start(int32_t tutorialNum,
-                                       ResponseCallback<Tutorial::Tutorial_Start> response)
-    {
-        Hand(kGetTutorialStart.Send({tutorialNum}), std::move(response));
-    }
+                                       ResponseCallback<Tutorial::Tutorial_Start> response);
     static void REQ_POST_Tutorial_Start(int32_t tutorialNum, const Varnholt::Model::BattleOptionParam& param,
-                                        ResponseCallback<Tutorial::Tutorial_Start> response)
-    {
-        Hand(kPostTutorialStart.Send({tutorialNum}, decltype(kPostTutorialStart)::BodyOf(param)),
-             std::move(response));
-    }
+                                        ResponseCallback<Tutorial::Tutorial_Start> response);
     static void REQ_GET_Tutorial_Clear(int32_t tutorialNum,
-                                       ResponseCallback<Tutorial::Tutorial_Clear> response)
-    {
-        Hand(kTutorialClear.Send({tutorialNum}), std::move(response));
-    }
-
-private:
-    template <typename T>
-    static void Hand(std::shared_ptr<Morwick::Http::HttpRequest> req, ResponseCallback<T> response)
-    {
-        if (!req)
-        {
-            QeLogger::LogException(std::runtime_error("HttpRequest is null."));
-            return;
-        }
-        RequestDelegate::request<T>(std::move(req), std::move(response));
-    }
+                                       ResponseCallback<Tutorial::Tutorial_Clear> response);
 };
 
 } // namespace Varnholt::Net::REST

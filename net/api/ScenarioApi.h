@@ -84,19 +84,8 @@ public:
         return kScenarioClearedTask.Send();
     }
 
-    static ApiRequestOptions Quiet()
-    {
-        ApiRequestOptions options;
-        options.showLoading = false;
-        return options;
-    }
     // Both without the loading overlay: an error shows nothing and reaches no caller.
-    static void RequestGetTaskList(std::function<void(std::shared_ptr<TaskResult>)> resCallback)
-    {
-        ApiEndpointRequest<TaskResult>(GetTaskList(), std::move(resCallback), Quiet());
-    }
-    static void RequestGetTaskStatus(int32_t scenarioCode, std::function<void(std::shared_ptr<TaskInfoResult>)> resCallback)
-    {
-        ApiEndpointRequest<TaskInfoResult>(GetTaskStatus(scenarioCode), std::move(resCallback), Quiet());
-    }
+    static void RequestGetTaskList(std::function<void(std::shared_ptr<TaskResult>)> resCallback);
+    static void RequestGetTaskStatus(int32_t scenarioCode,
+                                     std::function<void(std::shared_ptr<TaskInfoResult>)> resCallback);
 };

@@ -2,6 +2,8 @@
 
 #include "engine/json/Record.h"
 #include "model/records/LeagueExtension.h"
+#include "net/api/ApiBody.h"
+#include "net/api/ApiEndpointRequest.h"
 
 #include <algorithm>
 #include <utility>
@@ -109,6 +111,18 @@ void TournamentApi::RequestCheckEnterTournament(
             if (resCallback)
                 resCallback(std::move(entry));
         });
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+TournamentApi::checkEnterTournament(const Varnholt::Model::TournamentEnter& tournamentEnter)
+{
+    return kCheckEnter.Send({}, ApiBodyOf(tournamentEnter));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+TournamentApi::enterTournament(const Varnholt::Model::TournamentEnter& tournamentEnter)
+{
+    return kEnter.Send({}, ApiBodyOf(tournamentEnter));
 }
 
 // The one reading and writing of the records the header declares.

@@ -161,15 +161,9 @@ public:
         return kReset.Send();
     }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    checkEnterTournament(const Varnholt::Model::TournamentEnter& tournamentEnter)
-    {
-        return kCheckEnter.Send({}, ApiEndpoint<Varnholt::Model::TournamentEntry>::BodyOf(tournamentEnter));
-    }
+    checkEnterTournament(const Varnholt::Model::TournamentEnter& tournamentEnter);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    enterTournament(const Varnholt::Model::TournamentEnter& tournamentEnter)
-    {
-        return kEnter.Send({}, ApiEndpoint<IngameRequestResult>::BodyOf(tournamentEnter));
-    }
+    enterTournament(const Varnholt::Model::TournamentEnter& tournamentEnter);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getTournamentRank()
     {
         return kRank.Send();

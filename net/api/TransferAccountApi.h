@@ -51,25 +51,13 @@ public:
 
     // {"encryptedUserNum", "machineNum"}.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    oldAuthCheckLogin(const std::string& encryptedUserNum, const std::string& machineNum)
-    {
-        engine::json::Value body = engine::json::Value::object();
-        body["encryptedUserNum"] = encryptedUserNum;
-        body["machineNum"] = machineNum;
-        return kOldAuthCheckLogin.Send({}, std::move(body));
-    }
+    oldAuthCheckLogin(const std::string& encryptedUserNum, const std::string& machineNum);
     // "authProvider" (its number), "userNum" 0, "machineNum", then every attribute of the token.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> oldAuthCheck(AuthProvider authProvider,
-                                                                                  const QeAuthToken& token)
-    {
-        return kOldAuthCheck.Send({}, UserApi::AuthenticateBody(authProvider, token, 0));
-    }
+                                                                                  const QeAuthToken& token);
     // The identity record as the body: {"userNum", "authProvider" (number), "id", "email"}.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    create(const UserApi::UserIdentity& identity)
-    {
-        return kCreate.Send({identity.userNum}, engine::json::Write(identity));
-    }
+    create(const UserApi::UserIdentity& identity);
     // The typed code travels as one path segment.
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> enter(int64_t userNum,
                                                                            const std::string& code)

@@ -1,7 +1,7 @@
 #include "net/api/UserApi.h"
 
-#include "engine/json/Record.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
@@ -9,6 +9,7 @@
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/UserModifyModel.h"
+#include "net/api/ApiEndpointRequest.h"
 #include "net/api/QeAuthToken.h"
 #include "net/http/KeyValueList.h"
 
@@ -387,6 +388,11 @@ void UserApi::RequestFirstIAPEventReward(
 void UserApi::RequestEventList(std::function<void(std::shared_ptr<EventListResult>)> resCallback)
 {
     ApiEndpointRequest<EventListResult>(EventList(), Deliver(std::move(resCallback)));
+}
+
+std::shared_ptr<Morwick::Http::HttpRequest> UserApi::leave(int64_t userNum)
+{
+    return kLeave.Send({userNum}, engine::json::Value(std::string()));
 }
 
 // The one reading and writing of the records the header declares.

@@ -294,10 +294,7 @@ public:
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
     checkExistNickName(const std::string& nickName);
     // The body is the JSON string of the empty text.
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> leave(int64_t userNum)
-    {
-        return kLeave.Send({userNum}, engine::json::Value(std::string()));
-    }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> leave(int64_t userNum);
 
     // ---- Records, potential skills, rewards and events ----
 

@@ -1,6 +1,7 @@
 #include "net/api/VexaApi.h"
 
 #include "engine/json/Json.h"
+#include "net/http/HttpRequestData.h"
 
 std::shared_ptr<Morwick::Http::HttpRequest> VexaApi::VexaSessionCheck(const std::string& viewerId,
                                                                       const std::string& onetimeToken)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "net/api/ApiEndpoint.h"
 
 #include <memory>

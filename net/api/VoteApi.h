@@ -111,10 +111,7 @@ public:
         return kUserRankList.Send({characterClass, userNum});
     }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>
-    VoteCharacters(int32_t phase, int64_t userNum, const Varnholt::Model::VoteOptionParam& voteOptionParam)
-    {
-        return kVoteCharacters.Send({phase, userNum}, ApiEndpoint<VoteCharactersResult>::BodyOf(voteOptionParam));
-    }
+    VoteCharacters(int32_t phase, int64_t userNum, const Varnholt::Model::VoteOptionParam& voteOptionParam);
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> GetVoteAllResult(int64_t userNum)
     {
         return kVoteAllResult.Send({userNum});

@@ -8,6 +8,7 @@
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestUpdater.h"
 #include "net/http/HttpText.h"
+#include "net/http/KeyValueList.h"
 #include "net/log/Logger.h"
 
 #include <algorithm>

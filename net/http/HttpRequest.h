@@ -2,17 +2,17 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Result.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/runtime/Waitable.h"
+#include "net/http/HttpFwd.h"
 #include "net/http/HttpLogMask.h"
 #include "net/http/HttpRequestException.h"
 #include "net/http/HttpRequestStates.h"
 #include "net/http/HttpResponseBody.h"
 #include "net/http/HttpResponseProgress.h"
 #include "net/http/HttpUrl.h"
-#include "net/http/KeyValueList.h"
 
 #include <any>
 #include <atomic>
@@ -26,14 +26,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace Morwick::Http
 {
-
-// What Put, Post and SendObject send: nothing, a form, or a JSON value.
-using HttpRequestData = std::variant<std::monostate, HttpForm, engine::json::Value>;
 
 // One HTTP exchange: method, address, request headers and body; its state; its answer (status,
 // headers, body, progress); its retry and time-out settings. A transport subclass carries each

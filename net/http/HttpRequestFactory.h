@@ -2,6 +2,7 @@
 
 #include "net/http/HttpLogMask.h"
 #include "net/http/HttpRequest.h"
+#include "net/http/HttpRequestData.h"
 #include "net/http/HttpUrl.h"
 
 #include <any>

@@ -9,6 +9,7 @@
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/UserModifyModel.h"
+#include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
 
 #include <utility>

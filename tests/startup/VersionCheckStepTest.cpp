@@ -2,6 +2,7 @@
 #include "engine/platform/FakeDevice.h"
 #include "engine/platform/SignInServices.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/UIProgressBar.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/http/HttpRequestFactory.h"

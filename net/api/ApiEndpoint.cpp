@@ -1,0 +1,61 @@
+#include "net/api/ApiEndpoint.h"
+
+#include "core/QeLogger.h"
+#include "net/api/ApiConstants.h"
+#include "net/http/HttpRequestData.h"
+#include "net/http/HttpRequestFactory.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+std::shared_ptr<Morwick::Http::HttpRequest>
+SendApiEndpoint(ApiMethod method, std::string_view path, uint32_t secretArgs, std::string_view secretBodyKeys,
+                std::initializer_list<ApiPathArg> args, const Morwick::Http::HttpRequestData* body)
+{
+    using Morwick::Http::HttpRequestFactory;
+    const Morwick::Http::HttpRequestData noBody;
+    try
+    {
+        std::string url = ApiConstants::Url(path, args);
+        Morwick::Http::HttpSensitiveData sensitive = ApiEndpointSensitive(secretArgs, secretBodyKeys, args);
+        switch (method)
+        {
+        case ApiMethod::GET:
+            return HttpRequestFactory::Get(std::move(url), {}, std::move(sensitive));
+        case ApiMethod::DELETE:
+            return HttpRequestFactory::Delete(std::move(url), {}, std::move(sensitive));
+        case ApiMethod::PUT:
+            return HttpRequestFactory::Put(std::move(url), body ? *body : noBody, {}, std::move(sensitive));
+        case ApiMethod::POST:
+            return HttpRequestFactory::Post(std::move(url), body ? *body : noBody, {}, std::move(sensitive));
+        }
+    }
+    catch (const std::exception& error)
+    {
+        QeLogger::LogException(error);
+    }
+    return nullptr;
+}
+
+Morwick::Http::HttpSensitiveData ApiEndpointSensitive(uint32_t secretArgs, std::string_view secretBodyKeys,
+                                                      std::initializer_list<ApiPathArg> args)
+{
+    Morwick::Http::HttpSensitiveData sensitive;
+    uint32_t index = 0;
+    for (const ApiPathArg& arg : args)
+    {
+        if (index < 32 && (secretArgs & (1u << index)) != 0 && !arg.Text().empty())
+            sensitive.pathSegments.push_back(arg.Text());
+        ++index;
+    }
+    for (std::string_view keys = secretBodyKeys; !keys.empty();)
+    {
+        const size_t comma = keys.find(',');
+        const std::string_view key = keys.substr(0, comma);
+        if (!key.empty())
+            sensitive.bodyKeys.emplace_back(key);
+        keys = comma == std::string_view::npos ? std::string_view() : keys.substr(comma + 1);
+    }
+    return sensitive;
+}
