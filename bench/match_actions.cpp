@@ -39,6 +39,7 @@
 #include "match/session/client/IngameClient.h"
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/ActionResult.h"
 #include "peer/LoopbackWsPeer.h"
 
 #include <benchmark/benchmark.h>

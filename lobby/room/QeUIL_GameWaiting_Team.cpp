@@ -2,6 +2,7 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "match/session/Ingame_Socket.h"
+#include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"
 
 #include <algorithm>

@@ -36,7 +36,7 @@
 #include "engine/runtime/Ref.h"
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
-#include "match/session/client/IngameClient.h"
+#include "match/session/client/IngameClientSend.h"
 #include "match/session/client/IngameRequestCatalogue.h"
 
 #include <functional>

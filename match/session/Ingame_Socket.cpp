@@ -9,14 +9,19 @@
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/session/Socket_Notification.h"
+#include "match/session/client/IngameClient.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
+#include "model/records/ActionResult.h"
 #include "net/api/IApiErrorPresenter.h"
 
 #include <algorithm>
 #include <cmath>
 
 // ---- Lifecycle ----
+
+Ingame_Socket::Ingame_Socket() = default;
+Ingame_Socket::~Ingame_Socket() = default;
 
 void Ingame_Socket::Awake()
 {

@@ -1,37 +1,61 @@
 #pragma once
 
+#include "engine/core/OrderedMap.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
-#include "match/session/client/IngameClient.h"
+#include "match/session/client/IngameClientSession.h"
 #include "match/state/PassiveAndFieldSkillActionLogger.h"
-#include "model/records/ActionResult.h"
-#include "model/records/BattleOptionParam.h"
-#include "model/records/BattleResult.h"
-#include "model/records/BroadcastReadyRoom.h"
-#include "model/records/Character.h"
 #include "model/records/ChatType.h"
-#include "model/records/IngameServerInfo.h"
-#include "model/records/LatencyModel.h"
 #include "model/records/MatchEnums.h"
-#include "model/records/MatchStartRecords.h"
 #include "model/records/PlayMode.h"
-#include "model/records/ObserverActionResult.h"
-#include "model/records/TeamFormationInfo.h"
-#include "model/records/TeamRecords.h"
-#include "model/records/DeadReasonResult.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+// The records the facade takes and hands on, named here only by reference or in declarations: a
+// unit that builds, reads or passes one on includes its header.
+namespace Varnholt::Model
+{
+enum class HackResult : int32_t;
+enum class TeamAlertType : int32_t;
+enum class VarietyLocation : int32_t;
+struct ActionResult;
+struct BattleOptionParam;
+struct BattleResult;
+struct BattleStatusResult;
+struct BroadcastReadyRoom;
+struct Character;
+struct DamagedByUserAttack;
+struct DeadReasonResult;
+struct FieldCharacter;
+struct FieldItem;
+struct IngameServerInfo;
+struct JoinMatchedRoomResult;
+struct LatencyBattleResultModel;
+struct MyInfoData;
+struct ReloadTeamResult;
+struct RestResult;
+struct ReviveForPracticeResult;
+struct SearchResult;
+struct SilenceSet;
+struct SkillStatus;
+struct TeamFormationInfo;
+struct UseFieldSkillResult;
+namespace Spectator
+{
+struct ObserverActionResult;
+}
+} // namespace Varnholt::Model
+
 class CharacterSkillContext;
 class CheckHackStatus;
+class IngameClient;
 class ItemData;
 class SkillData;
 class Socket_Notification;
@@ -59,6 +83,10 @@ public:
     // The built-in template the network manager makes the object from.
     static constexpr const char* kTemplatePath = "Ingame_Socket";
     static constexpr float PING_INTERVAL = 30.0f;
+
+    // Out of line: the members hold records this header only declares.
+    Ingame_Socket();
+    ~Ingame_Socket() override;
 
     // The current facade, or null.
     [[nodiscard]] static Ingame_Socket* Instance() { return s_instance.Get(); }
@@ -412,10 +440,10 @@ public:
     [[nodiscard]] std::optional<Varnholt::Model::SearchResult> GetSearchResult();
     // Discards every queued result, each logged as a warning, without side effects.
     void RemoveSearchResult();
-    [[nodiscard]] size_t p_searchResultCount() const { return SearchResultList.size(); }
+    [[nodiscard]] size_t p_searchResultCount() const;
     // Files a result as it is, without the urgent rule or the drain (scripted queues): the
     // enqueue rule itself never leaves more than one result queued.
-    void QueueSearchResultAsIs(Varnholt::Model::SearchResult result) { SearchResultList.push_back(std::move(result)); }
+    void QueueSearchResultAsIs(Varnholt::Model::SearchResult result);
 
     using ReconCallback = std::function<void(int32_t, const std::vector<Varnholt::Model::SilenceSet>&)>;
     // "reconnoiter": known players refreshed and the mute list taken; the callback runs only when
@@ -427,7 +455,9 @@ public:
     void ViewFieldSkill(Varnholt::Model::VarietyLocation location);
 
 private:
-    std::deque<Varnholt::Model::SearchResult> SearchResultList;
+    // Oldest first. A vector, so that the header can name the result without defining it; it holds
+    // one or two results.
+    std::vector<Varnholt::Model::SearchResult> SearchResultList;
     // The side effects of an older result drained by a newer one.
     void DrainStaleSearchResult(const Varnholt::Model::SearchResult& stale);
 

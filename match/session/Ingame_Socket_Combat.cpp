@@ -24,6 +24,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/ActionResult.h"
 #include "model/records/PlayMode.h"
 #include "resources/sound/QeSoundManager.h"
 

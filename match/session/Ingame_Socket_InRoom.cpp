@@ -5,6 +5,10 @@
 #include "match/session/IngameAction.h"
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
+#include "model/records/MatchStartRecords.h"
+#include "model/records/ObserverActionResult.h"
+#include "model/records/TeamFormationInfo.h"
+#include "model/records/TeamRecords.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
 

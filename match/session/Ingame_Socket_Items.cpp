@@ -14,6 +14,7 @@
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/ActionResult.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 

@@ -2,6 +2,7 @@
 #include "engine/text/Format.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
+#include "model/records/ActionResult.h"
 #include "model/records/MatchEnumExtensions.h"
 
 #include <string_view>

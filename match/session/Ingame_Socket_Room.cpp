@@ -8,6 +8,8 @@
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/Socket_Notification.h"
+#include "model/records/BroadcastReadyRoom.h"
+#include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/IngameApi.h"

@@ -94,13 +94,23 @@ void Ingame_Socket::EnqueueSearchResult(M::SearchResult result)
     while (!SearchResultList.empty())
     {
         M::SearchResult stale = std::move(SearchResultList.front());
-        SearchResultList.pop_front();
+        SearchResultList.erase(SearchResultList.begin());
         DrainStaleSearchResult(stale);
     }
 
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance())
         popup->SetPreviewItemData(result.itemList);
     ApplySearchAbilities(result);
+    SearchResultList.push_back(std::move(result));
+}
+
+size_t Ingame_Socket::p_searchResultCount() const
+{
+    return SearchResultList.size();
+}
+
+void Ingame_Socket::QueueSearchResultAsIs(M::SearchResult result)
+{
     SearchResultList.push_back(std::move(result));
 }
 
@@ -137,7 +147,7 @@ std::optional<M::SearchResult> Ingame_Socket::GetSearchResult()
     if (SearchResultList.empty())
         return std::nullopt;
     M::SearchResult oldest = std::move(SearchResultList.front());
-    SearchResultList.pop_front();
+    SearchResultList.erase(SearchResultList.begin());
     return oldest;
 }
 
@@ -147,7 +157,7 @@ void Ingame_Socket::RemoveSearchResult()
     {
         QeLogger::LogWarning("Clear remaining searchResults[{0}] type = {1}", index,
                              ResultTypeName(SearchResultList.front().searchResultType));
-        SearchResultList.pop_front();
+        SearchResultList.erase(SearchResultList.begin());
     }
 }
 

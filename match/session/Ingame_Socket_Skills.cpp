@@ -18,8 +18,10 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/ActionResult.h"
 #include "model/records/MatchEnumExtensions.h"
 #include "model/records/Skill.h"
+#include "model/records/TeamRecords.h"
 #include "resources/sound/QeSoundManager.h"
 
 #include <algorithm>

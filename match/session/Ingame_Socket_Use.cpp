@@ -26,6 +26,8 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/ActionResult.h"
+#include "model/records/FightInfo.h"
 #include "model/records/MatchEnumExtensions.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeSoundManager.h"

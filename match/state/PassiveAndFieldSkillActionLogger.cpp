@@ -10,6 +10,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/ActionResult.h"
+#include "model/records/EnemyInfomation.h"
 #include "model/records/FieldType.h"
 #include "model/records/FightInfo.h"
 #include "model/records/Skill.h"

@@ -2,7 +2,6 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Enum.h"
-#include "model/records/EnemyInfomation.h"
 
 #include <array>
 #include <cstdint>
@@ -13,6 +12,7 @@ class SkillData;
 
 namespace Varnholt::Model
 {
+struct EnemyInformationNoti;
 struct UseFieldSkillResult;
 
 // The slots of the skill logger: one line each until the next flush.

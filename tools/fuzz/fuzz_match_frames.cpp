@@ -10,6 +10,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/session/client/IngameClient.h"
+#include "match/session/client/IngameRequest.h"
+#include "match/session/client/WebSocketRequest.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "model/records/ActionResult.h"
 

@@ -4,7 +4,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Routine.h"
-#include "match/session/client/IngameRequest.h"
+#include "match/session/client/IngameClientSession.h"
 #include "match/session/client/IngameRequestCatalogue.h"
 #include "match/session/client/IngameTimeSync.h"
 #include "match/session/client/WebSocketEnvelope.h"
@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,14 @@ class WebSocket;
 enum class WebSocketStatusCodes : uint16_t;
 } // namespace Morwick::WebSocket
 
+namespace Varnholt::Model
+{
+struct MyInfoData;
+}
+
 class IngameClient;
+class IngameRequest;
+class WebSocketRequest;
 
 VH_ENUM(IngameClientStates, int32_t, Unconnected = 0, Connecting = 1, ConnectingIpv6 = 2, Connected = 3,
         Closing = 4, Closed = 5)
@@ -50,77 +58,6 @@ public:
     virtual ~IResponse() = default;
     virtual int64_t GetRid() const = 0;
     virtual void ExcuteCallback() = 0;
-};
-
-namespace ingame_client_detail
-{
-void LogCallbackState(IngameRequestStates state, bool notDone);
-}
-
-template <class T> class ResponseEntry final : public IResponse
-{
-public:
-    ResponseEntry(std::shared_ptr<IngameRequest> request, Response<T> callback)
-        : ingameRequest(std::move(request)), responseCallback(std::move(callback))
-    {
-    }
-
-    std::shared_ptr<IngameRequest> ingameRequest;
-    Response<T> responseCallback;
-
-    int64_t GetRid() const override { return ingameRequest->RequestId; }
-
-    // Error: no result. Done: the result read as T; for the plain object type an empty object when
-    // the reply has none, so success always comes with a result. Anything else: logged, no result.
-    void ExcuteCallback() override
-    {
-        std::shared_ptr<T> result;
-        const IngameRequestStates state = ingameRequest->State();
-        if (state == IngameRequestStates::Error)
-        {
-            ingame_client_detail::LogCallbackState(state, false);
-        }
-        else if (state == IngameRequestStates::Done)
-        {
-            result = ingameRequest->Result<T>();
-            if constexpr (std::is_same_v<T, IngameNoResult>)
-            {
-                if (!result)
-                    result = std::make_shared<T>(T::object());
-            }
-        }
-        else
-        {
-            ingame_client_detail::LogCallbackState(state, true);
-        }
-        if (responseCallback)
-            responseCallback(ingameRequest, std::move(result));
-    }
-};
-
-// What the match client asks of the session around it: the facade, the notification component and
-// the match screens. A component on the client's object that implements this is found on each
-// call; without one the defaults do nothing.
-class IIngameClientSession
-{
-public:
-    virtual ~IIngameClientSession() = default;
-
-    // A notification was queued: make sure the notification component exists and its routine runs.
-    virtual void OnNotificationQueued(IngameClient& client) { (void)client; }
-    // Delivers one queued notification at once, while the client releases its socket. May throw;
-    // the client logs the error and goes on with the next message.
-    virtual void EndSocketMessage(const WebSocketMessage& message) { (void)message; }
-    // Destroys the socket object after `seconds` (after a connect time-out).
-    virtual void DestroySocket(float seconds) { (void)seconds; }
-    // Opens (true) or closes the loading panel of the match or observer screen, whichever is shown.
-    virtual void BlockControl(bool blocking) { (void)blocking; }
-    // Closes the match screen's loading panel when that screen exists (on a close event).
-    virtual void CloseMatchLoadingPanel() {}
-    // Adds a line (a text key) to the match action log when a match root exists.
-    virtual void AddActionLog(const std::string& textKey) { (void)textKey; }
-    // The reconnect policy: called by Reconnect().
-    virtual void Reconnect(IngameClient& client) { (void)client; }
 };
 
 // The client of the match server: one component on the persistent socket object. It opens the
@@ -176,7 +113,8 @@ public:
     [[nodiscard]] WebSocketRequest req(std::string method, const WebSocketArgList& args);
 
     // Sends a typed request; see the class comment for when the callback runs. `sensitive` names
-    // the parameters masked in the log line.
+    // the parameters masked in the log line. This and Request are defined in IngameClientSend.h,
+    // which a sending unit includes.
     template <class T>
     std::shared_ptr<IngameRequest> send(const WebSocketRequest& envelope, Response<T> callback,
                                         bool isBlockTouch, const IngameSensitive& sensitive = {});
@@ -298,48 +236,3 @@ private:
     // The running watchdog (IngameClientWatchdog::Run), held from the open event until stopped.
     engine::Routine internetReachabilityCheck;
 };
-
-// ---- Template definitions ----
-
-template <class T>
-std::shared_ptr<IngameRequest> IngameClient::send(const WebSocketRequest& envelope, Response<T> callback,
-                                                  bool isBlockTouch, const IngameSensitive& sensitive)
-{
-    auto request = std::make_shared<IngameRequest>(envelope, &typeid(T));
-    if (!SendPrepared(request, envelope, isBlockTouch, sensitive))
-    {
-        if (callback)
-            callback(request, nullptr);
-        return request;
-    }
-    // A write that failed has ended the connection and failed the request already; its callback
-    // is dropped like that of every request pending when a connection ends.
-    if (!IngameRequestStatesExtension::IsFinal(request->State()))
-        _responseList.push_back(std::make_unique<ResponseEntry<T>>(request, std::move(callback)));
-    return request;
-}
-
-template <class R, class... P, class... A>
-std::shared_ptr<IngameRequest> IngameClient::Request(const IngameCall<R, P...>& call, Response<R> callback,
-                                                     const A&... args)
-{
-    static_assert(sizeof...(A) == sizeof...(P), "a row takes exactly its declared parameters");
-    WebSocketArgList list;
-    list.reserve(2 * sizeof...(P));
-    [[maybe_unused]] size_t index = 0;
-    (
-        [&](const P& value)
-        {
-            list.emplace_back(std::string(call.params[index++]));
-            list.push_back(engine::json::Write(value));
-        }(P(args)),
-        ...);
-    return send<R>(req(std::string(call.method), list), std::move(callback), call.block, call.sensitive);
-}
-
-template <class R>
-std::shared_ptr<IngameRequest> IngameClient::Request(const IngameFixedCall<R>& call, Response<R> callback)
-{
-    return send<R>(req(std::string(call.method), WebSocketArgs(call.param, call.value)), std::move(callback),
-                   call.block);
-}

@@ -6,6 +6,7 @@
 #include "engine/runtime/Time.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/session/client/IngameClient.h"
+#include "match/session/client/IngameRequest.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "observer/ObserverUIManager.h"

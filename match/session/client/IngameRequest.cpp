@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "engine/platform/Services.h"
+#include "match/session/client/WebSocketRequest.h"
 
 namespace
 {

@@ -15,6 +15,8 @@
 #include <string>
 #include <typeinfo>
 
+class WebSocketRequest;
+
 VH_ENUM(IngameRequestStates, int32_t, Unsent = 0, Sent = 1, Done = 2, Error = 3, TimedOut = 4)
 
 struct IngameRequestStatesExtension

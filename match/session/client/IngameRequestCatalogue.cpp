@@ -1,5 +1,15 @@
 #include "match/session/client/IngameRequestCatalogue.h"
 
+#include "engine/json/RecordInfo.h"
+#include "model/records/ActionResult.h"
+#include "model/records/BroadcastReadyRoom.h"
+#include "model/records/EnemyInfomation.h"
+#include "model/records/MapRecords.h"
+#include "model/records/MatchStartRecords.h"
+#include "model/records/ObserverActionResult.h"
+#include "model/records/TeamFormationInfo.h"
+#include "model/records/TeamRecords.h"
+
 #include <algorithm>
 
 namespace IngameCatalogue

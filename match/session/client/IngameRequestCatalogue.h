@@ -1,16 +1,8 @@
 #pragma once
 
-#include "engine/json/Json.h"
-#include "model/records/ActionResult.h"
-#include "model/records/BroadcastReadyRoom.h"
-#include "model/records/EnemyInfomation.h"
-#include "model/records/MapRecords.h"
+#include "engine/json/JsonFwd.h"
 #include "model/records/MatchEnums.h"
-#include "model/records/MatchStartRecords.h"
-#include "model/records/ObserverActionResult.h"
 #include "model/records/PlayMode.h"
-#include "model/records/TeamFormationInfo.h"
-#include "model/records/TeamRecords.h"
 
 #include <array>
 #include <cstddef>
@@ -19,6 +11,45 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The rows name their result records only as template arguments: a unit that sends a row, or
+// reads its result, includes the record's header.
+namespace Varnholt::Model
+{
+enum class TeamAlertType : int32_t;
+struct ActionResult;
+struct BattleStatusResult;
+struct BroadcastReadyRoom;
+struct ChangeEnterCharacter;
+struct ChangeTeamResult;
+struct CheckNoMoveResult;
+struct CreatePrivateRoomResult;
+struct CreateReadyRoomResult;
+struct EverythingLocation;
+struct EvolutionFieldItemResult;
+struct FinishSkillDuration;
+struct JoinMatchedRoomResult;
+struct JoinPrivateRoomResult;
+struct JoinReadyRoomResult;
+struct MyInfoData;
+struct ReadyResult;
+struct ReadyStatusResult;
+struct ReconResult;
+struct ReloadTeamResult;
+struct RestResult;
+struct ReviveForPracticeResult;
+struct ReviveTeamPlayerReusult;
+struct SearchResult;
+struct SelectRobotFieldResult;
+struct TeamFormationInfo;
+struct UseFieldSkillResult;
+struct UseInventoryItemResult;
+struct UseItemForSkillResult;
+namespace Spectator
+{
+struct ObserverActionResult;
+}
+} // namespace Varnholt::Model
 
 // The requests the client sends to the match server: one declaration per request. A row names the
 // client's operation, the wire method (case-sensitive, sent exactly as written), the "param"

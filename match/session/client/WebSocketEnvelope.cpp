@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "engine/json/Record.h"
+#include "match/session/client/WebSocketRequest.h"
 
 #include <algorithm>
 

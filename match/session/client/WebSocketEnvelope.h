@@ -1,21 +1,22 @@
 #pragma once
 
 #include "engine/core/Result.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/json/Node.h"
+#include "engine/json/RecordInfo.h"
 #include "engine/json/RecordRead.h"
-#include "engine/json/RecordWrite.h"
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 // The documents the match server and the client exchange, one JSON object per frame. The same
-// envelope serves the match-making socket.
+// envelope serves the match-making socket. This header has what receiving needs (the keys, the
+// incoming envelope, the readers of its payloads) without the JSON library; the outgoing envelope
+// and the argument lists it is built from hold JSON values and are in WebSocketRequest.h.
 
 // Every key of the envelope, spelt once.
 struct WebSocketEnvelopeKeys
@@ -29,52 +30,9 @@ struct WebSocketEnvelopeKeys
     static constexpr std::string_view Result = "result";
 };
 
-// A flat argument list: name, value, name, value, ... Each value is already a JSON value
-// (WebSocketArgs builds one from plain values and records).
+// A flat argument list: name, value, name, value, ... Each value is already a JSON value. Named
+// here for the declarations that pass one; building one (WebSocketArgs) needs WebSocketRequest.h.
 using WebSocketArgList = std::vector<engine::json::Value>;
-
-// Builds a flat argument list from names and values of any type the JSON writer takes: integers
-// and enumerations become numbers, booleans true/false, texts strings, records objects.
-template <class... Args> WebSocketArgList WebSocketArgs(const Args&... args)
-{
-    WebSocketArgList list;
-    list.reserve(sizeof...(Args));
-    (
-        [&](const auto& arg)
-        {
-            using A = std::remove_cvref_t<decltype(arg)>;
-            if constexpr (std::is_convertible_v<A, std::string_view> && !std::is_same_v<A, std::nullptr_t>)
-                list.emplace_back(std::string(std::string_view(arg)));
-            else
-                list.push_back(engine::json::Write(arg));
-        }(args),
-        ...);
-    return list;
-}
-
-// The outgoing envelope. Written as {"method", "id", "time", "param"} in that order.
-class WebSocketRequest
-{
-public:
-    std::string method;
-    int64_t id = 0;
-    // The estimated server clock when the envelope was built, milliseconds since 1970 UTC.
-    int64_t time = 0;
-    // Always an object; {} without arguments.
-    engine::json::Value param = engine::json::Value::object();
-
-    WebSocketRequest() = default;
-    // A ready table of arguments; anything but an object is logged and sent as {}.
-    WebSocketRequest(std::string method, int64_t id, int64_t time, engine::json::Value param);
-    // A flat list: an even position names the value after it. A name given twice collects its
-    // values, in order, into an array; a name at the end without a value gets null. A position
-    // meant for a name that holds no text is logged and dropped with its value, so a malformed
-    // list never puts a member without a name on the wire.
-    WebSocketRequest(std::string method, int64_t id, int64_t time, const WebSocketArgList& args);
-
-    // The compact JSON text of one frame.
-    [[nodiscard]] std::string ToJson() const;
-};
 
 // The incoming envelope. Replies carry an id and a code, notifications a method; members the
 // record does not know are ignored and missing ones keep their defaults.

@@ -9,6 +9,7 @@
 #include "match/hud/TeamAlertTypeExtension.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
+#include "match/session/client/IngameClient.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"

@@ -17,6 +17,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/ActionResult.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -9,6 +9,7 @@
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/client/IngameRequest.h"
+#include "match/session/client/WebSocketRequest.h"
 #include "match/state/IngameEventManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/http/HttpRequestFactory.h"

@@ -1,5 +1,7 @@
 #include "MatchActionFixture.h"
 #include "match/session/IngameAction.h"
+#include "model/records/ObserverActionResult.h"
+#include "model/records/TeamFormationInfo.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "support/QuietApiErrorPresenter.h"
 

@@ -17,6 +17,7 @@
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameRequest.h"
+#include "match/session/client/WebSocketRequest.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/SearchManager.h"

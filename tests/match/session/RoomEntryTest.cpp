@@ -19,6 +19,8 @@
 #include "match/session/Ingame_Socket.h"
 #include "match/session/Socket_Notification.h"
 #include "match/session/client/IngameClient.h"
+#include "model/records/BroadcastReadyRoom.h"
+#include "model/records/IngameServerInfo.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "scenario/ScenarioLoader.h"

@@ -1,6 +1,7 @@
 #include "TeamNotificationFixture.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "model/TextRows.h"
+#include "model/records/TeamRecords.h"
 
 #include <gtest/gtest.h>
 

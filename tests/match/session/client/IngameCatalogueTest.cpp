@@ -1,5 +1,15 @@
 #include "MatchSocketFixture.h"
 
+#include "match/session/client/IngameClientSend.h"
+#include "model/records/ActionResult.h"
+#include "model/records/BroadcastReadyRoom.h"
+#include "model/records/EnemyInfomation.h"
+#include "model/records/MapRecords.h"
+#include "model/records/MatchStartRecords.h"
+#include "model/records/ObserverActionResult.h"
+#include "model/records/TeamFormationInfo.h"
+#include "model/records/TeamRecords.h"
+
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>

@@ -2,6 +2,9 @@
 #include "core/TessLatencyLogger.h"
 #include "engine/crypto/Encoding.h"
 #include "match/Ingame.h"
+#include "match/session/client/IngameClientSend.h"
+#include "model/records/ActionResult.h"
+#include "model/records/TeamRecords.h"
 #include "net/websocket/WebSocket.h"
 
 #include <fstream>

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "match/session/client/IngameTimeSync.h"
+#include "match/session/client/WebSocketRequest.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

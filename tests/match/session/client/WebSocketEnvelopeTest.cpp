@@ -2,6 +2,7 @@
 
 #include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
+#include "match/session/client/WebSocketRequest.h"
 #include "model/records/BroadcastReadyRoom.h"
 #include "model/records/TeamFormationInfo.h"
 

@@ -1,6 +1,7 @@
 #include "AreaNotificationFixture.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
+#include "model/records/TeamRecords.h"
 
 #include <gtest/gtest.h>
 
