@@ -32,6 +32,19 @@ void GameDBLoader::AddEntry(Job action)
     jobQueue.push_back(std::move(action));
 }
 
+void GameDBLoader::AddTableJob(std::string key, std::shared_ptr<GameDBPersist::TableModel> model)
+{
+    const uint64_t generation = _generation;
+    engine::Ref<GameDBLoader> self(this);
+    jobQueue.push_back(
+        [self, generation, key = std::move(key), model = std::move(model)]
+        {
+            if (!self || self->_generation != generation)
+                return;
+            self->persist->Load(key, model);
+        });
+}
+
 void GameDBLoader::CompleteJob()
 {
     OnJobCompleted(_generation);

@@ -76,6 +76,9 @@ public:
 
 private:
     engine::Routine LoadRoutine();
+    // Queues the job of a server table of the current load: the cache of the load running then gets
+    // the table into `model`, which builds it.
+    void AddTableJob(std::string key, std::shared_ptr<GameDBPersist::TableModel> model);
     // A job of `generation` has completed; ignored when a newer load has started since.
     void OnJobCompleted(uint64_t generation);
 
@@ -90,32 +93,28 @@ void GameDBLoader::AddEntry(std::string key, std::function<void(std::shared_ptr<
     using Model = typename TypeDB::Model;
     const uint64_t generation = _generation;
     engine::Ref<GameDBLoader> self(this);
-    jobQueue.push_back(
-        [self, generation, key = std::move(key), callback = std::move(callback)]
+    // Only the building of the table is the table's own; the queue and the cache take every table
+    // along one road (AddTableJob).
+    GameDBPersist::ModelCallback<Model> onModel =
+        [self, generation, key, callback = std::move(callback)](Model&& model) -> engine::Result<void>
+    {
+        if (!self || self->_generation != generation)
+            return {};
+        std::shared_ptr<const TypeDB> table;
+        try
         {
-            if (!self || self->_generation != generation)
-                return;
-            self->persist->Load<Model>(
-                key,
-                [self, generation, key, callback](Model&& model) -> engine::Result<void>
-                {
-                    if (!self || self->_generation != generation)
-                        return {};
-                    std::shared_ptr<const TypeDB> table;
-                    try
-                    {
-                        table = std::make_shared<const TypeDB>(std::move(model));
-                    }
-                    catch (const std::exception& error)
-                    {
-                        return engine::Error("[GameDB] cannot build table " + key + ": " + error.what());
-                    }
-                    if (callback)
-                        callback(std::move(table));
-                    self->OnJobCompleted(generation);
-                    return {};
-                });
-        });
+            table = std::make_shared<const TypeDB>(std::move(model));
+        }
+        catch (const std::exception& error)
+        {
+            return engine::Error("[GameDB] cannot build table " + key + ": " + error.what());
+        }
+        if (callback)
+            callback(std::move(table));
+        self->OnJobCompleted(generation);
+        return {};
+    };
+    AddTableJob(std::move(key), std::make_shared<GameDBPersist::TableModelOf<Model>>(std::move(onModel)));
 }
 
 // The job of a server table: loads `key` into the holder field, replacing what it held.

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "core/EventLogger.h"
 #include "core/QeLogger.h"
-#include "core/TessFileHandler.h"
 #include "engine/core/Result.h"
 #include "engine/json/Record.h"
 #include "engine/runtime/Routine.h"
-#include "net/api/ApiConstants.h"
 #include "net/api/RequestDelegate.h"
-#include "net/http/HttpRequestFactory.h"
 
 #include <cstdint>
 #include <deque>
@@ -17,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // The table cache of one load. At the start it asks the server for one version stamp per table
@@ -34,6 +31,9 @@
 // One persist serves one load; the loader makes a new one at every start and abandons the old
 // one, whose late answers then change nothing (no file, no stamp, no table). Kept alive by the
 // requests it waits for. Main thread only.
+//
+// Every table takes the same road through here; only its model is typed (TableModelOf), so the
+// road is compiled once rather than once per table.
 class GameDBPersist : public std::enable_shared_from_this<GameDBPersist>
 {
 public:
@@ -49,6 +49,19 @@ public:
     // Builds and stores the table from its model; an error (a table that cannot be built) makes
     // the cached copy count as unusable, and a downloaded one a failure of the job.
     template <typename Model> using ModelCallback = std::function<engine::Result<void>(Model&&)>;
+
+    // One table's model on its way through the cache: read from the cache file's text or from the
+    // server's answer (as EnvelopeResults), written back to the file and handed to the table's
+    // builder. WriteText and Build only after a read that succeeded; each read makes a fresh model.
+    class TableModel : public RequestDelegate::EnvelopeResults
+    {
+    public:
+        [[nodiscard]] virtual engine::Result<void> ReadText(std::string_view text) = 0;
+        [[nodiscard]] virtual std::string WriteText() const = 0;
+        // Hands the model read last to the table's builder (ModelCallback).
+        [[nodiscard]] virtual engine::Result<void> Build() = 0;
+    };
+    template <typename Model> class TableModelOf;
 
     // One table job's view of the cache.
     struct Entry
@@ -75,9 +88,9 @@ public:
     // server error the central handling takes calls nothing back.
     engine::Routine Init(std::function<void(bool)> callback);
 
-    // Gets the model of table `key` and hands it to `onModel`, from the cache when its copy is
-    // current, else from the server. Failures go to the queue only; `onModel` is then not called.
-    template <typename Model> void Load(const std::string& key, ModelCallback<Model> onModel);
+    // Gets table `key` into `model` and builds it, from the cache when its copy is current, else
+    // from the server. Failures go to the queue only; the table is then not built.
+    void Load(const std::string& key, std::shared_ptr<TableModel> model);
 
     void EnqueueException(engine::Error error) { _exceptions.push_back(std::move(error)); }
     // The oldest failure, or none.
@@ -86,21 +99,21 @@ public:
     // The model in a cache file: decrypted, parsed and read; an error when any step fails (a
     // missing file included). Nothing in the file is trusted.
     template <typename Model> [[nodiscard]] static engine::Result<Model> ReadCacheFile(const std::string& path);
+    // The same into a table's model.
+    [[nodiscard]] static engine::Result<void> ReadCacheFile(const std::string& path, TableModel& model);
 
     // The load this persist served has been stopped: answers still on their way change nothing.
     void Abandon() { _abandoned = true; }
     [[nodiscard]] bool IsAbandoned() const { return _abandoned; }
 
 private:
-    template <typename Model> [[nodiscard]] engine::Result<void> LoadFromFile(const Entry& entry,
-                                                                             const ModelCallback<Model>& onModel);
-    template <typename Model> void LoadFromServer(Entry entry, ModelCallback<Model> onModel);
-    template <typename Model> [[nodiscard]] engine::Result<void> SaveFile(const Entry& entry, const Model& model);
+    [[nodiscard]] engine::Result<void> LoadFromFile(const Entry& entry, TableModel& model);
+    void LoadFromServer(Entry entry, std::shared_ptr<TableModel> model);
+    [[nodiscard]] static engine::Result<void> SaveFile(const Entry& entry, const TableModel& model);
+    // The decrypted text of a cache file.
+    [[nodiscard]] static engine::Result<std::string> ReadCacheText(const std::string& path);
 
-    static void Report(std::string_view method, std::string_view reason)
-    {
-        EventLogger::Instance().LogErrorGameDB(method, reason);
-    }
+    static void Report(std::string_view method, std::string_view reason);
     void OnVersionAnswer(const std::optional<RequestDelegateError>& error,
                          const std::shared_ptr<VersionMap>& result, const std::function<void(bool)>& callback);
 
@@ -108,106 +121,42 @@ private:
     bool _abandoned = false;
 };
 
-template <typename Model> void GameDBPersist::Load(const std::string& key, ModelCallback<Model> onModel)
+template <typename Model> class GameDBPersist::TableModelOf final : public TableModel
 {
-    QeLogger::Log("[GameDB.SaveFile] Load {0}", key);
-    auto version = versions.find(key);
-    if (!isInitialized || version == versions.end())
-    {
-        EnqueueException(engine::Error("[GameDB] Failed to find newest version: " + key));
-        return;
-    }
-    Entry entry(key, std::to_string(version->second));
-    if (entry.IsNewestVersion())
-    {
-        QeLogger::Log("[GameDB] Entry {0} is newest version.", key);
-        engine::Result<void> cached = LoadFromFile<Model>(entry, onModel);
-        if (!cached.IsError())
-            return;
-        QeLogger::LogWarning("[GameDB] LoadFromFile failed: " + cached.ErrorMessage());
-        Report("LoadFile", cached.ErrorMessage());
-    }
-    else
-    {
-        QeLogger::Log("[GameDB] Entry {0} is needed to upgrade", key);
-    }
-    LoadFromServer<Model>(std::move(entry), std::move(onModel));
-}
+public:
+    explicit TableModelOf(ModelCallback<Model> onModel) : _onModel(std::move(onModel)) {}
 
-template <typename Model>
-engine::Result<void> GameDBPersist::LoadFromFile(const Entry& entry, const ModelCallback<Model>& onModel)
-{
-    QeLogger::Log("[GameDB] LoadFromFile: {0}", entry.key);
-    engine::Result<Model> model = ReadCacheFile<Model>(entry.GetCacheFilePath());
-    if (model.IsError())
-        return model.GetError();
-    return onModel(std::move(model.Value()));
-}
+    engine::Result<std::optional<ApiResultContainer<>>> Read(Morwick::Http::HttpRequest& req) override
+    {
+        return RequestDelegate::ReadEnvelope(req, _model, _hasResults);
+    }
+    bool HasResults() const override { return _hasResults; }
+    engine::Result<void> ReadText(std::string_view text) override
+    {
+        _model.reset();
+        engine::Result<Model> read = engine::json::ReadText<Model>(text);
+        if (read.IsError())
+            return read.GetError();
+        _model.emplace(read.ReleaseValue());
+        return {};
+    }
+    std::string WriteText() const override { return engine::json::WriteText(*_model); }
+    engine::Result<void> Build() override { return _onModel(std::move(*_model)); }
+
+private:
+    ModelCallback<Model> _onModel;
+    std::optional<Model> _model;
+    bool _hasResults = false;
+};
 
 template <typename Model> engine::Result<Model> GameDBPersist::ReadCacheFile(const std::string& path)
 {
-    engine::Result<std::string> text = TessFileHandler::ReadEncryptFile(path);
+    engine::Result<std::string> text = ReadCacheText(path);
     if (text.IsError())
         return text.GetError();
-    QeLogger::Log("[GameDB] LoadFromFile. ReadFile done.");
     engine::Result<Model> model = engine::json::ReadText<Model>(text.Value());
     if (model.IsError())
         return model.GetError();
     QeLogger::Log("[GameDB] LoadFromFile. Serialize done.");
     return model;
-}
-
-template <typename Model> void GameDBPersist::LoadFromServer(Entry entry, ModelCallback<Model> onModel)
-{
-    QeLogger::Log("[GameDB] LoadFromServer: {0}", entry.key);
-    std::shared_ptr<Morwick::Http::HttpRequest> request = entry.Request();
-    if (!request)
-    {
-        EnqueueException(engine::Error("[GameDB] cannot request table " + entry.key));
-        return;
-    }
-    std::shared_ptr<GameDBPersist> self = shared_from_this();
-    // The loader's failure box reports a failed download and restarts the load; the central HTTP
-    // box would show a second box that leaves for the start scene instead.
-    (void)RequestDelegate::request<Model>(
-        std::move(request), false,
-        [self, entry = std::move(entry), onModel = std::move(onModel)](
-            const std::optional<RequestDelegateError>& error, std::shared_ptr<Model> model)
-        {
-            if (self->_abandoned)
-            {
-                QeLogger::Log("[GameDB] {0}: answer of a stopped load ignored", entry.key);
-                return;
-            }
-            if (error || !model)
-            {
-                const std::string message = error ? error->message : std::string("no table");
-                self->EnqueueException(engine::Error("[GameDB] LoadFromServer " + entry.key + ": " + message));
-                Report("LoadServerHttp", message);
-                return;
-            }
-            engine::Result<void> saved = self->SaveFile<Model>(entry, *model);
-            if (saved.IsError())
-            {
-                QeLogger::LogError("[GameDB] Save File Exception: " + saved.ErrorMessage());
-                Report("SaveFile", saved.ErrorMessage());
-            }
-            engine::Result<void> built = onModel(std::move(*model));
-            if (built.IsError())
-            {
-                QeLogger::LogError("[GameDB] " + entry.key + ": " + built.ErrorMessage());
-                Report("LoadServerCallback", built.ErrorMessage());
-                self->EnqueueException(built.GetError());
-            }
-        });
-}
-
-template <typename Model> engine::Result<void> GameDBPersist::SaveFile(const Entry& entry, const Model& model)
-{
-    engine::Result<void> written = TessFileHandler::WriteEncryptFile(entry.GetCacheFilePath(),
-                                                                     engine::json::WriteText(model));
-    if (written.IsError())
-        return written;
-    entry.SaveVersion();
-    return {};
 }

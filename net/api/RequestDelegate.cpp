@@ -10,6 +10,68 @@ int32_t Milliseconds(float seconds)
 }
 } // namespace
 
+engine::Routine RequestDelegate::request(std::shared_ptr<HttpRequest> req, bool isHandleHttpError,
+                                        std::shared_ptr<EnvelopeResults> results, EnvelopeCallback callback)
+{
+    if (!req)
+    {
+        QeLogger::LogError("[RequestDelegate] HttpRequest is null.");
+        return {};
+    }
+    return Instance()->StartRoutine(
+        WaitEnveloped(std::move(req), isHandleHttpError, std::move(results), std::move(callback)));
+}
+
+engine::Routine RequestDelegate::WaitEnveloped(std::shared_ptr<HttpRequest> req, bool isHandleHttpError,
+                                               std::shared_ptr<EnvelopeResults> results, EnvelopeCallback callback)
+{
+    if (QeLogger::Enabled())
+        QeLogger::Log("[RequestDelegate] SEND: " + req->MaskedUrl());
+    const double start = engine::Time::RealtimeSinceStartup();
+    co_await req;
+    const bool ok = Morwick::Http::HttpResultStatesExtensions::IsOK(req->ResultState());
+    if (ok)
+        UpdateRTT(engine::Time::RealtimeSinceStartup() - start);
+    LogResult(*req);
+    if (!ok)
+    {
+        DisposeAfter guard{req};
+        DeliverHttpFailure(*req, isHandleHttpError, static_cast<bool>(callback),
+                           [&](const RequestDelegateError& error) { callback(error, nullptr); });
+        co_return;
+    }
+    engine::Result<std::optional<ApiResultContainer<>>> parsed = results->Read(*req);
+    if (parsed.IsError())
+    {
+        DisposeAfter guard{req};
+        if (QeLogger::Enabled())
+            QeLogger::LogWarning("[RequestDelegate] " + req->MaskForLog(parsed.GetError().Message()));
+        if (callback)
+            callback(RequestDelegateError::CreateByException(req->MaskForLog(parsed.GetError().Message())),
+                     nullptr);
+        co_return;
+    }
+    req->Dispose();
+    if (!parsed.Value())
+    {
+        if (callback)
+            callback(std::nullopt, results.get());
+        co_return;
+    }
+    const ApiResultContainer<>& envelope = *parsed.Value();
+    if (envelope.code != ApiConstantsSuccess &&
+        ApiErrorHandler::OnServerError(envelope.code, envelope.errorAction, envelope.msg))
+        co_return;
+    if (!results->HasResults())
+        QeLogger::LogWarning("[RequestDelegate] result empty");
+    if (!callback)
+        co_return;
+    if (envelope.code == ApiConstantsSuccess)
+        callback(std::nullopt, results.get());
+    else
+        callback(RequestDelegateError::CreateByServerError(envelope.code, envelope.errorAction), results.get());
+}
+
 void RequestDelegate::LogResult(HttpRequest& req)
 {
     // Masking reads the whole answer: only for a line that is written.

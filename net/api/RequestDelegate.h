@@ -9,6 +9,7 @@
 #include "net/http/HttpRequest.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,26 @@ public:
     float total = 0;
     int32_t count = 0;
 
+    // The results of one envelope, read as a type the caller knows: request<T> reads a T through
+    // one (ResultsOf<T>), and a caller that loads many types along one road (the table loader)
+    // passes its own. Everything else of the exchange is the same for every type and is
+    // instantiated once.
+    class EnvelopeResults
+    {
+    public:
+        virtual ~EnvelopeResults() = default;
+        // Reads the answer's body: none when it holds no JSON, else the envelope without its results;
+        // an error when it does not read. The results are kept, a default value when the body or
+        // the envelope has none.
+        [[nodiscard]] virtual engine::Result<std::optional<ApiResultContainer<>>> Read(HttpRequest& req) = 0;
+        // Whether the envelope of the last Read carried results.
+        [[nodiscard]] virtual bool HasResults() const = 0;
+    };
+    // error: as for ResponseCallback. results: null when the request failed before an envelope was
+    // read, else the reader that read it.
+    using EnvelopeCallback =
+        std::function<void(const std::optional<RequestDelegateError>& error, EnvelopeResults* results)>;
+
     // Waits for the request and delivers its envelope; HTTP failures also go to the central box.
     template <typename T>
     static engine::Routine request(std::shared_ptr<HttpRequest> req, ResponseCallback<T> callback)
@@ -39,14 +60,60 @@ public:
     static engine::Routine request(std::shared_ptr<HttpRequest> req, bool isHandleHttpError,
                                    ResponseCallback<T> callback)
     {
-        if (!req)
-        {
-            QeLogger::LogError("[RequestDelegate] HttpRequest is null.");
-            return {};
-        }
-        return Instance()->StartRoutine(
-            WaitEnveloped<T>(std::move(req), isHandleHttpError, std::move(callback)));
+        auto results = std::make_shared<ResultsOf<T>>();
+        EnvelopeCallback delivered;
+        if (callback)
+            delivered = [callback = std::move(callback)](const std::optional<RequestDelegateError>& error,
+                                                         EnvelopeResults* read)
+            { callback(error, read != nullptr ? static_cast<ResultsOf<T>&>(*read).Take() : nullptr); };
+        return request(std::move(req), isHandleHttpError, std::move(results), std::move(delivered));
     }
+    // The same with the results read by `results`; the callback may be empty.
+    static engine::Routine request(std::shared_ptr<HttpRequest> req, bool isHandleHttpError,
+                                   std::shared_ptr<EnvelopeResults> results, EnvelopeCallback callback);
+
+    // Reads an envelope of T from the answer into `results` and `hasResults`: EnvelopeResults::Read
+    // for a reader of T.
+    template <typename T>
+    [[nodiscard]] static engine::Result<std::optional<ApiResultContainer<>>>
+    ReadEnvelope(HttpRequest& req, std::optional<T>& results, bool& hasResults)
+    {
+        results.reset();
+        hasResults = false;
+        engine::Result<std::optional<ApiResultContainer<T>>> parsed = req.ResponseJson<ApiResultContainer<T>>();
+        if (parsed.IsError())
+            return parsed.GetError();
+        if (!parsed.Value())
+        {
+            results.emplace();
+            return std::optional<ApiResultContainer<>>();
+        }
+        ApiResultContainer<T>& envelope = *parsed.Value();
+        hasResults = envelope.results.has_value();
+        if (envelope.results)
+            results.emplace(std::move(*envelope.results));
+        else
+            results.emplace();
+        return std::optional<ApiResultContainer<>>(std::move(static_cast<ApiResultContainer<>&>(envelope)));
+    }
+
+    // The reader of request<T>.
+    template <typename T> class ResultsOf final : public EnvelopeResults
+    {
+    public:
+        engine::Result<std::optional<ApiResultContainer<>>> Read(HttpRequest& req) override
+        {
+            return ReadEnvelope(req, _results, _hasResults);
+        }
+        bool HasResults() const override { return _hasResults; }
+        // What the callback receives; only once, after a Read that succeeded.
+        std::shared_ptr<T> Take() { return std::make_shared<T>(std::move(*_results)); }
+
+    private:
+        std::optional<T> _results;
+        bool _hasResults = false;
+    };
+
     // The same; the routine returned lets a caller wait until the callback has run.
     template <typename T>
     static engine::Routine requestCoroutine(std::shared_ptr<HttpRequest> req, ResponseCallback<T> callback)
@@ -79,65 +146,8 @@ public:
                                    const std::function<void(const RequestDelegateError&)>& callback);
 
 private:
-    template <typename T>
     static engine::Routine WaitEnveloped(std::shared_ptr<HttpRequest> req, bool isHandleHttpError,
-                                         ResponseCallback<T> callback)
-    {
-        if (QeLogger::Enabled())
-            QeLogger::Log("[RequestDelegate] SEND: " + req->MaskedUrl());
-        const double start = engine::Time::RealtimeSinceStartup();
-        co_await req;
-        const bool ok = Morwick::Http::HttpResultStatesExtensions::IsOK(req->ResultState());
-        if (ok)
-            UpdateRTT(engine::Time::RealtimeSinceStartup() - start);
-        LogResult(*req);
-        if (!ok)
-        {
-            DisposeAfter guard{req};
-            DeliverHttpFailure(*req, isHandleHttpError, static_cast<bool>(callback),
-                               [&](const RequestDelegateError& error) { callback(error, nullptr); });
-            co_return;
-        }
-        engine::Result<std::optional<ApiResultContainer<T>>> parsed =
-            req->ResponseJson<ApiResultContainer<T>>();
-        if (parsed.IsError())
-        {
-            DisposeAfter guard{req};
-            if (QeLogger::Enabled())
-                QeLogger::LogWarning("[RequestDelegate] " + req->MaskForLog(parsed.GetError().Message()));
-            if (callback)
-                callback(
-                    RequestDelegateError::CreateByException(req->MaskForLog(parsed.GetError().Message())),
-                    nullptr);
-            co_return;
-        }
-        req->Dispose();
-        if (!parsed.Value())
-        {
-            if (callback)
-                callback(std::nullopt, std::make_shared<T>());
-            co_return;
-        }
-        ApiResultContainer<T>& envelope = *parsed.Value();
-        if (envelope.code != ApiConstantsSuccess &&
-            ApiErrorHandler::OnServerError(envelope.code, envelope.errorAction, envelope.msg))
-            co_return;
-        std::shared_ptr<T> results;
-        if (envelope.results)
-            results = std::make_shared<T>(std::move(*envelope.results));
-        else
-        {
-            QeLogger::LogWarning("[RequestDelegate] result empty");
-            results = std::make_shared<T>();
-        }
-        if (!callback)
-            co_return;
-        if (envelope.code == ApiConstantsSuccess)
-            callback(std::nullopt, std::move(results));
-        else
-            callback(RequestDelegateError::CreateByServerError(envelope.code, envelope.errorAction),
-                     std::move(results));
-    }
+                                         std::shared_ptr<EnvelopeResults> results, EnvelopeCallback callback);
 
     template <typename T>
     static engine::Routine WaitPlain(std::shared_ptr<HttpRequest> req, ResponseCallback<T> callback)

@@ -7,6 +7,7 @@
 // again to the same text. The enciphered text must read the same through the parsed document and
 // through the ordered tree (ParseRoads.h).
 #include "ParseRoads.h"
+#include "core/TessFileHandler.h"
 #include "data/GameDBPersist.h"
 #include "data/tables/IlvennePassDB.h"
 #include "data/tables/ItemDB.h"
