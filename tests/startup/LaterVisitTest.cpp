@@ -5,9 +5,15 @@
 #include "StartSceneFixture.h"
 #include "app/ClientComponents.h"
 #include "core/ExpansionFiles.h"
+#include "core/QeGameManager.h"
 #include "engine/platform/SignInServices.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/UILabel.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/ApiConstants.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
+#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/steps/StartStepEvents.h"
 
 #include <filesystem>

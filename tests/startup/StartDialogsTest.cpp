@@ -1,5 +1,7 @@
 #include "StartSceneFixture.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "startup/dialogs/QeUIS_AccessTerms.h"
 #include "startup/dialogs/QeUIS_ProgressMessage.h"

@@ -1,5 +1,9 @@
 #include "VersionCheckFixture.h"
+#include "core/QeGameManager.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "net/api/ApiConstants.h"
+#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "ui/widgets/QeUIScrollView.h"
 #include "ui/widgets/QeUITabButton.h"
 

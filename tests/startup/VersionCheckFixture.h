@@ -3,6 +3,8 @@
 #include "StartSceneFixture.h"
 #include "core/QeGameConfig.h"
 #include "core/QeUserConfig.h"
+#include "engine/ui/UILabel.h"
+#include "net/api/ApiConstants.h"
 #include "resources/QeDownloadManager.h"
 #include "startup/steps/QeUIS_Step_VersionCheck.h"
 #include "startup/transfer/QeUIS_TransferAccount.h"

@@ -3,6 +3,8 @@
 #include "core/QeXmlNode.h"
 #include "engine/assets/MemoryAssetSource.h"
 #include "model/TextRows.h"
+#include "model/records/TaskSummary.h"
+#include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 #include "resources/QeResourceManager.h"
 #include "ui/popup/PopUpControl.h"

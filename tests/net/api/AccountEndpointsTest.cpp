@@ -1,5 +1,7 @@
 #include "ApiFixture.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/json/Json.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"

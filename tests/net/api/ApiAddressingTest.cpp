@@ -1,13 +1,17 @@
 #include "ApiFixture.h"
 #include "core/QeBuildIdentity.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/json/Json.h"
 #include "engine/platform/SystemLanguage.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/LobbyApi.h"
 #include "net/api/MailApi.h"
 #include "net/api/NoticeApi.h"
+#include "net/http/HttpRequestFactory.h"
+#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,11 @@
 #include "ApiFixture.h"
 #include "core/QeUserConfig.h"
+#include "data/text/LocalizationDB.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
+#include "net/http/HttpRequestFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,31 +1,23 @@
 #pragma once
 
-#include "data/text/LocalizationDB.h"
-#include "engine/net/HttpTransport.h"
+// The fixture's work (resetting the singletons, installing the presenter and the session) is in
+// support/ApiFixture.cpp: a test that includes this header compiles only what it names.
+#include "core/QeE_GAMESCENE_TYPE.h"
 #include "engine/platform/FakeServices.h"
-#include "lobby/matchmaking/NetworkSessionSeam.h"
-#include "lobby/matchmaking/QeNetworkManager.h"
-#include "model/state/QePlayerInfo.h"
-#include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
-#include "net/api/INetworkSession.h"
 #include "net/api/RequestDelegate.h"
-#include "net/http/HttpRequestFactory.h"
-#include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
-#include "support/ApiOnTestServer.h"
 #include "support/Pump.h"
 #include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -95,37 +87,12 @@ public:
 class ApiFixture : public vhtest::ServerFixture
 {
 protected:
-    void SetUp() override
-    {
-        Forget();
-        server().Reset();
-        LocalizationDB::language = SupportLanguage::English;
-        IApiErrorPresenter::Install(presenter);
-        InstallNetworkSessionSeam();
-        vhtest::UseApiOn(server());
-    }
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        Forget();
-        IApiErrorPresenter::Install(nullptr);
-        INetworkSession::Install(nullptr);
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Registers an envelope answer on the test server.
-    static int Envelope(const std::string& path, nlohmann::json definition)
-    {
-        definition["path"] = "/api" + path;
-        return server().Control("POST", "game/envelope", definition).at("id").get<int>();
-    }
-    static std::vector<nlohmann::json> Sessions()
-    {
-        std::vector<nlohmann::json> out;
-        const nlohmann::json answer = server().Control("GET", "game/sessions");
-        for (const auto& entry : answer.at("sessions"))
-            out.push_back(entry);
-        return out;
-    }
+    static int Envelope(const std::string& path, nlohmann::json definition);
+    static std::vector<nlohmann::json> Sessions();
 
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& condition)
@@ -172,15 +139,7 @@ protected:
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
 
 private:
-    static void Forget()
-    {
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        QePlayerInfo::ResetInstanceForTests();
-        QeNetworkManager::ResetInstanceForTests();
-        QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;
-        engine::HttpTransport::ClosePooledConnections();
-    }
+    static void Forget();
 };
 
 } // namespace api_test

@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/json/RecordRead.h"
 #include "net/api/BattleApi.h"
 #include "net/api/IngameApi.h"

@@ -1,10 +1,12 @@
 #include "ApiFixture.h"
 #include "engine/json/Json.h"
 #include "engine/json/RecordRead.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/LobbyApi.h"
 #include "net/api/NoticeApi.h"
 #include "net/api/RestApi.h"
+#include "net/http/HttpRequestFactory.h"
 
 #include <gtest/gtest.h>
 

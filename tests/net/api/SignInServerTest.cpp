@@ -1,5 +1,6 @@
 #include "ApiFixture.h"
 #include "engine/json/Json.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/BattleApi.h"
 #include "net/api/QeAuthToken.h"

@@ -1,4 +1,5 @@
 #include "engine/platform/SignInServices.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
 #include "net/api/ApiFixture.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/UserApi.h"
