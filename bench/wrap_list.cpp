@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 #include "engine/runtime/PropertyReader.h"
 #include "engine/ui/UIAtlas.h"
 
+#include <nlohmann/json.hpp>
+
 std::shared_ptr<const engine::ui::UIAtlas> QeUIAtlas::Atlas() const
 {
     if (_described != nullptr)

@@ -79,6 +79,6 @@ bool LocalizationData::ReadFromTemplate(const engine::ObjectTemplate& objectTemp
     if (entry == nullptr)
         return false;
     out.ReadProperties(
-        engine::PropertyReader(entry->properties, std::string(path), "'" + objectTemplate.Name() + "'"));
+        engine::PropertyReader(*entry->properties, std::string(path), "'" + objectTemplate.Name() + "'"));
     return true;
 }

@@ -4,7 +4,6 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Component.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -36,7 +36,7 @@ std::shared_ptr<const SwearWordData> SwearWordData::ReadFromTemplate(const engin
         return nullptr;
     auto data = std::make_shared<SwearWordData>();
     data->ReadProperties(
-        engine::PropertyReader(entry->properties, std::string(kDataType), "'" + objectTemplate.Name() + "'"));
+        engine::PropertyReader(*entry->properties, std::string(kDataType), "'" + objectTemplate.Name() + "'"));
     return data;
 }
 

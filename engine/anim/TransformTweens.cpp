@@ -3,6 +3,8 @@
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine
 {
 

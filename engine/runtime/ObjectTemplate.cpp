@@ -6,9 +6,16 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace engine
 {
+
+TemplateProperties NoTemplateProperties()
+{
+    static const TemplateProperties none = std::make_shared<const nlohmann::json>();
+    return none;
+}
 
 namespace
 {
@@ -156,7 +163,7 @@ private:
                 return Fail(path + ".enabled", "must be true or false");
             component.enabled = enabled->get<bool>();
         }
-        component.properties = json;
+        component.properties = std::make_shared<const nlohmann::json>(json);
         return true;
     }
 
@@ -174,9 +181,10 @@ private:
                 return Fail(path + ".path", "must be a text");
             entry.path = at->get<std::string>();
         }
-        entry.properties = json;
-        entry.properties.erase("type");
-        entry.properties.erase("path");
+        nlohmann::json properties = json;
+        properties.erase("type");
+        properties.erase("path");
+        entry.properties = std::make_shared<const nlohmann::json>(std::move(properties));
         return true;
     }
 
@@ -367,7 +375,7 @@ private:
                 continue;
             }
             nlohmann::json merged;
-            const nlohmann::json* properties = &described.properties;
+            const nlohmann::json* properties = described.properties.get();
             if (std::find(overridden.begin(), overridden.end(), described.type) == overridden.end())
             {
                 overridden.push_back(described.type);
@@ -418,11 +426,11 @@ private:
         std::stable_sort(matching.begin(), matching.end(),
                          [](const ActiveOverride* a, const ActiveOverride* b)
                          { return a->level > b->level; });
-        merged = described.properties;
+        merged = *described.properties;
         for (ActiveOverride* entry : matching)
         {
             entry->used = true;
-            for (const auto& [key, value] : entry->entry->properties.items())
+            for (const auto& [key, value] : entry->entry->properties->items())
                 merged[key] = value;
         }
         return true;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,13 +17,21 @@
 namespace engine
 {
 
+// The JSON entry of a template component or override. Held by pointer so that the many headers
+// naming templates need no definition of the value. Never null (an entry with nothing in it is the
+// JSON null), and never changed once parsed, like the template itself, so copies of a node share
+// their entries.
+using TemplateProperties = std::shared_ptr<const nlohmann::json>;
+// The shared empty entry that components and overrides start with.
+[[nodiscard]] TemplateProperties NoTemplateProperties();
+
 // One component of a template object: its registered type name, whether it starts enabled, and
 // its JSON entry (read whole by Component::ReadProperties, through a PropertyReader).
 struct TemplateComponent
 {
     std::string type;
     bool enabled = true;
-    nlohmann::json properties;
+    TemplateProperties properties = NoTemplateProperties();
 };
 
 // Properties an include gives one component of the included tree: the entry's keys replace the
@@ -33,7 +41,7 @@ struct TemplateOverride
 {
     std::string path;
     std::string type;
-    nlohmann::json properties;
+    TemplateProperties properties = NoTemplateProperties();
 };
 
 // One object of a template, with its subtree.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace engine
@@ -87,6 +88,19 @@ void PropertyReader::Warn(std::string_view key, std::string_view what) const
         text += _shared->context + ": ";
     text.append("property '").append(_prefix).append(key).append("' ").append(what);
     Logger::Write(LogLevel::Warning, text);
+}
+
+PropertyReader::EnumValue PropertyReader::ReadEnumValue(std::string_view key) const
+{
+    EnumValue value;
+    value.raw = Raw(key);
+    if (value.raw == nullptr)
+        return value;
+    if (value.raw->is_string())
+        value.name = &value.raw->get_ref<const std::string&>();
+    else if (value.raw->is_number_integer())
+        value.number = value.raw->get<long long>();
+    return value;
 }
 
 void PropertyReader::BadEnumValue(std::string_view key, const nlohmann::json& value) const

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,35 +78,35 @@ public:
     template <class E>
     bool Enum(std::string_view key, E& out, std::initializer_list<std::pair<std::string_view, E>> names) const
     {
-        const nlohmann::json* value = Raw(key);
-        if (value == nullptr)
+        const EnumValue value = ReadEnumValue(key);
+        if (value.raw == nullptr)
             return false;
         for (const auto& [name, member] : names)
         {
-            if ((value->is_string() && value->get_ref<const std::string&>() == name) ||
-                (value->is_number_integer() && value->get<long long>() == static_cast<long long>(member)))
+            if ((value.name != nullptr && *value.name == name) ||
+                (value.number && *value.number == static_cast<long long>(member)))
             {
                 out = member;
                 return true;
             }
         }
-        BadEnumValue(key, *value);
+        BadEnumValue(key, *value.raw);
         return false;
     }
     // A member of an enumeration with a name table (VH_ENUM): its name, or its number.
     template <class E> bool Enum(std::string_view key, E& out) const
     {
-        const nlohmann::json* value = Raw(key);
-        if (value == nullptr)
+        const EnumValue value = ReadEnumValue(key);
+        if (value.raw == nullptr)
             return false;
         std::optional<E> member;
-        if (value->is_string())
-            member = engine::Enum<E>::FromName(value->get_ref<const std::string&>());
-        else if (value->is_number_integer())
-            member = engine::Enum<E>::FromNumber(value->get<long long>());
+        if (value.name != nullptr)
+            member = engine::Enum<E>::FromName(*value.name);
+        else if (value.number)
+            member = engine::Enum<E>::FromNumber(*value.number);
         if (!member)
         {
-            BadEnumValue(key, *value);
+            BadEnumValue(key, *value.raw);
             return false;
         }
         out = *member;
@@ -156,7 +156,20 @@ private:
         std::vector<const nlohmann::json*> opened;
     };
 
+    // The value of a key as the Enum getters look at it (their templates stay out of the JSON
+    // library): raw is null when the key is absent; name is set for a text, number for a whole
+    // number, neither for any other value.
+    struct EnumValue
+    {
+        const nlohmann::json* raw = nullptr;
+        const std::string* name = nullptr;
+        std::optional<long long> number;
+    };
+
     PropertyReader(const nlohmann::json& properties, std::string prefix, std::shared_ptr<Shared> shared);
+
+    // Marks the key as known, as Raw does.
+    EnumValue ReadEnumValue(std::string_view key) const;
 
     void BadEnumValue(std::string_view key, const nlohmann::json& value) const;
     void CollectUnknown(const nlohmann::json& entry, const std::string& prefix,

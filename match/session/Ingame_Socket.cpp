@@ -3,6 +3,7 @@
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "lobby/matchmaking/QeNetworkManager.h"

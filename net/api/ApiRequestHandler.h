@@ -5,6 +5,7 @@
 #include "net/api/ApiResultContainer.h"
 #include "net/api/Session.h"
 #include "net/http/HttpRequest.h"
+#include "net/http/HttpResponseJson.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,6 +7,7 @@
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/ApiResultContainer.h"
 #include "net/http/HttpRequest.h"
+#include "net/http/HttpResponseJson.h"
 
 #include <cstdint>
 #include <functional>

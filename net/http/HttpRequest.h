@@ -190,13 +190,8 @@ public:
     // no picture (logged).
     [[nodiscard]] std::shared_ptr<const engine::Texture2D> ResponseTexture();
     // The body's JSON read into T (see HttpResponseBody::ResponseJson); an error when the request
-    // has no body.
-    template <typename T> [[nodiscard]] engine::Result<std::optional<T>> ResponseJson()
-    {
-        if (!_responseBody)
-            return engine::Error("the request has no response body");
-        return _responseBody->ResponseJson<T>();
-    }
+    // has no body. Defined in net/http/HttpResponseJson.h.
+    template <typename T> [[nodiscard]] engine::Result<std::optional<T>> ResponseJson();
 
     // ---- Listening and waiting (main thread) ----
 

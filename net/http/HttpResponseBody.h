@@ -5,7 +5,6 @@
 #include "engine/crypto/Digest.h"
 #include "engine/json/JsonFwd.h"
 #include "engine/json/Node.h"
-#include "engine/json/RecordRead.h"
 #include "net/http/HttpResponseProgress.h"
 
 #include <cstdint>
@@ -15,7 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace Morwick::Http
@@ -103,27 +101,9 @@ public:
     [[nodiscard]] engine::Result<std::optional<engine::json::Document>> ResponseJsonDocument();
     // The same, read into T (engine::json::Value for the plain value, which needs Json.h); a value
     // that does not fit T is an error naming where it sits and what kind of value was found, not the
-    // value.
-    template <typename T> [[nodiscard]] engine::Result<std::optional<T>> ResponseJson()
-    {
-        if constexpr (std::is_same_v<T, engine::json::Value>)
-        {
-            return ResponseJsonValue<T>();
-        }
-        else
-        {
-            engine::Result<std::optional<engine::json::Document>> document = ResponseJsonDocument();
-            if (document.IsError())
-                return document.GetError();
-            if (!document.Value())
-                return std::optional<T>();
-            engine::Result<T> read =
-                engine::json::Read<T>(document.Value()->Root(), engine::json::ErrorDetail::PositionOnly);
-            if (read.IsError())
-                return read.GetError();
-            return std::optional<T>(read.ReleaseValue());
-        }
-    }
+    // value. Defined in net/http/HttpResponseJson.h, which brings the record reader to the few
+    // units that read answers into records.
+    template <typename T> [[nodiscard]] engine::Result<std::optional<T>> ResponseJson();
 
 private:
     // The body's JSON text (without a byte-order mark), or none; see ResponseJsonValue.

@@ -16,6 +16,7 @@
 #include "tutorial/QeTutorialManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace

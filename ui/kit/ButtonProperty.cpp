@@ -3,6 +3,7 @@
 #include "engine/runtime/PropertyReader.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 void ButtonProperty::ReadProperties(const engine::PropertyReader& read)
 {

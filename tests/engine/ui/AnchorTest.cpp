@@ -7,6 +7,7 @@
 #include "support/UITestRoot.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 using namespace engine::ui;

@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestUpdater.h"
+#include "net/http/HttpResponseJson.h"
 #include "support/Pump.h"
 #include "support/TempFolder.h"
 #include "support/TestCertificates.h"

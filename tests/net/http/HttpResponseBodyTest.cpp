@@ -3,6 +3,7 @@
 #include "engine/crypto/Digest.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Files.h"
+#include "net/http/HttpResponseJson.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
