@@ -1,28 +1,11 @@
 #include "data/text/LocalizationData.h"
 
 #include "core/QeLogger.h"
+#include "data/text/TemplateEntry.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/PropertyReader.h"
 
 #include <nlohmann/json.hpp>
-
-namespace
-{
-const engine::TemplateComponent* FindEntry(const engine::TemplateNode& node)
-{
-    for (const engine::TemplateComponent& component : node.components)
-    {
-        if (component.type == LocalizationData::path)
-            return &component;
-    }
-    for (const engine::TemplateNode& child : node.children)
-    {
-        if (const engine::TemplateComponent* found = FindEntry(child))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
 
 void LocalizationData::ReadProperties(const engine::PropertyReader& read)
 {
@@ -75,7 +58,7 @@ void LocalizationData::ReadProperties(const engine::PropertyReader& read)
 
 bool LocalizationData::ReadFromTemplate(const engine::ObjectTemplate& objectTemplate, LocalizationData& out)
 {
-    const engine::TemplateComponent* entry = FindEntry(objectTemplate.Root());
+    const engine::TemplateComponent* entry = FindTemplateEntry(objectTemplate.Root(), LocalizationData::path);
     if (entry == nullptr)
         return false;
     out.ReadProperties(

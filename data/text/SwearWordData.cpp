@@ -1,26 +1,12 @@
 #include "data/text/SwearWordData.h"
 
+#include "data/text/TemplateEntry.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/PropertyReader.h"
 
 namespace
 {
 constexpr std::string_view kDataType = "SwearWordData";
-
-const engine::TemplateComponent* FindEntry(const engine::TemplateNode& node)
-{
-    for (const engine::TemplateComponent& component : node.components)
-    {
-        if (component.type == kDataType)
-            return &component;
-    }
-    for (const engine::TemplateNode& child : node.children)
-    {
-        if (const engine::TemplateComponent* found = FindEntry(child))
-            return found;
-    }
-    return nullptr;
-}
 } // namespace
 
 void SwearWordData::ReadProperties(const engine::PropertyReader& read)
@@ -31,7 +17,7 @@ void SwearWordData::ReadProperties(const engine::PropertyReader& read)
 
 std::shared_ptr<const SwearWordData> SwearWordData::ReadFromTemplate(const engine::ObjectTemplate& objectTemplate)
 {
-    const engine::TemplateComponent* entry = FindEntry(objectTemplate.Root());
+    const engine::TemplateComponent* entry = FindTemplateEntry(objectTemplate.Root(), kDataType);
     if (entry == nullptr)
         return nullptr;
     auto data = std::make_shared<SwearWordData>();
