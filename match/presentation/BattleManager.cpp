@@ -81,7 +81,7 @@ void BattleManager::PrepareBattle()
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->SetBtnStatusBattle(true);
     if (Ingame::inst != nullptr)
-        Ingame::inst->eventManager().OnStartBattle.Invoke(_battleMode);
+        Ingame::inst->eventManager().StartBattle(_battleMode, _enemyInfo ? &*_enemyInfo : nullptr);
 }
 
 void BattleManager::Encounter(const FightList& fightInfoList, const M::FightInfo* myFightResult,
@@ -276,5 +276,5 @@ void BattleManager::EndBattle()
     if (NotificationsQueueMananger* queue = NotificationsQueueMananger::Existing())
         queue->ExecuteNotification();
     if (Ingame::inst != nullptr)
-        Ingame::inst->eventManager().OnEndBattle.Invoke(_battleMode);
+        Ingame::inst->eventManager().EndBattle(_battleMode, _enemyInfo ? &*_enemyInfo : nullptr);
 }

@@ -27,19 +27,18 @@ void GameContext::UpdateEverythingLocations(const Varnholt::Model::EverythingLoc
         _miniMap.installedDoll = locations.installedDoll;
     if (!locations.installedRobots.Empty())
         _miniMap.installedRobots = locations.installedRobots;
-    _eventManager->OnUpdateFieldIcon.Invoke();
+    _eventManager->UpdateFieldIcons(0.0f);
 }
 
 void GameContext::UseFieldRader(const engine::OrderedMap<int32_t, int32_t>& areaToCount)
 {
     _isRaderOn = true;
     _raderCounts = areaToCount;
-    _eventManager->OnUpdateFieldRader.Invoke();
+    _eventManager->UpdateField();
 }
 
 void PlayerContext::UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list)
 {
     _muteList = list;
-    for (const Varnholt::Model::SilenceSet& set : list)
-        _eventManager->OnUpdateMute.Invoke(set.userName, set.mute);
+    _eventManager->MuteUpdate();
 }

@@ -5,5 +5,5 @@ void GameContext::EnableMinimapAzaelTeam(const engine::OrderedMap<int64_t, int32
 {
     for (const auto& [userNum, area] : userToArea)
         _slayersByArea[area].push_back(userNum);
-    _eventManager->OnUpdateFieldIcon.Invoke();
+    _eventManager->UpdateFieldIcons(0.0f);
 }

@@ -1,58 +1,82 @@
 #pragma once
 
 #include "engine/runtime/Subscription.h"
+#include "engine/threading/MainThread.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
-// One event of the match event bus. Subscribing returns a token that removes the handler when it
-// is destroyed; the event may die first. Raising runs the handlers subscribed when it began, in
-// subscription order, skipping those removed during the pass. Main thread only.
+// One event of the match event bus (and of the match tick). Subscribing returns a token that
+// removes the handler when it is destroyed; the event may die first, and then the token does
+// nothing. Main thread only, asserted in development builds.
+//
+// A raise runs the handlers in subscription order over the list as it was when the raise began:
+// a handler added during the raise waits for the next one, and a handler removed during the raise
+// is not called later in it, since its owner may be gone. A throwing handler ends the raise and
+// the exception reaches the raiser. The list is copied only when it changes, so a raise allocates
+// nothing.
 template <class... Args> class IngameEvent
 {
 public:
-    [[nodiscard]] engine::Subscription Subscribe(std::function<void(Args...)> handler)
+    using Handler = std::function<void(Args...)>;
+
+    [[nodiscard]] engine::Subscription Subscribe(Handler handler)
     {
-        const uint64_t id = _handlers->nextId++;
-        _handlers->entries.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(handler))});
-        std::weak_ptr<Handlers> handlers = _handlers;
+        VH_ASSERT_MAIN_THREAD();
+        auto slot = std::make_shared<Slot>(Slot{std::move(handler), true});
+        auto next = std::make_shared<List>(_state->list ? *_state->list : List{});
+        next->push_back(slot);
+        _state->list = std::move(next);
+        std::weak_ptr<State> state = _state;
+        std::weak_ptr<Slot> weakSlot = slot;
         return engine::Subscription(
-            [handlers, id]
+            [state, weakSlot]
             {
-                if (auto live = handlers.lock())
-                    std::erase_if(live->entries, [id](const Entry& entry) { return entry.id == id; });
+                auto live = state.lock();
+                auto removed = weakSlot.lock();
+                if (!live || !removed || !live->list)
+                    return;
+                removed->alive = false;
+                auto next = std::make_shared<List>();
+                next->reserve(live->list->size());
+                for (const auto& entry : *live->list)
+                    if (entry != removed)
+                        next->push_back(entry);
+                if (next->empty())
+                    live->list.reset();
+                else
+                    live->list = std::move(next);
             });
     }
 
     void Invoke(Args... args) const
     {
-        std::vector<Entry> snapshot = _handlers->entries;
-        for (const Entry& entry : snapshot)
-        {
-            const bool stillSubscribed = std::any_of(_handlers->entries.begin(), _handlers->entries.end(),
-                                                     [&](const Entry& e) { return e.id == entry.id; });
-            if (stillSubscribed)
-                (*entry.handler)(args...);
-        }
+        VH_ASSERT_MAIN_THREAD();
+        const std::shared_ptr<const List> snapshot = _state->list;
+        if (!snapshot)
+            return;
+        for (const auto& slot : *snapshot)
+            if (slot->alive)
+                slot->handler(args...);
     }
 
-    [[nodiscard]] bool HasHandlers() const { return !_handlers->entries.empty(); }
-    [[nodiscard]] size_t HandlerCount() const { return _handlers->entries.size(); }
+    [[nodiscard]] bool HasHandlers() const { return _state->list != nullptr; }
+    [[nodiscard]] size_t HandlerCount() const { return _state->list ? _state->list->size() : 0; }
 
 private:
-    struct Entry
+    struct Slot
     {
-        uint64_t id;
-        std::shared_ptr<std::function<void(Args...)>> handler;
+        Handler handler;
+        bool alive;
     };
-    struct Handlers
+    using List = std::vector<std::shared_ptr<Slot>>;
+    struct State
     {
-        std::vector<Entry> entries;
-        uint64_t nextId = 1;
+        // No handlers is no list at all.
+        std::shared_ptr<const List> list;
     };
-    std::shared_ptr<Handlers> _handlers = std::make_shared<Handlers>();
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };

@@ -46,7 +46,7 @@ void PlayerContext::UpdateLevelAndExp(int32_t level, float expPercent)
 void PlayerContext::SetCurrentFieldType(int32_t fieldType)
 {
     currentFieldType = fieldType;
-    _eventManager->OnUpdateCurrentField.Invoke(fieldType);
+    _eventManager->UpdateField();
 }
 
 void PlayerContext::UpdateFieldCharacter(const Varnholt::Model::FieldCharacter& me)
@@ -55,13 +55,12 @@ void PlayerContext::UpdateFieldCharacter(const Varnholt::Model::FieldCharacter& 
         equipments = me.equipments;
     fieldCharacter = me;
     ++_fieldCharacterUpdates;
-    _eventManager->OnUpdateFieldCharacter.Invoke();
 }
 
 void PlayerContext::UpdateEquipments(const Varnholt::Model::Equipments& value)
 {
     equipments = value;
-    _eventManager->OnUpdateEquipments.Invoke();
+    _eventManager->EquipmentsUpdated(equipments ? &*equipments : nullptr);
 }
 
 void PlayerContext::Mute(const std::string& nickname, bool flag)
@@ -72,7 +71,7 @@ void PlayerContext::Mute(const std::string& nickname, bool flag)
         _muteList.emplace_back(nickname, flag);
     else
         entry->mute = flag;
-    _eventManager->OnUpdateMute.Invoke(nickname, flag);
+    _eventManager->MuteUpdate();
 }
 
 bool PlayerContext::IsMuteUser(const std::string& nickname) const

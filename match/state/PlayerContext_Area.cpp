@@ -6,5 +6,5 @@ void PlayerContext::UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value)
     if (!fieldCharacter || weaponType == QeE_WEAPON_TYPE::NONE)
         return;
     fieldCharacter->SetFamilarityValue(weaponType, value);
-    _eventManager->OnUpdateFamiliarity.Invoke(weaponType, value);
+    _eventManager->UpdateEquipFamiliarity(weaponType, value);
 }

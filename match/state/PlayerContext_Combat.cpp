@@ -38,5 +38,5 @@ void PlayerContext::RemoveEquipment(ItemType slot)
         equipments->RemoveEquipItem(key);
     if (fieldCharacter && fieldCharacter->equipments)
         fieldCharacter->equipments->RemoveEquipItem(key);
-    _eventManager->OnUpdateEquipments.Invoke();
+    _eventManager->EquipmentsUpdated(equipments ? &*equipments : nullptr);
 }

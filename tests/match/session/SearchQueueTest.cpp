@@ -213,7 +213,7 @@ TEST_F(SearchQueueTest, LocationsOfNoKindAndPublicMarksAskNothing)
     EXPECT_TRUE(ParamsOf("everythingLocation").empty());
 
     int32_t iconUpdates = 0;
-    auto token = Ingame::inst->eventManager().OnUpdateFieldIcon.Subscribe([&] { ++iconUpdates; });
+    auto token = Ingame::inst->eventManager().OnFieldUpdateIcons.Subscribe([&](float) { ++iconUpdates; });
     facade->ViewFieldSkill(M::VarietyLocation::Corpse);
     ASSERT_TRUE(PumpUntil([&] { return iconUpdates == 1; }));
     EXPECT_EQ(ParamsOf("everythingLocation"), (std::vector<json>{{{"varietyLocation", 2}}}));
