@@ -8,3 +8,9 @@ void PlayerContext::UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value)
     fieldCharacter->SetFamilarityValue(weaponType, value);
     _eventManager->UpdateEquipFamiliarity(weaponType, value);
 }
+
+void PlayerContext::UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list)
+{
+    _muteList = list;
+    _eventManager->MuteUpdate();
+}

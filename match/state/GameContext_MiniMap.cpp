@@ -1,6 +1,5 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
-#include "match/state/PlayerContext.h"
 
 void GameContext::UpdateEverythingLocations(const Varnholt::Model::EverythingLocation& locations)
 {
@@ -35,10 +34,4 @@ void GameContext::UseFieldRader(const engine::OrderedMap<int32_t, int32_t>& area
     _isRaderOn = true;
     _raderCounts = areaToCount;
     _eventManager->UpdateField();
-}
-
-void PlayerContext::UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list)
-{
-    _muteList = list;
-    _eventManager->MuteUpdate();
 }
