@@ -7,6 +7,7 @@
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MiniMap.h"
 #include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"

@@ -161,14 +161,3 @@ public:
 private:
     int32_t _aliveCount = -1;
 };
-
-// The match mini-map. This form keeps the time to the next area restriction it was told.
-class Ingame_MiniMap : public Ingame_Panel<Ingame_MiniMap>
-{
-public:
-    void Time(int32_t secondsLeft) { _time = secondsLeft; }
-    [[nodiscard]] int32_t p_time() const { return _time; }
-
-private:
-    int32_t _time = -1;
-};

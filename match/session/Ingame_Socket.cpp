@@ -9,6 +9,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MiniMap.h"
 #include "match/session/Socket_Notification.h"
 #include "match/session/client/IngameClient.h"
 #include "match/state/GameContext.h"

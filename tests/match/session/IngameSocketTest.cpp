@@ -2,6 +2,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MiniMap.h"
 #include "match/state/GameContext.h"
 #include "model/records/MatchStartRecords.h"
 
