@@ -1,9 +1,7 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/WallClock.h"
-#include "match/Ingame.h"
+#include "data/tables/ItemDB.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
@@ -11,8 +9,8 @@
 
 #include <algorithm>
 
-using Varnholt::Model::EnemyInfomation;
 using Varnholt::Model::FieldStatus;
+using Varnholt::Model::MiniMapData;
 
 namespace
 {
@@ -22,34 +20,13 @@ bool Contains(const std::vector<int32_t>& list, int32_t area)
 }
 } // namespace
 
-void GameContext::InitAreaFromStartData(const Varnholt::Model::MyInfoData& data)
+void GameContext::InitField(const Varnholt::Model::MyInfoData& data)
 {
-    isNight = data.isNight;
-    restrictionFieldStep = data.restrictionFieldStep;
-    mapType = PlayModeExtension::GetMapType(_playMode);
-    if (mapType == MapType::NONE)
-        mapType = MapType::TARSK;
-
-    // Every player is filed first with only their name and death, so the lists can show them at
-    // once; the full records then replace those.
-    if (data.allInformations && !data.allInformations->empty())
-    {
-        for (const EnemyInfomation& entry : *data.allInformations)
-        {
-            EnemyInfomation fresh;
-            fresh.userNickname = entry.userNickname;
-            fresh.Dead = entry.Dead;
-            fresh.lastEncounteredAt = engine::Services::WallClock()->UtcNow();
-            allEnemyInfomation.SetEnemyInfomation(&fresh);
-        }
-        EnemyUpdated();
-        for (const EnemyInfomation& entry : *data.allInformations)
-            EnemyFindUpdated(entry);
-    }
-
     ResetFieldInformation();
     SetFieldInfo(data.restrictedFieldTypes, data.willRestrictFieldTypes, data.remainRestrictionCounts,
                  data.restrictionFieldStep);
+    if (data.fieldStatusSet)
+        SetFieldStatus(data.fieldType, *data.fieldStatusSet);
     // The laboratory is open unless the start data restricts it without announcing it again.
     isOpenLab = false;
     if (data.restrictedFieldTypes && data.willRestrictFieldTypes)
@@ -60,33 +37,13 @@ void GameContext::InitAreaFromStartData(const Varnholt::Model::MyInfoData& data)
 void GameContext::SetNight(bool night)
 {
     isNight = night;
-    _eventManager->OnDayAndNightUpdated.Invoke(night);
+    _eventManager->DayAndNightUpdated(night);
 }
 
-void GameContext::SetFieldInfo(const std::optional<std::vector<int32_t>>& restricted,
-                               const std::optional<std::vector<int32_t>>& willRestrict,
-                               const engine::OrderedMap<int32_t, int32_t>& remainCounts, int32_t step)
+void GameContext::SetIsOpenLab(bool isOpen)
 {
-    restrictionFieldStep = step;
-    if (restricted)
-        restrictedFieldTypes = *restricted;
-    if (willRestrict)
-        reservedRestrictFieldTypes = *willRestrict;
-    _eventManager->OnUpdateRestrictedField.Invoke(restrictedFieldTypes, reservedRestrictFieldTypes);
-
-    std::vector<int32_t> areas;
-    areas.reserve(fieldInformation.fieldInfos().Size());
-    for (const auto& [area, entry] : fieldInformation.fieldInfos())
-        areas.push_back(area);
-    for (int32_t area : areas)
-    {
-        const int32_t* count = remainCounts.Find(area);
-        const FieldStatus status = Contains(restrictedFieldTypes, area)          ? FieldStatus::Ban
-                                   : Contains(reservedRestrictFieldTypes, area) ? FieldStatus::PreBan
-                                                                                : FieldStatus::Normal;
-        fieldInformation.SetFieldInfo(area, status, count != nullptr ? *count : 0);
-    }
-    _eventManager->UpdateField();
+    isOpenLab = isOpen;
+    QeSoundManager::Instance().PlayIngameAnnounce(QeE_ANNOUNCE_VOICE_TYPE::alarm_lab, isOpen ? 0 : 1);
 }
 
 void GameContext::ResetFieldInformation()
@@ -100,6 +57,44 @@ void GameContext::ResetFieldInformation()
     }
     for (const FieldTypeData* row : GameDB::fieldType->FindAll(mapType, false))
         fieldInformation.SetFieldInfo(row->code, FieldStatus::Normal, 0);
+}
+
+void GameContext::SetFieldInfo(const std::optional<std::vector<int32_t>>& restricted,
+                               const std::optional<std::vector<int32_t>>& willRestrict,
+                               const engine::OrderedMap<int32_t, int32_t>& remainCounts, int32_t step)
+{
+    restrictionFieldStep = step;
+    if (restricted)
+        restrictedFieldTypes = *restricted;
+    if (willRestrict)
+        reservedRestrictFieldTypes = *willRestrict;
+    _eventManager->UpdateRestrictedField(restrictedFieldTypes, reservedRestrictFieldTypes);
+
+    for (int32_t area : KnownAreas())
+    {
+        const int32_t* count = remainCounts.Find(area);
+        const FieldStatus status = Contains(restrictedFieldTypes, area)          ? FieldStatus::Ban
+                                   : Contains(reservedRestrictFieldTypes, area) ? FieldStatus::PreBan
+                                                                                : FieldStatus::Normal;
+        fieldInformation.SetFieldInfo(area, status, count != nullptr ? *count : 0);
+    }
+    _eventManager->UpdateField();
+}
+
+void GameContext::SetFieldInfo(int32_t, int32_t) {}
+
+void GameContext::SetFieldStatus(int32_t fieldType, const std::vector<Varnholt::Model::FieldStatusSet>& statuses)
+{
+    if (statuses.empty())
+        return;
+    MiniMapData* entry = MutableFieldData(fieldType);
+    if (entry == nullptr)
+    {
+        QeLogger::LogWarning("[GameContext.SetFieldStatus] field does not exist :: {0}", fieldType);
+        return;
+    }
+    for (const Varnholt::Model::FieldStatusSet& status : statuses)
+        entry->InitFieldStatusSet(status);
 }
 
 int32_t GameContext::GetReopenFieldStep() const
@@ -127,6 +122,21 @@ bool GameContext::IsWarningField(int32_t area) const
     return Contains(reservedRestrictFieldTypes, area);
 }
 
+bool GameContext::IsSameFieldStatus(int32_t area, FieldStatus status) const
+{
+    const MiniMapData* entry = GetFieldData(area);
+    return entry != nullptr && entry->status == status;
+}
+
+int32_t GameContext::GetRestrictFieldCount() const
+{
+    int32_t count = 0;
+    for (const auto& [area, entry] : fieldInformation.fieldInfos())
+        if (entry.status == FieldStatus::Ban)
+            ++count;
+    return count;
+}
+
 bool GameContext::IsForeverRestriction(int32_t area) const
 {
     return fieldInformation.IsForeverRestriction(area);
@@ -137,67 +147,73 @@ bool GameContext::IsReservedForeverRestriction(int32_t area) const
     return fieldInformation.IsReservedForeverRestriction(area);
 }
 
-const Varnholt::Model::MiniMapData* GameContext::GetFieldData(int32_t area) const
+const MiniMapData* GameContext::GetFieldData(int32_t area) const
 {
     return fieldInformation.GetFieldData(area);
 }
 
-void GameContext::SetIsOpenLab(bool isOpen)
+const MiniMapData* GameContext::GetCurrentFieldData() const
 {
-    isOpenLab = isOpen;
-    QeSoundManager::Instance().PlayIngameAnnounce(QeE_ANNOUNCE_VOICE_TYPE::alarm_lab, isOpen ? 0 : 1);
+    const PlayerContext* player = OwnPlayer();
+    return player != nullptr ? GetFieldData(player->currentFieldType) : nullptr;
 }
 
-void GameContext::EnemyFindUpdated(const EnemyInfomation& record)
+std::vector<int32_t> GameContext::KnownAreas() const
 {
-    allEnemyInfomation.SetEnemyInfomation(&record);
-    EnemyUpdated();
+    std::vector<int32_t> areas;
+    areas.reserve(fieldInformation.fieldInfos().Size());
+    for (const auto& [area, entry] : fieldInformation.fieldInfos())
+        areas.push_back(area);
+    return areas;
 }
 
-void GameContext::EnemyUpdated()
+// ---- Where an item lies ----
+
+namespace
 {
-    _eventManager->OnEnemyUpdated.Invoke();
+// The areas holding the item on the map, in the table's order (most placed first).
+std::vector<int32_t> PlacedAreas(MapType map, const ItemData& item)
+{
+    std::vector<int32_t> areas;
+    if (GameDB::fieldType == nullptr)
+        return areas;
+    std::shared_ptr<PlacedItemData> placed = GameDB::fieldType->FindPlacedItemData(map, item.code);
+    for (int32_t i = 0; i < placed->Count(); ++i)
+        if (const PlacedItemData::Entry* entry = placed->AtIndex(i))
+            areas.push_back(entry->fieldTypeCode);
+    return areas;
+}
+} // namespace
+
+std::optional<engine::OrderedMap<int32_t, FieldStatus>> GameContext::GetPlacedFields(MapType map,
+                                                                                    const ItemData& item) const
+{
+    engine::OrderedMap<int32_t, FieldStatus> fields;
+    for (int32_t area : PlacedAreas(map, item))
+        fields.Set(area, IsWarningField(area)      ? FieldStatus::PreBan
+                         : IsRestrictedField(area) ? FieldStatus::Ban
+                                                   : FieldStatus::Normal);
+    if (fields.Empty())
+        return std::nullopt;
+    return fields;
 }
 
-void GameContext::EnemyUpdatedbyRecon(const std::vector<EnemyInfomation>& records)
+std::optional<engine::OrderedMap<int32_t, FieldStatus>>
+GameContext::GetAcquirableAllFieldType(MapType map, const ItemData& item) const
 {
-    for (const EnemyInfomation& record : records)
-    {
-        if (allEnemyInfomation.enemyInfomations.Find(record.userNickname) != nullptr)
-            allEnemyInfomation.SetEnemyInfoExceptLastEncount(&record);
-    }
-    EnemyUpdated();
+    engine::OrderedMap<int32_t, FieldStatus> fields;
+    for (int32_t area : PlacedAreas(map, item))
+        if (!IsRestrictedField(area))
+            fields.Set(area, IsWarningField(area) ? FieldStatus::PreBan : FieldStatus::Normal);
+    if (fields.Empty())
+        return std::nullopt;
+    return fields;
 }
 
-const EnemyInfomation* GameContext::GetEnemyInfomation(std::string_view nickname) const
+int32_t GameContext::GetAcquirableFieldType(MapType map, const ItemData& item) const
 {
-    if (nickname.empty())
-        return nullptr;
-    return allEnemyInfomation.enemyInfomations.Find(std::string(nickname));
-}
-
-void GameContext::SetEnemyDie(std::string_view nickname)
-{
-    if (GetEnemyInfomation(nickname) == nullptr)
-    {
-        QeLogger::LogWarning("[GameContext.SetEnemyDie] enemy is not exist :: {0}", nickname);
-        return;
-    }
-    allEnemyInfomation.SetEnemyDie(nickname);
-    EnemyUpdated();
-}
-
-int32_t GameContext::GetAliveCount() const
-{
-    // The player's own record, when filed, is no survivor the HUD counts.
-    std::string myNickname;
-    if (Ingame::inst != nullptr && &Ingame::inst->game() == this)
-        myNickname = Ingame::inst->player().GetMyNickname();
-    int32_t alive = 0;
-    for (const auto& [nickname, record] : allEnemyInfomation.enemyInfos())
-    {
-        if (!record.Dead && (myNickname.empty() || nickname != myNickname))
-            ++alive;
-    }
-    return alive;
+    for (int32_t area : PlacedAreas(map, item))
+        if (!IsRestrictedField(area))
+            return area;
+    return 0;
 }

@@ -8,15 +8,17 @@
 namespace M = Varnholt::Model;
 
 TeamGameContext::TeamGameContext(std::shared_ptr<IngameEventManager> eventManager, const M::MyInfoData* data)
-    : GameContext(std::move(eventManager), data)
+    : GameContext(std::move(eventManager))
 {
     if (data == nullptr)
         return;
+    Update(*data);
     _teamNumber = data->teamNumber;
     _myUserNum = data->userNum;
     _myNickname = data->userNick;
     _scoreRed = data->scoreRed;
     _scoreBlue = data->scoreBlue;
+    _endResult = TeamResult::PLAYING;
     if (data->allInformations)
     {
         for (const M::EnemyInfomation& info : *data->allInformations)
@@ -33,6 +35,11 @@ TeamGameContext::TeamGameContext(std::shared_ptr<IngameEventManager> eventManage
         }
     }
     UpdateTeamInventory(data->teamInventory ? data->teamInventory->items : std::vector<M::TeamInvenBox>{});
+}
+
+void TeamGameContext::Update(const M::MyInfoData& data)
+{
+    ApplyStartData(data, MapType::ROVEV, false);
 }
 
 // ---- Team-mates ----
@@ -102,7 +109,7 @@ void TeamGameContext::UpdateTeamPlayer(const M::EnemyInfomation& info)
     if (member == nullptr)
         return;
     *member = SetInfo(info);
-    _eventManager->OnUpdateAllTeamPlayers.Invoke();
+    _eventManager->UpdateTamPlayerStatus();
 }
 
 void TeamGameContext::UpdateTeamPlayer(const std::vector<TeamPlayer>& teamPlayers)
@@ -112,7 +119,7 @@ void TeamGameContext::UpdateTeamPlayer(const std::vector<TeamPlayer>& teamPlayer
         if (TeamPlayer* member = FindTeamPlayer(record.nickName))
             *member = record;
         if (!record.nickName.empty() && record.nickName == _myNickname)
-            _eventManager->OnUpdateCharacterHealth.Invoke(record.totalHp - record.hp, record.hp, record.totalHp);
+            _eventManager->UpdateCharacterHealth(record.totalHp - record.hp, record.hp, record.totalHp);
         if (M::EnemyInfomation* known = EnemyEntry(record.nickName))
         {
             known->level = record.level;
@@ -122,8 +129,8 @@ void TeamGameContext::UpdateTeamPlayer(const std::vector<TeamPlayer>& teamPlayer
             known->isSlayer = record.isSlayer;
         }
     }
-    _eventManager->OnUpdateAllTeamPlayers.Invoke();
-    RaiseEnemyUpdated();
+    _eventManager->UpdateTamPlayerStatus();
+    _eventManager->EnemyUpdated();
 }
 
 void TeamGameContext::EnemyUpdatedTeam(const std::vector<M::EnemyInfomation>& infos)
@@ -135,7 +142,7 @@ void TeamGameContext::EnemyUpdatedTeam(const std::vector<M::EnemyInfomation>& in
         if (info.teamNumber == _teamNumber)
         {
             UpdateTeamPlayer(info);
-            EnemyMap().SetEnemyInfomation(&info);
+            allEnemyInfomation.SetEnemyInfomation(&info);
             continue;
         }
         if (M::EnemyInfomation* known = EnemyEntry(info.userNickname))
@@ -146,7 +153,7 @@ void TeamGameContext::EnemyUpdatedTeam(const std::vector<M::EnemyInfomation>& in
             known->isSlayer = info.isSlayer;
         }
     }
-    RaiseEnemyUpdated();
+    _eventManager->EnemyUpdated();
 }
 
 void TeamGameContext::UpdateMe(const M::FieldCharacter& me)
@@ -167,40 +174,36 @@ void TeamGameContext::UpdateMe(const M::FieldCharacter& me)
     mine->deadCount = me.deadCount;
     if (me.characterAbility)
         mine->level = me.characterAbility->level;
-    RaiseEnemyUpdated();
+    _eventManager->EnemyUpdated();
 }
 
 void TeamGameContext::EnemySlayerUpdated(const std::string& nickname, bool isSlayer, const std::string& desc)
 {
     if (M::EnemyInfomation* known = EnemyEntry(nickname))
         known->isSlayer = isSlayer;
-    RaiseEnemyUpdated();
-    SendNotice(desc);
+    _eventManager->EnemyUpdated();
+    _eventManager->SendNotiMsg(desc);
 }
 
 void TeamGameContext::EnemyEquipmentsUpdated(const std::string& nickname,
                                              const std::optional<M::Equipments>& equipments, int32_t weaponType,
                                              VeteranGrade veteranGrade)
 {
-    M::EnemyInfomation* known = EnemyEntry(nickname);
-    if (known == nullptr)
-        return;
-    known->equipments = equipments;
-    known->weaponType = weaponType;
-    known->veteranGrade = veteranGrade;
-    RaiseEnemyUpdated();
+    if (M::EnemyInfomation* known = EnemyEntry(nickname))
+    {
+        known->equipments = equipments;
+        known->weaponType = weaponType;
+        known->veteranGrade = veteranGrade;
+        _eventManager->EnemyUpdated();
+    }
+    // The team panels follow a team-mate even when the match's list has lost them.
     if (TeamPlayer* member = FindTeamPlayer(nickname))
     {
         member->equipments = equipments;
         member->weaponType = weaponType;
         member->veteranGrade = veteranGrade;
-        _eventManager->OnUpdateAllTeamPlayers.Invoke();
+        _eventManager->UpdateTamPlayerStatus();
     }
-}
-
-M::AllEnemyInfomation& TeamGameContext::EnemyMap()
-{
-    return allEnemyInfomation;
 }
 
 M::EnemyInfomation* TeamGameContext::EnemyEntry(std::string_view nickname)
@@ -210,21 +213,11 @@ M::EnemyInfomation* TeamGameContext::EnemyEntry(std::string_view nickname)
     return allEnemyInfomation.enemyInfomations.Find(std::string(nickname));
 }
 
-void TeamGameContext::RaiseEnemyUpdated()
-{
-    EnemyUpdated();
-}
-
-void TeamGameContext::SendNotice(const std::string& message)
-{
-    _eventManager->SendNotiMsg(message);
-}
-
 // ---- Teams, scores and the result ----
 
 int32_t TeamGameContext::GetTeamNumber(std::string_view nickname) const
 {
-    const M::EnemyInfomation* known = const_cast<TeamGameContext*>(this)->EnemyEntry(nickname);
+    const M::EnemyInfomation* known = GetEnemyInfomation(nickname);
     return known != nullptr ? known->teamNumber : 0;
 }
 
@@ -232,7 +225,7 @@ void TeamGameContext::UpdateTeamScore(int32_t scoreRed, int32_t scoreBlue)
 {
     _scoreRed = scoreRed;
     _scoreBlue = scoreBlue;
-    _eventManager->OnUpdateTeamScore.Invoke(GetMyTeamScore(), GetOtherTeamScore());
+    _eventManager->UpdateTeamScore(GetMyTeamScore(), GetOtherTeamScore());
 }
 
 namespace
@@ -266,7 +259,7 @@ TeamGameContext::TeamResult TeamGameContext::GetTeamResult(int32_t teamNumber) c
 void TeamGameContext::UpdateTeamInventory(std::vector<M::TeamInvenBox> items)
 {
     _teamInventory = std::move(items);
-    _eventManager->OnUpdateTeamInventory.Invoke(_teamInventory);
+    _eventManager->UpdateTeamInventory(_teamInventory);
 }
 
 bool TeamGameContext::IsAddableTeamItem(int32_t itemCode)

@@ -26,9 +26,14 @@ public:
     static constexpr int32_t kRed = 1;
     static constexpr int32_t kBlue = 2;
 
-    // Takes the own team, the scores and the team inventory from `data`, and every other player of
-    // the own team listed in it as a team-mate. `data` is null for a context without server data.
+    // Reads the match from `data` through this class's Update, then takes the own team, the scores
+    // and the team inventory, and every other player of the own team listed in it as a team-mate.
+    // `data` is null for a context without server data.
     TeamGameContext(std::shared_ptr<IngameEventManager> eventManager, const Varnholt::Model::MyInfoData* data);
+
+    // As every match's Update, on the ROVEV map and never at night. The team-mates, scores and
+    // inventory are not read again: the team notifications keep them.
+    void Update(const Varnholt::Model::MyInfoData& data) override;
 
     // ---- Team-mates ----
 
@@ -56,11 +61,11 @@ public:
     void EnemyUpdatedTeam(const std::vector<Varnholt::Model::EnemyInfomation>& infos);
     // The player's own record as the enemy map shows it (equipment, weapon and its mastery, slayer
     // flag, kills, assists, deaths, level); nothing when the map has no entry for the player.
-    void UpdateMe(const Varnholt::Model::FieldCharacter& me);
+    void UpdateMe(const Varnholt::Model::FieldCharacter& me) override;
     // Sets a known player's slayer flag; the enemy views are told and `desc` goes out as a notice,
     // also for a player not known.
     void EnemySlayerUpdated(const std::string& nickname, bool isSlayer, const std::string& desc);
-    // A known player's equipment, weapon and mastery; a team-mate's team record follows.
+    // A known player's equipment, weapon and mastery, and a team-mate's team record the same.
     void EnemyEquipmentsUpdated(const std::string& nickname, const std::optional<Varnholt::Model::Equipments>& equipments,
                                 int32_t weaponType, VeteranGrade veteranGrade);
 
@@ -97,9 +102,6 @@ private:
     TeamPlayer* FindTeamPlayer(std::string_view nickname);
     // The match's record of that player (the enemy map), or null.
     Varnholt::Model::EnemyInfomation* EnemyEntry(std::string_view nickname);
-    Varnholt::Model::AllEnemyInfomation& EnemyMap();
-    void RaiseEnemyUpdated();
-    void SendNotice(const std::string& message);
 
     // Team-mates by nickname, in filing order (never the player).
     std::vector<TeamPlayer> _teamPlayers;

@@ -90,6 +90,8 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
             linesAtSighting.push_back(actionLog.size());
         });
 
+    // The radar counts land on the areas the match knows.
+    game().fieldInformation.SetFieldInfo(3, Varnholt::Model::FieldStatus::Normal, 0);
     facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
     EXPECT_EQ(game().gameStatus, IngameStatus::WaitingResponse);
     ASSERT_TRUE(Settle());
@@ -103,7 +105,8 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
     ASSERT_EQ(basic->p_inventorySlots().size(), 1u);
     EXPECT_EQ(basic->p_inventorySlots()[0].fieldItemCode, "ivn-1");
     EXPECT_EQ(basic->p_mapViews(), 1);
-    EXPECT_EQ(game().p_raderCounts().Find(3) != nullptr ? *game().p_raderCounts().Find(3) : -1, 2);
+    EXPECT_TRUE(game().fieldInformation.isRader());
+    EXPECT_EQ(game().GetFieldData(3)->userCount, 2);
     // The skill's state came from the reply's own record of it.
     EXPECT_EQ(player().FindSkillContext(kQuickSkill)->stack, 2);
     // 12.7 on a character who died of it: the suicide line with the damage cut toward zero.

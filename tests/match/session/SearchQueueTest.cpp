@@ -214,12 +214,12 @@ TEST_F(SearchQueueTest, LocationsOfNoKindAndPublicMarksAskNothing)
 
     int32_t iconUpdates = 0;
     auto token = Ingame::inst->eventManager().OnFieldUpdateIcons.Subscribe([&](float) { ++iconUpdates; });
+    // The corpse is marked on an area the match knows.
+    game().fieldInformation.SetFieldInfo(4, M::FieldStatus::Normal, 0);
     facade->ViewFieldSkill(M::VarietyLocation::Corpse);
     ASSERT_TRUE(PumpUntil([&] { return iconUpdates == 1; }));
     EXPECT_EQ(ParamsOf("everythingLocation"), (std::vector<json>{{{"varietyLocation", 2}}}));
-    const int32_t* area = game().p_miniMap().corpseLocation.Find(77);
-    ASSERT_NE(area, nullptr);
-    EXPECT_EQ(*area, 4);
+    EXPECT_EQ(game().GetFieldData(4)->corpse, (std::vector<int64_t>{77}));
 }
 
 TEST_F(SearchQueueTest, ReconnaissanceCallsBackOnlyWhenSomeoneWasSeen)

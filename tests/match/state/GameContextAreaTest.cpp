@@ -1,10 +1,6 @@
-#include "data/GameDB.h"
-#include "data/tables/FieldTypeDB.h"
-#include "match/Ingame.h"
-#include "match/state/GameContext.h"
-#include "match/state/IngameEventManager.h"
-#include "match/state/PlayerContext.h"
-#include "support/TestWorld.h"
+#include "GameContextFixture.h"
+
+#include "match/state/TeamGameContext.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -16,60 +12,8 @@ namespace
 using Varnholt::Model::EnemyInfomation;
 using Varnholt::Model::FieldStatus;
 using Varnholt::Model::MyInfoData;
-using Areas = std::optional<std::vector<int32_t>>;
 
-class GameContextAreaTest : public engine::EngineFixture
-{
-protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        FieldTypeDB::Model model;
-        for (const auto& [code, map] : {std::pair{1, MapType::TARSK}, std::pair{2, MapType::TARSK},
-                                        std::pair{11, MapType::TARSK}, std::pair{23, MapType::TARSK},
-                                        std::pair{101, MapType::ROVEV}, std::pair{102, MapType::ROVEV}})
-        {
-            FieldTypeData row;
-            row.code = code;
-            row.mapType = map;
-            model.fields.push_back(row);
-        }
-        model.restrictFieldTimes = {{2, 150, 90}, {3, 130, 80}};
-        GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(model));
-    }
-    void TearDown() override
-    {
-        Ingame::inst.reset();
-        GameDB::Clear();
-        EngineFixture::TearDown();
-    }
-
-    static MyInfoData Data(PlayMode mode)
-    {
-        MyInfoData data;
-        data.mode = static_cast<int32_t>(mode);
-        return data;
-    }
-    static EnemyInfomation Enemy(const std::string& nickname, int32_t level, bool dead = false)
-    {
-        EnemyInfomation record;
-        record.userNickname = nickname;
-        record.level = level;
-        record.Dead = dead;
-        return record;
-    }
-    GameContext& Game() const { return Ingame::inst->game(); }
-    FieldStatus StatusOf(int32_t area) const
-    {
-        const auto* entry = Game().GetFieldData(area);
-        return entry != nullptr ? entry->status : FieldStatus::None;
-    }
-    int32_t CountOf(int32_t area) const
-    {
-        const auto* entry = Game().GetFieldData(area);
-        return entry != nullptr ? entry->restrictionRemainCount : -1;
-    }
-};
+using GameContextAreaTest = match_test::GameContextFixture;
 
 TEST_F(GameContextAreaTest, RestrictionsMarkEveryAreaOfTheMap)
 {
@@ -231,6 +175,163 @@ TEST_F(GameContextAreaTest, WhatThePlayerKnowsOfTheOthers)
     EXPECT_EQ(Game().GetEnemyInfomation("Stranger"), nullptr);
     Game().EnemyUpdatedbyRecon({Enemy("Stranger", 2)});
     EXPECT_EQ(updates, before + 2);
+}
+
+TEST_F(GameContextAreaTest, StartDataSetsTheMatchRulesAndTheMapOfTheContextKind)
+{
+    const struct Case
+    {
+        PlayMode mode;
+        bool nightInData;
+        bool night;
+        MapType map;
+    } cases[] = {
+        {PlayMode::NORMAL, true, true, MapType::TARSK},
+        {PlayMode::RANK, false, false, MapType::TARSK},
+        // Team matches are never played at night.
+        {PlayMode::TEAM, true, false, MapType::ROVEV},
+        {PlayMode::TEAM_PRIVATE, true, false, MapType::ROVEV},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        MyInfoData data = Data(c.mode);
+        data.isNight = c.nightInData;
+        data.memoryItemSize = 8;
+        data.observerRoom = true;
+        data.SetChatRestricted(true);
+        Ingame::Init(data);
+        EXPECT_EQ(Game().IsNight(), c.night);
+        EXPECT_EQ(Game().GetMapType(), c.map);
+        EXPECT_EQ(Game().MaxMemoryItemCount(), 8);
+        EXPECT_TRUE(Game().IsChatRestricted());
+        EXPECT_TRUE(Game().ExistObserver);
+        EXPECT_EQ(Game().p_PlayMode(), c.mode);
+
+        // A rejoin reads them again.
+        data.memoryItemSize = 12;
+        data.observerRoom = false;
+        data.SetChatRestricted(false);
+        Game().Update(data);
+        EXPECT_EQ(Game().MaxMemoryItemCount(), 12);
+        EXPECT_FALSE(Game().ExistObserver);
+        EXPECT_FALSE(Game().IsChatRestricted());
+        EXPECT_EQ(Game().IsNight(), c.night);
+    }
+
+    // Scripted play has no start data: the remember box keeps its default size.
+    Ingame::InitScenario();
+    EXPECT_EQ(Game().MaxMemoryItemCount(), GameContext::kDefaultMemoryItemCount);
+    EXPECT_EQ(Game().MaxMemoryItemCount(), 15);
+}
+
+TEST_F(GameContextAreaTest, TheOwnAreasEffectsComeWithTheStartData)
+{
+    MyInfoData data = Solo(2);
+    Varnholt::Model::FieldStatusSet peace;
+    peace.skillId = Varnholt::Model::MiniMapData::kPeaceZoneSkill;
+    Varnholt::Model::FieldStatusSet filming;
+    filming.skillId = Varnholt::Model::MiniMapData::kFilmingSkill;
+    data.fieldStatusSet = std::vector<Varnholt::Model::FieldStatusSet>{peace, filming};
+    Ingame::Init(data);
+    EXPECT_TRUE(Entry(2).peaceZone);
+    EXPECT_EQ(Entry(2).trailStatus, Varnholt::Model::TimeTrailStatus::FILMING);
+    EXPECT_FALSE(Entry(1).peaceZone);
+    EXPECT_EQ(Game().GetCurrentFieldData(), Game().GetFieldData(2));
+
+    // An area without an entry is only reported; no entry is made for it.
+    Game().SetFieldStatus(9, {peace});
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "[GameContext.SetFieldStatus] field does not exist :: 9"));
+    EXPECT_EQ(Game().GetFieldData(9), nullptr);
+
+    // The player in an area the map does not hold, or no match root of this context.
+    Ingame::inst->player().currentFieldType = 9;
+    EXPECT_EQ(Game().GetCurrentFieldData(), nullptr);
+    GameContext alone(std::make_shared<IngameEventManager>(), &data);
+    EXPECT_EQ(alone.GetCurrentFieldData(), nullptr);
+}
+
+TEST_F(GameContextAreaTest, StatusQuestionsAndWhatRestrictedForGoodMeans)
+{
+    Ingame::Init(Solo());
+    engine::OrderedMap<int32_t, int32_t> counts;
+    counts.Set(2, 1);
+    counts.Set(11, 2);
+    // 1: restricted with none left; 2: restricted, reopens; 11: announced, one more to go;
+    // 23: announced with none left.
+    Game().SetFieldInfo(Areas{{1, 2}}, Areas{{11, 23}}, counts, 4);
+    EXPECT_EQ(Game().GetRestrictFieldCount(), 2);
+
+    const struct Case
+    {
+        int32_t area;
+        FieldStatus status;
+        bool forever;
+        bool reservedForever;
+    } cases[] = {
+        {1, FieldStatus::Ban, true, false},
+        {2, FieldStatus::Ban, false, false},
+        {11, FieldStatus::PreBan, false, false},
+        {23, FieldStatus::PreBan, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.area);
+        EXPECT_TRUE(Game().IsSameFieldStatus(c.area, c.status));
+        EXPECT_FALSE(Game().IsSameFieldStatus(c.area, FieldStatus::Normal));
+        EXPECT_EQ(Game().IsForeverRestriction(c.area), c.forever);
+        EXPECT_EQ(Game().IsReservedForeverRestriction(c.area), c.reservedForever);
+    }
+    EXPECT_FALSE(Game().IsSameFieldStatus(9, FieldStatus::None)) << "an unknown area has no status";
+    EXPECT_FALSE(Game().IsForeverRestriction(9));
+    EXPECT_TRUE(logs->Contains("[FieldInfomation.IsForeverRestricton] field does not exist."));
+    EXPECT_FALSE(Game().IsReservedForeverRestriction(9));
+}
+
+TEST_F(GameContextAreaTest, WhereAnItemLiesFollowsTheRestrictions)
+{
+    using Statuses = engine::OrderedMap<int32_t, FieldStatus>;
+    const struct Case
+    {
+        const char* label;
+        Areas restricted;
+        Areas warned;
+        std::optional<Statuses> placed;
+        std::optional<Statuses> acquirable;
+        int32_t first;
+    } cases[] = {
+        {"all open", Areas{std::vector<int32_t>{}}, Areas{std::vector<int32_t>{}},
+         Statuses{{2, FieldStatus::Normal}, {11, FieldStatus::Normal}, {1, FieldStatus::Normal}},
+         Statuses{{2, FieldStatus::Normal}, {11, FieldStatus::Normal}, {1, FieldStatus::Normal}}, 2},
+        {"most placed area restricted, next announced", Areas{{2}}, Areas{{11}},
+         Statuses{{2, FieldStatus::Ban}, {11, FieldStatus::PreBan}, {1, FieldStatus::Normal}},
+         Statuses{{11, FieldStatus::PreBan}, {1, FieldStatus::Normal}}, 11},
+        // Restricted and announced again reads as announced, but it cannot be reached.
+        {"restricted and announced", Areas{{2, 11}}, Areas{{2}},
+         Statuses{{2, FieldStatus::PreBan}, {11, FieldStatus::Ban}, {1, FieldStatus::Normal}},
+         Statuses{{1, FieldStatus::Normal}}, 1},
+        {"everything restricted", Areas{{1, 2, 11}}, Areas{std::vector<int32_t>{}},
+         Statuses{{2, FieldStatus::Ban}, {11, FieldStatus::Ban}, {1, FieldStatus::Ban}}, std::nullopt, 0},
+    };
+    Ingame::Init(Solo());
+    const ItemData placed = Item(kPlacedItem);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Game().SetFieldInfo(c.restricted, c.warned, {}, 2);
+        EXPECT_EQ(Game().GetPlacedFields(MapType::TARSK, placed), c.placed);
+        EXPECT_EQ(Game().GetAcquirableAllFieldType(MapType::TARSK, placed), c.acquirable);
+        EXPECT_EQ(Game().GetAcquirableFieldType(MapType::TARSK, placed), c.first);
+    }
+
+    // An item lying nowhere, or on another map.
+    for (MapType map : {MapType::TARSK, MapType::ROVEV})
+    {
+        const ItemData item = Item(map == MapType::TARSK ? kNowhereItem : kPlacedItem);
+        EXPECT_EQ(Game().GetPlacedFields(map, item), std::nullopt);
+        EXPECT_EQ(Game().GetAcquirableAllFieldType(map, item), std::nullopt);
+        EXPECT_EQ(Game().GetAcquirableFieldType(map, item), 0);
+    }
 }
 
 } // namespace

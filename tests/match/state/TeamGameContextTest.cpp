@@ -1,3 +1,5 @@
+#include "data/GameDB.h"
+#include "data/tables/ItemDB.h"
 #include "match/Ingame.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/TeamGameContext.h"
@@ -147,6 +149,9 @@ TEST_F(TeamGameContextTest, AStatusListUpdatesTeamMatesTheOwnHealthAndKnownPlaye
     EXPECT_EQ(Known("Corvo").lastEncounteredFieldType, 12);
     EXPECT_TRUE(Known("Corvo").isSlayer);
     EXPECT_FALSE(team->IsMyTeamPlayer("Nobody"));
+    // The own record moved the health bar but made no team-mate.
+    EXPECT_FALSE(team->IsMyTeamPlayer("Ansel"));
+    EXPECT_EQ(team->GetTeamPlayers().size(), 1u);
     EXPECT_EQ(teamUpdates, 1);
     EXPECT_EQ(enemyUpdates, 1);
 }
@@ -268,6 +273,114 @@ TEST_F(TeamContextsTest, TheStartRecordSaysWhetherThePlayerIsDownAndARejoinReach
     Ingame::inst->Update(data);
     EXPECT_EQ(team->allEnemyInfomation.enemyInfos().Find("Ansel")->characterKillCount, 3);
     Ingame::inst.reset();
+}
+
+TEST_F(TeamGameContextTest, ATeamMatchIsNeverAtNightAndPlaysTheTeamMap)
+{
+    data.isNight = true;
+    TeamGameContext fresh(bus, &data);
+    EXPECT_FALSE(fresh.IsNight());
+    EXPECT_EQ(fresh.GetMapType(), MapType::ROVEV);
+    EXPECT_EQ(fresh.GetReopenFieldStep(), 4);
+    // A rejoin reads the match again the team's way and keeps the team.
+    fresh.Update(data);
+    EXPECT_FALSE(fresh.IsNight());
+    EXPECT_EQ(fresh.GetMapType(), MapType::ROVEV);
+    EXPECT_NE(fresh.GetTeamPlayer("Brisk"), nullptr);
+    EXPECT_EQ(fresh.GetTeamNumber(), 2);
+}
+
+TEST_F(TeamGameContextTest, ATeamMatesRecordChangesOnlyForATeamMate)
+{
+    M::EnemyInfomation brisk = Info("Brisk", 2, 2);
+    brisk.health = 12.0f;
+    brisk.exp = 30.0f;
+    brisk.activeCharacterSkinType = 1101;
+    brisk.level = 7;
+    team->UpdateTeamPlayer(brisk);
+    const TeamPlayer* member = team->GetTeamPlayer("Brisk");
+    EXPECT_FLOAT_EQ(member->hp, 12.0f);
+    EXPECT_FLOAT_EQ(member->exp, 30.0f);
+    EXPECT_EQ(member->activeSkinType, 1101);
+    EXPECT_EQ(member->level, 0) << "the team record takes no level from the match's list";
+    EXPECT_EQ(teamUpdates, 1);
+
+    team->UpdateTeamPlayer(Info("Corvo", 3, 1));
+    team->UpdateTeamPlayer(Info("Ansel", 1, 2));
+    EXPECT_FALSE(team->IsMyTeamPlayer("Corvo"));
+    EXPECT_FALSE(team->IsMyTeamPlayer("Ansel"));
+    EXPECT_EQ(teamUpdates, 1);
+}
+
+TEST_F(TeamGameContextTest, ATeamMatesEquipmentFollowsEvenWhenTheListLostThem)
+{
+    team->allEnemyInfomation.enemyInfomations.Erase("Brisk");
+    M::Equipments gear;
+    gear.itemCount = 1;
+    team->EnemyEquipmentsUpdated("Brisk", gear, 4, VeteranGrade::A);
+    EXPECT_EQ(team->GetTeamPlayer("Brisk")->weaponType, 4);
+    EXPECT_EQ(team->GetTeamPlayer("Brisk")->veteranGrade, VeteranGrade::A);
+    EXPECT_EQ(teamUpdates, 1);
+    EXPECT_EQ(enemyUpdates, 0);
+    EXPECT_EQ(team->allEnemyInfomation.enemyInfos().Find("Brisk"), nullptr) << "nobody is filed for it";
+}
+
+TEST_F(TeamGameContextTest, EachTeamReadsTheResultFromItsOwnSide)
+{
+    const struct Case
+    {
+        int32_t winner;
+        Result red;
+        Result blue;
+    } cases[] = {
+        {1, Result::WIN, Result::LOSE}, {2, Result::LOSE, Result::WIN}, {0, Result::LOSE, Result::LOSE},
+        {3, Result::DRAW, Result::DRAW}, {-1, Result::DRAW, Result::DRAW},
+    };
+    for (const Case& c : cases)
+    {
+        team->SetWinTeamNumber(c.winner);
+        EXPECT_EQ(team->GetTeamResult(1), c.red) << c.winner;
+        EXPECT_EQ(team->GetTeamResult(2), c.blue) << c.winner;
+        EXPECT_EQ(team->Result(), c.blue) << "the player is blue";
+    }
+}
+
+TEST_F(TeamGameContextTest, TheOwnBoxTakesAnotherCodeOrTheSameWhileItsStackHasRoom)
+{
+    constexpr int32_t kBandage = 41001;
+    constexpr int32_t kFlare = 41002;
+    ItemDB::Model items;
+    ItemData bandage;
+    bandage.code = kBandage;
+    bandage.maxInventorOverlapQty = 3;
+    items.items.push_back(bandage);
+    GameDB::item = std::make_shared<const ItemDB>(std::move(items));
+
+    const auto box = [](int32_t quantity)
+    {
+        M::TeamInvenBox own(1);
+        own.itemCode = kBandage;
+        M::FieldItem held;
+        held.item = kBandage;
+        held.quantity = quantity;
+        own.fieldItem = held;
+        return own;
+    };
+    const struct Case
+    {
+        int32_t quantity;
+        int32_t code;
+        bool addable;
+    } cases[] = {
+        {3, kBandage, false}, {3, kFlare, true}, {2, kBandage, true}, {2, kFlare, true},
+    };
+    for (const Case& c : cases)
+    {
+        team->UpdateTeamInventory({M::TeamInvenBox(2), box(c.quantity)});
+        EXPECT_EQ(team->IsAddableTeamItem(c.code), c.addable) << c.quantity << " held, code " << c.code;
+        EXPECT_EQ(team->GetTeamInventory().size(), 2u) << "the own box was there";
+    }
+    GameDB::Clear();
 }
 
 } // namespace
