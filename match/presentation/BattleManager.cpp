@@ -50,13 +50,6 @@ void SetGameStatus(IngameStatus status)
 
 } // namespace
 
-bool BattleManager::HoldsNotifications() const
-{
-    if (Ingame::inst == nullptr || Ingame::inst->game().gameStatus != IngameStatus::Battle)
-        return false;
-    return IsBattle() && (_battleMode == BattleMode::SurpriseAttack || _sequence == Sequence::Fighting);
-}
-
 void BattleManager::UpdateEnemy(const BattleUserInfo& enemy)
 {
     _enemyInfo = enemy;

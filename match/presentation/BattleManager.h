@@ -46,8 +46,6 @@ public:
     // True from the encounter until EndBattle, the slide-out included.
     [[nodiscard]] bool IsBattle() const { return _sequence != Sequence::None; }
     [[nodiscard]] BattleMode GetBattleMode() const { return _battleMode; }
-    // Whether the hold queue keeps death and win notices back now.
-    [[nodiscard]] bool HoldsNotifications() const;
     [[nodiscard]] const std::optional<BattleUserInfo>& p_enemyInfo() const { return _enemyInfo; }
 
     // Replaces the opponent (the attack reply rebuilds it just before StartBattle).

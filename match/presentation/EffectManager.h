@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "match/hud/Ingame_Panel.h"
 
 #include <cstdint>
 #include <functional>
+
+class Ingame_Monologue;
 
 // The match screen's effects. This form counts the exhaustion effects it was asked to play.
 class EffectManager : public Ingame_Panel<EffectManager>
@@ -61,6 +64,15 @@ private:
     bool _lanternOn = false;
     float _lanternTimeScale = 1.0f;
     int32_t _stopEffectCount = 0;
+    // ---- The monologue ----
+public:
+    // The character's monologue in the effect layer: the Ingame_Monologue on this object or below
+    // it, found on first use (and again once that one is gone); null when the layout has none.
+    [[nodiscard]] Ingame_Monologue* mono();
+
+private:
+    engine::Ref<Ingame_Monologue> _mono;
+
     // ---- Team modes ----
 public:
     // The assist effect (the player helped a team-mate's kill).

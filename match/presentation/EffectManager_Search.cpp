@@ -1,6 +1,15 @@
 #include "match/presentation/EffectManager.h"
 
+#include "match/hud/Ingame_Monologue.h"
+
 #include <utility>
+
+Ingame_Monologue* EffectManager::mono()
+{
+    if (_mono.Get() == nullptr)
+        _mono = engine::Ref<Ingame_Monologue>(GetComponentInChildren<Ingame_Monologue>(true));
+    return _mono.Get();
+}
 
 void EffectManager::OnStartTrapEffect(int32_t damage, std::function<void()> onEnd)
 {

@@ -3,63 +3,93 @@
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/runtime/SceneObject.h"
+#include "match/Ingame.h"
 #include "match/presentation/BattleManager.h"
-#include "match/state/SearchManager.h"
+#include "match/state/GameContext.h"
 
 #include <exception>
-#include <stdexcept>
+#include <string>
 
 bool NotificationsQueueMananger::IsHolding()
 {
     if (!QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
         return false;
-    const SearchManager* search = SearchManager::Instance();
-    const BattleManager* battle = BattleManager::Instance();
-    return (search != nullptr && search->GetSequence() == SearchManager::Sequence::Searching) ||
-           (battle != nullptr && battle->HoldsNotifications());
+    // Without a match root there is no status to wait on.
+    if (Ingame::inst == nullptr)
+        return false;
+    switch (Ingame::inst->game().gameStatus)
+    {
+    case IngameStatus::Battle:
+    {
+        // A fight the player opens rests at Encounter and may be cut off; what decides it may not.
+        const BattleManager* battle = BattleManager::Instance();
+        return battle != nullptr && (battle->GetBattleMode() == BattleMode::SurpriseAttack ||
+                                     battle->GetSequence() == BattleManager::Sequence::Fighting);
+    }
+    case IngameStatus::Searching:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void NotificationsQueueMananger::Deliver(const Entry& entry)
+void NotificationsQueueMananger::Deliver(const Model& model)
 {
-    if (engine::SceneObject* target = entry.target.Get())
-        target->SendNamedCall(entry.handlerName, entry.payload);
+    engine::SceneObject* target = model.target.Get();
+    if (target == nullptr)
+    {
+        QeLogger::LogWarning("[Noti_Que] {0} is dropped: its target is gone", model.method);
+        return;
+    }
+    target->SendNamedCall(model.method, model.param);
 }
 
-void NotificationsQueueMananger::EnqueueNoti(Entry entry)
+void NotificationsQueueMananger::EnqueueNoti(Model model)
 {
     if (IsHolding())
     {
-        _queue.push_back(std::move(entry));
+        notiQue.push_back(std::move(model));
         return;
     }
-    Deliver(entry);
+    Deliver(model);
 }
 
 void NotificationsQueueMananger::ExecuteNotification()
 {
-    if (_replay.IsRunning() || _queue.empty())
+    // A replay stopped from outside (its flag left up) does not block the next one.
+    if (isRunningDeque && _replay.IsRunning())
         return;
-    _replay = StartRoutine(Replay());
+    // Kept before it starts: its first delivery runs inside StartRoutine, and a handler asking
+    // for a replay there must find this one running.
+    _replay = Replay();
+    StartRoutine(_replay);
 }
 
 engine::Routine NotificationsQueueMananger::Replay()
 {
     engine::Ref<NotificationsQueueMananger> self(this);
-    while (self.Get() != nullptr && !self->_queue.empty())
+    isRunningDeque = true;
+    while (self.Get() != nullptr && !self->notiQue.empty())
     {
-        Entry entry = std::move(self->_queue.front());
-        self->_queue.pop_front();
+        const Model model = std::move(self->notiQue.front());
+        self->notiQue.pop_front();
+        // The by-name dispatch logs and holds a handler's own error; what is caught here failed
+        // around it. Either way the next notice still follows.
         try
         {
-            if (entry.target.Get() == nullptr)
-                throw std::runtime_error("the target of " + entry.handlerName + " is gone");
-            Deliver(entry);
+            Deliver(model);
         }
         catch (const std::exception& error)
         {
-            QeLogger::LogError("[NotificationsQueueMananger] {0}", error.what());
-            co_return;
+            QeLogger::LogError(std::string("[Noti_Que] Dequeue.Exception = ") + error.what());
+        }
+        catch (...)
+        {
+            QeLogger::LogError(std::string("[Noti_Que] Dequeue.Exception = ") +
+                               "an exception of unknown type");
         }
         co_await engine::WaitForFixedUpdate{1};
     }
+    if (self.Get() != nullptr)
+        self->isRunningDeque = false;
 }

@@ -5,36 +5,48 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 
+#include <cstddef>
 #include <deque>
 #include <string>
 
-// The hold queue of death and win notifications: in the match scene an entry waits while a search
-// runs or while a fight runs that must not be cut short; otherwise it is delivered at once, by
-// name on its target object (nothing when no component declares the name). Main thread only.
+// The hold queue of the death and win notifications. In the match scene a notification waits
+// while the match is Searching, and while it is in Battle with a fight view that must not be cut
+// short (a surprise attack, or strikes playing); anywhere else it is delivered at once. Held
+// notifications wait for ExecuteNotification, which the end of a search result, the end of a
+// fight, a cancelled search and the request-failure handler call; nothing replays them by itself.
+// Delivery calls the handler by name on the target object, and a name no component declares is
+// dropped. Main thread only.
 class NotificationsQueueMananger : public SingletonSceneObject<NotificationsQueueMananger>
 {
 public:
-    struct Entry
+    // One notification, made as {target, method, param}: the handler `method` (first letter
+    // upper-cased) to call on `target` with the deserialised payload `param`.
+    struct Model
     {
         engine::Ref<engine::SceneObject> target;
-        std::string handlerName;
-        engine::CallArg payload;
+        std::string method;
+        engine::CallArg param;
     };
 
-    void EnqueueNoti(Entry entry);
-    // Entries are held.
-    [[nodiscard]] bool IsRemainQue() const { return !_queue.empty(); }
-    [[nodiscard]] size_t HeldCount() const { return _queue.size(); }
-    // Replays the held entries, one per fixed step, unless a replay runs; an error in one entry is
-    // logged and ends that replay.
+    // Holds the notification or delivers it at once (a throwing handler's error reaches the
+    // caller).
+    void EnqueueNoti(Model model);
+    // Starts the replay unless one runs: the oldest held notification at once, then one per fixed
+    // step until none is left. A delivery that fails is logged and the replay goes on.
     void ExecuteNotification();
-    // Whether an entry would be held now.
+    // Notifications are held.
+    [[nodiscard]] bool IsRemainQue() const { return !notiQue.empty(); }
+    [[nodiscard]] size_t HeldCount() const { return notiQue.size(); }
+    // A replay runs.
+    [[nodiscard]] bool p_isRunningDeque() const { return isRunningDeque && _replay.IsRunning(); }
+    // Whether a notification arriving now would be held.
     [[nodiscard]] static bool IsHolding();
 
 private:
     engine::Routine Replay();
-    static void Deliver(const Entry& entry);
+    static void Deliver(const Model& model);
 
-    std::deque<Entry> _queue;
+    std::deque<Model> notiQue;
+    bool isRunningDeque = false;
     engine::Routine _replay;
 };

@@ -7,6 +7,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "match/Ingame.h"
+#include "match/presentation/ActionLog_Param.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/ActionResult.h"
@@ -16,23 +17,16 @@
 #include "model/records/Skill.h"
 
 #include <exception>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace M = Varnholt::Model;
 
 namespace
 {
-std::vector<engine::FormatArg> ArgsOf(const PassiveAndFieldSkillActionLogger::Params& param)
-{
-    std::vector<engine::FormatArg> args;
-    args.reserve(param.size());
-    for (const std::string& value : param)
-        args.emplace_back(value);
-    return args;
-}
-
 // The text formatted with the arguments; a text that does not format is logged and used as it is.
-std::string FormatLine(const std::string& format, const std::vector<engine::FormatArg>& args,
+std::string FormatLine(const std::string& format, std::span<const engine::FormatArg> args,
                        std::string_view key)
 {
     try
@@ -95,8 +89,8 @@ void PassiveAndFieldSkillActionLogger::MakeFieldSkillLog(const M::UseFieldSkillR
                            activeSkillId);
         return;
     }
-    Params param;
-    param[0] = data->GetName();
+    ActionLog_Param param;
+    param.param0 = data->GetName();
     const int32_t uiSkillId = data->UISkillId();
 
     // An empty enemy list means the skill looked and found nobody, whatever else it did.
@@ -105,15 +99,19 @@ void PassiveAndFieldSkillActionLogger::MakeFieldSkillLog(const M::UseFieldSkillR
     const std::string key =
         KeyOf(uiSkillId, acted && foundSomeone ? SkillResultType::Success : SkillResultType::Failed);
 
+    // The area names ({3}); none set by the traps' and the enemies' cases.
+    std::optional<std::string> areas;
     if (result.trapList && !result.trapList->empty())
     {
         const ItemDB& items = GameDB::TableOf(GameDB::item);
+        std::string traps;
         for (int32_t trap : *result.trapList)
         {
-            if (!param[2].empty())
-                param[2] += ", ";
-            param[2] += items.GetColorItemName(trap);
+            if (!traps.empty())
+                traps += ", ";
+            traps += items.GetColorItemName(trap);
         }
+        param.param2 = std::move(traps);
     }
     else if (!result.superEyeResult.Empty())
     {
@@ -121,31 +119,33 @@ void PassiveAndFieldSkillActionLogger::MakeFieldSkillLog(const M::UseFieldSkillR
         seen.reserve(result.superEyeResult.Size());
         for (const auto& [entry, area] : result.superEyeResult)
             seen.push_back(area);
-        param[3] = AreaNames(seen, ",", [](const std::string& name) { return name; });
+        areas = AreaNames(seen, ",", [](const std::string& name) { return name; });
     }
     else if (result.enemyInformations)
     {
         if (result.enemyCount)
-            param[6] = std::to_string(*result.enemyCount);
+            param.param6 = *result.enemyCount;
     }
     else
     {
-        param[3] = CurrentAreaName();
+        areas = CurrentAreaName();
     }
-    if (param[3].empty())
+    if (!areas)
         QeLogger::LogWarning("BattleActionLogger.UseSkillLog :: fieldData is null");
+    param.param3 = areas.value_or(std::string());
 
     const std::string ownKey = std::to_string(uiSkillId);
     const std::string text = LocalizationDB::FindProgressiveData("actionlog", "skill_field", ownKey);
     if (result.skillStatus &&
         result.skillStatus->skillId == static_cast<int32_t>(Skill::INFRARED_DETECT_TEAM))
     {
-        const std::string areas =
+        const std::string areaList =
             AreaNames(result.fieldType.value_or(std::vector<int32_t>()), ", ",
                       [](const std::string& name)
                       { return M::ActionLog::MakeLogColor(M::ColorType::CharacterSkillName, name); });
         // The list is the line's only argument: without a text of its own the line is empty.
-        SendLine(FormatLine(text, {engine::FormatArg(areas)}, ownKey));
+        const engine::FormatArg list[] = {engine::FormatArg(areaList)};
+        SendLine(FormatLine(text, list, ownKey));
         return;
     }
     if (text.empty())
@@ -153,30 +153,30 @@ void PassiveAndFieldSkillActionLogger::MakeFieldSkillLog(const M::UseFieldSkillR
         addUseSkillLog(M::FlushActionLogSequence::UseField, key, param);
         return;
     }
-    SendLine(FormatLine(text, ArgsOf(param), ownKey));
+    SendLine(FormatLine(text, param.GetParams(), ownKey));
 }
 
 void PassiveAndFieldSkillActionLogger::MakeDetectionLog(const M::EnemyInformationNoti& noti, const SkillData& data)
 {
-    Params param;
-    param[0] = data.GetName();
+    ActionLog_Param param;
+    param.param0 = data.GetName();
     SkillResultType result = SkillResultType::Failed;
     if (noti.enemyInformation)
     {
-        param[1] = noti.enemyInformation->userNickname;
+        param.param1 = noti.enemyInformation->userNickname;
         result = SkillResultType::Ended;
     }
     else if (noti.enemyInformations && !noti.enemyInformations->empty())
     {
-        param[6] = std::to_string(noti.enemyInformations->size());
+        param.param6 = noti.enemyInformations->size();
         result = SkillResultType::Success;
     }
-    param[3] = CurrentAreaName();
+    param.param3 = CurrentAreaName();
     addUseSkillLog(M::FlushActionLogSequence::UseField, KeyOf(data.id, result), param);
 }
 
 void PassiveAndFieldSkillActionLogger::addUseSkillLog(M::FlushActionLogSequence seq, std::string_view key,
-                                                      const Params& param)
+                                                      const ActionLog_Param& param)
 {
     if (actionLogs.Contains(seq))
         return;
@@ -189,8 +189,8 @@ void PassiveAndFieldSkillActionLogger::addUseSkillLog(M::FlushActionLogSequence 
         if (format.empty())
             format = "actionlog/skill_field";
     }
-    actionLogs.Set(seq,
-                   M::ActionLog::MakeLogColor(M::ColorType::Normal, FormatLine(format, ArgsOf(param), key)));
+    actionLogs.Set(
+        seq, M::ActionLog::MakeLogColor(M::ColorType::Normal, FormatLine(format, param.GetParams(), key)));
 }
 
 void PassiveAndFieldSkillActionLogger::FlushAll()

@@ -3,11 +3,11 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Enum.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+class ActionLog_Param;
 class SkillData;
 
 namespace Varnholt::Model
@@ -28,9 +28,6 @@ VH_ENUM(SkillResultType, int32_t, Success = 0, Failed = 1, Ended = 2)
 class PassiveAndFieldSkillActionLogger
 {
 public:
-    // The format arguments {0} to {7} of a line; unset ones are empty.
-    using Params = std::array<std::string, 8>;
-
     // The line of one use of the field skill of that id (a row of the skill table), filed under the
     // skill's UI id: the traps found ({2}), else the areas an eye saw ({3}), else the number of
     // enemies found ({6}), else the player's area ({3}). The skill's own text is written at once;
@@ -45,7 +42,8 @@ public:
     // Keeps the line of "actionlog/skill_field/{key}" ("skill_passive" for UsePassive), or of the
     // general "actionlog/skill_field" when that is missing, formatted and in the grey of ordinary
     // log text; nothing when the sequence holds a line already.
-    void addUseSkillLog(Varnholt::Model::FlushActionLogSequence seq, std::string_view key, const Params& param);
+    void addUseSkillLog(Varnholt::Model::FlushActionLogSequence seq, std::string_view key,
+                        const ActionLog_Param& param);
     // Writes the kept lines, in the order kept and empty ones left out, as one action-log entry
     // (one per line) and forgets them; nothing when none are kept.
     void FlushAll();

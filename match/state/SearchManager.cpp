@@ -4,16 +4,20 @@
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
+#include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BackGroundMapEffect.h"
+#include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
+#include "match/state/NotificationsQueueMananger.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/StatusEffectContext.h"
 #include "resources/sound/QeSoundEnums.h"
@@ -35,6 +39,44 @@ const char* NameOf(SearchManager::Sequence sequence)
         return "Interrupt";
     case SearchManager::Sequence::ReTry:
         return "ReTry";
+    }
+    return "?";
+}
+
+const char* NameOf(BattleManager::Sequence sequence)
+{
+    switch (sequence)
+    {
+    case BattleManager::Sequence::None:
+        return "None";
+    case BattleManager::Sequence::Encounter:
+        return "Encounter";
+    case BattleManager::Sequence::Fighting:
+        return "Fighting";
+    case BattleManager::Sequence::Attack:
+        return "Attack";
+    case BattleManager::Sequence::Attacked:
+        return "Attacked";
+    case BattleManager::Sequence::PostProcess:
+        return "PostProcess";
+    }
+    return "?";
+}
+
+const char* NameOf(BackGroundMapEffect::SequenceBG sequence)
+{
+    switch (sequence)
+    {
+    case BackGroundMapEffect::SequenceBG::None:
+        return "None";
+    case BackGroundMapEffect::SequenceBG::Search:
+        return "Search";
+    case BackGroundMapEffect::SequenceBG::Battle:
+        return "Battle";
+    case BackGroundMapEffect::SequenceBG::GameOver:
+        return "GameOver";
+    case BackGroundMapEffect::SequenceBG::Result:
+        return "Result";
     }
     return "?";
 }
@@ -69,7 +111,7 @@ bool SearchManager::IsSearchable() const
         background != nullptr && background->GetSequence() != BackGroundMapEffect::SequenceBG::None)
     {
         QeLogger::Debug("[IsSearchable] don't search : background sequnce = {0}",
-                        static_cast<int32_t>(background->GetSequence()));
+                        NameOf(background->GetSequence()));
         return false;
     }
     if (const Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance(); popup != nullptr && popup->IsOpened())
@@ -146,9 +188,29 @@ void SearchManager::PrepareSearch()
 
 void SearchManager::BlockSearch()
 {
-    _touchable = false;
+    ShowSearchArea(false);
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->ActiveSearchCollider(false);
+}
+
+void SearchManager::ShowSearchArea(bool touchable)
+{
+    _touchable = touchable;
+    if (engine::SceneObject* touch = _touchCollider.Get())
+        touch->SetActive(touchable);
+    if (engine::SceneObject* blocker = _preventiveCollider.Get())
+        blocker->SetActive(!touchable);
+}
+
+void SearchManager::OnClickPreventiveCollider()
+{
+    if (_sequence != Sequence::None)
+        return;
+    const BattleManager* battle = BattleManager::Instance();
+    const BackGroundMapEffect* background = BackGroundMapEffect::Instance();
+    QeLogger::LogWarning(std::string("[OnClick = PreventiveCollider] Search = ") + NameOf(_sequence) +
+                         "/ Battle = " + (battle != nullptr ? NameOf(battle->GetSequence()) : "none") +
+                         " / BG = " + (background != nullptr ? NameOf(background->GetSequence()) : "none"));
 }
 
 void SearchManager::Interrupt(BattleSearchResultType type)
@@ -236,13 +298,22 @@ void SearchManager::CancelSearch()
     if (Ingame_Socket* facade = Ingame_Socket::Instance())
         facade->RemoveSearchResult();
     Ready();
+    // A death or win held during the walk has no result left to release it.
+    if (NotificationsQueueMananger* queue = NotificationsQueueMananger::Existing())
+        queue->ExecuteNotification();
+}
+
+void SearchManager::GiveUpReTry()
+{
+    SetGameStatus(IngameStatus::Idle);
+    Ready();
 }
 
 void SearchManager::Ready()
 {
     _sequence = Sequence::None;
-    _touchable = true;
     ++_readyCount;
+    ShowSearchArea(true);
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
         basic->ActiveSearchCollider(true);
 }
@@ -252,6 +323,16 @@ void SearchManager::Ready()
 void SearchManager::Awake()
 {
     Ingame_Panel<SearchManager>::Awake();
+    if (engine::SceneObject* owner = Owner())
+    {
+        _touchCollider = engine::Ref<engine::SceneObject>(owner->Find("TouchCollider"));
+        _preventiveCollider = engine::Ref<engine::SceneObject>(owner->Find("PreventiveCollider"));
+    }
+    if (engine::SceneObject* blocker = _preventiveCollider.Get())
+        _preventiveClick =
+            engine::ui::UIEventTrigger::Get(blocker)->onClick.Add([this] { OnClickPreventiveCollider(); });
+    // The HUD's own search area is the HUD's to set up; only this manager's objects start here.
+    ShowSearchArea(_sequence == Sequence::None);
     WatchSlowingEffects();
 }
 
@@ -259,10 +340,16 @@ void SearchManager::WatchSlowingEffects()
 {
     if (Ingame::inst == nullptr)
         return;
-    IngameEventManager& events = Ingame::inst->eventManager();
-    if (_watchedEvents == &events)
+    // Compared by ownership, not address: a later match's bus may reuse the address of a dropped one.
+    const std::shared_ptr<IngameEventManager>& shared = Ingame::inst->game().p_eventManagerPtr();
+    if (shared == nullptr || _watchedEvents.lock() == shared)
         return;
-    _watchedEvents = &events;
+    _watchedEvents = shared;
+    IngameEventManager& events = *shared;
+    _modeSearchTimeScale = PlayModeExtension::GetSearchTimeScale(Ingame::inst->game().p_PlayMode());
+    _searchTimeScale = _modeSearchTimeScale;
+    _lanternTimeScale = 1.0f;
+    _slowSearch.clear();
     _effectActivated = events.OnStatusEffectActivated.Subscribe([this](StatusEffectContext* ctx) { SlowSearchTime(ctx); });
     _effectUpdated = events.OnStatusEffectUpdated.Subscribe([this](StatusEffectContext* ctx) { SlowSearchTime(ctx); });
     _effectDeactivated = events.OnStatusEffectDeactivated.Subscribe([this](int32_t id) { ReturnSearchTime(id); });
@@ -281,8 +368,8 @@ void SearchManager::SlowSearchTime(const StatusEffectContext* context)
     const int32_t id = context->GetSkillId();
     if (id != kSlowedEffect && id != kSlowedEffect2)
         return;
-    _searchTimeScale = kModeSearchTimeScale * kSlowSearchFactor;
-    _lanternTimeScale = kModeSearchTimeScale * kSlowLanternFactor;
+    _searchTimeScale = _modeSearchTimeScale * kSlowSearchFactor;
+    _lanternTimeScale = _modeSearchTimeScale * kSlowLanternFactor;
     _slowSearch[id] = true;
 }
 
@@ -302,6 +389,6 @@ void SearchManager::ReturnSearchTime(int32_t skillId)
     if (skillId != kSlowedEffect && skillId != kSlowedEffect2)
         return;
     // The lantern then runs at the mode's scale too, not at its starting speed.
-    _searchTimeScale = kModeSearchTimeScale;
-    _lanternTimeScale = kModeSearchTimeScale;
+    _searchTimeScale = _modeSearchTimeScale;
+    _lanternTimeScale = _modeSearchTimeScale;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Subscription.h"
 #include "match/hud/Ingame_Panel.h"
 #include "model/records/ActionResult.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnums.h"
+#include "model/records/PlayMode.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 
 class IngameEventManager;
@@ -22,6 +25,9 @@ class StatusEffectContext;
 class SearchResultProcess
 {
 public:
+    // How long the line of a search that found nothing stays.
+    static constexpr float kNothingMonologueLifeTime = 0.3f;
+
     Varnholt::Model::SearchResult searchResult;
 
     void ProcessSearchResult(SearchManager& manager);
@@ -30,11 +36,12 @@ public:
 // The search flow of the match screen: whether a search may start, the walk on the map background
 // (BackGroundMapEffect) while the request is out, and the result the facade queued, taken when the
 // walk hands over (End). Results that cannot wait (an enemy striking first, a trap) cut the walk
-// short (Interrupt). Main thread only; the retry waits on fixed steps.
+// short (Interrupt). While a search runs the touch area is hidden and a blocker over it takes the
+// touches. Main thread only; the retry waits on fixed steps.
 //
 // Sequence: None -> Searching (PrepareSearch) -> Interrupt, or Searching until the walk ends;
 // End with a result plays it and goes back to None (Ready); End without one while Searching walks
-// again (ReTrySearch) until the reply is there; CancelSearch -> None.
+// again (ReTrySearch) until the reply is there; CancelSearch and GiveUpReTry -> None.
 class SearchManager : public Ingame_Panel<SearchManager>
 {
 public:
@@ -46,8 +53,6 @@ public:
         ReTry = 3,
     };
 
-    // The walk's speed factor in every play mode, and the slowed factors.
-    static constexpr float kModeSearchTimeScale = 0.9f;
     // How long a retry waits for the background's walk to end.
     static constexpr float kRetryWait = 3.0f;
     // The prisoner camp: nobody searches there.
@@ -77,12 +82,20 @@ public:
     // while still searching without one. Nothing while the sequence is None.
     void End();
     // The search is abandoned: the walk and the retry stop, game status Idle, the held result
-    // dropped, the facade's queue discarded (each logged), then Ready.
+    // dropped, the facade's queue discarded (each logged), then Ready, and the death and win
+    // notices held during the walk are replayed.
     void CancelSearch();
     // Sequence None; the search area is touchable again.
     void Ready();
+    // The touch area hidden and the blocker shown, the sequence left as it is.
+    void BlockSearch();
     // Waits (up to 3 s) for the walk to end, then walks again while still searching.
     void ReTrySearch();
+    // Stops waiting for a reply: game status Idle, then Ready.
+    void GiveUpReTry();
+    // A touch on the blocker. The blocker should show only while a search runs, so a touch with no
+    // search running is logged with the sequences of the search, the fight view and the background.
+    void OnClickPreventiveCollider();
     // A status effect started or changed: a slowing effect slows the walk and the lantern.
     void SlowSearchTime(const StatusEffectContext* context);
     // A status effect ended: the last slowing effect to end gives both speeds the mode's scale.
@@ -94,8 +107,14 @@ public:
     [[nodiscard]] SearchResultProcess& p_searchResultProcess() { return _process; }
     [[nodiscard]] float p_searchTimeScale() const { return _searchTimeScale; }
     [[nodiscard]] float p_lanternTimeScale() const { return _lanternTimeScale; }
+    // The walk's speed of the match's play mode, which the slowing effects scale.
+    [[nodiscard]] float p_modeSearchTimeScale() const { return _modeSearchTimeScale; }
     // Whether the touch area (true) or the blocker shows.
     [[nodiscard]] bool p_touchable() const { return _touchable; }
+    // The touch area that starts a search and the blocker over it, the children "TouchCollider"
+    // and "PreventiveCollider" of this object when the layout has them; null otherwise.
+    [[nodiscard]] engine::SceneObject* touchCollider() const { return _touchCollider.Get(); }
+    [[nodiscard]] engine::SceneObject* preventiveCollider() const { return _preventiveCollider.Get(); }
     [[nodiscard]] int32_t p_cancelCount() const { return _cancelCount; }
     [[nodiscard]] int32_t p_readyCount() const { return _readyCount; }
     [[nodiscard]] int32_t p_retryCount() const { return _retryCount; }
@@ -107,20 +126,26 @@ protected:
 private:
     friend class SearchResultProcess;
     engine::Routine WaitReTryStatus();
-    void BlockSearch();
-    // Follows the match's status effects once a match root exists (it may come after this panel),
-    // and applies the slowing effects the player already has.
+    // Shows this manager's touch area (and hides its blocker) or the reverse.
+    void ShowSearchArea(bool touchable);
+    // Takes the walk's speed from the match's play mode and follows the match's status effects,
+    // once a match root exists (it may come after this panel), applying the slowing effects the
+    // player already has.
     void WatchSlowingEffects();
 
     Sequence _sequence = Sequence::None;
     SearchResultProcess _process;
-    float _searchTimeScale = kModeSearchTimeScale;
+    float _modeSearchTimeScale = PlayModeExtension::GetSearchTimeScale(PlayMode::NONE);
+    float _searchTimeScale = _modeSearchTimeScale;
     float _lanternTimeScale = 1.0f;
     bool _touchable = true;
+    engine::Ref<engine::SceneObject> _touchCollider;
+    engine::Ref<engine::SceneObject> _preventiveCollider;
+    engine::Subscription _preventiveClick;
     engine::Routine _retry;
     // Which slowing effects are on.
     std::map<int32_t, bool> _slowSearch;
-    const IngameEventManager* _watchedEvents = nullptr;
+    std::weak_ptr<IngameEventManager> _watchedEvents;
     engine::Subscription _effectActivated;
     engine::Subscription _effectUpdated;
     engine::Subscription _effectDeactivated;

@@ -6,6 +6,7 @@
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_Choices.h"
+#include "match/hud/Ingame_Monologue.h"
 #include "match/items/Ingame_Corpse.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BackGroundMapEffect.h"
@@ -17,8 +18,11 @@
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
+#include "model/records/PlayMode.h"
+#include "model/records/UserEventType.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
+#include "tutorial/QeTutorialManager.h"
 
 #include <cmath>
 
@@ -30,6 +34,45 @@ void ActionLog(const std::string& text)
 {
     if (Ingame_Basic::Instance() != nullptr)
         Ingame_Socket::MakeActionLog(text);
+}
+
+// The monologue panel of the effect layer, when the screen has one.
+Ingame_Monologue* Monologue()
+{
+    EffectManager* effects = EffectManager::Instance();
+    return effects != nullptr ? effects->mono() : nullptr;
+}
+
+// The first advanced tutorial steps script their own lines: the search monologues stay quiet.
+bool InQuietTutorialStep()
+{
+    if (Ingame::inst == nullptr || Ingame::inst->game().p_PlayMode() != PlayMode::TUTORIAL)
+        return false;
+    const QeE_TUTORIAL_CODE code = QeTutorialManager::Instance().p_TutorialCode();
+    return code == QeE_TUTORIAL_CODE::AT_First || code == QeE_TUTORIAL_CODE::AT_Second;
+}
+
+void ShowNothingFound()
+{
+    if (!InQuietTutorialStep())
+    {
+        if (Ingame_Monologue* mono = Monologue())
+            mono->ShowMonologue_MoveMap(0, SearchResultProcess::kNothingMonologueLifeTime);
+    }
+    if (Ingame::inst != nullptr)
+        Ingame::inst->eventManager().AnimationUpdate("E_failed");
+}
+
+void ShowExperience()
+{
+    ActionLog(LocalizationDB::Dynamic("[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"));
+    if (EffectManager* effects = EffectManager::Instance())
+        effects->OnStartGetExpEffect();
+    if (!InQuietTutorialStep())
+    {
+        if (Ingame_Monologue* mono = Monologue())
+            mono->ShowMonoLogueByType(M::UserEventType::Search_Exp);
+    }
 }
 
 void ShowTrap(const M::SearchResult& result)
@@ -44,6 +87,8 @@ void ShowTrap(const M::SearchResult& result)
                                            background->SetBlurEffect(false);
                                    });
     }
+    if (Ingame_Monologue* mono = Monologue())
+        mono->ShowMonoLogueByType(M::UserEventType::Search_Trap);
     const ::ItemData* trapItem = result.trap ? &result.trap->ItemData() : nullptr;
     const std::string trapName = trapItem != nullptr ? trapItem->GetItemColorName() : std::string();
     const std::string text = LocalizationDB::Dynamic("트랩밟음");
@@ -181,8 +226,7 @@ void SearchResultProcess::ProcessSearchResult(SearchManager& manager)
     switch (result.searchResultType)
     {
     case BattleSearchResultType::NONE:
-        if (Ingame::inst != nullptr)
-            Ingame::inst->eventManager().AnimationUpdate("E_failed");
+        ShowNothingFound();
         break;
     case BattleSearchResultType::TRAP:
         ShowTrap(result);
@@ -199,9 +243,7 @@ void SearchResultProcess::ProcessSearchResult(SearchManager& manager)
         ShowFoundItems(result);
         break;
     case BattleSearchResultType::EXP_ACQUISITION:
-        ActionLog(LocalizationDB::Dynamic("[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"));
-        if (EffectManager* effects = EffectManager::Instance())
-            effects->OnStartGetExpEffect();
+        ShowExperience();
         break;
     case BattleSearchResultType::FIND_CLUE:
         ShowClue();

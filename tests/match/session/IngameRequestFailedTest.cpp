@@ -1,3 +1,5 @@
+#include "match/session/IngameRequestFailed.h"
+
 #include "core/QeGameManager.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/SceneManager.h"
@@ -14,13 +16,12 @@
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_MakeItem.h"
 #include "match/presentation/BattleManager.h"
-#include "match/session/IngameRequestFailed.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameRequest.h"
 #include "match/session/client/WebSocketRequest.h"
+#include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/NotificationsQueueMananger.h"
-#include "match/state/SearchManager.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "observer/QeBroadcastManager.h"
 #include "support/QuietApiErrorPresenter.h"
@@ -331,15 +332,14 @@ TEST_F(FailureHandling, ADeadCharacterLogsOnlyOnceTheHeldNotificationsAreReplaye
     engine::SceneManager::LoadScene(static_cast<int>(Scene::Ingame));
     Step(0.0);
     std::vector<std::string> journal;
-    auto* search = engine::SceneObject::Create("Search");
-    search->AddComponent<SearchManager>()->SetSequence(SearchManager::Sequence::Searching);
+    Ingame::Init(Varnholt::Model::MyInfoData{});
+    Ingame::inst->game().gameStatus = IngameStatus::Searching;
     auto* target = engine::SceneObject::Create("Target");
     target->AddComponent<DeathTarget>()->journal = &journal;
     NotificationsQueueMananger::Instance()->EnqueueNoti({engine::Ref<engine::SceneObject>(target), "Dead", {}});
     NotificationsQueueMananger::Instance()->EnqueueNoti({engine::Ref<engine::SceneObject>(target), "Dead", {}});
     ASSERT_EQ(NotificationsQueueMananger::Instance()->HeldCount(), 2u);
 
-    Ingame::Init(Varnholt::Model::MyInfoData{});
     auto token = Ingame::inst->eventManager().OnActionLog.Subscribe(
         [&journal](AllLogType, std::string text, std::string) { journal.push_back(std::move(text)); });
     auto* socketObject = engine::SceneObject::Create("Ingame_Socket");

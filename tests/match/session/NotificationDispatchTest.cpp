@@ -1,9 +1,10 @@
 #include "MatchSessionFixture.h"
 #include "engine/json/Record.h"
 #include "engine/runtime/SceneManager.h"
+#include "match/Ingame.h"
 #include "match/session/Socket_Notification.h"
+#include "match/state/GameContext.h"
 #include "match/state/NotificationsQueueMananger.h"
-#include "match/state/SearchManager.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -162,8 +163,8 @@ protected:
 TEST_F(HeldNotifications, DeathAndWinWaitForTheSearchAndEverythingElseDoesNot)
 {
     ConnectClient();
-    auto* search = engine::SceneObject::Create("Search")->AddComponent<SearchManager>();
-    search->SetSequence(SearchManager::Sequence::Searching);
+    Ingame::Init(Varnholt::Model::MyInfoData{});
+    Ingame::inst->game().gameStatus = IngameStatus::Searching;
     client->HandleText(Text("dead", {{"n", 1}}));
     client->HandleText(Text("count", {{"n", 2}}));
     client->HandleText(Text("win", {{"n", 3}}));
@@ -172,7 +173,7 @@ TEST_F(HeldNotifications, DeathAndWinWaitForTheSearchAndEverythingElseDoesNot)
     NotificationsQueueMananger* queue = NotificationsQueueMananger::Instance();
     EXPECT_EQ(queue->HeldCount(), 2u);
 
-    search->SetSequence(SearchManager::Sequence::None);
+    Ingame::inst->game().gameStatus = IngameStatus::Idle;
     queue->ExecuteNotification();
     EXPECT_EQ(notification->journal, (std::vector<std::string>{"Count 2", "Dead 1"}));
     RunFrames(4);

@@ -225,8 +225,7 @@ TEST_F(SearchFlowTest, ADeathHeldDuringASearchIsReleasedAfterItEnds)
     EXPECT_EQ(target->journal.size(), 3u);
 }
 
-// A cancelled search: the walk stops without handing over, and the held notices stay for the
-// next replay.
+// A cancelled search: the walk stops without handing over.
 TEST_F(SearchFlowTest, CancellingStopsTheWalkWithoutPlayingAResult)
 {
     SearchWith("search-item.json");
@@ -238,6 +237,24 @@ TEST_F(SearchFlowTest, CancellingStopsTheWalkWithoutPlayingAResult)
     EXPECT_FALSE(popup->IsOpened());
     EXPECT_EQ(game().gameStatus, IngameStatus::Idle);
     EXPECT_TRUE(search->IsSearchable());
+}
+
+// No result will play after a cancel, so the cancel itself releases what the walk held, one per
+// fixed step as ever.
+TEST_F(SearchFlowTest, CancellingReleasesTheNoticesHeldDuringTheWalk)
+{
+    auto* target = engine::SceneObject::Create("Notices")->AddComponent<NoticeTarget>();
+    SearchWith("search-item.json");
+    NotificationsQueueMananger* queue = NotificationsQueueMananger::Instance();
+    queue->EnqueueNoti({engine::Ref<engine::SceneObject>(target->Owner()), "Dead", {}});
+    queue->EnqueueNoti({engine::Ref<engine::SceneObject>(target->Owner()), "Win", {}});
+    ASSERT_EQ(queue->HeldCount(), 2u);
+
+    search->CancelSearch();
+    EXPECT_EQ(target->journal, std::vector<std::string>{"Dead"});
+    Step(0.02);
+    EXPECT_EQ(target->journal, (std::vector<std::string>{"Dead", "Win"}));
+    EXPECT_FALSE(queue->IsRemainQue());
 }
 
 } // namespace

@@ -107,8 +107,8 @@ TEST_F(SearchRememberAndSpeedTest, ATapOnARememberedItemSearchesForIt)
 TEST_F(SearchRememberAndSpeedTest, SlowingEffectsSlowTheWalkUntilTheLastEnds)
 {
     UseEffectRows({SearchManager::kSlowedEffect, SearchManager::kSlowedEffect2, 12011});
-    const float slowWalk = SearchManager::kModeSearchTimeScale * SearchManager::kSlowSearchFactor;
-    const float slowLantern = SearchManager::kModeSearchTimeScale * SearchManager::kSlowLanternFactor;
+    const float slowWalk = search->p_modeSearchTimeScale() * SearchManager::kSlowSearchFactor;
+    const float slowLantern = search->p_modeSearchTimeScale() * SearchManager::kSlowLanternFactor;
     EXPECT_FLOAT_EQ(search->p_searchTimeScale(), 0.9f);
     EXPECT_FLOAT_EQ(search->p_lanternTimeScale(), 1.0f);
 
@@ -136,7 +136,8 @@ TEST_F(SearchRememberAndSpeedTest, AManagerMadeWhileSlowedStartsSlowed)
     StartEffect(SearchManager::kSlowedEffect2);
     engine::DestroyImmediate(search);
     search = engine::SceneObject::Create("Search2")->AddComponent<SearchManager>();
-    EXPECT_FLOAT_EQ(search->p_searchTimeScale(), SearchManager::kModeSearchTimeScale * SearchManager::kSlowSearchFactor);
+    EXPECT_FLOAT_EQ(search->p_searchTimeScale(),
+                    search->p_modeSearchTimeScale() * SearchManager::kSlowSearchFactor);
 
     ScenarioFile("search-nothing.json");
     search->Search();

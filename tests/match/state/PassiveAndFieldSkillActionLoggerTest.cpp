@@ -1,13 +1,13 @@
-#include "model/records/PlayMode.h"
+#include "match/state/PassiveAndFieldSkillActionLogger.h"
+
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/TextAsset.h"
 #include "match/Ingame.h"
-#include "model/records/PlayMode.h"
+#include "match/presentation/ActionLog_Param.h"
 #include "match/state/IngameEventManager.h"
-#include "match/state/PassiveAndFieldSkillActionLogger.h"
 #include "model/records/ActionResult.h"
 #include "model/records/PlayMode.h"
 #include "support/TestWorld.h"
@@ -107,10 +107,12 @@ TEST_F(SkillActionLoggerTest, ADetectionLineByWhatWasFound)
 TEST_F(SkillActionLoggerTest, TheFirstLineOfASequenceWinsAndLinesJoinInOneEntry)
 {
     PassiveAndFieldSkillActionLogger logger;
-    PassiveAndFieldSkillActionLogger::Params first;
-    first[0] = "A";
-    PassiveAndFieldSkillActionLogger::Params second;
-    second[0] = "B";
+    logger.FlushAll();
+    EXPECT_TRUE(lines.empty()) << "a fresh logger writes nothing";
+    ActionLog_Param first;
+    first.param0 = "A";
+    ActionLog_Param second;
+    second.param0 = "B";
     logger.addUseSkillLog(M::FlushActionLogSequence::UseField, "none_of_these", first);
     logger.addUseSkillLog(M::FlushActionLogSequence::UseField, "none_of_these", second);
     logger.addUseSkillLog(M::FlushActionLogSequence::Encounter, "none_of_these", second);
