@@ -187,12 +187,12 @@ void CharacterSkillContext::RequestFinish(bool applyCoolTime)
 {
     // The answer may come after the match root (and this context with it) is gone.
     std::weak_ptr<CharacterSkillContext> weak = weak_from_this();
-    RequestSkillFinish(GetSkillId(),
-                       [weak, applyCoolTime](const std::optional<SkillStatus>& status)
-                       {
-                           if (auto self = weak.lock())
-                               self->ApplyFinishReply(status ? &*status : nullptr, applyCoolTime);
-                       });
+    (void)RequestSkillFinish(GetSkillId(),
+                             [weak, applyCoolTime](const std::optional<SkillStatus>& status)
+                             {
+                                 if (auto self = weak.lock())
+                                     self->ApplyFinishReply(status ? &*status : nullptr, applyCoolTime);
+                             });
 }
 
 void CharacterSkillContext::ApplyFinishReply(const SkillStatus* status, bool applyCoolTime)
