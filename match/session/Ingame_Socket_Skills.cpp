@@ -14,7 +14,7 @@
 #include "match/hud/PanelSkillCasting.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
-#include "match/state/CharacterSkillContext.h"
+#include "match/state/CharacterSkillContextVariants.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"

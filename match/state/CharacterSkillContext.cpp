@@ -3,14 +3,15 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
-#include "data/text/LocalizationDB.h"
+#include "data/tables/PerkDB.h"
+#include "engine/text/Format.h"
+#include "match/Ingame.h"
+#include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/IngameProgress.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SkillFinishRequest.h"
 #include "model/records/FieldType.h"
-
-#include <array>
 
 using Varnholt::Model::SkillStatus;
 using Varnholt::Model::VarietyLocation;
@@ -20,6 +21,37 @@ CharacterSkillContext::CharacterSkillContext(PlayerContext& owner,
                                              std::shared_ptr<const SkillData> row)
     : skillData(row.get()), _owner(owner), _eventManager(std::move(eventManager)), _row(std::move(row))
 {
+}
+
+void CharacterSkillContext::Subscribe()
+{
+    // The handlers hold the context weakly: the tick may end a timer whose answer drops the match
+    // root, and the lock keeps the context alive to the end of its step.
+    std::weak_ptr<CharacterSkillContext> weak = weak_from_this();
+    _tick = IngameProgress::SubscribeTick(
+        [weak](float tick)
+        {
+            if (auto self = weak.lock())
+                self->Progress(tick);
+        });
+    _battleStarted = _eventManager->OnStartBattle.Subscribe(
+        [weak](BattleMode mode, const BattleUserInfo* enemy)
+        {
+            if (auto self = weak.lock())
+                self->OnStartBattle(mode, enemy);
+        });
+    _battleUpdated = _eventManager->OnUpdateBattle.Subscribe(
+        [weak]
+        {
+            if (auto self = weak.lock())
+                self->UpdateStatus();
+        });
+    _battleEnded = _eventManager->OnEndBattle.Subscribe(
+        [weak](BattleMode mode, const BattleUserInfo* enemy)
+        {
+            if (auto self = weak.lock())
+                self->OnEndBattle(mode, enemy);
+        });
 }
 
 void CharacterSkillContext::Init(const SkillStatus* status)
@@ -46,8 +78,9 @@ void CharacterSkillContext::Init(const SkillStatus* status)
 
 void CharacterSkillContext::Update(const SkillStatus& status)
 {
-    QeLogger::SimpleTrace(engine::Format("update: {0} || count: {1} || target: {2}", GetSkillName(),
-                                         status.stackCount, status.lastTarget));
+    if (QeLogger::Enabled())
+        QeLogger::SimpleTrace(engine::Format("update: {0} || count: {1} || target: {2}", GetSkillName(),
+                                             status.stackCount, status.lastTarget));
     UpdateStack(status);
     lastTarget = status.lastTarget;
     UpdateStatus();
@@ -56,7 +89,8 @@ void CharacterSkillContext::Update(const SkillStatus& status)
 void CharacterSkillContext::Activate(const SkillStatus& status)
 {
     const float remain = status.remainDuration();
-    QeLogger::SimpleTrace(engine::Format("{0} || duration: {1}", GetSkillName(), remain));
+    if (QeLogger::Enabled())
+        QeLogger::SimpleTrace(engine::Format("{0} || duration: {1}", GetSkillName(), remain));
     isActivate = true;
     if (remain > 0.0f)
         StartDuration(status.stackCount, remain);
@@ -67,7 +101,8 @@ void CharacterSkillContext::Activate(const SkillStatus& status)
 void CharacterSkillContext::Deactivate(const SkillStatus& status)
 {
     const float remainCool = status.remainCoolTime();
-    QeLogger::SimpleTrace(engine::Format("{0} || collTime: {1}", GetSkillName(), remainCool));
+    if (QeLogger::Enabled())
+        QeLogger::SimpleTrace(engine::Format("{0} || collTime: {1}", GetSkillName(), remainCool));
     isActivate = false;
     if (isDurationRunning)
     {
@@ -98,7 +133,7 @@ void CharacterSkillContext::UpdateStatus()
     else if (isAvailableStack)
     {
         skillStatus = QeE_SkillStatus::RemainStack;
-        _eventManager->OnUpdateSkillStatus.Invoke(this);
+        _eventManager->UpdateSkillStatus(this);
         return;
     }
     else if (isCoolTimeRunning)
@@ -109,7 +144,7 @@ void CharacterSkillContext::UpdateStatus()
     if (candidate == skillStatus)
         return;
     skillStatus = candidate;
-    _eventManager->OnUpdateSkillStatus.Invoke(this);
+    _eventManager->UpdateSkillStatus(this);
 }
 
 void CharacterSkillContext::SetStack(int32_t newStack, int32_t newMaxStack)
@@ -118,7 +153,7 @@ void CharacterSkillContext::SetStack(int32_t newStack, int32_t newMaxStack)
     maxStack = newMaxStack;
     isAvailableStack = newMaxStack > 0 && newStack > 0 && newStack < newMaxStack &&
                        skillData->stackType == StackType::CHARGE;
-    _eventManager->OnUpdateSkillStack.Invoke(skillData, stack, maxStack);
+    _eventManager->UpdateSkillStack(skillData, stack, maxStack);
 }
 
 void CharacterSkillContext::UpdateStack(const SkillStatus& status)
@@ -131,16 +166,17 @@ void CharacterSkillContext::StartDuration(int32_t stackCount, float seconds)
 {
     duration = seconds;
     isDurationRunning = true;
-    _eventManager->OnStartSkillDuration.Invoke(skillData, stackCount, duration, initialDuration);
+    _eventManager->StartSkillDuration(skillData, stackCount, duration, initialDuration);
     UpdateStatus();
 }
 
 void CharacterSkillContext::StartCoolTime(float coolTime)
 {
-    QeLogger::SimpleTrace(engine::Format("{0} || coolTime: {1}", GetSkillName(), coolTime));
+    if (QeLogger::Enabled())
+        QeLogger::SimpleTrace(engine::Format("{0} || coolTime: {1}", GetSkillName(), coolTime));
     cooltime = coolTime;
     isCoolTimeRunning = true;
-    _eventManager->OnStartSkillCooltime.Invoke(skillData, cooltime, initialCooltime, stack, maxStack);
+    _eventManager->StartSkillCoolTime(skillData, cooltime, initialCooltime, stack, maxStack);
     UpdateStatus();
 }
 
@@ -187,12 +223,12 @@ void CharacterSkillContext::RequestFinish(bool applyCoolTime)
 {
     // The answer may come after the match root (and this context with it) is gone.
     std::weak_ptr<CharacterSkillContext> weak = weak_from_this();
-    RequestSkillFinish(GetSkillId(),
-                       [weak, applyCoolTime](const std::optional<SkillStatus>& status)
-                       {
-                           if (auto self = weak.lock())
-                               self->ApplyFinishReply(status ? &*status : nullptr, applyCoolTime);
-                       });
+    (void)RequestSkillFinish(GetSkillId(),
+                             [weak, applyCoolTime](const std::optional<SkillStatus>& status)
+                             {
+                                 if (auto self = weak.lock())
+                                     self->ApplyFinishReply(status ? &*status : nullptr, applyCoolTime);
+                             });
 }
 
 void CharacterSkillContext::ApplyFinishReply(const SkillStatus* status, bool applyCoolTime)
@@ -207,16 +243,24 @@ void CharacterSkillContext::ApplyFinishReply(const SkillStatus* status, bool app
     UpdateStatus();
 }
 
-void CharacterSkillContext::OnStartBattle(const SkillTarget& enemy)
+void CharacterSkillContext::OnStartBattle(BattleMode, const BattleUserInfo* enemy)
 {
-    currentEnemy = enemy;
+    if (enemy != nullptr)
+        currentEnemy = *enemy;
+    else
+        currentEnemy.reset();
     UpdateStatus();
 }
 
-void CharacterSkillContext::OnEndBattle()
+void CharacterSkillContext::OnEndBattle(BattleMode, const BattleUserInfo*)
 {
     currentEnemy.reset();
     UpdateStatus();
+}
+
+void CharacterSkillContext::ChangeSkillButton(const std::string& name, const std::string& icon)
+{
+    _eventManager->ChangeSkillButton(skillData, name, icon);
 }
 
 int32_t CharacterSkillContext::GetSkillId() const
@@ -249,12 +293,22 @@ std::string CharacterSkillContext::GetEffectSkillName() const
     return skillData->GetCaseByCaseName();
 }
 
-bool CharacterSkillContext::CheckEnable(const SkillTarget* attackTarget) const
+bool CharacterSkillContext::IsPerkSkill() const
+{
+    return GameDB::TableOf(GameDB::perk).isPerkSkill(skillData->skillId);
+}
+
+const GameContext* CharacterSkillContext::Game()
+{
+    return Ingame::inst != nullptr ? &Ingame::inst->game() : nullptr;
+}
+
+bool CharacterSkillContext::CheckEnable(const BattleUserInfo* attackTarget) const
 {
     return BaseCheckEnable(attackTarget);
 }
 
-bool CharacterSkillContext::BaseCheckEnable(const SkillTarget* attackTarget) const
+bool CharacterSkillContext::BaseCheckEnable(const BattleUserInfo* attackTarget) const
 {
     if (_owner.currentFieldType == static_cast<int32_t>(FieldType::POWCAMP))
         return false;
@@ -265,10 +319,10 @@ bool CharacterSkillContext::BaseCheckEnable(const SkillTarget* attackTarget) con
             if (skillData->PlayerTarget())
                 return false;
         }
-        else if (!skillData->allowSameCharacterClass && GameDB::character != nullptr)
+        else if (!skillData->allowSameCharacterClass)
         {
             const CharacterClassData* target =
-                GameDB::character->FindClassDataBySkinType(attackTarget->skinType, false);
+                GameDB::TableOf(GameDB::character).FindClassDataBySkinType(attackTarget->skinType, false);
             const int32_t ownClass = _owner.fieldCharacter ? _owner.fieldCharacter->characterClass : 0;
             if (target != nullptr && target->characterNum == ownClass)
                 return false;
@@ -285,165 +339,4 @@ VarietyLocation CharacterSkillContext::GetVarietyLocation() const
 bool CharacterSkillContext::IsCastEffectType() const
 {
     return skillData->skillLogNotiType == SkillLogNotiType::Cast_Effect;
-}
-
-// ---- The item-using family ----
-
-ItemType CharacterSkillContext_UseItem::RequireItemType() const
-{
-    return ItemType::NONE;
-}
-
-QeE_WEAPON_TYPE CharacterSkillContext_UseItem::RequireWeaponType() const
-{
-    return QeE_WEAPON_TYPE::NONE;
-}
-
-std::string CharacterSkillContext_UseItem::GetPanelTitle() const
-{
-    return LocalizationDB::StringFormat("Skill_PanelTitle/{0}", GetSkillId());
-}
-
-std::string CharacterSkillContext_UseItem::GetPanelButton() const
-{
-    return LocalizationDB::Dynamic(engine::Format("Skill_PanelButton/{0}", GetSkillId()));
-}
-
-std::string CharacterSkillContext_UseItem::GetPanelTooltip() const
-{
-    return LocalizationDB::LoadText(engine::Format("Skill_PanelTooltip/{0}", GetSkillId()));
-}
-
-std::string CharacterSkillContext_UseItem::GetSubHeading(int32_t num) const
-{
-    return LocalizationDB::Dynamic(engine::Format("Skill_PanelSubheading/{0}_{1}", GetSkillId(), num));
-}
-
-std::string CharacterSkillContext_UseItem::GetCastingEndLog(std::span<const engine::FormatArg> args) const
-{
-    return LocalizationDB::StringFormatList(engine::Format("Skill_CastActive/{0}", GetSkillId()), args);
-}
-
-std::string CharacterSkillContext_UseItem::GetCastingEndLog(const std::string& arg0) const
-{
-    const std::array<engine::FormatArg, 1> args{engine::FormatArg(arg0)};
-    return GetCastingEndLog(args);
-}
-
-std::string CharacterSkillContext_UseItem::GetCastingCancelLog() const
-{
-    return LocalizationDB::Dynamic(engine::Format("Skill_CastCancel/{0}", GetSkillId()));
-}
-
-// ---- Variants whose only difference is the positions they reveal ----
-
-namespace
-{
-
-class MapRevealSkillContext : public CharacterSkillContext
-{
-public:
-    MapRevealSkillContext(PlayerContext& owner, std::shared_ptr<IngameEventManager> eventManager,
-                          std::shared_ptr<const SkillData> row, VarietyLocation location)
-        : CharacterSkillContext(owner, std::move(eventManager), std::move(row)), _location(location)
-    {
-    }
-    [[nodiscard]] VarietyLocation GetVarietyLocation() const override { return _location; }
-
-private:
-    VarietyLocation _location;
-};
-
-class UseItemSkillContext : public CharacterSkillContext_UseItem
-{
-public:
-    UseItemSkillContext(PlayerContext& owner, std::shared_ptr<IngameEventManager> eventManager,
-                        std::shared_ptr<const SkillData> row)
-        : CharacterSkillContext_UseItem(owner, std::move(eventManager), std::move(row))
-    {
-    }
-};
-
-// What the skill reveals on the mini-map, by skill id; None for the rest.
-VarietyLocation RevealedLocation(int32_t skillId)
-{
-    switch (skillId)
-    {
-    case 1028: // solitude artist
-    case 1528:
-        return VarietyLocation::ArtisticMaterial;
-    case 2001: // peacemaker
-    case 2501:
-    case 2002: // no excavation
-    case 2018: // arson
-        return VarietyLocation::PublicMark;
-    case 2003: // eye of Azrael
-        return VarietyLocation::Corpse;
-    case 2004: // clairvoyance
-    case 2504:
-        return VarietyLocation::Monster;
-    case 2006: // hide and seek
-        return VarietyLocation::Seeker;
-    case 2019: // time trail
-    case 2519:
-        return VarietyLocation::TimeTrail;
-    case 2032: // marionette
-        return VarietyLocation::Install_Doll;
-    default:
-        return VarietyLocation::None;
-    }
-}
-
-bool UsesMap(int32_t skillId)
-{
-    switch (skillId)
-    {
-    case 2003:
-    case 2004:
-    case 2504:
-    case 2006:
-    case 2026:
-    case 2032:
-    case 2503:
-    case 3033:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool UsesItem(int32_t skillId)
-{
-    return skillId == 2013 || skillId == 2513 || skillId == 2030 || skillId == 2033;
-}
-
-} // namespace
-
-std::shared_ptr<CharacterSkillContext>
-CharacterSkillContextFactory::Create(PlayerContext& owner, std::shared_ptr<IngameEventManager> eventManager,
-                                     const SkillData& data)
-{
-    auto row = std::make_shared<const SkillData>(data);
-    std::shared_ptr<CharacterSkillContext> context;
-    const VarietyLocation location = RevealedLocation(data.skillId);
-    if (UsesItem(data.skillId))
-        context = std::make_shared<UseItemSkillContext>(owner, std::move(eventManager), std::move(row));
-    else if (location != VarietyLocation::None)
-        context =
-            std::make_shared<MapRevealSkillContext>(owner, std::move(eventManager), std::move(row), location);
-    else
-        context = std::shared_ptr<CharacterSkillContext>(
-            new CharacterSkillContext(owner, std::move(eventManager), std::move(row)));
-    std::weak_ptr<CharacterSkillContext> weak = context;
-    // The tick may end the context's own timer and with it the match root; the lock keeps the
-    // context alive to the end of its step.
-    context->_tick = IngameProgress::SubscribeTick(
-        [weak](float tick)
-        {
-            if (auto self = weak.lock())
-                self->Progress(tick);
-        });
-    context->isUsingMap = UsesMap(data.skillId);
-    context->UpdateStatus();
-    return context;
 }

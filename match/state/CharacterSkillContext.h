@@ -3,36 +3,29 @@
 #include "data/tables/SkillDB.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Subscription.h"
-#include "engine/text/Format.h"
+#include "match/state/BattleUserInfo.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MapRecords.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
+class GameContext;
 class IngameEventManager;
 class PlayerContext;
 
 // What the skill buttons and status icons show of a skill.
 VH_ENUM(QeE_SkillStatus, int32_t, Disable = 0, Enable = 1, Activate = 2, Cooldown = 3, RemainStack = 4)
 
-// The opponent as skill readiness sees it: a monster, or a player with the class of their active
-// skin. Filled by the fight view when a fight sequence starts.
-struct SkillTarget
-{
-    bool isMonster = false;
-    // The player's active skin; its class is looked up in the character table.
-    int32_t skinType = 0;
-};
-
 // The client's copy of one skill of the own character (a character, potential or perk skill). It
 // takes its numbers from the server's SkillStatus, counts its duration and cool-down down on the
-// match tick, asks the server for the skill's new state when one of them runs out, and reports
-// every change on the event bus. Made only by CharacterSkillContextFactory and owned by the player
-// context, which outlives it; the row belongs to the skill table. Main thread only.
+// match tick, asks the server for the skill's new state when one of them runs out, follows the
+// opponent of the running fight on the bus, and reports every change on the bus. Made only by
+// CharacterSkillContextFactory (the variants are in CharacterSkillContextVariants.h) and owned by
+// the player context, which outlives it; its tick and bus subscriptions last as long as it does.
+// Main thread only.
 class CharacterSkillContext : public std::enable_shared_from_this<CharacterSkillContext>
 {
 public:
@@ -55,8 +48,8 @@ public:
     std::string lastTarget;
     // The skill works on the map: the HUD refuses it while the area-move cool-down runs.
     bool isUsingMap = false;
-    // The opponent of the fight sequence in progress.
-    std::optional<SkillTarget> currentEnemy;
+    // The opponent of the fight sequence in progress (a copy of what the fight view announced).
+    std::optional<BattleUserInfo> currentEnemy;
     QeE_SkillStatus skillStatus = QeE_SkillStatus::Disable;
     bool isCoolTimeRunning = false;
     bool isDurationRunning = false;
@@ -85,10 +78,13 @@ public:
     void StartCoolTime(float coolTime);
     // One tick of the match clock, in seconds.
     void Progress(float tick);
-    // The fight view tells the opponent; both refresh the shown state.
-    void OnStartBattle(const SkillTarget& enemy);
-    void OnEndBattle();
+    // The fight view announced a fight (its opponent, or null) or its end; both refresh the shown
+    // state. The opponent is copied: the pointer is valid only during the raise.
+    void OnStartBattle(BattleMode mode, const BattleUserInfo* enemy);
+    void OnEndBattle(BattleMode mode, const BattleUserInfo* enemy);
     void SetLastTarget(const std::string& target) { lastTarget = target; }
+    // Raises OnChangeSkillButton with the skill's row.
+    void ChangeSkillButton(const std::string& name, const std::string& icon);
     [[nodiscard]] bool IsFullStack() const { return stack == maxStack; }
 
     [[nodiscard]] int32_t GetSkillId() const;
@@ -99,6 +95,8 @@ public:
     [[nodiscard]] std::string GetSkillIcon() const;
     // The case-by-case name the skill effects show.
     [[nodiscard]] std::string GetEffectSkillName() const;
+    // The perk table lists the skill.
+    [[nodiscard]] bool IsPerkSkill() const;
 
     // The context as the variant T, or null.
     template <class T> [[nodiscard]] T* Casting() { return dynamic_cast<T*>(this); }
@@ -110,8 +108,9 @@ public:
     // Readiness: false in the POW camp (area 23), while the duration or cool-down runs, or against
     // an unsuitable target (a monster for a skill that targets characters; a player of the own
     // class unless the skill allows it). Without a target only the area and timers count.
-    [[nodiscard]] virtual bool CheckEnable(const SkillTarget* attackTarget) const;
+    [[nodiscard]] virtual bool CheckEnable(const BattleUserInfo* attackTarget) const;
     [[nodiscard]] bool CheckEnable() const { return CheckEnable(nullptr); }
+    // The HUD passes it with every status update to the skill button as its enable flag.
     [[nodiscard]] virtual bool CheckStatusStackType() const { return true; }
     // The kind of positions the skill reveals on the mini-map.
     [[nodiscard]] virtual Varnholt::Model::VarietyLocation GetVarietyLocation() const;
@@ -130,54 +129,42 @@ protected:
     friend class CharacterSkillContextFactory;
 
     // The base readiness: area, target, timers.
-    [[nodiscard]] bool BaseCheckEnable(const SkillTarget* attackTarget) const;
+    [[nodiscard]] bool BaseCheckEnable(const BattleUserInfo* attackTarget) const;
     void OnFinishDuration();
     // Asks the server for the skill's state after a timer ran out; `applyCoolTime` false applies
     // only the stack and duration of the answer.
     void RequestFinish(bool applyCoolTime);
     void ApplyFinishReply(const Varnholt::Model::SkillStatus* status, bool applyCoolTime);
 
+    [[nodiscard]] const PlayerContext& Player() const { return _owner; }
+    // The current match's game context, or null outside a match.
+    [[nodiscard]] static const GameContext* Game();
+
     PlayerContext& _owner;
     std::shared_ptr<IngameEventManager> _eventManager;
     std::shared_ptr<const SkillData> _row;
+
+private:
+    // Called once by the factory on the finished context: the tick and the three fight events.
+    void Subscribe();
+
     engine::Subscription _tick;
-};
-
-// Skills used through the field skill panel with an item (the turret, the call of Virovo, the
-// consecration). Texts are keys of the localised table by skill id.
-class CharacterSkillContext_UseItem : public CharacterSkillContext
-{
-public:
-    [[nodiscard]] virtual int32_t RequireItem() const { return 0; }
-    [[nodiscard]] virtual ItemType RequireItemType() const;
-    [[nodiscard]] virtual QeE_WEAPON_TYPE RequireWeaponType() const;
-    [[nodiscard]] virtual std::string GetMapIcon() const { return {}; }
-    // "Skill_PanelTitle/{0}".
-    [[nodiscard]] virtual std::string GetPanelTitle() const;
-    [[nodiscard]] bool IsUsePanel() const override { return true; }
-
-    // "Skill_PanelButton/{0}"; the key itself when missing.
-    [[nodiscard]] std::string GetPanelButton() const;
-    // "Skill_PanelTooltip/{0}"; empty when missing.
-    [[nodiscard]] std::string GetPanelTooltip() const;
-    // "Skill_PanelSubheading/{0}_{1}".
-    [[nodiscard]] std::string GetSubHeading(int32_t num) const;
-    // "Skill_CastActive/{0}" of the skill id, filled with the arguments.
-    [[nodiscard]] std::string GetCastingEndLog(std::span<const engine::FormatArg> args) const;
-    [[nodiscard]] std::string GetCastingEndLog(const std::string& arg0) const;
-    // "Skill_CastCancel/{0}".
-    [[nodiscard]] std::string GetCastingCancelLog() const;
-
-protected:
-    using CharacterSkillContext::CharacterSkillContext;
-    friend class CharacterSkillContextFactory;
+    engine::Subscription _battleStarted;
+    engine::Subscription _battleUpdated;
+    engine::Subscription _battleEnded;
 };
 
 // Chooses the variant of a skill by its id.
 class CharacterSkillContextFactory
 {
 public:
-    // Built, subscribed to the match tick, with isUsingMap set for the map skills.
+    // Built, subscribed to the match tick and the fight events, with isUsingMap set for the map
+    // skills and its first shown state computed.
     [[nodiscard]] static std::shared_ptr<CharacterSkillContext>
     Create(PlayerContext& owner, std::shared_ptr<IngameEventManager> eventManager, const SkillData& data);
+
+private:
+    template <class T>
+    static std::shared_ptr<CharacterSkillContext>
+    Make(PlayerContext& owner, std::shared_ptr<IngameEventManager> bus, std::shared_ptr<const SkillData> row);
 };

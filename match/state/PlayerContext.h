@@ -210,6 +210,16 @@ public:
     [[nodiscard]] std::vector<WoundType> GetWounds() const;
     // Empties an equipment slot (a weapon destroyed in a fight) and raises the equipment event.
     void RemoveEquipment(ItemType slot);
+
+    // ---- What skill readiness reads ----
+public:
+    // Nickname of the player who last fought the own character (the record's
+    // lastFightUserNickName); empty until a record names one.
+    std::string lastAttackTarget;
+    // The bag and the worn equipment as last received; null before the server sent them. Valid
+    // until the next record or update replaces them.
+    [[nodiscard]] const Varnholt::Model::Inventory* GetInventory() const;
+    [[nodiscard]] const Varnholt::Model::Equipments* GetEquipments() const;
 };
 
 class ScenarioPlayerContext : public PlayerContext

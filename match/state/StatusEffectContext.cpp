@@ -10,16 +10,6 @@
 using Varnholt::Model::SkillStatus;
 using Varnholt::Model::StatusEffect;
 
-namespace
-{
-
-void RequestFinish(int32_t skillId, std::function<void(const std::optional<SkillStatus>&)> callback)
-{
-    RequestSkillFinish(skillId, std::move(callback));
-}
-
-} // namespace
-
 // ---- Item skills ----
 
 ItemSkillContext::ItemSkillContext(std::shared_ptr<IngameEventManager> eventManager,
@@ -62,23 +52,24 @@ void ItemSkillContext::SetStack(int32_t stack, int32_t maxStack)
 void ItemSkillContext::Activate(const SkillStatus& status)
 {
     UpdateStatus(status);
-    _eventManager->OnItemSkillActivated.Invoke(this);
+    _eventManager->ItemSkillActivated(this);
 }
 
 void ItemSkillContext::Update(const SkillStatus& status)
 {
     UpdateStatus(status);
-    _eventManager->OnItemSkillUpdated.Invoke(this);
+    _eventManager->ItemSkillUpdated(this);
 }
 
 void ItemSkillContext::Deactivate()
 {
     _tick.Cancel();
-    _eventManager->OnItemSkillDeactivated.Invoke(this);
+    _eventManager->ItemSkillDeactivated(this);
 }
 
 void ItemSkillContext::Progress(float tick)
 {
+    // The answers may come after the context was dropped.
     std::weak_ptr<ItemSkillContext> weak = weak_from_this();
     if (duration > 0.0f)
     {
@@ -86,16 +77,16 @@ void ItemSkillContext::Progress(float tick)
         if (duration <= 0.0f)
         {
             duration = 0.0f;
-            RequestFinish(GetSkillId(),
-                          [weak](const std::optional<SkillStatus>& status)
-                          {
-                              auto self = weak.lock();
-                              if (!self || !status)
-                                  return;
-                              if (status->remainCoolTime() > 0.0f)
-                                  self->cooltime = status->remainCoolTime();
-                              self->Update(*status);
-                          });
+            (void)RequestSkillFinish(GetSkillId(),
+                                     [weak](const std::optional<SkillStatus>& status)
+                                     {
+                                         auto self = weak.lock();
+                                         if (!self || !status)
+                                             return;
+                                         if (status->remainCoolTime() > 0.0f)
+                                             self->cooltime = status->remainCoolTime();
+                                         self->Update(*status);
+                                     });
         }
     }
     if (cooltime > 0.0f)
@@ -104,12 +95,12 @@ void ItemSkillContext::Progress(float tick)
         if (cooltime <= 0.0f)
         {
             cooltime = 0.0f;
-            RequestFinish(GetSkillId(),
-                          [weak](const std::optional<SkillStatus>& status)
-                          {
-                              if (auto self = weak.lock(); self && status)
-                                  self->Update(*status);
-                          });
+            (void)RequestSkillFinish(GetSkillId(),
+                                     [weak](const std::optional<SkillStatus>& status)
+                                     {
+                                         if (auto self = weak.lock(); self && status)
+                                             self->Update(*status);
+                                     });
         }
     }
 }
@@ -119,7 +110,7 @@ ItemSkillContextFactory::Create(std::shared_ptr<IngameEventManager> eventManager
 {
     auto row = std::make_shared<const SkillData>(data);
     std::shared_ptr<ItemSkillContext> context =
-        data.skillId == 5029
+        data.skillId == kIntegratedGps
             ? std::shared_ptr<ItemSkillContext>(new ItemSkillContext_GPS(std::move(eventManager), row))
             : std::shared_ptr<ItemSkillContext>(new ItemSkillContext(std::move(eventManager), row));
     std::weak_ptr<ItemSkillContext> weak = context;
@@ -142,7 +133,7 @@ StatusEffectContext::StatusEffectContext(std::shared_ptr<IngameEventManager> eve
 
 int32_t StatusEffectContext::GetSkillId() const
 {
-    return data != nullptr ? data->skillId : 0;
+    return data != nullptr ? data->skillId : _skillId;
 }
 
 void StatusEffectContext::UpdateStatus(const StatusEffect& effect)
@@ -163,21 +154,21 @@ void StatusEffectContext::Activate(const StatusEffect& effect)
 {
     isActivating = true;
     UpdateStatus(effect);
-    _eventManager->OnStatusEffectActivated.Invoke(this);
+    _eventManager->StatusEffectActivated(this);
     OnActivated();
 }
 
 void StatusEffectContext::Update(const StatusEffect& effect)
 {
     UpdateStatus(effect);
-    _eventManager->OnStatusEffectUpdated.Invoke(this);
+    _eventManager->StatusEffectUpdated(this);
 }
 
 void StatusEffectContext::Deactivate()
 {
     isActivating = false;
     LeaveTick();
-    _eventManager->OnStatusEffectDeactivated.Invoke(GetSkillId());
+    _eventManager->StatusEffectDeactivated(GetSkillId());
 }
 
 void StatusEffectContext::Remove()
@@ -207,126 +198,123 @@ std::string StatusEffectContext::GetSkillIcon() const
     return data != nullptr ? data->GetIconSprite() : std::string();
 }
 
+QeE_ATLAS_TYPE StatusEffectContext::GetAtlasType() const
+{
+    return data != nullptr ? data->GetTessSpriteAtlas() : QeE_ATLAS_TYPE::None;
+}
+
 std::string StatusEffectContext::GetInfo() const
 {
-    return engine::Format("SkillId: {0} || Dura: {1}/{2} || Stack: {3}/{4}", _skillId, duration,
+    return engine::Format("SkillId: {0} || Dura: {1}/{2} || Stack: {3}/{4}", GetSkillId(), duration,
                           data != nullptr ? data->duration : 0, stackCount,
                           data != nullptr ? data->maxStack : 0);
 }
 
+// ---- Variants ----
+
+void StatusEffectContext_RequestData::OnDurationEnd()
+{
+    QeLogger::SimpleTraceError(engine::Format("SkillId: {0} || TotalDura: {1} || Duration: {2}", GetSkillId(),
+                                              data != nullptr ? data->duration : 0, duration));
+    std::weak_ptr<StatusEffectContext> weak = weak_from_this();
+    const bool asked = RequestSkillFinish(GetSkillId(),
+                                          [weak](const std::optional<SkillStatus>&)
+                                          {
+                                              if (auto self = weak.lock())
+                                                  self->Deactivate();
+                                          });
+    // Local scripted play has no server to answer: the effect ends with its time.
+    if (!asked)
+        Deactivate();
+}
+
+void StatusEffectContext_PlaySound::Activate(const StatusEffect& effect)
+{
+    StatusEffectContext::Activate(effect);
+    QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::STATUS_EFFECT, GetSkillId(), 0);
+}
+
+void StatusEffectContext_PlaySound_Loop::Deactivate()
+{
+    QeSoundManager::Instance().StopSkillEffect(QeE_SKILL_EFFECT_TYPE::STATUS_EFFECT, true);
+    StatusEffectContext::Deactivate();
+}
+
+void StatusEffectContext_Transform::Activate(const StatusEffect& effect)
+{
+    StatusEffectContext::Activate(effect);
+    QeLogger::SimpleTrace("[StatusEffectContext_Transform.Activate]StatusEffectContext_Transform Activate");
+}
+
+void StatusEffectContext_Transform::OnActivated()
+{
+    _eventManager->StatusEffectTransform(this);
+}
+
+void StatusEffectContext_Transform::ReActivate()
+{
+    if (isActivating)
+        return;
+    OnActivated();
+    QeLogger::SimpleTrace(
+        "[StatusEffectContext_Transform.ReActivate]StatusEffectContext_Transform ReActivate");
+}
+
+void StatusEffectContext_Transform::Deactivate()
+{
+    StatusEffectContext::Deactivate();
+    QeLogger::SimpleTrace(
+        "[StatusEffectContext_Transform.Deactivate]StatusEffectContext_Transform DeActivate");
+}
+
+void StatusEffectContext_Transform::OnDurationEnd()
+{
+    // The server's deactivation ends a transformation; without a match socket nobody will send one.
+    if (!RequestSkillFinish(GetSkillId(), [](const std::optional<SkillStatus>&) {}))
+        Deactivate();
+}
+
+// ---- The factory ----
+
 namespace
 {
 
-// Ends on the server's answer: the end of its time asks for it.
-class StatusEffectContext_RequestData : public StatusEffectContext
+enum class EffectKind
 {
-public:
-    StatusEffectContext_RequestData(std::shared_ptr<IngameEventManager> eventManager,
-                                    std::shared_ptr<const SkillData> row, int32_t skillId)
-        : StatusEffectContext(std::move(eventManager), std::move(row), skillId)
-    {
-    }
-
-protected:
-    void OnDurationEnd() override
-    {
-        QeLogger::SimpleTraceError(engine::Format("SkillId: {0} || TotalDura: {1} || Duration: {2}", _skillId,
-                                                  data != nullptr ? data->duration : 0, duration));
-        std::weak_ptr<StatusEffectContext> weak = weak_from_this();
-        RequestFinish(_skillId,
-                      [weak](const std::optional<SkillStatus>&)
-                      {
-                          if (auto self = weak.lock())
-                              self->Deactivate();
-                      });
-    }
+    Plain,
+    RequestData,
+    PlaySound,
+    PlaySoundLoop,
+    Transform,
+    InvisibleStatusIcon,
 };
 
-class StatusEffectContext_PlaySound : public StatusEffectContext
+EffectKind KindOf(int32_t skillId)
 {
-public:
-    StatusEffectContext_PlaySound(std::shared_ptr<IngameEventManager> eventManager,
-                                  std::shared_ptr<const SkillData> row, int32_t skillId)
-        : StatusEffectContext(std::move(eventManager), std::move(row), skillId)
+    switch (skillId)
     {
+    case 12005: // drunken master
+    case 12011: // duende
+    case 13510: // mukbang in progress
+    case 13530: // blood drop
+    case 13531: // attack order
+        return EffectKind::RequestData;
+    case 13511: // mukbang end
+    case 13513: // solitude
+    case 13813:
+        return EffectKind::PlaySound;
+    case 13514: // artistic material
+    case 13814:
+    case 14001: // ambush
+        return EffectKind::PlaySoundLoop;
+    case 13517: // vital crash
+        return EffectKind::Transform;
+    case 13528: // octagon
+        return EffectKind::InvisibleStatusIcon;
+    default:
+        return EffectKind::Plain;
     }
-
-    void Activate(const StatusEffect& effect) override
-    {
-        StatusEffectContext::Activate(effect);
-        QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::STATUS_EFFECT, _skillId, 0);
-    }
-};
-
-class StatusEffectContext_PlaySound_Loop : public StatusEffectContext_PlaySound
-{
-public:
-    StatusEffectContext_PlaySound_Loop(std::shared_ptr<IngameEventManager> eventManager,
-                                       std::shared_ptr<const SkillData> row, int32_t skillId)
-        : StatusEffectContext_PlaySound(std::move(eventManager), std::move(row), skillId)
-    {
-    }
-
-    void Deactivate() override
-    {
-        QeSoundManager::Instance().StopSkillEffect(QeE_SKILL_EFFECT_TYPE::STATUS_EFFECT, true);
-        StatusEffectContext::Deactivate();
-    }
-    // Its loop must stop however the effect goes.
-    void Remove() override { Deactivate(); }
-};
-
-class StatusEffectContext_Transform : public StatusEffectContext
-{
-public:
-    StatusEffectContext_Transform(std::shared_ptr<IngameEventManager> eventManager,
-                                  std::shared_ptr<const SkillData> row, int32_t skillId)
-        : StatusEffectContext(std::move(eventManager), std::move(row), skillId)
-    {
-    }
-
-    void Activate(const StatusEffect& effect) override
-    {
-        StatusEffectContext::Activate(effect);
-        QeLogger::SimpleTrace(
-            "[StatusEffectContext_Transform.Activate]StatusEffectContext_Transform Activate");
-    }
-    void OnActivated() override { _eventManager->OnStatusEffectTransform.Invoke(this); }
-    // Only an effect filled at the start of the match without being announced.
-    void ReActivate() override
-    {
-        if (isActivating)
-            return;
-        OnActivated();
-        QeLogger::SimpleTrace(
-            "[StatusEffectContext_Transform.ReActivate]StatusEffectContext_Transform ReActivate");
-    }
-    void Deactivate() override
-    {
-        StatusEffectContext::Deactivate();
-        QeLogger::SimpleTrace(
-            "[StatusEffectContext_Transform.Deactivate]StatusEffectContext_Transform DeActivate");
-    }
-    [[nodiscard]] bool IsActiveTransform() const override { return isActivating; }
-
-protected:
-    // The effect ends when the server deactivates it; the answer is not read.
-    void OnDurationEnd() override
-    {
-        RequestFinish(_skillId, [](const std::optional<SkillStatus>&) {});
-    }
-};
-
-class StatusEffectContext_InvisibleStatusIcon : public StatusEffectContext
-{
-public:
-    StatusEffectContext_InvisibleStatusIcon(std::shared_ptr<IngameEventManager> eventManager,
-                                            std::shared_ptr<const SkillData> row, int32_t skillId)
-        : StatusEffectContext(std::move(eventManager), std::move(row), skillId)
-    {
-    }
-    [[nodiscard]] bool isShowStatusIcon() const override { return false; }
-};
+}
 
 } // namespace
 
@@ -336,38 +324,29 @@ StatusEffectContextFactory::Create(std::shared_ptr<IngameEventManager> eventMana
 {
     std::shared_ptr<const SkillData> row =
         data != nullptr ? std::make_shared<const SkillData>(*data) : nullptr;
-    std::shared_ptr<StatusEffectContext> context;
-    switch (skillId)
+    StatusEffectContext* made = nullptr;
+    switch (KindOf(skillId))
     {
-    case 12005: // drunken master
-    case 12011: // duende
-    case 13510: // mukbang in progress
-    case 13530: // blood drop
-    case 13531: // attack order
-        context = std::make_shared<StatusEffectContext_RequestData>(std::move(eventManager), row, skillId);
+    case EffectKind::RequestData:
+        made = new StatusEffectContext_RequestData(std::move(eventManager), row, skillId);
         break;
-    case 13511: // mukbang end
-    case 13513: // solitude
-    case 13813:
-        context = std::make_shared<StatusEffectContext_PlaySound>(std::move(eventManager), row, skillId);
+    case EffectKind::PlaySound:
+        made = new StatusEffectContext_PlaySound(std::move(eventManager), row, skillId);
         break;
-    case 13514: // artistic material
-    case 13814:
-    case 14001: // ambush
-        context = std::make_shared<StatusEffectContext_PlaySound_Loop>(std::move(eventManager), row, skillId);
+    case EffectKind::PlaySoundLoop:
+        made = new StatusEffectContext_PlaySound_Loop(std::move(eventManager), row, skillId);
         break;
-    case 13517: // vital crash
-        context = std::make_shared<StatusEffectContext_Transform>(std::move(eventManager), row, skillId);
+    case EffectKind::Transform:
+        made = new StatusEffectContext_Transform(std::move(eventManager), row, skillId);
         break;
-    case 13528: // octagon
-        context =
-            std::make_shared<StatusEffectContext_InvisibleStatusIcon>(std::move(eventManager), row, skillId);
+    case EffectKind::InvisibleStatusIcon:
+        made = new StatusEffectContext_InvisibleStatusIcon(std::move(eventManager), row, skillId);
         break;
-    default:
-        context = std::shared_ptr<StatusEffectContext>(
-            new StatusEffectContext(std::move(eventManager), row, skillId));
+    case EffectKind::Plain:
+        made = new StatusEffectContext(std::move(eventManager), row, skillId);
         break;
     }
+    std::shared_ptr<StatusEffectContext> context(made);
     std::weak_ptr<StatusEffectContext> weak = context;
     context->_tick = IngameProgress::SubscribeTick(
         [weak](float tick)

@@ -132,7 +132,7 @@ TEST_F(CombatActionsTest, AnAttackReplyPlaysTheFightThenAppliesThePlayersRecord)
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(battle->IsBattle());
     ASSERT_TRUE(battle->p_enemyInfo().has_value());
-    EXPECT_EQ(battle->p_enemyInfo()->GetWatchWord(), "not today");
+    EXPECT_EQ(battle->p_enemyInfo()->watchWord, "not today");
     EXPECT_NE(game().GetEnemyInfomation("Bram"), nullptr) << "the opponent is learnt";
     EXPECT_EQ(player().fieldCharacter->userWatchword, "steady");
     EXPECT_EQ(actionLog.size(), 1u) << "the player's blow in the log";
@@ -148,8 +148,8 @@ TEST_F(CombatActionsTest, AReplyWithoutTheOpponentsRecordUsesTheKnownOne)
     facade->StartAttack(0, "Bram", QeE_WEAPON_TYPE::BLADE);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(battle->p_enemyInfo().has_value());
-    EXPECT_EQ(battle->p_enemyInfo()->GetName(), "Bram");
-    EXPECT_EQ(battle->p_enemyInfo()->GetWatchWord(), "again?");
+    EXPECT_EQ(battle->p_enemyInfo()->nickname, "Bram");
+    EXPECT_EQ(battle->p_enemyInfo()->watchWord, "again?");
 }
 
 TEST_F(CombatActionsTest, ADeadlyReplyPlaysTheDefeatOrInATutorialRevivesForPractice)

@@ -77,8 +77,8 @@ TEST_F(SearchEncounterTest, AnEnemyStrikingFirstPlaysTheFightAndKeepsADeathUntil
     EXPECT_EQ(battle->GetBattleMode(), BattleMode::SurpriseAttack);
     EXPECT_TRUE(battle->IsBattle());
     ASSERT_TRUE(battle->p_enemyInfo().has_value());
-    EXPECT_EQ(battle->p_enemyInfo()->GetName(), "Brute");
-    EXPECT_FALSE(battle->p_enemyInfo()->IsMonster());
+    EXPECT_EQ(battle->p_enemyInfo()->nickname, "Brute");
+    EXPECT_FALSE(battle->p_enemyInfo()->isMonster);
     EXPECT_EQ(game().gameStatus, IngameStatus::Battle);
     EXPECT_TRUE(LogHas("don't execute Noti :: searchResult is surpriseAttack"));
 
@@ -123,14 +123,14 @@ TEST_F(SearchEncounterTest, AMonsterEncounterWaitsForTheAttackAndReleasesHeldNot
     EXPECT_EQ(battle->GetBattleMode(), BattleMode::NormalAttack);
     ASSERT_TRUE(battle->p_enemyInfo().has_value());
     const BattleUserInfo& opponent = *battle->p_enemyInfo();
-    EXPECT_TRUE(opponent.IsMonster());
-    EXPECT_EQ(opponent.GetMonsterClass(), 4);
+    EXPECT_TRUE(opponent.isMonster);
+    EXPECT_EQ(opponent.monsterClass, 4);
     EXPECT_EQ(opponent.GetSignedHealth(), 28.0f);
     EXPECT_EQ(opponent.GetMaxHealth(), 40.0f);
-    ASSERT_TRUE(opponent.p_monster()->dropItemInfo.has_value());
-    EXPECT_EQ(opponent.p_monster()->dropItemInfo->monsterRandomDropCount, 2);
-    ASSERT_TRUE(opponent.p_monster()->dropItemInfo->monsterDropItems.has_value());
-    EXPECT_EQ(opponent.p_monster()->dropItemInfo->monsterDropItems->front().fieldItemCode, "drop-1");
+    ASSERT_TRUE(opponent.monsterInfo->dropItemInfo.has_value());
+    EXPECT_EQ(opponent.monsterInfo->dropItemInfo->monsterRandomDropCount, 2);
+    ASSERT_TRUE(opponent.monsterInfo->dropItemInfo->monsterDropItems.has_value());
+    EXPECT_EQ(opponent.monsterInfo->dropItemInfo->monsterDropItems->front().fieldItemCode, "drop-1");
 
     Advance(0.1);
     EXPECT_EQ(notices->journal, (std::vector<std::string>{"Dead"}));
@@ -167,7 +167,7 @@ TEST_F(SearchEncounterTest, APlayerEncounterShowsTheCarriedOrTheKnownRecord)
         }
         PlayAfterWalk(std::move(result));
         ASSERT_TRUE(battle->p_enemyInfo().has_value());
-        EXPECT_EQ(battle->p_enemyInfo()->GetWatchWord(), c.watchWord);
+        EXPECT_EQ(battle->p_enemyInfo()->watchWord, c.watchWord);
         EXPECT_EQ(battle->GetSequence(), BattleManager::Sequence::Encounter);
         EXPECT_EQ(game().GetEnemyInfomation("Brute")->userWatchword, c.watchWord) << "a carried record is filed";
         battle->CancelEncounterSequence();

@@ -1,11 +1,15 @@
 #include "match/state/CharacterSkillContext.h"
 
 #include "data/tables/CharacterDB.h"
+#include "match/state/CharacterSkillContextVariants.h"
 #include "match/state/IngameProgress.h"
 #include "match/state/SkillFixture.h"
 #include "model/records/FieldType.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 using namespace skilltest;
@@ -13,6 +17,21 @@ using Varnholt::Model::VarietyLocation;
 
 namespace
 {
+
+BattleUserInfo PlayerNamed(const std::string& nickname, int32_t skin)
+{
+    Varnholt::Model::EnemyInfomation enemy;
+    enemy.userNickname = nickname;
+    enemy.activeCharacterSkinType = skin;
+    return BattleUserInfo(enemy);
+}
+
+BattleUserInfo Animal(int32_t monsterClass)
+{
+    Varnholt::Model::MonsterInfomation monster;
+    monster.monsterClass = monsterClass;
+    return BattleUserInfo(monster);
+}
 
 class CharacterSkillContextTest : public SkillWorld
 {
@@ -160,14 +179,14 @@ TEST_F(CharacterSkillContextTest, ReadinessByAreaTargetAndClass)
     player->fieldCharacter.emplace();
     player->fieldCharacter->characterClass = 5;
 
-    const SkillTarget monster{true, 0};
-    const SkillTarget otherClass{false, 601};
-    const SkillTarget sameClass{false, 502};
+    const BattleUserInfo monster = Animal(4);
+    const BattleUserInfo otherClass = PlayerNamed("Ola", 601);
+    const BattleUserInfo sameClass = PlayerNamed("Bram", 502);
     struct Case
     {
         const char* name;
         const CharacterSkillContext* skill;
-        const SkillTarget* target;
+        const BattleUserInfo* target;
         bool ready;
     };
     const Case cases[] = {
@@ -185,9 +204,9 @@ TEST_F(CharacterSkillContextTest, ReadinessByAreaTargetAndClass)
     }
 
     // The opponent of the running fight decides the shown state.
-    strict.OnStartBattle(monster);
+    bus->StartBattle(BattleMode::NormalAttack, &monster);
     EXPECT_EQ(strict.skillStatus, QeE_SkillStatus::Disable);
-    strict.OnEndBattle();
+    bus->EndBattle(BattleMode::NormalAttack, &monster);
     EXPECT_EQ(strict.skillStatus, QeE_SkillStatus::Enable);
 
     // The POW camp refuses every skill; a running timer refuses it anywhere.
@@ -211,36 +230,182 @@ TEST_F(CharacterSkillContextTest, ACoolDownIsRetriedOnlyWhenNoneRuns)
     EXPECT_FLOAT_EQ(skill.cooltime, 9.0f) << "a running cool-down is kept";
 }
 
+// Every row of the factory's table: the class, its family, what it reveals on the mini-map,
+// whether it works on the map and whether it opens the field skill panel.
 TEST_F(CharacterSkillContextTest, TheVariantFollowsTheSkillId)
 {
+    using Location = VarietyLocation;
     struct Case
     {
         int32_t skillId;
-        bool usesItem;
-        VarietyLocation location;
+        std::type_index type;
+        Location location;
         bool usesMap;
+        bool usesPanel = false;
     };
+#define VARIANT(T) std::type_index(typeid(T))
     const Case cases[] = {
-        {1024, false, VarietyLocation::None, false},       {2013, true, VarietyLocation::None, false},
-        {2513, true, VarietyLocation::None, false},        {2030, true, VarietyLocation::None, false},
-        {2001, false, VarietyLocation::PublicMark, false}, {2018, false, VarietyLocation::PublicMark, false},
-        {2003, false, VarietyLocation::Corpse, true},      {2504, false, VarietyLocation::Monster, true},
-        {2519, false, VarietyLocation::TimeTrail, false},  {2032, false, VarietyLocation::Install_Doll, true},
-        {2026, false, VarietyLocation::None, true},
+        {1013, VARIANT(CharacterSkillContext_Justice), Location::None, false},
+        {1018, VARIANT(CharacterSkillContext_DrunkenMaster), Location::None, false},
+        {1023, VARIANT(CharacterSkillContext_KeepPain), Location::None, false},
+        {1025, VARIANT(CharacterSkillContext_Adjusting), Location::None, false},
+        {1027, VARIANT(CharacterSkillContext_SilentCleaner), Location::None, false},
+        {1028, VARIANT(CharacterSkillContext_ArtisticMaterial), Location::ArtisticMaterial, false},
+        {1528, VARIANT(CharacterSkillContext_ArtisticMaterial_Parent), Location::ArtisticMaterial, false},
+        {2001, VARIANT(CharacterSkillContext_PeaceZone), Location::PublicMark, false},
+        {2501, VARIANT(CharacterSkillContext_PeaceZone), Location::PublicMark, false},
+        {2002, VARIANT(CharacterSkillContext_FieldMinimapPublic), Location::PublicMark, false},
+        {2018, VARIANT(CharacterSkillContext_FieldMinimapPublic), Location::PublicMark, false},
+        {2003, VARIANT(CharacterSkillContext_FieldMinimap), Location::Corpse, true},
+        {2004, VARIANT(CharacterSkillContext_Clairvoyance), Location::Monster, true},
+        {2504, VARIANT(CharacterSkillContext_Clairvoyance), Location::Monster, true},
+        {2006, VARIANT(CharacterSkillContext_HideAndSeek), Location::Seeker, true},
+        {2013, VARIANT(CharacterSkillContext_Drone), Location::None, false, true},
+        {2513, VARIANT(CharacterSkillContext_Drone), Location::None, false, true},
+        {2016, VARIANT(CharacterSkillContext_PassiveReference), Location::None, false},
+        {2017, VARIANT(CharacterSkillContext_Promotion), Location::None, false},
+        {2019, VARIANT(CharacterSkillContext_TimeTrail), Location::TimeTrail, false},
+        {2519, VARIANT(CharacterSkillContext_TimeTrail), Location::TimeTrail, false},
+        {2020, VARIANT(CharacterSkillContext_Fishing), Location::None, false},
+        {2520, VARIANT(CharacterSkillContext_Fishing), Location::None, false},
+        {2022, VARIANT(CharacterSkillContext_HauteCoutue), Location::None, false},
+        {2026, VARIANT(CharacterSkillContext_UseStamina), Location::None, true},
+        {2029, VARIANT(CharacterSkillContext_StuntAction), Location::None, false},
+        {2030, VARIANT(CharacterSkillContext_CallOfVirovo), Location::None, false, true},
+        {2032, VARIANT(CharacterSkillContext_Marionette), Location::Install_Doll, true},
+        {2033, VARIANT(CharacterSkillContext_Consencration), Location::None, false, true},
+        {2503, VARIANT(CharacterSkillContext_OpenMapSkill), Location::None, true},
+        {3001, VARIANT(CharacterSkillContext_BreakingBall), Location::None, false},
+        {3003, VARIANT(CharacterSkillContext_RevengePlay), Location::None, false},
+        {3011, VARIANT(CharacterSkillContext_ExceptThrow), Location::None, false},
+        {3511, VARIANT(CharacterSkillContext_ExceptThrow), Location::None, false},
+        {3012, VARIANT(CharacterSkillContext_DoubleBarreled), Location::None, false},
+        {3014, VARIANT(CharacterSkillContext_FirstContact), Location::None, false},
+        {3026, VARIANT(CharacterSkillContext_FirstContact), Location::None, false},
+        {3016, VARIANT(CharacterSkillContext_MissileWeapon), Location::None, false},
+        {3024, VARIANT(CharacterSkillContext_MissileWeapon), Location::None, false},
+        {3022, VARIANT(CharacterSkillContext_HotBloodCombination), Location::None, false},
+        {3027, VARIANT(CharacterSkillContext_UseHealth), Location::None, false},
+        {3031, VARIANT(CharacterSkillContext_BloodyHands), Location::None, false},
+        {3033, VARIANT(CharacterSkillContext_Sermon), Location::None, true},
+        {6001, VARIANT(CharacterSkillContext_FindBread), Location::None, false},
+        {6006, VARIANT(CharacterSkillContext_Bullet_Refill), Location::None, false},
+        {6007, VARIANT(CharacterSkillContext_Arrow_Refill), Location::None, false},
+        // Anything else is the plain context.
+        {1024, VARIANT(CharacterSkillContext), Location::None, false},
+        {2005, VARIANT(CharacterSkillContext), Location::None, false},
     };
+#undef VARIANT
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.skillId);
         CharacterSkillContext& skill = Add(Row(c.skillId));
-        EXPECT_EQ(skill.Casting<CharacterSkillContext_UseItem>() != nullptr, c.usesItem);
-        EXPECT_EQ(skill.IsUsePanel(), c.usesItem);
+        EXPECT_EQ(std::type_index(typeid(skill)), c.type);
         EXPECT_EQ(skill.GetVarietyLocation(), c.location);
         EXPECT_EQ(skill.isUsingMap, c.usesMap);
+        EXPECT_EQ(skill.IsUsePanel(), c.usesPanel);
+        EXPECT_EQ(skill.IsSpecialSound(), false);
         EXPECT_EQ(skill.GetActivatedSkillId(), c.skillId);
     }
+
+    // The families: what the field panels and the HUD reach through Casting.
+    const auto family = [&](int32_t id) -> CharacterSkillContext& { return *player->FindSkillContext(id); };
+    for (int32_t id : {2013, 2513, 2030, 2033})
+        EXPECT_NE(family(id).Casting<CharacterSkillContext_UseItem>(), nullptr) << id;
+    for (int32_t id : {2026, 2004, 3033})
+        EXPECT_NE(family(id).Casting<CharacterSkillContext_UseStamina>(), nullptr) << id;
+    EXPECT_FLOAT_EQ(family(2026).Casting<CharacterSkillContext_UseStamina>()->StaminaAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(family(2004).Casting<CharacterSkillContext_UseStamina>()->StaminaAmount(), 20.0f);
+    EXPECT_FLOAT_EQ(family(3033).Casting<CharacterSkillContext_UseStamina>()->StaminaAmount(), 10.0f);
+    for (int32_t id : {2003, 2006, 2032})
+        EXPECT_NE(family(id).Casting<CharacterSkillContext_FieldMinimap>(), nullptr) << id;
+    for (int32_t id : {1028, 1528})
+        EXPECT_NE(family(id).Casting<CharacterSkillContext_ArtisticMaterial_Parent>(), nullptr) << id;
+    ASSERT_NE(family(6001).Casting<CharacterSkillContext_FindItem>(), nullptr);
+    EXPECT_EQ(family(6001).Casting<CharacterSkillContext_FindItem>()->GetFindItem(), 31007);
+    EXPECT_EQ(family(1024).Casting<CharacterSkillContext_UseItem>(), nullptr);
+    EXPECT_EQ(family(2006).Casting<CharacterSkillContext_UseItem>(), nullptr);
+
+    // The turret's panel wants a gun from the bag; the other item skills name nothing.
+    const auto* turret = family(2013).Casting<CharacterSkillContext_UseItem>();
+    EXPECT_EQ(turret->RequireItemType(), ItemType::WEAPON);
+    EXPECT_EQ(turret->RequireWeaponType(), QeE_WEAPON_TYPE::GUN);
+    EXPECT_EQ(turret->GetMapIcon(), "Ingame_Skillpop_Icon_Turret");
+    const auto* consecration = family(2033).Casting<CharacterSkillContext_UseItem>();
+    EXPECT_EQ(consecration->RequireItem(), 0);
+    EXPECT_EQ(consecration->RequireItemType(), ItemType::NONE);
+    EXPECT_EQ(consecration->RequireWeaponType(), QeE_WEAPON_TYPE::NONE);
+    EXPECT_EQ(consecration->GetMapIcon(), "");
+
     // A second context of a skill is refused.
     EXPECT_EQ(player->AddSkillContext(Row(2013)), nullptr);
     EXPECT_TRUE(logs->Contains("[PlayerContext] Duplciated specialty"));
+}
+
+// The fight view announces its opponent on the bus; every skill follows it for as long as the
+// context lives, and the opponent is kept as a copy.
+TEST_F(CharacterSkillContextTest, ACombatSkillFollowsTheOpponentOfTheRunningFight)
+{
+    auto characters = std::make_shared<CharacterDB>();
+    CharacterClassData own;
+    own.characterNum = 5;
+    own.skins = {501};
+    CharacterClassData other;
+    other.characterNum = 6;
+    other.skins = {601};
+    characters->characterClasses = {own, other};
+    GameDB::character = characters;
+
+    SkillData onPlayers = Row(3040, SkillType::COMBAT);
+    onPlayers.skillActiveTarget = SkillActiveTarget::CHARACTER;
+    CharacterSkillContext& skill = Add(onPlayers);
+    player->fieldCharacter.emplace();
+    player->fieldCharacter->characterClass = 5;
+    Watch();
+    skill.UpdateStatus();
+    ASSERT_EQ(skill.skillStatus, QeE_SkillStatus::Enable);
+
+    {
+        const BattleUserInfo bear = Animal(7);
+        bus->StartBattle(BattleMode::NormalAttack, &bear);
+    }
+    EXPECT_EQ(skill.skillStatus, QeE_SkillStatus::Disable);
+    ASSERT_TRUE(skill.currentEnemy.has_value());
+    EXPECT_TRUE(skill.currentEnemy->isMonster);
+    // A refresh during the fight still sees the (copied) animal.
+    bus->UpdateBattle();
+    EXPECT_EQ(skill.skillStatus, QeE_SkillStatus::Disable);
+    bus->EndBattle(BattleMode::NormalAttack, nullptr);
+    EXPECT_EQ(skill.skillStatus, QeE_SkillStatus::Enable);
+    EXPECT_FALSE(skill.currentEnemy.has_value());
+
+    const BattleUserInfo stranger = PlayerNamed("Ola", 601);
+    const BattleUserInfo twin = PlayerNamed("Bram", 501);
+    bus->StartBattle(BattleMode::SurpriseAttack, &stranger);
+    EXPECT_EQ(skill.skillStatus, QeE_SkillStatus::Enable);
+    bus->StartBattle(BattleMode::CounterAttack, &twin);
+    EXPECT_EQ(skill.skillStatus, QeE_SkillStatus::Disable) << "a player of the own class";
+    bus->StartBattle(BattleMode::NormalAttack, nullptr);
+    EXPECT_EQ(skill.skillStatus, QeE_SkillStatus::Enable) << "a fight without a known opponent";
+
+    // Something else changed during the fight: the refresh asks again.
+    bus->StartBattle(BattleMode::NormalAttack, &stranger);
+    player->currentFieldType = static_cast<int32_t>(FieldType::POWCAMP);
+    bus->UpdateBattle();
+    EXPECT_EQ(skill.skillStatus, QeE_SkillStatus::Disable);
+    EXPECT_EQ(shown, (std::vector<QeE_SkillStatus>{QeE_SkillStatus::Disable, QeE_SkillStatus::Enable,
+                                                   QeE_SkillStatus::Disable, QeE_SkillStatus::Enable,
+                                                   QeE_SkillStatus::Disable}));
+
+    // The subscriptions end with the context.
+    EXPECT_EQ(bus->OnStartBattle.HandlerCount(), 1u);
+    EXPECT_EQ(bus->OnUpdateBattle.HandlerCount(), 1u);
+    EXPECT_EQ(bus->OnEndBattle.HandlerCount(), 1u);
+    player.reset();
+    EXPECT_FALSE(bus->OnStartBattle.HasHandlers());
+    EXPECT_FALSE(bus->OnUpdateBattle.HasHandlers());
+    EXPECT_FALSE(bus->OnEndBattle.HasHandlers());
+    bus->StartBattle(BattleMode::NormalAttack, &stranger);
 }
 
 TEST_F(CharacterSkillContextTest, TheTimersStopWithTheContextAndSurviveASceneLoad)

@@ -1,9 +1,15 @@
 #include "match/state/StatusEffectContext.h"
 
+#include "engine/sound/RecordingSoundEngine.h"
 #include "match/state/CharacterSkillContext.h"
 #include "match/state/SkillFixture.h"
+#include "support/SoundRig.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 using namespace skilltest;
@@ -101,11 +107,123 @@ TEST_F(StatusEffectContextTest, VariantsByEffectId)
     player->FindStatusEffect(13517)->ReActivate();
     EXPECT_EQ(transforms, 2);
 
-    // Effects that ask the server at their end are not ended locally.
+    // Effects that would ask the server at their end have nobody to ask without a match socket:
+    // they end with their time.
+    ended.clear();
     player->UpdateEffectContext(StatusEffect(12011, 1, 1, 1.0f, true));
     RunFor(2.0);
-    EXPECT_NE(player->FindStatusEffect(12011), nullptr);
-    EXPECT_FLOAT_EQ(player->FindStatusEffect(12011)->duration, 0.0f);
+    EXPECT_EQ(player->FindStatusEffect(12011), nullptr);
+    player->UpdateEffectContext(StatusEffect(13517, 1, 1, 1.0f, true));
+    ASSERT_TRUE(player->FindStatusEffect(13517)->IsActiveTransform());
+    RunFor(2.0);
+    EXPECT_EQ(player->FindStatusEffect(13517), nullptr);
+    EXPECT_EQ(ended, (std::vector<int32_t>{12011, 13517}));
+}
+
+// The factory's table, and what every effect answers the status icons.
+TEST_F(StatusEffectContextTest, TheVariantFollowsTheEffectId)
+{
+#define VARIANT(T) std::type_index(typeid(T))
+    const struct
+    {
+        int32_t skillId;
+        std::type_index type;
+    } cases[] = {
+        {12005, VARIANT(StatusEffectContext_RequestData)},
+        {12011, VARIANT(StatusEffectContext_RequestData)},
+        {13510, VARIANT(StatusEffectContext_RequestData)},
+        {13530, VARIANT(StatusEffectContext_RequestData)},
+        {13531, VARIANT(StatusEffectContext_RequestData)},
+        {13511, VARIANT(StatusEffectContext_PlaySound)},
+        {13513, VARIANT(StatusEffectContext_PlaySound)},
+        {13813, VARIANT(StatusEffectContext_PlaySound)},
+        {13514, VARIANT(StatusEffectContext_PlaySound_Loop)},
+        {13814, VARIANT(StatusEffectContext_PlaySound_Loop)},
+        {14001, VARIANT(StatusEffectContext_PlaySound_Loop)},
+        {13517, VARIANT(StatusEffectContext_Transform)},
+        {13528, VARIANT(StatusEffectContext_InvisibleStatusIcon)},
+        {11503, VARIANT(StatusEffectContext)},
+        {4242, VARIANT(StatusEffectContext)},
+    };
+#undef VARIANT
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.skillId);
+        const SkillData row = Row(c.skillId, SkillType::EFFECT, SkillHolder::NONE);
+        std::shared_ptr<StatusEffectContext> effect =
+            StatusEffectContextFactory::Create(bus, &row, c.skillId);
+        EXPECT_EQ(std::type_index(typeid(*effect)), c.type);
+        EXPECT_EQ(effect->isShowStatusIcon(), c.skillId != 13528);
+        EXPECT_EQ(effect->IsActiveTransform(), false) << "not activated";
+        EXPECT_EQ(effect->GetRenewType(), 0);
+        EXPECT_FALSE(effect->isShowPlusMinus());
+        EXPECT_EQ(effect->GetSkillId(), c.skillId);
+    }
+    // The transformation is a request-data effect with more to it.
+    const SkillData crash = Row(13517, SkillType::EFFECT, SkillHolder::NONE);
+    EXPECT_NE(dynamic_cast<StatusEffectContext_RequestData*>(
+                  StatusEffectContextFactory::Create(bus, &crash, 13517).get()),
+              nullptr);
+}
+
+// An effect whose id the table lacks (filled at the start of the match) still counts and ends,
+// without a name or icon.
+TEST_F(StatusEffectContextTest, AnEffectWithoutARowIsATimerWithoutANameAndIcon)
+{
+    Varnholt::Model::MyInfoData data;
+    data.statusEffects = std::vector<StatusEffect>{StatusEffect(4242, 1, 2, 2.0f, true)};
+    player = std::make_unique<PlayerContext>(bus, &data);
+    ASSERT_EQ(player->p_effectContexts().size(), 1u);
+    StatusEffectContext& unknown = *player->p_effectContexts().front();
+    EXPECT_EQ(unknown.data, nullptr);
+    EXPECT_EQ(unknown.GetSkillName(), "");
+    EXPECT_EQ(unknown.GetSkillIcon(), "");
+    EXPECT_EQ(unknown.GetAtlasType(), QeE_ATLAS_TYPE::None);
+    EXPECT_EQ(unknown.GetInfo(), "SkillId: 4242 || Dura: 2/0 || Stack: 1/0");
+    RunFor(2.0);
+    EXPECT_EQ(unknown.duration, 0.0f);
+    EXPECT_EQ(ended, std::vector<int32_t>{4242});
+
+    // With a row, the description shows the row's duration and maximum stack.
+    SkillData slow = Row(11503, SkillType::EFFECT, SkillHolder::NONE);
+    slow.duration = 8;
+    slow.maxStack = 5;
+    skills->skillData.front() = slow;
+    player->UpdateEffectContext(StatusEffect(11503, 2, 3, 4.0f, true));
+    ASSERT_NE(player->FindStatusEffect(11503), nullptr);
+    EXPECT_EQ(player->FindStatusEffect(11503)->GetInfo(), "SkillId: 11503 || Dura: 4/8 || Stack: 2/5");
+    EXPECT_EQ(player->FindStatusEffect(11503)->GetAtlasType(), QeE_ATLAS_TYPE::StatusIcons);
+}
+
+// The sound effects play when announced; a looping one fades out however it goes, and says so
+// on the bus also when it is removed.
+TEST_F(StatusEffectContextTest, SoundEffectsPlayAndTheLoopStopsWhenRemoved)
+{
+    SoundRig sound(world);
+    sound.Engine().AddEvent("event:/SFX/Skill_13513");
+    sound.Engine().AddEvent("event:/SFX/Skill_13514");
+    for (int32_t id : {13513, 13514})
+        skills->skillData.push_back(Row(id, SkillType::EFFECT, SkillHolder::NONE));
+
+    player->UpdateEffectContext(StatusEffect(13513, 1, 1, 30.0f, true));
+    const auto* once = sound.Engine().Last("event:/SFX/Skill_13513");
+    ASSERT_NE(once, nullptr);
+    EXPECT_TRUE(once->playing);
+    player->RemoveEffectContext(13513);
+    EXPECT_TRUE(ended.empty()) << "a plain sound effect leaves quietly";
+
+    player->UpdateEffectContext(StatusEffect(13514, 1, 1, 30.0f, true));
+    const auto* loop = sound.Engine().Last("event:/SFX/Skill_13514");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(loop->playing);
+    player->RemoveEffectContext(13514);
+    loop = sound.Engine().Last("event:/SFX/Skill_13514");
+    EXPECT_FALSE(loop->playing);
+    EXPECT_EQ(loop->lastStop, engine::sound::StopMode::AllowFadeOut);
+    EXPECT_EQ(ended, std::vector<int32_t>{13514});
+    EXPECT_EQ(player->FindStatusEffect(13514), nullptr);
+    RunFor(31.0);
+    EXPECT_EQ(ended, std::vector<int32_t>{13514}) << "a removed effect no longer counts";
 }
 
 TEST_F(StatusEffectContextTest, ItemSkillsCountBothTimersAndLeaveWhenRemoved)
