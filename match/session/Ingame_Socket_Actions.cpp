@@ -123,10 +123,10 @@ void Ingame_Socket::ProcessActionResult(const M::ActionResult& actionResult, boo
         MakeActionLog(engine::TryFormat(text, damage).value_or(text));
     }
 
-    if (actionResult.me)
+    if (actionResult.me && actionResult.me->memoryFieldItem)
     {
         if (Ingame_RememberBox* remember = Ingame_RememberBox::Instance())
-            remember->SetRememberBox(actionResult.me->memoryFieldItem);
+            remember->SetRememberBox(*actionResult.me->memoryFieldItem);
     }
 
     if (fieldSkillWithoutInventory)

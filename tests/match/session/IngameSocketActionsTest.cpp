@@ -308,7 +308,7 @@ TEST_F(IngameSocketActionsTest, TheSharedResultHandlingInItsOrder)
     result.exhaustDamage = 3.7f;
     M::FieldCharacter me;
     me.userNickname = "Ansel";
-    me.memoryFieldItem.resize(6);
+    me.memoryFieldItem.emplace(6);
     result.me = me;
     result.equipments = M::Equipments{};
     facade->ProcessActionResult(result);
