@@ -78,7 +78,7 @@ TEST_F(StatusEffectContextTest, VariantsByEffectId)
     // Filled at the start of the match without being announced: the transform shows on ReActivate.
     Varnholt::Model::MyInfoData data;
     data.statusEffects = std::vector<StatusEffect>{StatusEffect(13517, 1, 1, 10.0f, true)};
-    player = std::make_unique<PlayerContext>(bus, &data);
+    player = std::make_unique<PlayerContext>(bus, data);
     StatusEffectContext* transform = player->FindStatusEffect(13517);
     ASSERT_NE(transform, nullptr);
     EXPECT_FALSE(transform->isActivating);
