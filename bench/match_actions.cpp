@@ -122,7 +122,7 @@ public:
         me.userNickname = kPlayer;
         data.fieldCharacter = me;
         Ingame::Init(data);
-        Ingame::inst->player().UpdateFieldCharacter(me);
+        Ingame::inst->player().UpdateFieldCharacter(&me);
         Ingame::inst->game().gameStatus = IngameStatus::Idle;
 
         engine::SceneObject* socket = engine::SceneObject::Create("Ingame_Socket");

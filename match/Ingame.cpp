@@ -29,12 +29,12 @@ void Ingame::Init(const Varnholt::Model::MyInfoData& data)
     if (PlayModeExtension::IsTeamMode(static_cast<PlayMode>(data.mode)))
     {
         game = std::make_unique<TeamGameContext>(eventManager, &data);
-        player = std::make_unique<TeamPlayerContext>(eventManager, &data);
+        player = std::make_unique<TeamPlayerContext>(eventManager, data);
     }
     else
     {
         game = std::make_unique<GameContext>(eventManager, &data);
-        player = std::make_unique<PlayerContext>(eventManager, &data);
+        player = std::make_unique<PlayerContext>(eventManager, data);
     }
     game->gameStatus = IngameStatus::None;
     inst = std::make_shared<Ingame>(std::move(eventManager), std::move(player), std::move(game), false);

@@ -294,12 +294,12 @@ public:
 
     // The result handling most replies share: enhancement sound, exhaustion, remembered items, the
     // player's character and equipment.
-    void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult);
+    void ProcessActionResult(Varnholt::Model::ActionResult& actionResult);
     // The same for an area skill's reply, which also cancels the pending set-item page switch when
     // it carries no inventory.
-    void ProcessActionResult(const Varnholt::Model::UseFieldSkillResult& actionResult);
+    void ProcessActionResult(Varnholt::Model::UseFieldSkillResult& actionResult);
     // Hands the player's character to the player context, unless the match has ended.
-    void UpdateMe(const Varnholt::Model::FieldCharacter& me);
+    void UpdateMe(Varnholt::Model::FieldCharacter& me);
     // An action-log line, only while the match scene is loaded.
     static void MakeActionLog(const std::string& message);
     [[nodiscard]] static bool isTeamMode();
@@ -331,7 +331,7 @@ public:
     void CloseMatchLoadingPanel() override;
 
 private:
-    void ProcessActionResult(const Varnholt::Model::ActionResult& actionResult, bool fieldSkillWithoutInventory);
+    void ProcessActionResult(Varnholt::Model::ActionResult& actionResult, bool fieldSkillWithoutInventory);
     static void ShowSentChat(const std::string& msg, ChatType chatType, int32_t chatSubType);
     // In the lobby scene: the line shows in the waiting room, with the account's nickname, when
     // that is the current screen; on any other screen nothing shows.
@@ -623,7 +623,7 @@ private:
     void RefreshSkillAfterAttack(const Varnholt::Model::ActionResult& actionResult, int32_t skillId);
     void SendAttack(bool monster, int32_t monsterClass, const std::string& enemyUserNick,
                     QeE_WEAPON_TYPE weapon, int32_t skillId);
-    void OnRevivedForPractice(const Varnholt::Model::ReviveForPracticeResult& result);
+    void OnRevivedForPractice(Varnholt::Model::ReviveForPracticeResult& result);
     // ---- In-room requests: waiting rooms, the team pick, guided tutorials, the observer ----
     // Each sends one row (IngameAction); every callback may be empty. StartRoom is declared with
     // the room entries.

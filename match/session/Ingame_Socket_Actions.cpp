@@ -87,27 +87,27 @@ void Ingame_Socket::MakeActionLog(const std::string& message)
     Ingame::inst->eventManager().MakeActionLog(AllLogType::LOG, message, "");
 }
 
-void Ingame_Socket::UpdateMe(const M::FieldCharacter& me)
+void Ingame_Socket::UpdateMe(M::FieldCharacter& me)
 {
     if (Ingame::inst == nullptr)
         return;
     if (Ingame::inst->game().p_PlayMode() == PlayMode::TUTORIAL && warningWeaponMastery_updateCallback)
         warningWeaponMastery_updateCallback();
     if (QeGameManager::Instance().p_modeStatus() != QeE_GAME_MODE::PLAYEND)
-        Ingame::inst->player().UpdateFieldCharacter(me);
+        Ingame::inst->player().UpdateFieldCharacter(&me);
 }
 
-void Ingame_Socket::ProcessActionResult(const M::ActionResult& actionResult)
+void Ingame_Socket::ProcessActionResult(M::ActionResult& actionResult)
 {
     ProcessActionResult(actionResult, false);
 }
 
-void Ingame_Socket::ProcessActionResult(const M::UseFieldSkillResult& actionResult)
+void Ingame_Socket::ProcessActionResult(M::UseFieldSkillResult& actionResult)
 {
     ProcessActionResult(actionResult, !actionResult.inventory.has_value());
 }
 
-void Ingame_Socket::ProcessActionResult(const M::ActionResult& actionResult, bool fieldSkillWithoutInventory)
+void Ingame_Socket::ProcessActionResult(M::ActionResult& actionResult, bool fieldSkillWithoutInventory)
 {
     if (actionResult.weaponEnhanceResult == M::WeaponEnhanceResult::FAILED)
         QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_BLACKIRON_FAIL);
@@ -123,10 +123,10 @@ void Ingame_Socket::ProcessActionResult(const M::ActionResult& actionResult, boo
         MakeActionLog(engine::TryFormat(text, damage).value_or(text));
     }
 
-    if (actionResult.me)
+    if (actionResult.me && actionResult.me->memoryFieldItem)
     {
         if (Ingame_RememberBox* remember = Ingame_RememberBox::Instance())
-            remember->SetRememberBox(actionResult.me->memoryFieldItem);
+            remember->SetRememberBox(*actionResult.me->memoryFieldItem);
     }
 
     if (fieldSkillWithoutInventory)

@@ -238,7 +238,7 @@ void Ingame_Socket::ReviveForPractice()
                 { facade.OnRevivedForPractice(result); }});
 }
 
-void Ingame_Socket::OnRevivedForPractice(const M::ReviveForPracticeResult& result)
+void Ingame_Socket::OnRevivedForPractice(M::ReviveForPracticeResult& result)
 {
     SetMovingMap(false);
     if (PanelHacking* hacking = PanelHacking::Instance(); hacking != nullptr && hacking->IsOpened())

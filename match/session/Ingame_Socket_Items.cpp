@@ -90,10 +90,10 @@ void Ingame_Socket::ShowItemSlot(int32_t itemCode)
 
 void Ingame_Socket::RefreshRememberedItems(const M::ActionResult& result)
 {
-    if (!result.me)
+    if (!result.me || !result.me->memoryFieldItem)
         return;
     if (Ingame_RememberBox* remember = Ingame_RememberBox::Instance())
-        remember->SetRememberBox(result.me->memoryFieldItem);
+        remember->SetRememberBox(*result.me->memoryFieldItem);
 }
 
 void Ingame_Socket::CloseBackdrop()

@@ -33,9 +33,10 @@ std::string ResultTypeName(BattleSearchResultType type)
 {
     return std::string(engine::Enum<BattleSearchResultType>::Name(type, "?"));
 }
-// The player's figures from a search result: the ability record (applied once), then offence
-// and defence.
-void ApplySearchAbilities(const M::SearchResult& result)
+// The player's figures from a search result: the ability record, then offence and defence. The
+// ability is marked applied in the result, so the full record that comes with it at the end of
+// the walk does not apply it again.
+void ApplySearchAbilities(M::SearchResult& result)
 {
     if (!result.me || Ingame::inst == nullptr)
         return;

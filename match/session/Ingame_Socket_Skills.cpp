@@ -180,8 +180,7 @@ void Ingame_Socket::UseFieldSkill(const std::shared_ptr<CharacterSkillContext>& 
         return;
     if (Ingame::inst->game().gameStatus == IngameStatus::Idle)
         Ingame::inst->game().gameStatus = IngameStatus::WaitingResponse;
-    const ItemData* weapon = Ingame::inst->player().GetEquipedFieldItem(ItemType::WEAPON);
-    const int32_t weaponAtSend = weapon != nullptr ? weapon->code : 0;
+    const int32_t weaponAtSend = Ingame::inst->player().GetEquipedItem(ItemType::WEAPON);
     const int32_t sentSkillId = ctx->GetActivatedSkillId();
 
     (void)IngameActions::UseFieldSkill.Send(

@@ -83,10 +83,10 @@ float TrinketSeconds(ItemBaseAbility option)
 {
     if (Ingame::inst == nullptr)
         return 0.0f;
-    const ItemData* trinket = Ingame::inst->player().GetEquipedFieldItem(ItemType::TRINKET);
+    const M::FieldItem* trinket = Ingame::inst->player().GetEquipedFieldItem(ItemType::TRINKET);
     if (trinket == nullptr)
         return 0.0f;
-    const ItemBaseStat* stat = trinket->GetItemOption(option);
+    const ItemBaseStat* stat = trinket->ItemData().GetItemOption(option);
     return stat != nullptr ? stat->value : 0.0f;
 }
 
@@ -280,9 +280,9 @@ void Ingame_Socket::RequestUseItem(const ItemData& itemData, const std::string& 
              {
                  std::string weaponName;
                  if (Ingame::inst != nullptr)
-                     if (const ItemData* weapon =
+                     if (const M::FieldItem* weapon =
                              Ingame::inst->player().GetEquipedFieldItem(ItemType::WEAPON))
-                         weaponName = weapon->GetItemColorName();
+                         weaponName = weapon->ItemData().GetItemColorName();
                  const std::string key =
                      "useitem/strengthen_" +
                      std::string(engine::Enum<M::WeaponEnhanceResult>::Name(*result.weaponEnhanceResult));

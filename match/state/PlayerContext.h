@@ -1,16 +1,11 @@
 #pragma once
 
-#include "model/records/MatchEnums.h"
 #include "data/tables/SkillEnums.h"
-#include "model/records/MapType.h"
 #include "engine/runtime/Subscription.h"
-
-#include "data/tables/SkillEnums.h"
 #include "model/records/MapType.h"
-#include "engine/runtime/Subscription.h"
-
 #include "model/records/MatchEnums.h"
 #include "model/records/MatchStartRecords.h"
+#include "model/records/PlayMode.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,91 +15,200 @@
 #include <vector>
 
 class CharacterSkillContext;
+class FieldTypeData;
 class IngameEventManager;
 class ItemData;
 class ItemSkillContext;
 class SkillData;
 class StatusEffectContext;
+struct AnnounceType;
+struct MonologueType;
 
-class ItemSkillContext;
-class SkillData;
-class StatusEffectContext;
-
-class ItemData;
-
-// The player's character in the match, built by the match root on its event bus. Updates raise
-// the events of what they change.
+// The player's own character during one match: the last record the server sent, a running copy
+// of its vitals, its equipment, bag and wounds, the area it stands in, and the registries of its
+// skill, item-skill and status-effect contexts. It decides nothing: each update stores what
+// arrived and raises the matching events of the match bus, in a fixed order, so that the panels
+// follow the character.
+//
+// Built by the match root right after the game context; Init runs once the root is published,
+// since it asks the game context for the map. Records are copied in; an update that takes a
+// caller's record by non-const reference or pointer writes the applied mark back into it, so
+// the same object handed on a second time is not applied again. Main thread only.
 class PlayerContext
 {
 public:
-    // `data` is the start-of-match data; null for local scripted play.
-    PlayerContext(std::shared_ptr<IngameEventManager> eventManager, const Varnholt::Model::MyInfoData* data);
-    virtual ~PlayerContext() = default;
+    static constexpr QeE_WEAPON_TYPE kDefaultWeaponType = QeE_WEAPON_TYPE::PUNCH;
+    static constexpr const char* kDefaultEmojiName = "default";
 
-    // Builds what the context derives from its data (the skill contexts); once per root.
+    // The start of a match from the server's start data. Start data without a character record
+    // is logged and starts from an empty record.
+    PlayerContext(std::shared_ptr<IngameEventManager> eventManager,
+                  const Varnholt::Model::MyInfoData& myInfoData);
+    // An empty character for scripted play: an empty record with its ability, bag and equipment.
+    explicit PlayerContext(std::shared_ptr<IngameEventManager> eventManager);
+    virtual ~PlayerContext();
+    PlayerContext(const PlayerContext&) = delete;
+    PlayerContext& operator=(const PlayerContext&) = delete;
+
+    // Builds the skill and item-skill contexts of the record; once per root, after the root is
+    // published.
     virtual void Init();
-    // Refreshes the context from fresh server data (a rejoin).
-    virtual void Update(const Varnholt::Model::MyInfoData& data);
+    // The whole match state sent again (a rejoin): the record, then the skills' cool-downs.
+    virtual void Update(const Varnholt::Model::MyInfoData& myInfoData);
+    // Applies a new record in a fixed order of partial updates and events, then keeps it. Null
+    // only refreshes the skills' shown states. Parts the record leaves out keep their value. The
+    // ability inside `next` is marked applied.
+    virtual void UpdateFieldCharacter(Varnholt::Model::FieldCharacter* next);
 
-    void UpdateCharacterHealth(float health, float max);
+    // ---- The character's state ----
+
+    // The last full record of the character; replaced whole at the end of each record update.
+    std::optional<Varnholt::Model::FieldCharacter> fieldCharacter;
+    // The running vitals; later abilities are copied into it.
+    Varnholt::Model::CharacterAbility ability;
+    std::optional<Varnholt::Model::Inventory> inventory;
+    std::optional<Varnholt::Model::Equipments> equipments;
+    // The wounds announced by events: the start record's, then changed by AddWound and RemoveWound.
+    std::vector<WoundType> woundTypes;
+    // The weapon type the server says the character fights with.
+    QeE_WEAPON_TYPE myWeaponType = kDefaultWeaponType;
+    // The weapon type of the highest familiarity last announced.
+    QeE_WEAPON_TYPE topFamiliarityType = QeE_WEAPON_TYPE::NONE;
+    // The area control effects active at the start of the match.
+    std::vector<Varnholt::Model::FieldStatusSet> fieldStatusSet;
+    // The area the character stands in; 0 for none.
+    int32_t currentFieldType = 0;
+    std::vector<Varnholt::Model::FieldItem> memoryFieldItem;
+    // The nickname of the last opponent fought.
+    std::string lastAttackTarget;
+    bool observer = false;
+
+    // ---- Partial updates: each stores, then raises its event ----
+
+    // A missing equipment is logged and stored all the same.
+    void UpdateEquipments(const std::optional<Varnholt::Model::Equipments>& value);
+    // Empties a slot (a weapon destroyed in a fight) of the equipment and the record.
+    void RemoveEquipment(ItemType slot);
+    void UpdateInventory(const std::optional<Varnholt::Model::Inventory>& value);
+    // Applied once per ability object: inherent maximum health, level and experience, offence and
+    // defence, health, stamina; the record keeps a copy and `value` is marked applied. An object
+    // already marked changes nothing.
+    void UpdateCharacterAbility(Varnholt::Model::CharacterAbility& value);
+    void UpdateHealthStatus(Varnholt::Model::HealthStatus status);
+    // Announces only; the figures stay with the record.
+    void UpdateCharacterStance(CharacterStance stance);
+    virtual void UpdateBattleAbility(float offence, float defence);
+    void UpdateOffenceAndDeffence(float offence, float deffence);
     // Raises the level event with the level-up flag set when the level grew.
     void UpdateLevelAndExp(int32_t level, float expPercent);
-
-    [[nodiscard]] float GetHealth() const { return _health; }
-    [[nodiscard]] float GetMaxHealth() const { return _maxHealth; }
-    [[nodiscard]] int32_t GetLevel() const { return _level; }
-    [[nodiscard]] bool p_isInitialized() const { return _initialized; }
-    [[nodiscard]] int32_t p_updateCount() const { return _updateCount; }
-
-    // ---- The player's character, area and mute list, as the match actions move them ----
-
-    // The area the player is in; 0 before the match says.
-    int32_t currentFieldType = 0;
-    // The last full record of the player's character; absent until the server sent one.
-    std::optional<Varnholt::Model::FieldCharacter> fieldCharacter;
-    std::optional<Varnholt::Model::Equipments> equipments;
-
-    // Sets the player's area and raises the area event.
+    // The health event carries the change from the health held before.
+    void UpdateCharacterHealth(float health, float max);
+    void UpdateCharacterStamina(float stamina, float max);
+    // Adds to health and its maximum; health never exceeds the new maximum. The event's change is
+    // the amount passed.
+    void AddHealth(float health, float max);
+    // Adds to stamina and its maximum, without an upper clamp (the next record settles it).
+    void AddStamina(float stamina, float max);
+    // Sets both; stamina never exceeds the maximum. The event's change is 0.
+    void SetStamina(float stamina, float max);
+    void SetInherentMaxHealth(float value);
+    // Sets that weapon type's familiarity on the record (NONE is ignored there) and announces it.
+    void UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value);
+    // Adds a wound not held yet and announces it; NONE or a held wound changes nothing.
+    void AddWound(WoundType wound);
+    // Removes a held wound and announces it; any other changes nothing.
+    void RemoveWound(WoundType wound);
+    void UpdateMemoryFieldItem(const std::vector<Varnholt::Model::FieldItem>& items);
+    // Sets the area and raises the area event; in team modes the team-mates' event follows.
     void SetCurrentFieldType(int32_t fieldType);
-    // Takes a new record of the player's character (replaced whole) with its equipment, and raises
-    // the character event.
-    virtual void UpdateFieldCharacter(const Varnholt::Model::FieldCharacter& me);
-    void UpdateEquipments(const Varnholt::Model::Equipments& value);
-    // Records whether the player of that nickname is muted (a new entry when the list has none for
-    // the nickname) and raises the mute event.
-    void Mute(const std::string& nickname, bool flag);
-    [[nodiscard]] bool IsMuteUser(const std::string& nickname) const;
-    [[nodiscard]] const std::vector<Varnholt::Model::SilenceSet>& GetMuteList() const { return _muteList; }
-    // The record's nickname and last word; empty without a record.
+    // Marks the nickname muted or not in the record's mute list (a new entry when it has none for
+    // the nickname). The list lives in the record, so the next record replaces it.
+    void Mute(const std::string& nickname, bool mute);
+    // Takes the server's mute list whole (a reconnaissance reply).
+    void UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list);
+
+    // ---- Queries: the current record and the running copies; none raises an event ----
+
     [[nodiscard]] std::string GetMyNickname() const;
+    [[nodiscard]] std::string GetWatchWord() const;
     [[nodiscard]] std::string GetLastWord() const;
+    [[nodiscard]] int32_t SkinType() const;
+    [[nodiscard]] int32_t GetTotalKill() const;
+    [[nodiscard]] std::string voiceName() const;
+    // The active emoticon set, or "default" without one.
+    [[nodiscard]] std::string emojiName() const;
+    // The picture of the lantern row of the record; empty without one.
+    [[nodiscard]] std::string lanternName() const;
+    // Rows of the cosmetic tables, or null; valid until the tables are reloaded.
+    [[nodiscard]] const AnnounceType* announceType() const;
+    [[nodiscard]] const MonologueType* monologueType() const;
+    [[nodiscard]] const FieldTypeData* CurrentfieldData() const;
+    // Last-word messages the player may still send; the match chat lowers it.
+    [[nodiscard]] int32_t LastWordCount() const { return lastWordCount; }
+    void LastWordCount(int32_t count) { lastWordCount = count; }
+    // The game context's answer for the current area; false outside a match root.
+    [[nodiscard]] bool IsInWarningField() const;
+    [[nodiscard]] bool IsReservedForeverRestriction() const;
+
+    [[nodiscard]] float GetHealth() const { return ability.health; }
+    [[nodiscard]] float GetMaxHealth() const { return ability.maxHealth; }
+    [[nodiscard]] float GeInherentMaxHealth() const { return ability.inherentMaxHealth; }
+    [[nodiscard]] float GetStamina() const { return ability.stamina; }
+    [[nodiscard]] float GetMaxStamina() const { return ability.maxStamina; }
+    [[nodiscard]] float GetOffence() const { return ability.offence; }
+    [[nodiscard]] float GetDefence() const { return ability.defence; }
+    [[nodiscard]] int32_t GetLevel() const { return ability.level; }
+    [[nodiscard]] bool IsFullHealth() const { return ability.health >= ability.maxHealth; }
+    // Whether the current record lists the wound.
+    [[nodiscard]] bool HasWound(WoundType wound) const;
+    // The announced wounds.
+    [[nodiscard]] const std::vector<WoundType>& GetWounds() const { return woundTypes; }
+
+    // The item of that slot, or null; valid until the equipment is replaced.
+    [[nodiscard]] const Varnholt::Model::FieldItem* GetEquipedFieldItem(ItemType slot) const;
+    // The item code of that slot; 0 when it is empty.
+    [[nodiscard]] int32_t GetEquipedItem(ItemType slot) const;
+    // The item's code is equipped or in the bag.
+    [[nodiscard]] bool IsHaveItem(const ItemData& item) const;
+    // The equipped weapon's table type; PUNCH without a weapon.
+    [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponType() const;
+    // The equipped weapon's sub-type; NONE without a weapon.
+    [[nodiscard]] Varnholt::Model::ItemSubType GetEquipedWeaponSubType() const;
+    // The type the server says the character fights with, while a weapon is equipped; else PUNCH.
+    [[nodiscard]] QeE_WEAPON_TYPE GetUsedWeaponType() const;
+    // The equipped weapon's type, with BLADE_STAB resolved to the better of BLADE (on a tie) and
+    // STAB.
+    [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponCategory() const;
+    // The current record's familiarity of the type; 0 without a record.
+    [[nodiscard]] float GetFamiliarity(QeE_WEAPON_TYPE weaponType) const;
+    // The familiarity type of the weapon in use: an unloaded bow or gun counts as blunt, and
+    // BLADE_STAB as the better of BLADE (on a tie) and STAB.
+    [[nodiscard]] QeE_WEAPON_TYPE GetEquipFamiliarity() const;
+    [[nodiscard]] bool IsMuteUser(const std::string& userName) const;
+    // The record's mute list; empty without one.
+    [[nodiscard]] const std::vector<Varnholt::Model::SilenceSet>& GetMuteList() const;
+
+    [[nodiscard]] bool p_isInitialized() const { return _initialized; }
+    // How many rejoin refreshes, and how many records, this context has taken.
+    [[nodiscard]] int32_t p_updateCount() const { return _updateCount; }
     [[nodiscard]] int32_t p_fieldCharacterUpdates() const { return _fieldCharacterUpdates; }
 
-protected:
-    std::shared_ptr<IngameEventManager> _eventManager;
-    std::vector<Varnholt::Model::SilenceSet> _muteList;
-    int32_t _fieldCharacterUpdates = 0;
-    float _health = 0.0f;
-    float _maxHealth = 0.0f;
-    int32_t _level = 0;
-    bool _initialized = false;
-    int32_t _updateCount = 0;
+    // ---- Skill, item-skill and status-effect contexts ----
 
-
-
-
-    // ---- Skill, item-skill and status-effect contexts; the character's figures ----
-public:
     // A new context of the row's skill; null (with a warning) when the skill has one already.
     std::shared_ptr<CharacterSkillContext> AddSkillContext(const SkillData& data);
     // The first context of that skill id, or null; the callback sees only a found context.
-    CharacterSkillContext* FindSkillContext(int32_t skillId,
-                                            const std::function<void(CharacterSkillContext&)>& callback = {}) const;
-    CharacterSkillContext* FindSkillContextByType(SkillActivateType type,
-                                                  const std::function<void(CharacterSkillContext&)>& callback = {}) const;
+    CharacterSkillContext*
+    FindSkillContext(int32_t skillId, const std::function<void(CharacterSkillContext&)>& callback = {}) const;
+    CharacterSkillContext*
+    FindSkillContextByType(SkillActivateType type,
+                           const std::function<void(CharacterSkillContext&)>& callback = {}) const;
+    // Calls back with the first context that reveals positions on the mini-map; nothing without one.
+    void
+    FindSkillContextByEverythingLocation(const std::function<void(CharacterSkillContext&)>& callback) const;
     [[nodiscard]] const std::vector<std::shared_ptr<CharacterSkillContext>>& p_skillContexts() const
     {
-        return _skillContexts;
+        return characterSkillContextList;
     }
     // Each status's context (by a non-zero id) restarts its cool-down (a rejoin).
     void UpdateSkillCooltime(const std::vector<Varnholt::Model::SkillStatus>& statuses);
@@ -116,10 +220,13 @@ public:
     // Deactivates the item skill of that id and drops every context of it.
     void RemoveItemSkillContext(int32_t skillId);
     [[nodiscard]] ItemSkillContext* FindItemSkillContext(int32_t skillId) const;
-    [[nodiscard]] bool IsExistItemSkill(int32_t skillId) const { return FindItemSkillContext(skillId) != nullptr; }
+    [[nodiscard]] bool IsExistItemSkill(int32_t skillId) const
+    {
+        return FindItemSkillContext(skillId) != nullptr;
+    }
     [[nodiscard]] const std::vector<std::shared_ptr<ItemSkillContext>>& p_itemSkillContexts() const
     {
-        return _itemSkillContexts;
+        return itemSkillContextList;
     }
 
     // A start-of-match effect: filled, not announced.
@@ -134,88 +241,40 @@ public:
     [[nodiscard]] bool IsContainEffectAtLeast(const std::vector<int32_t>& effectIds) const;
     [[nodiscard]] const std::vector<std::shared_ptr<StatusEffectContext>>& p_effectContexts() const
     {
-        return _effectContexts;
+        return effectContextList;
     }
 
-    // Applied once per ability object: level and experience, offence and defence, health and
-    // stamina; then the record keeps it and it is marked used.
-    void UpdateCharacterAbility(const Varnholt::Model::CharacterAbility& ability);
-    // The record's health status, and its event.
-    void UpdateHealthStatus(Varnholt::Model::HealthStatus status);
-    virtual void UpdateBattleAbility(float offence, float defence);
-    void UpdateOffenceAndDeffence(float offence, float deffence);
-    void UpdateCharacterStamina(float stamina, float max);
-    // Adds to health and its maximum; health never exceeds the new maximum.
-    void AddHealth(float health, float max);
-    // Adds to stamina and its maximum, without an upper clamp (the next record settles it).
-    void AddStamina(float stamina, float max);
-    [[nodiscard]] float GetStamina() const { return _stamina; }
-    [[nodiscard]] float GetMaxStamina() const { return _maxStamina; }
-    // The ability's own offence and defence (UpdateOffenceAndDeffence).
-    [[nodiscard]] float GetOffence() const { return _offence; }
-    [[nodiscard]] float GetDefence() const { return _defence; }
-    // The figures in a fight as the server last sent them (UpdateBattleAbility); the ability keeps
-    // its own.
-    [[nodiscard]] float GetBattleOffence() const { return _battleOffence; }
-    [[nodiscard]] float GetBattleDefence() const { return _battleDefence; }
-    // The record's active skin; 0 without a record.
-    [[nodiscard]] int32_t SkinType() const;
-    // The skill rows of this map the character's skills are taken from (solo TARSK, team ROVEV).
-    [[nodiscard]] MapType p_mapType() const { return _mapType; }
+protected:
+    std::shared_ptr<IngameEventManager> _eventManager;
+    std::vector<std::shared_ptr<CharacterSkillContext>> characterSkillContextList;
+    std::vector<std::shared_ptr<ItemSkillContext>> itemSkillContextList;
+    std::vector<std::shared_ptr<StatusEffectContext>> effectContextList;
+    int32_t lastWordCount = 2;
 
 private:
-    // From the constructor: the map the skills are for, the start-of-match effects.
-    void InitSkillBlock(const Varnholt::Model::MyInfoData* data);
-    // From Init: the character, potential, perk and item skills of the record.
-    void InitSkillContexts();
+    // Both constructions: the bus hook that drops ended effects.
+    void WatchEndedEffects();
     // Registers the row (skipping a skill already registered) and starts it from the record.
     void AddSkillFromRecord(const SkillData* data);
+    // The steps of a record update, in their order.
+    void UpdateWounds(const std::vector<WoundType>& next);
+    void UpdateMemory(const Varnholt::Model::FieldCharacter& next);
+    void UpdateTopFamiliarity(const Varnholt::Model::FieldCharacter& next);
+    void UpdateSkillStatuses();
+    // The record, made empty when there is none yet (writes that belong in the record).
+    Varnholt::Model::FieldCharacter& Record();
+    // The map and play mode of the match: the game context's, or the start data's outside a root.
+    [[nodiscard]] MapType MatchMapType() const;
+    [[nodiscard]] PlayMode MatchPlayMode() const;
 
-    std::vector<std::shared_ptr<CharacterSkillContext>> _skillContexts;
-    std::vector<std::shared_ptr<ItemSkillContext>> _itemSkillContexts;
-    std::vector<std::shared_ptr<StatusEffectContext>> _effectContexts;
     engine::Subscription _effectEnded;
-    float _stamina = 0.0f;
-    float _maxStamina = 0.0f;
-    float _offence = 0.0f;
-    float _defence = 0.0f;
-    float _battleOffence = 0.0f;
-    float _battleDefence = 0.0f;
-    MapType _mapType = MapType::TARSK;
-
-    // ---- Scouting ----
-public:
-    // Takes the server's mute list whole and raises the mute event for each entry.
-    void UpdateMuteList(const std::vector<Varnholt::Model::SilenceSet>& list);
-
-    // ---- What item use reads of the player ----
-public:
-    // The item of that slot's equipment row, or null (no record, nothing in the slot, no row).
-    [[nodiscard]] const ItemData* GetEquipedFieldItem(ItemType slotType) const;
-    // The equipped weapon's type; PUNCH without a record.
-    [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponType() const;
-
-    // ---- Area: what a restriction brings along ----
-public:
-    // Sets the familiarity of that weapon type on the character's record (nothing without a
-    // record or for NONE) and raises the familiarity event.
-    void UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value);
-
-    // ---- Fights ----
-public:
-    // Adds a wound the player's record does not hold yet and raises the wound event; NONE, a held
-    // wound or no record yet changes nothing.
-    void AddWound(WoundType wound);
-    // The wounds of the player's record; empty without one.
-    [[nodiscard]] std::vector<WoundType> GetWounds() const;
-    // Empties an equipment slot (a weapon destroyed in a fight) and raises the equipment event.
-    void RemoveEquipment(ItemType slot);
+    PlayMode _startPlayMode = PlayMode::NONE;
+    bool _initialized = false;
+    int32_t _updateCount = 0;
+    int32_t _fieldCharacterUpdates = 0;
 
     // ---- What skill readiness reads ----
 public:
-    // Nickname of the player who last fought the own character (the record's
-    // lastFightUserNickName); empty until a record names one.
-    std::string lastAttackTarget;
     // The bag and the worn equipment as last received; null before the server sent them. Valid
     // until the next record or update replaces them.
     [[nodiscard]] const Varnholt::Model::Inventory* GetInventory() const;
@@ -226,7 +285,7 @@ class ScenarioPlayerContext : public PlayerContext
 {
 public:
     explicit ScenarioPlayerContext(std::shared_ptr<IngameEventManager> eventManager)
-        : PlayerContext(std::move(eventManager), nullptr)
+        : PlayerContext(std::move(eventManager))
     {
     }
 };

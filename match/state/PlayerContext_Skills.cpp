@@ -7,58 +7,33 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/StatusEffectContext.h"
-#include "model/records/PlayMode.h"
 
 #include <algorithm>
 
-using Varnholt::Model::CharacterAbility;
 using Varnholt::Model::SkillStatus;
 using Varnholt::Model::StatusEffect;
 
-void PlayerContext::InitSkillBlock(const Varnholt::Model::MyInfoData* data)
+void PlayerContext::Init()
 {
-    // Nothing but the status icons drops an ended effect's context; until a panel does, the
-    // context goes as soon as the effect ends, so a stale effect cannot block the items it bars.
-    _effectEnded = _eventManager->OnStatusEffectDeactivated.Subscribe([this](int32_t skillId)
-                                                                      { RemoveEffectContext(skillId); });
-    if (data == nullptr)
-        return;
-    _mapType =
-        PlayModeExtension::IsTeamMode(static_cast<PlayMode>(data->mode)) ? MapType::ROVEV : MapType::TARSK;
-    if (data->fieldCharacter && data->fieldCharacter->characterAbility)
-    {
-        const CharacterAbility& ability = *data->fieldCharacter->characterAbility;
-        _health = ability.health;
-        _maxHealth = ability.maxHealth;
-        _stamina = ability.stamina;
-        _maxStamina = ability.maxStamina;
-        _offence = ability.offence;
-        _defence = ability.defence;
-        _level = ability.level;
-    }
-    if (data->statusEffects)
-        for (const StatusEffect& effect : *data->statusEffects)
-            InitEffectContext(effect);
-}
-
-void PlayerContext::InitSkillContexts()
-{
-    _skillContexts.clear();
-    _itemSkillContexts.clear();
+    characterSkillContextList.clear();
+    itemSkillContextList.clear();
+    _initialized = true;
     if (!fieldCharacter)
         return;
+    // A copy: starting a skill context may raise events whose handlers change the record.
     const Varnholt::Model::FieldCharacter record = *fieldCharacter;
+    const MapType mapType = MatchMapType();
     if (GameDB::character != nullptr)
         for (const SkillData* row : GameDB::character->FindSkillData(record.characterClass))
         {
-            if (row == nullptr || (row->mapType != _mapType && row->mapType != MapType::ALL))
+            if (row == nullptr || (row->mapType != mapType && row->mapType != MapType::ALL))
                 continue;
             if (row->holder == SkillHolder::CHARACTER || row->holder == SkillHolder::POTENTIAL)
                 AddSkillFromRecord(row);
         }
     const SkillDB& skills = GameDB::TableOf(GameDB::skill);
-    if (const SkillData* potential = skills.Find(record.potentialSkillId))
-        AddSkillFromRecord(potential);
+    AddSkillFromRecord(skills.Find(record.potentialSkillId));
+    // One perk skill at most: that of the first main perk.
     if (record.perkIdList && GameDB::perk != nullptr)
         for (int32_t perkId : *record.perkIdList)
         {
@@ -83,8 +58,9 @@ void PlayerContext::AddSkillFromRecord(const SkillData* data)
     std::shared_ptr<CharacterSkillContext> context = AddSkillContext(*data);
     if (!context)
         return;
-    const SkillStatus* status = fieldCharacter ? fieldCharacter->FindSkillStatus(data->skillId) : nullptr;
-    context->Init(status);
+    if (fieldCharacter)
+        if (const SkillStatus* status = fieldCharacter->FindSkillStatus(data->skillId))
+            context->Init(status);
 }
 
 std::shared_ptr<CharacterSkillContext> PlayerContext::AddSkillContext(const SkillData& data)
@@ -96,7 +72,7 @@ std::shared_ptr<CharacterSkillContext> PlayerContext::AddSkillContext(const Skil
     }
     std::shared_ptr<CharacterSkillContext> context =
         CharacterSkillContextFactory::Create(*this, _eventManager, data);
-    _skillContexts.push_back(context);
+    characterSkillContextList.push_back(context);
     return context;
 }
 
@@ -104,7 +80,7 @@ CharacterSkillContext*
 PlayerContext::FindSkillContext(int32_t skillId,
                                 const std::function<void(CharacterSkillContext&)>& callback) const
 {
-    for (const auto& context : _skillContexts)
+    for (const auto& context : characterSkillContextList)
         if (context->skillData->skillId == skillId)
         {
             // The callback may replace the list (a new root); the context it got stays alive.
@@ -120,7 +96,7 @@ CharacterSkillContext*
 PlayerContext::FindSkillContextByType(SkillActivateType type,
                                       const std::function<void(CharacterSkillContext&)>& callback) const
 {
-    for (const auto& context : _skillContexts)
+    for (const auto& context : characterSkillContextList)
         if (context->GetActivateType() == type)
         {
             std::shared_ptr<CharacterSkillContext> keep = context;
@@ -129,6 +105,19 @@ PlayerContext::FindSkillContextByType(SkillActivateType type,
             return keep.get();
         }
     return nullptr;
+}
+
+void PlayerContext::FindSkillContextByEverythingLocation(
+    const std::function<void(CharacterSkillContext&)>& callback) const
+{
+    for (const auto& context : characterSkillContextList)
+        if (context->GetVarietyLocation() != Varnholt::Model::VarietyLocation::None)
+        {
+            std::shared_ptr<CharacterSkillContext> keep = context;
+            if (callback)
+                callback(*keep);
+            return;
+        }
 }
 
 void PlayerContext::UpdateSkillCooltime(const std::vector<SkillStatus>& statuses)
@@ -149,7 +138,7 @@ void PlayerContext::AddItemSkillContext(const SkillStatus& status)
     }
     std::shared_ptr<ItemSkillContext> context = ItemSkillContextFactory::Create(_eventManager, *row);
     context->Activate(status);
-    _itemSkillContexts.push_back(std::move(context));
+    itemSkillContextList.push_back(std::move(context));
 }
 
 void PlayerContext::UpdateItemSkillContext(const SkillStatus& status)
@@ -160,23 +149,20 @@ void PlayerContext::UpdateItemSkillContext(const SkillStatus& status)
 
 void PlayerContext::RemoveItemSkillContext(int32_t skillId)
 {
-    std::shared_ptr<ItemSkillContext> first;
-    for (const auto& context : _itemSkillContexts)
-        if (context->GetSkillId() == skillId)
-        {
-            first = context;
-            break;
-        }
-    if (!first)
+    auto found = std::find_if(itemSkillContextList.begin(), itemSkillContextList.end(),
+                              [skillId](const auto& context) { return context->GetSkillId() == skillId; });
+    if (found == itemSkillContextList.end())
         return;
-    std::erase_if(_itemSkillContexts,
-                  [skillId](const auto& context) { return context->GetSkillId() == skillId; });
+    // Held here: the deactivation's handlers may change the list.
+    const std::shared_ptr<ItemSkillContext> first = *found;
     first->Deactivate();
+    std::erase_if(itemSkillContextList,
+                  [skillId](const auto& context) { return context->GetSkillId() == skillId; });
 }
 
 ItemSkillContext* PlayerContext::FindItemSkillContext(int32_t skillId) const
 {
-    for (const auto& context : _itemSkillContexts)
+    for (const auto& context : itemSkillContextList)
         if (context->GetSkillId() == skillId)
             return context.get();
     return nullptr;
@@ -187,7 +173,7 @@ void PlayerContext::InitEffectContext(const StatusEffect& effect)
     std::shared_ptr<StatusEffectContext> context = StatusEffectContextFactory::Create(
         _eventManager, GameDB::TableOf(GameDB::skill).Find(effect.skillId), effect.skillId);
     context->UpdateStatus(effect);
-    _effectContexts.push_back(std::move(context));
+    effectContextList.push_back(std::move(context));
 }
 
 void PlayerContext::UpdateEffectContext(const StatusEffect& effect)
@@ -202,7 +188,7 @@ void PlayerContext::UpdateEffectContext(const StatusEffect& effect)
         return;
     std::shared_ptr<StatusEffectContext> context =
         StatusEffectContextFactory::Create(_eventManager, row, effect.skillId);
-    _effectContexts.push_back(context);
+    effectContextList.push_back(context);
     context->Activate(effect);
 }
 
@@ -210,19 +196,19 @@ void PlayerContext::RemoveEffectContext(int32_t skillId)
 {
     // Taken out of the list first: removing an effect may end it, and its end comes back here.
     std::vector<std::shared_ptr<StatusEffectContext>> removed;
-    for (auto& context : _effectContexts)
+    for (auto& context : effectContextList)
         if (context->data != nullptr && context->data->skillId == skillId)
             removed.push_back(context);
     if (removed.empty())
         return;
-    std::erase_if(_effectContexts, [skillId](const auto& context)
+    std::erase_if(effectContextList, [skillId](const auto& context)
                   { return context->data != nullptr && context->data->skillId == skillId; });
     removed.front()->Remove();
 }
 
 StatusEffectContext* PlayerContext::FindStatusEffect(int32_t skillId) const
 {
-    for (const auto& context : _effectContexts)
+    for (const auto& context : effectContextList)
         if (context->data != nullptr && context->data->skillId == skillId)
             return context.get();
     return nullptr;
@@ -232,67 +218,4 @@ bool PlayerContext::IsContainEffectAtLeast(const std::vector<int32_t>& effectIds
 {
     return std::any_of(effectIds.begin(), effectIds.end(),
                        [this](int32_t id) { return FindStatusEffect(id) != nullptr; });
-}
-
-void PlayerContext::UpdateCharacterAbility(const CharacterAbility& ability)
-{
-    if (ability.isAlreadyUsed)
-        return;
-    UpdateLevelAndExp(ability.level, ability.exp);
-    UpdateOffenceAndDeffence(ability.offence, ability.defence);
-    UpdateCharacterHealth(ability.health, ability.maxHealth);
-    UpdateCharacterStamina(ability.stamina, ability.maxStamina);
-    if (!fieldCharacter)
-        fieldCharacter.emplace();
-    fieldCharacter->characterAbility = ability;
-    fieldCharacter->characterAbility->isAlreadyUsed = true;
-}
-
-void PlayerContext::UpdateHealthStatus(Varnholt::Model::HealthStatus status)
-{
-    if (fieldCharacter)
-        fieldCharacter->characterHealthStatus = status;
-    _eventManager->UpdateHealthStatus(status);
-}
-
-void PlayerContext::UpdateBattleAbility(float offence, float defence)
-{
-    _battleOffence = offence;
-    _battleDefence = defence;
-    _eventManager->OnUpdateBattleAbility.Invoke(offence, defence);
-}
-
-void PlayerContext::UpdateOffenceAndDeffence(float offence, float deffence)
-{
-    _offence = offence;
-    _defence = deffence;
-    _eventManager->OnUpdateCharacterOffenceAndDeffence.Invoke(offence, deffence);
-}
-
-void PlayerContext::UpdateCharacterStamina(float stamina, float max)
-{
-    const float delta = stamina - _stamina;
-    _stamina = stamina;
-    _maxStamina = max;
-    _eventManager->OnUpdateCharacterStamina.Invoke(delta, stamina, max);
-}
-
-void PlayerContext::AddHealth(float health, float max)
-{
-    _health += health;
-    _maxHealth += max;
-    _health = std::min(_health, _maxHealth);
-    _eventManager->OnUpdateCharacterHealth.Invoke(health, _health, _maxHealth);
-}
-
-void PlayerContext::AddStamina(float stamina, float max)
-{
-    _stamina += stamina;
-    _maxStamina += max;
-    _eventManager->OnUpdateCharacterStamina.Invoke(stamina, _stamina, _maxStamina);
-}
-
-int32_t PlayerContext::SkinType() const
-{
-    return fieldCharacter ? fieldCharacter->activeCharacterSkinType : 0;
 }

@@ -219,7 +219,7 @@ bool IsSurpriseAttack()
 
 void SearchResultProcess::ProcessSearchResult(SearchManager& manager)
 {
-    const M::SearchResult& result = searchResult;
+    M::SearchResult& result = searchResult;
     QeLogger::Log("[searchResult.SearchResultProcess] {0}",
                   std::string(engine::Enum<BattleSearchResultType>::Name(result.searchResultType, "?")));
     ++manager._processedCount;

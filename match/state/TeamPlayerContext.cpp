@@ -5,20 +5,20 @@
 #include "match/state/TeamGameContext.h"
 
 TeamPlayerContext::TeamPlayerContext(std::shared_ptr<IngameEventManager> eventManager,
-                                     const Varnholt::Model::MyInfoData* data)
-    : PlayerContext(std::move(eventManager), data)
+                                     const Varnholt::Model::MyInfoData& myInfoData)
+    : PlayerContext(std::move(eventManager), myInfoData)
 {
-    if (data == nullptr || !data->fieldCharacter)
+    if (!myInfoData.fieldCharacter)
         return;
-    _isDead = data->fieldCharacter->isDead;
-    _deadReasonResult = data->fieldCharacter->deadReasonResult;
+    isDead = myInfoData.fieldCharacter->isDead;
+    deadReasonResult = myInfoData.fieldCharacter->deadReasonResult;
 }
 
-void TeamPlayerContext::Update(const Varnholt::Model::MyInfoData& data)
+void TeamPlayerContext::Update(const Varnholt::Model::MyInfoData& myInfoData)
 {
-    PlayerContext::Update(data);
-    if (!data.fieldCharacter || Ingame::inst == nullptr)
+    PlayerContext::Update(myInfoData);
+    if (!myInfoData.fieldCharacter || Ingame::inst == nullptr)
         return;
     if (auto* team = Ingame::inst->game().Casting<TeamGameContext>())
-        team->UpdateMe(*data.fieldCharacter);
+        team->UpdateMe(*myInfoData.fieldCharacter);
 }

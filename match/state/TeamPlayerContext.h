@@ -9,21 +9,22 @@
 class TeamPlayerContext : public PlayerContext
 {
 public:
-    // Takes the death flag and its reason from the start record's character.
-    TeamPlayerContext(std::shared_ptr<IngameEventManager> eventManager, const Varnholt::Model::MyInfoData* data);
+    // Takes the death flag and its reason from the start record.
+    TeamPlayerContext(std::shared_ptr<IngameEventManager> eventManager,
+                      const Varnholt::Model::MyInfoData& myInfoData);
 
-    // A rejoin: the base refresh, then the own record on the team context.
-    void Update(const Varnholt::Model::MyInfoData& data) override;
+    // A rejoin: the refresh of every player context, then the own record in the team context's
+    // list of players.
+    void Update(const Varnholt::Model::MyInfoData& myInfoData) override;
 
-    // Marks the player dead, or alive again after a revive.
-    void SetDead(bool isDead) { _isDead = isDead; }
-    [[nodiscard]] bool p_isDead() const { return _isDead; }
+    // Down, or alive again after a team revive.
+    void SetDead(bool dead) { isDead = dead; }
+    [[nodiscard]] bool p_isDead() const { return isDead; }
     [[nodiscard]] const std::optional<Varnholt::Model::DeadReasonResult>& p_deadReasonResult() const
     {
-        return _deadReasonResult;
+        return deadReasonResult;
     }
 
-private:
-    bool _isDead = false;
-    std::optional<Varnholt::Model::DeadReasonResult> _deadReasonResult;
+    bool isDead = false;
+    std::optional<Varnholt::Model::DeadReasonResult> deadReasonResult;
 };

@@ -408,7 +408,8 @@ struct FieldCharacter : Character
     std::string lastFightUserNickName;
     int32_t currentFieldType = 0;
     HealthStatus characterHealthStatus = HealthStatus::NONE;
-    std::vector<FieldItem> memoryFieldItem;
+    // The remember box; missing when the server leaves it out.
+    std::optional<std::vector<FieldItem>> memoryFieldItem;
     std::vector<SkillStatus> skillStatusList;
     std::optional<std::vector<SkillStatus>> debuffStatusList;
     std::optional<std::vector<FamiliarityStatus>> weaponVeteranGrades;

@@ -202,7 +202,9 @@ void Team_Socket_Notification::UpdateMe(const M::FieldCharacter& me)
     QeLogger::LogTrace("TeamSocket", "UpdateMe", "UpdateMe");
     if (MatchEnded() || Ingame::inst == nullptr)
         return;
-    Ingame::inst->player().UpdateFieldCharacter(me);
+    // A notification's record is this message's own; the player context marks its copy.
+    M::FieldCharacter record = me;
+    Ingame::inst->player().UpdateFieldCharacter(&record);
     if (TeamGameContext* team = TeamContext())
         team->UpdateMe(me);
 }

@@ -69,7 +69,7 @@ protected:
         me.equipments = equipments;
         data.fieldCharacter = me;
         Ingame::Init(data);
-        Ingame::inst->player().UpdateFieldCharacter(me);
+        Ingame::inst->player().UpdateFieldCharacter(&me);
         Ingame::inst->game().gameStatus = IngameStatus::Idle;
         auto* hud = engine::SceneObject::Create("Hud");
         battle = hud->AddComponent<BattleManager>();

@@ -66,7 +66,7 @@ protected:
         me.userNickname = "Ansel";
         data.fieldCharacter = me;
         Ingame::Init(data);
-        Ingame::inst->player().UpdateFieldCharacter(me);
+        Ingame::inst->player().UpdateFieldCharacter(&me);
         Ingame::inst->game().gameStatus = IngameStatus::Idle;
         logSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
             [this](AllLogType, std::string line, std::string) { actionLog.push_back(std::move(line)); });

@@ -112,7 +112,7 @@ protected:
         me.activeCharacterSkinType = 301;
         data.fieldCharacter = me;
         Ingame::Init(data);
-        Ingame::inst->player().UpdateFieldCharacter(me);
+        Ingame::inst->player().UpdateFieldCharacter(&me);
         Ingame::inst->game().gameStatus = IngameStatus::Idle;
         IngameEventManager& events = Ingame::inst->eventManager();
         subscriptions.push_back(events.OnActionLog.Subscribe([this](AllLogType, std::string line, std::string)
@@ -201,7 +201,7 @@ TEST_F(FightNotificationsTest, AKillingBlowDuringAFightEndsItPlaysTheDefeatAndSk
     EXPECT_EQ(effects->p_hitEffectCount(), 2) << "the killing blow's flash and the hit banner's";
     EXPECT_EQ(banners->p_queuedCount() + banners->p_shownHistory().size(), 1u) << "the hit banner";
     // The rest of the handler does not run once the match has ended.
-    EXPECT_FALSE(player().equipments.has_value()) << "the equipment is not applied";
+    EXPECT_EQ(player().GetEquipedItem(ItemType::WEAPON), 0) << "the equipment is not applied";
     EXPECT_EQ(battleUpdates, 0);
     EXPECT_TRUE(clips.empty());
 }

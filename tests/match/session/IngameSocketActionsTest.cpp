@@ -308,7 +308,7 @@ TEST_F(IngameSocketActionsTest, TheSharedResultHandlingInItsOrder)
     result.exhaustDamage = 3.7f;
     M::FieldCharacter me;
     me.userNickname = "Ansel";
-    me.memoryFieldItem.resize(6);
+    me.memoryFieldItem.emplace(6);
     result.me = me;
     result.equipments = M::Equipments{};
     facade->ProcessActionResult(result);
@@ -333,7 +333,8 @@ TEST_F(IngameSocketActionsTest, TheSharedResultHandlingInItsOrder)
     skill.inventory = M::Inventory{};
     facade->ProcessActionResult(skill);
     EXPECT_TRUE(basic->p_wantChangeInventoryTypeForSetItem());
-    facade->ProcessActionResult(M::UseFieldSkillResult{});
+    M::UseFieldSkillResult emptySkill;
+    facade->ProcessActionResult(emptySkill);
     EXPECT_FALSE(basic->p_wantChangeInventoryTypeForSetItem());
 }
 
@@ -352,7 +353,8 @@ TEST_F(IngameSocketActionsTest, TheTutorialsMasteryWarningHearsEveryUpdate)
     InitMatch(PlayMode::TUTORIAL);
     int warned = 0;
     facade->SetWarningWeaponMasteryCallback([&] { ++warned; });
-    facade->UpdateMe(M::FieldCharacter{});
+    M::FieldCharacter empty;
+    facade->UpdateMe(empty);
     EXPECT_EQ(warned, 1);
     EXPECT_EQ(player().p_fieldCharacterUpdates(), 1);
 }

@@ -175,9 +175,9 @@ protected:
     {
         M::Equipments equipments;
         if (weapon != 0)
-            equipments.AddEquipItem(0, weapon);
+            equipments.AddEquipItem(static_cast<int32_t>(ItemType::WEAPON), weapon);
         if (trinket != 0)
-            equipments.AddEquipItem(5, trinket);
+            equipments.AddEquipItem(static_cast<int32_t>(ItemType::TRINKET), trinket);
         player().equipments = equipments;
     }
 

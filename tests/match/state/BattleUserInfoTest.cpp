@@ -42,7 +42,7 @@ protected:
         auto bus = std::make_shared<IngameEventManager>();
         M::MyInfoData data;
         data.mode = static_cast<int32_t>(mode);
-        Ingame::inst = std::make_shared<Ingame>(bus, std::make_unique<PlayerContext>(bus, &data),
+        Ingame::inst = std::make_shared<Ingame>(bus, std::make_unique<PlayerContext>(bus, data),
                                                 std::make_unique<GameContext>(bus, &data), false);
     }
     static M::MonsterInfomation Monster(int32_t monsterClass)

@@ -165,7 +165,7 @@ public:
         record.inventory->capacity = 2;
         record.equipments = M::Equipments();
         data.fieldCharacter = record;
-        Ingame::inst = std::make_shared<Ingame>(matchBus, std::make_unique<PlayerContext>(matchBus, &data),
+        Ingame::inst = std::make_shared<Ingame>(matchBus, std::make_unique<PlayerContext>(matchBus, data),
                                                 std::make_unique<GameContext>(matchBus, &data), false);
         Me().currentFieldType = kLake;
         Me().UpdateCharacterHealth(100.0f, 100.0f);
@@ -200,7 +200,7 @@ public:
     // ---- What the rows set up ----
 
     // The player's record goes to the player context as a new record would.
-    void Apply() { Me().UpdateFieldCharacter(record); }
+    void Apply() { Me().UpdateFieldCharacter(&record); }
     void Wear(ItemType slot, int32_t code, int32_t loaded = 0, int32_t quantity = 1)
     {
         M::FieldItem item;

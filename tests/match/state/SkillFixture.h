@@ -73,7 +73,8 @@ protected:
     PlayerContext& MakePlayer(const Varnholt::Model::MyInfoData* data = nullptr)
     {
         GameDB::skill = skills;
-        player = std::make_unique<PlayerContext>(bus, data);
+        player = data != nullptr ? std::make_unique<PlayerContext>(bus, *data)
+                                 : std::make_unique<PlayerContext>(bus);
         return *player;
     }
 

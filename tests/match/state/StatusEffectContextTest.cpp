@@ -84,7 +84,7 @@ TEST_F(StatusEffectContextTest, VariantsByEffectId)
     // Filled at the start of the match without being announced: the transform shows on ReActivate.
     Varnholt::Model::MyInfoData data;
     data.statusEffects = std::vector<StatusEffect>{StatusEffect(13517, 1, 1, 10.0f, true)};
-    player = std::make_unique<PlayerContext>(bus, &data);
+    player = std::make_unique<PlayerContext>(bus, data);
     StatusEffectContext* transform = player->FindStatusEffect(13517);
     ASSERT_NE(transform, nullptr);
     EXPECT_FALSE(transform->isActivating);
@@ -172,7 +172,7 @@ TEST_F(StatusEffectContextTest, AnEffectWithoutARowIsATimerWithoutANameAndIcon)
 {
     Varnholt::Model::MyInfoData data;
     data.statusEffects = std::vector<StatusEffect>{StatusEffect(4242, 1, 2, 2.0f, true)};
-    player = std::make_unique<PlayerContext>(bus, &data);
+    player = std::make_unique<PlayerContext>(bus, data);
     ASSERT_EQ(player->p_effectContexts().size(), 1u);
     StatusEffectContext& unknown = *player->p_effectContexts().front();
     EXPECT_EQ(unknown.data, nullptr);

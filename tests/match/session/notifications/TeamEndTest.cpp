@@ -69,7 +69,7 @@ protected:
         data.allInformations = std::vector<M::EnemyInfomation>{mate};
         Ingame::Init(data);
         Ingame::inst->game().gameStatus = IngameStatus::Idle;
-        Ingame::inst->player().UpdateFieldCharacter(me);
+        Ingame::inst->player().UpdateFieldCharacter(&me);
         actionLog = Ingame::inst->eventManager().OnActionLog.Subscribe(
             [this](AllLogType, std::string text, std::string) { logLines.push_back(std::move(text)); });
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
