@@ -28,8 +28,9 @@ struct UIDumpOptions
 //     "  <Kind> <path> depth <d> <w>x<h> <details>"
 // (with includePositions, "  <Kind> <path> depth <d> <w>x<h> local <x>,<y> world <x>,<y> <details>")
 // where the path runs from the tree's root ("UI_Root/Popup/Label_Title"), details are a label's
-// printed text in quotes (line breaks as \n), a sprite's "atlas/sprite" with its drawing type, a
-// texture's name; " alpha 0.50" follows when the final alpha is below 1. Lines end with '\n'.
+// printed text in quotes (line breaks as \n) and the colours its markup prints it in
+// (" colours FFDF48,C9C9C9", in order of appearance), a sprite's "atlas/sprite" with its drawing
+// type, a texture's name; " alpha 0.50" follows when the final alpha is below 1. Lines end with '\n'.
 std::string DumpUI(const UIDumpOptions& options = {});
 
 // The path of names from the object's root down to it, joined by "/".

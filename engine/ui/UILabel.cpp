@@ -308,6 +308,22 @@ std::string UILabel::DumpDetails() const
             text += c;
     }
     text += '"';
+    // The colours the markup prints it in, each once, in the order they first appear.
+    if (_markup)
+    {
+        std::vector<std::string> colours;
+        for (const TextRun& run : ParseMarkup(ProcessedText()))
+        {
+            if (!run.color)
+                continue;
+            const Rgba32 rgba = run.color->ToRgba32();
+            std::string hex = rgba.a == 255 ? ToHexRgb(rgba) : ToHexRgba(rgba);
+            if (std::find(colours.begin(), colours.end(), hex) == colours.end())
+                colours.push_back(std::move(hex));
+        }
+        for (size_t i = 0; i < colours.size(); ++i)
+            text += (i == 0 ? " colours " : ",") + colours[i];
+    }
     if (FinalFontSize() != _fontSize)
         text += " size " + std::to_string(FinalFontSize());
     return text;

@@ -44,8 +44,8 @@ BattlePanelList MakePanels()
     panels.Add<IngamePanelManager>("IngamePanelManager");
     panels.Add<Ingame_MainCollider>("Ingame_MainCollider");
     panels.Add<SearchManager>("SearchManager");
-    // The HUD.
-    panels.Add<Ingame_Basic>("Ingame_Basic");
+    // The HUD; its template carries the action log and the notice column.
+    panels.Add<Ingame_Basic>("Ingame_Basic", "UIB_Basic");
     panels.Add<Ingame_MiniMap>("Ingame_MiniMap");
     panels.Add<ChattingManager>("ChattingManager");
     panels.Add<CastingUI>("CastingUI");

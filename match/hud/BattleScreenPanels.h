@@ -34,8 +34,9 @@ struct BattlePanel
 //     panels.Add<PanelHacking>("PanelHacking", "UIB_Hacking");  // made from that template
 //
 // The component's Ingame_Panel<T>::Instance() is then set while the match scene is loaded. A
-// template named there lives in assets/UI/Battle/ ("UIB_Hacking.prefab"); its root need not name
-// the component. A child of the same name already in the screen's own template is taken as it is.
+// template named there lives in assets/UI/Battle/ ("UIB_Hacking.prefab") or in the match bundle,
+// content/match/Battle/ ("UIB_Basic.prefab"); its root need not name the component. A child of the
+// same name already in the screen's own template is taken as it is.
 class BattlePanelList
 {
 public:

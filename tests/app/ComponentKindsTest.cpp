@@ -91,6 +91,8 @@ const char* const kLayoutKinds[] = {
     "Ingame_Rest", "Ingame_CharInfo", "Ingame_ItemPopup", "Ingame_Corpse", "Ingame_MakeItem",
     "Ingame_RememberBox", "Ingame_TreeNavigator", "BattleManager", "EffectManager", "MoveMapEffect",
     "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
+    // the main HUD's action log and notice column
+    "ActionLogUI", "ActionLogObject", "ActionNoticeLogUI",
     // the pass-code scene
     "CheckHackStatus",
     // the waiting room's team pick

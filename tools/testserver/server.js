@@ -41,6 +41,10 @@ function parseArgs(argv) {
     else if (key === '--game-content') args.gameContent = value();
     // The content server's folder (lib/content-server.js), served under /cdn/.
     else if (key === '--content') args.content = value();
+    // A running match to go back into (lib/match-road.js): the match socket's scenario file, and
+    // the file that keeps every frame the match socket receives.
+    else if (key === '--match') args.match = value();
+    else if (key === '--match-log') args.matchLog = value();
     // The start-up settings of "/init" (lib/game-init.js) without the sign-in API; the other flags
     // turn on what "/init" leaves off by default.
     else if (key === '--init') args.init = true;

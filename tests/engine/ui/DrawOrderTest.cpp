@@ -186,6 +186,19 @@ TEST_F(DrawOrder, ClippingHidesWidgetsOutsideTheRegion)
     EXPECT_FALSE(filled->IsVisible());
 }
 
+TEST_F(DrawOrder, ALabelsDumpNamesTheColoursOfItsMarkupOnceEachInOrder)
+{
+    auto* label = SceneObject::Create("Label_Log", ui.Root())->AddComponent<UILabel>();
+    label->SetOverflow(Overflow::ResizeFreely);
+    label->SetText("[C9C9C9]Ola [FFFFFF]2[-] left[-] [ffdf48cc]now[-] [c9c9c9]again[-]");
+    EXPECT_EQ(label->DumpDetails(), "\"Ola 2 left now again\" colours C9C9C9,FFFFFF,FFDF48CC");
+    label->SetText("plain [x] text");
+    EXPECT_EQ(label->DumpDetails(), "\"plain [x] text\"");
+    label->SetSupportEncoding(false);
+    label->SetText("[FF0000]as typed[-]");
+    EXPECT_EQ(label->DumpDetails(), "\"[FF0000]as typed[-]\"") << "without markup the brackets are text";
+}
+
 TEST_F(DrawOrder, DumpListsVisibleWidgetsInDrawOrder)
 {
     UIPanel* popup = Panel("Popup", 20);
@@ -209,7 +222,8 @@ TEST_F(DrawOrder, DumpListsVisibleWidgetsInDrawOrder)
                         "  Sprite UI_Root/Icon depth 0 32x32 Common/Icon flip H\n"
                         "panel UI_Root/Popup depth 20 alpha 0.50\n"
                         "  Sprite UI_Root/Popup/Bg depth 0 400x300 Common/Bg sliced alpha 0.50\n"
-                        "  Label UI_Root/Popup/Label_Title depth 1 70x40 \"Warning\\nRetry?\" alpha 0.50\n");
+                        "  Label UI_Root/Popup/Label_Title depth 1 70x40 \"Warning\\nRetry?\" colours FF0000 "
+                        "alpha 0.50\n");
     UIDumpOptions options;
     options.under = popup->Owner();
     options.includeHidden = true;

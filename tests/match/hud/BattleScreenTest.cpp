@@ -10,6 +10,8 @@
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/QeUIB_Battle.h"
+#include "match/presentation/ActionLogUI.h"
+#include "match/presentation/ActionNoticeLogUI.h"
 #include "match/presentation/IntroEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 
@@ -58,6 +60,12 @@ TEST_F(BattleScreen, TheMatchSceneShowsTheMatchScreenWithEveryListedObject)
     EXPECT_NE(IngamePanelManager::Instance(), nullptr);
     EXPECT_NE(ChattingManager::Instance(), nullptr);
     EXPECT_NE(Ingame_Result_Players::Instance(), nullptr);
+    // The main HUD comes from the match bundle's template, with its action log and notice column.
+    engine::SceneObject* hud = Ingame_Basic::Instance()->Owner();
+    ASSERT_NE(hud->Find("ActionLog/ActionLog"), nullptr);
+    EXPECT_NE(hud->Find("ActionLog/ActionLog")->GetComponent<ActionLogUI>(), nullptr);
+    ASSERT_NE(hud->Find("ActionLog/ActionNoticeLog"), nullptr);
+    EXPECT_NE(hud->Find("ActionLog/ActionNoticeLog")->GetComponent<ActionNoticeLogUI>(), nullptr);
     // The intro comes from its own template: its shade covers the view.
     engine::SceneObject* shade = IntroEffect::Instance()->Owner()->Find("Shade");
     ASSERT_NE(shade, nullptr);

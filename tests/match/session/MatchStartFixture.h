@@ -4,6 +4,7 @@
 #include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneManager.h"
@@ -52,7 +53,11 @@ protected:
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         Resources().AddBundle(builtIns);
         Resources().SetBuiltInResources(builtIns);
+        // The match bundle: the main HUD's template with its action log.
+        Resources().AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
         engine::ui::RegisterUIComponents();
+        engine::RegisterAnimComponents();
         RegisterScreenComponents();
         RegisterStartComponents();
         RegisterMatchComponents();

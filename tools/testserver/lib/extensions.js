@@ -12,6 +12,9 @@ module.exports = [
   require('./web-pictures'),
   require('./game-shop'),
   require('./users'),
+  // Before the sign-in and lobby modules (the running match and the one resume answer come
+  // first), after the match socket (its scenario is played from the start).
+  require('./match-road'),
   // Before the sign-in module: its scripted running-match answers come first.
   require('./game-watch'),
   require('./game-signin'),

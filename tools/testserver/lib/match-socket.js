@@ -63,6 +63,14 @@ function install(context) {
     nextSeq: 1,
   };
 
+  // Other modules hear of every frame recorded (lib/match-road.js keeps them in a file).
+  const receivedHooks = [];
+  const record = (entry) => {
+    state.received.push(entry);
+    for (const hook of receivedHooks) hook(entry);
+  };
+  context.onMatchReceived = (hook) => receivedHooks.push(hook);
+
   function reset() {
     for (const c of state.connections) if (c.open) c.ws.terminate();
     state.scenario = { methods: {}, default: { code: 200 } };
@@ -162,7 +170,7 @@ function install(context) {
     ws.on('message', (data, isBinary) => {
       const seq = state.nextSeq++;
       if (isBinary) {
-        state.received.push({ seq, conn: c.conn, binaryBase64: data.toString('base64') });
+        record({ seq, conn: c.conn, binaryBase64: data.toString('base64') });
         return;
       }
       const text = data.toString('utf8');
@@ -172,7 +180,7 @@ function install(context) {
       } catch {
         envelope = null;
       }
-      state.received.push({ seq, conn: c.conn, text, envelope });
+      record({ seq, conn: c.conn, text, envelope });
       if (!envelope || typeof envelope !== 'object' || typeof envelope.method !== 'string') return;
       if (state.stalled) {
         state.held.push({ c, envelope });
@@ -207,15 +215,21 @@ function install(context) {
     return c.conn;
   };
 
-  context.addControl('POST', 'match/scenario', (req, res, body) => {
-    let scenario = JSON.parse(body.toString('utf8') || '{}');
-    // A scenario kept in a file: {"file": path}.
-    if (typeof scenario.file === 'string') scenario = JSON.parse(fs.readFileSync(scenario.file, 'utf8'));
+  function useScenario(scenario) {
     state.scenario = {
       methods: scenario.methods && typeof scenario.methods === 'object' ? scenario.methods : {},
       default: scenario.default && typeof scenario.default === 'object' ? scenario.default : { code: 200 },
     };
     state.used.clear();
+  }
+  // For other modules: replaces the scenario and its counters, as POST match/scenario does.
+  context.setMatchScenario = useScenario;
+
+  context.addControl('POST', 'match/scenario', (req, res, body) => {
+    let scenario = JSON.parse(body.toString('utf8') || '{}');
+    // A scenario kept in a file: {"file": path}.
+    if (typeof scenario.file === 'string') scenario = JSON.parse(fs.readFileSync(scenario.file, 'utf8'));
+    useScenario(scenario);
     sendJson(res, 200, {});
   });
 
