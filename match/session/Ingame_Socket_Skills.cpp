@@ -263,7 +263,7 @@ void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t we
     if (result.equipments)
     {
         const M::FieldItem* chest =
-            result.equipments->GetEquipItem(ItemTypeExtension::GetEquipSlotNumber(ItemType::CHEST_PROTECTOR));
+            result.equipments->GetEquipItem(static_cast<int32_t>(ItemType::CHEST_PROTECTOR));
         if (chest != nullptr && chest->defenceAdd > 0.0f)
         {
             if (player.FindSkillContext(kHauteCoutureSkill) != nullptr)
@@ -271,7 +271,7 @@ void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t we
                                                            TowardZero(chest->defenceAdd), skill.GetName()));
         }
         const M::FieldItem* newWeapon =
-            result.equipments->GetEquipItem(ItemTypeExtension::GetEquipSlotNumber(ItemType::WEAPON));
+            result.equipments->GetEquipItem(static_cast<int32_t>(ItemType::WEAPON));
         if (weaponAtSend != 0 && newWeapon != nullptr && newWeapon->item != weaponAtSend)
             MakeActionLog(Grey(LocalizationDB::StringFormat("weapon_promotion", ItemColorName(weaponAtSend),
                                                             ItemColorName(newWeapon->item))));

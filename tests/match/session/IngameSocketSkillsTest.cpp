@@ -23,7 +23,8 @@ protected:
             {"release_damage", "해제 폭발로 {0}의 피해를 입었다. 남은 피해 {1}"},
             {"Skill_Name/2101", "탐지 드론"},
             {"actionlog/skill_field/2101_Success", "{0}: {6}명 발견"},
-            {"actionlog/skill_field", "{0} 사용"}});
+            {"actionlog/skill_field", "{0} 사용"},
+            {"weapon_promotion", "{0}이(가) {1}(으)로 바뀌었다"}});
         for (int32_t id : {kQuickSkill, kCastSkill, kPotentialSkill})
             (void)player().AddSkillContext(SkillRow(id));
     }
@@ -133,6 +134,19 @@ TEST_F(IngameSocketSkillsTest, AReleaseOnALivingCharacterLogsBothFigures)
     // Nothing opened or found: the skill's line is the general one.
     EXPECT_EQ(actionLog, (std::vector<std::string>{"[C9C9C9]탐지 드론 사용[-]",
                                                    "[C9C9C9]해제 폭발로 8의 피해를 입었다. 남은 피해 20[-]"}));
+}
+
+// The reply's equipment is keyed by item kind, as every record of the character is: a weapon the
+// skill exchanged is found in the weapon slot and logged.
+TEST_F(IngameSocketSkillsTest, AWeaponTheSkillExchangedIsLogged)
+{
+    Equip(kGun, 0);
+    Scenario({{"useFieldSkill",
+               {{"result", {{"equipments", {{"eqp", {{"8", {{"itm", kBow}}}}}}}}}}}});
+    facade->RequestUseFieldSkill(&SkillRow(kQuickSkill));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(actionLog.size(), 2u);
+    EXPECT_EQ(actionLog[1], "[C9C9C9][FFFFFF]Item/Name/10001[-]이(가) [FFFFFF]Item/Name/10002[-]로 바뀌었다[-]");
 }
 
 TEST_F(IngameSocketSkillsTest, AFailedUseStillReturnsToIdle)

@@ -157,7 +157,13 @@ TEST_F(SkillTimersOnSocket, ARequestDataEffectEndsOnEveryAnswer)
     Scenario({{"finishSkillDuration",
                {{{"code", 4000}}, {{"result", {{"skillStatus", StatusJson(kBloodDrop, 0.0f, 0.0f, 2)}}}}}}});
     player().UpdateEffectContext(M::StatusEffect(kDuende, 1, 1, 1.0f, true));
-    RunFor(1.0);
+    // Up to the frame on which the time runs out and the request leaves: the answer cannot have
+    // been read yet, however fast the server is.
+    const StatusEffectContext* duende = player().FindStatusEffect(kDuende);
+    ASSERT_NE(duende, nullptr);
+    for (int frame = 0; frame < 120 && duende->duration > 0.0f; ++frame)
+        RunFor(1.0 / 60.0);
+    EXPECT_EQ(duende->duration, 0.0f);
     EXPECT_TRUE(endedIds.empty()) << "waits for the answer";
     ASSERT_TRUE(PumpUntil([&] { return !endedIds.empty(); }));
     EXPECT_EQ(endedIds, std::vector<int32_t>{kDuende});
