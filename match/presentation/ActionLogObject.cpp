@@ -48,3 +48,12 @@ void ActionLogObject::SetEmojiLog(const std::string& name, const std::string& sp
     if (engine::ui::UISprite* picture = _emoji.Get())
         picture->SetSpriteName(spriteName);
 }
+
+void ActionLogObject::PlaceFirstChild(engine::SceneObject& slot, float labelHeight)
+{
+    engine::SceneObject* first = slot.Child(0);
+    if (first == nullptr)
+        return;
+    const engine::Vector3 at = first->LocalPosition();
+    first->SetLocalPosition({at.x, -0.5f * labelHeight, at.z});
+}

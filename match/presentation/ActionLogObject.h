@@ -31,6 +31,10 @@ public:
     // picture `spriteName`.
     void SetEmojiLog(const std::string& name, const std::string& spriteName);
 
+    // Both columns centre a slot's first child on the label's height, so a taller line grows
+    // upward from where the slot was placed.
+    static void PlaceFirstChild(engine::SceneObject& slot, float labelHeight);
+
     // Null when the slot has none.
     [[nodiscard]] engine::ui::UILabel* message() const { return _message.Get(); }
     [[nodiscard]] engine::ui::UILabel* macro() const { return _macro.Get(); }

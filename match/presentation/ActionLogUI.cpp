@@ -203,11 +203,7 @@ void ActionLogUI::setLog(int32_t order, const AllLogInfo& info)
 
 void ActionLogUI::setPosY(engine::SceneObject& slot, float labelHeight)
 {
-    engine::SceneObject* first = slot.Child(0);
-    if (first == nullptr)
-        return;
-    const engine::Vector3 at = first->LocalPosition();
-    first->SetLocalPosition({at.x, -0.5f * labelHeight, at.z});
+    ActionLogObject::PlaceFirstChild(slot, labelHeight);
 }
 
 void ActionLogUI::InsertPosYList(int32_t order, float gap)

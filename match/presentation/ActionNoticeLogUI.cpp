@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "match/Ingame.h"
+#include "match/presentation/ActionLogObject.h"
 #include "match/state/IngameEventManager.h"
 #include "resources/sound/QeSoundManager.h"
 
@@ -124,11 +125,7 @@ void ActionNoticeLogUI::setLog(int32_t index, const std::string& text)
 
 void ActionNoticeLogUI::setPosY(engine::SceneObject& slot, float labelHeight)
 {
-    engine::SceneObject* first = slot.Child(0);
-    if (first == nullptr)
-        return;
-    const engine::Vector3 at = first->LocalPosition();
-    first->SetLocalPosition({at.x, -0.5f * labelHeight, at.z});
+    ActionLogObject::PlaceFirstChild(slot, labelHeight);
 }
 
 void ActionNoticeLogUI::InsertPosYList(int32_t index, float gap)

@@ -29,23 +29,6 @@ float FixedStep()
     return static_cast<float>(engine::Time::FixedDeltaTime());
 }
 
-const char* NameOf(BackGroundMapEffect::SequenceBG sequence)
-{
-    switch (sequence)
-    {
-    case BackGroundMapEffect::SequenceBG::None:
-        return "None";
-    case BackGroundMapEffect::SequenceBG::Search:
-        return "Search";
-    case BackGroundMapEffect::SequenceBG::Battle:
-        return "Battle";
-    case BackGroundMapEffect::SequenceBG::GameOver:
-        return "GameOver";
-    case BackGroundMapEffect::SequenceBG::Result:
-        return "Result";
-    }
-    return "?";
-}
 } // namespace
 
 void BackGroundMapEffect::Awake()
@@ -354,4 +337,22 @@ engine::Routine BackGroundMapEffect::ShowRotateBG(float angle)
     (void)engine::Tweens::LocalRotateZ(self, -0.5f * angle, 0.05);
     co_await engine::WaitForSeconds{0.05};
     (void)engine::Tweens::LocalRotateZ(self, 0.0f, 0.05);
+}
+
+const char* BackGroundMapEffect::NameOf(SequenceBG sequence)
+{
+    switch (sequence)
+    {
+    case BackGroundMapEffect::SequenceBG::None:
+        return "None";
+    case BackGroundMapEffect::SequenceBG::Search:
+        return "Search";
+    case BackGroundMapEffect::SequenceBG::Battle:
+        return "Battle";
+    case BackGroundMapEffect::SequenceBG::GameOver:
+        return "GameOver";
+    case BackGroundMapEffect::SequenceBG::Result:
+        return "Result";
+    }
+    return "?";
 }

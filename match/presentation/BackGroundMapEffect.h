@@ -38,6 +38,8 @@ public:
     static constexpr float kShakeDuration = 0.5f;
 
     [[nodiscard]] SequenceBG GetSequence() const { return _sequence; }
+    // The sequence's name, for log lines.
+    [[nodiscard]] static const char* NameOf(SequenceBG sequence);
     // Sequence None and the walk's properties at rest.
     void Init();
 

@@ -63,24 +63,6 @@ const char* NameOf(BattleManager::Sequence sequence)
     return "?";
 }
 
-const char* NameOf(BackGroundMapEffect::SequenceBG sequence)
-{
-    switch (sequence)
-    {
-    case BackGroundMapEffect::SequenceBG::None:
-        return "None";
-    case BackGroundMapEffect::SequenceBG::Search:
-        return "Search";
-    case BackGroundMapEffect::SequenceBG::Battle:
-        return "Battle";
-    case BackGroundMapEffect::SequenceBG::GameOver:
-        return "GameOver";
-    case BackGroundMapEffect::SequenceBG::Result:
-        return "Result";
-    }
-    return "?";
-}
-
 void SetGameStatus(IngameStatus status)
 {
     if (Ingame::inst != nullptr)
@@ -111,7 +93,7 @@ bool SearchManager::IsSearchable() const
         background != nullptr && background->GetSequence() != BackGroundMapEffect::SequenceBG::None)
     {
         QeLogger::Debug("[IsSearchable] don't search : background sequnce = {0}",
-                        NameOf(background->GetSequence()));
+                        BackGroundMapEffect::NameOf(background->GetSequence()));
         return false;
     }
     if (const Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance(); popup != nullptr && popup->IsOpened())
@@ -210,7 +192,7 @@ void SearchManager::OnClickPreventiveCollider()
     const BackGroundMapEffect* background = BackGroundMapEffect::Instance();
     QeLogger::LogWarning(std::string("[OnClick = PreventiveCollider] Search = ") + NameOf(_sequence) +
                          "/ Battle = " + (battle != nullptr ? NameOf(battle->GetSequence()) : "none") +
-                         " / BG = " + (background != nullptr ? NameOf(background->GetSequence()) : "none"));
+                         " / BG = " + (background != nullptr ? BackGroundMapEffect::NameOf(background->GetSequence()) : "none"));
 }
 
 void SearchManager::Interrupt(BattleSearchResultType type)
