@@ -154,15 +154,15 @@ TEST_F(SkillTimersOnSocket, AnItemSkillAsksAtTheEndOfEachTimer)
 // while stacks remain.
 TEST_F(SkillTimersOnSocket, ARequestDataEffectEndsOnEveryAnswer)
 {
+    // The refusal is held back a moment of real time, so the frames of the virtual clock up to
+    // the request cannot have read it yet.
     Scenario({{"finishSkillDuration",
-               {{{"code", 4000}}, {{"result", {{"skillStatus", StatusJson(kBloodDrop, 0.0f, 0.0f, 2)}}}}}}});
+               {{{"code", 4000}, {"delayMs", 300}},
+                {{"result", {{"skillStatus", StatusJson(kBloodDrop, 0.0f, 0.0f, 2)}}}}}}});
     player().UpdateEffectContext(M::StatusEffect(kDuende, 1, 1, 1.0f, true));
-    // Up to the frame on which the time runs out and the request leaves: the answer cannot have
-    // been read yet, however fast the server is.
+    RunFor(1.0);
     const StatusEffectContext* duende = player().FindStatusEffect(kDuende);
-    ASSERT_NE(duende, nullptr);
-    for (int frame = 0; frame < 120 && duende->duration > 0.0f; ++frame)
-        RunFor(1.0 / 60.0);
+    ASSERT_NE(duende, nullptr) << "waits for the answer";
     EXPECT_EQ(duende->duration, 0.0f);
     EXPECT_TRUE(endedIds.empty()) << "waits for the answer";
     ASSERT_TRUE(PumpUntil([&] { return !endedIds.empty(); }));
