@@ -47,6 +47,19 @@ Vector3 SpringDampen(Vector3& velocity, float strength, double deltaSeconds)
     return carried * 0.06f;
 }
 
+bool SpringStep(SceneObject& object, const Vector3& target, float strength, double deltaSeconds, Vector3& moved)
+{
+    const Vector3 before = object.LocalPosition();
+    Vector3 after = SpringLerp(before, target, strength, deltaSeconds);
+    const Vector3 rest = after - target;
+    const bool arrived = Vector3::Dot(rest, rest) < 0.01f;
+    if (arrived)
+        after = target;
+    object.SetLocalPosition(after);
+    moved = after - before;
+    return arrived;
+}
+
 SpringPanel* SpringPanel::Begin(SceneObject* object, const Vector3& target, float strength)
 {
     if (object == nullptr)
@@ -72,21 +85,10 @@ void SpringPanel::Stop(SceneObject* object)
 void SpringPanel::Update()
 {
     SceneObject& object = *Owner();
-    const Vector3 before = object.LocalPosition();
-    Vector3 after = SpringLerp(before, _target, _strength, Time::UnscaledDeltaTime());
-    bool arrived = false;
-    const Vector3 rest = after - _target;
-    if (Vector3::Dot(rest, rest) < 0.01f)
-    {
-        after = _target;
-        arrived = true;
-    }
-    object.SetLocalPosition(after);
+    Vector3 moved;
+    const bool arrived = SpringStep(object, _target, _strength, Time::UnscaledDeltaTime(), moved);
     if (auto* panel = object.GetComponent<UIPanel>())
-    {
-        const Vector3 moved = after - before;
         panel->SetClipOffset(panel->ClipOffset() - Vector2{moved.x, moved.y});
-    }
     if (arrived)
     {
         SetEnabled(false);

@@ -12,6 +12,9 @@ namespace engine::ui
 // that strength over deltaSeconds of real time (at most 1 s is taken).
 float SpringLerp(float from, float to, float strength, double deltaSeconds);
 Vector3 SpringLerp(const Vector3& from, const Vector3& to, float strength, double deltaSeconds);
+// Moves the object one step of deltaSeconds towards `target` (snapping there within 0.1 units) and
+// returns whether it has arrived; `moved` gets the step's displacement.
+bool SpringStep(SceneObject& object, const Vector3& target, float strength, double deltaSeconds, Vector3& moved);
 // Dampens a momentum over deltaSeconds and returns the distance it carries in that time.
 Vector3 SpringDampen(Vector3& velocity, float strength, double deltaSeconds);
 

@@ -3,7 +3,6 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/SpringPanel.h"
-#include "engine/ui/UIScrollView.h"
 
 namespace engine::ui
 {
@@ -24,19 +23,9 @@ SpringPosition* SpringPosition::Begin(SceneObject* object, const Vector3& target
 
 void SpringPosition::Update()
 {
-    SceneObject& object = *Owner();
     const double delta = ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    Vector3 after = SpringLerp(object.LocalPosition(), _target, _strength, delta);
-    const Vector3 rest = after - _target;
-    const bool arrived = Vector3::Dot(rest, rest) < 0.01f;
-    if (arrived)
-        after = _target;
-    object.SetLocalPosition(after);
-    if (updateScrollView)
-    {
-        if (auto* view = object.GetComponentInParent<UIScrollView>())
-            view->InvalidateBounds();
-    }
+    Vector3 moved;
+    const bool arrived = SpringStep(*Owner(), _target, _strength, delta, moved);
     if (arrived)
     {
         SetEnabled(false);

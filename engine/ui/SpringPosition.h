@@ -11,7 +11,8 @@ namespace engine::ui
 
 // Moves an object to a target local position with a spring (icons sliding into their grid
 // cells). By default it runs on unscaled frame time, so a slowed or paused game does not hold a
-// layout back. Disables itself on arrival (within 0.1 units), then calls the finished callback.
+// layout back (a scroll view around it measures its content when asked, so needs no word).
+// Disables itself on arrival (within 0.1 units), then calls the finished callback.
 // Retargeting a running spring moves its target only: the object goes on from where it is.
 // Main thread only.
 class SpringPosition : public Component
@@ -31,8 +32,6 @@ public:
     bool IsRunning() const { return Enabled(); }
 
     bool ignoreTimeScale = true;
-    // Tell the scroll view the object lies in (if any) that its content moved, each step.
-    bool updateScrollView = false;
     std::function<void()> onFinished;
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SpringPosition>(*this); }
