@@ -4,7 +4,6 @@
 #include "match/hud/FieldSkillPanel.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Choices.h"
-#include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MiniMap.h"
@@ -41,8 +40,7 @@ BattlePanelList MakePanels()
     BattlePanelList panels;
     // The screen's managers first: panels may look them up when they wake.
     panels.Add<IngameUIManager>("IngameUIManager");
-    panels.Add<IngamePanelManager>("IngamePanelManager");
-    panels.Add<Ingame_MainCollider>("Ingame_MainCollider");
+    panels.Add<Ingame_MainCollider>("Ingame_MainCollider", "UIB_MainCollider");
     panels.Add<SearchManager>("SearchManager");
     // The HUD; its template carries the action log and the notice column.
     panels.Add<Ingame_Basic>("Ingame_Basic", "UIB_Basic");

@@ -10,6 +10,9 @@
 // The match chat. This form keeps the lines it was given.
 class ChattingManager : public Ingame_Panel<ChattingManager>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Closable | PanelOptions::OpenableAfterEndGame); }
+
 public:
     struct Line
     {

@@ -10,6 +10,9 @@
 // panel's opening and closing (not the match run). Main thread only.
 class FieldSkillPanel : public Ingame_Panel<FieldSkillPanel>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Closable); }
+
 public:
     // Records the yes/no option of the skill's last choice.
     static void AddOptionParam(int32_t skill, bool option) { s_boolOptions[skill] = option; }

@@ -1,36 +1,54 @@
 #pragma once
 
-#include "match/hud/Ingame_Panel.h"
+#include "ui/QeSingleton.h"
 
-#include <cstdint>
+#include <functional>
+#include <vector>
 
-// The registry of the match panels. This form counts how often the static panels were opened and
-// the panels were asked to close.
-class IngamePanelManager : public Ingame_Panel<IngamePanelManager>
+class Ingame_Panel_Interface;
+
+// The registry of the live match panels, in the order they were created: a list, not a stack
+// (opening pushes nothing, closing pops nothing). Panels add themselves when created and leave
+// when destroyed. It lives for the application run and empties itself as the match scene goes.
+//
+// The bulk operations walk a copy of the list and skip a panel that a hook destroyed meanwhile;
+// a panel created during a walk is not reached by it. Main thread only.
+class IngamePanelManager : public QeSingleton<IngamePanelManager>
 {
 public:
-    void openAllStaticPanel() { ++_staticOpens; }
-    [[nodiscard]] int32_t p_staticOpens() const { return _staticOpens; }
+    using Predicate = std::function<bool(Ingame_Panel_Interface&)>;
+    using Callback = std::function<void(Ingame_Panel_Interface&)>;
+
+    void addPanel(Ingame_Panel_Interface* panel);
+    // Removes the first occurrence.
+    void removePanel(Ingame_Panel_Interface* panel);
+    [[nodiscard]] const std::vector<Ingame_Panel_Interface*>& getPanels() const { return panelList; }
+    [[nodiscard]] bool Contains(const Ingame_Panel_Interface* panel) const;
+
+    // The first panel that satisfies the predicate goes to the callback; nothing when none does
+    // or the callback is empty.
+    void findPanel(const Predicate& predicate, const Callback& callback);
+    void openPopupPanel(Ingame_Panel_Interface* targetPanel);
+    void openPanel(Ingame_Panel_Interface* targetPanel);
+    void closePanel(Ingame_Panel_Interface* targetPanel);
+    // Opens every permanent panel (play starts, or restarts after a rejoin).
+    void openAllStaticPanel();
+    // Closes every popup that is open, also one opened in this same frame.
+    void closeOpenedPanel();
+    // Closes every panel that shows (alpha above 0).
+    void closeAll();
+    // Closes every popup that shows, except `excludedPanel` (may be null).
+    void closeAllPopupPanel(const Ingame_Panel_Interface* excludedPanel = nullptr);
+    // Ends every popup at once, open or not: no OnClose, no fade.
+    void deactiveAllPopupPanel();
+    // A popup that blocks dismissal is open.
+    [[nodiscard]] bool IsExistBlockPanel() const;
 
 private:
-    int32_t _staticOpens = 0;
+    friend class QeSingleton<IngamePanelManager>;
+    IngamePanelManager() = default;
 
-    // ---- Team death and revival ----
-public:
-    // Closes every closable popup panel that is visible, except `excluded` (may be null).
-    void closeAllPopupPanel(const engine::Component* excluded)
-    {
-        ++_popupCloses;
-        _lastExcluded = excluded;
-    }
-    // Closes every registered panel that is closable and open.
-    void closeOpenedPanel() { ++_openedCloses; }
-    [[nodiscard]] int32_t p_popupCloses() const { return _popupCloses; }
-    [[nodiscard]] const engine::Component* p_lastExcluded() const { return _lastExcluded; }
-    [[nodiscard]] int32_t p_openedCloses() const { return _openedCloses; }
+    void ForEach(const std::function<void(Ingame_Panel_Interface&)>& action);
 
-private:
-    int32_t _popupCloses = 0;
-    const engine::Component* _lastExcluded = nullptr;
-    int32_t _openedCloses = 0;
+    std::vector<Ingame_Panel_Interface*> panelList;
 };

@@ -21,6 +21,9 @@ class SkillData;
 // restriction and whether the action buttons are enabled.
 class Ingame_Basic : public Ingame_Panel<Ingame_Basic>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Static); }
+
 public:
     // Seconds left until the next area restriction.
     void ShowTime(int32_t secondsLeft) { _shownTime = secondsLeft; }

@@ -48,8 +48,7 @@ engine::Routine Ingame_Basic::StartRoutineOfPlay(bool fromTitle)
     if (QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND)
         co_return;
     if (!QeTutorialManager::isTutorial)
-        if (IngamePanelManager* panels = IngamePanelManager::Instance())
-            panels->openAllStaticPanel();
+        IngamePanelManager::Instance().openAllStaticPanel();
     if (!fromTitle)
     {
         if (Ingame::inst != nullptr)

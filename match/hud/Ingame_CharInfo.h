@@ -5,4 +5,6 @@
 // The character panel.
 class Ingame_CharInfo : public Ingame_VibratingPanel<Ingame_CharInfo>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Closable); }
 };

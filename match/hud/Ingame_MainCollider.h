@@ -1,26 +1,30 @@
 #pragma once
 
-#include "match/hud/Ingame_Panel.h"
+#include "core/SingletonSceneObject.h"
+#include "engine/runtime/Subscription.h"
 
-#include <cstdint>
-
-// The match's modal backdrop. This form counts the taps it was asked to act as.
-class Ingame_MainCollider : public Ingame_Panel<Ingame_MainCollider>
+// The match's modal backdrop: a full-screen tap catcher shown behind popup panels. A tap on it,
+// or the back key through Close, closes the open popups unless one of them blocks dismissal.
+// Whether it shows is mirrored into the player's back-key status. The one placed in the match
+// scene; it hides itself when created. Main thread only.
+class Ingame_MainCollider : public SceneObjectInstance<Ingame_MainCollider>
 {
 public:
-    // Acts as a tap on the backdrop.
-    void Close() { ++_closeCount; }
-    [[nodiscard]] int32_t p_closeCount() const { return _closeCount; }
-
-private:
-    int32_t _closeCount = 0;
-
-    // ---- Fights and the end of the match ----
-public:
-    // Closes every closable popup panel that is open and the backdrop with them.
+    // Shows or hides the backdrop; the back-key status becomes CLOSE or NONE.
+    void SetActiveMainCollider(bool active);
+    // The tap. OnClickAutoCloseCollider and Close do the same.
+    void OnClickCloseCollider();
+    void OnClickAutoCloseCollider() { OnClickCloseCollider(); }
+    void Close() { OnClickCloseCollider(); }
+    // Closes every popup that shows, then hides the backdrop's object.
     void CloseAllPopupPanel();
-    [[nodiscard]] int32_t p_closeAllCount() const { return _closeAllCount; }
+    // Closes every panel that shows, then hides the backdrop's object.
+    void CloseAllPanel();
+    [[nodiscard]] bool IsShown() const;
+
+protected:
+    void _Awake() override;
 
 private:
-    int32_t _closeAllCount = 0;
+    engine::Subscription _tap;
 };

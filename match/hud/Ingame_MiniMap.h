@@ -12,6 +12,9 @@
 // still live; the map itself and its marks are drawn by a later form of the panel.
 class Ingame_MiniMap : public Ingame_Panel<Ingame_MiniMap>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Closable); }
+
 public:
     void Time(int32_t secondsLeft) { _time = secondsLeft; }
     [[nodiscard]] int32_t p_time() const { return _time; }

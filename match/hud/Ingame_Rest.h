@@ -6,6 +6,9 @@
 // a rest; until the server has sent its own (and with no panel in the scene) the defaults hold.
 class Ingame_Rest : public Ingame_VibratingPanel<Ingame_Rest>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Closable); }
+
 public:
     static constexpr float kDefaultHealthTic = 2.0f;
     static constexpr float kDefaultStaminaTic = 4.0f;

@@ -129,8 +129,3 @@ void PanelSkillCasting::Hide()
     if (_endEffectWait.IsValid())
         StopRoutine(_endEffectWait);
 }
-
-void PanelSkillCasting::close()
-{
-    Ingame_Panel<PanelSkillCasting>::close();
-}

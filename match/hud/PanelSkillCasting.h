@@ -44,8 +44,6 @@ public:
     [[nodiscard]] const std::string& p_icon() const { return _icon; }
     [[nodiscard]] int32_t p_skillId() const { return _skillId; }
 
-    void close() override;
-
 protected:
     void Update() override;
 

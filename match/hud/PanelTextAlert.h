@@ -14,12 +14,10 @@ public:
         _text = std::move(text);
         openPopup();
     }
-    void close() override
-    {
-        _text.clear();
-        Ingame_Panel<PanelTextAlert>::close();
-    }
     [[nodiscard]] const std::string& p_text() const { return _text; }
+
+protected:
+    void OnClose() override { _text.clear(); }
 
 private:
     std::string _text;

@@ -12,6 +12,9 @@
 // The corpse panel: a found corpse's name, picture and up to twelve items to loot.
 class Ingame_Corpse : public Ingame_VibratingPanel<Ingame_Corpse>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Closable); }
+
 public:
     static constexpr size_t kSlots = 12;
 

@@ -1,6 +1,7 @@
 #include "match/items/Ingame_ItemPopup.h"
 
 #include "core/QeLogger.h"
+#include "match/hud/Ingame_CharInfo.h"
 
 #include <algorithm>
 
@@ -150,4 +151,12 @@ std::optional<Varnholt::Model::FieldItem> Ingame_ItemPopup::GetHandItem(const st
     if (_handItems.empty() && _handOneItem && _handOneItem->fieldItemCode == fieldItemCode)
         return _handOneItem;
     return std::nullopt;
+}
+
+void Ingame_ItemPopup::OnOpen()
+{
+    int32_t options = PanelOptions::Closable;
+    if (Ingame_CharInfo* charInfo = Ingame_CharInfo::Instance(); charInfo != nullptr && charInfo->IsOpened())
+        options |= PanelOptions::FadeOff;
+    SetOption(options);
 }

@@ -69,6 +69,10 @@ public:
     [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_handOneItem() const { return _handOneItem; }
     [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_basicItem() const { return _basicItem; }
 
+protected:
+    // Set at every opening: beside the character panel the popup opens and closes without fades.
+    void OnOpen() override;
+
 private:
     Status _status = Status::NONE;
     PopupType _popupType = PopupType::None;

@@ -5,4 +5,6 @@
 // The crafting book.
 class Ingame_MakeItem : public Ingame_VibratingPanel<Ingame_MakeItem>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Closable); }
 };

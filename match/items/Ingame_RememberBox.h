@@ -11,6 +11,9 @@
 // (SearchManager::SearchFieldItem) and closes the panel. Main thread only.
 class Ingame_RememberBox : public Ingame_Panel<Ingame_RememberBox>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Closable); }
+
 public:
     static constexpr size_t kShown = 4;
     // The prisoner camp: nothing is searched there.

@@ -31,18 +31,16 @@ float FixedStep()
 
 } // namespace
 
-void BackGroundMapEffect::Awake()
+void BackGroundMapEffect::_Awake()
 {
-    Ingame_Panel<BackGroundMapEffect>::Awake();
     SetFloat("_UVCorrection", 0.2f);
     Init();
 }
 
-void BackGroundMapEffect::OnDestroy()
+void BackGroundMapEffect::_OnDestroy()
 {
     if (_shake)
         _shake.Kill();
-    Ingame_Panel<BackGroundMapEffect>::OnDestroy();
 }
 
 void BackGroundMapEffect::Init()

@@ -88,8 +88,8 @@ public:
     [[nodiscard]] int32_t p_restrictionAlertCount() const { return _restrictionAlertCount; }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void _Awake() override;
+    void _OnDestroy() override;
 
 private:
     engine::Routine SearchStep(float searchTimeScale, float lanternTimeScale);

@@ -12,6 +12,9 @@ class Ingame_Monologue;
 // The match screen's effects. This form counts the exhaustion effects it was asked to play.
 class EffectManager : public Ingame_Panel<EffectManager>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Static); }
+
 public:
     // The exhaustion animation, sound and overlay.
     void OnStartExhaust() { ++_exhaustCount; }

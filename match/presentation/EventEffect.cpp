@@ -90,9 +90,9 @@ bool IsTeamMatch()
 }
 } // namespace
 
-void EventEffect::Awake()
+void EventEffect::_Awake()
 {
-    Ingame_Panel<EventEffect>::Awake();
+    SetOption(PanelOptions::Static);
     queEventEffect.clear();
     lastDequeTime = -1.0;
 }

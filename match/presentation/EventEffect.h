@@ -132,7 +132,7 @@ public:
     [[nodiscard]] const std::vector<EventEffectType>& p_shownHistory() const { return _shownHistory; }
 
 protected:
-    void Awake() override;
+    void _Awake() override;
     void Update() override;
 
 private:

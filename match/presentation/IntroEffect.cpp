@@ -14,16 +14,15 @@
 
 #include <algorithm>
 
-void IntroEffect::Awake()
+void IntroEffect::_Awake()
 {
-    Ingame_Panel<IntroEffect>::Awake();
     if (engine::SceneObject* shade = Owner()->FindDescendant("Shade"))
         _shade = engine::Ref<engine::ui::UIWidget>(shade->GetComponent<engine::ui::UIWidget>());
     if (engine::SceneObject* label = Owner()->FindDescendant("Label_Door"))
         _doorLabel = engine::Ref<engine::ui::UILabel>(label->GetComponent<engine::ui::UILabel>());
 }
 
-void IntroEffect::Start()
+void IntroEffect::OnInit()
 {
     Ingame_Socket* socket = Ingame_Socket::Instance();
     if (QeTutorialManager::isTutorial && socket == nullptr)

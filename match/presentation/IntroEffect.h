@@ -40,8 +40,8 @@ public:
     [[nodiscard]] float p_shadeAlpha() const { return _shadeAlpha; }
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void _Awake() override;
+    void OnInit() override;
 
 private:
     engine::Routine FadeOut();

@@ -11,6 +11,9 @@
 // buttons and the search area come back and the callback runs. Main thread only.
 class MoveMapEffect : public Ingame_Panel<MoveMapEffect>
 {
+protected:
+    void _Awake() override { SetOption(PanelOptions::Static); }
+
 public:
     static constexpr float kFadeSeconds = 1.0f;
     static constexpr float kAfterFadeSeconds = 0.3f;

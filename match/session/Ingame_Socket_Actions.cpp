@@ -319,8 +319,7 @@ void Ingame_Socket::RestartUI()
     }
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance())
         popup->InitPopupStatus();
-    if (IngamePanelManager* panels = IngamePanelManager::Instance())
-        panels->openAllStaticPanel();
+    IngamePanelManager::Instance().openAllStaticPanel();
     if (Ingame_Socket* facade = Instance())
         facade->SetMovingMap(false);
 }

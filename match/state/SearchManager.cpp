@@ -302,9 +302,8 @@ void SearchManager::Ready()
 
 // ---- Slowing effects ----
 
-void SearchManager::Awake()
+void SearchManager::_Awake()
 {
-    Ingame_Panel<SearchManager>::Awake();
     if (engine::SceneObject* owner = Owner())
     {
         _touchCollider = engine::Ref<engine::SceneObject>(owner->Find("TouchCollider"));

@@ -121,7 +121,7 @@ public:
     [[nodiscard]] int32_t p_processedCount() const { return _processedCount; }
 
 protected:
-    void Awake() override;
+    void _Awake() override;
 
 private:
     friend class SearchResultProcess;

@@ -86,7 +86,7 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
     "QeUIL_LobbyGlobalUI_GoodsItem",
     // the match screen and the objects it holds
-    "QeUIB_Battle", "IngameUIManager", "IngamePanelManager", "Ingame_MainCollider", "SearchManager",
+    "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
     "Ingame_Rest", "Ingame_CharInfo", "Ingame_ItemPopup", "Ingame_Corpse", "Ingame_MakeItem",
     "Ingame_RememberBox", "Ingame_TreeNavigator", "BattleManager", "EffectManager", "MoveMapEffect",

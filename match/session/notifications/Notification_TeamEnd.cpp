@@ -203,8 +203,7 @@ void Team_Socket_Notification::DeadInTeam()
         if (Ingame_Socket* facade = Ingame_Socket::Instance())
             component->StartRoutine(facade->TimeProcess());
         Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("사망하여 지하통로로 옮겨졌습니다."));
-        if (IngamePanelManager* panels = IngamePanelManager::Instance())
-            panels->closeAllPopupPanel(PanelReviveGage::Instance());
+        IngamePanelManager::Instance().closeAllPopupPanel(PanelReviveGage::Instance());
         if (CastingUI* casting = CastingUI::Instance(); casting != nullptr && casting->GetRestStatus(false) &&
                                                          casting->IsCancelType())
             casting->OnEventEndRest();
@@ -247,8 +246,7 @@ void Team_Socket_Notification::Revive(const M::ReviveNoti* noti)
     {
         if (self.Get() == nullptr || Ingame::inst == nullptr)
             return;
-        if (IngamePanelManager* panels = IngamePanelManager::Instance())
-            panels->closeOpenedPanel();
+        IngamePanelManager::Instance().closeOpenedPanel();
         const int32_t area = revive.fieldType;
         Ingame_Socket* facade = Ingame_Socket::Instance();
         if (facade != nullptr)

@@ -57,7 +57,7 @@ TEST_F(BattleScreen, TheMatchSceneShowsTheMatchScreenWithEveryListedObject)
     EXPECT_NE(Ingame_Basic::Instance(), nullptr);
     EXPECT_NE(IntroEffect::Instance(), nullptr);
     EXPECT_NE(IngameUIManager::Instance(), nullptr);
-    EXPECT_NE(IngamePanelManager::Instance(), nullptr);
+    EXPECT_TRUE(IngamePanelManager::Instance().Contains(Ingame_Basic::Instance()));
     EXPECT_NE(ChattingManager::Instance(), nullptr);
     EXPECT_NE(Ingame_Result_Players::Instance(), nullptr);
     // The main HUD comes from the match bundle's template, with its action log and notice column.

@@ -73,7 +73,7 @@ TEST_F(HudStart, PlayStartsOnceAfterTheIntroByHowTheMatchWasEntered)
         EXPECT_EQ(Ingame::inst->game().gameStatus, IngameStatus::Idle);
         EXPECT_TRUE(IntroEffect::Instance()->IsEnd());
         EXPECT_EQ(IntroEffect::Instance()->p_clearedImmediately(), c.fromTitle);
-        EXPECT_EQ(IngamePanelManager::Instance()->p_staticOpens(), c.panelsOpen ? 1 : 0);
+        EXPECT_EQ(hud->IsOpened(), c.panelsOpen) << "the static panels open";
         EXPECT_EQ(actionLog, c.passageLine ? std::vector<std::string>{"통로가 개방되었습니다."}
                                            : std::vector<std::string>{});
         EXPECT_EQ(hud->p_noMoveCheck(), c.noMoveCheck);
@@ -102,12 +102,12 @@ TEST_F(HudStart, TheHudWaitsWhileTheIntroPlays)
     RunFrames(60, 0.05);
     EXPECT_FALSE(intro->IsEnd()) << "the shade fades 0.01 a frame";
     EXPECT_LT(intro->p_shadeAlpha(), 1.0f);
-    EXPECT_EQ(IngamePanelManager::Instance()->p_staticOpens(), 0);
+    EXPECT_FALSE(Ingame_Basic::Instance()->IsOpened()) << "the static panels wait";
     RunFrames(60, 0.05);
     EXPECT_FALSE(intro->IsPlaying());
     EXPECT_TRUE(intro->IsEnd());
     EXPECT_FALSE(intro->p_waiting());
-    EXPECT_EQ(IngamePanelManager::Instance()->p_staticOpens(), 1);
+    EXPECT_TRUE(Ingame_Basic::Instance()->IsOpened());
 }
 
 TEST_F(HudStart, ARejoinsReadyReplyStartsPlayOrKeepsTheIntroWaiting)

@@ -11,6 +11,7 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/MatchSeams.h"
 #include "support/TestWorld.h"
+#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -72,8 +73,8 @@ protected:
         Ingame::inst->player().UpdateFieldCharacter(&me);
         Ingame::inst->game().gameStatus = IngameStatus::Idle;
         auto* hud = engine::SceneObject::Create("Hud");
-        battle = hud->AddComponent<BattleManager>();
-        basic = hud->AddComponent<Ingame_Basic>();
+        battle = AddPanel<BattleManager>(hud);
+        basic = AddPanel<Ingame_Basic>(hud);
         logSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
             [this](AllLogType, std::string line, std::string) { actionLog.push_back(std::move(line)); });
     }

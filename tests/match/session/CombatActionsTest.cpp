@@ -10,6 +10,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "match/hud/PanelObjects.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,11 +50,11 @@ protected:
         MatchActionFixture::SetUp();
         StartMatch(PlayMode::NORMAL);
         hud = engine::SceneObject::Create("Hud");
-        battle = hud->AddComponent<BattleManager>();
-        defeat = hud->AddComponent<GameOverEffect>();
-        basic = hud->AddComponent<Ingame_Basic>();
-        backdrop = hud->AddComponent<Ingame_MainCollider>();
-        moveEffect = hud->AddComponent<MoveMapEffect>();
+        battle = AddPanel<BattleManager>(hud);
+        defeat = AddPanel<GameOverEffect>(hud);
+        basic = AddPanel<Ingame_Basic>(hud);
+        backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
+        moveEffect = AddPanel<MoveMapEffect>(hud);
         ConnectMatch();
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
     }
@@ -168,6 +169,7 @@ TEST_F(CombatActionsTest, ADeadlyReplyPlaysTheDefeatOrInATutorialRevivesForPract
                   {"reviveForPractice", {{"result", {{"fieldType", 7}, {"fieldRestrictRemainSec", 40},
                                                      {"restrictionFieldStep", 6}}}}}});
         const int32_t loses = defeat->p_loseCount();
+        backdrop->SetActiveMainCollider(true);
         facade->StartAttack(0, "Bram", QeE_WEAPON_TYPE::BLADE);
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Settle());
@@ -180,7 +182,7 @@ TEST_F(CombatActionsTest, ADeadlyReplyPlaysTheDefeatOrInATutorialRevivesForPract
             EXPECT_FALSE(battle->IsBattle()) << "the revive ends the fight";
             EXPECT_FALSE(facade->GetMovingMap());
             EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 40);
-            EXPECT_EQ(backdrop->p_closeAllCount(), 1);
+            EXPECT_FALSE(backdrop->IsShown()) << "the revive closes the popups and the backdrop";
             EXPECT_EQ(actionLog.back(), "지금부터 금지구역은 재개방되지 않는다.");
         }
         else

@@ -101,7 +101,7 @@ TEST_F(CustomRoomToMatch, ARoomGoesFromEntryThroughJoinsAndChatIntoTheMatchAndRe
     EXPECT_EQ(ReceivedOf("ready2Move").size(), 1u);
     EXPECT_TRUE(IntroEffect::Instance()->IsEnd());
     EXPECT_FALSE(IntroEffect::Instance()->IsPlaying());
-    EXPECT_EQ(IngamePanelManager::Instance()->p_staticOpens(), 1);
+    EXPECT_TRUE(Ingame_Basic::Instance()->IsOpened());
     EXPECT_EQ(Ingame::inst->game().gameStatus, IngameStatus::Idle);
     EXPECT_EQ(actionLog, (std::vector<std::string>{"통로가 개방되었습니다."}));
     ASSERT_TRUE(PumpUntil([&] { return !ReceivedOf("chat").empty(); }));

@@ -18,6 +18,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/ActionResult.h"
+#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -81,16 +82,16 @@ protected:
         GameDB::skill = skills;
         StartMatch(PlayMode::NORMAL);
         hud = engine::SceneObject::Create("Hud");
-        battle = hud->AddComponent<BattleManager>();
-        defeat = hud->AddComponent<GameOverEffect>();
-        win = hud->AddComponent<GameWinEffect>();
-        effects = hud->AddComponent<EffectManager>();
-        banners = hud->AddComponent<EventEffect>();
-        background = hud->AddComponent<BackGroundMapEffect>();
-        basic = hud->AddComponent<Ingame_Basic>();
-        backdrop = hud->AddComponent<Ingame_MainCollider>();
-        casting = hud->AddComponent<CastingUI>();
-        result = hud->AddComponent<Ingame_Result>();
+        battle = AddPanel<BattleManager>(hud);
+        defeat = AddPanel<GameOverEffect>(hud);
+        win = AddPanel<GameWinEffect>(hud);
+        effects = AddPanel<EffectManager>(hud);
+        banners = AddPanel<EventEffect>(hud);
+        background = AddPanel<BackGroundMapEffect>(hud);
+        basic = AddPanel<Ingame_Basic>(hud);
+        backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
+        casting = AddPanel<CastingUI>(hud);
+        result = AddPanel<Ingame_Result>(hud);
         notification = object->AddComponent<Ingame_Socket_Notification>();
         ConnectMatch();
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
@@ -320,17 +321,19 @@ TEST_F(FightNotificationsTest, AnotherPlayersWinDecidesTheMatchAndALaterWinOnlyL
 {
     M::GameEndNotice notice;
     notice.userNick = "Brannoc";
+    backdrop->SetActiveMainCollider(true);
     notification->Win(&notice);
     QeNetworkManager& network = QeNetworkManager::Instance();
     EXPECT_TRUE(network.isGameWin);
     EXPECT_EQ(network.previousPlayMode, PlayMode::NORMAL);
     EXPECT_EQ(Mode(), QeE_GAME_MODE::NONE);
-    EXPECT_EQ(backdrop->p_closeCount(), 1);
+    EXPECT_FALSE(backdrop->IsShown());
 
     notice.userNick = "Ansel";
+    backdrop->SetActiveMainCollider(true);
     notification->Win(&notice);
     EXPECT_EQ(Mode(), QeE_GAME_MODE::NONE) << "the second win changes nothing";
-    EXPECT_EQ(backdrop->p_closeCount(), 1);
+    EXPECT_TRUE(backdrop->IsShown());
     EXPECT_TRUE(LogHas("[WIN] QeNetworkManager.Instance.isGameWin =")) << AllLogs();
 }
 

@@ -27,6 +27,7 @@
 #include "support/QuietApiErrorPresenter.h"
 #include "support/TestWorld.h"
 #include "ui/screens/QeUIManager.h"
+#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -108,9 +109,9 @@ protected:
             [&seen](AllLogType, std::string text, std::string) { seen.logs.push_back(std::move(text)); });
         auto* hud = engine::SceneObject::Create("Hud");
         for (engine::Component* panel :
-             std::initializer_list<engine::Component*>{hud->AddComponent<Ingame_ItemPopup>(), hud->AddComponent<Ingame_Rest>(),
-                                                       hud->AddComponent<Ingame_MakeItem>(), hud->AddComponent<Ingame_Corpse>(),
-                                                       hud->AddComponent<Ingame_CharInfo>()})
+             std::initializer_list<engine::Component*>{AddPanel<Ingame_ItemPopup>(hud), AddPanel<Ingame_Rest>(hud),
+                                                       AddPanel<Ingame_MakeItem>(hud), AddPanel<Ingame_Corpse>(hud),
+                                                       AddPanel<Ingame_CharInfo>(hud)})
             (void)panel;
         if (openPanels)
         {

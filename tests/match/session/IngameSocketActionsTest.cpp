@@ -2,7 +2,6 @@
 #include "engine/runtime/SceneManager.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
-#include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MainCollider.h"
@@ -21,6 +20,7 @@
 #include "match/state/SearchManager.h"
 #include "observer/ObserverUIManager.h"
 #include "support/SoundRig.h"
+#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,17 +44,17 @@ protected:
         MatchActionFixture::SetUp();
         InitMatch(PlayMode::NORMAL);
         hud = engine::SceneObject::Create("Hud");
-        basic = hud->AddComponent<Ingame_Basic>();
-        casting = hud->AddComponent<CastingUI>();
-        backdrop = hud->AddComponent<Ingame_MainCollider>();
-        rest = hud->AddComponent<Ingame_Rest>();
-        hacking = hud->AddComponent<PanelHacking>();
-        moveEffect = hud->AddComponent<MoveMapEffect>();
-        remember = hud->AddComponent<Ingame_RememberBox>();
-        navigator = hud->AddComponent<Ingame_TreeNavigator>();
-        chat = hud->AddComponent<ChattingManager>();
-        team = hud->AddComponent<PanelAllTeamPlayers>();
-        effects = hud->AddComponent<EffectManager>();
+        basic = AddPanel<Ingame_Basic>(hud);
+        casting = AddPanel<CastingUI>(hud);
+        backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
+        rest = AddPanel<Ingame_Rest>(hud);
+        hacking = AddPanel<PanelHacking>(hud);
+        moveEffect = AddPanel<MoveMapEffect>(hud);
+        remember = AddPanel<Ingame_RememberBox>(hud);
+        navigator = AddPanel<Ingame_TreeNavigator>(hud);
+        chat = AddPanel<ChattingManager>(hud);
+        team = AddPanel<PanelAllTeamPlayers>(hud);
+        effects = AddPanel<EffectManager>(hud);
         ConnectMatch();
     }
 
@@ -162,8 +162,9 @@ TEST_F(IngameSocketActionsTest, MovesThatAreRefusedBeforeSending)
     facade->StartMoveMap(0);
     EXPECT_TRUE(LogHas("fieldType is 0"));
     // The current area: only the backdrop closes.
+    backdrop->SetActiveMainCollider(true);
     facade->StartMoveMap(kStartArea);
-    EXPECT_EQ(backdrop->p_closeCount(), 1);
+    EXPECT_FALSE(backdrop->IsShown());
     EXPECT_FALSE(facade->GetMovingMap());
 
     // A rest running while a move is under way: the rest is ended, the move refused.
@@ -282,9 +283,8 @@ TEST_F(IngameSocketActionsTest, ARestStartsAndReportsItsFiguresOnlyWithoutACast)
 
 TEST_F(IngameSocketActionsTest, RestartingTheHudPutsItBackToIdle)
 {
-    auto* search = hud->AddComponent<SearchManager>();
-    auto* popup = hud->AddComponent<Ingame_ItemPopup>();
-    auto* panels = hud->AddComponent<IngamePanelManager>();
+    auto* search = AddPanel<SearchManager>(hud);
+    auto* popup = AddPanel<Ingame_ItemPopup>(hud);
     basic->ActiveSearchCollider(false);
     basic->SetBtnStatusBattle(true);
     facade->SetMovingMap(true);
@@ -293,7 +293,7 @@ TEST_F(IngameSocketActionsTest, RestartingTheHudPutsItBackToIdle)
     EXPECT_TRUE(basic->p_searchColliderActive());
     EXPECT_FALSE(basic->p_battleButtons());
     EXPECT_EQ(popup->p_status(), Ingame_ItemPopup::Status::OPENED);
-    EXPECT_EQ(panels->p_staticOpens(), 1);
+    EXPECT_TRUE(basic->IsOpened()) << "the static panels open again";
     EXPECT_FALSE(facade->GetMovingMap());
 }
 
@@ -515,7 +515,7 @@ TEST_F(IngameSocketActionsTest, AreaBansPlayTheMegaphoneOfTheirStep)
 
 TEST_F(IngameSocketActionsTest, ABlockingRequestHoldsTheLoadingPanelUntilItsReply)
 {
-    auto* ui = hud->AddComponent<IngameUIManager>();
+    auto* ui = AddPanel<IngameUIManager>(hud);
     Scenario({{"shiftField", {{"delayMs", 50}, {"result", json::object()}}}});
     facade->StartMoveMap(3);
     EXPECT_TRUE(ui->p_loading());
@@ -555,7 +555,7 @@ TEST_F(ActionsInTheLobby, NoActionLogAndASentChatLineShowsNowhereButTheWaitingRo
     EXPECT_TRUE(chat->p_lines().empty());
 
     // The lobby has no loading panel of the match.
-    auto* ui = hud->AddComponent<IngameUIManager>();
+    auto* ui = AddPanel<IngameUIManager>(hud);
     facade->SendCheckNoMove(nullptr);
     EXPECT_FALSE(ui->p_loading());
     ASSERT_TRUE(Settle());
@@ -569,8 +569,8 @@ protected:
 
 TEST_F(ActionsInTheObserverScene, TheObserverScreenShowsTheLoadingPanel)
 {
-    auto* observerUi = hud->AddComponent<ObserverUIManager>();
-    auto* matchUi = hud->AddComponent<IngameUIManager>();
+    auto* observerUi = AddPanel<ObserverUIManager>(hud);
+    auto* matchUi = AddPanel<IngameUIManager>(hud);
     Scenario({{"checkNoMove", {{"delayMs", 50}, {"result", json::object()}}}});
     facade->SendCheckNoMove(nullptr);
     EXPECT_TRUE(observerUi->p_loading());

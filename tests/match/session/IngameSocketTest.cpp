@@ -5,6 +5,7 @@
 #include "match/hud/Ingame_MiniMap.h"
 #include "match/state/GameContext.h"
 #include "model/records/MatchStartRecords.h"
+#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,8 @@ TEST_F(IngameSocketClock, CountsWholeSecondsOfRealTimeAndKeepsTheFraction)
 TEST_F(IngameSocketClock, ShowsTheRestOnTheHudOnlyWithAMatchRoot)
 {
     auto* hud = engine::SceneObject::Create("Hud");
-    Ingame_Basic* basic = hud->AddComponent<Ingame_Basic>();
-    Ingame_MiniMap* miniMap = hud->AddComponent<Ingame_MiniMap>();
+    Ingame_Basic* basic = AddPanel<Ingame_Basic>(hud);
+    Ingame_MiniMap* miniMap = AddPanel<Ingame_MiniMap>(hud);
     facade->SetLeftTime(20);
     world.AdvanceClock(1.0);
     Step(0.0);

@@ -175,11 +175,12 @@ TEST_F(IngameSocketUseTest, AUseReplyAppliesTheResultLogsTheEnhancementAndTheIte
     popup->SetItemBasic(held, true);
     ASSERT_TRUE(popup->p_handOneItem().has_value());
     PressUse();
+    backdrop->SetActiveMainCollider(true);
     facade->UseMyItem(Row(kBandage), "whetstone");
     ASSERT_TRUE(Settle());
     EXPECT_EQ(popup->p_status(), Ingame_ItemPopup::Status::SUCCESS);
     EXPECT_EQ(popup->p_handOneItem(), std::nullopt);
-    EXPECT_EQ(backdrop->p_closeCount(), 1);
+    EXPECT_FALSE(backdrop->IsShown());
     EXPECT_EQ(player().p_fieldCharacterUpdates(), 1);
     ASSERT_EQ(actionLog.size(), 1u);
     EXPECT_EQ(actionLog[0], "useitem/strengthen_SUCCEED");

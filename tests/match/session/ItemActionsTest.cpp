@@ -96,7 +96,7 @@ TEST_F(ItemActionsTest, EachActionSendsItsRowAndAppliesItsReply)
         remember->ClearRememberBox();
         corpse->SetCorpseItem(std::vector<M::FieldItem>{Item("c-1", kKnife)});
         sound.ClearLog();
-        const int32_t closesBefore = backdrop->p_closeCount();
+        backdrop->SetActiveMainCollider(true);
         const int32_t updatesBefore = player().p_fieldCharacterUpdates();
         c.act(*facade);
         ASSERT_TRUE(Settle());
@@ -107,7 +107,7 @@ TEST_F(ItemActionsTest, EachActionSendsItsRowAndAppliesItsReply)
         else
             EXPECT_EQ(sent.back(), c.param);
         EXPECT_EQ(popup->GetItemPopUpStatus(), c.popupAfter.value_or(Status::CALL));
-        EXPECT_EQ(backdrop->p_closeCount() - closesBefore, c.closesBackdrop ? 1 : 0);
+        EXPECT_EQ(backdrop->IsShown(), !c.closesBackdrop);
         EXPECT_EQ(rotate->p_position(), c.slotShown.value_or(0));
         EXPECT_EQ(sound.StartedEffects(), c.sound ? std::vector<QeE_SOUND_FX_TYPE>{*c.sound} : std::vector<QeE_SOUND_FX_TYPE>{});
         EXPECT_EQ(corpse->p_filledSlots(), c.emptiesCorpse ? 0u : 1u);
@@ -199,11 +199,12 @@ TEST_F(ItemActionsTest, TheLastOfSeveralFoundItemsClosesTheBackdrop)
     {
         SCOPED_TRACE(codes[taken]);
         popup->SetItemPopUpStatus(Ingame_ItemPopup::Status::CALL);
+        backdrop->SetActiveMainCollider(true);
         facade->GetItemInFoundItems(Item(codes[taken], kKnife));
         ASSERT_TRUE(Settle());
         const bool last = taken + 1 == codes.size();
         EXPECT_EQ(popup->p_handItems().size(), codes.size() - taken - 1);
-        EXPECT_EQ(backdrop->p_closeCount(), last ? 1 : 0);
+        EXPECT_EQ(backdrop->IsShown(), !last);
         EXPECT_EQ(popup->GetItemPopUpStatus(),
                   last ? Ingame_ItemPopup::Status::SUCCESS : Ingame_ItemPopup::Status::OPENED);
         EXPECT_EQ(rotate->p_position(), 1);

@@ -33,6 +33,7 @@
 #include "ui/popup/PopupFixture.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"
+#include "match/hud/PanelObjects.h"
 
 #include <chrono>
 #include <gmock/gmock.h>
@@ -734,8 +735,8 @@ TEST_F(RejoinFlow, ASurrenderPlaysTheDefeatAndEndsTheMatchWithOrWithoutTheEffect
         Enter(Scene::Ingame);
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
         auto* hud = engine::SceneObject::Create("Hud");
-        auto* basic = hud->AddComponent<Ingame_Basic>();
-        GameOverEffect* defeat = withEffect ? hud->AddComponent<GameOverEffect>() : nullptr;
+        auto* basic = AddPanel<Ingame_Basic>(hud);
+        GameOverEffect* defeat = withEffect ? AddPanel<GameOverEffect>(hud) : nullptr;
         MakeSocket();
         Connect();
         facade->SetStartAtLobby(true);

@@ -3,6 +3,7 @@
 #include "engine/runtime/NamedCall.h"
 #include "match/hud/Ingame_Choices.h"
 #include "match/state/NotificationsQueueMananger.h"
+#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ protected:
     void SetUp() override
     {
         SearchFixture::SetUp();
-        battle = hud->AddComponent<BattleManager>();
-        choices = hud->AddComponent<Ingame_Choices>();
+        battle = AddPanel<BattleManager>(hud);
+        choices = AddPanel<Ingame_Choices>(hud);
         notices = engine::SceneObject::Create("Notices")->AddComponent<HeldNotices>();
         savedMode = QeGameManager::Instance().p_modeStatus();
     }

@@ -18,6 +18,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
+#include "match/hud/PanelObjects.h"
 
 #include <memory>
 #include <string>
@@ -49,16 +50,16 @@ public:
         actionLogSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
             [this](AllLogType, std::string message, std::string) { actionLog.push_back(std::move(message)); });
         hud = engine::SceneObject::Create("Hud");
-        basic = hud->AddComponent<Ingame_Basic>();
-        casting = hud->AddComponent<CastingUI>();
-        backdrop = hud->AddComponent<Ingame_MainCollider>();
-        rotate = hud->AddComponent<InventoryRotate>();
-        popup = hud->AddComponent<Ingame_ItemPopup>();
-        corpse = hud->AddComponent<Ingame_Corpse>();
-        book = hud->AddComponent<Ingame_MakeItem>();
-        remember = hud->AddComponent<Ingame_RememberBox>();
-        effects = hud->AddComponent<EffectManager>();
-        search = hud->AddComponent<SearchManager>();
+        basic = AddPanel<Ingame_Basic>(hud);
+        casting = AddPanel<CastingUI>(hud);
+        backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
+        rotate = AddPanel<InventoryRotate>(hud);
+        popup = AddPanel<Ingame_ItemPopup>(hud);
+        corpse = AddPanel<Ingame_Corpse>(hud);
+        book = AddPanel<Ingame_MakeItem>(hud);
+        remember = AddPanel<Ingame_RememberBox>(hud);
+        effects = AddPanel<EffectManager>(hud);
+        search = AddPanel<SearchManager>(hud);
         background = engine::SceneObject::Create("BackGround")->AddComponent<BackGroundMapEffect>();
         ConnectMatch();
     }

@@ -5,6 +5,7 @@
 #include "model/TextRows.h"
 #include "support/ScopedDraw.h"
 #include "tutorial/QeTutorialManager.h"
+#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         SearchFixture::SetUp();
-        mono = hud->AddComponent<Ingame_Monologue>();
+        mono = AddPanel<Ingame_Monologue>(hud);
     }
     void TearDown() override
     {

@@ -15,6 +15,7 @@
 #include "match/state/StatusEffectContext.h"
 #include "model/TextRows.h"
 #include "model/records/FieldType.h"
+#include "match/hud/PanelObjects.h"
 
 #include <memory>
 #include <string>
@@ -65,8 +66,8 @@ protected:
         InstallSkills();
         notification = object->AddComponent<Ingame_Socket_Notification>();
         hud = engine::SceneObject::Create("Hud");
-        basic = hud->AddComponent<Ingame_Basic>();
-        casting = hud->AddComponent<CastingUI>();
+        basic = AddPanel<Ingame_Basic>(hud);
+        casting = AddPanel<CastingUI>(hud);
         StartMatch(static_cast<int32_t>(FieldType::HARBOR));
         ConnectMatch();
     }

@@ -25,6 +25,7 @@
 #include "match/state/PlayerContext.h"
 #include "resources/QeResourceManager.h"
 #include "support/SoundRig.h"
+#include "match/hud/PanelObjects.h"
 
 #include <memory>
 #include <string>
@@ -69,17 +70,17 @@ protected:
         InstallTables();
         InitMatch(PlayMode::NORMAL);
         hud = engine::SceneObject::Create("Hud");
-        basic = hud->AddComponent<Ingame_Basic>();
-        casting = hud->AddComponent<CastingUI>();
-        backdrop = hud->AddComponent<Ingame_MainCollider>();
-        popup = hud->AddComponent<Ingame_ItemPopup>();
-        inventory = hud->AddComponent<InventoryRotate>();
-        hacking = hud->AddComponent<PanelHacking>();
-        skillCasting = hud->AddComponent<PanelSkillCasting>();
-        revive = hud->AddComponent<PanelReviveGage>();
-        chat = hud->AddComponent<ChattingManager>();
-        result = hud->AddComponent<Ingame_Result>();
-        battle = hud->AddComponent<BattleManager>();
+        basic = AddPanel<Ingame_Basic>(hud);
+        casting = AddPanel<CastingUI>(hud);
+        backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
+        popup = AddPanel<Ingame_ItemPopup>(hud);
+        inventory = AddPanel<InventoryRotate>(hud);
+        hacking = AddPanel<PanelHacking>(hud);
+        skillCasting = AddPanel<PanelSkillCasting>(hud);
+        revive = AddPanel<PanelReviveGage>(hud);
+        chat = AddPanel<ChattingManager>(hud);
+        result = AddPanel<Ingame_Result>(hud);
+        battle = AddPanel<BattleManager>(hud);
         uiRoot = engine::SceneObject::Create("UI");
         ui = engine::SceneObject::Create("IngameUIManager", uiRoot)->AddComponent<IngameUIManager>();
         hackObject = engine::SceneObject::Create("HackObject", uiRoot);

@@ -16,6 +16,7 @@
 #include "model/records/FieldType.h"
 #include "model/records/ItemKinds.h"
 #include "model/records/PlayMode.h"
+#include "match/hud/PanelObjects.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -239,7 +240,7 @@ public:
     void OpenStatusIcons()
     {
         hud = engine::SceneObject::Create("Hud");
-        hud->AddComponent<PanelStatusIcon>();
+        AddPanel<PanelStatusIcon>(hud);
     }
 
     std::shared_ptr<IngameEventManager> matchBus;

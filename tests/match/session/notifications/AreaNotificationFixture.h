@@ -17,6 +17,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "support/SoundRig.h"
+#include "match/hud/PanelObjects.h"
 
 #include <memory>
 #include <string>
@@ -48,9 +49,9 @@ protected:
         sound->Engine().AddEvent("event:/Announce/Default/alarm_lab");
         notification = object->AddComponent<Ingame_Socket_Notification>();
         engine::SceneObject* hud = engine::SceneObject::Create("Hud");
-        banners = hud->AddComponent<EventEffect>();
-        effects = hud->AddComponent<EffectManager>();
-        rememberBox = hud->AddComponent<Ingame_RememberBox>();
+        banners = AddPanel<EventEffect>(hud);
+        effects = AddPanel<EffectManager>(hud);
+        rememberBox = AddPanel<Ingame_RememberBox>(hud);
         background = engine::SceneObject::Create("Map")->AddComponent<BackGroundMapEffect>();
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
         StartMatch(PlayMode::NORMAL, kFactory);

@@ -25,6 +25,7 @@
 #include "support/ApiOnTestServer.h"
 #include "support/QuietApiErrorPresenter.h"
 #include "ui/popup/PopUpControl.h"
+#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -75,16 +76,16 @@ protected:
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
 
         hud = engine::SceneObject::Create("Hud");
-        basic = hud->AddComponent<Ingame_Basic>();
-        ui = hud->AddComponent<IngameUIManager>();
-        casting = hud->AddComponent<CastingUI>();
-        gauge = hud->AddComponent<PanelReviveGage>();
-        teamPanel = hud->AddComponent<PanelAllTeamPlayers>();
-        banners = hud->AddComponent<EventEffect>();
-        defeat = hud->AddComponent<GameOverEffect>();
-        win = hud->AddComponent<GameWinEffect>();
-        battle = hud->AddComponent<BattleManager>();
-        result = hud->AddComponent<Ingame_Result>();
+        basic = AddPanel<Ingame_Basic>(hud);
+        ui = AddPanel<IngameUIManager>(hud);
+        casting = AddPanel<CastingUI>(hud);
+        gauge = AddPanel<PanelReviveGage>(hud);
+        teamPanel = AddPanel<PanelAllTeamPlayers>(hud);
+        banners = AddPanel<EventEffect>(hud);
+        defeat = AddPanel<GameOverEffect>(hud);
+        win = AddPanel<GameWinEffect>(hud);
+        battle = AddPanel<BattleManager>(hud);
+        result = AddPanel<Ingame_Result>(hud);
         Step(0.0);
     }
     void TearDown() override
