@@ -172,7 +172,8 @@ void GameOverEffect::ShowLose()
     }
     if (Ingame_MainCollider* backdrop = Ingame_MainCollider::Instance())
         backdrop->Close();
-    openPopup();
+    // The game has ended: openPopup would refuse, the ending opens regardless.
+    open();
     ++_shownCount;
     if (!QeTutorialManager::isTutorial && !_hasReason)
         SetupDeadResult(Reason(Reason::Type::Unknown));
@@ -184,7 +185,7 @@ void GameOverEffect::OnClickEnd()
         return;
     close();
     if (Ingame_Result* screen = Ingame_Result::Instance())
-        screen->openPopup();
+        screen->open();
     if (BattleManager* battle = BattleManager::Instance())
         battle->ForceEndBattle();
 }

@@ -112,7 +112,8 @@ void GameWinEffect::ShowWin()
     QeLogger::Log("[WIN] ShowWin");
     if (Ingame_MainCollider* backdrop = Ingame_MainCollider::Instance())
         backdrop->Close();
-    openPopup();
+    // The game has ended: openPopup would refuse, the ending opens regardless.
+    open();
     ++_shownCount;
 }
 
@@ -124,7 +125,7 @@ void GameWinEffect::OnClickEnd()
     QeLogger::Log("OnClickEnd_Win");
     close();
     if (Ingame_Result* screen = Ingame_Result::Instance())
-        screen->openPopup();
+        screen->open();
     if (BattleManager* battle = BattleManager::Instance())
         battle->ForceEndBattle();
 }

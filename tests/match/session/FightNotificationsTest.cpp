@@ -361,6 +361,7 @@ TEST_F(FightNotificationsTest, AShutdownPlaysTheDefeatUnlessAnEndPanelIsOpen)
     EXPECT_EQ(defeat->p_loseCount(), 0);
 
     win->close();
+    RunFor(0.2); // the win panel counts as open until its fade-out ends
     facade->SetStartAtLobby(true);
     notification->SystemShutdown(&info);
     EXPECT_EQ(defeat->p_loseCount(), 1);

@@ -321,6 +321,7 @@ TEST_F(IngameSocketUseTest, ThePassCodeSceneEntersTheCodeAndWins)
     basic->openPopup();
     facade->ShowPassCodeEnter();
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PASSCODE);
+    RunFor(0.2);
     EXPECT_FALSE(basic->IsOpened());
     CheckHackStatus* scene = facade->p_CheckHackStatus();
     ASSERT_NE(scene, nullptr) << AllLogs();

@@ -240,6 +240,7 @@ TEST_F(ItemActionsTest, CraftingAGradeTwoWeaponLogsTheBonus)
         EXPECT_EQ(ParamsOf("makeNewItem").back(),
                   (json{{"materialItemCodeA", kKnife}, {"materialItemCodeB", kBandage}, {"targetItemCode", c.target}}));
         EXPECT_EQ(ActionLogHas("무기 제작 보너스"), c.bonus);
+        RunFor(0.2);
         EXPECT_FALSE(book->IsOpened());
         EXPECT_TRUE(popup->IsOpened());
         EXPECT_EQ(popup->GetItemPopupType(), Ingame_ItemPopup::PopupType::Inventory);

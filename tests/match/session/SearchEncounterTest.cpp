@@ -215,6 +215,7 @@ TEST_F(SearchEncounterTest, AClueOffersThePassCodeOnlyWithThePassCodeInTheBag)
         EXPECT_EQ(game().gameStatus, IngameStatus::Idle);
 
         choices->ExcuteSelect(1);
+        RunFor(0.2);
         EXPECT_FALSE(choices->IsOpened());
         EXPECT_EQ(choices->p_passCodeCount() - scenesBefore, c.passCodeScenes);
     }
@@ -223,6 +224,7 @@ TEST_F(SearchEncounterTest, AClueOffersThePassCodeOnlyWithThePassCodeInTheBag)
     choices->openPopup();
     QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PASSCODE);
     choices->ExcuteSelect(1);
+    RunFor(0.2);
     EXPECT_FALSE(choices->IsOpened());
     EXPECT_EQ(choices->p_passCodeCount(), 1);
 }

@@ -118,6 +118,7 @@ TEST_F(SearchFlowTest, ResultsOfEachKindArePlayedByKind)
         SCOPED_TRACE(c.file);
         popup->close();
         corpse->close();
+        RunFor(0.2); // a panel still fading out would not open again
         SearchWith(c.file);
         Advance(1.4);
         EXPECT_EQ(search->p_processedCount(), 1 + static_cast<int32_t>(&c - cases.data()));
@@ -183,7 +184,11 @@ TEST_F(SearchFlowTest, NoSearchStartsWhileTheSearchCannotBeMade)
          [](SearchFlowTest&) { QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING); }},
         {"not idle", [](SearchFlowTest& t) { t.game().gameStatus = IngameStatus::Battle; },
          [](SearchFlowTest& t) { t.game().gameStatus = IngameStatus::Idle; }},
-        {"item popup open", [](SearchFlowTest& t) { t.popup->openPopup(); }, [](SearchFlowTest& t) { t.popup->close(); }},
+        {"item popup open", [](SearchFlowTest& t) { t.popup->openPopup(); }, [](SearchFlowTest& t)
+         {
+             t.popup->close();
+             t.Advance(0.2);
+         }},
         {"background busy", [](SearchFlowTest& t) { t.background->SetBlurEffect(true); },
          [](SearchFlowTest& t) { t.background->SetBlurEffect(false); }},
         {"prisoner camp", [](SearchFlowTest& t) { t.player().currentFieldType = SearchManager::kPowCampField; },

@@ -81,6 +81,7 @@ TEST_F(SearchRememberAndSpeedTest, ATapOnARememberedItemSearchesForIt)
     {
         remember->openPopup();
         remember->OnClickRememberItem(index);
+        Advance(0.2);
         EXPECT_FALSE(remember->IsOpened());
     }
     player().currentFieldType = Ingame_RememberBox::kPowCampField;
@@ -93,7 +94,7 @@ TEST_F(SearchRememberAndSpeedTest, ATapOnARememberedItemSearchesForIt)
     player().currentFieldType = kStartArea;
     remember->openPopup();
     remember->OnClickRememberItem(1);
-    EXPECT_FALSE(remember->IsOpened());
+    EXPECT_TRUE(remember->IsFading()) << "closing";
     EXPECT_EQ(search->GetSequence(), SearchManager::Sequence::Searching);
     ASSERT_TRUE(Settle());
     const std::vector<json> sent = ParamsOf("search");

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         SearchFixture::SetUp();
-        mono = AddPanel<Ingame_Monologue>(hud);
+        mono = effects->Owner()->AddComponent<Ingame_Monologue>();
     }
     void TearDown() override
     {
