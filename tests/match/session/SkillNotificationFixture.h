@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../hud/SkillCutInRig.h"
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
@@ -66,6 +67,7 @@ protected:
         notification = object->AddComponent<Ingame_Socket_Notification>();
         hud = engine::SceneObject::Create("Hud");
         basic = hud->AddComponent<Ingame_Basic>();
+        cutIn = std::make_unique<SkillCutInRig>(hud);
         casting = hud->AddComponent<CastingUI>();
         StartMatch(static_cast<int32_t>(FieldType::HARBOR));
         ConnectMatch();
@@ -149,6 +151,8 @@ protected:
     Ingame_Socket_Notification* notification = nullptr;
     engine::SceneObject* hud = nullptr;
     Ingame_Basic* basic = nullptr;
+    // The HUD's skill cut-in.
+    std::unique_ptr<SkillCutInRig> cutIn;
     CastingUI* casting = nullptr;
     std::vector<std::string> actionLog;
     engine::Subscription actionLogSubscription;
