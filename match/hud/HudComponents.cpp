@@ -1,7 +1,15 @@
 #include "match/hud/HudComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "match/hud/ButtonCoolDownControl.h"
+#include "match/hud/CharacterStanceButton.h"
+#include "match/hud/MasteryBox.h"
+#include "match/hud/MasteryEffect.h"
+#include "match/hud/MasteryUI.h"
 #include "match/hud/QeUIB_Battle.h"
+#include "match/hud/SkillButton.h"
+#include "match/hud/SkillEffectManager.h"
+#include "match/hud/SleepLoopEffect.h"
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
 #include "match/presentation/ActionNoticeLogUI.h"
@@ -22,4 +30,14 @@ void RegisterHudComponents()
     RegisterOnce<ActionLogUI>("ActionLogUI");
     RegisterOnce<ActionLogObject>("ActionLogObject");
     RegisterOnce<ActionNoticeLogUI>("ActionNoticeLogUI");
+    // The skill buttons, their covers and cut-in, and the widgets beside them.
+    RegisterOnce<SkillButton>("SkillButton");
+    RegisterOnce<ButtonCoolDownControl>("ButtonCoolDownControl");
+    RegisterOnce<SkillEffectManager>("SkillEffectManager");
+    RegisterOnce<SleepLoopEffect>("SleepLoopEffect");
+    RegisterOnce<CharacterStanceButton>("CharacterStanceButton");
+    // The mastery badge and box, also used by the result rows, item panels and profiles.
+    RegisterOnce<MasteryUI>("MasteryUI");
+    RegisterOnce<MasteryEffect>("MasteryEffect");
+    RegisterOnce<MasteryBox>("MasteryBox");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class SkillData;
+class SkillEffectManager;
 
 
 #include <optional>
@@ -68,15 +69,17 @@ private:
 
     // ---- Skill effects ----
 public:
-    // Plays the cut-in of the skill of that (case-by-case) name; an empty name plays nothing.
+    // Plays the cut-in ("SkillEffect/SkillEffect") of the skill of that (case-by-case) name; an
+    // empty name plays nothing, nor does a HUD whose layout has no cut-in (logged).
     void SkillEffectPlay(const std::string& skillName);
     // The player's skill row of that id (the skill context's copy), or null.
     [[nodiscard]] static const SkillData* GetCurrentSkillData(int32_t skillId);
-    // The names played, oldest first.
-    [[nodiscard]] const std::vector<std::string>& p_playedSkillEffects() const { return _playedSkillEffects; }
+    // The cut-in, bound and set up on first use with the player's skin; null without one.
+    [[nodiscard]] SkillEffectManager* GetSkillEffectManager();
 
 private:
-    std::vector<std::string> _playedSkillEffects;
+    engine::Ref<SkillEffectManager> _skillEffectManager;
+    bool _skillEffectSought = false;
 
     // ---- The start of play ----
 public:

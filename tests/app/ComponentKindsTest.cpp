@@ -93,6 +93,9 @@ const char* const kLayoutKinds[] = {
     "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
     // the main HUD's action log and notice column
     "ActionLogUI", "ActionLogObject", "ActionNoticeLogUI",
+    // the skill buttons, their covers and cut-in, the stance choice and the mastery badge and box
+    "SkillButton", "ButtonCoolDownControl", "SkillEffectManager", "SleepLoopEffect", "CharacterStanceButton",
+    "MasteryUI", "MasteryEffect", "MasteryBox",
     // the pass-code scene
     "CheckHackStatus",
     // the waiting room's team pick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../hud/SkillCutInRig.h"
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
@@ -67,6 +68,7 @@ protected:
         notification = object->AddComponent<Ingame_Socket_Notification>();
         hud = engine::SceneObject::Create("Hud");
         basic = AddPanel<Ingame_Basic>(hud);
+        cutIn = std::make_unique<SkillCutInRig>(basic->Owner());
         casting = AddPanel<CastingUI>(hud);
         StartMatch(static_cast<int32_t>(FieldType::HARBOR));
         ConnectMatch();
@@ -150,6 +152,8 @@ protected:
     Ingame_Socket_Notification* notification = nullptr;
     engine::SceneObject* hud = nullptr;
     Ingame_Basic* basic = nullptr;
+    // The HUD's skill cut-in.
+    std::unique_ptr<SkillCutInRig> cutIn;
     CastingUI* casting = nullptr;
     std::vector<std::string> actionLog;
     engine::Subscription actionLogSubscription;

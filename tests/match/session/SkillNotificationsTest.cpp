@@ -59,7 +59,8 @@ TEST_F(SkillNotifications, ASpecialtyStartsByTheKindOfItsSkill)
     Activate(seen);
     EXPECT_NE(Ingame::inst->game().GetEnemyInfomation("Brisk"), nullptr);
     EXPECT_EQ(actionLog, std::vector<std::string>{"[C9C9C9]Keen Eye noticed 2 things[-]"});
-    EXPECT_EQ(basic->p_playedSkillEffects(), std::vector<std::string>{"Keen Eye"});
+    EXPECT_EQ(cutIn->Plays(), 1);
+    EXPECT_EQ(cutIn->Shown(), "[b]Keen Eye[/b]");
     CharacterSkillContext& passive = Context(kPassive);
     EXPECT_TRUE(passive.isDurationRunning);
     EXPECT_FLOAT_EQ(passive.duration, 6.0f);
@@ -74,7 +75,7 @@ TEST_F(SkillNotifications, ASpecialtyStartsByTheKindOfItsSkill)
     EXPECT_FALSE(field.isDurationRunning);
     EXPECT_TRUE(field.isCoolTimeRunning);
     EXPECT_EQ(field.skillStatus, QeE_SkillStatus::Cooldown);
-    EXPECT_EQ(basic->p_playedSkillEffects().size(), 1u);
+    EXPECT_EQ(cutIn->Plays(), 1);
 }
 
 TEST_F(SkillNotifications, MissingPayloadsAreLoggedAndChangeNothing)
@@ -261,7 +262,8 @@ TEST_F(SkillNotifications, StatBuffLines)
         notification->StatUpdated(&c.buff);
         EXPECT_EQ(actionLog, std::vector<std::string>{c.line});
     }
-    EXPECT_EQ(basic->p_playedSkillEffects(), std::vector<std::string>(4, "Duende"));
+    EXPECT_EQ(cutIn->Plays(), 4);
+    EXPECT_EQ(cutIn->Shown(), "[b]Duende[/b]");
 }
 
 TEST_F(SkillNotifications, AbilityVeteranAndFilmLines)

@@ -445,7 +445,10 @@ TEST_F(StartNotifications, ExitBanReadyGameAndTheSharedHelpers)
     Ingame_Socket_Notification::MakeActionLog("in the match");
     EXPECT_EQ(actionLog, (std::vector<std::string>{"in the match"}));
     Ingame_Socket_Notification::ShowSkillEffect("Skill_Fx_Dash");
-    EXPECT_EQ(Ingame_Basic::Instance()->p_playedSkillEffects(), (std::vector<std::string>{"Skill_Fx_Dash"}));
+    // The HUD's template carries the cut-in, which now shows the name.
+    engine::SceneObject* cutInName = Ingame_Basic::Instance()->Owner()->Find("SkillEffect/SkillEffect/border/Label");
+    ASSERT_NE(cutInName, nullptr);
+    EXPECT_EQ(cutInName->GetComponent<engine::ui::UILabel>()->Text(), "[b]Skill_Fx_Dash[/b]");
     Component().ReadyGame();
     EXPECT_TRUE(Ingame_Basic::Instance()->p_wasStartGame());
 
