@@ -1,6 +1,7 @@
 #include "match/hud/HudComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "match/hud/PanelStatusIcon.h"
 #include "match/hud/QeUIB_Battle.h"
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
@@ -22,4 +23,6 @@ void RegisterHudComponents()
     RegisterOnce<ActionLogUI>("ActionLogUI");
     RegisterOnce<ActionLogObject>("ActionLogObject");
     RegisterOnce<ActionNoticeLogUI>("ActionNoticeLogUI");
+    // The status strip inside the main HUD, with its icons, grid and tooltip.
+    PanelStatusIcon::RegisterComponents();
 }

@@ -93,6 +93,8 @@ const char* const kLayoutKinds[] = {
     "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
     // the main HUD's action log and notice column
     "ActionLogUI", "ActionLogObject", "ActionNoticeLogUI",
+    // the main HUD's status strip
+    "PanelStatusIcon", "StatusIcon", "StatusIconGrid", "StatusIconTooltip",
     // the pass-code scene
     "CheckHackStatus",
     // the waiting room's team pick

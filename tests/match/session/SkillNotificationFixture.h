@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../hud/StatusIconLayout.h"
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
@@ -119,6 +120,10 @@ protected:
         Ingame::Init(data);
         ASSERT_NE(player().AddSkillContext(*GameDB::skill->Find(kPassive)), nullptr);
         ASSERT_NE(player().AddSkillContext(*GameDB::skill->Find(kField)), nullptr);
+        // The HUD's status strip, which drops an effect's context once the effect has ended.
+        if (strip != nullptr)
+            engine::DestroyImmediate(strip);
+        strip = statusicons::BuildStrip(hud);
         actionLog.clear();
         actionLogSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
             [this](AllLogType, std::string message, std::string)
@@ -148,6 +153,7 @@ protected:
     std::unique_ptr<ScopedTextRows> texts;
     Ingame_Socket_Notification* notification = nullptr;
     engine::SceneObject* hud = nullptr;
+    engine::SceneObject* strip = nullptr;
     Ingame_Basic* basic = nullptr;
     CastingUI* casting = nullptr;
     std::vector<std::string> actionLog;
