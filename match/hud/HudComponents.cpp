@@ -6,6 +6,7 @@
 #include "match/hud/MasteryBox.h"
 #include "match/hud/MasteryEffect.h"
 #include "match/hud/MasteryUI.h"
+#include "match/hud/PanelStatusIcon.h"
 #include "match/hud/QeUIB_Battle.h"
 #include "match/hud/SkillButton.h"
 #include "match/hud/SkillEffectManager.h"
@@ -40,4 +41,6 @@ void RegisterHudComponents()
     RegisterOnce<MasteryUI>("MasteryUI");
     RegisterOnce<MasteryEffect>("MasteryEffect");
     RegisterOnce<MasteryBox>("MasteryBox");
+    // The status strip inside the main HUD, with its icons, grid and tooltip.
+    PanelStatusIcon::RegisterComponents();
 }

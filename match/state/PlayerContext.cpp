@@ -28,7 +28,6 @@ PlayerContext::PlayerContext(std::shared_ptr<IngameEventManager> eventManager,
                              const M::MyInfoData& myInfoData)
     : _eventManager(std::move(eventManager)), _startPlayMode(static_cast<PlayMode>(myInfoData.mode))
 {
-    WatchEndedEffects();
     if (myInfoData.fieldCharacter)
         fieldCharacter = myInfoData.fieldCharacter;
     else
@@ -63,7 +62,6 @@ PlayerContext::PlayerContext(std::shared_ptr<IngameEventManager> eventManager,
 PlayerContext::PlayerContext(std::shared_ptr<IngameEventManager> eventManager)
     : _eventManager(std::move(eventManager))
 {
-    WatchEndedEffects();
     M::FieldCharacter& record = fieldCharacter.emplace();
     inventory.emplace();
     equipments.emplace();
@@ -73,14 +71,6 @@ PlayerContext::PlayerContext(std::shared_ptr<IngameEventManager> eventManager)
 }
 
 PlayerContext::~PlayerContext() = default;
-
-void PlayerContext::WatchEndedEffects()
-{
-    // Nothing but the status icons drops an ended effect's context; until a panel does, the
-    // context goes as soon as the effect ends, so a stale effect cannot block the items it bars.
-    _effectEnded = _eventManager->OnStatusEffectDeactivated.Subscribe([this](int32_t skillId)
-                                                                      { RemoveEffectContext(skillId); });
-}
 
 void PlayerContext::Update(const M::MyInfoData& myInfoData)
 {

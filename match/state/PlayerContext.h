@@ -252,8 +252,6 @@ protected:
     int32_t lastWordCount = 2;
 
 private:
-    // Both constructions: the bus hook that drops ended effects.
-    void WatchEndedEffects();
     // Registers the row (skipping a skill already registered) and starts it from the record.
     void AddSkillFromRecord(const SkillData* data);
     // The steps of a record update, in their order.
@@ -267,7 +265,6 @@ private:
     [[nodiscard]] MapType MatchMapType() const;
     [[nodiscard]] PlayMode MatchPlayMode() const;
 
-    engine::Subscription _effectEnded;
     PlayMode _startPlayMode = PlayMode::NONE;
     bool _initialized = false;
     int32_t _updateCount = 0;

@@ -24,6 +24,8 @@ const std::string kRunScript = std::string(VH_SOURCE_DIR) + "/scripts/run";
 constexpr const char* kRejoinOk = "tap UI_Global/UIG_MessageBox/Button/BTN_OK";
 constexpr const char* kLog = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionLog/";
 constexpr const char* kNotices = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionNoticeLog/";
+constexpr const char* kIcons = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/Grid/";
+constexpr const char* kTooltip = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/ToolTip/Table/";
 
 // One screen picture: the lines after a "screen at frame" line.
 using Picture = std::vector<std::string>;
@@ -56,6 +58,30 @@ bool Has(const std::string& line, std::string_view text)
     return line.find(text) != std::string::npos;
 }
 
+// The quoted text of an icon's number in the picture, or empty when it shows none.
+std::string IconNumber(const Picture& picture, const std::string& icon)
+{
+    const std::string line = LabelLine(picture, kIcons + icon + "/label");
+    const size_t open = line.find('"');
+    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
+// Whether the picture shows the icon: its number, or the tap its object takes.
+bool ShowsIcon(const Picture& picture, const std::string& icon)
+{
+    const std::string path = kIcons + icon;
+    for (const std::string& line : picture)
+        if (line == "tap " + path || line.rfind("  Label " + path + "/", 0) == 0)
+            return true;
+    return false;
+}
+
+bool AllDigits(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheServerPushed)
@@ -80,10 +106,15 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
     }
     ASSERT_TRUE(offered) << "the lobby's first request shows the rejoin box with its OK";
 
-    // OK, then a picture every third of a second for about fourteen seconds of the match.
+    // OK, then a picture every third of a second for about fourteen seconds of the match; half
+    // way, a tap on the character's first skill icon.
     std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\n";
     for (int i = 0; i < 42; ++i)
+    {
+        if (i == 21)
+            commands += "tap " + std::string(kIcons) + "SkillIcon_1101\n";
         commands += "wait 20\ndump\n";
+    }
     commands += "quit\n";
     ASSERT_TRUE(run.WriteStdin(commands));
     while (auto line = run.ReadLine(60s))
@@ -127,9 +158,44 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
     EXPECT_TRUE(logShown) << "no picture shows the four lines in their slots";
     EXPECT_TRUE(noticeShown) << "no picture shows the announcement in yellow";
 
+    // The status strip: at first the character's two skills (the field skill counting its
+    // cool-down), the item skill, the effect counting its seconds and the wounded arm; after the
+    // pushes the new effect, the area statuses with and without a time, the item skill's stack and
+    // the wounded leg; at the end the effect the server ended is gone. The tap shows the tapped
+    // skill's name and description in the tooltip.
+    const std::vector<Picture> pictures = Pictures(out);
+    ASSERT_FALSE(pictures.empty());
+    bool builtShown = false;
+    std::vector<std::string> effectSeconds;
+    bool pushedShown = false;
+    bool tooltipShown = false;
+    for (const Picture& picture : pictures)
+    {
+        builtShown = builtShown || (ShowsIcon(picture, "SkillIcon_1101") && AllDigits(IconNumber(picture, "SkillIcon_1102")) &&
+                                    ShowsIcon(picture, "SkillIcon_2001") && ShowsIcon(picture, "S300050") &&
+                                    AllDigits(IconNumber(picture, "SkillIcon_13510")));
+        const std::string seconds = IconNumber(picture, "SkillIcon_13510");
+        if (AllDigits(seconds) && (effectSeconds.empty() || effectSeconds.back() != seconds))
+            effectSeconds.push_back(seconds);
+        pushedShown = pushedShown || (ShowsIcon(picture, "S300020") && AllDigits(IconNumber(picture, "SkillIcon_13503")) &&
+                                      ShowsIcon(picture, "SkillIcon_13505") &&
+                                      IconNumber(picture, "SkillIcon_2502") == "2/3" && ShowsIcon(picture, "S300060"));
+        tooltipShown = tooltipShown || (Has(LabelLine(picture, std::string(kTooltip) + "Label_Name"), "Steady Nerves") &&
+                                        Has(LabelLine(picture, std::string(kTooltip) + "Label_Desc"),
+                                            "Your hands stay steady in a pinch."));
+    }
+    EXPECT_TRUE(builtShown) << "no picture shows the strip built from the rejoin";
+    EXPECT_GE(effectSeconds.size(), 2u) << "the effect's icon does not count its seconds";
+    EXPECT_TRUE(pushedShown) << "no picture shows what the pushes added to the strip";
+    EXPECT_TRUE(tooltipShown) << "no picture shows the tapped icon's tooltip";
+    const Picture& last = pictures.back();
+    EXPECT_FALSE(ShowsIcon(last, "S300020")) << "the effect the server ended keeps its icon";
+    EXPECT_FALSE(ShowsIcon(last, "SkillIcon_13510")) << "the effect that ended on the server's answer keeps its icon";
+    EXPECT_TRUE(ShowsIcon(last, "SkillIcon_13505")) << "the area status without a time went";
+
     // The server's record: the rejoin, and one end request per timer the server owns: the item
     // skill's duration and the request-data effect's; the plain effect pushed later ends on the
-    // client alone.
+    // server's word, before its own time.
     std::ifstream record(data + ".match.jsonl");
     ASSERT_TRUE(record.good());
     std::map<std::string, int> methods;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../hud/SkillCutInRig.h"
+#include "../hud/StatusIconLayout.h"
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
@@ -122,6 +123,10 @@ protected:
         Ingame::Init(data);
         ASSERT_NE(player().AddSkillContext(*GameDB::skill->Find(kPassive)), nullptr);
         ASSERT_NE(player().AddSkillContext(*GameDB::skill->Find(kField)), nullptr);
+        // The HUD's status strip, which drops an effect's context once the effect has ended.
+        if (strip != nullptr)
+            engine::DestroyImmediate(strip);
+        strip = statusicons::BuildStrip(hud);
         actionLog.clear();
         actionLogSubscription = Ingame::inst->eventManager().OnActionLog.Subscribe(
             [this](AllLogType, std::string message, std::string)
@@ -151,6 +156,7 @@ protected:
     std::unique_ptr<ScopedTextRows> texts;
     Ingame_Socket_Notification* notification = nullptr;
     engine::SceneObject* hud = nullptr;
+    engine::SceneObject* strip = nullptr;
     Ingame_Basic* basic = nullptr;
     // The HUD's skill cut-in.
     std::unique_ptr<SkillCutInRig> cutIn;

@@ -1,5 +1,7 @@
 #include "match/state/CharacterSkillContextVariants.h"
 
+#include "../hud/StatusIconLayout.h"
+
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -8,6 +10,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
 #include "match/hud/PanelStatusIcon.h"
+#include "match/hud/StatusIcon.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
@@ -239,8 +242,7 @@ public:
     // The main HUD's status icons, built from the skills the player has now.
     void OpenStatusIcons()
     {
-        hud = engine::SceneObject::Create("Hud");
-        AddPanel<PanelStatusIcon>(hud);
+        hud = statusicons::BuildStrip();
     }
 
     std::shared_ptr<IngameEventManager> matchBus;
@@ -709,8 +711,10 @@ TEST_F(VariantReadinessTest, TheStatusIconsKeepTheStackOfEachSkillIcon)
     Skill(2023).SetStack(0, 3);
     EXPECT_FALSE(icons->IsAvailableStackDefaultSkills(2023));
     ASSERT_NE(icons->p_skills().Find(2023), nullptr);
-    EXPECT_EQ(icons->p_skills().Find(2023)->maxStack, 3);
-    EXPECT_EQ(icons->p_skills().Find(2023)->group, PanelStatusIcon::IconGroup::Field);
+    const StatusIcon* icon = icons->p_skills().Find(2023)->Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->p_maxStack(), 3);
+    EXPECT_EQ(icon->p_sortingGroup(), static_cast<int32_t>(PanelStatusIcon::IconGroup::Field));
 
     // Building again adds nothing twice.
     icons->InitSkillContext();

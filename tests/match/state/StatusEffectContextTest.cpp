@@ -60,7 +60,12 @@ TEST_F(StatusEffectContextTest, AnUpdateRenewsTheEffectAndItsEndDropsIt)
 
     RunFor(8.0);
     EXPECT_EQ(ended, std::vector<int32_t>{11503});
-    EXPECT_EQ(player->FindStatusEffect(11503), nullptr) << "an ended effect no longer bars anything";
+    // The player keeps the ended effect, no longer counting, until the status strip takes its
+    // icon away and drops it (as below).
+    ASSERT_EQ(player->FindStatusEffect(11503), slow);
+    EXPECT_FALSE(slow->isActivating);
+    player->RemoveEffectContext(11503);
+    EXPECT_EQ(player->FindStatusEffect(11503), nullptr) << "a dropped effect no longer bars anything";
     EXPECT_FALSE(player->IsContainEffectAtLeast({11503}));
     EXPECT_FALSE(player->IsContainEffectAtLeast({}));
 }
@@ -112,11 +117,12 @@ TEST_F(StatusEffectContextTest, VariantsByEffectId)
     ended.clear();
     player->UpdateEffectContext(StatusEffect(12011, 1, 1, 1.0f, true));
     RunFor(2.0);
-    EXPECT_EQ(player->FindStatusEffect(12011), nullptr);
+    ASSERT_NE(player->FindStatusEffect(12011), nullptr);
+    EXPECT_FALSE(player->FindStatusEffect(12011)->isActivating);
     player->UpdateEffectContext(StatusEffect(13517, 1, 1, 1.0f, true));
     ASSERT_TRUE(player->FindStatusEffect(13517)->IsActiveTransform());
     RunFor(2.0);
-    EXPECT_EQ(player->FindStatusEffect(13517), nullptr);
+    EXPECT_FALSE(player->FindStatusEffect(13517)->IsActiveTransform());
     EXPECT_EQ(ended, (std::vector<int32_t>{12011, 13517}));
 }
 
