@@ -1,17 +1,74 @@
 #include "match/hud/PanelSkillCasting.h"
 
+#include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
-#include "engine/runtime/Ref.h"
-#include "engine/runtime/Time.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/BattleManager.h"
 #include "match/state/GameContext.h"
+#include "match/state/IngameProgress.h"
 
 #include <algorithm>
+#include <cmath>
 
-void PanelSkillCasting::StartProgress(int32_t skillId, float duration, std::string icon, std::string text,
+namespace
+{
+
+template <class T> engine::Ref<T> BindChild(engine::SceneObject* owner, const char* path)
+{
+    engine::SceneObject* child = owner != nullptr ? owner->Find(path) : nullptr;
+    return engine::Ref<T>(child != nullptr ? child->GetComponent<T>() : nullptr);
+}
+
+} // namespace
+
+void PanelSkillCasting::_Awake()
+{
+    SetOption(PanelOptions::Closable | PanelOptions::BlockBackEvent);
+    progressBar = BindChild<engine::ui::UIProgressBar>(Owner(), "ProgressBar");
+    label = BindChild<engine::ui::UILabel>(Owner(), "Label");
+    icon = BindChild<engine::ui::UISprite>(Owner(), "Icon");
+    // Hidden until the first cast opens it.
+    if (engine::SceneObject* object = Owner())
+        object->SetActive(false);
+}
+
+void PanelSkillCasting::OnOpen()
+{
+    _fadingOut = false;
+    _tick = IngameProgress::SubscribeTick(
+        [self = engine::Ref<PanelSkillCasting>(this)](float tick)
+        {
+            if (PanelSkillCasting* panel = self.Get())
+                panel->Progress(tick);
+        });
+}
+
+void PanelSkillCasting::OnClose()
+{
+    _fadingOut = true;
+    _tick.Cancel();
+    StopWaiting();
+}
+
+void PanelSkillCasting::OnClosed()
+{
+    _fadingOut = false;
+}
+
+void PanelSkillCasting::StopWaiting()
+{
+    if (_endEffectWait.IsValid())
+        StopRoutine(_endEffectWait);
+    _endEffectWait = engine::Routine();
+}
+
+void PanelSkillCasting::StartProgress(int32_t skillId, float duration, std::string iconName, std::string text,
                                       std::function<void()> endCallback, bool isActiveDelayCall)
 {
     if (skillId != 0 && OnPlayEffectStart)
@@ -21,28 +78,46 @@ void PanelSkillCasting::StartProgress(int32_t skillId, float duration, std::stri
         if (skill != nullptr && skill->skillLogNotiType == SkillLogNotiType::Cast_Effect)
             OnPlayEffectStart(skillId);
     }
-    // A restart while the previous cast's effect end still waits drops that wait.
-    if (_endEffectWait.IsValid())
-        StopRoutine(_endEffectWait);
+    if (!(duration >= 0.0f) || !std::isfinite(duration))
+    {
+        QeLogger::LogError("[PanelSkillCasting.StartProgress] casting time {0} counts as 0", duration);
+        duration = 0.0f;
+    }
+    // The framework ignores an opening while the fade-out of the previous cast runs; end that
+    // fade-out now (its held effect end is dropped with it) so this cast opens, ticks and calls back.
+    if (IsOpened() && _fadingOut)
+        onfinishedFadeOut();
     openPopup();
     _text = std::move(text);
-    _icon = std::move(icon);
+    _icon = std::move(iconName);
+    if (label)
+        label->SetText(_text);
+    if (icon)
+        icon->SetSpriteName(_icon);
     _isEnable = true;
     _progressValue = 0.0f;
-    _progress = 0.0f;
+    SetFill(0.0f);
     _duration = duration;
     _endCallback = std::move(endCallback);
     _isActiveDelayEffect = isActiveDelayCall;
 }
 
-void PanelSkillCasting::Update()
+void PanelSkillCasting::SetFill(float fill)
 {
-    if (!IsOpened() || !_isEnable)
+    _progress = fill;
+    if (progressBar)
+        progressBar->SetValue(fill);
+}
+
+void PanelSkillCasting::Progress(float tick)
+{
+    if (!_isEnable)
         return;
-    _progressValue += static_cast<float>(engine::Time::DeltaTime());
+    _progressValue += tick;
     if (_progressValue <= _duration)
     {
-        _progress = _duration > 0.0f ? std::clamp(_progressValue / _duration, 0.0f, 1.0f) : 1.0f;
+        // A cast of 0 seconds shows full until its first positive tick ends it.
+        SetFill(_duration > 0.0f ? std::clamp(_progressValue / _duration, 0.0f, 1.0f) : 1.0f);
         return;
     }
     Complete();
@@ -52,9 +127,9 @@ void PanelSkillCasting::Complete()
 {
     _progressValue = _duration;
     _isEnable = false;
-    _progress = 1.0f;
+    SetFill(1.0f);
     close();
-    // The callback may start the next cast; it then owns the panel's fields.
+    // The callback may start the next cast; that one then owns the panel's fields.
     std::function<void()> callback = std::move(_endCallback);
     _endCallback = nullptr;
     const bool delayed = _isActiveDelayEffect;
@@ -78,13 +153,15 @@ void PanelSkillCasting::Complete()
         _endDelay = false;
         return;
     }
-    _endEffectWait = StartRoutine(EndEffectAfterRelease());
+    // The wait runs during the fade-out and stops with it: the panel's object is hidden at its end,
+    // and a new close drops it too. A panel already hidden (no fade) has no wait to run.
+    if (Owner() != nullptr && Owner()->ActiveInHierarchy())
+        _endEffectWait = StartRoutine(EndEffectAfterRelease());
 }
 
 engine::Routine PanelSkillCasting::EndEffectAfterRelease()
 {
     engine::Ref<PanelSkillCasting> self(this);
-    const double fadeEnd = engine::Time::GameTime() + kFadeOutSeconds;
     while (true)
     {
         PanelSkillCasting* panel = self.Get();
@@ -97,9 +174,6 @@ engine::Routine PanelSkillCasting::EndEffectAfterRelease()
             panel->_endDelay = false;
             co_return;
         }
-        // The wait belongs to the panel's fade-out: once hidden, the effect end is dropped.
-        if (engine::Time::GameTime() >= fadeEnd)
-            co_return;
         co_await engine::WaitForSeconds{kEndDelayPoll};
     }
 }
@@ -124,8 +198,6 @@ void PanelSkillCasting::Hide()
     _isEnable = false;
     _isActiveDelayEffect = false;
     _endCallback = nullptr;
-    _progress = 1.0f;
+    SetFill(1.0f);
     close();
-    if (_endEffectWait.IsValid())
-        StopRoutine(_endEffectWait);
 }

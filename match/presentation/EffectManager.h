@@ -67,6 +67,27 @@ private:
     bool _lanternOn = false;
     float _lanternTimeScale = 1.0f;
     int32_t _stopEffectCount = 0;
+    // ---- Rest ----
+public:
+    // Each whole second of a health (stamina) cure: plays its sound, then shows (`changed`) or
+    // hides the health (stamina) rest mark.
+    void OnStartSetRestHp(bool changed);
+    void OnStartSetRestSt(bool changed);
+    // Hides both rest marks.
+    void StopRestEffect();
+
+    [[nodiscard]] bool p_restHpShown() const { return _restHpShown; }
+    [[nodiscard]] bool p_restStShown() const { return _restStShown; }
+    // The per-second steps played (one sound each).
+    [[nodiscard]] int32_t p_restHpSteps() const { return _restHpSteps; }
+    [[nodiscard]] int32_t p_restStSteps() const { return _restStSteps; }
+
+private:
+    bool _restHpShown = false;
+    bool _restStShown = false;
+    int32_t _restHpSteps = 0;
+    int32_t _restStSteps = 0;
+
     // ---- The monologue ----
 public:
     // The character's monologue in the effect layer: the Ingame_Monologue on this object or below

@@ -30,6 +30,7 @@ engine::Routine EffectManager::TrapEffect(std::function<void()> onEnd)
 void EffectManager::StopEffect()
 {
     ++_stopEffectCount;
+    StopRestEffect();
     if (_trapEffect.IsRunning())
         StopRoutine(_trapEffect);
     _lanternOn = false;

@@ -122,6 +122,8 @@ TEST_F(IngameSocketActionsTest, AMoveSendsTheAreaAppliesTheReplyAndEndsWithTheTr
 
     EXPECT_EQ(ParamsOf("shiftField"), (std::vector<json>{{{"typeCode", 3}}}));
     EXPECT_EQ(basic->p_infoUpdates(), 1);
+    // The rest panel closes with the reply and is closed once its fade-out has run.
+    RunFor(Ingame_PanelBase::FADE_OUT_DURATION + 0.05);
     EXPECT_FALSE(rest->IsOpened());
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 42);
     EXPECT_EQ(player().currentFieldType, 3);
@@ -183,6 +185,8 @@ TEST_F(IngameSocketActionsTest, AMoveDuringAHackCancelsItFirst)
     facade->StartMoveMap(4);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"cancelHacking", "shiftField"}));
+    EXPECT_FALSE(hacking->isEnable());
+    RunFor(Ingame_PanelBase::FADE_OUT_DURATION + 0.05);
     EXPECT_FALSE(hacking->IsOpened());
     EXPECT_EQ(actionLog, (std::vector<std::string>{"해킹을 중단하였습니다."}));
 }

@@ -237,6 +237,9 @@ TEST_F(IngameSocketUseTest, TheLaptopRoadRunsFromTheStatusCheckToTheHacksEnd)
         EXPECT_TRUE(hacking->isEnable());
         RunFor(1.0 + 2 * kFrame);
         ASSERT_TRUE(Settle());
+        EXPECT_FALSE(hacking->isEnable());
+        // Closed once its fade-out has run: the next laptop starts from the status check again.
+        RunFor(Ingame_PanelBase::FADE_OUT_DURATION + 0.05);
         EXPECT_FALSE(hacking->IsOpened());
 
         std::vector<std::string> methods;
