@@ -1,7 +1,10 @@
 #include "match/hud/HudComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "match/hud/IngameMapPlace.h"
+#include "match/hud/IngameReconnectUIControl.h"
 #include "match/hud/QeUIB_Battle.h"
+#include "match/hud/UpDownEffect.h"
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
 #include "match/presentation/ActionNoticeLogUI.h"
@@ -22,4 +25,8 @@ void RegisterHudComponents()
     RegisterOnce<ActionLogUI>("ActionLogUI");
     RegisterOnce<ActionLogObject>("ActionLogObject");
     RegisterOnce<ActionNoticeLogUI>("ActionNoticeLogUI");
+    // The parts of the overlays' templates.
+    RegisterOnce<IngameReconnectUIControl>("IngameReconnectUIControl");
+    RegisterOnce<UpDownEffect>("UpDownEffect");
+    RegisterOnce<IngameMapPlace>("IngameMapPlace");
 }
