@@ -4,6 +4,7 @@
 #include "match/hud/FieldSkillPanel.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Choices.h"
+#include "match/hud/IngameLoading.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MiniMap.h"
@@ -16,6 +17,8 @@
 #include "match/hud/PanelReviveGage.h"
 #include "match/hud/PanelSkillCasting.h"
 #include "match/hud/PanelTextAlert.h"
+#include "match/hud/PanelTooltip.h"
+#include "match/hud/WarningNotiBoxEffect.h"
 #include "match/items/Ingame_Corpse.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_MakeItem.h"
@@ -39,7 +42,8 @@ BattlePanelList MakePanels()
 {
     BattlePanelList panels;
     // The screen's managers first: panels may look them up when they wake.
-    panels.Add<IngameUIManager>("IngameUIManager");
+    // The overlays' front desk, with the reconnect countdown and the weak-connection icon.
+    panels.Add<IngameUIManager>("IngameUIManager", "UIB_UIManager");
     panels.Add<Ingame_MainCollider>("Ingame_MainCollider", "UIB_MainCollider");
     panels.Add<SearchManager>("SearchManager");
     // The HUD; its template carries the action log and the notice column.
@@ -50,7 +54,10 @@ BattlePanelList MakePanels()
     panels.Add<PanelSkillCasting>("PanelSkillCasting");
     panels.Add<PanelHacking>("PanelHacking");
     panels.Add<PanelReviveGage>("PanelReviveGage");
-    panels.Add<PanelTextAlert>("PanelTextAlert");
+    panels.Add<PanelTextAlert>("PanelTextAlert", "UIB_TextAlert");
+    panels.Add<PanelTooltip>("PanelTooltip", "UIB_Tooltip");
+    // Hidden until the layout shows it; it pulses while shown.
+    panels.Add<WarningNotiBoxEffect>("WarningNotiBoxEffect", "UIB_WarningNotiBox");
     panels.Add<FieldSkillPanel>("FieldSkillPanel");
     panels.Add<InventoryRotate>("InventoryRotate");
     panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers");
@@ -73,6 +80,8 @@ BattlePanelList MakePanels()
     // Search: the walk on the map background, the clue's choices.
     panels.Add<BackGroundMapEffect>("BackGroundMapEffect");
     panels.Add<Ingame_Choices>("Ingame_Choices");
+    // Over everything but the intro: the loading overlay.
+    panels.Add<IngameLoading>("IngameLoading", "UIB_Loading");
     // The intro last: it covers the screen until the match starts.
     panels.Add<IntroEffect>("IntroEffect", "UIB_IntroEffect");
     // Area: the event banners.

@@ -3,6 +3,8 @@
 #include "engine/runtime/ComponentFactory.h"
 #include "match/hud/ButtonCoolDownControl.h"
 #include "match/hud/CharacterStanceButton.h"
+#include "match/hud/IngameMapPlace.h"
+#include "match/hud/IngameReconnectUIControl.h"
 #include "match/hud/MasteryBox.h"
 #include "match/hud/MasteryEffect.h"
 #include "match/hud/MasteryUI.h"
@@ -11,6 +13,7 @@
 #include "match/hud/SkillButton.h"
 #include "match/hud/SkillEffectManager.h"
 #include "match/hud/SleepLoopEffect.h"
+#include "match/hud/UpDownEffect.h"
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
 #include "match/presentation/ActionNoticeLogUI.h"
@@ -43,4 +46,8 @@ void RegisterHudComponents()
     RegisterOnce<MasteryBox>("MasteryBox");
     // The status strip inside the main HUD, with its icons, grid and tooltip.
     PanelStatusIcon::RegisterComponents();
+    // The parts of the overlays' templates.
+    RegisterOnce<IngameReconnectUIControl>("IngameReconnectUIControl");
+    RegisterOnce<UpDownEffect>("UpDownEffect");
+    RegisterOnce<IngameMapPlace>("IngameMapPlace");
 }

@@ -1,23 +1,58 @@
 #pragma once
 
+#include "core/SingletonSceneObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
 #include "match/hud/ConnectionPanels.h"
-#include "match/hud/Ingame_Panel.h"
+#include "match/hud/PanelTooltip.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+class Ingame_Panel_Interface;
+class IngameReconnectUIControl;
 class PanelHacking;
 class PanelReviveGage;
 class PanelSkillCasting;
 
-// The match screen's manager. This form keeps what the connection asks of it.
-class IngameUIManager : public Ingame_Panel<IngameUIManager>, public ConnectionPanels
+// The match screen's front desk for the shared overlays: the match's code reaches the casting,
+// hacking and revive gauges, the tooltip, the loading overlay, the reconnect countdown and the
+// weak-connection icon only through this object. The one placed in the match scene (found, never
+// created). When it wakes it takes the scene-change door away; until the match clock has ticked
+// once it keeps a clock routine running. Main thread only.
+//
+// Its object's children "IngameReconnectUIControl" (the countdown) and "IngameWifiQualityCheck"
+// (the icon) are bound when it wakes; the tooltip is the screen's PanelTooltip.
+class IngameUIManager : public SceneObjectInstance<IngameUIManager>, public ConnectionPanels
 {
+public:
+    static constexpr const char* kReconnectChild = "IngameReconnectUIControl";
+    static constexpr const char* kWifiChild = "IngameWifiQualityCheck";
+
+    // ---- Connection overlays ----
+    // The same as the connection's calls (ShowReconnect, HideReconnect, ShowNetworkIndicator):
+    // each logs an error and does nothing else when its overlay is missing.
+
+    // Shows the reconnect countdown from `startTime` whole seconds.
+    void ShowReconnectUI(int32_t startTime) { ShowReconnect(startTime); }
+    void HideReconnectUI() { HideReconnect(); }
+    void ShowWifiQualityUI() { ShowNetworkIndicator(true); }
+    void HideWifiQualityUI() { ShowNetworkIndicator(false); }
+    // OpenLoading and CloseLoading (from ConnectionPanels) open and close IngameLoading; it opens
+    // after the end of the game too.
+
+    [[nodiscard]] IngameReconnectUIControl* p_ingameReconnectUIControl() const
+    {
+        return ingameReconnectUIControl.Get();
+    }
+    [[nodiscard]] engine::SceneObject* p_ingameWifiQualityCheck() const { return ingameWifiQualityCheck.Get(); }
+
     // ---- Casting, hacking and revive gauges ----
     // The match's code reaches the three gauges only through these; each logs an error and does
     // nothing when its panel is missing.
-public:
+
     // The skill casting bar for `castingTime` seconds; the callback runs when it is full, never
     // when it is stopped early. With `isActiveDelayCall` the cast effect's end waits for
     // PanelSkillCasting::SetEndDelay(true).
@@ -38,8 +73,41 @@ public:
     [[nodiscard]] static PanelHacking* panelHacking();
     [[nodiscard]] static PanelReviveGage* panelReviveGage();
 
-    // ---- Fights ----
-public:
-    // Closes the character panel and an open item popup with it (another player's attack).
+    // ---- Tooltip ----
+
+    // The tooltip bubble at `position` with `desc` for `duration` seconds, its arrow pointing as
+    // asked, and a button when `buttonEvent` is given. Nothing opens after a win or at the end of
+    // the game, unless a tooltip shows already (it is then updated).
+    void ShowTooltip(std::string desc, engine::Vector2 position, float duration,
+                     PanelTooltip::ArrowDirection arrowDirection, std::function<void()> buttonEvent);
+    void HideTooltip();
+    [[nodiscard]] static PanelTooltip* panelTooltip();
+
+    // ---- Character info and panels ----
+
+    // Opens the character info panel as a popup, when there is one.
+    void OpenCharInfo();
+    // Closes the character info panel when it is open, and with it an open item popup; an item
+    // popup open without the character panel stays.
     void CloseCharInfo();
+    // Closes through the backdrop when it shows (every open popup closes, unless a gauge that
+    // blocks dismissal is open); without a shown backdrop closes `panel` alone (logged).
+    void CloseIngamePanel(Ingame_Panel_Interface* panel);
+
+    // The clock routine this manager runs, when it started one.
+    [[nodiscard]] const engine::Routine& p_clockRoutine() const { return _clock; }
+
+protected:
+    void _Awake() override;
+    void Update() override;
+
+    void OnNetworkIndicator(bool shown) override;
+    void OnShowReconnect(int32_t seconds) override;
+    void OnHideReconnect() override;
+    void OnLoading(bool shown) override;
+
+private:
+    engine::Ref<IngameReconnectUIControl> ingameReconnectUIControl;
+    engine::Ref<engine::SceneObject> ingameWifiQualityCheck;
+    engine::Routine _clock;
 };

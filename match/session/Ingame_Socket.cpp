@@ -35,7 +35,7 @@ void Ingame_Socket::Start()
 {
     engine::DontDestroyOnLoad(Owner());
     m_TimeProcessTick = engine::Time::RealtimeSinceStartup();
-    StartRoutine(TimeProcess());
+    _timeProcess = StartRoutine(TimeProcess());
 }
 
 void Ingame_Socket::OnDestroy()

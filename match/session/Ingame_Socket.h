@@ -145,6 +145,8 @@ public:
     // the lobby scene is loaded) and showing the rest on the HUD. Ends at the match end or when
     // another facade replaces this one. May run on any host.
     engine::Routine TimeProcess();
+    // The clock this facade started on itself is still running.
+    [[nodiscard]] bool IsTimeProcessRunning() const { return _timeProcess.IsRunning(); }
 
     // Tells the server the player's condition changed, so it informs the teammates
     // ("updateTeamStatus"). A refused reply is only logged.
@@ -189,6 +191,7 @@ private:
     int32_t m_fieldRestrictRemainSec = 0;
     double m_TimeProcessTick = 0.0;
     bool _isTimerStart = false;
+    engine::Routine _timeProcess;
     std::function<void()> warningWeaponMastery_updateCallback;
     engine::Routine pingSequence;
     // The lines of the field-skill uses; every reply flushes what it kept, so it is empty between

@@ -107,7 +107,10 @@ const char* const kLayoutKinds[] = {
     // the event banners
     "EventEffect",
     // the search walk and the clue's answers
-    "BackGroundMapEffect", "Ingame_Choices"};
+    "BackGroundMapEffect", "Ingame_Choices",
+    // the shared overlays, the text alert, the tooltip with its arrow and the warning box
+    "IngameLoading", "IngameReconnectUIControl", "IngameMapPlace", "PanelTextAlert", "PanelTooltip", "UpDownEffect",
+    "WarningNotiBoxEffect"};
 
 class ComponentKinds : public ResourceFixture
 {
