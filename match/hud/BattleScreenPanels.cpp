@@ -50,10 +50,10 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_Basic>("Ingame_Basic", "UIB_Basic");
     panels.Add<Ingame_MiniMap>("Ingame_MiniMap");
     panels.Add<ChattingManager>("ChattingManager");
-    panels.Add<CastingUI>("CastingUI");
-    panels.Add<PanelSkillCasting>("PanelSkillCasting");
-    panels.Add<PanelHacking>("PanelHacking");
-    panels.Add<PanelReviveGage>("PanelReviveGage");
+    panels.Add<CastingUI>("CastingUI", "UIB_CastingUI");
+    panels.Add<PanelSkillCasting>("PanelSkillCasting", "UIB_SkillCasting");
+    panels.Add<PanelHacking>("PanelHacking", "UIB_Hacking");
+    panels.Add<PanelReviveGage>("PanelReviveGage", "UIB_ReviveGage");
     panels.Add<PanelTextAlert>("PanelTextAlert", "UIB_TextAlert");
     panels.Add<PanelTooltip>("PanelTooltip", "UIB_Tooltip");
     // Hidden until the layout shows it; it pulses while shown.
