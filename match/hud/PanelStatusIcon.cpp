@@ -472,13 +472,18 @@ void PanelStatusIcon::ItemSkillActivated(ItemSkillContext* context)
     const int32_t id = context->GetSkillId();
     if (Live(itemSkills, id) != nullptr)
         return;
-    const SkillData& row = *context->data;
+    if (StatusIcon* icon = CreateItemSkillIcon(*context))
+        ApplyItemSkill(*icon, *context, false);
+}
+
+StatusIcon* PanelStatusIcon::CreateItemSkillIcon(const ItemSkillContext& context)
+{
+    const SkillData& row = *context.data;
     StatusIcon* icon = CreateIcon(row.GetIconSprite(), IconGroup::ItemSkill, row.GetName(), row.coolTime, row.GetDesc(),
                                   row.GetDescAdd(), QeE_ATLAS_TYPE::StatusIcons,
                                   SkillColorExtension::GetColor(row.skillColor), true);
-    itemSkills.Set(id, engine::Ref<StatusIcon>(icon));
-    if (icon != nullptr)
-        ApplyItemSkill(*icon, *context, false);
+    itemSkills.Set(context.GetSkillId(), engine::Ref<StatusIcon>(icon));
+    return icon;
 }
 
 void PanelStatusIcon::ItemSkillUpdated(ItemSkillContext* context)
@@ -488,13 +493,7 @@ void PanelStatusIcon::ItemSkillUpdated(ItemSkillContext* context)
     const int32_t id = context->GetSkillId();
     StatusIcon* icon = Live(itemSkills, id);
     if (icon == nullptr)
-    {
-        const SkillData& row = *context->data;
-        icon = CreateIcon(row.GetIconSprite(), IconGroup::ItemSkill, row.GetName(), row.coolTime, row.GetDesc(),
-                          row.GetDescAdd(), QeE_ATLAS_TYPE::StatusIcons, SkillColorExtension::GetColor(row.skillColor),
-                          true);
-        itemSkills.Set(id, engine::Ref<StatusIcon>(icon));
-    }
+        icon = CreateItemSkillIcon(*context);
     if (icon != nullptr)
         ApplyItemSkill(*icon, *context, true);
 }

@@ -132,6 +132,8 @@ private:
     void AddSkillIcon(const CharacterSkillContext& context);
     // Shared by the item-skill handlers once the icon exists.
     void ApplyItemSkill(StatusIcon& icon, ItemSkillContext& context, bool updated);
+    // Makes the icon of an item skill and keeps it under the skill's id (null when it fails).
+    StatusIcon* CreateItemSkillIcon(const ItemSkillContext& context);
     // The text form; null when the template could not be copied.
     StatusIcon* CreateIcon(const std::string& spriteName, IconGroup group, const std::string& name, int32_t cooltime,
                            const std::string& desc, const std::string& descAffect, QeE_ATLAS_TYPE atlasType,
