@@ -1,5 +1,5 @@
 // The weapon mastery badge, its particles, the badge box and the familiarity snapshot.
-#include "HudWidgetFixture.h"
+#include "match/hud/HudWidgetFixture.h"
 
 #include "data/GameDB.h"
 #include "data/tables/BattleDB.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "match/Ingame.h"
-#include "match/hud/MasteryInformation.h"
+#include "match/presentation/result/MasteryInformation.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/MatchEnumExtensions.h"
 #include "model/records/MatchStartRecords.h"

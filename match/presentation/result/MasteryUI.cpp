@@ -1,4 +1,4 @@
-#include "match/hud/MasteryUI.h"
+#include "match/presentation/result/MasteryUI.h"
 
 #include "data/tables/CharacterSideRecords.h"
 #include "engine/anim/Animator.h"
@@ -6,7 +6,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UISprite.h"
 #include "match/hud/HudChildren.h"
-#include "match/hud/MasteryEffect.h"
+#include "match/presentation/result/MasteryEffect.h"
 #include "model/records/MatchEnumExtensions.h"
 
 #include <cmath>

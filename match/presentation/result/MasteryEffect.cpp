@@ -1,4 +1,4 @@
-#include "match/hud/MasteryEffect.h"
+#include "match/presentation/result/MasteryEffect.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "match/hud/HudChildren.h"

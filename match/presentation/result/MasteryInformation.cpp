@@ -1,4 +1,4 @@
-#include "match/hud/MasteryInformation.h"
+#include "match/presentation/result/MasteryInformation.h"
 
 #include "core/QeLogger.h"
 #include "match/Ingame.h"

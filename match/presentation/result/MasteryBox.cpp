@@ -1,4 +1,4 @@
-#include "match/hud/MasteryBox.h"
+#include "match/presentation/result/MasteryBox.h"
 
 #include "data/GameDB.h"
 #include "data/tables/BattleDB.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "match/hud/HudChildren.h"
-#include "match/hud/MasteryUI.h"
+#include "match/presentation/result/MasteryUI.h"
 #include "model/records/MatchEnumExtensions.h"
 
 void MasteryBox::Awake()
