@@ -9,6 +9,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
+#include "resources/sound/QeSoundManager.h"
 
 #include <algorithm>
 
@@ -292,6 +293,16 @@ void BackGroundMapEffect::SetRestrictionAlert()
     // Whether the coming restriction is for good only matters while the alert is on; asking for
     // an area the map state does not list yet would only log a warning.
     effects->SetRestrictionAlert(isOn, isOn && game.IsReservedForeverRestriction(area));
+}
+
+void BackGroundMapEffect::ChangeBackGround(int32_t mapType, bool isObserver)
+{
+    if (mapType == 0)
+        return;
+    _backgroundField = mapType;
+    QeSoundManager::Instance().PlayBgm(mapType);
+    if (!isObserver && Ingame::inst != nullptr)
+        Ingame::inst->player().SetCurrentFieldType(mapType);
 }
 
 // ---- Shakes ----

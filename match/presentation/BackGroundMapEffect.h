@@ -66,6 +66,12 @@ public:
     // Shows or hides the restricted-area alert for the player's area (through EffectManager).
     void SetRestrictionAlert();
 
+    // The background of area `mapType`: its picture, its music and, unless an observer watches,
+    // the player's current area. Area 0 (none) changes nothing.
+    void ChangeBackGround(int32_t mapType, bool isObserver);
+    // The area whose picture is shown (0 before the first change).
+    [[nodiscard]] int32_t p_backgroundField() const { return _backgroundField; }
+
     // Shakes the picture for 0.5 s: sideways, or up and down; strong or weak.
     void MoveLeftRight(bool isStrong);
     void MoveUpDown(bool isStrong);
@@ -120,4 +126,5 @@ private:
     int32_t _shakeCount = 0;
     int32_t _handOverCount = 0;
     int32_t _restrictionAlertCount = 0;
+    int32_t _backgroundField = 0;
 };

@@ -136,7 +136,7 @@ TEST_F(IngameSocketActionsTest, AMoveSendsTheAreaAppliesTheReplyAndEndsWithTheTr
 
     // The move stays under way until the transition has ended.
     EXPECT_TRUE(facade->GetMovingMap());
-    RunFor(MoveMapEffect::kFadeSeconds + MoveMapEffect::kAfterFadeSeconds + 0.05);
+    RunFor(MoveMapEffect::kTransitionSeconds + 0.05);
     EXPECT_FALSE(facade->GetMovingMap());
     EXPECT_TRUE(basic->p_searchColliderActive());
     EXPECT_TRUE(basic->p_moveButtonsActive());
