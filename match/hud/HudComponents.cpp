@@ -17,6 +17,8 @@
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
 #include "match/presentation/ActionNoticeLogUI.h"
+#include "match/presentation/RestrictionAlertControl.h"
+#include "match/presentation/RestrictionPopupControl.h"
 
 namespace
 {
@@ -50,4 +52,7 @@ void RegisterHudComponents()
     RegisterOnce<IngameReconnectUIControl>("IngameReconnectUIControl");
     RegisterOnce<UpDownEffect>("UpDownEffect");
     RegisterOnce<IngameMapPlace>("IngameMapPlace");
+    // The restricted-area banner and the last-seconds countdown of the effect layer.
+    RegisterOnce<RestrictionAlertControl>("RestrictionAlertControl");
+    RegisterOnce<RestrictionPopupControl>("RestrictionPopupControl");
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Ingame_Monologue;
+class RestrictionAlertControl;
 
 // The match screen's effects. This form counts the exhaustion effects it was asked to play.
 class EffectManager : public Ingame_Panel<EffectManager>
@@ -108,14 +109,12 @@ private:
 
     // ---- Area: the restricted-area alert ----
 public:
-    // Starts (isOn) or stops the alert that the player's area is about to be restricted; `forever`
-    // when it will stay restricted for good.
-    void SetRestrictionAlert(bool isOn, bool forever)
-    {
-        _restrictionAlertOn = isOn;
-        _restrictionAlertForever = isOn && forever;
-        ++_restrictionAlertCalls;
-    }
+    // Starts (isOn) or stops the alert that the player's area is about to be restricted: the
+    // banner (RestrictionAlertControl below this object) flickers or stops, and the siren object
+    // "Siren" shows or hides with it. `forever` when the area will stay restricted for good.
+    void SetRestrictionAlert(bool isOn, bool forever);
+    // The banner, found on first use (and again once that one is gone); null without one.
+    [[nodiscard]] RestrictionAlertControl* restrictionAlert();
     [[nodiscard]] bool p_restrictionAlertOn() const { return _restrictionAlertOn; }
     [[nodiscard]] bool p_restrictionAlertForever() const { return _restrictionAlertForever; }
     [[nodiscard]] int32_t p_restrictionAlertCalls() const { return _restrictionAlertCalls; }
@@ -134,4 +133,5 @@ private:
     bool _restrictionAlertOn = false;
     bool _restrictionAlertForever = false;
     int32_t _restrictionAlertCalls = 0;
+    engine::Ref<RestrictionAlertControl> _restrictionAlert;
 };
