@@ -59,7 +59,7 @@ BattlePanelList MakePanels()
     // Hidden until the layout shows it; it pulses while shown.
     panels.Add<WarningNotiBoxEffect>("WarningNotiBoxEffect", "UIB_WarningNotiBox");
     panels.Add<FieldSkillPanel>("FieldSkillPanel");
-    panels.Add<InventoryRotate>("InventoryRotate");
+    panels.Add<InventoryRotate>("InventoryRotate", "UIB_InventoryRotate");
     panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers");
     panels.Add<Ingame_Rest>("Ingame_Rest");
     panels.Add<Ingame_CharInfo>("Ingame_CharInfo");
@@ -71,8 +71,8 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator");
     // Presentation and the end of the match.
     panels.Add<BattleManager>("BattleManager");
-    panels.Add<EffectManager>("EffectManager");
-    panels.Add<MoveMapEffect>("MoveMapEffect");
+    panels.Add<EffectManager>("EffectManager", "UIB_EffectManager");
+    panels.Add<MoveMapEffect>("MoveMapEffect", "UIB_MoveMapEffect");
     panels.Add<GameOverEffect>("GameOverEffect");
     panels.Add<GameWinEffect>("GameWinEffect");
     panels.Add<Ingame_Result>("Ingame_Result");

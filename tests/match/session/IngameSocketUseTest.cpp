@@ -141,7 +141,7 @@ TEST_F(IngameSocketUseTest, FoodDuringItsRecoveryDebuffIsBlockedWhereTheInventor
     ASSERT_TRUE(player().IsContainEffectAtLeast({kHealthDebuff}));
 
     // The inventory shows its second page: it shakes, the popup stays as it was.
-    inventory->SetInventoryType(InventoryRotate::InventoryType::SetItem);
+    inventory->ChangeInventoryType(InventoryRotate::InventoryType::Quick);
     PressUse();
     facade->UseMyItem(Row(kBread), "bread");
     EXPECT_EQ(inventory->p_warningCount(), 1);
@@ -150,7 +150,8 @@ TEST_F(IngameSocketUseTest, FoodDuringItsRecoveryDebuffIsBlockedWhereTheInventor
     EXPECT_EQ(popup->p_warningCount(), 0);
 
     // On the first page the popup says it instead.
-    inventory->SetInventoryType(InventoryRotate::InventoryType::Normal);
+    RunFor(InventoryRotate::kSwitchSeconds + 2 * kFrame);
+    inventory->ChangeInventoryType(InventoryRotate::InventoryType::Normal);
     facade->UseMyItem(Row(kBread), "bread");
     EXPECT_EQ(popup->p_status(), Ingame_ItemPopup::Status::OPENED);
     EXPECT_EQ(popup->p_lastWarning(), "[DD5817FF]아직 사용할 수 없어[-]");
