@@ -7,6 +7,7 @@
 #include "engine/ui/UIWidget.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/presentation/MoveMapEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/PlayerContext.h"
 #include "resources/sound/QeSoundManager.h"
@@ -24,6 +25,9 @@ void IntroEffect::_Awake()
 
 void IntroEffect::OnInit()
 {
+    // The screen opens on the area whichever way play starts.
+    if (MoveMapEffect* move = MoveMapEffect::Instance())
+        move->SetupDarkScreen();
     Ingame_Socket* socket = Ingame_Socket::Instance();
     if (QeTutorialManager::isTutorial && socket == nullptr)
     {

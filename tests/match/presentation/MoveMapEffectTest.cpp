@@ -9,6 +9,7 @@
 #include "match/hud/Ingame_Monologue.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/EffectManager.h"
+#include "match/presentation/IntroEffect.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/PlayMode.h"
 #include "support/SoundRig.h"
@@ -188,6 +189,15 @@ TEST_F(MoveMapEffectTest, TheOpeningRevealStartsClosedAndClears)
     EXPECT_FALSE(Sprite("SpriteLeft")->Enabled());
     EXPECT_FALSE(Sprite("SpriteRight")->Enabled());
     EXPECT_TRUE(hud->p_searchColliderActive()) << "the reveal leaves the HUD's commands alone";
+}
+
+TEST_F(MoveMapEffectTest, TheIntroPlaysTheOpeningRevealWhenTheScreenStarts)
+{
+    AddPanel<IntroEffect>(engine::SceneObject::Create("Intro"));
+    Step();
+    EXPECT_TRUE(effect->p_isPlaying());
+    RunFor(0.3);
+    EXPECT_FALSE(effect->p_isPlaying());
 }
 
 TEST_F(MoveMapEffectTest, SkippingTheFadeJumpsToTheDarkScreen)
