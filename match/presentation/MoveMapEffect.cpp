@@ -123,7 +123,26 @@ void MoveMapEffect::CallbackMoveEnd()
         std::function<void()> callback = onFinishedCallback;
         callback();
     }
+    if (!IsActiveAndEnabled())
+    {
+        // A hidden effect cannot run its opening; it must not leave the HUD's commands off.
+        QeLogger::LogWarning("[MoveMapEffect.CallbackMoveEnd] the effect is hidden: the move ends at once");
+        FinishAtOnce();
+        return;
+    }
     _closing = StartRoutine(ClosingPart());
+}
+
+void MoveMapEffect::FinishAtOnce()
+{
+    if (Ingame_Socket* facade = Ingame_Socket::Instance())
+        facade->SetMovingMap(false);
+    ComplateDarkScreen();
+    if (Ingame_Basic* basic = Ingame_Basic::Instance())
+    {
+        basic->ActiveMoveButtons(true);
+        basic->ActiveSearchCollider(true);
+    }
 }
 
 engine::Routine MoveMapEffect::ClosingPart()

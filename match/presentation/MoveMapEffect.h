@@ -68,6 +68,7 @@ public:
 private:
     void CallbackMoveEnd();
     void ComplateDarkScreen();
+    void FinishAtOnce();
     engine::Routine ClosingPart();
     // Curtains closed (width 1200, that alpha) and the dark layer at alpha 0.1, taps blocked.
     void CloseCurtains(float curtainAlpha);

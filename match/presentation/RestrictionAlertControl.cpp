@@ -47,6 +47,9 @@ void RestrictionAlertControl::Init()
         bg = engine::Ref<engine::ui::UISprite>(child->GetComponent<engine::ui::UISprite>());
     if (engine::SceneObject* child = root->Find("Label_Desc"))
         label = engine::Ref<engine::ui::UILabel>(child->GetComponent<engine::ui::UILabel>());
+    // A flicker takes the colour afresh; until one runs, stopping puts back the colour of creation.
+    if (bg.Get() != nullptr)
+        originColor = bg->GetColor();
     engine::ui::UILabel* text = label.Get();
     if (text == nullptr || Ingame::inst == nullptr || !QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
         return;

@@ -191,6 +191,17 @@ TEST_F(MoveMapEffectTest, TheOpeningRevealStartsClosedAndClears)
     EXPECT_TRUE(hud->p_searchColliderActive()) << "the reveal leaves the HUD's commands alone";
 }
 
+TEST_F(MoveMapEffectTest, AHiddenEffectStillGivesTheCommandsBack)
+{
+    root->SetActive(false);
+    effect->OnStartMoveEffect(7, nullptr);
+    RunFor(0.55);
+    EXPECT_FALSE(effect->p_isPlaying());
+    EXPECT_TRUE(hud->p_moveButtonsActive());
+    EXPECT_TRUE(hud->p_searchColliderActive());
+    EXPECT_EQ(background->p_backgroundField(), 7);
+}
+
 TEST_F(MoveMapEffectTest, TheIntroPlaysTheOpeningRevealWhenTheScreenStarts)
 {
     AddPanel<IntroEffect>(engine::SceneObject::Create("Intro"));

@@ -177,6 +177,11 @@ TEST_F(RestrictionAlertTest, StoppingABannerThatNeverStartedChangesNothing)
     banner->end();
     EXPECT_EQ(Background()->GetColor(), base);
     EXPECT_FALSE(banner->p_isPlaying());
+    // Started while hidden, nothing flickers; stopping puts back the colour it was made with.
+    root->Find("RestrictionAlert")->SetActive(false);
+    banner->begin(false);
+    banner->end();
+    EXPECT_EQ(Background()->GetColor(), base);
     // An effect layer without a banner or a siren still keeps the state.
     auto* bare = AddPanel<EffectManager>(engine::SceneObject::Create("Bare"));
     bare->SetRestrictionAlert(true, true);
