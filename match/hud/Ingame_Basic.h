@@ -226,10 +226,19 @@ public:
 
     [[nodiscard]] bool p_hasInventoryItems() const { return _hasInventoryItems; }
     // The entry array (empty before it is made).
-    [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const { return InventoryItems; }
-    [[nodiscard]] const BasicInventoryInfo& p_slotView(int32_t index) const { return InventoryInfo.at(index); }
+    [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const
+    {
+        return InventoryItems;
+    }
+    [[nodiscard]] const BasicInventoryInfo& p_slotView(int32_t index) const
+    {
+        return InventoryInfo.at(static_cast<size_t>(index));
+    }
     [[nodiscard]] bool p_slotMarkShown(int32_t index) const;
-    [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_selectedHaveItem() const { return selectedHaveItem; }
+    [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_selectedHaveItem() const
+    {
+        return selectedHaveItem;
+    }
     [[nodiscard]] bool p_rememberEnabled() const { return _rememberEnabled; }
     [[nodiscard]] int32_t p_rememberCount() const { return _rememberCount; }
     [[nodiscard]] std::string p_rememberCountText() const;

@@ -182,7 +182,8 @@ void Ingame_Basic::BindInventoryStrip()
     {
         engine::SceneObject* slot = root->Find(engine::Format("Inventory/InvenScroll/Inven_{0:00}", i + 1));
         InventoryInfo[static_cast<size_t>(i)] = BasicInventoryInfo(slot);
-        inven_slot[static_cast<size_t>(i)] = root->Find(engine::Format("Inventory/InvenSlots/Inven_{0:00}/Spr_InvenFull", i + 1));
+        inven_slot[static_cast<size_t>(i)] =
+            root->Find(engine::Format("Inventory/InvenSlots/Inven_{0:00}/Spr_InvenFull", i + 1));
         if (slot == nullptr)
             continue;
         if (auto* button = slot->GetComponent<TessTweenButton>())
@@ -208,7 +209,8 @@ void Ingame_Basic::BindInventoryStrip()
                         hud->OnClickRememberButton();
                 });
     }
-    quickBtnState_sprite = ChildComponent<engine::ui::UISprite>(root, "FieldCommand/Buttons/Button_Quick/Sprite_State");
+    quickBtnState_sprite =
+        ChildComponent<engine::ui::UISprite>(root, "FieldCommand/Buttons/Button_Quick/Sprite_State");
     ClearInvenSlot();
 }
 
@@ -242,7 +244,8 @@ void Ingame_Basic::SetItem(const std::vector<M::FieldItem>& items)
     if (IsQuickInventory())
         std::stable_partition(placed.begin(), placed.end(),
                               [](const M::FieldItem* item) { return IsFood(item->ItemData()); });
-    const size_t count = std::min({placed.size(), static_cast<size_t>(maxInventoryCount), InventoryItems.size()});
+    const size_t count =
+        std::min({placed.size(), static_cast<size_t>(maxInventoryCount), InventoryItems.size()});
     for (size_t i = 0; i < count; ++i)
     {
         InventoryItems[i] = *placed[i];
@@ -301,8 +304,8 @@ void Ingame_Basic::AddFieldItem(const M::FieldItem& item)
             break;
         }
     }
-    if (PlayerContext* player = Player(); player != nullptr && player->inventory
-                                          && !player->inventory->HaveItem(std::string_view(item.fieldItemCode)))
+    if (PlayerContext* player = Player(); player != nullptr && player->inventory &&
+                                          !player->inventory->HaveItem(std::string_view(item.fieldItemCode)))
         player->inventory->FieldItems.push_back(item);
     SetItemsByInventoryItems();
 }
@@ -333,8 +336,9 @@ void Ingame_Basic::ChangeInvenTypeSprite(InventoryRotate::InventoryType inventor
 {
     BindInventoryStrip();
     if (engine::ui::UISprite* sprite = quickBtnState_sprite.Get())
-        sprite->SetSpriteName(inventoryType == InventoryRotate::InventoryType::SetItem ? "Ingame_Quickslot_Icon"
-                                                                                      : "Ingame_Normal_Icon");
+        sprite->SetSpriteName(inventoryType == InventoryRotate::InventoryType::SetItem
+                                  ? "Ingame_Quickslot_Icon"
+                                  : "Ingame_Normal_Icon");
 }
 
 void Ingame_Basic::SetActiveInventory(bool active)
@@ -385,7 +389,8 @@ bool Ingame_Basic::HaveItem(int32_t itemCode)
 bool Ingame_Basic::HaveItemAll(int32_t itemCode)
 {
     const PlayerContext* player = Player();
-    return HaveItem(itemCode) || (player != nullptr && player->equipments && player->equipments->HaveItem(itemCode));
+    return HaveItem(itemCode) ||
+           (player != nullptr && player->equipments && player->equipments->HaveItem(itemCode));
 }
 
 bool Ingame_Basic::HaveItemMaterialInInventory(const ItemData& itemData, bool _All)
@@ -493,14 +498,15 @@ void Ingame_Basic::OnClickHaveItem(int32_t _Select)
     const ItemData& row = item.ItemData();
     const PlayerContext* player = Player();
     InventoryRotate* rotate = InventoryRotate::Instance();
-    if (player != nullptr && row.itemType() == ItemType::HEALTH_FOOD && player->GetHealth() >= player->GetMaxHealth())
+    if (player != nullptr && row.itemType() == ItemType::HEALTH_FOOD &&
+        player->GetHealth() >= player->GetMaxHealth())
     {
         if (rotate != nullptr)
             rotate->Vibrate(LocalizationDB::Dynamic("log/using_potion_at_full_hp"));
         return;
     }
-    if (player != nullptr && row.itemType() == ItemType::STAMINA_FOOD
-        && player->GetStamina() >= player->GetMaxStamina())
+    if (player != nullptr && row.itemType() == ItemType::STAMINA_FOOD &&
+        player->GetStamina() >= player->GetMaxStamina())
     {
         if (rotate != nullptr)
             rotate->Vibrate(LocalizationDB::Dynamic("log/using_potion_at_full_sp"));
@@ -511,7 +517,8 @@ void Ingame_Basic::OnClickHaveItem(int32_t _Select)
 
 // ---- Item use feedback ----
 
-std::string Ingame_Basic::UnsuitableWeaponText(const std::string& weaponTypeName, const std::string& topTypeName)
+std::string Ingame_Basic::UnsuitableWeaponText(const std::string& weaponTypeName,
+                                               const std::string& topTypeName)
 {
     return LocalizationDB::StringFormat("[A0A0A0FF]{0} 타입[-] 무기는 현재 캐릭터에게 적합하지 않습니다.\\n "
                                         "[C24C13FF]{1} 타입[-] 무기를 사용하는 것을 추천합니다.",
@@ -554,10 +561,12 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
         const float familiarity = player != nullptr ? player->GetFamiliarity(itemData->weaponType) : 0.0f;
         if (familiarity <= kSuitableFamiliarity && !(user && user->IsCarnivorousLeague()))
         {
-            const QeE_WEAPON_TYPE top = player != nullptr ? player->topFamiliarityType : QeE_WEAPON_TYPE::NONE;
+            const QeE_WEAPON_TYPE top =
+                player != nullptr ? player->topFamiliarityType : QeE_WEAPON_TYPE::NONE;
             if (ui != nullptr)
-                ui->ShowTooltip(UnsuitableWeaponText(itemData->GetWeaponTypeName(), WeaponTypeExtension::GetName(top)),
-                                kTooltipPosition, kTooltipSeconds, PanelTooltip::ArrowDirection::BOTTOM_LEFT, nullptr);
+                ui->ShowTooltip(
+                    UnsuitableWeaponText(itemData->GetWeaponTypeName(), WeaponTypeExtension::GetName(top)),
+                    kTooltipPosition, kTooltipSeconds, PanelTooltip::ArrowDirection::BOTTOM_LEFT, nullptr);
         }
         else if (ui != nullptr)
             ui->HideTooltip();
@@ -590,7 +599,8 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
     }
     PlayItemEquip(itemData->code);
     if (!logKey.empty() && Ingame::inst != nullptr)
-        Ingame::inst->eventManager().MakeActionLog(AllLogType::LOG, LocalizationDB::StringFormat(logKey, first, second));
+        Ingame::inst->eventManager().MakeActionLog(AllLogType::LOG,
+                                                   LocalizationDB::StringFormat(logKey, first, second));
 }
 
 void Ingame_Basic::PlayItemEquip(int32_t item)
@@ -647,7 +657,8 @@ std::string Ingame_Basic::p_rememberCountText() const
 void Ingame_Basic::OnClickRememberButton()
 {
     BindInventoryStrip();
-    const auto* collider = remember_box_obj ? remember_box_obj->GetComponent<engine::ui::UIBoxCollider>() : nullptr;
+    const auto* collider =
+        remember_box_obj ? remember_box_obj->GetComponent<engine::ui::UIBoxCollider>() : nullptr;
     const bool enabled = collider != nullptr ? collider->Enabled() : _rememberEnabled;
     if (_battleButtons || !_searchColliderActive || !enabled)
         return;
@@ -746,7 +757,8 @@ void Ingame_Basic::CheckDebugEffect(StatusEffectContext* ctx)
 void Ingame_Basic::CheckFieldDebugEffect(const M::FieldStatusNoti& noti)
 {
     debuffStatus = DebuffStatus::FieldDebuff;
-    const DebuffType type = noti.fieldStatusSet ? GetDebuffType(noti.fieldStatusSet->skillId) : DebuffType::None;
+    const DebuffType type =
+        noti.fieldStatusSet ? GetDebuffType(noti.fieldStatusSet->skillId) : DebuffType::None;
     if (type == DebuffType::None)
         debuffStatus = DebuffStatus::None;
     SetDebuffMsg(type);
@@ -776,7 +788,8 @@ void Ingame_Basic::RemoveDebufMsg(int32_t skillId)
 
 void Ingame_Basic::RemoveFieldDebufMsg(const M::FieldStatusNoti& noti)
 {
-    const DebuffType type = noti.fieldStatusSet ? GetDebuffType(noti.fieldStatusSet->skillId) : DebuffType::None;
+    const DebuffType type =
+        noti.fieldStatusSet ? GetDebuffType(noti.fieldStatusSet->skillId) : DebuffType::None;
     if (type != lastEffect)
         return;
     SetDebuffLabel({});

@@ -9,6 +9,7 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "match/Ingame.h"
 #include "match/hud/HudComponents.h"
 #include "match/hud/Ingame_Basic.h"
@@ -36,8 +37,8 @@ protected:
         RegisterHudComponents();
         Resources().AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
-        texts = std::make_unique<ScopedTextRows>(
-            std::initializer_list<std::pair<std::string, std::string>>{{"둔화에 걸려 탐색 속도가 느려졌습니다.", "Slowed"}});
+        texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
+            {"둔화에 걸려 탐색 속도가 느려졌습니다.", "Slowed"}});
         Ingame::Init(Varnholt::Model::MyInfoData{});
         auto source = Resources().LoadPrefab("UIB_Basic", QeE_PRELOAD_TYPE::None);
         ASSERT_NE(source, nullptr);
@@ -73,9 +74,11 @@ TEST_F(InventoryStripLayoutTest, TheStripFindsEverySlotViewAndMark)
         EXPECT_NE(view.broken_mark.Get(), nullptr);
         EXPECT_FALSE(view.IsHaveItem());
         EXPECT_FALSE(basic->p_slotMarkShown(i));
-        EXPECT_NE(hud->Find("Inventory/InvenSlots/Inven_0" + std::to_string(i + 1) + "/Spr_InvenFull"), nullptr);
+        EXPECT_NE(hud->Find("Inventory/InvenSlots/Inven_0" + std::to_string(i + 1) + "/Spr_InvenFull"),
+                  nullptr);
     }
-    auto* state = hud->Find("FieldCommand/Buttons/Button_Quick/Sprite_State")->GetComponent<engine::ui::UISprite>();
+    auto* state =
+        hud->Find("FieldCommand/Buttons/Button_Quick/Sprite_State")->GetComponent<engine::ui::UISprite>();
     basic->ChangeInvenTypeSprite(InventoryRotate::InventoryType::SetItem);
     EXPECT_EQ(state->SpriteName(), "Ingame_Quickslot_Icon");
     basic->ChangeInvenTypeSprite(InventoryRotate::InventoryType::Normal);
@@ -85,6 +88,19 @@ TEST_F(InventoryStripLayoutTest, TheStripFindsEverySlotViewAndMark)
     basic->SetDebuffMsg(Ingame_Basic::DebuffType::Slow);
     EXPECT_EQ(hud->Find("DebuffMsg/Label")->GetComponent<engine::ui::UILabel>()->Text(), "Slowed");
     EXPECT_FALSE(logs->Contains(engine::LogLevel::Warning, "no child"));
+}
+
+TEST_F(InventoryStripLayoutTest, AFightFadesTheStripOutAndItsEndBackIn)
+{
+    auto* strip = hud->Find("Inventory")->GetComponent<engine::ui::UIWidget>();
+    ASSERT_NE(strip, nullptr);
+    basic->SetActiveInventory(false);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(strip->Alpha(), 0.0f);
+    EXPECT_FALSE(basic->p_inventoryShown());
+    basic->SetActiveInventory(true);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(strip->Alpha(), 1.0f);
 }
 
 TEST_F(InventoryStripLayoutTest, TheRememberButtonShowsAtMostFour)
@@ -98,7 +114,8 @@ TEST_F(InventoryStripLayoutTest, TheRememberButtonShowsAtMostFour)
         int32_t count;
         const char* shown;
     };
-    for (const Case& c : {Case{true, 7, "4"}, Case{true, 4, "4"}, Case{true, 2, "2"}, Case{false, 0, nullptr}})
+    for (const Case& c :
+         {Case{true, 7, "4"}, Case{true, 4, "4"}, Case{true, 2, "2"}, Case{false, 0, nullptr}})
     {
         SCOPED_TRACE(c.count);
         basic->SetRememberButton(c.enabled, c.count);

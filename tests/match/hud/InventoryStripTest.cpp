@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "match/hud/PanelTooltip.h"
+#include "match/items/Ingame_RememberBox.h"
 #include "match/presentation/EffectManager.h"
 #include "match/state/StatusEffectContext.h"
 #include "model/records/MapRecords.h"
@@ -52,8 +53,10 @@ json StripLayout()
     {
         const std::string name = "Inven_0" + std::to_string(i);
         views.push_back({{"name", name},
-                         {"components", {{{"type", "UIWidget"}}, {{"type", "UIBoxCollider"}, {"enabled", false}},
-                                         {{"type", "TessTweenButton"}, {"enabledFx", false}}}},
+                         {"components",
+                          {{{"type", "UIWidget"}},
+                           {{"type", "UIBoxCollider"}, {"enabled", false}},
+                           {{"type", "TessTweenButton"}, {"enabledFx", false}}}},
                          {"children",
                           {{{"name", "Tx_Icon"}, {"components", {{{"type", "UITexture"}}}}},
                            {{"name", "Label_Name"}, {"components", {{{"type", "UILabel"}}}}},
@@ -61,8 +64,10 @@ json StripLayout()
                            {{"name", "BrokenMark"}}}}});
         marks.push_back({{"name", name}, {"children", {{{"name", "Spr_InvenFull"}}}}});
     }
-    return {{"name", "Inventory"},
-            {"children", {{{"name", "InvenScroll"}, {"children", views}}, {{"name", "InvenSlots"}, {"children", marks}}}}};
+    return {
+        {"name", "Inventory"},
+        {"children",
+         {{{"name", "InvenScroll"}, {"children", views}}, {{"name", "InvenSlots"}, {"children", marks}}}}};
 }
 
 class InventoryStripTest : public UseActionFixture
@@ -79,7 +84,11 @@ protected:
         ItemData water = Item(kWater, ItemType::STAMINA_FOOD);
         ItemData sword = Item(kSword, ItemType::WEAPON);
         sword.weaponType = QeE_WEAPON_TYPE::BLADE;
-        items.items = {bread, water, sword, Item(kSnare, ItemType::TRAP), Item(kBullets, ItemType::AMMO),
+        items.items = {bread,
+                       water,
+                       sword,
+                       Item(kSnare, ItemType::TRAP),
+                       Item(kBullets, ItemType::AMMO),
                        Item(kLaptop, ItemType::SPECIAL)};
         GameDB::item = std::make_shared<const ItemDB>(std::move(items));
         FieldTypeDB::Model fields;
@@ -89,10 +98,10 @@ protected:
         GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(fields));
 
         engine::ObjectTemplateFromJson("Inventory", StripLayout())->Instantiate(basic->Owner());
-        engine::ObjectTemplateFromJson("DebuffMsg",
-                                       {{"name", "DebuffMsg"},
-                                        {"components", {{{"type", "UIWidget"}, {"alpha", 0}}}},
-                                        {"children", {{{"name", "Label"}, {"components", {{{"type", "UILabel"}}}}}}}})
+        engine::ObjectTemplateFromJson(
+            "DebuffMsg", {{"name", "DebuffMsg"},
+                          {"components", {{{"type", "UIWidget"}, {"alpha", 0}}}},
+                          {"children", {{{"name", "Label"}, {"components", {{{"type", "UILabel"}}}}}}}})
             ->Instantiate(basic->Owner());
         effects = AddPanel<EffectManager>(hud);
         player().ability.health = 50;
@@ -134,7 +143,8 @@ protected:
                                {"Concept/Map_Name/CHURCH", "Church"},
                                {"베기", "Blade"},
                                {"총", "Gun"},
-                               {"[A0A0A0FF]{0} 타입[-] 무기는 현재 캐릭터에게 적합하지 않습니다.\\n [C24C13FF]{1} 타입[-] 무기를 사용하는 것을 "
+                               {"[A0A0A0FF]{0} 타입[-] 무기는 현재 캐릭터에게 적합하지 않습니다.\\n "
+                                "[C24C13FF]{1} 타입[-] 무기를 사용하는 것을 "
                                 "추천합니다.",
                                 "{0} weapons do not suit.\\n Try {1} weapons."},
                                {"둔화에 걸려 탐색 속도가 느려졌습니다.", "Slowed"},
@@ -161,7 +171,8 @@ TEST_F(InventoryStripTest, TheQuickTypePutsFoodFirstAndLeavesOnlyFoodTappable)
         }
         EXPECT_EQ(view.Icon->Owner()->ActiveSelf(), i < 3);
     }
-    EXPECT_TRUE(inventory->EqualInventoryType(InventoryRotate::InventoryType::SetItem)) << "the type was kept";
+    EXPECT_TRUE(inventory->EqualInventoryType(InventoryRotate::InventoryType::SetItem))
+        << "the type was kept";
 
     // The next refill without a lock goes back to the normal type and to the list's order.
     basic->SetItem({Entry("s-1", kSword), Entry("b-1", kBread), Entry("w-1", kWater)});
@@ -367,6 +378,23 @@ TEST_F(InventoryStripTest, AnUnsuitedWeaponShowsTheTooltipForTenSeconds)
     EXPECT_FALSE(tooltip->IsOpened());
 }
 
+TEST_F(InventoryStripTest, TheRememberButtonOpensItsPanelOnlyWhenEnabledAndReady)
+{
+    auto* box = AddPanel<Ingame_RememberBox>(hud);
+    basic->SetRememberButton(false, 0);
+    basic->OnClickRememberButton();
+    EXPECT_FALSE(box->IsOpened());
+    basic->SetRememberButton(true, 3);
+    basic->SetBtnStatusBattle(true);
+    basic->OnClickRememberButton();
+    EXPECT_FALSE(box->IsOpened()) << "not during a fight";
+    basic->SetBtnStatusBattle(false);
+    sound->ClearLog();
+    basic->OnClickRememberButton();
+    EXPECT_TRUE(box->IsOpened());
+    EXPECT_EQ(sound->StartedEffects(), (std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::UI_BTN_WEAK}));
+}
+
 // The line's three sources: one step after another, each with what the line shows then.
 TEST_F(InventoryStripTest, TheDebuffLineFollowsItsThreeSources)
 {
@@ -405,26 +433,30 @@ TEST_F(InventoryStripTest, TheDebuffLineFollowsItsThreeSources)
         float alpha;
     };
     const std::vector<Step> steps = {
-        {"slow starts", [&] { basic->CheckDebugEffect(effect(11503).get()); }, Type::Slow, Source::Debuff, "Slowed", 1},
-        {"another effect ends", [&] { basic->RemoveDebufMsg(11502); }, Type::Slow, Source::Debuff, "Slowed", 1},
-        {"the other slow id ends", [&] { basic->RemoveDebufMsg(11508); }, Type::None, Source::Debuff, "Slowed", 0},
-        {"a field burn", [&] { basic->CheckFieldDebugEffect(field(13503)); }, Type::FieldBurn, Source::FieldDebuff,
-         "Burning", 1},
+        {"slow starts", [&] { basic->CheckDebugEffect(effect(11503).get()); }, Type::Slow, Source::Debuff,
+         "Slowed", 1},
+        {"another effect ends", [&] { basic->RemoveDebufMsg(11502); }, Type::Slow, Source::Debuff, "Slowed",
+         1},
+        {"the other slow id ends", [&] { basic->RemoveDebufMsg(11508); }, Type::None, Source::Debuff,
+         "Slowed", 0},
+        {"a field burn", [&] { basic->CheckFieldDebugEffect(field(13503)); }, Type::FieldBurn,
+         Source::FieldDebuff, "Burning", 1},
         {"bleeding is held back", [&] { basic->CheckDebugEffect(effect(11502).get()); }, Type::FieldBurn,
          Source::FieldDebuff, "Burning", 1},
-        {"field effects end by force", [&] { basic->RemoveForceFieldDebufMsg(); }, Type::None, Source::FieldDebuff,
-         "Burning", 0},
-        {"still held back", [&] { basic->CheckDebugEffect(effect(11502).get()); }, Type::None, Source::FieldDebuff,
-         "Burning", 0},
-        {"an unlisted field status", [&] { basic->CheckFieldDebugEffect(field(13999)); }, Type::None, Source::None,
-         "Burning", 0},
+        {"field effects end by force", [&] { basic->RemoveForceFieldDebufMsg(); }, Type::None,
+         Source::FieldDebuff, "Burning", 0},
+        {"still held back", [&] { basic->CheckDebugEffect(effect(11502).get()); }, Type::None,
+         Source::FieldDebuff, "Burning", 0},
+        {"an unlisted field status", [&] { basic->CheckFieldDebugEffect(field(13999)); }, Type::None,
+         Source::None, "Burning", 0},
         {"bleeding gets through", [&] { basic->CheckDebugEffect(effect(11502).get()); }, Type::Bleeding,
          Source::Debuff, "Bleeding", 1},
-        {"a warning waits for the debuff", [&] { basic->SetWarnningMsg("Move on"); }, Type::Bleeding, Source::Debuff,
-         "Move on", 1},
-        {"the statuses are reset", [&] { basic->RemoveMsgAll({}, {}); }, Type::None, Source::Debuff, "Move on", 0},
-        {"an unlisted effect", [&] { basic->CheckDebugEffect(effect(99001).get()); }, Type::None, Source::None,
+        {"a warning waits for the debuff", [&] { basic->SetWarnningMsg("Move on"); }, Type::Bleeding,
+         Source::Debuff, "Move on", 1},
+        {"the statuses are reset", [&] { basic->RemoveMsgAll({}, {}); }, Type::None, Source::Debuff,
          "Move on", 0},
+        {"an unlisted effect", [&] { basic->CheckDebugEffect(effect(99001).get()); }, Type::None,
+         Source::None, "Move on", 0},
     };
     for (const Step& step : steps)
     {
@@ -435,7 +467,8 @@ TEST_F(InventoryStripTest, TheDebuffLineFollowsItsThreeSources)
         EXPECT_EQ(basic->p_debuffStatus(), step.source);
         EXPECT_EQ(basic->p_debuffLabelText(), step.text);
         EXPECT_FLOAT_EQ(basic->p_debuffMsgTargetAlpha(), step.alpha);
-        EXPECT_FLOAT_EQ(basic->Owner()->Find("DebuffMsg")->GetComponent<engine::ui::UIWidget>()->Alpha(), step.alpha);
+        EXPECT_FLOAT_EQ(basic->Owner()->Find("DebuffMsg")->GetComponent<engine::ui::UIWidget>()->Alpha(),
+                        step.alpha);
     }
     EXPECT_TRUE(basic->p_isWarnningMsg());
     basic->SetWarnningMsg("Move on");
