@@ -2,16 +2,32 @@
 
 #include "engine/runtime/Routine.h"
 #include "match/hud/Ingame_Panel.h"
+#include "match/hud/InventoryRotate.h"
 #include "model/records/FieldCharacter.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
-
 #include <string>
 #include <vector>
 
+class ItemData;
 class SkillData;
 class SkillEffectManager;
+class StatusEffectContext;
+
+namespace engine::ui
+{
+class UIBoxCollider;
+class UILabel;
+class UISprite;
+class UITexture;
+} // namespace engine::ui
+
+namespace Varnholt::Model
+{
+struct FieldStatusNoti;
+} // namespace Varnholt::Model
 
 
 #include <optional>
@@ -64,7 +80,8 @@ private:
     bool _moveButtonsActive = true;
     float _moveCoolDown = 0.0f;
     bool _battleButtons = false;
-    bool _wantChangeInventoryTypeForSetItem = false;
+    // The next refill may switch the inventory back to the normal type.
+    bool _wantChangeInventoryTypeForSetItem = true;
 
 
     // ---- Skill effects ----
@@ -109,29 +126,206 @@ private:
     int32_t _noMoveCheckField = 0;
     int32_t _noMoveCheckDeadCount = 0;
 
-    // ---- Items: the HUD's inventory slots ----
+    // ---- Items: the inventory strip ----
 public:
-    // Redraws the inventory slots from the list (slot = position in the list).
-    void SetItem(const std::vector<Varnholt::Model::FieldItem>& items) { _inventorySlots = items; }
-    // The slot's item of that item code, or none; its slot index, or -1.
-    [[nodiscard]] std::optional<Varnholt::Model::FieldItem> GetSelectItem(int32_t itemCode) const;
-    [[nodiscard]] int32_t GetSelectItemNumber(int32_t itemCode) const;
-    // Empties the slot of that copy (nothing when no slot holds it).
-    void RemoveInventoryItem(const std::string& fieldItemCode);
-    [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const { return _inventorySlots; }
-    // The remember button: enabled with the count of remembered items (shown as "4" above four).
-    void SetRememberButton(bool enabled, int32_t count)
+    // The slot views the strip shows, whatever the inventory's capacity.
+    static constexpr int32_t maxInventoryCount = 6;
+
+    // One slot view of the strip. Built from the slot's object; a slot object without one of the
+    // children leaves that handle null and the view draws what it can.
+    struct BasicInventoryInfo
     {
-        _rememberEnabled = enabled;
-        _rememberCount = count;
+        BasicInventoryInfo() = default;
+        // Binds the slot's collider and its "Tx_Icon", "Label_Name", "Label_Point" and
+        // "BrokenMark", and shows it empty.
+        explicit BasicInventoryInfo(engine::SceneObject* slot);
+
+        engine::Ref<engine::ui::UIBoxCollider> coll;
+        engine::Ref<engine::ui::UITexture> Icon;
+        engine::Ref<engine::ui::UILabel> Name;
+        engine::Ref<engine::ui::UILabel> Point;
+        engine::Ref<engine::SceneObject> broken_mark;
+        // The code of the item shown; 0 when the view is empty.
+        int32_t CurrentItem = 0;
+
+        void SetEmptyInven();
+        // Shows the item (none or item code 0 empties the view). Outside the normal inventory only
+        // food stays tappable; the rest is greyed and its collider off.
+        void SetItemInfo(const Varnholt::Model::FieldItem* item);
+        void SetBrokenMark(bool isBroken);
+        void ChangeItemIcon(int32_t item);
+        [[nodiscard]] bool IsHaveItem() const { return CurrentItem != 0; }
+    };
+
+    // Binds the strip's slot views, the marks of filled slots, the quick and remember buttons and
+    // the slot taps, then hides the marks. Runs once; later calls do nothing. Every strip
+    // operation binds first, so a HUD without its layout keeps entries and draws nothing.
+    void BindInventoryStrip();
+
+    // Makes the entry array: `maxInventoryCount` empty entries of the bag's capacity (a capacity
+    // below six leaves the views without an entry empty; a negative one counts as 0).
+    void initInventoryItems(int32_t maxInventoryCount);
+    // The bag's items, through SetItem; none changes nothing.
+    void UpdateInventory(const Varnholt::Model::Inventory* inventory);
+    // Refills the entries from the list: in list order in the normal inventory, food first in the
+    // quick one; at most six items, and at most the array's length. Without an entry array
+    // nothing is placed.
+    void SetItem(const std::vector<Varnholt::Model::FieldItem>& items);
+    // Draws slot view i from entry i and shows mark i exactly when the view holds an item.
+    void SetItemsByInventoryItems();
+    void ClearInvenList();
+    void ClearInvenSlot();
+    // Puts an item into the first empty entry (or onto a stack of its code), adds it to the
+    // player's bag when missing there, and redraws. Nothing for an item without a row.
+    void AddFieldItem(const Varnholt::Model::FieldItem& item);
+    // Empties every shown slot of that copy; a slot whose view is already empty is logged and
+    // stops the removal.
+    void RemoveInventoryItem(const std::string& fieldItemCode);
+    // The first entry of that item code, or none.
+    [[nodiscard]] std::optional<Varnholt::Model::FieldItem> GetSelectItem(int32_t itemCode) const;
+    // The index of the last entry of that item code, or -1.
+    [[nodiscard]] int32_t GetSelectItemNumber(int32_t itemCode) const;
+    // The quick button's state picture for that type.
+    void ChangeInvenTypeSprite(InventoryRotate::InventoryType inventoryType);
+    // Shows (true) or hides the strip through its alpha tween.
+    void SetActiveInventory(bool active);
+
+    // Ownership, read from the player context (not the strip): the bag; the bag or the equipment.
+    [[nodiscard]] static bool HaveItem(int32_t itemCode);
+    [[nodiscard]] static bool HaveItemAll(int32_t itemCode);
+    // A high-rank item of the match's map whose two materials are held (the equipment counting
+    // when `_All`); false for any other item.
+    [[nodiscard]] static bool HaveItemMaterialInInventory(const ItemData& itemData, bool _All);
+    // A material other than the hand item is held (bag or equipment).
+    [[nodiscard]] static bool HaveItemMaterialInHand(const ItemData& itemData, const ItemData& handIteamData);
+    [[nodiscard]] static bool HaveItem(const ItemData& itemData1, const ItemData& itemData2);
+    // Every item in the bag; true for an empty list.
+    [[nodiscard]] static bool HaveItems(const std::vector<const ItemData*>& itemDatas);
+
+    // A tap on a slot object: its index is the number after the first "_" of its name ("Inven_03"
+    // is 3); a name without one gives -1, which does nothing.
+    void OnClickHaveItem(engine::SceneObject* slot);
+    // A tap on slot 1 to 6: the item popup in the normal inventory, a direct use of food in the
+    // quick one (refused at full health or stamina with the inventory's shake).
+    void OnClickHaveItem(int32_t _Select);
+    // The number after the first "_" of a slot's name; -1 when there is none.
+    [[nodiscard]] static int32_t SlotIndexOfName(std::string_view name);
+
+    // The feedback of an item use: sounds, effects, the action-log line and, for a weapon the
+    // character is not suited to, the tooltip. `health` and `stamina` are the amounts gained.
+    void ResultUseItem(const ItemData* itemData, float health, float stamina);
+    // The use sound of the items that have one.
+    static void PlayItemEquip(int32_t item);
+    // The tooltip text for a weapon of type `weaponTypeName` when `topTypeName` suits better.
+    [[nodiscard]] static std::string UnsuitableWeaponText(const std::string& weaponTypeName,
+                                                          const std::string& topTypeName);
+
+    // The remember button: enabled with the count of remembered items (shown as "4" above four).
+    void SetRememberButton(bool isEnabled, int32_t count);
+    void OnClickRememberButton();
+
+    [[nodiscard]] bool p_hasInventoryItems() const { return _hasInventoryItems; }
+    // The entry array (empty before it is made).
+    [[nodiscard]] const std::vector<Varnholt::Model::FieldItem>& p_inventorySlots() const
+    {
+        return InventoryItems;
+    }
+    [[nodiscard]] const BasicInventoryInfo& p_slotView(int32_t index) const
+    {
+        return InventoryInfo.at(static_cast<size_t>(index));
+    }
+    [[nodiscard]] bool p_slotMarkShown(int32_t index) const;
+    [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_selectedHaveItem() const
+    {
+        return selectedHaveItem;
     }
     [[nodiscard]] bool p_rememberEnabled() const { return _rememberEnabled; }
     [[nodiscard]] int32_t p_rememberCount() const { return _rememberCount; }
+    [[nodiscard]] std::string p_rememberCountText() const;
+    [[nodiscard]] bool p_inventoryShown() const { return _inventoryShown; }
 
 private:
-    std::vector<Varnholt::Model::FieldItem> _inventorySlots;
+    bool _stripBound = false;
+    engine::Ref<engine::SceneObject> InfoInventory;
+    std::array<BasicInventoryInfo, maxInventoryCount> InventoryInfo;
+    std::array<engine::Ref<engine::SceneObject>, maxInventoryCount> inven_slot;
+    engine::Ref<engine::SceneObject> remember_box_obj;
+    engine::Ref<engine::ui::UILabel> remember_count_label;
+    engine::Ref<engine::ui::UISprite> quickBtnState_sprite;
+    std::vector<Varnholt::Model::FieldItem> InventoryItems;
+    bool _hasInventoryItems = false;
+    std::optional<Varnholt::Model::FieldItem> selectedHaveItem;
     bool _rememberEnabled = false;
     int32_t _rememberCount = 0;
+    bool _inventoryShown = true;
+
+    // ---- The debuff and warning line ----
+public:
+    enum class DebuffType : int32_t
+    {
+        None = 0,
+        Slow = 1,
+        Bleeding = 2,
+        FieldBurn = 3,
+        Groggy = 4,
+        Memory = 5,
+        DeadlyPoison = 6,
+    };
+    // Which kind of source set the line last.
+    enum class DebuffStatus : int32_t
+    {
+        None = 0,
+        Debuff = 1,
+        FieldDebuff = 2,
+    };
+    static constexpr float kDebuffFadeSeconds = 0.5f;
+
+    [[nodiscard]] static DebuffType GetDebuffType(int32_t id);
+    // The text key of a type; empty for None.
+    [[nodiscard]] static std::string_view DebuffTextKey(DebuffType type);
+
+    // Finds the line and its label and shows what the player already suffers. The bus handlers
+    // below are subscribed by the HUD's set-up.
+    void InitDebuffEffect();
+    // A status effect started: its debuff, unless a field debuff holds the line.
+    void CheckDebugEffect(StatusEffectContext* ctx);
+    // A field status started: its debuff, whatever held the line.
+    void CheckFieldDebugEffect(const Varnholt::Model::FieldStatusNoti& noti);
+    void SetDebuffMsg(DebuffType type);
+    // A status effect (a field status) ended: the line hides when it showed that debuff.
+    void RemoveDebufMsg(int32_t skillId);
+    void RemoveFieldDebufMsg(const Varnholt::Model::FieldStatusNoti& noti);
+    // Field effects ended by force: a field burn's line hides.
+    void RemoveForceFieldDebufMsg();
+    // The player's statuses were reset: the line hides.
+    void RemoveMsgAll(const std::vector<Varnholt::Model::SkillStatus>& statusList,
+                      const std::vector<Varnholt::Model::StatusEffect>& effects);
+    // With a key the label shows its text and the line fades in; without one the line fades out
+    // and the label keeps its text.
+    void SetDebuffLabel(const std::string& textKey);
+    void SetDebufMsgAlpha(float alpha);
+    // A warning on the line (not a debuff); it stays until RemoveWarnningMsg.
+    void SetWarnningMsg(const std::string& msg);
+    // Hides a warning, unless a debuff holds the line.
+    void RemoveWarnningMsg();
+
+    [[nodiscard]] DebuffType p_lastEffect() const { return lastEffect; }
+    [[nodiscard]] DebuffStatus p_debuffStatus() const { return debuffStatus; }
+    [[nodiscard]] bool p_isWarnningMsg() const { return isWarnningMsg; }
+    // The alpha the line is fading to, and the label's text.
+    [[nodiscard]] float p_debuffMsgTargetAlpha() const { return _debuffTargetAlpha; }
+    [[nodiscard]] std::string p_debuffLabelText() const;
+
+private:
+    void BindDebuffLine();
+
+    bool _debuffBound = false;
+    engine::Ref<engine::SceneObject> debuffMsg;
+    engine::Ref<engine::ui::UILabel> debuffMsgLabel;
+    DebuffType lastEffect = DebuffType::None;
+    DebuffStatus debuffStatus = DebuffStatus::None;
+    bool isWarnningMsg = false;
+    float _debuffTargetAlpha = 0.0f;
 
     // ---- The health bar ----
 public:

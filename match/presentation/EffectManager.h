@@ -134,4 +134,16 @@ private:
     bool _restrictionAlertForever = false;
     int32_t _restrictionAlertCalls = 0;
     engine::Ref<RestrictionAlertControl> _restrictionAlert;
+
+    // ---- Eating and drinking ----
+public:
+    // The effect of a health (stamina) food just eaten.
+    void PlayEatHP() { ++_eatHpCount; }
+    void PlayEatSt() { ++_eatStCount; }
+    [[nodiscard]] int32_t p_eatHpCount() const { return _eatHpCount; }
+    [[nodiscard]] int32_t p_eatStCount() const { return _eatStCount; }
+
+private:
+    int32_t _eatHpCount = 0;
+    int32_t _eatStCount = 0;
 };

@@ -3,6 +3,7 @@
 #include "match/state/CharacterSkillContext.h"
 #include "model/TextRows.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -11,6 +12,13 @@ namespace
 
 using namespace match_test;
 using nlohmann::json;
+
+// The entries of the HUD's strip that hold an item.
+size_t FilledSlots(const Ingame_Basic& basic)
+{
+    const auto& slots = basic.p_inventorySlots();
+    return static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](const auto& item) { return !item.IsEmpty(); }));
+}
 
 class IngameSocketSkillsTest : public UseActionFixture
 {
@@ -86,8 +94,7 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
         {
             const auto& known = game().allEnemyInfomation.enemyInfos();
             if (!known.Empty())
-                sightings.emplace_back((known.end() - 1)->second.userNickname,
-                                       basic->p_inventorySlots().size());
+                sightings.emplace_back((known.end() - 1)->second.userNickname, FilledSlots(*basic));
             linesAtSighting.push_back(actionLog.size());
         });
 
@@ -103,7 +110,7 @@ TEST_F(IngameSocketSkillsTest, AFieldSkillReplyRevealsUpdatesAndLogsInOrder)
     // Three records in list order, all before the reply's inventory reached the HUD.
     EXPECT_EQ(sightings,
               (std::vector<std::pair<std::string, size_t>>{{"Brisk", 0}, {"Corvin", 0}, {"Dalla", 0}}));
-    ASSERT_EQ(basic->p_inventorySlots().size(), 1u);
+    ASSERT_EQ(FilledSlots(*basic), 1u);
     EXPECT_EQ(basic->p_inventorySlots()[0].fieldItemCode, "ivn-1");
     EXPECT_EQ(basic->p_mapViews(), 1);
     EXPECT_TRUE(game().fieldInformation.isRader());

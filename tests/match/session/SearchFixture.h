@@ -51,6 +51,8 @@ public:
             [this](AllLogType, std::string message, std::string) { actionLog.push_back(std::move(message)); });
         hud = engine::SceneObject::Create("Hud");
         basic = AddPanel<Ingame_Basic>(hud);
+        // The HUD makes its entry array on its first frame, from the bag's capacity.
+        basic->initInventoryItems(Ingame_Basic::maxInventoryCount);
         casting = AddPanel<CastingUI>(hud);
         backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
         rotate = AddPanel<InventoryRotate>(hud);

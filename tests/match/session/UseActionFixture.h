@@ -71,6 +71,8 @@ protected:
         InitMatch(PlayMode::NORMAL);
         hud = engine::SceneObject::Create("Hud");
         basic = AddPanel<Ingame_Basic>(hud);
+        // The HUD makes its entry array on its first frame, from the bag's capacity.
+        basic->initInventoryItems(Ingame_Basic::maxInventoryCount);
         casting = AddPanel<CastingUI>(hud);
         backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
         popup = AddPanel<Ingame_ItemPopup>(hud);
