@@ -26,6 +26,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/ActionResult.h"
 #include "model/records/EnemyInfomation.h"
 #include "resources/QeResourceManager.h"
 #include "tutorial/QeTutorialManager.h"
@@ -77,12 +78,6 @@ public:
     // the panels the commands reach.
     void StartMatch(PlayMode mode, int32_t area = 5)
     {
-        // The panels of an earlier match go first: a panel type keeps its first live instance.
-        if (screen != nullptr)
-        {
-            engine::Destroy(screen);
-            Step(0.0);
-        }
         M::MyInfoData data;
         data.mode = static_cast<int32_t>(mode);
         data.fieldType = area;
@@ -98,7 +93,17 @@ public:
         M::EnemyInfomation mira;
         mira.userNickname = "Mira";
         Ingame::inst->game().EnemyFindUpdated(mira);
-
+        StartScreenOnly();
+    }
+    // The HUD from its template and the panels the commands reach, on the current match root.
+    void StartScreenOnly()
+    {
+        // The panels of an earlier match go first: a panel type keeps its first live instance.
+        if (screen != nullptr)
+        {
+            engine::Destroy(screen);
+            Step(0.0);
+        }
         screen = engine::SceneObject::Create("Screen");
         auto layout = QeResourceManager::Instance().LoadPrefab("UIB_Basic", QeE_PRELOAD_TYPE::None);
         ASSERT_NE(layout, nullptr);
@@ -585,6 +590,56 @@ TEST_F(HudCommandsTest, InfoButtonsNeedTheSearchReadyAndChatNeedsAPlayersMatch)
         EXPECT_EQ(chat->IsOpened(), c.chat);
         EXPECT_EQ(aliveList->IsOpened(), c.aliveList);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(HudCommandsTest, ScriptedPlayFightsTheResultItReservedAndEndsAFightWithoutOne)
+{
+    // Local scripted play: no match socket.
+    engine::Destroy(object);
+    Step(0.0);
+    ASSERT_EQ(Ingame_Socket::Instance(), nullptr);
+    Ingame::InitScenario();
+    StartScreenOnly();
+    auto* scenario = dynamic_cast<ScenarioGameContext*>(&Ingame::inst->game());
+    ASSERT_NE(scenario, nullptr);
+
+    // Nothing reserved: the fight ends.
+    battle->Encounter(std::nullopt, nullptr, nullptr, std::nullopt, Mira());
+    basic->OnClickAttack1();
+    RunFor(0.5);
+    EXPECT_TRUE(LogHas("연출로 예약된 ActionResult가 존재하지 않습니다."));
+    EXPECT_FALSE(battle->IsBattle());
+    EXPECT_EQ(battle->p_forceEndCount(), 1);
+
+    // A crow reserved: the player's health comes from the result and the blow plays.
+    auto crow = std::make_shared<M::ActionResult>();
+    crow->monsterClass = 1;
+    crow->monsterHealth = 10.0f;
+    crow->monsterMaxHealth = 40.0f;
+    crow->monsterSignedHealth = 10.0f;
+    M::FieldCharacter me;
+    me.userNickname = "Ansel";
+    me.characterAbility = M::CharacterAbility{};
+    me.characterAbility->health = 55.0f;
+    me.characterAbility->maxHealth = 100.0f;
+    crow->me = me;
+    scenario->actionResultStack.push_back(crow);
+    battle->Encounter(std::nullopt, nullptr, nullptr, std::nullopt, Mira());
+    basic->SetActiveAction(false);
+    basic->OnClickAttack1();
+    EXPECT_TRUE(scenario->actionResultStack.empty()) << "the top result is taken";
+    EXPECT_FLOAT_EQ(Ingame::inst->player().ability.health, 55.0f);
+    ASSERT_TRUE(battle->p_enemyInfo().has_value());
+    EXPECT_TRUE(battle->p_enemyInfo()->isMonster);
+    EXPECT_EQ(battle->p_enemyInfo()->monsterClass, 1);
+    RunFor(3.0);
+    EXPECT_FALSE(battle->IsBattle());
+    EXPECT_TRUE(basic->p_fieldSetShown());
 }
 
 } // namespace
