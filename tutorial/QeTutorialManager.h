@@ -1,10 +1,17 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "engine/runtime/Ref.h"
 #include "ui/QeSingleton.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+namespace engine
+{
+class SceneObject;
+}
 
 VH_ENUM(QeE_TUTORIAL_CODE, int32_t, None = 0, Basic = 101, AT_First = 201, AT_Second = 202, Combat = 301)
 
@@ -38,6 +45,15 @@ public:
     void SetOnBackLock(bool locked) { _isOnBackLock = locked; }
 
     long long UpdateCount() const { return _updateCount; }
+
+    // The running tutorial step's own objects.
+    struct Tutorial
+    {
+        // Its overlay over the match screen; empty when it has none.
+        engine::Ref<engine::SceneObject> p_tutorialUI;
+    };
+    // The running step, or none.
+    std::shared_ptr<Tutorial> p_curTutorial;
 
     // The match's tutorial state as the server keeps it (a resumed match restores it).
     bool ingameTutorialClear = false;

@@ -24,6 +24,11 @@ public:
     }
     static void ClearOptions() { s_boolOptions.clear(); }
 
+    // The skill whose choice the panel shows next.
+    void SetSkillId(int32_t skillId) { _skillId = skillId; }
+    [[nodiscard]] int32_t p_skillId() const { return _skillId; }
+
 private:
+    int32_t _skillId = 0;
     static inline std::map<int32_t, bool> s_boolOptions;
 };

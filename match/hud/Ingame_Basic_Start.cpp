@@ -59,10 +59,3 @@ engine::Routine Ingame_Basic::StartRoutineOfPlay(bool fromTitle)
         StartCheckNoMove(Ingame::inst->player().currentFieldType, Ingame::inst->player().fieldCharacter->deadCount);
     _isPlayStarted = true;
 }
-
-void Ingame_Basic::StartCheckNoMove(int32_t fieldType, int32_t deadCount)
-{
-    _noMoveCheck = true;
-    _noMoveCheckField = fieldType;
-    _noMoveCheckDeadCount = deadCount;
-}

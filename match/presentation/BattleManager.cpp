@@ -72,7 +72,7 @@ void BattleManager::PrepareBattle()
     SetGameStatus(IngameStatus::Battle);
     SetBlur(true);
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
-        basic->SetBtnStatusBattle(true);
+        basic->OnStartBattle(_battleMode, _enemyInfo ? *_enemyInfo : BattleUserInfo());
     if (Ingame::inst != nullptr)
         Ingame::inst->eventManager().StartBattle(_battleMode, _enemyInfo ? &*_enemyInfo : nullptr);
 }
@@ -264,8 +264,10 @@ void BattleManager::EndBattle()
     ++_endCount;
     SetGameStatus(IngameStatus::Idle);
     SetBlur(false);
+    // The status is Idle before the HUD leaves its fight buttons: hiding the casting bar there
+    // must not end this fight again.
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
-        basic->SetBtnStatusBattle(false);
+        basic->OnEndBattle();
     if (NotificationsQueueMananger* queue = NotificationsQueueMananger::Existing())
         queue->ExecuteNotification();
     if (Ingame::inst != nullptr)

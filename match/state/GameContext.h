@@ -16,6 +16,11 @@
 #include <typeinfo>
 #include <vector>
 
+namespace Varnholt::Model
+{
+struct ActionResult;
+}
+
 class IngameEventManager;
 class ItemData;
 class PlayerContext;
@@ -264,4 +269,8 @@ public:
         : GameContext(std::move(eventManager), nullptr)
     {
     }
+
+    // The results a scenario reserved for its local fights; the last one is the top, taken by the
+    // next fight.
+    std::vector<std::shared_ptr<Varnholt::Model::ActionResult>> actionResultStack;
 };

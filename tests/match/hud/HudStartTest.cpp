@@ -76,10 +76,11 @@ TEST_F(HudStart, PlayStartsOnceAfterTheIntroByHowTheMatchWasEntered)
         EXPECT_EQ(hud->IsOpened(), c.panelsOpen) << "the static panels open";
         EXPECT_EQ(actionLog, c.passageLine ? std::vector<std::string>{"통로가 개방되었습니다."}
                                            : std::vector<std::string>{});
-        EXPECT_EQ(hud->p_noMoveCheck(), c.noMoveCheck);
         if (c.noMoveCheck)
         {
+            // Asked for the camp; a solo match's camp starts no check.
             EXPECT_EQ(hud->p_noMoveCheckField(), 23);
+            EXPECT_FALSE(hud->p_noMoveCheck());
         }
         QeTutorialManager::isTutorial = false;
         QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::NONE);

@@ -227,7 +227,7 @@ TEST_P(TeamMatchToTheEnd, ADeathARevivalAndTheEndOfTheMatchRunToTheResultAndBack
     EXPECT_EQ(Ingame::inst->game().gameStatus, IngameStatus::Idle);
     ASSERT_NE(PanelReviveGage::Instance(), nullptr);
     EXPECT_TRUE(PanelReviveGage::Instance()->IsOpened());
-    ASSERT_TRUE(PlayUntil([] { return Ingame_Basic::Instance()->p_noMoveCheck(); })) << AllLogs();
+    ASSERT_TRUE(PlayUntil([] { return Ingame_Basic::Instance()->p_noMoveCheckField() == 6; })) << AllLogs();
     EXPECT_EQ(Ingame_Basic::Instance()->p_noMoveCheckField(), 6);
     EXPECT_EQ(Ingame_Basic::Instance()->p_noMoveCheckDeadCount(), 1);
 

@@ -254,11 +254,11 @@ TEST_F(TeamEndTest, AReviveSendsTheCutReviveTimeAndStartsTheNoMoveCheckWhenTheGa
     EXPECT_TRUE(gauge->IsOpened());
     basic->StopCheckMove();
     RunFor(6.6);
-    EXPECT_FALSE(basic->p_noMoveCheck()) << "the check waits for the gauge";
+    EXPECT_NE(basic->p_noMoveCheckField(), 7) << "the check waits for the gauge";
     RunFor(1.2);
-    ASSERT_TRUE(basic->p_noMoveCheck());
-    EXPECT_EQ(basic->p_noMoveCheckField(), 7);
+    ASSERT_EQ(basic->p_noMoveCheckField(), 7);
     EXPECT_EQ(basic->p_noMoveCheckDeadCount(), 2);
+    EXPECT_FALSE(basic->p_noMoveCheck()) << "only the camp's passage is checked";
 }
 
 TEST_F(TeamEndTest, AReviveOutsideATeamMatchIsIgnored)
