@@ -444,9 +444,6 @@ public:
     void StartCheckNoMove(int32_t fieldType, int32_t deadCount);
     void StopCheckMove();
 
-    // The strip's visibility as the fights switch it (the strip's own section draws it).
-    void SetActiveInventory(bool active) { _inventoryShown = active; }
-    [[nodiscard]] bool p_inventoryShown() const { return _inventoryShown; }
 
     [[nodiscard]] bool p_isBattleStatus() const { return isBattleStatus; }
     [[nodiscard]] bool p_battleButtons() const { return isBattleStatus; }
@@ -517,7 +514,6 @@ private:
     bool _searchColliderActive = true;
     bool _moveButtonsActive = true;
     bool _restGreyed = false;
-    bool _inventoryShown = true;
     float _moveCoolDown = 0.0f;
     int32_t _mapViews = 0;
     std::optional<BattleUserInfo> attackTargetInfo;

@@ -61,7 +61,7 @@ bool IsFood(const ItemData& row)
 bool IsQuickInventory()
 {
     const InventoryRotate* rotate = InventoryRotate::Instance();
-    return rotate != nullptr && rotate->EqualInventoryType(InventoryRotate::InventoryType::SetItem);
+    return rotate != nullptr && rotate->EqualInventoryType(InventoryRotate::InventoryType::Quick);
 }
 
 PlayerContext* Player()
@@ -235,7 +235,7 @@ void Ingame_Basic::SetItem(const std::vector<M::FieldItem>& items)
     if (_wantChangeInventoryTypeForSetItem && QeUserConfig::Instance().GetIngameInvenTypeAutoChange())
     {
         if (InventoryRotate* rotate = InventoryRotate::Instance())
-            rotate->SetInventoryType(InventoryRotate::InventoryType::Normal);
+            rotate->ChangeInventoryType(InventoryRotate::InventoryType::Normal);
     }
     std::vector<const M::FieldItem*> placed;
     placed.reserve(items.size());
@@ -336,7 +336,7 @@ void Ingame_Basic::ChangeInvenTypeSprite(InventoryRotate::InventoryType inventor
 {
     BindInventoryStrip();
     if (engine::ui::UISprite* sprite = quickBtnState_sprite.Get())
-        sprite->SetSpriteName(inventoryType == InventoryRotate::InventoryType::SetItem
+        sprite->SetSpriteName(inventoryType == InventoryRotate::InventoryType::Quick
                                   ? "Ingame_Quickslot_Icon"
                                   : "Ingame_Normal_Icon");
 }
@@ -463,7 +463,7 @@ void Ingame_Basic::OnClickHaveItem(int32_t _Select)
         }
     }
     // Ready to search: no fight on and the search area shown.
-    if (_battleButtons || !_searchColliderActive)
+    if (!IsReadySearch())
     {
         QeLogger::Debug("[Ingame_Basic.OnClickHaveItem] when search item, can't open itemPopUp");
         return;
@@ -660,7 +660,7 @@ void Ingame_Basic::OnClickRememberButton()
     const auto* collider =
         remember_box_obj ? remember_box_obj->GetComponent<engine::ui::UIBoxCollider>() : nullptr;
     const bool enabled = collider != nullptr ? collider->Enabled() : _rememberEnabled;
-    if (_battleButtons || !_searchColliderActive || !enabled)
+    if (!IsReadySearch() || !enabled)
         return;
     PlayFx(QeE_SOUND_FX_TYPE::UI_BTN_WEAK);
     if (Ingame_RememberBox* box = Ingame_RememberBox::Instance())

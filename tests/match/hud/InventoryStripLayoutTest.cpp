@@ -79,7 +79,7 @@ TEST_F(InventoryStripLayoutTest, TheStripFindsEverySlotViewAndMark)
     }
     auto* state =
         hud->Find("FieldCommand/Buttons/Button_Quick/Sprite_State")->GetComponent<engine::ui::UISprite>();
-    basic->ChangeInvenTypeSprite(InventoryRotate::InventoryType::SetItem);
+    basic->ChangeInvenTypeSprite(InventoryRotate::InventoryType::Quick);
     EXPECT_EQ(state->SpriteName(), "Ingame_Quickslot_Icon");
     basic->ChangeInvenTypeSprite(InventoryRotate::InventoryType::Normal);
     EXPECT_EQ(state->SpriteName(), "Ingame_Normal_Icon");

@@ -118,7 +118,9 @@ protected:
 
     void Quick()
     {
-        inventory->SetInventoryType(InventoryRotate::InventoryType::SetItem);
+        // The wheel's switch to the quick inventory takes its 0.25 s spin.
+        inventory->ChangeInventoryType(InventoryRotate::InventoryType::Quick);
+        RunFor(0.3);
         basic->LockChangeInventoryTypeForSetItem();
     }
     std::vector<int32_t> Codes() const
@@ -171,7 +173,7 @@ TEST_F(InventoryStripTest, TheQuickTypePutsFoodFirstAndLeavesOnlyFoodTappable)
         }
         EXPECT_EQ(view.Icon->Owner()->ActiveSelf(), i < 3);
     }
-    EXPECT_TRUE(inventory->EqualInventoryType(InventoryRotate::InventoryType::SetItem))
+    EXPECT_TRUE(inventory->EqualInventoryType(InventoryRotate::InventoryType::Quick))
         << "the type was kept";
 
     // The next refill without a lock goes back to the normal type and to the list's order.
