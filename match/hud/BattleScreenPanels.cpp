@@ -26,6 +26,7 @@
 #include "match/items/Ingame_TreeNavigator.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/BattleManager.h"
+#include "match/presentation/BloodEffect.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/presentation/GameOverEffect.h"
@@ -72,6 +73,7 @@ BattlePanelList MakePanels()
     // Presentation and the end of the match.
     panels.Add<BattleManager>("BattleManager");
     panels.Add<EffectManager>("EffectManager", "UIB_EffectManager");
+    panels.Add<BloodEffect>("BloodEffect");
     panels.Add<MoveMapEffect>("MoveMapEffect", "UIB_MoveMapEffect");
     panels.Add<GameOverEffect>("GameOverEffect");
     panels.Add<GameWinEffect>("GameWinEffect");

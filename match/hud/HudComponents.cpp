@@ -1,6 +1,7 @@
 #include "match/hud/HudComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "lobby/characters/SkinRenderer.h"
 #include "match/hud/ButtonCoolDownControl.h"
 #include "match/hud/CharacterStanceButton.h"
 #include "match/hud/IngameMapPlace.h"
@@ -19,6 +20,8 @@
 #include "match/presentation/ActionNoticeLogUI.h"
 #include "match/presentation/RestrictionAlertControl.h"
 #include "match/presentation/RestrictionPopupControl.h"
+#include "ui/kit/TessTweenButton.h"
+#include "ui/widgets/LobbyCustomAnchor.h"
 
 namespace
 {
@@ -55,4 +58,8 @@ void RegisterHudComponents()
     // The restricted-area banner and the last-seconds countdown of the effect layer.
     RegisterOnce<RestrictionAlertControl>("RestrictionAlertControl");
     RegisterOnce<RestrictionPopupControl>("RestrictionPopupControl");
+    // The main HUD's template: its buttons, the cut-out anchors and the character picture.
+    RegisterOnce<TessTweenButton>("TessTweenButton");
+    RegisterOnce<LobbyCustomAnchor>("LobbyCustomAnchor");
+    RegisterOnce<SkinRenderer>("SkinRenderer");
 }

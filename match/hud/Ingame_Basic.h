@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/Subscription.h"
+#include "engine/ui/Color.h"
 #include "match/hud/Ingame_Panel.h"
 #include "match/hud/InventoryRotate.h"
 #include "match/state/BattleUserInfo.h"
-#include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnums.h"
+#include "model/records/FieldCharacter.h"
+#include "model/records/PlayMode.h"
 #include "tutorial/QeTutorialManager.h"
 
 #include <array>
@@ -18,22 +21,30 @@
 class ButtonCoolDownControl;
 class CharacterSkillContext;
 class ItemData;
+class LobbyCustomAnchor;
+class MasteryUI;
 class SkillButton;
 class SkillData;
 class SkillEffectManager;
+class SkinRenderer;
 class StatusEffectContext;
 class TessTweenButton;
 
 namespace engine
 {
+class NamedCallTable;
+class PropertyReader;
 class SceneObject;
 class TweenAlpha;
+class TweenColor;
 namespace ui
 {
 class UIBoxCollider;
 class UILabel;
+class UIProgressBar;
 class UISprite;
 class UITexture;
+class UIWidget;
 } // namespace ui
 } // namespace engine
 
@@ -52,22 +63,22 @@ struct FieldStatusNoti;
 class Ingame_Basic : public Ingame_Panel<Ingame_Basic>
 {
 protected:
-    void _Awake() override
-    {
-        SetOption(PanelOptions::Static);
-        BindCommands();
-    }
+    void _Awake() override;
+    void _OnDestroy() override;
+    void OnInit() override;
+    void OnOpened() override;
 
 public:
     // Seconds left until the next area restriction.
-    void ShowTime(int32_t secondsLeft) { _shownTime = secondsLeft; }
+    // The clock (see the vitals and clock section); driven once per whole second.
+    void ShowTime(int32_t secondsLeft);
 
     [[nodiscard]] int32_t p_shownTime() const { return _shownTime; }
 
     // ---- What the match actions switch and start ----
 
-    // Redraws the health bar from the player context.
-    void UpdateInfo() { ++_infoUpdates; }
+    // Redraws the health bar with the player context's maximum.
+    void UpdateInfo();
     // Keeps the inventory page the player chose at the next refill.
     void LockChangeInventoryTypeForSetItem() { _wantChangeInventoryTypeForSetItem = false; }
     void WantChangeInventoryTypeForSetItem() { _wantChangeInventoryTypeForSetItem = true; }
@@ -319,23 +330,25 @@ private:
 
     // ---- The health bar ----
 public:
-    // Shows that health of that maximum at once; the lagging bar behind it follows within
-    // kHealthEffectSeconds of game time.
-    static constexpr float kHealthEffectSeconds = 0.5f;
+    // Shows that health of that maximum: the result bar holds the value, the effect bar shows
+    // the change (see the vitals and clock section).
     void SetHealth(float current, float max);
-    // How far the lagging bar still is from the health bar, 0 to 1 of the bar (0 once settled).
-    [[nodiscard]] float GetHealthEffectProgress() const;
-    [[nodiscard]] float p_healthFill() const { return _healthFill; }
+    // The fill of the health effect bar: it runs down after a loss, so endings that wait for the
+    // bars to settle watch it.
+    [[nodiscard]] float GetHealthEffectProgress() const { return _hpEffectValue; }
+    // The health result bar: the value shown once a change is taken.
+    [[nodiscard]] float p_healthFill() const { return _hpResultValue; }
+    [[nodiscard]] int32_t p_noMoveCheckDeadCount() const { return _noMoveCheckDeadCount; }
 
 private:
-    float _healthFill = 1.0f;
-    float _lagFrom = 1.0f;
-    double _lagStart = 0.0;
+    // Both bars start empty: the first fill runs them up.
+    float _hpEffectValue = 0.0f;
+    float _hpResultValue = 0.0f;
 
     // ---- Fights and deaths ----
 public:
     // Shows how many other players are still alive.
-    void SetAliveCount(int32_t count) { _aliveCount = count; }
+    void SetAliveCount(int32_t count);
     [[nodiscard]] int32_t p_aliveCount() const { return _aliveCount; }
 
 private:
@@ -462,7 +475,6 @@ public:
     [[nodiscard]] bool p_noMoveCheck() const { return coCheckMove.IsRunning(); }
     // What the last StartCheckNoMove asked for, whether or not it started a check.
     [[nodiscard]] int32_t p_noMoveCheckField() const { return _noMoveCheckField; }
-    [[nodiscard]] int32_t p_noMoveCheckDeadCount() const { return _noMoveCheckDeadCount; }
     // The warnings the no-move check put on the message line, in order.
     [[nodiscard]] const std::vector<std::string>& p_noMoveWarnings() const { return _noMoveWarnings; }
     [[nodiscard]] SkillButton* p_fieldSkillButton() const;
@@ -523,4 +535,270 @@ private:
     int32_t _noMoveCheckField = 0;
     int32_t _noMoveCheckDeadCount = 0;
     std::vector<std::string> _noMoveWarnings;
+    // ---- Set-up, events and team tabs ----
+public:
+
+    // Adjusts the anchors of the layout's `customAnchors` for a display cut-out, when the user
+    // asked for it. Runs at creation.
+    void ChangeAnchors();
+    // Empties the alive label (the flag is carried only).
+    void SetGrayScaleAliveBtn(bool flagGray);
+    // The team tab in team modes; in a running tutorial also hides the quick and remember group.
+    void InitButtons(PlayMode mode);
+    // Team modes: the slayer tag follows the own entry of the enemy list.
+    void SetSlayer();
+    // The team view or the navigator view, each tab greyed while the other is shown.
+    void SetButtonTeamNavi(bool isTeamView);
+    void OnClickTeamPlayers();
+    void OnClickNavigator();
+    void OnClickEmoji();
+    void SetAlphaBasicPanel(float alpha);
+    void SetAlphaInfoCommandPanel(float alpha);
+    void SetAlphaSearchCollider(float alpha);
+    void SetAlphaInventory(float alpha);
+    void SetAlphaCharacterStatus(float alpha);
+    void SetAlphaFieldCommand(float alpha);
+    void SetAlphaCombatCommand(float alpha);
+    // Scripted tutorials call these; the navigator has nothing to show for them.
+    void SetAlphaNavigator(float) {}
+    void SetAppearNavigator() {}
+    void SetDisappearNavigator() {}
+
+    // The anchor components that ChangeAnchors adjusts, set with the layout ("customAnchors").
+    std::vector<engine::Ref<LobbyCustomAnchor>> customAnchors;
+    bool hasCustomAnchors = false;
+    std::vector<std::string> _customAnchorPaths;
+    void ReadProperties(const engine::PropertyReader& read) override;
+
+    [[nodiscard]] size_t p_subscriptionCount() const { return _subscriptions.size() + _debuffSubscriptions.size(); }
+    [[nodiscard]] bool p_chatBound() const { return _chatBound; }
+    [[nodiscard]] bool p_emojiBound() const { return _emojiBound; }
+    [[nodiscard]] int32_t p_emojiClicks() const { return _emojiClicks; }
+
+private:
+    void BindInfoCommand();
+    void BindCharacterStatus();
+    void SubscribeDebuffHandlers();
+    void SubscribeEvents();
+    [[nodiscard]] engine::SceneObject* FindChild(std::string_view path) const;
+    template <class T> [[nodiscard]] T* FindWidget(std::string_view path) const;
+    static void SetAlpha(engine::SceneObject* object, float alpha);
+    static void SetGrey(engine::SceneObject* object, bool grey);
+
+    bool _chatBound = false;
+    bool _emojiBound = false;
+    int32_t _emojiClicks = 0;
+    std::vector<engine::Subscription> _debuffSubscriptions;
+    std::vector<engine::Subscription> _subscriptions;
+    engine::Ref<engine::SceneObject> _infoCommand;
+    engine::Ref<engine::SceneObject> _objLeftTime;
+    engine::Ref<engine::ui::UILabel> _timeLeft;
+    engine::Ref<engine::ui::UILabel> _lbCurrentPlace;
+    engine::Ref<engine::SceneObject> _sirenIcon;
+    engine::Ref<engine::ui::UILabel> _aliveCountLabel;
+    engine::Ref<engine::SceneObject> _teamViewButton;
+    engine::Ref<engine::SceneObject> _navigatorViewButton;
+    engine::Ref<engine::SceneObject> _searchCollider;
+    engine::Ref<engine::SceneObject> _teamScore;
+    engine::Ref<engine::ui::UILabel> _teamDesc;
+    engine::Ref<engine::SceneObject> _tagSlayer;
+    engine::Ref<engine::SceneObject> _teamView;
+    engine::Ref<engine::SceneObject> _navigatorView;
+    engine::Ref<engine::SceneObject> _infoInventory;
+    engine::Ref<engine::SceneObject> _infoStatus;
+    engine::Ref<engine::SceneObject> _fieldCommand;
+    engine::Ref<engine::SceneObject> _combatCommand;
+    engine::Ref<engine::SceneObject> _quickAndRememberParent;
+
+    // ---- Vitals, experience and clock ----
+public:
+    enum class MINIMAP_STATE : int32_t
+    {
+        Safe = 0,
+        Warning = 1,
+        Danger = 2,
+    };
+    static constexpr float gagePerTic = 0.025f;
+
+    void OnUpdateCharacterHealth(float delta, float current, float max);
+    void OnUpdateCharacterStamina(float delta, float current, float max);
+    void SetStamina(float current, float max);
+    void SetHealthBar(float value);
+    void SetResultHealthBar(float value);
+    void SetStaminaBar(float value);
+    void SetResultStaminaBar(float value);
+    void MoveHealthBar(float percent);
+    void MoveStaminaBar(float percent);
+    [[nodiscard]] static bool CheckEffect(float amount) { return amount >= 0.1f || amount <= -0.1f; }
+    [[nodiscard]] static bool CheckStaminaEffect(float damage) { return damage < 0.0f || damage >= 8.0f; }
+    void UpdateHealthBarTwinkle();
+    void UpdateStaminaBarTwinkel();
+
+    void OnUpdateCharacterLevelAndExp(int32_t level, float expPercent, bool isLevelUp);
+    void SetLevel(int32_t level);
+    void ShowCurrentLevel();
+    // Queues one experience step; steps run one after another, one growth per fixed step.
+    void SetExpPercent(float exp, bool isLevelUp);
+
+    void UpdateBattleAbility(float offence, float defence);
+    void SetTotalAtkValue(float value);
+    void SetTotalDfnValue(float value);
+    void SetTotalAtkValue(int32_t value);
+    void SetTotalDfnValue(int32_t value);
+    void RemoveStimulant();
+
+    void UpdateEquipments(const Varnholt::Model::Equipments* equipments);
+    void SetFamiliarity(QeE_WEAPON_TYPE weaponType, float familiarity);
+    void SetMasteryExpProgress(float value, float maxValue);
+
+    void UpdateCharacterStance(CharacterStance stance) { SetStance(stance); }
+    // Writes the stance-change line to the action log and shows the stance's icon.
+    void SetStance(CharacterStance stance);
+    [[nodiscard]] static std::string GetStanceColor(float rate, bool isReverse);
+    [[nodiscard]] static std::string GetStancePercentText(float rate);
+
+    void SetProfile(int32_t skinType, bool animated);
+    void PlayMotion(const std::string& clipName);
+    void PlayTrigger(const std::string& triggerName);
+    void SetStatus(Varnholt::Model::HealthStatus status);
+    void InitFieldCharacter(const Varnholt::Model::FieldCharacter& fieldCharacter);
+    void SetActiveStatusPanel(bool flagOn);
+    void SetCurMapPlace(int32_t area);
+
+    [[nodiscard]] int32_t GetTimer() const { return realLeftTime; }
+    void SetTimer(const std::string& text);
+    void SetMinimapState(int32_t leftTime);
+    // Counts the clock down from leftTime by whole seconds ("StartFakeTimer"); hides the clock
+    // group when it runs out.
+    void ShowFakeTime(int32_t leftTime);
+    void StopFakeTimer();
+    engine::Routine StartFakeTimer();
+    const engine::NamedCallTable* NamedCalls() const override;
+
+    [[nodiscard]] float p_healthEffectBar() const { return _hpEffectValue; }
+    [[nodiscard]] float p_healthResultBar() const { return _hpResultValue; }
+    [[nodiscard]] float p_staminaEffectBar() const { return _stEffectValue; }
+    [[nodiscard]] float p_staminaResultBar() const { return _stResultValue; }
+    [[nodiscard]] bool p_healthEffectShown() const { return _hpEffectShown; }
+    [[nodiscard]] bool p_staminaEffectShown() const { return _stEffectShown; }
+    [[nodiscard]] engine::Color p_healthEffectColor() const { return _hpEffectColor; }
+    [[nodiscard]] engine::Color p_staminaEffectColor() const { return _stEffectColor; }
+    [[nodiscard]] bool p_healthTwinkle() const { return _hpTwinkle; }
+    [[nodiscard]] bool p_staminaTwinkle() const { return _stTwinkle; }
+    [[nodiscard]] const std::string& p_healthText() const { return _healthText; }
+    [[nodiscard]] const std::string& p_staminaText() const { return _staminaText; }
+    [[nodiscard]] int32_t p_bloodLevel() const { return _bloodLevel; }
+    [[nodiscard]] int32_t p_characterLevel() const { return characterLevel; }
+    [[nodiscard]] const std::string& p_levelText() const { return _levelText; }
+    [[nodiscard]] float p_expBar() const { return _expValue; }
+    [[nodiscard]] bool p_isPlayingExp() const { return isPlayingExp; }
+    [[nodiscard]] int32_t p_totalAttack() const { return CharTotalAttack; }
+    [[nodiscard]] int32_t p_totalDefense() const { return CharTotalDefense; }
+    [[nodiscard]] const std::string& p_attackText() const { return _attackText; }
+    [[nodiscard]] const std::string& p_defenseText() const { return _defenseText; }
+    [[nodiscard]] float p_masteryBar() const { return _masteryValue; }
+    [[nodiscard]] const std::string& p_masteryIcon() const { return _masteryIcon; }
+    [[nodiscard]] const std::string& p_stanceIcon() const { return _stanceIcon; }
+    [[nodiscard]] const std::string& p_timeText() const { return _timeText; }
+    [[nodiscard]] const std::string& p_placeText() const { return _placeText; }
+    [[nodiscard]] MINIMAP_STATE p_minimapState() const { return minimapState; }
+    [[nodiscard]] int32_t p_fakeLeftTime() const { return fakeLeftTime; }
+    [[nodiscard]] bool p_clockGroupShown() const;
+    [[nodiscard]] Varnholt::Model::HealthStatus p_healthStatus() const { return _healthStatus; }
+    [[nodiscard]] const std::string& p_lastMotion() const { return _lastMotion; }
+    [[nodiscard]] const std::string& p_lastTrigger() const { return _lastTrigger; }
+    [[nodiscard]] int32_t p_profileSkin() const { return _profileSkin; }
+
+private:
+    struct ExpStep
+    {
+        float exp = 0.0f;
+        bool isLevelUp = false;
+    };
+    // Which bar a slide moves and toward which side.
+    enum class SlideBar
+    {
+        HealthEffect,
+        HealthResult,
+        StaminaEffect,
+        StaminaResult,
+    };
+
+    engine::Routine HealthChange(bool loss, float target);
+    engine::Routine StaminaChange(bool loss, float target);
+    engine::Routine Slide(SlideBar bar, float target);
+    engine::Routine PlayExpAnimations();
+    engine::Routine PlayExpStep(ExpStep step);
+    void ShowExp(float value);
+    void ShowVitalText(engine::ui::UILabel* label, std::string& text, float current, float max);
+
+    float CurrentHealthPoint = 0.0f;
+    float totalMaxHealthPoint = 0.0f;
+    float hpPercent = 0.0f;
+    float beforeHealthPoint = 0.0f;
+    bool isChangeHp = false;
+    bool HpBarMovingNow = false;
+    float HpBarCurrent = 0.0f;
+    float TempHpCurrent = 0.0f;
+    float CurrentStaminaPoint = 0.0f;
+    float MaxStaminaPoint = 0.0f;
+    float fStaminaPercent = 0.0f;
+    float beforeStaminaPoint = 0.0f;
+    bool isChangeST = false;
+    bool StBarMovingNow = false;
+    float StBarCurrent = 0.0f;
+    float TempStCurrent = 0.0f;
+    int32_t characterLevel = 1;
+    std::vector<ExpStep> expAnimations;
+    bool isPlayingExp = false;
+    int32_t CharTotalAttack = 0;
+    int32_t CharTotalDefense = 0;
+    int32_t realLeftTime = 0;
+    int32_t fakeLeftTime = 0;
+    MINIMAP_STATE minimapState = MINIMAP_STATE::Danger;
+
+    float _stEffectValue = 0.0f;
+    float _stResultValue = 0.0f;
+    bool _hpEffectShown = false;
+    bool _stEffectShown = false;
+    engine::Color _hpEffectColor;
+    engine::Color _stEffectColor;
+    bool _hpTwinkle = false;
+    bool _stTwinkle = false;
+    std::string _healthText;
+    std::string _staminaText;
+    int32_t _bloodLevel = 0;
+    std::string _levelText = "?";
+    float _expValue = 0.0f;
+    std::string _attackText;
+    std::string _defenseText;
+    float _masteryValue = 0.0f;
+    std::string _masteryIcon;
+    std::string _stanceIcon;
+    std::string _timeText;
+    std::string _placeText;
+    Varnholt::Model::HealthStatus _healthStatus = Varnholt::Model::HealthStatus::NONE;
+    std::string _lastMotion;
+    std::string _lastTrigger;
+    int32_t _profileSkin = 0;
+
+    engine::Ref<engine::ui::UILabel> _lbLevel;
+    engine::Ref<engine::ui::UIProgressBar> _expProgress;
+    engine::Ref<engine::ui::UILabel> _lbAttackValue;
+    engine::Ref<engine::ui::UILabel> _lbDefenseValue;
+    engine::Ref<engine::ui::UISprite> _sprMasteryType;
+    engine::Ref<MasteryUI> _masteryUI;
+    engine::Ref<engine::ui::UIProgressBar> _masteryExpProgress;
+    engine::Ref<engine::ui::UIProgressBar> _healthProgress;
+    engine::Ref<engine::ui::UISprite> _sprHealthBar;
+    engine::Ref<engine::ui::UILabel> _lbHealthValue;
+    engine::Ref<engine::ui::UIProgressBar> _healthResultProgress;
+    engine::Ref<engine::TweenColor> _healthTwinkleTween;
+    engine::Ref<engine::ui::UIProgressBar> _staminaProgress;
+    engine::Ref<engine::ui::UISprite> _sprStaminaBar;
+    engine::Ref<engine::ui::UILabel> _lbStaminaValue;
+    engine::Ref<engine::ui::UIProgressBar> _staminaResultProgress;
+    engine::Ref<engine::TweenColor> _staminaTwinkleTween;
+    engine::Ref<SkinRenderer> _myCharacter;
+    engine::Ref<engine::ui::UISprite> _sprStanceIcon;
 };

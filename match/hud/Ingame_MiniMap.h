@@ -18,6 +18,9 @@ protected:
 public:
     void Time(int32_t secondsLeft) { _time = secondsLeft; }
     [[nodiscard]] int32_t p_time() const { return _time; }
+    // The safety blink of the player's area follows the clock's seconds to the next restriction.
+    void SetSafetyEffect(int32_t secondsLeft) { _safetySeconds = secondsLeft; }
+    [[nodiscard]] int32_t p_safetySeconds() const { return _safetySeconds; }
 
     // The computer-controlled players of a location reply, where each was last met.
     void SetAiPosition(const std::vector<Varnholt::Model::EnemyInfomation>& enemyInformations);
@@ -34,6 +37,7 @@ public:
 
 private:
     int32_t _time = -1;
+    int32_t _safetySeconds = -1;
     std::optional<std::vector<Varnholt::Model::EnemyInfomation>> _aiPositions;
     std::optional<std::vector<int32_t>> _aliveMonsterMap;
 };

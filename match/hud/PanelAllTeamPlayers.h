@@ -56,6 +56,8 @@ public:
         if (log.alertType != Varnholt::Model::TeamAlertType::ReviveStart)
             _myLogs.push_back(log);
     }
+    // Forgets the player's own alerts shown (the HUD leaves the team tab).
+    void ClearLog() { _myLogs.clear(); }
     [[nodiscard]] TeamViewParent& GetView() { return _view; }
     [[nodiscard]] const std::vector<Varnholt::Model::TeamPlayerLog>& p_myLogs() const { return _myLogs; }
 

@@ -11,7 +11,11 @@ public:
     // The player's area changed: the hints follow it.
     void UpdateCurrentMap() { ++_mapUpdates; }
     [[nodiscard]] int32_t p_mapUpdates() const { return _mapUpdates; }
+    // Set-up by the HUD at its first frame: the hints start from the player's area.
+    void Init() { ++_inits; }
+    [[nodiscard]] int32_t p_inits() const { return _inits; }
 
 private:
     int32_t _mapUpdates = 0;
+    int32_t _inits = 0;
 };

@@ -135,15 +135,23 @@ private:
     int32_t _restrictionAlertCalls = 0;
     engine::Ref<RestrictionAlertControl> _restrictionAlert;
 
-    // ---- Eating and drinking ----
+    // ---- Vitals: eating, level-up and the fight's overlay ----
 public:
-    // The effect of a health (stamina) food just eaten.
+    // The eating effects of a food (health) or a drink (stamina).
     void PlayEatHP() { ++_eatHpCount; }
     void PlayEatSt() { ++_eatStCount; }
+    // The level-up effect over the character status.
+    void OnStartLevelUp() { ++_levelUpCount; }
+    // Hides the fight's attack overlay.
+    void StopAttackEffect() { ++_stopAttackEffectCount; }
     [[nodiscard]] int32_t p_eatHpCount() const { return _eatHpCount; }
     [[nodiscard]] int32_t p_eatStCount() const { return _eatStCount; }
+    [[nodiscard]] int32_t p_levelUpCount() const { return _levelUpCount; }
+    [[nodiscard]] int32_t p_stopAttackEffectCount() const { return _stopAttackEffectCount; }
 
 private:
     int32_t _eatHpCount = 0;
     int32_t _eatStCount = 0;
+    int32_t _levelUpCount = 0;
+    int32_t _stopAttackEffectCount = 0;
 };

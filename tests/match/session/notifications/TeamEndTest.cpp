@@ -243,7 +243,9 @@ TEST_F(TeamEndTest, AReviveSendsTheCutReviveTimeAndStartsTheNoMoveCheckWhenTheGa
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYING);
     EXPECT_FLOAT_EQ(basic->p_healthFill(), 0.0f) << "the health shows empty at once";
     EXPECT_EQ(Ingame::inst->player().currentFieldType, 0) << "the rest waits for the health bar";
-    RunFor(0.6);
+    // The effect bar runs down from 0.4 at four times its gap a second: about 0.8 s, before the
+    // restriction clock's next whole second.
+    RunFor(0.9);
     EXPECT_EQ(Ingame::inst->player().currentFieldType, 7);
     EXPECT_FALSE(teamPlayer->p_isDead());
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 40);
