@@ -174,9 +174,12 @@ void Ingame_Basic::BindInventoryStrip()
 {
     if (_stripBound)
         return;
-    _stripBound = true;
     engine::SceneObject* root = Owner();
     InfoInventory = root->Find("Inventory");
+    // A HUD whose strip is not there yet binds it when it first appears.
+    if (InfoInventory == nullptr)
+        return;
+    _stripBound = true;
     engine::Ref<Ingame_Basic> self(this);
     for (int32_t i = 0; i < maxInventoryCount; ++i)
     {
@@ -717,8 +720,10 @@ void Ingame_Basic::BindDebuffLine()
 {
     if (_debuffBound)
         return;
-    _debuffBound = true;
     debuffMsg = Owner()->Find("DebuffMsg");
+    if (debuffMsg == nullptr)
+        return;
+    _debuffBound = true;
     debuffMsgLabel = ChildComponent<engine::ui::UILabel>(debuffMsg.Get(), "Label");
 }
 

@@ -250,8 +250,8 @@ void Ingame_Basic::SubscribeEvents()
     s.push_back(bus.OnStartSkillCooltime.Subscribe(
         [this](const SkillData* skill, float cooltime, float initial, int32_t stack, int32_t maxStack)
         { OnStartButtonCooltime(skill, cooltime, initial, stack, maxStack); }));
-    s.push_back(bus.OnChangeSkillButton.Subscribe([this](const SkillData* skill, std::string icon, std::string name)
-                                                  { OnChangeSkillButton(skill, icon, name); }));
+    s.push_back(bus.OnChangeSkillButton.Subscribe([this](const SkillData* skill, std::string name, std::string icon)
+                                                  { OnChangeSkillButton(skill, name, icon); }));
     s.push_back(bus.OnUseItem.Subscribe([this](const ItemData* item, float hp, float st) { ResultUseItem(item, hp, st); }));
     s.push_back(bus.OnUpdateBattle.Subscribe([this] { ReplaceAttackButtons(); }));
     s.push_back(bus.OnUpdateEquipFamiliarity.Subscribe([this](QeE_WEAPON_TYPE type, float familiarity)

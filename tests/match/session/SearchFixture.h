@@ -44,6 +44,10 @@ public:
         data.fieldType = kStartArea;
         Varnholt::Model::FieldCharacter me;
         me.userNickname = "Ansel";
+        // The HUD makes its entry array on its first frame, from the bag's capacity.
+        Varnholt::Model::Inventory bag;
+        bag.capacity = Ingame_Basic::maxInventoryCount;
+        me.inventory = bag;
         data.fieldCharacter = me;
         Ingame::Init(data);
         Ingame::inst->game().gameStatus = IngameStatus::Idle;
@@ -51,8 +55,6 @@ public:
             [this](AllLogType, std::string message, std::string) { actionLog.push_back(std::move(message)); });
         hud = engine::SceneObject::Create("Hud");
         basic = AddPanel<Ingame_Basic>(hud);
-        // The HUD makes its entry array on its first frame, from the bag's capacity.
-        basic->initInventoryItems(Ingame_Basic::maxInventoryCount);
         casting = AddPanel<CastingUI>(hud);
         backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
         rotate = AddPanel<InventoryRotate>(hud);

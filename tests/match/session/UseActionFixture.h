@@ -71,8 +71,6 @@ protected:
         InitMatch(PlayMode::NORMAL);
         hud = engine::SceneObject::Create("Hud");
         basic = AddPanel<Ingame_Basic>(hud);
-        // The HUD makes its entry array on its first frame, from the bag's capacity.
-        basic->initInventoryItems(Ingame_Basic::maxInventoryCount);
         casting = AddPanel<CastingUI>(hud);
         backdrop = engine::SceneObject::Create("Ingame_MainCollider")->AddComponent<Ingame_MainCollider>();
         popup = AddPanel<Ingame_ItemPopup>(hud);
@@ -103,6 +101,10 @@ protected:
         data.fieldType = kArea;
         M::FieldCharacter me;
         me.userNickname = "Ansel";
+        // The HUD makes its entry array on its first frame, from the bag's capacity.
+        M::Inventory bag;
+        bag.capacity = Ingame_Basic::maxInventoryCount;
+        me.inventory = bag;
         data.fieldCharacter = me;
         Ingame::Init(data);
         actionLog.clear();
