@@ -12,6 +12,7 @@
 #include "engine/ui/UIWidget.h"
 #include "match/Ingame.h"
 #include "match/hud/IngamePanelManager.h"
+#include "match/hud/InventoryRotate.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelStatusIcon.h"
@@ -146,6 +147,13 @@ void Ingame_Basic::_Awake()
     _combatCommand = FindChild("CombatCommand");
     if (_fieldCommand)
         _quickAndRememberParent = _fieldCommand->Find("Buttons");
+    if (auto* quick = FindWidget<TessTweenButton>("FieldCommand/Buttons/Button_Quick"))
+        quick->SetClickCallback(
+            []
+            {
+                if (InventoryRotate* rotate = InventoryRotate::Instance())
+                    rotate->PowerChangeInventoryType();
+            });
 
     isBattleStatus = false;
     FieldBtnActive(true);

@@ -5,11 +5,14 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "match/Ingame.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/session/Ingame_Socket.h"
 #include "match/presentation/EffectManager.h"
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
 #include "resources/sound/QeSoundManager.h"
+#include "tutorial/QeTutorialManager.h"
 
 #include <algorithm>
 
@@ -36,6 +39,26 @@ void BackGroundMapEffect::_Awake()
 {
     SetFloat("_UVCorrection", 0.2f);
     Init();
+}
+
+void BackGroundMapEffect::OnInit()
+{
+    // The area every match starts from when there is no match to ask, and the tutorial's.
+    constexpr int32_t kStartArea = 23;
+    int32_t area = kStartArea;
+    if (QeTutorialManager::isTutorial)
+    {
+        // Without the match socket the tutorial's own steps choose the area.
+        if (Ingame_Socket::Instance() == nullptr)
+            return;
+    }
+    else if (Ingame::inst != nullptr)
+    {
+        area = Ingame::inst->player().currentFieldType;
+    }
+    ChangeBackGround(area, false);
+    if (Ingame_Basic* basic = Ingame_Basic::Instance())
+        basic->SetCurMapPlace(area);
 }
 
 void BackGroundMapEffect::_OnDestroy()

@@ -95,6 +95,8 @@ public:
 
 protected:
     void _Awake() override;
+    // Once every object of the scene is made: the player's area behind the HUD, with its name.
+    void OnInit() override;
     void _OnDestroy() override;
 
 private:

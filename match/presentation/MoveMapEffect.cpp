@@ -108,6 +108,8 @@ void MoveMapEffect::CallbackMoveEnd()
     if (MoveFieldTarget != 0)
     {
         const int32_t area = MoveFieldTarget;
+        if (Ingame_Basic* basic = Ingame_Basic::Instance())
+            basic->SetCurMapPlace(area);
         EffectManager* effects = EffectManager::Instance();
         if (effects != nullptr && !MoveMonologueSuppressed())
         {

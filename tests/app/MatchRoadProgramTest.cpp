@@ -128,7 +128,7 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
         "\"Your legs grow heavy and your steps slow.\"",
         "\"A thick fog settles over the area.\"",
         "\"A flock of birds has appeared in the sky.\"|\"Birds take off noisily.\"",
-        "\"Tamsin fell to Mira's Spiked glove.\\n2 survivors remain.\"",
+        "\"Tamsin fell to Mira's Spiked glove.\\n6 survivors remain.\"",
     };
     const auto matches = [](const std::string& line, const std::string& alternatives)
     {

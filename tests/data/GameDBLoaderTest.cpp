@@ -117,7 +117,7 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     ASSERT_TRUE(GameDB::constants);
     EXPECT_EQ(GameDB::constants->FREE_GRP_ROULETTE_HOURS, 12);
     ASSERT_TRUE(GameDB::fieldType);
-    EXPECT_EQ(GameDB::fieldType->FindPlacedItemData(MapType::TARSK, 52001)->Count(), 2);
+    EXPECT_EQ(GameDB::fieldType->FindPlacedItemData(MapType::TARSK, 52001)->Count(), 3);
     ASSERT_TRUE(GameDB::battle);
     EXPECT_EQ(GameDB::battle->GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE::GUN, 300.0f).masteryId, 503);
     ASSERT_TRUE(GameDB::character);

@@ -194,7 +194,7 @@ TEST_F(HudCommandsTest, TheTemplateBindsEveryCommand)
     for (const char* path : {"FieldCommand/Button_01", "FieldCommand/Button_02", "FieldCommand/Button_03",
                              "FieldCommand/Skill/Button", "FieldCommand/Potential/Button", "CombatCommand/Skill/Button",
                              "CombatCommand/Button_01", "CombatCommand/Button_02", "CombatCommand/Button_03",
-                             "SearchCollider"})
+                             "SearchCollider", "FieldCommand/Buttons/Button_Quick"})
     {
         SCOPED_TRACE(path);
         TessTweenButton* button = ButtonAt(path);

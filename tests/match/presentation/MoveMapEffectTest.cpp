@@ -2,6 +2,9 @@
 
 #include "../hud/HudWidgetFixture.h"
 #include "../hud/PanelObjects.h"
+#include "../../model/TextRows.h"
+#include "data/GameDB.h"
+#include "data/tables/FieldTypeDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UISprite.h"
 #include "match/Ingame.h"
@@ -44,6 +47,14 @@ protected:
     void SetUp() override
     {
         HudWidgetFixture::SetUp();
+        FieldTypeDB::Model fields;
+        for (int32_t code : {3, 7})
+        {
+            FieldTypeData field;
+            field.code = code;
+            fields.fields.push_back(field);
+        }
+        GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(fields));
         if (!engine::ComponentFactory::Contains("MoveMapEffect"))
             (void)engine::ComponentFactory::Register<MoveMapEffect>("MoveMapEffect");
         sound = std::make_unique<SoundRig>(world);
@@ -60,6 +71,7 @@ protected:
     void TearDown() override
     {
         QeTutorialManager::Instance().p_TutorialCode(QeE_TUTORIAL_CODE::None);
+        GameDB::fieldType.reset();
         Ingame::inst.reset();
         sound.reset();
         HudWidgetFixture::TearDown();
@@ -80,6 +92,7 @@ protected:
     Ingame_Monologue* mono = nullptr;
     engine::SceneObject* root = nullptr;
     MoveMapEffect* effect = nullptr;
+    const ScopedTextRows texts{{"Concept/Map_Name/SLUM", "Slum"}, {"Concept/Map_Name/CHURCH", "Church"}};
 };
 
 // The move darkens for 0.5 s, holds 0.3 s, gives the move button back and opens for 0.5 s: the
@@ -112,7 +125,9 @@ TEST_F(MoveMapEffectTest, AMoveDarkensPutsTheAreaInPlaceAndOpensInOnePointThreeS
         RunFor(m.at - now);
         now = m.at;
         EXPECT_EQ(darkCalls, m.dark ? 1 : 0);
-        EXPECT_EQ(background->p_backgroundField(), m.dark ? 7 : 0);
+        // The scene's start put the player's area behind the HUD, with its name.
+        EXPECT_EQ(background->p_backgroundField(), m.dark ? 7 : 3);
+        EXPECT_EQ(hud->p_placeText(), m.dark ? "Church" : "Slum");
         EXPECT_EQ(hud->p_moveButtonsActive(), m.moveButton);
         EXPECT_EQ(hud->p_searchColliderActive(), m.searchArea);
         EXPECT_EQ(effect->p_isPlaying(), m.playing);
@@ -134,7 +149,8 @@ TEST_F(MoveMapEffectTest, AMoveToAreaZeroOnlyDarkensAndOpens)
     RunFor(0.8);
     EXPECT_FALSE(effect->p_isPlaying());
     EXPECT_TRUE(hud->p_searchColliderActive());
-    EXPECT_EQ(background->p_backgroundField(), 0);
+    EXPECT_EQ(background->p_backgroundField(), 3);
+    EXPECT_EQ(hud->p_placeText(), "Slum");
     EXPECT_EQ(Ingame::inst->player().currentFieldType, 3);
     EXPECT_EQ(mono->p_showCount(), 0);
 }
