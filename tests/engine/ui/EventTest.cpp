@@ -83,6 +83,23 @@ TEST_F(Events, TheWidgetDrawnLastIsHit)
     EXPECT_EQ(UICamera::Raycast(At(10, 0)), below);
 }
 
+// A control faded out with its group (a hidden command set) lets the touch through to what lies
+// below; a faint one still takes it.
+TEST_F(Events, AFadedOutWidgetIsNotHit)
+{
+    SceneObject* below = Button("Below", 0, 0, 1);
+    SceneObject* group = SceneObject::Create("Group", ui.Root());
+    auto* groupWidget = group->AddComponent<UIWidget>();
+    SceneObject* above = Button("Above", 0, 0, 2, group);
+    EXPECT_EQ(UICamera::Raycast(At(0, 0)), above);
+    groupWidget->SetAlpha(0.0f);
+    EXPECT_EQ(UICamera::Raycast(At(0, 0)), below);
+    groupWidget->SetAlpha(0.05f);
+    EXPECT_EQ(UICamera::Raycast(At(0, 0)), above);
+    above->GetComponent<UILabel>()->SetAlpha(0.0f);
+    EXPECT_EQ(UICamera::Raycast(At(0, 0)), below);
+}
+
 TEST_F(Events, ClippedCollidersAreNotHit)
 {
     auto* list = SceneObject::Create("List", ui.Root())->AddComponent<UIPanel>();
