@@ -2,7 +2,9 @@
 
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
+#include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/reflect/Enum.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Time.h"
 #include "match/Ingame.h"
@@ -203,6 +205,7 @@ void EventEffect::ExcuteNextEventEffect()
     UpdateRowPosition(firstRowY);
 
     curEffectList.push_back(static_cast<size_t>(slot - arrEventEffectForm.data()));
+    QeLogger::Debug("[EventEffect] show {0}", engine::Enum<EventEffectType>::Name(data.GetEventType()));
     SetEventEffectTypeAndShowEffect(*slot, data, engine::Vector2(anchorX, firstRowY + rowOffset));
     lastDequeTime = engine::Time::GameTime();
 }

@@ -126,6 +126,10 @@ void ShowFoundItems(const M::SearchResult& result)
                             std::nullopt);
     popup->SetItems(items, false);
     popup->openPopup();
+    std::string codes;
+    for (const M::FieldItem& item : items)
+        codes += (codes.empty() ? "" : ", ") + item.fieldItemCode;
+    QeLogger::Debug("[SearchResult] found " + codes + (popup->IsOpened() ? ": the item popup is open" : ": no item popup"));
     if (items.size() == 1)
     {
         if (EffectManager* effects = EffectManager::Instance())

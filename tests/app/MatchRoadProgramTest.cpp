@@ -1,110 +1,17 @@
-// The road into a running match as a person takes it at the command line: scripts/run --match with
-// the client of this build, the rejoin box answered with a tap, then the match screen's action log
-// and notice column read from the screen pictures, and the server's record of the match socket.
-// Real processes, real clock.
+// The road into a running match: the rejoin box answered with a tap, then the match screen's action
+// log and notice column read from the screen pictures, and the server's record of the match socket.
 
-#include "support/Subprocess.h"
+#include "RoadProgram.h"
 #include "support/TempFolder.h"
 
-#include <algorithm>
-#include <chrono>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <map>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
-
-namespace
-{
-using namespace std::chrono_literals;
-
-const std::string kClient = std::string(VH_BINARY_DIR) + "/varnholt";
-const std::string kRunScript = std::string(VH_SOURCE_DIR) + "/scripts/run";
-constexpr const char* kRejoinOk = "tap UI_Global/UIG_MessageBox/Button/BTN_OK";
-constexpr const char* kLog = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionLog/";
-constexpr const char* kNotices = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionNoticeLog/";
-constexpr const char* kIcons = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/Grid/";
-constexpr const char* kTooltip = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/ToolTip/Table/";
-
-// One screen picture: the lines after a "screen at frame" line.
-using Picture = std::vector<std::string>;
-
-std::vector<Picture> Pictures(const std::vector<std::string>& out)
-{
-    std::vector<Picture> pictures;
-    for (const std::string& line : out)
-    {
-        if (line.rfind("screen at frame", 0) == 0)
-            pictures.emplace_back();
-        else if (!pictures.empty())
-            pictures.back().push_back(line);
-    }
-    return pictures;
-}
-
-// The label line of that object in the picture, or empty.
-std::string LabelLine(const Picture& picture, const std::string& path)
-{
-    const std::string wanted = "  Label " + path + " ";
-    for (const std::string& line : picture)
-        if (line.rfind(wanted, 0) == 0)
-            return line;
-    return {};
-}
-
-bool Has(const std::string& line, std::string_view text)
-{
-    return line.find(text) != std::string::npos;
-}
-
-// The quoted text of an icon's number in the picture, or empty when it shows none.
-std::string IconNumber(const Picture& picture, const std::string& icon)
-{
-    const std::string line = LabelLine(picture, kIcons + icon + "/label");
-    const size_t open = line.find('"');
-    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
-}
-
-// Whether the picture shows the icon: its number, or the tap its object takes.
-bool ShowsIcon(const Picture& picture, const std::string& icon)
-{
-    const std::string path = kIcons + icon;
-    for (const std::string& line : picture)
-        if (line == "tap " + path || line.rfind("  Label " + path + "/", 0) == 0)
-            return true;
-    return false;
-}
-
-bool AllDigits(const std::string& text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-} // namespace
+using namespace road_program;
 
 TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheServerPushed)
 {
     vh_test::TempFolder folder;
     const std::string data = folder / "player";
-    vhtest::Subprocess run({"env", "VARNHOLT_CLIENT=" + kClient, "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8",
-                            kRunScript, "--data", data, "--match", "match-road", "--interactive", "--timeout",
-                            "90"});
-    std::vector<std::string> out;
-    bool boxShown = false;
-    bool offered = false;
-    while (auto line = run.ReadLine(120s))
-    {
-        out.push_back(*line);
-        boxShown = boxShown || Has(*line, "Rejoining your match in progress.");
-        if (boxShown && Has(*line, kRejoinOk))
-        {
-            offered = true;
-            break;
-        }
-    }
-    ASSERT_TRUE(offered) << "the lobby's first request shows the rejoin box with its OK";
+    Road road(data, "90");
+    ASSERT_TRUE(road.WaitForTheRejoinBox()) << "the lobby's first request shows the rejoin box with its OK";
 
     // OK, then a picture every third of a second for about fourteen seconds of the match; half
     // way, a tap on the character's first skill icon.
@@ -116,11 +23,9 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
         commands += "wait 20\ndump\n";
     }
     commands += "quit\n";
-    ASSERT_TRUE(run.WriteStdin(commands));
-    while (auto line = run.ReadLine(60s))
-        out.push_back(*line);
-    EXPECT_EQ(run.Wait(30s), 0);
-    ASSERT_NE(std::find(out.begin(), out.end(), "reached Ingame"), out.end());
+    EXPECT_EQ(road.Run(commands), 0);
+    const std::vector<std::string>& out = road.out;
+    ASSERT_TRUE(road.Reached("reached Ingame"));
 
     // The pushed lines in the order they came, one slot each (the first use of the slots is in
     // order), and the announcement in the notice column in the notice colour.
@@ -196,15 +101,10 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
     // The server's record: the rejoin, and one end request per timer the server owns: the item
     // skill's duration and the request-data effect's; the plain effect pushed later ends on the
     // server's word, before its own time.
-    std::ifstream record(data + ".match.jsonl");
-    ASSERT_TRUE(record.good());
     std::map<std::string, int> methods;
     std::map<int, int> finished;
-    for (std::string line; std::getline(record, line);)
+    for (const nlohmann::json& envelope : ReceivedEnvelopes(data))
     {
-        const nlohmann::json entry = nlohmann::json::parse(line);
-        ASSERT_TRUE(entry.at("envelope").is_object()) << line;
-        const nlohmann::json& envelope = entry.at("envelope");
         ++methods[envelope.value("method", "")];
         if (envelope.value("method", "") == "finishSkillDuration")
             ++finished[envelope.at("param").at("skillId").get<int>()];

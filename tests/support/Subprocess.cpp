@@ -66,7 +66,7 @@ std::string FindOnPath(const std::string& name)
     return {};
 }
 
-Subprocess::Subprocess(const std::vector<std::string>& argv)
+Subprocess::Subprocess(const std::vector<std::string>& argv, Stderr stderrTo)
 {
     if (argv.empty())
         throw std::runtime_error("Subprocess: empty argument vector");
@@ -109,6 +109,8 @@ Subprocess::Subprocess(const std::vector<std::string>& argv)
             _exit(127);
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
+        if (stderrTo == Stderr::Output)
+            dup2(out[1], STDERR_FILENO);
         execv(program.c_str(), args.data());
         _exit(127);
     }

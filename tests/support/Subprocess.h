@@ -15,13 +15,21 @@ namespace vhtest
 
 // A child process started with fork/exec from an argument vector (never through a shell).
 // Its standard input and output are pipes to this process; standard error is inherited so its
-// messages land in the test log. The child is killed when this process dies.
+// messages land in the test log, unless it is asked to join the output. The child is killed when this process dies.
 class Subprocess
 {
 public:
+    // Where the child's standard error goes: the test log, or the output read here (interleaved
+    // with it as the child wrote them).
+    enum class Stderr
+    {
+        Inherited,
+        Output,
+    };
+
     // argv[0] is looked up on PATH unless it contains a slash. Throws std::runtime_error when
     // the program cannot be found or started.
-    explicit Subprocess(const std::vector<std::string>& argv);
+    explicit Subprocess(const std::vector<std::string>& argv, Stderr stderrTo = Stderr::Inherited);
     // Closes standard input, waits up to two seconds for the child to end, then kills it.
     ~Subprocess();
     Subprocess(const Subprocess&) = delete;

@@ -1,0 +1,124 @@
+// The match's main HUD on the road, used as a person uses it: what it shows after the rejoin, the
+// search, the stance, the quick bag with a bread, the move button and the restriction clock's last
+// seconds, read from the screen pictures, the client's log and the server's record.
+
+#include "RoadProgram.h"
+#include "support/TempFolder.h"
+
+
+using namespace road_program;
+
+namespace
+{
+
+// The quoted text of a HUD label in the picture (path below the HUD), or empty.
+std::string HudText(const Picture& picture, const std::string& path)
+{
+    return QuotedText(LabelLine(picture, kHud + path));
+}
+
+// Whether any of the action log's slots shows the text.
+bool LogShows(const Picture& picture, std::string_view text)
+{
+    for (int slot = 0; slot < 6; ++slot)
+        if (Has(LabelLine(picture, kLog + ("Log_" + std::to_string(slot))), text))
+            return true;
+    return false;
+}
+
+// The seconds the clock shows ("m:ss"), or none.
+std::optional<int> ClockSeconds(const Picture& picture)
+{
+    const std::string text = HudText(picture, "InfoCommand/LeftTime/Label_Time");
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || text.size() != colon + 3)
+        return std::nullopt;
+    const std::string minutes = text.substr(0, colon);
+    const std::string seconds = text.substr(colon + 1);
+    if (!AllDigits(minutes) || !AllDigits(seconds))
+        return std::nullopt;
+    return std::stoi(minutes) * 60 + std::stoi(seconds);
+}
+
+} // namespace
+
+TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
+{
+    vh_test::TempFolder folder;
+    const std::string data = folder / "player";
+    Road road(data, "150", {"--dev"}, true);
+    ASSERT_TRUE(road.WaitForTheRejoinBox()) << "the lobby's first request shows the rejoin box with its OK";
+
+    const std::string tap = "tap " + std::string(kHud);
+    std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\nwait 120\ndump\n";
+    // The search and its walk, the stance, the quick bag and its first slot, then the move.
+    commands += tap + "SearchCollider\nwait 300\ndump\n";
+    commands += tap + "FieldCommand/Button_03\nwait 90\ndump\n";
+    commands += tap + "FieldCommand/Buttons/Button_Quick\nwait 40\n" + tap + "Inventory/InvenScroll/Inven_01\nwait 90\ndump\n";
+    commands += tap + "FieldCommand/Button_01\nwait 120\ndump\n";
+    // The clock's last seconds: it started at 40.
+    for (int i = 0; i < 36; ++i)
+        commands += "wait 60\ndump\n";
+    commands += "quit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    ASSERT_TRUE(road.Reached("reached Ingame"));
+    const std::vector<Picture> pictures = Pictures(road.out);
+    ASSERT_GE(pictures.size(), 5u);
+
+    // After the rejoin: the level, the health, the area, the clock and the rivals alive.
+    const auto start = std::find_if(pictures.begin(), pictures.end(),
+                                    [](const Picture& p) { return !HudText(p, "InfoCommand/LeftTime/Label_Place").empty(); });
+    ASSERT_NE(start, pictures.end()) << "no picture shows the area's name";
+    EXPECT_EQ(HudText(*start, "CharacterStatus/Container/LevelObject/Label_Level"), "3");
+    EXPECT_EQ(HudText(*start, "CharacterStatus/Container/HealthObject/Label_Point"), "90 / 100");
+    EXPECT_EQ(HudText(*start, "CharacterStatus/Container/StaminaObject/Label_Point"), "70 / 80");
+    EXPECT_EQ(HudText(*start, "InfoCommand/LeftTime/Label_Place"), "Fire station");
+    EXPECT_TRUE(ClockSeconds(*start).has_value()) << HudText(*start, "InfoCommand/LeftTime/Label_Time");
+    EXPECT_EQ(HudText(*start, "InfoCommand/Buttons/Btn_Alive/label"), "7 alive");
+
+    // The stance's line, the bread's line, the warning line before the siren.
+    bool stanceLine = false;
+    bool breadLine = false;
+    bool warningLine = false;
+    bool healthFull = false;
+    std::vector<int> clock;
+    for (const Picture& picture : pictures)
+    {
+        stanceLine = stanceLine || LogShows(picture, "Evasion stance!");
+        breadLine = breadLine || LogShows(picture, "You ate: health +10");
+        warningLine = warningLine || LogShows(picture, "New restricted areas will be named soon.");
+        healthFull = healthFull || HudText(picture, "CharacterStatus/Container/HealthObject/Label_Point") == "100 / 100";
+        if (const auto seconds = ClockSeconds(picture); seconds && (clock.empty() || clock.back() != *seconds))
+            clock.push_back(*seconds);
+    }
+    EXPECT_TRUE(stanceLine) << "the stance reply's line is not in the action log";
+    EXPECT_TRUE(breadLine) << "the bread's line is not in the action log";
+    EXPECT_TRUE(healthFull) << "the bread's health is not shown";
+    EXPECT_TRUE(warningLine) << "no warning line at 15 seconds";
+    ASSERT_FALSE(clock.empty());
+    EXPECT_TRUE(std::any_of(clock.begin(), clock.end(), [](int s) { return s >= 11 && s <= 15; }))
+        << "no picture shows the warning's seconds";
+    EXPECT_LE(clock.back(), 9) << "the pictures do not reach the siren";
+
+    // The log: the found nails open the item popup, the siren banner comes once, after the
+    // warning's fifteen seconds.
+    const auto logged = [&road](std::string_view text)
+    { return std::count_if(road.out.begin(), road.out.end(), [text](const std::string& line) { return Has(line, text); }); };
+    EXPECT_EQ(logged("[SearchResult] found road-nail: the item popup is open"), 1);
+    EXPECT_EQ(logged("[EventEffect] show BAN_MAP_SIREN"), 1);
+
+    // The server's record: one request per press, in the order pressed.
+    std::vector<std::string> pressed;
+    std::string eaten;
+    for (const nlohmann::json& envelope : ReceivedEnvelopes(data))
+    {
+        const std::string method = envelope.value("method", "");
+        if (method == "search" || method == "changeStance" || method == "useInventoryItem" ||
+            method == "everythingLocation")
+            pressed.push_back(method);
+        if (method == "useInventoryItem")
+            eaten = envelope.at("param").value("fieldItemCode", "");
+    }
+    EXPECT_EQ(pressed, (std::vector<std::string>{"search", "changeStance", "useInventoryItem", "everythingLocation"}));
+    EXPECT_EQ(eaten, "road-bread");
+}

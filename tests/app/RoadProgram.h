@@ -1,0 +1,163 @@
+#pragma once
+
+// The road into a running match as a person takes it at the command line (scripts/run --match
+// match-road with the client of this build), and what its screen pictures and the server's record
+// of the match socket hold. Real processes, real clock.
+
+#include "support/Subprocess.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace road_program
+{
+using namespace std::chrono_literals;
+
+inline const std::string kClient = std::string(VH_BINARY_DIR) + "/varnholt";
+inline const std::string kRunScript = std::string(VH_SOURCE_DIR) + "/scripts/run";
+inline constexpr const char* kRejoinOk = "tap UI_Global/UIG_MessageBox/Button/BTN_OK";
+inline constexpr const char* kHud = "UI_Root/Camera/UIB_Battle/Ingame_Basic/";
+inline constexpr const char* kLog = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionLog/";
+inline constexpr const char* kNotices = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionNoticeLog/";
+inline constexpr const char* kIcons = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/Grid/";
+inline constexpr const char* kTooltip = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/ToolTip/Table/";
+
+// One screen picture: the lines after a "screen at frame" line.
+using Picture = std::vector<std::string>;
+
+inline std::vector<Picture> Pictures(const std::vector<std::string>& out)
+{
+    std::vector<Picture> pictures;
+    for (const std::string& line : out)
+    {
+        if (line.rfind("screen at frame", 0) == 0)
+            pictures.emplace_back();
+        else if (!pictures.empty())
+            pictures.back().push_back(line);
+    }
+    return pictures;
+}
+
+// The label line of that object in the picture, or empty.
+inline std::string LabelLine(const Picture& picture, const std::string& path)
+{
+    const std::string wanted = "  Label " + path + " ";
+    for (const std::string& line : picture)
+        if (line.rfind(wanted, 0) == 0)
+            return line;
+    return {};
+}
+
+inline bool Has(const std::string& line, std::string_view text)
+{
+    return line.find(text) != std::string::npos;
+}
+
+// The quoted text of a label line, or empty.
+inline std::string QuotedText(const std::string& line)
+{
+    const size_t open = line.find('"');
+    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
+// The quoted text of an icon's number in the picture, or empty when it shows none.
+inline std::string IconNumber(const Picture& picture, const std::string& icon)
+{
+    return QuotedText(LabelLine(picture, kIcons + icon + "/label"));
+}
+
+// Whether the picture shows the icon: its number, or the tap its object takes.
+inline bool ShowsIcon(const Picture& picture, const std::string& icon)
+{
+    const std::string path = kIcons + icon;
+    for (const std::string& line : picture)
+        if (line == "tap " + path || line.rfind("  Label " + path + "/", 0) == 0)
+            return true;
+    return false;
+}
+
+inline bool AllDigits(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The client on the road, in English, its output collected line by line.
+class Road
+{
+public:
+    // With `withLog` the client's log lines join its output.
+    Road(const std::string& data, const std::string& seconds, std::vector<std::string> extra = {},
+         bool withLog = false)
+        : _run(Arguments(data, seconds, std::move(extra)),
+               withLog ? vhtest::Subprocess::Stderr::Output : vhtest::Subprocess::Stderr::Inherited)
+    {
+    }
+
+    // Reads until the lobby's rejoin box offers its OK.
+    bool WaitForTheRejoinBox()
+    {
+        bool boxShown = false;
+        while (auto line = _run.ReadLine(120s))
+        {
+            out.push_back(*line);
+            boxShown = boxShown || Has(*line, "Rejoining your match in progress.");
+            if (boxShown && Has(*line, kRejoinOk))
+                return true;
+        }
+        return false;
+    }
+    // Sends the commands and reads everything up to the client's end; its exit code (none when it
+    // did not end in time).
+    std::optional<int> Run(const std::string& commands)
+    {
+        if (!_run.WriteStdin(commands))
+            return std::nullopt;
+        while (auto line = _run.ReadLine(90s))
+            out.push_back(*line);
+        return _run.Wait(30s);
+    }
+    [[nodiscard]] bool Reached(const std::string& line) const
+    {
+        return std::find(out.begin(), out.end(), line) != out.end();
+    }
+
+    std::vector<std::string> out;
+
+private:
+    static std::vector<std::string> Arguments(const std::string& data, const std::string& seconds,
+                                              std::vector<std::string> extra)
+    {
+        std::vector<std::string> arguments{"env",  "VARNHOLT_CLIENT=" + kClient, "LC_ALL=", "LC_MESSAGES=",
+                                           "LANG=en_US.UTF-8", kRunScript, "--data", data, "--match",
+                                           "match-road", "--interactive", "--timeout", seconds};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return arguments;
+    }
+
+    vhtest::Subprocess _run;
+};
+
+// The envelopes the match socket received, in order, from the server's record.
+inline std::vector<nlohmann::json> ReceivedEnvelopes(const std::string& data)
+{
+    std::vector<nlohmann::json> envelopes;
+    std::ifstream record(data + ".match.jsonl");
+    EXPECT_TRUE(record.good());
+    for (std::string line; std::getline(record, line);)
+    {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        EXPECT_TRUE(entry.at("envelope").is_object()) << line;
+        envelopes.push_back(entry.at("envelope"));
+    }
+    return envelopes;
+}
+
+} // namespace road_program
