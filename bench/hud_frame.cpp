@@ -250,6 +250,7 @@ public:
     [[nodiscard]] size_t Objects() const { return _objects; }
     [[nodiscard]] size_t Components() const { return _components; }
     [[nodiscard]] size_t HudComponents() const { return _hudComponents; }
+    [[nodiscard]] size_t Widgets() const { return _widgets; }
     [[nodiscard]] size_t TimingIcons() const { return _timingIcons; }
     [[nodiscard]] int32_t LoggedLines() const { return _loggedLines; }
     [[nodiscard]] int32_t ExpSteps() const { return _expSteps; }
@@ -336,6 +337,7 @@ private:
         _objects = 0;
         _components = 0;
         _hudComponents = 0;
+        _widgets = 0;
         _hudObject->ForEachInSubtree(
             [this](engine::SceneObject& object)
             {
@@ -344,6 +346,7 @@ private:
                 {
                     ++_components;
                     _hudComponents += IsEngines(*component) ? 0 : 1;
+                    _widgets += dynamic_cast<engine::ui::UIWidget*>(component) != nullptr ? 1 : 0;
                 }
                 return engine::SceneObject::Visit::Continue;
             });
@@ -384,6 +387,7 @@ private:
     size_t _objects = 0;
     size_t _components = 0;
     size_t _hudComponents = 0;
+    size_t _widgets = 0;
     size_t _timingIcons = 0;
     int _sweeping = 0;
     size_t _routines = 0;
@@ -430,6 +434,7 @@ void BM_HudFrame(benchmark::State& state)
     size_t objects = 0;
     size_t components = 0;
     size_t hudComponents = 0;
+    size_t widgets = 0;
     size_t timingIcons = 0;
     int32_t loggedLines = 0;
     int32_t expSteps = 0;
@@ -461,6 +466,7 @@ void BM_HudFrame(benchmark::State& state)
             objects = world.Objects();
             components = world.Components();
             hudComponents = world.HudComponents();
+            widgets = world.Widgets();
             timingIcons = world.TimingIcons();
             loggedLines = world.LoggedLines() - linesBefore;
             expSteps = world.ExpSteps() - expBefore;
@@ -505,6 +511,7 @@ void BM_HudFrame(benchmark::State& state)
     state.counters["budget_share"] = hudSeconds / frames / kFrameBudgetSeconds;
     state.counters["draw_calls"] = hudDrawCalls;
     state.counters["bare_draw_calls"] = bareDrawCalls;
+    state.counters["widgets"] = static_cast<double>(widgets);
     state.counters["widgets_drawn"] = static_cast<double>(drawn);
     state.counters["objects"] = static_cast<double>(objects);
     state.counters["components"] = static_cast<double>(components);
