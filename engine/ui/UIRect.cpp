@@ -34,7 +34,12 @@ SceneObject* ResolveObjectPath(SceneObject& from, std::string_view path)
     if (relative)
         return path.empty() ? at : at->Find(path);
     const size_t slash = path.find('/');
-    SceneObject* first = from.Root()->FindDescendant(path.substr(0, slash));
+    // The object's own children come first: a bar names its own "Fill" while others in the tree
+    // have theirs.
+    const std::string_view head = path.substr(0, slash);
+    SceneObject* first = from.FindDescendant(head);
+    if (first == nullptr)
+        first = from.Root()->FindDescendant(head);
     if (first == nullptr || slash == std::string_view::npos)
         return first;
     return first->Find(path.substr(slash + 1));

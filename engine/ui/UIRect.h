@@ -27,8 +27,8 @@ enum class AnchorUpdate
 
 // Finds an object named by a layout path, relative to `from`: each leading ".." goes one parent
 // up and the rest is a child path ("../Bg", "../../Frame/Top"); a path without ".." names the
-// first object of that name in from's whole tree (depth-first from its root), optionally
-// followed by a child path ("Frame/Top"). Null when nothing matches.
+// first object of that name below `from`, else the first in from's whole tree (depth-first from
+// its root), optionally followed by a child path ("Frame/Top"). Null when nothing matches.
 SceneObject* ResolveObjectPath(SceneObject& from, std::string_view path);
 
 // One side of a four-side anchor: the side follows a point of the target's rectangle.

@@ -38,6 +38,18 @@ constexpr const char* kGoodColor = "[69E291]";
 constexpr const char* kBadColor = "[DE6B5B]";
 constexpr const char* kEvenColor = "[C3BEACFF]";
 
+// The result bar's colour tween: on the bar, or on the picture the bar fills, which is what its
+// colour changes.
+engine::TweenColor* TwinkleTweenOf(const engine::ui::UIProgressBar* bar)
+{
+    if (bar == nullptr)
+        return nullptr;
+    if (auto* tween = bar->Owner()->GetComponent<engine::TweenColor>())
+        return tween;
+    const engine::ui::UIWidget* fill = bar->Foreground();
+    return fill != nullptr ? fill->Owner()->GetComponent<engine::TweenColor>() : nullptr;
+}
+
 void SetLabel(engine::ui::UILabel* label, std::string& text, std::string value)
 {
     text = std::move(value);
@@ -65,15 +77,13 @@ void Ingame_Basic::BindCharacterStatus()
     _sprHealthBar = FindWidget<engine::ui::UISprite>("CharacterStatus/Container/HealthObject/Health");
     _lbHealthValue = FindWidget<engine::ui::UILabel>("CharacterStatus/Container/HealthObject/Label_Point");
     _healthResultProgress = FindWidget<engine::ui::UIProgressBar>("CharacterStatus/Container/HealthObject/HealthResult");
-    if (_healthResultProgress)
-        _healthTwinkleTween = _healthResultProgress->Owner()->GetComponent<engine::TweenColor>();
+    _healthTwinkleTween = TwinkleTweenOf(_healthResultProgress.Get());
     _staminaProgress = FindWidget<engine::ui::UIProgressBar>("CharacterStatus/Container/StaminaObject");
     _sprStaminaBar = FindWidget<engine::ui::UISprite>("CharacterStatus/Container/StaminaObject/Stamina");
     _lbStaminaValue = FindWidget<engine::ui::UILabel>("CharacterStatus/Container/StaminaObject/Label_Point");
     _staminaResultProgress =
         FindWidget<engine::ui::UIProgressBar>("CharacterStatus/Container/StaminaObject/StaminaResult");
-    if (_staminaResultProgress)
-        _staminaTwinkleTween = _staminaResultProgress->Owner()->GetComponent<engine::TweenColor>();
+    _staminaTwinkleTween = TwinkleTweenOf(_staminaResultProgress.Get());
 }
 
 // ---- Level and experience ----

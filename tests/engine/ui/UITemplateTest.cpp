@@ -185,3 +185,27 @@ TEST_F(UITemplates, ClonesKeepWidgetStateAndAnchorsPointIntoTheCopy)
 }
 
 } // namespace
+
+// Bars that each name their own "Fill" drive their own picture, not the first "Fill" of the tree;
+// a name the bar does not hold is still found in the whole tree.
+TEST_F(UITemplates, APathNamesTheObjectsOwnChildBeforeTheRestOfTheTree)
+{
+    constexpr const char* kBars = R"({ "name": "Bars", "children": [
+        { "name": "Exp", "components": [ { "type": "UIProgressBar", "foreground": "Fill" } ],
+          "children": [ { "name": "Fill", "components": [ { "type": "UISprite", "atlas": "Common", "sprite": "Bar" } ] } ] },
+        { "name": "Health", "components": [ { "type": "UIProgressBar", "foreground": "Fill", "background": "Back" } ],
+          "children": [ { "name": "Fill", "components": [ { "type": "UISprite", "atlas": "Common", "sprite": "Bar" } ] } ] },
+        { "name": "Back", "components": [ { "type": "UISprite", "atlas": "Common", "sprite": "Frame" } ] } ] })";
+    auto layout = ParseObjectTemplate("UIL_Bars.prefab", kBars);
+    ASSERT_NE(layout, nullptr);
+    SceneObject* root = layout->Instantiate();
+    Step();
+    for (const char* bar : {"Exp", "Health"})
+    {
+        SCOPED_TRACE(bar);
+        auto* progress = root->Find(bar)->GetComponent<UIProgressBar>();
+        ASSERT_NE(progress->Foreground(), nullptr);
+        EXPECT_EQ(progress->Foreground()->Owner(), root->Find(std::string(bar) + "/Fill"));
+    }
+    EXPECT_EQ(root->Find("Health")->GetComponent<UIProgressBar>()->Background()->Owner(), root->Find("Back"));
+}

@@ -195,6 +195,27 @@ TEST_F(HudVitals, HealthShowsItsValueAndTheEffectPictureBySizeOfChange)
     }
 }
 
+// Low health twinkles the result bar's picture between its colours; health back above a fifth
+// calms it to its green.
+TEST_F(HudVitals, LowHealthTwinklesTheResultBarsPicture)
+{
+    Ingame_Basic* hud = EnterMatch();
+    ASSERT_NE(hud, nullptr);
+    engine::SceneObject* object = hud->Owner()->Find("CharacterStatus/Container/HealthObject/HealthResult/Fill");
+    ASSERT_NE(object, nullptr);
+    const auto* fill = object->GetComponent<engine::ui::UIWidget>();
+    ASSERT_NE(fill, nullptr);
+    const engine::Color calm = fill->GetColor();
+    Vitals(10, 100);
+    hud->SetHealth(10, 100);
+    RunFor(0.25);
+    EXPECT_NE(fill->GetColor(), calm) << "half-way to the warning colour";
+    Vitals(90, 100);
+    hud->SetHealth(90, 100);
+    RunFor(0.25);
+    EXPECT_EQ(fill->GetColor(), calm);
+}
+
 TEST_F(HudVitals, StaminaShowsTheEffectPictureForAGainOrALossOfEight)
 {
     Ingame_Basic* hud = EnterMatch();
