@@ -1,6 +1,10 @@
 #include "MatchStartFixture.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
+#include "engine/ui/UILabel.h"
 #include "model/records/DeadReasonResult.h"
+#include "ui/screens/OverlayComponents.h"
+#include "ui/screens/QeUIG_BoxBase.h"
+#include "ui/screens/QeUIManager.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,6 +21,8 @@ protected:
     void SetUp() override
     {
         MatchStartFixture::SetUp();
+        // The lobby's message box, whatever ran before in this process.
+        RegisterOverlayComponents();
         EnterLobby();
         notification = engine::SceneObject::Create("Notices")->AddComponent<Ingame_Socket_Notification>();
     }
@@ -26,6 +32,14 @@ protected:
             if (record.text.find(text) != std::string::npos)
                 return true;
         return false;
+    }
+
+    // The text the lobby's message box shows, or empty without one.
+    static std::string BoxMessage()
+    {
+        auto* box = QeUIManager::Instance().p_messageBox<QeUIG_BoxBase>();
+        engine::SceneObject* label = box != nullptr ? box->Owner()->FindDescendant("Label_Message") : nullptr;
+        return label != nullptr ? label->GetComponent<engine::ui::UILabel>()->Text() : std::string();
     }
 
     Ingame_Socket_Notification* notification = nullptr;
@@ -51,7 +65,10 @@ TEST_F(LobbyDead, ARoomThatNeverStartedSendsThePlayerBackWithItsMinutes)
         Step(0.0);
         EXPECT_EQ(Waiting()->p_waitRoomStatus(), QeE_STATE::NONE);
         EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Lobby);
-        EXPECT_TRUE(Logged(std::string(c.minutes) + "분동안 게임 시작조건을 만족하지 못해\\n로비로 돌아왔습니다."));
+        EXPECT_EQ(BoxMessage(), std::string(c.minutes) + "분동안 게임 시작조건을 만족하지 못해\\n로비로 돌아왔습니다.");
+        if (auto* box = QeUIManager::Instance().p_messageBox<QeUIG_BoxBase>())
+            box->Close();
+        Step(0.0);
     }
 }
 
