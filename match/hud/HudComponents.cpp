@@ -15,6 +15,7 @@
 #include "match/hud/SkillEffectManager.h"
 #include "match/hud/SleepLoopEffect.h"
 #include "match/hud/UpDownEffect.h"
+#include "match/items/ItemWidgetComponents.h"
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
 #include "match/presentation/ActionNoticeLogUI.h"
@@ -62,4 +63,6 @@ void RegisterHudComponents()
     RegisterOnce<TessTweenButton>("TessTweenButton");
     RegisterOnce<LobbyCustomAnchor>("LobbyCustomAnchor");
     RegisterOnce<SkinRenderer>("SkinRenderer");
+    // The item popup's detail widgets, also used by the crafting book and the team views.
+    RegisterItemWidgetComponents();
 }

@@ -14,6 +14,9 @@ public:
     // Set-up by the HUD at its first frame: the hints start from the player's area.
     void Init() { ++_inits; }
     [[nodiscard]] int32_t p_inits() const { return _inits; }
+    // Whether the item is a material of the chosen target; false while no target is chosen,
+    // which in this form is always.
+    [[nodiscard]] bool IsMaterial(int32_t /*itemCode*/) const { return false; }
 
 private:
     int32_t _mapUpdates = 0;
