@@ -423,4 +423,60 @@ TEST_F(ItemPopupTest, TagsTakeTwoPlacesInTheirOrder)
     EXPECT_EQ(popup->p_tag(1), ItemOption::NONE);
 }
 
+TEST_F(ItemPopupTest, TheInventoryActionsSendACopyOfTheHeldItemOnce)
+{
+    Scenario({{"discardInventoryItem", {{"noReply", true}}}, {"downloadTeamItem", {{"noReply", true}}}});
+    // Drop: the request, the held item forgotten, the popup closed; a second tap sends nothing.
+    M::FieldItem held = Item("b-1", kBread);
+    held.defence = 3.0f;
+    OpenInventory(held);
+    popup->OnClickExcute(2);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_FALSE(popup->p_handOneItem().has_value());
+    EXPECT_EQ(popup->GetItemPopUpStatus(), Status::CALL);
+    popup->OnClickDropItem();
+    ASSERT_TRUE(PumpUntil([] { return !ParamsOf("discardInventoryItem").empty(); }));
+    Advance(0.1);
+    ASSERT_EQ(ParamsOf("discardInventoryItem").size(), 1u);
+    EXPECT_EQ(ParamsOf("discardInventoryItem")[0].value("fieldItemCode", ""), "b-1");
+
+    // Sharing outside the team modes is only logged.
+    popup->SetItemPopUpStatus(Status::NONE);
+    OpenInventory(held);
+    popup->OnClickUploadItem();
+    EXPECT_EQ(WarningsWith("[OnClickUploadItem] PlayMode is Not Team"), 1);
+    EXPECT_EQ(popup->GetItemPopUpStatus(), Status::OPENED);
+
+    // Taking from the team in a team mode.
+    UseMode(PlayMode::TEAM);
+    popup->SetItemBasic(Item("t-1", kWater), true);
+    popup->SetItemBtnStatus(Type::TeamInventory, Item("t-1", kWater));
+    popup->OnClickExcute(0);
+    EXPECT_EQ(popup->GetItemPopUpStatus(), Status::CALL);
+    popup->OnClickExcute(0);
+    ASSERT_TRUE(PumpUntil([] { return !ParamsOf("downloadTeamItem").empty(); }));
+    Advance(0.1);
+    ASSERT_EQ(ParamsOf("downloadTeamItem").size(), 1u);
+    EXPECT_EQ(ParamsOf("downloadTeamItem")[0].value("fieldItemCode", ""), "t-1");
+    EXPECT_TRUE(ParamsOf("uploadTeamItem").empty());
+}
+
+TEST_F(ItemPopupTest, CraftingFromAHeldItemClosesThePopupForTheBook)
+{
+    OpenInventory(Item("s-1", kStone));
+    popup->OnClickExcute(1);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_TRUE(book->IsOpened());
+
+    // Without a held item the book stays shut.
+    book->close();
+    Advance(0.2);
+    popup->SetItemPopUpStatus(Status::NONE);
+    OpenInventory(Item("s-1", kStone));
+    popup->ClearOneHandItem();
+    popup->OnClickMakeItemPopup();
+    EXPECT_EQ(WarningsWith("[OnClickMakeItemPopup] handItem is null"), 1);
+    EXPECT_FALSE(book->IsOpened());
+}
+
 } // namespace
