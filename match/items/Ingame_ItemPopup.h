@@ -1,12 +1,27 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 #include "match/hud/Ingame_VibratingPanel.h"
 #include "model/records/FieldCharacter.h"
+#include "model/records/MatchEnums.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+class ButtonProperty;
+class TessTweenButton;
+namespace engine
+{
+class SceneObject;
+namespace ui
+{
+class UILabel;
+}
+} // namespace engine
 
 // The item popup: takes, leaves, uses, drops and shares items. Its request status guards against
 // double actions: an action that sends runs only in OPENED and moves to CALL; the facade's reply
@@ -32,6 +47,12 @@ public:
         TeamInventory = 4,
         CharacterEquipment = 5,
     };
+
+    static constexpr int32_t kButtonCount = 4;
+    static constexpr int32_t kFoundFrameCount = 3;
+    static constexpr int32_t kTagPlaces = 2;
+    static constexpr int32_t makeitemListCount = 5;
+    static constexpr int32_t numberOfViewable = 3;
 
     // Back to OPENED without checks (the match screen restarted after a reconnection).
     void InitPopupStatus() { _status = Status::OPENED; }
@@ -69,11 +90,124 @@ public:
     [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_handOneItem() const { return _handOneItem; }
     [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_basicItem() const { return _basicItem; }
 
+    // ---- What the key and cursor control reads ----
+
+    // The button's object; null (and logged when negative) outside 0..3.
+    [[nodiscard]] engine::SceneObject* GetItemButton(int32_t index) const;
+    [[nodiscard]] engine::SceneObject* GetCloseButton() const { return _closeButton.Get(); }
+    // The focused found-item frame, or -1.
+    [[nodiscard]] int32_t GetFocusIndex() const;
+    // 1 while the basic frame shows; else the found-item frames before the first empty one.
+    [[nodiscard]] int32_t GetFindItemCount() const;
+
+    // ---- Buttons and actions ----
+
+    // The action button of that index (0..3); any other index does nothing.
+    void OnClickExcute(int32_t index);
+    void OnClickExcute(const ButtonProperty& property);
+    void OnClickFocusItem(const ButtonProperty& property);
+    void OnClickGetFocusItem(const ButtonProperty& property);
+    // Focuses found-item frame n (1..3) and unfocuses the others; 0 unfocuses all; any other
+    // value is logged and changes nothing.
+    void FocusControl(int32_t select);
+    // Takes found item n (counted from 1) and stays open; the reply re-lays the frames.
+    void GetFocusItem(int32_t select);
+    void OnClickClosePopup();
+    void OnClickGetNewItem();
+    void OnClickMakeItemPopup();
+    void OnClickDumpItem();
+    void OnClickUseItem();
+    void CheckVeteranAlertOpen();
+    void OnClickDropItem();
+    void OnClickUnEquipItem();
+    void OnClickCastingToGet();
+    void OnCickDropSupplyItem();
+    void OnClickUploadItem();
+    void OnClickDownloadItem();
+
+    // The action each button carries, and what a button shows.
+    [[nodiscard]] ItemUseType p_buttonType(int32_t index) const;
+    [[nodiscard]] bool p_buttonShown(int32_t index) const;
+    [[nodiscard]] bool p_buttonEnabled(int32_t index) const;
+    [[nodiscard]] std::string p_buttonLabel(int32_t index) const;
+    [[nodiscard]] std::string p_title() const;
+    [[nodiscard]] bool p_showsFoundFrames() const { return _showsFoundFrames; }
+    // The name a found-item frame shows (empty when it is hidden).
+    [[nodiscard]] std::string p_foundFrameName(int32_t index) const;
+    [[nodiscard]] bool p_foundFrameShown(int32_t index) const;
+    [[nodiscard]] bool p_lowVeteran() const { return LowVeteran; }
+
+    // ---- Tags ----
+
+    using Ingame_PanelBase::AddOption;
+    // Takes the first free tag place; with both taken the tag is dropped.
+    void AddOption(ItemOption option);
+    // Shows the tag in that place (0 or 1); any other place is logged and changes nothing.
+    void SetTag(int32_t index, ItemOption option);
+    // Both places back to NONE.
+    void RefreshOption();
+    [[nodiscard]] ItemOption p_tag(int32_t index) const;
+
+    // Whether the item passes the mastery test: a weapon of a kind whose mastery, cut to a whole
+    // number, is exactly 55 fails (and sets the low-mastery mark); anything else passes.
+    bool IsVeteranGrade(const Varnholt::Model::FieldItem& item);
+
 protected:
+    void _Awake() override;
     // Set at every opening: beside the character panel the popup opens and closes without fades.
     void OnOpen() override;
+    // Closing a find popup untouched leaves the first found item on the server.
+    void OnClose() override;
 
 private:
+    struct ActionButton
+    {
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<TessTweenButton> button;
+        engine::Ref<engine::ui::UILabel> label;
+    };
+    struct TagPlace
+    {
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<engine::ui::UILabel> label;
+        ItemOption option = ItemOption::NONE;
+    };
+    struct FoundFrame
+    {
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<engine::SceneObject> focus;
+        engine::Ref<engine::ui::UILabel> name;
+        bool focused = false;
+    };
+
+    void BindTemplate();
+    void SetTitle(const std::string& key);
+    // The action and switches of one button; the fourth exists only in team modes.
+    void SetButton(int32_t index, ItemUseType type, bool enabled);
+    void LayoutFoundFrames();
+    void ShowBasicFrame(bool show);
+    void AutoAbandon();
+    // Closes the popup the way a tap on the backdrop does.
+    void CloseByBackdrop();
+    bool InventoryTakes(const Varnholt::Model::FieldItem& item) const;
+    bool IsUseButtonEnabled(const Varnholt::Model::FieldItem& item) const;
+    void LogStatus(const char* action) const;
+    void SetTags(const Varnholt::Model::FieldItem& item);
+
+    engine::Ref<engine::SceneObject> _basicFrame;
+    engine::Ref<engine::SceneObject> _shade;
+    engine::Ref<engine::ui::UILabel> _title;
+    engine::Ref<engine::ui::UILabel> _nameLabel;
+    engine::Ref<engine::ui::UILabel> _typeLabel;
+    engine::Ref<engine::SceneObject> _closeButton;
+    std::array<ActionButton, kButtonCount> buttons{};
+    std::array<ItemUseType, kButtonCount> ItemBtnType{};
+    std::array<FoundFrame, kFoundFrameCount> FindedItemInfoObj{};
+    std::array<TagPlace, kTagPlaces> itemPopup_Options{};
+    std::vector<engine::Subscription> _subscriptions;
+    bool LowVeteran = false;
+    bool _bound = false;
+
     Status _status = Status::NONE;
     PopupType _popupType = PopupType::None;
     std::vector<Varnholt::Model::FieldItem> _handItems;
