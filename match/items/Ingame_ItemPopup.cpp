@@ -487,6 +487,10 @@ void Ingame_ItemPopup::_Awake()
     BindTemplate();
     if (engine::SceneObject* shade = _shade.Get(); shade != nullptr && !wasBound)
         shade->SetActive(false);
+    // The popup wakes with the screen, so that the screen can find it, and waits hidden: its first
+    // showing then runs the opening hook.
+    if (!IsOpened())
+        Owner()->SetActive(false);
 }
 
 void Ingame_ItemPopup::BindTemplate()
