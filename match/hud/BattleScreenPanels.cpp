@@ -66,9 +66,9 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_CharInfo>("Ingame_CharInfo");
     // Items.
     panels.Add<Ingame_ItemPopup>("Ingame_ItemPopup");
-    panels.Add<Ingame_Corpse>("Ingame_Corpse");
+    panels.Add<Ingame_Corpse>("Ingame_Corpse", "UIB_Corpse");
     panels.Add<Ingame_MakeItem>("Ingame_MakeItem");
-    panels.Add<Ingame_RememberBox>("Ingame_RememberBox");
+    panels.Add<Ingame_RememberBox>("Ingame_RememberBox", "UIB_RememberBox");
     panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator");
     // Presentation and the end of the match.
     panels.Add<BattleManager>("BattleManager");

@@ -285,4 +285,8 @@ public:
         : PlayerContext(std::move(eventManager))
     {
     }
+
+    // Adds the item to the bag, raises the inventory update and turns the inventory strip to it;
+    // false, with nothing added, when the bag already holds more than five entries.
+    bool AddItem(const Varnholt::Model::FieldItem& item);
 };

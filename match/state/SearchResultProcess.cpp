@@ -102,11 +102,19 @@ void ShowCorpse(const M::SearchResult& result)
     if (corpse == nullptr)
         return;
     if (result.searchResultType == BattleSearchResultType::FIND_DEAD_ENEMY)
-        corpse->SetDeadEnemy(result.enemyNickname, result.enemySkinType, result.killerNickname,
-                             result.killerMonsterClass);
+    {
+        if (result.killerMonsterClass.value_or(0) == 0)
+            corpse->SetupCorpseName(result.enemyNickname, result.killerNickname);
+        else
+            corpse->SetupCorpseName(result.enemyNickname, *result.killerMonsterClass);
+        corpse->SetupCorpsePlayer(result.enemySkinType);
+    }
     else if (result.monsterClass.value_or(0) != 0)
-        corpse->SetDeadMonster(*result.monsterClass, result.killerNickname);
-    corpse->SetCorpseItem(result.itemList);
+    {
+        corpse->SetupCorpseName(*result.monsterClass, result.killerNickname);
+        corpse->SetupCorpseMonster(*result.monsterClass);
+    }
+    corpse->SetupCorpseItems(result.itemList);
     corpse->openPopup();
 }
 

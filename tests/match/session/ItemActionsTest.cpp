@@ -94,7 +94,7 @@ TEST_F(ItemActionsTest, EachActionSendsItsRowAndAppliesItsReply)
         PopupAsked();
         rotate->SetInventoryPosition(0);
         remember->ClearRememberBox();
-        corpse->SetCorpseItem(std::vector<M::FieldItem>{Item("c-1", kKnife)});
+        corpse->SetupCorpseItems(std::vector<M::FieldItem>{Item("c-1", kKnife)});
         sound.ClearLog();
         backdrop->SetActiveMainCollider(true);
         const int32_t updatesBefore = player().p_fieldCharacterUpdates();
@@ -151,7 +151,7 @@ TEST_F(ItemActionsTest, ARefusedActionReportsUnderItsTagAndFreesThePopup)
         SCOPED_TRACE(c.tag);
         Scenario({{c.method, {{"code", 4002}, {"msg", "gone"}}}});
         PopupAsked();
-        corpse->SetCorpseItem(std::vector<M::FieldItem>{Item("c-1", kKnife)});
+        corpse->SetupCorpseItems(std::vector<M::FieldItem>{Item("c-1", kKnife)});
         c.act(*facade);
         ASSERT_TRUE(Settle());
         EXPECT_EQ(ParamsOf(c.method).size(), static_cast<size_t>(1 + (&c - cases.data() == 1 ? 1 : 0)));

@@ -177,7 +177,7 @@ TEST_F(SearchResultsTest, AMonsterCorpseWithoutAClassStillOpensWithItsItems)
     PlayAfterWalk(std::move(result));
     EXPECT_TRUE(corpse->IsOpened());
     EXPECT_EQ(corpse->p_filledSlots(), 2u);
-    EXPECT_EQ(corpse->p_monsterClass(), 0);
+    EXPECT_EQ(corpse->p_monsterType(), 0);
     EXPECT_EQ(search->GetSequence(), SearchManager::Sequence::None);
 }
 
