@@ -1,6 +1,7 @@
 // The main HUD's shipped template carries the inventory strip, the quick and remember buttons and
 // the debuff line with every child the strip binds.
 #include "../../model/TextRows.h"
+#include "MatchTemplateFixture.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
@@ -25,33 +26,23 @@
 namespace
 {
 
-class InventoryStripLayoutTest : public ResourceFixture
+class InventoryStripLayoutTest : public match_test::MatchTemplateFixture
 {
 protected:
     void SetUp() override
     {
-        ResourceFixture::SetUp();
-        engine::ui::RegisterUIComponents();
-        engine::RegisterAnimComponents();
-        RegisterKitComponents();
-        RegisterHudComponents();
-        Resources().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
+        MatchTemplateFixture::SetUp();
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"둔화에 걸려 탐색 속도가 느려졌습니다.", "Slowed"}});
-        Ingame::Init(Varnholt::Model::MyInfoData{});
-        auto source = Resources().LoadPrefab("UIB_Basic", QeE_PRELOAD_TYPE::None);
-        ASSERT_NE(source, nullptr);
-        hud = source->Instantiate(nullptr);
+        hud = InstantiateHud();
+        ASSERT_NE(hud, nullptr);
         basic = hud->GetComponent<Ingame_Basic>();
         ASSERT_NE(basic, nullptr);
     }
     void TearDown() override
     {
-        Ingame::inst.reset();
         texts.reset();
-        ResourceFixture::TearDown();
-        TessTweenButton::ResetStaticsForTests();
+        MatchTemplateFixture::TearDown();
     }
 
     std::unique_ptr<ScopedTextRows> texts;

@@ -1,6 +1,7 @@
 // The main HUD's shipped template: its skill buttons, the move button's cover, the skill cut-in
 // and the mastery badge are laid out with every child their widgets bind.
 #include "../../model/TextRows.h"
+#include "MatchTemplateFixture.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/KeyframeAnimation.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -28,30 +29,20 @@
 namespace
 {
 
-class SkillHudLayoutTest : public ResourceFixture
+class SkillHudLayoutTest : public match_test::MatchTemplateFixture
 {
 protected:
     void SetUp() override
     {
-        ResourceFixture::SetUp();
-        engine::ui::RegisterUIComponents();
-        engine::RegisterAnimComponents();
-        RegisterKitComponents();
-        RegisterHudComponents();
-        Resources().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
+        MatchTemplateFixture::SetUp();
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{{"이동", "Move"}});
-        Ingame::Init(Varnholt::Model::MyInfoData{});
-        auto source = Resources().LoadPrefab("UIB_Basic", QeE_PRELOAD_TYPE::None);
-        ASSERT_NE(source, nullptr);
-        hud = source->Instantiate(nullptr);
+        hud = InstantiateHud();
+        ASSERT_NE(hud, nullptr);
     }
     void TearDown() override
     {
-        Ingame::inst.reset();
         texts.reset();
-        ResourceFixture::TearDown();
-        TessTweenButton::ResetStaticsForTests();
+        MatchTemplateFixture::TearDown();
     }
 
     std::unique_ptr<ScopedTextRows> texts;

@@ -12,6 +12,7 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchStartRecords.h"
+#include "../hud/MatchTemplateFixture.h"
 #include "support/ResourceFixture.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/kit/TessTweenButton.h"
@@ -40,28 +41,20 @@ inline constexpr int32_t kRope = 15001;      // material, no stats
 // The item widgets as the match bundle ships their templates, over a small item table with stat
 // colours and a match whose player ("Ansel") has masteries, a bag and equipment the tests set.
 // Runs on the virtual clock.
-class ItemWidgetFixture : public ResourceFixture
+class ItemWidgetFixture : public match_test::MatchTemplateFixture
 {
 protected:
     void SetUp() override
     {
-        ResourceFixture::SetUp();
-        engine::ui::RegisterUIComponents();
-        engine::RegisterAnimComponents();
-        RegisterKitComponents();
-        RegisterHudComponents();
-        Resources().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
+        MatchTemplateFixture::SetUp();
         InstallItems();
         StartMatch(PlayMode::NORMAL);
         screen = engine::SceneObject::Create("Screen");
     }
     void TearDown() override
     {
-        Ingame::inst.reset();
         GameDB::Clear();
-        ResourceFixture::TearDown();
-        TessTweenButton::ResetStaticsForTests();
+        MatchTemplateFixture::TearDown();
     }
 
     static ItemData Row(int32_t code, ItemType type, int32_t value)
