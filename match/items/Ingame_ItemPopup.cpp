@@ -2,12 +2,14 @@
 
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "core/QeUserConfig.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/hud/IngameUIManager.h"
@@ -15,7 +17,11 @@
 #include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/PanelHacking.h"
+#include "match/items/FindedItemFrame.h"
 #include "match/items/Ingame_MakeItem.h"
+#include "match/items/ItemViewTags.h"
+#include "match/items/Item_Properties.h"
+#include "match/items/Item_VeteranAlertPopup.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
@@ -140,6 +146,8 @@ void Ingame_ItemPopup::SetItemPopUpStatus(Status status)
 void Ingame_ItemPopup::SetItemBasic(const std::optional<Varnholt::Model::FieldItem>& item, bool hand)
 {
     BindTemplate();
+    if (Item_Properties* properties = _properties.Get())
+        properties->ResetProperty();
     if (!item)
     {
         QeLogger::Log("[ItemPopUp.SetItemBasic] item is null");
@@ -159,8 +167,19 @@ void Ingame_ItemPopup::SetItemBasic(const std::optional<Varnholt::Model::FieldIt
     ShowBasicFrame(true);
     if (engine::ui::UILabel* name = _nameLabel.Get())
         name->SetText(item->GetFieldCompleteName());
+    const ItemData& row = item->ItemData();
     if (engine::ui::UILabel* type = _typeLabel.Get())
-        type->SetText(item->ItemData().GetItemTypeName());
+        type->SetText(row.GetItemTypeName());
+    if (Item_Properties* properties = _properties.Get())
+    {
+        properties->UpdateProperty(row.properties);
+        // The level-growing offence of sub-type 2 has no row to show it on.
+        if (item->GetItemSubType() != M::ItemSubType::EVOLUTION)
+            properties->AddProperty(static_cast<int32_t>(std::floor(item->offenceAdd)), ItemBaseAbility::ITEM_AP);
+        if (const auto defence = static_cast<int32_t>(std::floor(item->defenceAdd)); defence != 0)
+            properties->AddProperty(defence, ItemBaseAbility::ITEM_DP);
+    }
+    SetItemIcon(&row);
     SetTags(*item);
 }
 
@@ -169,8 +188,8 @@ void Ingame_ItemPopup::SetTags(const Varnholt::Model::FieldItem& item)
     RefreshOption();
     const ItemData& row = item.ItemData();
     const PlayerContext* player = Player();
-    // The crafting navigator's material tag joins here once the navigator can name a target's
-    // materials; without a target nothing is a material.
+    if (const ItemOption navigator = ItemViewTags::NavigatorTag(row); navigator != ItemOption::NONE)
+        AddOption(navigator);
     if (row.IsEquipable())
     {
         if (!IsVeteranGrade(item))
@@ -403,7 +422,8 @@ void Ingame_ItemPopup::ShowBasicFrame(bool show)
         return;
     for (FoundFrame& frame : FindedItemInfoObj)
     {
-        frame.focused = false;
+        if (FindedItemFrame* view = frame.view.Get())
+            view->SetFocus(false);
         if (engine::SceneObject* object = frame.object.Get())
             object->SetActive(false);
     }
@@ -417,13 +437,11 @@ void Ingame_ItemPopup::LayoutFoundFrames()
     {
         FoundFrame& frame = FindedItemInfoObj[i];
         const bool filled = i < _handItems.size();
-        frame.focused = false;
-        if (engine::SceneObject* focus = frame.focus.Get())
-            focus->SetActive(false);
         if (engine::SceneObject* object = frame.object.Get())
             object->SetActive(filled);
-        if (engine::ui::UILabel* name = frame.name.Get())
-            name->SetText(filled ? _handItems[i].GetFieldCompleteName() : std::string());
+        // Every fill unfocuses the frame.
+        if (FindedItemFrame* view = frame.view.Get())
+            view->SetItemInfo(filled ? std::optional<M::FieldItem>(_handItems[i]) : std::nullopt);
     }
 }
 
@@ -431,7 +449,16 @@ void Ingame_ItemPopup::SetPreviewItemData(const std::optional<std::vector<Varnho
 {
     if (!itemList || itemList->size() != 1)
         return;
+    BindTemplate();
     _previewItem = itemList->front();
+    // The craft list of the single find is ready before the walk ends; the next icon setting of
+    // this row uses it once.
+    const ItemData& row = _previewItem->ItemData();
+    if (row.code == 0)
+        return;
+    (void)SetSItemAdditionalInfo(row);
+    preApply = true;
+    _preAppliedCode = row.code;
 }
 
 void Ingame_ItemPopup::ClearHandItem(const std::string& fieldItemCode)
@@ -449,6 +476,7 @@ void Ingame_ItemPopup::ClearHandItem(const std::string& fieldItemCode)
 void Ingame_ItemPopup::ClearOneHandItem()
 {
     _handOneItem.reset();
+    SetItemIcon(nullptr);
 }
 
 void Ingame_ItemPopup::ClearAllHandItem()
@@ -543,26 +571,14 @@ void Ingame_ItemPopup::BindTemplate()
         const std::string path = engine::Format("ItemFrameBasic/FindedItems/Item_{0:00}", i + 1);
         engine::SceneObject* object = root->Find(path);
         frame.object = engine::Ref<engine::SceneObject>(object);
-        frame.focus = engine::Ref<engine::SceneObject>(root->Find(path + "/Focus"));
-        frame.name = engine::Ref<engine::ui::UILabel>(labelAt(path + "/Label_Name"));
         if (object == nullptr)
             continue;
+        frame.view = engine::Ref<FindedItemFrame>(object->GetComponent<FindedItemFrame>());
         object->SetActive(false);
-        const ButtonProperty* property = object->GetComponent<ButtonProperty>();
-        const int32_t select = property != nullptr ? property->optionNumber : i + 1;
-        // A tap focuses the frame; a tap on the focused one takes it.
-        if (TessTweenButton* tween = object->GetComponent<TessTweenButton>())
-            tween->SetClickCallback(
-                [self, select]
-                {
-                    Ingame_ItemPopup* popup = self.Get();
-                    if (popup == nullptr)
-                        return;
-                    if (popup->GetFocusIndex() == select - 1)
-                        popup->GetFocusItem(select);
-                    else
-                        popup->FocusControl(select);
-                });
+        // The frame's tap focuses it and its take button takes it; both carry the frame's number
+        // (1 to 3) in their template.
+        BindFrameButton(object, &Ingame_ItemPopup::OnClickFocusItem);
+        BindFrameButton(object->Find("BtnGetItem"), &Ingame_ItemPopup::OnClickGetFocusItem);
     }
     for (int32_t i = 0; i < kTagPlaces; ++i)
     {
@@ -571,6 +587,7 @@ void Ingame_ItemPopup::BindTemplate()
         place.object = engine::Ref<engine::SceneObject>(root->Find(path));
         place.label = engine::Ref<engine::ui::UILabel>(labelAt(path + "/Label"));
     }
+    BindDetailParts(root);
     engine::SceneObject* close = root->Find("ItemFrameBasic/Btn_Close");
     _closeButton = engine::Ref<engine::SceneObject>(close);
     if (close != nullptr)
@@ -585,6 +602,29 @@ void Ingame_ItemPopup::BindTemplate()
     }
 }
 
+void Ingame_ItemPopup::BindFrameButton(engine::SceneObject* object,
+                                       void (Ingame_ItemPopup::*handler)(const ButtonProperty&))
+{
+    if (object == nullptr)
+        return;
+    TessTweenButton* tween = object->GetComponent<TessTweenButton>();
+    engine::Ref<ButtonProperty> property(object->GetComponent<ButtonProperty>());
+    if (tween == nullptr || !property)
+    {
+        QeLogger::LogWarning("[Ingame_ItemPopup] '" + object->Name() + "' has no button or no number");
+        return;
+    }
+    engine::Ref<Ingame_ItemPopup> self(this);
+    tween->SetClickCallback(
+        [self, property, handler]
+        {
+            Ingame_ItemPopup* popup = self.Get();
+            const ButtonProperty* number = property.Get();
+            if (popup != nullptr && number != nullptr)
+                (popup->*handler)(*number);
+        });
+}
+
 void Ingame_ItemPopup::OnOpen()
 {
     int32_t options = PanelOptions::Closable;
@@ -595,6 +635,12 @@ void Ingame_ItemPopup::OnOpen()
     if (engine::SceneObject* shade = _shade.Get())
         shade->SetActive(besideCharInfo);
     SetItemPopUpStatus(Status::OPENED);
+    AttachBackdropTap();
+    if (engine::ui::UIScrollView* scroll = _makeListScroll.Get())
+    {
+        scroll->SetRestrictWithinPanel(true);
+        scroll->ResetPosition();
+    }
 }
 
 void Ingame_ItemPopup::OnClose()
@@ -602,6 +648,8 @@ void Ingame_ItemPopup::OnClose()
     // The popup closes at once: no fade-out.
     AddOption(PanelOptions::FadeOff);
     AutoAbandon();
+    if (engine::ui::UIScrollView* scroll = _makeListScroll.Get())
+        scroll->ResetPosition();
 }
 
 void Ingame_ItemPopup::AutoAbandon()
@@ -667,7 +715,8 @@ int32_t Ingame_ItemPopup::GetFocusIndex() const
 {
     for (size_t i = 0; i < FindedItemInfoObj.size(); ++i)
     {
-        if (FindedItemInfoObj[i].focused)
+        const FindedItemFrame* view = FindedItemInfoObj[i].view.Get();
+        if (view != nullptr && view->IsFocused())
             return static_cast<int32_t>(i);
     }
     return -1;
@@ -735,10 +784,8 @@ void Ingame_ItemPopup::FocusControl(int32_t select)
     }
     for (int32_t i = 0; i < kFoundFrameCount; ++i)
     {
-        FoundFrame& frame = FindedItemInfoObj[static_cast<size_t>(i)];
-        frame.focused = i == select - 1;
-        if (engine::SceneObject* focus = frame.focus.Get())
-            focus->SetActive(frame.focused);
+        if (FindedItemFrame* view = FindedItemInfoObj[static_cast<size_t>(i)].view.Get())
+            view->SetFocus(i == select - 1);
     }
 }
 
@@ -880,8 +927,20 @@ void Ingame_ItemPopup::OnClickUseItem()
 
 void Ingame_ItemPopup::CheckVeteranAlertOpen()
 {
-    // The mastery warning's confirm leads to the use; until it is shown here the use runs at once.
-    OnClickUseItem();
+    Item_VeteranAlertPopup* alert = _veteranAlert.Get();
+    if (!LowVeteran || !_handOneItem || alert == nullptr || !QeUserConfig::Instance().GetIngameVeteranPopupOption())
+    {
+        OnClickUseItem();
+        return;
+    }
+    engine::Ref<Ingame_ItemPopup> self(this);
+    alert->SetupPopup(
+        [self]
+        {
+            if (Ingame_ItemPopup* popup = self.Get())
+                popup->OnClickUseItem();
+        },
+        _handOneItem->ItemData());
 }
 
 void Ingame_ItemPopup::OnClickDropItem()
@@ -1074,7 +1133,8 @@ std::string Ingame_ItemPopup::p_foundFrameName(int32_t index) const
 {
     if (!p_foundFrameShown(index))
         return {};
-    const engine::ui::UILabel* name = FindedItemInfoObj[static_cast<size_t>(index)].name.Get();
+    const FindedItemFrame* view = FindedItemInfoObj[static_cast<size_t>(index)].view.Get();
+    const engine::ui::UILabel* name = view != nullptr ? view->p_name() : nullptr;
     return name != nullptr ? name->Text() : std::string();
 }
 

@@ -13,6 +13,11 @@
 #include <vector>
 
 class ButtonProperty;
+class FindedItemFrame;
+class ItemData;
+class Item_Properties;
+class Item_VeteranAlertPopup;
+class ItempopupSkillTooptip;
 class TessTweenButton;
 namespace engine
 {
@@ -20,7 +25,10 @@ class SceneObject;
 namespace ui
 {
 class UILabel;
-}
+class UIScrollView;
+class UISprite;
+class UITexture;
+} // namespace ui
 } // namespace engine
 
 // The item popup: takes, leaves, uses, drops and shares items. Its request status guards against
@@ -137,6 +145,20 @@ public:
     [[nodiscard]] bool p_foundFrameShown(int32_t index) const;
     [[nodiscard]] bool p_lowVeteran() const { return LowVeteran; }
 
+    // ---- Icon, craft list and item skill ----
+
+    // Shows the row's icon and fills the craft list and the item skill for it (unless a preview
+    // of that row was just computed); with no row the icon is hidden and cleared.
+    void SetItemIcon(const ItemData* row);
+    // The craft list and the item skill of the row; gives the number of entries filled (at most
+    // five). Craftable-now candidates come first and carry the pooled "new" badge.
+    int32_t SetSItemAdditionalInfo(const ItemData& row);
+    // The candidates in the order listed (codes), and how many entries show.
+    [[nodiscard]] const std::vector<int32_t>& p_resultList() const { return resultList; }
+    [[nodiscard]] int32_t p_makeItemListmaxIndex() const { return makeItemListmaxIndex; }
+    [[nodiscard]] bool p_preApply() const { return preApply; }
+    [[nodiscard]] Item_VeteranAlertPopup* p_veteranAlert() const { return _veteranAlert.Get(); }
+
     // ---- Tags ----
 
     using Ingame_PanelBase::AddOption;
@@ -175,9 +197,17 @@ private:
     struct FoundFrame
     {
         engine::Ref<engine::SceneObject> object;
+        engine::Ref<FindedItemFrame> view;
+    };
+    // One entry of the craft list.
+    struct MakeListEntry
+    {
+        engine::Ref<engine::SceneObject> object;
         engine::Ref<engine::SceneObject> focus;
+        engine::Ref<engine::ui::UITexture> icon;
+        engine::Ref<engine::ui::UISprite> background;
         engine::Ref<engine::ui::UILabel> name;
-        bool focused = false;
+        engine::Ref<engine::ui::UILabel> point;
     };
 
     void BindTemplate();
@@ -193,6 +223,18 @@ private:
     bool IsUseButtonEnabled(const Varnholt::Model::FieldItem& item) const;
     void LogStatus(const char* action) const;
     void SetTags(const Varnholt::Model::FieldItem& item);
+    // Hands the object's ButtonProperty to the handler on each tap; logged when the object has no
+    // button or no property.
+    void BindFrameButton(engine::SceneObject* object, void (Ingame_ItemPopup::*handler)(const ButtonProperty&));
+    // The icon, the craft list, the item skill and the detail widgets of the template.
+    void BindDetailParts(engine::SceneObject* root);
+    void FindItemIcon();
+    void ClearMakeList();
+    void SetItemSkill(const ItemData& row);
+    // Folds the skill tooltip away (its tweens played back).
+    void HideSkillTooltip();
+    // Listens to the backdrop's taps once it exists.
+    void AttachBackdropTap();
 
     engine::Ref<engine::SceneObject> _basicFrame;
     engine::Ref<engine::SceneObject> _shade;
@@ -207,6 +249,24 @@ private:
     std::vector<engine::Subscription> _subscriptions;
     bool LowVeteran = false;
     bool _bound = false;
+
+    engine::Ref<engine::ui::UITexture> _itemIcon;
+    engine::Ref<engine::SceneObject> _makeListEmpty;
+    engine::Ref<engine::ui::UIScrollView> _makeListScroll;
+    std::array<MakeListEntry, makeitemListCount> makeItemList{};
+    // Codes, not rows: the table may be replaced while the popup waits.
+    std::vector<int32_t> resultList;
+    int32_t makeItemListmaxIndex = 0;
+    // The row whose list is being computed, and the row a preview computed ahead of time.
+    int32_t previewItemData = 0;
+    int32_t _preAppliedCode = 0;
+    bool preApply = false;
+    engine::Ref<engine::ui::UISprite> _skillIcon;
+    engine::Ref<ItempopupSkillTooptip> _skillTooltip;
+    engine::Ref<Item_Properties> _properties;
+    engine::Ref<Item_VeteranAlertPopup> _veteranAlert;
+    engine::Ref<engine::SceneObject> _tappedBackdrop;
+    engine::Subscription _backdropTap;
 
     Status _status = Status::NONE;
     PopupType _popupType = PopupType::None;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/ui/UIComponents.h"
 #include "match/hud/HudComponents.h"
 #include "match/session/SearchFixture.h"
+#include "resources/QeResourceManager.h"
 #include "ui/kit/KitComponents.h"
+#include "ui/kit/ListComponents.h"
 #include "ui/kit/TessTweenButton.h"
+#include "ui/kit/TessUIRecyclePool.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,7 +32,17 @@ public:
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
         RegisterKitComponents();
+        RegisterListComponents();
         RegisterHudComponents();
+        // The template includes the item widgets' templates of the match bundle; the "new" badge
+        // comes from the app's built-in pool.
+        QeResourceManager::ResetInstanceForTests();
+        QeResourceManager::Instance().Init();
+        QeResourceManager::Instance().AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
+        QeResourceManager::Instance().SetBuiltInResources(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        TessUIRecyclePool::ResetInstanceForTests();
         // The bare popup of the search fixture makes way for the template's.
         engine::DestroyImmediate(popup->Owner());
         uiRoot = engine::SceneObject::Create("UIRoot");
@@ -45,6 +59,12 @@ public:
         ASSERT_NE(popup, nullptr);
         ASSERT_FALSE(popup->Owner()->ActiveSelf()) << "the template's root starts hidden";
     }
+    void TearDown() override
+    {
+        SearchFixture::TearDown();
+        TessUIRecyclePool::ResetInstanceForTests();
+        QeResourceManager::ResetInstanceForTests();
+    }
 
     // Presses the button's own click handlers, as a tap does.
     static void Tap(engine::SceneObject* object)
@@ -59,6 +79,12 @@ public:
     engine::SceneObject* FoundFrame(int index) const
     {
         return popup->Owner()->Find("ItemFrameBasic/FindedItems/Item_0" + std::to_string(index + 1));
+    }
+    // The take button a focused found-item frame offers.
+    engine::SceneObject* TakeButton(int index) const
+    {
+        engine::SceneObject* frame = FoundFrame(index);
+        return frame != nullptr ? frame->Find("BtnGetItem") : nullptr;
     }
     // Title, shown buttons and shown found frames as one line.
     std::string Shows() const

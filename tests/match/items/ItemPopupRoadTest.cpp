@@ -45,14 +45,14 @@ TEST_F(ItemPopupRoadTest, AFindOfThreeTakesTheSecondThenAbandonsTheFirstOnClose)
     EXPECT_NE(found.find("아이템을 발견했다"), std::string::npos) << found;
     EXPECT_NE(found.find("획득"), std::string::npos) << found;
 
-    // The first tap focuses the second frame, the second takes it.
+    // A tap focuses the second frame and shows its take button, which takes it.
     Tap(FoundFrame(1));
     EXPECT_EQ(popup->GetFocusIndex(), 1);
     EXPECT_TRUE(ParamsOf("takeFieldItem").empty());
-    Tap(FoundFrame(1));
+    Tap(TakeButton(1));
     EXPECT_EQ(popup->GetItemPopUpStatus(), Status::CALL);
     EXPECT_EQ(popup->GetFocusIndex(), -1);
-    Tap(FoundFrame(1)); // nothing while the request is out
+    Tap(TakeButton(1)); // nothing while the request is out
     ASSERT_TRUE(PumpUntil([&] { return popup->GetItemPopUpStatus() == Status::OPENED; })) << AllLogs();
     const auto takes = ParamsOf("takeFieldItem");
     ASSERT_EQ(takes.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(ItemPopupRoadTest, ATakeAnsweredInventoryFullWarnsInRedAndLeavesThePopupU
     // The second is answered 4008 while the popup stays open on the found items.
     FindThree();
     Tap(FoundFrame(0));
-    Tap(FoundFrame(0));
+    Tap(TakeButton(0));
     ASSERT_TRUE(PumpUntil([&] { return ParamsOf("takeFieldItem").size() == 2u; }));
     ASSERT_TRUE(PumpUntil([&] { return popup->GetItemPopUpStatus() == Status::OPENED; })) << AllLogs();
     EXPECT_EQ(popup->p_lastWarning(), "[DD5817FF]인벤토리가 가득 찼어[-]");
