@@ -119,7 +119,11 @@ void Ingame_ItemPopup::HideSkillTooltip()
     for (engine::Tweener* tween : object->GetComponents<engine::Tweener>())
     {
         if (running)
-            tween->PlayReverse();
+        {
+            // A folded tooltip stays folded; playing it back would first pop it open.
+            if (tween->Enabled() || tween->Factor() > 0.0f)
+                tween->PlayReverse();
+        }
         else
         {
             // Hidden with its popup already: it rests folded until it is shown again.
