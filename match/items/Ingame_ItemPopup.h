@@ -257,8 +257,8 @@ private:
     // Codes, not rows: the table may be replaced while the popup waits.
     std::vector<int32_t> resultList;
     int32_t makeItemListmaxIndex = 0;
-    // The row whose list is being computed, and the row a preview computed ahead of time.
-    int32_t previewItemData = 0;
+    // The row whose craft list a preview computed ahead of time, used once by the next icon
+    // setting of that row.
     int32_t _preAppliedCode = 0;
     bool preApply = false;
     engine::Ref<engine::ui::UISprite> _skillIcon;

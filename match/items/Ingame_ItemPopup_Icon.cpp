@@ -206,7 +206,6 @@ void Ingame_ItemPopup::ClearMakeList()
 
 int32_t Ingame_ItemPopup::SetSItemAdditionalInfo(const ItemData& row)
 {
-    previewItemData = row.code;
     const std::vector<const ItemData*> candidates = row.GetSynthesizableItems();
     if (engine::SceneObject* empty = _makeListEmpty.Get())
         empty->SetActive(candidates.empty());
@@ -295,7 +294,6 @@ int32_t Ingame_ItemPopup::SetSItemAdditionalInfo(const ItemData& row)
 
     SetItemSkill(row);
 
-    previewItemData = 0;
     if (engine::ui::UIScrollView* scroll = _makeListScroll.Get())
     {
         scroll->ResetPosition();
