@@ -4,6 +4,7 @@
 // mastery, and the found-item frames bound to their numbers.
 #include "ItemPopupFixture.h"
 
+#include "core/QeGameConfig.h"
 #include "core/QeUserConfig.h"
 #include "data/GlobalConfig.h"
 #include "data/tables/SkillDB.h"
@@ -115,7 +116,7 @@ protected:
     void TearDown() override
     {
         GameDB::skill = savedSkills;
-        QeUserConfig::Instance().SetIngameVeteranPopupOption(true);
+        QeGameConfig::Delete("VeteranAlert");
         ItemPopupFixture::TearDown();
     }
 
@@ -435,19 +436,23 @@ TEST_F(ItemPopupMasteryWarningTest, EquippingAWeaponOfMasteryFiftyFiveWarnsFirst
     {
         const char* name;
         float mastery;
-        bool settingOn;
+        int setting; // -1: never set
         bool warns;
     };
     size_t sent = 0;
-    for (const Case& c : std::vector<Case>{{"55.9, setting on", 55.9f, true, true},
-                                           {"55.0, setting on", 55.0f, true, true},
-                                           {"55.9, setting off", 55.9f, false, false},
-                                           {"56, setting on", 56.0f, true, false},
-                                           {"54.99, setting on", 54.99f, true, false}})
+    for (const Case& c : std::vector<Case>{{"55.9, setting never set", 55.9f, -1, true},
+                                           {"55.9, setting on", 55.9f, 1, true},
+                                           {"55.0, setting on", 55.0f, 1, true},
+                                           {"55.9, setting off", 55.9f, 0, false},
+                                           {"56, setting on", 56.0f, 1, false},
+                                           {"54.99, setting on", 54.99f, 1, false}})
     {
         SCOPED_TRACE(c.name);
         SetBladeMastery(c.mastery);
-        QeUserConfig::Instance().SetIngameVeteranPopupOption(c.settingOn);
+        if (c.setting < 0)
+            QeGameConfig::Delete("VeteranAlert");
+        else
+            QeUserConfig::Instance().SetIngameVeteranPopupOption(c.setting == 1);
         OpenSword();
         ASSERT_EQ(popup->p_buttonType(0), ItemUseType::Equip);
         Tap(popup->GetItemButton(0));
