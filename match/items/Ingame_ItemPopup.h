@@ -13,6 +13,7 @@
 #include <vector>
 
 class ButtonProperty;
+class ScenarioPlayerContext;
 class TessTweenButton;
 namespace engine
 {
@@ -158,6 +159,8 @@ protected:
     void OnOpen() override;
     // Closing a find popup untouched leaves the first found item on the server.
     void OnClose() override;
+    // A warning replaces the popup's own title.
+    engine::ui::UILabel* VibrationTitle() override { return _title.Get(); }
 
 private:
     struct ActionButton
@@ -193,6 +196,14 @@ private:
     bool IsUseButtonEnabled(const Varnholt::Model::FieldItem& item) const;
     void LogStatus(const char* action) const;
     void SetTags(const Varnholt::Model::FieldItem& item);
+
+    // ---- Local play: without a match socket the scripted player context takes the actions ----
+    // The match's scripted context; null in a match played on the server.
+    static ScenarioPlayerContext* ScriptedPlayer();
+    void GetNewItemLocally(ScenarioPlayerContext& player, const Varnholt::Model::FieldItem& item);
+    void UseItemLocally(ScenarioPlayerContext& player);
+    void DropItemLocally(ScenarioPlayerContext& player);
+    void UnEquipItemLocally(ScenarioPlayerContext& player);
 
     engine::Ref<engine::SceneObject> _basicFrame;
     engine::Ref<engine::SceneObject> _shade;
