@@ -7,6 +7,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/hud/InventoryRotate.h"
 #include "match/hud/PanelObjects.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/state/GameContext.h"
@@ -285,6 +287,36 @@ TEST_F(ScenarioPlayerContextTest, UsingEatsDrinksWearsOrOnlyLogs)
     EXPECT_EQ(Bag(), "[b-1,s-1]");
     EXPECT_EQ(me->GetEquipedFieldItem(ItemType::CHEST_PROTECTOR)->fieldItemCode, "v-1");
     EXPECT_EQ(popup->p_warningCount(), 2);
+}
+
+TEST_F(ScenarioPlayerContextTest, TheHudFollowsTheScriptedBag)
+{
+    me->fieldCharacter->inventory = M::Inventory{.capacity = 6, .FieldItems = {}};
+    engine::SceneObject* hud = engine::SceneObject::Create("Hud");
+    Ingame_Basic* basic = AddPanel<Ingame_Basic>(hud);
+    InventoryRotate* strip = AddPanel<InventoryRotate>(hud);
+    Step(0.0);
+    ASSERT_EQ(basic->p_inventorySlots().size(), 6u);
+    const auto shown = [basic]
+    {
+        std::string line;
+        for (const M::FieldItem& slot : basic->p_inventorySlots())
+            if (!slot.IsEmpty())
+                line += (line.empty() ? "" : ",") + slot.fieldItemCode;
+        return line;
+    };
+    Wear(Item("v-1", kVest));
+    Hold({Item("b-1", kBread, 2), Item("s-1", kStone)});
+    EXPECT_TRUE(me->UnEquipItem(ItemType::CHEST_PROTECTOR));
+    EXPECT_EQ(shown(), "b-1,s-1,v-1");
+    // The strip turns to the item taken off.
+    EXPECT_EQ(basic->GetSelectItemNumber(kVest), 2);
+    EXPECT_EQ(strip->p_position(), 2);
+    EXPECT_TRUE(me->RemoveItem(Item("s-1", kStone)));
+    EXPECT_EQ(shown(), "b-1,v-1");
+    EXPECT_TRUE(me->EquipItem(Item("v-1", kVest)));
+    EXPECT_EQ(shown(), "b-1");
+    EXPECT_TRUE(Ingame_Basic::HaveItemAll(kVest));
 }
 
 } // namespace
