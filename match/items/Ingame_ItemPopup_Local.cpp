@@ -93,7 +93,8 @@ void Ingame_ItemPopup::UnEquipItemLocally(ScenarioPlayerContext& player)
             Vibration(LocalizationDB::Dynamic("인벤토리가 가득 찼어"));
             return;
         }
-        QeLogger::Log("[Ingame_ItemPopup.OnClickUnEquipItem] nothing worn in the slot {0}", static_cast<int32_t>(slot));
+        QeLogger::Log("[Ingame_ItemPopup.OnClickUnEquipItem] nothing worn in the slot {0}",
+                      static_cast<int32_t>(slot));
     }
     CloseByBackdrop();
     if (Ingame_CharInfo* charInfo = Ingame_CharInfo::Instance())

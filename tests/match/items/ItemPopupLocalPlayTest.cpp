@@ -260,6 +260,16 @@ TEST_F(ItemPopupLocalPlayTest, TakingOffGoesByTheSlotEvenWithoutAnInstanceCode)
     EXPECT_EQ(player().GetEquipedFieldItem(ItemType::WEAPON), nullptr);
     ASSERT_EQ(player().GetInventory()->FieldItems.size(), 2u);
     EXPECT_EQ(player().GetInventory()->FieldItems.back().item, kSword);
+    Reset();
+
+    // Nothing worn any more: logged, and the popup goes without a warning.
+    const int32_t warnings = popup->p_warningCount();
+    Open(Type::CharacterEquipment, Item("", kSword));
+    popup->OnClickExcute(0);
+    EXPECT_EQ(WarningsWith("[Ingame_ItemPopup.OnClickUnEquipItem] nothing worn in the slot"), 1);
+    EXPECT_EQ(popup->p_warningCount(), warnings);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(player().GetInventory()->FieldItems.size(), 2u);
 }
 
 TEST_F(ItemPopupLocalPlayTest, WithoutASocketOutsideScriptedPlayTheActionsOnlyLog)
