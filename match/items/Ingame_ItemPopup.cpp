@@ -837,6 +837,12 @@ void Ingame_ItemPopup::OnClickGetNewItem()
     LogStatus("OnClickGetNewItem");
     if (_handItems.empty())
         return;
+    Ingame_Socket* socket = Ingame_Socket::Instance();
+    if (socket == nullptr)
+    {
+        if (ScenarioPlayerContext* scripted = ScriptedPlayer())
+            return GetNewItemLocally(*scripted, _handItems.front());
+    }
     const M::FieldItem item = _handItems.front().DeepCopy();
     if (!InventoryTakes(item))
     {
@@ -845,7 +851,6 @@ void Ingame_ItemPopup::OnClickGetNewItem()
     }
     if (_status != Status::OPENED)
         return;
-    Ingame_Socket* socket = Ingame_Socket::Instance();
     if (socket == nullptr)
     {
         QeLogger::Log("[OnClickGetNewItem] Ingame_Socket.Instance is null");
@@ -870,9 +875,22 @@ void Ingame_ItemPopup::OnClickMakeItemPopup()
         QeLogger::Log("[OnClickMakeItemPopup] handItem is null");
         return;
     }
-    // The crafting book fills itself for the row once it can; here it is opened over the HUD.
-    if (Ingame_MakeItem* book = Ingame_MakeItem::Instance())
-        book->openPopup();
+    // The row is looked up afresh for the code: the held copy carries no row of its own.
+    const ItemData& row = _handOneItem->ItemData();
+    if (row.code == 0)
+    {
+        QeLogger::LogError("[OnClickMakeItemPopup] itemData is null / item = {0}", _handOneItem->item);
+        return;
+    }
+    Ingame_MakeItem* book = Ingame_MakeItem::Instance();
+    if (book == nullptr)
+    {
+        QeLogger::LogError("[OnClickMakeItemPopup] Ingame_MakeItem.Instance is null");
+        return;
+    }
+    book->SetupAllMakeInfo(row);
+    book->SetActiveMakeOrSearch(false);
+    book->openPopup();
 }
 
 void Ingame_ItemPopup::OnClickDumpItem()
@@ -918,6 +936,8 @@ void Ingame_ItemPopup::OnClickUseItem()
     Ingame_Socket* socket = Ingame_Socket::Instance();
     if (socket == nullptr)
     {
+        if (ScenarioPlayerContext* scripted = ScriptedPlayer())
+            return UseItemLocally(*scripted);
         QeLogger::Log("[Ingame_ItemPopup.OnClickUseItem] Ingame_Socket.Instance is null");
         return;
     }
@@ -963,6 +983,8 @@ void Ingame_ItemPopup::OnClickDropItem()
         socket->DropMyItem(_handOneItem->DeepCopy());
         ClearOneHandItem();
     }
+    else if (ScenarioPlayerContext* scripted = ScriptedPlayer())
+        DropItemLocally(*scripted);
     else
         QeLogger::Log("[OnClickDropItem] Ingame_Socket.Instance is null");
     CloseByBackdrop();
@@ -974,12 +996,17 @@ void Ingame_ItemPopup::OnClickUnEquipItem()
     // No status check: taking off is never doubled by the server.
     if (!_handOneItem)
         return;
+    Ingame_Socket* socket = Ingame_Socket::Instance();
+    if (socket == nullptr)
+    {
+        if (ScenarioPlayerContext* scripted = ScriptedPlayer())
+            return UnEquipItemLocally(*scripted);
+    }
     if (!InventoryTakes(*_handOneItem))
     {
         Vibration(LocalizationDB::Dynamic(kInventoryFull));
         return;
     }
-    Ingame_Socket* socket = Ingame_Socket::Instance();
     if (socket == nullptr)
     {
         QeLogger::Log("[OnClickUnEquipItem] Ingame_Socket.Instance is null");

@@ -18,6 +18,7 @@ class ItemData;
 class Item_Properties;
 class Item_VeteranAlertPopup;
 class ItempopupSkillTooptip;
+class ScenarioPlayerContext;
 class TessTweenButton;
 namespace engine
 {
@@ -180,6 +181,8 @@ protected:
     void OnOpen() override;
     // Closing a find popup untouched leaves the first found item on the server.
     void OnClose() override;
+    // A warning replaces the popup's own title.
+    engine::ui::UILabel* VibrationTitle() override { return _title.Get(); }
 
 private:
     struct ActionButton
@@ -235,6 +238,14 @@ private:
     void HideSkillTooltip();
     // Listens to the backdrop's taps once it exists.
     void AttachBackdropTap();
+
+    // ---- Local play: without a match socket the scripted player context takes the actions ----
+    // The match's scripted context; null in a match played on the server.
+    static ScenarioPlayerContext* ScriptedPlayer();
+    void GetNewItemLocally(ScenarioPlayerContext& player, const Varnholt::Model::FieldItem& item);
+    void UseItemLocally(ScenarioPlayerContext& player);
+    void DropItemLocally(ScenarioPlayerContext& player);
+    void UnEquipItemLocally(ScenarioPlayerContext& player);
 
     engine::Ref<engine::SceneObject> _basicFrame;
     engine::Ref<engine::SceneObject> _shade;

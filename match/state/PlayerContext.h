@@ -286,7 +286,32 @@ public:
     {
     }
 
+    // Scripted scenes keep a small bag: every addition is refused once it holds more than this
+    // many entries (six at most). Entries never merge.
+    static constexpr size_t kBagLimit = 5;
+
     // Adds the item to the bag, raises the inventory update and turns the inventory strip to it;
     // false, with nothing added, when the bag already holds more than five entries.
     bool AddItem(const Varnholt::Model::FieldItem& item);
+    // Removes the first bag entry of the item's code and raises the inventory update; false,
+    // with nothing raised, when the bag holds none.
+    [[nodiscard]] bool RemoveItem(const Varnholt::Model::FieldItem& item);
+    // Takes one unit of the first entry of that code (the whole entry at its last unit) and
+    // raises the inventory update; false when the bag holds none.
+    [[nodiscard]] bool SubItem(int32_t itemCode);
+    // Wears the item in its kind's slot, taking its entry out of the bag; what the slot held goes
+    // back into the bag. False, with nothing changed, when that swap would overfill the bag.
+    [[nodiscard]] bool EquipItem(const Varnholt::Model::FieldItem& item);
+    // Moves what the slot holds into the bag (turning the strip to it) and raises the equipment
+    // update; false when the slot is empty or the bag already holds more than five entries.
+    [[nodiscard]] bool UnEquipItem(ItemType itemType);
+    // Uses the item on the device as the server would: an equipable item is worn, food is eaten
+    // or drunk (one unit consumed), anything else only logged and counted as used. Food at a full
+    // gauge is refused with the item popup's warning and false.
+    [[nodiscard]] bool UseItem(const Varnholt::Model::FieldItem& item);
+
+private:
+    // Appends without a check and turns the inventory strip to the item's slot.
+    void PutInBag(const Varnholt::Model::FieldItem& item);
+    [[nodiscard]] size_t BagCount() const { return inventory ? inventory->FieldItems.size() : 0; }
 };
