@@ -65,7 +65,7 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_Rest>("Ingame_Rest");
     panels.Add<Ingame_CharInfo>("Ingame_CharInfo");
     // Items.
-    panels.Add<Ingame_ItemPopup>("Ingame_ItemPopup");
+    panels.Add<Ingame_ItemPopup>("Ingame_ItemPopup", "UIB_ItemPopup");
     panels.Add<Ingame_Corpse>("Ingame_Corpse", "UIB_Corpse");
     panels.Add<Ingame_MakeItem>("Ingame_MakeItem");
     panels.Add<Ingame_RememberBox>("Ingame_RememberBox", "UIB_RememberBox");

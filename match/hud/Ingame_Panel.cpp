@@ -11,6 +11,9 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "ui/kit/TessUIRecyclePool.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -40,8 +43,23 @@ engine::Component* Ingame_PanelBase::FindPanelInScene(PanelMatch matches)
         if (engine::Component* found = FirstMatch(*root, false, matches))
             return found;
     }
+    // Hidden panels are looked for where the screens live: under the main camera, then under the
+    // other cameras, since the screens' camera need not carry the main camera's tag (the client's
+    // UI root has none).
+    std::vector<engine::SceneObject*> holders;
     if (engine::Camera* camera = engine::Camera::Main(); camera != nullptr && camera->Owner() != nullptr)
-        return FirstMatch(*camera->Owner(), true, matches);
+        holders.push_back(camera->Owner());
+    for (engine::Camera* camera : engine::Camera::AllCameras())
+    {
+        engine::SceneObject* owner = camera->Owner();
+        if (owner != nullptr && std::find(holders.begin(), holders.end(), owner) == holders.end())
+            holders.push_back(owner);
+    }
+    for (engine::SceneObject* holder : holders)
+    {
+        if (engine::Component* found = FirstMatch(*holder, true, matches))
+            return found;
+    }
     return nullptr;
 }
 

@@ -104,7 +104,8 @@ public:
     virtual bool IsAvailable() const;
 
     // The first shown component of the loaded scene that matches, else the first under the main
-    // camera's object, hidden ones included; null when none does.
+    // camera's object, then under the other cameras' (in camera order), hidden ones included; null
+    // when none does. The client's screens hang under a camera that is not tagged as the main one.
     using PanelMatch = bool (*)(const engine::Component&);
     static engine::Component* FindPanelInScene(PanelMatch matches);
 
@@ -160,7 +161,7 @@ template <class T> class Ingame_Panel : public Ingame_PanelBase
 {
 public:
     // The type's instance; when none is held, the first shown T of the scene, else the first T
-    // under the main camera, hidden ones included. Null when there is none.
+    // under the main camera or another camera, hidden ones included. Null when there is none.
     [[nodiscard]] static T* inst()
     {
         if (!s_instance)

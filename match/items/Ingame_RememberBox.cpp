@@ -5,7 +5,6 @@
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/Ingame_Basic.h"
-#include "match/session/Ingame_Socket.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
@@ -187,10 +186,12 @@ void Ingame_RememberBox::RememberSearch(int32_t index)
 void Ingame_RememberBox::OnClickRememberItem(int32_t index)
 {
     QeLogger::Log("[OnClickRemmeberItem]");
-    if (const CastingUI* casting = CastingUI::Instance(); casting != nullptr && casting->GetRestStatus(false))
+    if (CastingUI* casting = CastingUI::Instance(); casting != nullptr && casting->GetRestStatus(false))
     {
-        if (Ingame_Socket* facade = Ingame_Socket::Instance())
-            facade->EndRest();
+        // Closing the bar ends the rest on the server (its one "suspendRest") and hides the bar at
+        // once: ended only through the server, the bar would still show when the search below asks
+        // whether it may start, and the search would be refused.
+        casting->Close();
     }
     RememberSearch(index);
     close();

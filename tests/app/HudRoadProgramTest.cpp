@@ -1,6 +1,7 @@
 // The match's main HUD on the road, used as a person uses it: what it shows after the rejoin, the
-// search, the stance, the quick bag with a bread, the move button and the restriction clock's last
-// seconds, read from the screen pictures, the client's log and the server's record.
+// search with the item popup of its find, the stance, the quick bag with a bread, the move button
+// and the restriction clock's last seconds, read from the screen pictures, the client's log and
+// the server's record.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -15,6 +16,12 @@ namespace
 std::string HudText(const Picture& picture, const std::string& path)
 {
     return QuotedText(LabelLine(picture, kHud + path));
+}
+
+// The quoted text of an item popup label in the picture (path below the popup), or empty.
+std::string PopupText(const Picture& picture, const std::string& path)
+{
+    return QuotedText(LabelLine(picture, kItemPopup + path));
 }
 
 // Whether any of the action log's slots shows the text.
@@ -51,8 +58,10 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
 
     const std::string tap = "tap " + std::string(kHud);
     std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\nwait 120\ndump\n";
-    // The search and its walk, the stance, the quick bag and its first slot, then the move.
+    // The search and its walk, the popup of the found nails and its close, the stance, the quick
+    // bag and its first slot, then the move.
     commands += tap + "SearchCollider\nwait 300\ndump\n";
+    commands += "tap " + std::string(kItemPopup) + "ItemFrameBasic/Btn_Close\nwait 30\ndump\n";
     commands += tap + "FieldCommand/Button_03\nwait 90\ndump\n";
     commands += tap + "FieldCommand/Buttons/Button_Quick\nwait 40\n" + tap + "Inventory/InvenScroll/Inven_01\nwait 90\ndump\n";
     commands += tap + "FieldCommand/Button_01\nwait 120\ndump\n";
@@ -100,6 +109,18 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
         << "no picture shows the warning's seconds";
     EXPECT_LE(clock.back(), 9) << "the pictures do not reach the siren";
 
+    // The item popup of the found nails: a title, the nails' name and its take and leave buttons
+    // (their words come from the text table); closed, the screen no longer shows it.
+    const auto popupShown = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                         { return !PopupText(p, "ItemFrameBasic/Label_Title").empty(); });
+    ASSERT_NE(popupShown, pictures.end()) << "no picture shows the item popup";
+    EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/BasicInfo/Label_Name"), "Nail 2 pcs");
+    EXPECT_FALSE(PopupText(*popupShown, "ItemFrameBasic/Btn_01/Label").empty());
+    EXPECT_FALSE(PopupText(*popupShown, "ItemFrameBasic/Btn_03/Label").empty());
+    const auto popupClosed = std::find_if(popupShown, pictures.end(), [](const Picture& p)
+                                          { return PopupText(p, "ItemFrameBasic/Label_Title").empty(); });
+    EXPECT_NE(popupClosed, pictures.end()) << "the close button leaves the popup on the screen";
+
     // The log: the found nails open the item popup, the siren banner comes once, after the
     // warning's fifteen seconds.
     const auto logged = [&road](std::string_view text)
@@ -110,6 +131,7 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
     // The server's record: one request per press, in the order pressed.
     std::vector<std::string> pressed;
     std::string eaten;
+    std::vector<std::string> abandoned;
     for (const nlohmann::json& envelope : ReceivedEnvelopes(data))
     {
         const std::string method = envelope.value("method", "");
@@ -118,7 +140,10 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
             pressed.push_back(method);
         if (method == "useInventoryItem")
             eaten = envelope.at("param").value("fieldItemCode", "");
+        if (method == "abandonFieldItem")
+            abandoned.push_back(envelope.at("param").value("fieldItemCode", ""));
     }
     EXPECT_EQ(pressed, (std::vector<std::string>{"search", "changeStance", "useInventoryItem", "everythingLocation"}));
     EXPECT_EQ(eaten, "road-bread");
+    EXPECT_EQ(abandoned, (std::vector<std::string>{"road-nail"})) << "the closed popup leaves the nails, once";
 }

@@ -24,6 +24,7 @@ inline const std::string kClient = std::string(VH_BINARY_DIR) + "/varnholt";
 inline const std::string kRunScript = std::string(VH_SOURCE_DIR) + "/scripts/run";
 inline constexpr const char* kRejoinOk = "tap UI_Global/UIG_MessageBox/Button/BTN_OK";
 inline constexpr const char* kHud = "UI_Root/Camera/UIB_Battle/Ingame_Basic/";
+inline constexpr const char* kItemPopup = "UI_Root/Camera/UIB_Battle/Ingame_ItemPopup/";
 inline constexpr const char* kLog = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionLog/";
 inline constexpr const char* kNotices = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionNoticeLog/";
 inline constexpr const char* kIcons = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/Grid/";

@@ -247,6 +247,39 @@ TEST_F(PanelFrameworkTest, ANeverShownPanelIsFoundUnderTheMainCameraButRegisters
     EXPECT_EQ(panel->hooks, (std::vector<std::string>{"Awake", "Init", "Open"}));
 }
 
+// The client's UI root holds its screens under a camera without the main camera's tag: a popup
+// whose template root starts hidden must still be found there, and the main camera comes first.
+TEST_F(PanelFrameworkTest, ANeverShownPanelIsFoundUnderACameraThatIsNotTheMainOne)
+{
+    engine::SceneObject* uiCamera = engine::SceneObject::Create("UI_Root");
+    uiCamera->AddComponent<engine::Camera>();
+    engine::SceneObject* screen = engine::SceneObject::Create("UIB_Battle", uiCamera);
+    engine::SceneObject* object = engine::SceneObject::Create("Hidden", screen);
+    object->SetActive(false);
+    auto* panel = object->AddComponent<Plain>();
+    ASSERT_EQ(engine::Camera::Main(), nullptr);
+    EXPECT_EQ(Plain::inst(), panel) << "found among the hidden objects of the screen's camera";
+    panel->open();
+    Step();
+    EXPECT_EQ(panel->hooks, (std::vector<std::string>{"Awake", "Init", "Open"}));
+    EXPECT_TRUE(Panels().Contains(panel));
+
+    // With both, the main camera's panel wins.
+    engine::SceneObject* mainCamera = engine::SceneObject::Create("Camera");
+    mainCamera->AddComponent<engine::Camera>();
+    mainCamera->SetTag("MainCamera");
+    engine::SceneObject* otherObject = engine::SceneObject::Create("HiddenToo", mainCamera);
+    otherObject->SetActive(false);
+    auto* other = otherObject->AddComponent<PopupA>();
+    engine::SceneObject* laterObject = engine::SceneObject::Create("HiddenUnderUi", screen);
+    laterObject->SetActive(false);
+    (void)laterObject->AddComponent<PopupA>();
+    EXPECT_EQ(PopupA::inst(), other);
+
+    // Nothing under any camera: none.
+    EXPECT_EQ(Blocker::inst(), nullptr);
+}
+
 TEST_F(PanelFrameworkTest, ASecondPanelOfATypeTakesTheInstanceUnregisteredAndBothLeaveTheRegistry)
 {
     auto* first = Make<Plain>("First");

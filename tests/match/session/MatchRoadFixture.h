@@ -9,10 +9,13 @@
 #include "support/ApiOnTestServer.h"
 #include "support/BoxRecorder.h"
 #include "support/TestServer.h"
+#include "ui/kit/KitComponents.h"
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -33,6 +36,8 @@ protected:
     void SetUp() override
     {
         MatchStartFixture::SetUp();
+        // The client's toolkit components, which the match screen's templates name too.
+        RegisterKitComponents();
         server->Reset();
         IApiErrorPresenter::Install(presenter);
         vhtest::UseApiOn(*server);
@@ -47,6 +52,22 @@ protected:
     {
         server->Control("POST", "match/scenario",
                         {{"file", std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + file}});
+    }
+    // Plays the methods of several scenario files as one: a method a later file answers replaces
+    // the earlier file's answers (a match's start, then the searches of one test, say).
+    static void UseScenarios(const std::vector<std::string>& files)
+    {
+        nlohmann::json methods = nlohmann::json::object();
+        for (const std::string& file : files)
+        {
+            std::ifstream in(std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/" + file);
+            ASSERT_TRUE(in.good()) << file;
+            const nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_TRUE(scenario.is_object() && scenario.contains("methods")) << file;
+            for (const auto& [method, answers] : scenario.at("methods").items())
+                methods[method] = answers;
+        }
+        server->Control("POST", "match/scenario", {{"methods", methods}});
     }
     // Sends a notice on the open match connection as the server would.
     static void Notify(const std::string& method, const nlohmann::json& param)
