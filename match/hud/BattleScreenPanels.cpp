@@ -87,7 +87,7 @@ BattlePanelList MakePanels()
     // The intro last: it covers the screen until the match starts.
     panels.Add<IntroEffect>("IntroEffect", "UIB_IntroEffect");
     // Area: the event banners.
-    panels.Add<EventEffect>("EventEffect");
+    panels.Add<EventEffect>("EventEffect", "UIB_EventEffect");
     return panels;
 }
 
