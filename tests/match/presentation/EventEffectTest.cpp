@@ -88,15 +88,15 @@ protected:
     //   "Add=Sprite"    Add is shown as that still sprite
     //   "Circle"        shown;  "!Add"  hidden
     //   "grey"/"!grey"  the character picture is (not) grey;  "descFlash" the description box flashes
-    static void ExpectPart(const EventEffectUI& slot, const std::string& spec)
+    static void ExpectPart(const EventEffectUI& slot, const std::string& wanted)
     {
-        SCOPED_TRACE(spec);
-        if (spec == "grey" || spec == "!grey")
+        SCOPED_TRACE(wanted);
+        if (wanted == "grey" || wanted == "!grey")
         {
-            EXPECT_EQ(slot.p_pictureGrey(), spec == "grey");
+            EXPECT_EQ(slot.p_pictureGrey(), wanted == "grey");
             return;
         }
-        if (spec == "descFlash")
+        if (wanted == "descFlash")
         {
             const auto* tween = Part(slot, "Desc")->GetComponent<engine::TweenAlpha>();
             ASSERT_NE(tween, nullptr);
@@ -104,22 +104,22 @@ protected:
             EXPECT_EQ(tween->Style(), engine::TweenStyle::PingPong);
             return;
         }
-        if (spec.front() == '!')
+        if (wanted.front() == '!')
         {
-            EXPECT_FALSE(Part(slot, spec.substr(1).c_str())->ActiveSelf());
+            EXPECT_FALSE(Part(slot, wanted.substr(1).c_str())->ActiveSelf());
             return;
         }
-        const size_t cut = spec.find_first_of(":=");
-        const std::string name = spec.substr(0, cut);
+        const size_t cut = wanted.find_first_of(":=");
+        const std::string name = wanted.substr(0, cut);
         engine::SceneObject* part = Part(slot, name.c_str());
         ASSERT_NE(part, nullptr);
         EXPECT_TRUE(part->ActiveSelf());
         if (cut == std::string::npos)
             return;
-        const std::string value = spec.substr(cut + 1);
+        const std::string value = wanted.substr(cut + 1);
         const auto* animation = part->GetComponent<engine::ui::UISpriteAnimation>();
         ASSERT_NE(animation, nullptr);
-        if (spec[cut] == ':')
+        if (wanted[cut] == ':')
         {
             EXPECT_TRUE(animation->Enabled());
             EXPECT_EQ(animation->NamePrefix(), value);
