@@ -351,9 +351,16 @@ void EventEffectUI::InitObejctStatus()
     StopAlphaTweens(cover.obj.Get());
     if (engine::ui::UILabel* label = lbEventDesc.Get())
         StopAlphaTweens(label->Owner());
-    // Position tweens of the main and add sprites (the scale tweens go with them).
-    engine::Tweens::Kill(main.obj.Get());
-    engine::Tweens::Kill(add.obj.Get());
+    // Position tweens of the main and add sprites; a pop cut short with them must not leave its
+    // scale behind.
+    for (SpritePart* part : {&main, &add})
+    {
+        if (engine::SceneObject* object = part->obj.Get())
+        {
+            engine::Tweens::Kill(object);
+            object->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+        }
+    }
     if (engine::ui::UISprite* sprite = main.spr.Get())
         sprite->SetGrey(false);
     if (engine::ui::UITexture* texture = texEventMain.Get())

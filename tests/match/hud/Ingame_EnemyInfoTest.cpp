@@ -380,3 +380,40 @@ TEST_F(EnemyInfoTest, TheMatchScreenHoldsTheCardAndADumpShowsIt)
 }
 
 } // namespace
+
+namespace
+{
+
+// The slot names of a card made while the text language is Japanese.
+class EnemyInfoJapaneseTest : public EnemyInfoTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalizationDB::language = SupportLanguage::Japanese;
+        EnemyInfoTest::SetUp();
+    }
+    void TearDown() override
+    {
+        LocalizationDB::language = SupportLanguage::English;
+        EnemyInfoTest::TearDown();
+    }
+};
+
+TEST_F(EnemyInfoJapaneseTest, SlotNamesAreSetCloserInJapanese)
+{
+    for (size_t slot = 0; slot < Ingame_EnemyInfo::kSlotCount; ++slot)
+    {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Box().itemNameList[slot]->SpacingX(), -2.0f);
+        EXPECT_EQ(Box().itemNameList[slot]->FontSize(), 14);
+    }
+}
+
+TEST_F(EnemyInfoTest, SlotNamesKeepTheLayoutsSettingsInOtherLanguages)
+{
+    EXPECT_EQ(Box().itemNameList[0]->FontSize(), 12);
+    EXPECT_EQ(Box().itemNameList[0]->SpacingX(), 0.0f);
+}
+
+} // namespace
