@@ -9,6 +9,7 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MiniMap.h"
 #include "match/hud/Ingame_CharInfo.h"
+#include "match/hud/Ingame_EnemyInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/InventoryRotate.h"
@@ -72,6 +73,8 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator");
     // Presentation and the end of the match.
     panels.Add<BattleManager>("BattleManager");
+    // The opponent's card in a fight; shown by the fight, never opened.
+    panels.Add<Ingame_EnemyInfo>("Ingame_EnemyInfo", "UIB_EnemyInfo");
     panels.Add<EffectManager>("EffectManager", "UIB_EffectManager");
     panels.Add<BloodEffect>("BloodEffect");
     panels.Add<MoveMapEffect>("MoveMapEffect", "UIB_MoveMapEffect");
@@ -87,7 +90,7 @@ BattlePanelList MakePanels()
     // The intro last: it covers the screen until the match starts.
     panels.Add<IntroEffect>("IntroEffect", "UIB_IntroEffect");
     // Area: the event banners.
-    panels.Add<EventEffect>("EventEffect");
+    panels.Add<EventEffect>("EventEffect", "UIB_EventEffect");
     return panels;
 }
 

@@ -5,6 +5,7 @@
 #include "match/hud/ButtonCoolDownControl.h"
 #include "match/hud/CharacterStanceButton.h"
 #include "match/hud/IngameMapPlace.h"
+#include "match/hud/Ingame_EnemyInfo.h"
 #include "match/hud/IngameReconnectUIControl.h"
 #include "match/presentation/result/MasteryBox.h"
 #include "match/presentation/result/MasteryEffect.h"
@@ -52,6 +53,8 @@ void RegisterHudComponents()
     RegisterOnce<MasteryBox>("MasteryBox");
     // The status strip inside the main HUD, with its icons, grid and tooltip.
     PanelStatusIcon::RegisterComponents();
+    // The opponent card's wound grid and icons.
+    Ingame_EnemyInfo::RegisterComponents();
     // The parts of the overlays' templates.
     RegisterOnce<IngameReconnectUIControl>("IngameReconnectUIControl");
     RegisterOnce<UpDownEffect>("UpDownEffect");
