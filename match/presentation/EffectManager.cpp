@@ -1,8 +1,10 @@
 #include "match/presentation/EffectManager.h"
 
+#include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/model2d/ModelRuntimes.h"
 #include "engine/runtime/NamedCall.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Color.h"
@@ -105,8 +107,8 @@ void EffectManager::_Awake()
     BattleAppearTextSprite = FindPart<engine::ui::UILabel>("BattleAppearText");
     BattleAppearBGSprite = FindPart<engine::ui::UISprite>("BattleAppearBG");
     Attack_Trap = FindPart<engine::SceneObject>("Attack_Trap");
-    HitObj = FindPart<engine::SceneObject>("Hit");
-    HitSprite = FindPart<engine::ui::UISprite>("Hit");
+    HitObj = FindPart<engine::SceneObject>("HitFlash");
+    HitSprite = FindPart<engine::ui::UISprite>("HitFlash");
     Exhaust = FindPart<engine::SceneObject>("Exhaust");
     Levelup = FindPart<engine::SceneObject>("Levelup");
     RestHp = FindPart<engine::SceneObject>("RestHp");
@@ -137,8 +139,12 @@ void EffectManager::OnClose()
 
 void EffectManager::_OnDestroy()
 {
+    // The second layer sits under the panel, so one walk clears both.
     for (engine::ParticleSystem* particle : Owner()->GetComponentsInChildren<engine::ParticleSystem>(true))
         particle->Clear(false);
+    if (engine::SceneObject* trap = Attack_Trap.Get())
+        for (engine::model2d::DeformableMaskController* mask : trap->GetComponentsInChildren<engine::model2d::DeformableMaskController>(true))
+            mask->ReleaseRenderTexture();
 }
 
 void EffectManager::PlaySound(QeE_SOUND_FX_TYPE type)
@@ -342,6 +348,13 @@ void EffectManager::OnStartTrapEffect(int32_t Damage, std::function<void()> call
     }
     _trapCallback = std::move(callback);
     _trapShown = true;
+    if (!Owner()->ActiveInHierarchy())
+    {
+        // A hidden layer runs no sequence; the callback must still end the blur.
+        QeLogger::LogWarning("[EffectManager.OnStartTrapEffect] the effect layer is hidden: the trap ends at once");
+        FinishTrap();
+        return;
+    }
     _trapEffect = StartRoutine(ShowTrapEffect(Damage));
 }
 

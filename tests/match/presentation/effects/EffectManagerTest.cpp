@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
+#include "engine/model2d/ModelRuntimes.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/sound/RecordingSoundEngine.h"
 #include "engine/ui/UIDump.h"
@@ -159,9 +160,9 @@ TEST_F(EffectManagerTest, TheTrapPlaysForOneAndAHalfSecondsWithItsHitNumberAndCa
     EXPECT_FALSE(engine::Tweens::IsTweening(background->Owner()));
     RunFor(0.1);
     EXPECT_TRUE(engine::Tweens::IsTweening(background->Owner())) << "the map shakes at 0.5 s";
-    EXPECT_FALSE(Shown("Hit"));
+    EXPECT_FALSE(Shown("HitFlash"));
     RunFor(0.15);
-    EXPECT_TRUE(Shown("Hit"));
+    EXPECT_TRUE(Shown("HitFlash"));
     EXPECT_TRUE(HitNumber().Owner()->ActiveSelf());
     EXPECT_EQ(HitNumber().p_text(), "-12");
     EXPECT_FALSE(HitNumber().critical->Owner()->ActiveSelf());
@@ -176,7 +177,7 @@ TEST_F(EffectManagerTest, TheTrapPlaysForOneAndAHalfSecondsWithItsHitNumberAndCa
     EXPECT_EQ(calls, 1) << "1.55 s in all";
     EXPECT_FALSE(effects->IsPlayingTrap());
     EXPECT_FALSE(Shown("Attack_Trap"));
-    EXPECT_FALSE(Shown("Hit"));
+    EXPECT_FALSE(Shown("HitFlash"));
     RunFor(2.0);
     EXPECT_EQ(calls, 1);
 }
@@ -193,6 +194,13 @@ TEST_F(EffectManagerTest, ASecondTrapDuringTheFirstOwesTheFirstItsCallback)
     RunFor(EffectManager::kTrapEffectDuration + 0.05);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+
+    // A hidden layer cannot run the sequence: the callback comes at once.
+    root->SetActive(false);
+    effects->OnStartTrapEffect(5, [&] { ++second; });
+    EXPECT_EQ(second, 2);
+    EXPECT_FALSE(effects->IsPlayingTrap());
+    root->SetActive(true);
 
     // StopEffect hides a running trap; its sequence still ends the blur.
     effects->OnStartTrapEffect(5, [&] { ++first; });
@@ -345,7 +353,7 @@ TEST_F(EffectManagerTest, TheBannerSlidesAcrossAndStartsAgainFromItsStart)
 
 TEST_F(EffectManagerTest, HitFlashesRunSideBySideAndHideAfterHalfASecond)
 {
-    auto* hit = Part("Hit")->GetComponent<engine::ui::UISprite>();
+    auto* hit = Part("HitFlash")->GetComponent<engine::ui::UISprite>();
     effects->OnStartHitEffect(true);
     EXPECT_EQ(hit->SpriteName(), "Fx_Battle_Attacked");
     EXPECT_FLOAT_EQ(hit->Owner()->LocalScale().x, 1.0f);
@@ -354,15 +362,15 @@ TEST_F(EffectManagerTest, HitFlashesRunSideBySideAndHideAfterHalfASecond)
     EXPECT_EQ(hit->SpriteName(), "Fx_Battle_Hit");
     EXPECT_FLOAT_EQ(hit->Owner()->LocalScale().x, 2.0f);
     RunFor(0.3);
-    EXPECT_FALSE(Shown("Hit")) << "the first flash's end hides the shared object";
+    EXPECT_FALSE(Shown("HitFlash")) << "the first flash's end hides the shared object";
     EXPECT_EQ(effects->p_hitEffectCount(), 2);
     RunFor(0.3);
 
     effects->OnStartHitEffect_Loop(0.5f);
     RunFor(0.7 + 2.9);
-    EXPECT_TRUE(Shown("Hit"));
+    EXPECT_TRUE(Shown("HitFlash"));
     RunFor(0.2);
-    EXPECT_FALSE(Shown("Hit"));
+    EXPECT_FALSE(Shown("HitFlash"));
 }
 
 TEST_F(EffectManagerTest, StanceArrowsFollowTheChangeOfEachPoint)
@@ -388,6 +396,19 @@ TEST_F(EffectManagerTest, ClosingHidesTheSecondLayer)
     auto* layer = effects->p_highDepth()->GetComponent<engine::ui::UIPanel>();
     EXPECT_FLOAT_EQ(layer->Alpha(), 0.0f);
     EXPECT_FALSE(layer->Enabled());
+}
+
+TEST_F(EffectManagerTest, DestroyingTheLayerClearsItsParticlesAndReleasesTheTrapsMasks)
+{
+    auto* mask = engine::SceneObject::Create("Mask", Part("Attack_Trap"))->AddComponent<engine::model2d::DeformableMaskController>();
+    auto* eat = Part("HighDepth/EatHp")->GetComponent<engine::ParticleSystem>();
+    effects->PlayEatHP();
+    RunFor(0.1);
+    ASSERT_GT(eat->ParticleCount(), 0u);
+    // The panel alone goes, so its parts can be looked at afterwards.
+    engine::DestroyImmediate(effects);
+    EXPECT_EQ(eat->ParticleCount(), 0u);
+    EXPECT_FALSE(mask->HoldsRenderTexture());
 }
 
 TEST_F(EffectManagerTest, TheDumpShowsTheDamageNumbers)
