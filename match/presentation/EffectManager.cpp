@@ -4,6 +4,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Tween.h"
 #include "engine/model2d/ModelRuntimes.h"
 #include "engine/runtime/NamedCall.h"
 #include "engine/runtime/SceneObject.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/anim/Tween.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "match/hud/Ingame_Panel.h"

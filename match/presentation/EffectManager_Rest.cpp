@@ -1,6 +1,7 @@
 #include "match/presentation/EffectManager.h"
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Tween.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UISprite.h"
