@@ -127,6 +127,17 @@ void EffectManager::_Awake()
         coin->Stop();
 }
 
+void EffectManager::OnOpen()
+{
+    engine::SceneObject* layer = HighDepthTransform.Get();
+    engine::ui::UIPanel* panel = layer != nullptr ? layer->GetComponent<engine::ui::UIPanel>() : nullptr;
+    if (panel != nullptr && !panel->Enabled())
+    {
+        panel->SetEnabled(true);
+        panel->SetAlpha(1.0f);
+    }
+}
+
 void EffectManager::OnClose()
 {
     engine::SceneObject* layer = HighDepthTransform.Get();

@@ -55,6 +55,9 @@ public:
 protected:
     void _Awake() override;
     void _OnDestroy() override;
+    // The second layer shows again: closing hid it, and the static panels reopen after a restart
+    // of the HUD.
+    void OnOpen() override;
     void OnClose() override;
 
 private:

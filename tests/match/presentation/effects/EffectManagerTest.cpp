@@ -388,7 +388,7 @@ TEST_F(EffectManagerTest, StanceArrowsFollowTheChangeOfEachPoint)
               "Fx_Status_Posture_Down_");
 }
 
-TEST_F(EffectManagerTest, ClosingHidesTheSecondLayer)
+TEST_F(EffectManagerTest, ClosingHidesTheSecondLayerAndOpeningShowsItAgain)
 {
     effects->open();
     RunFor(0.3);
@@ -396,6 +396,12 @@ TEST_F(EffectManagerTest, ClosingHidesTheSecondLayer)
     auto* layer = effects->p_highDepth()->GetComponent<engine::ui::UIPanel>();
     EXPECT_FLOAT_EQ(layer->Alpha(), 0.0f);
     EXPECT_FALSE(layer->Enabled());
+    RunFor(0.3);
+    // Opened again with the static panels, the layer shows again.
+    effects->open();
+    RunFor(0.3);
+    EXPECT_TRUE(layer->Enabled());
+    EXPECT_FLOAT_EQ(layer->Alpha(), 1.0f);
 }
 
 TEST_F(EffectManagerTest, DestroyingTheLayerClearsItsParticlesAndReleasesTheTrapsMasks)
