@@ -22,6 +22,7 @@
 #include "match/presentation/ActionNoticeLogUI.h"
 #include "match/presentation/RestrictionAlertControl.h"
 #include "match/presentation/RestrictionPopupControl.h"
+#include "match/presentation/effects/EffectComponents.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/widgets/LobbyCustomAnchor.h"
 
@@ -68,4 +69,6 @@ void RegisterHudComponents()
     RegisterOnce<SkinRenderer>("SkinRenderer");
     // The item popup's detail widgets, also used by the crafting book and the team views.
     RegisterItemWidgetComponents();
+    // The effect layer's parts: damage numbers, the lantern, the coin and the sparkles.
+    RegisterEffectComponents();
 }

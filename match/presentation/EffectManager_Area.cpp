@@ -22,6 +22,6 @@ void EffectManager::SetRestrictionAlert(bool isOn, bool forever)
         else
             banner->end();
     }
-    if (engine::SceneObject* siren = Owner()->Find("Siren"))
+    if (engine::SceneObject* siren = Owner()->Find("Siren"); siren != nullptr && siren->ActiveSelf() != isOn)
         siren->SetActive(isOn);
 }

@@ -277,7 +277,7 @@ void Ingame_Socket::MixMyItem(int32_t materialCode1, int32_t materialCode2, int3
              if (target.itemType() == ItemType::WEAPON && static_cast<int32_t>(target.itemGrade) > 1)
                  MakeActionLog(LocalizationDB::Dynamic("무기 제작 보너스"));
              if (EffectManager* effects = EffectManager::Instance())
-                 effects->OnStartFindItem(static_cast<int32_t>(target.itemGrade));
+                 effects->OnStartFindItem(target.itemGrade);
              ShowItemSlot(targetItemCode);
              if (result.me)
                  facade.UpdateMe(*result.me);

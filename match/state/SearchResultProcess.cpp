@@ -141,7 +141,7 @@ void ShowFoundItems(const M::SearchResult& result)
     if (items.size() == 1)
     {
         if (EffectManager* effects = EffectManager::Instance())
-            effects->OnStartFindItem(static_cast<int32_t>(items.front().ItemData().itemGrade));
+            effects->OnStartFindItem(items.front().ItemData().itemGrade);
     }
 }
 // The opponent of an encounter with another player: the record the result carried (filed first

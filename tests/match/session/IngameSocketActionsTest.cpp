@@ -322,7 +322,9 @@ TEST_F(IngameSocketActionsTest, TheSharedResultHandlingInItsOrder)
     result.weaponEnhanceResult = M::WeaponEnhanceResult::NONE;
     facade->ProcessActionResult(result);
 
+    // The exhaustion effect has its own sound.
     EXPECT_EQ(sound.StartedEffects(), (std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::USE_BLACKIRON_FAIL,
+                                                                      QeE_SOUND_FX_TYPE::SEARCH_EXHAUSTED,
                                                                       QeE_SOUND_FX_TYPE::USE_BLACKIRON}));
     EXPECT_EQ(effects->p_exhaustCount(), 1);
     EXPECT_EQ(actionLog, (std::vector<std::string>{"탈진하여 스태미너 대신 체력이 3 감소하였다."}));
