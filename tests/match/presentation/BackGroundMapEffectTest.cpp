@@ -512,3 +512,52 @@ TEST_F(BackGroundMapEffectTest, EveryShippedAreaHasItsPictures)
 }
 
 } // namespace
+
+namespace
+{
+
+// Euler angles come back in 0..360: the wobble's angle as a signed one.
+float SignedZ(const engine::SceneObject& object)
+{
+    const float z = object.LocalEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+// The trap's wobble turns the picture one way, the other, half back and home in 0.35 s; a shake in
+// the middle ends the turn where it stands and the wobble goes on with its next turns.
+TEST_F(BackGroundMapEffectTest, TheWobbleTurnsBothWaysAndEndsStraightEvenWhenAShakeCutsIn)
+{
+    engine::SceneObject* picture = background->p_transBackGround();
+    for (bool shaken : {false, true})
+    {
+        SCOPED_TRACE(shaken);
+        background->RotateEffect(4.0f);
+        float lowest = 0.0f;
+        float highest = 0.0f;
+        float lowestAfterShake = 0.0f;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Step(0.01);
+            if (shaken && frame == 12)
+                background->MoveUpDown(false);
+            lowest = std::min(lowest, SignedZ(*picture));
+            highest = std::max(highest, SignedZ(*picture));
+            if (frame > 12)
+                lowestAfterShake = std::min(lowestAfterShake, SignedZ(*picture));
+        }
+        EXPECT_LT(lowest, -2.0f);
+        if (shaken)
+        {
+            EXPECT_LT(lowestAfterShake, -0.5f) << "the half turn back still comes";
+        }
+        else
+        {
+            EXPECT_GT(highest, 0.5f);
+        }
+        RunFor(0.6, 0.01);
+        EXPECT_NEAR(SignedZ(*picture), 0.0f, 1e-3f);
+        EXPECT_EQ(picture->LocalPosition(), GlobalConfig::InitBGPos);
+    }
+}
+
+} // namespace

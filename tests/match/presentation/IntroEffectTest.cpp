@@ -325,3 +325,29 @@ TEST_F(IntroEffectTest, TheDoorPlaysNamedAnimationsAfterTheirDelay)
 }
 
 } // namespace
+
+namespace
+{
+
+// A door object without its particle systems logs them missing once and its hooks do nothing; a
+// door without an animator hides itself where it would open.
+TEST_F(IntroEffectTest, ADoorWithoutItsPartsSkipsThem)
+{
+    engine::SceneObject* bare = engine::SceneObject::Create("BareDoor");
+    auto* anim = bare->AddComponent<DoorAnim>();
+    EXPECT_TRUE(LogHas("[DoorAnim] no particle system Fx_Wheel"));
+    EXPECT_TRUE(LogHas("[DoorAnim] no particle system Fx_Close"));
+    for (void (DoorAnim::*hook)() : {&DoorAnim::fxstart, &DoorAnim::fxstart_02, &DoorAnim::fxend, &DoorAnim::fxend_02})
+        (anim->*hook)();
+    EXPECT_EQ(anim->p_wheel(), nullptr);
+
+    auto* door = bare->AddComponent<DoorAnimationManager>();
+    EXPECT_EQ(door->p_animator(), nullptr);
+    door->ChangeLabel("no labels");
+    door->PlayIdle();
+    EXPECT_TRUE(bare->ActiveSelf());
+    door->PlayEnd();
+    EXPECT_FALSE(bare->ActiveSelf());
+}
+
+} // namespace
