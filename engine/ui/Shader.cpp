@@ -32,7 +32,8 @@ bool Shader::HasProperty(std::string_view name) const
 
 bool Shader::HasProperty(std::string_view name, ShaderPropertyKind kind) const
 {
-    return std::any_of(_properties.begin(), _properties.end(), [name, kind](const ShaderProperty& property)
+    return std::any_of(_properties.begin(), _properties.end(),
+                       [name, kind](const ShaderProperty& property)
                        { return property.name == name && property.kind == kind; });
 }
 

@@ -16,7 +16,10 @@ public:
     // `equipWeapon` may be null (no weapon equipped); `TopFamiliarity` is a QeE_WEAPON_TYPE.
     void ShowToolTip(const Varnholt::Model::FieldItem* equipWeapon, int32_t TopFamiliarity);
 
-    [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_equipWeapon() const { return _equipWeapon; }
+    [[nodiscard]] const std::optional<Varnholt::Model::FieldItem>& p_equipWeapon() const
+    {
+        return _equipWeapon;
+    }
     [[nodiscard]] int32_t p_topFamiliarity() const { return _topFamiliarity; }
     // The best weapon type is known and is not the weapon's own.
     [[nodiscard]] bool p_recommendsOther() const { return _recommendsOther; }

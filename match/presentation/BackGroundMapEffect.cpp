@@ -164,7 +164,8 @@ void BackGroundMapEffect::Search(float searchTimeScale, float lanternTimeScale)
 {
     if (_sequence != SequenceBG::None)
     {
-        QeLogger::LogError("[BackGroundMapEffect.Search] currentSequence is not None == {0}", NameOf(_sequence));
+        QeLogger::LogError("[BackGroundMapEffect.Search] currentSequence is not None == {0}",
+                           NameOf(_sequence));
         return;
     }
     Init();
@@ -190,7 +191,8 @@ engine::Routine BackGroundMapEffect::SearchStep(float searchTimeScale, float lan
     }
     else
     {
-        QeLogger::Log("[BackGroundMapEffect.SearchStep] Walk2 필요없음. wasShownResult  = {0}", _wasShownResult);
+        QeLogger::Log("[BackGroundMapEffect.SearchStep] Walk2 필요없음. wasShownResult  = {0}",
+                      _wasShownResult);
     }
     if (!_wasShownResult)
         HandOver();
@@ -255,7 +257,8 @@ engine::Routine BackGroundMapEffect::Walk2(float timeScale)
                 effects->StopLantern();
             const double took = engine::Time::GameTime() - searchStartTimeForDebug;
             minSearchDurationForDebug = std::min(minSearchDurationForDebug, took);
-            QeLogger::Log("[Walk2 : END] totalDration {0} / minDuration = {1}", took, minSearchDurationForDebug);
+            QeLogger::Log("[Walk2 : END] totalDration {0} / minDuration = {1}", took,
+                          minSearchDurationForDebug);
             co_return;
         }
         co_await engine::WaitForFixedUpdate{1};
@@ -423,13 +426,14 @@ void BackGroundMapEffect::ChangeBackGround(int32_t mapType, bool isObserver)
     const FieldTypeData* field = GameDB::TableOf(GameDB::fieldType).Find(mapType);
     if (field == nullptr)
     {
-        QeLogger::LogWarning("[BackGroundMapEffect.ChangeBackGround] no area {0} in the field table", mapType);
+        QeLogger::LogWarning("[BackGroundMapEffect.ChangeBackGround] no area {0} in the field table",
+                             mapType);
         return;
     }
     currentField = std::make_unique<FieldTypeData>(*field);
     _backgroundField = mapType;
-    UpdateBackGround(currentField->Background(), currentField->NightBackground(), currentField->IsHavingNight(),
-                     false);
+    UpdateBackGround(currentField->Background(), currentField->NightBackground(),
+                     currentField->IsHavingNight(), false);
     QeSoundManager::Instance().PlayBgm(mapType);
     if (Ingame::inst != nullptr)
         Ingame::inst->player().SetCurrentFieldType(mapType);
@@ -481,9 +485,9 @@ void BackGroundMapEffect::RebuildSprite(const std::shared_ptr<const engine::Text
     renderer->SetPivot(engine::ui::Pivot::Center);
     renderer->SetDimensions(texture->Width(), texture->Height());
     // The whole screen, overhanging it by bgRevision in height.
-    renderer->Owner()->SetLocalScale(
-        engine::Vector3{static_cast<float>(kScreenWidth) / static_cast<float>(texture->Width()),
-                        static_cast<float>(kScreenHeight + bgRevision) / static_cast<float>(texture->Height()), 1.0f});
+    renderer->Owner()->SetLocalScale(engine::Vector3{
+        static_cast<float>(kScreenWidth) / static_cast<float>(texture->Width()),
+        static_cast<float>(kScreenHeight + bgRevision) / static_cast<float>(texture->Height()), 1.0f});
 }
 
 void BackGroundMapEffect::ObserverStartChangeBG()
@@ -535,25 +539,28 @@ void BackGroundMapEffect::ChangeShader(bool isBlur)
         // An area without night keeps the day picture the material holds.
         if (currentField == nullptr || !currentField->IsHavingNight())
             return;
-        const std::shared_ptr<const engine::TextureAsset>& picture = isNight ? textureNightTime : textureDayTime;
+        const std::shared_ptr<const engine::TextureAsset>& picture =
+            isNight ? textureNightTime : textureDayTime;
         shader->SetTexture("_MainTex", picture);
         RebuildSprite(picture);
-        QeLogger::Log(isNight ? "[ChangeShader] Blur ON / _MainTex : Night" : "[ChangeShader] Blur ON / _MainTex : Day");
+        QeLogger::Log(isNight ? "[ChangeShader] Blur ON / _MainTex : Night"
+                              : "[ChangeShader] Blur ON / _MainTex : Day");
         return;
     }
     shader->SetShader(false);
     SetFloat("_NightAmount", isNight ? 1.0f : 0.0f);
     shader->SetTexture("_MainTex", textureDayTime);
     RebuildSprite(textureDayTime);
-    QeLogger::Log(isNight ? "[ChangeShader] Blur OFF / _MainTex : Night" : "[ChangeShader] Blur OFF / _MainTex : Day");
+    QeLogger::Log(isNight ? "[ChangeShader] Blur OFF / _MainTex : Night"
+                          : "[ChangeShader] Blur OFF / _MainTex : Day");
 }
 
 void BackGroundMapEffect::SetBlurEffect(bool BlurOn)
 {
     QeLogger::Log("SET: Blur = {0}", BlurOn);
     // A shaken picture goes back to its place; a running shake goes on from there.
-    if (engine::SceneObject* picture = p_transBackGround(); picture != nullptr &&
-                                                             picture->LocalPosition() != GlobalConfig::InitBGPos)
+    if (engine::SceneObject* picture = p_transBackGround();
+        picture != nullptr && picture->LocalPosition() != GlobalConfig::InitBGPos)
         picture->SetLocalPosition(GlobalConfig::InitBGPos);
     if (BlurOn)
     {

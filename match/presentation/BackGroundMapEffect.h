@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/Tween.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"

@@ -20,7 +20,8 @@ std::shared_ptr<const engine::Shader> FindShader(const char* name)
 } // namespace
 
 BackgroundShader::BackgroundShader(std::shared_ptr<engine::Material> material_)
-    : search(FindShader(GameShaders::kSearch)), blur(FindShader(GameShaders::kBlur)), material(std::move(material_))
+    : search(FindShader(GameShaders::kSearch)), blur(FindShader(GameShaders::kBlur)),
+      material(std::move(material_))
 {
     if (material == nullptr)
         material = std::make_shared<engine::Material>("BackGround", GameShaders::kSearch);
@@ -45,8 +46,8 @@ void BackgroundShader::SetFloat(const std::string& name, float value)
 {
     if (!material->ShaderHasProperty(name))
     {
-        QeLogger::LogWarning("[BackShader] SetFloat : does not exist property = {0} / shader name = {1}", name,
-                             material->ShaderName());
+        QeLogger::LogWarning("[BackShader] SetFloat : does not exist property = {0} / shader name = {1}",
+                             name, material->ShaderName());
         return;
     }
     material->SetFloat(name, value);
@@ -56,8 +57,8 @@ void BackgroundShader::SetColor(const std::string& name, const engine::Color& va
 {
     if (!material->ShaderHasProperty(name))
     {
-        QeLogger::LogWarning("[BackShader] SetColor : does not exist property = {0} / shader name = {1}", name,
-                             material->ShaderName());
+        QeLogger::LogWarning("[BackShader] SetColor : does not exist property = {0} / shader name = {1}",
+                             name, material->ShaderName());
         return;
     }
     material->SetColor(name, value);
@@ -67,25 +68,26 @@ float BackgroundShader::GetFloat(const std::string& name) const
 {
     if (!material->ShaderHasProperty(name))
     {
-        QeLogger::LogWarning("[BackShader] GetFloat : does not exist property = {0} / shader name = {1}", name,
-                             material->ShaderName());
+        QeLogger::LogWarning("[BackShader] GetFloat : does not exist property = {0} / shader name = {1}",
+                             name, material->ShaderName());
         return 0.0f;
     }
     return material->GetFloat(name);
 }
 
-void BackgroundShader::SetTexture(const std::string& name, std::shared_ptr<const engine::TextureAsset> texture)
+void BackgroundShader::SetTexture(const std::string& name,
+                                  std::shared_ptr<const engine::TextureAsset> texture)
 {
     if (texture == nullptr)
     {
-        QeLogger::LogWarning("[BackShader] SetTexture: texture is null / property = {0} / shader name = {1}", name,
-                             material->ShaderName());
+        QeLogger::LogWarning("[BackShader] SetTexture: texture is null / property = {0} / shader name = {1}",
+                             name, material->ShaderName());
         return;
     }
     if (!material->ShaderHasProperty(name))
     {
-        QeLogger::LogWarning("[BackShader] SetTexture: does not exist property = {0} / shader name = {1}", name,
-                             material->ShaderName());
+        QeLogger::LogWarning("[BackShader] SetTexture: does not exist property = {0} / shader name = {1}",
+                             name, material->ShaderName());
         return;
     }
     material->SetTexture(name, std::move(texture));

@@ -12,7 +12,8 @@ namespace
 engine::Ref<engine::ParticleSystem> FindParticles(engine::SceneObject* root, const char* name)
 {
     engine::SceneObject* object = root->FindDescendant(name);
-    engine::ParticleSystem* particles = object != nullptr ? object->GetComponent<engine::ParticleSystem>() : nullptr;
+    engine::ParticleSystem* particles =
+        object != nullptr ? object->GetComponent<engine::ParticleSystem>() : nullptr;
     if (particles == nullptr)
         QeLogger::LogWarning("[DoorAnim] no particle system {0}", name);
     return engine::Ref<engine::ParticleSystem>(particles);
@@ -36,11 +37,13 @@ void Hide(engine::ParticleSystem* particles)
 
 const engine::NamedCallTable* DoorAnim::NamedCalls() const
 {
-    static const engine::NamedCallTable table{
-        {engine::NamedCall("fxstart", &DoorAnim::fxstart), engine::NamedCall("fxstart_02", &DoorAnim::fxstart_02),
-         engine::NamedCall("fxend", &DoorAnim::fxend), engine::NamedCall("fxend_02", &DoorAnim::fxend_02),
-         engine::NamedCall("PlayOpenSound", &DoorAnim::PlayOpenSound),
-         engine::NamedCall("PlayCloseSound", &DoorAnim::PlayCloseSound), engine::NamedCall("Exit", &DoorAnim::Exit)}};
+    static const engine::NamedCallTable table{{engine::NamedCall("fxstart", &DoorAnim::fxstart),
+                                               engine::NamedCall("fxstart_02", &DoorAnim::fxstart_02),
+                                               engine::NamedCall("fxend", &DoorAnim::fxend),
+                                               engine::NamedCall("fxend_02", &DoorAnim::fxend_02),
+                                               engine::NamedCall("PlayOpenSound", &DoorAnim::PlayOpenSound),
+                                               engine::NamedCall("PlayCloseSound", &DoorAnim::PlayCloseSound),
+                                               engine::NamedCall("Exit", &DoorAnim::Exit)}};
     return &table;
 }
 

@@ -14,7 +14,8 @@ namespace
 bool InLobbyOrStart()
 {
     const QeGameManager& game = QeGameManager::Instance();
-    return game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene) || game.IsLoadedScene(QeE_GAMESCENE_TYPE::StartScene);
+    return game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene) ||
+           game.IsLoadedScene(QeE_GAMESCENE_TYPE::StartScene);
 }
 
 template <class T> engine::Ref<T> Bind(engine::SceneObject* root, const char* path)

@@ -31,7 +31,8 @@ DoorAnimationManager* FindDoor(engine::SceneObject& intro)
                 if (auto* door = sibling->GetComponent<DoorAnimationManager>())
                     return door;
     }
-    const std::vector<DoorAnimationManager*> inside = intro.GetComponentsInChildren<DoorAnimationManager>(true);
+    const std::vector<DoorAnimationManager*> inside =
+        intro.GetComponentsInChildren<DoorAnimationManager>(true);
     return inside.empty() ? nullptr : inside.front();
 }
 

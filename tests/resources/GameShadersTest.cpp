@@ -1,6 +1,7 @@
+#include "resources/GameShaders.h"
+
 #include "engine/ui/Material.h"
 #include "engine/ui/Shader.h"
-#include "resources/GameShaders.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ TEST(GameShaders, EachShaderDeclaresWhatTheGameWritesOnIt)
         for (const char* property : c.lacks)
             EXPECT_FALSE(material.ShaderHasProperty(property)) << property;
     }
-    EXPECT_TRUE(engine::Shader::Find(GameShaders::kBlur)->HasProperty("_Color", engine::ShaderPropertyKind::Color));
+    EXPECT_TRUE(
+        engine::Shader::Find(GameShaders::kBlur)->HasProperty("_Color", engine::ShaderPropertyKind::Color));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
+#include "engine/ui/Shader.h"
+
 #include "engine/log/Log.h"
 #include "engine/ui/Material.h"
-#include "engine/ui/Shader.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ protected:
 
 TEST_F(ShaderTest, AMaterialKnowsWhatItsShaderDeclares)
 {
-    engine::Shader::Register("Test/Walk", {{"_MainTex", ShaderPropertyKind::Texture},
-                                           {"_Amount", ShaderPropertyKind::Float}});
+    engine::Shader::Register(
+        "Test/Walk", {{"_MainTex", ShaderPropertyKind::Texture}, {"_Amount", ShaderPropertyKind::Float}});
     engine::Shader::Register("Test/Tint", {{"_Color", ShaderPropertyKind::Color}});
     engine::Material material("Background", "Test/Walk");
 

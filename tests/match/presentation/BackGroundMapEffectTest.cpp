@@ -1,3 +1,5 @@
+#include "match/presentation/BackGroundMapEffect.h"
+
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
 #include "data/tables/FieldTypeDB.h"
@@ -5,7 +7,6 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/UITexture.h"
 #include "match/Ingame.h"
-#include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/BackgroundShader.h"
 #include "match/presentation/EffectManager.h"
 #include "match/state/GameContext.h"
@@ -98,7 +99,8 @@ TEST_F(BackGroundMapEffectTest, ASecondWalkWhileOneRunsIsRefused)
     background->Search(0.9f, 1.0f);
     int32_t refusals = 0;
     for (const auto& record : logs->Records())
-        if (record.text.find("[BackGroundMapEffect.Search] currentSequence is not None == Search") != std::string::npos)
+        if (record.text.find("[BackGroundMapEffect.Search] currentSequence is not None == Search") !=
+            std::string::npos)
             ++refusals;
     EXPECT_EQ(refusals, 1);
     RunFor(2.0, 0.02);
@@ -237,16 +239,42 @@ TEST_F(BackGroundMapEffectTest, EachLookWritesItsShadersPropertiesAndWarnsAboutO
         float blackAmount;
     };
     const Case cases[] = {
-        {"fight", [](BackGroundMapEffect& b) { b.SetBlurEffect(true); }, Sequence::Battle, {0, 0, 0, 0}, 1.3f, 0.33f},
-        {"dark result", [](BackGroundMapEffect& b) { b.SetColorDark(); }, Sequence::Result, {0, 0, 0, 0}, 0.0f, 0.7f},
-        {"red result", [](BackGroundMapEffect& b) { b.SetColorRed(); }, Sequence::Result, {0.4f, 0.1f, 0.1f, 0.0f},
-         1.0f, 0.85f},
-        {"share shown", [](BackGroundMapEffect& b) { b.OnBlurForClickedSnsButton(true); }, Sequence::Result,
-         {0.4f, 0.1f, 0.1f, 0.0f}, 0.7f, 0.0f},
-        {"share closed", [](BackGroundMapEffect& b) { b.OnBlurForClickedSnsButton(false); }, Sequence::Result,
-         {0.4f, 0.1f, 0.1f, 0.0f}, 0.0f, 0.7f},
-        {"defeat", [](BackGroundMapEffect& b) { b.GameOver(); }, Sequence::GameOver,
-         {0.29411766f, 0.10980392f, 0.02745098f, 0.0f}, 0.0f, 0.7f},
+        {"fight",
+         [](BackGroundMapEffect& b) { b.SetBlurEffect(true); },
+         Sequence::Battle,
+         {0, 0, 0, 0},
+         1.3f,
+         0.33f},
+        {"dark result",
+         [](BackGroundMapEffect& b) { b.SetColorDark(); },
+         Sequence::Result,
+         {0, 0, 0, 0},
+         0.0f,
+         0.7f},
+        {"red result",
+         [](BackGroundMapEffect& b) { b.SetColorRed(); },
+         Sequence::Result,
+         {0.4f, 0.1f, 0.1f, 0.0f},
+         1.0f,
+         0.85f},
+        {"share shown",
+         [](BackGroundMapEffect& b) { b.OnBlurForClickedSnsButton(true); },
+         Sequence::Result,
+         {0.4f, 0.1f, 0.1f, 0.0f},
+         0.7f,
+         0.0f},
+        {"share closed",
+         [](BackGroundMapEffect& b) { b.OnBlurForClickedSnsButton(false); },
+         Sequence::Result,
+         {0.4f, 0.1f, 0.1f, 0.0f},
+         0.0f,
+         0.7f},
+        {"defeat",
+         [](BackGroundMapEffect& b) { b.GameOver(); },
+         Sequence::GameOver,
+         {0.29411766f, 0.10980392f, 0.02745098f, 0.0f},
+         0.0f,
+         0.7f},
     };
     for (const Case& c : cases)
     {
@@ -260,16 +288,25 @@ TEST_F(BackGroundMapEffectTest, EachLookWritesItsShadersPropertiesAndWarnsAboutO
         EXPECT_FLOAT_EQ(Material().GetFloat("_BlackAmount"), c.blackAmount);
     }
     EXPECT_FLOAT_EQ(Material().GetFloat("_Duration"), 0.3f);
-    EXPECT_TRUE(background->p_BackGround()->GetColor().ApproxEquals({1.0f, 145 / 255.0f, 113 / 255.0f, 64 / 255.0f}))
+    EXPECT_TRUE(
+        background->p_BackGround()->GetColor().ApproxEquals({1.0f, 145 / 255.0f, 113 / 255.0f, 64 / 255.0f}))
         << "the defeat tints the picture itself";
 
     // The walk's values at rest are the search shader's: on the blur shader they are refused.
     logs->Clear();
     background->Init();
-    EXPECT_EQ(Warnings("[BackShader] SetFloat : does not exist property = _Duration1 / shader name = Tess_Shader/Blur"), 1);
-    EXPECT_EQ(Warnings("[BackShader] SetFloat : does not exist property = _BlendTime / shader name = Tess_Shader/Blur"), 1);
+    EXPECT_EQ(
+        Warnings(
+            "[BackShader] SetFloat : does not exist property = _Duration1 / shader name = Tess_Shader/Blur"),
+        1);
+    EXPECT_EQ(
+        Warnings(
+            "[BackShader] SetFloat : does not exist property = _BlendTime / shader name = Tess_Shader/Blur"),
+        1);
     EXPECT_FLOAT_EQ(background->p_shader().GetFloat("_NightAmount"), 0.0f);
-    EXPECT_EQ(Warnings("[BackShader] GetFloat : does not exist property = _NightAmount / shader name = Tess_Shader/Blur"), 1);
+    EXPECT_EQ(Warnings("[BackShader] GetFloat : does not exist property = _NightAmount / shader name = "
+                       "Tess_Shader/Blur"),
+              1);
 
     background->SetBlurEffect(false);
     EXPECT_EQ(background->p_shader().ShaderName(), "Tess_Shader/Search");
@@ -279,9 +316,17 @@ TEST_F(BackGroundMapEffectTest, EachLookWritesItsShadersPropertiesAndWarnsAboutO
     shader.SetColor("_Color", engine::Color::White());
     shader.SetTexture("_MainTex", nullptr);
     shader.SetTexture("_Weight", MakeTexture("X"));
-    EXPECT_EQ(Warnings("[BackShader] SetColor : does not exist property = _Color / shader name = Tess_Shader/Search"), 1);
-    EXPECT_EQ(Warnings("[BackShader] SetTexture: texture is null / property = _MainTex / shader name = Tess_Shader/Search"), 1);
-    EXPECT_EQ(Warnings("[BackShader] SetTexture: does not exist property = _Weight / shader name = Tess_Shader/Search"), 1);
+    EXPECT_EQ(
+        Warnings(
+            "[BackShader] SetColor : does not exist property = _Color / shader name = Tess_Shader/Search"),
+        1);
+    EXPECT_EQ(Warnings("[BackShader] SetTexture: texture is null / property = _MainTex / shader name = "
+                       "Tess_Shader/Search"),
+              1);
+    EXPECT_EQ(
+        Warnings(
+            "[BackShader] SetTexture: does not exist property = _Weight / shader name = Tess_Shader/Search"),
+        1);
 }
 
 // A shaken picture goes back to its resting place when the fight look comes or goes; the shake
@@ -317,8 +362,8 @@ protected:
         observer = AddTexture("O1.png", 8, 8);
         Register();
         FieldTypeDB::Model fields;
-        for (auto [code, map] : {std::pair{1, MapType::TARSK}, std::pair{11, MapType::TARSK},
-                                 std::pair{101, MapType::ROVEV}})
+        for (auto [code, map] :
+             {std::pair{1, MapType::TARSK}, std::pair{11, MapType::TARSK}, std::pair{101, MapType::ROVEV}})
         {
             FieldTypeData field;
             field.code = code;
@@ -334,7 +379,10 @@ protected:
         // The scene's start shows the player's area (none yet).
         Step(0.0);
     }
-    const engine::TextureAsset* Picture(const char* property) const { return Material().GetTexture(property).get(); }
+    const engine::TextureAsset* Picture(const char* property) const
+    {
+        return Material().GetTexture(property).get();
+    }
 
     std::shared_ptr<engine::TextureAsset> day, night, lab, station, observer;
 };
@@ -378,7 +426,8 @@ TEST_F(BackGroundAreaTest, AnAreaShowsItsPicturesAndTheUnknownOneChangesNothing)
 TEST_F(BackGroundAreaTest, TheBlurLookShowsTheNightPictureWhereThereIsOne)
 {
     Ingame::inst->game().SetNight(true);
-    for (auto [area, shown] : {std::pair{1, night.get()}, std::pair{11, lab.get()}, std::pair{101, station.get()}})
+    for (auto [area, shown] :
+         {std::pair{1, night.get()}, std::pair{11, lab.get()}, std::pair{101, station.get()}})
     {
         SCOPED_TRACE(area);
         background->ChangeBackGround(area, false);
@@ -386,7 +435,8 @@ TEST_F(BackGroundAreaTest, TheBlurLookShowsTheNightPictureWhereThereIsOne)
         EXPECT_EQ(Picture("_MainTex"), shown);
         EXPECT_EQ(background->p_BackGround()->MainTexture().get(), shown);
         background->SetBlurEffect(false);
-        EXPECT_EQ(Picture("_MainTex"), background->p_textureDayTime().get()) << "the search shader draws the day";
+        EXPECT_EQ(Picture("_MainTex"), background->p_textureDayTime().get())
+            << "the search shader draws the day";
         EXPECT_FLOAT_EQ(Material().GetFloat("_NightAmount"), 1.0f);
     }
 }
@@ -487,7 +537,8 @@ namespace
 TEST_F(BackGroundMapEffectTest, EveryShippedAreaHasItsPictures)
 {
     for (const char* folder : {"/content/match", "/content/lobby"})
-        Resources().AddBundle(std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + folder));
+        Resources().AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + folder));
     std::ifstream file(std::string(VH_SOURCE_DIR) + "/content/server/metaData/field.json");
     const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
     ASSERT_TRUE(table.is_object());

@@ -1,7 +1,9 @@
 // The intro and the door of the match screen, made from the shipped templates, against the test
 // server's match socket.
-#include "../session/MatchActionFixture.h"
+#include "match/presentation/IntroEffect.h"
 
+#include "../hud/PanelObjects.h"
+#include "../session/MatchActionFixture.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
@@ -20,15 +22,13 @@
 #include "match/hud/PanelTooltip.h"
 #include "match/presentation/DoorAnim.h"
 #include "match/presentation/DoorAnimationManager.h"
-#include "match/presentation/IntroEffect.h"
 #include "match/state/PlayerContext.h"
 #include "resources/QeResourceManager.h"
 #include "support/SoundRig.h"
 #include "tutorial/QeTutorialManager.h"
-#include "../hud/PanelObjects.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -47,14 +47,20 @@ protected:
         QeResourceManager::ResetInstanceForTests();
         QeResourceManager& resources = QeResourceManager::Instance();
         resources.Init();
-        resources.AddBundle(std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        resources.AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
         resources.AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
         RegisterHudComponents();
-        for (auto [kind, make] : {std::pair{"IntroEffect", +[] { (void)engine::ComponentFactory::Register<IntroEffect>("IntroEffect"); }},
-                                  std::pair{"DoorAnimationManager", +[] { (void)engine::ComponentFactory::Register<DoorAnimationManager>("DoorAnimationManager"); }}})
+        for (auto [kind, make] :
+             {std::pair{"IntroEffect",
+                        +[] { (void)engine::ComponentFactory::Register<IntroEffect>("IntroEffect"); }},
+              std::pair{"DoorAnimationManager", +[] {
+                            (void)engine::ComponentFactory::Register<DoorAnimationManager>(
+                                "DoorAnimationManager");
+                        }}})
             if (!engine::ComponentFactory::Contains(kind))
                 make();
         sound = std::make_unique<SoundRig>(world);
@@ -83,10 +89,12 @@ protected:
         hud = AddPanel<Ingame_Basic>(screen);
         tooltip = AddPanel<PanelTooltip>(screen);
         startWeapon = AddPanel<PanelStartWeapon>(screen);
-        engine::SceneObject* doorObject = QeResourceManager::Instance().LoadPrefab("UIB_Door", QeE_PRELOAD_TYPE::None)->Instantiate(screen);
+        engine::SceneObject* doorObject =
+            QeResourceManager::Instance().LoadPrefab("UIB_Door", QeE_PRELOAD_TYPE::None)->Instantiate(screen);
         door = doorObject->GetComponent<DoorAnimationManager>();
-        engine::SceneObject* introObject =
-            QeResourceManager::Instance().LoadPrefab("UIB_IntroEffect", QeE_PRELOAD_TYPE::None)->Instantiate(screen);
+        engine::SceneObject* introObject = QeResourceManager::Instance()
+                                               .LoadPrefab("UIB_IntroEffect", QeE_PRELOAD_TYPE::None)
+                                               ->Instantiate(screen);
         intro = introObject->GetComponent<IntroEffect>();
         ASSERT_NE(door, nullptr);
         ASSERT_NE(intro, nullptr);
@@ -100,7 +108,8 @@ protected:
     size_t SoundLogLines(const std::string& text) const
     {
         const auto& log = sound->Engine().Log();
-        return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](const std::string& line)
+        return static_cast<size_t>(std::count_if(log.begin(), log.end(),
+                                                 [&](const std::string& line)
                                                  { return line.find(text) != std::string::npos; }));
     }
     bool Started(QeE_SOUND_FX_TYPE fx) const
@@ -135,8 +144,11 @@ TEST_F(IntroEffectTest, FromTheLobbyTheShadeFadesThenTheDoorWaitsAndOneReadyIsAs
     EXPECT_TRUE(Started(QeE_SOUND_FX_TYPE::INTRO_BGM));
     EXPECT_TRUE(Started(QeE_SOUND_FX_TYPE::INTRO_START));
     const auto& requests = door->p_animator()->Requests();
-    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const engine::AnimatorRequest& r)
-                            { return r.kind == engine::AnimatorRequest::Kind::SetTrigger && r.name == "Idle"; }));
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const engine::AnimatorRequest& r) {
+                                return r.kind == engine::AnimatorRequest::Kind::SetTrigger &&
+                                       r.name == "Idle";
+                            }));
 
     RunFor(0.6, 0.02);
     EXPECT_FLOAT_EQ(intro->p_shadeAlpha(), 1.0f);
@@ -163,7 +175,8 @@ TEST_F(IntroEffectTest, FromTheLobbyTheShadeFadesThenTheDoorWaitsAndOneReadyIsAs
 // hides the door, drops the shade and starts the HUD.
 TEST_F(IntroEffectTest, ARejoinAsksAtOnceAndTheAnswerRestartsOrStartsPlay)
 {
-    Scenario({{"ready2Move", json::array({{{"result", {{"wasStarted", false}}}}, {{"result", {{"wasStarted", true}}}}})}});
+    Scenario({{"ready2Move",
+               json::array({{{"result", {{"wasStarted", false}}}}, {{"result", {{"wasStarted", true}}}}})}});
     ConnectMatch();
     BuildScreen();
     EXPECT_TRUE(LogHas("IntroEffect Ready"));
@@ -234,7 +247,8 @@ TEST_F(IntroEffectTest, BothClearsOpenTheDoorAndOnlyTheLobbysAnnounces)
         EXPECT_FALSE(intro->Owner()->FindDescendant("Shade")->ActiveSelf());
         EXPECT_EQ(door->p_animator()->CurrentState(), "open");
         RunFor(0.2, 0.02);
-        EXPECT_EQ(door->p_animator()->CurrentState(), "open") << "an idle trigger left over does not close it";
+        EXPECT_EQ(door->p_animator()->CurrentState(), "open")
+            << "an idle trigger left over does not close it";
         EXPECT_TRUE(Started(QeE_SOUND_FX_TYPE::DOOR_OPEN));
         auto* anim = door->Owner()->FindDescendant("Door")->GetComponent<DoorAnim>();
         ASSERT_NE(anim->p_wheel(), nullptr);
@@ -337,7 +351,8 @@ TEST_F(IntroEffectTest, ADoorWithoutItsPartsSkipsThem)
     auto* anim = bare->AddComponent<DoorAnim>();
     EXPECT_TRUE(LogHas("[DoorAnim] no particle system Fx_Wheel"));
     EXPECT_TRUE(LogHas("[DoorAnim] no particle system Fx_Close"));
-    for (void (DoorAnim::*hook)() : {&DoorAnim::fxstart, &DoorAnim::fxstart_02, &DoorAnim::fxend, &DoorAnim::fxend_02})
+    for (void (DoorAnim::*hook)() :
+         {&DoorAnim::fxstart, &DoorAnim::fxstart_02, &DoorAnim::fxend, &DoorAnim::fxend_02})
         (anim->*hook)();
     EXPECT_EQ(anim->p_wheel(), nullptr);
 
