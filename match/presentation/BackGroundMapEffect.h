@@ -150,6 +150,8 @@ public:
     // The value the material holds for a float property (0 when never written), whichever shader
     // is on; unlike the shader's own GetFloat it warns about nothing.
     [[nodiscard]] float GetFloat(const std::string& property) const;
+    // The shaders on the picture's material; made when the background wakes, so only for the
+    // scene's one background (a second one never wakes).
     [[nodiscard]] const BackgroundShader& p_shader() const { return *shader; }
     // The picture's object, which shakes, rotates and scales, and its texture.
     [[nodiscard]] engine::SceneObject* p_transBackGround() const;
