@@ -1,5 +1,7 @@
 #include "resources/QeResourceManager.h"
 
+#include "resources/GameShaders.h"
+
 #include "core/QeEnum.h"
 #include "core/QeLogger.h"
 #include "engine/assets/AssetKey.h"
@@ -33,6 +35,8 @@ void QeResourceManager::Init()
 {
     _dicPreloadRes.assign(engine::Enum<QeE_PRELOAD_TYPE>::Count(), {});
     ForgetDeclaredAtlases();
+    // Shaders are looked up by name like every other asset.
+    GameShaders::Register();
 
     if (_resourcePool)
         ClearPool();

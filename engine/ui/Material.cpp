@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextureAsset.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Shader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,17 @@ bool Material::HasProperty(std::string_view name) const
 {
     return _floats.find(name) != _floats.end() || _vectors.find(name) != _vectors.end() ||
            _colors.find(name) != _colors.end() || _textures.find(name) != _textures.end();
+}
+
+bool Material::ShaderHasProperty(std::string_view name) const
+{
+    const std::shared_ptr<const Shader> shader = GetShader();
+    return shader != nullptr && shader->HasProperty(name);
+}
+
+std::shared_ptr<const Shader> Material::GetShader() const
+{
+    return Shader::Find(_shader);
 }
 
 float Material::GetFloat(std::string_view name) const

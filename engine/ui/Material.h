@@ -12,6 +12,7 @@
 namespace engine
 {
 
+class Shader;
 class TextureAsset;
 
 struct Vector4
@@ -38,9 +39,14 @@ public:
 
     const std::string& ShaderName() const { return _shader; }
     void SetShaderName(std::string shader) { _shader = std::move(shader); }
+    // The registered shader of the material's shader name, or null.
+    std::shared_ptr<const Shader> GetShader() const;
 
-    // True when the material has a property of that name, of any kind.
+    // True when the material has a value for a property of that name, of any kind.
     bool HasProperty(std::string_view name) const;
+    // True when the material's shader, looked up by name (engine::Shader), declares the property;
+    // false for a shader nobody registered.
+    bool ShaderHasProperty(std::string_view name) const;
 
     // Getters give the type's zero value (or white, no texture) for a property not set.
     float GetFloat(std::string_view name) const;

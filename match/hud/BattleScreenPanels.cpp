@@ -17,6 +17,7 @@
 #include "match/hud/PanelHacking.h"
 #include "match/hud/PanelReviveGage.h"
 #include "match/hud/PanelSkillCasting.h"
+#include "match/hud/PanelStartWeapon.h"
 #include "match/hud/PanelTextAlert.h"
 #include "match/hud/PanelTooltip.h"
 #include "match/hud/WarningNotiBoxEffect.h"
@@ -29,6 +30,7 @@
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/BloodEffect.h"
 #include "match/presentation/EffectManager.h"
+#include "match/presentation/DoorAnimationManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/presentation/GameOverEffect.h"
 #include "match/presentation/GameWinEffect.h"
@@ -58,6 +60,7 @@ BattlePanelList MakePanels()
     panels.Add<PanelReviveGage>("PanelReviveGage", "UIB_ReviveGage");
     panels.Add<PanelTextAlert>("PanelTextAlert", "UIB_TextAlert");
     panels.Add<PanelTooltip>("PanelTooltip", "UIB_Tooltip");
+    panels.Add<PanelStartWeapon>("PanelStartWeapon");
     // Hidden until the layout shows it; it pulses while shown.
     panels.Add<WarningNotiBoxEffect>("WarningNotiBoxEffect", "UIB_WarningNotiBox");
     panels.Add<FieldSkillPanel>("FieldSkillPanel");
@@ -83,10 +86,12 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_Result>("Ingame_Result");
     panels.Add<Ingame_Result_Players>("Ingame_Result_Players");
     // Search: the walk on the map background, the clue's choices.
-    panels.Add<BackGroundMapEffect>("BackGroundMapEffect");
+    panels.Add<BackGroundMapEffect>("BackGroundMapEffect", "UIB_BackGroundMapEffect");
     panels.Add<Ingame_Choices>("Ingame_Choices");
     // Over everything but the intro: the loading overlay.
     panels.Add<IngameLoading>("IngameLoading", "UIB_Loading");
+    // The door the intro opens, under the intro's shade; the intro finds it beside itself.
+    panels.Add<DoorAnimationManager>("DoorAnimationManager", "UIB_Door");
     // The intro last: it covers the screen until the match starts.
     panels.Add<IntroEffect>("IntroEffect", "UIB_IntroEffect");
     // Area: the event banners.

@@ -20,6 +20,7 @@
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
 #include "match/presentation/ActionNoticeLogUI.h"
+#include "match/presentation/DoorAnim.h"
 #include "match/presentation/RestrictionAlertControl.h"
 #include "match/presentation/RestrictionPopupControl.h"
 #include "match/presentation/effects/EffectComponents.h"
@@ -63,6 +64,8 @@ void RegisterHudComponents()
     // The restricted-area banner and the last-seconds countdown of the effect layer.
     RegisterOnce<RestrictionAlertControl>("RestrictionAlertControl");
     RegisterOnce<RestrictionPopupControl>("RestrictionPopupControl");
+    // The intro's door: its animated object, whose clips call it by name.
+    RegisterOnce<DoorAnim>("DoorAnim");
     // The main HUD's template: its buttons, the cut-out anchors and the character picture.
     RegisterOnce<TessTweenButton>("TessTweenButton");
     RegisterOnce<LobbyCustomAnchor>("LobbyCustomAnchor");

@@ -3,10 +3,13 @@
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/PanelStartWeapon.h"
+#include "match/hud/PanelTooltip.h"
+#include "match/presentation/DoorAnimationManager.h"
 #include "match/presentation/MoveMapEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/PlayerContext.h"
@@ -15,12 +18,34 @@
 
 #include <algorithm>
 
+namespace
+{
+
+// The door beside the intro: a sibling under the screen, else one inside the intro's own object.
+DoorAnimationManager* FindDoor(engine::SceneObject& intro)
+{
+    if (engine::SceneObject* parent = intro.Parent())
+    {
+        for (engine::SceneObject* sibling : parent->Children())
+            if (sibling != &intro)
+                if (auto* door = sibling->GetComponent<DoorAnimationManager>())
+                    return door;
+    }
+    const std::vector<DoorAnimationManager*> inside =
+        intro.GetComponentsInChildren<DoorAnimationManager>(true);
+    return inside.empty() ? nullptr : inside.front();
+}
+
+} // namespace
+
 void IntroEffect::_Awake()
 {
     if (engine::SceneObject* shade = Owner()->FindDescendant("Shade"))
         _shade = engine::Ref<engine::ui::UIWidget>(shade->GetComponent<engine::ui::UIWidget>());
-    if (engine::SceneObject* label = Owner()->FindDescendant("Label_Door"))
-        _doorLabel = engine::Ref<engine::ui::UILabel>(label->GetComponent<engine::ui::UILabel>());
+    DoorAnimationManager* door = FindDoor(*Owner());
+    if (door == nullptr)
+        QeLogger::LogWarning("[IntroEffect] no door beside the intro");
+    DoorAnimationManager::inst(door);
 }
 
 void IntroEffect::OnInit()
@@ -37,12 +62,15 @@ void IntroEffect::OnInit()
     }
     if (socket != nullptr && socket->IsStartedFromLobby())
     {
-        SetShadeAlpha(1.0f);
+        if (DoorAnimationManager* door = DoorAnimationManager::inst())
+            door->PlayIdle();
+        ShowPanel();
         QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::INTRO_BGM);
         _fadeOut = StartRoutine(FadeOut());
         return;
     }
-    // A rejoin: the server says at once whether the match runs.
+    // A rejoin: the server says at once whether the match runs. Without a socket there is nobody
+    // to ask; the intro waits for the HUD's start to clear it.
     QeLogger::Log("IntroEffect Ready");
     _playing = false;
     if (socket == nullptr)
@@ -72,8 +100,8 @@ engine::Routine IntroEffect::FadeIn()
         SetShadeAlpha(std::max(0.0f, _shadeAlpha - kShadeStep));
         co_await engine::NextFrame{};
     }
-    if (engine::ui::UILabel* label = _doorLabel.Get())
-        label->SetText(LocalizationDB::Dynamic("다른 플레이어들을 기다리고 있습니다."));
+    if (DoorAnimationManager* door = DoorAnimationManager::inst())
+        door->ChangeLabel(LocalizationDB::Dynamic("다른 플레이어들을 기다리고 있습니다."));
     _playing = false;
     if (Ingame_Basic* hud = Ingame_Basic::Instance())
         hud->ReadyGame();
@@ -89,6 +117,11 @@ void IntroEffect::OnReady(bool wasStarted)
         WaitOtherPlayers();
         return;
     }
+    // A rejoin into a running match: no door to open.
+    if (DoorAnimationManager* door = DoorAnimationManager::inst())
+        door->Delete();
+    if (MoveMapEffect* move = MoveMapEffect::Instance())
+        move->SetupDarkScreen();
     if (Ingame_Basic* hud = Ingame_Basic::Instance())
         hud->StartGame(true);
     SetShadeAlpha(0.0f);
@@ -99,8 +132,8 @@ void IntroEffect::WaitOtherPlayers()
     _waiting = true;
     if (_ended)
         return;
+    ShowPanel();
     StopSequence();
-    SetShadeAlpha(1.0f);
     if (Owner() != nullptr && Owner()->ActiveInHierarchy())
         _fadeOut = StartRoutine(FadeOut());
 }
@@ -112,23 +145,50 @@ void IntroEffect::Clear(bool fromTitle)
     _playing = false;
     _waiting = false;
     _clearedImmediately = fromTitle;
+    // Both steps: a fade-out still waiting would otherwise start a fade that asks the server again.
     StopSequence();
     if (engine::ui::UIWidget* shade = _shade.Get())
         shade->Owner()->SetActive(false);
-    if (QeTutorialManager::isTutorial || fromTitle)
+    if (DoorAnimationManager* door = DoorAnimationManager::inst())
+        door->PlayEnd();
+    const PlayerContext* player = Ingame::inst != nullptr ? &Ingame::inst->player() : nullptr;
+    if (!QeTutorialManager::isTutorial && !fromTitle)
+    {
+        QeSoundManager& sound = QeSoundManager::Instance();
+        sound.PlayIngameAnnounce(QeE_ANNOUNCE_VOICE_TYPE::alarm_game_start, 0);
+        if (player != nullptr && player->fieldCharacter)
+        {
+            sound.PlayVoice(QeE_VOICE_TYPE::CHARACTER, player->SkinType(), QeE_CHARACTER_SITUATION::START,
+                            player->fieldCharacter->voiceName, true);
+            // An empty watch word would be an empty shout in everyone's chat.
+            const std::string& watchWord = player->fieldCharacter->userWatchword;
+            if (Ingame_Socket* socket = Ingame_Socket::Instance(); socket != nullptr && !watchWord.empty())
+                socket->SendChatMessage(watchWord, ChatType::SHOUT, 0);
+        }
+    }
+    if (PanelTooltip* tooltip = PanelTooltip::Instance(); tooltip != nullptr && tooltip->IsOpened())
         return;
-    QeSoundManager& sound = QeSoundManager::Instance();
-    sound.PlayIngameAnnounce(QeE_ANNOUNCE_VOICE_TYPE::alarm_game_start, 0);
+    if (Ingame_Socket::Instance() == nullptr)
+        return;
+    ShowStartWeaponTooltip();
+}
+
+void IntroEffect::ShowStartWeaponTooltip()
+{
     if (Ingame::inst == nullptr)
         return;
     const PlayerContext& player = Ingame::inst->player();
-    if (player.fieldCharacter)
-        sound.PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.fieldCharacter->activeCharacterSkinType,
-                        QeE_CHARACTER_SITUATION::START, player.fieldCharacter->voiceName, true);
-    // An empty watch word would be an empty shout in everyone's chat.
-    const std::string watchWord = player.fieldCharacter ? player.fieldCharacter->userWatchword : std::string();
-    if (Ingame_Socket* socket = Ingame_Socket::Instance(); socket != nullptr && !watchWord.empty())
-        socket->SendChatMessage(watchWord, ChatType::SHOUT, 0);
+    const QeE_TUTORIAL_CODE tutorial = QeTutorialManager::Instance().p_TutorialCode();
+    const int32_t characterClass = player.fieldCharacter ? player.fieldCharacter->characterClass : 0;
+    if (player.currentFieldType != kStartArea || characterClass == kNoTooltipCharacterClass ||
+        tutorial == QeE_TUTORIAL_CODE::AT_First || tutorial == QeE_TUTORIAL_CODE::AT_Second)
+        return;
+    PanelStartWeapon* panel = PanelStartWeapon::Instance();
+    if (panel == nullptr)
+        return;
+    const QeE_WEAPON_TYPE top =
+        player.fieldCharacter ? player.fieldCharacter->GetTopFamiliarityType() : QeE_WEAPON_TYPE::NONE;
+    panel->ShowToolTip(player.GetEquipedFieldItem(ItemType::WEAPON), static_cast<int32_t>(top));
 }
 
 void IntroEffect::SetShadeAlpha(float alpha)
@@ -136,6 +196,12 @@ void IntroEffect::SetShadeAlpha(float alpha)
     _shadeAlpha = alpha;
     if (engine::ui::UIWidget* shade = _shade.Get())
         shade->SetAlpha(alpha);
+}
+
+void IntroEffect::ShowPanel()
+{
+    if (engine::ui::UIPanel* panel = Owner()->GetComponent<engine::ui::UIPanel>())
+        panel->SetAlpha(1.0f);
 }
 
 void IntroEffect::StopSequence()

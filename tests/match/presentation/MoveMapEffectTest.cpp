@@ -48,7 +48,7 @@ protected:
     {
         HudWidgetFixture::SetUp();
         FieldTypeDB::Model fields;
-        for (int32_t code : {3, 7})
+        for (int32_t code : {3, 7, 8})
         {
             FieldTypeData field;
             field.code = code;
