@@ -14,6 +14,7 @@
 #include "engine/ui/UIPanel.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/IngamePanelManager.h"
+#include "match/hud/Ingame_MainCollider.h"
 #include "match/items/Ingame_Corpse.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_RememberBox.h"
@@ -138,6 +139,7 @@ TEST_F(ItemsRoad, AFindOfThreeShowsThreeFramesTakesTheSecondOnceAndTheCloseAband
     ASSERT_TRUE(Search([&] { return popup->IsOpened(); })) << AllLogs();
     RunFor(0.5); // past the fade-in
     EXPECT_TRUE(logs->Contains("[SearchResult] found f-1, f-2, f-3: the item popup is open"));
+    EXPECT_TRUE(Ingame_MainCollider::Instance() != nullptr && Ingame_MainCollider::Instance()->IsShown());
     EXPECT_EQ(popup->GetFindItemCount(), 3);
     std::string dump = Dump(popup);
     for (int i = 0; i < 3; ++i)
@@ -335,6 +337,9 @@ TEST_F(ItemsRoad, ARememberedItemsTapEndsTheRestThenSearchesForExactlyThatItem)
     EXPECT_EQ(targeted.value("fieldItemCode", ""), "m-2");
     EXPECT_EQ(targeted.value("itemCode", 0), 21002);
     EXPECT_TRUE(ReceivedInOrder({"beginRest", "suspendRest", "search"})) << "the rest ends before the search";
+    RunFor(0.5);
+    EXPECT_EQ(ReceivedOf("suspendRest").size(), 1u);
+    EXPECT_FALSE(CastingUI::Instance()->GetRestStatus(false)) << "the reply ended the rest";
     EXPECT_FALSE(remember->IsOpened() && !remember->IsFading()) << "the tap closes the panel";
 }
 
