@@ -6,17 +6,22 @@
 
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "engine/runtime/Object.h"
+#include "engine/runtime/ObjectTemplate.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "match/hud/CastingUI.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/hud/Ingame_MainCollider.h"
 #include "match/items/Ingame_Corpse.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_RememberBox.h"
 #include "model/records/IngameServerInfo.h"
 #include "ui/kit/TessTweenButton.h"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -134,6 +139,7 @@ TEST_F(ItemsRoad, AFindOfThreeShowsThreeFramesTakesTheSecondOnceAndTheCloseAband
     ASSERT_TRUE(Search([&] { return popup->IsOpened(); })) << AllLogs();
     RunFor(0.5); // past the fade-in
     EXPECT_TRUE(logs->Contains("[SearchResult] found f-1, f-2, f-3: the item popup is open"));
+    EXPECT_TRUE(Ingame_MainCollider::Instance() != nullptr && Ingame_MainCollider::Instance()->IsShown());
     EXPECT_EQ(popup->GetFindItemCount(), 3);
     std::string dump = Dump(popup);
     for (int i = 0; i < 3; ++i)
@@ -193,6 +199,66 @@ TEST_F(ItemsRoad, ATakeAnsweredInventoryFullWarnsOnTheOpenPopupAndLeavesItUsable
     EXPECT_TRUE(popup->IsOpened());
     EXPECT_EQ(popup->GetFindItemCount(), 2) << "the refused item stays on its frame";
     EXPECT_TRUE(ReceivedOf("abandonFieldItem").empty());
+}
+
+TEST_F(ItemsRoad, AFindOfOneShowsTheItemWithItsTagAndTheTakeButtonTakesItAndCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterMatch({"search-item.json"}));
+    ASSERT_TRUE(Search([&] { return popup->IsOpened(); })) << AllLogs();
+    RunFor(0.5);
+    std::string dump = Dump(popup);
+    EXPECT_TRUE(Shows(dump, "ItemFrameBasic/Label_Title depth 4 600x40 \"아이템을 발견했다\"")) << dump;
+    EXPECT_TRUE(Shows(dump, "ItemFrameBasic/BasicInfo/Label_Name ")) << dump;
+    EXPECT_FALSE(Shows(dump, "ItemFrameBasic/FindedItems/")) << "one item shows on the basic frame\n" << dump;
+    // An unworn weapon kind is recommended; the second tag place stays empty.
+    EXPECT_EQ(popup->p_tag(0), ItemOption::RECOMMAND);
+    EXPECT_EQ(popup->p_tag(1), ItemOption::NONE);
+    EXPECT_TRUE(Shows(dump, "ItemFrameBasic/BasicInfo/Tags/Tag_01/")) << dump;
+    EXPECT_FALSE(Shows(dump, "ItemFrameBasic/BasicInfo/Tags/Tag_02/")) << dump;
+    EXPECT_TRUE(Shows(dump, "ItemFrameBasic/Btn_01/Label depth 7 120x36 \"획득\"")) << dump;
+    EXPECT_TRUE(Shows(dump, "ItemFrameBasic/Btn_03/Label depth 7 120x36 \"버림\"")) << dump;
+
+    // The take button takes it and closes the popup; nothing is left behind.
+    Tap(popup->GetItemButton(0));
+    ASSERT_TRUE(PlayUntil([&] { return popup->GetItemPopUpStatus() == Status::SUCCESS; })) << AllLogs();
+    RunFor(0.5);
+    EXPECT_FALSE(popup->IsOpened());
+    EXPECT_EQ(CodesOf("takeFieldItem", "fieldItemCode"), (std::vector<std::string>{"f-1"}));
+    EXPECT_TRUE(ReceivedOf("abandonFieldItem").empty());
+    dump = Dump(popup);
+    EXPECT_FALSE(Shows(dump, "Ingame_ItemPopup/")) << dump;
+}
+
+// The popup's template as the real scene has it, its root hidden: the screen's popup never wakes
+// before its first find, and is found and opened all the same.
+TEST_F(ItemsRoad, APopupWhoseTemplateRootStartsHiddenIsFoundAndOpenedByTheFirstFind)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterMatch({"search-items.json"}));
+    // The screen's popup makes way for one made as the screen makes it, from the hidden template.
+    engine::SceneObject* screen = popup->Owner()->Parent();
+    engine::DestroyImmediate(popup->Owner());
+    std::ifstream file(std::string(VH_SOURCE_DIR) + "/content/match/Battle/UIB_ItemPopup.prefab");
+    nlohmann::json hidden = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(hidden.is_object());
+    hidden["active"] = false;
+    auto made = engine::ObjectTemplateFromJson("UIB_ItemPopup", hidden);
+    ASSERT_NE(made, nullptr);
+    engine::SceneObject* object = made->Instantiate(screen, engine::InstantiateOptions{.name = "Ingame_ItemPopup"});
+    Step(0.0);
+    ASSERT_NE(object, nullptr);
+    ASSERT_FALSE(object->ActiveSelf());
+    popup = Ingame_ItemPopup::Instance();
+    ASSERT_EQ(popup, object->GetComponent<Ingame_ItemPopup>()) << "found while it never woke";
+    ASSERT_FALSE(IngamePanelManager::Instance().Contains(popup)) << "it has not woken";
+
+    ASSERT_TRUE(Search([&] { return popup->IsOpened(); })) << AllLogs();
+    RunFor(0.5);
+    EXPECT_TRUE(logs->Contains("[SearchResult] found f-1, f-2, f-3: the item popup is open"));
+    EXPECT_TRUE(IngamePanelManager::Instance().Contains(popup));
+    const std::string dump = Dump(popup);
+    EXPECT_TRUE(Shows(dump, "ItemFrameBasic/FindedItems/Item_03/")) << dump;
+    Tap(popup->GetCloseButton());
+    ASSERT_TRUE(PlayUntil([] { return ReceivedOf("abandonFieldItem").size() == 1u; })) << AllLogs();
 }
 
 // Enable once the popup names its title label as the one its warnings replace (its
@@ -271,6 +337,9 @@ TEST_F(ItemsRoad, ARememberedItemsTapEndsTheRestThenSearchesForExactlyThatItem)
     EXPECT_EQ(targeted.value("fieldItemCode", ""), "m-2");
     EXPECT_EQ(targeted.value("itemCode", 0), 21002);
     EXPECT_TRUE(ReceivedInOrder({"beginRest", "suspendRest", "search"})) << "the rest ends before the search";
+    RunFor(0.5);
+    EXPECT_EQ(ReceivedOf("suspendRest").size(), 1u);
+    EXPECT_FALSE(CastingUI::Instance()->GetRestStatus(false)) << "the reply ended the rest";
     EXPECT_FALSE(remember->IsOpened() && !remember->IsFading()) << "the tap closes the panel";
 }
 
