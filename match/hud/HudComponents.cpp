@@ -73,5 +73,5 @@ void RegisterHudComponents()
     // The item popup's detail widgets, also used by the crafting book and the team views.
     RegisterItemWidgetComponents();
     // The effect layer's parts: damage numbers, the lantern, the coin and the sparkles.
-    RegisterEffectComponents();
+    RegisterMatchEffectComponents();
 }

@@ -24,7 +24,7 @@ template <class T> void RegisterOnce(const char* name)
 }
 } // namespace
 
-void RegisterEffectComponents()
+void RegisterMatchEffectComponents()
 {
     RegisterOnce<LanternFX_PlayControl>("LanternFX_PlayControl");
     RegisterOnce<LanternFx_Linker>("LanternFx_Linker");

@@ -3,12 +3,15 @@
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
 #include "data/tables/FieldTypeDB.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UITexture.h"
 #include "match/Ingame.h"
 #include "match/presentation/BackgroundShader.h"
 #include "match/presentation/EffectManager.h"
+#include "match/presentation/effects/EffectComponents.h"
+#include "match/presentation/effects/LanternFX_PlayControl.h"
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/MatchStartRecords.h"
@@ -190,7 +193,13 @@ namespace M = Varnholt::Model;
 // a skip and at a cancel.
 TEST_F(BackGroundMapEffectTest, TheLanternSwingsForTheWalkOnly)
 {
+    // The effect layer swings the match's basic lantern, from the match's bundle.
+    Resources().AddBundle(std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
+    RegisterMatchEffectComponents();
+    Ingame::Init(M::MyInfoData{});
     EffectManager* effects = engine::SceneObject::Create("Effects")->AddComponent<EffectManager>();
+    effects->InitLantern();
+    ASSERT_NE(effects->p_lantern(), nullptr);
     struct Case
     {
         const char* name;
@@ -210,7 +219,7 @@ TEST_F(BackGroundMapEffectTest, TheLanternSwingsForTheWalkOnly)
         background->Search(0.9f, 1.5f);
         RunFor(0.1, 0.02);
         EXPECT_TRUE(effects->p_lanternOn());
-        EXPECT_FLOAT_EQ(effects->p_lanternTimeScale(), 1.5f);
+        EXPECT_FLOAT_EQ(effects->p_lantern()->p_timeScale(), 1.5f);
         if (c.cut != nullptr)
             c.cut(*background);
         RunFor(2.0, 0.02);
@@ -524,7 +533,6 @@ TEST_F(BackGroundMapEffectTest, TheAlphaBlendStartsLaterThanTheFirstWalkForLarge
 
 } // namespace
 
-#include "engine/assets/DirectoryAssetSource.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

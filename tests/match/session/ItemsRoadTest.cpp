@@ -116,6 +116,12 @@ protected:
     {
         return PopupPart("ItemFrameBasic/FindedItems/Item_0" + std::to_string(index + 1));
     }
+    // A frame's tap focuses it; its own take button takes it.
+    engine::SceneObject* TakeButton(int index) const
+    {
+        engine::SceneObject* frame = FoundFrame(index);
+        return frame != nullptr ? frame->Find("BtnGetItem") : nullptr;
+    }
     // What the screen shows of a panel.
     static std::string Dump(const Ingame_PanelBase* panel) { return engine::ui::DumpUI({.under = panel->Owner()}); }
     static bool Shows(const std::string& dump, const std::string& text) { return dump.find(text) != std::string::npos; }
@@ -147,14 +153,14 @@ TEST_F(ItemsRoad, AFindOfThreeShowsThreeFramesTakesTheSecondOnceAndTheCloseAband
     EXPECT_TRUE(Shows(dump, "ItemFrameBasic/Label_Title depth 4 600x40 \"아이템을 발견했다\"")) << dump;
     EXPECT_TRUE(Shows(dump, "/Label depth 7 120x36 \"획득\"")) << dump;
 
-    // The first tap focuses the second frame, the second takes it; a tap while the take is out
+    // A tap focuses the second frame, its take button takes it; a tap while the take is out
     // sends nothing more.
     Tap(FoundFrame(1));
     EXPECT_EQ(popup->GetFocusIndex(), 1);
-    Tap(FoundFrame(1));
+    Tap(TakeButton(1));
     EXPECT_EQ(popup->GetItemPopUpStatus(), Status::CALL);
-    if (FoundFrame(1)->ActiveInHierarchy())
-        Tap(FoundFrame(1));
+    if (TakeButton(1)->ActiveInHierarchy())
+        Tap(TakeButton(1));
     ASSERT_TRUE(PlayUntil([&] { return popup->GetItemPopUpStatus() == Status::OPENED; })) << AllLogs();
     EXPECT_EQ(CodesOf("takeFieldItem", "fieldItemCode"), (std::vector<std::string>{"f-2"}));
     EXPECT_TRUE(popup->IsOpened());
@@ -184,11 +190,11 @@ TEST_F(ItemsRoad, ATakeAnsweredInventoryFullWarnsOnTheOpenPopupAndLeavesItUsable
     ASSERT_TRUE(Search([&] { return popup->IsOpened(); })) << AllLogs();
     RunFor(0.5); // past the fade-in: warnings show only on the fully shown popup
     Tap(FoundFrame(0));
-    Tap(FoundFrame(0));
+    Tap(TakeButton(0));
     ASSERT_TRUE(PlayUntil([&] { return popup->GetItemPopUpStatus() == Status::OPENED; })) << AllLogs();
     ASSERT_EQ(popup->GetFindItemCount(), 2);
     Tap(FoundFrame(0));
-    Tap(FoundFrame(0));
+    Tap(TakeButton(0));
     ASSERT_TRUE(PlayUntil([] { return ReceivedOf("takeFieldItem").size() == 2u; }));
     ASSERT_TRUE(PlayUntil([&] { return popup->p_warningCount() == 1; })) << AllLogs();
     ASSERT_TRUE(PlayUntil([&] { return popup->GetItemPopUpStatus() == Status::OPENED; })) << AllLogs();
@@ -261,9 +267,8 @@ TEST_F(ItemsRoad, APopupWhoseTemplateRootStartsHiddenIsFoundAndOpenedByTheFirstF
     ASSERT_TRUE(PlayUntil([] { return ReceivedOf("abandonFieldItem").size() == 1u; })) << AllLogs();
 }
 
-// Enable once the popup names its title label as the one its warnings replace (its
-// VibrationTitle): the screen then shows the refusal in the title's orange markup.
-TEST_F(ItemsRoad, DISABLED_ATakeAnsweredInventoryFullShowsTheWarningInThePopupsTitle)
+// The screen shows the refusal in the title's orange markup.
+TEST_F(ItemsRoad, ATakeAnsweredInventoryFullShowsTheWarningInThePopupsTitle)
 {
     ASSERT_NO_FATAL_FAILURE(EnterMatch({"search-items.json"}));
     ASSERT_TRUE(Search([&] { return popup->IsOpened(); })) << AllLogs();
@@ -272,7 +277,7 @@ TEST_F(ItemsRoad, DISABLED_ATakeAnsweredInventoryFullShowsTheWarningInThePopupsT
     {
         ASSERT_TRUE(PlayUntil([&] { return popup->GetItemPopUpStatus() == Status::OPENED; })) << AllLogs();
         Tap(FoundFrame(0));
-        Tap(FoundFrame(0));
+        Tap(TakeButton(0));
     }
     ASSERT_TRUE(PlayUntil([&] { return popup->p_shownWarningCount() == 1; })) << AllLogs();
     const std::string dump = Dump(popup);

@@ -156,10 +156,13 @@ TEST_F(EffectManagerTest, TheTrapPlaysForOneAndAHalfSecondsWithItsHitNumberAndCa
     effects->OnStartTrapEffect(12, [&] { ++calls; });
     EXPECT_TRUE(effects->IsPlayingTrap());
     EXPECT_TRUE(Shown("Attack_Trap"));
+    // The background turns its picture, not its own object.
+    engine::SceneObject* picture = background->p_transBackGround();
+    ASSERT_NE(picture, nullptr);
     RunFor(0.45);
-    EXPECT_FALSE(engine::Tweens::IsTweening(background->Owner()));
+    EXPECT_FALSE(engine::Tweens::IsTweening(picture));
     RunFor(0.1);
-    EXPECT_TRUE(engine::Tweens::IsTweening(background->Owner())) << "the map shakes at 0.5 s";
+    EXPECT_TRUE(engine::Tweens::IsTweening(picture)) << "the map shakes at 0.5 s";
     EXPECT_FALSE(Shown("HitFlash"));
     RunFor(0.15);
     EXPECT_TRUE(Shown("HitFlash"));
