@@ -334,42 +334,32 @@ void BackGroundMapEffect::OnDayAndNightTime(bool isNight)
 
 void BackGroundMapEffect::OnNightTime(bool isShowBlending)
 {
-    if (IsBlurShader())
-    {
-        QeLogger::LogWarning("[OnNightTime] isUsingBlurShader = true");
-        return;
-    }
-    if (!isShowBlending)
-    {
-        SetFloat("_NightAmount", 1.0f);
-        return;
-    }
-    if (_isBlendingNight)
-    {
-        QeLogger::LogWarning("[OnNightTime] already is blending  = true");
-        return;
-    }
-    _blendNight = StartRoutine(BlendNight(1.0f, kNightBlendDuration));
+    ChangeNightAmount("OnNightTime", 1.0f, isShowBlending);
 }
 
 void BackGroundMapEffect::OnDayTime(bool isShowBlending)
 {
+    ChangeNightAmount("OnDayTime", 0.0f, isShowBlending);
+}
+
+void BackGroundMapEffect::ChangeNightAmount(const char* caller, float amount, bool isShowBlending)
+{
     if (IsBlurShader())
     {
-        QeLogger::LogWarning("[OnDayTime] isUsingBlurShader = true");
+        QeLogger::LogWarning(std::string("[") + caller + "] isUsingBlurShader = true");
         return;
     }
     if (!isShowBlending)
     {
-        SetFloat("_NightAmount", 0.0f);
+        SetFloat("_NightAmount", amount);
         return;
     }
     if (_isBlendingNight)
     {
-        QeLogger::LogWarning("[OnDayTime] already is blending  = true");
+        QeLogger::LogWarning(std::string("[") + caller + "] already is blending  = true");
         return;
     }
-    _blendNight = StartRoutine(BlendNight(0.0f, kNightBlendDuration));
+    _blendNight = StartRoutine(BlendNight(amount, kNightBlendDuration));
 }
 
 engine::Routine BackGroundMapEffect::BlendNight(float toAmount, float duration)

@@ -181,6 +181,9 @@ private:
     engine::Routine Walk1(float timeScale);
     engine::Routine Walk2(float timeScale);
     engine::Routine BlendAlpha(float timeScale);
+    // Day and night share one way to their shade: at once, or blended unless a blend runs or the
+    // blur is on; `caller` names the warning.
+    void ChangeNightAmount(const char* caller, float amount, bool isShowBlending);
     engine::Routine BlendNight(float toAmount, float duration);
     engine::Routine WaitingChange(int32_t mapType, bool isObserver);
     engine::Routine GameOverStep();
