@@ -115,8 +115,9 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
                                          { return !PopupText(p, "ItemFrameBasic/Label_Title").empty(); });
     ASSERT_NE(popupShown, pictures.end()) << "no picture shows the item popup";
     EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/BasicInfo/Label_Name"), "Nail 2 pcs");
-    EXPECT_FALSE(PopupText(*popupShown, "ItemFrameBasic/Btn_01/Label").empty());
-    EXPECT_FALSE(PopupText(*popupShown, "ItemFrameBasic/Btn_03/Label").empty());
+    EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/Label_Title"), "I found something");
+    EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/Btn_01/Label"), "Take");
+    EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/Btn_03/Label"), "Leave");
     const auto popupClosed = std::find_if(popupShown, pictures.end(), [](const Picture& p)
                                           { return PopupText(p, "ItemFrameBasic/Label_Title").empty(); });
     EXPECT_NE(popupClosed, pictures.end()) << "the close button leaves the popup on the screen";
