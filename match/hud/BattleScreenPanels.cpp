@@ -25,6 +25,7 @@
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_MakeItem.h"
 #include "match/items/Ingame_RememberBox.h"
+#include "match/items/Ingame_StartEquip.h"
 #include "match/items/Ingame_TreeNavigator.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/BattleManager.h"
@@ -74,6 +75,7 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_MakeItem>("Ingame_MakeItem");
     panels.Add<Ingame_RememberBox>("Ingame_RememberBox", "UIB_RememberBox");
     panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator");
+    panels.Add<Ingame_StartEquip>("Ingame_StartEquip", "UIB_StartEquip");
     // Presentation and the end of the match.
     panels.Add<BattleManager>("BattleManager");
     // The opponent's card in a fight; shown by the fight, never opened.

@@ -89,7 +89,7 @@ const char* const kLayoutKinds[] = {
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
     "Ingame_Rest", "Ingame_CharInfo", "Ingame_ItemPopup", "Ingame_Corpse", "Ingame_MakeItem",
-    "Ingame_RememberBox", "Ingame_TreeNavigator", "BattleManager", "EffectManager", "MoveMapEffect",
+    "Ingame_RememberBox", "Ingame_TreeNavigator", "Ingame_StartEquip", "BattleManager", "EffectManager", "MoveMapEffect",
     "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
     // the main HUD's action log and notice column
     "ActionLogUI", "ActionLogObject", "ActionNoticeLogUI",
