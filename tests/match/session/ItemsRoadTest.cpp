@@ -65,19 +65,7 @@ protected:
         std::vector<std::string> files{"items-road.json"};
         files.insert(files.end(), searchFiles.begin(), searchFiles.end());
         ASSERT_NO_FATAL_FAILURE(UseScenarios(files));
-        EnterLobby();
-        ASSERT_NE(QeNetworkManager::Instance().CreateSocket("Ingame_Socket"), nullptr);
-        const M::IngameServerInfo seat{"ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room",
-                                       "seat-items", "ROOM-S"};
-        ASSERT_TRUE(Ingame_Socket::JoinReadyRoom(seat, "ROOM-S", PlayMode::HIDDEN, false));
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                QeUIL_GameWaiting* room = Waiting();
-                return room != nullptr && room->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN;
-            }))
-            << AllLogs();
-        ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
+        ASSERT_NO_FATAL_FAILURE(JoinSoloMatch("seat-items"));
         popup = Ingame_ItemPopup::Instance();
         corpse = Ingame_Corpse::Instance();
         remember = Ingame_RememberBox::Instance();

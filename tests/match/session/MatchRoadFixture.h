@@ -5,6 +5,7 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
+#include "model/records/IngameServerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "support/ApiOnTestServer.h"
 #include "support/BoxRecorder.h"
@@ -124,6 +125,24 @@ protected:
         ASSERT_TRUE(PlayUntil([] { return Ingame_Basic::Instance()->p_isPlayStarted(); }, 0.02)) << AllLogs();
         ASSERT_NE(Ingame::inst, nullptr);
         ASSERT_NE(Ingame_Socket::Instance(), nullptr);
+    }
+
+    // From the lobby into the room of a solo match on `seat`, through its countdown, into play.
+    void JoinSoloMatch(const std::string& seat)
+    {
+        EnterLobby();
+        ASSERT_NE(QeNetworkManager::Instance().CreateSocket("Ingame_Socket"), nullptr);
+        const Varnholt::Model::IngameServerInfo info{
+            "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room", seat, "ROOM-S"};
+        ASSERT_TRUE(Ingame_Socket::JoinReadyRoom(info, "ROOM-S", PlayMode::HIDDEN, false));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                QeUIL_GameWaiting* room = Waiting();
+                return room != nullptr && room->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN;
+            }))
+            << AllLogs();
+        ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
     }
 
     // From the result screen's end button to the lobby; the match connection is gone after it.

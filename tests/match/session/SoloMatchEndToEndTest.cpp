@@ -37,19 +37,7 @@ protected:
     void EnterAndStart(const std::string& scenario)
     {
         UseScenario(scenario);
-        EnterLobby();
-        ASSERT_NE(QeNetworkManager::Instance().CreateSocket("Ingame_Socket"), nullptr);
-        const M::IngameServerInfo seat{"ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room",
-                                       "seat-solo", "ROOM-S"};
-        ASSERT_TRUE(Ingame_Socket::JoinReadyRoom(seat, "ROOM-S", PlayMode::HIDDEN, false));
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                QeUIL_GameWaiting* room = Waiting();
-                return room != nullptr && room->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN;
-            }))
-            << AllLogs();
-        ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
+        ASSERT_NO_FATAL_FAILURE(JoinSoloMatch("seat-solo"));
         ASSERT_EQ(Ingame::inst->player().GetMyNickname(), "Wren");
         ASSERT_EQ(Ingame::inst->game().gameStatus, IngameStatus::Idle);
         ASSERT_NE(GameOverEffect::Instance(), nullptr);

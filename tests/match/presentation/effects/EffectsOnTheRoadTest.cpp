@@ -26,12 +26,7 @@ class EffectsOnTheRoad : public match_test::MatchRoadFixture
 TEST_F(EffectsOnTheRoad, ATrapShowsItsDamageNumberOnTheMatchScreen)
 {
     UseScenario("solo-search-trap.json");
-    EnterLobby();
-    ASSERT_NE(QeNetworkManager::Instance().CreateSocket("Ingame_Socket"), nullptr);
-    const M::IngameServerInfo seat{"ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room",
-                                   "seat-trap", "ROOM-S"};
-    ASSERT_TRUE(Ingame_Socket::JoinReadyRoom(seat, "ROOM-S", PlayMode::HIDDEN, false));
-    ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
+    ASSERT_NO_FATAL_FAILURE(JoinSoloMatch("seat-trap"));
 
     EffectManager* effects = EffectManager::Instance();
     ASSERT_NE(effects, nullptr);
