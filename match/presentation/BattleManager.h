@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Routine.h"
+#include "match/presentation/AttackResultAttributes.h"
 #include "match/hud/Ingame_Panel.h"
 #include "match/state/BattleUserInfo.h"
 #include "model/records/FieldCharacter.h"
@@ -32,6 +33,8 @@ public:
         Attacked = 4,
         PostProcess = 5,
     };
+
+    using AttackResultAttributes = ::AttackResultAttributes;
 
     static constexpr float kMyStrikeSeconds = 0.73f;
     static constexpr float kEnemyStrikeSeconds = 1.0f;
