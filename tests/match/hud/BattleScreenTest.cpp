@@ -3,12 +3,14 @@
 #include "../session/MatchStartFixture.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIWidget.h"
 #include "match/hud/BattleScreenPanels.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/QeUIB_Battle.h"
 #include "match/presentation/ActionLogUI.h"
 #include "match/presentation/ActionNoticeLogUI.h"
@@ -16,6 +18,7 @@
 #include "match/presentation/result/Ingame_Result.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 namespace
@@ -105,6 +108,34 @@ TEST_F(BattleScreen, AnObjectTheScreensTemplateCarriesIsTakenAsItIs)
     EXPECT_NE(Ingame_Basic::Instance()->Owner()->Find("Label_Time"), nullptr) << "the layout's own object";
     EXPECT_EQ(screen->FindDescendants("Ingame_Basic").size(), 1u);
     EXPECT_NE(IntroEffect::Instance(), nullptr) << "the other panels are made as usual";
+}
+
+// The backdrop lies over the whole HUD, so that while a popup is open a tap beside it closes it
+// instead of pressing the control drawn there.
+TEST_F(BattleScreen, TheShownBackdropTakesTheTapsMeantForTheHudBehindIt)
+{
+    EnterLobby();
+    EnterMatchScene();
+    ASSERT_NE(Ingame_Basic::Instance(), nullptr);
+    ASSERT_NE(Ingame_MainCollider::Instance(), nullptr);
+    engine::SceneObject* backdrop = Ingame_MainCollider::Instance()->Owner();
+    Ingame_MainCollider::Instance()->SetActiveMainCollider(true);
+    Step(0.1);
+    for (const char* control : {"SearchCollider", "Btn_Chat"})
+    {
+        SCOPED_TRACE(control);
+        const auto found = Ingame_Basic::Instance()->Owner()->FindDescendants(control);
+        ASSERT_FALSE(found.empty());
+        engine::SceneObject* hud = found.front();
+        const auto at = engine::ui::UICamera::ScreenPointOf(*hud);
+        ASSERT_TRUE(at.has_value());
+        const auto hits = engine::ui::UICamera::RaycastAll(*at);
+        const auto backdropAt = std::find(hits.begin(), hits.end(), backdrop);
+        const auto controlAt = std::find(hits.begin(), hits.end(), hud);
+        ASSERT_NE(backdropAt, hits.end());
+        ASSERT_NE(controlAt, hits.end());
+        EXPECT_LT(backdropAt - hits.begin(), controlAt - hits.begin());
+    }
 }
 
 } // namespace
