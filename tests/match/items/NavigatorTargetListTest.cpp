@@ -3,6 +3,9 @@
 // with its toggle block, and the panel's showing and hiding.
 #include "NavigatorTargetListFixture.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/platform/Services.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UIEventTrigger.h"
@@ -628,6 +631,71 @@ TEST_F(NavigatorTargetListTest, TheScreenDumpShowsTheListedItems)
     EXPECT_NE(dump.find(name), std::string::npos) << dump;
     EXPECT_NE(dump.find("Dictionary/items/list/grid/SearchItem_08/Label_Point"), std::string::npos) << dump;
     EXPECT_EQ(dump.find("Preset/list/grid"), std::string::npos) << "the hidden page lists nothing";
+}
+
+} // namespace
+
+namespace
+{
+
+// The same world with a touch screen, for the page swipes.
+class NavigatorTargetListSwipeTest : public match_test::NavigatorTargetListFixture
+{
+protected:
+    void SetUp() override
+    {
+        NavigatorTargetListFixture::SetUp();
+        // The app's loop samples input first in every frame; the test world leaves that to its users.
+        engine::Runtime::Instance().SetInputHook([] { engine::Services::BeginInputFrame(); });
+    }
+    void TearDown() override
+    {
+        engine::Runtime::Instance().SetInputHook({});
+        NavigatorTargetListFixture::TearDown();
+    }
+    // A finger from `fromX` to `toX` across the middle of the screen.
+    void Swipe(float fromX, float toX)
+    {
+        services.Input().InjectTouch(0, engine::TouchPhase::Began, {fromX, 300}, 0);
+        Step(0.02);
+        services.Input().InjectTouch(0, engine::TouchPhase::Ended, {toX, 300}, 0);
+        Step(0.02);
+        Step(0.02);
+    }
+
+    engine::ScopedFakeServices services;
+};
+
+TEST_F(NavigatorTargetListSwipeTest, SwipesTurnThePagesAndStopAtBothEnds)
+{
+    Equip(1001);
+    MakeList();
+    Open();
+    struct Case
+    {
+        const char* name;
+        float from;
+        float to;
+        int32_t page;
+    };
+    const std::vector<Case> cases{
+        {"right on the first page", 300, 600, 0},
+        {"left", 600, 300, 1},
+        {"left to the last", 600, 300, 2},
+        {"left on the last page", 600, 300, 2},
+        {"too short", 300, 380, 2},
+        {"right", 300, 600, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Swipe(c.from, c.to);
+        EXPECT_EQ(list->p_currentPage(), c.page);
+    }
+    // Hidden, the panel no longer follows swipes.
+    Close();
+    Swipe(600, 300);
+    EXPECT_EQ(list->p_currentPage(), 1);
 }
 
 } // namespace
