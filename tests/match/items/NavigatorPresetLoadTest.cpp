@@ -112,6 +112,7 @@ TEST_F(NavigatorPresetLoadTest, AFailedRequestIsLoggedAndLeavesThePanelWithoutGr
     };
     const std::vector<Case> cases{
         {"an HTTP error", {{"status", 503}}, 1},
+        {"a refused envelope", {{"cod", 500}, {"msg", "presets unavailable"}}, 1},
         {"a cut connection", {{"destroy", true}, {"times", 0}}, 3},
     };
     Equip(1001);
