@@ -17,6 +17,7 @@
 #include "match/hud/SleepLoopEffect.h"
 #include "match/hud/UpDownEffect.h"
 #include "match/items/ItemWidgetComponents.h"
+#include "match/items/NavigatorTargetList.h"
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
 #include "match/presentation/ActionNoticeLogUI.h"
@@ -72,6 +73,8 @@ void RegisterHudComponents()
     RegisterOnce<SkinRenderer>("SkinRenderer");
     // The item popup's detail widgets, also used by the crafting book and the team views.
     RegisterItemWidgetComponents();
+    // The navigator's target picker, made from its own template under the navigator.
+    RegisterOnce<NavigatorTargetList>("NavigatorTargetList");
     // The effect layer's parts: damage numbers, the lantern, the coin and the sparkles.
     RegisterMatchEffectComponents();
 }

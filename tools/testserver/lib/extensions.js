@@ -26,5 +26,6 @@ module.exports = [
   require('./game-init'),
   require('./game-link'),
   require('./game-result'),
+  require('./game-navpreset'),
   require('./match-start'),
 ];
