@@ -497,6 +497,9 @@ void Ingame_MakeItem::OnClickTreeItem(const ButtonProperty& property)
         QeLogger::LogWarning("[Ingame_MakeItem.OnClickTreeItem] no node {0} {1}", property.optionText, n);
         return;
     }
+    // A node left empty by the tree shows nothing to inspect; the history stays as it was.
+    if (!item)
+        return;
     EnqueueItem();
     SetupMainItem(item.get());
     SetupHighRankList(item.get());
@@ -511,8 +514,15 @@ void Ingame_MakeItem::OnClickLowItem(const ButtonProperty& property)
         QeLogger::LogWarning("[Ingame_MakeItem.OnClickLowItem] no bottom node {0}", n);
         return;
     }
+    const ItemData* bottom = BottomItemSet[static_cast<size_t>(n - 1)].GetItemData();
+    if (bottom == nullptr)
+    {
+        // Rebuilding the tree around nothing would empty it.
+        QeLogger::LogWarning("[Ingame_MakeItem.OnClickLowItem] bottom node {0} is empty", n);
+        return;
+    }
     UiSelectNum = n;
-    UiSelectItem = Copy(BottomItemSet[static_cast<size_t>(n - 1)].GetItemData());
+    UiSelectItem = Copy(bottom);
     EnqueueItem();
     const std::shared_ptr<const ItemData> item = UiSelectItem;
     SetupTree(item.get());

@@ -210,9 +210,13 @@ TEST_F(MakeItemBookTest, NodeTapsKeepTheRootAndBackWalksTheHistory)
     EXPECT_TRUE(ActionLogHas("이전에 선택한 아이템이 없어"));
     EXPECT_EQ(book->p_top().GetItemData()->code, kGreatsword);
 
-    // A node that is not there changes nothing.
+    // A node that is not there, or one the tree left empty, changes nothing.
     book->OnClickTreeItem(Property("Bottom", 7));
+    book->OnClickTreeItem(Property("Bottom", 3));
+    book->OnClickLowItem(Property("", 3));
     EXPECT_EQ(book->p_historySize(), 0u);
+    EXPECT_EQ(book->p_top().GetItemData()->code, kGreatsword);
+    EXPECT_EQ(book->GetCurrentItem()->code, kGreatsword);
 }
 
 TEST_F(MakeItemBookTest, ADescentMakesTheBottomNodeTheRootAndClosingEmptiesTheHistory)
