@@ -193,7 +193,6 @@ void Ingame_MakeItem::BindChildren()
 
 void Ingame_MakeItem::BindButtons(engine::SceneObject* owner)
 {
-    engine::SceneObject* tree = MakeTree.Get();
     const auto node = [&](const ItemSetObj& set)
     {
         engine::SceneObject* object = set.p_parent();
@@ -225,7 +224,6 @@ void Ingame_MakeItem::BindButtons(engine::SceneObject* owner)
                       OnClickLowItem(*tapped);
               });
     }
-    (void)tree;
     OnTap(owner->Find("MakeParent/Return"), _taps, [this] { OnClickBeforeItem(); });
     OnTap(owner->Find("MakeParent/CurrentItem/Btn_Make"), _taps,
           [this]

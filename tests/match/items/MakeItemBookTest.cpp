@@ -9,7 +9,9 @@
 #include "engine/assets/TextureAsset.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "data/tables/SkillDB.h"
 #include "match/Ingame.h"
+#include "model/records/MatchStartRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -492,6 +494,61 @@ TEST_F(MakeItemBookTest, DescriptionsFlipAndAWarningShowsOnlyWhileFullyShown)
     EXPECT_EQ(book->p_shownWarningCount(), 1);
     EXPECT_EQ(book->p_title(), "[FF0000]인벤토리가 가득 찼어[-]");
     EXPECT_FALSE(Shown(Part("MakeParent/CurrentItem/Btn_Request")));
+}
+
+TEST_F(MakeItemBookTest, TheDetailsShowWhatAWeaponLoadsAndTheAbilityButTheNetworkPcsInTeamModes)
+{
+    struct Case
+    {
+        const char* name;
+        QeE_WEAPON_TYPE weapon;
+        ItemType type;
+        M::LoadableType loads;
+        std::string capacity;
+    };
+    const std::vector<Case> cases = {
+        {"gun", QeE_WEAPON_TYPE::GUN, ItemType::WEAPON, M::LoadableType::BULLET, "최대 장전수 7"},
+        {"bow", QeE_WEAPON_TYPE::BOW, ItemType::WEAPON, M::LoadableType::ARROW, "최대 장전수 7"},
+        {"quiver", QeE_WEAPON_TYPE::NONE, ItemType::TRINKET, M::LoadableType::ARROW, "추가 화살 장전수 7"},
+        {"magazine", QeE_WEAPON_TYPE::NONE, ItemType::TRINKET, M::LoadableType::BULLET, "추가 탄환 장전수 7"},
+        {"blade", QeE_WEAPON_TYPE::BLADE, ItemType::WEAPON, M::LoadableType::NONE, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ItemData row = GameDB::item->Find(kSword);
+        row.weaponType = c.weapon;
+        row.itemTypeCode = static_cast<int32_t>(c.type);
+        row.loadableType = c.loads;
+        row.loadingCapacity = 7;
+        book->SetupMainItem(&row);
+        EXPECT_EQ(book->p_label("MakeParent/CurrentItem/Label_LoadingCapacity"), c.capacity);
+    }
+
+    SkillDB::Model skills;
+    skills.skillData.emplace_back().id = 900;
+    const std::shared_ptr<const SkillDB> savedSkills = GameDB::skill;
+    GameDB::skill = std::make_shared<const SkillDB>(std::move(skills));
+    ItemData pc = GameDB::item->Find(kGem);
+    pc.skillId = 900;
+    pc.code = Ingame_MakeItem::kNetworkPc;
+    ItemData other = pc;
+    other.code = kGem;
+    for (const PlayMode mode : {PlayMode::NORMAL, PlayMode::TEAM, PlayMode::TEAM_PRIVATE})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        M::MyInfoData data;
+        data.mode = static_cast<int32_t>(mode);
+        Ingame::Init(data);
+        const bool team = mode != PlayMode::NORMAL;
+        book->SetupMainItem(&pc);
+        EXPECT_EQ(Shown(Part("MakeParent/CurrentItem/Spr_Ability")), !team);
+        book->SetupMainItem(&other);
+        EXPECT_TRUE(Shown(Part("MakeParent/CurrentItem/Spr_Ability")));
+    }
+    book->SetupMainItem(&GameDB::item->Find(kSword));
+    EXPECT_FALSE(Shown(Part("MakeParent/CurrentItem/Spr_Ability"))) << "no skill";
+    GameDB::skill = savedSkills;
 }
 
 } // namespace
