@@ -5,6 +5,8 @@
 #include "core/TouchGesture.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/assets/TextureAsset.h"
+#include "engine/platform/InputState.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
@@ -142,6 +144,45 @@ TEST_F(MakeItemSearchTest, SwipesTurnPagesOnlyWhileTheSearchFaceIsFullyShown)
     book->SetActiveMakeOrSearch(true);
     Advance(0.1);
     book->SearchNextPage();
+    EXPECT_EQ(book->p_searchCurPage(), 1);
+    book->SearchBeforePage();
+
+    // A finger across the screen: leftwards turns to the next page, rightwards back. This world
+    // has no input phase of its own, so each frame takes in the injected touches first.
+    std::shared_ptr<engine::InputState> input = engine::Services::Input();
+    ASSERT_NE(input, nullptr);
+    const auto frame = [&]
+    {
+        input->BeginFrame();
+        Step(0.02);
+    };
+    const auto swipe = [&](engine::Point2 from, engine::Point2 to)
+    {
+        input->InjectTouch(0, engine::TouchPhase::Began, from, 0);
+        frame();
+        input->InjectTouch(0, engine::TouchPhase::Ended, to, 0);
+        frame();
+        frame();
+    };
+    swipe({700, 300}, {300, 300});
+    EXPECT_EQ(book->p_searchCurPage(), 1);
+    swipe({700, 300}, {300, 300});
+    EXPECT_EQ(book->p_searchCurPage(), 1) << "the last page";
+    swipe({300, 300}, {700, 300});
+    EXPECT_EQ(book->p_searchCurPage(), 0);
+    swipe({300, 300}, {700, 300});
+    EXPECT_EQ(book->p_searchCurPage(), 0) << "the first page";
+
+    // Closed, the watch is over.
+    book->close();
+    Advance(0.2);
+    book->SetActiveMakeOrSearch(true);
+    swipe({700, 300}, {300, 300});
+    EXPECT_EQ(book->p_searchCurPage(), 0);
+    // Reopened, it watches again.
+    book->openPopup();
+    Advance(0.3);
+    swipe({700, 300}, {300, 300});
     EXPECT_EQ(book->p_searchCurPage(), 1);
 }
 
