@@ -11,6 +11,7 @@
 #include "engine/ui/UITexture.h"
 #include "data/tables/SkillDB.h"
 #include "match/Ingame.h"
+#include "model/records/TeamRecords.h"
 #include "model/records/MatchStartRecords.h"
 
 #include <gtest/gtest.h>
@@ -494,6 +495,33 @@ TEST_F(MakeItemBookTest, DescriptionsFlipAndAWarningShowsOnlyWhileFullyShown)
     EXPECT_EQ(book->p_shownWarningCount(), 1);
     EXPECT_EQ(book->p_title(), "[FF0000]인벤토리가 가득 찼어[-]");
     EXPECT_FALSE(Shown(Part("MakeParent/CurrentItem/Btn_Request")));
+}
+
+TEST_F(MakeItemBookTest, TheTeamRequestAsksForTheShownItemAndClearingReleasesEveryPicture)
+{
+    book->OnClickRequestTeamItem();
+    EXPECT_EQ(WarningsWith("[Ingame_MakeItem.OnClickRequestTeamItem] currentItem is null"), 1);
+    M::MyInfoData data;
+    data.mode = static_cast<int32_t>(PlayMode::TEAM);
+    Ingame::Init(data);
+    book->SetupAllMakeInfo(GameDB::item->Find(kGreatsword));
+    book->OnClickRequestTeamItem();
+    ASSERT_TRUE(PumpUntil([] { return !ParamsOf("alertTeam").empty(); }));
+    const auto alerts = ParamsOf("alertTeam");
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].value("alertType", 0), static_cast<int>(M::TeamAlertType::RequestItem));
+    EXPECT_EQ(alerts[0].value("option1", 0), kGreatsword);
+    EXPECT_EQ(alerts[0].value("option2", std::string("-")), "");
+
+    auto picture = std::make_shared<engine::TextureAsset>(engine::Texture2D{"held", 1, 1, {0, 0, 0, 255}});
+    for (const char* path : {"MakeParent/MakeTree/Top_ItemSet/Tx_Icon", "MakeParent/MakeTree/Middle_ItemSet_1/Tx_Icon",
+                             "MakeParent/MakeTree/Bottom_ItemSet_2/Tx_Icon", "MakeParent/CurrentItem/Tx_Icon",
+                             "MakeParent/HighRank/Grid/HighRankItem_1/Tx_Icon",
+                             "SearchParent/SearchList/Grid/SearchItem_05/Tx_Icon"})
+        Part(path)->GetComponent<engine::ui::UITexture>()->SetMainTexture(picture);
+    book->OnClearTextureRf();
+    EXPECT_EQ(picture.use_count(), 1) << "no picture of the book keeps it";
+    EXPECT_EQ(book->p_top().GetItemData(), nullptr);
 }
 
 TEST_F(MakeItemBookTest, TheDetailsShowWhatAWeaponLoadsAndTheAbilityButTheNetworkPcsInTeamModes)
