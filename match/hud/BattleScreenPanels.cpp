@@ -72,7 +72,7 @@ BattlePanelList MakePanels()
     // Items.
     panels.Add<Ingame_ItemPopup>("Ingame_ItemPopup", "UIB_ItemPopup");
     panels.Add<Ingame_Corpse>("Ingame_Corpse", "UIB_Corpse");
-    panels.Add<Ingame_MakeItem>("Ingame_MakeItem");
+    panels.Add<Ingame_MakeItem>("Ingame_MakeItem", "UIB_MakeItem");
     panels.Add<Ingame_RememberBox>("Ingame_RememberBox", "UIB_RememberBox");
     panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator");
     panels.Add<Ingame_StartEquip>("Ingame_StartEquip", "UIB_StartEquip");

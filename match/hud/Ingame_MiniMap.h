@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class FieldTypeData;
+
 // The match's map popup. This form keeps what the match tells it: the time to the next area
 // restriction, the computer-controlled players to place on the map and the areas whose monsters
 // still live; the map itself and its marks are drawn by a later form of the panel.
@@ -27,6 +29,11 @@ public:
     // The areas that still hold living monsters after a monster observation; the monster marks
     // of every other area are shown greyed.
     void SetGrayScaleDeadMonster(const std::vector<int32_t>& aliveMonsterMap);
+
+    // Enters the area: refused (logged) after the player's match has ended and for a restricted
+    // area; else the match socket starts the move, or scripted play moves at once, and the map
+    // closes. Null (an area the table lacks) is refused too.
+    void MoveMap(const FieldTypeData* fieldType);
 
     // The last lists given; none before the first.
     [[nodiscard]] const std::optional<std::vector<Varnholt::Model::EnemyInfomation>>& p_aiPositions() const
