@@ -234,6 +234,7 @@ void SkinRenderer::SetLive2DSkin(int code, bool fullTexture, bool transformMode)
         auto objectTemplate = QeResourceManager::Instance().LoadPrefab(name, QeE_PRELOAD_TYPE::Live2D);
         if (objectTemplate == nullptr || modelNode == nullptr)
         {
+            QeLogger::LogWarning("[SkinRenderer.SetLive2DSkin] no model " + name + ": the flat picture shows");
             SetTextureSkin(code, fullTexture, false);
             return;
         }

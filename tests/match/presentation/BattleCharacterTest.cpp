@@ -468,6 +468,18 @@ TEST_F(BattleCharacterTest, AModelIsStruckWithItsOwnHitStateOrTheSharedOne)
     }
 }
 
+TEST_F(BattleCharacterTest, AModelTheContentLacksFallsBackToTheFlatPictureWithAWarning)
+{
+    QeUserConfig::Instance().SetLive2DOption(true);
+    BattleUserInfo enemy = Player(201);
+    enemy.enemyInfo->activeLive2D = true;
+    stage->EncounterEnemy(enemy, BattleMode::NormalAttack, 1.0f);
+    EXPECT_EQ(renderer->RenderType(), SkinRenderer::SkinRenderType::TEXTURE);
+    EXPECT_EQ(renderer->TextureSkin()->MainTexture()->Texture().name, "CharFull_00201.png");
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "no model L2D_00201: the flat picture shows"));
+    EXPECT_TRUE(stage->PlayAttack(Strike(true), BattleMode::NormalAttack).IsValid());
+}
+
 TEST_F(BattleCharacterTest, TheOpponentsModelsArePreloadedOnlyWithTheModelOptionOn)
 {
     for (bool option : {false, true})
