@@ -441,7 +441,61 @@ TEST_F(BattleCharacterTest, TheScreenDumpShowsTheStageDuringAStrike)
     EXPECT_NE(dump.find("CharFull_00201.png"), std::string::npos) << dump;
 }
 
+TEST_F(BattleCharacterTest, ATransformedOpponentShowsItsOverlayAtFullAlpha)
+{
+    BattleUserInfo enemy = Player();
+    enemy.transformMode = true;
+    stage->EncounterEnemy(enemy, BattleMode::NormalAttack, 1.0f);
+    engine::ui::UITexture* overlay = renderer->TextureOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->Owner()->ActiveSelf());
+    EXPECT_EQ(overlay->MainTexture()->Texture().name, "CharFullOverlay_00201.png");
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+
+    stage->EndBattle({});
+    RunFor(0.3);
+    stage->EncounterEnemy(Player(), BattleMode::NormalAttack, 1.0f);
+    EXPECT_FALSE(overlay->Owner()->ActiveSelf()) << "the next opponent is not transformed";
+    EXPECT_FALSE(renderer->TextureSubSkin()->Owner()->ActiveSelf()) << "the copy shows only in a strike";
+    EXPECT_EQ(renderer->TextureSubSkin()->MainTexture()->Texture().name, "CharFull_00201.png");
+}
+
 // ---- Models ----
+
+TEST_F(BattleCharacterTest, TheSpectatorsMotionsOnAModelNameTheirOwnStates)
+{
+    QeUserConfig::Instance().SetLive2DOption(true);
+    BattleUserInfo enemy = Player(202);
+    enemy.enemyInfo->activeLive2D = true;
+    stage->EncounterEnemy(enemy, BattleMode::NormalAttack, 1.0f);
+    ASSERT_EQ(renderer->RenderType(), SkinRenderer::SkinRenderType::LIVE2D);
+    struct Case
+    {
+        bool target;
+        const char* name;
+        std::optional<std::string> calledWith;
+        const char* modelState;
+    };
+    const Case cases[] = {
+        {false, "Attack", "Live2D_Attack", "attack"},
+        {false, "Damage", "Live2D_Damage", "enemy_damage"},
+        {true, "Damage", std::nullopt, "enemy_damage"},
+        {false, "Encounter", "Encounter", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + (c.target ? " of the spectated player" : " of the opponent"));
+        renderer->PlayMotion("Normal", 0.0f);
+        std::optional<std::string> calledWith;
+        renderer->SpectatorMode_Play(c.target, c.name, [&calledWith](std::string state) { calledWith = state; });
+        EXPECT_EQ(calledWith, c.calledWith);
+        if (c.modelState != nullptr)
+        {
+            RunFor(0.1);
+            EXPECT_EQ(renderer->CurrentAnimator()->CurrentState(), c.modelState);
+        }
+    }
+}
 
 TEST_F(BattleCharacterTest, AModelIsStruckWithItsOwnHitStateOrTheSharedOne)
 {
