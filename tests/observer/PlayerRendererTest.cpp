@@ -3,6 +3,10 @@
 #include "observer/PlayerActionUI.h"
 #include "observer/PlayerRenderer.h"
 #include "observer/SpectatorTrigger.h"
+#include "data/GameDB.h"
+#include "data/tables/CharacterDB.h"
+#include "engine/sound/RecordingSoundEngine.h"
+#include "support/SoundRig.h"
 
 #include <gtest/gtest.h>
 
@@ -81,5 +85,50 @@ TEST_F(PlayerRendererTest, ResetDuringAnAnimationClearsTheDamageMarkAndForgetsTh
     EXPECT_TRUE(view->p_aniName().empty());
     RunFor(1.0);
     EXPECT_EQ(calls, 0);
+}
+// The view's sound: the monster's or the player's line for the three motions that have one.
+TEST_F(PlayerRendererTest, TheMotionsSoundTheMonstersOrThePlayersLine)
+{
+    SoundRig sound(world);
+    auto characters = std::make_shared<CharacterDB>();
+    CharacterClassData arden;
+    arden.characterNum = 1;
+    arden.defaultSkinCode = 101;
+    arden.skins = {101};
+    characters->characterClasses.push_back(arden);
+    GameDB::character = characters;
+    for (const char* path : {"event:/Character/001.Arden/Arden", "event:/Monster/Hound"})
+        sound.Engine().AddEvent(path);
+    struct Case
+    {
+        bool isMonster;
+        int32_t code;
+        const char* anim;
+        const char* path;
+        int32_t timelineMs;
+    };
+    const Case cases[] = {
+        {false, 101, "Attack", "event:/Character/001.Arden/Arden", 4000},
+        {false, 101, "Damage", "event:/Character/001.Arden/Arden", 5000},
+        {false, 101, "Encounter", "event:/Character/001.Arden/Arden", 3000},
+        {true, 4, "Attack", "event:/Monster/Hound", 2000},
+        {true, 4, "Damage", "event:/Monster/Hound", 1000},
+        {false, 101, "Return", nullptr, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.anim);
+        sound.ClearLog();
+        view->Play(c.isMonster, c.code, c.anim, {});
+        if (c.path == nullptr)
+        {
+            EXPECT_TRUE(sound.Engine().Starts().empty());
+            continue;
+        }
+        ASSERT_EQ(sound.Engine().Starts().size(), 1u);
+        EXPECT_EQ(sound.Engine().Starts()[0].path, c.path);
+        EXPECT_EQ(sound.Engine().Starts()[0].timelineMs, c.timelineMs);
+    }
+    GameDB::Clear();
 }
 } // namespace
