@@ -462,6 +462,33 @@ TEST_F(BattleCharacterTest, ATransformedOpponentShowsItsOverlayAtFullAlpha)
 
 // ---- Models ----
 
+// The model the match bundle ships: its special layer plays for a transformed form.
+TEST_F(BattleCharacterTest, TheShippedModelPlaysItsSpecialLayerWhenTransformed)
+{
+    QeUserConfig::Instance().SetLive2DOption(true);
+    for (bool transformed : {false, true})
+    {
+        SCOPED_TRACE(transformed ? "transformed" : "plain");
+        BattleUserInfo enemy = Player(101);
+        enemy.enemyInfo->activeLive2D = true;
+        enemy.transformMode = transformed;
+        stage->EncounterEnemy(enemy, BattleMode::NormalAttack, 1.0f);
+        ASSERT_EQ(renderer->RenderType(), SkinRenderer::SkinRenderType::LIVE2D);
+        engine::Animator* animator = renderer->CurrentAnimator();
+        const int special = animator->GetLayerIndex(IngameSkinRenderer::LIVE2D_SPECIAL_LAYER);
+        ASSERT_GE(special, 0);
+        RunFor(0.1);
+        EXPECT_EQ(animator->CurrentState(0), "Normal");
+        EXPECT_EQ(animator->CurrentState(special), transformed ? "Special" : "Idle");
+        EXPECT_FALSE(renderer->TextureOverlay()->Owner()->ActiveSelf()) << "a model shows no overlay";
+        (void)stage->PlayAttack(Strike(true), BattleMode::NormalAttack);
+        EXPECT_EQ(animator->CurrentState(0), "enemy_damage");
+        RunFor(1.0);
+        stage->EndBattle({});
+        RunFor(0.3);
+    }
+}
+
 TEST_F(BattleCharacterTest, TheSpectatorsMotionsOnAModelNameTheirOwnStates)
 {
     QeUserConfig::Instance().SetLive2DOption(true);
