@@ -4,6 +4,8 @@
 #include "core/QeUserConfig.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "data/tables/MonsterDB.h"
+#include "engine/anim/Tween.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/model2d/ModelRuntimes.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/UITexture.h"
 #include "resources/QeResourceManager.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -231,6 +234,7 @@ void SkinRenderer::SetLive2DSkin(int code, bool fullTexture, bool transformMode)
         auto objectTemplate = QeResourceManager::Instance().LoadPrefab(name, QeE_PRELOAD_TYPE::Live2D);
         if (objectTemplate == nullptr || modelNode == nullptr)
         {
+            QeLogger::LogWarning("[SkinRenderer.SetLive2DSkin] no model " + name + ": the flat picture shows");
             SetTextureSkin(code, fullTexture, false);
             return;
         }
@@ -349,6 +353,150 @@ void SkinRenderer::SetSortingLayer()
         controller->SetSortingOrder(group->sortingOrder);
     }
     controller->SetSortingMode(engine::model2d::SortingMode::BackToFrontOrder);
+}
+
+void SkinRenderer::SetMonsterSkin(int monsterClass)
+{
+    Clear(textureSkin.Get(), textureSkinPieces, true);
+    Clear(textureOverlay.Get(), textureOverlayPieces, false);
+    renderType = SkinRenderType::TEXTURE;
+    engine::ui::UITexture* main = textureSkin.Get();
+    if (main == nullptr)
+        return;
+    main->SetMainTexture(GameDB::TableOf(GameDB::monster).GetFullTexture(monsterClass));
+    main->SetAlpha(1.0f);
+    SetShown(main->Owner(), true);
+}
+
+void SkinRenderer::TestSetSkin()
+{
+    engine::SceneObject* modelNode = live2DSkin.Get();
+    if (modelNode == nullptr)
+        return;
+    int first = 0;
+    bool found = false;
+    for (engine::SceneObject* child : modelNode->Children())
+    {
+        int code = 0;
+        const std::string& name = child->Name();
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), code);
+        if (error != std::errc() || end != name.data() + name.size())
+        {
+            QeLogger::LogWarning("[SkinRenderer.TestSetSkin] model \"" + name + "\" is not named by a skin code");
+            continue;
+        }
+        if (!currentSkinList.contains(code) && !RegisterModel(code, *child))
+            continue;
+        if (!found)
+        {
+            first = code;
+            found = true;
+        }
+    }
+    if (found)
+        SetLive2DSkin(first, true, false);
+}
+
+void SkinRenderer::PlayMotion(const std::string& stateName, float blend)
+{
+    if (renderType == SkinRenderType::TEXTURE)
+        return;
+    engine::Animator* motion = animator.Get();
+    if (stateName.empty() || motion == nullptr)
+    {
+        QeLogger::LogWarning("[SkinRenderer.PlayMotion] " +
+                             std::string(stateName.empty() ? "no state named" : "no animator for " + stateName));
+        return;
+    }
+    // The animator's fades are measured in lengths of the state left.
+    const float length = motion->StateLength(motion->CurrentState());
+    if (blend <= 0.0f || length <= 0.0f)
+        motion->Play(stateName);
+    else
+        motion->CrossFade(stateName, blend / length);
+}
+
+void SkinRenderer::PlayOverlay(float fadeinTime, float targetAlpha)
+{
+    if (engine::Animator* overlayAnimation = overlayAnimator.Get(); overlayAnimation != nullptr && enabledOverlayAnimation)
+    {
+        overlayAnimation->Play(kOverlayTwinkleState);
+        return;
+    }
+    engine::ui::UITexture* overlay = textureOverlay.Get();
+    if (overlay == nullptr)
+        return;
+    // The overlay's own alpha tween drives it, so that nothing else writes its alpha meanwhile;
+    // the pieces have none of their own.
+    if (fadeinTime <= 0.0f)
+    {
+        if (engine::TweenAlpha* tween = overlayTween.Get())
+            tween->SetEnabled(false);
+        overlay->SetAlpha(targetAlpha);
+    }
+    else
+        overlayTween = engine::TweenAlpha::Begin(*overlay->Owner(), fadeinTime, targetAlpha);
+    for (const auto& entry : textureOverlayPieces)
+        if (engine::ui::UITexture* piece = entry.Get())
+        {
+            engine::Tweens::Kill(piece);
+            if (fadeinTime <= 0.0f)
+                piece->SetAlpha(targetAlpha);
+            else
+                engine::Tweens::Fade(piece, targetAlpha, fadeinTime);
+        }
+}
+
+void SkinRenderer::UpdateHealthStatus(float low_hp)
+{
+    engine::Animator* motion = animator.Get();
+    if (renderType == SkinRenderType::TEXTURE || motion == nullptr || !motion->HasParameter(kHealthStatusParameter))
+        return;
+    motion->SetFloat(kHealthStatusParameter, low_hp);
+}
+
+void SkinRenderer::GrayScale(bool isActive)
+{
+    _grayScale = isActive;
+    switch (renderType)
+    {
+    case SkinRenderType::TEXTURE:
+        if (engine::ui::UITexture* main = textureSkin.Get())
+            main->SetGrey(isActive);
+        for (const auto& piece : textureSkinPieces)
+            if (piece)
+                piece->SetGrey(isActive);
+        break;
+    case SkinRenderType::LIVE2D:
+        if (DeformableRenderController* controller = _live2DController.Get())
+            controller->SetGrayScale(isActive);
+        break;
+    case SkinRenderType::SPINE:
+    {
+        // The skeletal runtime applies its materials one frame late; the grey waits for them.
+        engine::Ref<SkinRenderer> self(this);
+        engine::Tweens::DelayedCall(kSpineGrayDelay,
+                                    [self]
+                                    {
+                                        SkinRenderer* renderer = self.Get();
+                                        if (renderer == nullptr)
+                                            return;
+                                        if (MeshRenderer* mesh = renderer->_spineMeshRenderer.Get())
+                                            for (const auto& material : mesh->Materials())
+                                                if (material != nullptr)
+                                                    material->SetFloat(kSpineGrayProperty,
+                                                                       renderer->_grayScale ? 1.0f : 0.0f);
+                                    })
+            .SetTarget(this);
+        break;
+    }
+    }
+    if (engine::Animator* motion = animator.Get(); motion != nullptr && renderType != SkinRenderType::TEXTURE)
+    {
+        const char* state = isActive ? kDeadState : kNormalState;
+        if (motion->HasState(state))
+            PlayMotion(state, 0.0f);
+    }
 }
 
 engine::SceneObject* SkinRenderer::GetLive2dTransform() const

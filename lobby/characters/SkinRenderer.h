@@ -64,6 +64,11 @@ public:
     virtual void SetTextureOverlaySkin(int skinCode, bool fullTexture);
     // Loads (or reuses) the model; without a template the flat picture is shown instead.
     virtual void SetLive2DSkin(int skinCode, bool fullTexture, bool transformMode);
+    // An animal's full picture as a flat texture, without pieces.
+    virtual void SetMonsterSkin(int monsterClass);
+    // Test scenes place their models under the model node by hand: each child named after its
+    // skin code is taken into the cache, and the first one is shown. Nothing without children.
+    virtual void TestSetSkin();
     // Hides the main picture (it keeps its picture), empties and hides the pieces; with
     // isHalfClear every cached model is hidden too.
     virtual void Clear(engine::ui::UITexture* mainTexture,
@@ -75,6 +80,27 @@ public:
     void DeleteLive2D();
     void CheckLive2DCount();
     void SetSortingLayer();
+
+    // Cross-fades the shown model's animator to the state over `blend` seconds (0 jumps). A flat
+    // picture ignores it; an empty name or a model without animator is a warning and ignored.
+    void PlayMotion(const std::string& stateName, float blend);
+    // The overlay's twinkle state when the overlay animates, else the overlay picture (and its
+    // pieces) fading to `targetAlpha` over `fadeinTime` seconds (at once for 0 or less).
+    void PlayOverlay(float fadeinTime, float targetAlpha);
+    // The model's low-health blend: the animator float "healthStatus" (models only).
+    void UpdateHealthStatus(float low_hp);
+    // Grey or in colour: the flat picture and its pieces, the deformable model's controller, or
+    // (skeletal) the model's materials after kSpineGrayDelay; the model's dead motion ("dead")
+    // plays on, its "Normal" state on off, where the animator has them.
+    void GrayScale(bool isActive);
+    bool IsGrayScale() const { return _grayScale; }
+
+    static constexpr const char* kOverlayTwinkleState = "Twinkle";
+    static constexpr const char* kHealthStatusParameter = "healthStatus";
+    static constexpr const char* kDeadState = "dead";
+    static constexpr const char* kNormalState = "Normal";
+    static constexpr const char* kSpineGrayProperty = "_GrayScale";
+    static constexpr float kSpineGrayDelay = 0.1f;
 
     SkinRenderType GetSkinRenderType() const { return renderType; }
     // The node of the shown model's current controller; none for a flat picture.
@@ -110,6 +136,10 @@ protected:
     void OnDestroy() override;
     // The match's renderer answers true: its overlay pieces start visible.
     virtual bool IsIngameSkinRenderer() const { return false; }
+    void SetRenderType(SkinRenderType type) { renderType = type; }
+    const std::string& ShaderName() const { return shader; }
+    // Gives the texture a material of the renderer's grey-scale shader when it has none.
+    void GiveMaterial(engine::ui::UITexture* texture) const;
 
 private:
     struct CacheEntry
@@ -119,7 +149,6 @@ private:
     };
 
     void FindPieces(engine::ui::UITexture* main, std::vector<engine::Ref<engine::ui::UITexture>>& pieces);
-    void GiveMaterial(engine::ui::UITexture* texture) const;
     bool RegisterModel(int code, engine::SceneObject& instance);
 
     std::string _textureSkinPath = "TextureSkin";
@@ -144,6 +173,7 @@ private:
     std::string shader;
     std::map<int, CacheEntry> currentSkinList;
     int skinCode = 0;
+    bool _grayScale = false;
     engine::Ref<engine::TweenAlpha> overlayTween;
 };
 

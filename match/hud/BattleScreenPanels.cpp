@@ -28,6 +28,7 @@
 #include "match/items/Ingame_StartEquip.h"
 #include "match/items/Ingame_TreeNavigator.h"
 #include "match/presentation/BackGroundMapEffect.h"
+#include "match/presentation/BattleCharacter.h"
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/BloodEffect.h"
 #include "match/presentation/EffectManager.h"
@@ -78,6 +79,8 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_StartEquip>("Ingame_StartEquip", "UIB_StartEquip");
     // Presentation and the end of the match.
     panels.Add<BattleManager>("BattleManager");
+    // The fight stage: the opponent's picture in front of the blurred background.
+    panels.Add<BattleCharacter>("BattleCharacter", "UIB_BattleCharacter");
     // The opponent's card in a fight; shown by the fight, never opened.
     panels.Add<Ingame_EnemyInfo>("Ingame_EnemyInfo", "UIB_EnemyInfo");
     panels.Add<EffectManager>("EffectManager", "UIB_EffectManager");

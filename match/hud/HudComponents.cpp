@@ -24,6 +24,7 @@
 #include "match/presentation/DoorAnim.h"
 #include "match/presentation/RestrictionAlertControl.h"
 #include "match/presentation/RestrictionPopupControl.h"
+#include "match/presentation/FightComponents.h"
 #include "match/presentation/effects/EffectComponents.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/widgets/LobbyCustomAnchor.h"
@@ -77,4 +78,6 @@ void RegisterHudComponents()
     RegisterOnce<NavigatorTargetList>("NavigatorTargetList");
     // The effect layer's parts: damage numbers, the lantern, the coin and the sparkles.
     RegisterMatchEffectComponents();
+    // The fight stage and its picture.
+    RegisterFightComponents();
 }

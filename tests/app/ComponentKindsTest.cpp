@@ -108,6 +108,9 @@ const char* const kLayoutKinds[] = {
     "EventEffect",
     // the search walk and the clue's answers
     "BackGroundMapEffect", "Ingame_Choices",
+    // the fight stage, its picture and the spectator's fight views
+    "BattleCharacter", "BattleCharacterEffect", "IngameSkinRenderer", "PlayerRenderer", "PlayerActionUI",
+    "EnemyPlayerRenderer", "EnemyPlayerActionUI",
     // the shared overlays, the text alert, the tooltip with its arrow and the warning box
     "IngameLoading", "IngameReconnectUIControl", "IngameMapPlace", "PanelTextAlert", "PanelTooltip", "UpDownEffect",
     "WarningNotiBoxEffect"};

@@ -3,6 +3,7 @@
 #include "core/QeUserConfig.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "data/tables/MonsterDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -78,11 +79,20 @@ protected:
                               {{"type", "MeshRenderer"}, {"shaders", {"Skeleton/Gray", "Skeleton/Plain"}}},
                               {{"type", "Animator"}}})})}));
         AddTemplate("L2D_01602.prefab", Node("Root", {}, {Node("AnimationCharacter")}));
+        // A deformable model whose state machine has the motions and the health blend.
+        AddTemplate("L2D_00702.prefab",
+                    Node("Root", {},
+                         {Node("AnimationCharacter",
+                               {{{"type", "DeformableRenderController"}},
+                                {{"type", "Animator"},
+                                 {"parameters", {{{"name", "healthStatus"}, {"type", "Float"}}}},
+                                 {"default", "Normal"},
+                                 {"states", {{"Normal", 1.0}, {"damage", 0.5}, {"dead", 1.0}}}}})}));
         // Twelve more skins of one deformable layout, each under its own name.
         for (int index = 0; index < 12; ++index)
             AddTemplate("L2D_" + Five(kManyFirst + index) + ".prefab", Deformable());
         for (const char* picture : {"CharFull_00102.png", "CharFull_00102_00.png", "CharFull_00102_03.png",
-                                    "CharFull_00102_08.png", "CharFullOverlay_00102.png",
+                                    "CharFull_00102_08.png", "CharFullOverlay_00102.png", "MobFull_004.png",
                                     "CharFullOverlay_00102_01.png", "CharFull_01602.png", "rainbow.png"})
             AddTexture(picture);
         Register();
@@ -269,3 +279,108 @@ TEST_F(SkinRendererTest, ElevenModelsStayCachedTheTwelfthDropsThemAll)
 }
 
 } // namespace
+
+// ---- Motions, overlay, health blend and grey ----
+
+TEST_F(SkinRendererTest, MotionsAndTheHealthBlendPlayOnTheModelOnly)
+{
+    renderer->SetSkin(102, false, false, true);
+    renderer->PlayMotion("damage", 0.0f);
+    renderer->UpdateHealthStatus(0.4f);
+    EXPECT_FALSE(logs->Contains(engine::LogLevel::Warning, "[SkinRenderer.PlayMotion]")) << "a flat picture ignores it";
+
+    renderer->SetSkin(702, true, false, true);
+    engine::Animator* animator = renderer->CurrentAnimator();
+    ASSERT_NE(animator, nullptr);
+    renderer->PlayMotion("damage", 0.0f);
+    EXPECT_EQ(animator->CurrentState(), "damage") << "a blend of 0 jumps";
+    renderer->PlayMotion("Normal", 0.25f);
+    EXPECT_EQ(animator->NextState(), "Normal") << "a blend cross-fades";
+    RunFor(0.3);
+    EXPECT_EQ(animator->CurrentState(), "Normal");
+    renderer->UpdateHealthStatus(0.4f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("healthStatus"), 0.4f);
+
+    renderer->PlayMotion("", 0.0f);
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "[SkinRenderer.PlayMotion] no state named"));
+    EXPECT_EQ(animator->CurrentState(), "Normal");
+
+    // A model without a state machine of its own: the warning, nothing else.
+    renderer->SetSkin(402, true, false, true);
+    renderer->UpdateHealthStatus(0.2f);
+    renderer->PlayMotion("damage", 0.0f);
+    EXPECT_NE(renderer->CurrentAnimator()->CurrentState(), "damage");
+}
+
+TEST_F(SkinRendererTest, GreyScaleReachesThePictureTheModelAndTheSkeletonLate)
+{
+    renderer->SetSkin(102, false, false, true);
+    renderer->GrayScale(true);
+    EXPECT_TRUE(renderer->TextureSkin()->IsGrey());
+    EXPECT_TRUE(renderer->TextureSkinPieces()[3]->IsGrey());
+    renderer->GrayScale(false);
+    EXPECT_FALSE(renderer->TextureSkin()->IsGrey());
+
+    renderer->SetSkin(702, true, false, true);
+    renderer->GrayScale(true);
+    EXPECT_TRUE(renderer->CurrentLive2DController()->IsGrayScale());
+    EXPECT_EQ(renderer->CurrentAnimator()->CurrentState(), "dead");
+    renderer->GrayScale(false);
+    EXPECT_FALSE(renderer->CurrentLive2DController()->IsGrayScale());
+    EXPECT_EQ(renderer->CurrentAnimator()->CurrentState(), "Normal");
+
+    renderer->SetSkin(402, true, false, true);
+    renderer->GrayScale(true);
+    MeshRenderer* mesh = renderer->CurrentSpineController()->GetMeshRenderer();
+    EXPECT_FLOAT_EQ(mesh->Materials()[0]->GetFloat(SkinRenderer::kSpineGrayProperty), 0.0f) << "not yet";
+    RunFor(SkinRenderer::kSpineGrayDelay + 0.05);
+    EXPECT_FLOAT_EQ(mesh->Materials()[0]->GetFloat(SkinRenderer::kSpineGrayProperty), 1.0f);
+}
+
+TEST_F(SkinRendererTest, TheOverlayFadesToItsAlpha)
+{
+    renderer->SetSkin(102, false, true, true);
+    engine::ui::UITexture* overlay = renderer->TextureOverlay();
+    renderer->PlayOverlay(0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(renderer->TextureOverlayPieces()[1]->Alpha(), 1.0f);
+    renderer->PlayOverlay(0.5f, 0.0f);
+    RunFor(0.25);
+    EXPECT_GT(overlay->Alpha(), 0.0f);
+    EXPECT_LT(overlay->Alpha(), 1.0f);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 0.0f);
+}
+
+TEST_F(SkinRendererTest, AnAnimalShowsItsFullPictureAlone)
+{
+    GameDB::monster = [] {
+        MonsterDB::Model monsters;
+        MonsterData row;
+        row.mapType = MapType::TARSK;
+        row.monsterClass = 4;
+        monsters.monsters.push_back(row);
+        return std::make_shared<const MonsterDB>(std::move(monsters));
+    }();
+    renderer->SetSkin(102, false, true, true);
+    renderer->SetMonsterSkin(4);
+    EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::TEXTURE);
+    ASSERT_NE(renderer->TextureSkin()->MainTexture(), nullptr);
+    EXPECT_EQ(renderer->TextureSkin()->MainTexture()->Texture().name, "MobFull_004.png");
+    EXPECT_TRUE(renderer->TextureSkin()->Owner()->ActiveSelf());
+    EXPECT_TRUE(ShownPieces(renderer->TextureSkinPieces()).empty());
+    EXPECT_FALSE(renderer->TextureOverlay()->Owner()->ActiveSelf());
+}
+
+TEST_F(SkinRendererTest, TestScenesRegisterTheModelsPlacedByHand)
+{
+    auto placed = Resources().LoadPrefab("L2D_00902", QeE_PRELOAD_TYPE::None);
+    ASSERT_NE(placed, nullptr);
+    placed->Instantiate(renderer->Live2DSkin(), {.name = "902"});
+    engine::SceneObject::Create("Notes", renderer->Live2DSkin());
+    renderer->TestSetSkin();
+    EXPECT_TRUE(renderer->IsCached(902));
+    EXPECT_EQ(renderer->CachedModelCount(), 1u);
+    EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::LIVE2D);
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "is not named by a skin code"));
+}

@@ -1,0 +1,38 @@
+#include "match/presentation/EnemyPlayerRenderer.h"
+
+#include "match/presentation/EnemyPlayerActionUI.h"
+#include "match/presentation/IngameSkinRenderer.h"
+
+#include <utility>
+
+void EnemyPlayerRenderer::Play(bool isMonster, int32_t code, const std::string& anim, std::function<void()> callback)
+{
+    Play(anim, std::move(callback));
+    PlaySound(isMonster, code, anim);
+}
+
+void EnemyPlayerRenderer::Play(const std::string& anim, std::function<void()> callback)
+{
+    Begin(anim, std::move(callback));
+    IngameSkinRenderer* picture = skinRenderer.Get();
+    if (picture == nullptr)
+    {
+        PlayState(anim);
+        return;
+    }
+    picture->SpectatorMode_Play(false, anim, [this](std::string state) { PlayState(state); });
+}
+
+void EnemyPlayerRenderer::SetTrigger(Varnholt::Spectator::Enum::Trigger trigger)
+{
+    if (trigger == Varnholt::Spectator::Enum::Trigger::TARGET_COUNTER)
+        SetOnlyBool(kTargetCounterParameter);
+    else
+        PlayerRenderer::SetTrigger(trigger);
+}
+
+void EnemyPlayerRenderer::SetName(const std::string& name)
+{
+    if (auto* panel = dynamic_cast<EnemyPlayerActionUI*>(actionUI.Get()))
+        panel->SetName(name);
+}

@@ -1,0 +1,61 @@
+#include "../../observer/SpectatorViewFixture.h"
+
+#include "match/presentation/EnemyPlayerActionUI.h"
+#include "match/presentation/EnemyPlayerRenderer.h"
+#include "observer/SpectatorTrigger.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Varnholt::Spectator::Enum::Trigger;
+
+class EnemyPlayerRendererTest : public engine::EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        engine::SceneObject* object = engine::SceneObject::Create("EnemyView");
+        panel = spectator_test::MakeViewChildren<EnemyPlayerActionUI>(object);
+        view = object->AddComponent<EnemyPlayerRenderer>();
+    }
+
+    EnemyPlayerActionUI* panel = nullptr;
+    EnemyPlayerRenderer* view = nullptr;
+};
+
+TEST_F(EnemyPlayerRendererTest, ATargetCounterSetsOnlyMeOtherTriggersAsTheBase)
+{
+    view->animator->SetBool("unknown", true);
+    view->SetTrigger(Trigger::TARGET_COUNTER);
+    EXPECT_TRUE(view->animator->GetBool("me"));
+    for (const char* name : {"target_counter", "enemy_counter", "unknown"})
+        EXPECT_FALSE(view->animator->GetBool(name)) << name;
+    view->SetTrigger(Trigger::ENEMY_COUNTER);
+    EXPECT_FALSE(view->animator->GetBool("me"));
+    EXPECT_TRUE(view->animator->GetBool("enemy_counter"));
+}
+
+TEST_F(EnemyPlayerRendererTest, AFlatPicturePlaysTheNamedStateAndCallsBackAtItsEnd)
+{
+    int calls = 0;
+    view->Play(false, 201, "Attack", [&calls] { ++calls; });
+    EXPECT_TRUE(view->isAttack);
+    EXPECT_EQ(view->p_aniName(), "Attack");
+    EXPECT_EQ(view->animator->CurrentState(), "Attack");
+    RunFor(0.6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(view->animator->CurrentState(), "Return");
+}
+
+TEST_F(EnemyPlayerRendererTest, TheNameShowsUntilTheReset)
+{
+    view->SetName("Brisa");
+    EXPECT_FLOAT_EQ(panel->nameWidget->Alpha(), 1.0f);
+    EXPECT_EQ(panel->nameLabel->Text(), "Brisa");
+    panel->damageMark->isActiveDamage = true;
+    panel->Reset();
+    EXPECT_FLOAT_EQ(panel->nameWidget->Alpha(), 0.0f);
+    EXPECT_FALSE(panel->damageMark->isActiveDamage);
+}
+} // namespace
