@@ -34,6 +34,38 @@ std::ptrdiff_t IndexIn(const BattleManager::FightList& list, const M::FightInfo*
     return line - first;
 }
 
+// A caller's fight list and lines, copied: the copies outlive what ending an open fight may
+// replace. The lines point into the copied list where they were entries of the caller's.
+struct CopiedLines
+{
+    CopiedLines(const BattleManager::FightList& fightInfoList, const M::FightInfo* myFightResult,
+                const M::FightInfo* enemyFightResult, const BattleManager::ItemList& itemList)
+        : list(fightInfoList), myIndex(IndexIn(fightInfoList, myFightResult)),
+          enemyIndex(IndexIn(fightInfoList, enemyFightResult)),
+          own(myFightResult != nullptr ? std::optional<M::FightInfo>(*myFightResult) : std::nullopt),
+          theirs(enemyFightResult != nullptr ? std::optional<M::FightInfo>(*enemyFightResult) : std::nullopt),
+          items(itemList)
+    {
+    }
+    [[nodiscard]] const M::FightInfo* Own() const { return Line(myIndex, own); }
+    [[nodiscard]] const M::FightInfo* Theirs() const { return Line(enemyIndex, theirs); }
+
+    BattleManager::FightList list;
+    std::ptrdiff_t myIndex;
+    std::ptrdiff_t enemyIndex;
+    std::optional<M::FightInfo> own;
+    std::optional<M::FightInfo> theirs;
+    BattleManager::ItemList items;
+
+private:
+    [[nodiscard]] const M::FightInfo* Line(std::ptrdiff_t index, const std::optional<M::FightInfo>& copy) const
+    {
+        if (index >= 0 && list)
+            return &(*list)[static_cast<size_t>(index)];
+        return copy ? &*copy : nullptr;
+    }
+};
+
 void SetBlur(bool blurred)
 {
     if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
@@ -116,75 +148,56 @@ void BattleManager::PrepareBattle()
 
 void BattleManager::ShowOpponent()
 {
-    // The fight stage brings the opponent in here: the enemy card, the battle word, the meet
-    // voice and the slide-in.
+    // The fight stage brings the opponent in here (picture, battle word, meet voice, slide-in);
+    // the enemy card, which is part of it, is filled and brought in with it.
+    Ingame_EnemyInfo* card = Ingame_EnemyInfo::Instance();
+    if (card == nullptr || !_enemyInfo)
+        return;
+    if (_enemyInfo->isMonster && _enemyInfo->monsterInfo)
+        card->SetupMonster(*_enemyInfo->monsterInfo);
+    else if (!_enemyInfo->isMonster && _enemyInfo->enemyInfo)
+        card->SetupEnemy(*_enemyInfo->enemyInfo);
+    card->AppearUI();
 }
 
 void BattleManager::Encounter(const FightList& fightInfoList, const M::FightInfo* myFightResult,
                               const M::FightInfo* enemyFightResult, const ItemList& items,
                               const BattleUserInfo& enemy)
 {
-    // The lines are copied before the open fight ends: its end may run handlers of its own.
-    const FightList list = fightInfoList;
-    const std::ptrdiff_t myIndex = IndexIn(fightInfoList, myFightResult);
-    const std::ptrdiff_t enemyIndex = IndexIn(fightInfoList, enemyFightResult);
-    const std::optional<M::FightInfo> own =
-        myFightResult != nullptr ? std::optional<M::FightInfo>(*myFightResult) : std::nullopt;
-    const std::optional<M::FightInfo> theirs =
-        enemyFightResult != nullptr ? std::optional<M::FightInfo>(*enemyFightResult) : std::nullopt;
-    const ItemList kept = items;
-
+    // Copied before the open fight ends: its end may run handlers of its own.
+    const CopiedLines lines(fightInfoList, myFightResult, enemyFightResult, items);
     _enemyInfo = enemy;
-    OpenFight(theirs ? BattleMode::SurpriseAttack : BattleMode::NormalAttack);
-    SaveLines(*_fight, list, own ? &*own : nullptr, theirs ? &*theirs : nullptr, kept);
+    OpenFight(lines.theirs ? BattleMode::SurpriseAttack : BattleMode::NormalAttack);
+    SaveLines(*_fight, lines.list, lines.Own(), lines.Theirs(), lines.items);
     PrepareBattle();
     ShowOpponent();
     if (_battleMode == BattleMode::SurpriseAttack)
-        StartBattle(list, myIndex >= 0 ? &(*list)[static_cast<size_t>(myIndex)] : (own ? &*own : nullptr),
-                    enemyIndex >= 0 ? &(*list)[static_cast<size_t>(enemyIndex)] : (theirs ? &*theirs : nullptr),
-                    kept, QeE_WEAPON_TYPE::NONE);
+        StartBattle(lines.list, lines.Own(), lines.Theirs(), lines.items, QeE_WEAPON_TYPE::NONE);
 }
 
 void BattleManager::Counter(const FightList& fightInfoList, const M::FightInfo* myFightResult,
                             const M::FightInfo* enemyFightResult, const ItemList& items,
                             const BattleUserInfo& enemy)
 {
-    const FightList list = fightInfoList;
-    const std::ptrdiff_t myIndex = IndexIn(fightInfoList, myFightResult);
-    const std::ptrdiff_t enemyIndex = IndexIn(fightInfoList, enemyFightResult);
-    const std::optional<M::FightInfo> own =
-        myFightResult != nullptr ? std::optional<M::FightInfo>(*myFightResult) : std::nullopt;
-    const std::optional<M::FightInfo> theirs =
-        enemyFightResult != nullptr ? std::optional<M::FightInfo>(*enemyFightResult) : std::nullopt;
-    const ItemList kept = items;
-
+    const CopiedLines lines(fightInfoList, myFightResult, enemyFightResult, items);
     _enemyInfo = enemy;
     OpenFight(BattleMode::CounterAttack);
-    SaveLines(*_fight, list, own ? &*own : nullptr, theirs ? &*theirs : nullptr, kept);
+    SaveLines(*_fight, lines.list, lines.Own(), lines.Theirs(), lines.items);
     PrepareBattle();
     ShowOpponent();
-    StartBattle(list, myIndex >= 0 ? &(*list)[static_cast<size_t>(myIndex)] : (own ? &*own : nullptr),
-                enemyIndex >= 0 ? &(*list)[static_cast<size_t>(enemyIndex)] : (theirs ? &*theirs : nullptr), kept,
-                QeE_WEAPON_TYPE::NONE);
+    StartBattle(lines.list, lines.Own(), lines.Theirs(), lines.items, QeE_WEAPON_TYPE::NONE);
 }
 
 void BattleManager::StartBattle(const FightList& fightInfoList, const M::FightInfo* myFightResult,
                                 const M::FightInfo* enemyFightResult, const ItemList& items,
                                 QeE_WEAPON_TYPE /*weaponType*/)
 {
-    // Who strikes first is read from the caller's list; the lines are copied before anything
-    // else runs, as ending an open fight may run handlers that replace the caller's records.
-    const std::ptrdiff_t myIndex = IndexIn(fightInfoList, myFightResult);
-    const std::ptrdiff_t enemyIndex = IndexIn(fightInfoList, enemyFightResult);
-    bool myFirst = myFightResult != nullptr;
-    if (myFightResult != nullptr && enemyFightResult != nullptr)
-        myFirst = myIndex >= 0 && enemyIndex >= 0 ? myIndex < enemyIndex : true;
-    const FightList list = fightInfoList;
-    const std::optional<M::FightInfo> own =
-        myFightResult != nullptr ? std::optional<M::FightInfo>(*myFightResult) : std::nullopt;
-    const std::optional<M::FightInfo> theirs =
-        enemyFightResult != nullptr ? std::optional<M::FightInfo>(*enemyFightResult) : std::nullopt;
-    const ItemList kept = items;
+    // Copied before anything else runs: ending an open fight may run handlers that replace the
+    // caller's records. Who strikes first is read from the list's order.
+    const CopiedLines lines(fightInfoList, myFightResult, enemyFightResult, items);
+    bool myFirst = lines.own.has_value();
+    if (lines.own && lines.theirs)
+        myFirst = lines.myIndex >= 0 && lines.enemyIndex >= 0 ? lines.myIndex < lines.enemyIndex : true;
 
     // An attack reply without an open view (a fight started by the reply alone), or over a view
     // whose strikes have already played, gets a view of its own.
@@ -194,10 +207,12 @@ void BattleManager::StartBattle(const FightList& fightInfoList, const M::FightIn
     {
         OpenFight(BattleMode::NormalAttack);
         PrepareBattle();
+        ShowOpponent();
     }
     const FightRef fight = _fight;
-    SaveLines(*fight, list, own ? &*own : nullptr, theirs ? &*theirs : nullptr, kept);
+    SaveLines(*fight, lines.list, lines.Own(), lines.Theirs(), lines.items);
 
+    const std::optional<M::FightInfo>& own = lines.own;
     const bool myUsesSkill = own && own->useCombatSkill();
     _lastCombatSkill = myUsesSkill ? own->CombatSkillCode() : 0;
     if (myUsesSkill)

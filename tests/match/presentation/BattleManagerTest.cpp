@@ -1,5 +1,7 @@
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGameManager.h"
+#include "data/GameDB.h"
+#include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
@@ -680,6 +682,48 @@ TEST_F(BattleManagerTest, HeldNoticesAtEachStepAreDeliveredOnlyAfterTheSlideOutW
         RunFor(0.1);
         EXPECT_EQ(queue->HeldCount(), 0u) << "delivered after the end";
     }
+}
+
+// The player's combat skill strike shows the skill's cut-in as its reply plays and counts as a
+// skill strike; a plain strike shows none.
+TEST_F(BattleManagerTest, ACombatSkillStrikeShowsItsCutInAndPlaysAsASkillStrike)
+{
+    const std::shared_ptr<const SkillDB> savedSkills = GameDB::skill;
+    auto skills = std::make_shared<SkillDB>();
+    SkillData cleave;
+    cleave.id = 2502;
+    cleave.skillId = 2502;
+    cleave.skillType = SkillType::COMBAT;
+    cleave.holder = SkillHolder::CHARACTER;
+    skills->skillData.push_back(cleave);
+    GameDB::skill = skills;
+
+    struct Case
+    {
+        const char* name;
+        M::FightAttackType type;
+        bool cutIn;
+    };
+    for (const Case& c : {Case{"a combat skill", M::FightAttackType::Combat, true},
+                          Case{"a plain strike", M::FightAttackType::Normal, false}})
+    {
+        SCOPED_TRACE(c.name);
+        logs->Clear();
+        M::FightInfo own = Mine();
+        own.fightAttackType = c.type;
+        own.attackerInfo->hitSkillList = std::vector<int32_t>{2502};
+        const BattleManager::FightList list = std::vector<M::FightInfo>{own};
+        const size_t before = battle->p_playedStrikes().size();
+        Play(list);
+        const std::string name = (*list)[0].CombatSkillName();
+        EXPECT_EQ(logs->Contains("[Ingame_Basic.SkillEffectPlay] " + name), c.cutIn) << name;
+        EXPECT_EQ(battle->p_lastCombatSkill(), c.cutIn ? 2502 : 0);
+        ASSERT_EQ(battle->p_playedStrikes().size(), before + 1);
+        EXPECT_EQ(battle->p_playedStrikes().back().attributes.useSkill, c.cutIn);
+        RunFor(2.0);
+        ASSERT_FALSE(battle->IsBattle());
+    }
+    GameDB::skill = savedSkills;
 }
 
 } // namespace

@@ -154,7 +154,11 @@ TEST_F(FightRoad, BothStrikeOrdersPlayAndTheKillOpensTheCorpseWhoseTakeSendsTake
     ASSERT_TRUE(PlayUntil([&] { return battle->GetSequence() == BattleManager::Sequence::Fighting; })) << AllLogs();
     RunFor(0.1);
     EXPECT_FLOAT_EQ(card->p_greenFill(), Ingame_EnemyInfo::HealthFill(56.0f, 120.0f));
+    const std::string cardShown = engine::ui::DumpUI({.under = card->Owner()});
+    EXPECT_TRUE(Shows(cardShown, "Obj_Name/Label_Name depth 3 260x30 \"Ola\"")) << cardShown;
+    EXPECT_TRUE(card->p_isAppeared());
     ASSERT_TRUE(PlayUntil([&] { return !battle->IsBattle(); })) << AllLogs();
+    EXPECT_FALSE(card->p_isAppeared()) << "the card goes with the view";
     EXPECT_EQ(StrikeOrder(), (std::vector<bool>{true, false}));
     EXPECT_EQ(Ingame::inst->player().GetWounds(), std::vector<WoundType>{WoundType::ARM});
 
