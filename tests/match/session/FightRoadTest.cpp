@@ -8,6 +8,7 @@
 #include "match/Ingame.h"
 #include "match/hud/Ingame_EnemyInfo.h"
 #include "match/items/Ingame_Corpse.h"
+#include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
@@ -31,6 +32,8 @@ namespace
 class FightRoad : public match_test::MatchRoadFixture
 {
 protected:
+    static constexpr size_t kEverySearch = static_cast<size_t>(-1);
+
     void TearDown() override
     {
         logSubscription.Cancel();
@@ -50,9 +53,13 @@ protected:
         server->Control("POST", "match/scenario", {{"methods", methods}});
     }
 
+    // With `search` past the list's end the searches answer the whole list in order.
     void EnterMatch(size_t search)
     {
-        ASSERT_NO_FATAL_FAILURE(UseFightRoad(search));
+        if (search == kEverySearch)
+            UseScenario("fight-road.json");
+        else
+            ASSERT_NO_FATAL_FAILURE(UseFightRoad(search));
         ASSERT_NO_FATAL_FAILURE(JoinSoloMatch("seat-fight"));
         battle = BattleManager::Instance();
         effects = EffectManager::Instance();
@@ -249,6 +256,31 @@ TEST_F(FightRoad, AFightPushPlaysACounterAndAnEnemyLeavingEndsAnEncounter)
     ASSERT_TRUE(PlayUntil([&] { return effects->p_hitEffectCount() == flashes + 1; })) << AllLogs();
     EXPECT_TRUE(effects->p_lastHitAttacked()) << "the flash of the player being hit";
     EXPECT_FALSE(battle->IsBattle()) << "a trap elsewhere opens no fight";
+}
+
+TEST_F(FightRoad, TheSearchesFindAnItemThenMeetOlaStrikingFirstThenStepOnATrap)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterMatch(kEverySearch));
+    Ingame_Basic* hud = Ingame_Basic::Instance();
+    Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+
+    hud->OnClickSearch();
+    ASSERT_TRUE(PlayUntil([&] { return popup->IsOpened(); })) << AllLogs();
+    EXPECT_FALSE(battle->IsBattle());
+    popup->close();
+    ASSERT_TRUE(PlayUntil([&] { return !popup->IsOpened() && hud->IsReadySearch(); })) << AllLogs();
+
+    hud->OnClickSearch();
+    ASSERT_TRUE(PlayUntil([&] { return battle->IsBattle(); })) << AllLogs();
+    EXPECT_EQ(battle->GetBattleMode(), BattleMode::SurpriseAttack);
+    ASSERT_TRUE(PlayUntil([&] { return !battle->IsBattle() && hud->IsReadySearch(); })) << AllLogs();
+    EXPECT_EQ(StrikeOrder(), (std::vector<bool>{false, true}));
+
+    hud->OnClickSearch();
+    ASSERT_TRUE(PlayUntil([&] { return effects->IsPlayingTrap(); })) << AllLogs();
+    EXPECT_FALSE(battle->IsBattle()) << "a trap opens no fight";
+    EXPECT_EQ(ReceivedOf("search").size(), 3u);
 }
 
 } // namespace
