@@ -304,7 +304,9 @@ void BM_AttackReply_vs_NlohmannDom(benchmark::State& state)
 {
     static const Json result = AttackResult();
     Compare(state, result,
-            {.rearm = [](Match& match) { match.battle->ForceEndBattle(); },
+            // The clock stands still, so a forced end's slide-out would never end the view: it is
+            // closed at once, and each reply meets no view as the first did.
+            {.rearm = [](Match& match) { match.battle->SetBattle(false, false); },
              .send = [](Match& match) { match.facade->StartAttack(0, kOpponent, QeE_WEAPON_TYPE::BLADE); },
              .applied = [](Match& match)
              { return match.battle->IsBattle() && match.battle->p_enemyInfo().has_value(); },

@@ -169,6 +169,9 @@ void EffectManager::PlaySound(QeE_SOUND_FX_TYPE type)
 
 void EffectManager::OnStartKillEffect(int32_t killCount, bool isMonster)
 {
+    ++_killEffectCount;
+    _lastKillCount = killCount;
+    _lastKillMonster = isMonster;
     Show(KillObject.Get(), true);
     KillEffect::ShowKillCount(iconKillCount1.Get(), iconKillCount10.Get(), killCount,
                               isMonster || QeTutorialManager::isTutorial);
@@ -193,6 +196,8 @@ void EffectManager::ShowAssist()
 
 void EffectManager::OnStartBattleAppear(bool flagSurprize)
 {
+    ++_battleAppearCount;
+    _lastBattleAppearSurprise = flagSurprize;
     engine::ui::UILabel* text = BattleAppearTextSprite.Get();
     if (text != nullptr)
     {

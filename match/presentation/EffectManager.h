@@ -86,6 +86,12 @@ public:
 
     [[nodiscard]] int32_t p_assistCount() const { return _assistCount; }
     [[nodiscard]] bool p_battleAppearPlaying() const { return _battleAppear.IsRunning(); }
+    // The kill effects and enemy banners started, and what the last of each showed.
+    [[nodiscard]] int32_t p_killEffectCount() const { return _killEffectCount; }
+    [[nodiscard]] int32_t p_lastKillCount() const { return _lastKillCount; }
+    [[nodiscard]] bool p_lastKillMonster() const { return _lastKillMonster; }
+    [[nodiscard]] int32_t p_battleAppearCount() const { return _battleAppearCount; }
+    [[nodiscard]] bool p_lastBattleAppearSurprise() const { return _lastBattleAppearSurprise; }
 
 private:
     engine::Routine IeBattleApear();
@@ -100,6 +106,11 @@ private:
     engine::Ref<engine::ui::UISprite> BattleAppearBGSprite;
     engine::Routine _battleAppear;
     int32_t _assistCount = 0;
+    int32_t _killEffectCount = 0;
+    int32_t _lastKillCount = 0;
+    bool _lastKillMonster = false;
+    int32_t _battleAppearCount = 0;
+    bool _lastBattleAppearSurprise = false;
 
     // ---- Hits and the trap ----
 public:

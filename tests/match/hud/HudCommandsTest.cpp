@@ -218,14 +218,11 @@ TEST_F(HudCommandsTest, ASecondCombatPressBeforeTheOutcomeSendsNothing)
         const char* name;
         std::function<void(Ingame_Basic&)> press;
         const char* method;
-        // Running away ends the fight at once, whose casting-bar hide clears the lock; the second
-        // press then finds no fight.
-        bool lockedAfter;
     };
     const Case cases[] = {
-        {"attack 1", [](Ingame_Basic& hud) { hud.OnClickAttack1(); }, "attackFieldCharacter", true},
-        {"the combat skill", [](Ingame_Basic& hud) { hud.OnUseCombatSkill(); }, "attackFieldCharacter", true},
-        {"run away", [](Ingame_Basic& hud) { hud.OnClickRunAway(); }, "runaway", false},
+        {"attack 1", [](Ingame_Basic& hud) { hud.OnClickAttack1(); }, "attackFieldCharacter"},
+        {"the combat skill", [](Ingame_Basic& hud) { hud.OnUseCombatSkill(); }, "attackFieldCharacter"},
+        {"run away", [](Ingame_Basic& hud) { hud.OnClickRunAway(); }, "runaway"},
     };
     // The replies never come: the outcome is not shown yet.
     Scenario({{"attackFieldCharacter", {{"noReply", true}}}, {"runaway", {{"noReply", true}}}});
@@ -239,11 +236,15 @@ TEST_F(HudCommandsTest, ASecondCombatPressBeforeTheOutcomeSendsNothing)
         const size_t before = Count(c.method);
         c.press(*basic);
         c.press(*basic);
-        EXPECT_EQ(basic->GetActiveAction(), c.lockedAfter);
+        // Running away slides the fight out: the lock holds until the fight's end clears it with
+        // the casting bar.
+        EXPECT_TRUE(basic->GetActiveAction());
         Flush();
         EXPECT_EQ(Count(c.method), before + 1);
         battle->ForceEndBattle();
         RunFor(0.5);
+        EXPECT_FALSE(battle->IsBattle());
+        EXPECT_FALSE(basic->GetActiveAction()) << "cleared by the fight's end";
     }
     const std::vector<json> attacks = ParamsOf("attackFieldCharacter");
     ASSERT_EQ(attacks.size(), 2u);

@@ -169,6 +169,7 @@ TEST_F(CombatActionsTest, ADeadlyReplyPlaysTheDefeatOrInATutorialRevivesForPract
                   {"reviveForPractice", {{"result", {{"fieldType", 7}, {"fieldRestrictRemainSec", 40},
                                                      {"restrictionFieldStep", 6}}}}}});
         const int32_t loses = defeat->p_loseCount();
+        const int32_t forced = battle->p_forceEndCount();
         backdrop->SetActiveMainCollider(true);
         facade->StartAttack(0, "Bram", QeE_WEAPON_TYPE::BLADE);
         ASSERT_TRUE(Settle());
@@ -179,7 +180,9 @@ TEST_F(CombatActionsTest, ADeadlyReplyPlaysTheDefeatOrInATutorialRevivesForPract
         {
             EXPECT_EQ(defeat->p_loseCount(), loses);
             EXPECT_EQ(player().currentFieldType, 7);
-            EXPECT_FALSE(battle->IsBattle()) << "the revive ends the fight";
+            EXPECT_EQ(battle->p_forceEndCount(), forced + 1) << "the revive ends the fight";
+            RunFor(BattleManager::kSlideOutSeconds + 0.05); // the stage slides out first
+            EXPECT_FALSE(battle->IsBattle());
             EXPECT_FALSE(facade->GetMovingMap());
             EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 40);
             EXPECT_FALSE(backdrop->IsShown()) << "the revive closes the popups and the backdrop";

@@ -193,6 +193,7 @@ TEST_F(FightNotificationsTest, AKillingBlowDuringAFightEndsItPlaysTheDefeatAndSk
     notification->Fight(&attack);
     EXPECT_EQ(Mode(), QeE_GAME_MODE::PLAYEND);
     EXPECT_EQ(battle->p_forceEndCount(), 1);
+    RunFor(BattleManager::kSlideOutSeconds + 0.05); // the stage slides out first
     EXPECT_FALSE(battle->IsBattle());
     ASSERT_TRUE(defeat->p_hasReason());
     EXPECT_EQ(defeat->p_reason().type, M::DeadReasonResult::Type::Damage);
@@ -389,6 +390,7 @@ TEST_F(FightNotificationsTest, AGoneTargetEndsTheFightOnlyDuringOne)
         battle->Encounter(std::nullopt, nullptr, nullptr, std::nullopt, BattleUserInfo(Enemy("Brannoc")));
         moved.targetDisappearType = c.type;
         notification->EnemyMoved(&moved);
+        RunFor(BattleManager::kSlideOutSeconds + 0.05); // the stage slides out first
         EXPECT_FALSE(battle->IsBattle());
         EXPECT_EQ(actionLog, std::vector<std::string>{c.line});
     }
