@@ -11,7 +11,9 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/PlayMode.h"
 #include "match/presentation/BackGroundMapEffect.h"
+#include "match/presentation/BattleCharacter.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/session/Ingame_Socket.h"
@@ -148,10 +150,18 @@ void BattleManager::PrepareBattle()
 
 void BattleManager::ShowOpponent()
 {
-    // The fight stage brings the opponent in here (picture, battle word, meet voice, slide-in);
-    // the enemy card, which is part of it, is filled and brought in with it.
+    if (!_enemyInfo)
+        return;
+    // The stage brings the opponent in: picture, battle word, meet voice, slide-in and the card.
+    if (BattleCharacter* stage = BattleCharacter::Instance())
+    {
+        const PlayMode mode = Ingame::inst != nullptr ? Ingame::inst->game().p_PlayMode() : PlayMode::NONE;
+        stage->EncounterEnemy(*_enemyInfo, _battleMode, PlayModeExtension::GetAttackTimeScale(mode));
+        return;
+    }
+    // A screen without the stage still shows whom the player fights.
     Ingame_EnemyInfo* card = Ingame_EnemyInfo::Instance();
-    if (card == nullptr || !_enemyInfo)
+    if (card == nullptr)
         return;
     if (_enemyInfo->isMonster && _enemyInfo->monsterInfo)
         card->SetupMonster(*_enemyInfo->monsterInfo);
@@ -333,22 +343,45 @@ engine::Routine BattleManager::Strike(FightWeak weak, AttackResultAttributes att
 
 engine::Routine BattleManager::PlayStrike(const AttackResultAttributes& attributes)
 {
-    // The fight stage plays the strike's motion here; the sequence waits for it. `attributes` is
-    // read before the first wait only: the caller's record may not outlive it.
-    const engine::WaitForSeconds motion{attributes.isMyAttack ? kMyStrikeSeconds : kEnemyStrikeSeconds};
-    co_await motion;
+    BattleCharacter* stage = BattleCharacter::Instance();
+    if (stage == nullptr)
+    {
+        // Without the stage the strike still takes its time, so the fight keeps its rhythm.
+        const engine::WaitForSeconds motion{attributes.isMyAttack ? kMyStrikeSeconds : kEnemyStrikeSeconds};
+        co_await motion;
+        co_return;
+    }
+    // A picture not shown plays nothing; the strike then only waits its frame.
+    const engine::Routine motion = stage->PlayAttack(attributes, _battleMode);
+    if (!motion.IsValid())
+        co_return;
+    // Polled rather than awaited: a motion stopped with its picture never resumes its waiters,
+    // and the fight must not hang on it.
+    const engine::WaitWhile playing{[motion] { return motion.IsRunning(); }};
+    co_await playing;
 }
 
 engine::Routine BattleManager::SlideOut(std::function<void()> callback)
 {
-    // The fight stage slides the opponent out here and calls back once it is hidden.
     return StartRoutine(SlideOutRoutine(std::move(callback)));
 }
 
 engine::Routine BattleManager::SlideOutRoutine(std::function<void()> callback)
 {
-    const engine::WaitForSeconds slide{kSlideOutSeconds};
-    co_await slide;
+    if (BattleCharacter* stage = BattleCharacter::Instance())
+    {
+        // The stage's own callback only marks the picture hidden: a fight whose routines were
+        // stopped meanwhile (a forced end, a new fight) must not end a second time through it.
+        auto hidden = std::make_shared<bool>(false);
+        stage->EndBattle([hidden] { *hidden = true; });
+        const engine::WaitUntil gone{[hidden] { return *hidden; }};
+        co_await gone;
+    }
+    else
+    {
+        const engine::WaitForSeconds slide{kSlideOutSeconds};
+        co_await slide;
+    }
     if (callback)
         callback();
 }
