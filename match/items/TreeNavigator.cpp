@@ -179,12 +179,12 @@ void TreeNavigator::UpdateEquipAndInven(bool isChangedTarget)
     {
         std::vector<NavigatorMaterial> list{GetNavigatorMaterial(recipe->targetItem)};
         list.front().isHaveItem = Holds(haveItems, recipe->targetItem);
-        UpdateUI(GetTreeItemList(list), isChangedTarget);
+        UpdateUI(GetTreeItemList(std::move(list)), isChangedTarget);
         return;
     }
     std::optional<std::vector<NavigatorMaterial>> status = GetMaterialStatus(haveItems);
     // A reached target has no list to build; the hand-over clears it.
-    UpdateUI(status ? GetTreeItemList(status) : std::nullopt, isChangedTarget);
+    UpdateUI(status ? GetTreeItemList(std::move(status)) : std::nullopt, isChangedTarget);
 }
 
 NavigatorMaterial TreeNavigator::GetNavigatorMaterial(int32_t itemCode) const
@@ -248,7 +248,7 @@ void TreeNavigator::CheckNeedlessItems(std::vector<NavigatorMaterial>& materials
 }
 
 std::optional<std::vector<NaviTreeItem>>
-TreeNavigator::GetTreeItemList(const std::optional<std::vector<NavigatorMaterial>>& list)
+TreeNavigator::GetTreeItemList(std::optional<std::vector<NavigatorMaterial>> list)
 {
     if (!list || list->empty())
     {
@@ -257,7 +257,7 @@ TreeNavigator::GetTreeItemList(const std::optional<std::vector<NavigatorMaterial
     }
     std::vector<NaviTreeItem> rows;
     rows.reserve(list->size());
-    for (const NavigatorMaterial& node : *list)
+    for (NavigatorMaterial& node : *list)
     {
         if (!node.isNecessary)
             continue;
@@ -267,7 +267,7 @@ TreeNavigator::GetTreeItemList(const std::optional<std::vector<NavigatorMaterial
         row.item = node.item;
         row.treeGrade = node.treeGrade;
         row.isHaveItem = node.isHaveItem;
-        row.fields = node.fields;
+        row.fields = std::move(node.fields);
         rows.push_back(std::move(row));
     }
     // Stable: rows equal in grade, held flag and kind keep the expansion's order.

@@ -105,9 +105,10 @@ public:
     // node's subtree is the run of nodes after it with a greater grade; a held node that is itself
     // dropped adds nothing.
     static void CheckNeedlessItems(std::vector<NavigatorMaterial>& materials);
-    // The necessary nodes as rows, sorted; none (logged) for an absent or empty node list.
+    // The necessary nodes as rows, sorted; none (logged) for an absent or empty node list. The
+    // nodes' area maps move into the rows.
     [[nodiscard]] static std::optional<std::vector<NaviTreeItem>>
-    GetTreeItemList(const std::optional<std::vector<NavigatorMaterial>>& list);
+    GetTreeItemList(std::optional<std::vector<NavigatorMaterial>> list);
     void UpdateUI(std::optional<std::vector<NaviTreeItem>> materials, bool isChangedTarget);
 
     [[nodiscard]] const NavigatorTreeRecipe& p_recipe() const { return *recipe; }
