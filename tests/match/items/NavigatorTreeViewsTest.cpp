@@ -251,3 +251,62 @@ TEST_F(NavigatorTreeViewsTest, InitStartsTheRowAreaAfresh)
 }
 
 } // namespace
+
+namespace
+{
+
+using match_test::NavigatorFixture;
+using namespace match_test::navi;
+
+// The team matches play the ROVEV map, which has twelve areas.
+class NavigatorTreeViewsRovevTest : public NavigatorFixture
+{
+protected:
+    void SetUp() override
+    {
+        NavigatorFixture::SetUp();
+        FieldTypeDB::Model fields;
+        for (int32_t code = 101; code <= 112; ++code)
+        {
+            FieldTypeData area;
+            area.code = code;
+            area.mapType = MapType::ROVEV;
+            area.fixedItems.Set(kStone, 1);
+            if (code != 112)
+                area.fixedItems.Set(kStick, 1);
+            fields.fields.push_back(area);
+        }
+        GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(fields));
+        Varnholt::Model::MyInfoData data;
+        data.mode = static_cast<int32_t>(PlayMode::TEAM);
+        data.fieldType = 101;
+        Varnholt::Model::FieldCharacter me;
+        me.userNickname = "Ansel";
+        data.fieldCharacter = me;
+        Ingame::Init(data);
+        player().currentFieldType = 101;
+    }
+    std::string RowText(int32_t code) const
+    {
+        NavigatorTreeEntry* row = RowOf(code);
+        return row != nullptr ? row->p_text() : "<no row>";
+    }
+};
+
+TEST_F(NavigatorTreeViewsRovevTest, TwelveAreasAreEveryAreaAndElevenAreListed)
+{
+    ASSERT_EQ(game().GetMapType(), MapType::ROVEV);
+    navigator->OnClickTarget(kStone);
+    EXPECT_EQ(RowText(kStone), Name(kStone) + " : 모든 지역");
+
+    navigator->OnClickTarget(kStick);
+    std::string areas = "[b]" + AreaName(101) + "[/b]";
+    for (int32_t code = 102; code <= 111; ++code)
+        areas += ", " + AreaName(code);
+    EXPECT_EQ(RowText(kStick), Name(kStick) + " : " + areas);
+    // The plan follows the new match's events.
+    Hold({kStick});
+    EXPECT_TRUE(RowOf(kStick)->p_iconShown());
+}
+
+} // namespace
