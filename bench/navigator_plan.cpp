@@ -1,9 +1,9 @@
 // The crafting navigator's plan rebuilt on an inventory event, against the recipe expansion alone.
 //
 // The target is of grade 5: a full recipe tree five materials deep (63 nodes, 32 basic materials,
-// each placed in three of the map's 22 areas, a few of them restricted or announced). The bag is
+// each placed in nine or ten of the map's 22 areas, a few of them restricted or announced). The bag is
 // full (six entries: an intermediate of grade 3, two basic materials of the tree and three other
-// items) and five pieces are worn. Each client iteration raises the inventory event once, so the
+// items) and five items are worn. Each client iteration raises the inventory event once, so the
 // model rebuilds what the player holds, expands the tree, looks up every node's areas with their
 // statuses, marks held nodes, drops what lies below them, builds and sorts the rows and hands the
 // plan over. The baseline is `ItemData::GetTotalMaterials` on the same target and map, which every
@@ -96,7 +96,7 @@ void UseTables()
     GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(fields));
 }
 
-M::FieldItem Piece(int32_t code)
+M::FieldItem HeldItem(int32_t code)
 {
     M::FieldItem item;
     item.fieldItemCode = "f" + std::to_string(code);
@@ -129,10 +129,10 @@ public:
         // A full bag: an intermediate three levels down, two basic materials, three others.
         _bag.capacity = 6;
         for (int32_t code : {CodeOf(7), CodeOf(NodeCount() - 1), CodeOf(NodeCount() - 5), 9005, 9006, 9007})
-            _bag.FieldItems.push_back(Piece(code));
+            _bag.FieldItems.push_back(HeldItem(code));
         M::Equipments worn;
         for (int32_t slot = 1; slot <= 5; ++slot)
-            worn.equips.Set(slot, Piece(9000 + slot - 1));
+            worn.equips.Set(slot, HeldItem(9000 + slot - 1));
         PlayerContext& player = Ingame::inst->player();
         player.UpdateEquipments(worn);
         player.UpdateInventory(_bag);
