@@ -1,16 +1,15 @@
 // The crafting navigator's plan rebuilt on an inventory event, against the recipe expansion alone.
 //
 // The target is of grade 5: a full recipe tree five materials deep (63 nodes, 32 basic materials,
-// each placed in nine or ten of the map's 22 areas, a few of them restricted or announced). The bag is
-// full (six entries: an intermediate of grade 3, two basic materials of the tree and three other
-// items) and five items are worn. Each client iteration raises the inventory event once, so the
-// model rebuilds what the player holds, expands the tree, looks up every node's areas with their
-// statuses, marks held nodes, drops what lies below them, builds and sorts the rows and hands the
-// plan over. The baseline is `ItemData::GetTotalMaterials` on the same target and map, which every
-// plan starts from. Both run in the same run, alternating which goes first; the counters give the
-// client's and the baseline's time per iteration and their ratio.
+// each placed in nine or ten of the map's 22 areas, a few of them restricted or announced). The
+// bag is full (six entries: an intermediate of grade 3, two basic materials of the tree and three
+// other items) and five items are worn. Each client iteration raises the inventory event once, so
+// the model rebuilds what the player holds, expands the tree, looks up every node's areas with
+// their statuses, marks held nodes, drops what lies below them, builds and sorts the rows and hands
+// the plan over. The baseline is `ItemData::GetTotalMaterials` on the same target and map, which
+// every plan starts from. Both run in the same run, alternating which goes first; the counters give
+// the client's and the baseline's time per iteration and their ratio.
 #include "AlternateTimer.h"
-
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
@@ -24,7 +23,6 @@
 #include "model/records/MatchStartRecords.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 
@@ -186,6 +184,8 @@ void BM_NavigatorPlanOnInventoryEvent_vs_RecipeExpansion(benchmark::State& state
     state.counters["ratio"] = timer.ClientTotal() / timer.BaselineTotal();
     state.counters["rows"] = static_cast<double>(world.Rows());
 }
-BENCHMARK(BM_NavigatorPlanOnInventoryEvent_vs_RecipeExpansion)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavigatorPlanOnInventoryEvent_vs_RecipeExpansion)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -61,7 +61,8 @@ void Ingame_TreeNavigator::Bind()
     {
         desc->Bind();
         targetDesc = desc;
-        _descTap = engine::ui::UIEventTrigger::Get(desc->Owner())->onClick.Add([this] { OnOpenMaterialList(); });
+        _descTap =
+            engine::ui::UIEventTrigger::Get(desc->Owner())->onClick.Add([this] { OnOpenMaterialList(); });
     }
     if (NavigatorTreeListPanel* panel = OnChild<NavigatorTreeListPanel>(root, kListPanelPath))
     {
@@ -77,7 +78,8 @@ void Ingame_TreeNavigator::Bind()
         engine::SceneObject* made = targetListTemplate->Instantiate(root);
         list = made != nullptr ? made->GetComponentInChildren<NavigatorTargetList>(true) : nullptr;
         if (list == nullptr)
-            QeLogger::LogError("[Ingame_TreeNavigator] the target list's template has no NavigatorTargetList");
+            QeLogger::LogError(
+                "[Ingame_TreeNavigator] the target list's template has no NavigatorTargetList");
     }
     if (list == nullptr)
     {
@@ -117,7 +119,8 @@ void Ingame_TreeNavigator::OnClickTarget(int32_t itemCode)
     const ItemData& item = GameDB::TableOf(GameDB::item).Find(itemCode);
     if (item.code == 0)
     {
-        QeLogger::LogWarning("[Ingame_TreeNavigator.OnClickTarget] item {0} is not in the item table", itemCode);
+        QeLogger::LogWarning("[Ingame_TreeNavigator.OnClickTarget] item {0} is not in the item table",
+                             itemCode);
         return;
     }
     EnsureModel();
@@ -206,7 +209,8 @@ bool Ingame_TreeNavigator::IsMaterial(int32_t itemCode) const
 {
     if (!IsExistTarget() || !recipe->materials || recipe->materials->empty())
         return false;
-    return std::any_of(recipe->materials->begin(), recipe->materials->end(), [itemCode](const NaviTreeItem& row)
+    return std::any_of(recipe->materials->begin(), recipe->materials->end(),
+                       [itemCode](const NaviTreeItem& row)
                        { return row.item != nullptr && row.item->code == itemCode; });
 }
 

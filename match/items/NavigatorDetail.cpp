@@ -212,7 +212,9 @@ void NavigatorDetail::SetDesc3(NavigatorType type, const ItemData& targetItem)
     if (weapon)
         label->SetText(Localised("현재 무기:\\n[{1}]{0}[-]", row.GetItemName(), colour));
     else if (targetItem.itemType() == ItemType::CHEST_PROTECTOR || targetItem.itemType() == ItemType::TRINKET)
-        label->SetText(Localised("현재 {2}:\\n[{1}]{0}[-]", row.GetItemName(), colour, row.GetItemTypeName()));
+        label->SetText(
+            Localised("현재 {2}:\\n[{1}]{0}[-]", row.GetItemName(), colour, row.GetItemTypeName()));
     else
-        label->SetText(Localised("현재 {2} 방어구:\\n[{1}]{0}[-]", row.GetItemName(), colour, row.GetItemTypeName()));
+        label->SetText(
+            Localised("현재 {2} 방어구:\\n[{1}]{0}[-]", row.GetItemName(), colour, row.GetItemTypeName()));
 }

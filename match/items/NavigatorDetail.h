@@ -23,7 +23,8 @@ class UITexture;
 // The kinds of action the navigator can suggest.
 VH_ENUM(NavigatorType, int32_t, None = 0, FullInventory = 1, LowStamina = 2, ReloadNow = 3,
         SearchProjectileNormal = 4, SearchProjectileWarning = 5, SearchPresetItem = 6, ProduceImmediately = 7,
-        ProduceAfterUnequip = 8, ProduceAfterUnequipBoth = 9, ProduceAfterSearchItem = 10, EquipImmediately = 11)
+        ProduceAfterUnequip = 8, ProduceAfterUnequipBoth = 9, ProduceAfterSearchItem = 10,
+        EquipImmediately = 11)
 
 // A material row of the navigator's compact layout: its mark on a background and its text.
 // Children: "desc" (label), "bgIcon" and "bgIcon/icon" (sprite). No panel opens it; whoever

@@ -133,8 +133,8 @@ bool NavigatorTreeEntry::IsMakeable() const
 {
     const NavigatorTreeEntry* first = materialEntry1.Get();
     const NavigatorTreeEntry* second = materialEntry2.Get();
-    return first != nullptr && second != nullptr && first->treeItem != nullptr && second->treeItem != nullptr &&
-           first->treeItem->isHaveItem && second->treeItem->isHaveItem;
+    return first != nullptr && second != nullptr && first->treeItem != nullptr &&
+           second->treeItem != nullptr && first->treeItem->isHaveItem && second->treeItem->isHaveItem;
 }
 
 void NavigatorTreeEntry::UpdateStatus(bool isPickableTarget, bool isTargetItem)
@@ -270,7 +270,8 @@ void NavigatorTreeEntries::Bind()
     scrollPanel = Part<engine::ui::UIPanel>(*this, "scrollView");
     scrollbar = PartObject(*this, "scrollbar");
     if (!entryTemplate || !background || !scrollView)
-        QeLogger::LogWarning("[NavigatorTreeEntries] the row area lacks 'TreeEntry', 'background' or 'scrollView'");
+        QeLogger::LogWarning(
+            "[NavigatorTreeEntries] the row area lacks 'TreeEntry', 'background' or 'scrollView'");
     Show(entryTemplate.Get(), false);
 }
 
@@ -385,7 +386,8 @@ void NavigatorTreeEntries::UpdateCurrentMap()
 std::vector<NavigatorTreeEntry*> NavigatorTreeEntries::GetMaterials(NavigatorTreeEntry* targetItem)
 {
     std::vector<NavigatorTreeEntry*> candidates;
-    if (targetItem == nullptr || targetItem->GetTreeItem() == nullptr || targetItem->GetTreeItem()->item == nullptr)
+    if (targetItem == nullptr || targetItem->GetTreeItem() == nullptr ||
+        targetItem->GetTreeItem()->item == nullptr)
         return candidates;
     const NaviTreeItem& parent = *targetItem->GetTreeItem();
     const size_t count = ShownCount();
@@ -393,7 +395,8 @@ std::vector<NavigatorTreeEntry*> NavigatorTreeEntries::GetMaterials(NavigatorTre
     {
         NavigatorTreeEntry* entry = entrties[i].Get();
         const NaviTreeItem* row = entry != nullptr ? entry->GetTreeItem() : nullptr;
-        if (row != nullptr && row->highTreeItemCode == parent.item->code && row->highTreeTreegrade == parent.treeGrade)
+        if (row != nullptr && row->highTreeItemCode == parent.item->code &&
+            row->highTreeTreegrade == parent.treeGrade)
             candidates.push_back(entry);
     }
     if (candidates.size() >= 3)
@@ -403,7 +406,8 @@ std::vector<NavigatorTreeEntry*> NavigatorTreeEntries::GetMaterials(NavigatorTre
         for (NavigatorTreeEntry* entry : candidates)
         {
             const int32_t code = entry->GetTreeItem()->item != nullptr ? entry->GetTreeItem()->item->code : 0;
-            const bool seen = std::any_of(kept.begin(), kept.end(), [code](const NavigatorTreeEntry* other)
+            const bool seen = std::any_of(kept.begin(), kept.end(),
+                                          [code](const NavigatorTreeEntry* other)
                                           { return other->GetTreeItem()->item->code == code; });
             if (entry->IsUsedMateiral() || seen)
                 continue;
@@ -520,7 +524,8 @@ void NavigatorTreeListPanel::Bind()
     listObject = PartObject(*this, "listObject");
     arrow = PartObject(*this, "arrow");
     if (!materialList || !listObject || !arrow)
-        QeLogger::LogWarning("[NavigatorTreeListPanel] the panel lacks 'materialList', 'listObject' or 'arrow'");
+        QeLogger::LogWarning(
+            "[NavigatorTreeListPanel] the panel lacks 'materialList', 'listObject' or 'arrow'");
     if (engine::SceneObject* fold = PartObject(*this, "FoldButton"))
         _foldTap = engine::ui::UIEventTrigger::Get(fold)->onClick.Add([this] { OnClickFoldButton(); });
 }

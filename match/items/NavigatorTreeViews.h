@@ -137,7 +137,10 @@ public:
     [[nodiscard]] int32_t p_currentWidth() const { return currentWidth; }
     [[nodiscard]] int32_t p_currentHeight() const { return currentHeight; }
     [[nodiscard]] engine::ui::UIPanel* p_scrollPanel() const { return scrollPanel.Get(); }
-    [[nodiscard]] const std::shared_ptr<const NavigatorTreeRecipe>& p_latestRecipe() const { return latestRecipe; }
+    [[nodiscard]] const std::shared_ptr<const NavigatorTreeRecipe>& p_latestRecipe() const
+    {
+        return latestRecipe;
+    }
 
 private:
     [[nodiscard]] size_t ShownCount() const;

@@ -224,8 +224,8 @@ TreeNavigator::GetMaterialStatus(const std::vector<int32_t>& havItems) const
     return list;
 }
 
-void TreeNavigator::CheckHaveItem(std::vector<NavigatorMaterial>& materials, const std::vector<int32_t>& haveItems,
-                                  bool isStackableTarget)
+void TreeNavigator::CheckHaveItem(std::vector<NavigatorMaterial>& materials,
+                                  const std::vector<int32_t>& haveItems, bool isStackableTarget)
 {
     for (NavigatorMaterial& node : materials)
     {

@@ -97,10 +97,11 @@ public:
     void UpdateEquipAndInven(bool isChangedTarget);
 
     // The steps of a plan, public for the views' tests and the benchmark.
-    [[nodiscard]] std::optional<std::vector<NavigatorMaterial>> GetMaterialStatus(const std::vector<int32_t>& havItems) const;
+    [[nodiscard]] std::optional<std::vector<NavigatorMaterial>>
+    GetMaterialStatus(const std::vector<int32_t>& havItems) const;
     [[nodiscard]] NavigatorMaterial GetNavigatorMaterial(int32_t itemCode) const;
-    static void CheckHaveItem(std::vector<NavigatorMaterial>& materials, const std::vector<int32_t>& haveItems,
-                              bool isStackableTarget);
+    static void CheckHaveItem(std::vector<NavigatorMaterial>& materials,
+                              const std::vector<int32_t>& haveItems, bool isStackableTarget);
     // Drops every node below a held node. The nodes are in the expansion's pre-order, so a held
     // node's subtree is the run of nodes after it with a greater grade; a held node that is itself
     // dropped adds nothing.

@@ -1,15 +1,16 @@
 // The navigator's two widgets that no panel opens, driven directly on small layouts: the compact
 // material row and the detail box of a suggested action.
+#include "match/items/NavigatorDetail.h"
+
 #include "NavigatorFixture.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "match/items/NavigatorDetail.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace
 {
@@ -51,18 +52,23 @@ class NavigatorDetailTest : public NavigatorFixture
 protected:
     template <class T> T* Make(const json& layout)
     {
-        engine::SceneObject* object = engine::ObjectTemplateFromJson(layout["name"].get<std::string>(), layout)->Instantiate(nullptr);
+        engine::SceneObject* object =
+            engine::ObjectTemplateFromJson(layout["name"].get<std::string>(), layout)->Instantiate(nullptr);
         T* widget = object->AddComponent<T>();
         widget->Bind();
         return widget;
     }
     NavigatorDetail* Detail()
     {
-        return Make<NavigatorDetail>(Node("Detail", json::array(),
-                                          {Label("desc1"), Label("desc2"), Label("desc3"), Label("itemName1"),
-                                           Label("itemName2"), Button(1, "btn1_Sprtie"), Button(2, "btn2_Sprite")}));
+        return Make<NavigatorDetail>(
+            Node("Detail", json::array(),
+                 {Label("desc1"), Label("desc2"), Label("desc3"), Label("itemName1"), Label("itemName2"),
+                  Button(1, "btn1_Sprtie"), Button(2, "btn2_Sprite")}));
     }
-    static engine::SceneObject* At(NavigatorDetail* detail, const char* path) { return detail->Owner()->Find(path); }
+    static engine::SceneObject* At(NavigatorDetail* detail, const char* path)
+    {
+        return detail->Owner()->Find(path);
+    }
     static std::string TextAt(NavigatorDetail* detail, const char* path)
     {
         return At(detail, path)->GetComponent<engine::ui::UILabel>()->Text();
@@ -71,7 +77,8 @@ protected:
 
 TEST_F(NavigatorDetailTest, MaterialDescShowsHeldAndMissingMaterials)
 {
-    auto* row = Make<NavigatorMaterialDesc>(Node("Material", json::array(), {Label("desc"), Sprite("bgIcon", {Sprite("icon")})}));
+    auto* row = Make<NavigatorMaterialDesc>(
+        Node("Material", json::array(), {Label("desc"), Sprite("bgIcon", {Sprite("icon")})}));
     row->SetHave("Knife", "Spear");
     EXPECT_EQ(row->p_text(), "Knife");
     EXPECT_TRUE(row->p_iconShown());
@@ -135,8 +142,9 @@ TEST_F(NavigatorDetailTest, CraftingNowPromisesExperienceAndForAWeaponMastery)
     NavigatorDetail* detail = Detail();
     const ItemData& spear = GameDB::TableOf(GameDB::item).Find(kSpear);
     detail->SetDesc3(NavigatorType::ProduceImmediately, spear);
-    EXPECT_EQ(detail->p_desc3()->Text(), engine::Format("경험치 +2\\n{0} 숙련도+{1}", spear.GetWeaponTypeName(),
-                                                        spear.GetItemMakeMasteryPoint()));
+    EXPECT_EQ(detail->p_desc3()->Text(),
+              engine::Format("경험치 +2\\n{0} 숙련도+{1}", spear.GetWeaponTypeName(),
+                             spear.GetItemMakeMasteryPoint()));
     detail->SetDesc3(NavigatorType::ProduceImmediately, GameDB::TableOf(GameDB::item).Find(kBandage));
     EXPECT_EQ(detail->p_desc3()->Text(), "경험치 +2");
     // Other actions leave the line alone.

@@ -44,7 +44,7 @@ constexpr int32_t kBolt = 401;    // lance + halberd: fifteen rows
 constexpr int32_t kCrown = 402;   // bolt alone (its second material is not in the table): sixteen rows
 // A held shaft inside a held rack, while a grip elsewhere needs a spear of its own.
 constexpr int32_t kRelic = 501; // rack + hook
-constexpr int32_t kRack = 502; // shaft + stone
+constexpr int32_t kRack = 502;  // shaft + stone
 constexpr int32_t kShaft = 503; // spear + cloth
 constexpr int32_t kHook = 504;  // grip + rope
 constexpr int32_t kGrip = 505;  // spear + stone
@@ -139,12 +139,12 @@ protected:
                        Item(kShaft, ItemType::MATERIAL, "Shaft"),
                        Item(kHook, ItemType::MATERIAL, "Hook"),
                        Item(kGrip, ItemType::MATERIAL, "Grip")};
-        items.itemCombination = {Recipe(kSpear, kKnife, kStick),    Recipe(kBandage, kCloth, kRope),
-                                 Recipe(kSnare, kRope, kStone),     Recipe(kStaff, kStick, kStone),
-                                 Recipe(kLance, kSpear, kBandage),  Recipe(kHalberd, kSpear, kStaff),
-                                 Recipe(kBolt, kLance, kHalberd),   Recipe(kCrown, kBolt, 9999),
+        items.itemCombination = {Recipe(kSpear, kKnife, kStick),   Recipe(kBandage, kCloth, kRope),
+                                 Recipe(kSnare, kRope, kStone),    Recipe(kStaff, kStick, kStone),
+                                 Recipe(kLance, kSpear, kBandage), Recipe(kHalberd, kSpear, kStaff),
+                                 Recipe(kBolt, kLance, kHalberd),  Recipe(kCrown, kBolt, 9999),
                                  Recipe(kRelic, kRack, kHook),     Recipe(kRack, kShaft, kStone),
-                                 Recipe(kShaft, kSpear, kCloth),    Recipe(kHook, kGrip, kRope),
+                                 Recipe(kShaft, kSpear, kCloth),   Recipe(kHook, kGrip, kRope),
                                  Recipe(kGrip, kSpear, kStone)};
         GameDB::item = std::make_shared<const ItemDB>(std::move(items));
 

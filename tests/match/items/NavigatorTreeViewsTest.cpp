@@ -40,7 +40,8 @@ struct HeightCase
     friend void PrintTo(const HeightCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class NavigatorTreeHeightTest : public NavigatorTreeViewsTest, public ::testing::WithParamInterface<HeightCase>
+class NavigatorTreeHeightTest : public NavigatorTreeViewsTest,
+                                public ::testing::WithParamInterface<HeightCase>
 {
 };
 
@@ -51,22 +52,22 @@ TEST_P(NavigatorTreeHeightTest, SizesTheBackground)
     ASSERT_EQ(Entries()->p_shownEntries().size(), c.rows);
     EXPECT_EQ(Background()->Height(), c.height);
     EXPECT_EQ(Entries()->p_isScrolling(), c.scrolling);
-    const int32_t width = std::max(NavigatorTreeEntries::minWidth,
-                                   Entries()->GetLongestWidth() + 14 + (c.scrolling ? 20 : 0));
+    const int32_t width =
+        std::max(NavigatorTreeEntries::minWidth, Entries()->GetLongestWidth() + 14 + (c.scrolling ? 20 : 0));
     EXPECT_EQ(Background()->Width(), width);
     EXPECT_EQ(Entries()->p_scrollPanel()->BaseClipSize().x, static_cast<float>(width));
     EXPECT_EQ(Entries()->p_scrollPanel()->BaseClipSize().y, 300.0f);
     EXPECT_EQ(root->Find("TreeListPanel/materialList/scrollbar")->ActiveSelf(), c.scrolling);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, NavigatorTreeHeightTest,
-    ::testing::Values(HeightCase{"PickableOneRow", kKnife, 1, 27, false},
-                      // The hidden target row gives its place to its two materials.
-                      HeightCase{"TwoBasicMaterials", kSpear, 3, 47, false},
-                      HeightCase{"FifteenRows", kBolt, 15, 287, false},
-                      HeightCase{"SixteenRowsScroll", kCrown, 16, 300, true}),
-    [](const ::testing::TestParamInfo<HeightCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plans, NavigatorTreeHeightTest,
+                         ::testing::Values(HeightCase{"PickableOneRow", kKnife, 1, 27, false},
+                                           // The hidden target row gives its place to its two materials.
+                                           HeightCase{"TwoBasicMaterials", kSpear, 3, 47, false},
+                                           HeightCase{"FifteenRows", kBolt, 15, 287, false},
+                                           HeightCase{"SixteenRowsScroll", kCrown, 16, 300, true}),
+                         [](const ::testing::TestParamInfo<HeightCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST_F(NavigatorTreeViewsTest, APickableTargetShowsItsOwnRowWithWhereItIsFound)
 {
@@ -150,7 +151,8 @@ TEST_F(NavigatorTreeViewsTest, RestrictedAndAnnouncedAreasAreMarked)
 {
     navigator->OnClickTarget(kSpear);
     game().SetFieldInfo(std::vector<int32_t>{1}, std::vector<int32_t>{2}, {}, 1);
-    EXPECT_EQ(Text(kKnife), Name(kKnife) + " : [6E6765FF]" + AreaName(1) + "[-], [b][F08B2F]" + AreaName(2) + "[-][/b]");
+    EXPECT_EQ(Text(kKnife),
+              Name(kKnife) + " : [6E6765FF]" + AreaName(1) + "[-], [b][F08B2F]" + AreaName(2) + "[-][/b]");
 }
 
 TEST_F(NavigatorTreeViewsTest, TheSameItemTwiceAtOneDepthLinksOneRowToEachParent)
@@ -221,9 +223,11 @@ TEST_F(NavigatorTreeViewsTest, ABadHandOverIsLoggedAndLeavesTheRows)
     navigator->OnClickTarget(kSpear);
     const std::string before = Text(kKnife);
     Entries()->UpdateMaterials(nullptr);
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[NavigatorTreeEntries.UpdateMaterials] recipe is null"));
+    EXPECT_TRUE(
+        logs->Contains(engine::LogLevel::Error, "[NavigatorTreeEntries.UpdateMaterials] recipe is null"));
     Entries()->UpdateMaterials(std::make_shared<const NavigatorTreeRecipe>());
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[NavigatorTreeEntries.UpdateMaterials] materials is null"));
+    EXPECT_TRUE(
+        logs->Contains(engine::LogLevel::Error, "[NavigatorTreeEntries.UpdateMaterials] materials is null"));
     EXPECT_EQ(Text(kKnife), before);
     EXPECT_EQ(Background()->Height(), 47);
 }

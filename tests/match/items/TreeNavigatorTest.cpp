@@ -61,17 +61,41 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, TreeNavigatorPlanTest,
     ::testing::Values(
         // Lower grades first; in a grade weapons first, the rest in the recipe's order.
-        PlanCase{"Craftable", kLance, {}, {"301:0", "201:1", "202:1", "101:2", "103:2", "102:2", "105:2"}, false, false},
+        PlanCase{"Craftable",
+                 kLance,
+                 {},
+                 {"301:0", "201:1", "202:1", "101:2", "103:2", "102:2", "105:2"},
+                 false,
+                 false},
         // Held rows come first in their grade.
-        PlanCase{"HeldMaterialFirst", kLance, {kCloth}, {"301:0", "201:1", "202:1", "102:2:held", "101:2", "103:2", "105:2"}, false, false},
+        PlanCase{"HeldMaterialFirst",
+                 kLance,
+                 {kCloth},
+                 {"301:0", "201:1", "202:1", "102:2:held", "101:2", "103:2", "105:2"},
+                 false,
+                 false},
         // A held intermediate keeps its row; everything below it goes.
-        PlanCase{"PrunedBelowHeld", kLance, {kSpear}, {"301:0", "201:1:held", "202:1", "102:2", "105:2"}, false, false},
+        PlanCase{"PrunedBelowHeld",
+                 kLance,
+                 {kSpear},
+                 {"301:0", "201:1:held", "202:1", "102:2", "105:2"},
+                 false,
+                 false},
         // One stick held counts for both places that need it.
-        PlanCase{"NeededTwice", kHalberd, {kStick}, {"302:0", "201:1", "204:1", "103:2:held", "103:2:held", "101:2", "104:2"}, false, false},
+        PlanCase{"NeededTwice",
+                 kHalberd,
+                 {kStick},
+                 {"302:0", "201:1", "204:1", "103:2:held", "103:2:held", "101:2", "104:2"},
+                 false,
+                 false},
         // A held item nested in another held item drops nothing outside them: the grip still
         // needs its own spear's knife and stick.
-        PlanCase{"NestedHeld", kRelic, {kRack, kShaft},
-                 {"501:0", "502:1:held", "504:1", "505:2", "105:2", "201:3", "104:3", "101:4", "103:4"}, false, false},
+        PlanCase{"NestedHeld",
+                 kRelic,
+                 {kRack, kShaft},
+                 {"501:0", "502:1:held", "504:1", "505:2", "105:2", "201:3", "104:3", "101:4", "103:4"},
+                 false,
+                 false},
         // A stackable target is sought again after it is made: its own row is never held.
         PlanCase{"StackableHeld", kSnare, {kSnare, kRope}, {"203:0", "105:1:held", "104:1"}, false, true},
         // A target without a recipe is one row, and stays the target once held.
@@ -223,14 +247,20 @@ TEST_P(TreeNavigatorSortTest, SortsStably)
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, TreeNavigatorSortTest,
-    ::testing::Values(
-        SortCase{"GradeFirst", {{kCloth, 2, false}, {kSpear, 1, false}, {kLance, 0, false}}, {kLance, kSpear, kCloth}},
-        SortCase{"HeldBeforeWeapon", {{kKnife, 1, false}, {kCloth, 1, true}}, {kCloth, kKnife}},
-        SortCase{"WeaponOrTrapBeforeOthers", {{kCloth, 1, false}, {kSnare, 1, false}, {kKnife, 1, false}},
-                 {kSnare, kKnife, kCloth}},
-        SortCase{"EqualRowsKeepTheirOrder",
-                 {{kRope, 1, false}, {kCloth, 1, false}, {kStone, 1, false}, {kStick, 1, false}, {kCloth, 1, false}},
-                 {kRope, kCloth, kStone, kStick, kCloth}}),
+    ::testing::Values(SortCase{"GradeFirst",
+                               {{kCloth, 2, false}, {kSpear, 1, false}, {kLance, 0, false}},
+                               {kLance, kSpear, kCloth}},
+                      SortCase{"HeldBeforeWeapon", {{kKnife, 1, false}, {kCloth, 1, true}}, {kCloth, kKnife}},
+                      SortCase{"WeaponOrTrapBeforeOthers",
+                               {{kCloth, 1, false}, {kSnare, 1, false}, {kKnife, 1, false}},
+                               {kSnare, kKnife, kCloth}},
+                      SortCase{"EqualRowsKeepTheirOrder",
+                               {{kRope, 1, false},
+                                {kCloth, 1, false},
+                                {kStone, 1, false},
+                                {kStick, 1, false},
+                                {kCloth, 1, false}},
+                               {kRope, kCloth, kStone, kStick, kCloth}}),
     [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TreeNavigatorTest, AnEmptyNodeListGivesNoRowsAndALogLine)
