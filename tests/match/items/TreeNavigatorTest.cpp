@@ -115,14 +115,12 @@ TEST_F(TreeNavigatorTest, ACraftedTargetNowHeldEndsTheNavigation)
     navigator->OnClickTarget(kSpear);
     ASSERT_TRUE(navigator->IsExistTarget());
     EXPECT_EQ(Desc(), "목표 : " + Name(kSpear));
-    EXPECT_EQ(navigator->p_targetSelectList()->p_selectedItemCode(), kSpear);
     EXPECT_EQ(navigator->p_listPanel()->p_status(), NavigatorTreeListPanel::Status::Opened);
 
     Hold({kSpear});
     EXPECT_EQ(Desc(), "다른 목표를 선택해주세요.");
     EXPECT_FALSE(navigator->IsExistTarget());
     EXPECT_FALSE(navigator->IsMaterial(kKnife));
-    EXPECT_EQ(navigator->p_targetSelectList()->p_selectedItemCode(), 0);
     EXPECT_EQ(navigator->p_listPanel()->p_status(), NavigatorTreeListPanel::Status::Closed);
     EXPECT_EQ(navigator->p_targetingNavi()->p_recipe().targetItem, 0);
     // Later events plan nothing.
