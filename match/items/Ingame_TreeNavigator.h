@@ -22,12 +22,12 @@ struct NavigatorTreeRecipe;
 // recomputes the plan on every inventory, equipment, restriction and area event and hands it to
 // the target description, the target list and the foldable tree list.
 //
-// Children of its template: "TargetDesc" (with the label "desc"; a tap opens the tree list, or the
-// target list while there is no target), "TreeListPanel" (see
-// NavigatorTreeListPanel); the target list is made from the template named by the property
-// "targetListTemplate" (a bare picker on an empty child when that template is missing). The
-// views are bound at the first call that needs them, so the navigator serves its callers while
-// its object is still hidden. Main thread only.
+// Children of its template: "TargetDesc" (with the label "desc"; a tap opens the tree list, or
+// the target list while there is no target) and "TreeListPanel" (see NavigatorTreeListPanel). The
+// target list is made from the template named by the property "targetListTemplate" (a bare picker
+// on an empty child when that template is missing). The views are bound at the first call that
+// needs them, so the navigator serves its callers while its object is still hidden. Main thread
+// only.
 class Ingame_TreeNavigator : public Ingame_Panel<Ingame_TreeNavigator>
 {
 public:
@@ -55,6 +55,7 @@ public:
     // The player's area changed: the where-found texts follow it.
     void UpdateCurrentMap();
 
+    // How often the player's area changed, for the callers' tests.
     [[nodiscard]] int32_t p_mapUpdates() const { return _mapUpdates; }
     [[nodiscard]] bool p_isPickableTarget() const { return isPickableTarget; }
     [[nodiscard]] bool p_isStackableTarget() const { return isStackableTarget; }

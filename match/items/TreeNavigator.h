@@ -96,13 +96,14 @@ public:
     // Rebuilds the held items and the plan and hands it over; nothing without a target.
     void UpdateEquipAndInven(bool isChangedTarget);
 
-    // The steps of a plan, public for the views' tests and the benchmark.
+    // The steps of a plan, each usable on its own. GetMaterialStatus answers none when the player
+    // already holds a target that is not stackable: the target is reached.
     [[nodiscard]] std::optional<std::vector<NavigatorMaterial>>
     GetMaterialStatus(const std::vector<int32_t>& havItems) const;
     [[nodiscard]] NavigatorMaterial GetNavigatorMaterial(int32_t itemCode) const;
     static void CheckHaveItem(std::vector<NavigatorMaterial>& materials,
                               const std::vector<int32_t>& haveItems, bool isStackableTarget);
-    // Drops every node below a held node. The nodes are in the expansion's pre-order, so a held
+    // Drops every node below a held node, once per held occurrence. The nodes are in the expansion's pre-order, so a held
     // node's subtree is the run of nodes after it with a greater grade; a held node that is itself
     // dropped adds nothing.
     static void CheckNeedlessItems(std::vector<NavigatorMaterial>& materials);
