@@ -75,7 +75,7 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_Corpse>("Ingame_Corpse", "UIB_Corpse");
     panels.Add<Ingame_MakeItem>("Ingame_MakeItem", "UIB_MakeItem");
     panels.Add<Ingame_RememberBox>("Ingame_RememberBox", "UIB_RememberBox");
-    panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator");
+    panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator", "UIB_TreeNavigator");
     panels.Add<Ingame_StartEquip>("Ingame_StartEquip", "UIB_StartEquip");
     // Presentation and the end of the match.
     panels.Add<BattleManager>("BattleManager");
