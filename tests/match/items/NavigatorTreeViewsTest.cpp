@@ -214,7 +214,10 @@ TEST_F(NavigatorTreeViewsTest, ThePanelOpensOnlyWithATarget)
     EXPECT_EQ(panel->p_status(), NavigatorTreeListPanel::Status::Closed);
     // Without a target the description's tap opens the target list instead.
     EXPECT_TRUE(navigator->IsOpendTargetSelectPanel());
+    // The list fades in, then out before it is hidden; a close while it fades in is not taken.
+    Step(1.0);
     navigator->CloseTargetSelectPanel();
+    Step(1.0);
     EXPECT_FALSE(navigator->IsOpendTargetSelectPanel());
 }
 
