@@ -12,6 +12,8 @@
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_MakeItem.h"
 #include "match/items/Ingame_TreeNavigator.h"
+#include "match/items/NavigatorTargetList.h"
+#include "match/items/NavigatorTreeViews.h"
 #include "match/state/PlayerContext.h"
 #include "ui/kit/TessTweenButton.h"
 
@@ -138,11 +140,35 @@ TEST_F(CraftRoad, TheBookOpensFromTheBagSetsTheTargetAndCraftsThroughTheServer)
                              "MakeParent/MakeTree/Middle_ItemSet_2", "MakeParent/CurrentItem/Btn_Make"})
         EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
 
-    // The target button: the navigator takes the shown item and the book closes.
+    // The target button: the navigator takes the shown item, its tree opens on the two held
+    // materials, and the book closes.
     Tap(book->Owner()->Find("MakeParent/CurrentItem/Btn_Target"));
     EXPECT_TRUE(navigator->IsTarget(kSword));
     RunFor(0.3);
     EXPECT_FALSE(book->IsOpened());
+    ASSERT_NE(navigator->p_listPanel(), nullptr);
+    EXPECT_EQ(navigator->p_listPanel()->p_status(), NavigatorTreeListPanel::Status::Opened);
+    EXPECT_TRUE(navigator->IsMaterial(kBlade));
+    EXPECT_TRUE(navigator->IsMaterial(kHilt));
+    const std::string tree = engine::ui::DumpUI({.under = navigator->Owner()});
+    // A craftable target's own row is hidden: its two materials stand in its place.
+    EXPECT_EQ(tree.find("TreeEntry_0/desc "), std::string::npos) << tree;
+    for (const char* row : {"TreeEntry_0/TreeEntry_1/desc", "TreeEntry_0/TreeEntry_2/desc"})
+        EXPECT_NE(tree.find(row), std::string::npos) << row << "\n" << tree;
+
+    // The target list asks the server for the player's presets once, however often it shows.
+    (void)server->Control("POST", "game/navpreset", {{"prefix", "/api"}});
+    const auto presetRequests = [] { return server->Control("GET", "game/navpreset")["requests"].size(); };
+    for (int showing = 0; showing < 2; ++showing)
+    {
+        navigator->OnOpenSelectPanel();
+        ASSERT_TRUE(PlayUntil([&] { return navigator->p_targetSelectList()->p_presetGroups().has_value(); }))
+            << AllLogs();
+        RunFor(0.5);
+        navigator->CloseTargetSelectPanel();
+        RunFor(0.5);
+    }
+    EXPECT_EQ(presetRequests(), 1u);
 
     // Reopened and back on the Sword: Make sends one request with both materials and the target.
     ASSERT_NO_FATAL_FAILURE(OpenTheBookFromTheBag());
@@ -167,6 +193,12 @@ TEST_F(CraftRoad, TheBookOpensFromTheBagSetsTheTargetAndCraftsThroughTheServer)
     EXPECT_EQ(popup->p_handOneItem()->item, kSword);
     EXPECT_EQ(popup->p_handOneItem()->fieldItemCode, "f-9") << "the bag's new item";
     EXPECT_EQ(ReceivedOf("makeNewItem").size(), 1u);
+
+    // The navigator's target is now held: it lets go of it and asks for another.
+    EXPECT_FALSE(navigator->IsExistTarget());
+    ASSERT_NE(navigator->p_targetDesc(), nullptr);
+    EXPECT_EQ(navigator->p_targetDesc()->p_desc(), "다른 목표를 선택해주세요.");
+    EXPECT_EQ(navigator->p_listPanel()->p_status(), NavigatorTreeListPanel::Status::Closed);
 }
 
 } // namespace

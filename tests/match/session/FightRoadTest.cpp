@@ -9,7 +9,9 @@
 #include "match/hud/Ingame_EnemyInfo.h"
 #include "match/items/Ingame_Corpse.h"
 #include "match/items/Ingame_ItemPopup.h"
+#include "match/presentation/BattleCharacter.h"
 #include "match/presentation/BattleManager.h"
+#include "match/presentation/effects/DamageEffect.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/session/Ingame_Socket.h"
@@ -164,8 +166,16 @@ TEST_F(FightRoad, BothStrikeOrdersPlayAndTheKillOpensTheCorpseWhoseTakeSendsTake
     const std::string cardShown = engine::ui::DumpUI({.under = card->Owner()});
     EXPECT_TRUE(Shows(cardShown, "Obj_Name/Label_Name depth 3 260x30 \"Ola\"")) << cardShown;
     EXPECT_TRUE(card->p_isAppeared());
+    // The stage shows Ola struck, with the dealt number over her.
+    ASSERT_NE(BattleCharacter::Instance(), nullptr);
+    EXPECT_TRUE(BattleCharacter::Instance()->IsStageShown());
+    ASSERT_NE(DamageEffect::Instance(), nullptr);
+    EXPECT_TRUE(DamageEffect::Instance()->p_attackShowing());
+    const std::string numbers = engine::ui::DumpUI({.under = DamageEffect::Instance()->Owner()});
+    EXPECT_TRUE(Shows(numbers, "\"12\"")) << numbers;
     ASSERT_TRUE(PlayUntil([&] { return !battle->IsBattle(); })) << AllLogs();
     EXPECT_FALSE(card->p_isAppeared()) << "the card goes with the view";
+    EXPECT_FALSE(BattleCharacter::Instance()->IsStageShown()) << "the stage is hidden once the picture slid out";
     EXPECT_EQ(StrikeOrder(), (std::vector<bool>{true, false}));
     EXPECT_EQ(Ingame::inst->player().GetWounds(), std::vector<WoundType>{WoundType::ARM});
 
@@ -175,6 +185,7 @@ TEST_F(FightRoad, BothStrikeOrdersPlayAndTheKillOpensTheCorpseWhoseTakeSendsTake
     ASSERT_TRUE(PlayUntil([&] { return battle->GetSequence() == BattleManager::Sequence::Fighting; })) << AllLogs();
     RunFor(0.5);
     EXPECT_FLOAT_EQ(card->p_greenFill(), Ingame_EnemyInfo::HealthFill(56.0f, 120.0f));
+    EXPECT_TRUE(DamageEffect::Instance()->p_hitShowing()) << "the number Ola dealt";
     RunFor(0.7);
     EXPECT_FLOAT_EQ(card->p_greenFill(), Ingame_EnemyInfo::HealthFill(46.0f, 120.0f));
     ASSERT_TRUE(PlayUntil([&] { return !battle->IsBattle(); })) << AllLogs();
