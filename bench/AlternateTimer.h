@@ -1,6 +1,8 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace bench
@@ -49,5 +51,40 @@ private:
     double baselineTotal_ = 0;
     bool clientFirst_ = false;
 };
+
+// For benchmarks that build a world per block: runs the client's block and the baseline's once
+// per iteration, alternating which goes first, and gives the iteration the client's time per
+// frame. Each block returns its seconds, or nothing when it skipped the benchmark with an error,
+// which ends the run. Returns the client's and the baseline's totals.
+template <typename Client, typename Baseline>
+std::pair<double, double> AlternateBlocks(benchmark::State& state, int framesPerBlock, Client&& client,
+                                          Baseline&& baseline)
+{
+    double clientTotal = 0.0;
+    double baselineTotal = 0.0;
+    bool clientFirst = false;
+    for (auto _ : state)
+    {
+        std::optional<double> clientTime;
+        std::optional<double> baselineTime;
+        if (clientFirst)
+        {
+            clientTime = client();
+            baselineTime = clientTime ? baseline() : std::nullopt;
+        }
+        else
+        {
+            baselineTime = baseline();
+            clientTime = baselineTime ? client() : std::nullopt;
+        }
+        if (!clientTime || !baselineTime)
+            break;
+        clientFirst = !clientFirst;
+        clientTotal += *clientTime;
+        baselineTotal += *baselineTime;
+        state.SetIterationTime(*clientTime / framesPerBlock);
+    }
+    return {clientTotal, baselineTotal};
+}
 
 } // namespace bench

@@ -17,6 +17,7 @@
 // the counters give both times, their ratio, and the allocations per frame of each side.
 
 #include "AlternateTimer.h"
+#include "CountingNew.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "engine/anim/AnimComponents.h"
@@ -60,29 +61,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<long> gAllocations{0};
-std::atomic<bool> gCounting{false};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (gCounting.load(std::memory_order_relaxed))
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -273,14 +251,11 @@ void BM_FightFrame(benchmark::State& state)
     services.Device().SetScreenSize(1280, 720);
     RegisterKinds();
 
-    double fightSeconds = 0.0;
-    double idleSeconds = 0.0;
     long fightAllocations = 0;
     long idleAllocations = 0;
     int fightDrawCalls = 0;
     int idleDrawCalls = 0;
     int strikes = 0;
-    bool fightFirst = false;
 
     auto block = [&](Side side) -> std::optional<double>
     {
@@ -291,38 +266,17 @@ void BM_FightFrame(benchmark::State& state)
             return std::nullopt;
         }
         const int strikesBefore = world.Strikes();
-        gAllocations = 0;
-        gCounting = true;
-        const double seconds = bench::AlternateTimer::Time([&] { world.Run(kTimedFrames); });
-        gCounting = false;
-        (side == Side::Fight ? fightAllocations : idleAllocations) += gAllocations.load();
+        double seconds = 0.0;
+        (side == Side::Fight ? fightAllocations : idleAllocations) += bench::CountAllocations(
+            [&] { seconds = bench::AlternateTimer::Time([&] { world.Run(kTimedFrames); }); });
         (side == Side::Fight ? fightDrawCalls : idleDrawCalls) = world.DrawCalls();
         if (side == Side::Fight)
             strikes = world.Strikes() - strikesBefore;
         return seconds;
     };
 
-    for (auto _ : state)
-    {
-        std::optional<double> fight;
-        std::optional<double> idle;
-        if (fightFirst)
-        {
-            fight = block(Side::Fight);
-            idle = fight ? block(Side::Idle) : std::nullopt;
-        }
-        else
-        {
-            idle = block(Side::Idle);
-            fight = idle ? block(Side::Fight) : std::nullopt;
-        }
-        if (!fight || !idle)
-            break;
-        fightFirst = !fightFirst;
-        fightSeconds += *fight;
-        idleSeconds += *idle;
-        state.SetIterationTime(*fight / kTimedFrames);
-    }
+    const auto [fightSeconds, idleSeconds] = bench::AlternateBlocks(
+        state, kTimedFrames, [&] { return block(Side::Fight); }, [&] { return block(Side::Idle); });
     if (state.iterations() == 0 || idleSeconds <= 0.0)
         return;
 

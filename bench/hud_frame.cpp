@@ -424,9 +424,6 @@ void BM_HudFrame(benchmark::State& state)
     RegisterKinds();
     LoadTexts();
 
-    double hudSeconds = 0.0;
-    double bareSeconds = 0.0;
-    bool hudFirst = false;
     // The figures of the last blocks, for the counters.
     int hudDrawCalls = 0;
     int bareDrawCalls = 0;
@@ -479,27 +476,8 @@ void BM_HudFrame(benchmark::State& state)
         return seconds;
     };
 
-    for (auto _ : state)
-    {
-        std::optional<double> hud;
-        std::optional<double> bare;
-        if (hudFirst)
-        {
-            hud = block(Side::Hud);
-            bare = hud ? block(Side::Bare) : std::nullopt;
-        }
-        else
-        {
-            bare = block(Side::Bare);
-            hud = bare ? block(Side::Hud) : std::nullopt;
-        }
-        if (!hud || !bare)
-            break;
-        hudFirst = !hudFirst;
-        hudSeconds += *hud;
-        bareSeconds += *bare;
-        state.SetIterationTime(*hud / kTimedFrames);
-    }
+    const auto [hudSeconds, bareSeconds] = bench::AlternateBlocks(
+        state, kTimedFrames, [&] { return block(Side::Hud); }, [&] { return block(Side::Bare); });
     if (state.iterations() == 0 || bareSeconds <= 0.0)
         return;
 

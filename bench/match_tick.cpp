@@ -17,6 +17,7 @@
 // shown is the client's, the counters give both and their ratio.
 
 #include "AlternateTimer.h"
+#include "CountingNew.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/log/Log.h"
@@ -37,29 +38,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<long> gAllocations{0};
-std::atomic<bool> gCounting{false};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (gCounting.load(std::memory_order_relaxed))
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace
 {
@@ -240,14 +218,7 @@ void BM_TickFrame(benchmark::State& state)
     for (auto _ : state)
     {
         state.SetIterationTime(timer.Step(
-            [&]
-            {
-                gAllocations = 0;
-                gCounting = true;
-                progress->UpdateObservers.Invoke(kFrame);
-                gCounting = false;
-                allocations += gAllocations.load();
-            },
+            [&] { allocations += bench::CountAllocations([&] { progress->UpdateObservers.Invoke(kFrame); }); },
             [&] { plain.Frame(kFrame); }));
     }
     benchmark::DoNotOptimize(plain.ended);

@@ -520,13 +520,19 @@ void Ingame_MakeItem::OnClickLowItem(const ButtonProperty& property)
         return;
     }
     UiSelectNum = n;
-    UiSelectItem = Copy(bottom);
+    RootAt(Copy(bottom));
+}
+
+void Ingame_MakeItem::RootAt(std::shared_ptr<const ItemData> item)
+{
+    UiSelectItem = std::move(item);
     EnqueueItem();
-    const std::shared_ptr<const ItemData> item = UiSelectItem;
-    SetupTree(item.get());
-    SetupMainItem(item.get());
-    SetupHighRankList(item.get());
-    SetupDropInfo(item.get());
+    // The steps read the book's own copy, which a later tap may replace.
+    const std::shared_ptr<const ItemData> shown = UiSelectItem;
+    SetupTree(shown.get());
+    SetupMainItem(shown.get());
+    SetupHighRankList(shown.get());
+    SetupDropInfo(shown.get());
 }
 
 void Ingame_MakeItem::SetReturnButton(bool enabled)

@@ -60,6 +60,8 @@ public:
     void SetupMainItem(const ItemData* item);
     void SetupTree(const ItemData* item);
     void SetupDropInfo(const ItemData* item);
+    // The item becomes the tree's root, remembered in the history, with its details and lists.
+    void RootAt(std::shared_ptr<const ItemData> item);
     // Exactly one node shows its focus: 1 the top, 2-3 the middle nodes, 4-7 the bottom nodes.
     void TreeFocus(int n);
     [[nodiscard]] std::string CompareEquipedItem(const ItemData& item) const;

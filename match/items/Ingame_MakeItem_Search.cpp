@@ -435,13 +435,7 @@ void Ingame_MakeItem::UpdateHighRankItem(int index)
 {
     if (index < 0 || index >= nMaxCount)
         return;
-    UiSelectItem = sortedSynthesizableItems[static_cast<size_t>(index)];
-    EnqueueItem();
-    const std::shared_ptr<const ItemData> item = UiSelectItem;
-    SetupTree(item.get());
-    SetupMainItem(item.get());
-    SetupHighRankList(item.get());
-    SetupDropInfo(item.get());
+    RootAt(sortedSynthesizableItems[static_cast<size_t>(index)]);
 }
 
 void Ingame_MakeItem::ScrollActive(bool isActiveOn)

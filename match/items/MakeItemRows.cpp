@@ -93,6 +93,16 @@ void DisposePicture(engine::ui::UITexture* picture)
     picture->SetMainTexture(nullptr);
 }
 
+void ShowIcon(engine::ui::UITexture* picture, const ItemData* item)
+{
+    if (picture == nullptr)
+        return;
+    if (item == nullptr)
+        DisposePicture(picture);
+    else
+        picture->SetMainTexture(item->GetIconTexture());
+}
+
 std::string GradeName(const std::string& name, const std::string& gradeColor)
 {
     return engine::Format("[{1}]{0}", name, gradeColor);
@@ -168,13 +178,7 @@ void ItemSetObj::ClearItem()
 
 void ItemSetObj::SetItemIcon(const ItemData* item)
 {
-    engine::ui::UITexture* picture = Icon.Get();
-    if (picture == nullptr)
-        return;
-    if (item == nullptr)
-        make_item::DisposePicture(picture);
-    else
-        picture->SetMainTexture(item->GetIconTexture());
+    make_item::ShowIcon(Icon.Get(), item);
 }
 
 void ItemSetObj::SetGray(bool flag)
@@ -269,13 +273,7 @@ void SearchItemInfo::ClearItem()
 
 void SearchItemInfo::SetItemIcon(const ItemData* item)
 {
-    engine::ui::UITexture* picture = Icon.Get();
-    if (picture == nullptr)
-        return;
-    if (item == nullptr)
-        make_item::DisposePicture(picture);
-    else
-        picture->SetMainTexture(item->GetIconTexture());
+    make_item::ShowIcon(Icon.Get(), item);
 }
 
 bool SearchItemInfo::p_isShown() const
@@ -375,13 +373,7 @@ void HighRankInfo::ClearItem()
 
 void HighRankInfo::SetItemIcon(const ItemData* item)
 {
-    engine::ui::UITexture* picture = Icon.Get();
-    if (picture == nullptr)
-        return;
-    if (item == nullptr)
-        make_item::DisposePicture(picture);
-    else
-        picture->SetMainTexture(item->GetIconTexture());
+    make_item::ShowIcon(Icon.Get(), item);
 }
 
 void HighRankInfo::disposeRf()

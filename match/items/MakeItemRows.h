@@ -27,6 +27,8 @@ namespace make_item
 // Releases a picture: its material forgets the main texture, then the picture its texture, so
 // that an icon no longer shown is not kept referenced by the book.
 void DisposePicture(engine::ui::UITexture* picture);
+// The item's icon on the picture; no item releases the picture.
+void ShowIcon(engine::ui::UITexture* picture, const ItemData* item);
 // "[{1}]{0}": a name in a grade's colour.
 std::string GradeName(const std::string& name, const std::string& gradeColor);
 } // namespace make_item
