@@ -71,9 +71,10 @@ void PlayFightView(const M::DamagedByUserAttack& a)
 
     const BattleUserInfo attacker = a.enemyInformation ? BattleUserInfo(*a.enemyInformation) : BattleUserInfo();
     const M::FightInfo* myFight = a.myFightResult();
+    BattleManager* battle = BattleManager::Instance();
     if (myFight != nullptr)
     {
-        if (BattleManager* battle = BattleManager::Instance())
+        if (battle != nullptr)
             battle->Counter(a.fightInfoList, myFight, enemyFight, a.items, attacker);
         if (myFight->attacker() != nullptr && a.enemyInformation)
             game.EnemyFindUpdated(*a.enemyInformation);
@@ -88,7 +89,9 @@ void PlayFightView(const M::DamagedByUserAttack& a)
                     AllLogType::LOG, engine::Format("[C9C9C9]{0}[-]", fight.GetActionLog()), "");
         }
     }
-    if (myFight != nullptr)
+    // The counter's view queues the weapon banners itself when it applies the player's line; only
+    // a screen without the fight view queues them here, so that a break shows once.
+    if (myFight != nullptr && battle == nullptr)
         QueueWeaponBanners(*myFight);
 }
 

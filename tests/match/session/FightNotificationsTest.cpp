@@ -20,6 +20,7 @@
 #include "model/records/ActionResult.h"
 #include "match/hud/PanelObjects.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -240,6 +241,35 @@ TEST_F(FightNotificationsTest, AWoundingBlowAppliesItsWoundsEquipmentAndBanner)
     EXPECT_TRUE(player().equipments.has_value());
     EXPECT_EQ(Mode(), QeE_GAME_MODE::PLAYING);
     EXPECT_EQ(actionLog.size(), 2u) << "one grey line per blow on the player";
+}
+
+// The player's answer in the notice plays as a counter, whose view applies the player's line:
+// a broken or worn weapon shows its banner once, not once more for the notice.
+TEST_F(FightNotificationsTest, ACounterShowsTheWeaponsBannerOnce)
+{
+    struct Case
+    {
+        M::FightAddtionalEffect effect;
+        EventEffectType banner;
+    };
+    for (const Case& c : {Case{M::FightAddtionalEffect::COMPLETE_BROKEN, EventEffectType::BROKEN_WEAPON},
+                          Case{M::FightAddtionalEffect::HALF_BROKEN, EventEffectType::HALF_BROKEN_WEAPON}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.banner));
+        M::DamagedByUserAttack attack = AttackBy("Brannoc", M::FightResultType::DAMAGED);
+        M::FightInfo answer = Blow("Ansel", "Brannoc", M::FightResultType::DAMAGED);
+        answer.attackerInfo->fightAddtionalEffectList = std::vector<M::FightAddtionalEffect>{c.effect};
+        attack.fightInfoList->push_back(answer);
+        ASSERT_NE(attack.myFightResult(), nullptr);
+        notification->Fight(&attack);
+        for (int frame = 0; frame < 400 && battle->IsBattle(); ++frame)
+            Step(1.0 / 60.0);
+        EXPECT_FALSE(battle->IsBattle());
+        for (int frame = 0; frame < 600; ++frame)
+            Step(1.0 / 60.0);
+        const std::vector<EventEffectType>& shown = banners->p_shownHistory();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.banner), 1);
+    }
 }
 
 // Only a notice without the attacker's combat line can reach the cast branch of the banner, and
