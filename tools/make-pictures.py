@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Writes the game's small pictures of our own. Run from the repository root.
+
+- Area pictures of the match background (content/match/Textures/Field/): a day picture per area
+  of content/server/metaData/field.json (named by the area's map code), a night picture
+  ("{code}N") for the areas of the first map that have night, and the spectator's start picture
+  "O1". Plain 64 x 36 gradients with a horizon band, one hue per area, so that a screen dump tells
+  the areas apart; night is the same picture, darker and bluer. The laboratory's picture ("C4")
+  ships with the lobby bundle already and is left alone.
+- Item icons (content/lobby/Item/ItemIcon_{code}.png) for the items of
+  content/server/metaData/item.json: 32 x 32, a frame in the item's grade colour around a mark of
+  its kind (a blade for weapons, a disc for food, a block for materials, a cross otherwise).
+- Full character pictures (content/lobby/Char/CharFull_{skin}.png) for the skins of
+  content/server/metaData/character.json: 32 x 48 figures, hair and clothes in the skin's own
+  colours. The first skin's picture (00101) is the lobby's own and is left alone.
+"""
+import json
+import os
+import struct
+import zlib
+
+WIDTH, HEIGHT = 64, 36
+OUT = os.path.join("content", "match", "Textures", "Field")
+ITEM_OUT = os.path.join("content", "lobby", "Item")
+CHAR_OUT = os.path.join("content", "lobby", "Char")
+META = os.path.join("content", "server", "metaData")
+
+# map code -> (hue of the sky as RGB, hue of the ground as RGB, has night)
+AREAS = {
+    "A1": ((120, 170, 210), (90, 120, 60), True),
+    "A4": ((150, 180, 220), (120, 100, 70), True),
+    "B3": ((200, 170, 130), (110, 90, 80), True),
+    "S1": ((160, 160, 170), (80, 80, 90), False),
+    "SS4": ((190, 200, 210), (100, 110, 120), False),
+    "SM1": ((170, 190, 160), (70, 90, 60), False),
+    "O1": ((40, 40, 60), (20, 20, 30), False),
+}
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png(pixel, width=WIDTH, height=HEIGHT):
+    rows = b""
+    for y in range(height):
+        rows += b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
+            + chunk(b"IEND", b""))
+
+
+def picture(sky, ground, night):
+    horizon = HEIGHT * 3 // 5
+
+    def pixel(x, y):
+        top = y < horizon
+        base = sky if top else ground
+        # Lighter toward the horizon, a little shade toward the sides.
+        t = (y / horizon) if top else (1.0 - (y - horizon) / (HEIGHT - horizon))
+        side = 1.0 - 0.15 * abs(x - WIDTH / 2) / (WIDTH / 2)
+        r, g, b = (min(255, int(c * (0.75 + 0.25 * t) * side)) for c in base)
+        if night:
+            r, g, b = int(r * 0.3), int(g * 0.35), min(255, int(b * 0.55) + 20)
+        return (r, g, b, 255)
+
+    return png(pixel)
+
+
+# item grade -> frame colour (the grades' name colours)
+GRADES = {1: (196, 196, 196), 2: (53, 255, 148), 3: (42, 192, 255), 4: (208, 94, 255), 5: (255, 215, 56)}
+WEAPON, HEALTH_FOOD, STAMINA_FOOD, MATERIAL = 8, 6, 7, 13
+
+
+def item_icon(grade, kind):
+    frame = GRADES.get(grade, GRADES[1])
+
+    def mark(x, y):
+        cx, cy = x - 15.5, y - 15.5
+        if kind == WEAPON:
+            return abs(cx + cy) <= 2.5 and abs(cx - cy) <= 20
+        if kind in (HEALTH_FOOD, STAMINA_FOOD):
+            return cx * cx + cy * cy <= 64
+        if kind == MATERIAL:
+            return abs(cx) <= 7 and abs(cy) <= 5
+        return (abs(cx) <= 2 and abs(cy) <= 9) or (abs(cy) <= 2 and abs(cx) <= 9)
+
+    def pixel(x, y):
+        edge = min(x, y, 31 - x, 31 - y)
+        if edge < 2:
+            return frame + (255,)
+        if mark(x, y):
+            return (235, 230, 220, 255)
+        return (40, 42, 48, 255)
+
+    return png(pixel, 32, 32)
+
+
+def character(hair, clothes):
+    skin = (200, 170, 140)
+
+    def pixel(x, y):
+        cx = x - 15.5
+        if 4 <= y < 8 and abs(cx) <= 5.5:
+            return hair + (255,)
+        if 8 <= y < 18 and abs(cx) <= 5.5 - max(0, y - 14):
+            return skin + (255,)
+        if 20 <= y < 48 and abs(cx) <= 3 + (y - 20) * 0.45:
+            return clothes + (255,)
+        return (0, 0, 0, 0)
+
+    return png(pixel, 32, 48)
+
+
+def skin_colours(code):
+    # Two colours per skin, spread over the hue circle by the skin code, so that skins differ.
+    import colorsys
+    hue = (code * 0.137) % 1.0
+    hair = tuple(int(c * 255) for c in colorsys.hsv_to_rgb(hue, 0.55, 0.35))
+    clothes = tuple(int(c * 255) for c in colorsys.hsv_to_rgb((hue + 0.5) % 1.0, 0.45, 0.45))
+    return hair, clothes
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def main():
+    os.makedirs(ITEM_OUT, exist_ok=True)
+    with open(os.path.join(META, "item.json"), encoding="utf-8") as f:
+        for item in json.load(f)["items"]:
+            write(os.path.join(ITEM_OUT, "ItemIcon_%05d.png" % item["cod"]),
+                  item_icon(item.get("igd", 1), item.get("itp", 0)))
+    with open(os.path.join(META, "character.json"), encoding="utf-8") as f:
+        for entry in json.load(f)["characters"]:
+            for skin in entry.get("acs", []):
+                path = os.path.join(CHAR_OUT, "CharFull_%05d.png" % skin)
+                if skin != 101:
+                    write(path, character(*skin_colours(skin)))
+
+    os.makedirs(OUT, exist_ok=True)
+    for code, (sky, ground, has_night) in AREAS.items():
+        with open(os.path.join(OUT, code + ".png"), "wb") as f:
+            f.write(picture(sky, ground, False))
+        if has_night:
+            with open(os.path.join(OUT, code + "N.png"), "wb") as f:
+                f.write(picture(sky, ground, True))
+
+
+if __name__ == "__main__":
+    main()
