@@ -8,7 +8,7 @@
 
 class DamageMark;
 
-// The action panel over a spectated player: the damage mark (the DamageMark under it). Main
+// The action panel over a watched player: the damage mark (the DamageMark under it). Main
 // thread only.
 class PlayerActionUI : public engine::Component
 {

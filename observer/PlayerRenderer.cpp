@@ -92,7 +92,7 @@ void PlayerRenderer::SetOnlyBool(const std::string& name)
             motion->SetBool(parameter.name, parameter.name == name);
 }
 
-void PlayerRenderer::SetTrigger(Varnholt::Spectator::Enum::Trigger trigger)
+void PlayerRenderer::SetTrigger(Varnholt::Observer::Enum::Trigger trigger)
 {
     const IngameSkinRenderer* picture = skinRenderer.Get();
     SetOnlyBool(TriggerExtension::GetID(

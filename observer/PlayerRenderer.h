@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
-#include "observer/SpectatorTrigger.h"
+#include "observer/ObserverTrigger.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,7 @@ class Animator;
 class SceneObject;
 } // namespace engine
 
-// A spectated player's view: the animator on its object plays the view's states ("Attack",
+// A watched player's view: the animator on its object plays the view's states ("Attack",
 // "Damage", "Encounter", "Return", or the model variants the picture names), the picture is the
 // IngameSkinRenderer under it, the action panel the child "ActionUI" (path "actionUI"). When the
 // state played has run to its end the end callback runs once and "Return" plays. Main thread only.
@@ -35,7 +35,7 @@ public:
     virtual void Play(bool isMonster, int32_t code, const std::string& anim, std::function<void()> callback);
     virtual void Play(const std::string& anim, std::function<void()> callback);
     // Every bool parameter of the animator, true only for the trigger's (TriggerExtension).
-    virtual void SetTrigger(Varnholt::Spectator::Enum::Trigger trigger);
+    virtual void SetTrigger(Varnholt::Observer::Enum::Trigger trigger);
     // For "Attack", "Damage" and "Encounter": the monster sound of class `code`, or the line of
     // the player's skin `code`, for ATTACK, HIT and MEET.
     static void PlaySound(bool isMonster, int32_t code, const std::string& anim);

@@ -10,7 +10,7 @@ class UILabel;
 class UIWidget;
 } // namespace engine::ui
 
-// The spectator's action panel over the opposing player: the damage mark and the player's name
+// The observer's action panel over the opposing player: the damage mark and the player's name
 // ("Name", a widget with its label "Name/Label"), shown by SetName and hidden by Reset.
 class EnemyPlayerActionUI : public PlayerActionUI
 {

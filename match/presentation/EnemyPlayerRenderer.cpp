@@ -23,9 +23,9 @@ void EnemyPlayerRenderer::Play(const std::string& anim, std::function<void()> ca
     picture->SpectatorMode_Play(false, anim, [this](std::string state) { PlayState(state); });
 }
 
-void EnemyPlayerRenderer::SetTrigger(Varnholt::Spectator::Enum::Trigger trigger)
+void EnemyPlayerRenderer::SetTrigger(Varnholt::Observer::Enum::Trigger trigger)
 {
-    if (trigger == Varnholt::Spectator::Enum::Trigger::TARGET_COUNTER)
+    if (trigger == Varnholt::Observer::Enum::Trigger::TARGET_COUNTER)
         SetOnlyBool(kTargetCounterParameter);
     else
         PlayerRenderer::SetTrigger(trigger);

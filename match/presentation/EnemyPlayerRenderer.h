@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The spectator's view of the opposing player: the picture plays the spectator's motions
+// The observer's view of the opposing player: the picture plays the observer's motions
 // (IngameSkinRenderer::SpectatorMode_Play) and the view's animator the state they name.
 class EnemyPlayerRenderer : public PlayerRenderer
 {
@@ -17,6 +17,6 @@ public:
     void Play(bool isMonster, int32_t code, const std::string& anim, std::function<void()> callback) override;
     void Play(const std::string& anim, std::function<void()> callback) override;
     // TARGET_COUNTER sets only the bool "me"; any other trigger as the base does.
-    void SetTrigger(Varnholt::Spectator::Enum::Trigger trigger) override;
+    void SetTrigger(Varnholt::Observer::Enum::Trigger trigger) override;
     void SetName(const std::string& name);
 };

@@ -1,8 +1,8 @@
-#include "SpectatorViewFixture.h"
+#include "WatchedViewFixture.h"
 
 #include "observer/PlayerActionUI.h"
 #include "observer/PlayerRenderer.h"
-#include "observer/SpectatorTrigger.h"
+#include "observer/ObserverTrigger.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "engine/sound/RecordingSoundEngine.h"
@@ -12,7 +12,7 @@
 
 namespace
 {
-using Varnholt::Spectator::Enum::Trigger;
+using Varnholt::Observer::Enum::Trigger;
 
 class PlayerRendererTest : public engine::EngineFixture
 {
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         engine::SceneObject* object = engine::SceneObject::Create("PlayerView");
-        panel = spectator_test::MakeViewChildren<PlayerActionUI>(object);
+        panel = observer_test::MakeViewChildren<PlayerActionUI>(object);
         view = object->AddComponent<PlayerRenderer>();
     }
     bool Bool(const char* name) const { return view->animator->GetBool(name); }

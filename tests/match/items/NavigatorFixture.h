@@ -5,6 +5,7 @@
 // step the virtual clock.
 
 #include "../hud/MatchTemplateFixture.h"
+#include "RecipeRows.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
@@ -105,13 +106,7 @@ protected:
     }
     static ItemCombinationData Recipe(int32_t result, int32_t first, int32_t second)
     {
-        ItemCombinationData recipe;
-        recipe.code = result;
-        recipe.result = result;
-        recipe.augend = first;
-        recipe.addend = second;
-        recipe.mapType = MapType::TARSK;
-        return recipe;
+        return TarskRecipe(result, first, second);
     }
     static void UseTables()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ItemPanelsFixture.h"
+#include "RecipeRows.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
@@ -62,13 +63,7 @@ protected:
     }
     static ItemCombinationData Recipe(int32_t result, int32_t first, int32_t second)
     {
-        ItemCombinationData recipe;
-        recipe.code = result;
-        recipe.result = result;
-        recipe.augend = first;
-        recipe.addend = second;
-        recipe.mapType = MapType::TARSK;
-        return recipe;
+        return TarskRecipe(result, first, second);
     }
 
     void UseWorld(int32_t extraBlades = 0)

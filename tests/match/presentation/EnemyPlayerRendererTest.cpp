@@ -1,14 +1,14 @@
-#include "../../observer/SpectatorViewFixture.h"
+#include "../../observer/WatchedViewFixture.h"
 
 #include "match/presentation/EnemyPlayerActionUI.h"
 #include "match/presentation/EnemyPlayerRenderer.h"
-#include "observer/SpectatorTrigger.h"
+#include "observer/ObserverTrigger.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Varnholt::Spectator::Enum::Trigger;
+using Varnholt::Observer::Enum::Trigger;
 
 class EnemyPlayerRendererTest : public engine::EngineFixture
 {
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         engine::SceneObject* object = engine::SceneObject::Create("EnemyView");
-        panel = spectator_test::MakeViewChildren<EnemyPlayerActionUI>(object);
+        panel = observer_test::MakeViewChildren<EnemyPlayerActionUI>(object);
         view = object->AddComponent<EnemyPlayerRenderer>();
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// A spectated player's view built in code: an animator with the view's states and bools, the
+// A watched player's view built in code: an animator with the view's states and bools, the
 // picture (an IngameSkinRenderer showing a flat picture), and the action panel "ActionUI" with
 // its damage mark and name.
 
@@ -22,7 +22,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace spectator_test
+namespace observer_test
 {
 
 inline std::shared_ptr<const engine::AnimatorController> ViewController()
@@ -71,4 +71,4 @@ template <class T> T* MakeViewChildren(engine::SceneObject* view)
     return panel->AddComponent<T>();
 }
 
-} // namespace spectator_test
+} // namespace observer_test

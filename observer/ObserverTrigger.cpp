@@ -1,6 +1,6 @@
-#include "observer/SpectatorTrigger.h"
+#include "observer/ObserverTrigger.h"
 
-using Varnholt::Spectator::Enum::Trigger;
+using Varnholt::Observer::Enum::Trigger;
 
 std::string TriggerExtension::GetID(Trigger trigger, SkinRenderer::SkinRenderType renderType)
 {
