@@ -4,11 +4,14 @@
 #include "match/hud/Ingame_Panel.h"
 #include "model/records/BattleResult.h"
 #include "model/records/FieldCharacter.h"
+#include "model/records/League.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QeUIB_Share;
 
 // What the result screen was last set to show.
 VH_ENUM(ResultStatus, int32_t, NONE = 0, NO_ACTION = 1, SCENARIO = 2, NORMAL = 3)
@@ -39,6 +42,9 @@ public:
         ++_scenarioCount;
     }
     void SetServerClose(bool closing) { _serverClose = closing; }
+    // Opens the screen's presentation: the reward sequence, the tournament or research-log step,
+    // the league step, then the buttons.
+    void Show();
     [[nodiscard]] bool GetServerClose() const { return _serverClose; }
 
     [[nodiscard]] const std::optional<Varnholt::Model::BattleResult>& p_result() const { return _result; }
@@ -53,6 +59,49 @@ private:
     bool _isBattleTraining = false;
     bool _serverClose = false;
     int32_t _scenarioCount = 0;
+
+    // ---- League step ----
+public:
+    // Which league step follows the rewards; the left reward column decides it, the rank-change
+    // overlays reset it.
+    enum class Result_TierState : int32_t
+    {
+        NORMAL = 0,
+        RANKUP = 1,
+        RANKDOWN = 2,
+        PROMOTIONSTART = 3,
+        PROMOTIONFAIL = 4,
+        ENTERASSIGN = 5,
+    };
+    [[nodiscard]] Result_TierState ResultTierState() const { return tierState; }
+    void ResultTierState(Result_TierState state);
+    [[nodiscard]] bool IsRankUp() const { return isRankUp; }
+    void IsRankUp(bool value);
+    [[nodiscard]] bool IsRankDown() const { return isRankDown; }
+    void IsRankDown(bool value) { isRankDown = value; }
+    [[nodiscard]] bool IsPromotionStart() const { return isPromotionStart; }
+    void IsPromotionStart(bool value) { isPromotionStart = value; }
+    [[nodiscard]] bool IsPromotionFail() const { return isPromotionFail; }
+    void IsPromotionFail(bool value) { isPromotionFail = value; }
+    [[nodiscard]] int32_t PromotionPoint() const { return promotionPoint; }
+    void PromotionPoint(int32_t value) { promotionPoint = value; }
+
+    // Shows a league on the left reward column's icon (the rank-change overlays end with it).
+    void SetLeague(Varnholt::Model::League league, bool isAssigning);
+    // Shows the buttons the status allows.
+    void SetEnableButtons();
+    // The player list closed: the chat button shows again.
+    void ChattingButtonOn();
+    // The match's share card; none until the scene has one.
+    [[nodiscard]] QeUIB_Share* p_share() const;
+
+private:
+    Result_TierState tierState = Result_TierState::NORMAL;
+    bool isRankUp = false;
+    bool isRankDown = false;
+    bool isPromotionStart = false;
+    bool isPromotionFail = false;
+    int32_t promotionPoint = 0;
 
     // ---- Hacking ----
 public:
