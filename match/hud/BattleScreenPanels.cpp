@@ -39,6 +39,7 @@
 #include "match/presentation/IntroEffect.h"
 #include "match/presentation/MoveMapEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/state/SearchManager.h"
 
 namespace

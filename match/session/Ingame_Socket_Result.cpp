@@ -7,6 +7,7 @@
 #include "match/Ingame.h"
 #include "match/presentation/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"

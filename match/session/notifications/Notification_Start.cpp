@@ -16,7 +16,7 @@
 #include "match/Ingame.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Basic.h"
-#include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"

@@ -7,7 +7,7 @@
 #include "match/Ingame.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/TeamAlertTypeExtension.h"
-#include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameClient.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"

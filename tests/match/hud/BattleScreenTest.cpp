@@ -16,6 +16,7 @@
 #include "match/presentation/ActionNoticeLogUI.h"
 #include "match/presentation/IntroEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

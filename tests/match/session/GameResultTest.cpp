@@ -7,6 +7,7 @@
 #include "match/presentation/GameOverEffect.h"
 #include "match/presentation/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/session/IngameRequestFailed.h"
 #include "match/session/client/IngameRequest.h"
 #include "match/session/client/WebSocketRequest.h"

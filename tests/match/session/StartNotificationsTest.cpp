@@ -9,7 +9,7 @@
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Basic.h"
-#include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"

@@ -1,5 +1,5 @@
 #include "TeamNotificationFixture.h"
-#include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "model/TextRows.h"
 #include "model/records/TeamRecords.h"
 
