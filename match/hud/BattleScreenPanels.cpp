@@ -90,7 +90,7 @@ BattlePanelList MakePanels()
     panels.Add<GameOverEffect>("GameOverEffect");
     panels.Add<GameWinEffect>("GameWinEffect");
     panels.Add<Ingame_Result>("Ingame_Result");
-    panels.Add<Ingame_Result_Players>("Ingame_Result_Players");
+    panels.Add<Ingame_Result_Players>("Ingame_Result_Players", "UIB_ResultPlayers");
     // Search: the walk on the map background, the clue's choices.
     panels.Add<BackGroundMapEffect>("BackGroundMapEffect", "UIB_BackGroundMapEffect");
     panels.Add<Ingame_Choices>("Ingame_Choices");

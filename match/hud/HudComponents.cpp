@@ -10,6 +10,10 @@
 #include "match/presentation/result/MasteryBox.h"
 #include "match/presentation/result/MasteryEffect.h"
 #include "match/presentation/result/MasteryUI.h"
+#include "match/presentation/result/IngameUserInfo.h"
+#include "match/presentation/result/ResultDetailItem.h"
+#include "match/presentation/result/ResultPlayerItem.h"
+#include "match/presentation/result/Result_Tooltip.h"
 #include "match/hud/PanelStatusIcon.h"
 #include "match/hud/QeUIB_Battle.h"
 #include "match/hud/SkillButton.h"
@@ -26,6 +30,7 @@
 #include "match/presentation/RestrictionPopupControl.h"
 #include "match/presentation/FightComponents.h"
 #include "match/presentation/effects/EffectComponents.h"
+#include "ui/kit/TessTooltip.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/widgets/LobbyCustomAnchor.h"
 
@@ -55,6 +60,12 @@ void RegisterHudComponents()
     RegisterOnce<MasteryUI>("MasteryUI");
     RegisterOnce<MasteryEffect>("MasteryEffect");
     RegisterOnce<MasteryBox>("MasteryBox");
+    // The result screen's player rows, their equipment slots and tooltip, and its level bar.
+    RegisterOnce<ResultPlayerItem>("ResultPlayerItem");
+    RegisterOnce<ResultDetailItem>("ResultDetailItem");
+    RegisterOnce<Result_Tooltip>("Result_Tooltip");
+    RegisterOnce<IngameUserInfo>("IngameUserInfo");
+    RegisterOnce<TessTooltip>("TessTooltip");
     // The status strip inside the main HUD, with its icons, grid and tooltip.
     PanelStatusIcon::RegisterComponents();
     // The opponent card's wound grid and icons.
