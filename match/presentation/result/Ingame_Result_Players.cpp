@@ -63,6 +63,8 @@ void Ingame_Result_Players::SortByRank(std::vector<M::FieldCharacterStatus>& sta
 
 void Ingame_Result_Players::_Awake()
 {
+    // The list is read once the player's match is over.
+    SetOption(PanelOptions::OpenableAfterEndGame);
     Bind();
 }
 
@@ -82,6 +84,11 @@ void Ingame_Result_Players::Bind()
         if (ResultPlayerItem* row = players[i].Get())
         {
             row->Init();
+            row->onFriendRequested = [self = engine::Ref<Ingame_Result_Players>(this)](int64_t userNum)
+            {
+                if (Ingame_Result_Players* panel = self.Get())
+                    panel->_friendRequested.push_back(userNum);
+            };
             ++found;
         }
     }
@@ -172,6 +179,8 @@ void Ingame_Result_Players::Fill(PlayMode mode, int64_t withoutFriendButton)
         if (std::find(leftUserNicknames.begin(), leftUserNicknames.end(), entry.userNickname) !=
             leftUserNicknames.end())
             row->UserLeft();
+        if (std::find(_friendRequested.begin(), _friendRequested.end(), entry.userNum) != _friendRequested.end())
+            row->MarkFriendRequested();
     }
     // A fill shows the result view in every row; a list open on the equipment view keeps it.
     if (isWeaponePanel)

@@ -47,7 +47,7 @@ public:
     void UserLeft(const std::string& nickname);
     // Flips between the result and the equipment view.
     void OnClickDetail();
-    // In a watched match the observer's leave; elsewhere the list closes.
+    // Closes the list.
     void OnClickLeft();
     void OnClickClose();
 
@@ -80,6 +80,9 @@ private:
     engine::Ref<engine::ui::UIGrid> grid;
     std::array<engine::Ref<ResultPlayerItem>, kRowCount> players;
     std::vector<std::string> leftUserNicknames;
+    // Players a friend request went to: their buttons stay disabled in later fills, whichever row
+    // lists them.
+    std::vector<int64_t> _friendRequested;
     engine::Ref<engine::ui::UILabel> detailButton;
     engine::Ref<Result_Tooltip> _tooltip;
     bool isWeaponePanel = false;

@@ -317,24 +317,32 @@ void ResultPlayerItem::OnClickAdd()
     ShowLoading(true);
     engine::Ref<ResultPlayerItem> self(this);
     const std::string nickname = prop->optionText;
+    const int64_t userNum = prop->optionLongNumber;
     (void)RequestDelegate::request<CommunityApi::RequestListResult>(
         std::move(request), true,
-        [self, nickname](const std::optional<RequestDelegateError>& error,
-                         std::shared_ptr<CommunityApi::RequestListResult>)
+        [self, userNum, nickname](const std::optional<RequestDelegateError>& error,
+                                  std::shared_ptr<CommunityApi::RequestListResult>)
         {
             ShowLoading(false);
             if (ResultPlayerItem* row = self.Get())
-                row->OnAddAnswered(error ? &*error : nullptr, nickname);
+                row->OnAddAnswered(error ? &*error : nullptr, userNum, nickname);
         });
 }
 
-void ResultPlayerItem::OnAddAnswered(const RequestDelegateError* error, const std::string& nickname)
+void ResultPlayerItem::MarkFriendRequested()
+{
+    if (TessTweenButton* button = addButton.Get())
+        button->isEnable(false, true);
+}
+
+void ResultPlayerItem::OnAddAnswered(const RequestDelegateError* error, int64_t userNum, const std::string& nickname)
 {
     _requesting = false;
     if (error == nullptr)
     {
-        if (TessTweenButton* button = addButton.Get())
-            button->isEnable(false, true);
+        MarkFriendRequested();
+        if (onFriendRequested)
+            onFriendRequested(userNum);
         return;
     }
     QeLogger::LogError(engine::Format("[ResultPlayerItem.OnClickAdd] the friend request for {0} failed: {1} ({2})",

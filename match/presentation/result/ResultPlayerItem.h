@@ -3,6 +3,7 @@
 #include "match/presentation/result/PlayerListItem.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,12 @@ public:
     [[nodiscard]] static int64_t OwnCharacterUserNum();
     [[nodiscard]] static int64_t SignedInUserNum();
 
+    // Greys and disables the add-friend button (a request to the listed player went through).
+    void MarkFriendRequested();
+
+    // Told the user number of every friend request that went through.
+    std::function<void(int64_t userNum)> onFriendRequested;
+
     // Whether the add-friend request is out.
     [[nodiscard]] bool p_isRequesting() const { return _requesting; }
 
@@ -84,7 +91,7 @@ private:
     void SetSeason(int32_t seasonTopPoint);
     void SetDamage(float toPlayer, float toMonster);
     void SetAddButton(const Varnholt::Model::FieldCharacterStatus& entry, PlayMode mode, int64_t excluded);
-    void OnAddAnswered(const RequestDelegateError* error, const std::string& nickname);
+    void OnAddAnswered(const RequestDelegateError* error, int64_t userNum, const std::string& nickname);
     static void ShowLoading(bool shown);
 
     bool _requesting = false;

@@ -710,6 +710,16 @@ TEST_F(ResultAddFriendTest, EachAnswerCodeShowsItsMessageAndOnlySuccessDisablesT
         }
     }
 
+    // A later fill, in another order, keeps the button of the befriended player disabled and the
+    // others enabled.
+    std::vector<M::FieldCharacterStatus> reordered(statuses.rbegin(), statuses.rend());
+    list->UpdatePlayerStatus(reordered);
+    for (size_t i = 0; i < reordered.size(); ++i)
+    {
+        ResultPlayerItem& row = Row(*list, i);
+        EXPECT_EQ(row.addButton.Get()->isColliderEnabled(), row.GetNickName() != "Friend0") << row.GetNickName();
+    }
+
     const nlohmann::json requests = server->Control("GET", "game/friend").at("requests");
     ASSERT_EQ(requests.size(), std::size(cases)) << "one request per tap while none is out";
     for (size_t i = 0; i < requests.size(); ++i)
