@@ -27,5 +27,6 @@ module.exports = [
   require('./game-link'),
   require('./game-result'),
   require('./game-navpreset'),
+  require('./game-quest'),
   require('./match-start'),
 ];
