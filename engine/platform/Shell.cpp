@@ -1,12 +1,14 @@
 #include "engine/platform/Shell.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/Files.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -63,7 +65,36 @@ bool IsSchemeText(std::string_view text)
                        });
 }
 
+bool RefuseFolder(std::string_view path)
+{
+    Logger::Write(LogLevel::Warning, "[Shell] refused to open a folder of " + std::to_string(path.size()) +
+                                         " bytes: not an existing folder given by its full path");
+    return false;
+}
+
+// The last name of a path: enough for a log line, without the user's home folder.
+std::string LastName(std::string_view path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 } // namespace
+
+bool IShell::IsOpenableFolder(std::string_view path)
+{
+    if (path.empty() || path.front() != '/')
+        return false;
+    for (char c : path)
+    {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            return false;
+    }
+    return Files::IsDirectory(std::filesystem::path(path));
+}
 
 bool IShell::IsOpenableUrl(std::string_view url)
 {
@@ -112,6 +143,10 @@ std::string IShell::AddressForLog(std::string_view url)
     return text + std::string(host);
 }
 
+DesktopShell::DesktopShell(std::string opener) : _opener(std::move(opener))
+{
+}
+
 DesktopShell::~DesktopShell()
 {
     ReapFinishedChildren();
@@ -128,15 +163,34 @@ bool DesktopShell::OpenUrl(std::string_view url)
         Logger::Write(LogLevel::Info, "[Shell] no display; would open " + AddressForLog(address));
         return true;
     }
-    // posix_spawnp rather than fork: safe in a process with threads, and the address is one
+    return StartOpener(std::move(address));
+}
+
+bool DesktopShell::OpenFolder(std::string_view path)
+{
+    ReapFinishedChildren();
+    if (!IsOpenableFolder(path))
+        return RefuseFolder(path);
+    if (!HasDisplay())
+    {
+        Logger::Write(LogLevel::Info, "[Shell] no display; would open the folder " + LastName(path));
+        return true;
+    }
+    return StartOpener(std::string(path));
+}
+
+bool DesktopShell::StartOpener(std::string argument)
+{
+    // posix_spawnp rather than fork: safe in a process with threads, and the argument is one
     // argv entry, so nothing in it is ever interpreted by a shell.
-    char program[] = "xdg-open";
-    char* argv[] = {program, address.data(), nullptr};
+    std::string program = _opener;
+    char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
-    int error = ::posix_spawnp(&child, program, nullptr, nullptr, argv, environ);
+    int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0)
     {
-        Logger::Write(LogLevel::Error, "[Shell] cannot start xdg-open: " + std::string(std::strerror(error)));
+        Logger::Write(LogLevel::Error, "[Shell] cannot start " + LastName(_opener) + ": " +
+                                           std::string(std::strerror(error)));
         return false;
     }
     _children.push_back(child);
@@ -170,6 +224,14 @@ bool FakeShell::OpenUrl(std::string_view url)
     return true;
 }
 
+bool FakeShell::OpenFolder(std::string_view path)
+{
+    if (!IsOpenableFolder(path))
+        return RefuseFolder(path);
+    _openedFolders.emplace_back(path);
+    return true;
+}
+
 void FakeShell::Quit()
 {
     ++_quitCount;
@@ -178,6 +240,7 @@ void FakeShell::Quit()
 void FakeShell::Reset()
 {
     _opened.clear();
+    _openedFolders.clear();
     _quitCount = 0;
 }
 

@@ -40,6 +40,7 @@
 #include "match/presentation/MoveMapEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
+#include "match/presentation/result/QeUIB_Share.h"
 #include "match/state/SearchManager.h"
 
 namespace
@@ -89,6 +90,8 @@ BattlePanelList MakePanels()
     panels.Add<MoveMapEffect>("MoveMapEffect", "UIB_MoveMapEffect");
     panels.Add<GameOverEffect>("GameOverEffect");
     panels.Add<GameWinEffect>("GameWinEffect");
+    // Before the result screen, which takes the scene's first active share card when it wakes.
+    panels.Add<QeUIB_Share>("QeUIB_Share", "UIB_Share");
     panels.Add<Ingame_Result>("Ingame_Result");
     panels.Add<Ingame_Result_Players>("Ingame_Result_Players", "UIB_ResultPlayers");
     // Search: the walk on the map background, the clue's choices.

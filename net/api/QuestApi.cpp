@@ -57,8 +57,15 @@ void QuestApi::RequestClear(const Varnholt::Model::QuestProgress& questProgress,
 
 void QuestApi::RequestShareGameResult(std::function<void(std::shared_ptr<ShareGameResult>)> resCallback)
 {
+    RequestShareGameResult(std::move(resCallback), nullptr);
+}
+
+void QuestApi::RequestShareGameResult(std::function<void(std::shared_ptr<ShareGameResult>)> resCallback,
+                                      std::function<void(const RequestDelegateError&)> errCallback)
+{
     ApiRequestOptions options;
     options.showLoading = false;
+    options.onError = std::move(errCallback);
     ApiEndpointRequest<ShareGameResult>(GetShareGameResult(), Deliver(std::move(resCallback)), std::move(options));
 }
 

@@ -98,6 +98,9 @@ public:
                              std::function<void(const RequestDelegateError&)> errCallback);
     // Without the loading overlay; an error reaches no caller.
     static void RequestShareGameResult(std::function<void(std::shared_ptr<ShareGameResult>)> resCallback);
+    // The same; an error is logged, then handed to errCallback (a card that may try again).
+    static void RequestShareGameResult(std::function<void(std::shared_ptr<ShareGameResult>)> resCallback,
+                                       std::function<void(const RequestDelegateError&)> errCallback);
     static void RequestReplaceProgress(const Varnholt::Model::QuestProgress& questProgress,
                                        std::function<void(std::shared_ptr<ShareGameResult>)> resCallback);
 };

@@ -1,22 +1,35 @@
 #include "match/presentation/result/QeUI_Share.h"
 
+#include "core/QeE_GAMESCENE_TYPE.h"
+#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
+#include "core/TessAndroidLibsBridge.h"
 #include "core/TessFileHandler.h"
+#include "core/TessPermissionChecker.h"
 #include "data/tables/CosmeticTypes.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/platform/AndroidPlatform.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/Shell.h"
 #include "engine/platform/WallClock.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/characters/SkinRenderer.h"
+#include "net/api/QuestApi.h"
+#include "ui/popup/PopUpControl.h"
 #include "ui/screens/QeOverlayChildren.h"
+#include "ui/screens/QeUIG_BoxBase.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +55,21 @@ std::string CaptureName()
     return text;
 }
 
+// Only the app's own folders are shown in the file browser.
+bool IsUnderAppData(const std::string& folder)
+{
+    std::error_code error;
+    const std::filesystem::path root =
+        std::filesystem::weakly_canonical(engine::Services::Folders()->DataPath(), error);
+    if (error || root.empty())
+        return false;
+    const std::filesystem::path path = std::filesystem::weakly_canonical(folder, error);
+    if (error)
+        return false;
+    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+    return rootEnd == root.end() && pathAt != path.end();
+}
+
 void ShowLoading(bool show)
 {
     if (auto* loading = QeUIManager::Instance().p_loading())
@@ -59,10 +87,12 @@ void QeUI_Share::Awake()
                                              if (QeUI_Share* card = self.Get())
                                                  card->OnClick_Btn_Close();
                                          });
-    // Sharing reports the share and hands the capture to the platform's share sheet, which this
-    // build does not have yet: the button says so.
-    shareBtnObj = QeUIButton::EventClick(
-        root, "Button_Share", [] { QeLogger::LogWarning("[QeUI_Share] sharing is not available here"); });
+    shareBtnObj = QeUIButton::EventClick(root, "Button_Share",
+                                         [self]
+                                         {
+                                             if (QeUI_Share* card = self.Get())
+                                                 card->OnClick_Btn_Share();
+                                         });
     captureBtnObj = QeUIButton::EventClick(root, "Button_Capture",
                                            [self]
                                            {
@@ -85,6 +115,7 @@ void QeUI_Share::Start()
 void QeUI_Share::Show(Callback endCall)
 {
     _endCall = std::move(endCall);
+    _isShown = true;
     Owner()->SetActive(true);
     SetInfo();
     OnUIForCapture();
@@ -93,12 +124,15 @@ void QeUI_Share::Show(Callback endCall)
 
 void QeUI_Share::Close()
 {
-    // Only the cards' own captures: the folder also keeps the notice pictures and other files.
-    const std::filesystem::path folder = TessFileHandler::GetWritablePath();
-    if (engine::Files::IsDirectory(folder))
+    // Only this card's own captures, shared or not: the folder also keeps the notice pictures,
+    // and another card's captures are that card's to delete.
+    const std::string folder = TessFileHandler::GetWritablePath();
+    for (const std::string& name : _captureNames)
     {
-        const auto deleted = engine::Files::DeleteMatching(folder, kScreenshotPattern);
-        if (!deleted)
+        const std::string path = folder + "/" + name;
+        if (!engine::Files::Exists(path))
+            continue;
+        if (const engine::Result<void> deleted = engine::Files::Delete(path); !deleted)
             QeLogger::LogError("[QeUI_Share.Close] " + deleted.ErrorMessage());
     }
     _captureNames.clear();
@@ -109,6 +143,7 @@ void QeUI_Share::Close()
         _calledCaptureScreenshot = false;
         ShowLoading(false);
     }
+    _isShown = false;
     _Close();
     Owner()->SetActive(false);
     // Taken first: the callback may show the card again with a new one.
@@ -153,6 +188,48 @@ void QeUI_Share::OnClick_Btn_Close()
     (void)_OnBack();
 }
 
+void QeUI_Share::OnClick_Btn_Share()
+{
+    // The buttons are hidden while a capture runs; a press that still arrives must not send a
+    // report whose answer would start another capture afterwards.
+    if (_calledCaptureScreenshot)
+        return;
+    if (_isSended)
+    {
+        CaptureScreenshot(true);
+        return;
+    }
+    // One report at a time: a second press while it is out would report the share twice.
+    if (IsShareReportOut())
+        return;
+    _shareReportOut = true;
+    _shareReportSentAt = engine::Time::RealtimeSinceStartup();
+    engine::Ref<QeUI_Share> self(this);
+    QuestApi::RequestShareGameResult(
+        [self](std::shared_ptr<QuestApi::ShareGameResult>)
+        {
+            QeUI_Share* card = self.Get();
+            if (card == nullptr)
+                return;
+            card->_shareReportOut = false;
+            card->_isSended = true;
+            // A card closed meanwhile keeps the report and captures nothing.
+            if (!card->_calledCaptureScreenshot && card->Owner()->ActiveInHierarchy())
+                card->CaptureScreenshot(true);
+        },
+        [self](const RequestDelegateError&)
+        {
+            // The request layer has logged the error; the next press tries again.
+            if (QeUI_Share* card = self.Get())
+                card->_shareReportOut = false;
+        });
+}
+
+bool QeUI_Share::IsShareReportOut() const
+{
+    return _shareReportOut && engine::Time::RealtimeSinceStartup() - _shareReportSentAt < kShareReportWait;
+}
+
 void QeUI_Share::OnClick_Btn_Capture()
 {
     if (!_calledCaptureScreenshot)
@@ -188,7 +265,6 @@ void QeUI_Share::OffUIForCapture()
 
 engine::Routine QeUI_Share::Capture(bool want_share)
 {
-    (void)want_share;
     _calledCaptureScreenshot = true;
     OffUIForCapture();
     co_await engine::WaitForEndOfFrame{};
@@ -199,15 +275,146 @@ engine::Routine QeUI_Share::Capture(bool want_share)
     engine::ScreenCapture::CaptureScreenshot(path);
     co_await engine::WaitForSecondsRealtime{kAfterCaptureWait};
 
-    // The overlay closes itself after a while should the file never come; the card can still
-    // be closed then.
+    // The wait ends with the overlay: a file that never comes must not leave the card without
+    // its controls and refusing to close.
     ShowLoading(true);
+    const double deadline = engine::Time::RealtimeSinceStartup() + kCaptureFileWait;
     // Named, not a temporary: GCC 12 destroys a temporary awaitable twice when it holds at once.
-    const engine::WaitUntil fileWritten{[path] { return engine::Files::Exists(path); }};
+    const engine::WaitUntil fileWritten{[path, deadline]
+                                        {
+                                            return engine::Files::Exists(path) ||
+                                                   engine::Time::RealtimeSinceStartup() >= deadline;
+                                        }};
     co_await fileWritten;
     OnUIForCapture();
+    if (!engine::Files::Exists(path))
+    {
+        QeLogger::LogError("[QeUI_Share.CaptureScreenshot] the capture " + name + " was not written");
+        ShowLoading(false);
+        _calledCaptureScreenshot = false;
+        FailSaveToGallery();
+        co_return;
+    }
     co_await engine::WaitForSecondsRealtime{kAfterCaptureWait};
 
+    if (want_share)
+        Share(path);
+    else
+        SaveCapture(path, name);
     ShowLoading(false);
     _calledCaptureScreenshot = false;
+}
+
+void QeUI_Share::SaveCapture(const std::string& path, const std::string& name)
+{
+    if (engine::AndroidPlatform::Get()->IsSupported())
+        MoveFile_Android(path, name);
+    else
+        MoveFile_PC(path, name);
+}
+
+void QeUI_Share::Share(const std::string& filePath)
+{
+    if (!engine::AndroidPlatform::Get()->IsSupported())
+    {
+        QeLogger::LogWarning("[QeUI_Share.Share] this platform has no share sheet; the capture stays in " +
+                             filePath);
+        return;
+    }
+    TessAndroidLibsBridge::Instance()->Share_Image(LocalizationDB::Dynamic("공유"), filePath);
+}
+
+void QeUI_Share::MoveFile_Android(const std::string& fromPath, const std::string& imageName)
+{
+    TessPermissionChecker* permissions = TessPermissionChecker::Instance();
+    if (permissions->HasPermission_ReadAndWrite())
+    {
+        MoveToGallery(fromPath, imageName);
+        return;
+    }
+    engine::Ref<QeUI_Share> self(this);
+    permissions->AskPermission_ReadAndWrite(
+        [self, fromPath, imageName](bool granted)
+        {
+            QeUI_Share* card = self.Get();
+            if (card == nullptr)
+                return;
+            if (granted)
+            {
+                card->MoveToGallery(fromPath, imageName);
+                return;
+            }
+            card->FailSaveToGallery();
+            if (const engine::Result<void> deleted = engine::Files::Delete(fromPath); !deleted)
+                QeLogger::LogError("[QeUI_Share.MoveFile_Android] " + deleted.ErrorMessage());
+        });
+}
+
+void QeUI_Share::MoveToGallery(const std::string& fromPath, const std::string& imageName)
+{
+    engine::Ref<QeUI_Share> self(this);
+    TessAndroidLibsBridge::Instance()->MoveFile(fromPath, imageName,
+                                                [self]
+                                                {
+                                                    if (QeUI_Share* card = self.Get())
+                                                        card->SuccessSaveToGallery();
+                                                });
+}
+
+void QeUI_Share::MoveFile_PC(const std::string& fromPath, const std::string& imageName)
+{
+    const std::string folder = engine::Services::Folders()->DataPath() + "/" + kDesktopFolder;
+    if (const engine::Result<void> made = engine::Files::CreateDirectories(folder); !made)
+    {
+        QeLogger::LogError("[QeUI_Share.MoveFile_PC] the folder could not be made: " + made.ErrorMessage());
+        FailSaveToGallery();
+        return;
+    }
+    if (const engine::Result<void> moved = engine::Files::Move(fromPath, folder + "/" + imageName); !moved)
+    {
+        QeLogger::LogError("[QeUI_Share.MoveFile_PC] " + imageName + " could not be saved: " + moved.ErrorMessage());
+        FailSaveToGallery();
+        return;
+    }
+    // The picture is saved whether or not a file browser shows up.
+    if (!IsUnderAppData(folder) || !engine::Services::Shell()->OpenFolder(folder))
+        QeLogger::LogWarning("[QeUI_Share.MoveFile_PC] the folder of saved pictures could not be shown");
+    SuccessSaveToGallery();
+}
+
+void QeUI_Share::MoveFile_IOS(const std::string&)
+{
+}
+
+void QeUI_Share::SuccessSaveToGallery()
+{
+    ShowSaveMessage("HV_SHARE_FILESAVE_01", false);
+}
+
+void QeUI_Share::FailSaveToGallery()
+{
+    ShowSaveMessage("HV_SHARE_SAVEFAIL_ANDROID", true);
+}
+
+void QeUI_Share::ShowSaveMessage(const std::string& key, bool inOtherScenes)
+{
+    const QeGameManager& game = QeGameManager::Instance();
+    if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
+    {
+        if (QeUIG_BoxBase* box = QeUIManager::Instance().p_messageBox<QeUIG_BoxBase>())
+            box->ShowMessageFromGameText(key, QeE_MESSAGE_BOX_TYPE::OK);
+        else
+            QeLogger::LogWarning("[QeUI_Share] no message box for " + key);
+        return;
+    }
+    if (!inOtherScenes && !game.IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
+        return;
+    PopUpControl* popup = PopUpControl::inst();
+    if (popup == nullptr)
+    {
+        QeLogger::LogWarning("[QeUI_Share] no popup for " + key);
+        return;
+    }
+    popup->CustomSimplePopup(ButtonCountType::ONE, PopupTitleType::NOTITLE, "", LocalizationDB::Dynamic(key),
+                             "확인", "취소", nullptr, nullptr);
 }

@@ -2,7 +2,9 @@
 #include "data/tables/CosmeticTypes.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Services.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -183,7 +185,11 @@ TEST_F(LobbyShareTest, ACaptureHidesTheButtonsWaitsForItsFileAndRefusesTheBackKe
     ASSERT_EQ(engine::ScreenCapture::Requests().size(), 1u);
     EXPECT_EQ(share->CaptureNames(), std::vector<std::string>{"VhScreenshot_2024-01-01_00-00-00.jpg"})
         << "named after the local time";
-    EXPECT_TRUE(engine::Files::Exists(folder + "/VhScreenshot_2024-01-01_00-00-00.jpg"));
+    // Saved on the desktop: moved into the app's own folder, which the shell is asked to show.
+    const std::string saved = engine::Services::Folders()->DataPath() + "/Screenshot";
+    EXPECT_TRUE(engine::Files::Exists(saved + "/VhScreenshot_2024-01-01_00-00-00.jpg"));
+    EXPECT_FALSE(engine::Files::Exists(folder + "/VhScreenshot_2024-01-01_00-00-00.jpg"));
+    EXPECT_EQ(services.Shell().OpenedFolders(), std::vector<std::string>{saved});
     EXPECT_FALSE(share->IsCapturing());
     EXPECT_TRUE(ButtonsShown());
 
@@ -210,13 +216,14 @@ TEST_F(LobbyShareTest, ClosingDeletesTheCapturesOnlyAndEndsACaptureThatNeverGets
     Put("NoticeBanner_2026_12.jpg"); // a notice picture under the server's name
     Put("photo.jpg");
     Put("VhScreenshot_notes.jpg");               // not a capture's name
-    Put("VhScreenshot_2023-12-31_23-59-59.jpg"); // a capture left from an earlier run
+    Put("VhScreenshot_2023-12-31_23-59-59.jpg"); // another card's, or an earlier run's
     Put("VhScreenshot_2023-12-31_23-59-59.png");
     share->Show({});
     Step();
     share->OnClick_Btn_Capture();
     RunFor(1.0);
-    ASSERT_TRUE(engine::Files::Exists(folder + "/VhScreenshot_2024-01-01_00-00-00.jpg"));
+    ASSERT_TRUE(engine::Files::Exists(engine::Services::Folders()->DataPath() +
+                                      "/Screenshot/VhScreenshot_2024-01-01_00-00-00.jpg"));
 
     engine::ScreenCapture::SetTiming(engine::ScreenCapture::Timing::Never);
     services.WallClock().Advance(std::chrono::seconds(1));
@@ -228,9 +235,10 @@ TEST_F(LobbyShareTest, ClosingDeletesTheCapturesOnlyAndEndsACaptureThatNeverGets
     share->Close();
     EXPECT_FALSE(share->Owner()->ActiveSelf());
     EXPECT_FALSE(share->IsCapturing());
-    EXPECT_EQ(Files(),
-              (std::vector<std::string>{"NoticeBanner_2026_12.jpg", "VhScreenshot_2023-12-31_23-59-59.png",
-                                        "VhScreenshot_notes.jpg", "photo.jpg"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"NoticeBanner_2026_12.jpg", "VhScreenshot_2023-12-31_23-59-59.jpg",
+                                                 "VhScreenshot_2023-12-31_23-59-59.png", "VhScreenshot_notes.jpg",
+                                                 "photo.jpg"}))
+        << "only this card's own captures go";
 
     // Shown again, the card captures again.
     engine::ScreenCapture::SetTiming(engine::ScreenCapture::Timing::EndOfFrame);

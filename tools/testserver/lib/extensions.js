@@ -28,5 +28,6 @@ module.exports = [
   require('./game-result'),
   require('./game-navpreset'),
   require('./game-community'),
+  require('./game-quest'),
   require('./match-start'),
 ];
