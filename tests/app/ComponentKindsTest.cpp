@@ -96,6 +96,8 @@ const char* const kLayoutKinds[] = {
     // the skill buttons, their covers and cut-in, the stance choice and the mastery badge and box
     "SkillButton", "ButtonCoolDownControl", "SkillEffectManager", "SleepLoopEffect", "CharacterStanceButton",
     "MasteryUI", "MasteryEffect", "MasteryBox",
+    // the result screen's reward columns and their rows
+    "IngameRewardEntry", "IngmeRewardLeft", "IngameRewardRight",
     // the main HUD's status strip
     "PanelStatusIcon", "StatusIcon", "StatusIconGrid", "StatusIconTooltip",
     // the pass-code scene

@@ -81,6 +81,7 @@ const std::vector<engine::Ref<IngameRewardEntry>>& IngameRewardWidget::rewards()
 void IngameRewardWidget::ResetRows()
 {
     Clear();
+    _skipped = false;
     // A reveal sorted the list by animation order; rows are handed out in the layout's order.
     _collected = false;
     (void)rewards();
@@ -141,6 +142,10 @@ void IngameRewardWidget::Sort()
 engine::Routine IngameRewardWidget::AwaitPass(engine::Routine pass)
 {
     engine::Ref<IngameRewardWidget> self(this);
+    // A skipped column stays at its final values: the result screen's sequence may still start
+    // the passes it had not reached.
+    if (_skipped)
+        co_return;
     if (!Owner()->ActiveInHierarchy())
     {
         QeLogger::LogWarning("[IngameRewardWidget] '" + Owner()->Name() + "' is hidden: nothing to reveal");
@@ -192,6 +197,7 @@ void IngameRewardWidget::Skip()
 {
     StopAllRoutines();
     _passRunning = false;
+    _skipped = true;
     for (const engine::Ref<IngameRewardEntry>& row : rewards())
         if (IngameRewardEntry* entry = row.Get())
             entry->Skip();

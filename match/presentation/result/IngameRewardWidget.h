@@ -41,7 +41,8 @@ public:
     // ends when its rows are revealed or when Skip comes, whichever routine awaits it.
     engine::Routine Show();
     engine::Routine ShowBoster();
-    // Ends the reveal at once: every row at its final value.
+    // Ends the reveal at once: every row at its final value, where it stays (later passes do
+    // nothing) until the next Init.
     void Skip();
     // Frees and hides every row.
     void Clear();
@@ -74,6 +75,7 @@ private:
     std::vector<engine::Ref<IngameRewardEntry>> _rewards;
     bool _collected = false;
     bool _passRunning = false;
+    bool _skipped = false;
 };
 
 // The left column: the mode's title, the name, the league and its points, the counts. Its parts:

@@ -758,12 +758,29 @@ TEST_F(IngameRewardTest, ASkipMidRevealShowsEveryFinalValueAndEndsTheAwaitedPass
     EXPECT_EQ(gold->upIcon->SpriteName(), "Common_Icon_Booster");
     EXPECT_FLOAT_EQ(gold->upIcon->Owner()->LocalScale().x, 1.0f);
 
-    // Nothing rolls on after the skip, and a later pass leaves the final values.
+    // Nothing rolls on after the skip, and the passes the result screen had not reached yet
+    // leave the final values as they are.
     RunFor(1.0);
     EXPECT_EQ(LabelText(gold->desc), "12,345");
-    host->StartRoutine(right->ShowBoster());
+    IngameRewardEntry* base = Find(*right, 0, "기본");
+    ASSERT_NE(base, nullptr);
+    for (engine::Routine pass : {host->StartRoutine(right->Show()), host->StartRoutine(right->ShowBoster())})
+    {
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Step();
+            ASSERT_EQ(LabelText(gold->desc), "12,345");
+            ASSERT_EQ(LabelText(base->desc), "12,000");
+        }
+        EXPECT_TRUE(pass.IsDone());
+    }
+
+    // The next result reveals again.
+    right->Init(true, true, result);
+    engine::Routine again = host->StartRoutine(right->Show());
     RunFor(3.0);
-    EXPECT_EQ(LabelText(gold->desc), "12,345");
+    EXPECT_TRUE(again.IsDone());
+    EXPECT_EQ(LabelText(Find(*right, 0, "기본")->desc), "12,000");
 }
 
 // ---- The league step ----
