@@ -127,6 +127,9 @@ protected:
             return nullptr;
         T* column = source->Instantiate(nullptr)->GetComponent<T>();
         EXPECT_NE(column, nullptr);
+        // The layout is whole: every part the column and its rows look for is there.
+        for (const char* fault : {"[ObjectTemplate]", "the default is kept", "': no "})
+            EXPECT_FALSE(logs->Contains(fault)) << templateName << ": " << logs->Text();
         return column;
     }
     IngmeRewardLeft* Left() { return Column<IngmeRewardLeft>("UIB_RewardLeft"); }
@@ -241,6 +244,20 @@ TEST_F(IngameRewardTest, TheLeftColumnFillsTheRowsOfItsResult)
           {1, "도움", "4"},
           {1, "적응도", gauge}},
          "Common_Exp"},
+        // Every number row of the layout's group 1 in use at once.
+        {"team match in a mini league",
+         PlayMode::TEAM,
+         false,
+         M::League::WOLF2,
+         mini,
+         {{0, "RP :", "130"},
+          {1, "참가자 수", "20"},
+          {1, "플레이어 킬", "3"},
+          {1, "야생동물 킬", "12"},
+          {1, "도움", "4"},
+          {1, "실험포인트", "1,500"},
+          {1, "적응도", gauge}},
+         "Common_League"},
         {"tournament shows its points",
          PlayMode::TOURNURMENT,
          false,
