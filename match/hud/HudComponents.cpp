@@ -7,6 +7,8 @@
 #include "match/hud/IngameMapPlace.h"
 #include "match/hud/Ingame_EnemyInfo.h"
 #include "match/hud/IngameReconnectUIControl.h"
+#include "match/presentation/result/IngameRewardEntry.h"
+#include "match/presentation/result/IngameRewardWidget.h"
 #include "match/presentation/result/MasteryBox.h"
 #include "match/presentation/result/MasteryEffect.h"
 #include "match/presentation/result/MasteryUI.h"
@@ -66,6 +68,10 @@ void RegisterHudComponents()
     RegisterOnce<Result_Tooltip>("Result_Tooltip");
     RegisterOnce<IngameUserInfo>("IngameUserInfo");
     RegisterOnce<TessTooltip>("TessTooltip");
+    // The result screen's reward columns and their rows.
+    RegisterOnce<IngameRewardEntry>("IngameRewardEntry");
+    RegisterOnce<IngmeRewardLeft>("IngmeRewardLeft");
+    RegisterOnce<IngameRewardRight>("IngameRewardRight");
     // The status strip inside the main HUD, with its icons, grid and tooltip.
     PanelStatusIcon::RegisterComponents();
     // The opponent card's wound grid and icons.

@@ -98,6 +98,8 @@ const char* const kLayoutKinds[] = {
     "MasteryUI", "MasteryEffect", "MasteryBox",
     // the result screen's player rows, their slots and tooltip, and its level bar
     "ResultPlayerItem", "ResultDetailItem", "Result_Tooltip", "IngameUserInfo",
+    // the result screen's reward columns and their rows
+    "IngameRewardEntry", "IngmeRewardLeft", "IngameRewardRight",
     // the main HUD's status strip
     "PanelStatusIcon", "StatusIcon", "StatusIconGrid", "StatusIconTooltip",
     // the pass-code scene

@@ -2,6 +2,7 @@
 #include "core/TessLatencyLogger.h"
 #include "core/TessPingChecker.h"
 #include "engine/json/Json.h"
+#include "engine/json/RecordWrite.h"
 #include "engine/platform/FakeServices.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/presentation/GameOverEffect.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 
 using Varnholt::Model::BattleResult;
 
@@ -300,6 +302,65 @@ TEST_F(GameResultTest, TheResultScreenGetsTheResultOfItsPlayMode)
         else
             EXPECT_EQ(QePlayerInfo::Instance().p_carnivorousTenPlay, c.result.value("cnt", 0));
     }
+}
+
+// The server's whole records (a rank match, a won tutorial, a won tournament final) reach the
+// client with every reward field the result screen shows.
+TEST_F(GameResultTest, EachResultPresetArrivesWithEveryRewardField)
+{
+    const nlohmann::json presets = server().Control("GET", "game/result/presets");
+    ASSERT_EQ(presets.size(), 3u);
+    auto fetch = [&](PlayMode mode) {
+        StartMatch(mode);
+        facade->BanExitResult = false;
+        std::optional<BattleResult> received;
+        int calls = 0;
+        facade->GetGameResult([&](const std::optional<BattleResult>& result) {
+            received = result;
+            ++calls;
+        });
+        AwaitCalls(calls, 1);
+        return received;
+    };
+    // Every field of the record is set by some preset.
+    std::set<std::string> given;
+    std::set<std::string> written;
+    for (const auto& [name, record] : presets.items())
+        for (const auto& [key, value] : record.items())
+            given.insert(key);
+    for (const auto& [name, record] : presets.items())
+    {
+        SCOPED_TRACE(name);
+        Answers({{{"preset", name}}});
+        const PlayMode mode = name == "tournament" ? PlayMode::TOURNURMENT
+                              : name == "scripted" ? PlayMode::TUTORIAL
+                                                   : PlayMode::RANK;
+        const std::optional<BattleResult> received = fetch(mode);
+        ASSERT_TRUE(received.has_value());
+        const nlohmann::json parsed = nlohmann::json::parse(engine::json::WriteText(*received));
+        for (const auto& [key, value] : parsed.items())
+            written.insert(key);
+        for (const auto& [key, value] : record.items())
+        {
+            if (!value.is_object())
+                EXPECT_EQ(parsed.value(key, nlohmann::json()), value) << key;
+            else
+                for (const auto& [inner, innerValue] : value.items())
+                    EXPECT_EQ(parsed.at(key).value(inner, nlohmann::json()), innerValue) << key << "." << inner;
+        }
+        EXPECT_EQ(received->GetNomalReward_Gold(), 500);
+        EXPECT_EQ(received->GetNormalReward_GorrinPoint(), 200);
+    }
+    EXPECT_EQ(written, given);
+
+    // A test's own fields replace the preset's; an unknown preset is refused.
+    Answers({{{"preset", "normal"}, {"battleResult", {{"ggd", 7}, {"srk", 1}}}}});
+    const std::optional<BattleResult> mixed = fetch(PlayMode::RANK);
+    ASSERT_TRUE(mixed.has_value());
+    EXPECT_EQ(mixed->gainedGold, 7);
+    EXPECT_EQ(mixed->showRank, 1);
+    EXPECT_EQ(mixed->gorrinpoint, 321);
+    EXPECT_THROW(Answers({{{"preset", "weekly"}}}), std::runtime_error);
 }
 
 TEST_F(GameResultTest, ATutorialShowsTheScriptedResultAtOnceAndNeverFetches)

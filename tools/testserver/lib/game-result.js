@@ -8,18 +8,50 @@
 // (a reset makes it silent again). Answers are used in order, one per request; the last repeats.
 //   answer fields (all optional):
 //     battleResult           the result record ({} when left out)
+//     preset                 "normal", "scripted" or "tournament": a whole record with every reward
+//                            field (see PRESETS); the fields of battleResult, when given, replace
+//                            the preset's
 //     noResult: true         cod 200 without "rst"
 //     nullResult: true       cod 200 with "rst": {"battleResult": null}
 //     cod, msg, eac          an error envelope (no "rst")
 //     status                 this HTTP status with a plain-text body instead of an envelope
 //     destroy: true          cut the connection without an answer
 //     delayMs                wait this long before answering
+//   GET /__control/game/result/presets    the preset records by name.
 //   GET /__control/game/result    {"requests": [{seq, body, raw, session}]}: every request in
 //        arrival order, "body" the parsed report (null when not JSON), "session" the raw
 //        "X-Vh-Session" header (null when absent).
 // Requests also show in the ordinary request log (`responder` "result").
 
 const { sendJson, sendEnvelope, parseObject } = require('./http-io');
+
+// Whole result records under the record's wire keys, every reward field set and none zero where
+// the result screen would show the number, so that a test can see each one arrive. The totals hold
+// their parts (gold 1234 = 500 base + 100 booster + 200 league + 150 upper match + 84 event + 200
+// avatar; points 321 = 200 base + 40 diary + 30 booster + 21 event + 30 avatar).
+const REWARDS = {
+  rnk: 2, srk: 2, pct: 30, pkc: 4, mkc: 11, asc: 3,
+  grp: 45, bbrp: 15,
+  ggd: 1234, bbg: 100, lbg: 200, nbbg: 150, beg: 84, abg: 200,
+  bp: 321, dbb: 40, bbbp: 30, bebp: 21, abb: 30,
+  bfe: 1200, gxp: 300, mxp: 4000, bxp: 60, becp: 20,
+  bre: 5000, re: 5300,
+  mlp: 1700, mli: true,
+  ers: 9, abgm: 2, eers: true,
+  hks: false,
+};
+const PRESETS = {
+  // A rank match in the carnivore leagues that wins the promotion series from FOX1 to WOLF5 in its
+  // third match.
+  normal: { ...REWARDS, blg: 30, alg: 31, cnt: 10, sul: false, cdr: [], sct: false,
+    uli: { unm: 1, lea: 30, wn: true, gpf: 30, gps: 25, gpt: 35, pc: 3, apc: 3, tgp: 90, eupg: true, supg: true } },
+  // A scripted (tutorial) match: won, the points and gems the scenarios gave.
+  scripted: { ...REWARDS, rnk: 1, srk: 1, gainedGem: 5, eers: false, ers: 0, abgm: 0, mli: false, mlp: 0,
+    blg: 3, alg: 3, sct: false },
+  // A tournament's final stage, won, with its points and kill gems.
+  tournament: { ...REWARDS, rnk: 1, srk: 1, blg: 38, alg: 38, tlb: 3, ts: 4, tmfs: true, tbtp: 2400, tkbg: 6,
+    sct: false },
+};
 
 function install(context) {
   let config = null;
@@ -54,7 +86,8 @@ function install(context) {
     }
     if (answer.noResult) return sendEnvelope(res, 200, undefined);
     if (answer.nullResult) return sendEnvelope(res, 200, { battleResult: null });
-    return sendEnvelope(res, 200, { battleResult: answer.battleResult ?? {} });
+    const preset = answer.preset === undefined ? {} : PRESETS[answer.preset];
+    return sendEnvelope(res, 200, { battleResult: { ...preset, ...(answer.battleResult ?? {}) } });
   }
 
   context.addResponder((req, res, body) => {
@@ -80,6 +113,12 @@ function install(context) {
     if (!Array.isArray(answers) || answers.some((a) => a === null || typeof a !== 'object')) {
       return sendJson(res, 400, { error: 'result: answers must be a list of objects' });
     }
+    const unknown = answers.find((a) => a.preset !== undefined && !Object.hasOwn(PRESETS, a.preset));
+    if (unknown) {
+      return sendJson(res, 400, {
+        error: `result: preset must be one of ${Object.keys(PRESETS).join(', ')}, not ${JSON.stringify(unknown.preset)}`,
+      });
+    }
     config = { prefix: String(definition.prefix ?? '/api'), answers };
     served = 0;
     requests = [];
@@ -88,6 +127,9 @@ function install(context) {
   context.addControl('GET', 'game/result', (req, res) => {
     sendJson(res, 200, { requests });
   });
+  context.addControl('GET', 'game/result/presets', (req, res) => {
+    sendJson(res, 200, PRESETS);
+  });
 }
 
-module.exports = { name: 'game-result', install };
+module.exports = { name: 'game-result', install, PRESETS };
