@@ -135,9 +135,9 @@ void IngameRewardEntry::SetGage(int32_t current, int32_t max, bool isAniOn)
     engine::ui::UIProgressBar* bar = progressBar.Get();
     if (bar == nullptr)
         return;
-    // A character with no experience span left (no next grade) is at the end of its gauge; a
-    // division by it would show no number at all.
-    const float fraction = max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 1.0f;
+    // Without a span (a maximum of 0) the gauge stays empty and reads 0.0%, never a division by
+    // zero.
+    const float fraction = max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
     _fill.Kill();
     if (!isAniOn || !Owner()->ActiveInHierarchy())
     {

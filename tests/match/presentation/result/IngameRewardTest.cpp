@@ -582,8 +582,8 @@ TEST_F(IngameRewardTest, TheGaugeFillsWithoutTheBoostFirstAndWithItInTheBoosterP
     const std::vector<Case> cases{
         {"boosted", 100, 60, 400, 20, 0.35f, 0.4f, "160 (35.0%)", "160 (40.0%)"},
         {"unboosted", 100, 60, 400, 0, 0.4f, 0.4f, "160 (40.0%)", "160 (40.0%)"},
-        // A grade without a next step has no span: the gauge is full, never a division by zero.
-        {"no span", 100, 60, 0, 0, 1.0f, 1.0f, "160 (100.0%)", "160 (100.0%)"},
+        // No span: the gauge is empty and reads 0.0%, never a division by zero.
+        {"no span", 100, 60, 0, 0, 0.0f, 0.0f, "160 (0.0%)", "160 (0.0%)"},
     };
     StartMatch(PlayMode::NORMAL);
     Account(M::League::MOUSE3);
@@ -601,7 +601,7 @@ TEST_F(IngameRewardTest, TheGaugeFillsWithoutTheBoostFirstAndWithItInTheBoosterP
         IngameRewardEntry* gauge = Find(*left, 1, "적응도");
         ASSERT_NE(gauge, nullptr);
         ASSERT_TRUE(gauge->progressBar);
-        EXPECT_FLOAT_EQ(gauge->progressBar->Value(), c.max > 0 ? static_cast<float>(c.before) / c.max : 1.0f);
+        EXPECT_FLOAT_EQ(gauge->progressBar->Value(), c.max > 0 ? static_cast<float>(c.before) / c.max : 0.0f);
 
         host->StartRoutine(left->Show());
         RunFor(3.0);
