@@ -39,6 +39,9 @@
 #include "match/presentation/IntroEffect.h"
 #include "match/presentation/MoveMapEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/RankDownEffect.h"
+#include "match/presentation/result/RankUpEffect.h"
+#include "lobby/tournament/QeUIB_Tournament_Win_Panel.h"
 #include "match/state/SearchManager.h"
 
 namespace
@@ -88,7 +91,11 @@ BattlePanelList MakePanels()
     panels.Add<MoveMapEffect>("MoveMapEffect", "UIB_MoveMapEffect");
     panels.Add<GameOverEffect>("GameOverEffect");
     panels.Add<GameWinEffect>("GameWinEffect");
-    panels.Add<Ingame_Result>("Ingame_Result");
+    panels.Add<Ingame_Result>("Ingame_Result", "UIB_Result");
+    // Over the result: the league change and the tournament's placing.
+    panels.Add<RankUpEffect>("RankUpEffect", "UIB_RankUpEffect");
+    panels.Add<RankDownEffect>("RankDownEffect", "UIB_RankDownEffect");
+    panels.Add<QeUIB_Tournament_Win_Panel>("QeUIB_Tournament_Win_Panel", "UIB_Tournament_Win_Panel");
     panels.Add<Ingame_Result_Players>("Ingame_Result_Players");
     // Search: the walk on the map background, the clue's choices.
     panels.Add<BackGroundMapEffect>("BackGroundMapEffect", "UIB_BackGroundMapEffect");

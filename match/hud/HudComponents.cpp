@@ -10,6 +10,8 @@
 #include "match/presentation/result/MasteryBox.h"
 #include "match/presentation/result/MasteryEffect.h"
 #include "match/presentation/result/MasteryUI.h"
+#include "match/presentation/result/IngameRewardWidget.h"
+#include "match/presentation/result/IngameUserInfo.h"
 #include "match/hud/PanelStatusIcon.h"
 #include "match/hud/QeUIB_Battle.h"
 #include "match/hud/SkillButton.h"
@@ -80,4 +82,8 @@ void RegisterHudComponents()
     RegisterMatchEffectComponents();
     // The fight stage and its picture.
     RegisterFightComponents();
+    // The result screen's reward columns and level bar, which its template includes.
+    RegisterOnce<IngmeRewardLeft>("IngmeRewardLeft");
+    RegisterOnce<IngameRewardRight>("IngameRewardRight");
+    RegisterOnce<IngameUserInfo>("IngameUserInfo");
 }

@@ -310,7 +310,10 @@ TEST_F(GameResultTest, ATutorialShowsTheScriptedResultAtOnceAndNeverFetches)
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYEND);
     EXPECT_EQ(resultScreen->p_ResultStatus(), ResultStatus::SCENARIO);
     EXPECT_FALSE(resultScreen->p_isSuccess());
-    EXPECT_FALSE(resultScreen->p_result().has_value());
+    // Without a fetched record the screen shows one of its own, with no reward.
+    ASSERT_TRUE(resultScreen->p_result().has_value());
+    EXPECT_EQ(resultScreen->p_result()->rank, 0);
+    EXPECT_EQ(resultScreen->p_result()->gainedGold, 0);
     RunFor(0.6);
     Settle(200);
     EXPECT_EQ(calls, 0);
