@@ -129,7 +129,7 @@ void Ingame_Result::InitWidgets(bool isScenario, const M::BattleResult& result)
 
 void Ingame_Result::SetResult(const M::BattleResult& result)
 {
-    resultStatus = ResultStatus::NORMAL;
+    // The status stays as the death notice set it: NO_ACTION must survive the result that follows.
     battleResult = result;
     clearedDiaries.clear();
     InitButtons();

@@ -165,6 +165,22 @@ TEST_F(IngameResultTest, AResultWritesTheAccountAndReportsTheGameAndTheLeague)
     EXPECT_FALSE(ButtonsEnabled());
 }
 
+TEST_F(IngameResultTest, APlayerRemovedForNotActingKeepsThatStatusAndOnlyTheEndButton)
+{
+    MakeScreens(PlayMode::NORMAL);
+    // The death notice comes before the fetched result.
+    screen->p_ResultStatus(ResultStatus::NO_ACTION);
+    screen->SetResult(Record(6));
+    EXPECT_EQ(screen->p_ResultStatus(), ResultStatus::NO_ACTION);
+    screen->open();
+    screen->Show();
+    Step();
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_FALSE(Shown("Buttons/Chat"));
+    EXPECT_FALSE(Shown("Buttons/Players"));
+    EXPECT_FALSE(Shown("Buttons/Share"));
+}
+
 TEST_F(IngameResultTest, APromotionFlagsNewMailOnlyFromTheHerbivoreLeagues)
 {
     struct Case
