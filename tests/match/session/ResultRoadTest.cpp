@@ -1,6 +1,7 @@
 #include "MatchRoadFixture.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/ui/UIDump.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "match/Ingame.h"
 #include "match/presentation/BattleManager.h"
@@ -69,8 +70,11 @@ TEST_F(ResultRoad, ASoloDefeatShowsTheRankAndItsEndButtonLeavesOnceForTheLobby)
     EXPECT_NE(dump.find("Ingame_Result/Title depth"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Buttons/End"), std::string::npos) << dump;
 
-    screen->OnClickLeft();
-    screen->OnClickLeft();
+    // The end button, pressed twice.
+    engine::ui::UIEventTrigger* end = engine::ui::UIEventTrigger::Get(EndButton(screen));
+    end->OnClick();
+    end->OnClick();
+    EXPECT_TRUE(screen->p_isClickedGoToLobby());
     ASSERT_TRUE(PlayUntil([] { return IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene); })) << AllLogs();
     EXPECT_EQ(ReceivedOf("leftRoom").size(), 1u);
     EXPECT_EQ(ResultRequests(), 1u);

@@ -1,6 +1,7 @@
 #include "ResultScreenFixture.h"
 
 #include "data/tables/BattleDB.h"
+#include "data/tables/CharacterDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/SignInServices.h"
 #include "engine/ui/Color.h"
@@ -410,6 +411,38 @@ TEST_F(IngameResultTest, ATournamentStageShowsItsOutcomeAndTheLeagueStepAtOnce)
         engine::Destroy(popup->Owner());
         engine::Destroy(panel->Owner());
     }
+}
+
+TEST_F(IngameResultTest, ClearedDiariesAreNamedInOnePopupWhoseButtonStartsTheLeagueStep)
+{
+    auto characters = std::make_shared<CharacterDB>();
+    CharacterDiaryData diary;
+    diary.code = 3;
+    diary.characterDiaries = {CharacterDairy{3, 4}, CharacterDairy{3, 9}};
+    characters->characterDairy.push_back(diary);
+    GameDB::character = characters;
+    MakeScreens(PlayMode::NORMAL);
+    M::FieldCharacter character;
+    character.characterClass = 3;
+    Ingame::inst->player().fieldCharacter = character;
+
+    M::BattleResult result = Record(2);
+    result.cleardDiaries = std::vector<int32_t>{9, 4};
+    result.diaryBonusGorrinpoint = 15;
+    screen->SetResult(result);
+    screen->open();
+    screen->Show();
+    Step();
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(PopupText(), LocalizationDB::StringFormat("실험일지({0})를 달성했습니다.\n({1} GRP 지급)",
+                                                        diary.GetDiaryName(9) + ", " + diary.GetDiaryName(4), 15));
+    EXPECT_EQ(screen->p_leagueStepCount(), 0) << "the league step waits for the popup";
+    EXPECT_FALSE(ButtonsEnabled());
+    ASSERT_EQ(Popup()->callbacks.size(), 2u);
+    Popup()->callbacks[0]();
+    Popup()->callbacks[1]();
+    EXPECT_EQ(screen->p_leagueStepCount(), 1);
+    EXPECT_TRUE(ButtonsEnabled());
 }
 
 // ---- Leaving ----
