@@ -512,6 +512,34 @@ TEST_F(IngameResultTest, TheBackKeyAsksBeforeLeaving)
     EXPECT_TRUE(screen->p_isClickedGoToLobby());
 }
 
+TEST_F(IngameResultTest, ThePlayerListOpensOutsideScriptedPlayAndTheBackKeyClosesItFirst)
+{
+    MakeScreens(PlayMode::NORMAL);
+    auto* players = engine::SceneObject::Create("Ingame_Result_Players")->AddComponent<Ingame_Result_Players>();
+    Step();
+    screen->SetResult(Record(3));
+    screen->open();
+    screen->Show();
+    RunFor(0.3);
+    ASSERT_TRUE(Shown("Buttons/Chat"));
+    screen->OnOpenPlayers();
+    RunFor(0.3);
+    EXPECT_TRUE(players->IsOpened());
+    EXPECT_FALSE(Shown("Buttons/Chat")) << "the list hides the chat button";
+    screen->OnClickBackKey();
+    RunFor(0.3);
+    EXPECT_FALSE(players->IsOpened());
+    EXPECT_TRUE(Popup() == nullptr || Popup()->title.empty()) << "no leave question while the list was open";
+    screen->ChattingButtonOn();
+    EXPECT_TRUE(Shown("Buttons/Chat"));
+
+    screen->p_ResultStatus(ResultStatus::SCENARIO);
+    screen->OnOpenPlayers();
+    RunFor(0.3);
+    EXPECT_FALSE(players->IsOpened());
+    EXPECT_TRUE(Shown("Buttons/Chat"));
+}
+
 // ---- Scripted play ----
 
 class ScenarioClearTest : public IngameResultTest
