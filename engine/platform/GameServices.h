@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@ class IGameServices
 {
 public:
     using SignInCallback = std::function<void(bool success, const std::string& message)>;
+    // Whether the service took an achievement report.
+    using AchievementCallback = std::function<void(bool success)>;
 
     virtual ~IGameServices() = default;
 
@@ -35,6 +39,13 @@ public:
     // The signed-in player's ID token; empty when there is none.
     [[nodiscard]] virtual std::string IdToken() const = 0;
     virtual void SignOut() = 0;
+
+    // Adds `steps` to an incremental achievement of the signed-in player.
+    virtual void IncrementAchievement(const std::string& achievementId, int32_t steps,
+                                      AchievementCallback callback) = 0;
+    // Reports an achievement's progress in percent (100 unlocks it).
+    virtual void ReportProgress(const std::string& achievementId, double percent,
+                                AchievementCallback callback) = 0;
 };
 
 // This platform has no game services: nobody is signed in, and a sign-in fails at once.
@@ -50,6 +61,9 @@ public:
     void SignIn(SignInCallback callback) override;
     std::string IdToken() const override { return {}; }
     void SignOut() override {}
+    // Nobody is signed in: every report fails at once.
+    void IncrementAchievement(const std::string&, int32_t, AchievementCallback callback) override;
+    void ReportProgress(const std::string&, double, AchievementCallback callback) override;
 };
 
 // Records what the game asked and answers as scripted. A sign-in answers at once unless
@@ -64,6 +78,10 @@ public:
     void SignIn(SignInCallback callback) override;
     std::string IdToken() const override { return idToken; }
     void SignOut() override;
+    // Recorded; they answer `achievementsSucceed` while signed in, failure otherwise.
+    void IncrementAchievement(const std::string& achievementId, int32_t steps,
+                              AchievementCallback callback) override;
+    void ReportProgress(const std::string& achievementId, double percent, AchievementCallback callback) override;
 
     // Answers every held sign-in (in order); a success signs the player in.
     void CompleteSignIn(bool success, const std::string& message);
@@ -74,12 +92,24 @@ public:
     std::string signInMessage;
     std::string idToken;
     bool holdSignIn = false;
+    bool achievementsSucceed = true;
 
     // ---- Record ----
-    // "Initialize", "SetDebugLog", "Activate", "SignIn", "SignOut", in call order.
+    // "Initialize", "SetDebugLog", "Activate", "SignIn", "SignOut", "IncrementAchievement",
+    // "ReportProgress", in call order.
     std::vector<std::string> calls;
     std::vector<GameServicesConfig> configs;
     bool debugLog = false;
+    struct AchievementReport
+    {
+        std::string id;
+        // "Increment" (amount: the steps) or "Progress" (amount: the percent).
+        std::string kind;
+        double amount = 0.0;
+        // Whether the player was signed in when it came.
+        bool signedIn = false;
+    };
+    std::vector<AchievementReport> achievementReports;
     size_t HeldSignIns() const { return _held.size(); }
 
 private:

@@ -60,6 +60,36 @@ void FakeGameServices::CompleteSignIn(bool success, const std::string& message)
             callback(success, message);
 }
 
+void UnavailableGameServices::IncrementAchievement(const std::string&, int32_t, AchievementCallback callback)
+{
+    if (callback)
+        callback(false);
+}
+
+void UnavailableGameServices::ReportProgress(const std::string&, double, AchievementCallback callback)
+{
+    if (callback)
+        callback(false);
+}
+
+void FakeGameServices::IncrementAchievement(const std::string& achievementId, int32_t steps,
+                                            AchievementCallback callback)
+{
+    calls.emplace_back("IncrementAchievement");
+    achievementReports.push_back({achievementId, "Increment", static_cast<double>(steps), signedIn});
+    if (callback)
+        callback(signedIn && achievementsSucceed);
+}
+
+void FakeGameServices::ReportProgress(const std::string& achievementId, double percent,
+                                      AchievementCallback callback)
+{
+    calls.emplace_back("ReportProgress");
+    achievementReports.push_back({achievementId, "Progress", percent, signedIn});
+    if (callback)
+        callback(signedIn && achievementsSucceed);
+}
+
 // ---- PC store client ----
 
 IPcStoreClient::TicketHandle UninitializedPcStoreClient::GetAuthSessionTicket(std::span<uint8_t>,

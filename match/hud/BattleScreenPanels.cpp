@@ -1,3 +1,4 @@
+#include "lobby/tournament/QeUIB_Tournament_Win_Panel.h"
 #include "match/hud/BattleScreenPanels.h"
 
 #include "match/hud/CastingUI.h"
@@ -41,6 +42,8 @@
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/presentation/result/QeUIB_Share.h"
+#include "match/presentation/result/RankDownEffect.h"
+#include "match/presentation/result/RankUpEffect.h"
 #include "match/state/SearchManager.h"
 
 namespace
@@ -92,7 +95,11 @@ BattlePanelList MakePanels()
     panels.Add<GameWinEffect>("GameWinEffect");
     // Before the result screen, which takes the scene's first active share card when it wakes.
     panels.Add<QeUIB_Share>("QeUIB_Share", "UIB_Share");
-    panels.Add<Ingame_Result>("Ingame_Result");
+    panels.Add<Ingame_Result>("Ingame_Result", "UIB_Result");
+    // Over the result: the league change and the tournament's placing.
+    panels.Add<RankUpEffect>("RankUpEffect", "UIB_RankUpEffect");
+    panels.Add<RankDownEffect>("RankDownEffect", "UIB_RankDownEffect");
+    panels.Add<QeUIB_Tournament_Win_Panel>("QeUIB_Tournament_Win_Panel", "UIB_Tournament_Win_Panel");
     panels.Add<Ingame_Result_Players>("Ingame_Result_Players", "UIB_ResultPlayers");
     // Search: the walk on the map background, the clue's choices.
     panels.Add<BackGroundMapEffect>("BackGroundMapEffect", "UIB_BackGroundMapEffect");

@@ -1,29 +1,28 @@
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/runtime/Routine.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/hud/IngameUIManager.h"
+#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
 #include "scenario/ScenarioLoader.h"
+#include "tutorial/QeTutorialManager.h"
+#include "ui/popup/PopUpControl.h"
 
 namespace
 {
 
-constexpr float kLeaveDelaySeconds = 0.5f;
+constexpr double kLeaveDelaySeconds = 0.5;
+constexpr const char* kServerClosingMessage = "서버가 닫혀 메인화면으로 돌아갑니다.";
 
-engine::Routine GoToLobby()
+void LoadStartScene()
 {
-    const engine::WaitForSeconds wait{kLeaveDelaySeconds};
-    co_await wait;
-    if (Ingame_Socket* facade = Ingame_Socket::Instance())
-    {
-        facade->LeftRoom(false);
-        co_return;
-    }
-    QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
+    QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene);
 }
 
 } // namespace
@@ -36,8 +35,83 @@ void Ingame_Result::OnClickLeft()
     ScenarioLoader::Clear();
     if (IngameUIManager* ui = IngameUIManager::Instance())
         ui->OpenLoading();
-    if (Ingame::inst != nullptr)
-        QeNetworkManager::Instance().previousPlayMode = Ingame::inst->game().p_PlayMode();
+    QeNetworkManager::Instance().previousPlayMode = CurrentPlayMode();
     QeLogger::Log("[Ingame_Result] leaving for the lobby");
-    StartRoutine(GoToLobby());
+    const engine::Routine leaving = StartRoutine(GoToLobby());
+    // A hidden screen runs no routine: leave at once rather than not at all.
+    if (!leaving.IsRunning() && !leaving.IsDone())
+    {
+        QeLogger::LogWarning("[Ingame_Result] the screen is hidden; leaving without the delay");
+        Ingame_Socket* facade = Ingame_Socket::Instance();
+        if (facade != nullptr && !QeTutorialManager::isTutorial)
+            facade->LeftRoom(false);
+        else
+            LoadStartScene();
+    }
+}
+
+engine::Routine Ingame_Result::GoToLobby()
+{
+    const engine::WaitForSeconds wait{kLeaveDelaySeconds};
+    co_await wait;
+    if (QeTutorialManager::isTutorial)
+    {
+        if (isServerClose)
+        {
+            if (IngameUIManager* ui = IngameUIManager::Instance())
+                ui->CloseLoading();
+            if (PopUpControl* popup = PopUpControl::inst())
+                popup->Error(LocalizationDB::Dynamic("알림"), LocalizationDB::Dynamic(kServerClosingMessage),
+                             LoadStartScene);
+            else
+            {
+                QeLogger::LogError("[Ingame_Result] no popup for the server's closing notice");
+                LoadStartScene();
+            }
+        }
+        else
+        {
+            QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
+        }
+    }
+    else if (Ingame_Socket* facade = Ingame_Socket::Instance())
+    {
+        // The reply loads the lobby, or the start scene when the server is closing.
+        facade->LeftRoom(false);
+    }
+    else
+    {
+        LoadStartScene();
+    }
+    QeTutorialManager::Instance().p_TutorialCode(QeE_TUTORIAL_CODE::None);
+    Ingame::Destroy();
+}
+
+void Ingame_Result::OnClickBackKey()
+{
+    if (Ingame_Result_Players* players = Ingame_Result_Players::Instance(); players != nullptr && players->IsOpened())
+    {
+        players->close();
+        return;
+    }
+    const GameOverEffect* defeat = GameOverEffect::Instance();
+    const GameWinEffect* win = GameWinEffect::Instance();
+    if ((defeat != nullptr && defeat->IsOpened()) || (win != nullptr && win->IsOpened()))
+        return;
+    PopUpControl* popup = PopUpControl::inst();
+    if (popup == nullptr)
+        return;
+    if (popup->IsOpen() && popup->Owner()->ActiveInHierarchy())
+    {
+        popup->ClosePopUp();
+        return;
+    }
+    popup->CustomSimplePopup(ButtonCountType::TWO, PopupTitleType::DEFAULT, LocalizationDB::Dynamic("종료"),
+                             LocalizationDB::Dynamic("로비로 이동하시겠습니까?"), "확인", "취소",
+                             []
+                             {
+                                 if (Ingame_Result* screen = Ingame_Result::Instance())
+                                     screen->OnClickLeft();
+                             },
+                             nullptr);
 }

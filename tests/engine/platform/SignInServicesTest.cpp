@@ -36,6 +36,39 @@ TEST(SignInServicesTest, ThisPlatformsDefaultsSignNobodyIn)
     SignInServices::Reset();
 }
 
+TEST(SignInServicesTest, AchievementReportsFailWithoutASignedInPlayer)
+{
+    std::vector<bool> answers;
+    auto answer = [&answers](bool ok) { answers.push_back(ok); };
+
+    UnavailableGameServices desktop;
+    desktop.IncrementAchievement("ach.first", 1, answer);
+    desktop.ReportProgress("ach.first", 100.0, answer);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+
+    // The fake records every report with whether the player was signed in, and answers success
+    // only then (and only while it is scripted to succeed).
+    FakeGameServices fake;
+    answers.clear();
+    fake.IncrementAchievement("ach.first", 1, answer);
+    fake.signedIn = true;
+    fake.IncrementAchievement("ach.first", 2, answer);
+    fake.ReportProgress("ach.first", 100.0, answer);
+    fake.achievementsSucceed = false;
+    fake.ReportProgress("ach.second", 50.0, nullptr);
+    fake.IncrementAchievement("ach.second", 1, answer);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, true, false}));
+    ASSERT_EQ(fake.achievementReports.size(), 5u);
+    EXPECT_FALSE(fake.achievementReports[0].signedIn);
+    EXPECT_EQ(fake.achievementReports[1].kind, "Increment");
+    EXPECT_EQ(fake.achievementReports[1].amount, 2.0);
+    EXPECT_EQ(fake.achievementReports[2].kind, "Progress");
+    EXPECT_EQ(fake.achievementReports[2].amount, 100.0);
+    EXPECT_EQ(fake.achievementReports[3].id, "ach.second");
+    EXPECT_EQ(fake.calls, (std::vector<std::string>{"IncrementAchievement", "IncrementAchievement", "ReportProgress",
+                                                    "ReportProgress", "IncrementAchievement"}));
+}
+
 TEST(SignInServicesTest, ScopedFakesAreFoundAndThePreviousServicesReturn)
 {
     auto mine = std::make_shared<RecordingPartnerLibrary>();

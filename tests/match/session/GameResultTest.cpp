@@ -168,7 +168,8 @@ TEST_F(GameResultTest, AWinAndADefeatPathTogetherFetchOnceAndOnlyTheFirstCallsBa
 
     EXPECT_TRUE(facade->BanExitResult);
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYEND);
-    EXPECT_EQ(resultScreen->p_ResultStatus(), ResultStatus::NORMAL);
+    // A win leaves the status as no death notice set it.
+    EXPECT_EQ(resultScreen->p_ResultStatus(), ResultStatus::NONE);
     EXPECT_TRUE(resultScreen->GetServerClose());
     EXPECT_EQ(QePlayerInfo::Instance().p_carnivorousTenPlay, 3);
 
@@ -243,12 +244,13 @@ TEST_F(GameResultTest, TheResultScreenGetsTheResultOfItsPlayMode)
         bool serverClose;
     };
     const std::vector<Case> cases{
-        // Without serverCheckTime the screen hears that the server is not closing.
+        // Without serverCheckTime the screen hears that the server is not closing. A fetched result
+        // leaves the status to the death notice (none here).
         {"normal, no check time",
          PlayMode::NORMAL,
          QeE_TUTORIAL_CODE::None,
          {{"rnk", 2}, {"cnt", 7}},
-         ResultStatus::NORMAL,
+         ResultStatus::NONE,
          false,
          false,
          false},
@@ -256,7 +258,7 @@ TEST_F(GameResultTest, TheResultScreenGetsTheResultOfItsPlayMode)
          PlayMode::RANK,
          QeE_TUTORIAL_CODE::None,
          {{"rnk", 2}, {"sct", false}},
-         ResultStatus::NORMAL,
+         ResultStatus::NONE,
          false,
          false,
          false},
@@ -372,7 +374,10 @@ TEST_F(GameResultTest, ATutorialShowsTheScriptedResultAtOnceAndNeverFetches)
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYEND);
     EXPECT_EQ(resultScreen->p_ResultStatus(), ResultStatus::SCENARIO);
     EXPECT_FALSE(resultScreen->p_isSuccess());
-    EXPECT_FALSE(resultScreen->p_result().has_value());
+    // Without a fetched record the screen shows one of its own, with no reward.
+    ASSERT_TRUE(resultScreen->p_result().has_value());
+    EXPECT_EQ(resultScreen->p_result()->rank, 0);
+    EXPECT_EQ(resultScreen->p_result()->gainedGold, 0);
     RunFor(0.6);
     Settle(200);
     EXPECT_EQ(calls, 0);

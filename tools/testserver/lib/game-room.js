@@ -9,14 +9,20 @@
 //        {isChatRestricted, ingameServerInfo: {a, t, rk}}: "a" is `address` or
 //        "ws://<the request's Host>/match/room", "t" a new seat key ("seat-<n>"), "rk" the joined
 //        room's key, `roomKey` for the others
+//   GET  /scenario/{taskNum}/clear
+//        {taskReward: {tsn, gld, gem, rpt}, serverCheck: false}: the reward of `clearRewards[taskNum]`
+//        ({gold, gem, rankPoint}, each 0 when not given); a task number in `refuseClear` is
+//        answered with the envelope code 500 instead
 //
 //   POST /__control/game/room        {prefix ("/api"), isChatRestricted (false), address, roomKey
-//                                     ("ROOM-1")} replaces the state and forgets the seats it gave
+//                                     ("ROOM-1"), clearRewards ({}), refuseClear ([])} replaces the
+//                                     state and forgets the seats it gave and the clears it answered
 //   POST /__control/game/room/fail   {route, status | cod, msg, eac | hold, times}: the next `times`
 //                                     (default 1, 0 = always) requests of the route (its path as
 //                                     written above, e.g. "/ingame/create/{mode}") fail with the
 //                                     HTTP status, the envelope code, or get no answer until reset
-//   GET  /__control/game/room        {granted: [{route, params, body, seatKey}]} in arrival order
+//   GET  /__control/game/room        {granted: [{route, params, body, seatKey}], clears: [{taskNum,
+//                                     refused}]} in arrival order
 // Requests show in the ordinary request log (`responder` is "room").
 
 const { sendJson, readJson, routeParams } = require('./http-io');
@@ -36,6 +42,7 @@ const ROUTES = [
   ['POST', '/ingame/create/{mode}'],
   ['POST', '/ingame/join/{mode}/{roomKey}'],
   ['GET', '/scenario/{taskNum}/start'],
+  ['GET', '/scenario/{taskNum}/clear'],
 ];
 
 function install(context) {
@@ -43,6 +50,7 @@ function install(context) {
   let failures = [];
   let held = [];
   let granted = [];
+  let clears = [];
 
   context.onReset(() => {
     state = null;
@@ -50,6 +58,7 @@ function install(context) {
     for (const res of held) res.destroy();
     held = [];
     granted = [];
+    clears = [];
   });
 
   function match(req) {
@@ -90,6 +99,19 @@ function install(context) {
       sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
     } else if (failure) {
       sendBody(res, 200, envelope(null, { cod: failure.cod ?? 500, msg: failure.msg ?? 'failed', eac: failure.eac ?? 0 }));
+    } else if (found.pattern === '/scenario/{taskNum}/clear') {
+      const taskNum = String(found.params.taskNum);
+      const refused = state.refuseClear.includes(taskNum);
+      clears.push({ taskNum, refused });
+      if (refused) {
+        sendBody(res, 200, envelope(null, { cod: 500, msg: 'the scenario cannot be cleared' }));
+      } else {
+        const reward = state.clearRewards[taskNum] ?? {};
+        sendBody(res, 200, envelope({
+          taskReward: { tsn: Number(taskNum), gld: reward.gold ?? 0, gem: reward.gem ?? 0, rpt: reward.rankPoint ?? 0 },
+          serverCheck: false,
+        }));
+      }
     } else {
       const seatKey = `seat-${granted.length + 1}`;
       granted.push({ route: found.pattern, params: found.params, body: options, seatKey });
@@ -110,8 +132,11 @@ function install(context) {
       isChatRestricted: definition.isChatRestricted ?? false,
       address: definition.address,
       roomKey: definition.roomKey ?? 'ROOM-1',
+      clearRewards: definition.clearRewards ?? {},
+      refuseClear: (definition.refuseClear ?? []).map(String),
     };
     granted = [];
+    clears = [];
     sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/room/fail', (req, res, body) => {
@@ -124,7 +149,7 @@ function install(context) {
     return sendJson(res, 200, {});
   });
   context.addControl('GET', 'game/room', (req, res) => {
-    sendJson(res, 200, { granted });
+    sendJson(res, 200, { granted, clears });
   });
 }
 
