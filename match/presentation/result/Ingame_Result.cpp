@@ -1,4 +1,5 @@
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 
 #include "core/EventLogger.h"
 #include "core/QeLogger.h"

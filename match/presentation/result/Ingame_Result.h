@@ -8,6 +8,7 @@
 #include "match/hud/Ingame_Panel.h"
 #include "model/records/BattleResult.h"
 #include "model/records/League.h"
+#include "model/records/MatchEnums.h"
 #include "model/records/PlayMode.h"
 
 #include <array>

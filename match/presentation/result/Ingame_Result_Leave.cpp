@@ -8,6 +8,7 @@
 #include "match/presentation/GameOverEffect.h"
 #include "match/presentation/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
 #include "scenario/ScenarioLoader.h"

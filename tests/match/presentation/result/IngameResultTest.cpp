@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/tournament/QeUIB_Tournament_Win_Panel.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/TeamGameContext.h"
