@@ -7,7 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
-#include "match/presentation/BloodEffect.h"
+#include "match/presentation/effects/BloodEffect.h"
 #include "match/state/PlayerContext.h"
 
 #include <cmath>

@@ -18,7 +18,7 @@
 #include "match/hud/PanelHacking.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BackGroundMapEffect.h"
-#include "match/presentation/CheckHackStatus.h"
+#include "match/presentation/effects/CheckHackStatus.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"

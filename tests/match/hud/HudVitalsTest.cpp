@@ -9,7 +9,7 @@
 #include "engine/json/RecordWrite.h"
 #include "engine/ui/UIWidget.h"
 #include "match/hud/Ingame_Basic.h"
-#include "match/presentation/BloodEffect.h"
+#include "match/presentation/effects/BloodEffect.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/state/GameContext.h"

@@ -1,7 +1,7 @@
 #include "UseActionFixture.h"
 #include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
-#include "match/presentation/CheckHackStatus.h"
+#include "match/presentation/effects/CheckHackStatus.h"
 
 #include <gtest/gtest.h>
 

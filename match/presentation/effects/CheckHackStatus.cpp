@@ -1,8 +1,8 @@
-#include "match/presentation/CheckHackStatus.h"
+#include "match/presentation/effects/CheckHackStatus.h"
 
 #include "core/QeGameManager.h"
 #include "engine/runtime/Ref.h"
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/session/Ingame_Socket.h"
 
 void CheckHackStatus::Start()

@@ -1,4 +1,4 @@
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"

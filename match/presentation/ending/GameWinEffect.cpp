@@ -1,4 +1,4 @@
-#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/ending/GameWinEffect.h"
 
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"

@@ -4,8 +4,8 @@
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
-#include "match/presentation/GameOverEffect.h"
-#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
+#include "match/presentation/ending/GameWinEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "resources/sound/QeSoundManager.h"
 
