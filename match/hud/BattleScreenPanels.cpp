@@ -84,10 +84,10 @@ BattlePanelList MakePanels()
     // The opponent's card in a fight; shown by the fight, never opened.
     panels.Add<Ingame_EnemyInfo>("Ingame_EnemyInfo", "UIB_EnemyInfo");
     panels.Add<EffectManager>("EffectManager", "UIB_EffectManager");
-    panels.Add<BloodEffect>("BloodEffect");
+    panels.Add<BloodEffect>("BloodEffect", "UIB_BloodEffect");
     panels.Add<MoveMapEffect>("MoveMapEffect", "UIB_MoveMapEffect");
-    panels.Add<GameOverEffect>("GameOverEffect");
-    panels.Add<GameWinEffect>("GameWinEffect");
+    panels.Add<GameOverEffect>("GameOverEffect", "UIB_GameOver");
+    panels.Add<GameWinEffect>("GameWinEffect", "UIB_GameWin");
     panels.Add<Ingame_Result>("Ingame_Result");
     panels.Add<Ingame_Result_Players>("Ingame_Result_Players");
     // Search: the walk on the map background, the clue's choices.

@@ -434,12 +434,8 @@ void Ingame_Socket::ShowPassCodeEnter()
 void Ingame_Socket::AllKillPassCode()
 {
     (void)IngameActions::AllKillPassCode.Send(
-        *this, {.succeeded = [](Ingame_Socket& facade, M::ActionResult&)
-                {
-                    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_PASSWORD);
-                    if (CheckHackStatus* scene = facade.p_CheckHackStatus())
-                        scene->OnPassCodeEntered();
-                }});
+        *this, {.succeeded = [](Ingame_Socket&, M::ActionResult&)
+                { QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_PASSWORD); }});
 }
 
 void Ingame_Socket::HackScene(bool flag)

@@ -1,36 +1,55 @@
 #pragma once
 
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Routine.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 
-// The pass-code scene's component (on the "Hacking_Camera_Obj" template): when its animation ends
-// it enters the pass code for a living player, or plays the defeat for a dead one; once the pass
-// code has been entered it gives the mode back to PLAYING and ends the scene with a win. Main
-// thread only.
+namespace engine
+{
+class Animator;
+}
+
+// The script of the hacking scene (the "Hacking_Camera_Obj" template), played when the player
+// uses the pass code. Its animation calls it by name: CheckDead decides, at the moment the scene
+// reaches the pass code, whether the player still lives (the pass code is sent) or died meanwhile
+// (both animators turn to "Dead" and, outside team modes, the defeat plays); PasscodeEnter then
+// ends the scene with the win. The cancel control ("Btn_Cancel") hides the scene. Main thread only.
 class CheckHackStatus : public engine::Component
 {
 public:
-    // How long the scene's animation runs before the pass code is entered.
-    static constexpr float kAnimationSeconds = 3.0f;
-    // The template the pass-code scene is made from.
+    // The template the scene is made from.
     static constexpr const char* kTemplateName = "Hacking_Camera_Obj";
     // The child of the match UI manager's parent the scene goes under.
     static constexpr const char* kParentChildName = "HackObject";
+    // The child whose animator plays the screen of the hack.
+    static constexpr const char* kHackingChild = "Hacking";
+    static constexpr const char* kCancelChild = "Btn_Cancel";
+    // The bool both animators carry.
+    static constexpr const char* kDeadParameter = "Dead";
 
-    // The player died while the scene ran (a fight notification).
-    void SetDeadStatus(bool isDead) { _isDead = isDead; }
-    [[nodiscard]] bool p_isDead() const { return _isDead; }
+    // The player died while the scene runs ("Dead" and "Fight" notifications). Only ever turns on.
+    void SetDeadStatus(bool isDead) { DeadStatus = DeadStatus || isDead; }
+    [[nodiscard]] bool p_DeadStatus() const { return DeadStatus; }
 
-    // The scene's animation ended.
-    void OnAnimationEnd();
-    // The server took the pass code.
-    void OnPassCodeEntered();
+    // ---- Called by name from the scene's animation ----
+    void CheckDead();
+    void PasscodeEnter();
+    void ChangeBackground() {}
+    // The cancel control: the scene stops and hides.
+    void HideHackingAnimation();
+
+    [[nodiscard]] engine::Animator* p_HackCam() const { return HackCam.Get(); }
+    [[nodiscard]] engine::Animator* p_HackObj() const { return HackObj.Get(); }
+
+    const engine::NamedCallTable* NamedCalls() const override;
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
-    engine::Routine PlayAnimation();
-
-    bool _isDead = false;
+    engine::Ref<engine::Animator> HackCam;
+    engine::Ref<engine::Animator> HackObj;
+    engine::Ref<engine::SceneObject> ThisTransform;
+    engine::Subscription _cancel;
+    bool DeadStatus = false;
 };
