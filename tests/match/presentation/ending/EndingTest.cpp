@@ -7,6 +7,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UIBasicSprite.h"
+#include "match/hud/Ingame_Basic.h"
 #include "match/presentation/ending/EndGameAnimation.h"
 #include "match/presentation/ending/TvFilters.h"
 #include "match/state/TeamGameContext.h"
@@ -96,6 +97,33 @@ TEST_F(EndingTest, TheDefeatWaitsForAQuietScreenAtMostALittleOverFiveSeconds)
         screen = nullptr;
         Step(0.0);
     }
+}
+
+// A loss of health runs the HUD's bar down after it: the defeat waits until it has.
+TEST_F(EndingTest, TheDefeatWaitsForTheHealthBarToRunDown)
+{
+    BuildScreen();
+    DropSocket();
+    Ingame_Basic* hud = Make<Ingame_Basic>("UIB_Basic");
+    ASSERT_NE(hud, nullptr);
+    hud->open();
+    RunFor(0.5);
+    hud->SetHealth(100.0f, 100.0f);
+    RunFor(3.0);
+    ASSERT_GT(hud->GetHealthEffectProgress(), 0.9f);
+    hud->SetHealth(0.0f, 100.0f);
+    Step(1.0 / 60.0);
+    defeat->GameLose();
+    int frames = 0;
+    while (!defeat->IsOpened() && frames < 600)
+    {
+        Step(1.0 / 60.0);
+        ++frames;
+    }
+    ASSERT_TRUE(defeat->IsOpened());
+    EXPECT_LE(hud->GetHealthEffectProgress(), 0.001f) << "shown while the bar still ran";
+    EXPECT_GT(frames, 2) << "the bar takes a while";
+    EXPECT_FALSE(LogHas("[GameOverEffect] time out"));
 }
 
 TEST_F(EndingTest, TheDefeatPlaysOnceAndNotAtAllInATeamMode)
@@ -188,6 +216,37 @@ TEST_F(EndingTest, TheSoloCommentLinesFollowTheTable)
         result.hackingWin = hacking;
         return [result] { return GameWinEffect::RenderMessage(result, nullptr); };
     };
+    // The battle status: the player first, then the runner-up as given.
+    auto runnerUp = [](Reason::Type died, const std::string& killer, VeteranGrade grade, int32_t level, int32_t kills)
+    {
+        auto status = std::make_shared<M::BattleStatusResult>();
+        M::FieldCharacterStatus me;
+        me.userNickname = "Wren";
+        me.rank = 1;
+        M::FieldCharacterStatus second;
+        second.userNickname = "Bram";
+        second.rank = 2;
+        second.veteranGrade = grade;
+        second.level = level;
+        Reason reason(died);
+        reason.killerNickName = killer;
+        second.deadReasonResult = reason;
+        status->fieldCharacterStatus = std::vector<M::FieldCharacterStatus>{me, second};
+        M::BattleResult result;
+        result.playerKillCount = kills;
+        return [result, status] { return GameWinEffect::RenderMessage(result, status); };
+    };
+    auto alone = [](int32_t kills)
+    {
+        auto status = std::make_shared<M::BattleStatusResult>();
+        M::FieldCharacterStatus me;
+        me.userNickname = "Wren";
+        me.rank = 1;
+        status->fieldCharacterStatus = std::vector<M::FieldCharacterStatus>{me};
+        M::BattleResult result;
+        result.playerKillCount = kills;
+        return [result, status] { return GameWinEffect::RenderMessage(result, status); };
+    };
     struct Case
     {
         std::function<std::string()> render;
@@ -195,6 +254,12 @@ TEST_F(EndingTest, TheSoloCommentLinesFollowTheTable)
         int32_t last;
     };
     const Case cases[] = {
+        {runnerUp(Reason::Type::Trap, "Wren", VeteranGrade::NONE, 0, 5), "트랩 킬 우승_{0:00}", 7},
+        {runnerUp(Reason::Type::Trap, "Odd", VeteranGrade::NONE, 0, 5), "4~6킬 우승_{0:00}", 7},
+        {runnerUp(Reason::Type::Damage, "Wren", VeteranGrade::F, 3, 5), "역전우승_{0:00}", 7},
+        {runnerUp(Reason::Type::Damage, "Wren", VeteranGrade::F, 0, 5), "4~6킬 우승_{0:00}", 7},
+        {runnerUp(Reason::Type::Damage, "Wren", VeteranGrade::NONE, 3, 5), "4~6킬 우승_{0:00}", 7},
+        {alone(2), "1~3킬 우승_{0:00}", 7},
         {lose(Reason::Type::Trap, 9), "트랩 킬 패배_{0:00}", 7},
         {lose(Reason::Type::SystemShutdown, 3), "해킹 패배_{0:00}", 7},
         {lose(Reason::Type::Damage, 8), "8~10위 패배_{0:00}", 7},
