@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UIBasicSprite.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/presentation/EventEffect.h"
 #include "match/presentation/ending/EndGameAnimation.h"
 #include "match/presentation/ending/TvFilters.h"
 #include "match/state/TeamGameContext.h"
@@ -124,6 +125,37 @@ TEST_F(EndingTest, TheDefeatWaitsForTheHealthBarToRunDown)
     EXPECT_LE(hud->GetHealthEffectProgress(), 0.001f) << "shown while the bar still ran";
     EXPECT_GT(frames, 2) << "the bar takes a while";
     EXPECT_FALSE(LogHas("[GameOverEffect] time out"));
+}
+
+// A banner on the screen holds the defeat and puts the HUD away.
+TEST_F(EndingTest, TheDefeatWaitsForTheBannersAndClosesTheHud)
+{
+    RegisterPanel<EventEffect>("EventEffect");
+    BuildScreen();
+    DropSocket();
+    Ingame_Basic* hud = Make<Ingame_Basic>("UIB_Basic");
+    EventEffect* banners = Make<EventEffect>("UIB_EventEffect");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(banners, nullptr);
+    hud->open();
+    banners->open();
+    RunFor(0.5);
+    banners->AddNewEventEffect(EventEffectType::GUN_SHOT_SOUND);
+    ASSERT_TRUE(banners->IsPlayingEvent());
+    defeat->GameLose();
+    int frames = 0;
+    for (; frames < 15; ++frames)
+        Step(1.0 / 60.0);
+    EXPECT_FALSE(hud->IsOpened()) << "the HUD goes while a banner plays";
+    EXPECT_FALSE(defeat->IsOpened());
+    while (!defeat->IsOpened() && frames < 600)
+    {
+        Step(1.0 / 60.0);
+        ++frames;
+    }
+    ASSERT_TRUE(defeat->IsOpened());
+    EXPECT_GT(frames, 30) << "the banner held the defeat";
+    EXPECT_TRUE(!banners->IsPlayingEvent() || LogHas("[GameOverEffect] time out"));
 }
 
 TEST_F(EndingTest, TheDefeatPlaysOnceAndNotAtAllInATeamMode)
