@@ -1,7 +1,7 @@
 #include "match/MatchComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
-#include "match/presentation/CheckHackStatus.h"
+#include "match/presentation/effects/CheckHackStatus.h"
 #include "match/session/Socket_Notification.h"
 #include "match/session/TeamStatusSender.h"
 #include "match/session/client/IngameClient.h"

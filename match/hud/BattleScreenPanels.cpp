@@ -31,12 +31,12 @@
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/BattleCharacter.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/BloodEffect.h"
+#include "match/presentation/effects/BloodEffect.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/DoorAnimationManager.h"
 #include "match/presentation/EventEffect.h"
-#include "match/presentation/GameOverEffect.h"
-#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
+#include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/IntroEffect.h"
 #include "match/presentation/MoveMapEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
@@ -89,10 +89,10 @@ BattlePanelList MakePanels()
     // The opponent's card in a fight; shown by the fight, never opened.
     panels.Add<Ingame_EnemyInfo>("Ingame_EnemyInfo", "UIB_EnemyInfo");
     panels.Add<EffectManager>("EffectManager", "UIB_EffectManager");
-    panels.Add<BloodEffect>("BloodEffect");
+    panels.Add<BloodEffect>("BloodEffect", "UIB_BloodEffect");
     panels.Add<MoveMapEffect>("MoveMapEffect", "UIB_MoveMapEffect");
-    panels.Add<GameOverEffect>("GameOverEffect");
-    panels.Add<GameWinEffect>("GameWinEffect");
+    panels.Add<GameOverEffect>("GameOverEffect", "UIB_GameOver");
+    panels.Add<GameWinEffect>("GameWinEffect", "UIB_GameWin");
     // Before the result screen, which takes the scene's first active share card when it wakes.
     panels.Add<QeUIB_Share>("QeUIB_Share", "UIB_Share");
     panels.Add<Ingame_Result>("Ingame_Result", "UIB_Result");

@@ -33,6 +33,7 @@
 #include "match/presentation/FightComponents.h"
 #include "match/presentation/effects/EffectComponents.h"
 #include "ui/kit/TessTooltip.h"
+#include "match/presentation/ending/EndingComponents.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/widgets/LobbyCustomAnchor.h"
 
@@ -95,6 +96,8 @@ void RegisterHudComponents()
     RegisterOnce<NavigatorTargetList>("NavigatorTargetList");
     // The effect layer's parts: damage numbers, the lantern, the coin and the sparkles.
     RegisterMatchEffectComponents();
+    // The end panels' broadcast and its parts.
+    RegisterEndingComponents();
     // The fight stage and its picture.
     RegisterFightComponents();
 }

@@ -21,7 +21,7 @@
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/SkillButton.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/IntroEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/CharacterSkillContext.h"

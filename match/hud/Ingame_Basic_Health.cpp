@@ -7,7 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
-#include "match/presentation/BloodEffect.h"
+#include "match/presentation/effects/BloodEffect.h"
 #include "match/state/PlayerContext.h"
 
 #include <cmath>
@@ -191,7 +191,7 @@ void Ingame_Basic::MoveHealthBar(float percent)
     const int32_t level = percent < 0.2f ? 5 : percent < 0.4f ? 4 : percent < 0.6f ? 3 : percent < 0.8f ? 2 : 1;
     _bloodLevel = level;
     if (BloodEffect* blood = BloodEffect::Instance())
-        blood->SetStatus(level);
+        blood->SetStatus(static_cast<Varnholt::Model::HealthStatus>(level));
 }
 
 void Ingame_Basic::MoveStaminaBar(float percent)

@@ -17,7 +17,7 @@
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_MakeItem.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameRequest.h"
 #include "match/state/GameContext.h"

@@ -15,7 +15,7 @@
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/MoveMapEffect.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"

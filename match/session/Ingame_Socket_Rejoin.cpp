@@ -13,7 +13,7 @@
 #include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/IntroEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/IngameAction.h"

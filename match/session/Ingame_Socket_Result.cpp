@@ -5,7 +5,7 @@
 #include "data/text/LocalizationDB.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
-#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/session/IngameAction.h"

@@ -18,7 +18,7 @@
 #include "match/hud/PanelHacking.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BackGroundMapEffect.h"
-#include "match/presentation/CheckHackStatus.h"
+#include "match/presentation/effects/CheckHackStatus.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
@@ -434,12 +434,8 @@ void Ingame_Socket::ShowPassCodeEnter()
 void Ingame_Socket::AllKillPassCode()
 {
     (void)IngameActions::AllKillPassCode.Send(
-        *this, {.succeeded = [](Ingame_Socket& facade, M::ActionResult&)
-                {
-                    QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_PASSWORD);
-                    if (CheckHackStatus* scene = facade.p_CheckHackStatus())
-                        scene->OnPassCodeEntered();
-                }});
+        *this, {.succeeded = [](Ingame_Socket&, M::ActionResult&)
+                { QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::USE_PASSWORD); }});
 }
 
 void Ingame_Socket::HackScene(bool flag)

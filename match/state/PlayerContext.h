@@ -181,6 +181,8 @@ public:
     [[nodiscard]] QeE_WEAPON_TYPE GetEquipedWeaponCategory() const;
     // The current record's familiarity of the type; 0 without a record.
     [[nodiscard]] float GetFamiliarity(QeE_WEAPON_TYPE weaponType) const;
+    // The current record's mastery grade of the type; NONE without a record.
+    [[nodiscard]] VeteranGrade GetVeteranGrade(QeE_WEAPON_TYPE weaponType) const;
     // The familiarity type of the weapon in use: an unloaded bow or gun counts as blunt, and
     // BLADE_STAB as the better of BLADE (on a tie) and STAB.
     [[nodiscard]] QeE_WEAPON_TYPE GetEquipFamiliarity() const;

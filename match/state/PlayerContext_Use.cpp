@@ -63,6 +63,11 @@ float PlayerContext::GetFamiliarity(QeE_WEAPON_TYPE weaponType) const
     return fieldCharacter ? fieldCharacter->GetFamiliarity(weaponType) : 0.0f;
 }
 
+VeteranGrade PlayerContext::GetVeteranGrade(QeE_WEAPON_TYPE weaponType) const
+{
+    return fieldCharacter ? fieldCharacter->GetVeteranGradeByWeaponType(weaponType) : VeteranGrade::NONE;
+}
+
 QeE_WEAPON_TYPE PlayerContext::GetEquipFamiliarity() const
 {
     const QeE_WEAPON_TYPE used = GetUsedWeaponType();

@@ -102,8 +102,9 @@ const char* const kLayoutKinds[] = {
     "IngameRewardEntry", "IngmeRewardLeft", "IngameRewardRight",
     // the main HUD's status strip
     "PanelStatusIcon", "StatusIcon", "StatusIconGrid", "StatusIconTooltip",
-    // the pass-code scene
-    "CheckHackStatus",
+    // the pass-code scene, the blood overlay and the end panels' broadcast with its parts
+    "CheckHackStatus", "BloodEffect", "EndGameAnimation", "EndGameKeySound", "EndGameNext", "EndGameTypewriter",
+    "EquipmentSlotType", "OldTvTubeFilter", "OldTvScreenFilter", "Observer_EndEffect", "Spectator_Background",
     // the waiting room's team pick
     "QeUIL_GameWaitingPart_TeamRoom",
     // the word filter's list

@@ -20,7 +20,7 @@
 #include "match/hud/PanelObjects.h"
 #include "match/hud/PanelSkillCasting.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/state/BattleUserInfo.h"
 #include "match/state/CharacterSkillContext.h"
 #include "match/state/GameContext.h"

@@ -9,7 +9,7 @@
 #include "engine/json/RecordWrite.h"
 #include "engine/ui/UIWidget.h"
 #include "match/hud/Ingame_Basic.h"
-#include "match/presentation/BloodEffect.h"
+#include "match/presentation/effects/BloodEffect.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/state/GameContext.h"
@@ -255,7 +255,7 @@ TEST_F(HudVitals, TwoLossesInOneFrameDropTheResultAtOnceAndSlideTheEffectToTheSe
     EXPECT_FLOAT_EQ(hud->p_healthEffectBar(), 0.6f);
     EXPECT_EQ(hud->p_bloodLevel(), 2);
     ASSERT_NE(BloodEffect::Instance(), nullptr);
-    EXPECT_EQ(BloodEffect::Instance()->p_level(), 2);
+    EXPECT_EQ(BloodEffect::Instance()->p_currentStatus(), Varnholt::Model::HealthStatus::SCRATCHED);
 
     // A gain shows on the effect bar at once and the result bar runs up to it.
     hud->SetHealth(90, 100);

@@ -4,7 +4,7 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/items/Ingame_RememberBox.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/MoveMapEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"

@@ -1,7 +1,8 @@
 #include "UseActionFixture.h"
 #include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
-#include "match/presentation/CheckHackStatus.h"
+#include "engine/anim/Animator.h"
+#include "match/presentation/effects/CheckHackStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -330,8 +331,10 @@ TEST_F(IngameSocketUseTest, ThePassCodeSceneEntersTheCodeAndWins)
     CheckHackStatus* scene = facade->p_CheckHackStatus();
     ASSERT_NE(scene, nullptr) << AllLogs();
     EXPECT_EQ(scene->Owner()->Parent(), hackObject);
+    ASSERT_NE(scene->p_HackCam(), nullptr) << AllLogs();
 
-    RunFor(CheckHackStatus::kAnimationSeconds + 2 * kFrame);
+    // The scene's animation checks the player, sends the code, then enters it.
+    RunFor(scene->p_HackCam()->StateLength("Hacking") + 2 * kFrame);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"enterPasscode"}));
     EXPECT_TRUE(Played(QeE_SOUND_FX_TYPE::USE_PASSWORD));
@@ -359,8 +362,11 @@ TEST_F(IngameSocketUseTest, ADeadPlayersSceneEntersNoCode)
 {
     LoadMatchBundle();
     facade->ShowPassCodeEnter();
-    facade->p_CheckHackStatus()->SetDeadStatus(true);
-    RunFor(CheckHackStatus::kAnimationSeconds + 2 * kFrame);
+    CheckHackStatus* scene = facade->p_CheckHackStatus();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->p_HackCam(), nullptr);
+    scene->SetDeadStatus(true);
+    RunFor(scene->p_HackCam()->StateLength("Hacking") + 2 * kFrame);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Received().empty());
 }

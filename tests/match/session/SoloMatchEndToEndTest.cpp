@@ -1,8 +1,9 @@
 #include "MatchRoadFixture.h"
+#include "engine/ui/UIDump.h"
 #include "match/Ingame.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/GameOverEffect.h"
-#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
+#include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
@@ -60,7 +61,18 @@ TEST_F(SoloMatchEndToEnd, ADeathInAFightEndsInTheDefeatTheResultAndTheLobby)
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYEND);
     ASSERT_TRUE(PlayUntil([] { return Ingame_Result::Instance()->p_result().has_value(); })) << AllLogs();
 
-    defeat->OnClickEnd();
+    // The broadcast plays its lines to the end button; the button plays the close, whose last
+    // event opens the result screen.
+    ASSERT_TRUE(PlayUntil([&] { return defeat->EnabledButton(); })) << AllLogs();
+    const std::string dump = engine::ui::DumpUI({.under = defeat->Owner()});
+    EXPECT_NE(dump.find("\"" + defeat->p_subjectCode() + "\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"" + defeat->p_message() + "\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("GameOverEffect/Button"), std::string::npos) << dump;
+    EXPECT_FALSE(defeat->p_message().empty());
+    EXPECT_FALSE(Ingame_Result::Instance()->IsOpened());
+    defeat->OnBackKey();
+    ASSERT_TRUE(PlayUntil([] { return Ingame_Result::Instance()->IsOpened(); })) << AllLogs();
+    EXPECT_EQ(defeat->p_endCount(), 1);
     ASSERT_NO_FATAL_FAILURE(LeaveForTheLobby());
     EXPECT_TRUE(Received("playerStatus"));
     EXPECT_TRUE(Received("leftRoom"));
@@ -77,6 +89,9 @@ TEST_F(SoloMatchEndToEnd, TheWinNoticeEndsInTheWinTheResultAndTheLobby)
     ASSERT_TRUE(win->p_played()[0].result.has_value());
     EXPECT_EQ(win->p_played()[0].result->rank, 1);
     EXPECT_TRUE(QeNetworkManager::Instance().isGameWin);
+    ASSERT_TRUE(PlayUntil([&] { return win->EnabledButton(); })) << AllLogs();
+    const std::string dump = engine::ui::DumpUI({.under = win->Owner()});
+    EXPECT_NE(dump.find(win->p_message()), std::string::npos) << dump;
 
     win->OnClickEnd();
     ASSERT_NO_FATAL_FAILURE(LeaveForTheLobby());
@@ -86,15 +101,18 @@ TEST_F(SoloMatchEndToEnd, TheWinNoticeEndsInTheWinTheResultAndTheLobby)
 TEST_F(SoloMatchEndToEnd, ThePassCodeWinAndTheWinNoticeFetchTheResultOnce)
 {
     ASSERT_NO_FATAL_FAILURE(EnterAndStart("solo-passcode.json"));
+    UseScenarios({"solo-passcode.json", "use-passcode.json"});
     Ingame_Socket* facade = Ingame_Socket::Instance();
-    // The pass code was entered: the pass-code scene ends with a win.
-    QeGameManager::Instance().p_modeStatus(QeE_GAME_MODE::PLAYING);
-    facade->HackScene(true);
+    // The hacking scene plays: its animation sends the pass code, then enters it and wins.
+    facade->ShowPassCodeEnter();
+    ASSERT_NE(facade->p_CheckHackStatus(), nullptr) << AllLogs();
+    GameWinEffect* win = GameWinEffect::Instance();
+    ASSERT_TRUE(PlayUntil([&] { return facade->p_CheckHackStatus() == nullptr; })) << AllLogs();
     // The server's win notice follows.
     Notify("win", {{"userNick", "Wren"}});
-    GameWinEffect* win = GameWinEffect::Instance();
     ASSERT_TRUE(PlayUntil([&] { return win->IsOpened(); })) << AllLogs();
     RunFor(2.0);
+    EXPECT_EQ(ReceivedOf("enterPasscode").size(), 1u);
     EXPECT_EQ(ResultRequests(), 1u);
     EXPECT_EQ(win->p_played().size(), 1u);
 

@@ -4,13 +4,16 @@
 // loads the match scene; and a queued team match that a leaver breaks up before it starts.
 #include "MatchRoadFixture.h"
 
+#include "data/text/LocalizationDB.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/UIDump.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelReviveGage.h"
-#include "match/presentation/GameOverEffect.h"
-#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
+#include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
@@ -241,14 +244,28 @@ TEST_P(TeamMatchToTheEnd, ADeathARevivalAndTheEndOfTheMatchRunToTheResultAndBack
         ASSERT_EQ(win->p_teamWins().size(), 1u);
         EXPECT_EQ(win->p_teamWins()[0].outcome.winTeamNumber, outcome.winTeamNumber);
         EXPECT_FALSE(defeat->IsOpened());
-        win->OnClickEnd();
+        // The broadcast plays to its end button with the headline of the outcome, a draw's own.
+        ASSERT_TRUE(PlayUntil([&] { return win->EnabledButton(); })) << AllLogs();
+        const bool draw = outcome.winTeamNumber > 2;
+        EXPECT_EQ(win->p_message() == LocalizationDB::Dynamic("무승부입니다"), draw);
+        EXPECT_EQ(win->p_anim()->GetInteger("GameMode"), draw ? 3 : 2);
+        const std::string dump = engine::ui::DumpUI({.under = win->Owner()});
+        EXPECT_NE(dump.find(draw ? "\"" + LocalizationDB::Dynamic("무승부입니다") + "\"" : std::string("Lines/Line_Message")),
+                  std::string::npos)
+            << dump;
+        win->OnBackKey();
+        ASSERT_TRUE(PlayUntil([] { return Ingame_Result::Instance()->IsOpened(); })) << AllLogs();
     }
     else
     {
         ASSERT_TRUE(PlayUntil([&] { return defeat->IsOpened(); })) << AllLogs();
-        EXPECT_EQ(defeat->p_reason().type, M::DeadReasonResult::Type::Team_Lose);
+        ASSERT_TRUE(defeat->p_teamOutcome().has_value());
+        EXPECT_EQ(defeat->p_teamOutcome()->winTeamNumber, outcome.winTeamNumber);
         EXPECT_TRUE(win->p_teamWins().empty());
-        defeat->OnClickEnd();
+        ASSERT_TRUE(PlayUntil([&] { return defeat->EnabledButton(); })) << AllLogs();
+        EXPECT_EQ(defeat->p_anim()->GetInteger("GameMode"), 2);
+        defeat->OnBackKey();
+        ASSERT_TRUE(PlayUntil([] { return Ingame_Result::Instance()->IsOpened(); })) << AllLogs();
     }
     ASSERT_NO_FATAL_FAILURE(LeaveForTheLobby());
     EXPECT_EQ(ResultRequests(), 1u);

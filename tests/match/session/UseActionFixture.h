@@ -4,6 +4,7 @@
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
@@ -194,6 +195,8 @@ protected:
         QeResourceManager::Instance().AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
         RegisterMatchComponents();
+        // The hacking scene's template plays its animators.
+        engine::RegisterAnimComponents();
     }
     // Scripts the match socket from a scenario file of tools/testserver/scenarios.
     static std::vector<nlohmann::json> ParamsOf(const std::string& method)

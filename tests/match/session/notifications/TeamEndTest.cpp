@@ -1,5 +1,6 @@
 #include "../MatchActionFixture.h"
 #include "core/QeGameManager.h"
+#include "engine/text/KoreanParticles.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
@@ -9,8 +10,8 @@
 #include "match/hud/PanelReviveGage.h"
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EventEffect.h"
-#include "match/presentation/GameOverEffect.h"
-#include "match/presentation/GameWinEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
+#include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/state/GameContext.h"
@@ -309,7 +310,10 @@ TEST_F(TeamEndTest, ALostTeamMatchPlaysTheTeamDefeatAndFetchesTheResultForTheRes
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::PLAYEND);
     EXPECT_EQ(battle->p_forceEndCount(), 1);
     ASSERT_TRUE(defeat->p_teamOutcome().has_value());
-    EXPECT_EQ(defeat->p_reason().type, M::DeadReasonResult::Type::Team_Lose);
+    EXPECT_FALSE(defeat->p_hasReason()) << "a team loss keeps no solo reason";
+    EXPECT_EQ(defeat->p_reasonLine(),
+              engine::FixKoreanParticles(M::DeadReasonResult(M::DeadReasonResult::Type::Team_Lose)
+                                             .GetDeadReasonString(M::DeadReasonResult::MsgType::PlayerDied, "")));
     EXPECT_EQ(defeat->p_teamOutcome()->scoreBlue, 5);
     EXPECT_EQ(defeat->p_shownCount() + (defeat->IsDoingEffect() ? 1 : 0) > 0, true);
     EXPECT_FALSE(QeNetworkManager::Instance().isGameWin);
