@@ -5,7 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "match/Ingame.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/GameOverEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
 
