@@ -176,6 +176,7 @@ TEST_F(IngameResultTest, APlayerRemovedForNotActingKeepsThatStatusAndOnlyTheEndB
     EXPECT_EQ(screen->p_ResultStatus(), ResultStatus::NO_ACTION);
     screen->open();
     screen->Show();
+    PlayRewards();
     Step();
     EXPECT_TRUE(ButtonsEnabled());
     EXPECT_FALSE(Shown("Buttons/Chat"));
@@ -346,6 +347,7 @@ TEST_F(IngameResultTest, EachTierStatePlaysItsLeagueStep)
         PopUpControl::inst(popup);
         screen->open();
         screen->Show();
+        PlayRewards();
         Step();
         EXPECT_EQ(rankUp->Alpha() == 1.0f, c.rankUp);
         EXPECT_EQ(rankDown->Alpha() == 1.0f, c.rankDown);
@@ -391,6 +393,7 @@ TEST_F(IngameResultTest, ATournamentStageShowsItsOutcomeAndTheLeagueStepAtOnce)
         screen->SetResult(result);
         screen->open();
         screen->Show();
+        PlayRewards();
         Step();
         EXPECT_EQ(panel->IsOpened(), c.winPanel);
         EXPECT_EQ(panel->p_result().has_value(), c.winPanel);
@@ -433,6 +436,7 @@ TEST_F(IngameResultTest, ClearedDiariesAreNamedInOnePopupWhoseButtonStartsTheLea
     screen->SetResult(result);
     screen->open();
     screen->Show();
+    PlayRewards();
     Step();
     ASSERT_NE(Popup(), nullptr);
     EXPECT_EQ(PopupText(), LocalizationDB::StringFormat("실험일지({0})를 달성했습니다.\n({1} GRP 지급)",
@@ -521,6 +525,7 @@ TEST_F(IngameResultTest, ThePlayerListOpensOutsideScriptedPlayAndTheBackKeyClose
     screen->SetResult(Record(3));
     screen->open();
     screen->Show();
+    PlayRewards();
     RunFor(0.3);
     ASSERT_TRUE(Shown("Buttons/Chat"));
     screen->OnOpenPlayers();
@@ -630,6 +635,7 @@ TEST_F(ScenarioClearTest, AFailureAsksNothingAndShowsNoReward)
     // Scripted play shows only the end button.
     screen->open();
     screen->Show();
+    PlayRewards();
     Step();
     EXPECT_TRUE(ButtonsEnabled());
     EXPECT_FALSE(Shown("Buttons/Chat"));

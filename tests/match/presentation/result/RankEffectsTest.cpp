@@ -15,7 +15,7 @@ using namespace result_test;
 using Tier = Ingame_Result::Result_TierState;
 
 // The overlays after a ranked result: the result screen's league step plays them once its
-// (here instant) reward sequence has ended.
+// reward sequence has ended.
 class RankEffectsTest : public ResultScreenFixture
 {
 protected:
@@ -36,6 +36,7 @@ protected:
         sound->ClearLog();
         screen->open();
         screen->Show();
+        PlayRewards();
         elapsed = 0.0;
     }
     // Frames of 1/64 s up to `seconds` after the league step began.

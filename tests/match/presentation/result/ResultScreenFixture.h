@@ -94,6 +94,14 @@ protected:
         rankUp = Make<RankUpEffect>("UIB_RankUpEffect");
         rankDown = Make<RankDownEffect>("UIB_RankDownEffect");
     }
+    // Frames until the reward sequence has revealed every row and the step after it has begun;
+    // a sequence that never ends fails the test instead of hanging it.
+    void PlayRewards()
+    {
+        for (int frame = 0; frame < 60 * 60 && screen->IsRewardEffectRunning(); ++frame)
+            Step();
+        ASSERT_FALSE(screen->IsRewardEffectRunning()) << "the reward sequence never ended";
+    }
     void DestroyScreens()
     {
         for (engine::Component* made : {static_cast<engine::Component*>(screen), static_cast<engine::Component*>(rankUp),
