@@ -5,7 +5,6 @@
 #include "data/tables/BattleDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
-#include "engine/json/Record.h"
 #include "engine/reflect/Enum.h"
 
 #include <algorithm>
@@ -25,48 +24,59 @@ std::string WeaponName(QeE_WEAPON_TYPE type)
 }
 } // namespace
 
-QeE_WEAPON_TYPE PlayerInformation::InitializeWeaponType() const
+namespace ObserverPlayer
 {
+
+int32_t Level(const PlayerInformation& player)
+{
+    return player.characterAbility ? player.characterAbility->level : 0;
+}
+
+QeE_WEAPON_TYPE InitializeWeaponType(const PlayerInformation& player)
+{
+    const auto& equipments = player.equipments;
     if (!equipments)
         return QeE_WEAPON_TYPE::PUNCH;
     const QeE_WEAPON_TYPE type = equipments->GetEquipedWeaponType();
     if (type != QeE_WEAPON_TYPE::BLADE_STAB)
         return type;
-    return GetPrimitiveFamilarityValue(QeE_WEAPON_TYPE::BLADE) < GetPrimitiveFamilarityValue(QeE_WEAPON_TYPE::STAB)
+    return GetPrimitiveFamilarityValue(player, QeE_WEAPON_TYPE::BLADE) <
+                   GetPrimitiveFamilarityValue(player, QeE_WEAPON_TYPE::STAB)
                ? QeE_WEAPON_TYPE::STAB
                : QeE_WEAPON_TYPE::BLADE;
 }
 
-float PlayerInformation::GetPrimitiveFamilarityValue(QeE_WEAPON_TYPE type) const
+float GetPrimitiveFamilarityValue(const PlayerInformation& player, QeE_WEAPON_TYPE type)
 {
-    if (weaponVeteranGrades)
+    if (player.weaponVeteranGrades)
     {
-        for (const Varnholt::Model::FamiliarityStatus& status : *weaponVeteranGrades)
+        for (const Varnholt::Model::FamiliarityStatus& status : *player.weaponVeteranGrades)
             if (status.weaponType == type)
                 return status.totalFamiliarity();
     }
     QeLogger::LogWarning("[PlayerInformation.GetPrimitiveFamilarityValue] no familiarity of " + WeaponName(type) +
-                         " for " + userNickname);
+                         " for " + player.userNickname);
     return 0.0f;
 }
 
-float PlayerInformation::GetFamiliarity(QeE_WEAPON_TYPE type) const
+float GetFamiliarity(const PlayerInformation& player, QeE_WEAPON_TYPE type)
 {
     if (type == QeE_WEAPON_TYPE::BLADE_STAB)
-        return std::max(GetPrimitiveFamilarityValue(QeE_WEAPON_TYPE::BLADE),
-                        GetPrimitiveFamilarityValue(QeE_WEAPON_TYPE::STAB));
-    return GetPrimitiveFamilarityValue(type);
+        return std::max(GetPrimitiveFamilarityValue(player, QeE_WEAPON_TYPE::BLADE),
+                        GetPrimitiveFamilarityValue(player, QeE_WEAPON_TYPE::STAB));
+    return GetPrimitiveFamilarityValue(player, type);
 }
 
-VeteranGrade PlayerInformation::GetVeteranGradeByWeaponType() const
+VeteranGrade GetVeteranGradeByWeaponType(const PlayerInformation& player)
 {
-    if (!weaponVeteranGrades)
+    const QeE_WEAPON_TYPE weaponType = player.weaponType;
+    if (!player.weaponVeteranGrades)
     {
         QeLogger::LogWarning("[CharacterAbility] GetVeteranGradeOfEquipedWeapon : weaponVeteranGrades is null : type =" +
                              WeaponName(weaponType));
         return VeteranGrade::NONE;
     }
-    for (const Varnholt::Model::FamiliarityStatus& status : *weaponVeteranGrades)
+    for (const Varnholt::Model::FamiliarityStatus& status : *player.weaponVeteranGrades)
         if (status.weaponType == weaponType)
             return GameDB::TableOf(GameDB::battle).GetMasteryRankData(status.masteryRank).grade;
     QeLogger::LogWarning("[CharacterAbility] GetVeteranGradeOfEquipedWeapon : FamiliarityStatus is null : type =" +
@@ -74,9 +84,11 @@ VeteranGrade PlayerInformation::GetVeteranGradeByWeaponType() const
     return VeteranGrade::NONE;
 }
 
-std::string PlayerInformation::GetPotentialSprite() const
+std::string GetPotentialSprite(const PlayerInformation& player)
 {
-    for (const Varnholt::Model::SkillStatus& status : skillStatusList)
+    if (!player.skillStatusList)
+        return "SkillIcon_6001";
+    for (const Varnholt::Model::SkillStatus& status : *player.skillStatusList)
     {
         const SkillData* skill = status.skillData();
         if (skill != nullptr && skill->holder == SkillHolder::POTENTIAL)
@@ -85,19 +97,19 @@ std::string PlayerInformation::GetPotentialSprite() const
     return "SkillIcon_6001";
 }
 
-const PerkData* PlayerInformation::GetPerkData() const
+const PerkData* GetPerkData(const PlayerInformation& player)
 {
-    return PerkAt(perkIdList, 0);
+    return PerkAt(player.perkIdList, 0);
 }
 
-const PerkData* PlayerInformation::GetFirstAchievementPerkData() const
+const PerkData* GetFirstAchievementPerkData(const PlayerInformation& player)
 {
-    return PerkAt(perkIdList, 1);
+    return PerkAt(player.perkIdList, 1);
 }
 
-const PerkData* PlayerInformation::GetSecondAchievementPerkData() const
+const PerkData* GetSecondAchievementPerkData(const PlayerInformation& player)
 {
-    return PerkAt(perkIdList, 2);
+    return PerkAt(player.perkIdList, 2);
 }
 
-VH_JSON_RECORD_INSTANTIATE(PlayerInformation)
+} // namespace ObserverPlayer

@@ -189,7 +189,7 @@ void PlayerListItem::SetInfo(const PlayerInformation* player)
     InitConfig();
     SetName(player->userNickname);
     SetTitleSprite(GameDB::TableOf(GameDB::product).FindResearcherTitle(player->researcherTitleCode));
-    SetLevel(player->Level());
+    SetLevel(ObserverPlayer::Level(*player));
     SetAliveImg(player->skinType);
     // The observer belongs to no team: every mark reads neutral.
     SetTeamMark(mode, player->teamNumber);
@@ -199,12 +199,13 @@ void PlayerListItem::SetInfo(const PlayerInformation* player)
     SetDeadCount(mode, player->deadCount);
     SetAssistCount(mode, player->assistKillCount);
     SetEquipInfo(player->equipments ? &*player->equipments : nullptr);
-    SetResearchIcon(player->GetPerkData());
+    SetResearchIcon(ObserverPlayer::GetPerkData(*player));
     MeetTime = Now();
     const VeteranGrade grade =
-        player->veteranGrade != VeteranGrade::NONE ? player->veteranGrade : player->GetVeteranGradeByWeaponType();
+        player->veteranGrade != VeteranGrade::NONE ? player->veteranGrade
+                                                   : ObserverPlayer::GetVeteranGradeByWeaponType(*player);
     SetWeapon(player->weaponType, grade);
-    SetPotentialIcon(player->GetPotentialSprite());
+    SetPotentialIcon(ObserverPlayer::GetPotentialSprite(*player));
 }
 
 void PlayerListItem::SetAliveList(bool dead)

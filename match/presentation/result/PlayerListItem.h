@@ -26,12 +26,15 @@ class UITexture;
 namespace Varnholt::Model
 {
 struct EnemyInfomation;
+namespace Spectator
+{
+struct PlayerInformation;
 }
+} // namespace Varnholt::Model
 
 class MasteryUI;
 class PerkData;
 class ResultDetailItem;
-struct PlayerInformation;
 struct ResearcherTitleType;
 
 // One player row of a list panel: picture, name with title, level, team mark, kill, death and
@@ -64,7 +67,7 @@ public:
     // The HUD's fill from the match's record of a player; null hides the row.
     virtual void SetInfo(const Varnholt::Model::EnemyInfomation* enemy);
     // The observer's fill from its record of a player; null hides the row.
-    virtual void SetInfo(const PlayerInformation* player);
+    virtual void SetInfo(const Varnholt::Model::Spectator::PlayerInformation* player);
     virtual void SetAliveList(bool dead);
     // Shows the item in slot 0 to 5 unless the slot shows that item already; other indexes do
     // nothing.
