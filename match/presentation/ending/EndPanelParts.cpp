@@ -15,6 +15,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "match/Ingame.h"
+#include "match/hud/IngamePanelManager.h"
+#include "match/presentation/BattleManager.h"
+#include "match/presentation/result/Ingame_Result.h"
+#include "resources/sound/QeSoundManager.h"
 #include "match/presentation/ending/EndGameAnimation.h"
 #include "match/presentation/ending/EndGameTypewriter.h"
 #include "match/session/Ingame_Socket.h"
@@ -107,6 +111,25 @@ void SetLine(engine::ui::UILabel* label, const std::string& text)
 bool HasTeamContext()
 {
     return TeamContext() != nullptr;
+}
+
+void HandOverToResult(Ingame_PanelBase& ending, QeE_CHARACTER_SITUATION situation)
+{
+    if (Ingame::inst != nullptr)
+    {
+        const PlayerContext& player = Ingame::inst->player();
+        QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.SkinType(), situation,
+                                             player.voiceName(), false);
+    }
+    IngamePanelManager::Instance().closeAll();
+    if (Ingame_Result* screen = Ingame_Result::Instance())
+    {
+        screen->open();
+        screen->Show();
+    }
+    ending.close();
+    if (BattleManager* battle = BattleManager::Instance())
+        battle->ForceEndBattle();
 }
 
 void EndPanelParts::Bind(engine::SceneObject& root, const char* owner)

@@ -24,6 +24,8 @@ class UILabel;
 } // namespace engine
 
 class EndGameAnimation;
+class Ingame_PanelBase;
+enum class QeE_CHARACTER_SITUATION : int32_t;
 
 namespace Varnholt::Model
 {
@@ -49,6 +51,11 @@ struct Portrait
 // One of the numbered lines of a comment family: `key` with "{0:00}" filled by a number drawn
 // from 1 to `last`, both included, looked up as a text key.
 [[nodiscard]] std::string NumberedLine(std::string_view key, int32_t last);
+
+// The end press of either ending: the player's character speaks for the outcome, every match
+// panel closes, the result screen opens and starts its presentation, the ending closes and a fight
+// still on screen ends.
+void HandOverToResult(Ingame_PanelBase& ending, QeE_CHARACTER_SITUATION situation);
 
 // The bound children of an end panel. Paths below are those of its template.
 struct EndPanelParts

@@ -340,19 +340,5 @@ void GameOverEffect::OnClickEnd()
     if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
         background->SetColorDark();
     setPanelAlpha(0.0f);
-    if (Ingame::inst != nullptr)
-    {
-        const PlayerContext& player = Ingame::inst->player();
-        QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.SkinType(),
-                                             QeE_CHARACTER_SITUATION::LOSE, player.voiceName(), false);
-    }
-    IngamePanelManager::Instance().closeAll();
-    if (Ingame_Result* screen = Ingame_Result::Instance())
-    {
-        screen->open();
-        screen->Show();
-    }
-    close();
-    if (BattleManager* battle = BattleManager::Instance())
-        battle->ForceEndBattle();
+    ending::HandOverToResult(*this, QeE_CHARACTER_SITUATION::LOSE);
 }

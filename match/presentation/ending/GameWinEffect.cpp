@@ -305,19 +305,5 @@ void GameWinEffect::OnClickEnd()
     isClickedBtnEnd = true;
     ++_endCount;
     QeLogger::Log("OnClickEnd_Win");
-    if (Ingame::inst != nullptr)
-    {
-        const PlayerContext& player = Ingame::inst->player();
-        QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.SkinType(),
-                                             QeE_CHARACTER_SITUATION::WIN, player.voiceName(), false);
-    }
-    IngamePanelManager::Instance().closeAll();
-    if (Ingame_Result* screen = Ingame_Result::Instance())
-    {
-        screen->open();
-        screen->Show();
-    }
-    close();
-    if (BattleManager* battle = BattleManager::Instance())
-        battle->ForceEndBattle();
+    ending::HandOverToResult(*this, QeE_CHARACTER_SITUATION::WIN);
 }

@@ -17,7 +17,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { sendJson, sendEnvelope, parseObject } = require('./http-io');
+const { sendJson, sendEnvelope, parseObject, nextFailure, sendFailure } = require('./http-io');
 
 const scenarioDir = path.join(__dirname, '..', 'scenarios');
 
@@ -41,37 +41,13 @@ function install(context) {
   reset();
   context.onReset(reset);
 
-  function nextFailure() {
-    while (failures.length > 0) {
-      const failure = failures[0];
-      if (failure.times === 0) return failure;
-      if (failure.left > 0) {
-        failure.left -= 1;
-        if (failure.left === 0) failures.shift();
-        return failure;
-      }
-      failures.shift();
-    }
-    return null;
-  }
-
-  function fail(failure, req, res) {
-    if (failure.destroy) return req.socket.destroy();
-    if (failure.status !== undefined) {
-      const bytes = Buffer.from('failed', 'utf8');
-      res.writeHead(failure.status, { 'Content-Type': 'text/plain', 'Content-Length': bytes.length });
-      return res.end(bytes);
-    }
-    return sendEnvelope(res, failure.cod ?? 500, undefined, failure.msg ?? 'failed', failure.eac ?? 0);
-  }
-
   context.addResponder((req, res) => {
     if (config === null || req.method !== 'GET') return false;
     if (req.url.split('?')[0] !== `${config.prefix}/navpreset`) return false;
     const session = Object.entries(req.headers).find(([name]) => name.toLowerCase() === 'x-vh-session');
     requests.push({ seq: requests.length + 1, url: req.url, session: session ? session[1] : null });
-    const failure = nextFailure();
-    if (failure) fail(failure, req, res);
+    const failure = nextFailure(failures);
+    if (failure) sendFailure(failure, req, res);
     else sendEnvelope(res, 200, { newRequestArrived: false, navPresetGroups: config.groups });
     return 'navpreset';
   });

@@ -14,7 +14,7 @@
 //        "session" the raw "X-Vh-Session" header (null when absent).
 // Requests also show in the ordinary request log (`responder` "quest").
 
-const { sendJson, sendEnvelope, parseObject } = require('./http-io');
+const { sendJson, sendEnvelope, parseObject, nextFailure, sendFailure } = require('./http-io');
 
 function install(context) {
   let config = null;
@@ -31,38 +31,14 @@ function install(context) {
   reset();
   context.onReset(reset);
 
-  function nextFailure() {
-    while (failures.length > 0) {
-      const failure = failures[0];
-      if (failure.times === 0) return failure;
-      if (failure.left > 0) {
-        failure.left -= 1;
-        if (failure.left === 0) failures.shift();
-        return failure;
-      }
-      failures.shift();
-    }
-    return null;
-  }
-
-  function fail(failure, req, res) {
-    if (failure.destroy) return req.socket.destroy();
-    if (failure.status !== undefined) {
-      const bytes = Buffer.from('failed', 'utf8');
-      res.writeHead(failure.status, { 'Content-Type': 'text/plain', 'Content-Length': bytes.length });
-      return res.end(bytes);
-    }
-    return sendEnvelope(res, failure.cod ?? 500, undefined, failure.msg ?? 'failed', failure.eac ?? 0);
-  }
-
   context.addResponder((req, res) => {
     if (config === null || req.method !== 'GET') return false;
     if (req.url.split('?')[0] !== `${config.prefix}/quest/shareGameResult`) return false;
     const session = Object.entries(req.headers).find(([name]) => name.toLowerCase() === 'x-vh-session');
     requests.push({ seq: requests.length + 1, url: req.url, session: session ? session[1] : null });
-    const failure = nextFailure();
+    const failure = nextFailure(failures);
     if (failure) {
-      fail(failure, req, res);
+      sendFailure(failure, req, res);
       return 'quest';
     }
     const quest = answered === 0 && config.quest;

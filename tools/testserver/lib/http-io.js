@@ -60,4 +60,32 @@ function routeParams(pattern, segments) {
   return params;
 }
 
-module.exports = { readBody, sendJson, sendEnvelope, parseObject, readJson, routeParams };
+// The next scripted failure of a route's queue, or null. A failure with `times` 0 answers every
+// request from then on; one with `left` answers that many requests, then leaves the queue.
+function nextFailure(failures) {
+  while (failures.length > 0) {
+    const failure = failures[0];
+    if (failure.times === 0) return failure;
+    if (failure.left > 0) {
+      failure.left -= 1;
+      if (failure.left === 0) failures.shift();
+      return failure;
+    }
+    failures.shift();
+  }
+  return null;
+}
+
+// Answers a request with a scripted failure: a dropped connection, a bare HTTP status, or the
+// API's envelope with an error code.
+function sendFailure(failure, req, res) {
+  if (failure.destroy) return req.socket.destroy();
+  if (failure.status !== undefined) {
+    const bytes = Buffer.from('failed', 'utf8');
+    res.writeHead(failure.status, { 'Content-Type': 'text/plain', 'Content-Length': bytes.length });
+    return res.end(bytes);
+  }
+  return sendEnvelope(res, failure.cod ?? 500, undefined, failure.msg ?? 'failed', failure.eac ?? 0);
+}
+
+module.exports = { readBody, sendJson, sendEnvelope, parseObject, readJson, routeParams, nextFailure, sendFailure };
