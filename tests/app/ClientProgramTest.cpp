@@ -3,6 +3,7 @@
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -48,10 +49,18 @@ bool SomeProcessMentions(const std::string& text)
 {
     for (const auto& entry : std::filesystem::directory_iterator("/proc"))
     {
-        std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
-        const std::string line((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
-        if (line.find(text) != std::string::npos)
-            return true;
+        // A process may end between the listing and the read; its vanished file fails the read
+        // with ESRCH, which the stream reports by throwing. Such a process mentions nothing.
+        try
+        {
+            std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
+            const std::string line((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        catch (const std::exception&)
+        {
+        }
     }
     return false;
 }
