@@ -14,7 +14,7 @@ class UIBasicSprite;
 }
 } // namespace engine
 
-// The spectator's end panel: it plays the same broadcast ending as the match's end panels (its
+// The observer's end panel: it plays the same broadcast ending as the match's end panels (its
 // EndGameAnimation reaches it while it is open). This form binds the animator of its object and
 // the portrait "Pic", and its end press closes it once. Main thread only.
 class Observer_EndEffect : public Ingame_Panel<Observer_EndEffect>

@@ -3,7 +3,7 @@
 
 - Area pictures of the match background (content/match/Textures/Field/): a day picture per area
   of content/server/metaData/field.json (named by the area's map code), a night picture
-  ("{code}N") for the areas of the first map that have night, and the spectator's start picture
+  ("{code}N") for the areas of the first map that have night, and the observer's start picture
   "O1". Plain 64 x 36 gradients with a horizon band, one hue per area, so that a screen dump tells
   the areas apart; night is the same picture, darker and bluer. The laboratory's picture ("C4")
   ships with the lobby bundle already and is left alone.

@@ -104,7 +104,7 @@ const char* const kLayoutKinds[] = {
     "PanelStatusIcon", "StatusIcon", "StatusIconGrid", "StatusIconTooltip",
     // the pass-code scene, the blood overlay and the end panels' broadcast with its parts
     "CheckHackStatus", "BloodEffect", "EndGameAnimation", "EndGameKeySound", "EndGameNext", "EndGameTypewriter",
-    "EquipmentSlotType", "OldTvTubeFilter", "OldTvScreenFilter", "Observer_EndEffect", "Spectator_Background",
+    "EquipmentSlotType", "OldTvTubeFilter", "OldTvScreenFilter", "Observer_EndEffect", "Observer_Background",
     // the waiting room's team pick
     "QeUIL_GameWaitingPart_TeamRoom",
     // the word filter's list

@@ -15,21 +15,21 @@
 #include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/ending/TvFilters.h"
 #include "observer/Observer_EndEffect.h"
-#include "observer/Spectator_Background.h"
+#include "observer/Observer_Background.h"
 #include "resources/sound/QeSoundManager.h"
 
 namespace
 {
 
-// The end panel that shows now: the win first, then the defeat, then the spectator's.
+// The end panel that shows now: the win first, then the defeat, then the observer's.
 template <class Visit> bool WithOpenEndPanel(Visit visit)
 {
     if (GameWinEffect* win = GameWinEffect::Instance(); win != nullptr && win->IsOpened())
         return visit(*win), true;
     if (GameOverEffect* defeat = GameOverEffect::Instance(); defeat != nullptr && defeat->IsOpened())
         return visit(*defeat), true;
-    if (Observer_EndEffect* spectator = Observer_EndEffect::Instance(); spectator != nullptr && spectator->IsOpened())
-        return visit(*spectator), true;
+    if (Observer_EndEffect* observer = Observer_EndEffect::Instance(); observer != nullptr && observer->IsOpened())
+        return visit(*observer), true;
     return false;
 }
 
@@ -254,8 +254,8 @@ void EndGameAnimation::colorback(int colors)
         else
             background->SetColorDark();
     }
-    if (Spectator_Background* spectator = Spectator_Background::Instance())
-        spectator->SetColorDark();
+    if (Observer_Background* observerBackground = Observer_Background::Instance())
+        observerBackground->SetColorDark();
 }
 
 void EndGameAnimation::tvoff()

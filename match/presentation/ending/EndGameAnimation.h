@@ -21,7 +21,7 @@ class UIBasicSprite;
 class OldTvTubeFilter;
 class OldTvScreenFilter;
 
-// The broadcast look of the match's end panels (defeat, win and the spectator's end): a portrait
+// The broadcast look of the match's end panels (defeat, win and the observer's end): a portrait
 // revealed line by line through an old-TV filter, typed text lines, a blinking cursor and the end
 // button. The end animation's timeline calls its hooks by name; the code calls only SetGameMode,
 // tvoff (the back key and the end button) and the per-frame skip check. What the animator reads:

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-// The spectator screen's background picture. This form keeps the tint it was last given; the
-// newest one woken is the instance, none outside the spectator screen. Main thread only.
-class Spectator_Background : public engine::Component
+// The observer screen's background picture. This form keeps the tint it was last given; the
+// newest one woken is the instance, none outside the observer screen. Main thread only.
+class Observer_Background : public engine::Component
 {
 public:
-    [[nodiscard]] static Spectator_Background* Instance();
+    [[nodiscard]] static Observer_Background* Instance();
 
     // Tints the background grey (the end of the watched match).
     void SetColorDark() { ++_darkCount; }
