@@ -178,10 +178,7 @@ TEST_F(IngameResultTest, APlayerRemovedForNotActingKeepsThatStatusAndOnlyTheEndB
     screen->Show();
     PlayRewards();
     Step();
-    EXPECT_TRUE(ButtonsEnabled());
-    EXPECT_FALSE(Shown("Buttons/Chat"));
-    EXPECT_FALSE(Shown("Buttons/Players"));
-    EXPECT_FALSE(Shown("Buttons/Share"));
+    ExpectOnlyTheEndButton();
 }
 
 TEST_F(IngameResultTest, APromotionFlagsNewMailOnlyFromTheHerbivoreLeagues)
@@ -637,10 +634,7 @@ TEST_F(ScenarioClearTest, AFailureAsksNothingAndShowsNoReward)
     screen->Show();
     PlayRewards();
     Step();
-    EXPECT_TRUE(ButtonsEnabled());
-    EXPECT_FALSE(Shown("Buttons/Chat"));
-    EXPECT_FALSE(Shown("Buttons/Players"));
-    EXPECT_FALSE(Shown("Buttons/Share"));
+    ExpectOnlyTheEndButton();
 }
 
 TEST_F(ScenarioClearTest, ATrainingSuccessReportsTheCombatPractice)

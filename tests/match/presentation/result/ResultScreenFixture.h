@@ -131,6 +131,14 @@ protected:
         return part != nullptr && part->ActiveSelf();
     }
     bool ButtonsEnabled() const { return Shown("Buttons/End"); }
+    // The buttons of a screen that offers nothing but leaving (scripted play, a removed player).
+    void ExpectOnlyTheEndButton() const
+    {
+        EXPECT_TRUE(ButtonsEnabled());
+        EXPECT_FALSE(Shown("Buttons/Chat"));
+        EXPECT_FALSE(Shown("Buttons/Players"));
+        EXPECT_FALSE(Shown("Buttons/Share"));
+    }
     const PopupBuilder* Popup() const { return popup->Builder(); }
     std::string PopupText() const
     {
