@@ -1,8 +1,8 @@
 #pragma once
 
 // The road into a running match as a person takes it at the command line (scripts/run --match
-// match-road with the client of this build), and what its screen pictures and the server's record
-// of the match socket hold. Real processes, real clock.
+// with a scenario, match-road unless a test names another, and the client of this build), and what
+// its screen pictures and the server's record of the match socket hold. Real processes, real clock.
 
 #include "support/Subprocess.h"
 
@@ -94,10 +94,11 @@ inline bool AllDigits(const std::string& text)
 class Road
 {
 public:
-    // With `withLog` the client's log lines join its output.
+    // With `withLog` the client's log lines join its output; `scenario` is what the running match
+    // plays (a name in the test server's scenarios).
     Road(const std::string& data, const std::string& seconds, std::vector<std::string> extra = {},
-         bool withLog = false)
-        : _run(Arguments(data, seconds, std::move(extra)),
+         bool withLog = false, const std::string& scenario = "match-road")
+        : _run(Arguments(data, seconds, std::move(extra), scenario),
                withLog ? vhtest::Subprocess::Stderr::Output : vhtest::Subprocess::Stderr::Inherited)
     {
     }
@@ -134,11 +135,11 @@ public:
 
 private:
     static std::vector<std::string> Arguments(const std::string& data, const std::string& seconds,
-                                              std::vector<std::string> extra)
+                                              std::vector<std::string> extra, const std::string& scenario)
     {
         std::vector<std::string> arguments{"env",  "VARNHOLT_CLIENT=" + kClient, "LC_ALL=", "LC_MESSAGES=",
                                            "LANG=en_US.UTF-8", kRunScript, "--data", data, "--match",
-                                           "match-road", "--interactive", "--timeout", seconds};
+                                           scenario, "--interactive", "--timeout", seconds};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return arguments;
     }
