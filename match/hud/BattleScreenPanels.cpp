@@ -59,7 +59,7 @@ BattlePanelList MakePanels()
     panels.Add<SearchManager>("SearchManager");
     // The HUD; its template carries the action log and the notice column.
     panels.Add<Ingame_Basic>("Ingame_Basic", "UIB_Basic");
-    panels.Add<Ingame_MiniMap>("Ingame_MiniMap");
+    panels.Add<Ingame_MiniMap>("Ingame_MiniMap", "UIB_MiniMap");
     panels.Add<ChattingManager>("ChattingManager");
     panels.Add<CastingUI>("CastingUI", "UIB_CastingUI");
     panels.Add<PanelSkillCasting>("PanelSkillCasting", "UIB_SkillCasting");

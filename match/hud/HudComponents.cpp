@@ -5,6 +5,7 @@
 #include "match/hud/ButtonCoolDownControl.h"
 #include "match/hud/CharacterStanceButton.h"
 #include "match/hud/IngameMapPlace.h"
+#include "match/hud/MiniMapParts.h"
 #include "match/hud/Ingame_EnemyInfo.h"
 #include "match/hud/IngameReconnectUIControl.h"
 #include "match/presentation/result/IngameRewardEntry.h"
@@ -81,6 +82,8 @@ void RegisterHudComponents()
     RegisterOnce<IngameReconnectUIControl>("IngameReconnectUIControl");
     RegisterOnce<UpDownEffect>("UpDownEffect");
     RegisterOnce<IngameMapPlace>("IngameMapPlace");
+    // The map popup's restriction line, team-mate markers and reveal icons.
+    RegisterMiniMapComponents();
     // The restricted-area banner and the last-seconds countdown of the effect layer.
     RegisterOnce<RestrictionAlertControl>("RestrictionAlertControl");
     RegisterOnce<RestrictionPopupControl>("RestrictionPopupControl");

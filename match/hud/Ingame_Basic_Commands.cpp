@@ -404,6 +404,8 @@ void Ingame_Basic::ViewMap()
     if (Ingame::inst != nullptr)
         Ingame::inst->eventManager().UpdateField();
     map->openPopup();
+    if (socket != nullptr)
+        map->SetSafetyEffect(map->p_time());
 }
 
 void Ingame_Basic::StartMoveCoolDown(float seconds)

@@ -118,7 +118,9 @@ const char* const kLayoutKinds[] = {
     "EnemyPlayerRenderer", "EnemyPlayerActionUI",
     // the shared overlays, the text alert, the tooltip with its arrow and the warning box
     "IngameLoading", "IngameReconnectUIControl", "IngameMapPlace", "PanelTextAlert", "PanelTooltip", "UpDownEffect",
-    "WarningNotiBoxEffect"};
+    "WarningNotiBoxEffect",
+    // the map popup's restriction line, team-mate markers and reveal icons
+    "MiniMapDesc", "MiniMapTeamCountView", "FieldMapSkillIcon"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -279,7 +279,10 @@ TEST_F(GameContextMiniMapTest, ALocationReplyGoesToEachRevealItCarries)
     EXPECT_TRUE(Entry(11).burnZone);
     EXPECT_EQ(Entry(11).mob, (std::vector<int32_t>{5}));
     EXPECT_EQ(Entry(11).userCount, 2);
-    EXPECT_EQ(fieldUpdates, 0) << "no radar in the reply";
+    // No radar part, but the map placing the computer players counts the player's area on the
+    // radar.
+    EXPECT_EQ(fieldUpdates, 1);
+    EXPECT_TRUE(Game().fieldInformation.isRader());
     EXPECT_EQ(iconUpdates, 1);
     EXPECT_FALSE(miniMap->p_aliveMonsterMap().has_value());
 
@@ -290,7 +293,7 @@ TEST_F(GameContextMiniMapTest, ALocationReplyGoesToEachRevealItCarries)
     Game().UpdateEverythingLocations(radar);
     EXPECT_FALSE(Entry(11).burnZone);
     EXPECT_EQ(Entry(1).userCount, 4);
-    EXPECT_EQ(fieldUpdates, 1);
+    EXPECT_EQ(fieldUpdates, 2);
     EXPECT_EQ(iconUpdates, 2);
 }
 
