@@ -74,7 +74,7 @@ BattlePanelList MakePanels()
     panels.Add<InventoryRotate>("InventoryRotate", "UIB_InventoryRotate");
     panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers");
     panels.Add<Ingame_Rest>("Ingame_Rest");
-    panels.Add<Ingame_CharInfo>("Ingame_CharInfo");
+    panels.Add<Ingame_CharInfo>("Ingame_CharInfo", "UIB_CharInfo");
     // Items.
     panels.Add<Ingame_ItemPopup>("Ingame_ItemPopup", "UIB_ItemPopup");
     panels.Add<Ingame_Corpse>("Ingame_Corpse", "UIB_Corpse");

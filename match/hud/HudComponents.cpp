@@ -6,6 +6,7 @@
 #include "match/hud/CharacterStanceButton.h"
 #include "match/hud/IngameMapPlace.h"
 #include "match/hud/MiniMapParts.h"
+#include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_EnemyInfo.h"
 #include "match/hud/IngameReconnectUIControl.h"
 #include "match/presentation/result/IngameRewardEntry.h"
@@ -78,6 +79,8 @@ void RegisterHudComponents()
     PanelStatusIcon::RegisterComponents();
     // The opponent card's wound grid and icons.
     Ingame_EnemyInfo::RegisterComponents();
+    // The character panel's slots, stat list, research perks and small item popup.
+    Ingame_CharInfo::RegisterComponents();
     // The parts of the overlays' templates.
     RegisterOnce<IngameReconnectUIControl>("IngameReconnectUIControl");
     RegisterOnce<UpDownEffect>("UpDownEffect");

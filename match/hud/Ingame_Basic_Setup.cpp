@@ -199,6 +199,7 @@ void Ingame_Basic::BindInfoCommand()
         return true;
     };
     bind("InfoCommand/Buttons/Btn_Alive", &Ingame_Basic::OnClickAliveList);
+    bind("InfoCommand/Buttons/Btn_MyInfo", &Ingame_Basic::OnClickMyInfo);
     _aliveCountLabel = FindWidget<engine::ui::UILabel>("InfoCommand/Buttons/Btn_Alive/label");
     if (!IsAiOrTutorialMatch())
     {
