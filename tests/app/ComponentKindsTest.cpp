@@ -118,7 +118,10 @@ const char* const kLayoutKinds[] = {
     "EnemyPlayerRenderer", "EnemyPlayerActionUI",
     // the shared overlays, the text alert, the tooltip with its arrow and the warning box
     "IngameLoading", "IngameReconnectUIControl", "IngameMapPlace", "PanelTextAlert", "PanelTooltip", "UpDownEffect",
-    "WarningNotiBoxEffect"};
+    "WarningNotiBoxEffect",
+    // the field-skill panel's sub-panels, their entries and the area-choice map
+    "FieldSkillSubPanel", "CallOfVirovoSubPanel", "CallOfVirovoSubPanelItem", "ConsecrationSubPanel",
+    "ConsecrationSubPanelItem", "RobotSubPanel", "RobotSubPanelItem", "FieldSkillPanelMinimap", "FieldSkillPanelField"};
 
 class ComponentKinds : public ResourceFixture
 {
