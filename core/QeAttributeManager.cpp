@@ -13,6 +13,20 @@ void QeAttributeManager::Gather()
 void QeAttributeManager::Register(QeClassType classType)
 {
     Gather();
+    // The code of a class listed by name brings its type: it takes the listed place, so the fixed
+    // order stays. The remembered lookups point into the entry it replaces and are dropped.
+    if (classType.type)
+    {
+        for (QeClassType& listed : _classes)
+        {
+            if (!listed.type && listed.name == classType.name)
+            {
+                listed = std::move(classType);
+                _cachedFieldSkillSubPanelDic.clear();
+                return;
+            }
+        }
+    }
     _classes.push_back(std::move(classType));
     _cachedClasses.push_back(&_classes.back());
 }

@@ -77,7 +77,8 @@ struct QeFieldSkillSubPanelInfo
 class QeAttributeManager : public QeSingleton<QeAttributeManager>
 {
 public:
-    // Appends a class after those gathered (gathering them first).
+    // Appends a class after those gathered (gathering them first). A class with its C++ type
+    // whose name is listed by name only takes that entry's place instead, tags and all.
     void Register(QeClassType classType);
 
     // Every registered class, in the fixed order.

@@ -70,7 +70,7 @@ BattlePanelList MakePanels()
     panels.Add<PanelStartWeapon>("PanelStartWeapon");
     // Hidden until the layout shows it; it pulses while shown.
     panels.Add<WarningNotiBoxEffect>("WarningNotiBoxEffect", "UIB_WarningNotiBox");
-    panels.Add<FieldSkillPanel>("FieldSkillPanel");
+    panels.Add<FieldSkillPanel>("FieldSkillPanel", "UIB_FieldSkillPanel");
     panels.Add<InventoryRotate>("InventoryRotate", "UIB_InventoryRotate");
     panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers");
     panels.Add<Ingame_Rest>("Ingame_Rest");

@@ -1,20 +1,40 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
+#include "match/hud/FieldSkillSubPanel.h"
 #include "match/hud/Ingame_Panel.h"
+#include "model/records/Skill.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+class TessTooltip;
+namespace engine
+{
+class SceneObject;
+namespace ui
+{
+class UILabel;
+}
+} // namespace engine
+
 // The field-skill panel: the frame a skill's choice is made in. It keeps the options the choice
 // produced, which the skill's field effect reads later: the text options and the integer option per
 // skill belong to the current choice (cleared each time a sub-panel is opened), the yes/no option
-// per skill lives for the whole match. Main thread only.
+// per skill lives for the whole match.
+//
+// The skill decides the sub-panel: after the fade-in the frame asks the attribute registry for the
+// template of the bound skill's sub-panel class, creates it under "Anchor" (or reuses the one it
+// made for the same skill), binds it to the player's context of the skill and shows it; closing
+// hides it, which resets its choice. Main thread only.
 class FieldSkillPanel : public Ingame_Panel<FieldSkillPanel>
 {
 protected:
-    void _Awake() override { SetOption(PanelOptions::Closable); }
+    void _Awake() override;
+    void OnOpened() override;
+    void OnClose() override;
 
 public:
     // Appends a text option of the current choice.
@@ -50,12 +70,31 @@ public:
         s_boolOptions.clear();
     }
 
-    // The skill whose choice the panel shows next.
-    void SetSkillId(int32_t skillId) { _skillId = skillId; }
-    [[nodiscard]] int32_t p_skillId() const { return _skillId; }
+    // The skill whose choice the panel shows next; a number that names no skill keeps the binding.
+    void SetSkillId(int32_t skillId);
+    [[nodiscard]] int32_t p_skillId() const { return static_cast<int32_t>(_bindSkill); }
+    // The frame's title and tooltip text.
+    void SetLabel(const FieldSkillSubPanel::LabelSet& labelSet);
+
+    // The sub-panel made for the bound skill, kept between openings; null before the first.
+    [[nodiscard]] FieldSkillSubPanel* p_currentOpenSubPanel() const { return _currentOpenSubPanel.Get(); }
+    [[nodiscard]] std::string p_title() const;
+    [[nodiscard]] std::string p_tooltipText() const;
+    [[nodiscard]] bool p_tooltipShown() const;
+    // A close has begun and the panel has not opened its sub-panel again since; a sub-panel
+    // hidden by that close must not close the frame a second time.
+    [[nodiscard]] bool p_isClosing() const { return _isClosing; }
 
 private:
-    int32_t _skillId = 0;
+    // Finds the sub-panel serving the bound skill or makes it; null (logged) when none can be.
+    FieldSkillSubPanel* PrepareSubPanel();
+
+    engine::Ref<engine::SceneObject> _rootObject;
+    engine::Ref<engine::ui::UILabel> _titleLabel;
+    engine::Ref<TessTooltip> _spriteToolTip;
+    Skill _bindSkill = Skill::NONE;
+    engine::Ref<FieldSkillSubPanel> _currentOpenSubPanel;
+    bool _isClosing = false;
     static inline std::vector<std::string> s_optionParams;
     static inline std::map<int32_t, int32_t> s_intOptions;
     static inline std::map<int32_t, bool> s_boolOptions;

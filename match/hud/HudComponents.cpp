@@ -4,6 +4,7 @@
 #include "lobby/characters/SkinRenderer.h"
 #include "match/hud/ButtonCoolDownControl.h"
 #include "match/hud/CharacterStanceButton.h"
+#include "match/hud/FieldSkillComponents.h"
 #include "match/hud/IngameMapPlace.h"
 #include "match/hud/MiniMapParts.h"
 #include "match/hud/Ingame_CharInfo.h"
@@ -106,4 +107,6 @@ void RegisterHudComponents()
     RegisterEndingComponents();
     // The fight stage and its picture.
     RegisterFightComponents();
+    // The field-skill panel's sub-panels, their entries and the area-choice map.
+    RegisterFieldSkillComponents();
 }

@@ -120,7 +120,10 @@ const char* const kLayoutKinds[] = {
     "IngameLoading", "IngameReconnectUIControl", "IngameMapPlace", "PanelTextAlert", "PanelTooltip", "UpDownEffect",
     "WarningNotiBoxEffect",
     // the map popup's restriction line, team-mate markers and reveal icons
-    "MiniMapDesc", "MiniMapTeamCountView", "FieldMapSkillIcon"};
+    "MiniMapDesc", "MiniMapTeamCountView", "FieldMapSkillIcon",
+    // the field-skill panel's sub-panels, their entries and the area-choice map
+    "FieldSkillSubPanel", "CallOfVirovoSubPanel", "CallOfVirovoSubPanelItem", "ConsecrationSubPanel",
+    "ConsecrationSubPanelItem", "RobotSubPanel", "RobotSubPanelItem", "FieldSkillPanelMinimap", "FieldSkillPanelField"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -89,6 +89,25 @@ TEST_F(QeAttributeManagerTest, TheFirstClassInTheFixedOrderWins)
     EXPECT_EQ(Manager().GetAttributes<QeFieldSkillPanelAttribute>().size(), 4u);
 }
 
+TEST_F(QeAttributeManagerTest, AClassListedByNameTakesItsTypeInItsPlace)
+{
+    // Remembered before the class's code arrives.
+    EXPECT_EQ(Manager().GetFieldSkillSubPanelAttributeInfo(Skill::CONSECRATION).prefabs, "ConsecrationSubPanel");
+    Manager().Register(QeClassType::Of<InheritsOnly, TaggedBase>("ConsecrationSubPanel")
+                           .With<QeFieldSkillPanelAttribute>("ConsecrationSubPanel", true,
+                                                             std::vector<Skill>{Skill::CONSECRATION}));
+
+    const auto& types = Manager().GetTypes();
+    ASSERT_EQ(types.size(), 3u) << "replaced, not appended";
+    EXPECT_EQ(types[1]->name, "ConsecrationSubPanel");
+    EXPECT_TRUE(types[1]->IsSubclassOf<TaggedBase>());
+    EXPECT_EQ(Manager().FindClass(typeid(InheritsOnly)), types[1]);
+    // The lookup reads the new entry, not the one it replaced.
+    auto consecration = Manager().GetFieldSkillSubPanelAttributeInfo(Skill::CONSECRATION);
+    EXPECT_EQ(consecration.prefabs, "ConsecrationSubPanel");
+    EXPECT_TRUE(consecration.isHideTooltip);
+}
+
 TEST_F(QeAttributeManagerTest, NoChannelClassCarriesTheSoundTagSoNoneIsSelected)
 {
     MusicChannel music;
