@@ -16,6 +16,7 @@
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/effects/DamageEffect.h"
 #include "match/presentation/effects/ExpEffect.h"
+#include "match/presentation/effects/ParticleScaleManager.h"
 #include "match/presentation/effects/FindItemEffect.h"
 #include "match/presentation/effects/KillEffect.h"
 #include "match/presentation/effects/LanternFX_PlayControl.h"
@@ -121,10 +122,24 @@ void EffectManager::_Awake()
     Twinkle = FindPart<engine::SceneObject>("Twinkle");
     AttackArrow = FindPart<engine::SceneObject>("AttackArrow");
     DefenseArrow = FindPart<engine::SceneObject>("DefenseArrow");
+    particleScaleManager = FindPart<ParticleScaleManager>("particle_trans");
 
     InitLantern();
     if (ExpEffect* coin = GoCoin.Get())
         coin->Stop();
+}
+
+void EffectManager::OnStartAttackEffect(QeE_WEAPON_TYPE type, bool useSilencer)
+{
+    if (ParticleScaleManager* particles = particleScaleManager.Get())
+        particles->Play(type, useSilencer);
+}
+
+void EffectManager::StopAttackEffect()
+{
+    ++_stopAttackEffectCount;
+    if (ParticleScaleManager* particles = particleScaleManager.Get())
+        particles->Stop();
 }
 
 void EffectManager::OnOpen()

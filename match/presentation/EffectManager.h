@@ -24,6 +24,7 @@ class ExpEffect;
 class FindItemEffect;
 class Ingame_Monologue;
 class LanternFX_PlayControl;
+class ParticleScaleManager;
 class RestrictionAlertControl;
 
 // The match screen's short feedback effects on the player's own view: kill count, assist, the
@@ -174,9 +175,11 @@ public:
     void OnStartStanceEffect(float _CurPoint_Atk, float _CurPont_Dfn);
     void SetAttackArrow(bool isAtkUp);
     void SetDefenseArrow(bool isDfnUp);
-    // The attack particles by weapon are not part of this layer yet; this ends nothing but is
-    // counted, as the HUD asks for it at its start.
-    void StopAttackEffect() { ++_stopAttackEffectCount; }
+    // The weapon's hit sound and particle ("particle_trans"), when the layout has the particles.
+    void OnStartAttackEffect(QeE_WEAPON_TYPE type, bool useSilencer);
+    // Ends the attack particles; counted, as the HUD asks for it at its start.
+    void StopAttackEffect();
+    [[nodiscard]] ParticleScaleManager* p_particleScaleManager() const { return particleScaleManager.Get(); }
 
     [[nodiscard]] int32_t p_exhaustCount() const { return _exhaustCount; }
     [[nodiscard]] bool p_restHpShown() const { return _restHpShown; }
@@ -196,6 +199,7 @@ private:
     static void RestartParticle(engine::ParticleSystem* particle);
     static void ShowArrow(engine::SceneObject* arrow, bool up);
 
+    engine::Ref<ParticleScaleManager> particleScaleManager;
     engine::Ref<engine::SceneObject> Exhaust;
     engine::Ref<engine::SceneObject> Levelup;
     engine::Ref<engine::SceneObject> RestHp;

@@ -348,9 +348,7 @@ engine::Routine IngameSkinRenderer::_Hit(BattleUserInfo enemyInfo, AttackResultA
         if (mode == Mode::REAL && Ingame::inst != nullptr)
             if (const Varnholt::Model::Equipments* equipments = Ingame::inst->player().GetEquipments())
                 silencer = equipments->IsAvailableSilencer();
-        // The weapon's own effect for attributes.weaponType, with `silencer`, starts here once the
-        // effect layer has its particle scaling; until then the hit flash stands alone.
-        (void)silencer;
+        effects->OnStartAttackEffect(attributes.weaponType, silencer);
     }
     if (DamageEffect* damage = DamageEffect::Instance())
         damage->SetAttackDamage(attributes.damage, attributes.isCritical, attributes.isHitSuccess);

@@ -14,6 +14,10 @@
 #include "match/presentation/effects/LanternFX_PlayControl.h"
 #include "match/presentation/effects/LanternFx_Linker.h"
 #include "match/presentation/effects/indexed_fx_effect.h"
+#include "match/presentation/effects/CastSkillEffect.h"
+#include "match/presentation/effects/FieldSkillEffect.h"
+#include "match/presentation/effects/ParticleScaleManager.h"
+#include "match/presentation/effects/StatusSelfEffect.h"
 
 namespace
 {
@@ -38,5 +42,9 @@ void RegisterMatchEffectComponents()
     RegisterOnce<FindItemEffect>("FindItemEffect");
     RegisterOnce<indexed_fx_effect>("indexed_fx_effect");
     RegisterOnce<EffectAutoHide>("EffectAutoHide");
+    RegisterOnce<FieldSkillEffect>("FieldSkillEffect");
+    RegisterOnce<CastSkillEffect>("CastSkillEffect");
+    RegisterOnce<StatusSelfEffect>("StatusSelfEffect");
+    RegisterOnce<ParticleScaleManager>("ParticleScaleManager");
     RegisterOnce<Ingame_Monologue>("Ingame_Monologue");
 }

@@ -4,6 +4,13 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
+#include "core/QeLogger.h"
+#include "data/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/SkillDB.h"
+#include "engine/text/Format.h"
+#include "engine/text/NumberText.h"
+#include "match/hud/FieldSkillPanel.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeSoundManager.h"
 
@@ -136,6 +143,201 @@ void EffectObject::ForceStop()
             system->Clear();
         part->SetActive(false);
     }
+}
+
+// ---- StandaloneEffectObejct ----
+
+void StandaloneEffectObejct::Initialize()
+{
+    if (GameDB::TableOf(GameDB::skill).Find(skillId) == nullptr)
+    {
+        QeLogger::LogError("[StandaloneEffectObject.Initislize] skillData is Null");
+        return;
+    }
+    Initialize(parent.Get(), skillId);
+}
+
+void StandaloneEffectObejct::Initialize(engine::SceneObject* holder, int32_t skill)
+{
+    standaloneEffect = {};
+    _animator = {};
+    if (holder == nullptr)
+        return;
+    const std::string templateName = "skill_" + std::to_string(skill);
+    std::shared_ptr<engine::ObjectTemplate> source =
+        QeResourceManager::Instance().LoadPrefab(templateName, QeE_PRELOAD_TYPE::None);
+    if (source == nullptr)
+    {
+        QeLogger::LogError("[StandaloneEffectObject.Initialize] no template " + templateName);
+        return;
+    }
+    engine::SceneObject* effect = source->Instantiate(holder);
+    if (effect == nullptr)
+        return;
+    effect->SetActive(false);
+    standaloneEffect = engine::Ref<engine::SceneObject>(effect);
+    _animator = engine::Ref<engine::Animator>(effect->GetComponent<engine::Animator>());
+}
+
+void StandaloneEffectObejct::PlayStart()
+{
+    engine::SceneObject* effect = standaloneEffect.Get();
+    if (effect == nullptr)
+    {
+        QeLogger::LogError("[StandaloneEffectObject.PlayStart] standaloneEffect is Null");
+        return;
+    }
+    QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::CASTING_START, skillId, 0);
+    // An effect already showing is left as it runs.
+    if (effect->ActiveSelf())
+        return;
+    effect->SetActive(true);
+    if (engine::Animator* animator = _animator.Get())
+        animator->Play(START_EFFECT);
+}
+
+void StandaloneEffectObejct::PlayEnd()
+{
+    engine::SceneObject* effect = standaloneEffect.Get();
+    if (effect == nullptr)
+    {
+        QeLogger::LogError("[StandaloneEffectObject.PlayEnd] standaloneEffect is Null");
+        return;
+    }
+    QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::CASTING_END, skillId, 0);
+    if (!effect->ActiveSelf())
+        return;
+    if (engine::Animator* animator = _animator.Get())
+        animator->Play(STOP_EFFECT);
+}
+
+void StandaloneEffectObejct::Stop()
+{
+    if (standaloneEffect.Get() == nullptr)
+    {
+        QeLogger::LogError("[StandaloneEffectObject.Stop] standaloneEffect is Null");
+        return;
+    }
+    StopCastingSounds();
+    PlayEnd();
+}
+
+void StandaloneEffectObejct::ForceStop()
+{
+    if (standaloneEffect.Get() == nullptr)
+    {
+        QeLogger::LogError("[StandaloneEffectObject.ForceStop] standaloneEffect is Null");
+        return;
+    }
+    Stop();
+}
+
+// ---- CallOfVirovo_StandaloneEffectObject ----
+
+void CallOfVirovo_StandaloneEffectObject::PlayStart()
+{
+    if (skillId == 0)
+    {
+        QeLogger::LogError("[CallOfVirovo_StandaloneEffectObejct.PlayStart] skillId is Zero");
+        return;
+    }
+    const std::vector<std::string>& options = FieldSkillPanel::GetOptionParam();
+    if (options.size() != 1)
+    {
+        QeLogger::LogError(
+            "[CallOfVirovo_StandaloneEffectObject.PlayStart] optionParams is Null or Count Zero or Max Count Over");
+        return;
+    }
+    // The option comes from the panel's choice as text; only a plain decimal number names an item.
+    const std::optional<int32_t> code = engine::ParseDecimalInteger<int32_t>(options.front());
+    if (!code.has_value())
+    {
+        QeLogger::LogError("[CallOfVirovo_StandaloneEffectObject.PlayStart] optionParam value is Wrong");
+        return;
+    }
+    evolutionItemCode = *code;
+    QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::CASTING_START, skillId, 0);
+    engine::Animator* animator = _animator.Get();
+    engine::SceneObject* effect = standaloneEffect.Get();
+    if (animator == nullptr || effect == nullptr)
+    {
+        QeLogger::LogError("[CallOfVirovo_StandaloneEffectObject.PlayStart] animator is Null");
+        return;
+    }
+    effect->SetActive(true);
+    animator->Play(engine::Format(START_ANIMATION_FORMAT, evolutionItemCode));
+}
+
+void CallOfVirovo_StandaloneEffectObject::PlayEnd()
+{
+    engine::Animator* animator = _animator.Get();
+    if (animator == nullptr)
+        return;
+    QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::CASTING_END, skillId, 0);
+    animator->Play(engine::Format(END_ANIMATION_FORMAT, evolutionItemCode));
+}
+
+void CallOfVirovo_StandaloneEffectObject::Stop()
+{
+    if (_animator.Get() == nullptr)
+        return;
+    StopCastingSounds();
+    if (engine::SceneObject* effect = standaloneEffect.Get())
+        effect->SetActive(false);
+}
+
+// ---- Consecration_StandaloneEffectObject ----
+
+void Consecration_StandaloneEffectObject::PlayStart()
+{
+    engine::Animator* animator = _animator.Get();
+    engine::SceneObject* effect = standaloneEffect.Get();
+    if (animator == nullptr || effect == nullptr)
+    {
+        QeLogger::SimpleTraceError("[Consecration_StandaloneEffectObject.PlayStart] animator is Null");
+        return;
+    }
+    _bindTopItemType = FieldSkillPanel::GetOptionInt(skillId);
+    QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::SPECIALTY_RENEW, skillId, 0);
+    effect->SetActive(true);
+    if (_bindTopItemType == static_cast<int32_t>(TopItemType::PROTECTOR))
+        animator->Play("Skill_13533_start");
+    else if (_bindTopItemType == static_cast<int32_t>(TopItemType::WEAPON))
+        animator->Play("Skill_13534_start");
+}
+
+void Consecration_StandaloneEffectObject::PlayEnd()
+{
+    engine::Animator* animator = _animator.Get();
+    if (animator == nullptr)
+        return;
+    QeSoundManager& sound = QeSoundManager::Instance();
+    if (FieldSkillPanel::GetOptionBool(skillId))
+    {
+        sound.PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::SPECIALTY_RENEW, skillId, 3);
+        animator->Play("Skill_Special_end");
+    }
+    else if (_bindTopItemType == static_cast<int32_t>(TopItemType::WEAPON))
+    {
+        sound.PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::SPECIALTY_RENEW, skillId, 2);
+        animator->Play("Skill_13534_end");
+    }
+    else if (_bindTopItemType == static_cast<int32_t>(TopItemType::PROTECTOR))
+    {
+        sound.PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::SPECIALTY_RENEW, skillId, 1);
+        animator->Play("Skill_13533_end");
+    }
+}
+
+void Consecration_StandaloneEffectObject::Stop()
+{
+    if (engine::Animator* animator = _animator.Get())
+    {
+        animator->Play("Idle");
+        if (engine::SceneObject* effect = standaloneEffect.Get())
+            effect->SetActive(false);
+    }
+    StopCastingSounds();
 }
 
 std::unique_ptr<EffectObject> EffectObjectFactory::Create(engine::SceneObject* gameObject, int32_t skillId)

@@ -65,18 +65,70 @@ protected:
     engine::Ref<engine::SceneObject> parent;
 };
 
-// The consecration skill's effect, standing on its own on the map. For now it plays as any skill's.
-class Consecration_StandaloneEffectObject : public EffectObject
+// A skill effect that stands on its own on the map: one template "skill_{id}" under the object,
+// driven by its root's animator ("start", "end"), instead of the three parts. Without the template
+// every operation only logs. Main thread only.
+class StandaloneEffectObejct : public EffectObject
 {
 public:
     using EffectObject::EffectObject;
+
+    // Makes the effect when the skill table has the skill.
+    void Initialize() override;
+    using EffectObject::Initialize;
+    // Loads "skill_{skillId}" and instantiates it inactive under `parent`.
+    void Initialize(engine::SceneObject* parent, int32_t skillId);
+    void PlayStart() override;
+    void PlayEnd() override;
+    void Stop() override;
+    void ForceStop() override;
+    virtual void FinishDurationStop() {}
+
+    [[nodiscard]] engine::SceneObject* p_standaloneEffect() const { return standaloneEffect.Get(); }
+    [[nodiscard]] engine::Animator* p_animator() const { return _animator.Get(); }
+
+protected:
+    engine::Ref<engine::SceneObject> standaloneEffect;
+    engine::Ref<engine::Animator> _animator;
 };
 
-// The call skill's effect, standing on its own on the map. For now it plays as any skill's.
-class CallOfVirovo_StandaloneEffectObject : public EffectObject
+// The consecration skill's effect: its states follow the kind of item chosen on the field-skill
+// panel (protective gear or weapon), and its end tells whether the special outcome came.
+class Consecration_StandaloneEffectObject : public StandaloneEffectObejct
 {
 public:
-    using EffectObject::EffectObject;
+    using StandaloneEffectObejct::StandaloneEffectObejct;
+
+    void PlayStart() override;
+    void PlayEnd() override;
+    void Stop() override;
+
+    [[nodiscard]] int32_t p_bindTopItemType() const { return _bindTopItemType; }
+
+private:
+    // A TopItemType number, as the panel stored it.
+    int32_t _bindTopItemType = 0;
+};
+
+// The call skill's effect: its states are named after the item code chosen on the field-skill
+// panel, which is its one text option. An option that is missing, one of several, or not a whole
+// number in the invariant form plays nothing.
+class CallOfVirovo_StandaloneEffectObject : public StandaloneEffectObejct
+{
+public:
+    static constexpr const char* START_ANIMATION_FORMAT = "ItemCode_{0}_start";
+    static constexpr const char* END_ANIMATION_FORMAT = "ItemCode_{0}_end";
+
+    using StandaloneEffectObejct::StandaloneEffectObejct;
+
+    void PlayStart() override;
+    void PlayEnd() override;
+    void Stop() override;
+
+    [[nodiscard]] int32_t p_evolutionItemCode() const { return evolutionItemCode; }
+
+private:
+    int32_t evolutionItemCode = 0;
 };
 
 class EffectObjectFactory
