@@ -395,8 +395,10 @@ void Ingame_MiniMap::MoveMap(const FieldTypeData* fieldType)
         QeLogger::Log("[Ingame_MiniMap.MoveMap] fieldType = {0}", fieldType->code);
         return;
     }
-    // A restricted area is refused without a word to the player; the map stays open.
-    if (Ingame::inst != nullptr && Ingame::inst->game().IsSameFieldStatus(fieldType->code, M::FieldStatus::Ban))
+    // A restricted area is refused without a word to the player; the map stays open. The server's
+    // restricted list counts too, for an area the map information does not hold.
+    if (Ingame::inst != nullptr && (Ingame::inst->game().IsSameFieldStatus(fieldType->code, M::FieldStatus::Ban) ||
+                                    Ingame::inst->game().IsRestrictedField(fieldType->code)))
     {
         QeLogger::Log("[Ingame_MiniMap.MoveMap] area {0} is restricted", fieldType->code);
         return;

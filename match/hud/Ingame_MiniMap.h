@@ -203,5 +203,4 @@ private:
     std::optional<std::vector<int32_t>> _aliveMonsterMap;
     // The areas an icon update found without an entry, each logged once.
     std::set<int32_t> _loggedMissingEntries;
-    bool _loggedMissingMarkNode = false;
 };

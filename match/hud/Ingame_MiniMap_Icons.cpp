@@ -306,8 +306,7 @@ void Ingame_MiniMap::CreateUserMark()
             {
                 // The list keeps its index = area code - 1: a hole stays empty.
                 aiCharacters.emplace_back();
-                if (!_loggedMissingMarkNode)
-                    QeLogger::LogWarning("[Ingame_MiniMap.CreateUserMark] no node Map/{0}: no mark there", i);
+                QeLogger::LogWarning("[Ingame_MiniMap.CreateUserMark] no node Map/{0}: no mark there", i);
                 continue;
             }
             engine::SceneObject* mark = engine::SceneObject::Create("ai", area);
@@ -335,7 +334,6 @@ void Ingame_MiniMap::CreateUserMark()
             texture->SetDepth(28);
             aiCharacters.emplace_back(sprite);
         }
-        _loggedMissingMarkNode = true;
     }
     for (const auto& mark : aiCharacters)
         if (engine::ui::UISprite* sprite = mark.Get())

@@ -276,7 +276,7 @@ TEST_F(MiniMapIconsTest, FacesShowOnlyWhereOneEnemyStandsAloneAndTheRestGoesToTh
     };
     map->SetAiPosition({enemy("A", 4), enemy("B", 4), enemy("C", 6)});
     ASSERT_EQ(map->p_aiCharacters().size(), 6u) << "one place per area, index = area - 1";
-    EXPECT_EQ(LogsWith("[Ingame_MiniMap.CreateUserMark] no node Map/"), 1) << "the holes are told once";
+    EXPECT_EQ(LogsWith("[Ingame_MiniMap.CreateUserMark] no node Map/"), 3) << "one line for each of 2, 4 and 6";
     for (const auto& mark : map->p_aiCharacters())
     {
         if (mark)
@@ -299,7 +299,7 @@ TEST_F(MiniMapIconsTest, FacesShowOnlyWhereOneEnemyStandsAloneAndTheRestGoesToTh
     EXPECT_EQ(Data(3).userCount, 0);
     EXPECT_EQ(Data(6).userCount, 1);
     EXPECT_FALSE(Shown(Entry(3).PositionMark));
-    EXPECT_EQ(LogsWith("[Ingame_MiniMap.CreateUserMark] no node Map/"), 1) << "the marks are built once";
+    EXPECT_EQ(LogsWith("[Ingame_MiniMap.CreateUserMark] no node Map/"), 3) << "the marks are built once";
 
     // An icon update for an area without an entry makes nothing and says so once.
     Data(2).corpse = {9000000002};

@@ -6,6 +6,7 @@
 
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
+#include "engine/json/RecordRead.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -16,8 +17,10 @@
 #include "match/state/PlayerContext.h"
 #include "ui/kit/TessTweenButton.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,24 @@ constexpr int32_t kLaboratory = 11;
 class MiniMapRoad : public match_test::MatchRoadFixture
 {
 protected:
+    // The shipped field table, as the lobby's table download would give it, and the Korean texts.
+    void SetUp() override
+    {
+        MatchRoadFixture::SetUp();
+        savedFields = GameDB::fieldType;
+        std::ifstream file(std::string(VH_SOURCE_DIR) + "/content/server/metaData/field.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto table = engine::json::ReadText<FieldTypeDB::Model>(text.str());
+        ASSERT_TRUE(table.HasValue());
+        GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(table.Value()));
+        LoadGameTexts();
+    }
+    void TearDown() override
+    {
+        GameDB::fieldType = savedFields;
+        MatchRoadFixture::TearDown();
+    }
     static void Tap(engine::SceneObject* object)
     {
         ASSERT_NE(object, nullptr);
@@ -52,6 +73,7 @@ protected:
     engine::SceneObject* Area(int32_t code) const { return map->Owner()->Find("Map/" + std::to_string(code)); }
     const Ingame_MiniMap::FieldObject& Entry(int32_t code) const { return *map->p_entry(code); }
 
+    std::shared_ptr<const FieldTypeDB> savedFields;
     Ingame_MiniMap* map = nullptr;
 };
 
