@@ -10,6 +10,8 @@ namespace
 
 void OnSceneChange(QeE_GAMESCENE_TYPE, bool enteringBattle)
 {
+    // The team room's roster belongs to the lobby scene it was shown in.
+    QeNetworkManager::Instance().p_teamRoomUserList.clear();
     if (enteringBattle)
     {
         // A decision belongs to the match it ended: a later one starts undecided.

@@ -5,11 +5,9 @@
 #include "core/TessLatencyLogger.h"
 #include "core/TessPingChecker.h"
 #include "data/text/LocalizationDB.h"
-#include "engine/compress/InflateStream.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/Time.h"
-#include "engine/text/Utf.h"
 #include "match/Ingame.h"
 #include "match/session/client/IngameClientSend.h"
 #include "match/session/client/IngameClientWatchdog.h"
@@ -29,9 +27,6 @@ namespace
 using Morwick::WebSocket::WebSocket;
 using Morwick::WebSocket::WebSocketStates;
 
-// Read from an inflating frame at a time, as the server's writer sends them.
-constexpr size_t kInflateChunkBytes = 8192;
-
 // Answers for a client whose object carries no session: does nothing.
 IIngameClientSession& NullSession()
 {
@@ -42,34 +37,6 @@ IIngameClientSession& NullSession()
 void LoadStartScene(QeE_MESSAGE_BOX_CONFIRM_TYPE)
 {
     QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene);
-}
-
-// Replaces the values of the row's sensitive parameters: "name" for a parameter, "name/key" for a
-// member of a record parameter (a repeated name's array is masked whole).
-engine::json::Value Masked(const engine::json::Value& param, const IngameSensitive& sensitive)
-{
-    engine::json::Value copy = param;
-    for (std::string_view path : sensitive)
-    {
-        if (path.empty() || !copy.is_object())
-            continue;
-        const size_t slash = path.find('/');
-        auto found = copy.find(path.substr(0, slash));
-        if (found == copy.end())
-            continue;
-        if (slash == std::string_view::npos)
-        {
-            *found = IngameClient::kMasked;
-            continue;
-        }
-        if (found->is_object())
-        {
-            auto inner = found->find(path.substr(slash + 1));
-            if (inner != found->end())
-                *inner = IngameClient::kMasked;
-        }
-    }
-    return copy;
 }
 
 } // namespace
@@ -296,29 +263,14 @@ void IngameClient::HandleBinary(std::span<const uint8_t> data)
 {
     try
     {
-        std::string text;
-        engine::InflateStream stream(engine::InflateFormat::Gzip,
-                                     static_cast<uint64_t>(std::max<int64_t>(0, _maxMessageBytes)),
-                                     kInflateChunkBytes);
-        const auto sink = [&text](std::span<const uint8_t> piece)
-        { text.append(reinterpret_cast<const char*>(piece.data()), piece.size()); };
-        engine::InflateResult result = stream.Write(data, sink);
-        if (!result.IsError())
-            result = stream.Finish();
-        if (result.IsError())
+        auto text = InflateEnvelopeFrame(data, _maxMessageBytes);
+        if (text.IsError())
         {
             QeLogger::LogError("[IngameClient.OnBinary] frame of {0} bytes dropped: {1}",
-                               static_cast<int64_t>(data.size()), result.message);
+                               static_cast<int64_t>(data.size()), text.GetError().Message());
             return;
         }
-        if (!engine::IsValidUtf8(text))
-        {
-            QeLogger::LogError(
-                "[IngameClient.OnBinary] frame of {0} bytes dropped: the inflated text is not UTF-8",
-                static_cast<int64_t>(data.size()));
-            return;
-        }
-        HandleText(text);
+        HandleText(text.Value());
     }
     catch (const std::exception& error)
     {
@@ -439,9 +391,7 @@ void IngameClient::LogSent(const WebSocketRequest& envelope, const IngameSensiti
         QeLogger::Debug("[IngameClient.Send] {0}", envelope.ToJson());
         return;
     }
-    WebSocketRequest shown = envelope;
-    shown.param = Masked(envelope.param, sensitive);
-    QeLogger::Debug("[IngameClient.Send] {0}", shown.ToJson());
+    QeLogger::Debug("[IngameClient.Send] {0}", envelope.ToMaskedJson(sensitive));
 }
 
 bool IngameClient::SendPrepared(const std::shared_ptr<IngameRequest>& request,

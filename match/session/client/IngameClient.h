@@ -78,7 +78,7 @@ public:
     static constexpr int64_t LobbyRequestTimeout = 500000; // milliseconds
     static constexpr int RECONNECT_TIMEOUT = 20;           // seconds
     // The text masked values are replaced by in log lines.
-    static constexpr std::string_view kMasked = "***";
+    static constexpr std::string_view kMasked = kWebSocketMaskedValue;
 
     // Seconds of frame time the connect loop waits (counted as described at Connect).
     float connectionTimeOut = 5.0f;

@@ -49,7 +49,12 @@ void IngameRequest::SetResponse(std::optional<WebSocketMessage> response)
         _state = IngameRequestStates::Done;
         return;
     }
-    SetException(std::make_exception_ptr(IngameException(*_response)));
+    SetException(Refusal(*_response));
+}
+
+std::exception_ptr IngameRequest::Refusal(const WebSocketMessage& reply) const
+{
+    return std::make_exception_ptr(IngameException(reply));
 }
 
 void IngameRequest::SetException(std::exception_ptr exception)

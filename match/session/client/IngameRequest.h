@@ -71,7 +71,7 @@ public:
     void SetRequestTime(engine::UtcTime time);
 
     // Takes the reply unless the state is final: code 200 gives Done; another code fails the
-    // request with an IngameException; none fails it with "Null response".
+    // request with the error of Refusal; none fails it with "Null response".
     void SetResponse(std::optional<WebSocketMessage> response);
     const WebSocketMessage* Response() const { return _response ? &*_response : nullptr; }
 
@@ -103,6 +103,11 @@ public:
 
     // Waitable: done once the state is final.
     bool IsDone() const override { return IngameRequestStatesExtension::IsFinal(_state); }
+
+protected:
+    // The error a reply with a code other than 200 fails the request with: an IngameException.
+    // The one thing a socket's own kind of request changes.
+    [[nodiscard]] virtual std::exception_ptr Refusal(const WebSocketMessage& reply) const;
 
 private:
     static void LogResultError(const std::string& message);

@@ -1,7 +1,9 @@
 #include "match/session/client/WebSocketEnvelope.h"
 
 #include "core/QeLogger.h"
+#include "engine/compress/InflateStream.h"
 #include "engine/json/Record.h"
+#include "engine/text/Utf.h"
 #include "match/session/client/WebSocketRequest.h"
 
 #include <algorithm>
@@ -59,14 +61,67 @@ WebSocketRequest::WebSocketRequest(std::string method, int64_t id, int64_t time,
     }
 }
 
-std::string WebSocketRequest::ToJson() const
+namespace
+{
+
+std::string EnvelopeText(const WebSocketRequest& request, const Value& param)
 {
     Value object = Value::object();
-    object[std::string(WebSocketEnvelopeKeys::Method)] = method;
-    object[std::string(WebSocketEnvelopeKeys::Id)] = id;
-    object[std::string(WebSocketEnvelopeKeys::Time)] = time;
+    object[std::string(WebSocketEnvelopeKeys::Method)] = request.method;
+    object[std::string(WebSocketEnvelopeKeys::Id)] = request.id;
+    object[std::string(WebSocketEnvelopeKeys::Time)] = request.time;
     object[std::string(WebSocketEnvelopeKeys::Param)] = param;
     return engine::json::Dump(object);
+}
+
+} // namespace
+
+std::string WebSocketRequest::ToJson() const
+{
+    return EnvelopeText(*this, param);
+}
+
+std::string WebSocketRequest::ToMaskedJson(std::span<const std::string_view> sensitive) const
+{
+    Value copy = param;
+    for (std::string_view path : sensitive)
+    {
+        if (path.empty() || !copy.is_object())
+            continue;
+        const size_t slash = path.find('/');
+        auto found = copy.find(path.substr(0, slash));
+        if (found == copy.end())
+            continue;
+        if (slash == std::string_view::npos)
+        {
+            *found = kMasked;
+            continue;
+        }
+        if (found->is_object())
+        {
+            auto inner = found->find(path.substr(slash + 1));
+            if (inner != found->end())
+                *inner = kMasked;
+        }
+    }
+    return EnvelopeText(*this, copy);
+}
+
+engine::Result<std::string> InflateEnvelopeFrame(std::span<const uint8_t> data, int64_t maxBytes)
+{
+    std::string text;
+    engine::InflateStream stream(engine::InflateFormat::Gzip, static_cast<uint64_t>(std::max<int64_t>(0, maxBytes)),
+                                 kInflateChunkBytes);
+    const auto sink = [&text](std::span<const uint8_t> piece)
+    { text.append(reinterpret_cast<const char*>(piece.data()), piece.size()); };
+    engine::InflateResult result = stream.Write(data, sink);
+    if (!result.IsError())
+        result = stream.Finish();
+    if (result.IsError())
+        return engine::Error(result.message);
+    if (!engine::IsValidUtf8(text))
+        return engine::Error("the inflated text is not UTF-8");
+    return text;
 }
 
 engine::Result<WebSocketMessage> WebSocketMessage::Parse(std::string_view text)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,16 @@ struct WebSocketEnvelopeKeys
     static constexpr std::string_view Msg = "msg";
     static constexpr std::string_view Result = "result";
 };
+
+// What a secret value reads as in the log lines of either socket.
+inline constexpr std::string_view kWebSocketMaskedValue = "***";
+
+// A binary frame of either socket: the gzip of one envelope's UTF-8 text. It is inflated in pieces
+// of kInflateChunkBytes (as the servers' writers send them), to at most `maxBytes` (the socket's
+// message bound, so a small frame cannot unpack past what a text frame may hold). An error, which
+// names no content, when the bytes are not gzip, unpack past the bound or are not UTF-8.
+inline constexpr size_t kInflateChunkBytes = 8192;
+[[nodiscard]] engine::Result<std::string> InflateEnvelopeFrame(std::span<const uint8_t> data, int64_t maxBytes);
 
 // A flat argument list: name, value, name, value, ... Each value is already a JSON value. Named
 // here for the declarations that pass one; building one (WebSocketArgs) needs WebSocketRequest.h.

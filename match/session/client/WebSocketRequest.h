@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,4 +57,11 @@ public:
 
     // The compact JSON text of one frame.
     [[nodiscard]] std::string ToJson() const;
+    // The same text for a log line, with the values under `sensitive` replaced by kMasked: "name"
+    // names a parameter, "name/key" a member of a record parameter (a repeated name's array is
+    // masked whole). Empty paths are skipped.
+    [[nodiscard]] std::string ToMaskedJson(std::span<const std::string_view> sensitive) const;
+
+    // What masked values read as in log lines.
+    static constexpr std::string_view kMasked = kWebSocketMaskedValue;
 };

@@ -2,6 +2,7 @@
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
+#include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/MatchComponents.h"
@@ -92,6 +93,25 @@ TEST_F(SocketObject, EnteringABattleSceneForgetsTheLastMatchsDecision)
     network.isGameWin = true;
     QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
     EXPECT_TRUE(network.isGameWin) << "the lobby forgets it once its data has arrived";
+}
+
+// The team room's roster and the match-making session belong to the scene they were made in.
+TEST_F(SocketObject, EverySceneChangeEmptiesTheTeamRoomAndEndsTheMatchMakingSocket)
+{
+    engine::Subscription teardown = ConnectMatchTeardown();
+    QeNetworkManager& network = QeNetworkManager::Instance();
+    for (QeE_GAMESCENE_TYPE scene : {QeE_GAMESCENE_TYPE::Ingame, QeE_GAMESCENE_TYPE::LobbyScene})
+    {
+        SCOPED_TRACE(static_cast<int>(scene));
+        network.p_teamRoomUserList = {Varnholt::Model::MatchingUser{}, Varnholt::Model::MatchingUser{}};
+        engine::Ref<MatchingSocket> matching(network.CreateMatchingSocket());
+        ASSERT_NE(matching.Get(), nullptr);
+        QeGameManager::Instance().ChangeScene(scene);
+        RunFor(0.2);
+        EXPECT_TRUE(network.p_teamRoomUserList.empty());
+        EXPECT_EQ(matching.Get(), nullptr);
+        EXPECT_EQ(MatchingSocket::inst(), nullptr);
+    }
 }
 
 } // namespace

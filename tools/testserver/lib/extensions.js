@@ -5,6 +5,7 @@
 module.exports = [
   require('./websocket-endpoint'),
   require('./match-socket'),
+  require('./matching-socket'),
   require('./match-catalogue'),
   require('./raw-tcp'),
   require('./game-api'),
