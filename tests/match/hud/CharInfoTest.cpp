@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWrapContent.h"
+#include "match/hud/CharacterStateKeyController.h"
 #include "match/hud/Ingame_CharInfo_Research.h"
 #include "match/hud/Ingame_CharInfo_Stat.h"
 #include "match/hud/IngameUIManager.h"
@@ -373,7 +374,12 @@ TEST_F(CharInfoTest, TakingOffGoesByTheSlotOrTheKeyNode)
     {
         SCOPED_TRACE(c.node);
         const size_t before = ParamsOf("unequip").size();
-        panel->ReleaseItemByKeyNode(c.node);
+        CharacterStateKeyController keys;
+        EXPECT_TRUE(keys.OnCharacterUnEquip(false, c.node)) << "a key not pressed passes on";
+        EXPECT_FALSE(keys.OnCharacterUnEquip(true, c.node));
+        // Behind the give-up question the key takes nothing off.
+        keys.state = CharacterStateKeyController::InnerState::GIVEUP_POPUP;
+        EXPECT_FALSE(keys.OnCharacterUnEquip(true, c.node));
         ASSERT_TRUE(Settle());
         const auto params = ParamsOf("unequip");
         ASSERT_EQ(params.size() - before, c.sent.size());
@@ -415,7 +421,8 @@ TEST_F(CharInfoTest, InScriptedPlayARefusedTakeOffStillClosesThePanel)
             bag.push_back(Item("", kCharm));
         player().UpdateInventory(M::Inventory{.capacity = 0, .FieldItems = bag});
         OpenPanel();
-        panel->ReleaseItemByKeyNode("cloth");
+        CharacterStateKeyController keys;
+        (void)keys.OnCharacterUnEquip(true, "cloth");
         Advance(0.2);
         EXPECT_FALSE(panel->IsOpened());
         EXPECT_EQ(player().GetEquipedFieldItem(ItemType::CHEST_PROTECTOR) == nullptr, c.takenOff);
