@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWrapContent.h"
+#include "match/hud/CharInfo_ItemPopup.h"
 #include "match/hud/CharacterStateKeyController.h"
 #include "match/hud/Ingame_CharInfo_Research.h"
 #include "match/hud/Ingame_CharInfo_Stat.h"
@@ -457,6 +458,42 @@ TEST_F(CharInfoTest, TheHudsInfoControlLeadsToTheWeaponsTakeOffOnTheMatchSocket)
     EXPECT_EQ(sent[0].value("fieldItemCode", ""), "w-9");
     EXPECT_FALSE(panel->IsOpened());
     EXPECT_FALSE(popup->IsOpened());
+}
+
+} // namespace
+
+namespace
+{
+
+using match_test::CharInfoFixture;
+
+class CharInfoItemPopupTest : public CharInfoFixture
+{
+};
+
+TEST_F(CharInfoItemPopupTest, TheSmallPopupFadesInAndIgnoresASecondPressWhileItFadesOut)
+{
+    auto* small = panel->Owner()->GetComponentInChildren<CharInfo_ItemPopup>(true);
+    ASSERT_NE(small, nullptr);
+    ASSERT_TRUE(Settle());
+    panel->Owner()->SetActive(true);
+    small->SetupPopup(Item("w-3", kKnife, true), ItemType::WEAPON);
+    Advance(0.3);
+    EXPECT_TRUE(small->visiblePopup());
+    EXPECT_EQ(small->p_selectedItem()->fieldItemCode, "w-3");
+    EXPECT_TRUE(small->Owner()->Find("Broken_Mark")->ActiveSelf());
+    EXPECT_NE(small->GetItemButton(2), nullptr);
+    EXPECT_EQ(small->GetItemButton(3), nullptr);
+
+    Scenario({{"unequip", {{"result", nlohmann::json::object()}}}});
+    small->OnClickUnEquipItem();
+    small->OnClickUnEquipItem();
+    EXPECT_TRUE(small->CheckPushedButton());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ParamsOf("unequip").size(), 1u) << "the second press while fading out is ignored";
+    Advance(0.3);
+    EXPECT_FALSE(small->visiblePopup());
+    EXPECT_FALSE(small->CheckPushedButton()) << "the fade's end clears the guard";
 }
 
 } // namespace
