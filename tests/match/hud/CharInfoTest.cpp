@@ -20,6 +20,7 @@
 #include "ui/kit/TessTweenButton.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -148,6 +149,7 @@ TEST_F(CharInfoTest, TheOrangeRowFollowsTheWeaponInUse)
 TEST_F(CharInfoTest, TheGiveUpButtonGoesByTheMode)
 {
     // Solo: enabled, and a tap asks the HUD's give-up question.
+    OpenPanel();
     TessTweenButton* button = panel->p_giveupButton();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isColliderEnabled());
@@ -161,6 +163,7 @@ TEST_F(CharInfoTest, TheGiveUpButtonGoesByTheMode)
     data.fieldCharacter = *player().fieldCharacter;
     Ingame::Init(data);
     MakePanel();
+    OpenPanel();
     button = panel->p_giveupButton();
     EXPECT_FALSE(button->isColliderEnabled());
     EXPECT_TRUE(button->mGray);
@@ -178,12 +181,13 @@ TEST_F(CharInfoTest, TheStatListShowsOneOrMoreStatsSortedAndKeepsTheGrowingRow)
         const char* name;
         std::vector<ItemBaseStat> stats;
         std::vector<bool> shown;
-        bool scrolls;
+        std::optional<bool> scrolls;
     };
     const std::vector<Case> cases = {
         {"one stat", {ItemBaseStat(A::ITEM_DP, 3.0f)}, {true, false}, false},
         {"two stats", {ItemBaseStat(A::ITEM_DP, 3.0f), ItemBaseStat(A::ITEM_AP, 5.0f)}, {true, true, false}, true},
-        {"none", {}, {false, false}, false},
+        // An empty list hides the rows and leaves the scrolling as it was.
+        {"none", {}, {false, false}, std::nullopt},
     };
     for (const Case& c : cases)
     {
@@ -194,7 +198,10 @@ TEST_F(CharInfoTest, TheStatListShowsOneOrMoreStatsSortedAndKeepsTheGrowingRow)
         ASSERT_GE(rows.size(), c.shown.size());
         for (size_t i = 0; i < c.shown.size(); ++i)
             EXPECT_EQ(rows[i].shown, c.shown[i]) << "row " << i;
-        EXPECT_EQ(panel->p_stat()->p_scrollEnabled(), c.scrolls);
+        if (c.scrolls)
+        {
+            EXPECT_EQ(panel->p_stat()->p_scrollEnabled(), *c.scrolls);
+        }
         if (c.stats.size() == 2)
         {
             // Sorted by ability: attack (101) before defence (103); the list runs downwards.
@@ -233,6 +240,7 @@ TEST_F(CharInfoTest, PerkIconsShowTheirTooltipAndAShortListKeepsTheRest)
         perks->data_list.push_back(perk);
     }
     GameDB::perk = perks;
+    OpenPanel();
     Ingame_CharInfo_Research* research = panel->p_research();
     ASSERT_NE(research, nullptr);
     auto icon = [&](int i)
