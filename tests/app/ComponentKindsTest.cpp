@@ -118,7 +118,9 @@ const char* const kLayoutKinds[] = {
     "EnemyPlayerRenderer", "EnemyPlayerActionUI",
     // the shared overlays, the text alert, the tooltip with its arrow and the warning box
     "IngameLoading", "IngameReconnectUIControl", "IngameMapPlace", "PanelTextAlert", "PanelTooltip", "UpDownEffect",
-    "WarningNotiBoxEffect"};
+    "WarningNotiBoxEffect",
+    // the character panel's slots, stat list, research perks and small item popup
+    "CharInfoEquipItem", "Ingame_CharInfo_Stat", "Ingame_CharInfo_Research", "CharInfo_ItemPopup"};
 
 class ComponentKinds : public ResourceFixture
 {
