@@ -100,6 +100,13 @@ void Ingame_CharInfo_Stat::UpdateStat(std::vector<ItemBaseStat>* stats)
                 if (list == nullptr || list->_stats.empty())
                     return;
                 const int size = static_cast<int>(list->_stats.size());
+                // A row laid out past the list's end stays hidden: filling it would show a stat a
+                // second time.
+                if (realIndex > 0 || realIndex < 1 - size)
+                {
+                    row->SetActive(false);
+                    return;
+                }
                 const int index = ((-realIndex) % size + size) % size;
                 list->SetStat(row, list->_stats[static_cast<size_t>(index)]);
             };

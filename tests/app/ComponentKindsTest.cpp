@@ -123,7 +123,9 @@ const char* const kLayoutKinds[] = {
     "MiniMapDesc", "MiniMapTeamCountView", "FieldMapSkillIcon",
     // the field-skill panel's sub-panels, their entries and the area-choice map
     "FieldSkillSubPanel", "CallOfVirovoSubPanel", "CallOfVirovoSubPanelItem", "ConsecrationSubPanel",
-    "ConsecrationSubPanelItem", "RobotSubPanel", "RobotSubPanelItem", "FieldSkillPanelMinimap", "FieldSkillPanelField"};
+    "ConsecrationSubPanelItem", "RobotSubPanel", "RobotSubPanelItem", "FieldSkillPanelMinimap", "FieldSkillPanelField",
+    // the character panel's slots, stat list, research perks and small item popup
+    "CharInfoEquipItem", "Ingame_CharInfo_Stat", "Ingame_CharInfo_Research", "CharInfo_ItemPopup"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -10,6 +10,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWrapContent.h"
+#include "match/hud/CharInfo_ItemPopup.h"
+#include "match/hud/CharacterStateKeyController.h"
 #include "match/hud/Ingame_CharInfo_Research.h"
 #include "match/hud/Ingame_CharInfo_Stat.h"
 #include "match/hud/IngameUIManager.h"
@@ -18,6 +20,7 @@
 #include "ui/kit/TessTweenButton.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -146,6 +149,7 @@ TEST_F(CharInfoTest, TheOrangeRowFollowsTheWeaponInUse)
 TEST_F(CharInfoTest, TheGiveUpButtonGoesByTheMode)
 {
     // Solo: enabled, and a tap asks the HUD's give-up question.
+    OpenPanel();
     TessTweenButton* button = panel->p_giveupButton();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isColliderEnabled());
@@ -159,6 +163,7 @@ TEST_F(CharInfoTest, TheGiveUpButtonGoesByTheMode)
     data.fieldCharacter = *player().fieldCharacter;
     Ingame::Init(data);
     MakePanel();
+    OpenPanel();
     button = panel->p_giveupButton();
     EXPECT_FALSE(button->isColliderEnabled());
     EXPECT_TRUE(button->mGray);
@@ -176,12 +181,13 @@ TEST_F(CharInfoTest, TheStatListShowsOneOrMoreStatsSortedAndKeepsTheGrowingRow)
         const char* name;
         std::vector<ItemBaseStat> stats;
         std::vector<bool> shown;
-        bool scrolls;
+        std::optional<bool> scrolls;
     };
     const std::vector<Case> cases = {
         {"one stat", {ItemBaseStat(A::ITEM_DP, 3.0f)}, {true, false}, false},
         {"two stats", {ItemBaseStat(A::ITEM_DP, 3.0f), ItemBaseStat(A::ITEM_AP, 5.0f)}, {true, true, false}, true},
-        {"none", {}, {false, false}, false},
+        // An empty list hides the rows and leaves the scrolling as it was.
+        {"none", {}, {false, false}, std::nullopt},
     };
     for (const Case& c : cases)
     {
@@ -192,7 +198,10 @@ TEST_F(CharInfoTest, TheStatListShowsOneOrMoreStatsSortedAndKeepsTheGrowingRow)
         ASSERT_GE(rows.size(), c.shown.size());
         for (size_t i = 0; i < c.shown.size(); ++i)
             EXPECT_EQ(rows[i].shown, c.shown[i]) << "row " << i;
-        EXPECT_EQ(panel->p_stat()->p_scrollEnabled(), c.scrolls);
+        if (c.scrolls)
+        {
+            EXPECT_EQ(panel->p_stat()->p_scrollEnabled(), *c.scrolls);
+        }
         if (c.stats.size() == 2)
         {
             // Sorted by ability: attack (101) before defence (103); the list runs downwards.
@@ -231,6 +240,7 @@ TEST_F(CharInfoTest, PerkIconsShowTheirTooltipAndAShortListKeepsTheRest)
         perks->data_list.push_back(perk);
     }
     GameDB::perk = perks;
+    OpenPanel();
     Ingame_CharInfo_Research* research = panel->p_research();
     ASSERT_NE(research, nullptr);
     auto icon = [&](int i)
@@ -373,7 +383,12 @@ TEST_F(CharInfoTest, TakingOffGoesByTheSlotOrTheKeyNode)
     {
         SCOPED_TRACE(c.node);
         const size_t before = ParamsOf("unequip").size();
-        panel->ReleaseItemByKeyNode(c.node);
+        CharacterStateKeyController keys;
+        EXPECT_TRUE(keys.OnCharacterUnEquip(false, c.node)) << "a key not pressed passes on";
+        EXPECT_FALSE(keys.OnCharacterUnEquip(true, c.node));
+        // Behind the give-up question the key takes nothing off.
+        keys.state = CharacterStateKeyController::InnerState::GIVEUP_POPUP;
+        EXPECT_FALSE(keys.OnCharacterUnEquip(true, c.node));
         ASSERT_TRUE(Settle());
         const auto params = ParamsOf("unequip");
         ASSERT_EQ(params.size() - before, c.sent.size());
@@ -415,7 +430,8 @@ TEST_F(CharInfoTest, InScriptedPlayARefusedTakeOffStillClosesThePanel)
             bag.push_back(Item("", kCharm));
         player().UpdateInventory(M::Inventory{.capacity = 0, .FieldItems = bag});
         OpenPanel();
-        panel->ReleaseItemByKeyNode("cloth");
+        CharacterStateKeyController keys;
+        (void)keys.OnCharacterUnEquip(true, "cloth");
         Advance(0.2);
         EXPECT_FALSE(panel->IsOpened());
         EXPECT_EQ(player().GetEquipedFieldItem(ItemType::CHEST_PROTECTOR) == nullptr, c.takenOff);
@@ -450,6 +466,42 @@ TEST_F(CharInfoTest, TheHudsInfoControlLeadsToTheWeaponsTakeOffOnTheMatchSocket)
     EXPECT_EQ(sent[0].value("fieldItemCode", ""), "w-9");
     EXPECT_FALSE(panel->IsOpened());
     EXPECT_FALSE(popup->IsOpened());
+}
+
+} // namespace
+
+namespace
+{
+
+using match_test::CharInfoFixture;
+
+class CharInfoItemPopupTest : public CharInfoFixture
+{
+};
+
+TEST_F(CharInfoItemPopupTest, TheSmallPopupFadesInAndIgnoresASecondPressWhileItFadesOut)
+{
+    auto* small = panel->Owner()->GetComponentInChildren<CharInfo_ItemPopup>(true);
+    ASSERT_NE(small, nullptr);
+    ASSERT_TRUE(Settle());
+    panel->Owner()->SetActive(true);
+    small->SetupPopup(Item("w-3", kKnife, true), ItemType::WEAPON);
+    Advance(0.3);
+    EXPECT_TRUE(small->visiblePopup());
+    EXPECT_EQ(small->p_selectedItem()->fieldItemCode, "w-3");
+    EXPECT_TRUE(small->Owner()->Find("Broken_Mark")->ActiveSelf());
+    EXPECT_NE(small->GetItemButton(2), nullptr);
+    EXPECT_EQ(small->GetItemButton(3), nullptr);
+
+    Scenario({{"unequip", {{"result", nlohmann::json::object()}}}});
+    small->OnClickUnEquipItem();
+    small->OnClickUnEquipItem();
+    EXPECT_TRUE(small->CheckPushedButton());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ParamsOf("unequip").size(), 1u) << "the second press while fading out is ignored";
+    Advance(0.3);
+    EXPECT_FALSE(small->visiblePopup());
+    EXPECT_FALSE(small->CheckPushedButton()) << "the fade's end clears the guard";
 }
 
 } // namespace
