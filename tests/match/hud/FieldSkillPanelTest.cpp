@@ -106,6 +106,8 @@ TEST_F(FieldSkillPanelTest, OnlyConsecrationHidesTheTooltipSprite)
         panel->close();
         RunFor(0.2);
     }
+    // Every part the three templates name is known to the factory.
+    EXPECT_FALSE(logs->Contains("[ObjectTemplate]")) << AllLogs();
 }
 
 TEST_F(FieldSkillPanelTest, ATextOptionReachesTheFrameOnlyWhileItListens)
