@@ -19,7 +19,10 @@
 #include "resources/QeResourceManager.h"
 #include "support/UITestRoot.h"
 #include "ui/kit/KitComponents.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/kit/TessTweenButton.h"
+#include "ui/widgets/WidgetComponents.h"
 
 #include <fstream>
 #include <memory>
@@ -33,6 +36,8 @@ namespace match_test
 inline constexpr int32_t kTurret = 2013;
 inline constexpr int32_t kVirovo = 2030;
 inline constexpr int32_t kConsecration = 2033;
+// A field skill that no sub-panel serves.
+inline constexpr int32_t kBloodTransfusion = 2031;
 // Weapons that evolve: into one target, into two, into none.
 inline constexpr int32_t kOneTargetBlade = 11001;
 inline constexpr int32_t kTwoTargetBlade = 11003;
@@ -58,6 +63,7 @@ protected:
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
         RegisterKitComponents();
+        RegisterWidgetComponents();
         RegisterHudComponents();
         texts.emplace(std::initializer_list<std::pair<std::string, std::string>>{
             {"item_option_101", "공격력"}, {"item_option_103", "방어력"}});
@@ -68,7 +74,7 @@ protected:
         game().ResetFieldInformation();
         for (int32_t skill : {kTurret, kVirovo, kConsecration})
             (void)player().AddSkillContext(SkillRow(skill));
-        (void)player().AddSkillContext(SkillRow(kQuickSkill));
+        (void)player().AddSkillContext(SkillRow(kBloodTransfusion));
 
         ui = std::make_unique<engine::UITestRoot>(services);
         // The panels are found under the main camera, as on the match screen.
@@ -101,7 +107,6 @@ protected:
         {
             ItemData row = Item(code, ItemType::WEAPON);
             row.weaponType = QeE_WEAPON_TYPE::BLADE;
-            row.itemName = "blade-" + std::to_string(code);
             row.childItemList = std::move(children);
             return row;
         };
@@ -113,11 +118,9 @@ protected:
         items.items.push_back(great);
         items.items.push_back(weapon(kRuneBlade, {}));
         ItemData helmet = Item(kHelmet, ItemType::HEAD_PROTECTOR);
-        helmet.itemName = "helmet";
         helmet.properties = {ItemBaseStat(ItemBaseAbility::ITEM_DP, 12.9f)};
         items.items.push_back(helmet);
         ItemData armour = Item(kPlainArmour, ItemType::CHEST_PROTECTOR);
-        armour.itemName = "armour";
         items.items.push_back(armour);
         ItemData blankGun = Item(kBlankGun, ItemType::WEAPON);
         blankGun.weaponType = QeE_WEAPON_TYPE::GUN;
@@ -130,7 +133,7 @@ protected:
 
         SkillDB::Model skills;
         skills.skillData = GameDB::skill->skillData;
-        for (int32_t id : {kTurret, kVirovo, kConsecration})
+        for (int32_t id : {kTurret, kVirovo, kConsecration, kBloodTransfusion})
             skills.skillData.push_back(Skill(id, SkillType::FIELD, 0));
         GameDB::skill = std::make_shared<const SkillDB>(std::move(skills));
 

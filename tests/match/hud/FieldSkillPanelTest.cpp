@@ -72,7 +72,7 @@ TEST_F(FieldSkillPanelTest, AFrameThatCannotServeTheSkillClosesAfterItsFadeIn)
     const Case cases[] = {
         {"no skill bound", 0, "bindSkillId is default"},
         {"no context of the skill", static_cast<int32_t>(Skill::ACTIVATE_TURRET_TEAM), "skillContext is Null"},
-        {"no sub-panel for the skill", kQuickSkill, "currentOpenSubPanel is Null"},
+        {"no sub-panel for the skill", kBloodTransfusion, "currentOpenSubPanel is Null"},
     };
     for (const Case& c : cases)
     {
@@ -106,6 +106,8 @@ TEST_F(FieldSkillPanelTest, OnlyConsecrationHidesTheTooltipSprite)
         panel->close();
         RunFor(0.2);
     }
+    // Every part the three templates name is known to the factory.
+    EXPECT_FALSE(logs->Contains("[ObjectTemplate]")) << AllLogs();
 }
 
 TEST_F(FieldSkillPanelTest, ATextOptionReachesTheFrameOnlyWhileItListens)

@@ -40,6 +40,7 @@ TEST_F(FieldSkillScreen, TheHudsFieldSkillOpensTheTurretsSubPanel)
 
     SkillDB::Model skills;
     SkillData turret;
+    turret.id = 2013;
     turret.skillId = 2013;
     turret.skillType = SkillType::FIELD;
     skills.skillData = {turret};

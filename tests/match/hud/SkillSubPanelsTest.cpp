@@ -57,8 +57,8 @@ TEST_F(SkillSubPanelsTest, ConsecrationListsWeaponsAndProtectorsAndLeavesTheCate
         auto* consecration = Current<ConsecrationSubPanel>();
         ASSERT_NE(consecration, nullptr) << AllLogs();
         const auto rows = consecration->p_rows();
-        ASSERT_EQ(rows.size(), 2u) << "the bread is no weapon or protector";
-        EXPECT_EQ(rows[1]->p_name(), "[FFFFFF]helmet[-]");
+        ASSERT_EQ(rows.size(), 2u) << "the bread is no weapon or protector\n" << AllLogs();
+        EXPECT_EQ(rows[1]->p_name(), Row(kHelmet)->GetItemColorName());
         EXPECT_EQ(rows[1]->p_point(), "방어력 12");
         EXPECT_FALSE(consecration->p_confirmUsable());
 
@@ -123,29 +123,37 @@ TEST_F(SkillSubPanelsTest, ConsecrationOutsideIdleClosesTheFrame)
 TEST_F(SkillSubPanelsTest, AVirovoTargetIsChoosableOnlyAfterTheServersCheck)
 {
     Equip(kOneTargetBlade, 0);
+    // The check goes unanswered at first.
+    Scenario({{"checkEvolutionCondition", {{"noReply", true}}}});
     OpenFor(kVirovo);
     auto* virovo = Current<CallOfVirovoSubPanel>();
     ASSERT_NE(virovo, nullptr) << AllLogs();
-    const auto entries = virovo->p_itemList();
+    auto entries = virovo->p_itemList();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_TRUE(entries[0]->Owner()->ActiveSelf());
     EXPECT_FALSE(entries[1]->Owner()->ActiveSelf()) << "one target, one entry";
-    EXPECT_EQ(entries[0]->p_name(), "blade-11002");
-    EXPECT_EQ(entries[0]->p_info(), "[FFFFFF]공격력[-] 42.7\n[FFFFFF]방어력[-] 3") << "one line per property";
-    EXPECT_FALSE(entries[0]->p_selectUsable()) << "not before the check's answer";
+    EXPECT_EQ(entries[0]->p_name(), Row(kGreatBlade)->GetItemName());
+    EXPECT_EQ(entries[0]->p_info(), "공격력 [FFFFFF]+42.7[-]\n방어력 [FFFFFF]+3[-]") << "one line per property";
+    RunFor(0.5);
+    EXPECT_FALSE(entries[0]->p_selectUsable()) << "not without the check's answer";
+    panel->close();
+    RunFor(0.2);
 
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(ParamsOf("checkEvolutionCondition"),
-              (std::vector<json>{{{"motherItemCode", kOneTargetBlade}, {"childItemCode", kGreatBlade}}}));
-    EXPECT_TRUE(entries[0]->p_selectUsable());
+    // Answered this time.
+    ScenarioFile("hud-fieldskill.json");
+    OpenFor(kVirovo);
+    EXPECT_TRUE(PumpUntil([&] { return entries[0]->p_selectUsable(); }));
+    const auto checks = ParamsOf("checkEvolutionCondition");
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks.back(), (json{{"motherItemCode", kOneTargetBlade}, {"childItemCode", kGreatBlade}}));
 
     TapOn(entries[0]->p_selectButton()->Owner());
     EXPECT_EQ(FieldSkillPanel::GetOptionParam(), (std::vector<std::string>{"11002"}));
     EXPECT_TRUE(panel->p_isClosing()) << "closed before the evolution is answered";
-    ASSERT_TRUE(Settle());
+    // The first check is still unanswered: wait for the evolution's own answer.
+    EXPECT_TRUE(PumpUntil([&] { return ActionLogHas("Actionlog1_11002"); }));
     EXPECT_EQ(ParamsOf("evolutionFieldItem"),
               (std::vector<json>{{{"motherItemCode", kOneTargetBlade}, {"childItemCode", kGreatBlade}}}));
-    EXPECT_TRUE(ActionLogHas("Actionlog1_11002"));
 }
 
 TEST_F(SkillSubPanelsTest, ARefusedVirovoTargetNeverBecomesChoosable)
