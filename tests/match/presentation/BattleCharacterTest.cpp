@@ -222,11 +222,15 @@ TEST_F(BattleCharacterTest, ThePlayersStrikeSoundsAtItsEnd)
         RunFor(0.1);
         EXPECT_NE(PictureX(), 0.0f) << "the recoil";
         RunFor(0.6);
-        EXPECT_TRUE(sound->StartedEffects().empty());
+        // The blade's hit sound comes with the hit itself, the strike's own sound at its end.
+        const std::vector<QeE_SOUND_FX_TYPE> blade{QeE_SOUND_FX_TYPE::WEAPON_BLADE};
+        EXPECT_EQ(sound->StartedEffects(), blade);
         EXPECT_FALSE(StartedVoice(kBrisa, Situation::HIT));
         RunFor(0.05);
         EXPECT_TRUE(strike.IsDone());
-        EXPECT_EQ(sound->StartedEffects(), c.effects);
+        std::vector<QeE_SOUND_FX_TYPE> expected = blade;
+        expected.insert(expected.end(), c.effects.begin(), c.effects.end());
+        EXPECT_EQ(sound->StartedEffects(), expected);
         EXPECT_EQ(StartedVoice(kBrisa, Situation::HIT), c.opponentHitVoice);
         EXPECT_EQ(renderer->Owner()->LocalPosition(), engine::Vector3(0.0f, 0.0f, 0.0f));
         stage->EndBattle({});

@@ -18,6 +18,7 @@
 #include "match/presentation/effects/DamageNumber.h"
 #include "match/presentation/effects/ExpEffect.h"
 #include "match/presentation/effects/LanternFX_PlayControl.h"
+#include "match/presentation/effects/ParticleScaleManager.h"
 #include "match/state/IngameEventManager.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeSoundManager.h"
@@ -434,6 +435,20 @@ TEST_F(EffectManagerTest, TheDumpShowsTheDamageNumbers)
     RunFor(3.0);
     const std::string later = engine::ui::DumpUI({.under = root});
     EXPECT_EQ(later.find("\"35\""), std::string::npos) << later;
+}
+
+TEST_F(EffectManagerTest, TheAttackEffectPlaysTheWeaponsParticleFromTheShippedLayerAndTheHudsStopEndsIt)
+{
+    ParticleScaleManager* particles = effects->p_particleScaleManager();
+    ASSERT_NE(particles, nullptr) << "the layer carries the particles by weapon";
+    engine::ParticleSystem* gun = particles->Particle(QeE_WEAPON_TYPE::GUN);
+    ASSERT_NE(gun, nullptr);
+    effects->OnStartAttackEffect(QeE_WEAPON_TYPE::GUN, true);
+    EXPECT_EQ(sound->StartedEffects(), std::vector<Fx>{Fx::USE_SILENCER});
+    EXPECT_TRUE(gun->IsEmitting());
+    effects->StopAttackEffect();
+    EXPECT_FALSE(gun->IsEmitting());
+    EXPECT_EQ(particles->Particle(QeE_WEAPON_TYPE::BLADE_STAB), nullptr);
 }
 
 } // namespace

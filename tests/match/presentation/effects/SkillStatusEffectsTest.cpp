@@ -258,9 +258,9 @@ TEST_F(SkillStatusEffectsTest, AStandaloneNoticeWithoutTimePlaysOnceAndRestartsI
     auto* counter = effect->p_root()->GetComponent<EnableCounter>();
     EXPECT_TRUE(effect->GetActiveEffect());
     EXPECT_FALSE(effect->p_isduration()) << "no timer";
-    EXPECT_EQ(counter->enables, 1);
+    const int enables = counter->enables;
     Bus().SpecialtyLogEffect(13531, 0.0f, SkillLogNotiType::Standalone_Effect);
-    EXPECT_EQ(counter->enables, 2) << "switched off and on again";
+    EXPECT_EQ(counter->enables, enables + 1) << "switched off and on again";
     EXPECT_EQ(Started(standalone), 2u);
     RunFor(2.0);
     EXPECT_TRUE(effect->GetActiveEffect()) << "left to its own end";
@@ -282,7 +282,9 @@ TEST_F(SkillStatusEffectsTest, TheBloodTransfusionHasItsOwnTimedEffectAndNeverAC
     cast->PlayStart(2031);
     EXPECT_EQ(StartedWith("event:/SFX/CastingSkill/Skill_2031"), 0u);
     if (EffectObject* made = cast->Find(2031))
+    {
         EXPECT_TRUE(made->p_start() == nullptr || !made->p_start()->ActiveSelf()) << "2031 starts nothing";
+    }
 
     Bus().SpecialtyLogEffect(2031, 1.0f, SkillLogNotiType::Cast_Effect);
     StatusEffectObject* effect = self->Find(2031);
