@@ -23,6 +23,33 @@ void FieldSkillPanel::_Awake()
         _spriteToolTip = tooltip->GetComponent<TessTooltip>();
 }
 
+int32_t FieldSkillPanel::OptionKey(int32_t skill)
+{
+    return QeEnum::IsDefinedInt<Skill>(skill) ? skill : 0;
+}
+
+void FieldSkillPanel::AddOptionParam(int32_t skill, int32_t option)
+{
+    s_intOptions[OptionKey(skill)] = option;
+}
+
+int32_t FieldSkillPanel::GetOptionInt(int32_t skill)
+{
+    const auto found = s_intOptions.find(OptionKey(skill));
+    return found != s_intOptions.end() ? found->second : 0;
+}
+
+void FieldSkillPanel::AddOptionParam(int32_t skill, bool option)
+{
+    s_boolOptions[OptionKey(skill)] = option;
+}
+
+bool FieldSkillPanel::GetOptionBool(int32_t skill)
+{
+    const auto found = s_boolOptions.find(OptionKey(skill));
+    return found != s_boolOptions.end() && found->second;
+}
+
 void FieldSkillPanel::SetSkillId(int32_t skillId)
 {
     if (QeEnum::IsDefinedInt<Skill>(skillId))

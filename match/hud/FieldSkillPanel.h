@@ -41,22 +41,15 @@ public:
     static void AddOptionParam(const std::string& option) { s_optionParams.push_back(option); }
     // The text options of the current choice, in the order they were added.
     [[nodiscard]] static const std::vector<std::string>& GetOptionParam() { return s_optionParams; }
-    // Sets the integer option of the skill for the current choice.
-    static void AddOptionParam(int32_t skill, int32_t option) { s_intOptions[skill] = option; }
+    // Sets the integer option of the skill for the current choice. A code that names no skill stands
+    // for skill 0, as it does when read.
+    static void AddOptionParam(int32_t skill, int32_t option);
     // The skill's integer option; 0 when none was set.
-    [[nodiscard]] static int32_t GetOptionInt(int32_t skill)
-    {
-        const auto found = s_intOptions.find(skill);
-        return found != s_intOptions.end() ? found->second : 0;
-    }
+    [[nodiscard]] static int32_t GetOptionInt(int32_t skill);
     // Records the yes/no option of the skill's last choice.
-    static void AddOptionParam(int32_t skill, bool option) { s_boolOptions[skill] = option; }
+    static void AddOptionParam(int32_t skill, bool option);
     // The skill's yes/no option; false when none was recorded.
-    [[nodiscard]] static bool GetOptionBool(int32_t skill)
-    {
-        const auto found = s_boolOptions.find(skill);
-        return found != s_boolOptions.end() && found->second;
-    }
+    [[nodiscard]] static bool GetOptionBool(int32_t skill);
     // Forgets the current choice's text and integer options; the yes/no options stay.
     static void ClearChoiceOptions()
     {
@@ -95,6 +88,9 @@ private:
     Skill _bindSkill = Skill::NONE;
     engine::Ref<FieldSkillSubPanel> _currentOpenSubPanel;
     bool _isClosing = false;
+    // The key the options of a skill code are kept under: the code, or 0 when it names no skill.
+    [[nodiscard]] static int32_t OptionKey(int32_t skill);
+
     static inline std::vector<std::string> s_optionParams;
     static inline std::map<int32_t, int32_t> s_intOptions;
     static inline std::map<int32_t, bool> s_boolOptions;

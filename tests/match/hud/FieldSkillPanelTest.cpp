@@ -130,6 +130,22 @@ TEST_F(FieldSkillPanelTest, ATextOptionReachesTheFrameOnlyWhileItListens)
     EXPECT_EQ(FieldSkillPanel::GetOptionParam(), (std::vector<std::string>{"while open"}));
 }
 
+TEST_F(FieldSkillPanelTest, OptionsOfACodeThatNamesNoSkillAreSkillZeros)
+{
+    FieldSkillPanel::ClearOptions();
+    EXPECT_EQ(FieldSkillPanel::GetOptionInt(kConsecration), 0) << "none set";
+    EXPECT_FALSE(FieldSkillPanel::GetOptionBool(kConsecration)) << "none set";
+
+    FieldSkillPanel::AddOptionParam(4242, 7);
+    FieldSkillPanel::AddOptionParam(4243, true);
+    EXPECT_EQ(FieldSkillPanel::GetOptionInt(0), 7);
+    EXPECT_TRUE(FieldSkillPanel::GetOptionBool(0));
+    EXPECT_EQ(FieldSkillPanel::GetOptionInt(9999), 7);
+    EXPECT_TRUE(FieldSkillPanel::GetOptionBool(-1));
+    EXPECT_EQ(FieldSkillPanel::GetOptionInt(kConsecration), 0) << "a real skill keeps its own";
+    FieldSkillPanel::ClearOptions();
+}
+
 // ---- The area-choice map ----
 
 class FieldSkillMapTest : public FieldSkillPanelFixture
