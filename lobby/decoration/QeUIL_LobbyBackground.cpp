@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UITexture.h"
 #include "model/state/QeInvenManager.h"
@@ -15,11 +16,7 @@
 namespace
 {
 
-template <class T> T* ChildComponent(engine::SceneObject* root, const char* name)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(name) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 
 } // namespace
 

@@ -34,6 +34,7 @@
 #include "ui/kit/EffectControl.h"
 #include "ui/kit/TessTweenButton.h"
 
+#include "engine/runtime/ChildLookup.h"
 #include <algorithm>
 #include <charconv>
 
@@ -74,11 +75,7 @@ void PlayFx(QeE_SOUND_FX_TYPE type)
     QeSoundManager::Instance().PlayFx(type);
 }
 
-template <class T> T* ChildComponent(engine::SceneObject* parent, std::string_view path)
-{
-    engine::SceneObject* child = parent != nullptr ? parent->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 
 } // namespace
 

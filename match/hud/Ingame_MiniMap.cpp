@@ -5,6 +5,7 @@
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "engine/anim/WidgetTweens.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -34,17 +35,8 @@ namespace M = Varnholt::Model;
 
 namespace
 {
-template <class T> T* ChildComponent(engine::SceneObject* parent, const char* path)
-{
-    engine::SceneObject* child = parent != nullptr ? parent->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
-
-void Show(engine::SceneObject* object, bool shown)
-{
-    if (object != nullptr && object->ActiveSelf() != shown)
-        object->SetActive(shown);
-}
+using engine::ChildComponent;
+using engine::Show;
 template <class T> void Show(const engine::Ref<T>& part, bool shown)
 {
     if (T* component = part.Get())

@@ -164,6 +164,9 @@ public:
     FieldMapSkillIcon* CreateSkillIcon(FieldObject& entry, MapIconType type, int32_t mob,
                                        Varnholt::Model::TimeTrailStatus trail);
     FieldMapSkillIcon* CreateMonsterIconByTeam(FieldObject& entry, int32_t mob_team);
+    // A new icon from the icon template in the entry's grid, not yet set up; null (with an error line
+    // naming `caller` when the template lacks its component) when it cannot be made.
+    FieldMapSkillIcon* InstantiateIcon(FieldObject& entry, const char* caller);
 
     // ---- What tests and the dump read ----
 

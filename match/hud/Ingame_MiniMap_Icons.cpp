@@ -219,8 +219,7 @@ void Ingame_MiniMap::ViewIconBySkill(MapIconType type, float /*duration*/)
     }
 }
 
-FieldMapSkillIcon* Ingame_MiniMap::CreateSkillIcon(FieldObject& entry, MapIconType type, int32_t mob,
-                                                   M::TimeTrailStatus trail)
+FieldMapSkillIcon* Ingame_MiniMap::InstantiateIcon(FieldObject& entry, const char* caller)
 {
     engine::ui::UIGrid* grid = entry.skillGrid.Get();
     if (skillObj == nullptr || grid == nullptr)
@@ -231,33 +230,32 @@ FieldMapSkillIcon* Ingame_MiniMap::CreateSkillIcon(FieldObject& entry, MapIconTy
     {
         if (made != nullptr)
             engine::Destroy(made);
-        QeLogger::LogError("[Ingame_MiniMap.CreateSkillIcon] the icon template has no FieldMapSkillIcon");
-        return nullptr;
+        QeLogger::LogError(std::string("[Ingame_MiniMap.") + caller + "] the icon template has no FieldMapSkillIcon");
     }
+    return icon;
+}
+
+FieldMapSkillIcon* Ingame_MiniMap::CreateSkillIcon(FieldObject& entry, MapIconType type, int32_t mob,
+                                                   M::TimeTrailStatus trail)
+{
+    FieldMapSkillIcon* icon = InstantiateIcon(entry, "CreateSkillIcon");
+    if (icon == nullptr)
+        return nullptr;
     if (type == MapIconType::TimeTrail && trail != M::TimeTrailStatus::NONE)
         icon->Init_TimeTrail(trail);
     else
         icon->Init(type, mob);
-    grid->Reposition();
+    entry.skillGrid.Get()->Reposition();
     return icon;
 }
 
 FieldMapSkillIcon* Ingame_MiniMap::CreateMonsterIconByTeam(FieldObject& entry, int32_t mob_team)
 {
-    engine::ui::UIGrid* grid = entry.skillGrid.Get();
-    if (skillObj == nullptr || grid == nullptr)
-        return nullptr;
-    engine::SceneObject* made = skillObj->Instantiate(grid->Owner());
-    FieldMapSkillIcon* icon = made != nullptr ? made->GetComponent<FieldMapSkillIcon>() : nullptr;
+    FieldMapSkillIcon* icon = InstantiateIcon(entry, "CreateMonsterIconByTeam");
     if (icon == nullptr)
-    {
-        if (made != nullptr)
-            engine::Destroy(made);
-        QeLogger::LogError("[Ingame_MiniMap.CreateMonsterIconByTeam] the icon template has no FieldMapSkillIcon");
         return nullptr;
-    }
     icon->InitMonsterIconByTeam(mob_team);
-    grid->Reposition();
+    entry.skillGrid.Get()->Reposition();
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "match/hud/MiniMapParts.h"
 
 #include "data/text/LocalizationDB.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
@@ -15,17 +16,8 @@ namespace M = Varnholt::Model;
 
 namespace
 {
-template <class T> T* ChildComponent(engine::SceneObject* parent, const char* path)
-{
-    engine::SceneObject* child = parent != nullptr ? parent->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
-
-void Show(engine::SceneObject* object, bool shown)
-{
-    if (object != nullptr && object->ActiveSelf() != shown)
-        object->SetActive(shown);
-}
+using engine::ChildComponent;
+using engine::Show;
 
 constexpr float kIconScale = 0.8f;
 } // namespace

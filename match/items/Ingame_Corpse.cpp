@@ -7,6 +7,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/KoreanParticles.h"
@@ -34,11 +35,7 @@ constexpr const char* kGaveUpName = "삶을 포기한 {0}의 시체";
 constexpr const char* kKilledName = "{1}(이)가 죽인 {0}의 시체";
 constexpr float kUnfocusedAlpha = 0.8f;
 
-template <class T> T* ChildComponent(engine::SceneObject* parent, const char* path)
-{
-    engine::SceneObject* child = parent != nullptr ? parent->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 
 void SetLabel(const engine::Ref<engine::ui::UILabel>& label, std::string text)
 {

@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/runtime/ChildLookup.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/Ingame_Basic.h"
@@ -23,11 +24,7 @@
 
 namespace
 {
-template <class T> T* ChildComponent(engine::SceneObject* parent, const char* path)
-{
-    engine::SceneObject* child = parent != nullptr ? parent->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 } // namespace
 
 void RememberBoxStruct::Bind(engine::SceneObject* box)

@@ -4,6 +4,7 @@
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UIEventTrigger.h"
@@ -28,11 +29,7 @@ constexpr std::array<QeE_WEAPON_TYPE, 6> kRankedKinds{QeE_WEAPON_TYPE::BLADE, Qe
                                                       QeE_WEAPON_TYPE::BLUNT, QeE_WEAPON_TYPE::GUN,
                                                       QeE_WEAPON_TYPE::STAB,  QeE_WEAPON_TYPE::PUNCH};
 
-template <class T> T* ChildComponent(engine::SceneObject* parent, const char* path)
-{
-    engine::SceneObject* child = parent != nullptr ? parent->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 
 // A number as the choice texts print it: whole, without decimals.
 std::string Whole(float value)

@@ -5,6 +5,7 @@
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Material.h"
@@ -53,11 +54,7 @@ constexpr std::array<const char*, 4> kCategoryButtons{"Dictionary/category/Btn_W
 constexpr std::array<int32_t, 8> kWeaponToggleValues{1, 6, 4, 8, 5, 2, 7, 12};
 constexpr const char* kDefaultGroupName = "즐겨찾기";
 
-template <class T> T* ChildComponent(engine::SceneObject* parent, std::string_view path)
-{
-    engine::SceneObject* child = parent != nullptr ? parent->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 
 template <class T> engine::Ref<T> RefOf(T* pointer)
 {

@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tween.h"
 #include "engine/model2d/ModelRuntimes.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/NamedCall.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Color.h"
@@ -56,11 +57,7 @@ const engine::Color& find_outline_color()
     return color;
 }
 
-void Show(engine::SceneObject* object, bool shown)
-{
-    if (object != nullptr && object->ActiveSelf() != shown)
-        object->SetActive(shown);
-}
+using engine::Show;
 
 void AnimationUpdate(const char* clip)
 {

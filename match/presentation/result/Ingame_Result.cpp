@@ -7,6 +7,7 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/Color.h"
@@ -38,11 +39,7 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> T* ChildComponent(engine::SceneObject* root, const char* path)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown)
 {

@@ -5,6 +5,7 @@
 #include "data/tables/LeagueDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Tween.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
@@ -23,11 +24,7 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> T* ChildComponent(engine::SceneObject* root, const char* path)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 
 void SetShown(engine::SceneObject* object, bool shown)
 {

@@ -6,6 +6,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Tween.h"
 #include "engine/reflect/Enum.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
@@ -25,11 +26,7 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> T* ChildComponent(engine::SceneObject* root, const char* path)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(path) : nullptr;
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using engine::ChildComponent;
 
 void SetShown(engine::SceneObject* object, bool shown)
 {
