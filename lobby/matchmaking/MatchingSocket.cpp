@@ -151,56 +151,54 @@ void MatchingSocket::Close()
 
 // ---- Entry ----
 
+MatchingSocket::Entry MatchingSocket::Entry::Queue(PlayMode playMode, int64_t userNum, int32_t rankPoint,
+                                                   int32_t difficulty)
+{
+    return {.kind = EntryKind::Queue,
+            .playMode = playMode,
+            .userNum = userNum,
+            .rankPoint = rankPoint,
+            .difficulty = difficulty,
+            .nickname = {},
+            .host = false};
+}
+
+MatchingSocket::Entry MatchingSocket::Entry::TeamRoom(int64_t userNum, const std::string& nickname, int32_t rankPoint,
+                                                      int32_t difficulty, bool host)
+{
+    return {.kind = EntryKind::TeamRoom,
+            .playMode = PlayMode::TEAM,
+            .userNum = userNum,
+            .rankPoint = rankPoint,
+            .difficulty = difficulty,
+            .nickname = nickname,
+            .host = host};
+}
+
 void MatchingSocket::EnterNormalMatching(int64_t userNum, int32_t rankPoint, const M::BattleOptionParam& options,
                                          M::NormalMatchingMode difficulty)
 {
-    StartEntry({.kind = EntryKind::Queue,
-                .playMode = PlayMode::NORMAL,
-                .userNum = userNum,
-                .rankPoint = rankPoint,
-                .difficulty = static_cast<int32_t>(difficulty),
-                .nickname = {},
-                .host = false},
+    StartEntry(Entry::Queue(PlayMode::NORMAL, userNum, rankPoint, static_cast<int32_t>(difficulty)),
                IngameApi::RequestMatchingNormal(options));
 }
 
 void MatchingSocket::EnterRankMatching(int64_t userNum, int32_t rankPoint, const M::BattleOptionParam& options)
 {
-    StartEntry({.kind = EntryKind::Queue,
-                .playMode = PlayMode::RANK,
-                .userNum = userNum,
-                .rankPoint = rankPoint,
-                .difficulty = 0,
-                .nickname = {},
-                .host = false},
-               IngameApi::RequestMatchingRank(options));
+    StartEntry(Entry::Queue(PlayMode::RANK, userNum, rankPoint, 0), IngameApi::RequestMatchingRank(options));
 }
 
 void MatchingSocket::EnterTournamentMatching(int64_t userNum, int32_t rankPoint, const M::BattleOptionParam& options,
                                              M::TournamentEnter entry)
 {
     entry.BattleOptionParam = options;
-    StartEntry({.kind = EntryKind::Queue,
-                .playMode = PlayMode::TOURNURMENT,
-                .userNum = userNum,
-                .rankPoint = rankPoint,
-                .difficulty = 0,
-                .nickname = {},
-                .host = false},
-               TournamentApi::enterTournament(entry));
+    StartEntry(Entry::Queue(PlayMode::TOURNURMENT, userNum, rankPoint, 0), TournamentApi::enterTournament(entry));
 }
 
 void MatchingSocket::CreateTeamMatchingPrepareRoom(int64_t userNum, const std::string& nickname, int32_t rankPoint,
                                                    const M::BattleOptionParam& options,
                                                    M::NormalMatchingMode difficulty)
 {
-    StartEntry({.kind = EntryKind::TeamRoom,
-                .playMode = PlayMode::TEAM,
-                .userNum = userNum,
-                .rankPoint = rankPoint,
-                .difficulty = static_cast<int32_t>(difficulty),
-                .nickname = nickname,
-                .host = true},
+    StartEntry(Entry::TeamRoom(userNum, nickname, rankPoint, static_cast<int32_t>(difficulty), true),
                IngameApi::RequestMatchingTeam(options));
 }
 
@@ -212,13 +210,7 @@ void MatchingSocket::JoinTeamMatchingPrepareRoom(int64_t userNum, const std::str
     const QePlayerInfo& player = QePlayerInfo::Instance();
     if (player.p_Invited && player.p_invitationRegion && !player.p_invitationRegion->empty())
         aimed.SetLocation(*player.p_invitationRegion);
-    StartEntry({.kind = EntryKind::TeamRoom,
-                .playMode = PlayMode::TEAM,
-                .userNum = userNum,
-                .rankPoint = rankPoint,
-                .difficulty = static_cast<int32_t>(difficulty),
-                .nickname = nickname,
-                .host = false},
+    StartEntry(Entry::TeamRoom(userNum, nickname, rankPoint, static_cast<int32_t>(difficulty), false),
                IngameApi::RequestJoinMatchingTeam(aimed, roomKey));
 }
 

@@ -185,6 +185,10 @@ private:
         int32_t difficulty = 0;
         std::string nickname;
         bool host = false;
+
+        static Entry Queue(PlayMode playMode, int64_t userNum, int32_t rankPoint, int32_t difficulty);
+        static Entry TeamRoom(int64_t userNum, const std::string& nickname, int32_t rankPoint, int32_t difficulty,
+                              bool host);
     };
 
     void StartEntry(Entry entry, std::shared_ptr<Morwick::Http::HttpRequest> request);

@@ -3,6 +3,7 @@
 #include "core/QeGameManager.h"
 #include "support/QuietApiErrorPresenter.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,27 @@ public:
     {
         return QeGameManager::Instance().IsLoadedScene(scene);
     }
+};
+
+// Keeps the boxes and the loading overlay's shows ("show <seconds>") and hides, for tests of an
+// entry that holds the overlay while it waits for the server.
+class LoadingBoxRecorder : public QuietApiErrorPresenter
+{
+public:
+    std::vector<ApiBox> boxes;
+    std::vector<std::string> loading;
+
+    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
+    void ShowLoading(double closeTime) override
+    {
+        loading.push_back("show " + std::to_string(static_cast<int>(closeTime)));
+    }
+    void HideLoading() override { loading.push_back("hide"); }
+    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override
+    {
+        return QeGameManager::Instance().IsLoadedScene(scene);
+    }
+    bool LoadingShown() const { return !loading.empty() && loading.back() != "hide"; }
 };
 
 } // namespace vhtest

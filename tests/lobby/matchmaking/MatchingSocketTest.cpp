@@ -19,8 +19,8 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "support/ApiOnTestServer.h"
+#include "support/BoxRecorder.h"
 #include "support/Pump.h"
-#include "support/QuietApiErrorPresenter.h"
 #include "support/TestServer.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -38,62 +38,31 @@ namespace
 using nlohmann::json;
 namespace M = Varnholt::Model;
 
-class MatchingPresenter final : public vhtest::QuietApiErrorPresenter
+class MatchingPresenter final : public vhtest::LoadingBoxRecorder
 {
 public:
-    std::vector<ApiBox> boxes;
-    std::vector<std::string> loading;
     int startScenes = 0;
 
-    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
-    void ShowLoading(double closeTime) override
-    {
-        loading.push_back("show " + std::to_string(static_cast<int>(closeTime)));
-    }
-    void HideLoading() override { loading.push_back("hide"); }
-    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override
-    {
-        return QeGameManager::Instance().IsLoadedScene(scene);
-    }
     void ChangeToStartScene() override { ++startScenes; }
-    bool LoadingShown() const { return !loading.empty() && loading.back() != "hide"; }
 };
 
 constexpr int64_t kMe = 501;
 
-class MatchingSocketTest : public LobbyRoomFixture
+class MatchingSocketTest : public LobbyServerFixture
 {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override
     {
-        ResourceFixture::SetUp();
-        server->Reset();
-        ResetManagers();
-        IApiErrorPresenter::Install(presenter);
-        vhtest::UseApiOn(*server);
-        EnterLobbyWithRoomScreens();
-        auto me = std::make_shared<M::User>();
-        me->userNum = kMe;
-        me->nickname = "Wren";
-        me->leaguePoint = 1200;
-        QePlayerInfo::Instance().UpdateUserData(me);
+        EnterLobby(presenter);
+        SignIn("Wren", kMe, 1200);
         server->Control("POST", "game/matching", json::object());
         indicator = engine::SceneObject::Create("MatchingUI")->AddComponent<QeUIL_MatchingUI>();
         socket = QeNetworkManager::Instance().CreateMatchingSocket();
         ASSERT_NE(socket, nullptr);
         firstId = MatchingSocket::lastRequestId() + 1;
     }
-    void TearDown() override
-    {
-        Ingame::inst.reset();
-        ResourceFixture::TearDown();
-        IApiErrorPresenter::Install(nullptr);
-        ResetManagers();
-    }
-    static void ResetManagers()
+    void TearDown() override { LeaveLobby(); }
+    void ResetManagers() override
     {
         QeGameManager::ResetInstanceForTests();
         QeUIManager::ResetInstanceForTests();
@@ -101,10 +70,6 @@ protected:
         QePlayerInfo::ResetInstanceForTests();
     }
 
-    bool PumpUntil(const std::function<bool()>& condition)
-    {
-        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
-    }
     // Runs frames for a moment of real time, so that what the peer would send has arrived.
     void Settle()
     {
@@ -192,7 +157,6 @@ protected:
     }
     std::string Id(int64_t offset) const { return std::to_string(firstId + offset); }
 
-    static inline std::unique_ptr<vhtest::TestServer> server;
     engine::ScopedFakeServices services;
     std::shared_ptr<MatchingPresenter> presenter = std::make_shared<MatchingPresenter>();
     QeUIL_MatchingUI* indicator = nullptr;

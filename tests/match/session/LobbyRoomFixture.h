@@ -5,12 +5,21 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/UIComponents.h"
 #include "lobby/room/RoomComponents.h"
+#include "match/Ingame.h"
 #include "match/MatchComponents.h"
+#include "model/records/User.h"
+#include "model/state/QePlayerInfo.h"
+#include "net/api/IApiErrorPresenter.h"
 #include "startup/steps/StartComponents.h"
+#include "support/ApiOnTestServer.h"
+#include "support/Pump.h"
 #include "support/ResourceFixture.h"
+#include "support/TestServer.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,4 +52,58 @@ protected:
         Step(0.0);
         QeUIManager::Instance().CreateSceneUI();
     }
+};
+
+// The same lobby against the scripted test server, one server per suite and reset before each
+// test. A suite names the managers its code keeps in ResetManagers, which runs before the lobby
+// loads and after it is gone.
+class LobbyServerFixture : public LobbyRoomFixture
+{
+protected:
+    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
+
+    virtual void ResetManagers() = 0;
+
+    // With a presenter, it shows what the API asks for and the API answers from the test server.
+    void EnterLobby(std::shared_ptr<IApiErrorPresenter> presenter = nullptr)
+    {
+        ResourceFixture::SetUp();
+        server->Reset();
+        ResetManagers();
+        _presenterInstalled = presenter != nullptr;
+        if (_presenterInstalled)
+        {
+            IApiErrorPresenter::Install(std::move(presenter));
+            vhtest::UseApiOn(*server);
+        }
+        EnterLobbyWithRoomScreens();
+    }
+    static void SignIn(const std::string& nickname, int64_t userNum = 0, int32_t leaguePoint = 0)
+    {
+        auto me = std::make_shared<Varnholt::Model::User>();
+        me->userNum = userNum;
+        me->nickname = nickname;
+        me->leaguePoint = leaguePoint;
+        QePlayerInfo::Instance().UpdateUserData(me);
+    }
+    void LeaveLobby()
+    {
+        Ingame::inst.reset();
+        ResourceFixture::TearDown();
+        if (_presenterInstalled)
+            IApiErrorPresenter::Install(nullptr);
+        ResetManagers();
+    }
+
+    // Runs frames without moving the clock until the condition holds (at most ten real seconds).
+    bool PumpUntil(const std::function<bool()>& condition)
+    {
+        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
+    }
+
+    static inline std::unique_ptr<vhtest::TestServer> server;
+
+private:
+    bool _presenterInstalled = false;
 };

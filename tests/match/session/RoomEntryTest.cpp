@@ -26,8 +26,8 @@
 #include "scenario/ScenarioLoader.h"
 #include "startup/steps/StartComponents.h"
 #include "support/ApiOnTestServer.h"
+#include "support/BoxRecorder.h"
 #include "support/Pump.h"
-#include "support/QuietApiErrorPresenter.h"
 #include "support/ResourceFixture.h"
 #include "support/TestServer.h"
 #include "tutorial/QeTutorialManager.h"
@@ -49,56 +49,19 @@ namespace
 using nlohmann::json;
 namespace M = Varnholt::Model;
 
-// Records the boxes and the loading overlay the entry asks for.
-class RoomPresenter final : public vhtest::QuietApiErrorPresenter
-{
-public:
-    std::vector<ApiBox> boxes;
-    std::vector<std::string> loading;
-
-    void ShowBox(ApiBox box) override { boxes.push_back(std::move(box)); }
-    void ShowLoading(double closeTime) override
-    {
-        loading.push_back("show " + std::to_string(static_cast<int>(closeTime)));
-    }
-    void HideLoading() override { loading.push_back("hide"); }
-    bool IsSceneLoaded(QeE_GAMESCENE_TYPE scene) const override
-    {
-        return QeGameManager::Instance().IsLoadedScene(scene);
-    }
-    bool LoadingShown() const { return !loading.empty() && loading.back() != "hide"; }
-};
-
 constexpr int64_t kMe = 501;
 
-class RoomEntry : public LobbyRoomFixture
+class RoomEntry : public LobbyServerFixture
 {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override
     {
-        ResourceFixture::SetUp();
-        server->Reset();
-        ResetManagers();
-        IApiErrorPresenter::Install(presenter);
-        vhtest::UseApiOn(*server);
-        EnterLobbyWithRoomScreens();
-        auto me = std::make_shared<M::User>();
-        me->userNum = kMe;
-        me->nickname = "Wren";
-        QePlayerInfo::Instance().UpdateUserData(me);
+        EnterLobby(presenter);
+        SignIn("Wren", kMe);
         server->Control("POST", "game/room", json::object());
     }
-    void TearDown() override
-    {
-        Ingame::inst.reset();
-        ResourceFixture::TearDown();
-        IApiErrorPresenter::Install(nullptr);
-        ResetManagers();
-    }
-    static void ResetManagers()
+    void TearDown() override { LeaveLobby(); }
+    void ResetManagers() override
     {
         QeGameManager::ResetInstanceForTests();
         QeUIManager::ResetInstanceForTests();
@@ -107,12 +70,6 @@ protected:
         QeUIL_GameWaiting::p_isBlockChat = false;
         QeTutorialManager::isTutorial = false;
         ScenarioLoader::Clear();
-    }
-
-    // Runs frames without moving the clock until the condition holds (at most ten real seconds).
-    bool PumpUntil(const std::function<bool()>& condition)
-    {
-        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
     }
 
     std::string MatchUrl() const
@@ -199,8 +156,7 @@ protected:
         return options;
     }
 
-    static inline std::unique_ptr<vhtest::TestServer> server;
-    std::shared_ptr<RoomPresenter> presenter = std::make_shared<RoomPresenter>();
+    std::shared_ptr<vhtest::LoadingBoxRecorder> presenter = std::make_shared<vhtest::LoadingBoxRecorder>();
     engine::ScopedFakeServices services;
 };
 

@@ -35,21 +35,13 @@ namespace
 using nlohmann::json;
 namespace M = Varnholt::Model;
 
-class WaitingRoomChat : public LobbyRoomFixture
+class WaitingRoomChat : public LobbyServerFixture
 {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override
     {
-        ResourceFixture::SetUp();
-        server->Reset();
-        ResetManagers();
-        EnterLobbyWithRoomScreens();
-        auto me = std::make_shared<M::User>();
-        me->nickname = "Wren";
-        QePlayerInfo::Instance().UpdateUserData(me);
+        EnterLobby();
+        SignIn("Wren");
 
         // A match root whose nickname differs from the account's.
         M::MyInfoData data;
@@ -64,22 +56,13 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return client->State() == IngameClientStates::Connected; }));
         server->Control("POST", "match/scenario", {{"methods", {{"chat", {{"result", json::object()}}}}}});
     }
-    void TearDown() override
-    {
-        Ingame::inst.reset();
-        ResourceFixture::TearDown();
-        ResetManagers();
-    }
-    static void ResetManagers()
+    void TearDown() override { LeaveLobby(); }
+    void ResetManagers() override
     {
         QeGameManager::ResetInstanceForTests();
         QeUIManager::ResetInstanceForTests();
         QePlayerInfo::ResetInstanceForTests();
         QeUIL_GameWaiting::p_isBlockChat = false;
-    }
-    bool PumpUntil(const std::function<bool()>& condition)
-    {
-        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
     }
     bool Settle()
     {
@@ -96,7 +79,6 @@ protected:
         return count;
     }
 
-    static inline std::unique_ptr<vhtest::TestServer> server;
     IngameClient* client = nullptr;
     Ingame_Socket* facade = nullptr;
 };

@@ -75,17 +75,13 @@
 
 const fs = require('fs');
 const path = require('path');
-const { sendJson, readJson, routeParams } = require('./http-io');
+const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } = require('./http-io');
 
+// Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
   const body = { cod, msg, eac };
   if (rst !== undefined) body.rst = rst;
   return Buffer.from(JSON.stringify(body), 'utf8');
-}
-
-function sendBody(res, status, body) {
-  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': body.length });
-  res.end(body);
 }
 
 // A refusal the route answers with an envelope code.
@@ -321,22 +317,9 @@ function install(context) {
   // The route the request names under the prefix; a route with a member name answers a test's state
   // only when the state holds that member.
   function match(req, prefix, current) {
-    const url = req.url.split('?')[0];
-    if (!url.startsWith(prefix + '/')) return undefined;
-    const segments = url.slice(prefix.length).split('/');
-    for (const [method, pattern, answer, member] of routes) {
-      if (method !== req.method) continue;
-      if (member !== undefined && current === testState && current !== null && !(member in current)) continue;
-      const params = routeParams(pattern, segments);
-      if (params !== undefined) return { pattern, params, answer };
-    }
-    return undefined;
-  }
-
-  function takeFailure(pattern) {
-    const failure = failures.find((f) => f.route === pattern && f.remaining !== 0);
-    if (failure && failure.remaining > 0) failure.remaining -= 1;
-    return failure;
+    const found = findRoute(req, prefix, routes, ([, , , member]) =>
+      member !== undefined && current === testState && current !== null && !(member in current));
+    return found === undefined ? undefined : { ...found, answer: found.route[2] };
   }
 
   context.addResponder((req, res, body) => {
@@ -349,13 +332,9 @@ function install(context) {
       return 'lobby';
     }
     state = current;
-    const failure = takeFailure(found.pattern);
-    if (failure && failure.hold) {
-      held.push(res);
-    } else if (failure && failure.status !== undefined) {
-      sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
-    } else if (failure) {
-      sendBody(res, 200, envelope(null, { cod: failure.cod ?? 500, msg: failure.msg ?? 'failed', eac: failure.eac ?? 0 }));
+    const failure = takeFailure(failures, found.pattern);
+    if (failure) {
+      answerFailure(res, failure, held, envelope);
     } else {
       try {
         sendBody(res, 200, envelope(found.answer(found.params, body)));
@@ -390,15 +369,7 @@ function install(context) {
     if (lobby !== undefined) Object.assign(lobby, members);
     return sendJson(res, 200, {});
   });
-  context.addControl('POST', 'game/lobby/fail', (req, res, body) => {
-    const definition = readJson(body);
-    if (!routes.some(([, pattern]) => pattern === definition.route)) {
-      return sendJson(res, 400, { error: 'lobby/fail: unknown route' });
-    }
-    const times = definition.times ?? 1;
-    failures.push({ ...definition, remaining: times === 0 ? -1 : times });
-    return sendJson(res, 200, {});
-  });
+  context.addControl('POST', 'game/lobby/fail', (req, res, body) => scriptFailure(res, body, failures, routes, 'lobby/fail'));
   context.addControl('GET', 'game/lobby', (req, res) => {
     sendJson(res, 200, {
       broadcastRooms: testState?.broadcastRooms ?? {},

@@ -25,18 +25,8 @@
 //                                     refused}]} in arrival order
 // Requests show in the ordinary request log (`responder` is "room").
 
-const { sendJson, readJson, routeParams } = require('./http-io');
-
-function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
-  const body = { cod, msg, eac };
-  if (rst !== undefined && rst !== null) body.rst = rst;
-  return Buffer.from(JSON.stringify(body), 'utf8');
-}
-
-function sendBody(res, status, body) {
-  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': body.length });
-  res.end(body);
-}
+const { sendJson, readJson, envelopeBytes: envelope, sendBody, scriptFailure } = require('./http-io');
+const { seatState, grantSeat, seatRecords, openRequest } = require('./seat-entry');
 
 const ROUTES = [
   ['POST', '/ingame/create/{mode}'],
@@ -47,59 +37,20 @@ const ROUTES = [
 
 function install(context) {
   let state = null;
-  let failures = [];
-  let held = [];
-  let granted = [];
+  const records = seatRecords(context);
   let clears = [];
 
   context.onReset(() => {
     state = null;
-    failures = [];
-    for (const res of held) res.destroy();
-    held = [];
-    granted = [];
     clears = [];
   });
 
-  function match(req) {
-    if (state === null) return undefined;
-    const url = req.url.split('?')[0];
-    if (!url.startsWith(state.prefix + '/')) return undefined;
-    const segments = url.slice(state.prefix.length).split('/');
-    for (const [method, pattern] of ROUTES) {
-      if (method !== req.method) continue;
-      const params = routeParams(pattern, segments);
-      if (params !== undefined) return { pattern, params };
-    }
-    return undefined;
-  }
-
-  function takeFailure(pattern) {
-    const failure = failures.find((f) => f.route === pattern && f.remaining !== 0);
-    if (failure && failure.remaining > 0) failure.remaining -= 1;
-    return failure;
-  }
-
   context.addResponder((req, res, body) => {
-    const found = match(req);
-    if (found === undefined) return false;
-    const failure = takeFailure(found.pattern);
-    let options = null;
-    if (body.length > 0) {
-      try {
-        options = JSON.parse(body.toString('utf8'));
-      } catch {
-        sendBody(res, 200, envelope(null, { cod: 400, msg: 'the body is not JSON' }));
-        return 'room';
-      }
-    }
-    if (failure && failure.hold) {
-      held.push(res);
-    } else if (failure && failure.status !== undefined) {
-      sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
-    } else if (failure) {
-      sendBody(res, 200, envelope(null, { cod: failure.cod ?? 500, msg: failure.msg ?? 'failed', eac: failure.eac ?? 0 }));
-    } else if (found.pattern === '/scenario/{taskNum}/clear') {
+    const request = openRequest(req, res, body, state, ROUTES, records);
+    if (request === undefined) return false;
+    if (request === null) return 'room';
+    const { found, options } = request;
+    if (found.pattern === '/scenario/{taskNum}/clear') {
       const taskNum = String(found.params.taskNum);
       const refused = state.refuseClear.includes(taskNum);
       clears.push({ taskNum, refused });
@@ -113,13 +64,8 @@ function install(context) {
         }));
       }
     } else {
-      const seatKey = `seat-${granted.length + 1}`;
-      granted.push({ route: found.pattern, params: found.params, body: options, seatKey });
-      const address = state.address ?? `ws://${req.headers.host}/match/room`;
-      sendBody(res, 200, envelope({
-        isChatRestricted: state.isChatRestricted,
-        ingameServerInfo: { a: address, t: seatKey, rk: found.params.roomKey ?? state.roomKey },
-      }));
+      const { granted } = records;
+      grantSeat(req, res, found, options, { state, granted, seatKey: `seat-${granted.length + 1}`, path: '/match/room' });
     }
     return 'room';
   });
@@ -128,28 +74,19 @@ function install(context) {
   context.addControl('POST', 'game/room', (req, res, body) => {
     const definition = readJson(body);
     state = {
-      prefix: definition.prefix ?? '/api',
-      isChatRestricted: definition.isChatRestricted ?? false,
-      address: definition.address,
-      roomKey: definition.roomKey ?? 'ROOM-1',
+      ...seatState(definition, 'ROOM-1'),
       clearRewards: definition.clearRewards ?? {},
       refuseClear: (definition.refuseClear ?? []).map(String),
     };
-    granted = [];
+    records.granted = [];
     clears = [];
     sendJson(res, 200, {});
   });
-  context.addControl('POST', 'game/room/fail', (req, res, body) => {
-    const definition = readJson(body);
-    if (!ROUTES.some(([, pattern]) => pattern === definition.route)) {
-      return sendJson(res, 400, { error: 'room/fail: unknown route' });
-    }
-    const times = definition.times ?? 1;
-    failures.push({ ...definition, remaining: times === 0 ? -1 : times });
-    return sendJson(res, 200, {});
-  });
+  context.addControl('POST', 'game/room/fail', (req, res, body) =>
+    scriptFailure(res, body, records.failures, ROUTES, 'room/fail'),
+  );
   context.addControl('GET', 'game/room', (req, res) => {
-    sendJson(res, 200, { granted, clears });
+    sendJson(res, 200, { granted: records.granted, clears });
   });
 }
 

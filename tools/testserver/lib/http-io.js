@@ -88,4 +88,92 @@ function sendFailure(failure, req, res) {
   return sendEnvelope(res, failure.cod ?? 500, undefined, failure.msg ?? 'failed', failure.eac ?? 0);
 }
 
-module.exports = { readBody, sendJson, sendEnvelope, parseObject, readJson, routeParams, nextFailure, sendFailure };
+// The answer bytes of the scripted game routes: the envelope {cod, msg, eac, rst?}, "rst" left out
+// when it is null.
+function envelopeBytes(rst, { cod = 200, msg = '', eac = 0 } = {}) {
+  const body = { cod, msg, eac };
+  if (rst !== undefined && rst !== null) body.rst = rst;
+  return Buffer.from(JSON.stringify(body), 'utf8');
+}
+
+function sendBody(res, status, body) {
+  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': body.length });
+  res.end(body);
+}
+
+// The route of `routes` (each [method, pattern, ...]) the request names under `prefix`, as
+// {route, pattern, params}; undefined when none fits. `skip(route)` passes a route over.
+function findRoute(req, prefix, routes, skip = () => false) {
+  const url = req.url.split('?')[0];
+  if (!url.startsWith(prefix + '/')) return undefined;
+  const segments = url.slice(prefix.length).split('/');
+  for (const route of routes) {
+    const [method, pattern] = route;
+    if (method !== req.method || skip(route)) continue;
+    const params = routeParams(pattern, segments);
+    if (params !== undefined) return { route, pattern, params };
+  }
+  return undefined;
+}
+
+// Scripted route failures are {route, remaining, ...the answer}, "remaining" -1 for always: the
+// first one of the route still in force, with one use taken; undefined when there is none.
+function takeFailure(failures, pattern) {
+  const failure = failures.find((f) => f.route === pattern && f.remaining !== 0);
+  if (failure && failure.remaining > 0) failure.remaining -= 1;
+  return failure;
+}
+
+// A control call scripting a failure: {route, times (1; 0 = always), status | cod, msg, eac | hold};
+// a route that `routes` does not hold is answered 400, naming the call.
+function scriptFailure(res, body, failures, routes, call) {
+  const definition = readJson(body);
+  if (!routes.some(([, pattern]) => pattern === definition.route)) {
+    return sendJson(res, 400, { error: `${call}: unknown route` });
+  }
+  const times = definition.times ?? 1;
+  failures.push({ ...definition, remaining: times === 0 ? -1 : times });
+  return sendJson(res, 200, {});
+}
+
+// Answers a request with its scripted failure: no answer (kept in `held` until a reset destroys
+// it), a bare HTTP status, or the envelope (as the route module writes it) with an error code.
+function answerFailure(res, failure, held, envelope = envelopeBytes) {
+  if (failure.hold) {
+    held.push(res);
+  } else if (failure.status !== undefined) {
+    sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
+  } else {
+    sendBody(res, 200, envelope(null, { cod: failure.cod ?? 500, msg: failure.msg ?? 'failed', eac: failure.eac ?? 0 }));
+  }
+}
+
+// A request's JSON body, null when it is empty. A body that is not JSON is answered with the
+// envelope code 400 and gives undefined.
+function readOptions(res, body) {
+  if (body.length === 0) return null;
+  try {
+    return JSON.parse(body.toString('utf8'));
+  } catch {
+    sendBody(res, 200, envelopeBytes(null, { cod: 400, msg: 'the body is not JSON' }));
+    return undefined;
+  }
+}
+
+module.exports = {
+  readBody,
+  sendJson,
+  sendEnvelope,
+  parseObject,
+  readJson,
+  routeParams,
+  nextFailure,
+  sendFailure,
+  envelopeBytes,
+  sendBody,
+  findRoute,
+  takeFailure,
+  scriptFailure,
+  answerFailure,
+  readOptions,
+};

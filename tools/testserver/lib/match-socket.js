@@ -47,6 +47,7 @@ const fs = require('fs');
 const zlib = require('zlib');
 const { WebSocketServer } = require('ws');
 const { sendJson } = require('./http-io');
+const { sleep, sendFrame, encode, scriptedConnections } = require('./socket-script');
 
 const PREFIX = '/match';
 
@@ -84,116 +85,33 @@ function install(context) {
   }
   context.onReset(reset);
 
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const sendFrame = (ws, data, binary) =>
-    new Promise((resolve) => {
-      if (ws.readyState !== ws.OPEN) return resolve();
-      ws.send(data, { binary }, () => resolve());
-    });
   const stamp = (answer) => {
     if (typeof answer.time === 'number') return answer.time;
     return Date.now() + (typeof answer.timeOffsetMs === 'number' ? answer.timeOffsetMs : 0);
   };
-  const encode = (object, binary) => {
-    const text = JSON.stringify(object);
-    return binary ? zlib.gzipSync(Buffer.from(text, 'utf8')) : text;
-  };
 
-  async function notify(ws, note) {
+  async function notify(c, note) {
     // {"fixture": name}: the catalogue's payload of that notification (lib/match-catalogue.js).
     if (typeof note.fixture === 'string' && context.matchFixture) note = context.matchFixture(note);
     if (note.delayMs) await sleep(note.delayMs);
     const envelope = { method: note.method, time: stamp(note) };
     if ('param' in note) envelope.param = note.param;
-    await sendFrame(ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));
+    await sendFrame(c.ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));
   }
 
-  async function reply(ws, answer) {
-    const envelope = { id: answer.id, time: stamp(answer), code: typeof answer.code === 'number' ? answer.code : 200 };
-    if ('msg' in answer) envelope.msg = answer.msg;
-    if ('result' in answer) envelope.result = answer.result;
-    await sendFrame(ws, encode(envelope, Boolean(answer.binary)), Boolean(answer.binary));
-  }
-
-  function connectionFor(conn) {
-    if (typeof conn === 'number') return state.connections.find((c) => c.conn === conn && c.open);
-    for (let i = state.connections.length - 1; i >= 0; i--) if (state.connections[i].open) return state.connections[i];
-    return undefined;
-  }
-
-  async function runCommand(c, command) {
-    const ws = c.ws;
-    if (command.notify) return notify(ws, command.notify);
-    if ('close' in command) return ws.close(command.close, command.reason || '');
-    if (command.reset) return ws._socket.resetAndDestroy();
-    if (command.drop) return ws._socket.destroy();
-    if (typeof command.text === 'string') return sendFrame(ws, command.text, false);
-    if (typeof command.binaryBase64 === 'string') return sendFrame(ws, Buffer.from(command.binaryBase64, 'base64'), true);
-    if (typeof command.gzipText === 'string') return sendFrame(ws, zlib.gzipSync(Buffer.from(command.gzipText, 'utf8')), true);
-    if (typeof command.gzipBase64 === 'string') {
-      return sendFrame(ws, zlib.gzipSync(Buffer.from(command.gzipBase64, 'base64')), true);
-    }
-    if (typeof command.gzipZeros === 'number') return sendFrame(ws, zlib.gzipSync(Buffer.alloc(command.gzipZeros)), true);
-    if (command.reply) return reply(ws, command.reply);
-    throw new Error(`unknown match command ${JSON.stringify(command)}`);
-  }
-
-  function takeAnswer(method) {
-    const listed = state.scenario.methods[method];
-    if (listed === undefined) return state.scenario.default;
-    const answers = Array.isArray(listed) ? listed : [listed];
-    if (answers.length === 0) return state.scenario.default;
-    const taken = state.used.get(method) || 0;
-    state.used.set(method, taken + 1);
-    return answers[Math.min(taken, answers.length - 1)];
-  }
-
-  async function answer(c, envelope) {
-    const answer = takeAnswer(envelope.method);
-    if (answer.noReply) return;
-    if (answer.delayMs) await sleep(answer.delayMs);
-    if (typeof answer.text === 'string') await sendFrame(c.ws, answer.text, false);
-    else await reply(c.ws, { ...answer, id: 'replyId' in answer ? answer.replyId : envelope.id });
-    for (const note of answer.notifications || []) await notify(c.ws, note);
-    if (answer.after) await runCommand(c, answer.after);
-  }
+  const { connectionFor, runCommand, accept, stall, connectionList } = scriptedConnections(state, {
+    name: 'match',
+    stamp,
+    notify,
+    ownCommand: (ws, command) => {
+      if (typeof command.gzipZeros === 'number') return sendFrame(ws, zlib.gzipSync(Buffer.alloc(command.gzipZeros)), true);
+      return undefined;
+    },
+    record,
+  });
 
   function onConnection(ws, req) {
-    const c = { conn: state.nextConnection++, path: req.url, ws, open: true, closeCode: null, closeReason: null };
-    state.connections.push(c);
-    // One answer at a time per connection, so replies and their notifications keep their order.
-    let queue = Promise.resolve();
-    const enqueue = (job) => {
-      queue = queue.then(job).catch((e) => process.stderr.write(`testserver match: ${e.message}\n`));
-    };
-    c.enqueue = enqueue;
-    ws.on('message', (data, isBinary) => {
-      const seq = state.nextSeq++;
-      if (isBinary) {
-        record({ seq, conn: c.conn, binaryBase64: data.toString('base64') });
-        return;
-      }
-      const text = data.toString('utf8');
-      let envelope = null;
-      try {
-        envelope = JSON.parse(text);
-      } catch {
-        envelope = null;
-      }
-      record({ seq, conn: c.conn, text, envelope });
-      if (!envelope || typeof envelope !== 'object' || typeof envelope.method !== 'string') return;
-      if (state.stalled) {
-        state.held.push({ c, envelope });
-        return;
-      }
-      enqueue(() => answer(c, envelope));
-    });
-    ws.on('close', (code, reason) => {
-      c.open = false;
-      c.closeCode = code;
-      c.closeReason = reason.toString('utf8');
-    });
-    ws.on('error', () => {});
+    accept({ conn: state.nextConnection++, path: req.url, ws, open: true, closeCode: null, closeReason: null });
   }
 
   for (const { server, tls } of context.servers) {
@@ -236,11 +154,7 @@ function install(context) {
   context.addControl('POST', 'match/command', async (req, res, body) => {
     const command = JSON.parse(body.toString('utf8') || '{}');
     if ('stall' in command) {
-      state.stalled = Boolean(command.stall);
-      if (!state.stalled) {
-        const held = state.held.splice(0);
-        for (const { c, envelope } of held) if (c.open) c.enqueue(() => answer(c, envelope));
-      }
+      stall(command.stall);
       return sendJson(res, 200, {});
     }
     const c = connectionFor(command.conn);
@@ -250,17 +164,7 @@ function install(context) {
   });
 
   context.addControl('GET', 'match/received', (req, res) => sendJson(res, 200, { envelopes: state.received }));
-  context.addControl('GET', 'match/connections', (req, res) =>
-    sendJson(res, 200, {
-      connections: state.connections.map((c) => ({
-        conn: c.conn,
-        path: c.path,
-        open: c.open,
-        closeCode: c.closeCode,
-        closeReason: c.closeReason,
-      })),
-    }),
-  );
+  context.addControl('GET', 'match/connections', (req, res) => sendJson(res, 200, connectionList()));
 }
 
 module.exports = { name: 'match-socket', install };

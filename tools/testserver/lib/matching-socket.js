@@ -44,9 +44,10 @@
 // GET  /__control/game/matching        {granted: [{route, params, body, seatKey}]} in arrival order
 // POST /__control/reset clears all of it and numbers connections and frames from 1 again.
 
-const zlib = require('zlib');
 const { WebSocketServer } = require('ws');
-const { sendJson, readJson, routeParams } = require('./http-io');
+const { sendJson, readJson, scriptFailure } = require('./http-io');
+const { seatState, grantSeat, seatRecords, openRequest } = require('./seat-entry');
+const { sleep, sendFrame, encode, scriptedConnections } = require('./socket-script');
 
 const PREFIX = '/matching';
 const ROUTES = [
@@ -55,17 +56,6 @@ const ROUTES = [
   ['POST', '/ingame/matching/team'],
   ['POST', '/ingame/matchingInfo/{roomKey}'],
 ];
-
-function envelopeBytes(rst, { cod = 200, msg = '', eac = 0 } = {}) {
-  const body = { cod, msg, eac };
-  if (rst !== undefined && rst !== null) body.rst = rst;
-  return Buffer.from(JSON.stringify(body), 'utf8');
-}
-
-function sendBody(res, status, body) {
-  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': body.length });
-  res.end(body);
-}
 
 function installSocket(context) {
   const wss = new WebSocketServer({ noServer: true, perMessageDeflate: false });
@@ -97,17 +87,6 @@ function installSocket(context) {
     state.nextSeq = 1;
   });
 
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const sendFrame = (ws, data, binary) =>
-    new Promise((resolve) => {
-      if (ws.readyState !== ws.OPEN) return resolve();
-      ws.send(data, { binary }, () => resolve());
-    });
-  const encode = (object, binary) => {
-    const text = JSON.stringify(object);
-    return binary ? zlib.gzipSync(Buffer.from(text, 'utf8')) : text;
-  };
-
   async function notify(c, note) {
     if (note.delayMs) await sleep(note.delayMs);
     const envelope = { method: note.method, time: 0 };
@@ -119,54 +98,12 @@ function installSocket(context) {
     await sendFrame(c.ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));
   }
 
-  async function reply(ws, answer) {
-    const envelope = { id: answer.id, time: 0, code: typeof answer.code === 'number' ? answer.code : 200 };
-    if ('msg' in answer) envelope.msg = answer.msg;
-    if ('result' in answer) envelope.result = answer.result;
-    await sendFrame(ws, encode(envelope, Boolean(answer.binary)), Boolean(answer.binary));
-  }
-
-  function connectionFor(conn) {
-    if (typeof conn === 'number') return state.connections.find((c) => c.conn === conn && c.open);
-    for (let i = state.connections.length - 1; i >= 0; i--) if (state.connections[i].open) return state.connections[i];
-    return undefined;
-  }
-
-  async function runCommand(c, command) {
-    const ws = c.ws;
-    if (command.notify) return notify(c, command.notify);
-    if ('close' in command) return ws.close(command.close, command.reason || '');
-    if (command.reset) return ws._socket.resetAndDestroy();
-    if (command.drop) return ws._socket.destroy();
-    if (typeof command.text === 'string') return sendFrame(ws, command.text, false);
-    if (typeof command.binaryBase64 === 'string') return sendFrame(ws, Buffer.from(command.binaryBase64, 'base64'), true);
-    if (typeof command.gzipText === 'string') return sendFrame(ws, zlib.gzipSync(Buffer.from(command.gzipText, 'utf8')), true);
-    if (typeof command.gzipBase64 === 'string') {
-      return sendFrame(ws, zlib.gzipSync(Buffer.from(command.gzipBase64, 'base64')), true);
-    }
-    if (command.reply) return reply(ws, command.reply);
-    throw new Error(`unknown matching command ${JSON.stringify(command)}`);
-  }
-
-  function takeAnswer(method) {
-    const listed = state.scenario.methods[method];
-    if (listed === undefined) return state.scenario.default;
-    const answers = Array.isArray(listed) ? listed : [listed];
-    if (answers.length === 0) return state.scenario.default;
-    const taken = state.used.get(method) || 0;
-    state.used.set(method, taken + 1);
-    return answers[Math.min(taken, answers.length - 1)];
-  }
-
-  async function answer(c, envelope) {
-    const taken = takeAnswer(envelope.method);
-    if (taken.noReply) return;
-    if (taken.delayMs) await sleep(taken.delayMs);
-    if (typeof taken.text === 'string') await sendFrame(c.ws, taken.text, false);
-    else await reply(c.ws, { ...taken, id: 'replyId' in taken ? taken.replyId : envelope.id });
-    for (const note of taken.notifications || []) await notify(c, note);
-    if (taken.after) await runCommand(c, taken.after);
-  }
+  const { connectionFor, runCommand, accept, stall, connectionList } = scriptedConnections(state, {
+    name: 'matching',
+    stamp: () => 0,
+    notify,
+    record: (entry) => state.received.push(entry),
+  });
 
   function onConnection(ws, req) {
     const c = {
@@ -178,39 +115,7 @@ function installSocket(context) {
       closeCode: null,
       closeReason: null,
     };
-    state.connections.push(c);
-    // One answer at a time per connection, so replies and their notifications keep their order.
-    let queue = Promise.resolve();
-    c.enqueue = (job) => {
-      queue = queue.then(job).catch((e) => process.stderr.write(`testserver matching: ${e.message}\n`));
-    };
-    ws.on('message', (data, isBinary) => {
-      const seq = state.nextSeq++;
-      if (isBinary) {
-        state.received.push({ seq, conn: c.conn, binaryBase64: data.toString('base64') });
-        return;
-      }
-      const text = data.toString('utf8');
-      let envelope = null;
-      try {
-        envelope = JSON.parse(text);
-      } catch {
-        envelope = null;
-      }
-      state.received.push({ seq, conn: c.conn, text, envelope });
-      if (!envelope || typeof envelope !== 'object' || typeof envelope.method !== 'string') return;
-      if (state.stalled) {
-        state.held.push({ c, envelope });
-        return;
-      }
-      c.enqueue(() => answer(c, envelope));
-    });
-    ws.on('close', (code, reason) => {
-      c.open = false;
-      c.closeCode = code;
-      c.closeReason = reason.toString('utf8');
-    });
-    ws.on('error', () => {});
+    accept(c);
     for (const note of state.scenario.schedule) c.enqueue(() => notify(c, note));
   }
 
@@ -243,10 +148,7 @@ function installSocket(context) {
   context.addControl('POST', 'matching/command', (req, res, body) => {
     const command = readJson(body);
     if ('stall' in command) {
-      state.stalled = Boolean(command.stall);
-      if (!state.stalled) {
-        for (const { c, envelope } of state.held.splice(0)) if (c.open) c.enqueue(() => answer(c, envelope));
-      }
+      stall(command.stall);
       return sendJson(res, 200, {});
     }
     if ('holdHandshake' in command) {
@@ -260,107 +162,44 @@ function installSocket(context) {
   });
 
   context.addControl('GET', 'matching/received', (req, res) => sendJson(res, 200, { envelopes: state.received }));
-  context.addControl('GET', 'matching/connections', (req, res) =>
-    sendJson(res, 200, {
-      connections: state.connections.map((c) => ({
-        conn: c.conn,
-        path: c.path,
-        open: c.open,
-        closeCode: c.closeCode,
-        closeReason: c.closeReason,
-      })),
-    }),
-  );
+  context.addControl('GET', 'matching/connections', (req, res) => sendJson(res, 200, connectionList()));
 }
 
 function installEntry(context) {
   let state = null;
-  let failures = [];
-  let held = [];
-  let granted = [];
+  const records = seatRecords(context);
   let nextSeat = 1;
 
   context.onReset(() => {
     state = null;
-    failures = [];
-    for (const res of held) res.destroy();
-    held = [];
-    granted = [];
     nextSeat = 1;
   });
 
-  function match(req) {
-    if (state === null) return undefined;
-    const url = req.url.split('?')[0];
-    if (!url.startsWith(state.prefix + '/')) return undefined;
-    const segments = url.slice(state.prefix.length).split('/');
-    for (const [method, pattern] of ROUTES) {
-      if (method !== req.method) continue;
-      const params = routeParams(pattern, segments);
-      if (params !== undefined) return { pattern, params };
-    }
-    return undefined;
-  }
-
-  function takeFailure(pattern) {
-    const failure = failures.find((f) => f.route === pattern && f.remaining !== 0);
-    if (failure && failure.remaining > 0) failure.remaining -= 1;
-    return failure;
-  }
-
   context.addResponder((req, res, body) => {
-    const found = match(req);
-    if (found === undefined) return false;
-    const failure = takeFailure(found.pattern);
-    let options = null;
-    if (body.length > 0) {
-      try {
-        options = JSON.parse(body.toString('utf8'));
-      } catch {
-        sendBody(res, 200, envelopeBytes(null, { cod: 400, msg: 'the body is not JSON' }));
-        return 'matching';
-      }
-    }
-    if (failure && failure.hold) {
-      held.push(res);
-    } else if (failure && failure.status !== undefined) {
-      sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
-    } else if (failure) {
-      sendBody(res, 200, envelopeBytes(null, { cod: failure.cod ?? 500, msg: failure.msg ?? 'failed', eac: failure.eac ?? 0 }));
-    } else {
-      const seatKey = `mseat-${nextSeat++}`;
-      granted.push({ route: found.pattern, params: found.params, body: options, seatKey });
-      const address = state.address ?? `ws://${req.headers.host}${PREFIX}/queue`;
-      sendBody(res, 200, envelopeBytes({
-        isChatRestricted: state.isChatRestricted,
-        ingameServerInfo: { a: address, t: seatKey, rk: state.answerRoomKey ?? found.params.roomKey ?? state.roomKey },
-      }));
+    const request = openRequest(req, res, body, state, ROUTES, records);
+    if (request === undefined) return false;
+    if (request !== null) {
+      grantSeat(req, res, request.found, request.options, {
+        state,
+        granted: records.granted,
+        seatKey: `mseat-${nextSeat++}`,
+        path: `${PREFIX}/queue`,
+        roomKey: state.answerRoomKey,
+      });
     }
     return 'matching';
   });
 
   context.addControl('POST', 'game/matching', (req, res, body) => {
     const definition = readJson(body);
-    state = {
-      prefix: definition.prefix ?? '/api',
-      isChatRestricted: definition.isChatRestricted ?? false,
-      address: definition.address,
-      roomKey: definition.roomKey ?? 'TEAM-1',
-      answerRoomKey: definition.answerRoomKey,
-    };
-    granted = [];
+    state = { ...seatState(definition, 'TEAM-1'), answerRoomKey: definition.answerRoomKey };
+    records.granted = [];
     sendJson(res, 200, {});
   });
-  context.addControl('POST', 'game/matching/fail', (req, res, body) => {
-    const definition = readJson(body);
-    if (!ROUTES.some(([, pattern]) => pattern === definition.route)) {
-      return sendJson(res, 400, { error: 'matching/fail: unknown route' });
-    }
-    const times = definition.times ?? 1;
-    failures.push({ ...definition, remaining: times === 0 ? -1 : times });
-    return sendJson(res, 200, {});
-  });
-  context.addControl('GET', 'game/matching', (req, res) => sendJson(res, 200, { granted }));
+  context.addControl('POST', 'game/matching/fail', (req, res, body) =>
+    scriptFailure(res, body, records.failures, ROUTES, 'matching/fail'),
+  );
+  context.addControl('GET', 'game/matching', (req, res) => sendJson(res, 200, { granted: records.granted }));
 }
 
 function install(context) {

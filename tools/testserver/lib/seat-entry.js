@@ -1,0 +1,59 @@
+'use strict';
+// What the game server's routes that hand out a seat on this server's sockets share (lib/game-room.js,
+// lib/matching-socket.js): the state their control call sets and the seat answer.
+
+const { envelopeBytes, sendBody, findRoute, takeFailure, answerFailure, readOptions } = require('./http-io');
+
+// The state of POST /__control/game/<routes>: {prefix ("/api"), isChatRestricted (false), address,
+// roomKey (`roomKey`)}; a module adds its own members.
+function seatState(definition, roomKey) {
+  return {
+    prefix: definition.prefix ?? '/api',
+    isChatRestricted: definition.isChatRestricted ?? false,
+    address: definition.address,
+    roomKey: definition.roomKey ?? roomKey,
+  };
+}
+
+// Grants the request a seat: keeps it in `granted` and answers {isChatRestricted, ingameServerInfo:
+// {a, t, rk}}: "a" the state's address or "ws://<the request's Host><path>", "t" `seatKey`, "rk"
+// `roomKey` when given, else the route's room key, else the state's.
+function grantSeat(req, res, found, options, { state, granted, seatKey, path, roomKey }) {
+  granted.push({ route: found.pattern, params: found.params, body: options, seatKey });
+  const address = state.address ?? `ws://${req.headers.host}${path}`;
+  sendBody(res, 200, envelopeBytes({
+    isChatRestricted: state.isChatRestricted,
+    ingameServerInfo: { a: address, t: seatKey, rk: roomKey ?? found.params.roomKey ?? state.roomKey },
+  }));
+}
+
+// A module's records, emptied by POST /__control/reset: {failures: scripted (lib/http-io.js
+// takeFailure), held: requests a failure keeps unanswered (dropped on reset), granted: the seats given}.
+function seatRecords(context) {
+  const records = { failures: [], held: [], granted: [] };
+  context.onReset(() => {
+    records.failures = [];
+    for (const res of records.held) res.destroy();
+    records.held = [];
+    records.granted = [];
+  });
+  return records;
+}
+
+// A request to one of `routes` under the state's prefix (none while `state` is null): undefined when
+// it names none of them; null when it is answered here, with its scripted failure or, for a body
+// that is not JSON, the envelope code 400; else {found, options} for the module to answer.
+function openRequest(req, res, body, state, routes, records) {
+  const found = state === null ? undefined : findRoute(req, state.prefix, routes);
+  if (found === undefined) return undefined;
+  const failure = takeFailure(records.failures, found.pattern);
+  const options = readOptions(res, body);
+  if (options === undefined) return null;
+  if (failure) {
+    answerFailure(res, failure, records.held);
+    return null;
+  }
+  return { found, options };
+}
+
+module.exports = { seatState, grantSeat, seatRecords, openRequest };
