@@ -64,6 +64,8 @@ constexpr std::array<ItemType, Ingame_CharInfo::kSlotCount> kRefreshOrder{
     ItemType::HEAD_PROTECTOR, ItemType::CHEST_PROTECTOR, ItemType::ARM_PROTECTOR};
 
 constexpr const char* kTitleKey = "내 상태를 살펴볼까";
+// The layout's label holds this key, not a text: the table gives the player's language.
+constexpr const char* kGiveUpKey = "포기";
 constexpr const char* kTeamGiveUpKey = "팀전에서는 게임을 포기할 수 없습니다.";
 constexpr const char* kRankOptionKey = "rank_option/{0}";
 
@@ -222,6 +224,7 @@ void Ingame_CharInfo::BindParts()
     stat = PartAt<Ingame_CharInfo_Stat>(owner, "Info/AbilityInfo");
     research = engine::Ref<Ingame_CharInfo_Research>(owner->GetComponentInChildren<Ingame_CharInfo_Research>(true));
     giveupButton = PartAt<TessTweenButton>(owner, "Btn_GiveUp");
+    giveupLabel = PartAt<engine::ui::UILabel>(owner, "Btn_GiveUp/Label");
     blockTooltipButton = ObjectAt(owner, "Btn_BlockGiveUp");
 }
 
@@ -282,6 +285,7 @@ void Ingame_CharInfo::OnOpen()
     SetCharInfo(player != nullptr && player->fieldCharacter ? &*player->fieldCharacter : nullptr);
     EquipItemUpdate(player != nullptr ? player->GetEquipments() : nullptr, true);
     SetText(labelTitle, LocalizationDB::Dynamic(kTitleKey));
+    SetText(giveupLabel, LocalizationDB::Dynamic(kGiveUpKey));
     if (player != nullptr)
         SetVeteran(player->GetEquipFamiliarity());
     SetTooltipShown(false);
@@ -668,6 +672,8 @@ std::string Ingame_CharInfo::p_text(std::string_view what) const
         label = &lbCurrentMasteryOption;
     else if (what == "next")
         label = &lbNextMasteryOption;
+    else if (what == "giveup")
+        label = &giveupLabel;
     else if (what.starts_with("grade") && what.size() == 6 && what[5] >= '0' && what[5] < '7')
         label = &arrLabel_FamiliarityValue[static_cast<size_t>(what[5] - '0')];
     const engine::ui::UILabel* alive = label != nullptr ? label->Get() : nullptr;

@@ -148,6 +148,7 @@ private:
     std::map<ItemType, engine::Ref<CharInfoEquipItem>> Equipitems;
     engine::Ref<Ingame_CharInfo_Research> research;
     engine::Ref<TessTweenButton> giveupButton;
+    engine::Ref<engine::ui::UILabel> giveupLabel;
     engine::Ref<engine::SceneObject> blockTooltipButton;
     bool isInitSkin = false;
 

@@ -109,7 +109,10 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
     ASSERT_TRUE(GameDB::skill);
     EXPECT_NE(GameDB::skill->Find(2501), nullptr);
     ASSERT_TRUE(GameDB::perk);
-    EXPECT_EQ(GameDB::perk->GetPerkDatas().size(), 2u);
+    std::vector<int32_t> mainPerks;
+    for (const PerkData* perk : GameDB::perk->GetPerkDatas())
+        mainPerks.push_back(perk->category);
+    EXPECT_EQ(mainPerks, (std::vector<int32_t>{10000, 20000, 30000})) << "the main perks, by category";
     ASSERT_TRUE(GameDB::ilvennePass);
     EXPECT_TRUE(GameDB::ilvennePass->IsSkinWithTicket(1204));
     ASSERT_TRUE(GameDB::monster);

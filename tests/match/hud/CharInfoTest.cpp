@@ -17,6 +17,7 @@
 #include "match/hud/IngameUIManager.h"
 #include "match/items/Item_PropertyItem.h"
 #include "match/presentation/result/MasteryUI.h"
+#include "model/TextRows.h"
 #include "ui/kit/TessTweenButton.h"
 
 #include <gtest/gtest.h>
@@ -148,8 +149,11 @@ TEST_F(CharInfoTest, TheOrangeRowFollowsTheWeaponInUse)
 
 TEST_F(CharInfoTest, TheGiveUpButtonGoesByTheMode)
 {
-    // Solo: enabled, and a tap asks the HUD's give-up question.
+    // Solo: enabled, and a tap asks the HUD's give-up question. The layout's label holds the
+    // key; the opening shows the player's language.
+    ScopedTextRows texts({{"포기", "Give up"}});
     OpenPanel();
+    EXPECT_EQ(panel->p_text("giveup"), "Give up");
     TessTweenButton* button = panel->p_giveupButton();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isColliderEnabled());
