@@ -5,6 +5,7 @@
 // sub-panel skills, and items for each of their lists.
 
 #include "../session/UseActionFixture.h"
+#include "../ShippedFieldTable.h"
 
 #include "data/tables/FieldTypeDB.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -137,12 +138,9 @@ protected:
             skills.skillData.push_back(Skill(id, SkillType::FIELD, 0));
         GameDB::skill = std::make_shared<const SkillDB>(std::move(skills));
 
-        std::ifstream file(std::string(VH_SOURCE_DIR) + "/content/server/metaData/field.json");
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        auto areas = engine::json::ReadText<FieldTypeDB::Model>(bytes.str());
-        ASSERT_TRUE(areas.HasValue());
-        GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(areas.Value()));
+        auto areas = match_test::ShippedFieldTable();
+        ASSERT_TRUE(areas.has_value());
+        GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(*areas));
     }
 
     // Puts these items in the bag, in this order, as "bag-1", "bag-2", ...

@@ -4,6 +4,7 @@
 // (TARSK: areas 1, 3, 5 and 11; ROVEV: 101 and 102) with the Korean text table.
 
 #include "MatchTemplateFixture.h"
+#include "../ShippedFieldTable.h"
 
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -45,12 +46,9 @@ protected:
     {
         MatchTemplateFixture::SetUp();
         savedFields = GameDB::fieldType;
-        std::ifstream file(std::string(VH_SOURCE_DIR) + "/content/server/metaData/field.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto table = engine::json::ReadText<FieldTypeDB::Model>(text.str());
-        ASSERT_TRUE(table.HasValue());
-        UseFields(std::move(table.Value()));
+        auto table = match_test::ShippedFieldTable();
+        ASSERT_TRUE(table.has_value());
+        UseFields(std::move(*table));
         Resources().AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/common"));
         savedLanguage = LocalizationDB::language;

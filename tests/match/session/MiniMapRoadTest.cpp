@@ -3,6 +3,7 @@
 // icons; a tap on the own area sends nothing, a tap on another sends "shiftField" once, and after
 // the move effect the HUD names the new area.
 #include "MatchRoadFixture.h"
+#include "../ShippedFieldTable.h"
 
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -40,12 +41,9 @@ protected:
     {
         MatchRoadFixture::SetUp();
         savedFields = GameDB::fieldType;
-        std::ifstream file(std::string(VH_SOURCE_DIR) + "/content/server/metaData/field.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto table = engine::json::ReadText<FieldTypeDB::Model>(text.str());
-        ASSERT_TRUE(table.HasValue());
-        GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(table.Value()));
+        auto table = match_test::ShippedFieldTable();
+        ASSERT_TRUE(table.has_value());
+        GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(*table));
         LoadGameTexts();
     }
     void TearDown() override
