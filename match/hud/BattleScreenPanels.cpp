@@ -10,6 +10,7 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MiniMap.h"
 #include "match/hud/Ingame_CharInfo.h"
+#include "match/hud/Ingame_AliveList.h"
 #include "match/hud/Ingame_EnemyInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
@@ -82,6 +83,7 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_RememberBox>("Ingame_RememberBox", "UIB_RememberBox");
     panels.Add<Ingame_TreeNavigator>("Ingame_TreeNavigator", "UIB_TreeNavigator");
     panels.Add<Ingame_StartEquip>("Ingame_StartEquip", "UIB_StartEquip");
+    panels.Add<Ingame_AliveList>("Ingame_AliveList", "UIB_AliveList");
     // Presentation and the end of the match.
     panels.Add<BattleManager>("BattleManager");
     // The fight stage: the opponent's picture in front of the blurred background.

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/characters/SkinRenderer.h"
+#include "match/hud/AliveListItem.h"
 #include "match/hud/ButtonCoolDownControl.h"
 #include "match/hud/CharacterStanceButton.h"
 #include "match/hud/FieldSkillComponents.h"
@@ -70,6 +71,8 @@ void RegisterHudComponents()
     RegisterOnce<ResultPlayerItem>("ResultPlayerItem");
     RegisterOnce<ResultDetailItem>("ResultDetailItem");
     RegisterOnce<Result_Tooltip>("Result_Tooltip");
+    // The alive list's rows.
+    RegisterOnce<AliveListItem>("AliveListItem");
     RegisterOnce<IngameUserInfo>("IngameUserInfo");
     RegisterOnce<TessTooltip>("TessTooltip");
     // The result screen's reward columns and their rows.
