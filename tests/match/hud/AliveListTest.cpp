@@ -1,4 +1,6 @@
 #include "../session/MatchActionFixture.h"
+#include "model/TextRows.h"
+#include "MatchTemplates.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/text/LocalizationDB.h"
@@ -47,14 +49,7 @@ protected:
     void SetUp() override
     {
         MatchActionFixture::SetUp();
-        QeResourceManager::ResetInstanceForTests();
-        QeResourceManager::Instance().Init();
-        QeResourceManager::Instance().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
-        engine::ui::RegisterUIComponents();
-        engine::RegisterAnimComponents();
-        RegisterKitComponents();
-        RegisterHudComponents();
+        match_test::UseMatchTemplates();
         if (!engine::ComponentFactory::Contains("Ingame_AliveList"))
             (void)engine::ComponentFactory::Register<Ingame_AliveList>("Ingame_AliveList");
         FieldTypeDB::Model fields;
@@ -84,20 +79,7 @@ protected:
         TessTweenButton::ResetStaticsForTests();
     }
 
-    static void LoadTexts(const std::vector<std::pair<std::string, std::string>>& rows)
-    {
-        LocalizationDB::ResetForTests();
-        std::string table;
-        for (const auto& [key, text] : rows)
-        {
-            table += key;
-            for (int column = 0; column < 15; ++column)
-                table += "\xE2\x94\x83" + text;
-            table += "\n";
-        }
-        LocalizationDB::StartTextLoad(
-            std::make_shared<engine::TextAsset>("StartText.txt", std::vector<uint8_t>(table.begin(), table.end())));
-    }
+    static void LoadTexts(const std::vector<std::pair<std::string, std::string>>& rows) { LoadTextRows(rows); }
 
     // A match of that mode for Ansel (user 1, on team 2 in team modes) knowing `others`, and the
     // list made and opened.

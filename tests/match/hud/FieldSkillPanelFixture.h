@@ -5,6 +5,7 @@
 // sub-panel skills, and items for each of their lists.
 
 #include "../session/UseActionFixture.h"
+#include "MatchTemplates.h"
 #include "../ShippedFieldTable.h"
 
 #include "data/tables/FieldTypeDB.h"
@@ -57,15 +58,8 @@ protected:
     void SetUp() override
     {
         UseActionFixture::SetUp();
-        QeResourceManager::ResetInstanceForTests();
-        QeResourceManager::Instance().Init();
-        QeResourceManager::Instance().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
-        engine::ui::RegisterUIComponents();
-        engine::RegisterAnimComponents();
-        RegisterKitComponents();
+        match_test::UseMatchTemplates();
         RegisterWidgetComponents();
-        RegisterHudComponents();
         texts.emplace(std::initializer_list<std::pair<std::string, std::string>>{
             {"item_option_101", "공격력"}, {"item_option_103", "방어력"}});
         InstallRows();

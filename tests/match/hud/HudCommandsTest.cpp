@@ -1,6 +1,7 @@
 // The main HUD's field and combat commands on the shipped template, against the test server's
 // match socket: what each press checks, what it sends and which command set shows.
 #include "../session/MatchActionFixture.h"
+#include "MatchTemplates.h"
 
 #include "data/tables/SkillDB.h"
 #include "engine/anim/AnimComponents.h"
@@ -52,14 +53,7 @@ public:
     void SetUp() override
     {
         MatchActionFixture::SetUp();
-        QeResourceManager::ResetInstanceForTests();
-        QeResourceManager::Instance().Init();
-        QeResourceManager::Instance().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
-        engine::ui::RegisterUIComponents();
-        engine::RegisterAnimComponents();
-        RegisterKitComponents();
-        RegisterHudComponents();
+        match_test::UseMatchTemplates();
         QeTutorialManager::ResetForTests();
         StartMatch(PlayMode::NORMAL);
         ConnectMatch();

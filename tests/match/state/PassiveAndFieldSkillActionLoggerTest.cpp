@@ -1,4 +1,5 @@
 #include "match/state/PassiveAndFieldSkillActionLogger.h"
+#include "model/TextRows.h"
 
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -50,20 +51,7 @@ protected:
         LocalizationDB::ResetForTests();
         EngineFixture::TearDown();
     }
-    static void LoadTexts(const std::vector<std::pair<std::string, std::string>>& rows)
-    {
-        LocalizationDB::ResetForTests();
-        std::string table;
-        for (const auto& [key, text] : rows)
-        {
-            table += key;
-            for (int column = 0; column < 15; ++column)
-                table += "\xE2\x94\x83" + text;
-            table += "\n";
-        }
-        LocalizationDB::StartTextLoad(
-            std::make_shared<engine::TextAsset>("StartText.txt", std::vector<uint8_t>(table.begin(), table.end())));
-    }
+    static void LoadTexts(const std::vector<std::pair<std::string, std::string>>& rows) { LoadTextRows(rows); }
     static std::string Grey(const std::string& text) { return "[C9C9C9]" + text + "[-]"; }
 
     SkillData detection;
