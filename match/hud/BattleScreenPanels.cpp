@@ -68,13 +68,13 @@ BattlePanelList MakePanels()
     panels.Add<PanelReviveGage>("PanelReviveGage", "UIB_ReviveGage");
     panels.Add<PanelTextAlert>("PanelTextAlert", "UIB_TextAlert");
     panels.Add<PanelTooltip>("PanelTooltip", "UIB_Tooltip");
-    panels.Add<PanelStartWeapon>("PanelStartWeapon");
+    panels.Add<PanelStartWeapon>("PanelStartWeapon", "UIB_StartWeapon");
     // Hidden until the layout shows it; it pulses while shown.
     panels.Add<WarningNotiBoxEffect>("WarningNotiBoxEffect", "UIB_WarningNotiBox");
     panels.Add<FieldSkillPanel>("FieldSkillPanel", "UIB_FieldSkillPanel");
     panels.Add<InventoryRotate>("InventoryRotate", "UIB_InventoryRotate");
     panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers");
-    panels.Add<Ingame_Rest>("Ingame_Rest");
+    panels.Add<Ingame_Rest>("Ingame_Rest", "UIB_Rest");
     panels.Add<Ingame_CharInfo>("Ingame_CharInfo", "UIB_CharInfo");
     // Items.
     panels.Add<Ingame_ItemPopup>("Ingame_ItemPopup", "UIB_ItemPopup");
@@ -105,7 +105,7 @@ BattlePanelList MakePanels()
     panels.Add<Ingame_Result_Players>("Ingame_Result_Players", "UIB_ResultPlayers");
     // Search: the walk on the map background, the clue's choices.
     panels.Add<BackGroundMapEffect>("BackGroundMapEffect", "UIB_BackGroundMapEffect");
-    panels.Add<Ingame_Choices>("Ingame_Choices");
+    panels.Add<Ingame_Choices>("Ingame_Choices", "UIB_Choices");
     // Over everything but the intro: the loading overlay.
     panels.Add<IngameLoading>("IngameLoading", "UIB_Loading");
     // The door the intro opens, under the intro's shade; the intro finds it beside itself.

@@ -25,6 +25,7 @@
 #include "match/hud/SkillButton.h"
 #include "match/hud/SkillEffectManager.h"
 #include "match/hud/SleepLoopEffect.h"
+#include "match/hud/StartWeaponView.h"
 #include "match/hud/UpDownEffect.h"
 #include "match/items/ItemWidgetComponents.h"
 #include "match/items/NavigatorTargetList.h"
@@ -104,6 +105,9 @@ void RegisterHudComponents()
     RegisterItemWidgetComponents();
     // The navigator's target picker, made from its own template under the navigator.
     RegisterOnce<NavigatorTargetList>("NavigatorTargetList");
+    // The starting-weapon panel's offered weapons.
+    RegisterOnce<StartWeaponView>("StartWeaponView");
+    RegisterOnce<SelectWeaponType>("SelectWeaponType");
     // The effect layer's parts: damage numbers, the lantern, the coin and the sparkles.
     RegisterMatchEffectComponents();
     // The end panels' broadcast and its parts.

@@ -5,8 +5,34 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "match/session/Ingame_Socket.h"
+#include "ui/kit/ButtonProperty.h"
+#include "ui/kit/TessTweenButton.h"
 
 #include <string>
+
+void Ingame_Choices::_Awake()
+{
+    engine::Ref<Ingame_Choices> self(this);
+    for (int32_t index = 0; index < kAnswerCount; ++index)
+    {
+        engine::SceneObject* parent = Owner()->Find("Select_0" + std::to_string(index + 1));
+        auto* button = parent != nullptr ? parent->GetComponent<TessTweenButton>() : nullptr;
+        if (button == nullptr)
+            continue;
+        engine::Ref<ButtonProperty> property(parent->GetComponent<ButtonProperty>());
+        button->SetClickCallback(
+            [self, property]
+            {
+                if (Ingame_Choices* choices = self.Get())
+                    choices->SelectQuestion(property.Get());
+            });
+    }
+}
+
+void Ingame_Choices::SelectQuestion(const ButtonProperty* property)
+{
+    ExcuteSelect(property != nullptr ? property->optionNumber : 0);
+}
 
 void Ingame_Choices::SetupClueQuestion(int32_t index, const std::string& text, ClueType clue)
 {

@@ -3,6 +3,7 @@
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/text/LocalizationControl.h"
+#include "engine/anim/WidgetTweens.h"
 #include "engine/math/Vector3.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
@@ -129,6 +130,20 @@ void Ingame_Monologue::ShowMonologue_MoveMap(int32_t fieldType, float lifeTime)
                                           "Nothing_Mono_" + std::to_string(variant)));
 }
 
+void Ingame_Monologue::SetReservationMonoText(const std::string& monoTitle, const std::string& monoSubTitle)
+{
+    monoTitleReservation = monoTitle;
+    monoSubTitleReservation = monoSubTitle;
+}
+
+void Ingame_Monologue::ShowMonologueReservation(float lifeTime)
+{
+    Bind();
+    monologueLifeTime = lifeTime;
+    SetTitlePosition(MONO_TITLE_BASIC_POSITION_Y);
+    Show(monoTitleReservation, monoSubTitleReservation);
+}
+
 void Ingame_Monologue::Show(std::string title, std::string substance)
 {
     _title = std::move(title);
@@ -138,16 +153,67 @@ void Ingame_Monologue::Show(std::string title, std::string substance)
         label->SetText(_title);
     if (engine::ui::UILabel* label = lbMonologueSubstance.Get())
         label->SetText(_substance);
-    if (engine::SceneObject* object = objMonologue.Get())
-        object->SetActive(true);
     if (_stay.IsRunning())
         StopRoutine(_stay);
-    _stay = StartRoutine(Stay(kFadeSeconds + monologueLifeTime + kFadeSeconds));
+    _shown = true;
+    if (objMonologue.Get() == nullptr)
+    {
+        _stay = StartRoutine(Stay(kFadeSeconds + monologueLifeTime + kFadeSeconds));
+        return;
+    }
+    FadeIn();
+}
+
+void Ingame_Monologue::FadeIn()
+{
+    engine::SceneObject* object = objMonologue.Get();
+    if (!object->ActiveSelf())
+        object->SetActive(true);
+    engine::TweenAlpha* tween = engine::GetOrAddTween<engine::TweenAlpha>(*object);
+    tween->SetValue(0.0f);
+    engine::Ref<Ingame_Monologue> self(this);
+    tween = engine::TweenAlpha::Begin(*object, kFadeSeconds, 1.0f);
+    tween->SetOnFinished({engine::TweenFinish::Call(
+        [self]
+        {
+            if (Ingame_Monologue* mono = self.Get())
+                mono->OnFinishedFadeIn();
+        })});
+}
+
+void Ingame_Monologue::OnFinishedFadeIn()
+{
+    engine::SceneObject* object = objMonologue.Get();
+    if (object == nullptr)
+        return;
+    engine::Ref<Ingame_Monologue> self(this);
+    engine::TweenAlpha* tween = engine::TweenAlpha::Begin(*object, kFadeSeconds, 0.0f);
+    tween->SetDelay(monologueLifeTime);
+    tween->SetOnFinished({engine::TweenFinish::Call(
+        [self]
+        {
+            if (Ingame_Monologue* mono = self.Get())
+                mono->OnFinishedFadeOut();
+        })});
+}
+
+void Ingame_Monologue::OnFinishedFadeOut()
+{
+    _shown = false;
+    if (engine::SceneObject* object = objMonologue.Get())
+        object->SetActive(false);
+}
+
+void Ingame_Monologue::SkipMonoText()
+{
+    engine::SceneObject* object = objMonologue.Get();
+    engine::TweenAlpha* tween = object != nullptr ? object->GetComponent<engine::TweenAlpha>() : nullptr;
+    if (tween != nullptr && tween->Enabled())
+        tween->SetFactor(1.0f);
 }
 
 engine::Routine Ingame_Monologue::Stay(double seconds)
 {
     co_await engine::WaitForSeconds{seconds};
-    if (engine::SceneObject* object = objMonologue.Get())
-        object->SetActive(false);
+    _shown = false;
 }

@@ -16,10 +16,10 @@ class UILabel;
 
 // The character's inner voice over the map: a title and a line of text that show for a while after
 // a search or an area move. It lives in the match's effect layer (EffectManager::mono). A show
-// replaces whatever line is up and starts its time afresh; the line is up for the fade-in (1 s),
-// its life time and the fade-out (1 s), then its object "Monologue" is hidden. The labels are
-// "Monologue/Label_Monologue_Title" and "Monologue/Label_Monologue_Sub"; a layout without them
-// still keeps the texts. Main thread only.
+// replaces whatever line is up and starts its time afresh: the object "Monologue" (a sprite with
+// its alpha tween) fades in from alpha 0 over 1 s, stays for the life time, fades out over 1 s and
+// is hidden. The labels are "Monologue/Label_Monologue_Title" and "Monologue/Label_Monologue_Sub";
+// a layout without the object still keeps the texts and the line's time. Main thread only.
 class Ingame_Monologue : public engine::Component
 {
 public:
@@ -41,6 +41,16 @@ public:
     // for area 0, the line of a search that found nothing.
     void ShowMonologue_MoveMap(int32_t fieldType, float lifeTime);
 
+    // Jumps the running fade to its end: a fade-in ends at once and the fade-out follows.
+    void SkipMonoText();
+
+    // The texts a later ShowMonologueReservation shows.
+    void SetReservationMonoText(const std::string& monoTitle, const std::string& monoSubTitle);
+    [[nodiscard]] const std::string& GetReservationMonoTitle() const { return monoTitleReservation; }
+    [[nodiscard]] const std::string& GetReservationMonoSubTitle() const { return monoSubTitleReservation; }
+    // Shows the stored reservation texts for that life time.
+    void ShowMonologueReservation(float lifeTime);
+
     // The text key of an event; empty for the events that have none.
     [[nodiscard]] static std::string_view KeyOf(Varnholt::Model::UserEventType type);
 
@@ -49,7 +59,7 @@ public:
     [[nodiscard]] float p_monologueLifeTime() const { return monologueLifeTime; }
     [[nodiscard]] float p_titlePositionY() const { return _titlePositionY; }
     // A line is up.
-    [[nodiscard]] bool p_shown() const { return _stay.IsRunning(); }
+    [[nodiscard]] bool p_shown() const { return _shown; }
     [[nodiscard]] int32_t p_showCount() const { return _showCount; }
 
 protected:
@@ -59,8 +69,13 @@ private:
     void Bind();
     void SetTitlePosition(float y);
     void Show(std::string title, std::string substance);
+    void FadeIn();
+    void OnFinishedFadeIn();
+    void OnFinishedFadeOut();
     engine::Routine Stay(double seconds);
 
+    std::string monoTitleReservation;
+    std::string monoSubTitleReservation;
     engine::Ref<engine::SceneObject> objMonologue;
     engine::Ref<engine::ui::UILabel> lbMonologueTitle;
     engine::Ref<engine::ui::UILabel> lbMonologueSubstance;
@@ -69,6 +84,7 @@ private:
     float _titlePositionY = MONO_TITLE_BASIC_POSITION_Y;
     std::string _title;
     std::string _substance;
-    engine::Routine _stay;
+    engine::Routine _stay; // the line's time when the layout has no "Monologue"
+    bool _shown = false;
     int32_t _showCount = 0;
 };

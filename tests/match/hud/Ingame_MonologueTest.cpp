@@ -4,6 +4,7 @@
 #include "data/tables/FieldTypeDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "model/TextRows.h"
 #include "support/ScopedDraw.h"
 #include "support/TestWorld.h"
@@ -36,6 +37,7 @@ protected:
 
         engine::SceneObject* layer = engine::SceneObject::Create("Effects");
         panel = engine::SceneObject::Create("Monologue", layer);
+        sprite = panel->AddComponent<engine::ui::UISprite>();
         title = engine::SceneObject::Create("Label_Monologue_Title", panel)->AddComponent<UILabel>();
         substance = engine::SceneObject::Create("Label_Monologue_Sub", panel)->AddComponent<UILabel>();
         panel->SetActive(false);
@@ -57,6 +59,7 @@ protected:
                                {"Game_Log/Logue_Search/Reload", "장전"},
                                {"Game_Log/Logue_Search/Reload_Mono_3", "이제 쏠 수 있다."}};
     engine::SceneObject* panel = nullptr;
+    engine::ui::UISprite* sprite = nullptr;
     UILabel* title = nullptr;
     UILabel* substance = nullptr;
     Ingame_Monologue* mono = nullptr;
@@ -106,6 +109,62 @@ TEST_F(Ingame_MonologueTest, ANewLineReplacesTheShownOneAndStartsItsTimeAfresh)
     RunFor(2.25);
     EXPECT_TRUE(panel->ActiveSelf()) << "the first line's end does not hide the new one";
     RunFor(0.1);
+    EXPECT_FALSE(panel->ActiveSelf());
+}
+
+// The line fades in from nothing over a second, stays its life time at full strength and fades
+// out over a second; a new line starts again from nothing.
+TEST_F(Ingame_MonologueTest, TheLineFadesInStaysItsLifeTimeAndFadesOut)
+{
+    sprite->SetAlpha(1.0f);
+    mono->ShowMonologue_MoveMap(0, 0.3f);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 0.0f);
+    struct Sample
+    {
+        double at;
+        float alpha;
+    };
+    double elapsed = 0.0;
+    for (const Sample& s : {Sample{0.5, 0.5f}, Sample{1.1, 1.0f}, Sample{1.28, 1.0f}, Sample{1.85, 0.5f}})
+    {
+        SCOPED_TRACE(s.at);
+        RunFor(s.at - elapsed);
+        elapsed = s.at;
+        // The tweens start counting a frame after they begin: allow a few frames.
+        EXPECT_NEAR(sprite->Alpha(), s.alpha, 0.1f);
+        EXPECT_TRUE(panel->ActiveSelf());
+        EXPECT_TRUE(mono->p_shown());
+    }
+    RunFor(2.4 - elapsed);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(mono->p_shown());
+
+    mono->ShowMonologue("제목", "내용");
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 0.0f);
+    RunFor(0.5);
+    mono->ShowMonologue("다음", "줄");
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 0.0f) << "a new line fades in from nothing again";
+}
+
+// Skipping ends a fade-in at once; the line then stays its life time and fades out as usual.
+// The reserved texts wait until they are asked for.
+TEST_F(Ingame_MonologueTest, SkippingEndsTheFadeInAndTheReservedTextsShowWhenAsked)
+{
+    mono->SetReservationMonoText("예약", "나중에");
+    EXPECT_EQ(mono->GetReservationMonoTitle(), "예약");
+    EXPECT_EQ(title->Text(), "") << "storing shows nothing";
+    mono->ShowMonologueReservation(0.5f);
+    EXPECT_EQ(title->Text(), "예약");
+    EXPECT_EQ(substance->Text(), "나중에");
+    EXPECT_FLOAT_EQ(title->Owner()->LocalPosition().y, Ingame_Monologue::MONO_TITLE_BASIC_POSITION_Y);
+    RunFor(0.2);
+    mono->SkipMonoText();
+    RunFor(0.05);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 1.0f);
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 1.0f) << "the life time still runs";
+    RunFor(1.2);
     EXPECT_FALSE(panel->ActiveSelf());
 }
 
