@@ -1,4 +1,5 @@
 #include "engine/runtime/SceneObject.h"
+#include "match/hud/CastingUI.h"
 #include "match/hud/Ingame_Rest.h"
 #include "support/TestWorld.h"
 
@@ -31,6 +32,21 @@ TEST_F(IngameRestTest, TheRatesAreThePanelsOrTheDefaultsWithoutOne)
 
     engine::DestroyImmediate(panel);
     EXPECT_EQ(Ingame_Rest::GetCureTime(), 12.0f);
+}
+
+// Without a match connection (scripted play) a rest starts on the circle at once, at the panel's
+// own rates.
+TEST_F(IngameRestTest, WithoutAConnectionARestStartsAtOnceAtThePanelsRates)
+{
+    engine::SceneObject* screen = engine::SceneObject::Create("Screen");
+    auto* casting = engine::SceneObject::Create("CastingUI", screen)->AddComponent<CastingUI>();
+    auto* rest = engine::SceneObject::Create("Ingame_Rest", screen)->AddComponent<Ingame_Rest>();
+    rest->cureTime = 9.0f;
+    Step(0.0);
+    rest->StartRest(CastingType::BANDAGE);
+    EXPECT_EQ(casting->getCastingType(), CastingType::BANDAGE);
+    EXPECT_FLOAT_EQ(casting->p_remainRestTime(), 9.0f);
+    engine::DestroyImmediate(screen);
 }
 
 } // namespace
