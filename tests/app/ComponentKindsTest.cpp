@@ -125,7 +125,9 @@ const char* const kLayoutKinds[] = {
     "FieldSkillSubPanel", "CallOfVirovoSubPanel", "CallOfVirovoSubPanelItem", "ConsecrationSubPanel",
     "ConsecrationSubPanelItem", "RobotSubPanel", "RobotSubPanelItem", "FieldSkillPanelMinimap", "FieldSkillPanelField",
     // the character panel's slots, stat list, research perks and small item popup
-    "CharInfoEquipItem", "Ingame_CharInfo_Stat", "Ingame_CharInfo_Research", "CharInfo_ItemPopup"};
+    "CharInfoEquipItem", "Ingame_CharInfo_Stat", "Ingame_CharInfo_Research", "CharInfo_ItemPopup",
+    // the starting-weapon panel and its offered weapons
+    "PanelStartWeapon", "StartWeaponView", "SelectWeaponType"};
 
 class ComponentKinds : public ResourceFixture
 {
