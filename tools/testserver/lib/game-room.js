@@ -36,12 +36,17 @@ const ROUTES = [
 ];
 
 function install(context) {
-  let state = null;
+  const startup = context.args ?? {};
+  // Started with --signin (as scripts/run starts it) the routes answer from the start, and again
+  // after a reset.
+  const fromCommandLine = () => (startup.signin || startup.signinState
+    ? { ...seatState({}, 'ROOM-1'), clearRewards: {}, refuseClear: [] } : null);
+  let state = fromCommandLine();
   const records = seatRecords(context);
   let clears = [];
 
   context.onReset(() => {
-    state = null;
+    state = fromCommandLine();
     clears = [];
   });
 
@@ -65,7 +70,9 @@ function install(context) {
       }
     } else {
       const { granted } = records;
-      grantSeat(req, res, found, options, { state, granted, seatKey: `seat-${granted.length + 1}`, path: '/match/room' });
+      grantSeat(req, res, found, options, {
+        state, granted, seatKey: `seat-${granted.length + 1}`, path: '/match/room', context,
+      });
     }
     return 'room';
   });

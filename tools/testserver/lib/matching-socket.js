@@ -48,13 +48,19 @@ const { WebSocketServer } = require('ws');
 const { sendJson, readJson, scriptFailure } = require('./http-io');
 const { seatState, grantSeat, seatRecords, openRequest } = require('./seat-entry');
 const { sleep, sendFrame, encode, scriptedConnections } = require('./socket-script');
+const { matchingPlay } = require('./matching-play');
 
 const PREFIX = '/matching';
+// The team-room member of scripts/run's match-making: joins every room its owner creates and
+// greets it.
+const SCRIPTED_MEMBERS = [{ nickname: 'Brisk', userNum: 900001, rankPoint: 1000, chat: 'Hi! Ready when you are.' }];
 const ROUTES = [
   ['POST', '/ingame/matching/normal'],
   ['POST', '/ingame/matching/rank'],
   ['POST', '/ingame/matching/team'],
   ['POST', '/ingame/matchingInfo/{roomKey}'],
+  // The lobby module's route (lib/game-lobby.js) while this entry is inactive.
+  ['POST', '/tournament/enter'],
 ];
 
 function installSocket(context) {
@@ -98,11 +104,23 @@ function installSocket(context) {
     await sendFrame(c.ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));
   }
 
+  const play = matchingPlay({ notify, connections: () => state.connections });
+  // What the command line starts with (--signin: the match-making of scripts/run), and again
+  // after a reset.
+  const startup = context.args ?? {};
+  const playFromCommandLine = () => play.configure(startup.signin || startup.signinState ? {
+    afterMs: typeof startup.matchingSeconds === 'number' ? startup.matchingSeconds * 1000 : undefined,
+    members: SCRIPTED_MEMBERS,
+  } : null);
+  playFromCommandLine();
+  context.onReset(playFromCommandLine);
+
   const { connectionFor, runCommand, accept, stall, connectionList } = scriptedConnections(state, {
     name: 'matching',
     stamp: () => 0,
     notify,
     record: (entry) => state.received.push(entry),
+    after: play.after,
   });
 
   function onConnection(ws, req) {
@@ -116,6 +134,7 @@ function installSocket(context) {
       closeReason: null,
     };
     accept(c);
+    ws.on('close', () => play.closed(c));
     for (const note of state.scenario.schedule) c.enqueue(() => notify(c, note));
   }
 
@@ -161,17 +180,27 @@ function installSocket(context) {
     return sendJson(res, 200, { conn: c.conn });
   });
 
+  context.addControl('POST', 'matching/play', (req, res, body) => {
+    play.configure(readJson(body));
+    sendJson(res, 200, play.describe());
+  });
+  context.addControl('GET', 'matching/play', (req, res) => sendJson(res, 200, play.describe()));
+
   context.addControl('GET', 'matching/received', (req, res) => sendJson(res, 200, { envelopes: state.received }));
   context.addControl('GET', 'matching/connections', (req, res) => sendJson(res, 200, connectionList()));
 }
 
 function installEntry(context) {
-  let state = null;
+  const startup = context.args ?? {};
+  // Started with --signin (as scripts/run starts it) the routes answer from the start, and again
+  // after a reset.
+  const fromCommandLine = () => (startup.signin || startup.signinState ? seatState({}, 'TEAM-1') : null);
+  let state = fromCommandLine();
   const records = seatRecords(context);
   let nextSeat = 1;
 
   context.onReset(() => {
-    state = null;
+    state = fromCommandLine();
     nextSeat = 1;
   });
 
@@ -185,6 +214,7 @@ function installEntry(context) {
         seatKey: `mseat-${nextSeat++}`,
         path: `${PREFIX}/queue`,
         roomKey: state.answerRoomKey,
+        context,
       });
     }
     return 'matching';
