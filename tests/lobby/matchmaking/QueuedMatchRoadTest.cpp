@@ -10,6 +10,7 @@
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/BattleManager.h"
@@ -205,7 +206,7 @@ TEST_F(QueuedMatchRoad, AnExitLeavesTheQueueAndTheRunningBattleCheckLetsThePlaye
     EXPECT_EQ(engine::FindActiveObject("Ingame_Socket_Matched"), nullptr);
 }
 
-TEST_F(QueuedMatchRoad, TheScriptedMemberJoinsTheTeamRoomAndTheChatGoesBothWays)
+TEST_F(QueuedMatchRoad, TheScriptedMemberJoinsTheTeamRoomTheChatGoesBothWaysAndTheTeamWins)
 {
     QePlayerInfo::Instance().p_PlayMode = PlayMode::TEAM;
     MatchingSocket* socket = QeNetworkManager::Instance().CreateMatchingSocket();
@@ -235,6 +236,26 @@ TEST_F(QueuedMatchRoad, TheScriptedMemberJoinsTheTeamRoomAndTheChatGoesBothWays)
     ASSERT_NE(engine::FindActiveObject("Ingame_Socket_Matched"), nullptr);
     ASSERT_TRUE(PlayUntil([] { return Received("joinMatchedRoom"); }));
     EXPECT_EQ(ReceivedOf("joinMatchedRoom")[0]["param"]["roomKey"], "T-1");
+
+    // The team pick with the member, the player's ready, the start, and the team's win.
+    const auto pick = [] { return Waiting() != nullptr ? Waiting()->p_partTeamRoom() : nullptr; };
+    ASSERT_TRUE(PlayUntil([&] { return pick() != nullptr && pick()->p_teamPlayers()[1].filled; })) << AllLogs();
+    EXPECT_EQ(pick()->p_teamPlayers()[0].nickname, me.nickname);
+    EXPECT_EQ(pick()->p_teamPlayers()[1].nickname, "Brisk");
+    pick()->OnClick_Btn_Ready();
+    ASSERT_TRUE(PlayUntil([] { return IsLoaded(QeE_GAMESCENE_TYPE::Ingame); }, 0.1)) << AllLogs();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
+    EXPECT_EQ(Ingame::inst->game().p_PlayMode(), PlayMode::TEAM);
+    Ingame_Basic* hud = Ingame_Basic::Instance();
+    hud->OnClickSearch();
+    ASSERT_TRUE(PlayUntil([] { return BattleManager::Instance()->IsBattle(); })) << AllLogs();
+    hud->SetActiveAction(false);
+    hud->OnClickAttack1();
+    GameWinEffect* win = GameWinEffect::Instance();
+    ASSERT_TRUE(PlayUntil([&] { return win->IsOpened(); })) << AllLogs();
+    EXPECT_TRUE(QeNetworkManager::Instance().isGameWin);
+    EXPECT_EQ(ResultRequests(), 1u);
+    EXPECT_TRUE(ReceivedInOrder({"joinMatchedRoom", "teamReadyStatus", "ready2Start", "search", "attackFieldCharacter"}));
 }
 
 TEST_F(QueuedMatchRoad, TheMatchEntryRoutesAnswerTheClientsReaders)

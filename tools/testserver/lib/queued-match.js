@@ -6,13 +6,16 @@
 // joined room's key. Other connections go on with the match socket's shared scenario.
 //
 // On from the start when the server is started with --signin (as scripts/run starts it), with
-// scenarios/queued-normal.json: the room opens and counts down, "ready2Move" starts play, a
-// "search" meets the enemy "Bram", the first "attackFieldCharacter" kills him and the "win" notice
-// follows.
+// scenarios/queued-normal.json for a queue's match: the room opens and counts down, "ready2Move"
+// starts play, a "search" meets the enemy "Bram", the first "attackFieldCharacter" kills him and
+// the "win" notice follows; and scenarios/queued-team.json for a team room's ("T-<n>"): the team
+// pick with "Brisk" (the scripted member) and "Corvo" against three, the start once the player is
+// ready, a "search" that meets "Dace", whose killing ends in "winTeam" for the player's team.
 //
-// POST /__control/match/queued  {file (a path, or a name under scenarios/) | scenario | off: true}
-//   replaces the template (or turns the play off); a reset goes back to the command line's.
-// GET  /__control/match/queued  {active, file, plays: [{conn, userNum, nickname, roomKey}]}
+// POST /__control/match/queued  {file (a path, or a name under scenarios/) | scenario, teamFile |
+//                                off: true} replaces a template (or turns the play off); a reset
+//                                goes back to the command line's
+// GET  /__control/match/queued  {active, file, teamFile, plays: [{conn, userNum, nickname, roomKey}]}
 // Requests are recorded by the match socket as usual (GET /__control/match/received).
 
 const fs = require('fs');
@@ -20,7 +23,8 @@ const path = require('path');
 const { sendJson, readJson } = require('./http-io');
 const { seatOwners } = require('./seat-entry');
 
-const DEFAULT_TEMPLATE = path.join(__dirname, '..', 'scenarios', 'queued-normal.json');
+const SCENARIOS = path.join(__dirname, '..', 'scenarios');
+const DEFAULT_TEMPLATES = { queue: 'queued-normal.json', team: 'queued-team.json' };
 
 function readTemplate(file) {
   const scenario = JSON.parse(fs.readFileSync(file, 'utf8'));
@@ -39,15 +43,20 @@ function personalise(value, values) {
   }
   if (Array.isArray(value)) return value.map((v) => personalise(v, values));
   if (value !== null && typeof value === 'object') {
-    return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, personalise(v, values)]));
+    // Keys too: maps keyed by user number.
+    return Object.fromEntries(Object.entries(value).map(([k, v]) => [String(personalise(k, values)), personalise(v, values)]));
   }
   return value;
 }
 
 function install(context) {
   const startup = context.args ?? {};
+  const load = (name) => {
+    const file = fs.existsSync(name) ? name : path.join(SCENARIOS, name);
+    return { file, template: readTemplate(file) };
+  };
   const fromCommandLine = () => (startup.signin || startup.signinState
-    ? { file: DEFAULT_TEMPLATE, template: readTemplate(DEFAULT_TEMPLATE) } : null);
+    ? { queue: load(DEFAULT_TEMPLATES.queue), team: load(DEFAULT_TEMPLATES.team) } : null);
   let play = fromCommandLine();
   let plays = [];
   context.onReset(() => {
@@ -61,7 +70,9 @@ function install(context) {
     const owner = seatOwners(context).get(param.battleSeatKey);
     if (owner === undefined) return undefined;
     const roomKey = typeof param.roomKey === 'string' ? param.roomKey : '';
-    const scenario = personalise(play.template, {
+    // A team room's match ("T-<n>", lib/matching-play.js) plays the team template.
+    const { template } = roomKey.startsWith('T-') ? play.team : play.queue;
+    const scenario = personalise(template, {
       $userNum: owner.userNum, $nickname: owner.nickname, $roomKey: roomKey,
     });
     plays.push({ conn: c.conn, userNum: owner.userNum, nickname: owner.nickname, roomKey });
@@ -75,19 +86,20 @@ function install(context) {
     const definition = readJson(body);
     if (definition.off === true) {
       play = null;
-    } else if (definition.scenario && typeof definition.scenario.methods === 'object') {
-      play = { file: null, template: definition.scenario };
-    } else if (typeof definition.file === 'string') {
-      const named = path.join(__dirname, '..', 'scenarios', definition.file);
-      const file = fs.existsSync(definition.file) ? definition.file : named;
-      play = { file, template: readTemplate(file) };
-    } else {
-      return sendJson(res, 400, { error: 'match/queued: {file | scenario | off} expected' });
+      return sendJson(res, 200, {});
     }
+    const next = play ?? { queue: load(DEFAULT_TEMPLATES.queue), team: load(DEFAULT_TEMPLATES.team) };
+    if (definition.scenario && typeof definition.scenario.methods === 'object') {
+      next.queue = { file: null, template: definition.scenario };
+    } else if (typeof definition.file === 'string') {
+      next.queue = load(definition.file);
+    }
+    if (typeof definition.teamFile === 'string') next.team = load(definition.teamFile);
+    play = next;
     return sendJson(res, 200, {});
   });
   context.addControl('GET', 'match/queued', (req, res) =>
-    sendJson(res, 200, { active: play !== null, file: play?.file ?? null, plays }));
+    sendJson(res, 200, { active: play !== null, file: play?.queue.file ?? null, teamFile: play?.team.file ?? null, plays }));
 }
 
 module.exports = { name: 'queued-match', install, personalise };
