@@ -258,6 +258,19 @@ TEST_F(QueuedMatchRoad, TheScriptedMemberJoinsTheTeamRoomTheChatGoesBothWaysAndT
     EXPECT_TRUE(ReceivedInOrder({"joinMatchedRoom", "teamReadyStatus", "ready2Start", "search", "attackFieldCharacter"}));
 }
 
+TEST_F(QueuedMatchRoad, ACodeNamingNoRoomIsRefusedAsTheServerDoes)
+{
+    QePlayerInfo::Instance().p_PlayMode = PlayMode::TEAM;
+    MatchingSocket* socket = QeNetworkManager::Instance().CreateMatchingSocket();
+    const engine::Ref<MatchingSocket> live(socket);
+    socket->JoinTeamMatchingPrepareRoom(me.userNum, me.nickname, 0, Options(), M::NormalMatchingMode::Normal1,
+                                        "TEAM-404");
+    ASSERT_TRUE(PumpUntil([&] { return !live; })) << AllLogs();
+    ASSERT_EQ(presenter->boxes.size(), 1u);
+    EXPECT_EQ(presenter->boxes[0].message, "방을 찾을 수 없습니다.");
+    EXPECT_TRUE(Play()["rooms"].empty());
+}
+
 TEST_F(QueuedMatchRoad, TheMatchEntryRoutesAnswerTheClientsReaders)
 {
     QeNetworkManager& network = QeNetworkManager::Instance();

@@ -18,6 +18,7 @@
 // GET  /__control/matching/play   {afterMs, members, queued: [conn], rooms: [{roomKey, members:
 //                                 [{nickname, scripted}], started}]}
 //
+// A member's "PrepareMatching" ("ht" false) for a room nobody made is answered 2007 (CannotFindRoom).
 // In a room: a "chat" goes to every connection of the room as "Chat" ({message, userNick,
 // chatType, chatSubType}), the sender's own line too; "userBan" sends "userBaned" to that member
 // (a scripted one simply goes) and the roster to the rest; "ExitMatching" or a closed connection
@@ -26,6 +27,7 @@
 // then, after afterMs, each its "MatchingComplete".
 
 const DEFAULT_AFTER_MS = 3000;
+const CANNOT_FIND_ROOM = 2007;
 
 function matchingPlay({ notify, connections }) {
   let config = null;
@@ -190,6 +192,17 @@ function matchingPlay({ notify, connections }) {
     });
   }
 
+  // A member's PrepareMatching for a room nobody made is refused as the server does (2007,
+  // CannotFindRoom); the scenario's own refusals stand.
+  function refuse(c, envelope, taken) {
+    if (config === null || envelope.method !== 'PrepareMatching' || typeof taken.text === 'string') return undefined;
+    if (taken.noReply || (typeof taken.code === 'number' && taken.code !== 200)) return undefined;
+    const param = envelope.param;
+    const host = Boolean(param?.matchingParam?.ht);
+    if (host || rooms.has(param?.roomKey)) return undefined;
+    return { code: CANNOT_FIND_ROOM, msg: 'no such room' };
+  }
+
   // After the scenario answered `envelope` on c with `taken`.
   function after(c, envelope, taken) {
     if (config === null || typeof taken.text === 'string') return;
@@ -240,7 +253,7 @@ function matchingPlay({ notify, connections }) {
     })),
   });
 
-  return { configure, reset, after, closed, describe };
+  return { configure, reset, refuse, after, closed, describe };
 }
 
 module.exports = { matchingPlay, DEFAULT_AFTER_MS };

@@ -120,6 +120,7 @@ function installSocket(context) {
     stamp: () => 0,
     notify,
     record: (entry) => state.received.push(entry),
+    refuse: play.refuse,
     after: play.after,
   });
 
@@ -194,14 +195,18 @@ function installEntry(context) {
   const startup = context.args ?? {};
   // Started with --signin (as scripts/run starts it) the routes answer from the start, and again
   // after a reset.
-  const fromCommandLine = () => (startup.signin || startup.signinState ? seatState({}, 'TEAM-1') : null);
+  // There every team room made gets a key of its own ("TEAM-<n>"), as the server gives them.
+  const fromCommandLine = () => (startup.signin || startup.signinState
+    ? { ...seatState({}, 'TEAM-1'), freshRooms: true } : null);
   let state = fromCommandLine();
   const records = seatRecords(context);
   let nextSeat = 1;
+  let nextRoom = 1;
 
   context.onReset(() => {
     state = fromCommandLine();
     nextSeat = 1;
+    nextRoom = 1;
   });
 
   context.addResponder((req, res, body) => {
@@ -213,7 +218,8 @@ function installEntry(context) {
         granted: records.granted,
         seatKey: `mseat-${nextSeat++}`,
         path: `${PREFIX}/queue`,
-        roomKey: state.answerRoomKey,
+        roomKey: state.freshRooms && request.found.pattern === '/ingame/matching/team'
+          ? `TEAM-${nextRoom++}` : state.answerRoomKey,
         context,
       });
     }
@@ -224,6 +230,7 @@ function installEntry(context) {
     const definition = readJson(body);
     state = { ...seatState(definition, 'TEAM-1'), answerRoomKey: definition.answerRoomKey };
     records.granted = [];
+    nextRoom = 1;
     sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/matching/fail', (req, res, body) =>

@@ -27,10 +27,13 @@ const encode = (object, binary) => {
 //   record(entry)  keeps a frame the socket received
 //   scriptFor(c, envelope)    a connection's own scenario ({scenario, used}) for the requests from
 //                  this one on, or undefined to go on with the shared one; asked until one is given
+//   refuse(c, envelope, taken) an answer in place of the scripted one (a socket's own play refusing
+//                  what it cannot do), or undefined
 //   after(c, envelope, taken) runs once a request's scripted answer is out (a socket's own play);
 //                  not for a request left unanswered
 function scriptedConnections(state, {
-  name, stamp, notify, ownCommand = () => undefined, record, scriptFor = () => undefined, after = () => undefined,
+  name, stamp, notify, ownCommand = () => undefined, record, scriptFor = () => undefined,
+  refuse = () => undefined, after = () => undefined,
 }) {
   async function reply(ws, answer) {
     const envelope = { id: answer.id, time: stamp(answer), code: typeof answer.code === 'number' ? answer.code : 200 };
@@ -78,7 +81,8 @@ function scriptedConnections(state, {
 
   async function answer(c, envelope) {
     if (c.script === undefined) c.script = scriptFor(c, envelope);
-    const taken = takeAnswer(c.script ?? state, envelope.method);
+    const scripted = takeAnswer(c.script ?? state, envelope.method);
+    const taken = refuse(c, envelope, scripted) ?? scripted;
     if (taken.noReply) return;
     if (taken.delayMs) await sleep(taken.delayMs);
     if (typeof taken.text === 'string') await sendFrame(c.ws, taken.text, false);
