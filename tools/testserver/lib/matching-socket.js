@@ -30,10 +30,14 @@
 //   arrival order (binary frames as {seq, conn, binaryBase64}).
 // GET /__control/matching/connections  {"connections": [{conn, path, open, closeCode, closeReason}]}
 //
+// POST /__control/matching/play, GET /__control/matching/play: queues and team rooms that play on
+//   their own (lib/matching-play.js), on from the start under --signin.
+//
 // Entry routes, inactive until POST /__control/game/matching {prefix ("/api"), isChatRestricted
-// (false), roomKey ("TEAM-1"), answerRoomKey, address}; then, under {prefix}, each as an envelope
+// (false), roomKey ("TEAM-1"), answerRoomKey, address} (active from the start under --signin, with
+// a fresh "TEAM-<n>" for each team room made); then, under {prefix}, each as an envelope
 // {"cod", "msg", "eac", "rst"}:
-//   POST /ingame/matching/normal | /ingame/matching/rank | /ingame/matching/team
+//   POST /ingame/matching/normal | /ingame/matching/rank | /ingame/matching/team | /tournament/enter
 //   POST /ingame/matchingInfo/{roomKey}
 //        body: battle options (JSON); {isChatRestricted, ingameServerInfo: {a, t, rk}}: "a" is
 //        `address` or "ws://<the request's Host>/matching/queue", "t" a fresh seat key
@@ -41,7 +45,8 @@
 //        the others
 // POST /__control/game/matching/fail   {route, status | cod, msg, eac | hold, times (1; 0 = always)}
 //        the route as written above (e.g. "/ingame/matchingInfo/{roomKey}")
-// GET  /__control/game/matching        {granted: [{route, params, body, seatKey}]} in arrival order
+// GET  /__control/game/matching        {granted: [{route, params, body, seatKey, owner}]} in arrival
+//        order; owner: {userNum, nickname} of the signed-in player the seat was given to, or null
 // POST /__control/reset clears all of it and numbers connections and frames from 1 again.
 
 const { WebSocketServer } = require('ws');
@@ -194,8 +199,8 @@ function installSocket(context) {
 function installEntry(context) {
   const startup = context.args ?? {};
   // Started with --signin (as scripts/run starts it) the routes answer from the start, and again
-  // after a reset.
-  // There every team room made gets a key of its own ("TEAM-<n>"), as the server gives them.
+  // after a reset; there every team room made gets a key of its own ("TEAM-<n>"), as the server
+  // gives them.
   const fromCommandLine = () => (startup.signin || startup.signinState
     ? { ...seatState({}, 'TEAM-1'), freshRooms: true } : null);
   let state = fromCommandLine();
