@@ -1,7 +1,8 @@
 'use strict';
 // The game server's room-seat routes: where a player may enter a custom room, answered with this
 // server's own match socket as the address and a fresh seat key per request. Inactive until
-// POST /__control/game/room; then, under {prefix}, each as an envelope {"cod", "msg", "eac", "rst"}:
+// POST /__control/game/room (active from the start under --signin, as scripts/run starts the
+// server); then, under {prefix}, each as an envelope {"cod", "msg", "eac", "rst"}:
 //
 //   POST /ingame/create/{mode}           body: battle options (JSON)
 //   POST /ingame/join/{mode}/{roomKey}   body: battle options (JSON)
