@@ -45,6 +45,13 @@ function parseArgs(argv) {
     // the file that keeps every frame the match socket receives.
     else if (key === '--match') args.match = value();
     else if (key === '--match-log') args.matchLog = value();
+    // How long the match-making's queues take to find a match under --signin (lib/matching-play.js).
+    else if (key === '--matching-seconds') {
+      args.matchingSeconds = Number(value());
+      if (!Number.isFinite(args.matchingSeconds) || args.matchingSeconds < 0) {
+        throw new Error('--matching-seconds needs a number of seconds, 0 or more');
+      }
+    }
     // The start-up settings of "/init" (lib/game-init.js) without the sign-in API; the other flags
     // turn on what "/init" leaves off by default.
     else if (key === '--init') args.init = true;

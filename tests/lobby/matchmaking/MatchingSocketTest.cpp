@@ -379,7 +379,8 @@ TEST_F(MatchingSocketTest, RepliesAreMatchedOnceAndA200WithoutAResultSucceeds)
 
 TEST_F(MatchingSocketTest, ASecondConnectFailsTheFirstConnectionsRequests)
 {
-    Scenario({{"userBan", {{"noReply", true}}}});
+    // Pings stay unanswered, so the new connection's ping is still pending when the test looks.
+    Scenario({{"userBan", {{"noReply", true}}}, {"Ping", {{"noReply", true}}}});
     ConnectAndWait();
     int calls = 0;
     bool succeeded = true;

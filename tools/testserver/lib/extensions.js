@@ -6,6 +6,8 @@ module.exports = [
   require('./websocket-endpoint'),
   require('./match-socket'),
   require('./matching-socket'),
+  // After both sockets: the match a queue found, played for the account that joins it.
+  require('./queued-match'),
   require('./match-catalogue'),
   require('./raw-tcp'),
   require('./game-api'),
@@ -23,6 +25,7 @@ module.exports = [
   require('./game-startup'),
   require('./game-lobby'),
   require('./game-room'),
+  require('./game-gameplay'),
   require('./content-server'),
   require('./game-init'),
   require('./game-link'),

@@ -5,7 +5,9 @@
 //        {"battleResult": {...}} from the scripted answers.
 //
 // Silent until POST /__control/game/result {prefix = "/api", answers: [answer, ...]} sets it up
-// (a reset makes it silent again). Answers are used in order, one per request; the last repeats.
+// (a reset makes it silent again), or, when the server was started with --signin (as scripts/run
+// starts it), answering every request with a won match (the "normal" preset, first place), which
+// a reset restores. Answers are used in order, one per request; the last repeats.
 //   answer fields (all optional):
 //     battleResult           the result record ({} when left out)
 //     preset                 "normal", "scripted" or "tournament": a whole record with every reward
@@ -53,13 +55,17 @@ const PRESETS = {
     sct: false },
 };
 
+// What --signin (as scripts/run starts the server) answers every account: a won match.
+const SIGNIN_ANSWERS = [{ preset: 'normal', battleResult: { rnk: 1, srk: 1 } }];
+
 function install(context) {
+  const startup = context.args ?? {};
   let config = null;
   let served = 0;
   let requests = [];
 
   function reset() {
-    config = null;
+    config = startup.signin || startup.signinState ? { prefix: '/api', answers: SIGNIN_ANSWERS } : null;
     served = 0;
     requests = [];
   }

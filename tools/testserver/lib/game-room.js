@@ -1,7 +1,8 @@
 'use strict';
 // The game server's room-seat routes: where a player may enter a custom room, answered with this
 // server's own match socket as the address and a fresh seat key per request. Inactive until
-// POST /__control/game/room; then, under {prefix}, each as an envelope {"cod", "msg", "eac", "rst"}:
+// POST /__control/game/room (active from the start under --signin, as scripts/run starts the
+// server); then, under {prefix}, each as an envelope {"cod", "msg", "eac", "rst"}:
 //
 //   POST /ingame/create/{mode}           body: battle options (JSON)
 //   POST /ingame/join/{mode}/{roomKey}   body: battle options (JSON)
@@ -36,12 +37,17 @@ const ROUTES = [
 ];
 
 function install(context) {
-  let state = null;
+  const startup = context.args ?? {};
+  // Started with --signin (as scripts/run starts it) the routes answer from the start, and again
+  // after a reset.
+  const fromCommandLine = () => (startup.signin || startup.signinState
+    ? { ...seatState({}, 'ROOM-1'), clearRewards: {}, refuseClear: [] } : null);
+  let state = fromCommandLine();
   const records = seatRecords(context);
   let clears = [];
 
   context.onReset(() => {
-    state = null;
+    state = fromCommandLine();
     clears = [];
   });
 
@@ -65,7 +71,9 @@ function install(context) {
       }
     } else {
       const { granted } = records;
-      grantSeat(req, res, found, options, { state, granted, seatKey: `seat-${granted.length + 1}`, path: '/match/room' });
+      grantSeat(req, res, found, options, {
+        state, granted, seatKey: `seat-${granted.length + 1}`, path: '/match/room', context,
+      });
     }
     return 'room';
   });

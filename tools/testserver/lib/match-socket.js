@@ -108,6 +108,9 @@ function install(context) {
       return undefined;
     },
     record,
+    // A connection of its own: the match a queue found, for the account that joins it
+    // (lib/queued-match.js).
+    scriptFor: (c, envelope) => (context.matchScriptFor ? context.matchScriptFor(c, envelope) : undefined),
   });
 
   function onConnection(ws, req) {

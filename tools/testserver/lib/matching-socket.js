@@ -30,10 +30,14 @@
 //   arrival order (binary frames as {seq, conn, binaryBase64}).
 // GET /__control/matching/connections  {"connections": [{conn, path, open, closeCode, closeReason}]}
 //
+// POST /__control/matching/play, GET /__control/matching/play: queues and team rooms that play on
+//   their own (lib/matching-play.js), on from the start under --signin.
+//
 // Entry routes, inactive until POST /__control/game/matching {prefix ("/api"), isChatRestricted
-// (false), roomKey ("TEAM-1"), answerRoomKey, address}; then, under {prefix}, each as an envelope
+// (false), roomKey ("TEAM-1"), answerRoomKey, address} (active from the start under --signin, with
+// a fresh "TEAM-<n>" for each team room made); then, under {prefix}, each as an envelope
 // {"cod", "msg", "eac", "rst"}:
-//   POST /ingame/matching/normal | /ingame/matching/rank | /ingame/matching/team
+//   POST /ingame/matching/normal | /ingame/matching/rank | /ingame/matching/team | /tournament/enter
 //   POST /ingame/matchingInfo/{roomKey}
 //        body: battle options (JSON); {isChatRestricted, ingameServerInfo: {a, t, rk}}: "a" is
 //        `address` or "ws://<the request's Host>/matching/queue", "t" a fresh seat key
@@ -41,20 +45,27 @@
 //        the others
 // POST /__control/game/matching/fail   {route, status | cod, msg, eac | hold, times (1; 0 = always)}
 //        the route as written above (e.g. "/ingame/matchingInfo/{roomKey}")
-// GET  /__control/game/matching        {granted: [{route, params, body, seatKey}]} in arrival order
+// GET  /__control/game/matching        {granted: [{route, params, body, seatKey, owner}]} in arrival
+//        order; owner: {userNum, nickname} of the signed-in player the seat was given to, or null
 // POST /__control/reset clears all of it and numbers connections and frames from 1 again.
 
 const { WebSocketServer } = require('ws');
 const { sendJson, readJson, scriptFailure } = require('./http-io');
 const { seatState, grantSeat, seatRecords, openRequest } = require('./seat-entry');
 const { sleep, sendFrame, encode, scriptedConnections } = require('./socket-script');
+const { matchingPlay } = require('./matching-play');
 
 const PREFIX = '/matching';
+// The team-room member of scripts/run's match-making: joins every room its owner creates and
+// greets it.
+const SCRIPTED_MEMBERS = [{ nickname: 'Brisk', userNum: 900001, rankPoint: 1000, chat: 'Hi! Ready when you are.' }];
 const ROUTES = [
   ['POST', '/ingame/matching/normal'],
   ['POST', '/ingame/matching/rank'],
   ['POST', '/ingame/matching/team'],
   ['POST', '/ingame/matchingInfo/{roomKey}'],
+  // The lobby module's route (lib/game-lobby.js) while this entry is inactive.
+  ['POST', '/tournament/enter'],
 ];
 
 function installSocket(context) {
@@ -98,11 +109,24 @@ function installSocket(context) {
     await sendFrame(c.ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));
   }
 
+  const play = matchingPlay({ notify, connections: () => state.connections });
+  // What the command line starts with (--signin: the match-making of scripts/run), and again
+  // after a reset.
+  const startup = context.args ?? {};
+  const playFromCommandLine = () => play.configure(startup.signin || startup.signinState ? {
+    afterMs: typeof startup.matchingSeconds === 'number' ? startup.matchingSeconds * 1000 : undefined,
+    members: SCRIPTED_MEMBERS,
+  } : null);
+  playFromCommandLine();
+  context.onReset(playFromCommandLine);
+
   const { connectionFor, runCommand, accept, stall, connectionList } = scriptedConnections(state, {
     name: 'matching',
     stamp: () => 0,
     notify,
     record: (entry) => state.received.push(entry),
+    refuse: play.refuse,
+    after: play.after,
   });
 
   function onConnection(ws, req) {
@@ -116,6 +140,7 @@ function installSocket(context) {
       closeReason: null,
     };
     accept(c);
+    ws.on('close', () => play.closed(c));
     for (const note of state.scenario.schedule) c.enqueue(() => notify(c, note));
   }
 
@@ -161,18 +186,32 @@ function installSocket(context) {
     return sendJson(res, 200, { conn: c.conn });
   });
 
+  context.addControl('POST', 'matching/play', (req, res, body) => {
+    play.configure(readJson(body));
+    sendJson(res, 200, play.describe());
+  });
+  context.addControl('GET', 'matching/play', (req, res) => sendJson(res, 200, play.describe()));
+
   context.addControl('GET', 'matching/received', (req, res) => sendJson(res, 200, { envelopes: state.received }));
   context.addControl('GET', 'matching/connections', (req, res) => sendJson(res, 200, connectionList()));
 }
 
 function installEntry(context) {
-  let state = null;
+  const startup = context.args ?? {};
+  // Started with --signin (as scripts/run starts it) the routes answer from the start, and again
+  // after a reset; there every team room made gets a key of its own ("TEAM-<n>"), as the server
+  // gives them.
+  const fromCommandLine = () => (startup.signin || startup.signinState
+    ? { ...seatState({}, 'TEAM-1'), freshRooms: true } : null);
+  let state = fromCommandLine();
   const records = seatRecords(context);
   let nextSeat = 1;
+  let nextRoom = 1;
 
   context.onReset(() => {
-    state = null;
+    state = fromCommandLine();
     nextSeat = 1;
+    nextRoom = 1;
   });
 
   context.addResponder((req, res, body) => {
@@ -184,7 +223,9 @@ function installEntry(context) {
         granted: records.granted,
         seatKey: `mseat-${nextSeat++}`,
         path: `${PREFIX}/queue`,
-        roomKey: state.answerRoomKey,
+        roomKey: state.freshRooms && request.found.pattern === '/ingame/matching/team'
+          ? `TEAM-${nextRoom++}` : state.answerRoomKey,
+        context,
       });
     }
     return 'matching';
@@ -194,6 +235,7 @@ function installEntry(context) {
     const definition = readJson(body);
     state = { ...seatState(definition, 'TEAM-1'), answerRoomKey: definition.answerRoomKey };
     records.granted = [];
+    nextRoom = 1;
     sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/matching/fail', (req, res, body) =>

@@ -18,13 +18,29 @@ function seatState(definition, roomKey) {
 // Grants the request a seat: keeps it in `granted` and answers {isChatRestricted, ingameServerInfo:
 // {a, t, rk}}: "a" the state's address or "ws://<the request's Host><path>", "t" `seatKey`, "rk"
 // `roomKey` when given, else the route's room key, else the state's.
-function grantSeat(req, res, found, options, { state, granted, seatKey, path, roomKey }) {
-  granted.push({ route: found.pattern, params: found.params, body: options, seatKey });
+// With `context`, a signed-in player's seat is kept as theirs (seatOwner), so that the socket the
+// seat opens can play for that account.
+function grantSeat(req, res, found, options, { state, granted, seatKey, path, roomKey, context }) {
+  const account = context?.signedInAccount ? context.signedInAccount(req) : undefined;
+  const owner = account === undefined ? null : { userNum: account.userNum, nickname: account.user?.nnm ?? '' };
+  if (context && owner) seatOwners(context).set(seatKey, owner);
+  granted.push({ route: found.pattern, params: found.params, body: options, seatKey, owner });
   const address = state.address ?? `ws://${req.headers.host}${path}`;
   sendBody(res, 200, envelopeBytes({
     isChatRestricted: state.isChatRestricted,
     ingameServerInfo: { a: address, t: seatKey, rk: roomKey ?? found.params.roomKey ?? state.roomKey },
   }));
+}
+
+// The accounts of the seats given to signed-in players: seat key -> {userNum, nickname}, shared
+// by the modules that give seats and those whose sockets take them; emptied by a reset.
+function seatOwners(context) {
+  if (!context.seatOwners) {
+    const owners = new Map();
+    context.seatOwners = owners;
+    context.onReset(() => owners.clear());
+  }
+  return context.seatOwners;
 }
 
 // A module's records, emptied by POST /__control/reset: {failures: scripted (lib/http-io.js
@@ -56,4 +72,4 @@ function openRequest(req, res, body, state, routes, records) {
   return { found, options };
 }
 
-module.exports = { seatState, grantSeat, seatRecords, openRequest };
+module.exports = { seatState, grantSeat, seatOwners, seatRecords, openRequest };

@@ -25,7 +25,16 @@ const encode = (object, binary) => {
 //   notify(c, note)    pushes a notification on connection c
 //   ownCommand(ws, command)   a frame command only this socket knows; undefined when it is none
 //   record(entry)  keeps a frame the socket received
-function scriptedConnections(state, { name, stamp, notify, ownCommand = () => undefined, record }) {
+//   scriptFor(c, envelope)    a connection's own scenario ({scenario, used}) for the requests from
+//                  this one on, or undefined to go on with the shared one; asked until one is given
+//   refuse(c, envelope, taken) an answer in place of the scripted one (a socket's own play refusing
+//                  what it cannot do), or undefined
+//   after(c, envelope, taken) runs once a request's scripted answer is out (a socket's own play);
+//                  not for a request left unanswered
+function scriptedConnections(state, {
+  name, stamp, notify, ownCommand = () => undefined, record, scriptFor = () => undefined,
+  refuse = () => undefined, after = () => undefined,
+}) {
   async function reply(ws, answer) {
     const envelope = { id: answer.id, time: stamp(answer), code: typeof answer.code === 'number' ? answer.code : 200 };
     if ('msg' in answer) envelope.msg = answer.msg;
@@ -58,24 +67,29 @@ function scriptedConnections(state, { name, stamp, notify, ownCommand = () => un
     throw new Error(`unknown ${name} command ${JSON.stringify(command)}`);
   }
 
-  function takeAnswer(method) {
-    const listed = state.scenario.methods[method];
-    if (listed === undefined) return state.scenario.default;
+  // The answer to `method` from a script ({scenario: {methods, default}, used}).
+  function takeAnswer(script, method) {
+    const { scenario, used } = script;
+    const listed = scenario.methods[method];
+    if (listed === undefined) return scenario.default;
     const answers = Array.isArray(listed) ? listed : [listed];
-    if (answers.length === 0) return state.scenario.default;
-    const taken = state.used.get(method) || 0;
-    state.used.set(method, taken + 1);
+    if (answers.length === 0) return scenario.default;
+    const taken = used.get(method) || 0;
+    used.set(method, taken + 1);
     return answers[Math.min(taken, answers.length - 1)];
   }
 
   async function answer(c, envelope) {
-    const taken = takeAnswer(envelope.method);
+    if (c.script === undefined) c.script = scriptFor(c, envelope);
+    const scripted = takeAnswer(c.script ?? state, envelope.method);
+    const taken = refuse(c, envelope, scripted) ?? scripted;
     if (taken.noReply) return;
     if (taken.delayMs) await sleep(taken.delayMs);
     if (typeof taken.text === 'string') await sendFrame(c.ws, taken.text, false);
     else await reply(c.ws, { ...taken, id: 'replyId' in taken ? taken.replyId : envelope.id });
     for (const note of taken.notifications || []) await notify(c, note);
     if (taken.after) await runCommand(c, taken.after);
+    await after(c, envelope, taken);
   }
 
   // Takes a new connection c ({conn, path, ws, open, closeCode, closeReason}): records every frame

@@ -1,0 +1,105 @@
+'use strict';
+// The match a queue found, played on this server's match socket for the account that joins it: a
+// connection whose first "joinMatchedRoom" carries a seat key given to a signed-in player
+// (lib/seat-entry.js) is answered from a scenario of its own, made from a template in which
+// "$userNum", "$nickname" and "$roomKey" stand for the account's number and nickname and the
+// joined room's key. Other connections go on with the match socket's shared scenario.
+//
+// On from the start when the server is started with --signin (as scripts/run starts it), with
+// scenarios/queued-normal.json for a queue's match: the room opens and counts down, "ready2Move"
+// starts play, a "search" meets the enemy "Bram", the first "attackFieldCharacter" kills him and
+// the "win" notice follows; and scenarios/queued-team.json for a team room's ("T-<n>"): the team
+// pick with "Brisk" (the scripted member) and "Corvo" against three, the start once the player is
+// ready, a "search" that meets "Dace", whose killing ends in "winTeam" for the player's team.
+//
+// POST /__control/match/queued  {file (a path, or a name under scenarios/) | scenario, teamFile |
+//                                off: true} replaces a template (or turns the play off); a reset
+//                                goes back to the command line's
+// GET  /__control/match/queued  {active, file, teamFile, plays: [{conn, userNum, nickname, roomKey}]}
+// Requests are recorded by the match socket as usual (GET /__control/match/received).
+
+const fs = require('fs');
+const path = require('path');
+const { sendJson, readJson } = require('./http-io');
+const { seatOwners } = require('./seat-entry');
+
+const SCENARIOS = path.join(__dirname, '..', 'scenarios');
+const DEFAULT_TEMPLATES = { queue: 'queued-normal.json', team: 'queued-team.json' };
+
+function readTemplate(file) {
+  const scenario = JSON.parse(fs.readFileSync(file, 'utf8'));
+  if (scenario === null || typeof scenario !== 'object' || typeof scenario.methods !== 'object') {
+    throw new Error(`${file}: a scenario {"methods": {...}} expected`);
+  }
+  return scenario;
+}
+
+// The template with its placeholders filled: a string that is a placeholder takes the value's type
+// (the user number stays a number); placeholders inside longer strings are replaced as text.
+function personalise(value, values) {
+  if (typeof value === 'string') {
+    if (Object.hasOwn(values, value)) return values[value];
+    return value.replace(/\$(userNum|nickname|roomKey)/g, (whole) => String(values[whole]));
+  }
+  if (Array.isArray(value)) return value.map((v) => personalise(v, values));
+  if (value !== null && typeof value === 'object') {
+    // Keys too: maps keyed by user number.
+    return Object.fromEntries(Object.entries(value).map(([k, v]) => [String(personalise(k, values)), personalise(v, values)]));
+  }
+  return value;
+}
+
+function install(context) {
+  const startup = context.args ?? {};
+  const load = (name) => {
+    const file = fs.existsSync(name) ? name : path.join(SCENARIOS, name);
+    return { file, template: readTemplate(file) };
+  };
+  const fromCommandLine = () => (startup.signin || startup.signinState
+    ? { queue: load(DEFAULT_TEMPLATES.queue), team: load(DEFAULT_TEMPLATES.team) } : null);
+  let play = fromCommandLine();
+  let plays = [];
+  context.onReset(() => {
+    play = fromCommandLine();
+    plays = [];
+  });
+
+  context.matchScriptFor = (c, envelope) => {
+    if (play === null || envelope.method !== 'joinMatchedRoom') return undefined;
+    const param = envelope.param ?? {};
+    const owner = seatOwners(context).get(param.battleSeatKey);
+    if (owner === undefined) return undefined;
+    const roomKey = typeof param.roomKey === 'string' ? param.roomKey : '';
+    // A team room's match ("T-<n>", lib/matching-play.js) plays the team template.
+    const { template } = roomKey.startsWith('T-') ? play.team : play.queue;
+    const scenario = personalise(template, {
+      $userNum: owner.userNum, $nickname: owner.nickname, $roomKey: roomKey,
+    });
+    plays.push({ conn: c.conn, userNum: owner.userNum, nickname: owner.nickname, roomKey });
+    return {
+      scenario: { methods: scenario.methods, default: scenario.default ?? { code: 200 } },
+      used: new Map(),
+    };
+  };
+
+  context.addControl('POST', 'match/queued', (req, res, body) => {
+    const definition = readJson(body);
+    if (definition.off === true) {
+      play = null;
+      return sendJson(res, 200, {});
+    }
+    const next = play ?? { queue: load(DEFAULT_TEMPLATES.queue), team: load(DEFAULT_TEMPLATES.team) };
+    if (definition.scenario && typeof definition.scenario.methods === 'object') {
+      next.queue = { file: null, template: definition.scenario };
+    } else if (typeof definition.file === 'string') {
+      next.queue = load(definition.file);
+    }
+    if (typeof definition.teamFile === 'string') next.team = load(definition.teamFile);
+    play = next;
+    return sendJson(res, 200, {});
+  });
+  context.addControl('GET', 'match/queued', (req, res) =>
+    sendJson(res, 200, { active: play !== null, file: play?.queue.file ?? null, teamFile: play?.team.file ?? null, plays }));
+}
+
+module.exports = { name: 'queued-match', install, personalise };
