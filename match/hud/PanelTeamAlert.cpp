@@ -129,7 +129,8 @@ engine::Routine PanelTeamAlert::ShowAlert()
         const M::TeamPlayerLog log = queueAlert.front();
         queueAlert.pop_front();
         entry->Owner()->SetActive(true);
-        entry->Show(log, curve, TeamAlertTypeExtension::GetMoveDuration(log.alertType), fadeOutDuration, from, to);
+        entry->Show(log, curve, TeamAlertTypeExtension::GetMoveDuration(log.alertType), fadeOutDuration, from,
+                    to);
     }
     isDone = true;
     if (!queueAlert.empty())

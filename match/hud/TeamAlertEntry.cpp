@@ -98,7 +98,8 @@ void TeamAlertEntry::Show(const M::TeamPlayerLog& log, const engine::AnimationCu
     if (QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND)
         return;
     engine::Ref<TeamAlertEntry> line(this);
-    _slide = engine::Tweens::LocalMove(self, engine::Vector3(to.x, to.y, self->LocalPosition().z), moveDuration, true)
+    _slide = engine::Tweens::LocalMove(self, engine::Vector3(to.x, to.y, self->LocalPosition().z),
+                                       moveDuration, true)
                  .SetCurve(ease)
                  .OnComplete(
                      [line, fadeOutDuration]
@@ -115,7 +116,8 @@ engine::Routine TeamAlertEntry::FadeOutAfterSlide(float fadeOutDuration)
     if (fade != nullptr)
     {
         const engine::Ref<FadeControl> control(fade);
-        const engine::WaitWhile fadingIn{[control] { return control.Get() != nullptr && control->IsFading(); }};
+        const engine::WaitWhile fadingIn{[control]
+                                         { return control.Get() != nullptr && control->IsFading(); }};
         co_await fadingIn;
         fade = control.Get();
     }

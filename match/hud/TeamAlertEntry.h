@@ -35,8 +35,8 @@ public:
     void Init(const Varnholt::Model::TeamPlayerLog& log);
     // Shows the alert on a done line (a line still showing logs and refuses). Once the match has
     // ended the line stays at `from`, not done, until the next alert clears it.
-    void Show(const Varnholt::Model::TeamPlayerLog& log, const engine::AnimationCurve& ease, float moveDuration,
-              float fadeOutDuration, engine::Vector2 from, engine::Vector2 to);
+    void Show(const Varnholt::Model::TeamPlayerLog& log, const engine::AnimationCurve& ease,
+              float moveDuration, float fadeOutDuration, engine::Vector2 from, engine::Vector2 to);
     // Only while the line is active and enabled: stops its slide and fades, hides it, done.
     void Clear();
     [[nodiscard]] bool IsDone() const { return isDone; }
