@@ -55,6 +55,15 @@ TEST(HudTeamRoadProgram, TheTeamMatchRejoinsAndShowsItsPushesAlertLinesAndAliveL
     ASSERT_TRUE(road.Reached("reached Ingame"));
     const std::vector<Picture> pictures = Pictures(road.out);
 
+    // Every team push arrives and is read without a complaint.
+    for (const char* push : {"updateTeamPlayer", "alertTeam", "updateTeamExp", "updateTeamInventory", "updateTeamScore",
+                             "userChat"})
+        EXPECT_TRUE(std::any_of(road.out.begin(), road.out.end(), [&](const std::string& line)
+                                { return Has(line, "[RecvNotification] " + std::string(push) + ":"); }))
+            << push;
+    EXPECT_FALSE(std::any_of(road.out.begin(), road.out.end(), [](const std::string& line)
+                             { return line.rfind("E ", 0) == 0 && Has(line, "Team"); }));
+
     // Brisk's call for help shows on Brisk's entry (the first team-mate), nowhere else, and has
     // gone once its fade-out is over.
     const std::string brisk = std::string(kTeam) + "Entries/Entry_01/Alert/Line_0/Label_Desc";
