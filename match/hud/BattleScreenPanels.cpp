@@ -73,7 +73,7 @@ BattlePanelList MakePanels()
     panels.Add<WarningNotiBoxEffect>("WarningNotiBoxEffect", "UIB_WarningNotiBox");
     panels.Add<FieldSkillPanel>("FieldSkillPanel", "UIB_FieldSkillPanel");
     panels.Add<InventoryRotate>("InventoryRotate", "UIB_InventoryRotate");
-    panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers");
+    panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers", "UIB_AllTeamPlayers");
     panels.Add<Ingame_Rest>("Ingame_Rest", "UIB_Rest");
     panels.Add<Ingame_CharInfo>("Ingame_CharInfo", "UIB_CharInfo");
     // Items.

@@ -20,7 +20,10 @@
 #include "match/presentation/result/ResultDetailItem.h"
 #include "match/presentation/result/ResultPlayerItem.h"
 #include "match/presentation/result/Result_Tooltip.h"
+#include "match/hud/PanelSelectTeamAlert.h"
 #include "match/hud/PanelStatusIcon.h"
+#include "match/hud/PanelTeamAlert.h"
+#include "match/hud/TeamAlertEntry.h"
 #include "match/hud/QeUIB_Battle.h"
 #include "match/hud/SkillButton.h"
 #include "match/hud/SkillEffectManager.h"
@@ -116,4 +119,9 @@ void RegisterHudComponents()
     RegisterFightComponents();
     // The field-skill panel's sub-panels, their entries and the area-choice map.
     RegisterFieldSkillComponents();
+    // The team panel's alert lines and its alert wheel.
+    RegisterOnce<PanelTeamAlert>("PanelTeamAlert");
+    RegisterOnce<TeamAlertEntry>("TeamAlertEntry");
+    RegisterOnce<PanelSelectTeamAlert>("PanelSelectTeamAlert");
+    RegisterOnce<SelectTeamAlertEntry>("SelectTeamAlertEntry");
 }

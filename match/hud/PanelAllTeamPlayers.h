@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
 #include "match/hud/Ingame_Panel.h"
+#include "match/hud/TeamAlertWheel.h"
 #include "model/records/TeamRecords.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class PanelTeamAlert;
 
 // The all-team view: one entry per team-mate (the team context's, in its order), each with the
 // alerts shown on it and whether the team-mate is in the player's area. Main thread only.
@@ -17,17 +21,22 @@ public:
     {
         std::string nickName;
         bool isSameField = false;
-        std::vector<Varnholt::Model::TeamPlayerLog> logs;
-        // The revive times shown (ReviveStart alerts).
-        std::vector<Varnholt::Model::TeamPlayerLog> reviveTimes;
+        // The entry's alert lines; none when the layout has no place for this entry.
+        engine::Ref<PanelTeamAlert> alert;
+        // The revive countdowns started, in seconds (ReviveStart alerts).
+        std::vector<float> reviveTimes;
     };
+
+    // The alert panels of the layout's entries, in order: the n-th team-mate listed takes the n-th.
+    void SetEntryAlerts(std::vector<engine::Ref<PanelTeamAlert>> alerts);
 
     // Marks which team-mates are in that area (the player's, after a move); the entries follow the
     // match's team-mates first.
     void UpdateTeamSameField(int32_t fieldType);
-    // The alert goes to the entry of its sender; nothing without one.
+    // The alert goes to the alert lines of its sender's entry; nothing without one.
     void ShowTeamPlayerLog(const Varnholt::Model::TeamPlayerLog& log);
-    // A team-mate's revival time shows on their entry.
+    // A team-mate's revival: the log's text read as seconds starts the countdown on their entry.
+    // The player's own revival, and a text that is no time (logged), start none.
     void ShowReviveTime(const Varnholt::Model::TeamPlayerLog& log);
 
     [[nodiscard]] int32_t p_sameField() const { return _sameField; }
@@ -41,6 +50,7 @@ private:
 
     int32_t _sameField = 0;
     std::vector<Entry> _entries;
+    std::vector<engine::Ref<PanelTeamAlert>> _entryAlerts;
 };
 
 // The team panel of team modes: the all-team view and the player's own alerts.
@@ -50,18 +60,25 @@ public:
     // A team-mate's alert: ReviveStart shows the revive time on the sender's entry; every other
     // kind shows on that entry, and an Assist by the player also plays the assist effect.
     void ShowLog(const Varnholt::Model::TeamPlayerLog& log);
-    // The player's own alert after the server accepted it; ReviveStart is not shown here.
-    void ShowMyLog(const Varnholt::Model::TeamPlayerLog& log)
-    {
-        if (log.alertType != Varnholt::Model::TeamAlertType::ReviveStart)
-            _myLogs.push_back(log);
-    }
-    // Forgets the player's own alerts shown (the HUD leaves the team tab).
-    void ClearLog() { _myLogs.clear(); }
+    // The player's own alert after the server accepted it, on the panel's own alert lines
+    // ("MyTeamAlert"); ReviveStart is not shown here.
+    void ShowMyLog(const Varnholt::Model::TeamPlayerLog& log);
+    // Clears the player's own alert lines (the HUD leaves the team tab).
+    void ClearLog();
+    // The alert wheel's toggle: pressed, and released.
+    void OnClickDownToggle() { _wheel.OnClickDownToggle(); }
+    void OnClickUpToggle() { _wheel.OnClickUpToggle(); }
     [[nodiscard]] TeamViewParent& GetView() { return _view; }
-    [[nodiscard]] const std::vector<Varnholt::Model::TeamPlayerLog>& p_myLogs() const { return _myLogs; }
+    [[nodiscard]] PanelTeamAlert* p_myTeamAlert() const { return myTeamAlert.Get(); }
+    [[nodiscard]] TeamAlertWheel& p_wheel() { return _wheel; }
+
+    engine::Ref<PanelTeamAlert> myTeamAlert;
+
+protected:
+    // Binds the own alert lines, the entries' alert lines ("Entries/<entry>/Alert") and the wheel.
+    void _Awake() override;
 
 private:
     TeamViewParent _view;
-    std::vector<Varnholt::Model::TeamPlayerLog> _myLogs;
+    TeamAlertWheel _wheel;
 };

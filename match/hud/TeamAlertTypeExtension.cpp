@@ -8,6 +8,9 @@
 #include "engine/text/Format.h"
 #include "engine/text/KoreanParticles.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace
 {
 
@@ -66,4 +69,52 @@ std::string TeamAlertTypeExtension::GetDesc(Varnholt::Model::TeamAlertType alert
     default:
         return {};
     }
+}
+
+float TeamAlertTypeExtension::GetMoveDuration(Varnholt::Model::TeamAlertType alertType)
+{
+    using Varnholt::Model::TeamAlertType;
+    switch (alertType)
+    {
+    case TeamAlertType::KIll_Monster:
+    case TeamAlertType::Kill_Player:
+    case TeamAlertType::Assist:
+        return 2.0f;
+    default:
+        return 1.0f;
+    }
+}
+
+bool TeamAlertTypeExtension::IsDelayAlert(Varnholt::Model::TeamAlertType alertType)
+{
+    using Varnholt::Model::TeamAlertType;
+    return alertType == TeamAlertType::Enemy || alertType == TeamAlertType::Monster ||
+           alertType == TeamAlertType::RunAway || alertType == TeamAlertType::Help;
+}
+
+bool TeamAlertTypeExtension::IsBlockRepeatedAlert(Varnholt::Model::TeamAlertType alertType)
+{
+    return alertType == Varnholt::Model::TeamAlertType::RequestItem;
+}
+
+std::optional<float> TeamAlertTypeExtension::ParseReviveSeconds(std::string_view text)
+{
+    std::string_view digits = text;
+    while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t'))
+        digits.remove_prefix(1);
+    while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t'))
+        digits.remove_suffix(1);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    float seconds = 0.0f;
+    // from_chars reads the decimal point whatever the locale, and nothing but the number.
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(seconds) ||
+        seconds < 0.0f)
+    {
+        QeLogger::LogError("[AllTeamView.ShowReviveTime] not a revive time: \"" + std::string(text) + "\"");
+        return std::nullopt;
+    }
+    return seconds == 0.0f ? 0.0f : seconds;
 }

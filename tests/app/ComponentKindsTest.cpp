@@ -102,6 +102,8 @@ const char* const kLayoutKinds[] = {
     "IngameRewardEntry", "IngmeRewardLeft", "IngameRewardRight",
     // the main HUD's status strip
     "PanelStatusIcon", "StatusIcon", "StatusIconGrid", "StatusIconTooltip",
+    // the team panel's alert lines and its alert wheel
+    "PanelTeamAlert", "TeamAlertEntry", "PanelSelectTeamAlert", "SelectTeamAlertEntry",
     // the pass-code scene, the blood overlay and the end panels' broadcast with its parts
     "CheckHackStatus", "BloodEffect", "EndGameAnimation", "EndGameKeySound", "EndGameNext", "EndGameTypewriter",
     "EquipmentSlotType", "OldTvTubeFilter", "OldTvScreenFilter", "Observer_EndEffect", "Observer_Background",

@@ -1,4 +1,5 @@
 #include "MatchActionFixture.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/ChattingManager.h"
@@ -7,6 +8,12 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/PanelSelectTeamAlert.h"
+#include "match/hud/TeamAlertRig.h"
+#include "match/hud/TeamAlertWheel.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/InputState.h"
+#include "engine/platform/Services.h"
 #include "match/hud/PanelHacking.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_RememberBox.h"
@@ -460,19 +467,109 @@ TEST_F(IngameSocketActionsTest, TeamAlertsOnlyInTeamModesAndTheOwnAlertShowsInTh
     EXPECT_TRUE(Received().empty());
 
     InitMatch(PlayMode::TEAM);
+    match_test::GiveTeamPanelAlerts(*team, 0);
     facade->SendTeamAlert(M::TeamAlertType::Enemy, 3, "Brom");
     facade->SendTeamAlert(M::TeamAlertType::ReviveStart, 0, "");
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ParamsOf("alertTeam"),
               (std::vector<json>{{{"alertType", 1}, {"option1", 3}, {"option2", "Brom"}},
                                  {{"alertType", 30}, {"option1", 0}, {"option2", ""}}}));
-    ASSERT_EQ(team->p_myLogs().size(), 1u);
-    const M::TeamPlayerLog& log = team->p_myLogs()[0];
-    EXPECT_EQ(log.alertType, M::TeamAlertType::Enemy);
-    EXPECT_EQ(log.nickName, "Ansel");
-    EXPECT_EQ(log.actvieSkinType, 301);
-    EXPECT_EQ(log.fieldType, kStartArea);
-    EXPECT_EQ(log.desc, "여기 적이 있어!");
+    ASSERT_NE(team->p_myTeamAlert(), nullptr);
+    EXPECT_EQ(team->p_myTeamAlert()->queueAlert.size(), 0u) << "the revive start is not shown";
+    const M::TeamPlayerLog* log = match_test::ShownAlert(team->p_myTeamAlert());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->alertType, M::TeamAlertType::Enemy);
+    EXPECT_EQ(log->nickName, "Ansel");
+    EXPECT_EQ(log->actvieSkinType, 301);
+    EXPECT_EQ(log->fieldType, kStartArea);
+    EXPECT_EQ(log->desc, "여기 적이 있어!");
+}
+
+TEST_F(IngameSocketActionsTest, TheWheelSendsTheQuarterThePointerIsReleasedInAndNothingFromItsCentre)
+{
+    InitMatch(PlayMode::TEAM);
+    Ingame::inst->player().currentFieldType = 7;
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("MainCamera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.0f);
+    // The wheel's objects as the team panel's layout holds them.
+    engine::SceneObject* root = engine::SceneObject::Create("TeamPanel");
+    engine::SceneObject* toggle = engine::SceneObject::Create("Toggle", root);
+    toggle->SetLocalPosition({0.3f, -0.2f, 0.0f});
+    engine::SceneObject* wheel = engine::SceneObject::Create("TeamMessage", root);
+    wheel->AddComponent<PanelSelectTeamAlert>();
+    engine::SceneObject::Create("SelectedCancel", wheel);
+    for (M::TeamAlertType type : {M::TeamAlertType::Monster, M::TeamAlertType::Enemy, M::TeamAlertType::Help,
+                                  M::TeamAlertType::RunAway, M::TeamAlertType::FallowMe})
+    {
+        engine::SceneObject* item = engine::SceneObject::Create("Item", wheel);
+        engine::SceneObject::Create("Select", item);
+        item->AddComponent<SelectTeamAlertEntry>()->alertType = type;
+    }
+    TeamAlertWheel& picker = team->p_wheel();
+    picker.Bind(*team, root);
+    EXPECT_FALSE(wheel->ActiveSelf());
+    EXPECT_FLOAT_EQ(wheel->LocalPosition().x, 0.3f) << "at the toggle's place";
+
+    engine::Runtime::Instance().SetInputHook([] { engine::Services::BeginInputFrame(); });
+    const auto input = engine::Services::Input();
+    auto dragTo = [&](float dx, float dy)
+    {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(toggle->Position() + engine::Vector3(dx, dy, 0.0f));
+        input->MoveMouse({screen.x, screen.y});
+        Step();
+    };
+    struct Case
+    {
+        float dx, dy;
+        std::vector<json> sent;
+    };
+    const Case cases[] = {
+        {0.05f, 0.06f, {}},
+        {0.0f, 0.4f, {{{"alertType", 2}, {"option1", 0}, {"option2", ""}}}},
+        {-0.4f, 0.1f, {{{"alertType", 1}, {"option1", 0}, {"option2", ""}}}},
+        {0.1f, -0.4f, {{{"alertType", 3}, {"option1", 0}, {"option2", ""}}}},
+    };
+    size_t before = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        dragTo(0.0f, 0.0f);
+        team->OnClickDownToggle();
+        EXPECT_TRUE(wheel->ActiveSelf());
+        dragTo(c.dx, c.dy);
+        team->OnClickUpToggle();
+        EXPECT_FALSE(wheel->ActiveSelf());
+        Step();
+        ASSERT_TRUE(Settle());
+        const std::vector<json> all = ParamsOf("alertTeam");
+        EXPECT_EQ(std::vector<json>(all.begin() + static_cast<long>(before), all.end()), c.sent);
+        before = all.size();
+    }
+    // A drag to the right lights only the Help item, the centre off.
+    team->OnClickDownToggle();
+    dragTo(0.5f, 0.0f);
+    EXPECT_EQ(picker.p_chosen(), M::TeamAlertType::Help);
+    EXPECT_FALSE(wheel->Find("SelectedCancel")->ActiveSelf());
+    int lit = 0;
+    for (engine::SceneObject* item : wheel->Children())
+        if (const auto* entry = item->GetComponent<SelectTeamAlertEntry>(); entry != nullptr && entry->IsSelected())
+        {
+            ++lit;
+            EXPECT_EQ(entry->alertType, M::TeamAlertType::Help);
+        }
+    EXPECT_EQ(lit, 1);
+    dragTo(0.0f, 0.05f);
+    EXPECT_TRUE(wheel->Find("SelectedCancel")->ActiveSelf()) << "back in the dead zone";
+    team->OnClickUpToggle();
+    Step();
+
+    // FallowMe carries the player's area.
+    team->p_wheel().alert->OnClickAlertEnrty(wheel->Children().back()->GetComponent<SelectTeamAlertEntry>());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ParamsOf("alertTeam").back(), (json{{"alertType", 9}, {"option1", 7}, {"option2", ""}}));
 }
 
 TEST_F(IngameSocketActionsTest, ReadyWithoutAMatchClientDoesNothing)

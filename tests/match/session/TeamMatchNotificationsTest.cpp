@@ -1,5 +1,6 @@
 #include "TeamNotificationFixture.h"
 #include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/TeamAlertRig.h"
 #include "match/presentation/EffectManager.h"
 #include "match/state/PlayerContext.h"
 #include "model/TextRows.h"
@@ -170,6 +171,7 @@ TEST_F(TeamMatchNotificationsTest, TeamAlertsReachTheSendersEntry)
     EffectManager* effects = EffectManager::Instance();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(effects, nullptr);
+    match_test::GiveTeamPanelAlerts(*panel, 3);
     auto alert = [&](TeamAlertType type, const std::string& nickname, const std::string& option2 = "")
     {
         M::AlertTeamNoti noti;
@@ -182,20 +184,27 @@ TEST_F(TeamMatchNotificationsTest, TeamAlertsReachTheSendersEntry)
     };
     alert(TeamAlertType::Help, "Brisk");
     alert(TeamAlertType::ReviveStart, "Corvo", "7.45");
+    alert(TeamAlertType::Enemy, "Corvo");
+    // Not a time: logged, no countdown.
+    alert(TeamAlertType::ReviveStart, "Corvo", "7,45");
+    alert(TeamAlertType::ReviveStart, "Corvo", "-2");
     alert(TeamAlertType::Assist, "Wren");
     alert(TeamAlertType::Enemy, "Dace");
 
     const TeamViewParent& view = panel->GetView();
     ASSERT_NE(view.FindEntry("Brisk"), nullptr);
-    ASSERT_EQ(view.FindEntry("Brisk")->logs.size(), 1u);
-    const M::TeamPlayerLog& help = view.FindEntry("Brisk")->logs[0];
-    EXPECT_EQ(help.alertType, TeamAlertType::Help);
-    EXPECT_EQ(help.actvieSkinType, 30101);
-    EXPECT_EQ(help.fieldType, 6);
+    const M::TeamPlayerLog* help = match_test::ShownAlert(view.FindEntry("Brisk")->alert.Get());
+    ASSERT_NE(help, nullptr) << "beside its sender";
+    EXPECT_EQ(help->alertType, TeamAlertType::Help);
+    EXPECT_EQ(help->actvieSkinType, 30101);
+    EXPECT_EQ(help->fieldType, 6);
     ASSERT_NE(view.FindEntry("Corvo"), nullptr);
-    EXPECT_TRUE(view.FindEntry("Corvo")->logs.empty());
-    ASSERT_EQ(view.FindEntry("Corvo")->reviveTimes.size(), 1u);
-    EXPECT_EQ(view.FindEntry("Corvo")->reviveTimes[0].desc, "7.45");
+    const M::TeamPlayerLog* enemy = match_test::ShownAlert(view.FindEntry("Corvo")->alert.Get());
+    ASSERT_NE(enemy, nullptr) << "each team-mate's alert beside its own sender";
+    EXPECT_EQ(enemy->alertType, TeamAlertType::Enemy);
+    EXPECT_EQ(view.FindEntry("Corvo")->reviveTimes, (std::vector<float>{7.45f})) << "the revive is no line";
+    EXPECT_TRUE(LogHas("not a revive time: \"7,45\""));
+    EXPECT_TRUE(LogHas("not a revive time: \"-2\""));
     EXPECT_EQ(view.FindEntry("Dace"), nullptr) << "only team-mates have entries";
     EXPECT_EQ(effects->p_assistCount(), 1);
 }

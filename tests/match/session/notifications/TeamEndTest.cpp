@@ -7,6 +7,7 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/TeamAlertRig.h"
 #include "match/hud/PanelReviveGage.h"
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EventEffect.h"
@@ -205,16 +206,17 @@ TEST_F(TeamEndTest, ATeammatesDeathWritesATeamLogLineInThePrisonersAreaAndNoSurv
     death.killerNickname = "Cato";
     death.characterSkinType = 3;
     info.deathInformations = {death};
+    match_test::GiveTeamPanelAlerts(*teamPanel, 1);
     notifications->Dead(&info);
 
     const TeamViewParent::Entry* entry = teamPanel->GetView().FindEntry("Bryn");
     ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(entry->logs.size(), 1u);
-    const M::TeamPlayerLog& log = entry->logs[0];
-    EXPECT_EQ(log.alertType, M::TeamAlertType::DeadTeamPlayer);
-    EXPECT_EQ(log.nickName, "Bryn");
-    EXPECT_EQ(log.actvieSkinType, 3);
-    EXPECT_EQ(log.fieldType, 23);
+    const M::TeamPlayerLog* log = match_test::ShownAlert(entry->alert.Get());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->alertType, M::TeamAlertType::DeadTeamPlayer);
+    EXPECT_EQ(log->nickName, "Bryn");
+    EXPECT_EQ(log->actvieSkinType, 3);
+    EXPECT_EQ(log->fieldType, 23);
     EXPECT_TRUE(LogHas("[DEAD INFOMATION] killer = Cato"));
     EXPECT_TRUE(banners->IsPlayingEvent()) << "the teammate's death banner";
     for (const std::string& line : logLines)
