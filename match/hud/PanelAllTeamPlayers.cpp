@@ -1,73 +1,103 @@
 #include "match/hud/PanelAllTeamPlayers.h"
 
+#include "core/QeLogger.h"
+#include "engine/runtime/PropertyReader.h"
+#include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
+#include "match/hud/HudChildren.h"
+#include "match/hud/PanelTooltip.h"
+#include "match/hud/TeamInventory.h"
+#include "match/hud/TeamPlayerViewEntry.h"
 #include "match/presentation/EffectManager.h"
 #include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/TeamGameContext.h"
-
-#include <algorithm>
+#include "model/records/MatchEnumExtensions.h"
 
 namespace M = Varnholt::Model;
 
 namespace
 {
-const TeamGameContext* TeamContext()
+TeamGameContext* TeamContext()
 {
     return Ingame::inst != nullptr ? Ingame::inst->game().Casting<TeamGameContext>() : nullptr;
 }
+
+bool InTeamMode()
+{
+    return Ingame::inst != nullptr && PlayModeExtension::IsTeamMode(Ingame::inst->game().p_PlayMode());
+}
 } // namespace
 
-void TeamViewParent::SyncEntries()
+void PanelAllTeamPlayers::ReadProperties(const engine::PropertyReader& read)
 {
-    const TeamGameContext* team = TeamContext();
+    Ingame_Panel<PanelAllTeamPlayers>::ReadProperties(read);
+    std::vector<std::string> paths;
+    if (read.Strings("playerViewEntries", paths))
+        _entryPaths = std::move(paths);
+}
+
+TeamInventory* PanelAllTeamPlayers::p_teamInventory() const
+{
+    return teamInventory.Get();
+}
+
+void PanelAllTeamPlayers::_Awake()
+{
+    if (!InTeamMode())
+    {
+        Owner()->SetActive(false);
+        return;
+    }
+    TeamGameContext* team = TeamContext();
     if (team == nullptr)
         return;
-    for (const TeamPlayer* member : team->GetTeamPlayers())
-        if (EntryOf(member->nickName) == nullptr)
-        {
-            Entry entry;
-            entry.nickName = member->nickName;
-            _entries.push_back(std::move(entry));
-        }
+    const hud_children::Binder bind(*this, "PanelAllTeamPlayers");
+    std::vector<engine::Ref<TeamPlayerViewEntry>> entries;
+    for (const std::string& path : _entryPaths)
+        if (auto* entry = bind.Get<TeamPlayerViewEntry>(path))
+            entries.emplace_back(entry);
+    teamInventory = engine::Ref<TeamInventory>(bind.Get<TeamInventory>("TeamInventory", true));
+    closeBg = engine::Ref<engine::SceneObject>(bind.Object("CloseBg", true));
+    _view = AllTeamView(std::move(entries), team->GetTeamPlayers(), PanelTooltip::Instance());
+    IngameEventManager& bus = Ingame::inst->eventManager();
+    _teamUpdates = bus.OnUpdateAllTeamPlayers.Subscribe([this] { _view.UpdateTeamPlayerStatus(); });
+    _slayerUpdates = bus.OnEnemyUpdated.Subscribe([this] { _view.UpdateSlayer(); });
+    _inventoryUpdates = bus.OnUpdateTeamInventory.Subscribe(
+        [this](const std::vector<M::TeamInvenBox>& items) { UpdateTeamInventory(items); });
+    Owner()->SetActive(true);
 }
 
-TeamViewParent::Entry* TeamViewParent::EntryOf(std::string_view nickname)
+void PanelAllTeamPlayers::OnOpen()
 {
-    auto found = std::find_if(_entries.begin(), _entries.end(),
-                              [&](const Entry& entry) { return entry.nickName == nickname; });
-    return found != _entries.end() ? &*found : nullptr;
+    if (const TeamGameContext* team = TeamContext())
+        _view.InitPlayers(team->GetTeamPlayers());
 }
 
-const TeamViewParent::Entry* TeamViewParent::FindEntry(std::string_view nickname) const
+void PanelAllTeamPlayers::_OnDestroy()
 {
-    return const_cast<TeamViewParent*>(this)->EntryOf(nickname);
+    _teamUpdates = {};
+    _slayerUpdates = {};
+    _inventoryUpdates = {};
 }
 
-void TeamViewParent::UpdateTeamSameField(int32_t fieldType)
+void PanelAllTeamPlayers::Open(bool isClosable)
 {
-    _sameField = fieldType;
-    SyncEntries();
-    const TeamGameContext* team = TeamContext();
-    for (Entry& entry : _entries)
-    {
-        const TeamPlayer* member = team != nullptr ? team->GetTeamPlayer(entry.nickName) : nullptr;
-        entry.isSameField = member != nullptr && member->fieldType == fieldType;
-    }
+    if (engine::SceneObject* backdrop = closeBg.Get())
+        backdrop->SetActive(isClosable);
 }
 
-void TeamViewParent::ShowTeamPlayerLog(const M::TeamPlayerLog& log)
+void PanelAllTeamPlayers::UpdateTeamInventory(const std::vector<M::TeamInvenBox>& items)
 {
-    SyncEntries();
-    if (Entry* entry = EntryOf(log.nickName))
-        entry->logs.push_back(log);
+    if (TeamInventory* boxes = teamInventory.Get())
+        boxes->UpdateInventory(&items);
 }
 
-void TeamViewParent::ShowReviveTime(const M::TeamPlayerLog& log)
+void PanelAllTeamPlayers::ClearLog()
 {
-    SyncEntries();
-    if (Entry* entry = EntryOf(log.nickName))
-        entry->reviveTimes.push_back(log);
+    _myLogs.clear();
+    _view.ClearTeamPlayerLog();
 }
 
 void PanelAllTeamPlayers::ShowLog(const M::TeamPlayerLog& log)

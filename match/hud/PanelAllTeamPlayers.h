@@ -1,49 +1,30 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 #include "match/hud/Ingame_Panel.h"
+#include "match/hud/TeamViewParent.h"
 #include "model/records/TeamRecords.h"
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-// The all-team view: one entry per team-mate (the team context's, in its order), each with the
-// alerts shown on it and whether the team-mate is in the player's area. Main thread only.
-class TeamViewParent
+namespace engine
 {
-public:
-    struct Entry
-    {
-        std::string nickName;
-        bool isSameField = false;
-        std::vector<Varnholt::Model::TeamPlayerLog> logs;
-        // The revive times shown (ReviveStart alerts).
-        std::vector<Varnholt::Model::TeamPlayerLog> reviveTimes;
-    };
+class SceneObject;
+}
 
-    // Marks which team-mates are in that area (the player's, after a move); the entries follow the
-    // match's team-mates first.
-    void UpdateTeamSameField(int32_t fieldType);
-    // The alert goes to the entry of its sender; nothing without one.
-    void ShowTeamPlayerLog(const Varnholt::Model::TeamPlayerLog& log);
-    // A team-mate's revival time shows on their entry.
-    void ShowReviveTime(const Varnholt::Model::TeamPlayerLog& log);
+namespace Varnholt::Model
+{
+struct TeamInvenBox;
+}
 
-    [[nodiscard]] int32_t p_sameField() const { return _sameField; }
-    [[nodiscard]] const std::vector<Entry>& p_entries() const { return _entries; }
-    [[nodiscard]] const Entry* FindEntry(std::string_view nickname) const;
+class TeamInventory;
 
-private:
-    // Adds an entry for every team-mate of the match not listed yet.
-    void SyncEntries();
-    Entry* EntryOf(std::string_view nickname);
-
-    int32_t _sameField = 0;
-    std::vector<Entry> _entries;
-};
-
-// The team panel of team modes: the all-team view and the player's own alerts.
+// The team panel of team modes: the all-team view (the layout's "playerViewEntries" paths, each a
+// TeamPlayerViewEntry), the team boxes "TeamInventory", the backdrop "CloseBg" (optional) and the
+// player's own alerts. In other modes it hides itself at creation. Main thread only.
 class PanelAllTeamPlayers : public Ingame_Panel<PanelAllTeamPlayers>
 {
 public:
@@ -56,12 +37,30 @@ public:
         if (log.alertType != Varnholt::Model::TeamAlertType::ReviveStart)
             _myLogs.push_back(log);
     }
-    // Forgets the player's own alerts shown (the HUD leaves the team tab).
-    void ClearLog() { _myLogs.clear(); }
-    [[nodiscard]] TeamViewParent& GetView() { return _view; }
+    // Forgets the player's own alerts shown and hides every entry until the panel shows again
+    // (the HUD leaves the team tab).
+    void ClearLog();
+    // Shows the backdrop only when the panel is closable.
+    void Open(bool isClosable);
+    void UpdateTeamInventory(const std::vector<Varnholt::Model::TeamInvenBox>& items);
+    [[nodiscard]] AllTeamView& GetView() { return _view; }
     [[nodiscard]] const std::vector<Varnholt::Model::TeamPlayerLog>& p_myLogs() const { return _myLogs; }
+    [[nodiscard]] TeamInventory* p_teamInventory() const;
+
+    void ReadProperties(const engine::PropertyReader& read) override;
+
+protected:
+    void _Awake() override;
+    void _OnDestroy() override;
+    void OnOpen() override;
 
 private:
-    TeamViewParent _view;
+    std::vector<std::string> _entryPaths;
+    AllTeamView _view;
     std::vector<Varnholt::Model::TeamPlayerLog> _myLogs;
+    engine::Ref<TeamInventory> teamInventory;
+    engine::Ref<engine::SceneObject> closeBg;
+    engine::Subscription _teamUpdates;
+    engine::Subscription _slayerUpdates;
+    engine::Subscription _inventoryUpdates;
 };
