@@ -420,6 +420,22 @@ TEST_F(TeamViewsTest, EquipmentIconsTakeGradeColoursAndAnEmptyWeaponSlotShowsBar
     EXPECT_EQ(weapon->GetColor(), (engine::Color{90.0f / 255.0f, 90.0f / 255.0f, 90.0f / 255.0f, 1.0f}));
 }
 
+TEST_F(TeamViewsTest, ThePanelFollowsSlayerTagsAndLeavingTheTabHidesItsEntriesUntilShownAgain)
+{
+    StartMatch({Mate("Brisk", 2, 80.0f, kChurch)});
+    EXPECT_FALSE(PanelEntry(0)->p_tagSlayer()->ActiveSelf());
+    Team().EnemySlayerUpdated("Brisk", true, "");
+    EXPECT_TRUE(PanelEntry(0)->p_tagSlayer()->ActiveSelf());
+    EXPECT_FALSE(StripEntry(0)->p_tagSlayer()->ActiveSelf()) << "the strip shows no slayer tags from that event";
+
+    panel->ClearLog();
+    EXPECT_FALSE(PanelEntry(0)->Owner()->ActiveSelf());
+    panel->Owner()->SetActive(false);
+    panel->Owner()->SetActive(true);
+    EXPECT_TRUE(PanelEntry(0)->Owner()->ActiveSelf());
+    EXPECT_EQ(PanelEntry(0)->p_userNickName(), "Brisk");
+}
+
 // ---- The team boxes ----
 
 M::TeamInvenBox Box(int64_t owner, int32_t item = 0, const std::string& code = "", bool broken = false)
