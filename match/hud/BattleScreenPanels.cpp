@@ -16,6 +16,7 @@
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/InventoryRotate.h"
 #include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/PanelTeamStatus.h"
 #include "match/hud/PanelHacking.h"
 #include "match/hud/PanelReviveGage.h"
 #include "match/hud/PanelSkillCasting.h"
@@ -73,7 +74,9 @@ BattlePanelList MakePanels()
     panels.Add<WarningNotiBoxEffect>("WarningNotiBoxEffect", "UIB_WarningNotiBox");
     panels.Add<FieldSkillPanel>("FieldSkillPanel", "UIB_FieldSkillPanel");
     panels.Add<InventoryRotate>("InventoryRotate", "UIB_InventoryRotate");
+    // The team panel and the status strip hide themselves outside the team modes.
     panels.Add<PanelAllTeamPlayers>("PanelAllTeamPlayers", "UIB_AllTeamPlayers");
+    panels.Add<PanelTeamStatus>("PanelTeamStatus", "UIB_TeamStatus");
     panels.Add<Ingame_Rest>("Ingame_Rest", "UIB_Rest");
     panels.Add<Ingame_CharInfo>("Ingame_CharInfo", "UIB_CharInfo");
     // Items.

@@ -44,6 +44,11 @@
 #include "match/presentation/ending/EndingComponents.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/widgets/LobbyCustomAnchor.h"
+#include "match/hud/PanelTeamStatus.h"
+#include "match/hud/TeamInventory.h"
+#include "match/hud/TeamPlayerViewEntry.h"
+#include "match/hud/TeamPlayerWidgets.h"
+#include "match/hud/TeamScore.h"
 
 namespace
 {
@@ -124,4 +129,13 @@ void RegisterHudComponents()
     RegisterOnce<TeamAlertEntry>("TeamAlertEntry");
     RegisterOnce<PanelSelectTeamAlert>("PanelSelectTeamAlert");
     RegisterOnce<SelectTeamAlertEntry>("SelectTeamAlertEntry");
+    // The team views' entries and widgets, the team boxes and the score board.
+    RegisterOnce<TeamPlayerStatusViewEntry>("TeamPlayerStatusViewEntry");
+    RegisterOnce<TeamPlayerViewEntry>("TeamPlayerViewEntry");
+    RegisterOnce<TeamPlayerEquipments>("TeamPlayerEquipments");
+    RegisterOnce<TeamPlayerEquipIcon>("TeamPlayerEquipIcon");
+    RegisterOnce<TeamReviveView>("TeamReviveView");
+    RegisterOnce<TeamInventory>("TeamInventory");
+    RegisterOnce<TeamInventoryEntry>("TeamInventoryEntry");
+    RegisterOnce<TeamScore>("TeamScore");
 }

@@ -15,6 +15,8 @@
 #include "match/hud/InventoryRotate.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/TeamScore.h"
+#include "match/state/TeamGameContext.h"
 #include "match/hud/PanelStatusIcon.h"
 #include "match/hud/SkillEffectManager.h"
 #include "match/items/Ingame_TreeNavigator.h"
@@ -33,6 +35,9 @@
 
 namespace
 {
+// The team score both teams play to.
+constexpr int32_t kTeamGoalScore = 20;
+
 
 struct AnchorRow
 {
@@ -339,6 +344,14 @@ void Ingame_Basic::OnInit()
     SetButtonTeamNavi(true);
     if (_teamScore)
         _teamScore->SetActive(true);
+    if (const TeamGameContext* team = Ingame::inst->game().Casting<TeamGameContext>())
+    {
+        if (TeamScore* board = _teamScore ? _teamScore->GetComponent<TeamScore>() : nullptr)
+            board->Init(team->GetTeamNumber(), team->GetOtherTeamNumber(), kTeamGoalScore, team->GetMyTeamScore(),
+                        team->GetOtherTeamScore());
+        if (PanelAllTeamPlayers* teamPanel = PanelAllTeamPlayers::Instance())
+            teamPanel->UpdateTeamInventory(team->GetTeamInventory());
+    }
 }
 
 void Ingame_Basic::OnOpened()

@@ -1,103 +1,110 @@
 #include "match/hud/PanelAllTeamPlayers.h"
 
+#include "core/QeLogger.h"
+#include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
+#include "match/hud/HudChildren.h"
 #include "match/hud/PanelTeamAlert.h"
-#include "match/hud/TeamAlertTypeExtension.h"
+#include "match/hud/PanelTooltip.h"
+#include "match/hud/TeamInventory.h"
+#include "match/hud/TeamPlayerViewEntry.h"
 #include "match/presentation/EffectManager.h"
 #include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/TeamGameContext.h"
-
-#include <algorithm>
+#include "model/records/MatchEnumExtensions.h"
 
 namespace M = Varnholt::Model;
 
 namespace
 {
-const TeamGameContext* TeamContext()
+TeamGameContext* TeamContext()
 {
     return Ingame::inst != nullptr ? Ingame::inst->game().Casting<TeamGameContext>() : nullptr;
 }
+
+bool InTeamMode()
+{
+    return Ingame::inst != nullptr && PlayModeExtension::IsTeamMode(Ingame::inst->game().p_PlayMode());
+}
 } // namespace
 
-void TeamViewParent::SyncEntries()
+void PanelAllTeamPlayers::ReadProperties(const engine::PropertyReader& read)
 {
-    const TeamGameContext* team = TeamContext();
-    if (team == nullptr)
-        return;
-    for (const TeamPlayer* member : team->GetTeamPlayers())
-        if (EntryOf(member->nickName) == nullptr)
-        {
-            Entry entry;
-            entry.nickName = member->nickName;
-            if (_entries.size() < _entryAlerts.size())
-                entry.alert = _entryAlerts[_entries.size()];
-            _entries.push_back(std::move(entry));
-        }
+    Ingame_Panel<PanelAllTeamPlayers>::ReadProperties(read);
+    std::vector<std::string> paths;
+    if (read.Strings("playerViewEntries", paths))
+        _entryPaths = std::move(paths);
 }
 
-void TeamViewParent::SetEntryAlerts(std::vector<engine::Ref<PanelTeamAlert>> alerts)
+TeamInventory* PanelAllTeamPlayers::p_teamInventory() const
 {
-    _entryAlerts = std::move(alerts);
-    for (size_t i = 0; i < _entries.size(); ++i)
-        _entries[i].alert = i < _entryAlerts.size() ? _entryAlerts[i] : engine::Ref<PanelTeamAlert>();
-}
-
-TeamViewParent::Entry* TeamViewParent::EntryOf(std::string_view nickname)
-{
-    auto found = std::find_if(_entries.begin(), _entries.end(),
-                              [&](const Entry& entry) { return entry.nickName == nickname; });
-    return found != _entries.end() ? &*found : nullptr;
-}
-
-const TeamViewParent::Entry* TeamViewParent::FindEntry(std::string_view nickname) const
-{
-    return const_cast<TeamViewParent*>(this)->EntryOf(nickname);
-}
-
-void TeamViewParent::UpdateTeamSameField(int32_t fieldType)
-{
-    _sameField = fieldType;
-    SyncEntries();
-    const TeamGameContext* team = TeamContext();
-    for (Entry& entry : _entries)
-    {
-        const TeamPlayer* member = team != nullptr ? team->GetTeamPlayer(entry.nickName) : nullptr;
-        entry.isSameField = member != nullptr && member->fieldType == fieldType;
-    }
-}
-
-void TeamViewParent::ShowTeamPlayerLog(const M::TeamPlayerLog& log)
-{
-    SyncEntries();
-    if (Entry* entry = EntryOf(log.nickName))
-        if (PanelTeamAlert* alert = entry->alert.Get())
-            alert->ShowLog(log);
-}
-
-void TeamViewParent::ShowReviveTime(const M::TeamPlayerLog& log)
-{
-    SyncEntries();
-    Entry* entry = EntryOf(log.nickName);
-    if (entry == nullptr || (Ingame::inst != nullptr && log.nickName == Ingame::inst->player().GetMyNickname()))
-        return;
-    if (const std::optional<float> seconds = TeamAlertTypeExtension::ParseReviveSeconds(log.desc))
-        entry->reviveTimes.push_back(*seconds);
+    return teamInventory.Get();
 }
 
 void PanelAllTeamPlayers::_Awake()
 {
-    engine::SceneObject* self = Owner();
-    if (engine::SceneObject* own = self->Find("MyTeamAlert"))
-        myTeamAlert = own->GetComponent<PanelTeamAlert>();
+    // The player's own alert lines and the wheel are bound in every mode, so that the panel works
+    // as soon as a team match shows it.
+    myTeamAlert = engine::Ref<PanelTeamAlert>(
+        hud_children::Binder(*this, "PanelAllTeamPlayers").Get<PanelTeamAlert>("MyTeamAlert", true));
+    _wheel.Bind(*this, Owner());
+    // Hidden in a match of another mode; without a match (an overlay on its own) it stays as made.
+    if (Ingame::inst != nullptr && !InTeamMode())
+    {
+        Owner()->SetActive(false);
+        return;
+    }
+    TeamGameContext* team = TeamContext();
+    if (team == nullptr)
+        return;
+    const hud_children::Binder bind(*this, "PanelAllTeamPlayers");
+    std::vector<engine::Ref<TeamPlayerViewEntry>> entries;
+    for (const std::string& path : _entryPaths)
+        if (auto* entry = bind.Get<TeamPlayerViewEntry>(path))
+            entries.emplace_back(entry);
+    // Each entry's alert lines are its child "Alert"; the player's own are "MyTeamAlert".
     std::vector<engine::Ref<PanelTeamAlert>> entryAlerts;
-    if (engine::SceneObject* entries = self->Find("Entries"))
-        for (engine::SceneObject* entry : entries->Children())
-            if (engine::SceneObject* alert = entry->Find("Alert"))
-                entryAlerts.emplace_back(alert->GetComponent<PanelTeamAlert>());
+    for (const auto& entry : entries)
+        if (engine::SceneObject* alert = entry->Owner()->Find("Alert"))
+            entryAlerts.emplace_back(alert->GetComponent<PanelTeamAlert>());
+    teamInventory = engine::Ref<TeamInventory>(bind.Get<TeamInventory>("TeamInventory", true));
+    closeBg = engine::Ref<engine::SceneObject>(bind.Object("CloseBg", true));
+    _view = AllTeamView(std::move(entries), team->GetTeamPlayers(), PanelTooltip::Instance());
     _view.SetEntryAlerts(std::move(entryAlerts));
-    _wheel.Bind(*this, self);
+    IngameEventManager& bus = Ingame::inst->eventManager();
+    _teamUpdates = bus.OnUpdateAllTeamPlayers.Subscribe([this] { _view.UpdateTeamPlayerStatus(); });
+    _slayerUpdates = bus.OnEnemyUpdated.Subscribe([this] { _view.UpdateSlayer(); });
+    _inventoryUpdates = bus.OnUpdateTeamInventory.Subscribe(
+        [this](const std::vector<M::TeamInvenBox>& items) { UpdateTeamInventory(items); });
+    Owner()->SetActive(true);
+}
+
+void PanelAllTeamPlayers::OnOpen()
+{
+    if (const TeamGameContext* team = TeamContext())
+        _view.InitPlayers(team->GetTeamPlayers());
+}
+
+void PanelAllTeamPlayers::_OnDestroy()
+{
+    _teamUpdates = {};
+    _slayerUpdates = {};
+    _inventoryUpdates = {};
+}
+
+void PanelAllTeamPlayers::Open(bool isClosable)
+{
+    if (engine::SceneObject* backdrop = closeBg.Get())
+        backdrop->SetActive(isClosable);
+}
+
+void PanelAllTeamPlayers::UpdateTeamInventory(const std::vector<M::TeamInvenBox>& items)
+{
+    if (TeamInventory* boxes = teamInventory.Get())
+        boxes->UpdateInventory(&items);
 }
 
 void PanelAllTeamPlayers::ShowMyLog(const M::TeamPlayerLog& log)
@@ -112,6 +119,7 @@ void PanelAllTeamPlayers::ClearLog()
 {
     if (PanelTeamAlert* alert = myTeamAlert.Get())
         alert->Clear();
+    _view.ClearTeamPlayerLog();
 }
 
 void PanelAllTeamPlayers::ShowLog(const M::TeamPlayerLog& log)

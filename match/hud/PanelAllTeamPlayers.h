@@ -1,59 +1,32 @@
 #pragma once
 
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 #include "match/hud/Ingame_Panel.h"
 #include "match/hud/TeamAlertWheel.h"
+#include "match/hud/TeamViewParent.h"
 #include "model/records/TeamRecords.h"
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-class PanelTeamAlert;
-
-// The all-team view: one entry per team-mate (the team context's, in its order), each with the
-// alerts shown on it and whether the team-mate is in the player's area. Main thread only.
-class TeamViewParent
+namespace engine
 {
-public:
-    struct Entry
-    {
-        std::string nickName;
-        bool isSameField = false;
-        // The entry's alert lines; none when the layout has no place for this entry.
-        engine::Ref<PanelTeamAlert> alert;
-        // The revive countdowns started, in seconds (ReviveStart alerts).
-        std::vector<float> reviveTimes;
-    };
+class SceneObject;
+}
 
-    // The alert panels of the layout's entries, in order: the n-th team-mate listed takes the n-th.
-    void SetEntryAlerts(std::vector<engine::Ref<PanelTeamAlert>> alerts);
+namespace Varnholt::Model
+{
+struct TeamInvenBox;
+}
 
-    // Marks which team-mates are in that area (the player's, after a move); the entries follow the
-    // match's team-mates first.
-    void UpdateTeamSameField(int32_t fieldType);
-    // The alert goes to the alert lines of its sender's entry; nothing without one.
-    void ShowTeamPlayerLog(const Varnholt::Model::TeamPlayerLog& log);
-    // A team-mate's revival: the log's text read as seconds starts the countdown on their entry.
-    // The player's own revival, and a text that is no time (logged), start none.
-    void ShowReviveTime(const Varnholt::Model::TeamPlayerLog& log);
+class PanelTeamAlert;
+class TeamInventory;
 
-    [[nodiscard]] int32_t p_sameField() const { return _sameField; }
-    [[nodiscard]] const std::vector<Entry>& p_entries() const { return _entries; }
-    [[nodiscard]] const Entry* FindEntry(std::string_view nickname) const;
-
-private:
-    // Adds an entry for every team-mate of the match not listed yet.
-    void SyncEntries();
-    Entry* EntryOf(std::string_view nickname);
-
-    int32_t _sameField = 0;
-    std::vector<Entry> _entries;
-    std::vector<engine::Ref<PanelTeamAlert>> _entryAlerts;
-};
-
-// The team panel of team modes: the all-team view and the player's own alerts.
+// The team panel of team modes: the all-team view (the layout's "playerViewEntries" paths, each a
+// TeamPlayerViewEntry), the team boxes "TeamInventory", the backdrop "CloseBg" (optional) and the
+// player's own alerts. In other modes it hides itself at creation. Main thread only.
 class PanelAllTeamPlayers : public Ingame_Panel<PanelAllTeamPlayers>
 {
 public:
@@ -63,22 +36,36 @@ public:
     // The player's own alert after the server accepted it, on the panel's own alert lines
     // ("MyTeamAlert"); ReviveStart is not shown here.
     void ShowMyLog(const Varnholt::Model::TeamPlayerLog& log);
-    // Clears the player's own alert lines (the HUD leaves the team tab).
+    // Clears the player's own alert lines and hides every entry until the panel shows again (the
+    // HUD leaves the team tab).
     void ClearLog();
     // The alert wheel's toggle: pressed, and released.
     void OnClickDownToggle() { _wheel.OnClickDownToggle(); }
     void OnClickUpToggle() { _wheel.OnClickUpToggle(); }
-    [[nodiscard]] TeamViewParent& GetView() { return _view; }
+    // Shows the backdrop only when the panel is closable.
+    void Open(bool isClosable);
+    void UpdateTeamInventory(const std::vector<Varnholt::Model::TeamInvenBox>& items);
+    [[nodiscard]] AllTeamView& GetView() { return _view; }
     [[nodiscard]] PanelTeamAlert* p_myTeamAlert() const { return myTeamAlert.Get(); }
     [[nodiscard]] TeamAlertWheel& p_wheel() { return _wheel; }
+    [[nodiscard]] TeamInventory* p_teamInventory() const;
+
+    void ReadProperties(const engine::PropertyReader& read) override;
 
     engine::Ref<PanelTeamAlert> myTeamAlert;
 
 protected:
-    // Binds the own alert lines, the entries' alert lines ("Entries/<entry>/Alert") and the wheel.
     void _Awake() override;
+    void _OnDestroy() override;
+    void OnOpen() override;
 
 private:
-    TeamViewParent _view;
+    std::vector<std::string> _entryPaths;
+    AllTeamView _view;
     TeamAlertWheel _wheel;
+    engine::Ref<TeamInventory> teamInventory;
+    engine::Ref<engine::SceneObject> closeBg;
+    engine::Subscription _teamUpdates;
+    engine::Subscription _slayerUpdates;
+    engine::Subscription _inventoryUpdates;
 };

@@ -72,6 +72,8 @@ public:
     // ---- Teams, scores and the result ----
 
     [[nodiscard]] int32_t GetTeamNumber() const { return _teamNumber; }
+    // The player's own user number, as the match data gave it.
+    [[nodiscard]] int64_t GetMyUserNum() const { return _myUserNum; }
     // The team of a player the enemy map knows; 0 when unknown.
     [[nodiscard]] int32_t GetTeamNumber(std::string_view nickname) const;
     [[nodiscard]] int32_t GetOtherTeamNumber() const { return _teamNumber == kBlue ? kRed : kBlue; }

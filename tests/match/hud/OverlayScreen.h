@@ -10,6 +10,7 @@
 #include "match/hud/IngamePanelManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "support/ResourceFixture.h"
+#include "ui/kit/KitComponents.h"
 #include "ui/screens/QeUIManager.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ protected:
         ResetManagers();
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
+        RegisterKitComponents();
         RegisterHudComponents();
         Resources().AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));

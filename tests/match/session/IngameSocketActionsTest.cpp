@@ -467,6 +467,8 @@ TEST_F(IngameSocketActionsTest, TeamAlertsOnlyInTeamModesAndTheOwnAlertShowsInTh
     EXPECT_TRUE(Received().empty());
 
     InitMatch(PlayMode::TEAM);
+    // The team panel hid its object when it woke in the solo match of the set-up.
+    team->Owner()->SetActive(true);
     match_test::GiveTeamPanelAlerts(*team, 0);
     facade->SendTeamAlert(M::TeamAlertType::Enemy, 3, "Brom");
     facade->SendTeamAlert(M::TeamAlertType::ReviveStart, 0, "");
@@ -488,6 +490,8 @@ TEST_F(IngameSocketActionsTest, TeamAlertsOnlyInTeamModesAndTheOwnAlertShowsInTh
 TEST_F(IngameSocketActionsTest, TheWheelSendsTheQuarterThePointerIsReleasedInAndNothingFromItsCentre)
 {
     InitMatch(PlayMode::TEAM);
+    // The team panel hid its object when it woke in the solo match of the set-up.
+    team->Owner()->SetActive(true);
     Ingame::inst->player().currentFieldType = 7;
     engine::SceneObject* cameraObject = engine::SceneObject::Create("MainCamera");
     cameraObject->SetTag("MainCamera");
