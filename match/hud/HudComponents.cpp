@@ -27,6 +27,8 @@
 #include "match/hud/SleepLoopEffect.h"
 #include "match/hud/UpDownEffect.h"
 #include "match/items/ItemWidgetComponents.h"
+#include "match/hud/ChatLog.h"
+#include "match/hud/Ingame_Emoji.h"
 #include "match/items/NavigatorTargetList.h"
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
@@ -112,4 +114,7 @@ void RegisterHudComponents()
     RegisterFightComponents();
     // The field-skill panel's sub-panels, their entries and the area-choice map.
     RegisterFieldSkillComponents();
+    // The match chat's line objects and the emoji picker's buttons.
+    RegisterOnce<ChatLog>("ChatLog");
+    RegisterOnce<EmojiProperty>("EmojiProperty");
 }
