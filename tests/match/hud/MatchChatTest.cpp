@@ -3,6 +3,8 @@
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/text/LocalizationDB.h"
+#include "data/text/SwearWordManager.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/SceneObject.h"
@@ -324,6 +326,19 @@ TEST_F(MatchChatTest, ATypedLineGoesOutAndShowsOnceTheServerTakesIt)
     input->Submit();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ChatsSent().size(), 1u);
+}
+
+TEST_F(MatchChatTest, ALineWithAListedWordGoesOutMasked)
+{
+    // The shipped list lives in the common bundle.
+    QeResourceManager::Instance().AddBundle(
+        std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/common"));
+    StartMatch();
+    ASSERT_NE(SwearWordManager::Instance(), nullptr);
+    chat->SendChatMessage("You IDIOT, over here");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ChatsSent(), (std::vector<json>{Chat("You *****, over here", 0)}));
+    engine::Destroy(SwearWordManager::Instance()->Owner());
 }
 
 TEST_F(MatchChatTest, TheTeamModeSendsTeamLinesAndARankedMatchDisablesTheInputButNotEmoji)
