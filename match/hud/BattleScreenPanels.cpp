@@ -5,6 +5,8 @@
 #include "match/hud/FieldSkillPanel.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Choices.h"
+#include "match/hud/Ingame_Emoji.h"
+#include "match/hud/Ingame_SmartCommand.h"
 #include "match/hud/IngameLoading.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
@@ -62,7 +64,10 @@ BattlePanelList MakePanels()
     // The HUD; its template carries the action log and the notice column.
     panels.Add<Ingame_Basic>("Ingame_Basic", "UIB_Basic");
     panels.Add<Ingame_MiniMap>("Ingame_MiniMap", "UIB_MiniMap");
-    panels.Add<ChattingManager>("ChattingManager");
+    panels.Add<ChattingManager>("ChattingManager", "UIB_Chatting");
+    // The emoji picker beside the chat button; it stays shown and toggles its own picker.
+    panels.Add<Ingame_Emoji>("Ingame_Emoji", "UIB_Emoji");
+    panels.Add<Ingame_SmartCommand>("Ingame_SmartCommand", "UIB_SmartCommand");
     panels.Add<CastingUI>("CastingUI", "UIB_CastingUI");
     panels.Add<PanelSkillCasting>("PanelSkillCasting", "UIB_SkillCasting");
     panels.Add<PanelHacking>("PanelHacking", "UIB_Hacking");

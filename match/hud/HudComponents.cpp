@@ -31,6 +31,8 @@
 #include "match/hud/StartWeaponView.h"
 #include "match/hud/UpDownEffect.h"
 #include "match/items/ItemWidgetComponents.h"
+#include "match/hud/ChatLog.h"
+#include "match/hud/Ingame_Emoji.h"
 #include "match/items/NavigatorTargetList.h"
 #include "match/presentation/ActionLogObject.h"
 #include "match/presentation/ActionLogUI.h"
@@ -138,4 +140,7 @@ void RegisterHudComponents()
     RegisterOnce<TeamInventory>("TeamInventory");
     RegisterOnce<TeamInventoryEntry>("TeamInventoryEntry");
     RegisterOnce<TeamScore>("TeamScore");
+    // The match chat's line objects and the emoji picker's buttons.
+    RegisterOnce<ChatLog>("ChatLog");
+    RegisterOnce<EmojiProperty>("EmojiProperty");
 }

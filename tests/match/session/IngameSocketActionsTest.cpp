@@ -416,10 +416,9 @@ TEST_F(IngameSocketActionsTest, EachActionsBytesAndWhatItsReplyReaches)
     EXPECT_TRUE(progressed);
     EXPECT_TRUE(started);
     // The match chat shows the line under the player's match nickname.
-    ASSERT_EQ(chat->p_lines().size(), 1u);
-    EXPECT_EQ(chat->p_lines()[0].nickname, "Ansel");
-    EXPECT_EQ(chat->p_lines()[0].text, "hello");
-    EXPECT_EQ(chat->p_lines()[0].type, ChatType::SHOUT);
+    ASSERT_EQ(chat->p_paragraphs().size(), 1u);
+    EXPECT_EQ(chat->p_paragraphs()[0].chatLog, "Ansel : hello");
+    EXPECT_EQ(chat->p_paragraphs()[0].emoji, "hello");
 }
 
 TEST_F(IngameSocketActionsTest, RefusedRepliesReachTheirTagsAndShowNothing)
@@ -436,7 +435,9 @@ TEST_F(IngameSocketActionsTest, RefusedRepliesReachTheirTagsAndShowNothing)
     facade->ReviveTeamPlayerProgress(7, 30, [&] { called = true; });
     facade->UpdateTeamStatus();
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(chat->p_lines().empty());
+    // The chat keeps only the failure lines of the action log, never the refused message.
+    for (const ChatParagraph& line : chat->p_paragraphs())
+        EXPECT_EQ(line.chatLog.find("Ansel : "), std::string::npos) << line.chatLog;
     EXPECT_TRUE(player().GetMuteList().empty());
     EXPECT_FALSE(called);
     for (const char* line : {"SendChatMessage_slow down", "MuteChat_no", "reviveTeamPlayer_too far",
@@ -659,7 +660,7 @@ TEST_F(ActionsInTheLobby, NoActionLogAndASentChatLineShowsNowhereButTheWaitingRo
     facade->SendChatMessage("hi", ChatType::NONE, 0);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"chat"}));
-    EXPECT_TRUE(chat->p_lines().empty());
+    EXPECT_TRUE(chat->p_paragraphs().empty());
 
     // The lobby has no loading panel of the match.
     auto* ui = AddPanel<IngameUIManager>(hud);

@@ -275,14 +275,19 @@ TEST_F(StartNotifications, ChatGoesWhereThePlayerIsAndAMutedPlayersEmojiIsDroppe
         if (c.where == Where::Match)
         {
             ASSERT_NE(ChattingManager::Instance(), nullptr);
-            const auto& lines = ChattingManager::Instance()->p_lines();
+            const auto& lines = ChattingManager::Instance()->p_paragraphs();
             ASSERT_EQ(lines.size(), c.shown ? 1u : 0u);
-            if (c.shown)
+            if (c.shown && c.type == ChatType::Emoji)
             {
-                EXPECT_EQ(lines[0].nickname, "Bram");
-                EXPECT_EQ(lines[0].text, "over here");
-                EXPECT_EQ(lines[0].type, c.type);
-                EXPECT_EQ(lines[0].subType, 2);
+                // An emoji line names the sender and the area (2) before the picture.
+                EXPECT_EQ(lines[0].type, AllLogType::EMOJI);
+                EXPECT_EQ(lines[0].chatLog.rfind("Bram : ", 0), 0u) << lines[0].chatLog;
+                EXPECT_EQ(lines[0].emoji, "over here");
+            }
+            else if (c.shown)
+            {
+                EXPECT_EQ(lines[0].type, AllLogType::LOG);
+                EXPECT_EQ(lines[0].chatLog, "Bram : over here");
             }
         }
         else
@@ -325,9 +330,9 @@ TEST_F(StartNotifications, AReceivedLineWithAListedWordArrivesMaskedWhereverItIs
         if (c.where == Where::Match)
         {
             ASSERT_NE(ChattingManager::Instance(), nullptr);
-            const auto& lines = ChattingManager::Instance()->p_lines();
+            const auto& lines = ChattingManager::Instance()->p_paragraphs();
             ASSERT_EQ(lines.size(), 1u);
-            EXPECT_EQ(lines[0].text, c.shown);
+            EXPECT_EQ(lines[0].chatLog, "Bram : " + c.shown);
         }
         else
         {
