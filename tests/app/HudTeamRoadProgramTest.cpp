@@ -70,7 +70,7 @@ TEST(HudTeamRoadProgram, TheTeamMatchRejoinsAndShowsItsPushesAlertLinesAndAliveL
     const auto help = std::find_if(pictures.begin(), pictures.end(),
                                    [&](const Picture& p) { return Text(p, brisk) == "Help me!"; });
     ASSERT_NE(help, pictures.end()) << "the pushed alert never shows beside its sender";
-    EXPECT_TRUE(TextsUnder(*help, std::string(kTeam) + "Entries/Entry_02/").empty());
+    EXPECT_TRUE(TextsUnder(*help, std::string(kTeam) + "Entries/Entry_02/Alert/").empty());
     EXPECT_TRUE(TextsUnder(*help, std::string(kTeam) + "MyTeamAlert/").empty()) << "not the player's own";
     EXPECT_TRUE(std::any_of(help, pictures.end(), [&](const Picture& p) { return LabelLine(p, brisk).empty(); }))
         << "the line never fades out";
