@@ -13,6 +13,7 @@
 #include "net/api/IApiErrorPresenter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace
@@ -155,8 +156,11 @@ void QeBroadcastManager::RequestJoinReadyRoom(PlayMode playMode, const std::stri
     }
     option->SetHost(false);
     option->SetUseObserver(false);
+    // A password of blanks is no password: the server's mark of an open room goes instead.
+    const bool blank = std::all_of(pass.begin(), pass.end(),
+                                   [](unsigned char c) { return std::isspace(c) != 0; });
     ReadyRoomApi::RequestJoinReadyRoom(
-        *option, playMode, roomKey, pass,
+        *option, playMode, roomKey, blank ? std::string() : pass,
         [playMode, roomKey](std::shared_ptr<IngameRequestResult> result)
         {
             if (result == nullptr)
