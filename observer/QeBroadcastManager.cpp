@@ -5,11 +5,15 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "engine/runtime/Routine.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/session/Ingame_Socket.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/BroadcastApi.h"
+#include "net/api/ReadyRoomApi.h"
 #include "net/api/IApiErrorPresenter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace
@@ -94,5 +98,78 @@ void QeBroadcastManager::LoadMyBroadcastRoom(std::function<void()> callback)
             }
             if (callback)
                 callback();
+        });
+}
+
+// ---- Ready rooms ----
+
+void QeBroadcastManager::SetReadyRoomInfo(ReadyRoomInfo info)
+{
+    _readyRoomInfo = std::move(info);
+    _createReadyRoom = true;
+}
+
+void QeBroadcastManager::RequestCreateReadyRoom()
+{
+    std::optional<Varnholt::Model::BattleOptionParam> option = QeNetworkManager::Instance().GetBattleOption();
+    if (!option)
+    {
+        QeLogger::LogError("[BroadcastManager.RequestCreateReadyRoom] no battle option before sign-in");
+        return;
+    }
+    option->SetHost(true);
+    option->SetUseObserver(_readyRoomInfo.isObserver);
+    ReadyRoomApi::RequestCreateReadyRoom(
+        *option, _readyRoomInfo.mode,
+        [](std::shared_ptr<IngameRequestResult> result)
+        {
+            if (result == nullptr)
+            {
+                QeLogger::LogError("[BroadcastManager.RequestCreateReadyRoom] res is Null");
+                return;
+            }
+            QeBroadcastManager& manager = Instance();
+            const Varnholt::Model::IngameServerInfo& server = result->ingameServerInfo;
+            if (server.address.empty())
+                IApiErrorPresenter::Current().HideLoading();
+            const ReadyRoomInfo& info = manager._readyRoomInfo;
+            const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+            manager._bindJoinReadyRoom = BroadcastReadyRoom(
+                server.roomKey, server.address, info.title, user ? user->userNum : 0,
+                user ? user->nickname : std::string(), info.isObserver, info.pass, info.mode,
+                user ? user->leaguePoint : 0, info.rewardList, info.enablePrize, false, 0, 0, 0);
+            QePlayerInfo::Instance().p_PlayMode = info.mode;
+            QeNetworkManager::Instance().secretRoomKey = server.roomKey;
+            if (QeNetworkManager::Instance().CreateSocket("Ingame_Socket_ReadyRoom") != nullptr)
+                (void)Ingame_Socket::CreateReadyRoom(*manager._bindJoinReadyRoom, server,
+                                                     QePlayerInfo::Instance().p_PlayMode, result->isChatRestricted);
+        });
+}
+
+void QeBroadcastManager::RequestJoinReadyRoom(PlayMode playMode, const std::string& roomKey, const std::string& pass)
+{
+    std::optional<Varnholt::Model::BattleOptionParam> option = QeNetworkManager::Instance().GetBattleOption();
+    if (!option)
+    {
+        QeLogger::LogError("[BroadcastManager.RequestJoinReadyRoom] no battle option before sign-in");
+        return;
+    }
+    option->SetHost(false);
+    option->SetUseObserver(false);
+    // A password of blanks is no password: the server's mark of an open room goes instead.
+    const bool blank = std::all_of(pass.begin(), pass.end(),
+                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    ReadyRoomApi::RequestJoinReadyRoom(
+        *option, playMode, roomKey, blank ? std::string() : pass,
+        [playMode, roomKey](std::shared_ptr<IngameRequestResult> result)
+        {
+            if (result == nullptr)
+            {
+                QeLogger::LogError("[BroadcastManager.RequestJoinReadyRoom] res is Null");
+                return;
+            }
+            if (QeNetworkManager::Instance().CreateSocket("Ingame_Socket_ReadyRoom") != nullptr)
+                (void)Ingame_Socket::JoinReadyRoom(result->ingameServerInfo, roomKey, playMode,
+                                                   result->isChatRestricted);
         });
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "model/records/BroadcastReadyRoom.h"
 #include "model/records/BroadcastRoom.h"
+#include "model/records/PlayMode.h"
 #include "ui/QeSingleton.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The broadcast state of the run: the live rooms streamers registered, the player's own room and
@@ -17,9 +22,54 @@ class QeBroadcastManager : public QeSingleton<QeBroadcastManager>
 public:
     using BroadcastRoom = Varnholt::Model::BroadcastRoom;
     using BroadcastInfo = Varnholt::Model::BroadcastInfo;
+    using BroadcastReadyRoom = Varnholt::Model::BroadcastReadyRoom;
 
-    // True while a broadcast ready room is being created or entered.
-    static inline bool IsReadyRoomProgress = false;
+    // The settings of the ready room being created.
+    struct ReadyRoomInfo
+    {
+        std::string title;
+        std::string pass;
+        bool isObserver = false;
+        PlayMode mode = PlayMode::HIDDEN;
+        std::map<int32_t, int32_t> rewardList;
+        bool enablePrize = false;
+    };
+
+    // A ready room is being created or entered: reads as either flag, and writing sets both.
+    struct ReadyRoomProgress
+    {
+        operator bool() const { return _createReadyRoom || _enterReadyRoom; }
+        ReadyRoomProgress& operator=(bool value)
+        {
+            _createReadyRoom = value;
+            _enterReadyRoom = value;
+            return *this;
+        }
+    };
+    static inline ReadyRoomProgress IsReadyRoomProgress;
+
+    [[nodiscard]] bool p_createReadyRoom() const { return _createReadyRoom; }
+    void p_createReadyRoom(bool value) { _createReadyRoom = value; }
+    [[nodiscard]] bool p_enterReadyRoom() const { return _enterReadyRoom; }
+    void p_enterReadyRoom(bool value) { _enterReadyRoom = value; }
+    [[nodiscard]] const std::string& p_joinRoomPass() const { return _joinRoomPass; }
+    void p_joinRoomPass(std::string pass) { _joinRoomPass = std::move(pass); }
+    // The ready room being created or joined; none when no room is bound.
+    [[nodiscard]] const std::optional<BroadcastReadyRoom>& p_bindJoinReadyRoom() const { return _bindJoinReadyRoom; }
+    void p_bindJoinReadyRoom(std::optional<BroadcastReadyRoom> room) { _bindJoinReadyRoom = std::move(room); }
+    // A room is bound and it pays prizes.
+    [[nodiscard]] bool IsBindRoomPrize() const { return _bindJoinReadyRoom && _bindJoinReadyRoom->enablePrize; }
+    [[nodiscard]] const ReadyRoomInfo& GetReadyRoom() const { return _readyRoomInfo; }
+
+    // Stores the creation settings and marks creation in progress.
+    void SetReadyRoomInfo(ReadyRoomInfo info);
+    // Posts "/ingame/createOpen/{mode}" with the player's battle option (host, observer as set)
+    // and hands the answered seat to a fresh match socket "Ingame_Socket_ReadyRoom", which
+    // creates the room; the room becomes the bound one and its key the secret room key.
+    void RequestCreateReadyRoom();
+    // Posts "/ingame/joinOpen/{mode}/{roomKey}/{pass}" (a blank password goes as "0") and hands
+    // the seat to a fresh match socket "Ingame_Socket_ReadyRoom", which joins the room.
+    void RequestJoinReadyRoom(PlayMode playMode, const std::string& roomKey, const std::string& pass);
 
     // The live rooms; never null, empty until the first answer.
     [[nodiscard]] const std::vector<BroadcastRoom>& p_roomList() const { return _roomList; }
@@ -50,4 +100,11 @@ private:
     std::vector<BroadcastRoom> _roomList;
     std::optional<BroadcastRoom> _savedMyRoom;
     std::optional<BroadcastInfo> _streamerInfo;
+    // The run's ready-room flags, kept with the class so that the progress reads without an
+    // instance (the failed-request handling asks it).
+    static inline bool _createReadyRoom = false;
+    static inline bool _enterReadyRoom = false;
+    std::string _joinRoomPass;
+    std::optional<BroadcastReadyRoom> _bindJoinReadyRoom;
+    ReadyRoomInfo _readyRoomInfo;
 };

@@ -5,11 +5,20 @@
 #include "model/records/PlayMode.h"
 #include "ui/screens/QeUIScene.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
+namespace engine::ui
+{
+class UILabel;
+}
+class QeUIButton;
+class QeUIL_GameReadySetting;
+class SkinRenderer;
 class QeUIL_GameReadyPart_MultiPlay;
 class QeUIL_GameReadyPart_SinglePlay;
+class MatchingSocket;
 class QeUIL_GameReadyPart_TeamRoom;
 
 // The game-ready screen (L_GameReady): the player chooses how to play next and starts. Its parts
@@ -51,6 +60,39 @@ public:
     // Resets the screen to its default description (mode marks and start buttons off).
     void Clear();
 
+    // What a start button does; the start-button table names one per button.
+    enum class ButtonAction
+    {
+        None,
+        EnterRoom,
+        Start,
+        CreateRoom,
+        CreateObserverRoom,
+    };
+
+    // Registers the screen with the screen manager and installs the team room's leave guard.
+    static void Register();
+
+    // The screen's own buttons (bound in _Awake and UpdateButton; public for the tutorial's taps).
+    void OnClick_Tab_MultiPlay();
+    void OnClick_Tab_SinglePlay();
+    void OnClick_Btn_StartMatching(ButtonInfo buttonInfo);
+    void OnClick_Btn_CreateRoom();
+    void OnClick_Btn_EnterRoom();
+    void OnClick_Btn_CreateObserverRoom();
+
+    // The room-code box; its OK hands the typed text to ValidationRoomKey.
+    void ShowPopUpInputRoomKey();
+    // Keeps the digits of a typed code; an empty code or "0" is refused with a box that opens the
+    // room-code box again, any other code is joined (a team prepare room in TEAM, else a room).
+    void ValidationRoomKey(const std::string& roomKey);
+    // The leave guard of the team prepare room: true (the change is refused, and the player is
+    // asked or told why) while the player sits in a prepare room shown on this screen whose team
+    // matching has not started and the target is another screen.
+    [[nodiscard]] bool CheckLeaveTeamRoom(QeE_UI_SCENE target);
+
+    [[nodiscard]] QeUIL_GameReadySetting* p_gameReadySetting() const { return _gameReadySetting.Get(); }
+
     // The tutorial start of the single-play part's selection.
     void StartGame_Tutorial();
     // The advanced tutorial's confirmation box answered with `key`.
@@ -74,6 +116,39 @@ public:
     bool _OnBack() override;
 
 private:
+    static constexpr size_t kLimitedButtonCount = 2;
+    static constexpr size_t kNormalButtonCount = 3;
+
+    void ClearButton();
+    // Shows button `index` (0-based) of a grid with its label and action.
+    void SetButton(engine::Ref<QeUIButton>& button, const std::string& label, std::function<void()> action);
+    void SetNormalButton(size_t index, ButtonAction action, const char* labelKey);
+    void ShowLoadoutPanel(bool show);
+    [[nodiscard]] bool IsTeamRoomShown() const;
+    [[nodiscard]] bool CheckEnterableStatus();
+    // Steps 1 to 3 of every start: the status check, the loadout registration and the potential
+    // skill; `next` runs once the potential skill is settled.
+    void BeginStart(std::function<void()> next);
+    void CreateRoom(PlayMode playMode, bool useObserver);
+    void EnterNormalMatching(Varnholt::Model::NormalMatchingMode mode);
+    void EnterRankMatching();
+    void CreateTeamMatchingPrepareRoom(Varnholt::Model::NormalMatchingMode mode);
+    void JoinTeamMatchingPrepareRoom(Varnholt::Model::NormalMatchingMode mode, const std::string& roomKey);
+    void JoinPrivateRoom(const std::string& roomKey, PlayMode playMode);
+    // The guard the four queue requests share; the live socket, or null when the entry stops.
+    [[nodiscard]] MatchingSocket* QueueSocket();
+    // The grade notice of `mode` for the selected character first when there is one, then `enter`.
+    void WithGradeNotice(Varnholt::Model::NormalMatchingMode mode, std::function<void()> enter);
+    void ShowRoomKeyError(const std::string& message, const std::string& filtered);
+
+    engine::Ref<engine::SceneObject> _tabObj;
+    engine::Ref<engine::SceneObject> _defaultInfoObj;
+    engine::Ref<SkinRenderer> _skinRenderer;
+    engine::Ref<engine::SceneObject> _matchingSettingLimitedBtnGridObj;
+    std::array<engine::Ref<QeUIButton>, kLimitedButtonCount> _matchingSettingLimitedBtns;
+    engine::Ref<engine::SceneObject> _matchingSettingNormalBtnGridObj;
+    std::array<engine::Ref<QeUIButton>, kNormalButtonCount> _matchingSettingNormalBtns;
+    engine::Ref<QeUIL_GameReadySetting> _gameReadySetting;
     engine::Ref<QeUIL_GameReadyPart_MultiPlay> _partMultiPlay;
     engine::Ref<QeUIL_GameReadyPart_SinglePlay> _partSinglePlay;
     engine::Ref<QeUIL_GameReadyPart_TeamRoom> _partTeamRoom;

@@ -80,6 +80,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_LobbyBackground",
     // the waiting room
     "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team",
+    // the game-ready screen, its parts and loadout panel, and the training room
+    "QeUIL_GameReady", "QeUIL_GameReadyPart_MultiPlay", "QeUIL_GameReadyPart_SinglePlay",
+    "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReadySetting", "QeUIL_GameReady_Booster",
+    "QeUIL_GameReady_SupplyBox", "QeUIL_TrainingRoom",
     // lobby scene
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells

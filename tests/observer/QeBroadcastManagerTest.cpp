@@ -2,6 +2,7 @@
 
 #include "core/QeGlobalObject.h"
 #include "engine/runtime/SceneObject.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 
@@ -152,6 +153,77 @@ TEST_F(QeBroadcastManagerTest, ADelayedListWaitsOnTheGlobalObjectBeforeItAsks)
     RunFor(0.2);
     ASSERT_TRUE(PumpUntil([&] { return done; }));
     EXPECT_EQ(Titles().size(), 2u);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(QeBroadcastManagerTest, TheReadyRoomProgressReadsEitherFlagAndWritingSetsBoth)
+{
+    QeBroadcastManager::IsReadyRoomProgress = false;
+    EXPECT_FALSE(QeBroadcastManager::IsReadyRoomProgress);
+    broadcast().p_enterReadyRoom(true);
+    EXPECT_TRUE(QeBroadcastManager::IsReadyRoomProgress);
+    QeBroadcastManager::IsReadyRoomProgress = true;
+    EXPECT_TRUE(broadcast().p_createReadyRoom());
+    QeBroadcastManager::IsReadyRoomProgress = false;
+    EXPECT_FALSE(broadcast().p_createReadyRoom());
+    EXPECT_FALSE(broadcast().p_enterReadyRoom());
+
+    broadcast().SetReadyRoomInfo({"Friday brawl", "", false, PlayMode::HIDDEN, {}, false});
+    EXPECT_TRUE(broadcast().p_createReadyRoom());
+    EXPECT_FALSE(broadcast().IsBindRoomPrize()) << "no room is bound yet";
+    QeBroadcastManager::IsReadyRoomProgress = false;
+}
+
+TEST_F(QeBroadcastManagerTest, ACreatedReadyRoomIsBoundWithItsSettingsAndTheAnsweredSeat)
+{
+    auto user = QePlayerInfo::Instance().p_user();
+    user->nickname = "Ilse";
+    user->leaguePoint = 900;
+    server().Control("POST", "game/envelope",
+                     {{"method", "POST"},
+                      {"path", "/api/ingame/createOpen/41"},
+                      {"cod", 200},
+                      {"rst", {{"isChatRestricted", false}, {"ingameServerInfo", {{"a", ""}, {"t", "seat-1"}, {"rk", "RK-9"}}}}}});
+    broadcast().SetReadyRoomInfo({"Friday brawl", "pw", true, PlayMode::TEAM_PRIVATE, {{0, 300}}, true});
+    broadcast().RequestCreateReadyRoom();
+    ASSERT_TRUE(PumpUntil([&] { return broadcast().p_bindJoinReadyRoom().has_value(); }));
+
+    const auto& room = *broadcast().p_bindJoinReadyRoom();
+    EXPECT_EQ(room.roomKey, "RK-9");
+    EXPECT_EQ(room.title, "Friday brawl");
+    EXPECT_EQ(room.hostUserNick, "Ilse");
+    EXPECT_EQ(room.leaguePoint, 900);
+    EXPECT_TRUE(room.hostObserver);
+    EXPECT_EQ(room.prizeMap.at(0), 300);
+    EXPECT_TRUE(broadcast().IsBindRoomPrize());
+    EXPECT_EQ(QePlayerInfo::Instance().p_PlayMode, PlayMode::TEAM_PRIVATE);
+    EXPECT_EQ(QeNetworkManager::Instance().secretRoomKey, "RK-9");
+    EXPECT_EQ(presenter->calls.back(), "HideLoading") << "an answer without an address hides the overlay";
+    const auto requests = server().Requests();
+    ASSERT_FALSE(requests.empty());
+    const nlohmann::json body = nlohmann::json::parse(requests.back().body);
+    EXPECT_EQ(body["ht"], true);
+    EXPECT_EQ(body["uob"], true);
+    QeBroadcastManager::IsReadyRoomProgress = false;
+    QeNetworkManager::ResetInstanceForTests();
+}
+
+TEST_F(QeBroadcastManagerTest, AReadyRoomJoinWithABlankPasswordSendsZero)
+{
+    server().Control("POST", "game/envelope",
+                     {{"method", "POST"},
+                      {"path", "/api/ingame/joinOpen/10/RK-9/0"},
+                      {"cod", 200},
+                      {"rst", {{"ingameServerInfo", {{"a", ""}, {"t", "seat-2"}, {"rk", "RK-9"}}}}}});
+    broadcast().RequestJoinReadyRoom(PlayMode::HIDDEN, "RK-9", "  ");
+    std::vector<vhtest::ReceivedRequest> received;
+    ASSERT_TRUE(PumpUntil([&] { return !(received = server().Requests()).empty(); }));
+    EXPECT_EQ(received.back().url, "/api/ingame/joinOpen/10/RK-9/0");
+    EXPECT_FALSE(broadcast().p_bindJoinReadyRoom().has_value()) << "a join binds no room of its own";
 }
 
 } // namespace
