@@ -7,6 +7,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
@@ -59,6 +60,7 @@ void RegisterClientComponents()
     RegisterDecorationComponents();
     RegisterLobbyDataSources();
     RegisterRoomComponents();
+    RegisterRoomPartComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterHudComponents();
