@@ -186,7 +186,8 @@ void QeUIL_GameReady::ReqTutorialStart(int32_t tutorialCode)
             }
             if (result->userTutorial.tutorialNum != tutorialCode)
             {
-                QeLogger::LogError("Invalid TutorialNum.");
+                QeLogger::LogError("Invalid TutorialNum. (asked {0}, answered {1})", tutorialCode,
+                                   result->userTutorial.tutorialNum);
                 return;
             }
             Ingame_Socket* socket = QeNetworkManager::Instance().CreateSocket("Ingame_Socket_PrivateRoom");
