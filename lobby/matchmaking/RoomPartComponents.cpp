@@ -5,7 +5,6 @@
 #include "lobby/matchmaking/QeUIL_GameReadyPart_SinglePlay.h"
 #include "lobby/matchmaking/QeUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
-#include "lobby/room/QeUIL_Chat.h"
 
 namespace
 {
@@ -23,7 +22,5 @@ void RegisterRoomPartComponents()
     RegisterOnce<QeUIL_GameReady_TeamRoom_Player_Item>("QeUIL_GameReady_TeamRoom_Player_Item");
     RegisterOnce<QeUIL_LobbyTeamChat>("QeUIL_LobbyTeamChat");
     RegisterOnce<QeUIL_LobbyTeamChat_User_Item>("QeUIL_LobbyTeamChat_User_Item");
-    RegisterOnce<QeUIL_Chat>("QeUIL_Chat");
     RegisterOnce<QeUIL_Chat_Matching>("QeUIL_Chat_Matching");
-    RegisterOnce<QeUIL_Chat_Item>("QeUIL_Chat_Item");
 }

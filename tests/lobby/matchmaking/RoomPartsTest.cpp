@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -651,6 +652,21 @@ TEST_F(RoomPartsTest, TheWaitingRoomChatKeeps100LinesAndPreviewsWhileClosed)
     chat->Clear();
     EXPECT_TRUE(chat->p_chatQueue().empty());
     EXPECT_EQ(chat->p_inputLabelText(), "대화를 할 수 있습니다.");
+}
+
+TEST_F(RoomPartsTest, TheWaitingRoomHandsEachLineToItsPanel)
+{
+    auto* room = QeUIManager::Instance().GetSceneUI<QeUIL_GameWaiting>(QeE_UI_SCENE::L_GameWaiting);
+    ASSERT_NE(room, nullptr);
+    engine::SceneObject* holder = QeObjectFinder::FindChild(room->Owner(), "UIL_Chat");
+    ASSERT_NE(holder, nullptr);
+    QeUIL_Chat* chat = holder->GetComponent<QeUIL_Chat>();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->p_inputLabelText(), "대화를 할 수 있습니다.") << "initialised with the screen";
+    room->UpdateChat("Oskar", "hi");
+    room->UpdateChat("Wren", "hello");
+    EXPECT_EQ(chat->p_chatQueue(), (std::deque<std::string>{"Oskar : hi", "Wren : hello"}));
+    EXPECT_EQ(chat->p_inputLabelText(), "Wren : hello");
 }
 
 // ---- The lobby team chat ----
