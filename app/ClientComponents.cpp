@@ -8,6 +8,7 @@
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
+#include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
@@ -61,6 +62,7 @@ void RegisterClientComponents()
     RegisterLobbyDataSources();
     RegisterRoomComponents();
     RegisterGameReadyComponents();
+    RegisterRoomPartComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterHudComponents();

@@ -10,6 +10,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
+#include "lobby/matchmaking/QeUIL_Chat_Matching.h"
+#include "lobby/matchmaking/QeUIL_GameReadyPart_TeamRoom.h"
+#include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/QeUIL_Lobby.h"
 #include "match/session/Ingame_Socket.h"
@@ -549,10 +552,19 @@ void MatchingSocket::HandleNotification(const WebSocketMessage& message)
         auto result = ReadParam<M::PrepareMatchingResult>(message);
         if (result == nullptr)
             return;
+        // A notice that crosses the player's leave must not pull them back into the room.
+        if (const QeUIL_GameReadyPart_TeamRoom* leaving = QeUIL_GameReadyPart_TeamRoom::Current();
+            leaving != nullptr && leaving->p_isExit)
+        {
+            QeLogger::Log("[MatchingSocket] MatchingWaiting while leaving the room; ignored");
+            return;
+        }
         QeNetworkManager& network = QeNetworkManager::Instance();
         network.secretRoomKey = result->roomKey;
         network.p_teamRoomUserList = result->matchingUserList;
         ui.ChangeScene(QeE_UI_SCENE::L_GameReady, QeE_UI_PART::L_GameReady_TeamRoom);
+        if (QeUIL_GameReadyPart_TeamRoom* room = QeUIL_GameReadyPart_TeamRoom::Current())
+            room->UpdateData();
         return;
     }
     if (method == "MatchingStart")
@@ -757,6 +769,21 @@ void MatchingSocket::CreateChat(const std::string& nick, const std::string& msg)
     if (_chatQueue.size() >= _CHAT_QUEUE_MAX_COUNT)
         _chatQueue.pop_front();
     _chatQueue.push_back(nick + " : " + msg);
+    // The view on screen shows the whole store; a view opened later reads it when it opens.
+    QeUIManager& ui = QeUIManager::Instance();
+    if (ui.p_curUIScene() == QeE_UI_SCENE::L_GameReady)
+    {
+        QeUIL_GameReadyPart_TeamRoom* room = QeUIL_GameReadyPart_TeamRoom::Current();
+        if (QeUIL_Chat_Matching* chat = room != nullptr ? room->p_chat() : nullptr)
+            chat->UpdateChat(_chatQueue);
+    }
+    else if (ui.p_curUIScene() == QeE_UI_SCENE::L_Lobby)
+    {
+        QeUIL_Lobby* lobby = ui.p_lobbyUI();
+        QeUIL_LobbyTeamChat* teamChat = lobby != nullptr ? lobby->p_teamChat() : nullptr;
+        if (QeUIL_Chat_Matching* chat = teamChat != nullptr ? teamChat->p_chat() : nullptr)
+            chat->UpdateChat(_chatQueue);
+    }
 }
 
 // ---- Failures ----

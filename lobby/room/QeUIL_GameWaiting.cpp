@@ -1,5 +1,6 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 
+#include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 
 #include "core/QeLogger.h"
@@ -85,6 +86,9 @@ void QeUIL_GameWaiting::_Awake()
     _roomInfoObj = child("RoomInfo");
     _closeBtnObj = child("Button_Close");
     _chatObj = child("UIL_Chat");
+    if (engine::SceneObject* chat = _chatObj.Get())
+        if (auto* panel = chat->GetComponent<QeUIL_Chat>())
+            panel->Init();
     for (const char* button : {"Button_Invite", "Button_InviteAI", "Button_Start"})
         _roomButtons.push_back(child(button));
 }
@@ -157,6 +161,9 @@ void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::strin
     if (_chatLines.size() >= kMaxChatLines)
         _chatLines.erase(_chatLines.begin());
     _chatLines.push_back({nickname, message});
+    if (engine::SceneObject* chat = _chatObj.Get())
+        if (auto* panel = chat->GetComponent<QeUIL_Chat>())
+            panel->UpdateChat(nickname, message);
 }
 
 void QeUIL_GameWaiting::ShowUsers()

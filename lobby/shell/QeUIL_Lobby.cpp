@@ -10,6 +10,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
@@ -127,6 +129,12 @@ void QeUIL_Lobby::_Awake()
         QeLogger::LogError("Not found child in " + root->Name() + " : MainCharacter");
     _tournamentInfo = Child(root, "TournamentInfo");
     _teamChatBtnObj = Child(root, "Btn_TeamChat");
+    if (engine::SceneObject* teamChat = Child(root, "TeamChat"))
+    {
+        auto* panel = teamChat->GetComponent<QeUIL_LobbyTeamChat>();
+        _teamChat = panel != nullptr ? panel : teamChat->AddComponent<QeUIL_LobbyTeamChat>();
+        _teamChat->Init();
+    }
     _vhLive = Child(root, "VHLive");
     _tbLeftButton = Child(root, "Table_LeftButton");
     if (engine::SceneObject* tournament = Child(root, "Btn_Tournament"))
@@ -178,7 +186,13 @@ void QeUIL_Lobby::WireButtons()
         root, "Btn_Ban", [] { (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Ban, {}); });
     if (engine::SceneObject* tournament = Child(root, "Btn_Tournament"))
         SetChildLabel(tournament, "Label", LocalizationDB::Dynamic("TOURNAMENT_01"));
-    SetChildLabel(_teamChatBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_MATCHING_01"));
+    SetChildLabel(QeUIButton::EventClick(root, "Btn_TeamChat",
+                                         [this]
+                                         {
+                                             if (QeUIL_LobbyTeamChat* panel = _teamChat.Get())
+                                                 panel->Open();
+                                         }),
+                  "Label", LocalizationDB::Dynamic("LOBBY_MATCHING_01"));
 }
 
 void QeUIL_Lobby::_Start()
@@ -203,7 +217,7 @@ void QeUIL_Lobby::UpdateData()
     UpdateGameReadyBtn();
     UpdateMockTestBtn();
     UpdateTournament();
-    SetActive(_teamChatBtnObj, false);
+    UpdateTeamChat();
     UpdateEventBanner();
     UpdateRedDot();
     ShowVHLive();
@@ -390,4 +404,17 @@ void QeUIL_Lobby::LayOutLeftColumn()
     if (_tbLeftButton)
         if (auto* table = _tbLeftButton->GetComponent<engine::ui::UITable>())
             table->Reposition();
+}
+
+void QeUIL_Lobby::UpdateTeamChat()
+{
+    const bool shown = QePlayerInfo::Instance().p_PlayMode == PlayMode::TEAM && IsWaiting(false) &&
+                       QeNetworkManager::Instance().p_teamRoomUserList.size() > 1;
+    SetActive(_teamChatBtnObj, shown);
+    QeUIL_LobbyTeamChat* panel = _teamChat.Get();
+    if (panel == nullptr)
+        return;
+    if (shown)
+        panel->UpdateData();
+    panel->Close();
 }

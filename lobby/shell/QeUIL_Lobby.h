@@ -10,6 +10,7 @@
 #include <vector>
 
 class QeUIL_LobbyCharacter;
+class QeUIL_LobbyTeamChat;
 
 namespace engine
 {
@@ -60,8 +61,12 @@ public:
     void UpdateRedDot();
     // The live-broadcast reminder.
     void ShowVHLive();
+    // The team chat button shows, and the panel is refreshed, while a team room of more than the
+    // player waits in the queue; the panel is closed either way.
+    void UpdateTeamChat();
 
     [[nodiscard]] QeUIL_LobbyCharacter* p_lobbyCharacter() const { return _lobbyCharacter.Get(); }
+    [[nodiscard]] QeUIL_LobbyTeamChat* p_teamChat() const { return _teamChat.Get(); }
     [[nodiscard]] const std::vector<BannerInfo>& p_eventBanners() const { return _eventBanners; }
     [[nodiscard]] const std::vector<PopupInfo>& p_eventPopups() const { return _eventPopups; }
 
@@ -92,6 +97,7 @@ private:
     engine::Ref<engine::SceneObject> _tournamentLockObj;
     engine::Ref<engine::SceneObject> _tournamentWaitingTimeObj;
     engine::Ref<engine::SceneObject> _teamChatBtnObj;
+    engine::Ref<QeUIL_LobbyTeamChat> _teamChat;
     engine::Ref<engine::SceneObject> _vhLive;
     engine::Ref<engine::SceneObject> _tbLeftButton;
     engine::Ref<engine::SceneObject> _technologyBtnRedDotObj;
