@@ -10,6 +10,7 @@
 #include <vector>
 
 class QeUIL_LobbyCharacter;
+class QeUIL_Lobby_TournamentInfo;
 
 namespace engine
 {
@@ -62,6 +63,8 @@ public:
     void ShowVHLive();
 
     [[nodiscard]] QeUIL_LobbyCharacter* p_lobbyCharacter() const { return _lobbyCharacter.Get(); }
+    // The tournament strip ("TournamentInfo"), or null without one.
+    [[nodiscard]] QeUIL_Lobby_TournamentInfo* p_tournamentInfo() const { return _tournamentInfoStrip.Get(); }
     [[nodiscard]] const std::vector<BannerInfo>& p_eventBanners() const { return _eventBanners; }
     [[nodiscard]] const std::vector<PopupInfo>& p_eventPopups() const { return _eventPopups; }
 
@@ -84,6 +87,7 @@ private:
 
     engine::Ref<QeUIL_LobbyCharacter> _lobbyCharacter;
     engine::Ref<engine::SceneObject> _tournamentInfo;
+    engine::Ref<QeUIL_Lobby_TournamentInfo> _tournamentInfoStrip;
     engine::Ref<engine::SceneObject> _gameReadyBtnObj;
     engine::Ref<engine::SceneObject> _gameWaitingBtnObj;
     engine::Ref<engine::SceneObject> _googleBtnObj;
