@@ -16,6 +16,14 @@ engine::ui::UILabel* LabelOf(engine::SceneObject* root, std::string_view name)
 
 void QeUIL_Lobby_TournamentInfo::Awake()
 {
+    Bind();
+}
+
+void QeUIL_Lobby_TournamentInfo::Bind()
+{
+    if (_bound)
+        return;
+    _bound = true;
     _participantLabel = LabelOf(Owner(), "Label_Participant_Count");
     _prizeLabel = LabelOf(Owner(), "Label_PrizeMoney_Count");
     if (engine::ui::UILabel* fixed = LabelOf(Owner(), "Label_Participant"))
@@ -26,6 +34,8 @@ void QeUIL_Lobby_TournamentInfo::Awake()
 
 void QeUIL_Lobby_TournamentInfo::UpdateTournamentInfo(int32_t count, int64_t totalReward)
 {
+    // The strip is hidden until a tournament wait shows it, and the counts may come first.
+    Bind();
     if (engine::ui::UILabel* label = _participantLabel.Get())
         label->SetText(StringUtil::GetNumberToDigit(count));
     if (engine::ui::UILabel* label = _prizeLabel.Get())

@@ -24,6 +24,9 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+
+    bool _bound = false;
     engine::Ref<engine::ui::UILabel> _participantLabel;
     engine::Ref<engine::ui::UILabel> _prizeLabel;
 };

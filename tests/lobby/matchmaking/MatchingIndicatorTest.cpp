@@ -95,7 +95,11 @@ protected:
             {"{0}을 찾고 있습니다.", "Looking for a {0} match."},
             {"LOBBY_START_BTN_SP_02", "Stop the {0} matching?"},
             {"LOBBY_START_BTN_SP_03", "Matching cancelled."},
-            {"나가기", "Leave"}});
+            {"나가기", "Leave"},
+            {"TOURNAMENT_28", "Tournament matching"},
+            {"TOURNAMENT_29", "Entry closes in {0}"},
+            {"TOURNAMENT_19", "Tournament started"},
+            {"TOURNAMENT_SP_10_DESC", "Leave the tournament queue?"}});
         Answer("/users/remainFreeGrpRouletteTime", {{"remainTime", 3600}});
         server->Control("POST", "game/envelope",
                         {{"method", "GET"}, {"path", "/api/checkRunningBattle"}, {"cod", 200}});
@@ -444,5 +448,40 @@ TEST_F(MatchingIndicatorTest, AFoundMatchVibratesWhenTheSettingAllowsIt)
     const int before = services.Device().VibrationCount();
     indicator->OnSuccessMatching();
     EXPECT_EQ(services.Device().VibrationCount(), before);
+}
+TEST_F(MatchingIndicatorTest, ATournamentWaitShowsTheTimeLeftToTheEntryDeadline)
+{
+    const auto now = services.WallClock().UtcNow();
+    TournamentApi::TournamentSummary summary;
+    summary.tournament = TournamentApi::Tournament{M::TournamentMode::BETA1, now - std::chrono::minutes(2)};
+    summary.stage = 1;
+    summary.modeSetting = TournamentApi::TournamentModeSetting{10, 20, 3};
+    QeTournamentManager::Instance().p_summary(summary);
+
+    indicator->Show();
+    indicator->OnStartWaiting(PlayMode::TOURNURMENT);
+    engine::SceneObject* area = In(overlayRoot, "MatchingUI_Info");
+    EXPECT_EQ(LabelText(area, "Label_WaitingMatch"), "Tournament matching");
+    EXPECT_EQ(LabelText(area, "Label_WaitingTime"),
+              "Entry closes in " + QeTournamentManager::Instance().GetRemainTimeToString_For_EnterDeadLine(true));
+    EXPECT_NE(LabelText(area, "Label_WaitingTime"), "Entry closes in 00:00");
+    EXPECT_TRUE(In(indicator->Owner(), "Anim_Panel_Tournament")->ActiveSelf());
+    EXPECT_FALSE(In(indicator->Owner(), "Anim_Panel")->ActiveSelf());
+    EXPECT_EQ(LabelText(In(indicator->Owner(), "Anim_Panel_Tournament"), "Label"), "Tournament started");
+
+    indicator->OnClickStopWaitingMatching();
+    ASSERT_TRUE(Box()->IsShown());
+    EXPECT_EQ(LabelText(Box()->Owner(), "Label_Message"), "Leave the tournament queue?");
+}
+
+TEST_F(MatchingIndicatorTest, TheTournamentCountsOfTheSocketReachTheLobbysStrip)
+{
+    EnterQueue();
+    (void)server->Control("POST", "matching/command",
+                          {{"notify", {{"method", "TournamentParticipantCount"},
+                                       {"param", {{"count", 1234}, {"reward", 5678900}}}}}});
+    engine::SceneObject* strip = In(lobby->Owner(), "TournamentInfo");
+    ASSERT_TRUE(PumpUntil([&] { return LabelText(strip, "Label_Participant_Count") == "1,234"; })) << logs->Text();
+    EXPECT_EQ(LabelText(strip, "Label_PrizeMoney_Count"), "5,678,900");
 }
 } // namespace
