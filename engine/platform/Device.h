@@ -39,6 +39,9 @@ public:
     virtual void SetSleepTimeout(int timeout) = 0;
     virtual bool RunInBackground() const = 0;
     virtual void SetRunInBackground(bool run) = 0;
+
+    // Vibrates the device once, briefly. Main thread. A device without a vibrator does nothing.
+    virtual void Vibrate() = 0;
 };
 
 // What a device reports; the defaults describe a headless desktop.
@@ -78,6 +81,8 @@ public:
     void SetSleepTimeout(int timeout) override;
     bool RunInBackground() const override;
     void SetRunInBackground(bool run) override;
+    // A headless machine has nothing to vibrate.
+    void Vibrate() override {}
 
 protected:
     template <typename T> T Get(T DeviceFacts::*field) const

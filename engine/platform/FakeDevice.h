@@ -5,7 +5,8 @@
 namespace engine
 {
 
-// A device for tests: every fact can be set, and the settings the game changes are readable.
+// A device for tests: every fact can be set, and the settings the game changes and the vibrations
+// asked are readable.
 class FakeDevice final : public BasicDevice
 {
 public:
@@ -24,6 +25,20 @@ public:
         _facts.screenWidth = width;
         _facts.screenHeight = height;
     }
+
+    void Vibrate() override
+    {
+        std::lock_guard lock(_mutex);
+        ++_vibrations;
+    }
+    int VibrationCount() const
+    {
+        std::lock_guard lock(_mutex);
+        return _vibrations;
+    }
+
+private:
+    int _vibrations = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/model2d/ModelRuntimes.h"
 #include "engine/runtime/ComponentFactory.h"
+#include "lobby/characters/MatchingAnimaton.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
 #include "lobby/characters/QeUIL_Share.h"
@@ -24,4 +25,5 @@ void RegisterCharacterComponents()
     RegisterOnce<QeUIL_CharacterDetail>("QeUIL_CharacterDetail");
     RegisterOnce<QeUIL_CharacterDetail_Skin>("QeUIL_CharacterDetail_Skin");
     RegisterOnce<QeUIL_Share>("QeUIL_Share");
+    RegisterOnce<MatchingAnimaton>("MatchingAnimaton");
 }

@@ -15,6 +15,7 @@
 #include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/QeUIL_Lobby.h"
+#include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/WebSocketRequest.h"
 #include "model/records/MatchStartRecords.h"
@@ -570,7 +571,7 @@ void MatchingSocket::HandleNotification(const WebSocketMessage& message)
     if (method == "MatchingStart")
     {
         if (QeUIL_MatchingUI* indicator = QeUIL_MatchingUI::Current())
-            indicator->StopWaiting();
+            indicator->SetWaiting(false);
         EnterMatching(PlayMode::TEAM);
         return;
     }
@@ -628,8 +629,11 @@ void MatchingSocket::HandleNotification(const WebSocketMessage& message)
     if (method == "TournamentParticipantCount")
     {
         auto info = ReadParam<TournamentApi::TournamentParticipantInfo>(message);
-        if (info != nullptr)
-            QeLogger::Log("[MatchingSocket] tournament participants {0}, reward {1}", info->count, info->reward);
+        if (info == nullptr)
+            return;
+        QeUIL_Lobby* lobby = ui.p_lobbyUI();
+        if (QeUIL_Lobby_TournamentInfo* strip = lobby != nullptr ? lobby->p_tournamentInfo() : nullptr)
+            strip->UpdateTournamentInfo(info->count, info->reward);
         return;
     }
     const auto tournamentTail = [&ui]
@@ -662,7 +666,10 @@ void MatchingSocket::EnterMatching(PlayMode playMode)
         p_startTeamMatching = true;
     SetStatus(MatchingStatus::Matching);
     if (QeUIL_MatchingUI* indicator = QeUIL_MatchingUI::Current())
-        indicator->StartWaiting(playMode);
+    {
+        indicator->Show();
+        indicator->OnStartWaiting(playMode);
+    }
     QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Lobby);
     UI().HideLoading();
 }
@@ -675,7 +682,10 @@ void MatchingSocket::EnterPrepareRoom()
     UI().HideLoading();
     // The room screen itself comes with the first MatchingWaiting.
     if (QeUIL_MatchingUI* indicator = QeUIL_MatchingUI::Current())
-        indicator->StartWaiting(PlayMode::TEAM);
+    {
+        indicator->SetWaiting(true);
+        indicator->SetPlayMode(PlayMode::TEAM);
+    }
 }
 
 void MatchingSocket::HandOver(const std::string& roomKey, const std::string& host)

@@ -2,12 +2,16 @@
 
 #include "core/QeLogger.h"
 #include "engine/runtime/ComponentFactory.h"
+#include "lobby/matchmaking/LobbyGameModeTooltip.h"
+#include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "lobby/shell/QeUIL_Lobby.h"
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_GoodsItem.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "lobby/tournament/QeTournamentManager.h"
+#include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "model/state/AccountSeams.h"
 #include "ui/screens/QeUIG_BoxBase.h"
 #include "ui/screens/QeUIManager.h"
@@ -183,12 +187,17 @@ void RegisterLobbyShellComponents()
     RegisterOnce<QeUIL_LobbyGlobalUI>("QeUIL_LobbyGlobalUI");
     RegisterOnce<QeUIL_LobbyGlobalUI_NaviBar>("QeUIL_LobbyGlobalUI_NaviBar");
     RegisterOnce<QeUIL_LobbyGlobalUI_GoodsItem>("QeUIL_LobbyGlobalUI_GoodsItem");
+    RegisterOnce<QeUIL_MatchingUI>("QeUIL_MatchingUI");
+    RegisterOnce<LobbyGameModeTooltip>("LobbyGameModeTooltip");
+    RegisterOnce<LobbyGameModeTootipEntry>("LobbyGameModeTootipEntry");
+    RegisterOnce<QeUIL_Lobby_TournamentInfo>("QeUIL_Lobby_TournamentInfo");
 }
 
 void InstallLobbyShell()
 {
     QeUIManager::Instance().RegisterSceneUI<QeUIL_Lobby>(QeE_UI_SCENE::L_Lobby, "UIL_Lobby");
     AccountSeams::InstallScreens(std::make_shared<LobbyAccountScreens>());
+    QeTournamentManager::InstallAccountSeam();
     LobbyStartSeams::InstallLobbyScreen(std::make_shared<LobbyScreenSeam>());
     LobbyStartSeams::InstallLobbyGlobalUI(std::make_shared<LobbyGlobalUISeam>());
     LobbyStartSeams::InstallLobbyCharacter(std::make_shared<LobbyCharacterSeam>());

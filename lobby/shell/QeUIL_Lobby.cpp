@@ -15,6 +15,7 @@
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
+#include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/AuthProvider.h"
 #include "net/api/BattleApi.h"
@@ -128,6 +129,11 @@ void QeUIL_Lobby::_Awake()
     else
         QeLogger::LogError("Not found child in " + root->Name() + " : MainCharacter");
     _tournamentInfo = Child(root, "TournamentInfo");
+    if (engine::SceneObject* strip = _tournamentInfo.Get())
+    {
+        auto* info = strip->GetComponent<QeUIL_Lobby_TournamentInfo>();
+        _tournamentInfoStrip = info != nullptr ? info : strip->AddComponent<QeUIL_Lobby_TournamentInfo>();
+    }
     _teamChatBtnObj = Child(root, "Btn_TeamChat");
     if (engine::SceneObject* teamChat = Child(root, "TeamChat"))
     {
@@ -172,10 +178,8 @@ void QeUIL_Lobby::WireButtons()
         QeUIButton::EventClick(root, "Btn_GameWaiting",
                                []
                                {
-                                   // The stop prompt of the match-making screens
-                                   // comes with them; the cancel itself is here.
                                    if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current())
-                                       matching->CancelMatch();
+                                       matching->OnClickStopWaitingMatching();
                                });
     SetChildLabel(_gameWaitingBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_START_BTN_02"));
     (void)QeUIButton::EventClick(root, "Btn_Laboratory",

@@ -11,6 +11,7 @@
 
 class QeUIL_LobbyCharacter;
 class QeUIL_LobbyTeamChat;
+class QeUIL_Lobby_TournamentInfo;
 
 namespace engine
 {
@@ -67,6 +68,8 @@ public:
 
     [[nodiscard]] QeUIL_LobbyCharacter* p_lobbyCharacter() const { return _lobbyCharacter.Get(); }
     [[nodiscard]] QeUIL_LobbyTeamChat* p_teamChat() const { return _teamChat.Get(); }
+    // The tournament strip ("TournamentInfo"), or null without one.
+    [[nodiscard]] QeUIL_Lobby_TournamentInfo* p_tournamentInfo() const { return _tournamentInfoStrip.Get(); }
     [[nodiscard]] const std::vector<BannerInfo>& p_eventBanners() const { return _eventBanners; }
     [[nodiscard]] const std::vector<PopupInfo>& p_eventPopups() const { return _eventPopups; }
 
@@ -89,6 +92,7 @@ private:
 
     engine::Ref<QeUIL_LobbyCharacter> _lobbyCharacter;
     engine::Ref<engine::SceneObject> _tournamentInfo;
+    engine::Ref<QeUIL_Lobby_TournamentInfo> _tournamentInfoStrip;
     engine::Ref<engine::SceneObject> _gameReadyBtnObj;
     engine::Ref<engine::SceneObject> _gameWaitingBtnObj;
     engine::Ref<engine::SceneObject> _googleBtnObj;

@@ -67,10 +67,17 @@ void QeUIL_LobbyGlobalUI::ChangeScene(int type, int part)
         else if (scene != QeE_UI_SCENE::L_GameWaiting)
             background->SetActive(false);
     }
+    if (scene == QeE_UI_SCENE::L_GameWaiting)
+        if (QeUIL_MatchingUI* matching = _matchingUI.Get())
+            matching->Close();
     if (QeNotchAnchor* notch = _notch.Get())
         notch->UpdateAnchor();
     if (QeUIL_MatchingUI* matching = _matchingUI.Get())
+    {
+        // The waiting room takes over from the indicator, even in the frame before its flag clears.
         matching->Owner()->SetActive(scene != QeE_UI_SCENE::L_GameWaiting && matching->IsWaiting(false));
+        matching->ChangeScene(type, part);
+    }
     if (QeUIL_LobbyGlobalUI_NaviBar* bar = _lobbyNaviBar.Get())
     {
         bar->Owner()->SetActive(true);
@@ -80,8 +87,8 @@ void QeUIL_LobbyGlobalUI::ChangeScene(int type, int part)
 
 bool QeUIL_LobbyGlobalUI::OnBack()
 {
-    // The indicator's stop prompt comes with the match-making screens; until then the bar's open
-    // windows are what the key closes here.
+    if (QeUIL_MatchingUI* matching = _matchingUI.Get(); matching != nullptr && matching->OnBack())
+        return true;
     QeUIL_LobbyGlobalUI_NaviBar* bar = _lobbyNaviBar.Get();
     return bar != nullptr && bar->OnBack();
 }

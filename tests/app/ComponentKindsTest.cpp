@@ -88,7 +88,8 @@ const char* const kLayoutKinds[] = {
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
-    "QeUIL_LobbyGlobalUI_GoodsItem",
+    "QeUIL_LobbyGlobalUI_GoodsItem", "QeUIL_MatchingUI", "LobbyGameModeTooltip", "LobbyGameModeTootipEntry",
+    "QeUIL_Lobby_TournamentInfo", "MatchingAnimaton",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",

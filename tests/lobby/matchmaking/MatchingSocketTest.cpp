@@ -248,6 +248,8 @@ TEST_F(MatchingSocketTest, EachEntryAsksItsRouteAndSendsItsFirstRequest)
         SCOPED_TRACE(c.name);
         server->Reset();
         server->Control("POST", "game/matching", json::object());
+        // Each case is a session of its own: the indicator does not start twice.
+        indicator->SetWaiting(false);
         socket = QeNetworkManager::Instance().CreateMatchingSocket();
         const int64_t id = MatchingSocket::lastRequestId() + 1;
         c.enter(*socket);
