@@ -2,6 +2,7 @@
 
 #include "lobby/characters/SkinRenderer.h"
 #include "lobby/matchmaking/MatchingSocket.h"
+#include "lobby/matchmaking/NormalMatchingModeExt.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_GameReadyPart_MultiPlay.h"
 #include "lobby/matchmaking/QeUIL_GameReadyPart_SinglePlay.h"
@@ -39,74 +40,6 @@ namespace M = Varnholt::Model;
 
 namespace
 {
-
-// ---- The normal matching tiers: names, limit badges and the grade notice ----
-
-const char* TierNameKey(M::NormalMatchingMode mode)
-{
-    switch (mode)
-    {
-    case M::NormalMatchingMode::Normal1:
-    case M::NormalMatchingMode::Normal2:
-        return "입문";
-    case M::NormalMatchingMode::Normal3:
-        return "초보";
-    case M::NormalMatchingMode::Normal4:
-        return "견습";
-    case M::NormalMatchingMode::Normal5:
-        return "숙련";
-    default:
-        return "";
-    }
-}
-
-std::string TierName(M::NormalMatchingMode mode)
-{
-    const char* key = TierNameKey(mode);
-    return *key != '\0' ? LocalizationDB::Dynamic(key) : std::string();
-}
-
-std::string TierLimitedStar(M::NormalMatchingMode mode)
-{
-    switch (mode)
-    {
-    case M::NormalMatchingMode::Normal1:
-    case M::NormalMatchingMode::Normal2:
-        return "★★ LIMITED";
-    case M::NormalMatchingMode::Normal3:
-        return "★★★ LIMITED";
-    case M::NormalMatchingMode::Normal4:
-        return "★★★★ LIMITED";
-    case M::NormalMatchingMode::Normal5:
-        return "UNLIMITED";
-    default:
-        return {};
-    }
-}
-
-// The note before entering a tier with a character above its star cap; empty when none is due.
-std::string TierGradeNotice(M::NormalMatchingMode mode, M::CharacterGrade grade)
-{
-    int cap = 0;
-    switch (mode)
-    {
-    case M::NormalMatchingMode::Normal1:
-    case M::NormalMatchingMode::Normal2:
-        cap = 2;
-        break;
-    case M::NormalMatchingMode::Normal3:
-        cap = 3;
-        break;
-    case M::NormalMatchingMode::Normal4:
-        cap = 4;
-        break;
-    default:
-        return {};
-    }
-    if (static_cast<int>(grade) <= cap)
-        return {};
-    return LocalizationDB::StringFormat("{0}성을 넘는 캐릭터는\\n모두 {0}성으로 바뀌어 출전해요!", cap);
-}
 
 // ---- The start-button table ----
 
@@ -594,14 +527,14 @@ void QeUIL_GameReady::UpdateButton()
         ButtonInfo info;
         info.normalMatchingMode = tiers[index];
         SetButton(_matchingSettingLimitedBtns[index],
-                  LocalizationDB::StringFormat("{0} 시작", TierName(tiers[index])),
+                  LocalizationDB::StringFormat("{0} 시작", NormalMatchingModeExt::GetName(tiers[index])),
                   [self, info]
                   {
                       if (QeUIL_GameReady* screen = self.Get())
                           screen->OnClick_Btn_StartMatching(info);
                   });
         if (QeUIButton* button = _matchingSettingLimitedBtns[index].Get())
-            SetLabel(button->Owner(), "Label_Limited", TierLimitedStar(tiers[index]));
+            SetLabel(button->Owner(), "Label_Limited", NormalMatchingModeExt::GetLimitedStar(tiers[index]));
     }
 }
 
@@ -816,7 +749,8 @@ void QeUIL_GameReady::WithGradeNotice(M::NormalMatchingMode mode, std::function<
 {
     const auto& character = QePlayerInfo::Instance().p_enterCharacter;
     const std::string notice =
-        TierGradeNotice(mode, character ? character->characterGrade : M::CharacterGrade::NONE);
+        NormalMatchingModeExt::IsSublatedToEnter(
+            mode, static_cast<int32_t>(character ? character->characterGrade : M::CharacterGrade::NONE));
     if (notice.empty())
     {
         enter();
