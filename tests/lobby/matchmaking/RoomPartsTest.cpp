@@ -85,6 +85,19 @@ protected:
         Resources().AddBundle(screens);
         QeUIManager::Instance().RegisterSceneUI<QeUIL_GameReady>(QeE_UI_SCENE::L_GameReady, "UIL_GameReady_Rooms");
         indicator = engine::SceneObject::Create("MatchingUI")->AddComponent<QeUIL_MatchingUI>();
+        AnswerGate();
+    }
+    // The game-ready screen's mode gate asks the maintenance check and the mode check.
+    static void AnswerGate()
+    {
+        auto answer = [](const std::string& path, const json& rst)
+        {
+            (void)server->Control("POST", "game/envelope",
+                                  {{"method", "GET"}, {"path", "/api" + path}, {"cod", 200}, {"rst", rst}});
+        };
+        answer("/serverCheck", {{"serverCheck", false}, {"beforeServerCheck", false}});
+        for (int mode : {12, 60})
+            answer("/gameplay/check/" + std::to_string(kMe) + "/" + std::to_string(mode), {{"isPossible", true}});
     }
     void TearDown() override
     {
@@ -136,11 +149,13 @@ protected:
     {
         QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameReady, QeE_UI_PART::L_GameReady_SinglePlay);
         Step(0.0);
+        SettleGate();
         return SinglePlay();
     }
     // Runs the arrow's turn to its end.
     void RunTween()
     {
+        SettleGate();
         for (int i = 0; i < 10; ++i)
             Step(0.1);
     }
@@ -202,6 +217,15 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return open && socket->state() == MatchingSocketState::Connected; }));
         return socket;
     }
+    // Runs frames until the loading overlay is hidden again: the mode gate's checks have been
+    // answered.
+    void SettleGate()
+    {
+        // Each check hides the overlay and the next shows it again in the same call, so the gate
+        // is through once the last entry is a hide.
+        auto balanced = [this] { return presenter->loading.empty() || presenter->loading.back() == "hide"; };
+        EXPECT_TRUE(vhtest::PumpUntil(balanced, [this] { Step(0.0); }));
+    }
     // Runs frames for a moment of real time, so that what the peer would send has arrived.
     void Settle()
     {
@@ -230,7 +254,9 @@ TEST_F(RoomPartsTest, OpeningSelectsTheBasicTutorialAndShowsItsMission)
     EXPECT_EQ(part->p_missionText(1), "[s]보상타이틀 [/s]");
     EXPECT_TRUE(part->p_isMissionClearShown(0));
     EXPECT_TRUE(part->p_isMissionClearShown(1));
-    EXPECT_EQ(presenter->loading, (std::vector<std::string>{"show 10", "hide"}));
+    // The part's overlay around the gate's own two checks.
+    EXPECT_EQ(presenter->loading,
+              (std::vector<std::string>{"show 10", "show 10", "hide", "show 10", "hide", "hide"}));
 
     // The AI match keeps the tutorial selected, hides the mission block.
     part->OnClick_Btn_SingleMode();
@@ -405,6 +431,7 @@ TEST_F(RoomPartsTest, TheAdvancedStepsPlayTheirStoryBetweenTwoFadesFirst)
         ASSERT_TRUE(PumpUntil([&] { return TutorialStarts().size() == 1; }));
         EXPECT_EQ(TutorialStarts()[0].url, "/api/tutorial/startBattle/" + std::to_string(code));
         server->Reset();
+        AnswerGate();
         QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Lobby);
         Step(0.0);
     }
