@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "lobby/matchmaking/PartChildren.h"
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 #include "model/records/PlayMode.h"
 #include "model/state/QePlayerInfo.h"
@@ -49,21 +50,9 @@ const TutorialTexts* TextsOf(int32_t code)
     return found != kTutorials.end() ? &*found : nullptr;
 }
 
-template <class T> engine::Ref<T> Find(engine::SceneObject* parent, std::string_view name)
-{
-    return engine::Ref<T>(parent != nullptr ? QeObjectFinder::FindComponent<T>(parent, name, false) : nullptr);
-}
-
-engine::Ref<engine::SceneObject> FindObject(engine::SceneObject* parent, std::string_view name)
-{
-    return engine::Ref<engine::SceneObject>(parent != nullptr ? QeObjectFinder::FindChild(parent, name) : nullptr);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active)
-{
-    if (engine::SceneObject* found = object.Get())
-        found->SetActive(active);
-}
+using part_children::Find;
+using part_children::FindObject;
+using part_children::SetActive;
 
 bool IsActive(const engine::Ref<engine::SceneObject>& object)
 {

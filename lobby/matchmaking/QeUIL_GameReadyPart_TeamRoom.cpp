@@ -10,6 +10,7 @@
 #include "engine/ui/UITable.h"
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/MatchingUserLeague.h"
+#include "lobby/matchmaking/PartChildren.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_Chat_Matching.h"
 #include "lobby/matchmaking/QeUIL_GameReady.h"
@@ -27,27 +28,10 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> engine::Ref<T> Find(engine::SceneObject* parent, std::string_view name)
-{
-    return engine::Ref<T>(parent != nullptr ? QeObjectFinder::FindComponent<T>(parent, name, false) : nullptr);
-}
-
-engine::Ref<engine::SceneObject> FindObject(engine::SceneObject* parent, std::string_view name)
-{
-    return engine::Ref<engine::SceneObject>(parent != nullptr ? QeObjectFinder::FindChild(parent, name) : nullptr);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active)
-{
-    if (engine::SceneObject* found = object.Get())
-        found->SetActive(active);
-}
-
-int64_t MyUserNum()
-{
-    const auto& user = QePlayerInfo::Instance().p_user();
-    return user != nullptr ? user->userNum : 0;
-}
+using part_children::Find;
+using part_children::FindObject;
+using part_children::SetActive;
+using part_children::MyUserNum;
 
 const M::MatchingUser* MyEntry()
 {

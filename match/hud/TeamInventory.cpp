@@ -11,6 +11,7 @@
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/WidgetRefs.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/effects/FindItemEffect.h"
 #include "match/state/GameContext.h"
@@ -24,17 +25,9 @@ namespace M = Varnholt::Model;
 
 namespace
 {
-template <class T> engine::Ref<T> ChildOf(engine::SceneObject* root, std::string_view path)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(path) : nullptr;
-    return engine::Ref<T>(child != nullptr ? child->GetComponent<T>() : nullptr);
-}
+using hud_refs::ChildOf;
+using hud_refs::Write;
 
-void Write(const engine::Ref<engine::ui::UILabel>& label, std::string text)
-{
-    if (engine::ui::UILabel* live = label.Get())
-        live->SetText(std::move(text));
-}
 } // namespace
 
 // ---- TeamInventoryEntry ----

@@ -17,6 +17,7 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelTooltip.h"
 #include "match/hud/TeamPlayerWidgets.h"
+#include "match/hud/WidgetRefs.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
@@ -32,17 +33,9 @@ namespace
 {
 namespace M = Varnholt::Model;
 
-template <class T> engine::Ref<T> ChildOf(engine::SceneObject* root, std::string_view path)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(path) : nullptr;
-    return engine::Ref<T>(child != nullptr ? child->GetComponent<T>() : nullptr);
-}
+using hud_refs::ChildOf;
+using hud_refs::Write;
 
-void Write(const engine::Ref<engine::ui::UILabel>& label, std::string text)
-{
-    if (engine::ui::UILabel* live = label.Get())
-        live->SetText(std::move(text));
-}
 
 } // namespace
 

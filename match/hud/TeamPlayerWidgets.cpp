@@ -9,6 +9,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "match/hud/WidgetRefs.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnumExtensions.h"
 #include "model/records/MatchEnums.h"
@@ -26,11 +27,7 @@ constexpr int32_t kSlotTypes[] = {
     static_cast<int32_t>(ItemType::HEAD_PROTECTOR), static_cast<int32_t>(ItemType::LEG_PROTECTOR),
     static_cast<int32_t>(ItemType::TRINKET), static_cast<int32_t>(ItemType::WEAPON)};
 
-template <class T> engine::Ref<T> ChildOf(engine::SceneObject* root, std::string_view path)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(path) : nullptr;
-    return engine::Ref<T>(child != nullptr ? child->GetComponent<T>() : nullptr);
-}
+using hud_refs::ChildOf;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "match/Ingame.h"
+#include "match/hud/WidgetRefs.h"
 #include "match/state/IngameEventManager.h"
 #include "model/records/MatchEnumExtensions.h"
 
@@ -11,11 +12,7 @@
 
 namespace
 {
-template <class T> engine::Ref<T> ChildOf(engine::SceneObject* root, std::string_view path)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(path) : nullptr;
-    return engine::Ref<T>(child != nullptr ? child->GetComponent<T>() : nullptr);
-}
+using hud_refs::ChildOf;
 
 void Write(const engine::Ref<engine::ui::UILabel>& label, int32_t value)
 {
