@@ -14,6 +14,7 @@
 #include "lobby/matchmaking/QeUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/shell/QeUIL_Lobby.h"
 #include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "match/session/Ingame_Socket.h"
@@ -706,7 +707,12 @@ void MatchingSocket::StartTeamMatching(const std::string& roomKey)
                {
                    UI().HideLoading();
                    if (MatchingSocket* socket = self.Get(); socket != nullptr && !succeeded)
+                   {
                        socket->OnRequestFailed(*request);
+                       // The waiting room must not keep offering the start that just failed.
+                       if (auto* waiting = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>())
+                           waiting->EnableBtnsForMatchingStart(false);
+                   }
                });
 }
 

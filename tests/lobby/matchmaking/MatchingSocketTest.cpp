@@ -10,6 +10,7 @@
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/Ingame.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/WebSocketRequest.h"
@@ -449,8 +450,12 @@ TEST_F(MatchingSocketTest, AFailedRequestShowsTheBoxOfItsCodeAndCloses)
 
 TEST_F(MatchingSocketTest, ARequestThatCannotBeSentReadsAsANetworkError)
 {
+    QeUIL_GameWaiting* waiting = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
+    ASSERT_NE(waiting, nullptr);
+    waiting->EnableBtnsForMatchingStart(true);
     socket->StartTeamMatching("TEAM-1");
     ASSERT_TRUE(WaitForClose());
+    EXPECT_FALSE(waiting->p_isMatchingStart()) << "the failed start is no longer offered as running";
     ASSERT_EQ(presenter->boxes.size(), 1u);
     EXPECT_EQ(presenter->boxes[0].message, "서버에 접속할 수 없습니다");
     EXPECT_EQ(presenter->boxes[0].title, "네트워크 오류.");
