@@ -195,8 +195,9 @@ TEST(HudTeamRoadProgram, TheStripTheStartingWeaponTheBoxesAndTheChatReachTheServ
     EXPECT_EQ(line["param"].value("message", ""), "on my way");
 }
 
-// The rest panel asks for its rates when it opens; a rest starts and its circle counts down.
-TEST(HudTeamRoadProgram, TheRestPanelShowsTheServersRatesAndTheRestCountsDown)
+// The emoji button's picker sends its choice; the rest panel asks for its rates when it opens; a
+// rest starts and its circle counts down.
+TEST(HudTeamRoadProgram, TheEmojiGoesOutAndTheRestPanelShowsTheServersRatesAndTheRestCountsDown)
 {
     vh_test::TempFolder folder;
     const std::string data = folder / "player";
@@ -204,6 +205,10 @@ TEST(HudTeamRoadProgram, TheRestPanelShowsTheServersRatesAndTheRestCountsDown)
     ASSERT_TRUE(road.WaitForTheRejoinBox()) << "the lobby's first request shows the rejoin box with its OK";
 
     std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\nwait 300\n";
+    // First an emoji from the HUD's emoji button; the picker stays until its close area is tapped.
+    commands += "tap " + std::string(kHud) + "InfoCommand/Buttons/Emoji/Btn_Emoji\nwait 60\ndump\n";
+    commands += "tap UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/Grid/Emoji_Hello\nwait 60\n";
+    commands += "tap UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/closeArea\nwait 60\n";
     commands += "tap " + std::string(kHud) + "FieldCommand/Button_02\nwait 60\ndump\n";
     commands += "tap " + std::string(kRest) + "Box_02\nwait 60\ndump\nwait 120\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
@@ -229,7 +234,14 @@ TEST(HudTeamRoadProgram, TheRestPanelShowsTheServersRatesAndTheRestCountsDown)
     const std::string later = counts.back();
     EXPECT_LT(later, early) << "the circle does not count: " << early << " then " << later;
 
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](const Picture& p)
+                            { return Tappable(p, "UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/Grid/Emoji_Hello"); }))
+        << "the emoji button never opens its picker";
+
     const std::vector<std::string> sent = SentMethods(data);
+    const nlohmann::json emoji = FirstSent(data, "chat");
+    ASSERT_TRUE(emoji.is_object()) << "the chosen emoji never goes out: " << testing::PrintToString(sent);
+    EXPECT_TRUE(Has(emoji.dump(), "Hello")) << emoji.dump();
     const auto info = std::find(sent.begin(), sent.end(), "restInfo");
     const auto rest = std::find(sent.begin(), sent.end(), "beginRest");
     ASSERT_NE(info, sent.end()) << testing::PrintToString(sent);
