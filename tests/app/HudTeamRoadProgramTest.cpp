@@ -64,6 +64,22 @@ TEST(HudTeamRoadProgram, TheTeamMatchRejoinsAndShowsItsPushesAlertLinesAndAliveL
     EXPECT_FALSE(std::any_of(road.out.begin(), road.out.end(), [](const std::string& line)
                              { return line.rfind("E ", 0) == 0 && Has(line, "Team"); }));
 
+    // The pushed status takes Brisk from 55 to 20 of 100: Brisk's picture on the strip starts to
+    // flicker, as Corvo's at 25 does, while the entry's texts stay as they are.
+    const std::string strip = "UI_Root/Camera/UIB_Battle/PanelTeamStatus/Entries/";
+    const auto flickers = [&](const Picture& p, const std::string& entry)
+    {
+        const std::string name = LabelLine(p, strip + entry + "/NickName");
+        for (const std::string& line : p)
+            if (line.rfind("  Texture " + strip + entry + "/Profile ", 0) == 0)
+                return Has(line, " alpha ") && !name.empty() && !Has(name, " alpha ");
+        return false;
+    };
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return flickers(p, "Entry_01"); }))
+        << "Brisk's pushed health never shows on the strip";
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return flickers(p, "Entry_02"); }))
+        << "Corvo's low health never shows on the strip";
+
     // Brisk's call for help shows on Brisk's entry (the first team-mate), nowhere else, and has
     // gone once its fade-out is over.
     const std::string brisk = std::string(kTeam) + "Entries/Entry_01/Alert/Line_0/Label_Desc";
