@@ -192,8 +192,17 @@ TEST(HudTeamRoadProgram, TheStripTheStartingWeaponTheBoxesAndTheChatReachTheServ
         << LabelLine(strip, std::string(kStrip) + "Entry_02/FieldName");
     EXPECT_TRUE(LabelLine(strip, std::string(kStrip) + "Entry_03/NickName").empty()) << "two team-mates, two entries";
 
+    // Six weapons besides the glove held; Wren's only familiarity above 49 is the glove's, so all
+    // six show grey.
     for (int i = 1; i <= 6; ++i)
-        EXPECT_TRUE(Tappable(offer, std::string(kStartWeapon) + "Grid/StartWeapon_0" + std::to_string(i))) << i;
+    {
+        const std::string view = std::string(kStartWeapon) + "Grid/StartWeapon_0" + std::to_string(i);
+        EXPECT_TRUE(Tappable(offer, view)) << i;
+        const auto item = std::find_if(offer.begin(), offer.end(), [&](const std::string& line)
+                                       { return line.rfind("  Texture " + view + "/Texture_Item ", 0) == 0; });
+        ASSERT_NE(item, offer.end()) << view;
+        EXPECT_TRUE(Has(*item, " grey")) << *item;
+    }
     EXPECT_EQ(Text(box, std::string(kItemPopup) + "ItemFrameBasic/BasicInfo/Label_Name"), "Bread 1 pcs");
     EXPECT_TRUE(Tappable(box, std::string(kItemPopup) + "ItemFrameBasic/Btn_01"));
 
