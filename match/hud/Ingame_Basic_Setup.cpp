@@ -14,6 +14,7 @@
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/InventoryRotate.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_Emoji.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/TeamScore.h"
 #include "match/state/TeamGameContext.h"
@@ -450,10 +451,14 @@ void Ingame_Basic::OnClickNavigator()
     SetButtonTeamNavi(false);
 }
 
-// The emoji choice comes with its own panel; the presses are counted here until it opens.
+// The emoji choice is its own panel; the button opens and closes its picker.
 void Ingame_Basic::OnClickEmoji()
 {
     ++_emojiClicks;
+    if (Ingame_Emoji* emoji = Ingame_Emoji::Instance())
+        emoji->OpenSelectEmoji();
+    else
+        QeLogger::LogWarning("[Ingame_Basic.OnClickEmoji] no emoji panel");
 }
 
 void Ingame_Basic::SetAlphaBasicPanel(float alpha)

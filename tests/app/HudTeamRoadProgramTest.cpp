@@ -64,6 +64,22 @@ TEST(HudTeamRoadProgram, TheTeamMatchRejoinsAndShowsItsPushesAlertLinesAndAliveL
     EXPECT_FALSE(std::any_of(road.out.begin(), road.out.end(), [](const std::string& line)
                              { return line.rfind("E ", 0) == 0 && Has(line, "Team"); }));
 
+    // The pushed status takes Brisk from 55 to 20 of 100: Brisk's picture on the strip starts to
+    // flicker, as Corvo's at 25 does, while the entry's texts stay as they are.
+    const std::string strip = "UI_Root/Camera/UIB_Battle/PanelTeamStatus/Entries/";
+    const auto flickers = [&](const Picture& p, const std::string& entry)
+    {
+        const std::string name = LabelLine(p, strip + entry + "/NickName");
+        for (const std::string& line : p)
+            if (line.rfind("  Texture " + strip + entry + "/Profile ", 0) == 0)
+                return Has(line, " alpha ") && !name.empty() && !Has(name, " alpha ");
+        return false;
+    };
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return flickers(p, "Entry_01"); }))
+        << "Brisk's pushed health never shows on the strip";
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return flickers(p, "Entry_02"); }))
+        << "Corvo's low health never shows on the strip";
+
     // Brisk's call for help shows on Brisk's entry (the first team-mate), nowhere else, and has
     // gone once its fade-out is over.
     const std::string brisk = std::string(kTeam) + "Entries/Entry_01/Alert/Line_0/Label_Desc";
@@ -96,4 +112,164 @@ TEST(HudTeamRoadProgram, TheTeamMatchRejoinsAndShowsItsPushesAlertLinesAndAliveL
         sent.push_back(envelope.value("method", ""));
     EXPECT_TRUE(Contains(sent, "reJoinRoom"));
     EXPECT_TRUE(Contains(sent, "reconnoiter")) << testing::PrintToString(sent);
+}
+
+namespace
+{
+
+constexpr const char* kStrip = "UI_Root/Camera/UIB_Battle/PanelTeamStatus/Entries/";
+constexpr const char* kStartWeapon = "UI_Root/Camera/UIB_Battle/PanelStartWeapon/";
+constexpr const char* kChat = "UI_Root/Camera/UIB_Battle/ChattingManager/";
+constexpr const char* kRest = "UI_Root/Camera/UIB_Battle/Ingame_Rest/";
+
+std::vector<std::string> SentMethods(const std::string& data)
+{
+    std::vector<std::string> sent;
+    for (const nlohmann::json& envelope : ReceivedEnvelopes(data))
+        sent.push_back(envelope.value("method", ""));
+    return sent;
+}
+
+// The first envelope of that method, or null.
+nlohmann::json FirstSent(const std::string& data, const std::string& method)
+{
+    for (const nlohmann::json& envelope : ReceivedEnvelopes(data))
+        if (envelope.value("method", "") == method)
+            return envelope;
+    return nullptr;
+}
+
+bool Tappable(const Picture& picture, const std::string& path)
+{
+    return std::find(picture.begin(), picture.end(), "tap " + path) != picture.end();
+}
+
+} // namespace
+
+// The strip beside the match screen, the starting-weapon offer, the shared boxes and the chat in
+// one client run: the chat comes last, since it stays open over the rest of the screen.
+TEST(HudTeamRoadProgram, TheStripTheStartingWeaponTheBoxesAndTheChatReachTheServer)
+{
+    vh_test::TempFolder folder;
+    const std::string data = folder / "player";
+    Road road(data, "200", {"--dev"}, true, "hud-team");
+    ASSERT_TRUE(road.WaitForTheRejoinBox()) << "the lobby's first request shows the rejoin box with its OK";
+
+    std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\nwait 300\ndump\n";
+    // Back in the starting area, the tooltip about the weapon given offers the exchange.
+    commands += "tap UI_Root/Camera/UIB_Battle/PanelTooltip/Tooltip/Button\nwait 60\ndump\n";
+    commands += "tap " + std::string(kStartWeapon) + "Grid/StartWeapon_01\nwait 60\n";
+    commands += "tap " + std::string(kTeam) + "TeamInventory/Box_01/BG\nwait 60\ndump\n";
+    commands += "tap " + std::string(kItemPopup) + "ItemFrameBasic/Btn_01\nwait 60\n";
+    commands += "tap " + std::string(kHud) + "InfoCommand/Buttons/Btn_Chat\nwait 60\n";
+    commands += "type " + std::string(kChat) + "Label_Input on my way\nwait 2\nkey Return\nwait 60\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    ASSERT_TRUE(road.Reached("reached Ingame"));
+    const std::vector<Picture> pictures = Pictures(road.out);
+    // The client pictures its screen on every change as well as on each dump: the pictures are
+    // found by what they show.
+    const auto offerAt = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                      { return Tappable(p, std::string(kStartWeapon) + "Grid/StartWeapon_01"); });
+    ASSERT_NE(offerAt, pictures.end()) << "the tooltip's tap never opens the starting-weapon panel";
+    ASSERT_NE(offerAt, pictures.begin());
+    const Picture& strip = *std::prev(offerAt);
+    const Picture& offer = *offerAt;
+    const auto boxAt = std::find_if(offerAt, pictures.end(), [](const Picture& p)
+                                    { return !Text(p, std::string(kItemPopup) + "ItemFrameBasic/Btn_01/Label").empty(); });
+    ASSERT_NE(boxAt, pictures.end()) << "the box's tap never opens its item";
+    const Picture& box = *boxAt;
+    const Picture& chat = pictures.back();
+
+    // Each team-mate's level (level 0 reads as 1, Brisk's pushed experience made 5) and area,
+    // the player's own area in green.
+    EXPECT_EQ(Text(strip, std::string(kStrip) + "Entry_01/NickName"), "Brisk");
+    EXPECT_EQ(Text(strip, std::string(kStrip) + "Entry_01/Level"), "Lv.5");
+    EXPECT_EQ(Text(strip, std::string(kStrip) + "Entry_01/FieldName"), "Station");
+    EXPECT_FALSE(Has(LabelLine(strip, std::string(kStrip) + "Entry_01/FieldName"), "colours 00DD13"));
+    EXPECT_EQ(Text(strip, std::string(kStrip) + "Entry_02/NickName"), "Corvo");
+    EXPECT_EQ(Text(strip, std::string(kStrip) + "Entry_02/Level"), "Lv.1");
+    EXPECT_TRUE(Has(LabelLine(strip, std::string(kStrip) + "Entry_02/FieldName"), "colours 00DD13"))
+        << LabelLine(strip, std::string(kStrip) + "Entry_02/FieldName");
+    EXPECT_TRUE(LabelLine(strip, std::string(kStrip) + "Entry_03/NickName").empty()) << "two team-mates, two entries";
+
+    // Six weapons besides the glove held; Wren's only familiarity above 49 is the glove's, so all
+    // six show grey.
+    for (int i = 1; i <= 6; ++i)
+    {
+        const std::string view = std::string(kStartWeapon) + "Grid/StartWeapon_0" + std::to_string(i);
+        EXPECT_TRUE(Tappable(offer, view)) << i;
+        const auto item = std::find_if(offer.begin(), offer.end(), [&](const std::string& line)
+                                       { return line.rfind("  Texture " + view + "/Texture_Item ", 0) == 0; });
+        ASSERT_NE(item, offer.end()) << view;
+        EXPECT_TRUE(Has(*item, " grey")) << *item;
+    }
+    EXPECT_EQ(Text(box, std::string(kItemPopup) + "ItemFrameBasic/BasicInfo/Label_Name"), "Bread 1 pcs");
+    EXPECT_TRUE(Tappable(box, std::string(kItemPopup) + "ItemFrameBasic/Btn_01"));
+
+    // The typed line goes out as the team's chat and shows as the player's own.
+    const std::vector<std::string> lines = TextsUnder(chat, std::string(kChat) + "Panel_Chat/WrapContent/");
+    EXPECT_TRUE(Contains(lines, "Wren : on my way")) << testing::PrintToString(lines);
+
+    const std::vector<std::string> sent = SentMethods(data);
+    EXPECT_TRUE(Contains(sent, "changeStartWeapon")) << testing::PrintToString(sent);
+    const nlohmann::json take = FirstSent(data, "downloadTeamItem");
+    ASSERT_TRUE(take.is_object()) << testing::PrintToString(sent);
+    EXPECT_TRUE(Has(take.dump(), "team-bread")) << take.dump();
+    const nlohmann::json line = FirstSent(data, "chat");
+    ASSERT_TRUE(line.is_object()) << testing::PrintToString(sent);
+    EXPECT_EQ(line["param"].value("message", ""), "on my way");
+}
+
+// The emoji button's picker sends its choice; the rest panel asks for its rates when it opens; a
+// rest starts and its circle counts down.
+TEST(HudTeamRoadProgram, TheEmojiGoesOutAndTheRestPanelShowsTheServersRatesAndTheRestCountsDown)
+{
+    vh_test::TempFolder folder;
+    const std::string data = folder / "player";
+    Road road(data, "200", {"--dev"}, true, "hud-team");
+    ASSERT_TRUE(road.WaitForTheRejoinBox()) << "the lobby's first request shows the rejoin box with its OK";
+
+    std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\nwait 300\n";
+    // First an emoji from the HUD's emoji button; the picker stays until its close area is tapped.
+    commands += "tap " + std::string(kHud) + "InfoCommand/Buttons/Emoji/Btn_Emoji\nwait 60\ndump\n";
+    commands += "tap UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/Grid/Emoji_Hello\nwait 60\n";
+    commands += "tap UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/closeArea\nwait 60\n";
+    commands += "tap " + std::string(kHud) + "FieldCommand/Button_02\nwait 60\ndump\n";
+    commands += "tap " + std::string(kRest) + "Box_02\nwait 60\ndump\nwait 120\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    ASSERT_TRUE(road.Reached("reached Ingame"));
+    const std::vector<Picture> pictures = Pictures(road.out);
+    const auto panelAt = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                      { return !Text(p, std::string(kRest) + "Box_02/Label").empty(); });
+    ASSERT_NE(panelAt, pictures.end()) << "the rest button never opens the rest panel";
+    const Picture& panel = *panelAt;
+
+    EXPECT_TRUE(Has(Text(panel, std::string(kRest) + "Box_02/Label"), "2 every second"))
+        << Text(panel, std::string(kRest) + "Box_02/Label");
+    EXPECT_TRUE(Has(Text(panel, std::string(kRest) + "Box_01/Label"), "3 every second"))
+        << Text(panel, std::string(kRest) + "Box_01/Label");
+
+    const std::string circle = "UI_Root/Camera/UIB_Battle/CastingUI/Label_Time";
+    std::vector<std::string> counts;
+    for (const Picture& picture : pictures)
+        if (const std::string count = Text(picture, circle); !count.empty())
+            counts.push_back(count);
+    ASSERT_FALSE(counts.empty()) << "the rest's circle never shows";
+    const std::string early = counts.front();
+    const std::string later = counts.back();
+    EXPECT_LT(later, early) << "the circle does not count: " << early << " then " << later;
+
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](const Picture& p)
+                            { return Tappable(p, "UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/Grid/Emoji_Hello"); }))
+        << "the emoji button never opens its picker";
+
+    const std::vector<std::string> sent = SentMethods(data);
+    const nlohmann::json emoji = FirstSent(data, "chat");
+    ASSERT_TRUE(emoji.is_object()) << "the chosen emoji never goes out: " << testing::PrintToString(sent);
+    EXPECT_TRUE(Has(emoji.dump(), "Hello")) << emoji.dump();
+    const auto info = std::find(sent.begin(), sent.end(), "restInfo");
+    const auto rest = std::find(sent.begin(), sent.end(), "beginRest");
+    ASSERT_NE(info, sent.end()) << testing::PrintToString(sent);
+    ASSERT_NE(rest, sent.end()) << testing::PrintToString(sent);
+    EXPECT_LT(info, rest);
 }
