@@ -149,3 +149,31 @@ TEST(MatchmakingRoadProgram, AQueueCancelledFromTheIndicatorSaysSoInTheLobby)
     EXPECT_FALSE(road.Reached("reached Ingame"));
     EXPECT_EQ(CountLogged(road.out, "[RecvNotification] startGame:"), 0u);
 }
+
+TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServer)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "60", {"--dev"}, true, "");
+
+    const std::string single = std::string(kReady) + "UIL_GameReady_SinglePlay/Table_SinglePlay/";
+    std::string commands = "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + std::string(kReady) +
+                           "Tab/UIL_Tab_02\nwait 60\ndump\ntap " + single + "Btn_Tutorial\nwait 60\ndump\n";
+    commands += "tap " + std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01\nwait 60\ndump\n";
+    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nuntil prologue\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
+    ASSERT_TRUE(road.Reached("reached PrologueTutorial"));
+    const std::vector<Picture> pictures = Pictures(road.out);
+
+    // The single-play tab shows its part with the three ways to play alone.
+    const auto part = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+                                   { return Shows(p, single + "Btn_Tutorial"); });
+    ASSERT_NE(part, pictures.end()) << "the single-play tab shows no part";
+    EXPECT_TRUE(Shows(*part, single + "Btn_AdvancedTutorial"));
+    EXPECT_TRUE(Shows(*part, single + "Btn_Single"));
+    const auto asked = std::find_if(part, pictures.end(), [](const Picture& p)
+                                    { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Start the basic training?"; });
+    EXPECT_NE(asked, pictures.end()) << "the start asks nothing";
+    EXPECT_EQ(CountLogged(road.out, "/tutorial/startBattle/"), 0u) << "the basic training needs no start request";
+    EXPECT_EQ(CountLogged(road.out, "no tutorial is selected"), 0u);
+}
