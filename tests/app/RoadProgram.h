@@ -95,7 +95,7 @@ class Road
 {
 public:
     // With `withLog` the client's log lines join its output; `scenario` is what the running match
-    // plays (a name in the test server's scenarios).
+    // plays (a name in the test server's scenarios), none for a player with no match running.
     Road(const std::string& data, const std::string& seconds, std::vector<std::string> extra = {},
          bool withLog = false, const std::string& scenario = "match-road")
         : _run(Arguments(data, seconds, std::move(extra), scenario),
@@ -137,9 +137,11 @@ private:
     static std::vector<std::string> Arguments(const std::string& data, const std::string& seconds,
                                               std::vector<std::string> extra, const std::string& scenario)
     {
-        std::vector<std::string> arguments{"env",  "VARNHOLT_CLIENT=" + kClient, "LC_ALL=", "LC_MESSAGES=",
-                                           "LANG=en_US.UTF-8", kRunScript, "--data", data, "--match",
-                                           scenario, "--interactive", "--timeout", seconds};
+        std::vector<std::string> arguments{"env", "VARNHOLT_CLIENT=" + kClient, "LC_ALL=", "LC_MESSAGES=",
+                                           "LANG=en_US.UTF-8", kRunScript, "--data", data};
+        if (!scenario.empty())
+            arguments.insert(arguments.end(), {"--match", scenario});
+        arguments.insert(arguments.end(), {"--interactive", "--timeout", seconds});
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return arguments;
     }

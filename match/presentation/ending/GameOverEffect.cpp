@@ -93,7 +93,7 @@ void GameOverEffect::_Awake()
     deadReasonLabel = engine::Ref<engine::ui::UILabel>(ending::FindLabel(*Owner(), kReasonLabel, "GameOverEffect"));
     message = engine::Ref<engine::ui::UILabel>(ending::FindLabel(*Owner(), kMessageLabel, "GameOverEffect"));
     if (engine::SceneObject* end = _parts.button.Get())
-        (void)engine::ui::UIEventTrigger::Get(end)->onClick.Add(
+        _endTap = engine::ui::UIEventTrigger::Get(end)->onClick.Add(
             [self = engine::Ref<GameOverEffect>(this)]
             {
                 if (GameOverEffect* defeat = self.Get())

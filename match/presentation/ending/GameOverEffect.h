@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/Subscription.h"
 #include "match/hud/Ingame_Panel.h"
 #include "match/presentation/ending/EndPanelParts.h"
 #include "model/records/BattleResult.h"
@@ -119,5 +120,7 @@ private:
     int32_t _shownCount = 0;
     int32_t _endCount = 0;
     engine::Routine _wait;
+    // Held for the panel's life: dropping it would unhook the end button at once.
+    engine::Subscription _endTap;
     std::optional<Varnholt::Model::WinTeamNoti> _teamOutcome;
 };

@@ -100,7 +100,7 @@ void GameWinEffect::_Awake()
     message = engine::Ref<engine::ui::UILabel>(ending::FindLabel(*Owner(), kMessageLabel, "GameWinEffect"));
     comment = engine::Ref<engine::ui::UILabel>(ending::FindLabel(*Owner(), kCommentLabel, "GameWinEffect"));
     if (engine::SceneObject* end = _parts.button.Get())
-        (void)engine::ui::UIEventTrigger::Get(end)->onClick.Add(
+        _endTap = engine::ui::UIEventTrigger::Get(end)->onClick.Add(
             [self = engine::Ref<GameWinEffect>(this)]
             {
                 if (GameWinEffect* win = self.Get())

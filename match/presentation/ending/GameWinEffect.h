@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/Subscription.h"
 #include "match/hud/Ingame_Panel.h"
 #include "match/presentation/ending/EndPanelParts.h"
 #include "model/records/BattleResult.h"
@@ -100,4 +101,6 @@ private:
     int32_t _shownCount = 0;
     int32_t _endCount = 0;
     engine::Routine _wait;
+    // Held for the panel's life: dropping it would unhook the end button at once.
+    engine::Subscription _endTap;
 };

@@ -17,6 +17,7 @@
 #include "lobby/matchmaking/QeUIL_GameReadyPart_MultiPlay.h"
 #include "lobby/matchmaking/QeUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/matchmaking/QeUIL_TrainingRoom.h"
+#include "lobby/matchmaking/RoomPartComponents.h"
 #include "model/TextRows.h"
 #include "model/records/Character.h"
 #include "model/records/MatchingRecords.h"
@@ -56,9 +57,11 @@ protected:
         EnterLobby(presenter);
         engine::RegisterAnimComponents();
         RegisterGameReadyComponents();
-        // The lobby's bundle is registered already; the two layouts come in a bundle of their own.
+        RegisterRoomPartComponents();
+        // The lobby's bundle is registered already; the layouts and the screen's part templates
+        // come in a bundle of their own.
         auto layouts = std::make_shared<engine::MemoryAssetSource>("gameReadyLayouts");
-        for (const char* name : {"UIL_GameReady", "UIL_TrainingRoom"})
+        for (const char* name : {"UIL_GameReady", "UIL_TrainingRoom", "UIL_GameReady_SinglePlay", "UIL_GameReady_TeamRoom"})
             layouts->AddAsset(std::string(name) + ".prefab",
                               engine::ObjectTemplateFromJson(std::string(name) + ".prefab", ContentTemplate(name)));
         Resources().AddBundle(layouts);

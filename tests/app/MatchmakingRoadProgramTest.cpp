@@ -1,0 +1,179 @@
+// The road from the lobby through match-making as a person takes it at the command line, with a
+// fresh data folder each time: a queued normal match played to its win and result and back to the
+// lobby, and a queue cancelled from the lobby's indicator. Read from the screen pictures and the
+// client's log.
+
+#include "RoadProgram.h"
+#include "support/TempFolder.h"
+
+using namespace road_program;
+
+namespace
+{
+
+constexpr const char* kReady = "UI_Root/Camera/UIL_GameReady/";
+constexpr const char* kClassic = "UI_Root/Camera/UIL_GameReady/Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
+constexpr const char* kIndicator = "UI_Global/UIL_LobbyGlobalUI/NaviBar/MatchingUI_Info/";
+constexpr const char* kBox = "UI_Global/UIG_MessageBox/";
+
+std::string Text(const Picture& picture, const std::string& path)
+{
+    return QuotedText(LabelLine(picture, path));
+}
+
+bool Shows(const Picture& picture, const std::string& path)
+{
+    return std::any_of(picture.begin(), picture.end(), [&](const std::string& line)
+                       { return line.rfind("panel " + path, 0) == 0 || line == "tap " + path; });
+}
+
+// "mm : ss" in seconds, or none when the text is not a clock.
+std::optional<int> ClockSeconds(const std::string& text)
+{
+    if (text.size() != 7 || text.substr(2, 3) != " : ")
+        return std::nullopt;
+    const std::string minutes = text.substr(0, 2);
+    const std::string seconds = text.substr(5, 2);
+    if (!AllDigits(minutes) || !AllDigits(seconds))
+        return std::nullopt;
+    return std::stoi(minutes) * 60 + std::stoi(seconds);
+}
+
+// The lobby's game button, the classic group, its normal mode and the start the mode offers.
+std::string QueueForANormalMatch()
+{
+    const std::string classic = kClassic;
+    return "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " +
+           classic + "/Grid_Btns/Btn_NomalMode\nwait 30\ndump\ntap " + std::string(kReady) +
+           "Grid_Btn_Limited/Btn_Main_01\n";
+}
+
+size_t CountLogged(const std::vector<std::string>& out, std::string_view text)
+{
+    return std::count_if(out.begin(), out.end(), [text](const std::string& line) { return Has(line, text); });
+}
+
+} // namespace
+
+TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackToTheLobby)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "100", {"--dev"}, true, "");
+
+    const std::string hud = "tap " + std::string(kHud);
+    std::string commands = QueueForANormalMatch();
+    // The indicator's clock, then the waiting room's count until the match starts.
+    for (int i = 0; i < 12; ++i)
+        commands += "wait 60\ndump\n";
+    commands += "until ingame\nwait 900\n" + hud + "SearchCollider\nwait 300\ndump\n";
+    commands += hud + "CombatCommand/Button_01\nwait 900\ndump\ntap UI_Root/Camera/UIB_Battle/GameWinEffect/Button\n";
+    commands += "wait 1000\ndump\ntap UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End\nuntil lobby\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(std::count(road.out.begin(), road.out.end(), "reached LobbyScene"), 2) << "into the lobby and back";
+    ASSERT_TRUE(road.Reached("reached Ingame"));
+    EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
+    const std::vector<Picture> pictures = Pictures(road.out);
+
+    // The normal mode offers its start.
+    const auto ready = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                    { return !Text(p, std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01/Label").empty(); });
+    ASSERT_NE(ready, pictures.end()) << "the normal mode shows no start button";
+
+    // The indicator names the mode and its clock runs.
+    std::vector<int> clock;
+    for (const Picture& picture : pictures)
+        if (const auto seconds = ClockSeconds(Text(picture, std::string(kIndicator) + "Label_WaitingTime")))
+            if (clock.empty() || clock.back() != *seconds)
+                clock.push_back(*seconds);
+    ASSERT_GE(clock.size(), 2u) << "the indicator's clock never moves";
+    EXPECT_EQ(clock.front(), 0);
+    EXPECT_TRUE(std::is_sorted(clock.begin(), clock.end())) << testing::PrintToString(clock);
+    const auto queued = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                     { return !Text(p, std::string(kIndicator) + "Label_WaitingMatch").empty(); });
+    ASSERT_NE(queued, pictures.end());
+    EXPECT_TRUE(Has(Text(*queued, std::string(kIndicator) + "Label_WaitingMatch"), "Normal"));
+
+    // The match found opens the waiting room, which holds the player's seat.
+    const auto waiting = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                      { return Shows(p, "UI_Root/Camera/UIL_GameWaiting"); });
+    ASSERT_NE(waiting, pictures.end()) << "the waiting room never opens";
+    EXPECT_TRUE(std::any_of(waiting, pictures.end(), [](const Picture& p)
+                            { return Has(Text(p, "UI_Root/Camera/UIL_GameWaiting/Part_Normal/Slots/Slot_0"), "Player"); }));
+    EXPECT_EQ(CountLogged(road.out, "[RecvNotification] startGame:"), 1u);
+
+    // The search meets Bram; the first attack wins; the result follows the win's button.
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](const Picture& p) {
+        return Text(p, "UI_Root/Camera/UIB_Battle/Ingame_EnemyInfo/Anchor_R/Spr_MainBG/Obj_EnemyInfo_Status/Obj_Name/"
+                       "Label_Name") == "Bram";
+    })) << "the search finds no enemy";
+    const auto win = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                  { return Shows(p, "UI_Root/Camera/UIB_Battle/GameWinEffect/Button"); });
+    ASSERT_NE(win, pictures.end()) << "the win shows no button";
+    EXPECT_EQ(Text(*win, "UI_Root/Camera/UIB_Battle/GameWinEffect/Lines/Line_Message"), "The subject has survived.");
+    const auto result = std::find_if(win, pictures.end(), [](const Picture& p)
+                                     { return Shows(p, "UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End"); });
+    ASSERT_NE(result, pictures.end()) << "the win's button never leads to the result";
+    EXPECT_EQ(Text(*result, "UI_Root/Camera/UIB_Battle/Ingame_Result/UserInfo/Label_NickName").rfind("Player", 0), 0u);
+    EXPECT_EQ(CountLogged(road.out, "[Ingame_Socket.WinStart] winner Player"), 1u);
+    EXPECT_EQ(CountLogged(road.out, "OnClickEnd_Win"), 1u);
+}
+
+TEST(MatchmakingRoadProgram, AQueueCancelledFromTheIndicatorSaysSoInTheLobby)
+{
+    vh_test::TempFolder folder;
+    // The queue would take a minute: the cancel comes well before.
+    Road road(folder / "player", "60", {"--dev", "--matching-seconds", "60"}, true, "");
+
+    std::string commands = QueueForANormalMatch();
+    commands += "wait 90\ndump\ntap " + std::string(kIndicator) + "Btn_MatchingClose\nwait 60\ndump\n";
+    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 100\ndump\n";
+    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 60\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    ASSERT_GE(pictures.size(), 4u);
+
+    const std::string message = std::string(kBox) + "MessagePivot/Label_Message";
+    const auto question = std::find_if(pictures.begin(), pictures.end(),
+                                       [&](const Picture& p) { return Has(Text(p, message), "Stop looking for a"); });
+    ASSERT_NE(question, pictures.end()) << "the indicator's close asks nothing";
+    const auto cancelled = std::find_if(question, pictures.end(), [&](const Picture& p)
+                                        { return Text(p, message) == "Matching was cancelled."; });
+    ASSERT_NE(cancelled, pictures.end()) << "the cancel's message never shows";
+    EXPECT_TRUE(Text(*cancelled, std::string(kIndicator) + "Label_WaitingTime").empty()) << "the indicator stays";
+
+    // Its OK leaves the lobby as it was, with nobody queued: no match is ever found.
+    const Picture& last = pictures.back();
+    EXPECT_TRUE(Text(last, message).empty());
+    EXPECT_TRUE(Shows(last, "UI_Root/Camera/UIL_Lobby/Btn_GameReady"));
+    EXPECT_FALSE(road.Reached("reached Ingame"));
+    EXPECT_EQ(CountLogged(road.out, "[RecvNotification] startGame:"), 0u);
+}
+
+TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServer)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "60", {"--dev"}, true, "");
+
+    const std::string single = std::string(kReady) + "UIL_GameReady_SinglePlay/Table_SinglePlay/";
+    std::string commands = "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + std::string(kReady) +
+                           "Tab/UIL_Tab_02\nwait 60\ndump\ntap " + single + "Btn_Tutorial\nwait 60\ndump\n";
+    commands += "tap " + std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01\nwait 60\ndump\n";
+    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nuntil prologue\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
+    ASSERT_TRUE(road.Reached("reached PrologueTutorial"));
+    const std::vector<Picture> pictures = Pictures(road.out);
+
+    // The single-play tab shows its part with the three ways to play alone.
+    const auto part = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+                                   { return Shows(p, single + "Btn_Tutorial"); });
+    ASSERT_NE(part, pictures.end()) << "the single-play tab shows no part";
+    EXPECT_TRUE(Shows(*part, single + "Btn_AdvancedTutorial"));
+    EXPECT_TRUE(Shows(*part, single + "Btn_Single"));
+    const auto asked = std::find_if(part, pictures.end(), [](const Picture& p)
+                                    { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Start the basic training?"; });
+    EXPECT_NE(asked, pictures.end()) << "the start asks nothing";
+    EXPECT_EQ(CountLogged(road.out, "/tutorial/startBattle/"), 0u) << "the basic training needs no start request";
+    EXPECT_EQ(CountLogged(road.out, "no tutorial is selected"), 0u);
+}
