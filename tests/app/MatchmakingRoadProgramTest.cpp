@@ -177,3 +177,35 @@ TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServe
     EXPECT_EQ(CountLogged(road.out, "/tutorial/startBattle/"), 0u) << "the basic training needs no start request";
     EXPECT_EQ(CountLogged(road.out, "no tutorial is selected"), 0u);
 }
+
+TEST(MatchmakingRoadProgram, ATogetherRoomMeetsItsScriptedMemberAndItsStartLeadsToTheTeamWaitingRoom)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "60", {"--dev"}, true, "");
+
+    const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
+    const std::string start = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01";
+    std::string commands = "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
+                           team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ndump\ntap " + start + "\nwait 120\ndump\n";
+    commands += "tap " + start + "\nwait 300\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
+    const std::vector<Picture> pictures = Pictures(road.out);
+
+    const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
+    const auto made = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+                                   { return Text(p, room + "Label_RoomCode") == "Room code: TEAM-1"; });
+    ASSERT_NE(made, pictures.end()) << "the together start makes no room";
+    EXPECT_EQ(Text(*made, room + "User_01/Table_Info/Label"), "Brisk");
+    EXPECT_EQ(Text(*made, start + "/Label"), "Start team match");
+    EXPECT_TRUE(std::any_of(made, pictures.end(), [&](const Picture& p) {
+        return Text(p, room + "Chat/ScrollView/Grid/UIL_Chat_Item0/Label") == "Brisk : Hi! Ready when you are.";
+    })) << "the member's greeting never shows";
+
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"PrepareMatching\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"StartMatching\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "[MatchingSocket.Notification] MatchingStart"), 1u);
+    const Picture& last = pictures.back();
+    EXPECT_EQ(Text(last, "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/Player_02/Label_Nickname"), "Brisk")
+        << "the found match opens no team waiting room";
+}
