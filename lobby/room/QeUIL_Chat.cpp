@@ -92,8 +92,9 @@ void QeUIL_Chat::BindInput(std::string_view inputName)
         {
             QeUIL_Chat* chat = self.Get();
             engine::ui::UIInput* field = chat != nullptr ? chat->_input.Get() : nullptr;
+            // A copy: sending empties the input, and the typed line must outlive that.
             if (field != nullptr)
-                chat->SendChatMessage(field->Value());
+                chat->SendChatMessage(std::string(field->Value()));
         });
 }
 

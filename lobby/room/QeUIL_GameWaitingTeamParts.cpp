@@ -11,6 +11,7 @@
 #include "match/session/Ingame_Socket.h"
 #include "model/records/TeamFormationInfo.h"
 #include "model/state/QePlayerInfo.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <algorithm>
 #include <utility>
@@ -143,6 +144,7 @@ void QeUIL_GameWaitingPart_TeamRoom::Awake()
         ShowSlot(slot);
     }
     _remainTimeLabel = engine::Ref<engine::ui::UILabel>(LabelUnder(Owner(), "Label_RemainTime"));
+    (void)QeUIButton::EventClick(Owner(), "Button_Ready", [this] { OnClick_Btn_Ready(); });
 }
 
 void QeUIL_GameWaitingPart_TeamRoom::SetRemainTimeText(std::string text)
