@@ -828,8 +828,9 @@ void QeUIL_GameReady::ShowPopUpInputRoomKey()
     }
     auto info = std::make_shared<QeMessageBoxInfo_Input>();
     info->message = LocalizationDB::Dynamic("입장하실 방 코드를 입력하세요");
-    info->textOK = LocalizationDB::Dynamic("입장");
-    info->textCancel = LocalizationDB::Dynamic("취소");
+    // The input box looks its button texts up itself.
+    info->textOK = "입장";
+    info->textCancel = "취소";
     info->type = QeE_MESSAGE_BOX_TYPE::OK_CANCEL;
     info->keyboardType = engine::ui::KeyboardType::NumberPad;
     engine::Ref<QeUIL_GameReady> self(this);

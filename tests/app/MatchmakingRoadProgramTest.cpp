@@ -1,10 +1,12 @@
 // The road from the lobby through match-making as a person takes it at the command line, with a
 // fresh data folder each time: a queued normal match played to its win and result and back to the
-// lobby, and a queue cancelled from the lobby's indicator. Read from the screen pictures and the
-// client's log.
+// lobby, a queue cancelled from the lobby's indicator, basic training, a together room through its
+// chat, start and team pick into the match, and a prepare room joined by its typed code. Read from
+// the screen pictures and the client's log.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 using namespace road_program;
 
@@ -178,34 +180,90 @@ TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServe
     EXPECT_EQ(CountLogged(road.out, "no tutorial is selected"), 0u);
 }
 
-TEST(MatchmakingRoadProgram, ATogetherRoomMeetsItsScriptedMemberAndItsStartLeadsToTheTeamWaitingRoom)
+TEST(MatchmakingRoadProgram, ATogetherRoomChatsWithItsScriptedMemberAndItsStartGoesThroughThePickIntoTheMatch)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "60", {"--dev"}, true, "");
+    Road road(folder / "player", "90", {"--dev"}, true, "");
 
     const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
     const std::string start = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01";
+    const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
+    const std::string pick = "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/";
     std::string commands = "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
                            team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ndump\ntap " + start + "\nwait 120\ndump\n";
-    commands += "tap " + start + "\nwait 300\ndump\nquit\n";
+    // The player's own line goes out and comes back from the server.
+    commands += "type " + room + "Chat/Input_Chat on my way\nkey Return\nwait 60\ndump\n";
+    commands += "tap " + start + "\nwait 300\ndump\ntap " + pick + "Button_Ready\nuntil ingame\nwait 60\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
-    EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
 
-    const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
     const auto made = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
                                    { return Text(p, room + "Label_RoomCode") == "Room code: TEAM-1"; });
     ASSERT_NE(made, pictures.end()) << "the together start makes no room";
     EXPECT_EQ(Text(*made, room + "User_01/Table_Info/Label"), "Brisk");
     EXPECT_EQ(Text(*made, start + "/Label"), "Start team match");
+    const auto chatLine = [&](const Picture& p, int index)
+    { return Text(p, room + "Chat/ScrollView/Grid/UIL_Chat_Item" + std::to_string(index) + "/Label"); };
     EXPECT_TRUE(std::any_of(made, pictures.end(), [&](const Picture& p) {
-        return Text(p, room + "Chat/ScrollView/Grid/UIL_Chat_Item0/Label") == "Brisk : Hi! Ready when you are.";
+        return chatLine(p, 0) == "Brisk : Hi! Ready when you are.";
     })) << "the member's greeting never shows";
+    EXPECT_TRUE(std::any_of(made, pictures.end(), [&](const Picture& p) {
+        return chatLine(p, 1).find(" : on my way") != std::string::npos;
+    })) << "the player's own line never comes back";
 
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"PrepareMatching\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"chat\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"StartMatching\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "[MatchingSocket.Notification] MatchingStart"), 1u);
-    const Picture& last = pictures.back();
-    EXPECT_EQ(Text(last, "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/Player_02/Label_Nickname"), "Brisk")
-        << "the found match opens no team waiting room";
+    const auto picking = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+                                      { return Text(p, pick + "Player_02/Label_Nickname") == "Brisk"; });
+    ASSERT_NE(picking, pictures.end()) << "the found match opens no team pick";
+    EXPECT_TRUE(road.Reached("reached Ingame")) << "the pick's ready never leads into the match";
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"ready2Start\""), 1u);
+}
+
+TEST(MatchmakingRoadProgram, APrepareRoomIsJoinedByItsTypedCode)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "60", {"--dev"}, true, "");
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    // A room that a scripted owner holds, waiting for the player with its code.
+    (void)vhtest::ControlAt(*port, "POST", "matching/room",
+                            {{"roomKey", "4217"},
+                             {"members", {{{"nickname", "Wick"}, {"userNum", 900101}, {"chat", "Code works, welcome."}}}}});
+
+    const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
+    const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
+    const std::string input = "UI_Global/UIG_MessageBox_Input/PopupInput";
+    std::string commands = "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
+                           team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ntap " + std::string(kReady) +
+                           "Grid_Btn_Normal/Btn_Main_02\nwait 30\ndump\n";
+    // A code nobody holds is refused first; then the room's own.
+    commands += "type " + input + " 9999\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 120\ndump\n";
+    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 30\ntap " + std::string(kReady) +
+                "Grid_Btn_Normal/Btn_Main_02\nwait 30\n";
+    commands += "type " + input + " 4217\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 180\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+        return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "The room could not be found.";
+    })) << "the unknown code is not refused";
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+        return Text(p, "UI_Global/UIG_MessageBox_Input/Button/BTN_OK/Label") == "Enter";
+    })) << "the code box names its button";
+    EXPECT_EQ(CountLogged(road.out, "\"roomKey\":\"9999\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
+    const auto joined = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+                                     { return Text(p, room + "Label_RoomCode") == "Room code: 4217"; });
+    ASSERT_NE(joined, pictures.end()) << "the typed code joins no room";
+    EXPECT_EQ(Text(*joined, room + "User_01/Table_Info/Label"), "Wick");
+    EXPECT_EQ(Text(*joined, std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01/Label"), "")
+        << "a member who is not the owner is offered no start";
+    EXPECT_TRUE(std::any_of(joined, pictures.end(), [&](const Picture& p) {
+        return Text(p, room + "Chat/ScrollView/Grid/UIL_Chat_Item0/Label") == "Wick : Code works, welcome.";
+    })) << "the owner's greeting never shows";
 }

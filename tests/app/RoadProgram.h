@@ -7,7 +7,9 @@
 #include "support/Subprocess.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -115,6 +117,25 @@ public:
                 return true;
         }
         return false;
+    }
+    // Reads until scripts/run names the test server it started (a road made `withLog`); its port.
+    std::optional<std::uint16_t> ReadServerPort()
+    {
+        static constexpr std::string_view kStarted = "scripts/run: test server at http://127.0.0.1:";
+        while (auto line = _run.ReadLine(120s))
+        {
+            out.push_back(*line);
+            const size_t at = line->find(kStarted);
+            if (at == std::string::npos)
+                continue;
+            unsigned port = 0;
+            const char* first = line->data() + at + kStarted.size();
+            const auto [end, error] = std::from_chars(first, line->data() + line->size(), port);
+            if (error != std::errc() || end == first || port == 0 || port > 65535)
+                return std::nullopt;
+            return static_cast<std::uint16_t>(port);
+        }
+        return std::nullopt;
     }
     // Sends the commands and reads everything up to the client's end; its exit code (none when it
     // did not end in time).

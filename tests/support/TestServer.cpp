@@ -274,8 +274,14 @@ std::string TestServer::tlsBaseUrl() const
 nlohmann::json TestServer::Control(const std::string& method, const std::string& path,
                                    const nlohmann::json& body)
 {
+    return ControlAt(port(), method, path, body);
+}
+
+nlohmann::json ControlAt(std::uint16_t port, const std::string& method, const std::string& path,
+                         const nlohmann::json& body)
+{
     const std::string text = body.is_null() ? std::string() : body.dump();
-    ControlAnswer answer = ControlCall(port(), method, "/__control/" + path, text);
+    ControlAnswer answer = ControlCall(port, method, "/__control/" + path, text);
     nlohmann::json parsed = nlohmann::json::parse(answer.body, nullptr, false);
     if (answer.status != 200)
         throw std::runtime_error("TestServer: control " + path + " answered " +

@@ -108,4 +108,9 @@ private:
     std::map<std::string, std::uint16_t> _ports;
 };
 
+// The same control call to a test server this process did not start (one that scripts/run started,
+// say), by its port; throws on an answer other than 200.
+nlohmann::json ControlAt(std::uint16_t port, const std::string& method, const std::string& path,
+                         const nlohmann::json& body = nlohmann::json());
+
 } // namespace vhtest

@@ -625,6 +625,17 @@ TEST_F(RoomPartsTest, TheRoomChatShowsTheSocketsLinesAndSendsFilteredText)
     chat->SendChatMessage("ready?");
     ASSERT_TRUE(WaitForMethod("ready?"));
     EXPECT_EQ(socket->p_chatQueue().size(), 1u) << "the own line comes back from the server";
+
+    // A line typed into the field and submitted goes out whole, and the field is emptied.
+    engine::SceneObject* field = QeObjectFinder::FindChild(TeamRoom()->Owner(), "Input_Chat");
+    ASSERT_NE(field, nullptr);
+    auto* input = field->GetComponent<engine::ui::UIInput>();
+    ASSERT_NE(input, nullptr);
+    input->SetSelected(true);
+    input->Insert("on my way");
+    input->Submit();
+    ASSERT_TRUE(WaitForMethod("on my way"));
+    EXPECT_EQ(input->Value(), "");
 }
 
 TEST_F(RoomPartsTest, TheWaitingRoomChatKeeps100LinesAndPreviewsWhileClosed)

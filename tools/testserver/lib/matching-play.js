@@ -17,6 +17,11 @@
 //   off       true: back to the scenario alone
 // GET  /__control/matching/play   {afterMs, members, queued: [conn], rooms: [{roomKey, members:
 //                                 [{nickname, scripted}], started}]}
+// POST /__control/matching/room  {roomKey, members ([{nickname, userNum, rankPoint, chat,
+//                                 chatDelayMs}])} opens a prepare room that only scripted members
+//                                 hold, the first of them its owner, for a player to join by its
+//                                 code; each member with a `chat` says it after every join of a
+//                                 player; answers 409 while play is off or the key is taken
 //
 // A member's "PrepareMatching" ("ht" false) for a room nobody made is answered 2007 (CannotFindRoom).
 // In a room: a "chat" goes to every connection of the room as "Chat" ({message, userNick,
@@ -103,32 +108,53 @@ function matchingPlay({ notify, connections }) {
     };
   }
 
+  const scriptedUser = (m, host) => ({
+    nnm: m.nickname, unm: Number(m.userNum) || 0, rp: Number(m.rankPoint) || 0, tnm: 1, be: false, ht: host,
+  });
+
+  // Each scripted member with a line says it, `chatDelayMs` (300) after the roster went out, unless
+  // it has left the room by then.
+  function greet(room, members) {
+    for (const m of members) {
+      if (typeof m.chat !== 'string') continue;
+      later(typeof m.chatDelayMs === 'number' ? m.chatDelayMs : 300, () => {
+        if (rooms.get(room.roomKey) !== room || !room.members.some((x) => x.c === null && x.user.nnm === m.nickname)) return;
+        chat(room, m.nickname, { message: m.chat });
+      });
+    }
+  }
+
   function enterRoom(c, param) {
     const roomKey = typeof param?.roomKey === 'string' && param.roomKey !== '' ? param.roomKey : `TEAM-${nextMatch++}`;
     const member = { c, user: user(param, typeof param?.nickname === 'string' ? param.nickname : '') };
     let room = rooms.get(roomKey);
     const created = room === undefined;
     if (created) {
-      room = { roomKey, members: [], started: false };
+      room = { roomKey, members: [], started: false, greeters: [] };
       rooms.set(roomKey, room);
     }
     room.members.push(member);
     c.play = { room };
     const scripted = created && member.user.ht ? config.members : [];
-    for (const m of scripted) {
-      room.members.push({
-        c: null,
-        user: { nnm: m.nickname, unm: Number(m.userNum) || 0, rp: Number(m.rankPoint) || 0, tnm: 1, be: false, ht: false },
-      });
-    }
+    for (const m of scripted) room.members.push({ c: null, user: scriptedUser(m, false) });
     sendRoster(room);
-    for (const m of scripted) {
-      if (typeof m.chat !== 'string') continue;
-      later(typeof m.chatDelayMs === 'number' ? m.chatDelayMs : 300, () => {
-        if (!rooms.has(roomKey) || !room.members.some((x) => x.c === null && x.user.nnm === m.nickname)) return;
-        chat(room, m.nickname, { message: m.chat });
-      });
+    greet(room, created ? scripted : room.greeters);
+  }
+
+  // A room held by scripted members alone, waiting for a player to join by its code.
+  function openRoom(definition) {
+    const roomKey = definition?.roomKey;
+    const members = Array.isArray(definition?.members) ? definition.members.filter((m) => m && typeof m.nickname === 'string') : [];
+    if (config === null || typeof roomKey !== 'string' || roomKey === '' || rooms.has(roomKey) || members.length === 0) {
+      return false;
     }
+    rooms.set(roomKey, {
+      roomKey,
+      members: members.map((m, i) => ({ c: null, user: scriptedUser(m, i === 0) })),
+      started: false,
+      greeters: members,
+    });
+    return true;
   }
 
   function chat(room, nickname, param) {
@@ -152,7 +178,8 @@ function matchingPlay({ notify, connections }) {
     const index = room.members.findIndex((m) => m.c === c);
     if (index < 0) return;
     const [gone] = room.members.splice(index, 1);
-    if (real(room).length === 0) {
+    // A room that only scripted members held before stays open for the next player.
+    if (real(room).length === 0 && room.greeters.length === 0) {
       rooms.delete(room.roomKey);
       return;
     }
@@ -253,7 +280,7 @@ function matchingPlay({ notify, connections }) {
     })),
   });
 
-  return { configure, reset, refuse, after, closed, describe };
+  return { configure, reset, refuse, after, closed, describe, openRoom };
 }
 
 module.exports = { matchingPlay, DEFAULT_AFTER_MS };

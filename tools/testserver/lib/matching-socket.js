@@ -191,6 +191,12 @@ function installSocket(context) {
     sendJson(res, 200, play.describe());
   });
   context.addControl('GET', 'matching/play', (req, res) => sendJson(res, 200, play.describe()));
+  context.addControl('POST', 'matching/room', (req, res, body) => {
+    if (!play.openRoom(readJson(body))) {
+      return sendJson(res, 409, { error: 'play is off, or the room key is missing, taken or has no members' });
+    }
+    return sendJson(res, 200, play.describe());
+  });
 
   context.addControl('GET', 'matching/received', (req, res) => sendJson(res, 200, { envelopes: state.received }));
   context.addControl('GET', 'matching/connections', (req, res) => sendJson(res, 200, connectionList()));
