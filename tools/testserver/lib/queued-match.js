@@ -34,17 +34,24 @@ function readTemplate(file) {
   return scenario;
 }
 
+// The placeholders ("$name") of `values` inside a longer string, the longest first so that
+// "$enemyNum" is not read as "$enemy" followed by "Num".
+function placeholderPattern(values) {
+  const names = Object.keys(values).map((k) => k.slice(1)).sort((a, b) => b.length - a.length);
+  return new RegExp(`\\$(${names.join('|')})`, 'g');
+}
+
 // The template with its placeholders filled: a string that is a placeholder takes the value's type
 // (the user number stays a number); placeholders inside longer strings are replaced as text.
-function personalise(value, values) {
+function personalise(value, values, pattern = placeholderPattern(values)) {
   if (typeof value === 'string') {
     if (Object.hasOwn(values, value)) return values[value];
-    return value.replace(/\$(userNum|nickname|roomKey)/g, (whole) => String(values[whole]));
+    return value.replace(pattern, (whole) => String(values[whole]));
   }
-  if (Array.isArray(value)) return value.map((v) => personalise(v, values));
+  if (Array.isArray(value)) return value.map((v) => personalise(v, values, pattern));
   if (value !== null && typeof value === 'object') {
     // Keys too: maps keyed by user number.
-    return Object.fromEntries(Object.entries(value).map(([k, v]) => [String(personalise(k, values)), personalise(v, values)]));
+    return Object.fromEntries(Object.entries(value).map(([k, v]) => [String(personalise(k, values, pattern)), personalise(v, values, pattern)]));
   }
   return value;
 }
