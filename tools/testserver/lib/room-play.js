@@ -525,20 +525,18 @@ function roomPlay(context, { push }) {
     invites,
   });
 
-  // A friend invited to a room (lib/game-community.js): false when the same friend was invited to
-  // the same room before; an online friend joins a room that waits as a scripted player.
+  // A friend invited to a room (lib/game-community.js, which refuses a repeated invitation): an
+  // online friend joins the room, while it waits, as a scripted player.
   function invite({ roomKey, userNum, friend, joinDelayMs = 1000 }) {
-    if (invites.some((i) => i.roomKey === roomKey && i.friendNum === friend.userNum)) return false;
     invites.push({ roomKey, userNum, friendNum: friend.userNum });
     const room = rooms.get(roomKey);
     if (room && friend.online && config !== null) {
       later(joinDelayMs, () => {
         if (rooms.get(roomKey) === room && !room.started) {
-          addScripted(room, [{ nickname: friend.nickname, userNum: friend.userNum, chat: friend.chat }]);
+          addScripted(room, [{ nickname: friend.nickname, userNum: friend.userNum, league: friend.league, chat: friend.chat }]);
         }
       });
     }
-    return true;
   }
 
   function control(definitionRoom) {
