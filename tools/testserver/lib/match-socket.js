@@ -112,7 +112,7 @@ function install(context) {
     // (lib/queued-match.js).
     scriptFor: (c, envelope) => (context.matchScriptFor ? context.matchScriptFor(c, envelope) : undefined),
     // The rooms that play on their own (lib/room-play.js) answer their requests ahead of the script.
-    refuse: (c, envelope) => (context.matchPlay ? context.matchPlay.answer(c, envelope) : undefined),
+    refuse: (c, envelope, scripted) => (context.matchPlay ? context.matchPlay.answer(c, envelope, scripted) : undefined),
   });
 
   function onConnection(ws, req) {

@@ -104,6 +104,7 @@ const clampedNumber = (value, fallback) => (typeof value === 'number' && Number.
 function roomPlay(context, { push }) {
   let config = null;
   let rooms = new Map(); // roomKey -> room
+  const picks = new Map(); // a team room's match key -> {roomKey, players: userNum -> {c, ready}}
   let timers = new Set();
   let invites = [];
   let nextRoom = 1;
@@ -120,6 +121,8 @@ function roomPlay(context, { push }) {
   }
 
   function configure(definition) {
+    for (const pick of picks.values()) for (const p of pick.players.values()) p.c.pick = undefined;
+    picks.clear();
     for (const timer of timers) clearTimeout(timer);
     timers = new Set();
     for (const room of rooms.values()) for (const m of room.members) if (m.c) m.c.room = undefined;
@@ -453,12 +456,105 @@ function roomPlay(context, { push }) {
     return { result: { characters: sorted.map(character), userPerkListMap: result.userPerkListMap, myTeamNumber: me ? me.teamNumber : 0 } };
   }
 
+  // ---- A team room's match, shared by its players ----
+  //
+  // A team room's match ("T-<n>", found by lib/matching-play.js and played for each account by
+  // lib/queued-match.js from its template) may hold several players of the room, each on a
+  // connection of its own: here they hear of each other's pick and readiness. With one player
+  // the template stands alone.
+
+  // The players of the team room, by lib/matching-play.js: their user numbers.
+  const teamPlayers = (roomKey) => (context.teamMatches?.get(roomKey) ?? []).filter((m) => !m.scripted).map((m) => m.userNum);
+  // The template's notes about a player who plays for themselves are theirs to send.
+  const withoutPlayers = (notes, players) => (notes ?? []).filter((note) => !players.includes(note?.param?.userNumber));
+
+  function pickAnswer(c, envelope, scripted, param) {
+    if (envelope.method === 'joinMatchedRoom') {
+      const roomKey = typeof param.roomKey === 'string' ? param.roomKey : '';
+      if (!roomKey.startsWith('T-') || c.script === undefined) return undefined;
+      let pick = picks.get(roomKey);
+      if (pick === undefined) {
+        pick = { roomKey, players: new Map() };
+        picks.set(roomKey, pick);
+      }
+      const userNum = Number(param.userNum) || 0;
+      pick.players.set(userNum, { c, ready: false });
+      c.pick = { pick, userNum };
+      const others = teamPlayers(roomKey).filter((n) => n !== userNum);
+      if (others.length === 0 || scripted === undefined) return undefined;
+      return { ...scripted, notifications: withoutPlayers(scripted.notifications, others) };
+    }
+    const place = c.pick;
+    if (place === undefined || scripted === undefined) return undefined;
+    const { pick, userNum } = place;
+    const mates = () => [...pick.players.entries()].filter(([n, p]) => n !== userNum && p.c.open);
+    switch (envelope.method) {
+      case 'changeCharacter': {
+        const note = {
+          method: 'changedTeamCharacter',
+          param: {
+            userNumber: userNum, characterClass: Number(param.characterClass) || 0, skinType: Number(param.skinType) || 0,
+            grade: Number(param.grade) || 0, potentialSkillId: Number(param.potentialSkillId) || 0,
+            isActiveLive2d: Boolean(param.isActiveLive2d),
+            perkList: [param.perkMain, param.perkFirst, param.perkSecond].map((n) => Number(n) || 0),
+          },
+        };
+        for (const [, p] of mates()) push(p.c, note);
+        return { result: { isChanged: true } };
+      }
+      case 'teamReadyStatus': {
+        const status = { ...(scripted.result?.teamReadyStatus ?? {}) };
+        for (const n of teamPlayers(pick.roomKey)) status[n] = pick.players.get(n)?.ready ?? false;
+        return { ...scripted, result: { ...scripted.result, teamReadyStatus: status } };
+      }
+      case 'ready2Start': {
+        const me = pick.players.get(userNum);
+        if (me.ready) return { result: { wasStarted: false } };
+        me.ready = true;
+        for (const [, p] of mates()) push(p.c, { method: 'updateTeamReady', param: { userNumber: userNum, isReady: true } });
+        const players = teamPlayers(pick.roomKey);
+        const others = players.filter((n) => n !== userNum);
+        if (!players.every((n) => n === userNum || pick.players.get(n)?.ready)) return { result: { wasStarted: false } };
+        // The last one ready starts the match for everyone, as each one's template starts it.
+        for (const [n, p] of mates()) {
+          const theirs = p.c.script?.scenario?.methods?.ready2Start;
+          const notes = (Array.isArray(theirs) ? theirs[0] : theirs)?.notifications;
+          for (const note of withoutPlayers(notes, players.filter((x) => x !== n))) push(p.c, note);
+        }
+        return { ...scripted, notifications: withoutPlayers(scripted.notifications, others) };
+      }
+      case 'leftRoom':
+        leavePick(c);
+        return undefined;
+      default:
+        return undefined;
+    }
+  }
+
+  function leavePick(c) {
+    const place = c.pick;
+    if (place === undefined) return;
+    c.pick = undefined;
+    const { pick, userNum } = place;
+    const gone = pick.players.get(userNum);
+    pick.players.delete(userNum);
+    if (gone && !gone.ready) {
+      const nickname = (context.teamMatches?.get(pick.roomKey) ?? []).find((m) => m.userNum === userNum)?.nickname ?? '';
+      for (const [, p] of pick.players) {
+        if (p.c.open) push(p.c, { method: 'userLeft', param: { character: { unm: userNum, unn: nickname, tnm: 1 } } });
+      }
+    }
+    if (pick.players.size === 0) picks.delete(pick.roomKey);
+  }
+
   // ---- The match socket's hooks ----
 
   // The play's answer to a request on c, in place of the scripted one; undefined leaves it to the script.
-  function answer(c, envelope) {
-    if (config === null) return undefined;
+  function answer(c, envelope, scripted) {
     const param = envelope.param && typeof envelope.param === 'object' ? envelope.param : {};
+    const picked = pickAnswer(c, envelope, scripted, param);
+    if (picked !== undefined || c.pick !== undefined) return picked;
+    if (config === null) return undefined;
     switch (envelope.method) {
       case 'createRoom':
         leave(c);
@@ -499,6 +595,7 @@ function roomPlay(context, { push }) {
   }
 
   function closed(c) {
+    leavePick(c);
     if (config !== null) leave(c);
   }
 
