@@ -15,13 +15,14 @@
 //
 // In a room (replies in the records' wire keys; "characters" are Character records {unm, unn,
 // hst, tnm, cls, ast, leg, rtc, mcc}):
-//   createRoom {battleSeatKey, battleMode}, createOpenRoom {battleSeatKey, openRoomInfo}
+//   createRoom {battleSeatKey, battleMode} (modes 10, 12, 41, 60; another mode, a scenario's room,
+//        is left to the script), createOpenRoom {battleSeatKey, openRoomInfo}
 //        a new room with a fresh key ("100001", "100002", ...; digits, as a player types a code);
 //        "openRoomInfo" (a broadcast ready room) gives the mode ("bmd") and, with "hobs" true,
 //        makes its creator the observing host, who is in no seat. The reply: {characters,
 //        userPerkListMap, userTitleListMap, userMatchingCardListMap, roomKey, observerNickName,
-//        observerUserNum}. A new room gets the greeter (under --signin: "Marlo"), who joins and
-//        says a line.
+//        observerUserNum}. A new private or team private room gets the greeter (under --signin:
+//        "Marlo"), who joins and says a line.
 //   joinRoom {roomKey, battleSeatKey}, joinOpenRoom {battleSeatKey, roomKey}
 //        the same reply for the room; the others hear "userJoin" {character, perkIdList,
 //        titleCode, matchingCardCode}. Refused: 4021 (no such room), 4029 (full: 10 players, 6
@@ -81,6 +82,8 @@ const START_FAILED = 4031;
 const NO_PLAYER = 4023;
 
 const TEAM_PRIVATE = 41;
+// The modes of rooms entered with a room key: private 10, AI 12, team private 41, tutorial 60.
+const ROOM_MODES = [10, 12, 41, 60];
 const BAN_MODES = [10, 12, 41];
 const MAX_PLAYERS = 10;
 const MAX_TEAM_PLAYERS = 6;
@@ -234,7 +237,8 @@ function roomPlay(context, { push }) {
       room.members.push(m);
     }
     c.room = { room, userNum: me.userNum };
-    if (config.greeter) {
+    // An AI room (12) is played against AI players only: no greeter there.
+    if (config.greeter && (mode === 10 || mode === TEAM_PRIVATE)) {
       const g = config.greeter;
       later(clampedNumber(g.joinDelayMs, GREETER.joinDelayMs), () => {
         if (rooms.get(roomKey) !== room || room.started) return;
@@ -557,6 +561,8 @@ function roomPlay(context, { push }) {
     if (config === null) return undefined;
     switch (envelope.method) {
       case 'createRoom':
+        // Rooms of the room modes only: a scenario's room (another mode) is left to its script.
+        if (!ROOM_MODES.includes(Number(param.battleMode))) return undefined;
         leave(c);
         return create(c, param, null);
       case 'createOpenRoom':
