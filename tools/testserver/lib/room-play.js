@@ -51,7 +51,9 @@
 //
 // POST /__control/match/rooms   {players: [{userNum, nickname}], greeter: {nickname, userNum,
 //                                chat, joinDelayMs (400), chatDelayMs (300)} | null, startDelayMs
-//                                (300) | off: true} turns the play on (or off) and forgets its rooms
+//                                (300), deadAfterMs (none: a room that waits this long breaks up
+//                                as /dead does) | off: true} turns the play on (or off) and forgets
+//                                its rooms
 // GET  /__control/match/rooms   {active, rooms: [{roomKey, mode, started, observer, bans,
 //                                members: [{userNum, nickname, teamNumber, host, kind ("player",
 //                                "scripted", "ai"), conn}]}], invites: [{roomKey, userNum, friendNum}]}
@@ -144,6 +146,8 @@ function roomPlay(context, { push }) {
       players: Array.isArray(definition.players) ? definition.players.filter((p) => p && typeof p.nickname === 'string') : [],
       greeter: greeter && typeof greeter.nickname === 'string' ? greeter : null,
       startDelayMs: clampedNumber(definition.startDelayMs, DEFAULT_START_DELAY_MS),
+      // How long a room may wait for its start before it breaks up with "dead"; none by default.
+      deadAfterMs: clampedNumber(definition.deadAfterMs, null),
     };
   }
 
@@ -237,6 +241,11 @@ function roomPlay(context, { push }) {
       room.members.push(m);
     }
     c.room = { room, userNum: me.userNum };
+    if (config.deadAfterMs !== null) {
+      later(config.deadAfterMs, () => {
+        if (rooms.get(roomKey) === room && !room.started) breakUp(room);
+      });
+    }
     // An AI room (12) is played against AI players only: no greeter there.
     if (config.greeter && (mode === 10 || mode === TEAM_PRIVATE)) {
       const g = config.greeter;
@@ -337,6 +346,15 @@ function roomPlay(context, { push }) {
       sendAll(room, leftNote(m));
     }
     if (real(room).length === 0 && !(room.observer && room.observer.c && room.observer.c.open)) closeRoom(room);
+  }
+
+  // The room breaks up before its start, as when its start conditions were not met for too long.
+  function breakUp(room) {
+    sendAll(room, {
+      method: 'dead',
+      param: { leftUserCount: room.members.length, deadReasonResult: { drt: NO_ACTION }, deathInformations: [] },
+    });
+    closeRoom(room);
   }
 
   // ---- The owner's requests ----
@@ -647,7 +665,10 @@ function roomPlay(context, { push }) {
     return room;
   }
 
-  return { configure, answer, closed, describe, invite, control, addScripted, say, leave, closeRoom, sendAll, leftNote, removeMember, isActive: () => config !== null };
+  return {
+    configure, answer, closed, describe, invite, control, addScripted, say, breakUp, sendAll, leftNote, removeMember,
+    isActive: () => config !== null,
+  };
 }
 
 function install(context) {
@@ -728,11 +749,7 @@ function install(context) {
     const definition = readJson(body);
     const room = roomOf(res, definition);
     if (room === undefined) return undefined;
-    play.sendAll(room, {
-      method: 'dead',
-      param: { leftUserCount: room.members.length, deadReasonResult: { drt: NO_ACTION }, deathInformations: [] },
-    });
-    play.closeRoom(room);
+    play.breakUp(room);
     return sendJson(res, 200, { roomKey: room.roomKey });
   });
 }
