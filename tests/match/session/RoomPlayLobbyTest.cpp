@@ -5,6 +5,7 @@
 
 #include "core/QeGameManager.h"
 #include "engine/platform/FakeServices.h"
+#include "lobby/matchmaking/NetworkSessionSeam.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/session/Ingame_Socket.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override
     {
         EnterLobby(presenter);
+        // The invitation reads the room key and options from the match-making session.
+        InstallNetworkSessionSeam();
         SignIn("Wren", kMe);
         server->Control("POST", "game/room", json::object());
         server->Control("POST", "game/friend", json::object());
@@ -99,7 +102,7 @@ TEST_F(RoomPlayLobby, ARoomFromTheLobbyMeetsItsGreeterAndAnInvitedFriendJoinsIt)
     const auto& friends = QePlayerInfo::Instance().p_listFriends;
     ASSERT_EQ(friends.size(), 4u);
     const auto odo = std::find_if(friends.begin(), friends.end(),
-                                  [](const M::FriendInformation& f) { return f.nickname == "Odo"; });
+                                  [](const FriendInformation& f) { return f.nickname == "Odo"; });
     ASSERT_NE(odo, friends.end());
     EXPECT_TRUE(odo->isBatch);
 
