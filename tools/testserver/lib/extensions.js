@@ -8,6 +8,8 @@ module.exports = [
   require('./matching-socket'),
   // After both sockets: the match a queue found, played for the account that joins it.
   require('./queued-match'),
+  // Rooms on the match socket that play on their own (after the match socket, whose hooks it fills).
+  require('./room-play'),
   require('./match-catalogue'),
   require('./raw-tcp'),
   require('./game-api'),

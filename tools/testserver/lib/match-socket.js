@@ -111,10 +111,16 @@ function install(context) {
     // A connection of its own: the match a queue found, for the account that joins it
     // (lib/queued-match.js).
     scriptFor: (c, envelope) => (context.matchScriptFor ? context.matchScriptFor(c, envelope) : undefined),
+    // The rooms that play on their own (lib/room-play.js) answer their requests ahead of the script.
+    refuse: (c, envelope, scripted) => (context.matchPlay ? context.matchPlay.answer(c, envelope, scripted) : undefined),
   });
 
   function onConnection(ws, req) {
-    accept({ conn: state.nextConnection++, path: req.url, ws, open: true, closeCode: null, closeReason: null });
+    const c = { conn: state.nextConnection++, path: req.url, ws, open: true, closeCode: null, closeReason: null };
+    accept(c);
+    ws.on('close', () => {
+      if (context.matchPlay) context.matchPlay.closed(c);
+    });
   }
 
   for (const { server, tls } of context.servers) {
@@ -134,6 +140,11 @@ function install(context) {
     if (!c) return undefined;
     c.enqueue(() => job(c.ws, { sendFrame, encode, stamp }));
     return c.conn;
+  };
+
+  // For other modules: pushes a notification on connection c after its earlier answers.
+  context.matchPush = (c, note) => {
+    if (c.open) c.enqueue(() => notify(c, note));
   };
 
   function useScenario(scenario) {

@@ -34,7 +34,9 @@
 const DEFAULT_AFTER_MS = 3000;
 const CANNOT_FIND_ROOM = 2007;
 
-function matchingPlay({ notify, connections }) {
+// onTeamMatch(matchRoom, members) hears of every team room's match as it is found: its members
+// [{userNum, nickname, scripted}] in the room's order.
+function matchingPlay({ notify, connections, onTeamMatch = () => {} }) {
   let config = null;
   const rooms = new Map(); // roomKey -> {roomKey, members: [{c | null, user}], started}
   const timers = new Set();
@@ -215,6 +217,7 @@ function matchingPlay({ notify, connections }) {
       if (!rooms.has(room.roomKey)) return;
       rooms.delete(room.roomKey);
       const matchRoom = `T-${nextMatch++}`;
+      onTeamMatch(matchRoom, room.members.map((m) => ({ userNum: m.user.unm, nickname: m.user.nnm, scripted: m.c === null })));
       for (const p of players) if (p.play?.room === room) complete(p, matchRoom);
     });
   }

@@ -109,7 +109,15 @@ function installSocket(context) {
     await sendFrame(c.ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));
   }
 
-  const play = matchingPlay({ notify, connections: () => state.connections });
+  // The members of each team room's match, for the match socket that plays it (lib/queued-match.js,
+  // lib/room-play.js): match room key -> [{userNum, nickname, scripted}].
+  context.teamMatches = new Map();
+  context.onReset(() => context.teamMatches.clear());
+  const play = matchingPlay({
+    notify,
+    connections: () => state.connections,
+    onTeamMatch: (matchRoom, members) => context.teamMatches.set(matchRoom, members),
+  });
   // What the command line starts with (--signin: the match-making of scripts/run), and again
   // after a reset.
   const startup = context.args ?? {};

@@ -3,7 +3,9 @@
 // connection whose first "joinMatchedRoom" carries a seat key given to a signed-in player
 // (lib/seat-entry.js) is answered from a scenario of its own, made from a template in which
 // "$userNum", "$nickname" and "$roomKey" stand for the account's number and nickname and the
-// joined room's key. Other connections go on with the match socket's shared scenario.
+// joined room's key (in a team room's match also "$mateNum" and "$mateNick": the team-mate in the
+// third seat, another player of the team room, else "Corvo"). Other connections go on with the
+// match socket's shared scenario; lib/room-play.js shares a team room's pick between its players.
 //
 // On from the start when the server is started with --signin (as scripts/run starts it), with
 // scenarios/queued-normal.json for a queue's match: the room opens and counts down, "ready2Move"
@@ -25,6 +27,8 @@ const { seatOwners } = require('./seat-entry');
 
 const SCENARIOS = path.join(__dirname, '..', 'scenarios');
 const DEFAULT_TEMPLATES = { queue: 'queued-normal.json', team: 'queued-team.json' };
+// The scripted team-mate of a team room's match when the room had no second player.
+const CORVO = { userNum: 503, nickname: 'Corvo' };
 
 function readTemplate(file) {
   const scenario = JSON.parse(fs.readFileSync(file, 'utf8'));
@@ -34,17 +38,24 @@ function readTemplate(file) {
   return scenario;
 }
 
+// The placeholders ("$name") of `values` inside a longer string, the longest first so that
+// "$enemyNum" is not read as "$enemy" followed by "Num".
+function placeholderPattern(values) {
+  const names = Object.keys(values).map((k) => k.slice(1)).sort((a, b) => b.length - a.length);
+  return new RegExp(`\\$(${names.join('|')})`, 'g');
+}
+
 // The template with its placeholders filled: a string that is a placeholder takes the value's type
 // (the user number stays a number); placeholders inside longer strings are replaced as text.
-function personalise(value, values) {
+function personalise(value, values, pattern = placeholderPattern(values)) {
   if (typeof value === 'string') {
     if (Object.hasOwn(values, value)) return values[value];
-    return value.replace(/\$(userNum|nickname|roomKey)/g, (whole) => String(values[whole]));
+    return value.replace(pattern, (whole) => String(values[whole]));
   }
-  if (Array.isArray(value)) return value.map((v) => personalise(v, values));
+  if (Array.isArray(value)) return value.map((v) => personalise(v, values, pattern));
   if (value !== null && typeof value === 'object') {
     // Keys too: maps keyed by user number.
-    return Object.fromEntries(Object.entries(value).map(([k, v]) => [String(personalise(k, values)), personalise(v, values)]));
+    return Object.fromEntries(Object.entries(value).map(([k, v]) => [String(personalise(k, values, pattern)), personalise(v, values, pattern)]));
   }
   return value;
 }
@@ -71,9 +82,15 @@ function install(context) {
     if (owner === undefined) return undefined;
     const roomKey = typeof param.roomKey === 'string' ? param.roomKey : '';
     // A team room's match ("T-<n>", lib/matching-play.js) plays the team template.
-    const { template } = roomKey.startsWith('T-') ? play.team : play.queue;
+    const team = roomKey.startsWith('T-');
+    const { template } = team ? play.team : play.queue;
+    // The team-mate in the third seat: another player of the team room who joins the same match
+    // (lib/matching-play.js), else the scripted "Corvo".
+    const members = team && context.teamMatches ? context.teamMatches.get(roomKey) ?? [] : [];
+    const mate = members.find((m) => !m.scripted && m.userNum !== owner.userNum);
     const scenario = personalise(template, {
       $userNum: owner.userNum, $nickname: owner.nickname, $roomKey: roomKey,
+      $mateNum: mate ? mate.userNum : CORVO.userNum, $mateNick: mate ? mate.nickname : CORVO.nickname,
     });
     plays.push({ conn: c.conn, userNum: owner.userNum, nickname: owner.nickname, roomKey });
     return {
