@@ -9,6 +9,8 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "match/session/Ingame_Socket.h"
+#include "match/session/Socket_Notification.h"
+#include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "model/records/AccountRecords.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/CommunityApi.h"
@@ -129,6 +131,25 @@ TEST_F(RoomPlayLobby, ARoomFromTheLobbyMeetsItsGreeterAndAnInvitedFriendJoinsIt)
     EXPECT_EQ(invites[0]["body"]["hunm"], kMe);
     EXPECT_EQ(invites[0]["body"]["tunm"], kIlse);
     EXPECT_EQ(invites[0]["body"]["bm"], 10);
+}
+
+TEST_F(RoomPlayLobby, ARoomAskedWithTheObserverOptionHasItsCreatorWatchingFromNoSeat)
+{
+    QePlayerInfo::Instance().p_PlayMode = PlayMode::HIDDEN;
+    const engine::Ref<Ingame_Socket> socket(QeNetworkManager::Instance().CreateSocket("Ingame_Socket_Room"));
+    ASSERT_TRUE(socket);
+    M::BattleOptionParam options;
+    options.SetUseObserver(true);
+    options.SetHost(true);
+    ASSERT_TRUE(Ingame_Socket::CreatePrivateRoom(options, PlayMode::HIDDEN));
+    ASSERT_TRUE(PumpUntil([&] { return InRoomWith(1) && socket && socket->p_notification() != nullptr; }))
+        << AllLogs();
+    EXPECT_EQ(Nicknames(), (std::vector<std::string>{"Marlo"})) << "only the greeter has a seat";
+    EXPECT_NE(dynamic_cast<Observer_Socket_Notification*>(socket->p_notification()), nullptr);
+    const json room = server->Control("GET", "match/rooms")["rooms"][0];
+    EXPECT_EQ(room["observer"]["userNum"], kMe);
+    ASSERT_EQ(room["members"].size(), 1u);
+    EXPECT_EQ(room["members"][0]["nickname"], "Marlo");
 }
 
 } // namespace

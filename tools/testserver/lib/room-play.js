@@ -18,8 +18,9 @@
 //   createRoom {battleSeatKey, battleMode} (modes 10, 12, 41, 60; another mode, a scenario's room,
 //        is left to the script), createOpenRoom {battleSeatKey, openRoomInfo}
 //        a new room with a fresh key ("100001", "100002", ...; digits, as a player types a code);
-//        "openRoomInfo" (a broadcast ready room) gives the mode ("bmd") and, with "hobs" true,
-//        makes its creator the observing host, who is in no seat. The reply: {characters,
+//        "openRoomInfo" (a broadcast ready room) gives the mode ("bmd"); its "hobs", or for
+//        "createRoom" the "uob" of the battle options the seat was asked with, makes the creator
+//        the observing host, who is in no seat. The reply: {characters,
 //        userPerkListMap, userTitleListMap, userMatchingCardListMap, roomKey, observerNickName,
 //        observerUserNum}. A new private or team private room gets the greeter (under --signin:
 //        "Marlo"), who joins and says a line.
@@ -72,7 +73,7 @@
 const fs = require('fs');
 const path = require('path');
 const { sendJson, readJson } = require('./http-io');
-const { seatOwners } = require('./seat-entry');
+const { seatOwners, seatOptions } = require('./seat-entry');
 const { personalise } = require('./queued-match');
 
 const NO_ROOM = 4021;
@@ -233,7 +234,10 @@ function roomPlay(context, { push }) {
     const roomKey = String(100000 + nextRoom++);
     const room = { roomKey, mode, members: [], observer: null, bans: new Set(), started: false, seats: 0, nextAi: 0 };
     rooms.set(roomKey, room);
-    if (openRoomInfo && openRoomInfo.hobs === true) {
+    // An observing host: a ready room's "hobs", or the seat's battle options' "uob".
+    const options = typeof param.battleSeatKey === 'string' ? seatOptions(context).get(param.battleSeatKey) : undefined;
+    const observing = openRoomInfo ? openRoomInfo.hobs === true : Boolean(options && options.uob === true);
+    if (observing) {
       room.observer = { c, ...me };
     } else {
       const m = member(room, { c, ...me, kind: 'player' });

@@ -24,6 +24,7 @@ function grantSeat(req, res, found, options, { state, granted, seatKey, path, ro
   const account = context?.signedInAccount ? context.signedInAccount(req) : undefined;
   const owner = account === undefined ? null : { userNum: account.userNum, nickname: account.user?.nnm ?? '' };
   if (context && owner) seatOwners(context).set(seatKey, owner);
+  if (context) seatOptions(context).set(seatKey, options);
   granted.push({ route: found.pattern, params: found.params, body: options, seatKey, owner });
   const address = state.address ?? `ws://${req.headers.host}${path}`;
   sendBody(res, 200, envelopeBytes({
@@ -41,6 +42,18 @@ function seatOwners(context) {
     context.onReset(() => owners.clear());
   }
   return context.seatOwners;
+}
+
+// The battle options each seat was asked with: seat key -> the request's JSON body (null without
+// one), for the socket the seat opens (lib/room-play.js reads "uob", an observing host); emptied
+// by a reset.
+function seatOptions(context) {
+  if (!context.seatOptions) {
+    const options = new Map();
+    context.seatOptions = options;
+    context.onReset(() => options.clear());
+  }
+  return context.seatOptions;
 }
 
 // A module's records, emptied by POST /__control/reset: {failures: scripted (lib/http-io.js
@@ -72,4 +85,4 @@ function openRequest(req, res, body, state, routes, records) {
   return { found, options };
 }
 
-module.exports = { seatState, grantSeat, seatOwners, seatRecords, openRequest };
+module.exports = { seatState, grantSeat, seatOwners, seatOptions, seatRecords, openRequest };
