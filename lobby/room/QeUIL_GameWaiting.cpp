@@ -164,8 +164,7 @@ void QeUIL_GameWaiting::ShowUsers()
 
 std::vector<QeUIL_GameWaiting_Item*> QeUIL_GameWaiting::p_shownJoinedUserItems() const
 {
-    const QeUIL_GameWaitingPart* part =
-        PlayModeExtension::IsTeamMode(_playMode) ? _partTeam.Get() : _partNormal.Get();
+    QeUIL_GameWaitingPart* part = PlayModeExtension::IsTeamMode(_playMode) ? _partTeam.Get() : _partNormal.Get();
     return part != nullptr ? part->p_joinedUserItems() : std::vector<QeUIL_GameWaiting_Item*>{};
 }
 

@@ -68,8 +68,17 @@ void QeUIL_GameWaitingPart::HideItem(QeUIL_GameWaiting_Item& item)
     item.Owner()->SetActive(false);
 }
 
-std::vector<QeUIL_GameWaiting_Item*> QeUIL_GameWaitingPart::p_joinedUserItems() const
+void QeUIL_GameWaitingPart::EnsureCreated()
 {
+    if (_isCreated)
+        return;
+    _isCreated = true;
+    Create();
+}
+
+std::vector<QeUIL_GameWaiting_Item*> QeUIL_GameWaitingPart::p_joinedUserItems()
+{
+    EnsureCreated();
     std::vector<QeUIL_GameWaiting_Item*> items;
     items.reserve(_joinedUserItems.size());
     for (const engine::Ref<QeUIL_GameWaiting_Item>& item : _joinedUserItems)
@@ -136,7 +145,7 @@ void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
 
 // ---- The list part ----
 
-void QeUIL_GameWaitingPart_Normal::Awake()
+void QeUIL_GameWaitingPart_Normal::Create()
 {
     engine::SceneObject* grid = Child(Owner(), "Grid_User");
     _userGrid = engine::Ref<engine::ui::UIGrid>(GridOf(grid));
@@ -154,7 +163,19 @@ void QeUIL_GameWaitingPart_Normal::Awake()
 
 // ---- The two-team part ----
 
-void QeUIL_GameWaitingPart_Team::Awake()
+engine::ui::UIGrid* QeUIL_GameWaitingPart_Team::p_redTeamGrid()
+{
+    EnsureCreated();
+    return _redTeamGrid.Get();
+}
+
+engine::ui::UIGrid* QeUIL_GameWaitingPart_Team::p_blueTeamGrid()
+{
+    EnsureCreated();
+    return _blueTeamGrid.Get();
+}
+
+void QeUIL_GameWaitingPart_Team::Create()
 {
     engine::SceneObject* red = Child(Owner(), "Grid_RedTeam");
     engine::SceneObject* blue = Child(Owner(), "Grid_BlueTeam");
@@ -191,6 +212,7 @@ void QeUIL_GameWaitingPart_Team::Awake()
 
 void QeUIL_GameWaitingPart_Team::Clear()
 {
+    EnsureCreated();
     QeUIL_GameWaitingPart::Clear();
     SetActive(_versusObj, false);
     SetActive(_versusLineObj, false);
@@ -198,6 +220,7 @@ void QeUIL_GameWaitingPart_Team::Clear()
 
 void QeUIL_GameWaitingPart_Team::SortTeamList(const std::vector<M::Character>& players)
 {
+    EnsureCreated();
     engine::ui::UIGrid* redGrid = _redTeamGrid.Get();
     engine::ui::UIGrid* blueGrid = _blueTeamGrid.Get();
     QeUIL_GameWaiting* screen = Screen();
@@ -244,6 +267,7 @@ void QeUIL_GameWaitingPart_Team::SortTeamList(const std::vector<M::Character>& p
 
 void QeUIL_GameWaitingPart_Team::ShowButtons(bool swapShown, bool completeShown)
 {
+    EnsureCreated();
     _isSwapButtonShown = swapShown;
     SetActive(_teamSwapBtnObj, swapShown);
     SetActive(_teamSwapCompleteBtnObj, completeShown);
@@ -325,6 +349,7 @@ void QeUIL_GameWaitingPart_Team::CoveringJoinUserList()
 
 void QeUIL_GameWaitingPart_Team::ShowMatchingEffect()
 {
+    EnsureCreated();
     SetActive(_versusLineObj, true);
     SetActive(_versusObj, true);
     engine::SceneObject* emblem = _versusObj.Get();

@@ -20,9 +20,10 @@ class QeUIL_GameWaiting;
 class QeUIL_GameWaiting_Item;
 
 // What the list part and the two-team part of the waiting room share: their player cards, made
-// once from "UIL_GameWaiting_Item" when the part is created and reused for every room (index =
-// player index), and the part's owner line ("Label_Owner", where the layout has one). The screen
-// fills the cards through its roster. Main thread only.
+// once from "UIL_GameWaiting_Item" and reused for every room (index = player index), and the
+// part's owner line ("Label_Owner", where the layout has one). The cards are made when the part
+// wakes, or earlier when the screen fills a part that has not been shown yet (a hidden part wakes
+// only when first shown). The screen fills the cards through its roster. Main thread only.
 class QeUIL_GameWaitingPart : public QeUIPart
 {
 public:
@@ -41,12 +42,16 @@ public:
     void ShowOwner(const std::string& text);
 
     // The cards that still exist, in index order.
-    [[nodiscard]] std::vector<QeUIL_GameWaiting_Item*> p_joinedUserItems() const;
+    [[nodiscard]] std::vector<QeUIL_GameWaiting_Item*> p_joinedUserItems();
 
     // A card hidden is a card cleared.
     static void HideItem(QeUIL_GameWaiting_Item& item);
 
 protected:
+    void Awake() override { EnsureCreated(); }
+    // Finds the part's children and makes its cards; runs once.
+    virtual void Create() = 0;
+    void EnsureCreated();
     // Makes cards from the template under `grid` until it holds `count` of them, initialises and
     // hides each, and adds them to the part's list. A missing template is logged and leaves the
     // part with the cards it has.
@@ -54,6 +59,9 @@ protected:
     QeUIL_GameWaiting* Screen() const;
 
     std::vector<engine::Ref<QeUIL_GameWaiting_Item>> _joinedUserItems;
+
+private:
+    bool _isCreated = false;
 };
 
 // The list part (L_GameWaiting_Normal, 40): one grid ("Grid_User") of 10 cards for every mode
@@ -66,7 +74,7 @@ public:
     void _ClosePart() override { Clear(); }
 
 protected:
-    void Awake() override;
+    void Create() override;
 
 private:
     engine::Ref<engine::ui::UIGrid> _userGrid;
@@ -109,11 +117,11 @@ public:
     {
         return _cachedJoinedUserList;
     }
-    [[nodiscard]] engine::ui::UIGrid* p_redTeamGrid() const { return _redTeamGrid.Get(); }
-    [[nodiscard]] engine::ui::UIGrid* p_blueTeamGrid() const { return _blueTeamGrid.Get(); }
+    [[nodiscard]] engine::ui::UIGrid* p_redTeamGrid();
+    [[nodiscard]] engine::ui::UIGrid* p_blueTeamGrid();
 
 protected:
-    void Awake() override;
+    void Create() override;
 
 private:
     void ShowButtons(bool swapShown, bool completeShown);

@@ -162,7 +162,7 @@ void QeUIL_GameWaiting_Item::SetPicture(int32_t skinType)
         return;
     picture->SetMainTexture(CharacterDB::GetSkinTexture(skinType, false));
     const CharacterCropRect crop = CharacterDB::GetMatchingCharacterRect(skinType);
-    picture->SetUVRect(engine::Rect{crop.x, crop.y, crop.width, crop.height});
+    picture->SetUVRect(engine::Rect::FromMinSize({crop.x, crop.y}, {crop.width, crop.height}));
     if (picture->GetMaterial() == nullptr)
         return;
     // The mask follows the cut-out of the picture.
