@@ -91,6 +91,9 @@ public:
         QeGameManager::ResetInstanceForTests();
         QeUIManager::ResetInstanceForTests();
         QePlayerInfo::ResetInstanceForTests();
+        // The screen manager learns its screens anew with each world.
+        RegisterScreenComponents();
+        RegisterRoomComponents();
 
         QeResourceManager::ResetInstanceForTests();
         QeResourceManager& resources = QeResourceManager::Instance();
@@ -234,8 +237,6 @@ void BM_WaitingRoomArrivalFrame(benchmark::State& state)
     services.Device().SetAppVersion("8.3.1");
     engine::ui::RegisterUIComponents();
     engine::RegisterAnimComponents();
-    RegisterScreenComponents();
-    RegisterRoomComponents();
 
     int arrivalDrawCalls = 0;
     int restDrawCalls = 0;

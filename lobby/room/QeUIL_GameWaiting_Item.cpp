@@ -3,7 +3,6 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
-#include "data/VhConstants.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CosmeticTypes.h"
 #include "data/tables/PerkDB.h"
@@ -30,6 +29,8 @@
 #include "ui/widgets/QeUIButton.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 namespace M = Varnholt::Model;
 
@@ -89,7 +90,18 @@ QeUIL_GameWaiting* QeUIL_GameWaiting_Item::Screen() const
 
 int32_t QeUIL_GameWaiting_Item::SeasonOf(const std::string& clientVersion)
 {
-    return clientVersion.empty() ? kDefaultSeason : VhConstants::SeasonOf(clientVersion);
+    if (clientVersion.empty())
+        return kDefaultSeason;
+    const std::string_view major = std::string_view(clientVersion).substr(0, clientVersion.find('.'));
+    int32_t season = 0;
+    const auto [end, error] = std::from_chars(major.data(), major.data() + major.size(), season);
+    if (major.empty() || error != std::errc() || end != major.data() + major.size())
+    {
+        // A build whose version says no season shows the default season's frames.
+        QeLogger::LogError("[QeUIL_GameWaiting_Item] no season in the client version \"{0}\"", clientVersion);
+        return kDefaultSeason;
+    }
+    return season;
 }
 
 void QeUIL_GameWaiting_Item::Init()

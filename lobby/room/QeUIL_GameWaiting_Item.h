@@ -71,7 +71,8 @@ public:
     [[nodiscard]] bool p_needJoinEffect() const { return _needJoinEffect; }
     // Whether the card's own tap has been wired.
     [[nodiscard]] bool p_isTapWired() const { return _isTapWired; }
-    // The season number of a client version: its major number, kDefaultSeason when empty.
+    // The season number of a client version: its major number; kDefaultSeason when it is empty or
+    // does not begin with a number (logged).
     [[nodiscard]] static int32_t SeasonOf(const std::string& clientVersion);
 
 protected:

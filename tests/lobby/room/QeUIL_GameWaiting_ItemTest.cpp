@@ -71,6 +71,9 @@ TEST_F(WaitingRoomCard, TheSeasonFrameFollowsTheBorderAndTheClientVersion)
         }
     }
     EXPECT_EQ(QeUIL_GameWaiting_Item::SeasonOf("10"), 10);
+    EXPECT_EQ(QeUIL_GameWaiting_Item::SeasonOf("0.0.0"), 0);
+    EXPECT_EQ(QeUIL_GameWaiting_Item::SeasonOf("beta.2"), 8) << "a version without a season";
+    EXPECT_TRUE(logs->Contains("no season in the client version"));
 }
 
 TEST_F(WaitingRoomCard, TheBackgroundComesFromTheMatchingCardOrFallsBackToTheLobbyRoom)
