@@ -2,16 +2,22 @@
 
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaiting_Item.h"
 
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
+#include "data/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "model/state/QePlayerInfo.h"
+#include "observer/QeBroadcastManager.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeUIManager.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -28,36 +34,6 @@ bool IsSignedInPlayer(int64_t userNum)
 }
 
 } // namespace
-
-// ---- Parts ----
-
-size_t QeUIL_GameWaitingPart::SlotCount() const
-{
-    size_t count = 0;
-    while (QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(count)) != nullptr)
-        ++count;
-    return count;
-}
-
-void QeUIL_GameWaitingPart::ShowUsers(const std::vector<std::string>& nicknames)
-{
-    const size_t slots = SlotCount();
-    if (nicknames.size() > slots)
-        QeLogger::LogError("[QeUIL_GameWaiting] {0} players for {1} slots; the rest are not shown",
-                           nicknames.size(), slots);
-    for (size_t index = 0; index < slots; ++index)
-    {
-        if (engine::ui::UILabel* label =
-                LabelOf(QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index))))
-            label->SetText(index < nicknames.size() ? nicknames[index] : std::string());
-    }
-}
-
-void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
-{
-    if (engine::ui::UILabel* label = LabelOf(QeObjectFinder::FindChild(Owner(), "Label_Owner")))
-        label->SetText(text);
-}
 
 // ---- The screen ----
 
@@ -122,6 +98,7 @@ void QeUIL_GameWaiting::SetData_UserList(
 {
     _myTeamNumber = myTeamNumber;
     _users.clear();
+    _joinedUserCharacters = characters ? *characters : std::vector<Varnholt::Model::Character>{};
     if (characters)
     {
         for (const Varnholt::Model::Character& character : *characters)
@@ -168,13 +145,123 @@ void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::strin
 
 void QeUIL_GameWaiting::ShowUsers()
 {
-    std::vector<std::string> nicknames;
-    nicknames.reserve(_users.size());
-    for (const User& user : _users)
-        nicknames.push_back(user.nickname);
-    for (QeUIL_GameWaitingPart* part : {_partNormal.Get(), _partTeam.Get()})
-        if (part != nullptr)
-            part->ShowUsers(nicknames);
+    // A queued match shows its cards empty until the arrival fills them; a room fills them now.
+    if (_playMode == PlayMode::TEAM_PRIVATE)
+    {
+        if (QeUIL_GameWaitingPart* part = _partTeam.Get())
+            part->SetData(_joinedUserCharacters);
+    }
+    else if (_playMode != PlayMode::TEAM)
+    {
+        if (QeUIL_GameWaitingPart* part = _partNormal.Get())
+            part->SetData(_joinedUserCharacters);
+    }
+    if (!PlayModeExtension::IsQueueMatch(_playMode))
+        InitUserListAtJoinRoom(_joinedUserCharacters, p_shownJoinedUserItems());
+}
+
+// ---- The player cards ----
+
+std::vector<QeUIL_GameWaiting_Item*> QeUIL_GameWaiting::p_shownJoinedUserItems() const
+{
+    QeUIL_GameWaitingPart* part = PlayModeExtension::IsTeamMode(_playMode) ? _partTeam.Get() : _partNormal.Get();
+    return part != nullptr ? part->p_joinedUserItems() : std::vector<QeUIL_GameWaiting_Item*>{};
+}
+
+void QeUIL_GameWaiting::PlaySound(QeE_SOUND_FX_TYPE type)
+{
+    const double now = engine::Time::GameTime();
+    if (_lastSoundTime >= 0.0 && now - _lastSoundTime <= 0.05)
+        return;
+    _lastSoundTime = now;
+    QeSoundManager::Instance().PlayFx(type);
+}
+
+void QeUIL_GameWaiting::SetJoinUserInfoAndActiveOn(QeUIL_GameWaiting_Item* cell,
+                                                   const Varnholt::Model::Character& character)
+{
+    if (cell == nullptr)
+        return;
+    cell->Owner()->SetActive(true);
+    cell->SetData(character);
+    const auto user = std::find_if(_users.begin(), _users.end(),
+                                   [&](const User& entry) { return entry.userNum == character.userNum; });
+    if (user == _users.end())
+        return;
+    if (!user->perkIds.empty())
+        cell->SetPerkIcon(user->perkIds);
+    const ProductDB& products = GameDB::TableOf(GameDB::product);
+    if (user->researcherTitleCode != 0)
+        cell->SetTitle(products.FindResearcherTitle(user->researcherTitleCode));
+    if (user->matchingCardCode != 0)
+        cell->SetMatchingCard(products.FindMatchingCard(user->matchingCardCode));
+}
+
+void QeUIL_GameWaiting::InitUserListAtJoinRoom(const std::vector<Varnholt::Model::Character>& players,
+                                               const std::vector<QeUIL_GameWaiting_Item*>& cells)
+{
+    if (_playMode == PlayMode::TEAM_PRIVATE)
+    {
+        if (QeUIL_GameWaitingPart_Team* team = p_teamPart())
+            team->SortTeamList(players);
+        return;
+    }
+    const size_t count = std::min(players.size(), cells.size());
+    for (size_t index = 0; index < cells.size(); ++index)
+    {
+        if (index < count)
+        {
+            SetJoinUserInfoAndActiveOn(cells[index], players[index]);
+            cells[index]->ShowJoinEffect(index + 1 == count);
+        }
+        else
+            QeUIL_GameWaitingPart::HideItem(*cells[index]);
+    }
+}
+
+void QeUIL_GameWaiting::FillShownCells(bool isjoin)
+{
+    if (_playMode == PlayMode::TEAM_PRIVATE)
+    {
+        // The sides are laid out again by the team update that follows.
+        if (QeUIL_GameWaitingPart* part = _partTeam.Get())
+            part->SetData(_joinedUserCharacters);
+        return;
+    }
+    const std::vector<QeUIL_GameWaiting_Item*> cells = p_shownJoinedUserItems();
+    const size_t players = _joinedUserCharacters.size();
+    for (size_t index = 0; index < cells.size() && index < static_cast<size_t>(MAX_JOINED_USER_COUNT); ++index)
+    {
+        if (index < players)
+        {
+            SetJoinUserInfoAndActiveOn(cells[index], _joinedUserCharacters[index]);
+            if (isjoin)
+                cells[index]->ShowJoinEffect(index + 1 == players);
+        }
+        else
+            QeUIL_GameWaitingPart::HideItem(*cells[index]);
+    }
+}
+
+void QeUIL_GameWaiting::ActiveObjsForTeamSwap()
+{
+    ShowCloseButton(false);
+    ShowChat(false);
+    ShowRoomButtons(false);
+    if (engine::SceneObject* badge = QeObjectFinder::FindChild(Owner(), "BroadcastReward"))
+        badge->SetActive(false);
+}
+
+void QeUIL_GameWaiting::ActiveObjsForCoveringJoinUserList()
+{
+    ShowCloseButton(true);
+    ShowChat(true);
+    ShowRoomButtons(true);
+    if (QeBroadcastManager::IsReadyRoomProgress && !_roomButtons.empty())
+        if (engine::SceneObject* invite = _roomButtons.front().Get())
+            invite->SetActive(false);
+    if (engine::SceneObject* badge = QeObjectFinder::FindChild(Owner(), "BroadcastReward"))
+        badge->SetActive(QeBroadcastManager::Instance().IsBindRoomPrize());
 }
 
 void QeUIL_GameWaiting::ShowOwner()

@@ -4,9 +4,11 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
+#include "lobby/room/QeUIL_GameWaitingParts.h"
 #include "model/records/League.h"
 #include "model/records/Character.h"
 #include "model/records/PlayMode.h"
+#include "resources/sound/QeE_SOUND_FX_TYPE.h"
 #include "ui/screens/QeUIScene.h"
 
 #include <cstdint>
@@ -22,29 +24,9 @@ class UILabel;
 // The waiting room's state: what the room is doing before the match scene loads.
 VH_ENUM(QeE_STATE, int32_t, NONE = 0, WAIT = 1, COUNT_DOWN = 2, SELECT_CHARACTER = 3, EXIT_BAN = 4, START = 5)
 
-// One part of the waiting room (L_GameWaiting_Normal, L_GameWaiting_Team): the player slots of its
-// layout, one label per slot ("Slot_0", "Slot_1", ...) showing the player's nickname, and the owner
-// line ("Label_Owner"). Slots past the layout's count are left out (logged). Main thread only.
-class QeUIL_GameWaitingPart : public QeUIPart
-{
-public:
-    void _ChangePart() override {}
-    void _ClosePart() override {}
-    bool _OnBack() override { return false; }
-
-    // Writes the nicknames into the slots in order; the slots after them are emptied.
-    void ShowUsers(const std::vector<std::string>& nicknames);
-    void ShowOwner(const std::string& text);
-    [[nodiscard]] size_t SlotCount() const;
-};
-
-class QeUIL_GameWaitingPart_Normal : public QeUIL_GameWaitingPart
-{
-};
-
-// The two-team part and the team pick: lobby/room/QeUIL_GameWaitingTeamParts.h.
-class QeUIL_GameWaitingPart_Team;
+// The team pick: lobby/room/QeUIL_GameWaitingTeamParts.h.
 class QeUIL_GameWaitingPart_TeamRoom;
+class QeUIL_GameWaiting_Item;
 
 // The waiting room (L_GameWaiting): the room entered before a match, with a normal part (40) and a
 // team part (41) in its layout ("Part_Normal", "Part_Team"). This form keeps what the room entry
@@ -201,7 +183,7 @@ private:
     void ShowChat(bool shown);
     void ShowRoomButtons(bool shown);
     void CloseOpenMessageBox();
-    void RedrawAfterRosterChange();
+    void RedrawAfterRosterChange(bool isjoin);
     [[nodiscard]] bool IsQueuedMatch() const;
     engine::Routine CountDown(int32_t count);
     engine::Routine MatchingEffect();
@@ -231,6 +213,38 @@ private:
     engine::Ref<engine::SceneObject> _chatObj;
     // Invite, add-AI and start.
     std::vector<engine::Ref<engine::SceneObject>> _roomButtons;
+
+    // ---- The player cards: what the cards and the card parts read and call ----
+public:
+    // The players in the room as records, in the room's order; the cards and the two-team part
+    // change their sides in place while the owner edits.
+    [[nodiscard]] std::vector<Varnholt::Model::Character>& p_joinedUserCharacters() { return _joinedUserCharacters; }
+    // The local player owns the room.
+    [[nodiscard]] bool p_isOwner() const { return _isOwnerControls; }
+    // The owner has pressed start and the start is under way.
+    [[nodiscard]] bool p_isClickedStart() const { return _isMatchingStart; }
+    // The cards of the shown list: the two-team part's in team modes, else the list part's.
+    [[nodiscard]] std::vector<QeUIL_GameWaiting_Item*> p_shownJoinedUserItems() const;
+    // Plays the sound unless one played through here less than 0.05 s of game time ago.
+    void PlaySound(QeE_SOUND_FX_TYPE type);
+    // Shows the cell with the player, and the player's perks, title and matching card of the room.
+    void SetJoinUserInfoAndActiveOn(QeUIL_GameWaiting_Item* cell, const Varnholt::Model::Character& character);
+    // Fills the cells of a room: by side in a team private room, else cell i with player i and a
+    // join effect, enlarged for the last; the cells past the players hidden.
+    void InitUserListAtJoinRoom(const std::vector<Varnholt::Model::Character>& players,
+                                const std::vector<QeUIL_GameWaiting_Item*>& cells);
+    // While the owner edits the sides: the close button, chat, invite, add-AI and start buttons
+    // and the prize badge hide.
+    void ActiveObjsForTeamSwap();
+    // The edit is over: those controls show again (the invite button unless a broadcast ready
+    // room is being set up, the prize badge when the bound ready room has a prize).
+    void ActiveObjsForCoveringJoinUserList();
+
+private:
+    void FillShownCells(bool isjoin);
+
+    std::vector<Varnholt::Model::Character> _joinedUserCharacters;
+    double _lastSoundTime = -1.0;
 
     // ---- Team rooms: the two-team part's sides and the team pick ----
 public:

@@ -10,6 +10,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/LeagueExtension.h"
 #include "model/state/QeInvenManager.h"
@@ -198,39 +200,51 @@ engine::Routine QeUIL_GameWaiting::MatchingEffect()
 {
     QeSoundManager::Instance().StopBgm();
     const bool team = PlayModeExtension::IsTeamMode(_playMode);
-    QeUIL_GameWaitingPart* part = team ? _partTeam.Get() : _partNormal.Get();
-    std::vector<std::string> shown;
-    if (part != nullptr)
-        part->ShowUsers(shown);
+    for (QeUIL_GameWaiting_Item* cell : p_shownJoinedUserItems())
+        if (cell->Owner()->ActiveSelf())
+            QeUIL_GameWaitingPart::HideItem(*cell);
     const engine::WaitForSeconds perPlayer{0.2f};
     const engine::WaitForSeconds perEmptyCell{0.1f};
     if (team)
     {
-        for (const User& user : _users)
+        if (QeUIL_GameWaitingPart_Team* sides = p_teamPart())
+            sides->ActiveTeamSwapBtn(false);
+        std::vector<M::Character> arrived;
+        for (size_t index = 0; index < _joinedUserCharacters.size(); ++index)
         {
-            shown.push_back(user.nickname);
-            if (QeUIL_GameWaitingPart* current = _partTeam.Get())
-                current->ShowUsers(shown);
+            arrived.push_back(_joinedUserCharacters[index]);
+            if (QeUIL_GameWaitingPart_Team* sides = p_teamPart())
+                sides->SortTeamList(arrived);
             co_await engine::NextFrame{};
+            const std::vector<QeUIL_GameWaiting_Item*> cells = p_shownJoinedUserItems();
+            if (arrived.size() - 1 < cells.size())
+                cells[arrived.size() - 1]->ShowJoinEffect(true);
             co_await perPlayer;
         }
+        if (QeUIL_GameWaitingPart_Team* sides = p_teamPart())
+            sides->ShowMatchingEffect();
         const engine::WaitForSeconds versus{0.35f};
         co_await versus;
     }
     else
     {
-        const size_t cells = part != nullptr ? part->SlotCount() : 0;
         for (size_t index = 0; index < static_cast<size_t>(MAX_JOINED_USER_COUNT); ++index)
         {
-            if (index < _users.size())
+            const std::vector<QeUIL_GameWaiting_Item*> cells = p_shownJoinedUserItems();
+            if (index < _joinedUserCharacters.size())
             {
-                shown.push_back(_users[index].nickname);
-                if (QeUIL_GameWaitingPart* current = _partNormal.Get())
-                    current->ShowUsers(shown);
+                if (index < cells.size())
+                {
+                    SetJoinUserInfoAndActiveOn(cells[index], _joinedUserCharacters[index]);
+                    cells[index]->ShowJoinEffect(true);
+                }
                 co_await perPlayer;
             }
-            else if (index < cells)
+            else if (index < cells.size())
+            {
+                QeUIL_GameWaitingPart::HideItem(*cells[index]);
                 co_await perEmptyCell;
+            }
         }
     }
     _isArriving = false;
@@ -301,9 +315,15 @@ void QeUIL_GameWaiting::JoinUser(const M::Character& character, const std::vecto
     }
     else
         _users.push_back(std::move(user));
+    const auto record = std::find_if(_joinedUserCharacters.begin(), _joinedUserCharacters.end(),
+                                     [&](const M::Character& entry) { return entry.userNum == character.userNum; });
+    if (record != _joinedUserCharacters.end())
+        *record = character;
+    else
+        _joinedUserCharacters.push_back(character);
     TellTeamPickJoined(character);
     if (!IsQueuedMatch())
-        RedrawAfterRosterChange();
+        RedrawAfterRosterChange(true);
 }
 
 void QeUIL_GameWaiting::DeleteLastLeftUser(const M::Character& character)
@@ -311,13 +331,17 @@ void QeUIL_GameWaiting::DeleteLastLeftUser(const M::Character& character)
     if (_playMode == PlayMode::TEAM && _waitRoomStatus == QeE_STATE::SELECT_CHARACTER)
         TellTeamPickLeft(character);
     std::erase_if(_users, [&](const User& user) { return user.userNum == character.userNum; });
+    std::erase_if(_joinedUserCharacters,
+                  [&](const M::Character& entry) { return entry.userNum == character.userNum; });
     if (!IsQueuedMatch())
-        RedrawAfterRosterChange();
+        RedrawAfterRosterChange(false);
 }
 
-void QeUIL_GameWaiting::RedrawAfterRosterChange()
+void QeUIL_GameWaiting::RedrawAfterRosterChange(bool isjoin)
 {
-    ShowUsers();
+    FillShownCells(isjoin);
+    if (_playMode == PlayMode::TEAM_PRIVATE)
+        ShowUsers();
 }
 
 void QeUIL_GameWaiting::LeftRoom()

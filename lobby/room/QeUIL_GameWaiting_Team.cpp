@@ -75,9 +75,14 @@ void QeUIL_GameWaiting::UpdateTeamPrivate(const std::optional<std::vector<M::Cha
 {
     if (characters)
         for (const M::Character& character : *characters)
+        {
             for (User& user : _users)
                 if (user.userNum == character.userNum)
                     user.teamNumber = character.teamNumber;
+            for (M::Character& record : _joinedUserCharacters)
+                if (record.userNum == character.userNum)
+                    record.teamNumber = character.teamNumber;
+        }
     ShowUsers();
 }
 
@@ -86,6 +91,9 @@ void QeUIL_GameWaiting::SetUserTeamNumber(int64_t userNum, int32_t teamNumber)
     for (User& user : _users)
         if (user.userNum == userNum)
             user.teamNumber = teamNumber;
+    for (M::Character& record : _joinedUserCharacters)
+        if (record.userNum == userNum)
+            record.teamNumber = teamNumber;
     ShowUsers();
 }
 
@@ -118,6 +126,9 @@ void QeUIL_GameWaiting::UpdateListByTeam(const std::optional<std::vector<M::Char
     }
     std::stable_sort(_users.begin(), _users.end(),
                      [](const User& a, const User& b) { return a.teamNumber < b.teamNumber; });
+    _joinedUserCharacters = characters ? *characters : std::vector<M::Character>{};
+    std::stable_sort(_joinedUserCharacters.begin(), _joinedUserCharacters.end(),
+                     [](const M::Character& a, const M::Character& b) { return a.teamNumber < b.teamNumber; });
     QeLogger::Log("[QeUIL_GameWaiting] the final teams: {0} players", _users.size());
 }
 

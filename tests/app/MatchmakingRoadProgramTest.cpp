@@ -100,7 +100,7 @@ TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackTo
                                       { return Shows(p, "UI_Root/Camera/UIL_GameWaiting"); });
     ASSERT_NE(waiting, pictures.end()) << "the waiting room never opens";
     EXPECT_TRUE(std::any_of(waiting, pictures.end(), [](const Picture& p)
-                            { return Has(Text(p, "UI_Root/Camera/UIL_GameWaiting/Part_Normal/Slots/Slot_0"), "Player"); }));
+                            { return Has(Text(p, "UI_Root/Camera/UIL_GameWaiting/Part_Normal/Grid_User/Item_0/Label_UserName"), "Player"); }));
     EXPECT_EQ(CountLogged(road.out, "[RecvNotification] startGame:"), 1u);
 
     // The search meets Bram; the first attack wins; the result follows the win's button.

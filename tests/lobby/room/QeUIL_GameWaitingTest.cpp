@@ -98,22 +98,23 @@ TEST_F(GameWaiting, TheRoomCodeShowsTheKeyOrADashForTheModesThatHideIt)
     }
 }
 
-TEST_F(GameWaiting, MorePlayersThanSlotsFillEverySlotAndAreLogged)
+TEST_F(GameWaiting, MorePlayersThanCardsFillEveryCardAndTheRoomKeepsThemAll)
 {
-    waiting->SetData_UserList(Players(6), 0, {}, {}, {});
-    engine::SceneObject* team = waiting->p_partTeam()->Owner();
-    EXPECT_EQ(waiting->p_partTeam()->SlotCount(), 4u);
-    EXPECT_EQ(Label(team, "Slot_3"), "P3");
-    EXPECT_TRUE(logs->Contains("6 players for 4 slots"));
-    EXPECT_EQ(waiting->p_users().size(), 6u) << "the room keeps every player";
+    waiting->SetPlayMode(PlayMode::HIDDEN);
+    waiting->SetData_UserList(Players(12), 0, {}, {}, {});
+    engine::SceneObject* list = waiting->p_partNormal()->Owner();
+    ASSERT_EQ(waiting->p_partNormal()->p_joinedUserItems().size(), 10u);
+    EXPECT_EQ(Label(list->FindDescendant("Item_9"), "Label_UserName"), "P9");
+    EXPECT_EQ(waiting->p_users().size(), 12u) << "the room keeps every player";
 
-    // A shorter list later empties the slots it no longer fills; no list empties the room.
+    // A shorter list later hides the cards it no longer fills; no list empties the room.
     waiting->SetData_UserList(Players(1), 0, {}, {}, {});
-    EXPECT_EQ(Label(team, "Slot_0"), "P0");
-    EXPECT_EQ(Label(team, "Slot_1"), "");
+    EXPECT_EQ(Label(list->FindDescendant("Item_0"), "Label_UserName"), "P0");
+    EXPECT_FALSE(list->FindDescendant("Item_1")->ActiveSelf());
+    EXPECT_EQ(Label(list->FindDescendant("Item_1"), "Label_UserName"), "");
     waiting->SetData_UserList(std::nullopt, 0, {}, {}, {});
     EXPECT_TRUE(waiting->p_users().empty());
-    EXPECT_EQ(Label(team, "Slot_0"), "");
+    EXPECT_FALSE(list->FindDescendant("Item_0")->ActiveSelf());
 }
 
 TEST_F(GameWaiting, OwnerControlsBelongToTheSignedInOwnerAndNeverToAnObservedRoom)

@@ -87,14 +87,14 @@ TEST_F(WaitingRoomStates, AQueuedMatchShowsItsPlayersOneByOneThenCountsEightSeco
     EXPECT_FALSE(room->p_isRoomButtonsShown()) << "invite, add-AI and start hide in a normal queue";
     EXPECT_TRUE(room->p_isArriving());
 
-    // Three players at 0.2 s, then the part's five empty slots at 0.1 s: the count starts at 1.1 s.
+    // Three players at 0.2 s, then the part's seven empty cards at 0.1 s: the count starts at 1.3 s.
     double elapsed = 0.0;
     while (room->p_isArriving() && elapsed < 5.0)
     {
         Step(0.002);
         elapsed += 0.002;
     }
-    EXPECT_NEAR(elapsed, 1.1, 0.03);
+    EXPECT_NEAR(elapsed, 1.3, 0.03);
     EXPECT_EQ(room->p_countDown(), 8);
     EXPECT_EQ(room->p_stateText(), "게임이 시작됩니다... 8");
     const double countdownStart = elapsed;
@@ -196,13 +196,14 @@ TEST_F(WaitingRoomStates, JoinsAndLeavesChangeTheRoster)
     ASSERT_EQ(room->p_users().size(), 2u) << "the same player joins once";
     EXPECT_EQ(room->p_users()[1].perkIds, (std::vector<int32_t>{3, 4}));
     EXPECT_EQ(room->p_users()[1].researcherTitleCode, 13);
-    engine::SceneObject* slot = room->Owner()->FindDescendant("Slot_1");
-    ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(slot->GetComponent<engine::ui::UILabel>()->Text(), "Bram");
+    engine::SceneObject* card = room->p_partNormal()->Owner()->FindDescendant("Item_1");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->FindDescendant("Label_UserName")->GetComponent<engine::ui::UILabel>()->Text(), "Bram");
 
     room->DeleteLastLeftUser(Player(7, "Bram"));
     ASSERT_EQ(room->p_users().size(), 1u);
-    EXPECT_EQ(slot->GetComponent<engine::ui::UILabel>()->Text(), "");
+    EXPECT_FALSE(card->ActiveSelf());
+    EXPECT_EQ(card->FindDescendant("Label_UserName")->GetComponent<engine::ui::UILabel>()->Text(), "");
 }
 
 TEST_F(WaitingRoomStates, TheCountdownUsesTheReadyItemsButNoSupplyBoxInAHerbivoreLeague)

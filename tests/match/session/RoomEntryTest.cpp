@@ -288,9 +288,9 @@ TEST_F(RoomEntry, TheWaitingRoomShowsTheCodeTheOwnerAndThePlayersInItsPart)
     engine::SceneObject* part = Waiting()->p_partNormal()->Owner();
     EXPECT_TRUE(part->ActiveSelf());
     EXPECT_EQ(LabelText(part, "Label_Owner"), "Ilse");
-    EXPECT_EQ(LabelText(part, "Slot_0"), "Bram");
-    EXPECT_EQ(LabelText(part, "Slot_2"), "Wren");
-    EXPECT_EQ(LabelText(part, "Slot_3"), "");
+    EXPECT_EQ(LabelText(part->FindDescendant("Item_0"), "Label_UserName"), "Bram");
+    EXPECT_EQ(LabelText(part->FindDescendant("Item_2"), "Label_UserName"), "Wren");
+    EXPECT_FALSE(part->FindDescendant("Item_3")->ActiveSelf()) << "a seat without a player is hidden";
     // The owner is another player: the owner controls stay off.
     EXPECT_FALSE(Waiting()->p_isOwnerControls());
     // The options went to the seat route as they were given.

@@ -1,3 +1,4 @@
+#include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "TeamNotificationFixture.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
 #include "model/TextRows.h"
@@ -113,15 +114,18 @@ TEST_F(TeamNotificationsTest, InAPrivateTeamRoomALeaverOnlyLeavesAndAnEditIsCove
     QeUIL_GameWaitingPart_Team* sides = Waiting()->p_teamPart();
     ASSERT_NE(sides, nullptr);
     sides->OnClick_Btn_TeamSwap();
-    sides->ChangeUserTeam(kMe);
-    ASSERT_EQ(Waiting()->p_users()[0].teamNumber, 2);
+    // The player's own card moves the player to the other side.
+    for (QeUIL_GameWaiting_Item* card : sides->p_joinedUserItems())
+        if (card->p_hasCharacter() && card->p_character().userNum == kMe)
+            card->OnClick_Btn_ChangeTeam();
+    ASSERT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 2);
 
     const M::ChangeCharacter left = Leaving(Player(503, "Corvo", 1));
     team->UserLeft(&left);
     Step(0.0);
 
-    ASSERT_EQ(Waiting()->p_users().size(), 3u);
-    EXPECT_EQ(Waiting()->p_users()[0].teamNumber, 1) << "the unsent edit is put back";
+    ASSERT_EQ(Waiting()->p_joinedUserCharacters().size(), 3u);
+    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 1) << "the unsent edit is put back";
     EXPECT_FALSE(sides->p_isEditing());
     EXPECT_TRUE(presenter->boxes.empty());
     EXPECT_NE(Ingame_Socket::Instance(), nullptr);
