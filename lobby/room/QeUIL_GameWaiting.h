@@ -42,7 +42,8 @@ class QeUIL_GameWaitingPart_Normal : public QeUIL_GameWaitingPart
 {
 };
 
-// The two-team part and the team pick: lobby/room/QeUIL_GameWaitingTeamParts.h.
+// The two-team part: lobby/room/QeUIL_GameWaitingTeamParts.h; the team pick:
+// lobby/room/QeUIL_GameWaitingPart_TeamRoom.h.
 class QeUIL_GameWaitingPart_Team;
 class QeUIL_GameWaitingPart_TeamRoom;
 
@@ -246,6 +247,9 @@ public:
     // with the given perks; titles and matching cards stay as they were.
     void UpdateListByTeam(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
                           const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList);
+    // A player's perk set: replaces the perks of a player the room lists with perks; a player
+    // without any is not given them.
+    void SetPerk(int64_t userNum, const std::vector<int32_t>& perkIdList);
 
 private:
     engine::Ref<QeUIL_GameWaitingPart_TeamRoom> _partTeamRoom;
