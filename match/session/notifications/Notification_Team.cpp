@@ -3,6 +3,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "match/Ingame.h"
 #include "match/hud/PanelAllTeamPlayers.h"
