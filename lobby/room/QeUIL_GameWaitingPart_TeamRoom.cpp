@@ -168,7 +168,8 @@ void QeUIL_GameWaitingPart_TeamRoom::Bind()
                 (part->*action)();
         };
     };
-    (void)QeUIButton::EventClick(owner, "Button_Ready", call(&QeUIL_GameWaitingPart_TeamRoom::OnClick_Btn_Ready));
+    (void)QeUIButton::EventClick(owner, "Button_Ready",
+                                 call(&QeUIL_GameWaitingPart_TeamRoom::OnClick_Btn_Ready));
     SetLabelUnder(QeUITabButton::EventClick(QeE_TOOGLE_GROUP::L_GameWaiting_TeamRoom, owner, "Tab_Character",
                                             call(&QeUIL_GameWaitingPart_TeamRoom::OnClick_Tab_Character)),
                   LocalizationDB::Dynamic("LOBBY_START_MULTI_TEAM_READY_TAB_01"));
@@ -182,8 +183,8 @@ void QeUIL_GameWaitingPart_TeamRoom::Start()
 {
     // The cell templates are read when the part is first shown, not with the lobby's preload.
     QeResourceManager& resources = QeResourceManager::Instance();
-    const std::pair<QeUIScrollView*, const char*> lists[] = {{_characterScrollView.Get(), kCharacterItemTemplate},
-                                                             {_skinScrollView.Get(), kSkinItemTemplate}};
+    const std::pair<QeUIScrollView*, const char*> lists[] = {
+        {_characterScrollView.Get(), kCharacterItemTemplate}, {_skinScrollView.Get(), kSkinItemTemplate}};
     for (const auto& [view, name] : lists)
     {
         std::shared_ptr<engine::ObjectTemplate> cell = resources.LoadPrefab(name, QeE_PRELOAD_TYPE::None);
@@ -271,7 +272,8 @@ void QeUIL_GameWaitingPart_TeamRoom::SetChracters(const std::vector<M::Character
     const int32_t entered = p_enterCharacterClass;
     // The entered character first; then owned and free ones, trial ones, unowned ones; a higher
     // grade first; then the class.
-    const auto usable = [](const M::Character& c) { return std::min(static_cast<int32_t>(c.characterPurchaseType), 2); };
+    const auto usable = [](const M::Character& c)
+    { return std::min(static_cast<int32_t>(c.characterPurchaseType), 2); };
     std::stable_sort(sorted->begin(), sorted->end(),
                      [&](const M::Character& a, const M::Character& b)
                      {
@@ -293,10 +295,12 @@ void QeUIL_GameWaitingPart_TeamRoom::SetChracters(const std::vector<M::Character
         view->SetData(_characters);
 }
 
-std::vector<QeUIL_GameWaiting_TeamRoom_Character_Item*> QeUIL_GameWaitingPart_TeamRoom::p_characterItems() const
+std::vector<QeUIL_GameWaiting_TeamRoom_Character_Item*>
+QeUIL_GameWaitingPart_TeamRoom::p_characterItems() const
 {
     QeUIScrollView* view = _characterScrollView.Get();
-    auto items = view != nullptr ? view->GetItemList<QeUIL_GameWaiting_TeamRoom_Character_Item>() : std::nullopt;
+    auto items =
+        view != nullptr ? view->GetItemList<QeUIL_GameWaiting_TeamRoom_Character_Item>() : std::nullopt;
     return items.value_or(std::vector<QeUIL_GameWaiting_TeamRoom_Character_Item*>{});
 }
 
@@ -332,14 +336,17 @@ void QeUIL_GameWaitingPart_TeamRoom::SelectCharacter(QeUIL_GameWaiting_TeamRoom_
     if (ownSkins)
     {
         const auto found = std::find_if(ownSkins->begin(), ownSkins->end(),
-                                        [&](const M::CharacterSkin& skin)
-                                        { return skin.characterClass == characterClass && skin.characterSkinType == skinType; });
+                                        [&](const M::CharacterSkin& skin) {
+                                            return skin.characterClass == characterClass &&
+                                                   skin.characterSkinType == skinType;
+                                        });
         ownSkin = found != ownSkins->end() ? &*found : nullptr;
     }
     if (ownSkin == nullptr)
     {
-        QeLogger::LogWarning("[QeUIL_GameWaitingPart_TeamRoom] SelectCharacter: no owned skin {0} of class {1}",
-                             skinType, characterClass);
+        QeLogger::LogWarning(
+            "[QeUIL_GameWaitingPart_TeamRoom] SelectCharacter: no owned skin {0} of class {1}", skinType,
+            characterClass);
         return;
     }
     p_enterCharacterClass = characterClass;
@@ -355,7 +362,8 @@ void QeUIL_GameWaitingPart_TeamRoom::SelectCharacter(QeUIL_GameWaiting_TeamRoom_
     const std::array<int32_t, 3> perks = MyPerks();
     engine::Ref<QeUIL_GameWaitingPart_TeamRoom> self(this);
     socket->ChangeEnterCharacter(
-        characterClass, skinType, grade, MyPotentialSkillId(), ownSkin->activeLive2D, perks[0], perks[1], perks[2],
+        characterClass, skinType, grade, MyPotentialSkillId(), ownSkin->activeLive2D, perks[0], perks[1],
+        perks[2],
         [self, characterClass, skinType]
         {
             QeUIL_GameWaitingPart_TeamRoom* part = self.Get();
@@ -423,14 +431,16 @@ void QeUIL_GameWaitingPart_TeamRoom::SelectSkin(QeUIL_GameWaiting_TeamRoom_Skin_
     const M::Character* character = nullptr;
     if (characters)
     {
-        const auto found = std::find_if(characters->begin(), characters->end(),
-                                        [&](const M::Character& c) { return c.characterClass == characterClass; });
+        const auto found =
+            std::find_if(characters->begin(), characters->end(),
+                         [&](const M::Character& c) { return c.characterClass == characterClass; });
         character = found != characters->end() ? &*found : nullptr;
     }
     if (character == nullptr)
     {
-        QeLogger::LogWarning("[QeUIL_GameWaitingPart_TeamRoom] SelectSkin: the player has no character of class {0}",
-                             characterClass);
+        QeLogger::LogWarning(
+            "[QeUIL_GameWaitingPart_TeamRoom] SelectSkin: the player has no character of class {0}",
+            characterClass);
         return;
     }
     const int32_t grade = static_cast<int32_t>(character->characterGrade);
@@ -445,18 +455,18 @@ void QeUIL_GameWaitingPart_TeamRoom::SelectSkin(QeUIL_GameWaiting_TeamRoom_Skin_
     }
     const std::array<int32_t, 3> perks = MyPerks();
     engine::Ref<QeUIL_GameWaitingPart_TeamRoom> self(this);
-    socket->ChangeEnterCharacter(characterClass, skinType, grade, MyPotentialSkillId(), isActiveLive2d, perks[0],
-                                 perks[1], perks[2],
-                                 [self, skinType]
-                                 {
-                                     QeUIL_GameWaitingPart_TeamRoom* part = self.Get();
-                                     if (part == nullptr)
-                                         return;
-                                     part->p_enterSkinCode = skinType;
-                                     part->RefreshSkinFocus();
-                                     part->SetData_Player(MyUserNum(), part->p_enterCharacterClass, skinType, 0,
-                                                          MyPotentialSkillId(), QePlayerInfo::Instance().p_perkList());
-                                 });
+    socket->ChangeEnterCharacter(
+        characterClass, skinType, grade, MyPotentialSkillId(), isActiveLive2d, perks[0], perks[1], perks[2],
+        [self, skinType]
+        {
+            QeUIL_GameWaitingPart_TeamRoom* part = self.Get();
+            if (part == nullptr)
+                return;
+            part->p_enterSkinCode = skinType;
+            part->RefreshSkinFocus();
+            part->SetData_Player(MyUserNum(), part->p_enterCharacterClass, skinType, 0, MyPotentialSkillId(),
+                                 QePlayerInfo::Instance().p_perkList());
+        });
 }
 
 // ---- Team slots ----
@@ -469,14 +479,16 @@ QeUIL_GameWaiting_TeamRoom_Player_Item* QeUIL_GameWaitingPart_TeamRoom::p_teamPl
 QeUIL_GameWaiting_TeamRoom_Player_Item* QeUIL_GameWaitingPart_TeamRoom::SlotOf(int64_t userNum) const
 {
     for (const auto& slot : _teamPlayers)
-        if (QeUIL_GameWaiting_TeamRoom_Player_Item* item = slot.Get(); item != nullptr && item->IsSamePlayer(userNum))
+        if (QeUIL_GameWaiting_TeamRoom_Player_Item* item = slot.Get();
+            item != nullptr && item->IsSamePlayer(userNum))
             return item;
     return nullptr;
 }
 
-void QeUIL_GameWaitingPart_TeamRoom::SetData(const std::vector<M::Character>& myTeam, int32_t myTeamNumber,
-                                             const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
-                                             const engine::OrderedMap<int64_t, int32_t>& titleList)
+void QeUIL_GameWaitingPart_TeamRoom::SetData(
+    const std::vector<M::Character>& myTeam, int32_t myTeamNumber,
+    const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+    const engine::OrderedMap<int64_t, int32_t>& titleList)
 {
     Bind();
     _myTeamNumber = myTeamNumber;
@@ -515,7 +527,8 @@ void QeUIL_GameWaitingPart_TeamRoom::SetData(const std::vector<M::Character>& my
 }
 
 std::pair<std::string, std::string>
-QeUIL_GameWaitingPart_TeamRoom::SlotPerk(int64_t userNum, const std::optional<std::vector<int32_t>>& perkIdList) const
+QeUIL_GameWaitingPart_TeamRoom::SlotPerk(int64_t userNum,
+                                         const std::optional<std::vector<int32_t>>& perkIdList) const
 {
     if (!perkIdList || perkIdList->empty())
         return {};
@@ -557,8 +570,9 @@ void QeUIL_GameWaitingPart_TeamRoom::SetData_Player(size_t slot, const M::Charac
     item->SetData(data);
 }
 
-void QeUIL_GameWaitingPart_TeamRoom::SetData_Player(int64_t userNum, int32_t characterClass, int32_t activeSkinType,
-                                                    int32_t /*grade*/, int32_t potentialSkillId,
+void QeUIL_GameWaitingPart_TeamRoom::SetData_Player(int64_t userNum, int32_t characterClass,
+                                                    int32_t activeSkinType, int32_t /*grade*/,
+                                                    int32_t potentialSkillId,
                                                     const std::optional<std::vector<int32_t>>& perkIdList)
 {
     QeUIL_GameWaiting_TeamRoom_Player_Item* item = SlotOf(userNum);
@@ -584,7 +598,8 @@ void QeUIL_GameWaitingPart_TeamRoom::SetData_Player(int64_t userNum, int32_t cha
 }
 
 void QeUIL_GameWaitingPart_TeamRoom::JoinTeamPlayer(const M::Character& character,
-                                                    const std::optional<std::vector<int32_t>>& perkIdList, int32_t title)
+                                                    const std::optional<std::vector<int32_t>>& perkIdList,
+                                                    int32_t title)
 {
     Bind();
     if (character.teamNumber != _myTeamNumber)

@@ -98,7 +98,8 @@ public:
     int32_t p_enterCharacterClass = 0;
 
     // The three slots, in layout order (a slot missing from the layout is null).
-    [[nodiscard]] const std::vector<engine::Ref<QeUIL_GameWaiting_TeamRoom_Player_Item>>& p_teamPlayers() const
+    [[nodiscard]] const std::vector<engine::Ref<QeUIL_GameWaiting_TeamRoom_Player_Item>>&
+    p_teamPlayers() const
     {
         return _teamPlayers;
     }
@@ -133,8 +134,8 @@ private:
     void RefreshCharacterFocus();
     void RefreshSkinFocus();
     // The perk icon and name a newly filled slot shows.
-    [[nodiscard]] std::pair<std::string, std::string> SlotPerk(int64_t userNum,
-                                                               const std::optional<std::vector<int32_t>>& perkIdList) const;
+    [[nodiscard]] std::pair<std::string, std::string>
+    SlotPerk(int64_t userNum, const std::optional<std::vector<int32_t>>& perkIdList) const;
 
     engine::Ref<FadeControl> _fadeControl;
     engine::Ref<QeUIScrollView> _characterScrollView;

@@ -79,7 +79,8 @@ void QeUIL_GameWaiting_TeamRoom_Character_Item::SetData(const std::any& data)
     _character = *character;
     if (engine::ui::UILabel* name = _nameLabel.Get())
         name->SetText(GameDB::TableOf(GameDB::character).GetCharacterName(character->characterClass));
-    SetSkin(character->activeCharacterSkinType, character->characterPurchaseType != M::CharacterPurchaseType::NONE,
+    SetSkin(character->activeCharacterSkinType,
+            character->characterPurchaseType != M::CharacterPurchaseType::NONE,
             character->characterStatus == M::CharacterStatus::DEAD);
     SetCharacterGrade(static_cast<int32_t>(character->characterGrade));
     const QeUIL_GameWaitingPart_TeamRoom* pick = Pick();

@@ -128,7 +128,8 @@ void QeUIL_GameWaiting_TeamRoom_Player_Item::SetNickName(const std::string& name
     SetText(_nickNameLabel.Get(), name);
 }
 
-void QeUIL_GameWaiting_TeamRoom_Player_Item::SetPotential(const std::string& spriteName, const std::string& name)
+void QeUIL_GameWaiting_TeamRoom_Player_Item::SetPotential(const std::string& spriteName,
+                                                          const std::string& name)
 {
     if (engine::ui::UISprite* icon = _potentialIconSprite.Get())
         icon->SetSpriteName(spriteName);

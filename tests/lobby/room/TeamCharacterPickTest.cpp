@@ -2,7 +2,6 @@
 // on the pick, the character list comes from the game API and the choices, ready marks and
 // team-mates' picks go over the match socket. The game clock is virtual.
 #include "../../match/session/MatchRoadFixture.h"
-
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/PerkDB.h"
@@ -25,8 +24,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -43,7 +42,8 @@ constexpr int32_t kBriskPotential = 9004;
 
 json Player(int64_t userNum, const std::string& nickname, int32_t team, int32_t cls)
 {
-    return {{"unm", userNum}, {"unn", nickname}, {"tnm", team}, {"cls", cls}, {"ast", cls * 10000 + 101}, {"hst", false}};
+    return {{"unm", userNum}, {"unn", nickname},          {"tnm", team},
+            {"cls", cls},     {"ast", cls * 10000 + 101}, {"hst", false}};
 }
 
 // A character of the pick's list: class, purchase type, grade and status as the API writes them.
@@ -100,8 +100,8 @@ protected:
         // The lobby bundle's cell templates (the rest of the bundle stays out: the fixture has its
         // own lobby screens).
         auto cells = std::make_shared<engine::MemoryAssetSource>("lobbyCells");
-        for (const char* name : {"UIL_GameWaiting_TeamRoom_Character_Item", "UIL_GameWaiting_TeamRoom_Skin_Item",
-                                 "UIL_Chat_Item"})
+        for (const char* name : {"UIL_GameWaiting_TeamRoom_Character_Item",
+                                 "UIL_GameWaiting_TeamRoom_Skin_Item", "UIL_Chat_Item"})
         {
             std::ifstream in(std::string(VH_SOURCE_DIR) + "/content/lobby/UI/" + name + ".prefab");
             const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -110,8 +110,8 @@ protected:
         }
         // The pictures the slots and cells show, so that each is known by its name.
         for (int32_t skin : {30101, 30102, 60101, 80101, 80102, 90101, 10101, 20101, 40101, 50101, 70101})
-            for (const std::string& name :
-                 {engine::Format("CharFull_{0:00000}", skin), engine::Format("GoodsTex_CharProfile_{0:00000}", skin)})
+            for (const std::string& name : {engine::Format("CharFull_{0:00000}", skin),
+                                            engine::Format("GoodsTex_CharProfile_{0:00000}", skin)})
                 cells->AddAsset("Char/" + name + ".png", MakeTexture(name));
         Resources().AddBundle(cells);
         TessTextureHelper::ResetForTests();
@@ -151,19 +151,20 @@ protected:
             {}, {}, {}, {}, {Owned(3, M::CharacterGrade::THREE_STAR), Owned(6, M::CharacterGrade::FIVE_STAR)},
             {OwnedSkin(3, 30101), OwnedSkin(3, 30102, true), OwnedSkin(6, 60101)}, std::nullopt);
 
-        server->Control("POST", "game/lobby",
-                        {{"prefix", "/api"},
-                         {"characters",
-                          {Listed(8, M::CharacterPurchaseType::NONE, 5), Listed(6, M::CharacterPurchaseType::TRIAL, 5),
-                           Listed(9, M::CharacterPurchaseType::PURCHASED, 2), Listed(4, M::CharacterPurchaseType::FREE, 2),
-                           Listed(3, M::CharacterPurchaseType::TRIAL, 1),
-                           Listed(1, M::CharacterPurchaseType::PURCHASED, 2, true),
-                           Listed(2, M::CharacterPurchaseType::FREE, 4)}},
-                         {"skins",
-                          {{{"unm", 501}, {"cls", 3}, {"ckt", 30101}, {"own", true}},
-                           {{"unm", 501}, {"cls", 3}, {"ckt", 30102}, {"own", true}, {"live", true}},
-                           {{"unm", 501}, {"cls", 3}, {"ckt", 30103}, {"own", false}},
-                           {{"unm", 501}, {"cls", 6}, {"ckt", 60101}, {"own", true}}}}});
+        server->Control(
+            "POST", "game/lobby",
+            {{"prefix", "/api"},
+             {"characters",
+              {Listed(8, M::CharacterPurchaseType::NONE, 5), Listed(6, M::CharacterPurchaseType::TRIAL, 5),
+               Listed(9, M::CharacterPurchaseType::PURCHASED, 2),
+               Listed(4, M::CharacterPurchaseType::FREE, 2), Listed(3, M::CharacterPurchaseType::TRIAL, 1),
+               Listed(1, M::CharacterPurchaseType::PURCHASED, 2, true),
+               Listed(2, M::CharacterPurchaseType::FREE, 4)}},
+             {"skins",
+              {{{"unm", 501}, {"cls", 3}, {"ckt", 30101}, {"own", true}},
+               {{"unm", 501}, {"cls", 3}, {"ckt", 30102}, {"own", true}, {"live", true}},
+               {{"unm", 501}, {"cls", 3}, {"ckt", 30103}, {"own", false}},
+               {{"unm", 501}, {"cls", 6}, {"ckt", 60101}, {"own", true}}}}});
         Script({});
     }
     void TearDown() override
@@ -177,19 +178,19 @@ protected:
     // room's answers.
     static void Script(const json& methods)
     {
-        json all = {
-            {"joinMatchedRoom",
-             {{"result",
-               {{"battleMode", 40},
-                {"myTeamNumber", 1},
-                {"characters",
-                 {Player(501, "Wren", 1, 3), Player(502, "Brisk", 1, 5), Player(503, "Corvo", 1, 7),
-                  Player(601, "Dace", 2, 2)}},
-                {"userPerkListMap", {{"501", {2101, 2102, 2103}}, {"502", {2101, 2102, 2103}}}},
-                {"userTitleListMap", {{"503", 7}}}}}}},
-            {"teamReadyStatus", {{"result", {{"teamReadyStatus", {{"501", false}, {"502", true}, {"503", false}}}}}}},
-            {"ready2Start", {{"result", {{"wasStarted", false}}}}},
-            {"changeCharacter", {{"result", {{"isChanged", true}}}}}};
+        json all = {{"joinMatchedRoom",
+                     {{"result",
+                       {{"battleMode", 40},
+                        {"myTeamNumber", 1},
+                        {"characters",
+                         {Player(501, "Wren", 1, 3), Player(502, "Brisk", 1, 5), Player(503, "Corvo", 1, 7),
+                          Player(601, "Dace", 2, 2)}},
+                        {"userPerkListMap", {{"501", {2101, 2102, 2103}}, {"502", {2101, 2102, 2103}}}},
+                        {"userTitleListMap", {{"503", 7}}}}}}},
+                    {"teamReadyStatus",
+                     {{"result", {{"teamReadyStatus", {{"501", false}, {"502", true}, {"503", false}}}}}}},
+                    {"ready2Start", {{"result", {{"wasStarted", false}}}}},
+                    {"changeCharacter", {{"result", {{"isChanged", true}}}}}};
         for (const auto& [method, answer] : methods.items())
             all[method] = answer;
         server->Control("POST", "match/scenario", {{"methods", all}});
@@ -200,11 +201,13 @@ protected:
     {
         indicatorObject = engine::SceneObject::Create("Lobby_WaitingMatch");
         indicatorObject->AddComponent<QeUIL_MatchingUI>()->StartWaiting(PlayMode::TEAM);
-        socket = engine::Ref<Ingame_Socket>(QeNetworkManager::Instance().CreateSocket("Ingame_Socket_Matched"));
+        socket =
+            engine::Ref<Ingame_Socket>(QeNetworkManager::Instance().CreateSocket("Ingame_Socket_Matched"));
         ASSERT_TRUE(socket);
         const std::string url = "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
         ASSERT_TRUE(Ingame_Socket::JoinMatchedRoom(false, 501, "ROOM-T", url, "seat-team"));
-        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_characters() != nullptr; })) << AllLogs();
+        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_characters() != nullptr; }))
+            << AllLogs();
         // The team as the room's roster hands it on: full records, the player first.
         M::Character wren = Character(501, "Wren", 3);
         M::Character brisk = Character(502, "Brisk", 5);
@@ -241,7 +244,10 @@ protected:
         return urls;
     }
     static std::string Texture(const Slot* slot) { return slot->p_chracterTexture()->TextureName(); }
-    static std::string Text(const engine::ui::UILabel* label) { return label != nullptr ? label->Text() : "<none>"; }
+    static std::string Text(const engine::ui::UILabel* label)
+    {
+        return label != nullptr ? label->Text() : "<none>";
+    }
 
     engine::SceneObject* indicatorObject = nullptr;
     engine::Ref<Ingame_Socket> socket;
@@ -303,8 +309,8 @@ TEST_F(TeamCharacterPick, TheListPutsTheEnteredCharacterFirstThenUsableOnesByGra
         bool deadMark;
         int32_t stars;
     };
-    for (const Case& c : {Case{3, true, false, false, 1}, Case{1, false, true, true, 2}, Case{6, false, false, false, 5},
-                          Case{8, false, true, false, 5}})
+    for (const Case& c : {Case{3, true, false, false, 1}, Case{1, false, true, true, 2},
+                          Case{6, false, false, false, 5}, Case{8, false, true, false, 5}})
     {
         SCOPED_TRACE(c.cls);
         QeUIL_GameWaiting_TeamRoom_Character_Item* cell = CellOf(c.cls);
@@ -343,9 +349,14 @@ TEST_F(TeamCharacterPick, OnlyALivingUsableCharacterWithItsSkinOwnedIsChosen)
     ASSERT_TRUE(PumpUntil([] { return Texture(SlotAt(0)) == "CharFull_60101"; })) << AllLogs();
     const std::vector<json> sent = ReceivedOf("changeCharacter");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["param"], (json{{"characterClass", 6}, {"skinType", 60101}, {"grade", 5},
-                                      {"potentialSkillId", kPotential}, {"isActiveLive2d", false},
-                                      {"perkMain", 2101}, {"perkFirst", 2102}, {"perkSecond", 2103}}));
+    EXPECT_EQ(sent[0]["param"], (json{{"characterClass", 6},
+                                      {"skinType", 60101},
+                                      {"grade", 5},
+                                      {"potentialSkillId", kPotential},
+                                      {"isActiveLive2d", false},
+                                      {"perkMain", 2101},
+                                      {"perkFirst", 2102},
+                                      {"perkSecond", 2103}}));
     EXPECT_EQ(Pick()->p_enterCharacterClass, 6);
     EXPECT_EQ(Pick()->p_enterSkinCode, 60101);
     EXPECT_TRUE(CellOf(6)->p_isFocused());
@@ -408,30 +419,45 @@ TEST_F(TeamCharacterPick, ATeamMatesChangeShowsEverythingAndTheLocalOneLeavesThe
 {
     ASSERT_NO_FATAL_FAILURE(EnterThePick());
     const SkillData* brisk = GameDB::skill->Find(kBriskPotential);
-    Notify("changedTeamCharacter", {{"userNumber", 502}, {"characterClass", 8}, {"skinType", 80102}, {"grade", 2},
-                                    {"potentialSkillId", kBriskPotential}, {"isActiveLive2d", false},
+    Notify("changedTeamCharacter", {{"userNumber", 502},
+                                    {"characterClass", 8},
+                                    {"skinType", 80102},
+                                    {"grade", 2},
+                                    {"potentialSkillId", kBriskPotential},
+                                    {"isActiveLive2d", false},
                                     {"perkList", {2201, 2202, 2203}}});
     ASSERT_TRUE(PumpUntil([] { return Texture(SlotAt(1)) == "GoodsTex_CharProfile_80102"; }));
     EXPECT_EQ(SlotAt(1)->p_potentialIconSprite()->SpriteName(), brisk->GetIconSprite());
     EXPECT_EQ(SlotAt(1)->p_perkIconSprite()->SpriteName(), "PerkIcon_03");
     EXPECT_EQ(SlotAt(1)->p_potentialNameLabel(), nullptr) << "a team-mate's slot shows no names";
     const auto& users = Waiting()->p_users();
-    const auto entry = std::find_if(users.begin(), users.end(), [](const auto& user) { return user.userNum == 502; });
+    const auto entry =
+        std::find_if(users.begin(), users.end(), [](const auto& user) { return user.userNum == 502; });
     ASSERT_NE(entry, users.end());
     EXPECT_EQ(entry->perkIds, (std::vector<int32_t>{2201, 2202, 2203})) << "the room's perk table follows";
 
-    Notify("changedTeamCharacter", {{"userNumber", 501}, {"characterClass", 6}, {"skinType", 60101}, {"grade", 5},
-                                    {"potentialSkillId", kBriskPotential}, {"isActiveLive2d", false},
+    Notify("changedTeamCharacter", {{"userNumber", 501},
+                                    {"characterClass", 6},
+                                    {"skinType", 60101},
+                                    {"grade", 5},
+                                    {"potentialSkillId", kBriskPotential},
+                                    {"isActiveLive2d", false},
                                     {"perkList", {2201, 2202, 2203}}});
     ASSERT_TRUE(PumpUntil([] { return Texture(SlotAt(0)) == "CharFull_60101"; }));
     EXPECT_EQ(SlotAt(0)->p_potentialIconSprite()->SpriteName(), brisk->GetIconSprite());
     EXPECT_EQ(Text(SlotAt(0)->p_potentialNameLabel()), brisk->GetName());
-    EXPECT_EQ(SlotAt(0)->p_perkIconSprite()->SpriteName(), "PerkIcon_02") << "the local perk stays the chosen set's";
+    EXPECT_EQ(SlotAt(0)->p_perkIconSprite()->SpriteName(), "PerkIcon_02")
+        << "the local perk stays the chosen set's";
     EXPECT_EQ(Text(SlotAt(0)->p_perkNameLabel()), "Night");
 
     // A change without perks hides the slot's perk.
-    Notify("changedTeamCharacter", {{"userNumber", 502}, {"characterClass", 8}, {"skinType", 80101}, {"grade", 2},
-                                    {"potentialSkillId", kBriskPotential}, {"isActiveLive2d", false}, {"perkList", json::array()}});
+    Notify("changedTeamCharacter", {{"userNumber", 502},
+                                    {"characterClass", 8},
+                                    {"skinType", 80101},
+                                    {"grade", 2},
+                                    {"potentialSkillId", kBriskPotential},
+                                    {"isActiveLive2d", false},
+                                    {"perkList", json::array()}});
     ASSERT_TRUE(PumpUntil([] { return Texture(SlotAt(1)) == "GoodsTex_CharProfile_80101"; }));
     EXPECT_FALSE(SlotAt(1)->p_isPerkShown());
 }
@@ -508,7 +534,10 @@ TEST_F(TeamCharacterPick, TheSkinTabShowsTheEnteredCharactersSkinsAndOnlyAnOwned
     EXPECT_TRUE(Pick()->p_skinScrollView()->Owner()->ActiveSelf());
     std::vector<QeUIL_GameWaiting_TeamRoom_Skin_Item*> cells = Pick()->p_skinItems();
     const auto cellOf = [&](int32_t skin)
-    { return *std::find_if(cells.begin(), cells.end(), [&](auto* cell) { return cell->GetSkinCode() == skin; }); };
+    {
+        return *std::find_if(cells.begin(), cells.end(),
+                             [&](auto* cell) { return cell->GetSkinCode() == skin; });
+    };
     EXPECT_TRUE(cellOf(30102)->p_isFocused()) << "the entered skin";
     EXPECT_FALSE(cellOf(30101)->p_isFocused());
     EXPECT_TRUE(cellOf(30103)->p_isGrey());

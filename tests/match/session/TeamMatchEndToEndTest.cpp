@@ -88,7 +88,7 @@ TEST_F(TeamMatchEndToEnd, AQueuedTeamMatchGoesThroughTheTeamPickIntoTheMatch)
         [&]
         {
             return socket && dynamic_cast<Team_Socket_Notification*>(socket->p_notification()) != nullptr &&
-                   Pick() != nullptr && Pick()->p_teamPlayer(0)->IsDirty();
+                   Pick() != nullptr && Pick()->p_teamPlayer(0) != nullptr && Pick()->p_teamPlayer(0)->IsDirty();
         }));
     EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameWaiting_TeamRoom);
     EXPECT_EQ(Waiting()->p_waitRoomStatus(), QeE_STATE::SELECT_CHARACTER);
@@ -130,7 +130,7 @@ TEST_F(TeamMatchEndToEnd, ALeaverBreaksUpAQueuedTeamMatchBeforeItStarts)
 {
     UseScenario("team-leaver.json");
     const engine::Ref<Ingame_Socket> socket = JoinFoundRoom();
-    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(2)->p_isReadyShown(); }));
+    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr && Pick()->p_teamPlayer(2)->p_isReadyShown(); }));
     ASSERT_TRUE(PumpUntil([&] { return !socket; })) << "the leaver's notice ends the room";
 
     EXPECT_TRUE(Received("leftRoom"));
@@ -173,7 +173,7 @@ protected:
     {
         UseScenario("team-queued.json");
         socket = JoinFoundRoom();
-        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(2)->p_isReadyShown(); }));
+        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr && Pick()->p_teamPlayer(2)->p_isReadyShown(); }));
         Pick()->OnClick_Btn_Ready();
         ASSERT_TRUE(PumpUntil([&] { return Waiting()->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN; }));
         ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
