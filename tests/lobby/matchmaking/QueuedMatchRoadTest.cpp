@@ -240,7 +240,12 @@ TEST_F(QueuedMatchRoad, TheScriptedMemberJoinsTheTeamRoomTheChatGoesBothWaysAndT
 
     // The team pick with the member, the player's ready, the start, and the team's win.
     const auto pick = [] { return Waiting() != nullptr ? Waiting()->p_partTeamRoom() : nullptr; };
-    ASSERT_TRUE(PlayUntil([&] { return pick() != nullptr && pick()->p_teamPlayer(1) != nullptr && pick()->p_teamPlayer(1)->IsDirty(); })) << AllLogs();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            return pick() != nullptr && pick()->p_teamPlayer(1) != nullptr &&
+                   pick()->p_teamPlayer(1)->IsDirty();
+        }))
+        << AllLogs();
     EXPECT_EQ(pick()->p_teamPlayer(0)->p_playerData()->nickname, me.nickname);
     EXPECT_EQ(pick()->p_teamPlayer(1)->p_playerData()->nickname, "Brisk");
     pick()->OnClick_Btn_Ready();

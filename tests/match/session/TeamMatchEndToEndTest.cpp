@@ -88,7 +88,8 @@ TEST_F(TeamMatchEndToEnd, AQueuedTeamMatchGoesThroughTheTeamPickIntoTheMatch)
         [&]
         {
             return socket && dynamic_cast<Team_Socket_Notification*>(socket->p_notification()) != nullptr &&
-                   Pick() != nullptr && Pick()->p_teamPlayer(0) != nullptr && Pick()->p_teamPlayer(0)->IsDirty();
+                   Pick() != nullptr && Pick()->p_teamPlayer(0) != nullptr &&
+                   Pick()->p_teamPlayer(0)->IsDirty();
         }));
     EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameWaiting_TeamRoom);
     EXPECT_EQ(Waiting()->p_waitRoomStatus(), QeE_STATE::SELECT_CHARACTER);
@@ -100,7 +101,8 @@ TEST_F(TeamMatchEndToEnd, AQueuedTeamMatchGoesThroughTheTeamPickIntoTheMatch)
     EXPECT_EQ(slot(1)->p_playerData()->perkIconName, "PerkIcon_02") << "perk 2101 of the room's perk table";
 
     // A team-mate picks, another is ready.
-    ASSERT_TRUE(PumpUntil([&] { return slot(1)->p_playerData()->skinType == 80102 && slot(2)->p_isReadyShown(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return slot(1)->p_playerData()->skinType == 80102 && slot(2)->p_isReadyShown(); }));
     EXPECT_EQ(slot(1)->p_playerData()->perkIconName, "PerkIcon_03") << "perk 2201 of the pick";
     EXPECT_FALSE(slot(1)->p_isReadyShown());
     EXPECT_TRUE(Received("teamReadyStatus"));
@@ -130,7 +132,12 @@ TEST_F(TeamMatchEndToEnd, ALeaverBreaksUpAQueuedTeamMatchBeforeItStarts)
 {
     UseScenario("team-leaver.json");
     const engine::Ref<Ingame_Socket> socket = JoinFoundRoom();
-    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr && Pick()->p_teamPlayer(2)->p_isReadyShown(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr &&
+                   Pick()->p_teamPlayer(2)->p_isReadyShown();
+        }));
     ASSERT_TRUE(PumpUntil([&] { return !socket; })) << "the leaver's notice ends the room";
 
     EXPECT_TRUE(Received("leftRoom"));
@@ -173,7 +180,12 @@ protected:
     {
         UseScenario("team-queued.json");
         socket = JoinFoundRoom();
-        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr && Pick()->p_teamPlayer(2)->p_isReadyShown(); }));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr &&
+                       Pick()->p_teamPlayer(2)->p_isReadyShown();
+            }));
         Pick()->OnClick_Btn_Ready();
         ASSERT_TRUE(PumpUntil([&] { return Waiting()->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN; }));
         ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());

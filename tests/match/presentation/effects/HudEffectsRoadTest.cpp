@@ -40,7 +40,12 @@ protected:
         ASSERT_TRUE(socket);
         const std::string url = "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
         ASSERT_TRUE(Ingame_Socket::JoinMatchedRoom(false, kMe, "ROOM-T", url, "seat-team"));
-        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr && Pick()->p_teamPlayer(2)->p_isReadyShown(); }));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr &&
+                       Pick()->p_teamPlayer(2)->p_isReadyShown();
+            }));
         Pick()->OnClick_Btn_Ready();
         ASSERT_TRUE(PumpUntil([&] { return Waiting()->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN; }));
         ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
