@@ -52,6 +52,10 @@ protected:
         perks.perkData = {PerkData{.id = 2101, .category = 20000, .level = 1, .skill_id = 0},
                           PerkData{.id = 2201, .category = 30000, .level = 1, .skill_id = 0}};
         GameDB::perk = std::make_shared<const PerkDB>(std::move(perks));
+        // The pick's character list.
+        server->Control("POST", "game/lobby",
+                        {{"prefix", "/api"},
+                         {"characters", {{{"unm", kMe}, {"cls", 3}, {"ast", 30101}, {"cpt", 3}, {"crd", 1}}}}});
     }
     void TearDown() override
     {
