@@ -1,7 +1,7 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 
 #include "lobby/room/QeUIL_Chat.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 
 #include "core/QeLogger.h"

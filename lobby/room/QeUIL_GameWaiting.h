@@ -24,7 +24,7 @@ class UILabel;
 // The waiting room's state: what the room is doing before the match scene loads.
 VH_ENUM(QeE_STATE, int32_t, NONE = 0, WAIT = 1, COUNT_DOWN = 2, SELECT_CHARACTER = 3, EXIT_BAN = 4, START = 5)
 
-// The team pick: lobby/room/QeUIL_GameWaitingTeamParts.h.
+// The team pick: lobby/room/QeUIL_GameWaitingPart_TeamRoom.h.
 class QeUIL_GameWaitingPart_TeamRoom;
 class QeUIL_GameWaiting_Item;
 
@@ -260,6 +260,9 @@ public:
     // with the given perks; titles and matching cards stay as they were.
     void UpdateListByTeam(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
                           const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList);
+    // A player's perk set: replaces the perks of a player the room lists with perks; a player
+    // without any is not given them.
+    void SetPerk(int64_t userNum, const std::vector<int32_t>& perkIdList);
 
 private:
     engine::Ref<QeUIL_GameWaitingPart_TeamRoom> _partTeamRoom;

@@ -1,6 +1,6 @@
 #include "core/QeLogger.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"
@@ -130,6 +130,13 @@ void QeUIL_GameWaiting::UpdateListByTeam(const std::optional<std::vector<M::Char
     std::stable_sort(_joinedUserCharacters.begin(), _joinedUserCharacters.end(),
                      [](const M::Character& a, const M::Character& b) { return a.teamNumber < b.teamNumber; });
     QeLogger::Log("[QeUIL_GameWaiting] the final teams: {0} players", _users.size());
+}
+
+void QeUIL_GameWaiting::SetPerk(int64_t userNum, const std::vector<int32_t>& perkIdList)
+{
+    for (User& user : _users)
+        if (user.userNum == userNum && !user.perkIds.empty())
+            user.perkIds = perkIdList;
 }
 
 void QeUIL_GameWaiting::TellTeamPickRoster(const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,

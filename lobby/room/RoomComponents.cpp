@@ -4,7 +4,10 @@
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/QeUIL_GameWaitingParts.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Character_Item.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Skin_Item.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 
 namespace
@@ -23,6 +26,9 @@ void RegisterRoomComponents()
     RegisterOnce<QeUIL_GameWaitingPart_Team>("QeUIL_GameWaitingPart_Team");
     RegisterOnce<QeUIL_GameWaitingPart_TeamRoom>("QeUIL_GameWaitingPart_TeamRoom");
     RegisterOnce<QeUIL_GameWaiting_Item>("QeUIL_GameWaiting_Item");
+    RegisterOnce<QeUIL_GameWaiting_TeamRoom_Player_Item>("QeUIL_GameWaiting_TeamRoom_Player_Item");
+    RegisterOnce<QeUIL_GameWaiting_TeamRoom_Character_Item>("QeUIL_GameWaiting_TeamRoom_Character_Item");
+    RegisterOnce<QeUIL_GameWaiting_TeamRoom_Skin_Item>("QeUIL_GameWaiting_TeamRoom_Skin_Item");
     RegisterOnce<QeUIL_Chat>("QeUIL_Chat");
     RegisterOnce<QeUIL_Chat_Item>("QeUIL_Chat_Item");
     QeUIL_GameWaiting::Register();

@@ -112,8 +112,9 @@ const char* const kLayoutKinds[] = {
     // the pass-code scene, the blood overlay and the end panels' broadcast with its parts
     "CheckHackStatus", "BloodEffect", "EndGameAnimation", "EndGameKeySound", "EndGameNext", "EndGameTypewriter",
     "EquipmentSlotType", "OldTvTubeFilter", "OldTvScreenFilter", "Observer_EndEffect", "Observer_Background",
-    // the waiting room's team pick
-    "QeUIL_GameWaitingPart_TeamRoom",
+    // the waiting room's team pick, its slots and list cells
+    "QeUIL_GameWaitingPart_TeamRoom", "QeUIL_GameWaiting_TeamRoom_Player_Item",
+    "QeUIL_GameWaiting_TeamRoom_Character_Item", "QeUIL_GameWaiting_TeamRoom_Skin_Item",
     // the game-ready screen's single-play and team room parts, the room chats, the lobby team chat
     "QeUIL_GameReadyPart_SinglePlay", "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReady_TeamRoom_Player_Item",
     "QeUIL_Chat", "QeUIL_Chat_Matching", "QeUIL_Chat_Item", "QeUIL_LobbyTeamChat", "QeUIL_LobbyTeamChat_User_Item",

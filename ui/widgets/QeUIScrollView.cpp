@@ -295,6 +295,12 @@ void QeUIScrollView::SetPrefab(engine::SceneObject* obj)
     _itemPrefab = obj != nullptr ? obj->GetComponent<QeUIScrollViewItem>() : nullptr;
 }
 
+void QeUIScrollView::SetPrefab(std::shared_ptr<const engine::ObjectTemplate> rowTemplate)
+{
+    _itemPrefab = {};
+    _itemTemplate = std::move(rowTemplate);
+}
+
 void QeUIScrollView::ClearData()
 {
     _dataList.reset();

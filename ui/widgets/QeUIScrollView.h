@@ -85,6 +85,9 @@ public:
     // The row template becomes the object's row component. It takes the place of a row template
     // the layout names.
     void SetPrefab(engine::SceneObject* obj);
+    // The row template becomes this template (its root carries the row component), in place of
+    // a row object or the layout's template.
+    void SetPrefab(std::shared_ptr<const engine::ObjectTemplate> rowTemplate);
     // The row template the layout names ("itemPrefab"), or null.
     const std::shared_ptr<const engine::ObjectTemplate>& ItemTemplate() const { return _itemTemplate; }
     // Destroys every row and forgets the list.

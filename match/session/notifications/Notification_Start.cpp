@@ -11,7 +11,7 @@
 #include "engine/text/Format.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/Ingame.h"
 #include "match/hud/ChattingManager.h"

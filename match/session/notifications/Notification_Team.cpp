@@ -3,7 +3,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "match/Ingame.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/TeamAlertTypeExtension.h"

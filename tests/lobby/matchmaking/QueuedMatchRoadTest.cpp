@@ -10,7 +10,8 @@
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/BattleManager.h"
@@ -239,9 +240,14 @@ TEST_F(QueuedMatchRoad, TheScriptedMemberJoinsTheTeamRoomTheChatGoesBothWaysAndT
 
     // The team pick with the member, the player's ready, the start, and the team's win.
     const auto pick = [] { return Waiting() != nullptr ? Waiting()->p_partTeamRoom() : nullptr; };
-    ASSERT_TRUE(PlayUntil([&] { return pick() != nullptr && pick()->p_teamPlayers()[1].filled; })) << AllLogs();
-    EXPECT_EQ(pick()->p_teamPlayers()[0].nickname, me.nickname);
-    EXPECT_EQ(pick()->p_teamPlayers()[1].nickname, "Brisk");
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            return pick() != nullptr && pick()->p_teamPlayer(1) != nullptr &&
+                   pick()->p_teamPlayer(1)->IsDirty();
+        }))
+        << AllLogs();
+    EXPECT_EQ(pick()->p_teamPlayer(0)->p_playerData()->nickname, me.nickname);
+    EXPECT_EQ(pick()->p_teamPlayer(1)->p_playerData()->nickname, "Brisk");
     pick()->OnClick_Btn_Ready();
     ASSERT_TRUE(PlayUntil([] { return IsLoaded(QeE_GAMESCENE_TYPE::Ingame); }, 0.1)) << AllLogs();
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());

@@ -4,12 +4,15 @@
 // loads the match scene; and a queued team match that a leaver breaks up before it starts.
 #include "MatchRoadFixture.h"
 
+#include "data/GameDB.h"
+#include "data/tables/PerkDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/UIDump.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelReviveGage.h"
 #include "match/presentation/ending/GameOverEffect.h"
@@ -44,6 +47,20 @@ protected:
         MatchRoadFixture::SetUp();
         EnterLobby();
         QePlayerInfo::Instance().p_PlayMode = PlayMode::TEAM;
+        // The main perks of the scenario's perk sets: groups 2 and 3.
+        PerkDB::Model perks;
+        perks.perkData = {PerkData{.id = 2101, .category = 20000, .level = 1, .skill_id = 0},
+                          PerkData{.id = 2201, .category = 30000, .level = 1, .skill_id = 0}};
+        GameDB::perk = std::make_shared<const PerkDB>(std::move(perks));
+        // The pick's character list.
+        server->Control("POST", "game/lobby",
+                        {{"prefix", "/api"},
+                         {"characters", {{{"unm", kMe}, {"cls", 3}, {"ast", 30101}, {"cpt", 3}, {"crd", 1}}}}});
+    }
+    void TearDown() override
+    {
+        GameDB::perk.reset();
+        MatchRoadFixture::TearDown();
     }
     // The match-making found the room: the indicator waits and the room is joined with its seat.
     engine::Ref<Ingame_Socket> JoinFoundRoom()
@@ -75,27 +92,28 @@ TEST_F(TeamMatchEndToEnd, AQueuedTeamMatchGoesThroughTheTeamPickIntoTheMatch)
         [&]
         {
             return socket && dynamic_cast<Team_Socket_Notification*>(socket->p_notification()) != nullptr &&
-                   Pick() != nullptr && Pick()->p_teamPlayers()[0].filled;
+                   Pick() != nullptr && Pick()->p_teamPlayer(0) != nullptr &&
+                   Pick()->p_teamPlayer(0)->IsDirty();
         }));
     EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameWaiting_TeamRoom);
     EXPECT_EQ(Waiting()->p_waitRoomStatus(), QeE_STATE::SELECT_CHARACTER);
     QeUIL_GameWaitingPart_TeamRoom* pick = Pick();
-    const auto& slots = pick->p_teamPlayers();
-    EXPECT_EQ(slots[0].nickname, "Wren");
-    EXPECT_EQ(slots[1].nickname, "Brisk");
-    EXPECT_EQ(slots[2].nickname, "Corvo");
-    EXPECT_EQ(slots[1].perkIdList, (std::vector<int32_t>{2101, 2102, 2103}));
+    const auto slot = [pick](size_t index) { return pick->p_teamPlayer(index); };
+    EXPECT_EQ(slot(0)->p_playerData()->nickname, "Wren");
+    EXPECT_EQ(slot(1)->p_playerData()->nickname, "Brisk");
+    EXPECT_EQ(slot(2)->p_playerData()->nickname, "Corvo");
+    EXPECT_EQ(slot(1)->p_playerData()->perkIconName, "PerkIcon_02") << "perk 2101 of the room's perk table";
 
     // A team-mate picks, another is ready.
-    ASSERT_TRUE(PumpUntil([&] { return slots[1].characterClass == 8 && slots[2].ready; }));
-    EXPECT_EQ(slots[1].skinType, 80102);
-    EXPECT_EQ(slots[1].perkIdList, (std::vector<int32_t>{2201, 2202, 2203}));
-    EXPECT_FALSE(slots[1].ready);
+    ASSERT_TRUE(
+        PumpUntil([&] { return slot(1)->p_playerData()->skinType == 80102 && slot(2)->p_isReadyShown(); }));
+    EXPECT_EQ(slot(1)->p_playerData()->perkIconName, "PerkIcon_03") << "perk 2201 of the pick";
+    EXPECT_FALSE(slot(1)->p_isReadyShown());
     EXPECT_TRUE(Received("teamReadyStatus"));
 
     // The player is ready; the server starts the match.
     pick->OnClick_Btn_Ready();
-    ASSERT_TRUE(PumpUntil([&] { return pick->p_isReady() && slots[1].ready; }));
+    ASSERT_TRUE(PumpUntil([&] { return pick->p_isReady() && slot(1)->p_isReadyShown(); }));
     ASSERT_TRUE(PumpUntil([&] { return Waiting()->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN; }));
     EXPECT_NE(pick->p_remainTimeText().find("[FF0000FF]"), std::string::npos) << pick->p_remainTimeText();
     ASSERT_NE(Ingame::inst, nullptr);
@@ -118,7 +136,12 @@ TEST_F(TeamMatchEndToEnd, ALeaverBreaksUpAQueuedTeamMatchBeforeItStarts)
 {
     UseScenario("team-leaver.json");
     const engine::Ref<Ingame_Socket> socket = JoinFoundRoom();
-    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayers()[2].ready; }));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr &&
+                   Pick()->p_teamPlayer(2)->p_isReadyShown();
+        }));
     ASSERT_TRUE(PumpUntil([&] { return !socket; })) << "the leaver's notice ends the room";
 
     EXPECT_TRUE(Received("leftRoom"));
@@ -161,7 +184,12 @@ protected:
     {
         UseScenario("team-queued.json");
         socket = JoinFoundRoom();
-        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayers()[2].ready; }));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr &&
+                       Pick()->p_teamPlayer(2)->p_isReadyShown();
+            }));
         Pick()->OnClick_Btn_Ready();
         ASSERT_TRUE(PumpUntil([&] { return Waiting()->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN; }));
         ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "MatchStartFixture.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameClient.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"

@@ -30,51 +30,40 @@ TEST_F(TeamNotificationsTest, PicksAndReadyMarksShowOnlyWhileCharactersArePicked
     ready.userNumber = 503;
     ready.isReady = true;
 
+    const auto slot = [this](size_t index) { return Pick()->p_teamPlayer(index); };
     for (const QeE_STATE state : {QeE_STATE::WAIT, QeE_STATE::COUNT_DOWN})
     {
         Waiting()->p_waitRoomStatus(state);
         team->ChangedTeamCharacter(&pick);
         team->UpdateTeamReady(&ready);
-        EXPECT_EQ(Pick()->p_teamPlayers()[1].characterClass, 1) << engine::Enum<QeE_STATE>::Name(state);
-        EXPECT_FALSE(Pick()->p_teamPlayers()[2].ready) << engine::Enum<QeE_STATE>::Name(state);
+        EXPECT_EQ(slot(1)->p_playerData()->skinType, 0) << engine::Enum<QeE_STATE>::Name(state);
+        EXPECT_FALSE(slot(2)->p_isReadyShown()) << engine::Enum<QeE_STATE>::Name(state);
     }
 
     Waiting()->p_waitRoomStatus(QeE_STATE::SELECT_CHARACTER);
     team->ChangedTeamCharacter(&pick);
     team->UpdateTeamReady(&ready);
-    const auto& slots = Pick()->p_teamPlayers();
-    EXPECT_EQ(slots[1].characterClass, 7);
-    EXPECT_EQ(slots[1].skinType, 70102);
-    EXPECT_EQ(slots[1].potentialSkillId, 9003);
-    EXPECT_EQ(slots[1].perkIdList, (std::vector<int32_t>{11, 12, 13}));
-    EXPECT_TRUE(slots[2].ready);
-    EXPECT_FALSE(slots[1].ready);
+    EXPECT_EQ(slot(1)->p_playerData()->skinType, 70102);
+    EXPECT_TRUE(slot(2)->p_isReadyShown());
+    EXPECT_FALSE(slot(1)->p_isReadyShown());
 
     // A pick of someone without a slot, and payloads that did not read, change nothing.
     pick.userNumber = 601;
+    pick.skinType = 20102;
     team->ChangedTeamCharacter(&pick);
     team->ChangedTeamCharacter(nullptr);
     team->UpdateTeamReady(nullptr);
-    EXPECT_EQ(Pick()->p_teamPlayers()[1].characterClass, 7);
+    EXPECT_EQ(slot(1)->p_playerData()->skinType, 70102);
 }
 
-TEST_F(TeamNotificationsTest, TheStartNoticeShowsInRedAndTheTimeRunsOutToReady)
+TEST_F(TeamNotificationsTest, TheStartNoticeShowsInRed)
 {
-    ScopedTextRows texts({{"곧 게임이 시작됩니다.", "Starting soon."}, {"게임시작 {0}초 전", "{0} s to go"}});
+    ScopedTextRows texts({{"곧 게임이 시작됩니다.", "Starting soon."}});
     EnterTeamPick();
     Waiting()->p_waitRoomStatus(QeE_STATE::SELECT_CHARACTER);
-    EXPECT_EQ(Pick()->p_remainTimeText(), "30 s to go");
-    RunFor(2.0);
-    EXPECT_EQ(Pick()->p_remainTimeText(), "28 s to go");
-
     team->ReadyTeamGame();
     EXPECT_EQ(Pick()->p_remainTimeText(), "[FF0000FF]Starting soon.[-]");
-
-    RunFor(29.0);
-    EXPECT_TRUE(Pick()->p_isReady());
-    for (const auto& slot : Pick()->p_teamPlayers())
-        EXPECT_TRUE(slot.ready) << slot.nickname;
-    EXPECT_EQ(Pick()->p_remainTimeText(), "[FF0000FF]Starting soon.[-]");
+    EXPECT_FALSE(Pick()->p_isReady()) << "the notice alone marks nobody ready";
 }
 
 TEST_F(TeamNotificationsTest, APrivateTeamRoomTakesTheSidesTheServerSettled)

@@ -6,7 +6,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "match/Ingame.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/effects/FieldSkillEffect.h"
@@ -39,7 +40,12 @@ protected:
         ASSERT_TRUE(socket);
         const std::string url = "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
         ASSERT_TRUE(Ingame_Socket::JoinMatchedRoom(false, kMe, "ROOM-T", url, "seat-team"));
-        ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayers()[2].ready; }));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return Pick() != nullptr && Pick()->p_teamPlayer(2) != nullptr &&
+                       Pick()->p_teamPlayer(2)->p_isReadyShown();
+            }));
         Pick()->OnClick_Btn_Ready();
         ASSERT_TRUE(PumpUntil([&] { return Waiting()->p_waitRoomStatus() == QeE_STATE::COUNT_DOWN; }));
         ASSERT_NO_FATAL_FAILURE(PlayIntoTheMatch());
