@@ -1,6 +1,9 @@
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 
 #include "core/QeLogger.h"
+#include "lobby/room/QeUIL_Chat.h"
+#include "lobby/room/QeUIL_GameWaiting_Item.h"
+#include "engine/runtime/SceneObject.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
@@ -76,8 +79,8 @@ void QeUIL_GameWaitingPart_Team::OnClick_Btn_TeamSwap()
     if (screen == nullptr)
         return;
     _cachedJoinedUserList = {};
-    for (const QeUIL_GameWaiting::User& user : screen->p_users())
-        _cachedJoinedUserList.Set(user.userNum, user.teamNumber);
+    for (const auto& player : screen->p_joinedUserCharacters())
+        _cachedJoinedUserList.Set(player->userNum, player->teamNumber);
     _isEditing = true;
     ShowButtons(false, true);
 }
@@ -87,11 +90,12 @@ void QeUIL_GameWaitingPart_Team::ChangeUserTeam(int64_t userNum)
     QeUIL_GameWaiting* screen = Screen();
     if (!_isEditing || screen == nullptr)
         return;
-    for (const QeUIL_GameWaiting::User& user : screen->p_users())
+    for (const auto& player : screen->p_joinedUserCharacters())
     {
-        if (user.userNum == userNum)
+        if (player->userNum == userNum)
         {
-            screen->SetUserTeamNumber(userNum, user.teamNumber == kRed ? kBlue : kRed);
+            player->teamNumber = player->teamNumber == kRed ? kBlue : kRed;
+            screen->InitUserListAtJoinRoom(screen->p_joinedUserCharacters(), p_joinedUserItems());
             return;
         }
     }
@@ -106,12 +110,12 @@ void QeUIL_GameWaitingPart_Team::OnClick_Btn_TeamSwapComplete()
     if (screen == nullptr)
         return;
     M::TeamFormationInfo formation;
-    for (const QeUIL_GameWaiting::User& user : screen->p_users())
+    for (const auto& player : screen->p_joinedUserCharacters())
     {
-        if (user.teamNumber == kRed)
-            formation.redUserNum.push_back(user.userNum);
-        else if (user.teamNumber == kBlue)
-            formation.blueUserNum.push_back(user.userNum);
+        if (player->teamNumber == kRed)
+            formation.redUserNum.push_back(player->userNum);
+        else if (player->teamNumber == kBlue)
+            formation.blueUserNum.push_back(player->userNum);
     }
     if (Ingame_Socket* socket = Ingame_Socket::Instance())
         socket->ChangeTeam(formation);
@@ -125,9 +129,39 @@ void QeUIL_GameWaitingPart_Team::CoveringJoinUserList()
     if (screen == nullptr || screen->p_playMode() != PlayMode::TEAM_PRIVATE)
         return;
     for (const auto& [userNum, teamNumber] : _cachedJoinedUserList)
-        screen->SetUserTeamNumber(userNum, teamNumber);
+        for (const auto& player : screen->p_joinedUserCharacters())
+            if (player->userNum == userNum)
+                player->teamNumber = teamNumber;
     _isEditing = false;
     ShowButtons(true, false);
+}
+
+void QeUIL_GameWaitingPart_Team::SortTeamList(const std::vector<std::shared_ptr<M::Character>>& players)
+{
+    QeUIL_GameWaiting* screen = Screen();
+    if (players.empty() || screen == nullptr)
+        return;
+    const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = p_joinedUserItems();
+    for (size_t index = 0; index < cells.size(); ++index)
+    {
+        QeUIL_GameWaiting_Item* cell = cells[index].Get();
+        if (cell == nullptr)
+            continue;
+        if (index >= players.size())
+        {
+            cell->Clear();
+            cell->Owner()->SetActive(false);
+            continue;
+        }
+        cell->SetTeam(players[index]->teamNumber);
+        screen->SetJoinUserInfoAndActiveOn(cell, players[index]);
+    }
+}
+
+void QeUIL_GameWaitingPart_Team::ShowMatchingEffect()
+{
+    if (QeUIL_GameWaiting* screen = Screen())
+        screen->PlaySound(QeE_SOUND_FX_TYPE::WAITROOM_STAMP);
 }
 
 // ---- The team character pick ----
@@ -365,6 +399,18 @@ void QeUIL_GameWaitingPart_TeamRoom::ReadyGame()
 {
     _isReady = true;
     ShowReadyButton(true);
+}
+
+QeUIL_Chat* QeUIL_GameWaitingPart_TeamRoom::p_chat() const
+{
+    engine::SceneObject* chat = QeObjectFinder::FindChild(Owner(), "UIL_Chat");
+    return chat != nullptr ? chat->GetComponent<QeUIL_Chat>() : nullptr;
+}
+
+void QeUIL_GameWaitingPart_TeamRoom::SetPerk_My(const PerkApi::PerkPreset& preset)
+{
+    if (PlayerData* mine = SlotOf(MyUserNum()))
+        mine->perkIdList = {preset.category, preset.baseFirst, preset.baseSecond};
 }
 
 void QeUIL_GameWaitingPart_TeamRoom::StartGame()

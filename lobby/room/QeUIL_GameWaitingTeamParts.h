@@ -7,6 +7,7 @@
 #include "model/records/Character.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ namespace engine::ui
 {
 class UILabel;
 }
+class QeUIL_Chat;
 
 // The two-team part of the waiting room (L_GameWaiting_Team): the player slots, and in a team
 // private room the owner's editing of the sides. While editing ("Button_TeamSwap" pressed) the
@@ -38,6 +40,10 @@ public:
     void CoveringJoinUserList();
     // The swap button shown (for the owner of a team private room), the complete button hidden.
     void ActiveTeamSwapBtn(bool isActive);
+    // Lays the players out: cell i shows player i with its side, the cells past them hide.
+    void SortTeamList(const std::vector<std::shared_ptr<Varnholt::Model::Character>>& players);
+    // The versus moment of a queued team match's arrival: the stamp sound.
+    void ShowMatchingEffect();
 
     [[nodiscard]] bool p_isEditing() const { return _isEditing; }
     [[nodiscard]] bool p_isSwapButtonShown() const { return _isSwapButtonShown; }
@@ -113,6 +119,10 @@ public:
     // The match starts soon: the time line shows the notice in red, and keeps it while the pick's
     // time runs out.
     void StartGame();
+    // The player's own slot takes the chosen perk set.
+    void SetPerk_My(const PerkApi::PerkPreset& preset);
+    // The pick's own chat ("UIL_Chat" in the part); null when the layout lacks it.
+    [[nodiscard]] QeUIL_Chat* p_chat() const;
 
     [[nodiscard]] bool p_isReady() const { return _isReady; }
     [[nodiscard]] bool p_isAllReady() const { return _isAllReady; }

@@ -10,6 +10,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/LeagueExtension.h"
 #include "model/state/QeInvenManager.h"
@@ -53,7 +55,7 @@ int32_t QeUIL_GameWaiting::p_countDownMaxCount() const
 
 bool QeUIL_GameWaiting::IsQueuedMatch() const
 {
-    return PlayModeExtension::IsQueueMatch(_playMode);
+    return PlayModeExtension::IsQueueMatch(p_playMode());
 }
 
 bool QeUIL_GameWaiting::IsPossibleLeft() const
@@ -109,9 +111,9 @@ void QeUIL_GameWaiting::EnterCountDown()
         StartCountDown();
         return;
     }
-    if (!PlayModeExtension::IsTeamMode(_playMode))
+    if (!PlayModeExtension::IsTeamMode(p_playMode()))
     {
-        if (_playMode == PlayMode::TOURNURMENT)
+        if (p_playMode() == PlayMode::TOURNURMENT)
         {
             _isAvgLeagueShown = false;
             SetShown(_averageLeagueObj, false);
@@ -134,7 +136,7 @@ void QeUIL_GameWaiting::EnterStart()
     {
         const auto& user = QePlayerInfo::Instance().p_user();
         const auto waited = static_cast<int64_t>(std::llround((now - _waitStartTime) * 1000.0));
-        EventLogger::Instance().LogWaitingTime(waited, user != nullptr ? user->league : M::League::NONE, _playMode);
+        EventLogger::Instance().LogWaitingTime(waited, user != nullptr ? user->league : M::League::NONE, p_playMode());
         _waitStartTime = -1.0;
     }
     ShowStateLine(_isStateLineShown, LocalizationDB::Dynamic("게임이 시작됩니다"));
@@ -187,9 +189,15 @@ void QeUIL_GameWaiting::StartMatchingEffect()
         QeLogger::LogError("[QeUIL_GameWaiting] the arrival cannot run while the room is hidden");
         return;
     }
-    const bool team = PlayModeExtension::IsTeamMode(_playMode);
+    const bool team = PlayModeExtension::IsTeamMode(p_playMode());
     if (team && QeUIManager::Instance().p_curUIPart() == QeE_UI_PART::L_GameWaiting_TeamRoom)
         QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameWaiting, QeE_UI_PART::L_GameWaiting_Team);
+    for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : ShownCells())
+        if (cell && cell->Owner()->ActiveSelf())
+        {
+            cell->Clear();
+            cell->Owner()->SetActive(false);
+        }
     _isArriving = true;
     StartRoutine(MatchingEffect());
 }
@@ -197,44 +205,65 @@ void QeUIL_GameWaiting::StartMatchingEffect()
 engine::Routine QeUIL_GameWaiting::MatchingEffect()
 {
     QeSoundManager::Instance().StopBgm();
-    const bool team = PlayModeExtension::IsTeamMode(_playMode);
-    QeUIL_GameWaitingPart* part = team ? _partTeam.Get() : _partNormal.Get();
-    std::vector<std::string> shown;
-    if (part != nullptr)
-        part->ShowUsers(shown);
     const engine::WaitForSeconds perPlayer{0.2f};
     const engine::WaitForSeconds perEmptyCell{0.1f};
-    if (team)
+    // The routine is the screen's: it stops with the screen, so `this` outlives every wait.
+    if (p_playMode() == PlayMode::TEAM)
     {
-        for (const User& user : _users)
+        QeUIL_GameWaitingPart_Team* teams = p_teamPart();
+        if (teams != nullptr)
+            teams->ActiveTeamSwapBtn(false);
+        const std::vector<CharacterRecord> roster = _joinedUserCharacters;
+        std::vector<CharacterRecord> arrived;
+        for (const CharacterRecord& player : roster)
         {
-            shown.push_back(user.nickname);
-            if (QeUIL_GameWaitingPart* current = _partTeam.Get())
-                current->ShowUsers(shown);
+            arrived.push_back(player);
+            if ((teams = p_teamPart()) != nullptr)
+                teams->SortTeamList(arrived);
             co_await engine::NextFrame{};
+            const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = ShownCells();
+            if (arrived.size() <= cells.size())
+                if (QeUIL_GameWaiting_Item* cell = cells[arrived.size() - 1].Get())
+                    cell->ShowJoinEffect(true);
             co_await perPlayer;
         }
+        if ((teams = p_teamPart()) != nullptr)
+            teams->ShowMatchingEffect();
         const engine::WaitForSeconds versus{0.35f};
         co_await versus;
     }
     else
     {
-        const size_t cells = part != nullptr ? part->SlotCount() : 0;
         for (size_t index = 0; index < static_cast<size_t>(MAX_JOINED_USER_COUNT); ++index)
         {
-            if (index < _users.size())
+            const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = ShownCells();
+            if (index < _joinedUserCharacters.size())
             {
-                shown.push_back(_users[index].nickname);
-                if (QeUIL_GameWaitingPart* current = _partNormal.Get())
-                    current->ShowUsers(shown);
+                if (index < cells.size())
+                    if (QeUIL_GameWaiting_Item* cell = cells[index].Get())
+                    {
+                        SetJoinUserInfoAndActiveOn(cell, _joinedUserCharacters[index]);
+                        cell->ShowJoinEffect(true);
+                    }
                 co_await perPlayer;
             }
-            else if (index < cells)
+            else if (index < cells.size())
+            {
+                HideCell(cells[index].Get());
                 co_await perEmptyCell;
+            }
         }
     }
     _isArriving = false;
     StartCountDown();
+}
+
+engine::Routine QeUIL_GameWaiting::ActiveOnCloseBtnAfterConnectedSocket()
+{
+    co_await engine::WaitForSeconds{kCloseButtonDelay};
+    if (!IsPossibleLeft())
+        co_return;
+    ShowCloseButton(p_playMode() != PlayMode::TEAM);
 }
 
 void QeUIL_GameWaiting::ConsumeReadyItem()
@@ -277,47 +306,6 @@ void QeUIL_GameWaiting::SetAvgLeague(M::League league)
     SetShown(_averageLeagueObj, _isAvgLeagueShown);
     if (engine::ui::UILabel* label = _averageLeagueLabel.Get())
         label->SetText(_avgLeagueText);
-}
-
-void QeUIL_GameWaiting::JoinUser(const M::Character& character, const std::vector<int32_t>& perkIdList,
-                                 int32_t titleCode, int32_t matchingCardCode)
-{
-    const auto found = std::find_if(_users.begin(), _users.end(),
-                                    [&](const User& user) { return user.userNum == character.userNum; });
-    User user;
-    user.userNum = character.userNum;
-    user.nickname = character.userNickname;
-    user.teamNumber = character.teamNumber;
-    user.host = character.host;
-    user.perkIds = perkIdList;
-    user.researcherTitleCode = titleCode;
-    user.matchingCardCode = matchingCardCode;
-    if (found != _users.end())
-    {
-        // The same player again refreshes its entry; the perks stay when none are given.
-        if (perkIdList.empty())
-            user.perkIds = found->perkIds;
-        *found = std::move(user);
-    }
-    else
-        _users.push_back(std::move(user));
-    TellTeamPickJoined(character);
-    if (!IsQueuedMatch())
-        RedrawAfterRosterChange();
-}
-
-void QeUIL_GameWaiting::DeleteLastLeftUser(const M::Character& character)
-{
-    if (_playMode == PlayMode::TEAM && _waitRoomStatus == QeE_STATE::SELECT_CHARACTER)
-        TellTeamPickLeft(character);
-    std::erase_if(_users, [&](const User& user) { return user.userNum == character.userNum; });
-    if (!IsQueuedMatch())
-        RedrawAfterRosterChange();
-}
-
-void QeUIL_GameWaiting::RedrawAfterRosterChange()
-{
-    ShowUsers();
 }
 
 void QeUIL_GameWaiting::LeftRoom()

@@ -4,6 +4,7 @@
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaiting_Item.h"
 
 namespace
 {
@@ -20,6 +21,7 @@ void RegisterRoomComponents()
     RegisterOnce<QeUIL_GameWaitingPart_Normal>("QeUIL_GameWaitingPart_Normal");
     RegisterOnce<QeUIL_GameWaitingPart_Team>("QeUIL_GameWaitingPart_Team");
     RegisterOnce<QeUIL_GameWaitingPart_TeamRoom>("QeUIL_GameWaitingPart_TeamRoom");
+    RegisterOnce<QeUIL_GameWaiting_Item>("QeUIL_GameWaiting_Item");
     RegisterOnce<QeUIL_Chat>("QeUIL_Chat");
     RegisterOnce<QeUIL_Chat_Item>("QeUIL_Chat_Item");
     QeUIL_GameWaiting::Register();

@@ -113,7 +113,7 @@ const char* const kLayoutKinds[] = {
     "CheckHackStatus", "BloodEffect", "EndGameAnimation", "EndGameKeySound", "EndGameNext", "EndGameTypewriter",
     "EquipmentSlotType", "OldTvTubeFilter", "OldTvScreenFilter", "Observer_EndEffect", "Observer_Background",
     // the waiting room's team pick
-    "QeUIL_GameWaitingPart_TeamRoom",
+    "QeUIL_GameWaitingPart_TeamRoom", "QeUIL_GameWaiting_Item",
     // the game-ready screen's single-play and team room parts, the room chats, the lobby team chat
     "QeUIL_GameReadyPart_SinglePlay", "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReady_TeamRoom_Player_Item",
     "QeUIL_Chat", "QeUIL_Chat_Matching", "QeUIL_Chat_Item", "QeUIL_LobbyTeamChat", "QeUIL_LobbyTeamChat_User_Item",

@@ -1,5 +1,6 @@
-// The waiting room's first form on its real template: what the room entry writes into it.
+// The waiting room on its real template: what the room entry writes into it.
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "model/records/Character.h"
 
 #include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -98,22 +99,26 @@ TEST_F(GameWaiting, TheRoomCodeShowsTheKeyOrADashForTheModesThatHideIt)
     }
 }
 
-TEST_F(GameWaiting, MorePlayersThanSlotsFillEverySlotAndAreLogged)
+TEST_F(GameWaiting, TheRoomKeepsEveryPlayerAndItsCellsShowAsManyAsTheyHold)
 {
-    waiting->SetData_UserList(Players(6), 0, {}, {}, {});
-    engine::SceneObject* team = waiting->p_partTeam()->Owner();
-    EXPECT_EQ(waiting->p_partTeam()->SlotCount(), 4u);
-    EXPECT_EQ(Label(team, "Slot_3"), "P3");
-    EXPECT_TRUE(logs->Contains("6 players for 4 slots"));
-    EXPECT_EQ(waiting->p_users().size(), 6u) << "the room keeps every player";
+    waiting->SetPlayMode(PlayMode::HIDDEN);
+    ASSERT_EQ(waiting->p_partNormal()->p_joinedUserItems().size(), 10u);
+    ASSERT_EQ(waiting->p_partTeam()->p_joinedUserItems().size(), 6u);
+    engine::SceneObject* list = waiting->p_partNormal()->Owner();
+    waiting->SetData_UserList(Players(12), 0, {}, {}, {});
+    EXPECT_EQ(waiting->p_joinedUserCharacters().size(), 12u) << "the room keeps every player";
+    EXPECT_EQ(Label(list, "Slot_9"), "P9");
+    EXPECT_TRUE(list->FindDescendant("Slot_9")->ActiveSelf());
+    EXPECT_TRUE(waiting->IsFullUser());
 
-    // A shorter list later empties the slots it no longer fills; no list empties the room.
+    // A shorter list later hides the cells it no longer fills; no list empties the room.
     waiting->SetData_UserList(Players(1), 0, {}, {}, {});
-    EXPECT_EQ(Label(team, "Slot_0"), "P0");
-    EXPECT_EQ(Label(team, "Slot_1"), "");
+    EXPECT_EQ(Label(list, "Slot_0"), "P0");
+    EXPECT_FALSE(list->FindDescendant("Slot_1")->ActiveSelf());
+    EXPECT_EQ(Label(list, "Slot_1"), "");
     waiting->SetData_UserList(std::nullopt, 0, {}, {}, {});
-    EXPECT_TRUE(waiting->p_users().empty());
-    EXPECT_EQ(Label(team, "Slot_0"), "");
+    EXPECT_TRUE(waiting->p_joinedUserCharacters().empty());
+    EXPECT_FALSE(list->FindDescendant("Slot_0")->ActiveSelf());
 }
 
 TEST_F(GameWaiting, OwnerControlsBelongToTheSignedInOwnerAndNeverToAnObservedRoom)

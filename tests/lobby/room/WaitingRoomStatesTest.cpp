@@ -4,6 +4,7 @@
 #include "../../match/session/MatchStartFixture.h"
 
 #include "core/QeGameManager.h"
+#include "model/records/Character.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/ui/UILabel.h"
@@ -87,14 +88,14 @@ TEST_F(WaitingRoomStates, AQueuedMatchShowsItsPlayersOneByOneThenCountsEightSeco
     EXPECT_FALSE(room->p_isRoomButtonsShown()) << "invite, add-AI and start hide in a normal queue";
     EXPECT_TRUE(room->p_isArriving());
 
-    // Three players at 0.2 s, then the part's five empty slots at 0.1 s: the count starts at 1.1 s.
+    // Three players at 0.2 s, then the part's seven empty cells at 0.1 s: the count starts at 1.3 s.
     double elapsed = 0.0;
     while (room->p_isArriving() && elapsed < 5.0)
     {
         Step(0.002);
         elapsed += 0.002;
     }
-    EXPECT_NEAR(elapsed, 1.1, 0.03);
+    EXPECT_NEAR(elapsed, 1.3, 0.03);
     EXPECT_EQ(room->p_countDown(), 8);
     EXPECT_EQ(room->p_stateText(), "게임이 시작됩니다... 8");
     const double countdownStart = elapsed;
@@ -186,23 +187,28 @@ TEST_F(WaitingRoomStates, WaitAndExitBanDifferBetweenARoomAndAQueue)
     EXPECT_EQ(room->p_stateText(), "");
 }
 
-TEST_F(WaitingRoomStates, JoinsAndLeavesChangeTheRoster)
+TEST_F(WaitingRoomStates, JoinsAndLeavesChangeTheRosterAndTheTablesKeepTheLeaver)
 {
     OpenWaitingRoom(PlayMode::HIDDEN);
     QeUIL_GameWaiting* room = Waiting();
     Fill(*room, {Player(kMe, "Wren")});
     room->JoinUser(Player(7, "Bram"), {3, 4}, 12, 0);
     room->JoinUser(Player(7, "Bram"), {}, 13, 0);
-    ASSERT_EQ(room->p_users().size(), 2u) << "the same player joins once";
-    EXPECT_EQ(room->p_users()[1].perkIds, (std::vector<int32_t>{3, 4}));
-    EXPECT_EQ(room->p_users()[1].researcherTitleCode, 13);
+    ASSERT_EQ(room->p_joinedUserCharacters().size(), 2u) << "a repeated join does not list the player twice";
+    EXPECT_EQ(*room->p_perkDic().Find(7), (std::vector<int32_t>{3, 4})) << "no perks given: the entry stays";
+    EXPECT_EQ(*room->p_titleDic().Find(7), 13);
     engine::SceneObject* slot = room->Owner()->FindDescendant("Slot_1");
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->GetComponent<engine::ui::UILabel>()->Text(), "Bram");
 
     room->DeleteLastLeftUser(Player(7, "Bram"));
-    ASSERT_EQ(room->p_users().size(), 1u);
+    ASSERT_EQ(room->p_joinedUserCharacters().size(), 1u);
+    EXPECT_FALSE(slot->ActiveSelf());
     EXPECT_EQ(slot->GetComponent<engine::ui::UILabel>()->Text(), "");
+    EXPECT_NE(room->p_perkDic().Find(7), nullptr);
+    // A leave of someone not in the room changes nothing.
+    room->DeleteLastLeftUser(Player(99, "Nobody"));
+    EXPECT_EQ(room->p_joinedUserCharacters().size(), 1u);
 }
 
 TEST_F(WaitingRoomStates, TheCountdownUsesTheReadyItemsButNoSupplyBoxInAHerbivoreLeague)
