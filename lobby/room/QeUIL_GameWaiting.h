@@ -334,7 +334,7 @@ public:
 private:
     engine::Ref<QeUIL_GameWaitingPart_TeamRoom> _partTeamRoom;
 
-    // ---- Owner and room controls: the least the roster needs until the owner controls land ----
+    // ---- Owner and room controls: the owner check the roster runs ----
 public:
     // After the roster changed in a room: who owns the room follows the host flags (AI and
     // tutorial rooms are the player's; an observed room's cells own nothing).

@@ -174,6 +174,7 @@ TEST_F(WaitingRoomStates, WaitAndExitBanDifferBetweenARoomAndAQueue)
     EXPECT_FALSE(room->p_isAvgLeagueShown());
     room->p_waitRoomStatus(QeE_STATE::EXIT_BAN);
     EXPECT_EQ(room->p_stateText(), "곧 게임이 시작됩니다. 조금만 기다려주세요");
+    EXPECT_FALSE(room->p_isStateLineShown()) << "the text is written; the hidden line stays hidden";
     EXPECT_FALSE(room->IsPossibleLeft());
 
     EnterLobby();
