@@ -200,6 +200,35 @@ TEST_F(WaitingRoomRoster, TheTablesTakeTheGivenEntriesAndKeepTheRest)
     EXPECT_EQ(*room->p_perkDic().Find(kMe), (std::vector<int32_t>{30, 31, 32}));
 }
 
+TEST_F(WaitingRoomRoster, ATeamPrivateRoomLaysItsSidesOutAndPlaysNoLeagueSound)
+{
+    OpenWaitingRoom(PlayMode::TEAM_PRIVATE, QeE_UI_PART::L_GameWaiting_Team);
+    QeUIL_GameWaiting* room = Waiting();
+    sound->ClearLog();
+    room->SetData_UserList(std::vector<M::Character>{Player(kMe, "Wren", M::League::FOX1, 1),
+                                                     Player(7, "Bram", M::League::FOX1, 2),
+                                                     Player(8, "Ilse", M::League::FOX1, 1)},
+                           0, {}, {}, {});
+    const std::vector<QeUIL_GameWaiting_Item*> cells = Cells(room->p_partTeam());
+    ASSERT_EQ(cells.size(), 6u);
+    const int32_t sides[] = {1, 2, 1};
+    for (size_t index = 0; index < cells.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(Shown(cells[index]), index < 3);
+        if (index < 3)
+        {
+            EXPECT_EQ(cells[index]->p_teamNumber, sides[index]);
+        }
+    }
+    EXPECT_EQ(Count(QeE_SOUND_FX_TYPE::WAITROOM_READY_FOX), 0u);
+
+    // The server's sides change the shared records and the cells follow.
+    room->UpdateTeamPrivate(std::vector<M::Character>{Player(8, "Ilse", M::League::FOX1, 2)});
+    EXPECT_EQ(room->p_joinedUserCharacters()[2]->teamNumber, 2);
+    EXPECT_EQ(cells[2]->p_teamNumber, 2);
+}
+
 // ---- Queued matches ----
 
 TEST_F(WaitingRoomRoster, AQueuedMatchShowsItsCellsWithoutEffectsAndSaysWhatItLooksFor)
