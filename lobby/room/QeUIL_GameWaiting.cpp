@@ -202,7 +202,7 @@ void QeUIL_GameWaiting::Clear()
     QeBroadcastManager::IsReadyRoomProgress = false;
 }
 
-PlayMode QeUIL_GameWaiting::p_playMode() const
+PlayMode QeUIL_GameWaiting::p_currentPlayMode() const
 {
     return _playMode != PlayMode::NONE ? _playMode : QePlayerInfo::Instance().p_PlayMode;
 }
@@ -215,7 +215,7 @@ QeUIL_Chat* QeUIL_GameWaiting::p_chat() const
 
 void QeUIL_GameWaiting::ShowPopUp_LeftRoom()
 {
-    const PlayMode mode = p_playMode();
+    const PlayMode mode = p_currentPlayMode();
     if (mode == PlayMode::TEAM)
         return;
     QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox();
@@ -271,7 +271,7 @@ void QeUIL_GameWaiting::SetOwner(bool exist, const std::string& nick, int64_t us
 void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)
 {
     _roomKey = roomKey;
-    const std::string shown = PlayModeExtension::IsHideRoomKey(p_playMode()) ? std::string("-") : roomKey;
+    const std::string shown = PlayModeExtension::IsHideRoomKey(p_currentPlayMode()) ? std::string("-") : roomKey;
     // A text row with a broken pattern shows as it is rather than not at all.
     const std::string pattern = LocalizationDB::Dynamic("방 코드 : {0}");
     if (engine::ui::UILabel* label = _roomCodeLabel.Get())
@@ -303,7 +303,7 @@ void QeUIL_GameWaiting::ShowOwner()
 
 void QeUIL_GameWaiting::CheckOwnerBtn()
 {
-    const PlayMode mode = p_playMode();
+    const PlayMode mode = p_currentPlayMode();
     if (!PlayModeExtension::IsNecessaryRoomKey(mode))
         return;
     const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = ShownCells();

@@ -103,9 +103,11 @@ public:
     // Seconds of real time at the last WAIT of a room; negative when none is pending.
     [[nodiscard]] double p_waitStartTime() const { return _waitStartTime; }
 
-    // The play mode of the room; until a road sets it, the player's chosen mode.
+    // The play mode the road that opened the room gave it; NONE until one does.
     void SetPlayMode(PlayMode mode) { _playMode = mode; }
-    [[nodiscard]] PlayMode p_playMode() const;
+    [[nodiscard]] PlayMode p_playMode() const { return _playMode; }
+    // The mode the room runs by: the road's, or the player's chosen mode before a road gave one.
+    [[nodiscard]] PlayMode p_currentPlayMode() const;
 
     // The player entered through an invitation (written by the game-ready screen).
     bool p_isInvited = false;

@@ -58,7 +58,7 @@ void QeUIL_GameWaiting::SetData_UserList(const std::optional<std::vector<M::Char
             _joinedUserCharacters.push_back(std::make_shared<M::Character>(character));
     InitWaitRoomStatus();
 
-    const PlayMode mode = p_playMode();
+    const PlayMode mode = p_currentPlayMode();
     if (mode == PlayMode::TEAM_PRIVATE)
     {
         if (QeUIL_GameWaitingPart* part = _partTeam.Get())
@@ -97,7 +97,7 @@ void QeUIL_GameWaiting::JoinUser(const M::Character& joinUserChar, const std::ve
         _perkDic.Set(userNum, perkIdList);
     _titleDic.Set(userNum, title);
     _matchingCardDic.Set(userNum, matchingCardCode);
-    if (p_playMode() == PlayMode::TEAM)
+    if (p_currentPlayMode() == PlayMode::TEAM)
         if (QeUIL_GameWaitingPart_TeamRoom* pick = p_partTeamRoom())
         {
             const std::vector<int32_t>* perks = _perkDic.Find(userNum);
@@ -116,13 +116,13 @@ void QeUIL_GameWaiting::JoinUser(const M::Character& joinUserChar, const std::ve
     if (IsQueuedMatch())
         return;
     CheckJoinUserListAndUIUpdate(true);
-    if (p_playMode() == PlayMode::TEAM_PRIVATE)
+    if (p_currentPlayMode() == PlayMode::TEAM_PRIVATE)
         UpdateTeamPrivate(std::nullopt);
 }
 
 void QeUIL_GameWaiting::DeleteLastLeftUser(const M::Character& leftUserChar)
 {
-    if (p_playMode() == PlayMode::TEAM && _waitRoomStatus == QeE_STATE::SELECT_CHARACTER)
+    if (p_currentPlayMode() == PlayMode::TEAM && _waitRoomStatus == QeE_STATE::SELECT_CHARACTER)
         if (QeUIL_GameWaitingPart_TeamRoom* pick = p_partTeamRoom())
             pick->ExitPlayer(leftUserChar);
     std::erase_if(_joinedUserCharacters,
@@ -131,7 +131,7 @@ void QeUIL_GameWaiting::DeleteLastLeftUser(const M::Character& leftUserChar)
     if (IsQueuedMatch())
         return;
     CheckJoinUserListAndUIUpdate(false);
-    if (p_playMode() == PlayMode::TEAM_PRIVATE)
+    if (p_currentPlayMode() == PlayMode::TEAM_PRIVATE)
         UpdateTeamPrivate(std::nullopt);
 }
 
@@ -164,7 +164,7 @@ void QeUIL_GameWaiting::UpdateListByTeam(const std::optional<std::vector<M::Char
 const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& QeUIL_GameWaiting::ShownCells() const
 {
     static const std::vector<engine::Ref<QeUIL_GameWaiting_Item>> kNone;
-    QeUIL_GameWaitingPart* part = PlayModeExtension::IsTeamMode(p_playMode()) ? _partTeam.Get() : _partNormal.Get();
+    QeUIL_GameWaitingPart* part = PlayModeExtension::IsTeamMode(p_currentPlayMode()) ? _partTeam.Get() : _partNormal.Get();
     return part != nullptr ? part->p_joinedUserItems() : kNone;
 }
 
@@ -179,7 +179,7 @@ void QeUIL_GameWaiting::HideCell(QeUIL_GameWaiting_Item* cell)
 void QeUIL_GameWaiting::InitUserListAtJoinRoom(const std::vector<CharacterRecord>& players,
                                                const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells)
 {
-    if (p_playMode() == PlayMode::TEAM_PRIVATE)
+    if (p_currentPlayMode() == PlayMode::TEAM_PRIVATE)
     {
         if (QeUIL_GameWaitingPart_Team* teams = p_teamPart())
             teams->SortTeamList(players);
@@ -252,7 +252,7 @@ void QeUIL_GameWaiting::SetJoinUserInfoAndActiveOn(QeUIL_GameWaiting_Item* cell,
 
 void QeUIL_GameWaiting::InitWaitRoomStatus()
 {
-    const PlayMode mode = p_playMode();
+    const PlayMode mode = p_currentPlayMode();
     if (!PlayModeExtension::IsQueueMatch(mode))
         return;
     std::string text;

@@ -55,7 +55,7 @@ int32_t QeUIL_GameWaiting::p_countDownMaxCount() const
 
 bool QeUIL_GameWaiting::IsQueuedMatch() const
 {
-    return PlayModeExtension::IsQueueMatch(p_playMode());
+    return PlayModeExtension::IsQueueMatch(p_currentPlayMode());
 }
 
 bool QeUIL_GameWaiting::IsPossibleLeft() const
@@ -111,9 +111,9 @@ void QeUIL_GameWaiting::EnterCountDown()
         StartCountDown();
         return;
     }
-    if (!PlayModeExtension::IsTeamMode(p_playMode()))
+    if (!PlayModeExtension::IsTeamMode(p_currentPlayMode()))
     {
-        if (p_playMode() == PlayMode::TOURNURMENT)
+        if (p_currentPlayMode() == PlayMode::TOURNURMENT)
         {
             _isAvgLeagueShown = false;
             SetShown(_averageLeagueObj, false);
@@ -136,7 +136,7 @@ void QeUIL_GameWaiting::EnterStart()
     {
         const auto& user = QePlayerInfo::Instance().p_user();
         const auto waited = static_cast<int64_t>(std::llround((now - _waitStartTime) * 1000.0));
-        EventLogger::Instance().LogWaitingTime(waited, user != nullptr ? user->league : M::League::NONE, p_playMode());
+        EventLogger::Instance().LogWaitingTime(waited, user != nullptr ? user->league : M::League::NONE, p_currentPlayMode());
         _waitStartTime = -1.0;
     }
     ShowStateLine(_isStateLineShown, LocalizationDB::Dynamic("게임이 시작됩니다"));
@@ -189,7 +189,7 @@ void QeUIL_GameWaiting::StartMatchingEffect()
         QeLogger::LogError("[QeUIL_GameWaiting] the arrival cannot run while the room is hidden");
         return;
     }
-    const bool team = PlayModeExtension::IsTeamMode(p_playMode());
+    const bool team = PlayModeExtension::IsTeamMode(p_currentPlayMode());
     if (team && QeUIManager::Instance().p_curUIPart() == QeE_UI_PART::L_GameWaiting_TeamRoom)
         QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameWaiting, QeE_UI_PART::L_GameWaiting_Team);
     for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : ShownCells())
@@ -208,7 +208,7 @@ engine::Routine QeUIL_GameWaiting::MatchingEffect()
     const engine::WaitForSeconds perPlayer{0.2f};
     const engine::WaitForSeconds perEmptyCell{0.1f};
     // The routine is the screen's: it stops with the screen, so `this` outlives every wait.
-    if (p_playMode() == PlayMode::TEAM)
+    if (p_currentPlayMode() == PlayMode::TEAM)
     {
         QeUIL_GameWaitingPart_Team* teams = p_teamPart();
         if (teams != nullptr)
@@ -263,7 +263,7 @@ engine::Routine QeUIL_GameWaiting::ActiveOnCloseBtnAfterConnectedSocket()
     co_await engine::WaitForSeconds{kCloseButtonDelay};
     if (!IsPossibleLeft())
         co_return;
-    ShowCloseButton(p_playMode() != PlayMode::TEAM);
+    ShowCloseButton(p_currentPlayMode() != PlayMode::TEAM);
 }
 
 void QeUIL_GameWaiting::ConsumeReadyItem()

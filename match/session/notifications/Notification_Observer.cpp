@@ -60,7 +60,7 @@ void Observer_Socket_Notification::StartObserve(const Varnholt::Model::MyInfoDat
         }
         // The room counts down and its observing host then loads the observer scene.
         room->p_waitRoomStatus(QeE_STATE::COUNT_DOWN);
-        if (PlayModeExtension::IsNecessaryRoomKey(room->p_playMode()))
+        if (PlayModeExtension::IsNecessaryRoomKey(room->p_currentPlayMode()))
             room->EnableBtnsForMatchingStart(true);
         return;
     }
