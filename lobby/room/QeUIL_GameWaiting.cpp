@@ -1,23 +1,24 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 
+#include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_Chat.h"
-#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
-#include "data/GameDB.h"
-#include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
-#include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
+#include "model/records/Character.h"
 #include "model/state/QePlayerInfo.h"
 #include "observer/QeBroadcastManager.h"
 #include "resources/sound/QeSoundManager.h"
+#include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
+#include "ui/widgets/QeUIButton.h"
 
-#include <algorithm>
+namespace M = Varnholt::Model;
 
 namespace
 {
@@ -33,7 +34,69 @@ bool IsSignedInPlayer(int64_t userNum)
     return userNum != 0 && user != nullptr && user->userNum == userNum;
 }
 
+void ShowOkBox(const std::string& key)
+{
+    if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
+        box->ShowMessage(LocalizationDB::Dynamic(key), QeE_MESSAGE_BOX_TYPE::OK);
+    else
+        QeLogger::LogError("[QeUIL_GameWaiting] no message box for \"" + key + "\"");
+}
+
 } // namespace
+
+// ---- Parts ----
+
+const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& QeUIL_GameWaitingPart::p_joinedUserItems() const
+{
+    if (_cellsFound || Owner() == nullptr)
+        return _joinedUserItems;
+    _cellsFound = true;
+    // The layout's slots are the cells; each carries a card, hidden until the roster fills it.
+    for (size_t index = 0;; ++index)
+    {
+        engine::SceneObject* slot = QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index));
+        if (slot == nullptr)
+            break;
+        auto* cell = slot->GetComponent<QeUIL_GameWaiting_Item>();
+        if (cell == nullptr)
+            cell = slot->AddComponent<QeUIL_GameWaiting_Item>();
+        cell->Init();
+        slot->SetActive(false);
+        _joinedUserItems.emplace_back(cell);
+    }
+    return _joinedUserItems;
+}
+
+void QeUIL_GameWaitingPart::SetData(const std::vector<std::shared_ptr<M::Character>>* players)
+{
+    if (players == nullptr)
+        return;
+    const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = p_joinedUserItems();
+    for (size_t index = 0; index < cells.size(); ++index)
+        if (QeUIL_GameWaiting_Item* cell = cells[index].Get())
+        {
+            const bool shown = index < players->size();
+            if (!shown)
+                cell->Clear();
+            cell->Owner()->SetActive(shown);
+        }
+}
+
+void QeUIL_GameWaitingPart::Clear()
+{
+    for (const engine::Ref<QeUIL_GameWaiting_Item>& item : p_joinedUserItems())
+        if (QeUIL_GameWaiting_Item* cell = item.Get())
+        {
+            cell->Clear();
+            cell->Owner()->SetActive(false);
+        }
+}
+
+void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
+{
+    if (engine::ui::UILabel* label = LabelOf(QeObjectFinder::FindChild(Owner(), "Label_Owner")))
+        label->SetText(text);
+}
 
 // ---- The screen ----
 
@@ -61,12 +124,127 @@ void QeUIL_GameWaiting::_Awake()
         _averageLeagueLabel = LabelOf(QeObjectFinder::FindChild(badge, "Label"));
     _roomInfoObj = child("RoomInfo");
     _closeBtnObj = child("Button_Close");
+    if (engine::SceneObject* close = _closeBtnObj.Get())
+        (void)QeUIButton::EventClick(close, [this] { ShowPopUp_LeftRoom(); });
     _chatObj = child("UIL_Chat");
-    if (engine::SceneObject* chat = _chatObj.Get())
-        if (auto* panel = chat->GetComponent<QeUIL_Chat>())
-            panel->Init();
+    if (QeUIL_Chat* chat = p_chat())
+        chat->Init();
     for (const char* button : {"Button_Invite", "Button_InviteAI", "Button_Start"})
         _roomButtons.push_back(child(button));
+}
+
+void QeUIL_GameWaiting::_Start()
+{
+    Clear();
+}
+
+void QeUIL_GameWaiting::_ChangeScene(QeE_UI_PART part)
+{
+    if (part == QeE_UI_PART::L_GameWaiting_TeamRoom)
+    {
+        // The pick has its own time line and chat; the room's blocks stay out of its way.
+        ShowRoomInfo(false);
+        SetAvgLeague(M::League::NONE);
+        ShowCloseButton(false);
+        ShowStateLine(false, _stateText);
+        ShowRoomButtons(false);
+        ShowChat(false);
+        return;
+    }
+    UpdateButtonAI();
+    StartRoutine(ActiveOnCloseBtnAfterConnectedSocket());
+}
+
+void QeUIL_GameWaiting::_CloseScene()
+{
+    if (IsQueuedMatch())
+        QeSoundManager::Instance().StopHeartBeatFx();
+    Clear();
+}
+
+bool QeUIL_GameWaiting::_OnBack()
+{
+    switch (_waitRoomStatus)
+    {
+    case QeE_STATE::START:
+        return false;
+    case QeE_STATE::COUNT_DOWN:
+        ShowOkBox("게임이 시작되었습니다.");
+        return true;
+    default:
+        ShowPopUp_LeftRoom();
+        return true;
+    }
+}
+
+void QeUIL_GameWaiting::Clear()
+{
+    ShowCloseButton(false);
+    _isObserved = false;
+    _hasOwner = false;
+    _ownerNick.clear();
+    _ownerUserNum = 0;
+    _isOwnerControls = false;
+    ShowOwner();
+    SetAvgLeague(M::League::NONE);
+    ShowRoomInfo(true);
+    ShowRoomButtons(true);
+    ShowStateLine(false, std::string());
+    _chatLines.clear();
+    if (QeUIL_Chat* chat = p_chat())
+        chat->Clear();
+    _joinedUserCharacters.clear();
+    _isMatchingStart = false;
+    p_isInvited = false;
+    QePlayerInfo::Instance().p_listInvitedFriends.clear();
+    QeNetworkManager::Instance().secretRoomKey.clear();
+    QeBroadcastManager::Instance().p_bindJoinReadyRoom(std::nullopt);
+    QeBroadcastManager::IsReadyRoomProgress = false;
+}
+
+PlayMode QeUIL_GameWaiting::p_currentPlayMode() const
+{
+    return _playMode != PlayMode::NONE ? _playMode : QePlayerInfo::Instance().p_PlayMode;
+}
+
+QeUIL_Chat* QeUIL_GameWaiting::p_chat() const
+{
+    engine::SceneObject* chat = _chatObj.Get();
+    return chat != nullptr ? chat->GetComponent<QeUIL_Chat>() : nullptr;
+}
+
+void QeUIL_GameWaiting::ShowPopUp_LeftRoom()
+{
+    const PlayMode mode = p_currentPlayMode();
+    if (mode == PlayMode::TEAM)
+        return;
+    QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox();
+    if (box == nullptr)
+    {
+        QeLogger::LogError("[QeUIL_GameWaiting] no message box for the leave question");
+        return;
+    }
+    std::string question;
+    if (PlayModeExtension::IsQueueMatch(mode))
+    {
+        const std::string pattern = LocalizationDB::Dynamic("{0} 대기열에서\\n나갈까요?");
+        question = engine::TryFormat(pattern, PlayModeExtension::GetName(mode)).value_or(pattern);
+    }
+    else
+        question = LocalizationDB::Dynamic("대기방을 나가시겠습니까?");
+    engine::Ref<QeUIL_GameWaiting> self(this);
+    box->ShowMessage(question, LocalizationDB::Dynamic("나가기"), QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
+                     [self](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
+                     {
+                         QeUIL_GameWaiting* waiting = self.Get();
+                         if (waiting == nullptr || answer != QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
+                             return;
+                         // The answer may come after the match began to start.
+                         if (!waiting->IsPossibleLeft())
+                             ShowOkBox("곧 게임이 시작됩니다.");
+                         else
+                             waiting->LeftRoom();
+                     });
 }
 
 void QeUIL_GameWaiting::SetObserver(bool exist, const std::string& nick, int64_t userNum)
@@ -90,42 +268,10 @@ void QeUIL_GameWaiting::SetOwner(bool exist, const std::string& nick, int64_t us
     ShowOwner();
 }
 
-void QeUIL_GameWaiting::SetData_UserList(
-    const std::optional<std::vector<Varnholt::Model::Character>>& characters, int32_t myTeamNumber,
-    const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
-    const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
-    const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap)
-{
-    _myTeamNumber = myTeamNumber;
-    _users.clear();
-    _joinedUserCharacters = characters ? *characters : std::vector<Varnholt::Model::Character>{};
-    if (characters)
-    {
-        for (const Varnholt::Model::Character& character : *characters)
-        {
-            User user;
-            user.userNum = character.userNum;
-            user.nickname = character.userNickname;
-            user.teamNumber = character.teamNumber;
-            user.host = character.host;
-            if (const auto* perks = perkList.Find(character.userNum))
-                user.perkIds = *perks;
-            if (const auto* title = userTitleListMap.Find(character.userNum))
-                user.researcherTitleCode = *title;
-            if (const auto* card = userMatchingCardListMap.Find(character.userNum))
-                user.matchingCardCode = *card;
-            _users.push_back(std::move(user));
-        }
-    }
-    ShowUsers();
-    if (_playMode == PlayMode::TEAM)
-        TellTeamPickRoster(perkList, userTitleListMap);
-}
-
 void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)
 {
     _roomKey = roomKey;
-    const std::string shown = PlayModeExtension::IsHideRoomKey(_playMode) ? std::string("-") : roomKey;
+    const std::string shown = PlayModeExtension::IsHideRoomKey(p_currentPlayMode()) ? std::string("-") : roomKey;
     // A text row with a broken pattern shows as it is rather than not at all.
     const std::string pattern = LocalizationDB::Dynamic("방 코드 : {0}");
     if (engine::ui::UILabel* label = _roomCodeLabel.Get())
@@ -138,130 +284,12 @@ void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::strin
     if (_chatLines.size() >= kMaxChatLines)
         _chatLines.erase(_chatLines.begin());
     _chatLines.push_back({nickname, message});
-    if (engine::SceneObject* chat = _chatObj.Get())
-        if (auto* panel = chat->GetComponent<QeUIL_Chat>())
-            panel->UpdateChat(nickname, message);
-}
-
-void QeUIL_GameWaiting::ShowUsers()
-{
-    // A queued match shows its cards empty until the arrival fills them; a room fills them now.
-    if (_playMode == PlayMode::TEAM_PRIVATE)
-    {
-        if (QeUIL_GameWaitingPart* part = _partTeam.Get())
-            part->SetData(_joinedUserCharacters);
-    }
-    else if (_playMode != PlayMode::TEAM)
-    {
-        if (QeUIL_GameWaitingPart* part = _partNormal.Get())
-            part->SetData(_joinedUserCharacters);
-    }
-    if (!PlayModeExtension::IsQueueMatch(_playMode))
-        InitUserListAtJoinRoom(_joinedUserCharacters, p_shownJoinedUserItems());
-}
-
-// ---- The player cards ----
-
-std::vector<QeUIL_GameWaiting_Item*> QeUIL_GameWaiting::p_shownJoinedUserItems() const
-{
-    QeUIL_GameWaitingPart* part = PlayModeExtension::IsTeamMode(_playMode) ? _partTeam.Get() : _partNormal.Get();
-    return part != nullptr ? part->p_joinedUserItems() : std::vector<QeUIL_GameWaiting_Item*>{};
-}
-
-void QeUIL_GameWaiting::PlaySound(QeE_SOUND_FX_TYPE type)
-{
-    const double now = engine::Time::GameTime();
-    if (_lastSoundTime >= 0.0 && now - _lastSoundTime <= 0.05)
-        return;
-    _lastSoundTime = now;
-    QeSoundManager::Instance().PlayFx(type);
-}
-
-void QeUIL_GameWaiting::SetJoinUserInfoAndActiveOn(QeUIL_GameWaiting_Item* cell,
-                                                   const Varnholt::Model::Character& character)
-{
-    if (cell == nullptr)
-        return;
-    cell->Owner()->SetActive(true);
-    cell->SetData(character);
-    const auto user = std::find_if(_users.begin(), _users.end(),
-                                   [&](const User& entry) { return entry.userNum == character.userNum; });
-    if (user == _users.end())
-        return;
-    if (!user->perkIds.empty())
-        cell->SetPerkIcon(user->perkIds);
-    const ProductDB& products = GameDB::TableOf(GameDB::product);
-    if (user->researcherTitleCode != 0)
-        cell->SetTitle(products.FindResearcherTitle(user->researcherTitleCode));
-    if (user->matchingCardCode != 0)
-        cell->SetMatchingCard(products.FindMatchingCard(user->matchingCardCode));
-}
-
-void QeUIL_GameWaiting::InitUserListAtJoinRoom(const std::vector<Varnholt::Model::Character>& players,
-                                               const std::vector<QeUIL_GameWaiting_Item*>& cells)
-{
-    if (_playMode == PlayMode::TEAM_PRIVATE)
-    {
-        if (QeUIL_GameWaitingPart_Team* team = p_teamPart())
-            team->SortTeamList(players);
-        return;
-    }
-    const size_t count = std::min(players.size(), cells.size());
-    for (size_t index = 0; index < cells.size(); ++index)
-    {
-        if (index < count)
-        {
-            SetJoinUserInfoAndActiveOn(cells[index], players[index]);
-            cells[index]->ShowJoinEffect(index + 1 == count);
-        }
-        else
-            QeUIL_GameWaitingPart::HideItem(*cells[index]);
-    }
-}
-
-void QeUIL_GameWaiting::FillShownCells(bool isjoin)
-{
-    if (_playMode == PlayMode::TEAM_PRIVATE)
-    {
-        // The sides are laid out again by the team update that follows.
-        if (QeUIL_GameWaitingPart* part = _partTeam.Get())
-            part->SetData(_joinedUserCharacters);
-        return;
-    }
-    const std::vector<QeUIL_GameWaiting_Item*> cells = p_shownJoinedUserItems();
-    const size_t players = _joinedUserCharacters.size();
-    for (size_t index = 0; index < cells.size() && index < static_cast<size_t>(MAX_JOINED_USER_COUNT); ++index)
-    {
-        if (index < players)
-        {
-            SetJoinUserInfoAndActiveOn(cells[index], _joinedUserCharacters[index]);
-            if (isjoin)
-                cells[index]->ShowJoinEffect(index + 1 == players);
-        }
-        else
-            QeUIL_GameWaitingPart::HideItem(*cells[index]);
-    }
-}
-
-void QeUIL_GameWaiting::ActiveObjsForTeamSwap()
-{
-    ShowCloseButton(false);
-    ShowChat(false);
-    ShowRoomButtons(false);
-    if (engine::SceneObject* badge = QeObjectFinder::FindChild(Owner(), "BroadcastReward"))
-        badge->SetActive(false);
-}
-
-void QeUIL_GameWaiting::ActiveObjsForCoveringJoinUserList()
-{
-    ShowCloseButton(true);
-    ShowChat(true);
-    ShowRoomButtons(true);
-    if (QeBroadcastManager::IsReadyRoomProgress && !_roomButtons.empty())
-        if (engine::SceneObject* invite = _roomButtons.front().Get())
-            invite->SetActive(false);
-    if (engine::SceneObject* badge = QeObjectFinder::FindChild(Owner(), "BroadcastReward"))
-        badge->SetActive(QeBroadcastManager::Instance().IsBindRoomPrize());
+    QeUIL_Chat* chat = p_chat();
+    if (QeUIManager::Instance().p_curUIPart() == QeE_UI_PART::L_GameWaiting_TeamRoom)
+        if (QeUIL_GameWaitingPart_TeamRoom* pick = p_partTeamRoom())
+            chat = pick->p_chat();
+    if (chat != nullptr)
+        chat->UpdateChat(nickname, message);
 }
 
 void QeUIL_GameWaiting::ShowOwner()
@@ -269,4 +297,37 @@ void QeUIL_GameWaiting::ShowOwner()
     for (QeUIL_GameWaitingPart* part : {_partNormal.Get(), _partTeam.Get()})
         if (part != nullptr)
             part->ShowOwner(_ownerNick);
+}
+
+// ---- Owner and room controls ----
+
+void QeUIL_GameWaiting::CheckOwnerBtn()
+{
+    const PlayMode mode = p_currentPlayMode();
+    if (!PlayModeExtension::IsNecessaryRoomKey(mode))
+        return;
+    const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = ShownCells();
+    if (_isObserved)
+    {
+        for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : cells)
+            if (cell)
+                cell->SetOwner(false);
+        return;
+    }
+    if (!PlayModeExtension::IsNecessaryCheckingOwner(mode))
+    {
+        _isOwnerControls = true;
+        return;
+    }
+    if (_joinedUserCharacters.empty())
+        return;
+    for (const CharacterRecord& player : _joinedUserCharacters)
+        if (player->host)
+        {
+            _isOwnerControls = IsSignedInPlayer(player->userNum);
+            break;
+        }
+    for (size_t index = 0; index < _joinedUserCharacters.size() && index < cells.size(); ++index)
+        if (QeUIL_GameWaiting_Item* cell = cells[index].Get())
+            cell->SetOwner(_joinedUserCharacters[index]->host);
 }

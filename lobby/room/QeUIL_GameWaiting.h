@@ -6,12 +6,13 @@
 #include "engine/runtime/Routine.h"
 #include "lobby/room/QeUIL_GameWaitingParts.h"
 #include "model/records/League.h"
-#include "model/records/Character.h"
 #include "model/records/PlayMode.h"
+#include "net/api/PerkApi.h"
 #include "resources/sound/QeE_SOUND_FX_TYPE.h"
 #include "ui/screens/QeUIScene.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,34 +21,29 @@ namespace engine::ui
 {
 class UILabel;
 }
+namespace Varnholt::Model
+{
+struct Character;
+}
+class QeUIL_Chat;
+class QeUIL_GameWaiting_Item;
 
 // The waiting room's state: what the room is doing before the match scene loads.
 VH_ENUM(QeE_STATE, int32_t, NONE = 0, WAIT = 1, COUNT_DOWN = 2, SELECT_CHARACTER = 3, EXIT_BAN = 4, START = 5)
 
-// The team pick: lobby/room/QeUIL_GameWaitingPart_TeamRoom.h.
+// The parts with player cards: lobby/room/QeUIL_GameWaitingParts.h; the team pick:
+// lobby/room/QeUIL_GameWaitingPart_TeamRoom.h.
 class QeUIL_GameWaitingPart_TeamRoom;
-class QeUIL_GameWaiting_Item;
 
-// The waiting room (L_GameWaiting): the room entered before a match, with a normal part (40) and a
-// team part (41) in its layout ("Part_Normal", "Part_Team"). This form keeps what the room entry
-// and the match start read and write: the room's state, its chat block, the owner or observer, the
-// players and the room code ("Label_RoomCode"). The countdown, the character pick, the room's
-// buttons and its chat come with the match-start notifications. Main thread only.
+// The waiting room (L_GameWaiting), shown from a found match or an entered room until the match
+// scene loads, with the list part (40), the two-team part (41) and the team pick (42) in its layout
+// ("Part_Normal", "Part_Team", "Part_TeamRoom"). It runs the room's states and holds the roster:
+// the players in the room and their perk, title and matching-card tables. The match socket's
+// handlers drive it (see the states below). One instance for as long as the lobby scene is
+// loaded. Main thread only.
 class QeUIL_GameWaiting : public QeUIScene
 {
 public:
-    // One player of the room as the room lists them.
-    struct User
-    {
-        int64_t userNum = 0;
-        std::string nickname;
-        int32_t teamNumber = 0;
-        bool host = false;
-        std::vector<int32_t> perkIds;
-        int32_t researcherTitleCode = 0;
-        int32_t matchingCardCode = 0;
-    };
-
     // The chat of the room being entered is blocked for the player; kept across the screen's
     // remaking, as the entry sets it before the room opens.
     static inline bool p_isBlockChat = false;
@@ -56,6 +52,19 @@ public:
     static void Register();
 
     void _Awake() override;
+    void _Start() override;
+    // Entered from another screen: on the list or two-team part the room controls are refreshed and
+    // the close button shows 2 s later (never in a queued team match); on the pick part the room
+    // blocks hide.
+    void _ChangeScene(QeE_UI_PART part) override;
+    // Left for another screen: a queued match stops the heartbeat sound; then Clear.
+    void _CloseScene() override;
+    // Back key: passed on in START; in COUNT_DOWN a box says the game has started; otherwise the
+    // leave confirmation. Every state but START consumes the key.
+    bool _OnBack() override;
+
+    // Resets the screen for the next room (the state and the perk, title and card tables stay).
+    void Clear();
 
     [[nodiscard]] QeE_STATE p_waitRoomStatus() const { return _waitRoomStatus; }
     // Enters a state (stored first, then what the state does; see the room's states below).
@@ -63,26 +72,24 @@ public:
     // Seconds of real time at the last WAIT of a room; negative when none is pending.
     [[nodiscard]] double p_waitStartTime() const { return _waitStartTime; }
 
-    // The play mode of the room, which decides how its code shows.
+    // The play mode the road that opened the room gave it; NONE until one does.
     void SetPlayMode(PlayMode mode) { _playMode = mode; }
     [[nodiscard]] PlayMode p_playMode() const { return _playMode; }
+    // The mode the room runs by: the road's, or the player's chosen mode before a road gave one.
+    [[nodiscard]] PlayMode p_currentPlayMode() const;
+
+    // The player entered through an invitation (written by the game-ready screen).
+    bool p_isInvited = false;
 
     // The room is watched by that observer, shown as the owner; the owner controls are off.
     void SetObserver(bool exist, const std::string& nick, int64_t userNum);
     // Shows the owner; the owner controls are the player's when the owner is the signed-in player.
     void SetOwner(bool exist, const std::string& nick, int64_t userNum);
-    // Fills the player slots: each character with its perks, title and matching card by user
-    // number. No list empties the room.
-    void SetData_UserList(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
-                          int32_t myTeamNumber,
-                          const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
-                          const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
-                          const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap);
     // Shows "방 코드 : {0}" with the key, or a dash for the modes whose key stays hidden.
     void SetRoomCode(const std::string& roomKey);
 
-    // Plays the chat sound and adds the line to the room's chat, whichever part is shown; the
-    // room keeps the last kMaxChatLines lines.
+    // Plays the chat sound and adds the line to the chat of the shown part: the pick's own chat on
+    // the pick part, the room's chat otherwise. The room keeps the last kMaxChatLines lines.
     void UpdateChat(const std::string& nickname, const std::string& message);
     struct ChatLine
     {
@@ -101,14 +108,11 @@ public:
     [[nodiscard]] const std::string& p_ownerNick() const { return _ownerNick; }
     [[nodiscard]] int64_t p_ownerUserNum() const { return _ownerUserNum; }
     [[nodiscard]] bool p_isOwnerControls() const { return _isOwnerControls; }
-    [[nodiscard]] const std::vector<User>& p_users() const { return _users; }
-    [[nodiscard]] int32_t p_myTeamNumber() const { return _myTeamNumber; }
     [[nodiscard]] const std::string& p_roomKey() const { return _roomKey; }
     [[nodiscard]] QeUIL_GameWaitingPart* p_partNormal() const { return _partNormal.Get(); }
     [[nodiscard]] QeUIL_GameWaitingPart* p_partTeam() const { return _partTeam.Get(); }
 
 private:
-    void ShowUsers();
     void ShowOwner();
 
     QeE_STATE _waitRoomStatus = QeE_STATE::NONE;
@@ -119,8 +123,6 @@ private:
     std::string _ownerNick;
     int64_t _ownerUserNum = 0;
     bool _isOwnerControls = false;
-    std::vector<User> _users;
-    int32_t _myTeamNumber = 0;
     std::string _roomKey;
     bool _isMatchingStart = false;
     std::vector<ChatLine> _chatLines;
@@ -128,19 +130,22 @@ private:
     engine::Ref<QeUIL_GameWaitingPart> _partNormal;
     engine::Ref<QeUIL_GameWaitingPart> _partTeam;
 
-    // ---- Room states, roster changes and the hand-over to the match ----
+    // ---- Room states and the hand-over to the match ----
     //
     // WAIT (a room): the wait start is taken and the average league hidden. COUNT_DOWN: an open
     // box closes, the room information and close button hide, the ready items are used; then a
     // room counts 3 s down at once, a queued match shows its players one by one (0.2 s each, 0.1 s
     // per empty cell) and counts 8 s down, and a queued team match first reloads its teams
     // through the match socket (without one nothing more happens). SELECT_CHARACTER starts the
-    // team pick's 30 s. EXIT_BAN (a room) says the game starts soon. START: the chat hides, the
-    // wait is logged, the game mode becomes PLAYING, an open box closes, the room's routines stop
-    // and the match scene loads (the observer scene for the room's observing host).
+    // team pick's 30 s. EXIT_BAN (a room) says the game starts soon, in the status line as it is
+    // (shown or not). START: the chat hides, the wait is logged, the game mode becomes PLAYING, an
+    // open box closes, the screen's routines stop and the match scene loads (the observer scene
+    // for the room's observing host). The pick's own routines are the pick's.
 public:
     static constexpr int32_t MAX_JOINED_USER_COUNT = 10;
     static constexpr int32_t kTeamPickSeconds = 30;
+    // Seconds after the screen opens before the close button shows.
+    static constexpr float kCloseButtonDelay = 2.0f;
 
     // 8 in a queued match, 3 in a room.
     [[nodiscard]] int32_t p_countDownMaxCount() const;
@@ -149,14 +154,13 @@ public:
 
     // Shows the league's name as the room's average league; hidden below 1.
     void SetAvgLeague(Varnholt::Model::League league);
-    // A player joined: perks (when given), title and card are stored for the user, the record is
-    // added unless the same record is there, and a room redraws its slots.
-    void JoinUser(const Varnholt::Model::Character& character, const std::vector<int32_t>& perkIdList,
-                  int32_t titleCode, int32_t matchingCardCode);
-    // A player left: every entry of that user number goes; a room redraws its slots.
-    void DeleteLastLeftUser(const Varnholt::Model::Character& character);
     // Plays the lobby music and asks the match socket, when there is one, to leave the room.
     void LeftRoom();
+    // The leave question (nothing in a queued team match); on OK the room is left unless the match
+    // is already starting, which a box says instead.
+    void ShowPopUp_LeftRoom();
+    // The room's chat (list and two-team parts); null when the layout lacks it.
+    [[nodiscard]] QeUIL_Chat* p_chat() const;
 
     [[nodiscard]] const std::string& p_stateText() const { return _stateText; }
     [[nodiscard]] bool p_isStateLineShown() const { return _isStateLineShown; }
@@ -183,17 +187,13 @@ private:
     void ShowChat(bool shown);
     void ShowRoomButtons(bool shown);
     void CloseOpenMessageBox();
-    void RedrawAfterRosterChange(bool isjoin);
     [[nodiscard]] bool IsQueuedMatch() const;
     engine::Routine CountDown(int32_t count);
     engine::Routine MatchingEffect();
+    engine::Routine ActiveOnCloseBtnAfterConnectedSocket();
     // The team parts' share of the states (queued team matches).
     void StartTeamPick();
     void ReloadTeamsThenArrive();
-    void TellTeamPickJoined(const Varnholt::Model::Character& character);
-    void TellTeamPickLeft(const Varnholt::Model::Character& character);
-    void TellTeamPickRoster(const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
-                            const engine::OrderedMap<int64_t, int32_t>& userTitleListMap);
 
     std::string _stateText;
     bool _isStateLineShown = false;
@@ -214,56 +214,102 @@ private:
     // Invite, add-AI and start.
     std::vector<engine::Ref<engine::SceneObject>> _roomButtons;
 
-    // ---- The player cards: what the cards and the card parts read and call ----
+    // ---- The roster: who is in the room, their tables and their cards ----
+    //
+    // The players in the order the server gave them or their joins arrived; the cards share the
+    // records, and the two-team part and the cards change a record's team number in place. The
+    // perk, title and matching-card tables keep every player the room has heard of, leavers too.
+    // A queued match fills the tables and its cards without effects (the arrival animation shows
+    // them); a room shows its cards with the join effect, the last one enlarged, and the league
+    // sound of the last player.
 public:
-    // The players in the room as records, in the room's order; the cards and the two-team part
-    // change their sides in place while the owner edits.
-    [[nodiscard]] std::vector<Varnholt::Model::Character>& p_joinedUserCharacters() { return _joinedUserCharacters; }
-    // The local player owns the room.
-    [[nodiscard]] bool p_isOwner() const { return _isOwnerControls; }
-    // The owner has pressed start and the start is under way.
-    [[nodiscard]] bool p_isClickedStart() const { return _isMatchingStart; }
-    // The cards of the shown list: the two-team part's in team modes, else the list part's.
-    [[nodiscard]] std::vector<QeUIL_GameWaiting_Item*> p_shownJoinedUserItems() const;
-    // Plays the sound unless one played through here less than 0.05 s of game time ago.
+    using CharacterRecord = std::shared_ptr<Varnholt::Model::Character>;
+
+    // A room or matched room was joined: the tables take the given entries (each map may be empty),
+    // the roster becomes the list (empty without one), the status line and the shown part's cells
+    // follow; in a queued team match the pick gets the player's team, the player first.
+    void SetData_UserList(const std::optional<std::vector<Varnholt::Model::Character>>& joinUserList,
+                          int32_t myTeamNumber,
+                          const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList,
+                          const engine::OrderedMap<int64_t, int32_t>& userTitleListMap,
+                          const engine::OrderedMap<int64_t, int32_t>& userMatchingCardListMap);
+    // A player joined ("userJoin"): perks (when given), title and card are stored for the user; the
+    // record is added, or replaces the entry of the same user where it stands; a room redraws.
+    void JoinUser(const Varnholt::Model::Character& joinUserChar, const std::vector<int32_t>& perkIdList,
+                  int32_t title, int32_t matchingCardCode);
+    // A player left ("userLeft"): every entry of that user number goes; the tables keep theirs.
+    void DeleteLastLeftUser(const Varnholt::Model::Character& leftUserChar);
+    // A private team room's sides from the server: each listed player of the roster takes the given
+    // team number (players not in the roster are skipped), then the cells are laid out again.
+    void UpdateTeamPrivate(const std::optional<std::vector<Varnholt::Model::Character>>& characters);
+    // A queued team match's final teams: the roster becomes the given players, red before blue
+    // (the server's order within a side), and the perk table the given one; titles and matching
+    // cards stay as they were. `myTeamNumber` changes nothing.
+    void UpdateListByTeam(const std::optional<std::vector<Varnholt::Model::Character>>& modiJoinUserList,
+                          int32_t myTeamNumber,
+                          const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList);
+    // Fills the cells of a room from the players: in a team private room the two-team part lays
+    // the sides out; otherwise cell i shows player i with its join effect (the last one enlarged,
+    // with the league sound of its player) and the cells past the players hide.
+    void InitUserListAtJoinRoom(const std::vector<CharacterRecord>& players,
+                                const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells);
+    // Refills the shown list's cells after a join (with the join effect, the last one enlarged)
+    // or a leave, then the owner check and the add-AI button.
+    void CheckJoinUserListAndUIUpdate(bool isjoin);
+    // Shows the cell with the player, and the player's perks, title and matching card from the
+    // tables where the tables have them.
+    void SetJoinUserInfoAndActiveOn(QeUIL_GameWaiting_Item* cell, const CharacterRecord& character);
+    // The status line while a queued match is set up (what is being looked for); nothing in a room.
+    void InitWaitRoomStatus();
+    // The player chose a perk set during the team pick: the pick's own slot shows it, and the
+    // player's perk entry becomes [main, first normal, second normal].
+    void SetPerk(const PerkApi::PerkPreset& preset);
+    // Replaces the perk entry of that user; a user without an entry is not added.
+    void SetPerk(int64_t userNum, const std::vector<int32_t>& perkIds);
+    // The join sound of a league ("WAITROOM_READY_" and the league's animal); nothing in a queued
+    // match, while the player's league is being assigned, or for a league without one.
+    void PlaySound_JoinUserByLeague(Varnholt::Model::League league);
+    // The player is in a carnivore league and has not finished its placement matches.
+    [[nodiscard]] bool IsAssigningLeague() const;
+    // Plays the effect unless another one was played this way less than 0.05 s of game time ago
+    // (cards ending their join effect together give one stamp).
     void PlaySound(QeE_SOUND_FX_TYPE type);
-    // Shows the cell with the player, and the player's perks, title and matching card of the room.
-    void SetJoinUserInfoAndActiveOn(QeUIL_GameWaiting_Item* cell, const Varnholt::Model::Character& character);
-    // Fills the cells of a room: by side in a team private room, else cell i with player i and a
-    // join effect, enlarged for the last; the cells past the players hidden.
-    void InitUserListAtJoinRoom(const std::vector<Varnholt::Model::Character>& players,
-                                const std::vector<QeUIL_GameWaiting_Item*>& cells);
-    // While the owner edits the sides: the close button, chat, invite, add-AI and start buttons
-    // and the prize badge hide.
-    void ActiveObjsForTeamSwap();
-    // The edit is over: those controls show again (the invite button unless a broadcast ready
-    // room is being set up, the prize badge when the bound ready room has a prize).
-    void ActiveObjsForCoveringJoinUserList();
+    // The room holds MAX_JOINED_USER_COUNT players or more.
+    [[nodiscard]] bool IsFullUser() const;
+
+    [[nodiscard]] const std::vector<CharacterRecord>& p_joinedUserCharacters() const { return _joinedUserCharacters; }
+    [[nodiscard]] const engine::OrderedMap<int64_t, std::vector<int32_t>>& p_perkDic() const { return _perkDic; }
+    [[nodiscard]] const engine::OrderedMap<int64_t, int32_t>& p_titleDic() const { return _titleDic; }
+    [[nodiscard]] const engine::OrderedMap<int64_t, int32_t>& p_matchingCardDic() const { return _matchingCardDic; }
+    // The cells of the part the roster shows: the two-team part's in team modes, else the list part's.
+    [[nodiscard]] const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& ShownCells() const;
 
 private:
-    void FillShownCells(bool isjoin);
+    // Clears and hides the cell; nothing for null.
+    void HideCell(QeUIL_GameWaiting_Item* cell);
+    [[nodiscard]] CharacterRecord FindJoined(int64_t userNum) const;
 
-    std::vector<Varnholt::Model::Character> _joinedUserCharacters;
-    double _lastSoundTime = -1.0;
+    std::vector<CharacterRecord> _joinedUserCharacters;
+    engine::OrderedMap<int64_t, std::vector<int32_t>> _perkDic;
+    engine::OrderedMap<int64_t, int32_t> _titleDic;
+    engine::OrderedMap<int64_t, int32_t> _matchingCardDic;
+    // Game time of the last sound through PlaySound; none before the first.
+    std::optional<double> _lastSoundTime;
 
     // ---- Team rooms: the two-team part's sides and the team pick ----
 public:
     // The parts as their own kinds; null when the layout lacks them.
     [[nodiscard]] QeUIL_GameWaitingPart_Team* p_teamPart() const;
     [[nodiscard]] QeUIL_GameWaitingPart_TeamRoom* p_partTeamRoom() const { return _partTeamRoom.Get(); }
-    // A private team room's sides from the server: each listed player of the roster takes the given
-    // team number (players not in the roster are skipped), then the slots show again.
-    void UpdateTeamPrivate(const std::optional<std::vector<Varnholt::Model::Character>>& characters);
-    // One roster player's side (an edit of the two-team part); nothing for a user not in the room.
-    void SetUserTeamNumber(int64_t userNum, int32_t teamNumber);
-    // A queued team match's final teams: the roster becomes the given players, red before blue,
-    // with the given perks; titles and matching cards stay as they were.
-    void UpdateListByTeam(const std::optional<std::vector<Varnholt::Model::Character>>& characters,
-                          const engine::OrderedMap<int64_t, std::vector<int32_t>>& perkList);
-    // A player's perk set: replaces the perks of a player the room lists with perks; a player
-    // without any is not given them.
-    void SetPerk(int64_t userNum, const std::vector<int32_t>& perkIdList);
 
 private:
     engine::Ref<QeUIL_GameWaitingPart_TeamRoom> _partTeamRoom;
+
+    // ---- Owner and room controls: the owner check the roster runs ----
+public:
+    // After the roster changed in a room: who owns the room follows the host flags (AI and
+    // tutorial rooms are the player's; an observed room's cells own nothing).
+    void CheckOwnerBtn();
+    // The add-AI button follows the room's fill; nothing more in this form.
+    void UpdateButtonAI() {}
 };

@@ -116,7 +116,7 @@ void QeUIL_GameWaitingPart::CreateItems(engine::SceneObject* grid, size_t count)
     }
 }
 
-void QeUIL_GameWaitingPart::SetData(const std::vector<M::Character>* characters)
+void QeUIL_GameWaitingPart::SetData(const std::vector<std::shared_ptr<M::Character>>* characters)
 {
     if (characters == nullptr)
         return;
@@ -218,7 +218,7 @@ void QeUIL_GameWaitingPart_Team::Clear()
     SetActive(_versusLineObj, false);
 }
 
-void QeUIL_GameWaitingPart_Team::SortTeamList(const std::vector<M::Character>& players)
+void QeUIL_GameWaitingPart_Team::SortTeamList(const std::vector<std::shared_ptr<M::Character>>& players)
 {
     EnsureCreated();
     engine::ui::UIGrid* redGrid = _redTeamGrid.Get();
@@ -243,7 +243,12 @@ void QeUIL_GameWaitingPart_Team::SortTeamList(const std::vector<M::Character>& p
             HideItem(item);
             continue;
         }
-        const M::Character& player = players[index];
+        if (players[index] == nullptr)
+        {
+            HideItem(item);
+            continue;
+        }
+        const M::Character& player = *players[index];
         const bool red = player.teamNumber == kRed;
         engine::ui::UIGrid* target = red ? redGrid : blueGrid;
         engine::SceneObject* grid = target->Owner();
@@ -259,7 +264,7 @@ void QeUIL_GameWaitingPart_Team::SortTeamList(const std::vector<M::Character>& p
             item.Owner()->SetAsLastSibling();
         item.SetTeam(player.teamNumber);
         if (screen != nullptr)
-            screen->SetJoinUserInfoAndActiveOn(&item, player);
+            screen->SetJoinUserInfoAndActiveOn(&item, players[index]);
     }
     redGrid->Reposition();
     blueGrid->Reposition();
@@ -292,8 +297,9 @@ void QeUIL_GameWaitingPart_Team::OnClick_Btn_TeamSwap()
     QeUIL_GameWaiting* screen = Screen();
     _cachedJoinedUserList = {};
     if (screen != nullptr)
-        for (const M::Character& player : screen->p_joinedUserCharacters())
-            _cachedJoinedUserList.Set(player.userNum, player.teamNumber);
+        for (const auto& player : screen->p_joinedUserCharacters())
+            if (player != nullptr)
+                _cachedJoinedUserList.Set(player->userNum, player->teamNumber);
     _isEditing = true;
     ShowButtons(false, true);
     if (screen != nullptr)
@@ -313,12 +319,14 @@ void QeUIL_GameWaitingPart_Team::OnClick_Btn_TeamSwapComplete()
     if (screen == nullptr)
         return;
     M::TeamFormationInfo formation;
-    for (const M::Character& player : screen->p_joinedUserCharacters())
+    for (const auto& player : screen->p_joinedUserCharacters())
     {
-        if (player.teamNumber == kRed)
-            formation.redUserNum.push_back(player.userNum);
-        else if (player.teamNumber == kBlue)
-            formation.blueUserNum.push_back(player.userNum);
+        if (player == nullptr)
+            continue;
+        if (player->teamNumber == kRed)
+            formation.redUserNum.push_back(player->userNum);
+        else if (player->teamNumber == kBlue)
+            formation.blueUserNum.push_back(player->userNum);
     }
     if (Ingame_Socket* socket = Ingame_Socket::Instance())
         socket->ChangeTeam(formation);
@@ -331,9 +339,11 @@ void QeUIL_GameWaitingPart_Team::CoveringJoinUserList()
     QeUIL_GameWaiting* screen = Screen();
     if (screen == nullptr || screen->p_playMode() != PlayMode::TEAM_PRIVATE)
         return;
-    for (M::Character& player : screen->p_joinedUserCharacters())
-        if (const int32_t* cached = _cachedJoinedUserList.Find(player.userNum))
-            player.teamNumber = *cached;
+    // The records are shared with the cards: the sides go back to what they were before the edit.
+    for (const auto& player : screen->p_joinedUserCharacters())
+        if (player != nullptr)
+            if (const int32_t* cached = _cachedJoinedUserList.Find(player->userNum))
+                player->teamNumber = *cached;
     ShowButtons(true, false);
     for (QeUIL_GameWaiting_Item* item : p_joinedUserItems())
         item->ActiveChangeTeamBtn(false);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <memory>
 #include <vector>
 
 namespace engine::ui
@@ -35,8 +36,8 @@ public:
 
     // With a list, card i shows for i below its length and hides (cleared) otherwise; no list
     // changes nothing.
-    void SetData(const std::vector<Varnholt::Model::Character>* characters);
-    void SetData(const std::vector<Varnholt::Model::Character>& characters) { SetData(&characters); }
+    void SetData(const std::vector<std::shared_ptr<Varnholt::Model::Character>>* characters);
+    void SetData(const std::vector<std::shared_ptr<Varnholt::Model::Character>>& characters) { SetData(&characters); }
     // Every card hidden.
     virtual void Clear();
     void ShowOwner(const std::string& text);
@@ -96,7 +97,7 @@ public:
     void Clear() override;
     // Lays the players out by side: card i for player i under its side's grid, a side's fourth
     // player first in its grid and that grid moved to the far offset.
-    void SortTeamList(const std::vector<Varnholt::Model::Character>& players);
+    void SortTeamList(const std::vector<std::shared_ptr<Varnholt::Model::Character>>& players);
     // The swap button shown (for the owner of a team private room), the complete button hidden.
     void ActiveTeamSwapBtn(bool isActive);
     // In a team private room, before a join or leave: the roster players get back their cached

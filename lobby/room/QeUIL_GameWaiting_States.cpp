@@ -10,7 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/LeagueExtension.h"
@@ -55,7 +55,7 @@ int32_t QeUIL_GameWaiting::p_countDownMaxCount() const
 
 bool QeUIL_GameWaiting::IsQueuedMatch() const
 {
-    return PlayModeExtension::IsQueueMatch(_playMode);
+    return PlayModeExtension::IsQueueMatch(p_currentPlayMode());
 }
 
 bool QeUIL_GameWaiting::IsPossibleLeft() const
@@ -111,9 +111,9 @@ void QeUIL_GameWaiting::EnterCountDown()
         StartCountDown();
         return;
     }
-    if (!PlayModeExtension::IsTeamMode(_playMode))
+    if (!PlayModeExtension::IsTeamMode(p_currentPlayMode()))
     {
-        if (_playMode == PlayMode::TOURNURMENT)
+        if (p_currentPlayMode() == PlayMode::TOURNURMENT)
         {
             _isAvgLeagueShown = false;
             SetShown(_averageLeagueObj, false);
@@ -136,7 +136,7 @@ void QeUIL_GameWaiting::EnterStart()
     {
         const auto& user = QePlayerInfo::Instance().p_user();
         const auto waited = static_cast<int64_t>(std::llround((now - _waitStartTime) * 1000.0));
-        EventLogger::Instance().LogWaitingTime(waited, user != nullptr ? user->league : M::League::NONE, _playMode);
+        EventLogger::Instance().LogWaitingTime(waited, user != nullptr ? user->league : M::League::NONE, p_currentPlayMode());
         _waitStartTime = -1.0;
     }
     ShowStateLine(_isStateLineShown, LocalizationDB::Dynamic("게임이 시작됩니다"));
@@ -189,9 +189,15 @@ void QeUIL_GameWaiting::StartMatchingEffect()
         QeLogger::LogError("[QeUIL_GameWaiting] the arrival cannot run while the room is hidden");
         return;
     }
-    const bool team = PlayModeExtension::IsTeamMode(_playMode);
+    const bool team = PlayModeExtension::IsTeamMode(p_currentPlayMode());
     if (team && QeUIManager::Instance().p_curUIPart() == QeE_UI_PART::L_GameWaiting_TeamRoom)
         QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameWaiting, QeE_UI_PART::L_GameWaiting_Team);
+    for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : ShownCells())
+        if (cell && cell->Owner()->ActiveSelf())
+        {
+            cell->Clear();
+            cell->Owner()->SetActive(false);
+        }
     _isArriving = true;
     StartRoutine(MatchingEffect());
 }
@@ -199,30 +205,30 @@ void QeUIL_GameWaiting::StartMatchingEffect()
 engine::Routine QeUIL_GameWaiting::MatchingEffect()
 {
     QeSoundManager::Instance().StopBgm();
-    const bool team = PlayModeExtension::IsTeamMode(_playMode);
-    for (QeUIL_GameWaiting_Item* cell : p_shownJoinedUserItems())
-        if (cell->Owner()->ActiveSelf())
-            QeUIL_GameWaitingPart::HideItem(*cell);
     const engine::WaitForSeconds perPlayer{0.2f};
     const engine::WaitForSeconds perEmptyCell{0.1f};
-    if (team)
+    // The routine is the screen's: it stops with the screen, so `this` outlives every wait.
+    if (p_currentPlayMode() == PlayMode::TEAM)
     {
-        if (QeUIL_GameWaitingPart_Team* sides = p_teamPart())
-            sides->ActiveTeamSwapBtn(false);
-        std::vector<M::Character> arrived;
-        for (size_t index = 0; index < _joinedUserCharacters.size(); ++index)
+        QeUIL_GameWaitingPart_Team* teams = p_teamPart();
+        if (teams != nullptr)
+            teams->ActiveTeamSwapBtn(false);
+        const std::vector<CharacterRecord> roster = _joinedUserCharacters;
+        std::vector<CharacterRecord> arrived;
+        for (const CharacterRecord& player : roster)
         {
-            arrived.push_back(_joinedUserCharacters[index]);
-            if (QeUIL_GameWaitingPart_Team* sides = p_teamPart())
-                sides->SortTeamList(arrived);
+            arrived.push_back(player);
+            if ((teams = p_teamPart()) != nullptr)
+                teams->SortTeamList(arrived);
             co_await engine::NextFrame{};
-            const std::vector<QeUIL_GameWaiting_Item*> cells = p_shownJoinedUserItems();
-            if (arrived.size() - 1 < cells.size())
-                cells[arrived.size() - 1]->ShowJoinEffect(true);
+            const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = ShownCells();
+            if (arrived.size() <= cells.size())
+                if (QeUIL_GameWaiting_Item* cell = cells[arrived.size() - 1].Get())
+                    cell->ShowJoinEffect(true);
             co_await perPlayer;
         }
-        if (QeUIL_GameWaitingPart_Team* sides = p_teamPart())
-            sides->ShowMatchingEffect();
+        if ((teams = p_teamPart()) != nullptr)
+            teams->ShowMatchingEffect();
         const engine::WaitForSeconds versus{0.35f};
         co_await versus;
     }
@@ -230,25 +236,34 @@ engine::Routine QeUIL_GameWaiting::MatchingEffect()
     {
         for (size_t index = 0; index < static_cast<size_t>(MAX_JOINED_USER_COUNT); ++index)
         {
-            const std::vector<QeUIL_GameWaiting_Item*> cells = p_shownJoinedUserItems();
+            const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = ShownCells();
             if (index < _joinedUserCharacters.size())
             {
                 if (index < cells.size())
-                {
-                    SetJoinUserInfoAndActiveOn(cells[index], _joinedUserCharacters[index]);
-                    cells[index]->ShowJoinEffect(true);
-                }
+                    if (QeUIL_GameWaiting_Item* cell = cells[index].Get())
+                    {
+                        SetJoinUserInfoAndActiveOn(cell, _joinedUserCharacters[index]);
+                        cell->ShowJoinEffect(true);
+                    }
                 co_await perPlayer;
             }
             else if (index < cells.size())
             {
-                QeUIL_GameWaitingPart::HideItem(*cells[index]);
+                HideCell(cells[index].Get());
                 co_await perEmptyCell;
             }
         }
     }
     _isArriving = false;
     StartCountDown();
+}
+
+engine::Routine QeUIL_GameWaiting::ActiveOnCloseBtnAfterConnectedSocket()
+{
+    co_await engine::WaitForSeconds{kCloseButtonDelay};
+    if (!IsPossibleLeft())
+        co_return;
+    ShowCloseButton(p_currentPlayMode() != PlayMode::TEAM);
 }
 
 void QeUIL_GameWaiting::ConsumeReadyItem()
@@ -291,57 +306,6 @@ void QeUIL_GameWaiting::SetAvgLeague(M::League league)
     SetShown(_averageLeagueObj, _isAvgLeagueShown);
     if (engine::ui::UILabel* label = _averageLeagueLabel.Get())
         label->SetText(_avgLeagueText);
-}
-
-void QeUIL_GameWaiting::JoinUser(const M::Character& character, const std::vector<int32_t>& perkIdList,
-                                 int32_t titleCode, int32_t matchingCardCode)
-{
-    const auto found = std::find_if(_users.begin(), _users.end(),
-                                    [&](const User& user) { return user.userNum == character.userNum; });
-    User user;
-    user.userNum = character.userNum;
-    user.nickname = character.userNickname;
-    user.teamNumber = character.teamNumber;
-    user.host = character.host;
-    user.perkIds = perkIdList;
-    user.researcherTitleCode = titleCode;
-    user.matchingCardCode = matchingCardCode;
-    if (found != _users.end())
-    {
-        // The same player again refreshes its entry; the perks stay when none are given.
-        if (perkIdList.empty())
-            user.perkIds = found->perkIds;
-        *found = std::move(user);
-    }
-    else
-        _users.push_back(std::move(user));
-    const auto record = std::find_if(_joinedUserCharacters.begin(), _joinedUserCharacters.end(),
-                                     [&](const M::Character& entry) { return entry.userNum == character.userNum; });
-    if (record != _joinedUserCharacters.end())
-        *record = character;
-    else
-        _joinedUserCharacters.push_back(character);
-    TellTeamPickJoined(character);
-    if (!IsQueuedMatch())
-        RedrawAfterRosterChange(true);
-}
-
-void QeUIL_GameWaiting::DeleteLastLeftUser(const M::Character& character)
-{
-    if (_playMode == PlayMode::TEAM && _waitRoomStatus == QeE_STATE::SELECT_CHARACTER)
-        TellTeamPickLeft(character);
-    std::erase_if(_users, [&](const User& user) { return user.userNum == character.userNum; });
-    std::erase_if(_joinedUserCharacters,
-                  [&](const M::Character& entry) { return entry.userNum == character.userNum; });
-    if (!IsQueuedMatch())
-        RedrawAfterRosterChange(false);
-}
-
-void QeUIL_GameWaiting::RedrawAfterRosterChange(bool isjoin)
-{
-    FillShownCells(isjoin);
-    if (_playMode == PlayMode::TEAM_PRIVATE)
-        ShowUsers();
 }
 
 void QeUIL_GameWaiting::LeftRoom()

@@ -380,9 +380,13 @@ void Ingame_Socket::OnMatchedRoom(bool fromTitle, const M::JoinMatchedRoomResult
     }
     if (reply.characters)
     {
+        // The room fills as the matched mode's: a queued match shows its cards with the arrival.
         if (QeUIL_GameWaiting* waiting = WaitingRoom())
+        {
+            waiting->SetPlayMode(mode);
             waiting->SetData_UserList(reply.characters, reply.myTeamNumber, reply.userPerkListMap,
                                       reply.userTitleListMap, reply.userMatchingCardListMap);
+        }
     }
     Notification(mode, false);
 }

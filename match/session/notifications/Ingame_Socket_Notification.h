@@ -197,7 +197,15 @@ public:
     [[nodiscard]] static std::string ReviveTimeText(float seconds);
 };
 
-// The room observer's component: the match rows, with the observer's own screens.
+// The room observer's component: the observer's own rows first, every match row as well.
 class Observer_Socket_Notification : public Ingame_Socket_Notification
 {
+public:
+    engine::CallArg DeserializeParam(const WebSocketMessage& msg) override;
+    const engine::NamedCallTable* NamedCalls() const override;
+
+    // The watched match starts ("startObserve"): a waiting matching indicator only hears that the
+    // match was found; in the lobby the waiting room counts down (its observing host then loads the
+    // observer scene); elsewhere the observer scene loads unless it is loaded already.
+    void StartObserve(const Varnholt::Model::MyInfoData* data);
 };

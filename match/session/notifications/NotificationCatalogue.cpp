@@ -58,6 +58,12 @@ const NotificationTable& Team()
     return table;
 }
 
+const NotificationTable& Observer()
+{
+    static const NotificationTable table(ObserverRows(), Match().Handlers());
+    return table;
+}
+
 } // namespace NotificationCatalogue
 
 // ---- The components ----
@@ -97,4 +103,16 @@ engine::CallArg Team_Socket_Notification::DeserializeParam(const WebSocketMessag
 const engine::NamedCallTable* Team_Socket_Notification::NamedCalls() const
 {
     return NotificationCatalogue::Team().Handlers();
+}
+
+engine::CallArg Observer_Socket_Notification::DeserializeParam(const WebSocketMessage& msg)
+{
+    if (const NotificationRow* row = NotificationCatalogue::Observer().Find(msg.method))
+        return row->Read(msg);
+    return Ingame_Socket_Notification::DeserializeParam(msg);
+}
+
+const engine::NamedCallTable* Observer_Socket_Notification::NamedCalls() const
+{
+    return NotificationCatalogue::Observer().Handlers();
 }

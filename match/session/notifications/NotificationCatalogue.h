@@ -79,6 +79,8 @@ namespace NotificationCatalogue
 [[nodiscard]] const NotificationTable& Match();
 // The team component's own rows; names it does not list fall back to Match().
 [[nodiscard]] const NotificationTable& Team();
+// The observer component's own rows; names it does not list fall back to Match().
+[[nodiscard]] const NotificationTable& Observer();
 
 // ---- Building rows ----
 
@@ -179,5 +181,6 @@ inline NotificationRow NoPayload(std::string wireName, NotificationTarget target
 [[nodiscard]] std::vector<NotificationRow> MatchRoomAndFightRows();
 [[nodiscard]] std::vector<NotificationRow> MatchFieldRows();
 [[nodiscard]] std::vector<NotificationRow> TeamRows();
+[[nodiscard]] std::vector<NotificationRow> ObserverRows();
 
 } // namespace NotificationCatalogue

@@ -1,5 +1,6 @@
-// The waiting room's first form on its real template: what the room entry writes into it.
+// The waiting room on its real template: what the room entry writes into it.
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "model/records/Character.h"
 
 #include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -98,14 +99,16 @@ TEST_F(GameWaiting, TheRoomCodeShowsTheKeyOrADashForTheModesThatHideIt)
     }
 }
 
-TEST_F(GameWaiting, MorePlayersThanCardsFillEveryCardAndTheRoomKeepsThemAll)
+TEST_F(GameWaiting, TheRoomKeepsEveryPlayerAndItsCardsShowAsManyAsTheyHold)
 {
     waiting->SetPlayMode(PlayMode::HIDDEN);
+    ASSERT_EQ(waiting->p_partNormal()->p_joinedUserItems().size(), 10u);
+    ASSERT_EQ(waiting->p_partTeam()->p_joinedUserItems().size(), 6u);
     waiting->SetData_UserList(Players(12), 0, {}, {}, {});
     engine::SceneObject* list = waiting->p_partNormal()->Owner();
-    ASSERT_EQ(waiting->p_partNormal()->p_joinedUserItems().size(), 10u);
     EXPECT_EQ(Label(list->FindDescendant("Item_9"), "Label_UserName"), "P9");
-    EXPECT_EQ(waiting->p_users().size(), 12u) << "the room keeps every player";
+    EXPECT_EQ(waiting->p_joinedUserCharacters().size(), 12u) << "the room keeps every player";
+    EXPECT_TRUE(waiting->IsFullUser());
 
     // A shorter list later hides the cards it no longer fills; no list empties the room.
     waiting->SetData_UserList(Players(1), 0, {}, {}, {});
@@ -113,7 +116,7 @@ TEST_F(GameWaiting, MorePlayersThanCardsFillEveryCardAndTheRoomKeepsThemAll)
     EXPECT_FALSE(list->FindDescendant("Item_1")->ActiveSelf());
     EXPECT_EQ(Label(list->FindDescendant("Item_1"), "Label_UserName"), "");
     waiting->SetData_UserList(std::nullopt, 0, {}, {}, {});
-    EXPECT_TRUE(waiting->p_users().empty());
+    EXPECT_TRUE(waiting->p_joinedUserCharacters().empty());
     EXPECT_FALSE(list->FindDescendant("Item_0")->ActiveSelf());
 }
 

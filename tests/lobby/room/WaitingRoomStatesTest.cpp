@@ -4,6 +4,7 @@
 #include "../../match/session/MatchStartFixture.h"
 
 #include "core/QeGameManager.h"
+#include "model/records/Character.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/ui/UILabel.h"
@@ -173,6 +174,7 @@ TEST_F(WaitingRoomStates, WaitAndExitBanDifferBetweenARoomAndAQueue)
     EXPECT_FALSE(room->p_isAvgLeagueShown());
     room->p_waitRoomStatus(QeE_STATE::EXIT_BAN);
     EXPECT_EQ(room->p_stateText(), "곧 게임이 시작됩니다. 조금만 기다려주세요");
+    EXPECT_FALSE(room->p_isStateLineShown()) << "the text is written; the hidden line stays hidden";
     EXPECT_FALSE(room->IsPossibleLeft());
 
     EnterLobby();
@@ -186,24 +188,28 @@ TEST_F(WaitingRoomStates, WaitAndExitBanDifferBetweenARoomAndAQueue)
     EXPECT_EQ(room->p_stateText(), "");
 }
 
-TEST_F(WaitingRoomStates, JoinsAndLeavesChangeTheRoster)
+TEST_F(WaitingRoomStates, JoinsAndLeavesChangeTheRosterAndTheTablesKeepTheLeaver)
 {
     OpenWaitingRoom(PlayMode::HIDDEN);
     QeUIL_GameWaiting* room = Waiting();
     Fill(*room, {Player(kMe, "Wren")});
     room->JoinUser(Player(7, "Bram"), {3, 4}, 12, 0);
     room->JoinUser(Player(7, "Bram"), {}, 13, 0);
-    ASSERT_EQ(room->p_users().size(), 2u) << "the same player joins once";
-    EXPECT_EQ(room->p_users()[1].perkIds, (std::vector<int32_t>{3, 4}));
-    EXPECT_EQ(room->p_users()[1].researcherTitleCode, 13);
+    ASSERT_EQ(room->p_joinedUserCharacters().size(), 2u) << "a repeated join does not list the player twice";
+    EXPECT_EQ(*room->p_perkDic().Find(7), (std::vector<int32_t>{3, 4})) << "no perks given: the entry stays";
+    EXPECT_EQ(*room->p_titleDic().Find(7), 13);
     engine::SceneObject* card = room->p_partNormal()->Owner()->FindDescendant("Item_1");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->FindDescendant("Label_UserName")->GetComponent<engine::ui::UILabel>()->Text(), "Bram");
 
     room->DeleteLastLeftUser(Player(7, "Bram"));
-    ASSERT_EQ(room->p_users().size(), 1u);
+    ASSERT_EQ(room->p_joinedUserCharacters().size(), 1u);
     EXPECT_FALSE(card->ActiveSelf());
     EXPECT_EQ(card->FindDescendant("Label_UserName")->GetComponent<engine::ui::UILabel>()->Text(), "");
+    EXPECT_NE(room->p_perkDic().Find(7), nullptr);
+    // A leave of someone not in the room changes nothing.
+    room->DeleteLastLeftUser(Player(99, "Nobody"));
+    EXPECT_EQ(room->p_joinedUserCharacters().size(), 1u);
 }
 
 TEST_F(WaitingRoomStates, TheCountdownUsesTheReadyItemsButNoSupplyBoxInAHerbivoreLeague)

@@ -12,6 +12,8 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "lobby/room/QeUIL_GameWaiting_Item.h"
+#include "model/records/Character.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -49,11 +51,19 @@ TEST_F(CustomRoomToMatch, ARoomGoesFromEntryThroughJoinsAndChatIntoTheMatchAndRe
             room = Waiting();
             return room != nullptr && room->p_waitRoomStatus() == QeE_STATE::WAIT && socket &&
                    socket->p_notification() != nullptr && !room->p_chatLines().empty() &&
-                   room->p_users().size() == 2;
+                   room->p_joinedUserCharacters().size() == 2;
         }));
-    EXPECT_EQ(room->p_users()[0].nickname, "Wren");
-    EXPECT_EQ(room->p_users()[1].nickname, "Bram");
-    EXPECT_EQ(room->p_users()[1].perkIds, (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(room->p_joinedUserCharacters()[0]->userNickname, "Wren");
+    EXPECT_EQ(room->p_joinedUserCharacters()[1]->userNickname, "Bram");
+    ASSERT_NE(room->p_perkDic().Find(room->p_joinedUserCharacters()[1]->userNum), nullptr);
+    EXPECT_EQ(*room->p_perkDic().Find(room->p_joinedUserCharacters()[1]->userNum), (std::vector<int32_t>{3, 4}));
+    // The cards follow the roster: Wren and Bram shown, Ilse's card hidden again after her leave.
+    const auto& cells = room->p_partNormal()->p_joinedUserItems();
+    ASSERT_GE(cells.size(), 3u);
+    EXPECT_TRUE(cells[0]->Owner()->ActiveSelf());
+    EXPECT_TRUE(cells[1]->Owner()->ActiveSelf());
+    EXPECT_EQ(cells[1]->p_character()->userNickname, "Bram");
+    EXPECT_FALSE(cells[2]->Owner()->ActiveSelf());
     ASSERT_EQ(room->p_chatLines().size(), 1u);
     EXPECT_EQ(room->p_chatLines()[0].nickname, "Bram");
     EXPECT_EQ(room->p_chatLines()[0].message, "ready when you are");

@@ -4,6 +4,7 @@
 
 #include "app/ApiErrorPresenter.h"
 #include "core/QeGameManager.h"
+#include "model/records/Character.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "lobby/room/RoomComponents.h"
 #include "match/Ingame.h"
 #include "match/MatchComponents.h"
@@ -258,11 +260,14 @@ TEST_F(RoomEntry, EachEntryAsksItsSeatSendsItsRoomRequestAndOpensTheWaitingRoom)
         EXPECT_EQ(QeNetworkManager::Instance().secretRoomKey, c.roomKey);
         EXPECT_EQ(waiting->p_ownerNick(), "Ilse");
         EXPECT_EQ(waiting->p_ownerUserNum(), 8);
-        ASSERT_EQ(waiting->p_users().size(), 3u);
-        EXPECT_EQ(waiting->p_users()[1].perkIds, (std::vector<int32_t>{3, 4}));
-        EXPECT_EQ(waiting->p_users()[1].researcherTitleCode, 12);
-        EXPECT_EQ(waiting->p_users()[0].matchingCardCode, 5);
-        EXPECT_EQ(waiting->p_myTeamNumber(), 0);
+        const auto& players = waiting->p_joinedUserCharacters();
+        ASSERT_EQ(players.size(), 3u);
+        ASSERT_NE(waiting->p_perkDic().Find(players[1]->userNum), nullptr);
+        EXPECT_EQ(*waiting->p_perkDic().Find(players[1]->userNum), (std::vector<int32_t>{3, 4}));
+        ASSERT_NE(waiting->p_titleDic().Find(players[1]->userNum), nullptr);
+        EXPECT_EQ(*waiting->p_titleDic().Find(players[1]->userNum), 12);
+        ASSERT_NE(waiting->p_matchingCardDic().Find(players[0]->userNum), nullptr);
+        EXPECT_EQ(*waiting->p_matchingCardDic().Find(players[0]->userNum), 5);
         EXPECT_TRUE(held->IsStartedFromLobby());
         EXPECT_TRUE(held->IsPinging());
         EXPECT_FALSE(held->BanExitResult);
@@ -488,8 +493,11 @@ TEST_F(RoomEntry, AMatchedRoomJoinsWithItsSeatFillsTheRoomAndAttachesTheComponen
                   (json{{"userNum", kMe}, {"roomKey", "ROOM-M"}, {"battleSeatKey", "seat-matched"}}));
         EXPECT_EQ(socket->IsStartedFromLobby(), !c.fromTitle);
         EXPECT_TRUE(socket->IsPinging());
-        EXPECT_EQ(Waiting()->p_myTeamNumber(), 2);
-        EXPECT_EQ(Waiting()->p_users().size(), 3u);
+        EXPECT_EQ(Waiting()->p_joinedUserCharacters().size(), 3u);
+        if (c.battleMode == 40)
+        {
+            EXPECT_EQ(Waiting()->p_partTeamRoom()->p_myTeamNumber(), 2) << "the pick takes the player's team";
+        }
         EXPECT_TRUE(logs->Contains("[JoinMatchedRoom]"));
         const bool team = c.battleMode == 40;
         EXPECT_EQ(dynamic_cast<Team_Socket_Notification*>(socket->p_notification()) != nullptr, team);

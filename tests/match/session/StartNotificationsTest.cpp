@@ -3,6 +3,7 @@
 // scene), chat by scene, screen, mute and type, "userLeft" in the room, the match and on the
 // result screen, "exception" with and without its payload, and the smaller handlers.
 #include "MatchStartFixture.h"
+#include "model/records/Character.h"
 
 #include "data/text/SwearWordManager.h"
 #include "engine/ui/UILabel.h"
@@ -354,21 +355,22 @@ TEST_F(StartNotifications, PlayersJoinAndLeaveTheWaitingRoom)
     bram.titleCode = 12;
     bram.matchingCardCode = 9;
     Component().UserJoin(&bram);
-    ASSERT_EQ(Waiting()->p_users().size(), 1u);
-    EXPECT_EQ(Waiting()->p_users()[0].perkIds, (std::vector<int32_t>{3}));
-    EXPECT_EQ(Waiting()->p_users()[0].researcherTitleCode, 12);
-    EXPECT_EQ(Waiting()->p_users()[0].matchingCardCode, 0) << "the matching card is not passed on";
+    ASSERT_EQ(Waiting()->p_joinedUserCharacters().size(), 1u);
+    EXPECT_EQ(*Waiting()->p_perkDic().Find(7), (std::vector<int32_t>{3}));
+    EXPECT_EQ(*Waiting()->p_titleDic().Find(7), 12);
+    EXPECT_EQ(*Waiting()->p_matchingCardDic().Find(7), 0) << "the matching card is not passed on";
 
     const M::ChangeCharacter left = Changed(7, "Bram");
     Component().UserLeft(&left);
-    EXPECT_TRUE(Waiting()->p_users().empty());
+    EXPECT_TRUE(Waiting()->p_joinedUserCharacters().empty());
+    EXPECT_NE(Waiting()->p_titleDic().Find(7), nullptr) << "the tables keep the leaver";
 
     // Nothing to show: logged, the room unchanged.
     M::ChangeCharacter noCharacter;
     Component().UserJoin(&noCharacter);
     Component().UserJoin(nullptr);
     Component().UserLeft(nullptr);
-    EXPECT_TRUE(Waiting()->p_users().empty());
+    EXPECT_TRUE(Waiting()->p_joinedUserCharacters().empty());
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[Ingame_Socket.Notification.UserJoin] result is null"));
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[Ingame_Socket.Notification.UserLeft] result is null"));
 }

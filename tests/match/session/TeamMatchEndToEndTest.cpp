@@ -13,6 +13,7 @@
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
+#include "model/records/Character.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelReviveGage.h"
 #include "match/presentation/ending/GameOverEffect.h"
@@ -119,7 +120,17 @@ TEST_F(TeamMatchEndToEnd, AQueuedTeamMatchGoesThroughTheTeamPickIntoTheMatch)
     ASSERT_NE(Ingame::inst, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return Received("reloadMatchingTeams"); }));
 
-    // The final teams, red first, arrive and the countdown loads the match.
+    // The final teams arrive red first, the server's order within a side, on the two-team part.
+    ASSERT_TRUE(PumpUntil([] { return Waiting()->p_isArriving(); }));
+    EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameWaiting_Team);
+    std::vector<std::string> order;
+    for (const auto& player : Waiting()->p_joinedUserCharacters())
+        order.push_back(player->userNickname);
+    EXPECT_EQ(order, (std::vector<std::string>{"Wren", "Brisk", "Corvo", "Dace", "Eyre", "Fenn"}));
+    ASSERT_NE(Waiting()->p_perkDic().Find(502), nullptr);
+    EXPECT_EQ(*Waiting()->p_perkDic().Find(502), (std::vector<int32_t>{2201, 2202, 2203}));
+
+    // The countdown then loads the match.
     ASSERT_TRUE(PlayUntil([] { return IsLoaded(QeE_GAMESCENE_TYPE::Ingame); }, 0.1));
     const TeamGameContext* team = Ingame::inst->game().Casting<TeamGameContext>();
     ASSERT_NE(team, nullptr);

@@ -1,5 +1,6 @@
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "TeamNotificationFixture.h"
+#include "model/records/Character.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
 #include "model/TextRows.h"
 #include "model/records/TeamRecords.h"
@@ -72,11 +73,11 @@ TEST_F(TeamNotificationsTest, APrivateTeamRoomTakesTheSidesTheServerSettled)
     M::ChangeTeamUserNoti sides;
     sides.characters = std::vector<M::Character>{Player(502, "Brisk", 2), Player(999, "Ghost", 1)};
     team->ChangeTeamUser(&sides);
-    const auto& users = Waiting()->p_users();
+    const auto& users = Waiting()->p_joinedUserCharacters();
     ASSERT_EQ(users.size(), 4u);
-    EXPECT_EQ(users[1].nickname, "Brisk");
-    EXPECT_EQ(users[1].teamNumber, 2);
-    EXPECT_EQ(users[0].teamNumber, 1) << "players the notification leaves out keep their side";
+    EXPECT_EQ(users[1]->userNickname, "Brisk");
+    EXPECT_EQ(users[1]->teamNumber, 2);
+    EXPECT_EQ(users[0]->teamNumber, 1) << "players the notification leaves out keep their side";
 }
 
 // ---- A player leaves ----
@@ -107,14 +108,14 @@ TEST_F(TeamNotificationsTest, InAPrivateTeamRoomALeaverOnlyLeavesAndAnEditIsCove
     for (QeUIL_GameWaiting_Item* card : sides->p_joinedUserItems())
         if (card->p_hasCharacter() && card->p_character().userNum == kMe)
             card->OnClick_Btn_ChangeTeam();
-    ASSERT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 2);
+    ASSERT_EQ(Waiting()->p_joinedUserCharacters()[0]->teamNumber, 2);
 
     const M::ChangeCharacter left = Leaving(Player(503, "Corvo", 1));
     team->UserLeft(&left);
     Step(0.0);
 
     ASSERT_EQ(Waiting()->p_joinedUserCharacters().size(), 3u);
-    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 1) << "the unsent edit is put back";
+    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0]->teamNumber, 1) << "the unsent edit is put back";
     EXPECT_FALSE(sides->p_isEditing());
     EXPECT_TRUE(presenter->boxes.empty());
     EXPECT_NE(Ingame_Socket::Instance(), nullptr);

@@ -38,14 +38,20 @@ TEST_F(CatalogueTable, TeamNotificationsReachTheTeamComponentOnly)
 }
 
 // A team socket runs the match component's StartGame itself, not a copy; the team variants
-// replace the match handlers of the same names; the observer has the match component's table.
-TEST_F(CatalogueTable, TheTeamComponentSharesTheMatchHandlersAndTheObserverHasTheMatchTable)
+// replace the match handlers of the same names; the observer shares the match handlers and adds
+// its start notice, which the other components do not know.
+TEST_F(CatalogueTable, TheTeamAndObserverComponentsShareTheMatchHandlers)
 {
     const engine::NamedCallTable* matchTable = match->NamedCalls();
-    for (const char* handler : {"StartGame", "ReadyGame", "UserChat", "Exception", "RestrictField", "Win"})
-        EXPECT_EQ(team->NamedCalls()->Find(handler), matchTable->Find(handler)) << handler;
     auto* observer = engine::SceneObject::Create("Observer")->AddComponent<Observer_Socket_Notification>();
-    EXPECT_EQ(observer->NamedCalls(), matchTable);
+    for (const char* handler : {"StartGame", "ReadyGame", "UserChat", "Exception", "RestrictField", "Win"})
+    {
+        EXPECT_EQ(team->NamedCalls()->Find(handler), matchTable->Find(handler)) << handler;
+        EXPECT_EQ(observer->NamedCalls()->Find(handler), matchTable->Find(handler)) << handler;
+    }
+    EXPECT_NE(observer->NamedCalls()->Find("StartObserve"), nullptr);
+    EXPECT_EQ(matchTable->Find("StartObserve"), nullptr);
+    EXPECT_EQ(team->NamedCalls()->Find("StartObserve"), nullptr);
     EXPECT_EQ(matchTable->Find("ReadyTeamGame"), nullptr);
     EXPECT_EQ(matchTable->Find("Revive"), nullptr);
 }
@@ -54,14 +60,15 @@ TEST_F(CatalogueTable, TheTeamComponentSharesTheMatchHandlersAndTheObserverHasTh
 TEST_F(CatalogueTable, TheTestServerHasAFixtureForEveryRowAndNoOther)
 {
     std::set<std::string> rows;
-    for (const NotificationTable* table : {&NotificationCatalogue::Match(), &NotificationCatalogue::Team()})
+    for (const NotificationTable* table :
+         {&NotificationCatalogue::Match(), &NotificationCatalogue::Team(), &NotificationCatalogue::Observer()})
         for (const NotificationRow& row : table->Rows())
             rows.insert(row.wireName);
     std::set<std::string> fixtures;
     for (auto it = Fixtures().begin(); it != Fixtures().end(); ++it)
         fixtures.insert(it.key());
     EXPECT_EQ(rows, fixtures);
-    EXPECT_EQ(rows.size(), 60u);
+    EXPECT_EQ(rows.size(), 61u);
 }
 
 } // namespace
