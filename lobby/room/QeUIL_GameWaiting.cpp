@@ -2,12 +2,11 @@
 
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaiting_Item.h"
 
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
-#include "data/text/LocalizationDB.h"
 #include "engine/runtime/Time.h"
-#include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "model/state/QePlayerInfo.h"
 #include "resources/sound/QeSoundManager.h"
@@ -19,12 +18,6 @@ namespace
 engine::ui::UILabel* LabelOf(engine::SceneObject* object)
 {
     return object != nullptr ? object->GetComponent<engine::ui::UILabel>() : nullptr;
-}
-
-bool IsSignedInPlayer(int64_t userNum)
-{
-    const auto& user = QePlayerInfo::Instance().p_user();
-    return userNum != 0 && user != nullptr && user->userNum == userNum;
 }
 
 } // namespace
@@ -53,10 +46,17 @@ void QeUIL_GameWaitingPart::ShowUsers(const std::vector<std::string>& nicknames)
     }
 }
 
-void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
+std::vector<QeUIL_GameWaiting_Item*> QeUIL_GameWaitingPart::p_joinedUserItems() const
 {
-    if (engine::ui::UILabel* label = LabelOf(QeObjectFinder::FindChild(Owner(), "Label_Owner")))
-        label->SetText(text);
+    std::vector<QeUIL_GameWaiting_Item*> items;
+    for (size_t index = 0;; ++index)
+    {
+        engine::SceneObject* slot = QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index));
+        if (slot == nullptr)
+            break;
+        items.push_back(slot->GetComponent<QeUIL_GameWaiting_Item>());
+    }
+    return items;
 }
 
 // ---- The screen ----
@@ -72,10 +72,6 @@ void QeUIL_GameWaiting::_Awake()
     _partNormal = FindPart<QeUIL_GameWaitingPart_Normal>(QeE_UI_PART::L_GameWaiting_Normal, "Part_Normal");
     _partTeam = FindPart<QeUIL_GameWaitingPart_Team>(QeE_UI_PART::L_GameWaiting_Team, "Part_Team");
     _partTeamRoom = FindPart<QeUIL_GameWaitingPart_TeamRoom>(QeE_UI_PART::L_GameWaiting_TeamRoom, "Part_TeamRoom");
-    engine::SceneObject* roomCode = QeObjectFinder::FindChild(Owner(), "Label_RoomCode");
-    if (roomCode == nullptr)
-        QeLogger::LogError("Not found child in " + Name() + " : Label_RoomCode");
-    _roomCodeLabel = LabelOf(roomCode);
 
     // The blocks the room's states show and hide; a layout without one goes on without it.
     auto child = [this](const char* name) { return engine::Ref<engine::SceneObject>(QeObjectFinder::FindChild(Owner(), name)); };
@@ -91,27 +87,8 @@ void QeUIL_GameWaiting::_Awake()
             panel->Init();
     for (const char* button : {"Button_Invite", "Button_InviteAI", "Button_Start"})
         _roomButtons.push_back(child(button));
-}
-
-void QeUIL_GameWaiting::SetObserver(bool exist, const std::string& nick, int64_t userNum)
-{
-    _isObserved = exist;
-    _hasOwner = exist;
-    _ownerNick = exist ? nick : std::string();
-    _ownerUserNum = exist ? userNum : 0;
-    // An observed room is run by its observer, never from a player's slot.
-    _isOwnerControls = false;
-    ShowOwner();
-}
-
-void QeUIL_GameWaiting::SetOwner(bool exist, const std::string& nick, int64_t userNum)
-{
-    _isObserved = false;
-    _hasOwner = exist;
-    _ownerNick = exist ? nick : std::string();
-    _ownerUserNum = exist ? userNum : 0;
-    _isOwnerControls = exist && IsSignedInPlayer(userNum);
-    ShowOwner();
+    AwakeRoomControls();
+    ClearRoomControls();
 }
 
 void QeUIL_GameWaiting::SetData_UserList(
@@ -145,16 +122,6 @@ void QeUIL_GameWaiting::SetData_UserList(
         TellTeamPickRoster(perkList, userTitleListMap);
 }
 
-void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)
-{
-    _roomKey = roomKey;
-    const std::string shown = PlayModeExtension::IsHideRoomKey(_playMode) ? std::string("-") : roomKey;
-    // A text row with a broken pattern shows as it is rather than not at all.
-    const std::string pattern = LocalizationDB::Dynamic("방 코드 : {0}");
-    if (engine::ui::UILabel* label = _roomCodeLabel.Get())
-        label->SetText(engine::TryFormat(pattern, shown).value_or(pattern));
-}
-
 void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::string& message)
 {
     QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_CHAT);
@@ -177,9 +144,18 @@ void QeUIL_GameWaiting::ShowUsers()
             part->ShowUsers(nicknames);
 }
 
-void QeUIL_GameWaiting::ShowOwner()
+std::vector<Varnholt::Model::Character> QeUIL_GameWaiting::p_joinedUserCharacters() const
 {
-    for (QeUIL_GameWaitingPart* part : {_partNormal.Get(), _partTeam.Get()})
-        if (part != nullptr)
-            part->ShowOwner(_ownerNick);
+    std::vector<Varnholt::Model::Character> characters;
+    characters.reserve(_users.size());
+    for (const User& user : _users)
+    {
+        Varnholt::Model::Character character;
+        character.userNum = user.userNum;
+        character.userNickname = user.nickname;
+        character.teamNumber = user.teamNumber;
+        character.host = user.host;
+        characters.push_back(std::move(character));
+    }
+    return characters;
 }

@@ -4,6 +4,7 @@
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_InviteFriend_Popup.h"
 
 namespace
 {
@@ -22,5 +23,7 @@ void RegisterRoomComponents()
     RegisterOnce<QeUIL_GameWaitingPart_TeamRoom>("QeUIL_GameWaitingPart_TeamRoom");
     RegisterOnce<QeUIL_Chat>("QeUIL_Chat");
     RegisterOnce<QeUIL_Chat_Item>("QeUIL_Chat_Item");
+    RegisterOnce<QeUIL_InviteFriend_Popup>("QeUIL_InviteFriend_Popup");
+    RegisterOnce<QeUIL_InviteFrined_Item>("QeUIL_InviteFrined_Item");
     QeUIL_GameWaiting::Register();
 }

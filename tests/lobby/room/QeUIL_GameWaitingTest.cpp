@@ -79,25 +79,6 @@ protected:
     QeUIL_GameWaiting* waiting = nullptr;
 };
 
-TEST_F(GameWaiting, TheRoomCodeShowsTheKeyOrADashForTheModesThatHideIt)
-{
-    struct Case
-    {
-        PlayMode mode;
-        const char* shown;
-    };
-    for (const Case& c :
-         {Case{PlayMode::HIDDEN, "방 코드 : K-9"}, Case{PlayMode::TEAM_PRIVATE, "방 코드 : K-9"},
-          Case{PlayMode::AI, "방 코드 : -"}, Case{PlayMode::TUTORIAL, "방 코드 : -"}})
-    {
-        SCOPED_TRACE(static_cast<int>(c.mode));
-        waiting->SetPlayMode(c.mode);
-        waiting->SetRoomCode("K-9");
-        EXPECT_EQ(Label(waiting->Owner(), "Label_RoomCode"), c.shown);
-        EXPECT_EQ(waiting->p_roomKey(), "K-9");
-    }
-}
-
 TEST_F(GameWaiting, MorePlayersThanSlotsFillEverySlotAndAreLogged)
 {
     waiting->SetData_UserList(Players(6), 0, {}, {}, {});
@@ -114,20 +95,6 @@ TEST_F(GameWaiting, MorePlayersThanSlotsFillEverySlotAndAreLogged)
     waiting->SetData_UserList(std::nullopt, 0, {}, {}, {});
     EXPECT_TRUE(waiting->p_users().empty());
     EXPECT_EQ(Label(team, "Slot_0"), "");
-}
-
-TEST_F(GameWaiting, OwnerControlsBelongToTheSignedInOwnerAndNeverToAnObservedRoom)
-{
-    waiting->SetOwner(true, "Me", 42);
-    EXPECT_TRUE(waiting->p_isOwnerControls());
-    waiting->SetOwner(true, "Other", 43);
-    EXPECT_FALSE(waiting->p_isOwnerControls());
-    waiting->SetOwner(true, "", 0);
-    EXPECT_FALSE(waiting->p_isOwnerControls());
-    waiting->SetObserver(true, "Me", 42);
-    EXPECT_TRUE(waiting->p_isObserved());
-    EXPECT_FALSE(waiting->p_isOwnerControls());
-    EXPECT_EQ(Label(waiting->p_partNormal()->Owner(), "Label_Owner"), "Me");
 }
 
 TEST_F(GameWaiting, TheWaitStateRecordsWhenTheWaitStarted)
