@@ -120,6 +120,8 @@ void QeUIL_GameWaiting::SetData_UserList(
     ShowUsers();
     if (_playMode == PlayMode::TEAM)
         TellTeamPickRoster(perkList, userTitleListMap);
+    if (!IsQueuedMatch())
+        CheckOwnerBtn();
 }
 
 void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::string& message)

@@ -311,6 +311,8 @@ void QeUIL_GameWaiting::DeleteLastLeftUser(const M::Character& character)
 void QeUIL_GameWaiting::RedrawAfterRosterChange()
 {
     ShowUsers();
+    CheckOwnerBtn();
+    UpdateButtonAI();
 }
 
 void QeUIL_GameWaiting::LeftRoom()

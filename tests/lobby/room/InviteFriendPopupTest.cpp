@@ -128,6 +128,26 @@ TEST_F(InviteFriendPopup, WithNoFriendLeftTheListIsEmptyAndSaysSo)
     EXPECT_TRUE(Rows(popup).empty());
 }
 
+TEST_F(InviteFriendPopup, AFailedFriendListShowsItsBoxAndLeavesThePopupAsItWas)
+{
+    server->Control("POST", "game/envelope",
+                    {{"path", "/api/community/friend/list/501"}, {"cod", 200},
+                     {"rst", {{"userFriendList", json::array({Friend(11, "Oda"), Friend(12, "Pim")})}}}, {"times", 1}});
+    server->Control("POST", "game/envelope", {{"path", "/api/community/friend/list/501"}, {"status", 500}});
+    Open(PlayMode::HIDDEN, {Player(kMe, "Wren", true)}, "ROOM-7");
+    QeUIL_InviteFriend_Popup& popup = OpenPopup();
+    ASSERT_EQ(Nicknames(popup), (std::vector<std::string>{"Oda", "Pim"}));
+    popup.Close();
+    RunFrames(30);
+
+    popup.SetData();
+    ASSERT_TRUE(PumpUntil([&] { return !presenter->boxes.empty(); }));
+    RunFrames(2);
+    EXPECT_EQ(Nicknames(popup), (std::vector<std::string>{"Oda", "Pim"}));
+    EXPECT_EQ(Text(popup.Owner(), "Label_Title_FriendList"), "친구 목록 (2)");
+    EXPECT_FALSE(presenter->LoadingShown());
+}
+
 TEST_F(InviteFriendPopup, ARepeatedInviteShowsItsBoxAndKeepsTheMarker)
 {
     AnswerFriends(json::array({Friend(11, "Oda"), Friend(12, "Pim")}));

@@ -224,10 +224,6 @@ TEST_F(RoomEntry, EachEntryAsksItsSeatSendsItsRoomRequestAndOpensTheWaitingRoom)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        // The screen is not left between the cases: the room before goes the way a left room's
-        // clearing takes it, without an observing host.
-        if (QeUIL_GameWaiting* before = Waiting())
-            before->SetObserver(false, std::string(), 0);
         server->Reset();
         server->Control("POST", "game/room", json::object());
         Scenario({{c.method, {{"result", RoomResult("ROOM-NEW")}}}});
@@ -354,6 +350,10 @@ TEST_F(RoomEntry, ModeAndObserverDecideThePartTheOwnerLineAndTheNotificationComp
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        // The screen is not left between the cases: the room before goes the way a left room's
+        // clearing takes it, without an observing host.
+        if (QeUIL_GameWaiting* before = Waiting())
+            before->SetObserver(false, std::string(), 0);
         server->Reset();
         server->Control("POST", "game/room", json::object());
         Scenario({{"createRoom", {{"result", c.result}}}});
@@ -366,7 +366,9 @@ TEST_F(RoomEntry, ModeAndObserverDecideThePartTheOwnerLineAndTheNotificationComp
         EXPECT_EQ(waiting->p_isObserverMode(), c.observed);
         EXPECT_EQ(LabelText(waiting->Owner()->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), c.ownerNick);
         if (c.observed)
+        {
             EXPECT_EQ(waiting->p_observerUserNum(), c.ownerNum);
+        }
         // The observing host owns the room's controls as an owner does.
         EXPECT_EQ(waiting->p_isOwner(), c.ownerNum == kMe);
         Socket_Notification* component = socket->p_notification();
