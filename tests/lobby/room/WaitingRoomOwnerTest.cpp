@@ -160,10 +160,14 @@ TEST_F(WaitingRoomOwner, TheRoomCodeShowsTheKeyADashOrTheBoundReadyRoomsTitle)
         {
             bound.emplace();
             bound->title = "Friday brawl";
+            bound->enablePrize = true;
         }
         QeBroadcastManager::Instance().p_bindJoinReadyRoom(bound);
         room.SetRoomCode("K-9");
         EXPECT_EQ(RoomText("RoomInfo", "Label_RoomCode"), c.shown);
+        // The prize badge goes with a bound ready room that offers a prize.
+        room.ActiveOwner(true);
+        EXPECT_EQ(Shown("BroadcastReward"), c.bound);
     }
 }
 
