@@ -15,9 +15,11 @@
 #include "lobby/matchmaking/QeUIL_Chat_Matching.h"
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/room/QeUIL_InviteFriend_Popup.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "ui/screens/QeUIManager.h"
+#include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIButton.h"
 
 #include <algorithm>
@@ -130,8 +132,10 @@ void QeUIL_GameReady_TeamRoom_Player_Item::OnClick_Btn()
         return;
     if (!_matchingUser)
     {
-        // The friend invitation popup is not part of this client yet.
-        QeLogger::Log("[QeUIL_GameReady_TeamRoom_Player_Item] the invitation popup is not available");
+        if (QeUIL_InviteFriend_Popup* popup = QeUIPopupManager::Instance().p_inviteFriend())
+            popup->SetData();
+        else
+            QeLogger::LogError("[QeUIL_GameReady_TeamRoom_Player_Item] the friend invitation popup could not be made");
         return;
     }
     const std::string nickname = _matchingUser->nickname;

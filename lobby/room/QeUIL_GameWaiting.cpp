@@ -9,6 +9,7 @@
 #include "core/QeObjectFinder.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/UILabel.h"
 #include "model/records/Character.h"
 #include "model/state/QePlayerInfo.h"
@@ -26,12 +27,6 @@ namespace
 engine::ui::UILabel* LabelOf(engine::SceneObject* object)
 {
     return object != nullptr ? object->GetComponent<engine::ui::UILabel>() : nullptr;
-}
-
-bool IsSignedInPlayer(int64_t userNum)
-{
-    const auto& user = QePlayerInfo::Instance().p_user();
-    return userNum != 0 && user != nullptr && user->userNum == userNum;
 }
 
 void ShowOkBox(const std::string& key)
@@ -92,10 +87,17 @@ void QeUIL_GameWaitingPart::Clear()
         }
 }
 
-void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
+std::vector<QeUIL_GameWaiting_Item*> QeUIL_GameWaitingPart::p_joinedUserItems() const
 {
-    if (engine::ui::UILabel* label = LabelOf(QeObjectFinder::FindChild(Owner(), "Label_Owner")))
-        label->SetText(text);
+    std::vector<QeUIL_GameWaiting_Item*> items;
+    for (size_t index = 0;; ++index)
+    {
+        engine::SceneObject* slot = QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index));
+        if (slot == nullptr)
+            break;
+        items.push_back(slot->GetComponent<QeUIL_GameWaiting_Item>());
+    }
+    return items;
 }
 
 // ---- The screen ----
@@ -111,10 +113,6 @@ void QeUIL_GameWaiting::_Awake()
     _partNormal = FindPart<QeUIL_GameWaitingPart_Normal>(QeE_UI_PART::L_GameWaiting_Normal, "Part_Normal");
     _partTeam = FindPart<QeUIL_GameWaitingPart_Team>(QeE_UI_PART::L_GameWaiting_Team, "Part_Team");
     _partTeamRoom = FindPart<QeUIL_GameWaitingPart_TeamRoom>(QeE_UI_PART::L_GameWaiting_TeamRoom, "Part_TeamRoom");
-    engine::SceneObject* roomCode = QeObjectFinder::FindChild(Owner(), "Label_RoomCode");
-    if (roomCode == nullptr)
-        QeLogger::LogError("Not found child in " + Name() + " : Label_RoomCode");
-    _roomCodeLabel = LabelOf(roomCode);
 
     // The blocks the room's states show and hide; a layout without one goes on without it.
     auto child = [this](const char* name) { return engine::Ref<engine::SceneObject>(QeObjectFinder::FindChild(Owner(), name)); };
@@ -131,6 +129,7 @@ void QeUIL_GameWaiting::_Awake()
         chat->Init();
     for (const char* button : {"Button_Invite", "Button_InviteAI", "Button_Start"})
         _roomButtons.push_back(child(button));
+    AwakeRoomControls();
 }
 
 void QeUIL_GameWaiting::_Start()
@@ -151,6 +150,8 @@ void QeUIL_GameWaiting::_ChangeScene(QeE_UI_PART part)
         ShowChat(false);
         return;
     }
+    UpdateObserverUI();
+    ActiveOwner(_isOwner);
     UpdateButtonAI();
     StartRoutine(ActiveOnCloseBtnAfterConnectedSocket());
 }
@@ -180,12 +181,7 @@ bool QeUIL_GameWaiting::_OnBack()
 void QeUIL_GameWaiting::Clear()
 {
     ShowCloseButton(false);
-    _isObserved = false;
-    _hasOwner = false;
-    _ownerNick.clear();
-    _ownerUserNum = 0;
-    _isOwnerControls = false;
-    ShowOwner();
+    ClearRoomControls();
     SetAvgLeague(M::League::NONE);
     ShowRoomInfo(true);
     ShowRoomButtons(true);
@@ -194,7 +190,6 @@ void QeUIL_GameWaiting::Clear()
     if (QeUIL_Chat* chat = p_chat())
         chat->Clear();
     _joinedUserCharacters.clear();
-    _isMatchingStart = false;
     p_isInvited = false;
     QePlayerInfo::Instance().p_listInvitedFriends.clear();
     QeNetworkManager::Instance().secretRoomKey.clear();
@@ -246,36 +241,6 @@ void QeUIL_GameWaiting::ShowPopUp_LeftRoom()
                              waiting->LeftRoom();
                      });
 }
-
-void QeUIL_GameWaiting::SetObserver(bool exist, const std::string& nick, int64_t userNum)
-{
-    _isObserved = exist;
-    _hasOwner = exist;
-    _ownerNick = exist ? nick : std::string();
-    _ownerUserNum = exist ? userNum : 0;
-    // An observed room is run by its observer, never from a player's slot.
-    _isOwnerControls = false;
-    ShowOwner();
-}
-
-void QeUIL_GameWaiting::SetOwner(bool exist, const std::string& nick, int64_t userNum)
-{
-    _isObserved = false;
-    _hasOwner = exist;
-    _ownerNick = exist ? nick : std::string();
-    _ownerUserNum = exist ? userNum : 0;
-    _isOwnerControls = exist && IsSignedInPlayer(userNum);
-    ShowOwner();
-}
-
-void QeUIL_GameWaiting::SetRoomCode(const std::string& roomKey)
-{
-    _roomKey = roomKey;
-    const std::string shown = PlayModeExtension::IsHideRoomKey(p_currentPlayMode()) ? std::string("-") : roomKey;
-    // A text row with a broken pattern shows as it is rather than not at all.
-    const std::string pattern = LocalizationDB::Dynamic("방 코드 : {0}");
-    if (engine::ui::UILabel* label = _roomCodeLabel.Get())
-        label->SetText(engine::TryFormat(pattern, shown).value_or(pattern));
 }
 
 void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::string& message)
@@ -292,42 +257,18 @@ void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::strin
         chat->UpdateChat(nickname, message);
 }
 
-void QeUIL_GameWaiting::ShowOwner()
+std::vector<Varnholt::Model::Character> QeUIL_GameWaiting::p_joinedUserCharacters() const
 {
-    for (QeUIL_GameWaitingPart* part : {_partNormal.Get(), _partTeam.Get()})
-        if (part != nullptr)
-            part->ShowOwner(_ownerNick);
-}
-
-// ---- Owner and room controls ----
-
-void QeUIL_GameWaiting::CheckOwnerBtn()
-{
-    const PlayMode mode = p_currentPlayMode();
-    if (!PlayModeExtension::IsNecessaryRoomKey(mode))
-        return;
-    const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = ShownCells();
-    if (_isObserved)
+    std::vector<Varnholt::Model::Character> characters;
+    characters.reserve(_users.size());
+    for (const User& user : _users)
     {
-        for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : cells)
-            if (cell)
-                cell->SetOwner(false);
-        return;
+        Varnholt::Model::Character character;
+        character.userNum = user.userNum;
+        character.userNickname = user.nickname;
+        character.teamNumber = user.teamNumber;
+        character.host = user.host;
+        characters.push_back(std::move(character));
     }
-    if (!PlayModeExtension::IsNecessaryCheckingOwner(mode))
-    {
-        _isOwnerControls = true;
-        return;
-    }
-    if (_joinedUserCharacters.empty())
-        return;
-    for (const CharacterRecord& player : _joinedUserCharacters)
-        if (player->host)
-        {
-            _isOwnerControls = IsSignedInPlayer(player->userNum);
-            break;
-        }
-    for (size_t index = 0; index < _joinedUserCharacters.size() && index < cells.size(); ++index)
-        if (QeUIL_GameWaiting_Item* cell = cells[index].Get())
-            cell->SetOwner(_joinedUserCharacters[index]->host);
+    return characters;
 }

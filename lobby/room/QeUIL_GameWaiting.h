@@ -28,6 +28,9 @@ struct Character;
 class QeUIL_Chat;
 class QeUIL_GameWaiting_Item;
 
+class QeUIButton;
+class QeUIL_GameWaiting_Item;
+
 // The waiting room's state: what the room is doing before the match scene loads.
 VH_ENUM(QeE_STATE, int32_t, NONE = 0, WAIT = 1, COUNT_DOWN = 2, SELECT_CHARACTER = 3, EXIT_BAN = 4, START = 5)
 
@@ -81,12 +84,6 @@ public:
     // The player entered through an invitation (written by the game-ready screen).
     bool p_isInvited = false;
 
-    // The room is watched by that observer, shown as the owner; the owner controls are off.
-    void SetObserver(bool exist, const std::string& nick, int64_t userNum);
-    // Shows the owner; the owner controls are the player's when the owner is the signed-in player.
-    void SetOwner(bool exist, const std::string& nick, int64_t userNum);
-    // Shows "방 코드 : {0}" with the key, or a dash for the modes whose key stays hidden.
-    void SetRoomCode(const std::string& roomKey);
 
     // Plays the chat sound and adds the line to the chat of the shown part: the pick's own chat on
     // the pick part, the room's chat otherwise. The room keeps the last kMaxChatLines lines.
@@ -99,34 +96,15 @@ public:
     static constexpr size_t kMaxChatLines = 50;
     [[nodiscard]] const std::vector<ChatLine>& p_chatLines() const { return _chatLines; }
 
-    // False gives the start, invite and AI-invite buttons back (a start that failed).
-    void EnableBtnsForMatchingStart(bool matchingStarts) { _isMatchingStart = matchingStarts; }
-    [[nodiscard]] bool p_isMatchingStart() const { return _isMatchingStart; }
-
-    [[nodiscard]] bool p_isObserved() const { return _isObserved; }
-    [[nodiscard]] bool p_hasOwner() const { return _hasOwner; }
-    [[nodiscard]] const std::string& p_ownerNick() const { return _ownerNick; }
-    [[nodiscard]] int64_t p_ownerUserNum() const { return _ownerUserNum; }
-    [[nodiscard]] bool p_isOwnerControls() const { return _isOwnerControls; }
-    [[nodiscard]] const std::string& p_roomKey() const { return _roomKey; }
     [[nodiscard]] QeUIL_GameWaitingPart* p_partNormal() const { return _partNormal.Get(); }
     [[nodiscard]] QeUIL_GameWaitingPart* p_partTeam() const { return _partTeam.Get(); }
 
 private:
-    void ShowOwner();
 
     QeE_STATE _waitRoomStatus = QeE_STATE::NONE;
     double _waitStartTime = -1.0;
     PlayMode _playMode = PlayMode::NONE;
-    bool _isObserved = false;
-    bool _hasOwner = false;
-    std::string _ownerNick;
-    int64_t _ownerUserNum = 0;
-    bool _isOwnerControls = false;
-    std::string _roomKey;
-    bool _isMatchingStart = false;
     std::vector<ChatLine> _chatLines;
-    engine::Ref<engine::ui::UILabel> _roomCodeLabel;
     engine::Ref<QeUIL_GameWaitingPart> _partNormal;
     engine::Ref<QeUIL_GameWaitingPart> _partTeam;
 
@@ -305,11 +283,87 @@ public:
 private:
     engine::Ref<QeUIL_GameWaitingPart_TeamRoom> _partTeamRoom;
 
-    // ---- Owner and room controls: the owner check the roster runs ----
+    // ---- Room controls: the owner or observing host, the room's description and code, and the
+    // invite, add-AI and start buttons (lobby/room/QeUIL_GameWaiting_Owner.cpp) ----
+    //
+    // The match socket's room entry settles the host (SetObserver for a room with an observing
+    // host, else SetOwner with the first player whose host flag is set) before the screen opens,
+    // and the code after the roster; the roster runs CheckOwnerBtn after every fill, join and
+    // leave. An observing host does not play but owns every control. Queued matches show none of
+    // these controls.
 public:
-    // After the roster changed in a room: who owns the room follows the host flags (AI and
-    // tutorial rooms are the player's; an observed room's cells own nothing).
+    // The host badge shows the nickname when `existOwner`; the controls become the player's
+    // exactly when `ownerUserNum` is the signed-in player's. Without an owner the badge hides and
+    // the owner state stays as it was.
+    void SetOwner(bool existOwner, const std::string& ownerNickName, int64_t ownerUserNum);
+    // Stores the observing host, then SetOwner with the same values.
+    void SetObserver(bool isObserver, const std::string& observerNickName, int64_t observerUserNum);
+    // Shows or hides the owner's buttons by mode, and the prize badge of a bound ready room.
+    void ActiveOwner(bool isOwner);
+    // Settles the owner from the roster in room modes and gives each cell its owner flag; nothing
+    // in a queued match.
     void CheckOwnerBtn();
-    // The add-AI button follows the room's fill; nothing more in this form.
-    void UpdateButtonAI() {}
+    // The room description ("{0}/{1}/{2}") and the chat's first line: the kick hint for the
+    // observing host, else the chat's idle text.
+    void UpdateObserverUI();
+    // The add-AI button is enabled for the owner of a room that is not full and has no observing
+    // host.
+    void UpdateButtonAI();
+    // Disabled in a team private room and, in a private room, while a broadcast ready room is
+    // being set up; otherwise enabled when `isEnable` and the room is not full.
+    void EnableInviteAIButton(bool isEnable);
+    // True while a start request is under way: start and invite are disabled with add-AI; false
+    // gives them back (a start that failed).
+    void EnableBtnsForMatchingStart(bool isClicked);
+    // "방 코드 : {0}" with the code, with "-" where the mode hides it; the bound ready room's title
+    // while a broadcast ready room is being set up.
+    void SetRoomCode(const std::string& code);
+    // Opens the friend invitation popup.
+    void OnClick_Btn_Invite();
+    // Asks the match socket for one AI player, who arrives as a join.
+    void OnClick_Btn_InviteAI();
+    // Asks the match socket to start the room; a team private room must be 3 against 3 and a room
+    // needs 2 players.
+    void OnClick_Btn_Start();
+
+    [[nodiscard]] bool p_isOwner() const { return _isOwner; }
+    [[nodiscard]] bool p_isClickedStart() const { return _isClickedStart; }
+    [[nodiscard]] bool p_isObserverMode() const { return _isObserverMode; }
+    [[nodiscard]] bool p_isObserverPlayer() const { return _isObserverPlayer; }
+    [[nodiscard]] int64_t p_observerUserNum() const { return _observerUserNum; }
+    [[nodiscard]] const std::string& p_observerNickName() const { return _observerNickName; }
+    // The room has an observing host and the signed-in player is that host.
+    [[nodiscard]] bool IsObservingHost() const;
+
+private:
+    // One of the three room buttons; `enabled` is what the rules last decided.
+    struct RoomButton
+    {
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<QeUIButton> button;
+        bool enabled = true;
+    };
+
+    // Called from _Awake: finds the badge, the room information and the buttons, and wires them.
+    void AwakeRoomControls();
+    // Called from Clear: the badge and prize badge hidden, the buttons enabled, no owner, no
+    // observing host, no start under way.
+    void ClearRoomControls();
+    static void ShowButton(RoomButton& button, bool shown);
+    static void EnableButton(RoomButton& button, bool enabled);
+
+    engine::Ref<engine::SceneObject> _observerOwnerObj;
+    engine::Ref<engine::ui::UILabel> _observerOwenerNicknameLabel;
+    engine::Ref<engine::ui::UILabel> _roomInfoDescLabel;
+    engine::Ref<engine::ui::UILabel> _roomInfoRoomCodeLabel;
+    engine::Ref<engine::SceneObject> _broadcastRewardObj;
+    RoomButton _inviteBtn;
+    RoomButton _inviteAIBtn;
+    RoomButton _startBtn;
+    bool _isOwner = false;
+    bool _isClickedStart = false;
+    bool _isObserverMode = false;
+    bool _isObserverPlayer = false;
+    int64_t _observerUserNum = 0;
+    std::string _observerNickName;
 };

@@ -28,12 +28,6 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-bool IsSignedIn(int64_t userNum)
-{
-    const auto& user = QePlayerInfo::Instance().p_user();
-    return userNum != 0 && user != nullptr && user->userNum == userNum;
-}
-
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown)
 {
     if (engine::SceneObject* target = object.Get())
@@ -146,8 +140,7 @@ void QeUIL_GameWaiting::EnterStart()
     StopAllRoutines();
     _isArriving = false;
     _countDown = 0;
-    const bool observingHost = _isObserved && IsSignedIn(_ownerUserNum);
-    game.ChangeScene(observingHost ? QeE_GAMESCENE_TYPE::Observer : QeE_GAMESCENE_TYPE::Ingame);
+    game.ChangeScene(IsObservingHost() ? QeE_GAMESCENE_TYPE::Observer : QeE_GAMESCENE_TYPE::Ingame);
 }
 
 void QeUIL_GameWaiting::StartCountDown()

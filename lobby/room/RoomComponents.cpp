@@ -9,6 +9,8 @@
 #include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "lobby/room/QeUIL_GameWaiting_TeamRoom_Skin_Item.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_InviteFriend_Popup.h"
 
 namespace
 {
@@ -31,5 +33,7 @@ void RegisterRoomComponents()
     RegisterOnce<QeUIL_GameWaiting_TeamRoom_Skin_Item>("QeUIL_GameWaiting_TeamRoom_Skin_Item");
     RegisterOnce<QeUIL_Chat>("QeUIL_Chat");
     RegisterOnce<QeUIL_Chat_Item>("QeUIL_Chat_Item");
+    RegisterOnce<QeUIL_InviteFriend_Popup>("QeUIL_InviteFriend_Popup");
+    RegisterOnce<QeUIL_InviteFrined_Item>("QeUIL_InviteFrined_Item");
     QeUIL_GameWaiting::Register();
 }

@@ -80,6 +80,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_LobbyBackground",
     // the waiting room
     "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team", "QeUIL_GameWaiting_Item",
+    "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team",
+    "QeUIL_InviteFriend_Popup", "QeUIL_InviteFrined_Item",
     // the game-ready screen, its parts and loadout panel, and the training room
     "QeUIL_GameReady", "QeUIL_GameReadyPart_MultiPlay", "QeUIL_GameReadyPart_SinglePlay",
     "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReadySetting", "QeUIL_GameReady_Booster",

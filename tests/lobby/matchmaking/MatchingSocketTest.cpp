@@ -455,7 +455,7 @@ TEST_F(MatchingSocketTest, ARequestThatCannotBeSentReadsAsANetworkError)
     waiting->EnableBtnsForMatchingStart(true);
     socket->StartTeamMatching("TEAM-1");
     ASSERT_TRUE(WaitForClose());
-    EXPECT_FALSE(waiting->p_isMatchingStart()) << "the failed start is no longer offered as running";
+    EXPECT_FALSE(waiting->p_isClickedStart()) << "the failed start is no longer offered as running";
     ASSERT_EQ(presenter->boxes.size(), 1u);
     EXPECT_EQ(presenter->boxes[0].message, "서버에 접속할 수 없습니다");
     EXPECT_EQ(presenter->boxes[0].title, "네트워크 오류.");

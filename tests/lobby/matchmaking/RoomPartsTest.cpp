@@ -27,6 +27,7 @@
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_InviteFriend_Popup.h"
 #include "match/Ingame.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/LeagueExtension.h"
@@ -37,6 +38,7 @@
 #include "tutorial/QeTutorialManager.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/screens/OverlayComponents.h"
+#include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/WidgetComponents.h"
 
 #include <algorithm>
@@ -598,6 +600,11 @@ TEST_F(RoomPartsTest, OnlyTheOwnerRemovesAMemberAndTheSlotEmptiesOnTheReply)
     ASSERT_TRUE(WaitForMethod("userBan"));
     ASSERT_TRUE(PumpUntil([&] { return network.p_teamRoomUserList.size() == 1; }));
     EXPECT_FALSE(slot->p_matchingUser().has_value());
+
+    // The owner's tap on the emptied slot opens the friend invitation.
+    ASSERT_FALSE(QeUIPopupManager::Instance().GetActivePopup<QeUIL_InviteFriend_Popup>());
+    slot->OnClick_Btn();
+    EXPECT_TRUE(QeUIPopupManager::Instance().GetActivePopup<QeUIL_InviteFriend_Popup>());
 }
 
 // ---- The room chats ----

@@ -80,6 +80,7 @@ protected:
     QeUIL_GameWaiting* waiting = nullptr;
 };
 
+<<<<<<< HEAD
 TEST_F(GameWaiting, TheRoomCodeShowsTheKeyOrADashForTheModesThatHideIt)
 {
     struct Case
@@ -100,6 +101,9 @@ TEST_F(GameWaiting, TheRoomCodeShowsTheKeyOrADashForTheModesThatHideIt)
 }
 
 TEST_F(GameWaiting, TheRoomKeepsEveryPlayerAndItsCardsShowAsManyAsTheyHold)
+=======
+TEST_F(GameWaiting, MorePlayersThanSlotsFillEverySlotAndAreLogged)
+>>>>>>> i40-owner
 {
     waiting->SetPlayMode(PlayMode::HIDDEN);
     ASSERT_EQ(waiting->p_partNormal()->p_joinedUserItems().size(), 10u);
@@ -118,20 +122,6 @@ TEST_F(GameWaiting, TheRoomKeepsEveryPlayerAndItsCardsShowAsManyAsTheyHold)
     waiting->SetData_UserList(std::nullopt, 0, {}, {}, {});
     EXPECT_TRUE(waiting->p_joinedUserCharacters().empty());
     EXPECT_FALSE(list->FindDescendant("Item_0")->ActiveSelf());
-}
-
-TEST_F(GameWaiting, OwnerControlsBelongToTheSignedInOwnerAndNeverToAnObservedRoom)
-{
-    waiting->SetOwner(true, "Me", 42);
-    EXPECT_TRUE(waiting->p_isOwnerControls());
-    waiting->SetOwner(true, "Other", 43);
-    EXPECT_FALSE(waiting->p_isOwnerControls());
-    waiting->SetOwner(true, "", 0);
-    EXPECT_FALSE(waiting->p_isOwnerControls());
-    waiting->SetObserver(true, "Me", 42);
-    EXPECT_TRUE(waiting->p_isObserved());
-    EXPECT_FALSE(waiting->p_isOwnerControls());
-    EXPECT_EQ(Label(waiting->p_partNormal()->Owner(), "Label_Owner"), "Me");
 }
 
 TEST_F(GameWaiting, TheWaitStateRecordsWhenTheWaitStarted)

@@ -256,8 +256,9 @@ TEST_F(RoomEntry, EachEntryAsksItsSeatSendsItsRoomRequestAndOpensTheWaitingRoom)
 
         QeUIL_GameWaiting* waiting = Waiting();
         EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameWaiting_Normal);
-        EXPECT_EQ(waiting->p_roomKey(), c.roomKey);
+        EXPECT_EQ(LabelText(waiting->Owner(), "Label_RoomCode"), "방 코드 : " + c.roomKey);
         EXPECT_EQ(QeNetworkManager::Instance().secretRoomKey, c.roomKey);
+<<<<<<< HEAD
         EXPECT_EQ(waiting->p_ownerNick(), "Ilse");
         EXPECT_EQ(waiting->p_ownerUserNum(), 8);
         const auto& players = waiting->p_joinedUserCharacters();
@@ -268,6 +269,15 @@ TEST_F(RoomEntry, EachEntryAsksItsSeatSendsItsRoomRequestAndOpensTheWaitingRoom)
         EXPECT_EQ(*waiting->p_titleDic().Find(players[1]->userNum), 12);
         ASSERT_NE(waiting->p_matchingCardDic().Find(players[0]->userNum), nullptr);
         EXPECT_EQ(*waiting->p_matchingCardDic().Find(players[0]->userNum), 5);
+=======
+        EXPECT_EQ(LabelText(waiting->Owner()->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), "Ilse");
+        EXPECT_FALSE(waiting->p_isOwner());
+        ASSERT_EQ(waiting->p_users().size(), 3u);
+        EXPECT_EQ(waiting->p_users()[1].perkIds, (std::vector<int32_t>{3, 4}));
+        EXPECT_EQ(waiting->p_users()[1].researcherTitleCode, 12);
+        EXPECT_EQ(waiting->p_users()[0].matchingCardCode, 5);
+        EXPECT_EQ(waiting->p_myTeamNumber(), 0);
+>>>>>>> i40-owner
         EXPECT_TRUE(held->IsStartedFromLobby());
         EXPECT_TRUE(held->IsPinging());
         EXPECT_FALSE(held->BanExitResult);
@@ -292,12 +302,19 @@ TEST_F(RoomEntry, TheWaitingRoomShowsTheCodeTheOwnerAndThePlayersInItsPart)
     EXPECT_EQ(LabelText(screen, "Label_RoomCode"), "방 코드 : ROOM-NEW");
     engine::SceneObject* part = Waiting()->p_partNormal()->Owner();
     EXPECT_TRUE(part->ActiveSelf());
+<<<<<<< HEAD
     EXPECT_EQ(LabelText(part, "Label_Owner"), "Ilse");
     EXPECT_EQ(LabelText(part->FindDescendant("Item_0"), "Label_UserName"), "Bram");
     EXPECT_EQ(LabelText(part->FindDescendant("Item_2"), "Label_UserName"), "Wren");
     EXPECT_FALSE(part->FindDescendant("Item_3")->ActiveSelf()) << "a seat without a player is hidden";
+=======
+    EXPECT_EQ(LabelText(screen->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), "Ilse");
+    EXPECT_EQ(LabelText(part, "Slot_0"), "Bram");
+    EXPECT_EQ(LabelText(part, "Slot_2"), "Wren");
+    EXPECT_EQ(LabelText(part, "Slot_3"), "");
+>>>>>>> i40-owner
     // The owner is another player: the owner controls stay off.
-    EXPECT_FALSE(Waiting()->p_isOwnerControls());
+    EXPECT_FALSE(Waiting()->p_isOwner());
     // The options went to the seat route as they were given.
     EXPECT_EQ(Granted()[0]["body"]["tll"], json::array({"KR", "JP"}));
 }
@@ -355,6 +372,10 @@ TEST_F(RoomEntry, ModeAndObserverDecideThePartTheOwnerLineAndTheNotificationComp
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        // The screen is not left between the cases: the room before goes the way a left room's
+        // clearing takes it, without an observing host.
+        if (QeUIL_GameWaiting* before = Waiting())
+            before->SetObserver(false, std::string(), 0);
         server->Reset();
         server->Control("POST", "game/room", json::object());
         Scenario({{"createRoom", {{"result", c.result}}}});
@@ -364,10 +385,14 @@ TEST_F(RoomEntry, ModeAndObserverDecideThePartTheOwnerLineAndTheNotificationComp
             << AllLogs();
         QeUIL_GameWaiting* waiting = Waiting();
         EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), c.part);
-        EXPECT_EQ(waiting->p_isObserved(), c.observed);
-        EXPECT_TRUE(waiting->p_hasOwner());
-        EXPECT_EQ(waiting->p_ownerNick(), c.ownerNick);
-        EXPECT_EQ(waiting->p_ownerUserNum(), c.ownerNum);
+        EXPECT_EQ(waiting->p_isObserverMode(), c.observed);
+        EXPECT_EQ(LabelText(waiting->Owner()->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), c.ownerNick);
+        if (c.observed)
+        {
+            EXPECT_EQ(waiting->p_observerUserNum(), c.ownerNum);
+        }
+        // The observing host owns the room's controls as an owner does.
+        EXPECT_EQ(waiting->p_isOwner(), c.ownerNum == kMe);
         Socket_Notification* component = socket->p_notification();
         switch (c.kind)
         {
@@ -394,8 +419,8 @@ TEST_F(RoomEntry, AWaitingRoomOwnedByThePlayerGivesItTheOwnerControls)
     ASSERT_NE(NewSocket(), nullptr);
     ASSERT_TRUE(Ingame_Socket::CreatePrivateRoom(Options(), PlayMode::HIDDEN));
     ASSERT_TRUE(PumpUntil(WaitingOpen)) << AllLogs();
-    EXPECT_EQ(Waiting()->p_ownerNick(), "Wren");
-    EXPECT_TRUE(Waiting()->p_isOwnerControls());
+    EXPECT_EQ(LabelText(Waiting()->Owner()->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), "Wren");
+    EXPECT_TRUE(Waiting()->p_isOwner());
 }
 
 TEST_F(RoomEntry, NotificationKeepsTheFirstComponentAndStartsOneMoreRoutine)
