@@ -2,7 +2,7 @@
 
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_Chat.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 
 #include "core/QeLogger.h"
@@ -38,67 +38,6 @@ void ShowOkBox(const std::string& key)
 }
 
 } // namespace
-
-// ---- Parts ----
-
-const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& QeUIL_GameWaitingPart::p_joinedUserItems() const
-{
-    if (_cellsFound || Owner() == nullptr)
-        return _joinedUserItems;
-    _cellsFound = true;
-    // The layout's slots are the cells; each carries a card, hidden until the roster fills it.
-    for (size_t index = 0;; ++index)
-    {
-        engine::SceneObject* slot = QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index));
-        if (slot == nullptr)
-            break;
-        auto* cell = slot->GetComponent<QeUIL_GameWaiting_Item>();
-        if (cell == nullptr)
-            cell = slot->AddComponent<QeUIL_GameWaiting_Item>();
-        cell->Init();
-        slot->SetActive(false);
-        _joinedUserItems.emplace_back(cell);
-    }
-    return _joinedUserItems;
-}
-
-void QeUIL_GameWaitingPart::SetData(const std::vector<std::shared_ptr<M::Character>>* players)
-{
-    if (players == nullptr)
-        return;
-    const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& cells = p_joinedUserItems();
-    for (size_t index = 0; index < cells.size(); ++index)
-        if (QeUIL_GameWaiting_Item* cell = cells[index].Get())
-        {
-            const bool shown = index < players->size();
-            if (!shown)
-                cell->Clear();
-            cell->Owner()->SetActive(shown);
-        }
-}
-
-void QeUIL_GameWaitingPart::Clear()
-{
-    for (const engine::Ref<QeUIL_GameWaiting_Item>& item : p_joinedUserItems())
-        if (QeUIL_GameWaiting_Item* cell = item.Get())
-        {
-            cell->Clear();
-            cell->Owner()->SetActive(false);
-        }
-}
-
-std::vector<QeUIL_GameWaiting_Item*> QeUIL_GameWaitingPart::p_joinedUserItems() const
-{
-    std::vector<QeUIL_GameWaiting_Item*> items;
-    for (size_t index = 0;; ++index)
-    {
-        engine::SceneObject* slot = QeObjectFinder::FindChild(Owner(), "Slot_" + std::to_string(index));
-        if (slot == nullptr)
-            break;
-        items.push_back(slot->GetComponent<QeUIL_GameWaiting_Item>());
-    }
-    return items;
-}
 
 // ---- The screen ----
 
@@ -241,7 +180,6 @@ void QeUIL_GameWaiting::ShowPopUp_LeftRoom()
                              waiting->LeftRoom();
                      });
 }
-}
 
 void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::string& message)
 {
@@ -255,20 +193,4 @@ void QeUIL_GameWaiting::UpdateChat(const std::string& nickname, const std::strin
             chat = pick->p_chat();
     if (chat != nullptr)
         chat->UpdateChat(nickname, message);
-}
-
-std::vector<Varnholt::Model::Character> QeUIL_GameWaiting::p_joinedUserCharacters() const
-{
-    std::vector<Varnholt::Model::Character> characters;
-    characters.reserve(_users.size());
-    for (const User& user : _users)
-    {
-        Varnholt::Model::Character character;
-        character.userNum = user.userNum;
-        character.userNickname = user.nickname;
-        character.teamNumber = user.teamNumber;
-        character.host = user.host;
-        characters.push_back(std::move(character));
-    }
-    return characters;
 }

@@ -260,7 +260,13 @@ public:
     [[nodiscard]] const engine::OrderedMap<int64_t, int32_t>& p_titleDic() const { return _titleDic; }
     [[nodiscard]] const engine::OrderedMap<int64_t, int32_t>& p_matchingCardDic() const { return _matchingCardDic; }
     // The cells of the part the roster shows: the two-team part's in team modes, else the list part's.
-    [[nodiscard]] const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& ShownCells() const;
+    [[nodiscard]] std::vector<engine::Ref<QeUIL_GameWaiting_Item>> ShownCells() const;
+    // While the owner edits the sides: the close button, chat, invite, add-AI and start buttons
+    // and the prize badge hide.
+    void ActiveObjsForTeamSwap();
+    // The edit is over: those controls show again (the invite button unless a broadcast ready
+    // room is being set up, the prize badge when the bound ready room has a prize).
+    void ActiveObjsForCoveringJoinUserList();
 
 private:
     // Clears and hides the cell; nothing for null.

@@ -408,13 +408,14 @@ void QeUIL_GameWaiting_Item::OnClick_Btn_ChangeTeam()
     if (screen == nullptr || !_hasCharacter)
         return;
     const int32_t target = _teamNumber == kBlue ? kRed : kBlue;
-    std::vector<M::Character>& roster = screen->p_joinedUserCharacters();
-    const auto player = std::find_if(roster.begin(), roster.end(),
-                                     [&](const M::Character& entry) { return entry.userNum == _character.userNum; });
-    const auto onTarget = std::count_if(roster.begin(), roster.end(),
-                                        [&](const M::Character& entry) { return entry.teamNumber == target; });
+    // The roster's records are shared: the side changes where the room keeps the player.
+    const auto& roster = screen->p_joinedUserCharacters();
+    const auto player = std::find_if(roster.begin(), roster.end(), [&](const auto& entry)
+                                     { return entry != nullptr && entry->userNum == _character.userNum; });
+    const auto onTarget = std::count_if(roster.begin(), roster.end(), [&](const auto& entry)
+                                        { return entry != nullptr && entry->teamNumber == target; });
     if (player == roster.end() || onTarget > 4)
         return;
-    player->teamNumber = target;
-    screen->InitUserListAtJoinRoom(roster, screen->p_shownJoinedUserItems());
+    (*player)->teamNumber = target;
+    screen->InitUserListAtJoinRoom(roster, screen->ShownCells());
 }

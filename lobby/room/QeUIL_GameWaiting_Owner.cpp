@@ -8,7 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_Chat.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "lobby/room/QeUIL_InviteFriend_Popup.h"
 #include "match/session/Ingame_Socket.h"
@@ -212,17 +212,17 @@ void QeUIL_GameWaiting::CheckOwnerBtn()
         EnableInviteAIButton(true);
         return;
     }
-    const auto players = p_joinedUserCharacters();
+    const auto& players = p_joinedUserCharacters();
     if (players.empty())
         return;
-    const auto host = std::find_if(players.begin(), players.end(), [](const M::Character& c) { return c.host; });
+    const auto host = std::find_if(players.begin(), players.end(), [](const auto& c) { return c != nullptr && c->host; });
     if (host != players.end())
-        ActiveOwner(IsSignedIn(host->userNum));
+        ActiveOwner(IsSignedIn((*host)->userNum));
     ForEachShownCell(*this, mode,
                      [&](size_t index, QeUIL_GameWaiting_Item& cell)
                      {
-                         if (index < players.size())
-                             cell.SetOwner(players[index].host);
+                         if (index < players.size() && players[index] != nullptr)
+                             cell.SetOwner(players[index]->host);
                      });
 }
 
@@ -331,11 +331,11 @@ void QeUIL_GameWaiting::OnClick_Btn_InviteAI()
 void QeUIL_GameWaiting::OnClick_Btn_Start()
 {
     const PlayMode mode = p_playMode();
-    const auto players = p_joinedUserCharacters();
+    const auto& players = p_joinedUserCharacters();
     if (mode == PlayMode::TEAM_PRIVATE)
     {
-        const auto red = std::count_if(players.begin(), players.end(), [](const M::Character& c)
-                                       { return c.teamNumber == static_cast<int32_t>(TeamNumber::RED); });
+        const auto red = std::count_if(players.begin(), players.end(), [](const auto& c)
+                                       { return c != nullptr && c->teamNumber == static_cast<int32_t>(TeamNumber::RED); });
         if (players.size() != 6 || red != 3)
         {
             ApiBox box;

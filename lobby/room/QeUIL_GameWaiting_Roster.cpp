@@ -10,11 +10,12 @@
 #include "engine/ui/UILabel.h"
 #include "lobby/matchmaking/NormalMatchingModeExt.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "model/records/Character.h"
 #include "model/records/LeagueExtension.h"
 #include "model/state/QePlayerInfo.h"
+#include "observer/QeBroadcastManager.h"
 #include "resources/sound/QeSoundManager.h"
 
 #include <algorithm>
@@ -161,19 +162,40 @@ void QeUIL_GameWaiting::UpdateListByTeam(const std::optional<std::vector<M::Char
 
 // ---- The cells ----
 
-const std::vector<engine::Ref<QeUIL_GameWaiting_Item>>& QeUIL_GameWaiting::ShownCells() const
+std::vector<engine::Ref<QeUIL_GameWaiting_Item>> QeUIL_GameWaiting::ShownCells() const
 {
-    static const std::vector<engine::Ref<QeUIL_GameWaiting_Item>> kNone;
+    std::vector<engine::Ref<QeUIL_GameWaiting_Item>> cells;
     QeUIL_GameWaitingPart* part = PlayModeExtension::IsTeamMode(p_currentPlayMode()) ? _partTeam.Get() : _partNormal.Get();
-    return part != nullptr ? part->p_joinedUserItems() : kNone;
+    if (part != nullptr)
+        for (QeUIL_GameWaiting_Item* cell : part->p_joinedUserItems())
+            cells.emplace_back(cell);
+    return cells;
 }
 
 void QeUIL_GameWaiting::HideCell(QeUIL_GameWaiting_Item* cell)
 {
-    if (cell == nullptr)
-        return;
-    cell->Clear();
-    cell->Owner()->SetActive(false);
+    if (cell != nullptr)
+        QeUIL_GameWaitingPart::HideItem(*cell);
+}
+
+void QeUIL_GameWaiting::ActiveObjsForTeamSwap()
+{
+    ShowCloseButton(false);
+    ShowChat(false);
+    ShowRoomButtons(false);
+    if (engine::SceneObject* badge = _broadcastRewardObj.Get())
+        badge->SetActive(false);
+}
+
+void QeUIL_GameWaiting::ActiveObjsForCoveringJoinUserList()
+{
+    ShowCloseButton(true);
+    ShowChat(true);
+    ShowRoomButtons(true);
+    if (QeBroadcastManager::IsReadyRoomProgress)
+        ShowButton(_inviteBtn, false);
+    if (engine::SceneObject* badge = _broadcastRewardObj.Get())
+        badge->SetActive(QeBroadcastManager::Instance().IsBindRoomPrize());
 }
 
 void QeUIL_GameWaiting::InitUserListAtJoinRoom(const std::vector<CharacterRecord>& players,
@@ -234,7 +256,7 @@ void QeUIL_GameWaiting::SetJoinUserInfoAndActiveOn(QeUIL_GameWaiting_Item* cell,
     if (cell == nullptr || character == nullptr)
         return;
     cell->Owner()->SetActive(true);
-    cell->SetData(character);
+    cell->SetData(character.get());
     const int64_t userNum = character->userNum;
     if (const std::vector<int32_t>* perks = _perkDic.Find(userNum))
         cell->SetPerkIcon(perks);

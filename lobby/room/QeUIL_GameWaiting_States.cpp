@@ -10,7 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/LeagueExtension.h"

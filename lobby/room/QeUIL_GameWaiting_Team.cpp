@@ -1,6 +1,6 @@
 #include "core/QeLogger.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"

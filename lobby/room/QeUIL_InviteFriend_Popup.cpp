@@ -65,7 +65,8 @@ std::unordered_set<int64_t> UsersInRoom(PlayMode mode)
     else if (QeUIL_GameWaiting* waiting = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>())
     {
         for (const auto& character : waiting->p_joinedUserCharacters())
-            users.insert(character.userNum);
+            if (character != nullptr)
+                users.insert(character->userNum);
     }
     return users;
 }

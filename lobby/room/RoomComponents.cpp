@@ -9,7 +9,6 @@
 #include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "lobby/room/QeUIL_GameWaiting_TeamRoom_Skin_Item.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
 #include "lobby/room/QeUIL_InviteFriend_Popup.h"
 
 namespace

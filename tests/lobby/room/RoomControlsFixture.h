@@ -17,7 +17,7 @@
 #include "net/api/INetworkSession.h"
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "lobby/room/QeUIL_InviteFriend_Popup.h"
 #include "match/session/Ingame_Socket.h"

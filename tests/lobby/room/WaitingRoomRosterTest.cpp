@@ -3,7 +3,7 @@
 #include "../../match/session/MatchStartFixture.h"
 
 #include "engine/ui/UILabel.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "model/records/Character.h"
 #include "support/SoundRig.h"
