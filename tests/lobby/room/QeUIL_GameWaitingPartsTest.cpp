@@ -60,7 +60,7 @@ TEST_F(WaitingRoomParts, TheListPartHoldsTenHiddenCardsAndTheTwoTeamPartThreePer
               "완료");
 
     // A list shows as many cards as it has players.
-    list->SetData(Players(3));
+    list->SetData(Records(Players(3)));
     EXPECT_TRUE(cards[2]->Owner()->ActiveSelf());
     EXPECT_FALSE(cards[3]->Owner()->ActiveSelf());
     list->SetData(nullptr);
@@ -118,7 +118,7 @@ TEST_F(WaitingRoomParts, TheSideEditHidesTheControlsShowsTheArrowsAndItsEndGives
     }
 
     SideCard(0)->OnClick_Btn_ChangeTeam();
-    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 2);
+    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0]->teamNumber, 2);
     // Without a match socket the formation stays unsent (logged); the edit still ends.
     Sides()->OnClick_Btn_TeamSwapComplete();
     EXPECT_TRUE(logs->Contains("the sides are not sent"));
@@ -140,12 +140,12 @@ TEST_F(WaitingRoomParts, AJoinDuringAnEditPutsTheSidesBackAndGivesTheControlsAnd
     TeamRoom({Player(kMe, "Wren", 1), Player(2, "B", 2)});
     Sides()->OnClick_Btn_TeamSwap();
     SideCard(0)->OnClick_Btn_ChangeTeam();
-    ASSERT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 2);
+    ASSERT_EQ(Waiting()->p_joinedUserCharacters()[0]->teamNumber, 2);
 
     // The match socket's handler covers the edit before it adds the newcomer.
     Sides()->CoveringJoinUserList();
     Waiting()->JoinUser(Player(3, "C", 1), {}, 0, 0);
-    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 1) << "the unsent edit is dropped";
+    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0]->teamNumber, 1) << "the unsent edit is dropped";
     EXPECT_FALSE(Sides()->p_isEditing());
     EXPECT_TRUE(Sides()->p_isSwapButtonShown());
     EXPECT_EQ(Sides()->p_cachedJoinedUserList().Size(), 2u) << "the cache stays until the next edit";
@@ -161,9 +161,9 @@ TEST_F(WaitingRoomParts, AJoinDuringAnEditPutsTheSidesBackAndGivesTheControlsAnd
 
     // Outside a team private room there is nothing to cover.
     Waiting()->SetPlayMode(PlayMode::HIDDEN);
-    Waiting()->p_joinedUserCharacters()[0].teamNumber = 2;
+    Waiting()->p_joinedUserCharacters()[0]->teamNumber = 2;
     Sides()->CoveringJoinUserList();
-    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 2);
+    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0]->teamNumber, 2);
 }
 
 TEST_F(WaitingRoomParts, TheVersusEmblemShrinksToSizeAndStamps)

@@ -80,30 +80,7 @@ protected:
     QeUIL_GameWaiting* waiting = nullptr;
 };
 
-<<<<<<< HEAD
-TEST_F(GameWaiting, TheRoomCodeShowsTheKeyOrADashForTheModesThatHideIt)
-{
-    struct Case
-    {
-        PlayMode mode;
-        const char* shown;
-    };
-    for (const Case& c :
-         {Case{PlayMode::HIDDEN, "방 코드 : K-9"}, Case{PlayMode::TEAM_PRIVATE, "방 코드 : K-9"},
-          Case{PlayMode::AI, "방 코드 : -"}, Case{PlayMode::TUTORIAL, "방 코드 : -"}})
-    {
-        SCOPED_TRACE(static_cast<int>(c.mode));
-        waiting->SetPlayMode(c.mode);
-        waiting->SetRoomCode("K-9");
-        EXPECT_EQ(Label(waiting->Owner(), "Label_RoomCode"), c.shown);
-        EXPECT_EQ(waiting->p_roomKey(), "K-9");
-    }
-}
-
 TEST_F(GameWaiting, TheRoomKeepsEveryPlayerAndItsCardsShowAsManyAsTheyHold)
-=======
-TEST_F(GameWaiting, MorePlayersThanSlotsFillEverySlotAndAreLogged)
->>>>>>> i40-owner
 {
     waiting->SetPlayMode(PlayMode::HIDDEN);
     ASSERT_EQ(waiting->p_partNormal()->p_joinedUserItems().size(), 10u);

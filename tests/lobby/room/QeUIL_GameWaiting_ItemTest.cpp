@@ -282,12 +282,12 @@ TEST_F(WaitingRoomCard, TheArrowMovesThePlayerAcrossUnlessThatSideHoldsFiveAlrea
     EXPECT_EQ(Widget<engine::ui::UISprite>(red, "Sprite_Triangle")->GetFlip(), engine::ui::Flip::Vertically);
 
     red->OnClick_Btn_ChangeTeam();
-    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[5].teamNumber, 1) << "blue already holds five";
+    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[5]->teamNumber, 1) << "blue already holds five";
 
     QeUIL_GameWaiting_Item* blue = sides->p_joinedUserItems()[0];
     EXPECT_EQ(Widget<engine::ui::UISprite>(blue, "Sprite_Triangle")->GetFlip(), engine::ui::Flip::Nothing);
     blue->OnClick_Btn_ChangeTeam();
-    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0].teamNumber, 1);
+    EXPECT_EQ(Waiting()->p_joinedUserCharacters()[0]->teamNumber, 1);
     EXPECT_EQ(sides->p_joinedUserItems()[0]->p_teamNumber(), 1) << "the sides are laid out again";
     EXPECT_EQ(sides->p_joinedUserItems()[0]->Owner()->Parent(), sides->p_redTeamGrid()->Owner());
 }

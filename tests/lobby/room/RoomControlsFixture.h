@@ -114,12 +114,11 @@ protected:
         QeNetworkManager::Instance().secretRoomKey = key;
         return *room;
     }
-    // Gives the slots of both player lists their cell component.
+    // The parts make their cards when first used; this makes them now.
     static void AddCells(QeUIL_GameWaiting& room)
     {
         for (QeUIL_GameWaitingPart* part : {room.p_partNormal(), room.p_partTeam()})
-            for (size_t index = 0; index < part->SlotCount(); ++index)
-                part->Owner()->FindDescendant("Slot_" + std::to_string(index))->AddComponent<QeUIL_GameWaiting_Item>();
+            (void)part->p_joinedUserItems();
     }
     static std::vector<bool> CellOwnerFlags(QeUIL_GameWaitingPart* part)
     {

@@ -430,11 +430,9 @@ TEST_F(TeamCharacterPick, ATeamMatesChangeShowsEverythingAndTheLocalOneLeavesThe
     EXPECT_EQ(SlotAt(1)->p_potentialIconSprite()->SpriteName(), brisk->GetIconSprite());
     EXPECT_EQ(SlotAt(1)->p_perkIconSprite()->SpriteName(), "PerkIcon_03");
     EXPECT_EQ(SlotAt(1)->p_potentialNameLabel(), nullptr) << "a team-mate's slot shows no names";
-    const auto& users = Waiting()->p_users();
-    const auto entry =
-        std::find_if(users.begin(), users.end(), [](const auto& user) { return user.userNum == 502; });
-    ASSERT_NE(entry, users.end());
-    EXPECT_EQ(entry->perkIds, (std::vector<int32_t>{2201, 2202, 2203})) << "the room's perk table follows";
+    const std::vector<int32_t>* perks = Waiting()->p_perkDic().Find(502);
+    ASSERT_NE(perks, nullptr);
+    EXPECT_EQ(*perks, (std::vector<int32_t>{2201, 2202, 2203})) << "the room's perk table follows";
 
     Notify("changedTeamCharacter", {{"userNumber", 501},
                                     {"characterClass", 6},

@@ -95,6 +95,14 @@ protected:
         character.activeCharacterSkinType = 101;
         return character;
     }
+    // The players as the room keeps them: records the cards share.
+    static std::vector<std::shared_ptr<M::Character>> Records(const std::vector<M::Character>& players)
+    {
+        std::vector<std::shared_ptr<M::Character>> records;
+        for (const M::Character& player : players)
+            records.push_back(std::make_shared<M::Character>(player));
+        return records;
+    }
     static std::vector<M::Character> Players(int count, int32_t team = 0)
     {
         std::vector<M::Character> players;

@@ -56,7 +56,7 @@ TEST_F(WaitingRoomOwner, TheFirstHostFlagDecidesTheOwnerAndEveryCellTakesItsPlay
                           0, {}, {}, {});
     room.CheckOwnerBtn();
     EXPECT_TRUE(room.p_isOwner()) << "the first host flag is the player's";
-    std::vector<bool> expected(room.p_partNormal()->SlotCount(), false);
+    std::vector<bool> expected(room.p_partNormal()->p_joinedUserItems().size(), false);
     expected[1] = expected[2] = true;
     EXPECT_EQ(CellOwnerFlags(room.p_partNormal()), expected);
 
@@ -109,7 +109,7 @@ TEST_F(WaitingRoomOwner, AnObservingHostOwnsTheControlsButNoCellAndSeesTheKickHi
                               {}, {});
         room.CheckOwnerBtn();
         QeUIL_GameWaitingPart* shown = c.mode == PlayMode::TEAM_PRIVATE ? room.p_partTeam() : room.p_partNormal();
-        EXPECT_EQ(CellOwnerFlags(shown), std::vector<bool>(shown->SlotCount(), false));
+        EXPECT_EQ(CellOwnerFlags(shown), std::vector<bool>(shown->p_joinedUserItems().size(), false));
         EXPECT_EQ(room.p_isOwner(), c.observer == kMe);
         EXPECT_EQ(RoomText("Sprite_ObserverOwner", "Label_Nickname"), "Host");
         room.UpdateButtonAI();

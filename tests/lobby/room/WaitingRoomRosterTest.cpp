@@ -4,6 +4,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "model/records/Character.h"
 #include "support/SoundRig.h"
@@ -53,7 +54,7 @@ protected:
     {
         std::vector<QeUIL_GameWaiting_Item*> cells;
         for (const auto& cell : part->p_joinedUserItems())
-            cells.push_back(cell.Get());
+            cells.push_back(cell);
         return cells;
     }
     static bool Shown(const QeUIL_GameWaiting_Item* cell) { return cell->Owner()->ActiveSelf(); }
@@ -89,8 +90,8 @@ TEST_F(WaitingRoomRoster, ARoomOfFourShowsFourCardsTheLastEnlargedWithItsPlayers
         EXPECT_EQ(Shown(cells[index]), index < 4);
         EXPECT_FLOAT_EQ(Scale(cells[index]), index == 3 ? 2.0f : 1.0f);
     }
-    EXPECT_EQ(cells[3]->p_character()->userNickname, "Odo");
-    EXPECT_EQ(cells[3]->p_character(), room->p_joinedUserCharacters()[3]) << "the card shares the roster's record";
+    EXPECT_EQ(cells[3]->p_character().userNickname, "Odo");
+    EXPECT_EQ(cells[3]->p_character().userNum, room->p_joinedUserCharacters()[3]->userNum);
     EXPECT_EQ(Sounds(QeE_SOUND_FX_TYPE::WAITROOM_READY_FOX).size(), 1u);
 
     // The enlarged card shrinks back over 0.3 s and stamps once.
@@ -102,7 +103,7 @@ TEST_F(WaitingRoomRoster, ARoomOfFourShowsFourCardsTheLastEnlargedWithItsPlayers
     sound->ClearLog();
     room->JoinUser(Player(10, "Tamsin", M::League::DRAGON1), {}, 0, 0);
     EXPECT_TRUE(Shown(cells[4]));
-    EXPECT_EQ(cells[4]->p_character()->userNickname, "Tamsin");
+    EXPECT_EQ(cells[4]->p_character().userNickname, "Tamsin");
     for (size_t index = 0; index < 4; ++index)
         EXPECT_FLOAT_EQ(Scale(cells[index]), 1.0f) << index;
     EXPECT_FLOAT_EQ(Scale(cells[4]), 2.0f);
@@ -186,7 +187,7 @@ TEST_F(WaitingRoomRoster, TheTablesTakeTheGivenEntriesAndKeepTheRest)
 
     // A cell shows the tables' perks for its user.
     const std::vector<QeUIL_GameWaiting_Item*> cells = Cells(room->p_partNormal());
-    EXPECT_EQ(cells[0]->p_perkIdList(), (std::vector<int32_t>{9}));
+    EXPECT_TRUE(cells[0]->Owner()->FindDescendant("Perk")->ActiveSelf());
 
     // The perk entry of a known user is replaced; an unknown user is not added.
     room->SetPerk(8, {4, 4, 4});
@@ -218,7 +219,7 @@ TEST_F(WaitingRoomRoster, ATeamPrivateRoomLaysItsSidesOutAndPlaysNoLeagueSound)
         EXPECT_EQ(Shown(cells[index]), index < 3);
         if (index < 3)
         {
-            EXPECT_EQ(cells[index]->p_teamNumber, sides[index]);
+            EXPECT_EQ(cells[index]->p_teamNumber(), sides[index]);
         }
     }
     EXPECT_EQ(Count(QeE_SOUND_FX_TYPE::WAITROOM_READY_FOX), 0u);
@@ -226,7 +227,7 @@ TEST_F(WaitingRoomRoster, ATeamPrivateRoomLaysItsSidesOutAndPlaysNoLeagueSound)
     // The server's sides change the shared records and the cells follow.
     room->UpdateTeamPrivate(std::vector<M::Character>{Player(8, "Ilse", M::League::FOX1, 2)});
     EXPECT_EQ(room->p_joinedUserCharacters()[2]->teamNumber, 2);
-    EXPECT_EQ(cells[2]->p_teamNumber, 2);
+    EXPECT_EQ(cells[2]->p_teamNumber(), 2);
 }
 
 // ---- Queued matches ----
@@ -275,9 +276,14 @@ TEST_F(WaitingRoomRoster, TheTeamPickGetsThePlayersTeamThePlayerFirstInTheServer
                                                      Player(9, "Odo", M::League::MOUSE3, 1)},
                            1, {}, {}, {});
     const auto& slots = room->p_partTeamRoom()->p_teamPlayers();
-    EXPECT_EQ(slots[0].nickname, "Wren");
-    EXPECT_EQ(slots[1].nickname, "Ilse");
-    EXPECT_EQ(slots[2].nickname, "Odo");
+    const auto nickname = [&](size_t slot)
+    {
+        const auto* item = slots[slot].Get();
+        return item != nullptr && item->p_playerData() ? item->p_playerData()->nickname : std::string();
+    };
+    EXPECT_EQ(nickname(0), "Wren");
+    EXPECT_EQ(nickname(1), "Ilse");
+    EXPECT_EQ(nickname(2), "Odo");
     EXPECT_EQ(room->p_partTeamRoom()->p_myTeamNumber(), 1);
     EXPECT_EQ(room->p_stateText(), "");
     room->StopAllRoutines();

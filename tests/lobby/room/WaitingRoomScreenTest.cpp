@@ -208,7 +208,7 @@ TEST_F(WaitingRoomScreen, TheObservingHostsStartNoticeCountsTheRoomDownToTheObse
     room->p_waitRoomStatus(QeE_STATE::WAIT);
     observer->StartObserve(&data);
     EXPECT_EQ(room->p_waitRoomStatus(), QeE_STATE::COUNT_DOWN);
-    EXPECT_TRUE(room->p_isMatchingStart());
+    EXPECT_TRUE(room->p_isClickedStart());
     EXPECT_TRUE(RunUntil([] { return IsLoaded(QeE_GAMESCENE_TYPE::Observer); }, 0.05, 5.0));
 
     // Elsewhere the observer scene loads at once; without a payload nothing happens.

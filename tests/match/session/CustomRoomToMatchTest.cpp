@@ -62,7 +62,7 @@ TEST_F(CustomRoomToMatch, ARoomGoesFromEntryThroughJoinsAndChatIntoTheMatchAndRe
     ASSERT_GE(cells.size(), 3u);
     EXPECT_TRUE(cells[0]->Owner()->ActiveSelf());
     EXPECT_TRUE(cells[1]->Owner()->ActiveSelf());
-    EXPECT_EQ(cells[1]->p_character()->userNickname, "Bram");
+    EXPECT_EQ(cells[1]->p_character().userNickname, "Bram");
     EXPECT_FALSE(cells[2]->Owner()->ActiveSelf());
     ASSERT_EQ(room->p_chatLines().size(), 1u);
     EXPECT_EQ(room->p_chatLines()[0].nickname, "Bram");

@@ -85,7 +85,7 @@ TEST_F(LobbyDead, AQueuedRoomLeavesOnlyForNoActionAndOtherwiseOnlyLogs)
     notification->Dead(&info);
     Step(0.0);
     EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Lobby);
-    EXPECT_TRUE(Logged("시작조건을 만족하지 못해\\n로비로 돌아왔습니다."));
+    EXPECT_EQ(BoxMessage(), "시작조건을 만족하지 못해\\n로비로 돌아왔습니다.");
     EXPECT_EQ(QeGameManager::Instance().p_modeStatus(), QeE_GAME_MODE::NONE) << "no defeat in the lobby";
 }
 

@@ -258,9 +258,8 @@ TEST_F(RoomEntry, EachEntryAsksItsSeatSendsItsRoomRequestAndOpensTheWaitingRoom)
         EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameWaiting_Normal);
         EXPECT_EQ(LabelText(waiting->Owner(), "Label_RoomCode"), "방 코드 : " + c.roomKey);
         EXPECT_EQ(QeNetworkManager::Instance().secretRoomKey, c.roomKey);
-<<<<<<< HEAD
-        EXPECT_EQ(waiting->p_ownerNick(), "Ilse");
-        EXPECT_EQ(waiting->p_ownerUserNum(), 8);
+        EXPECT_EQ(LabelText(waiting->Owner()->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), "Ilse");
+        EXPECT_FALSE(waiting->p_isOwner());
         const auto& players = waiting->p_joinedUserCharacters();
         ASSERT_EQ(players.size(), 3u);
         ASSERT_NE(waiting->p_perkDic().Find(players[1]->userNum), nullptr);
@@ -269,15 +268,6 @@ TEST_F(RoomEntry, EachEntryAsksItsSeatSendsItsRoomRequestAndOpensTheWaitingRoom)
         EXPECT_EQ(*waiting->p_titleDic().Find(players[1]->userNum), 12);
         ASSERT_NE(waiting->p_matchingCardDic().Find(players[0]->userNum), nullptr);
         EXPECT_EQ(*waiting->p_matchingCardDic().Find(players[0]->userNum), 5);
-=======
-        EXPECT_EQ(LabelText(waiting->Owner()->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), "Ilse");
-        EXPECT_FALSE(waiting->p_isOwner());
-        ASSERT_EQ(waiting->p_users().size(), 3u);
-        EXPECT_EQ(waiting->p_users()[1].perkIds, (std::vector<int32_t>{3, 4}));
-        EXPECT_EQ(waiting->p_users()[1].researcherTitleCode, 12);
-        EXPECT_EQ(waiting->p_users()[0].matchingCardCode, 5);
-        EXPECT_EQ(waiting->p_myTeamNumber(), 0);
->>>>>>> i40-owner
         EXPECT_TRUE(held->IsStartedFromLobby());
         EXPECT_TRUE(held->IsPinging());
         EXPECT_FALSE(held->BanExitResult);
@@ -302,17 +292,10 @@ TEST_F(RoomEntry, TheWaitingRoomShowsTheCodeTheOwnerAndThePlayersInItsPart)
     EXPECT_EQ(LabelText(screen, "Label_RoomCode"), "방 코드 : ROOM-NEW");
     engine::SceneObject* part = Waiting()->p_partNormal()->Owner();
     EXPECT_TRUE(part->ActiveSelf());
-<<<<<<< HEAD
-    EXPECT_EQ(LabelText(part, "Label_Owner"), "Ilse");
+    EXPECT_EQ(LabelText(screen->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), "Ilse");
     EXPECT_EQ(LabelText(part->FindDescendant("Item_0"), "Label_UserName"), "Bram");
     EXPECT_EQ(LabelText(part->FindDescendant("Item_2"), "Label_UserName"), "Wren");
     EXPECT_FALSE(part->FindDescendant("Item_3")->ActiveSelf()) << "a seat without a player is hidden";
-=======
-    EXPECT_EQ(LabelText(screen->FindDescendant("Sprite_ObserverOwner"), "Label_Nickname"), "Ilse");
-    EXPECT_EQ(LabelText(part, "Slot_0"), "Bram");
-    EXPECT_EQ(LabelText(part, "Slot_2"), "Wren");
-    EXPECT_EQ(LabelText(part, "Slot_3"), "");
->>>>>>> i40-owner
     // The owner is another player: the owner controls stay off.
     EXPECT_FALSE(Waiting()->p_isOwner());
     // The options went to the seat route as they were given.

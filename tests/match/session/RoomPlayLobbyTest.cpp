@@ -70,13 +70,14 @@ protected:
     {
         QeUIL_GameWaiting* waiting = Waiting();
         return waiting != nullptr && waiting->p_waitRoomStatus() == QeE_STATE::WAIT &&
-               waiting->p_users().size() == players;
+               waiting->p_joinedUserCharacters().size() == players;
     }
     static std::vector<std::string> Nicknames()
     {
         std::vector<std::string> names;
-        for (const auto& user : Waiting()->p_users())
-            names.push_back(user.nickname);
+        for (const auto& user : Waiting()->p_joinedUserCharacters())
+            if (user != nullptr)
+                names.push_back(user->userNickname);
         return names;
     }
     std::string AllLogs() const { return logs->Text(); }

@@ -78,8 +78,9 @@ protected:
     }
     QeUIL_GameWaiting_Item* CardOf(int64_t userNum) const
     {
-        for (QeUIL_GameWaiting_Item* card : Waiting()->p_shownJoinedUserItems())
-            if (card->p_hasCharacter() && card->p_character().userNum == userNum)
+        for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : Waiting()->ShownCells())
+            if (QeUIL_GameWaiting_Item* card = cell.Get(); card != nullptr && card->p_hasCharacter() &&
+                                                           card->p_character().userNum == userNum)
                 return card;
         return nullptr;
     }
