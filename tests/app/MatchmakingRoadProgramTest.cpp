@@ -50,11 +50,6 @@ std::string QueueForANormalMatch()
            "Grid_Btn_Limited/Btn_Main_01\n";
 }
 
-size_t CountLogged(const std::vector<std::string>& out, std::string_view text)
-{
-    return std::count_if(out.begin(), out.end(), [text](const std::string& line) { return Has(line, text); });
-}
-
 } // namespace
 
 TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackToTheLobby)

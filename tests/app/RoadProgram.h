@@ -87,6 +87,12 @@ inline bool ShowsIcon(const Picture& picture, const std::string& icon)
     return false;
 }
 
+// How many output lines hold the text.
+inline size_t CountLogged(const std::vector<std::string>& out, std::string_view text)
+{
+    return std::count_if(out.begin(), out.end(), [text](const std::string& line) { return Has(line, text); });
+}
+
 inline bool AllDigits(const std::string& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
