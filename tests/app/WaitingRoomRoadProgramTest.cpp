@@ -69,4 +69,45 @@ TEST(WaitingRoomRoadProgram, APrivateRoomMeetsItsGreeterTakesAnAIAndItsStartCoun
     EXPECT_TRUE(road.Reached("reached Ingame"));
 }
 
+TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAndLeadsIntoTheMatch)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "150", {"--dev"}, true, "");
+
+    const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
+    const std::string start = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01";
+    const std::string pick = std::string(kRoom) + "Part_TeamRoom/";
+    std::string commands = "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team +
+                           "\nwait 60\ntap " + team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ntap " + start +
+                           "\nwait 120\ntap " + start + "\nwait 300\ndump\n";
+    // The second character of the list, then the skin tab and its first skin, then ready.
+    commands += "tap " + pick + "ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item1\nwait 30\n";
+    commands += "tap " + pick + "Tab_Skin\nwait 60\ndump\ntap " + pick +
+                "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0\nwait 30\n";
+    commands += "tap " + pick + "Button_Ready\nwait 90\ndump\nuntil ingame\nwait 30\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+
+    // The pick: the player first, the team-mates beside, the count from 30.
+    const auto picking = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+                                      { return Text(p, pick + "Player_02/Label_Nickname") == "Brisk"; });
+    ASSERT_NE(picking, pictures.end()) << "the found match opens no team pick";
+    EXPECT_TRUE(AnyPicture(pictures, [&](const Picture& p)
+                           { return Text(p, pick + "Label_RemainTime").rfind("Game starts in ", 0) == 0; }))
+        << "the pick shows no remaining time";
+    const std::string skin = "Texture " + pick + "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0/Texture_Skin ";
+    EXPECT_TRUE(AnyPicture(pictures, [&](const Picture& p) {
+        return std::any_of(p.begin(), p.end(), [&](const std::string& line)
+                           { return Has(line, skin) && Has(line, "CharFull_00901"); });
+    })) << "the skin tab does not list the chosen character's skins";
+
+    // Each choice goes out as the character to enter with; ready starts the team's match.
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"changeCharacter\",\"id\""), 2u);
+    EXPECT_GE(CountLogged(road.out, "\"characterClass\":9,\"skinType\":901"), 2u);
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"ready2Start\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "[RecvNotification] readyTeamGame"), 1u);
+    EXPECT_TRUE(road.Reached("reached Ingame"));
+}
+
 } // namespace

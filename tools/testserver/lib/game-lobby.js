@@ -180,8 +180,10 @@ function install(context) {
     promotions: list('promotions'),
     userPromotions: list('userPromotions'),
     purchaseHistories: list('purchaseHistories'),
-    ownCharacters: list('ownCharacters'),
-    ownSkins: list('ownSkins'),
+    // What the player owns, as the lobby summary gives it: the characters and the owned skins,
+    // unless the state names its own lists.
+    ownCharacters: state.ownCharacters ?? list('characters'),
+    ownSkins: state.ownSkins ?? list('skins').filter((skin) => skin.own),
     productIds: state.productIds ?? null,
   });
   const characterOf = (cls) => {
