@@ -485,13 +485,8 @@ void QeUIL_GameReady_ItemPicker::Register()
 void QeUIL_GameReady_ItemPicker::GoToShop(int type)
 {
     (void)type;
-    QeUIManager& ui = QeUIManager::Instance();
-    if (!ui.IsSceneUIRegistered(QeE_UI_SCENE::L_Shop))
-    {
-        QeLogger::Log("[QeUIL_GameReady_ItemPicker] the shop screen is not available; its gem part is not opened");
-        return;
-    }
-    ui.ChangeScene(QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_IAP);
+    // Until the shop screen ships, the screen manager logs that it cannot make it.
+    QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_IAP);
 }
 
 void QeUIL_GameReady_ItemPicker::OnClick_Btn_Help()
