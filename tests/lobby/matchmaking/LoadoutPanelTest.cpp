@@ -15,9 +15,11 @@
 #include "engine/json/RecordWrite.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
+#include "lobby/matchmaking/NormalMatchingModeExt.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 #include "lobby/matchmaking/QeUIL_GameReadySetting.h"
@@ -37,6 +39,8 @@
 #include "model/state/QePlayerInfo.h"
 #include "observer/QeBroadcastManager.h"
 #include "support/BoxRecorder.h"
+#include "ui/screens/OverlayComponents.h"
+#include "ui/screens/QeUIG_ToolTipBox.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIScrollView.h"
 #include "ui/widgets/WidgetComponents.h"
@@ -718,6 +722,46 @@ TEST_F(LoadoutPanelTest, TheWaitingRoomResendNeedsTheEnteredSkin)
     EXPECT_TRUE(logs->Contains("[QeUIL_GameReadySetting_Potential_Item.OnClick_Btn] enter character skin is null"));
     loadout_choice::Apply(loadout_choice::Path::Perk);
     EXPECT_TRUE(logs->Contains("[QeUIL_GameReadySetting_Perk_Item.OnClick_Btn] enter character skin is null"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LoadoutPanelTest, TheTipNamesTheLastNormalTierOfTheLeague)
+{
+    RegisterOverlayComponents();
+    const json box{{"components", {{{"type", "UIPanel"}}, {{"type", "QeUIG_ToolTipBox"}}}},
+                 {"children",
+                  {{{"name", "Box"},
+                    {"components", {{{"type", "UISprite"}}}},
+                    {"children",
+                     {{{"name", "Table"},
+                       {"components", {{{"type", "UITable"}}}},
+                       {"children",
+                        {{{"name", "Label_TitleMessage"}, {"components", {{{"type", "UILabel"}}}}},
+                         {{"name", "Label_Message"}, {"components", {{{"type", "UILabel"}}}}}}}}}}}}}};
+    auto bundle = std::make_shared<engine::MemoryAssetSource>("tooltip");
+    bundle->AddAsset("UIG_TooltipBox.prefab", engine::ObjectTemplateFromJson("UIG_TooltipBox.prefab", box));
+    Resources().AddBundle(bundle);
+    Player().p_user()->league = static_cast<M::League>(8);
+    Choose(PlayMode::NORMAL);
+    ASSERT_TRUE(panel->p_tipBtnObj()->ActiveSelf());
+    panel->OnClick_Btn_Tip();
+    auto* tooltip = QeUIManager::Instance().p_tooltipBox();
+    ASSERT_NE(tooltip, nullptr) << logs->Text();
+    const std::string shown = LabelIn(tooltip->Owner(), "Label_Message");
+    const std::string expected = engine::Format("{0}: {1}\n[4BAFEFFF]{2}[-]",
+                                                NormalMatchingModeExt::GetName(M::NormalMatchingMode::Normal3),
+                                                NormalMatchingModeExt::GetModeDesc(M::NormalMatchingMode::Normal3),
+                                                NormalMatchingModeExt::GetLeagueDesc(M::NormalMatchingMode::Normal3));
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(expected, engine::Format("{0}: {1}\n[4BAFEFFF]{2}[-]",
+                                       NormalMatchingModeExt::GetName(M::NormalMatchingMode::Normal2),
+                                       NormalMatchingModeExt::GetModeDesc(M::NormalMatchingMode::Normal2),
+                                       NormalMatchingModeExt::GetLeagueDesc(M::NormalMatchingMode::Normal2)))
+        << "the two tiers read apart";
 }
 
 } // namespace
