@@ -765,3 +765,37 @@ TEST_F(LoadoutPanelTest, TheTipNamesTheLastNormalTierOfTheLeague)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(LoadoutPanelTest, TheHelpPopupExplainsTheSevenKinds)
+{
+    Choose(PlayMode::NORMAL);
+    panel->p_supplyBox()->OnClick_Btn_Help();
+    auto* help = QeUIPopupManager::Instance().p_gameReadyHelp();
+    ASSERT_NE(help, nullptr) << logs->Text();
+    EXPECT_TRUE(help->Owner()->ActiveSelf());
+    engine::SceneObject* root = help->Owner();
+    EXPECT_EQ(root->FindDescendant("Label_Title")->GetComponent<engine::ui::UILabel>()->Text(),
+              "LOBBY_START_READY_HELP_TITLE_01");
+    const std::pair<const char*, const char*> entries[] = {
+        {"Item_Booster_Gold", "BOOSTER/GOLD"},
+        {"Item_Booster_Exp", "BOOSTER/CHARACTER_EXP"},
+        {"Item_Booster_GorrinPoint", "BOOSTER/GORRINPOINT"},
+        {"Item_Booster_RankPoint", "BOOSTER/RANKPOINT"},
+        {"Item_SupplyBox_A", "SUPPLY_BOX/OFFENSIVE_BOX"},
+        {"Item_SupplyBox_D", "SUPPLY_BOX/DEFENSIVE_BOX"},
+        {"Item_SupplyBox_IceBox", "SUPPLY_BOX/ICE_BOX"},
+    };
+    for (const auto& [name, goods] : entries)
+    {
+        engine::SceneObject* entry = root->FindDescendant(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(LabelIn(entry, "Label_Title"), std::string("GoodsName/") + goods);
+        EXPECT_EQ(LabelIn(entry, "Label_Info"), std::string("GoodsDesc/") + goods);
+    }
+    EXPECT_FALSE(help->_OnBack()) << "the back key closes it";
+}
+
+} // namespace
