@@ -33,6 +33,8 @@ QeE_MESSAGE_BOX_TYPE BoxType(ApiBoxKind kind)
         return QeE_MESSAGE_BOX_TYPE::OK;
     case ApiBoxKind::OK_CANCEL:
         return QeE_MESSAGE_BOX_TYPE::OK_CANCEL;
+    case ApiBoxKind::YES_NO:
+        return QeE_MESSAGE_BOX_TYPE::YES_NO;
     case ApiBoxKind::ERROR_OK:
         return QeE_MESSAGE_BOX_TYPE::ERROR_OK;
     case ApiBoxKind::ERROR_OK_CANCEL:

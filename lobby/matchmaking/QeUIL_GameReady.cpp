@@ -8,6 +8,7 @@
 #include "lobby/matchmaking/QeUIL_GameReadyPart_SinglePlay.h"
 #include "lobby/matchmaking/QeUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/matchmaking/QeUIL_GameReadySetting.h"
+#include "lobby/matchmaking/QeUIL_GameReady_Booster.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "match/session/Ingame_Socket.h"
 #include "observer/QeBroadcastManager.h"

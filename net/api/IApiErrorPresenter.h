@@ -11,7 +11,7 @@
 
 // The kinds of box the handling shows and the answers it hears, under the message box's names
 // and numbers; the presenter turns them into the box's own types.
-VH_ENUM(ApiBoxKind, int32_t, OK = 0, OK_CANCEL = 2, ERROR_OK = 6, ERROR_OK_CANCEL = 7)
+VH_ENUM(ApiBoxKind, int32_t, OK = 0, OK_CANCEL = 2, YES_NO = 3, ERROR_OK = 6, ERROR_OK_CANCEL = 7)
 VH_ENUM(ApiBoxAnswer, int32_t, OK = 0, CANCEL = 1, ERROR_OK = 2)
 
 // One box as the handling wants it shown: the texts are final (looked up already where the

@@ -86,6 +86,11 @@ const char* const kLayoutKinds[] = {
     "QeUIL_GameReady", "QeUIL_GameReadyPart_MultiPlay", "QeUIL_GameReadyPart_SinglePlay",
     "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReadySetting", "QeUIL_GameReady_Booster",
     "QeUIL_GameReady_SupplyBox", "QeUIL_TrainingRoom",
+    // the loadout panel's blocks and rows, its help and its two choice popups with their cells
+    "QeUIL_GameReady_Perk", "QeUIL_GameReady_Potential", "QeUIL_GameReady_Booster_Item",
+    "QeUIL_GameReady_Help_Popup", "QeUIL_GameReadySetting_Perk_Popup", "QeUIL_GameReadySetting_Perk_Item",
+    "QeUIL_GameReadySetting_Potential_Popup", "QeUIL_GameReadySetting_Potential_Item",
+    "Lobby_WaitRoom_PotentialToolTip",
     // lobby scene
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells

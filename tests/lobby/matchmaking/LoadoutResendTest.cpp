@@ -1,0 +1,108 @@
+// A loadout choice made in the team pick of a queued team match is sent again over the match
+// socket ("changeCharacter") and redraws the player's own slot, against the test server.
+#include "match/session/MatchRoadFixture.h"
+
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "lobby/matchmaking/QeUIL_GameReadySetting_Popups.h"
+#include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "match/session/Ingame_Socket.h"
+#include "model/records/Character.h"
+#include "model/state/QePlayerInfo.h"
+#include "model/state/QeProductManager.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using nlohmann::json;
+namespace M = Varnholt::Model;
+
+class LoadoutResendTest : public match_test::MatchRoadFixture
+{
+protected:
+    void SetUp() override
+    {
+        MatchRoadFixture::SetUp();
+        EnterLobby();
+        QePlayerInfo::Instance().p_PlayMode = PlayMode::TEAM;
+    }
+    static QeUIL_GameWaitingPart_TeamRoom* Pick()
+    {
+        QeUIL_GameWaiting* room = Waiting();
+        return room != nullptr ? room->p_partTeamRoom() : nullptr;
+    }
+};
+
+TEST_F(LoadoutResendTest, AChoiceInTheTeamPickIsSentAgainAndRedrawsTheSlot)
+{
+    UseScenario("team-queued.json");
+    engine::SceneObject* indicator = engine::SceneObject::Create("Lobby_WaitingMatch");
+    indicator->AddComponent<QeUIL_MatchingUI>()->StartWaiting(PlayMode::TEAM);
+    const engine::Ref<Ingame_Socket> socket(QeNetworkManager::Instance().CreateSocket("Ingame_Socket_Matched"));
+    ASSERT_TRUE(socket);
+    const std::string url = "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
+    ASSERT_TRUE(Ingame_Socket::JoinMatchedRoom(false, kMe, "ROOM-T", url, "seat-team"));
+    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayers()[0].filled; }));
+
+    QePlayerInfo& player = QePlayerInfo::Instance();
+    M::Character character;
+    character.characterClass = 3;
+    character.activeCharacterSkinType = 30101;
+    character.characterGrade = M::CharacterGrade::TWO_STAR;
+    player.p_enterCharacter = character;
+    M::CharacterSkin skin;
+    skin.characterClass = 3;
+    skin.characterSkinType = 30101;
+    skin.owned = true;
+    skin.activeLive2D = true;
+    QeProductManager::Instance().SetOwnSkinList({skin});
+    player.p_selectPotentialSkillId = 14090;
+
+    loadout_choice::Apply(loadout_choice::Path::Potential);
+    ASSERT_TRUE(PumpUntil([] { return Received("changeCharacter"); }));
+    const json param = ReceivedOf("changeCharacter").back().value("param", json::object());
+    EXPECT_EQ(param.value("characterClass", 0), 3);
+    EXPECT_EQ(param.value("skinType", 0), 30101);
+    EXPECT_EQ(param.value("grade", 0), 2);
+    EXPECT_EQ(param.value("potentialSkillId", 0), 14090);
+    EXPECT_EQ(param.value("isActiveLive2d", false), true);
+
+    ASSERT_TRUE(PumpUntil([] { return Pick()->p_teamPlayers()[0].potentialSkillId == 14090; }));
+    EXPECT_EQ(player.p_enterCharacter->potentialSkillId, 14090) << "the entered character keeps the choice";
+}
+
+TEST_F(LoadoutResendTest, ARefusedChangeStillRedrawsTheSlot)
+{
+    std::ifstream in(std::string(VH_SOURCE_DIR) + "/tools/testserver/scenarios/team-queued.json");
+    json scenario = json::parse(in);
+    scenario["methods"]["changeCharacter"] = {{"code", 4001}, {"msg", "refused"}};
+    server->Control("POST", "match/scenario", {{"methods", scenario["methods"]}});
+    engine::SceneObject* indicator = engine::SceneObject::Create("Lobby_WaitingMatch");
+    indicator->AddComponent<QeUIL_MatchingUI>()->StartWaiting(PlayMode::TEAM);
+    const engine::Ref<Ingame_Socket> socket(QeNetworkManager::Instance().CreateSocket("Ingame_Socket_Matched"));
+    const std::string url = "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
+    ASSERT_TRUE(Ingame_Socket::JoinMatchedRoom(false, kMe, "ROOM-T", url, "seat-team"));
+    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayers()[0].filled; }));
+
+    QePlayerInfo& player = QePlayerInfo::Instance();
+    M::Character character;
+    character.characterClass = 3;
+    character.activeCharacterSkinType = 30101;
+    player.p_enterCharacter = character;
+    M::CharacterSkin skin;
+    skin.characterClass = 3;
+    skin.characterSkinType = 30101;
+    QeProductManager::Instance().SetOwnSkinList({skin});
+    player.p_selectPotentialSkillId = 6001;
+    loadout_choice::Apply(loadout_choice::Path::Potential);
+    ASSERT_TRUE(PumpUntil([] { return Pick()->p_teamPlayers()[0].potentialSkillId == 6001; }));
+    EXPECT_TRUE(Received("changeCharacter"));
+}
+
+} // namespace
