@@ -12,7 +12,7 @@
 #include "lobby/matchmaking/QeUIL_GameReadySetting.h"
 #include "lobby/matchmaking/QeUIL_GameReady_Perk.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/Character.h"
 #include "model/records/PlayMode.h"
@@ -68,14 +68,6 @@ QeUIL_GameReadySetting* LoadoutPanelOf(QeE_UI_SCENE scene)
     return screen->Owner()->GetComponentInChildren<QeUIL_GameReadySetting>(true);
 }
 
-// Marks the chosen perk set among the waiting room's player cards. The waiting room does not show
-// perks on its cards yet; this is the one place that will tell it once it does.
-void ShowPerkInWaitingRoom(QeUIL_GameWaiting& room, const std::vector<int32_t>& perkList)
-{
-    (void)room;
-    (void)perkList;
-}
-
 void ResendCharacterChoice(loadout_choice::Path path)
 {
     const bool perkPath = path == loadout_choice::Path::Perk;
@@ -129,8 +121,10 @@ void ResendCharacterChoice(loadout_choice::Path path)
             if (!perkPath)
                 character.potentialSkillId = potential;
             info.UpdateEnterCharacter(character);
-            if (perkPath && room != nullptr)
-                ShowPerkInWaitingRoom(*room, info.p_perkList());
+            // The chosen set shows on the player's own pick slot and becomes the player's entry
+            // in the room's perk table.
+            if (perkPath && room != nullptr && info.p_selectPerkPreset())
+                room->SetPerk(*info.p_selectPerkPreset());
         });
 }
 

@@ -1,11 +1,17 @@
 // A loadout choice made in the team pick of a queued team match is sent again over the match
 // socket ("changeCharacter") and redraws the player's own slot, against the test server.
+#include "ui/screens/QeUIManager.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
+#include "engine/ui/UISprite.h"
+#include "data/tables/SkillDB.h"
+#include "data/GameDB.h"
 #include "match/session/MatchRoadFixture.h"
 
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_GameReadySetting_Popups.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
-#include "lobby/room/QeUIL_GameWaitingTeamParts.h"
+#include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/Character.h"
 #include "model/state/QePlayerInfo.h"
@@ -19,6 +25,17 @@
 
 namespace
 {
+
+// The player's own pick slot shows that potential skill's icon.
+bool SlotShowsPotential(int32_t skillId)
+{
+    auto* room = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
+    QeUIL_GameWaitingPart_TeamRoom* pick = room != nullptr ? room->p_partTeamRoom() : nullptr;
+    QeUIL_GameWaiting_TeamRoom_Player_Item* slot = pick != nullptr ? pick->p_teamPlayer(0) : nullptr;
+    const SkillData* skill = GameDB::TableOf(GameDB::skill).Find(skillId);
+    engine::ui::UISprite* icon = slot != nullptr ? slot->p_potentialIconSprite() : nullptr;
+    return skill != nullptr && icon != nullptr && icon->SpriteName() == skill->GetIconSprite();
+}
 
 using nlohmann::json;
 namespace M = Varnholt::Model;
@@ -48,7 +65,7 @@ TEST_F(LoadoutResendTest, AChoiceInTheTeamPickIsSentAgainAndRedrawsTheSlot)
     ASSERT_TRUE(socket);
     const std::string url = "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
     ASSERT_TRUE(Ingame_Socket::JoinMatchedRoom(false, kMe, "ROOM-T", url, "seat-team"));
-    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayers()[0].filled; }));
+    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(0) != nullptr && Pick()->p_teamPlayer(0)->p_playerData().has_value(); }));
 
     QePlayerInfo& player = QePlayerInfo::Instance();
     M::Character character;
@@ -73,7 +90,7 @@ TEST_F(LoadoutResendTest, AChoiceInTheTeamPickIsSentAgainAndRedrawsTheSlot)
     EXPECT_EQ(param.value("potentialSkillId", 0), 14090);
     EXPECT_EQ(param.value("isActiveLive2d", false), true);
 
-    ASSERT_TRUE(PumpUntil([] { return Pick()->p_teamPlayers()[0].potentialSkillId == 14090; }));
+    ASSERT_TRUE(PumpUntil([] { return SlotShowsPotential(14090); }));
     EXPECT_EQ(player.p_enterCharacter->potentialSkillId, 14090) << "the entered character keeps the choice";
 }
 
@@ -88,7 +105,7 @@ TEST_F(LoadoutResendTest, ARefusedChangeStillRedrawsTheSlot)
     const engine::Ref<Ingame_Socket> socket(QeNetworkManager::Instance().CreateSocket("Ingame_Socket_Matched"));
     const std::string url = "ws://127.0.0.1:" + std::to_string(server->port()) + "/match/room";
     ASSERT_TRUE(Ingame_Socket::JoinMatchedRoom(false, kMe, "ROOM-T", url, "seat-team"));
-    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayers()[0].filled; }));
+    ASSERT_TRUE(PumpUntil([&] { return Pick() != nullptr && Pick()->p_teamPlayer(0) != nullptr && Pick()->p_teamPlayer(0)->p_playerData().has_value(); }));
 
     QePlayerInfo& player = QePlayerInfo::Instance();
     M::Character character;
@@ -101,7 +118,7 @@ TEST_F(LoadoutResendTest, ARefusedChangeStillRedrawsTheSlot)
     QeProductManager::Instance().SetOwnSkinList({skin});
     player.p_selectPotentialSkillId = 6001;
     loadout_choice::Apply(loadout_choice::Path::Potential);
-    ASSERT_TRUE(PumpUntil([] { return Pick()->p_teamPlayers()[0].potentialSkillId == 6001; }));
+    ASSERT_TRUE(PumpUntil([] { return SlotShowsPotential(6001); }));
     EXPECT_TRUE(Received("changeCharacter"));
 }
 
