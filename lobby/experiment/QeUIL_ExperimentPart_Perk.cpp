@@ -19,6 +19,7 @@
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "resources/QeResourceManager.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIButton.h"
@@ -178,6 +179,8 @@ void QeUIL_Experiment_PerkItem::OnClick()
 
 void QeUIL_ExperimentPart_Perk::Awake()
 {
+    // The count is class-wide; a part made afresh (a new lobby scene) has no cells to keep.
+    _curDataCount = 0;
     FindWidgets();
 }
 
@@ -464,10 +467,15 @@ void QeUIL_ExperimentPart_Perk::ConfirmPurchase(int64_t price)
 void QeUIL_ExperimentPart_Perk::OpenShopForGold()
 {
     QeUIManager& ui = QeUIManager::Instance();
-    ui.ChangeScene(QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_IAP);
-    // Until the shop screen ships, the change finds no screen and the player stays here.
-    if (ui.p_curUIScene() != QeE_UI_SCENE::L_Shop)
+    // Until the shop screen ships there is no template to change to, and changing anyway would
+    // close this screen for nothing: the player stays here.
+    const std::string asset = ui.AssetName(QeE_UI_SCENE::L_Shop);
+    if (asset.empty() || !QeResourceManager::Instance().IsExistResource(asset + ".prefab"))
+    {
         QeLogger::LogWarning("[QeUIL_ExperimentPart_Perk] the shop screen is not available; the gold shop stays closed");
+        return;
+    }
+    ui.ChangeScene(QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_IAP);
 }
 
 void QeUIL_ExperimentPart_Perk::OnPurchased()
