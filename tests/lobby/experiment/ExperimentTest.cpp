@@ -414,6 +414,68 @@ TEST_F(ExperimentTest, ARefusedPurchaseKeepsTheList)
         EXPECT_NE(box.message, "상품 구매 성공");
 }
 
+TEST_F(ExperimentTest, TheSimplePurchasePopupShowsItsLayoutAndRunsItsActionFromItsButtonsOnly)
+{
+    OpenExperiment();
+    QeUIL_Simple_Purchase_Popup* popup = PurchasePopup();
+    ASSERT_NE(popup, nullptr);
+    engine::SceneObject* root = popup->Owner();
+    auto shown = [root](const char* name) { return root->FindDescendant(name)->ActiveSelf(); };
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> atlas;
+        std::string price;
+        bool isFree;
+        bool picture, onlyMessage, priceButton, okButton;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {"message and gold price", std::nullopt, "300", false, false, true, true, false, "Common_Icon_Gold"},
+        {"picture and free price", std::string("Common"), "0", true, true, false, true, false, ""},
+        {"no price: OK", std::nullopt, "", false, false, true, false, true, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int ran = 0;
+        QeUIL_Simple_Purchase_Popup::PopupData data;
+        data.message = "Buy it?";
+        data.atlas = c.atlas;
+        data.spriteName = "Lobby_Icon";
+        data.purchaseMethod = M::PurchaseMethod::GOLD;
+        data.price = c.price;
+        data.isFree = c.isFree;
+        data.callback = [&ran] { ++ran; };
+        popup->SetData(data);
+        EXPECT_EQ(shown("IncludeImage"), c.picture);
+        EXPECT_EQ(shown("OnlyMessage"), c.onlyMessage);
+        EXPECT_EQ(shown("Button_Purchase"), c.priceButton);
+        EXPECT_EQ(shown("Button_OK"), c.okButton);
+        EXPECT_FALSE(shown("GRP"));
+        engine::SceneObject* layout = root->FindDescendant(c.picture ? "IncludeImage" : "OnlyMessage");
+        EXPECT_EQ(layout->FindDescendant("Label_Message")->GetComponent<engine::ui::UILabel>()->Text(), "Buy it?");
+        if (c.icon != nullptr)
+        {
+            EXPECT_EQ(root->FindDescendant("Button_Purchase")->FindDescendant("Sprite_Icon")
+                          ->GetComponent<engine::ui::UISprite>()->SpriteName(),
+                      c.icon);
+        }
+        popup->OnClick_Btn_Purchase();
+        EXPECT_EQ(ran, 1);
+        EXPECT_FALSE(QeUIPopupManager::Instance().GetActivePopup<QeUIL_Simple_Purchase_Popup>());
+    }
+    // The back key closes it without the action.
+    int ran = 0;
+    QeUIL_Simple_Purchase_Popup::PopupData data;
+    data.price = "5";
+    data.callback = [&ran] { ++ran; };
+    popup->SetData(data);
+    EXPECT_TRUE(QeUIPopupManager::Instance().OnBack());
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(QeUIPopupManager::Instance().GetActivePopup<QeUIL_Simple_Purchase_Popup>());
+}
+
 // ---- The editor ----
 
 TEST_F(ExperimentTest, PickingPerksBuildsTheSetAndAMainPerkEmptiesTheNormals)
@@ -548,6 +610,23 @@ TEST_F(ExperimentTest, LeavingSavesOnceAndTheListKeepsTheSavedSetSelected)
     Settle();
     screen->OnClick_Tab(QeE_UI_PART::L_Experiment_Perk);
     EXPECT_EQ(SelectedCell(), 0);
+}
+
+TEST_F(ExperimentTest, AFailedSaveKeepsTheEditorOpenWithItsChanges)
+{
+    ServeLobby(json::array({Preset(1, "A", 30000, 30101, 30201)}));
+    server->Control("POST", "game/lobby/fail", {{"route", "/perk/set/{n}"}, {"status", 500}});
+    ShowSets({Set(1)});
+    perkPart->OnClick_Btn_Edit();
+    QeUIL_Experiment_Perk_Edit* editor = Editor();
+    editor->OnClick_Btn_PerkIconNormal1();
+    Pick(30102);
+    QeUIManager::Instance().OnBack();
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/perk/set/501") == 1 && !presenter->LoadingShown(); }));
+    Settle();
+    EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Experiment_Perk_Edit);
+    EXPECT_EQ(editor->GetPerk().baseFirst, 30102);
+    EXPECT_EQ(QePlayerInfo::Instance().p_perkPresetList->front().baseFirst, 30101) << "the player's sets as before";
 }
 
 TEST_F(ExperimentTest, TheScreenHostsThePresetsTabByItsPartIdWhateverItsClass)
