@@ -13,6 +13,8 @@
 #include "ui/widgets/QeUIButton.h"
 #include "ui/widgets/QeUIScrollView.h"
 
+#include <cstdio>
+
 namespace ew = experiment_widgets;
 using PerkType = PerkDB::QeE_PERK_TYPE;
 
@@ -199,6 +201,10 @@ void QeUIL_Experiment_Perk_Edit_Select_Popup::_SetData(const std::any& data)
             QeLogger::LogError("[QeUIL_Experiment_Perk_Edit_Select_Popup] no template UIL_Experiment_Perk_Edit_Select_Item");
             break;
         }
+        // Named by position, so that each cell has a path of its own.
+        char name[16];
+        std::snprintf(name, sizeof(name), "Item_%02d", static_cast<int>(_normalItems.size()));
+        cell->Owner()->SetName(name);
         cell->Init();
         _normalItems.emplace_back(cell);
     }
