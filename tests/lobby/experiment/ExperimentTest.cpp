@@ -698,6 +698,24 @@ TEST_F(ExperimentPotentialTest, UsedUpPotentialsAreLeftOutButTheBasicOneAndTeamO
     EXPECT_FALSE(Cell(6001)->IsSelected());
     EXPECT_EQ(Text("Label_Type"), "STORE_POTENTIAL_02");
     EXPECT_TRUE(part->p_infoTime()->IsCounting());
+
+    // Every visit asks again, and the server's remaining times run on between visits.
+    auto remain = [](int32_t skill)
+    {
+        for (const M::UserPotentialSkill& owned : *QePlayerInfo::Instance().p_potentialList)
+            if (owned.skillId == skill)
+                return owned.remainTime;
+        return int64_t{-1};
+    };
+    const int64_t first = remain(14060);
+    EXPECT_GT(first, 0);
+    EXPECT_LE(first, 2 * 3600 * 1000);
+    Settle();
+    screen->OnClick_Tab(QeE_UI_PART::L_Experiment_Perk);
+    screen->OnClick_Tab(QeE_UI_PART::L_Experiment_Potential);
+    ASSERT_TRUE(PumpUntil([&] { return Count("/api/users/501/potentialSkillList") == 2 && !presenter->LoadingShown(); }));
+    EXPECT_LT(remain(14060), first);
+    EXPECT_EQ(remain(6001), 0) << "no limit stays no limit";
 }
 
 TEST_F(ExperimentPotentialTest, TheSelectedPotentialRunningOutSelectsTheBasicOneAgain)
