@@ -84,6 +84,11 @@ const char* const kLayoutKinds[] = {
     "QeUIL_GameReady", "QeUIL_GameReadyPart_MultiPlay", "QeUIL_GameReadyPart_SinglePlay",
     "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReadySetting", "QeUIL_GameReady_Booster",
     "QeUIL_GameReady_SupplyBox", "QeUIL_TrainingRoom",
+    // the experiment screen, its perk-set and potential tabs, the perk-set editor and its popup,
+    // the simple purchase popup
+    "QeUIL_Experiment", "QeUIL_ExperimentPart_Perk", "QeUIL_Experiment_PerkItem", "QeUIL_ExperimentPart_Potential",
+    "QeUIL_Experiment_PotentialItem", "QeUIL_Experiment_Perk_Edit", "QeUIL_Experiment_Perk_Edit_Select_Popup",
+    "QeUIL_Experiment_Perk_Edit_Select_Item", "ResearchMark", "QeUIL_Simple_Purchase_Popup",
     // lobby scene
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells
