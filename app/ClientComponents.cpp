@@ -7,6 +7,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/RoomComponents.h"
@@ -63,6 +64,7 @@ void RegisterClientComponents()
     RegisterRoomComponents();
     RegisterGameReadyComponents();
     RegisterRoomPartComponents();
+    RegisterNavPresetComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterHudComponents();

@@ -84,6 +84,9 @@ const char* const kLayoutKinds[] = {
     "QeUIL_GameReady", "QeUIL_GameReadyPart_MultiPlay", "QeUIL_GameReadyPart_SinglePlay",
     "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReadySetting", "QeUIL_GameReady_Booster",
     "QeUIL_GameReady_SupplyBox", "QeUIL_TrainingRoom",
+    // the experiment screen's navigator preset tab, its item picker and the item browser
+    "QeUIL_ExperimentPart_Preset", "QeUIL_Experiment_Preset_Item", "QeUIL_Experiment_Preset_Popup",
+    "QeUIL_Experiment_Preset_Popup_Item", "QeUIL_Dictionary_ItemView",
     // lobby scene
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells

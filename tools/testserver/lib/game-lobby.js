@@ -156,7 +156,7 @@ function install(context) {
   // settings the player changed here.
   const userOf = (lobby, account) => ({
     ...(lobby.defaultUser ?? {}), ...account.user, acn: account.user.acn || lobby.activeCharacterNum || 0,
-    ...lobby.settings,
+    ...lobby.settings, ...(lobby.balances ?? {}),
   });
   function stateFor(req) {
     if (testState !== null) return testState;
@@ -173,6 +173,19 @@ function install(context) {
     lobby.user = userOf(lobby, account);
     return lobby;
   }
+
+  // For the other game modules' purchases: spends `amount` of the currency under the user record's
+  // key `key` ("gld", "gem", ...) from the lobby answering the request: {ok, balance} (ok false,
+  // nothing spent, when the balance is short), or undefined when no lobby answers it.
+  context.spendCurrency = (req, key, amount) => {
+    const lobby = stateFor(req);
+    if (lobby === null || lobby === undefined || !lobby.user) return undefined;
+    const balance = Number(lobby.user[key] ?? 0);
+    if (balance < amount) return { ok: false, balance };
+    lobby.user[key] = balance - amount;
+    if (lobby !== testState) lobby.balances = { ...(lobby.balances ?? {}), [key]: balance - amount };
+    return { ok: true, balance: balance - amount };
+  };
 
   const list = (key) => state[key] ?? [];
   const catalogue = () => ({
