@@ -4,12 +4,16 @@
 // while a test waits for the server, frames run without moving it.
 #include "match/session/LobbyRoomFixture.h"
 
+#include "core/CoreComponents.h"
 #include "core/QeGameManager.h"
+#include "core/TouchGesture.h"
+#include "engine/platform/Services.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -83,6 +87,7 @@ protected:
     {
         EnterLobby(presenter);
         engine::RegisterAnimComponents();
+        RegisterCoreComponents();
         RegisterKitComponents();
         RegisterWidgetComponents();
         RegisterOverlayComponents();
@@ -99,6 +104,8 @@ protected:
         Morwick::Http::HttpRequestFactory::SetHeader(std::string("127.0.0.1"),
                                                      std::string(CurrencyApi::SessionHeaderName), std::string("s"));
         InstallTables();
+        // The frames read the injected touches, as the app's input step does.
+        engine::Runtime::Instance().SetInputHook([] { engine::Services::BeginInputFrame(); });
     }
     void TearDown() override
     {
@@ -236,6 +243,16 @@ protected:
     }
     static QeUIL_Experiment_Preset_Popup* Picker() { return QeUIPopupManager::Instance().p_preset(); }
     static bool PickerOpen() { return QeUIPopupManager::Instance().GetActivePopup<QeUIL_Experiment_Preset_Popup>(); }
+    // A finger drawn across the screen, as the swipe watcher reads it.
+    void Swipe(engine::Point2 from, engine::Point2 to)
+    {
+        auto& input = services.Input();
+        input.InjectTouch(0, engine::TouchPhase::Began, from, 0);
+        Step();
+        input.InjectTouch(0, engine::TouchPhase::Ended, to, 0);
+        Step();
+        Step();
+    }
     static std::vector<int32_t> ShownItems(QeUIL_Dictionary_ItemView* view)
     {
         std::vector<int32_t> codes;
@@ -546,6 +563,13 @@ TEST_F(NavPresetTabTest, TheBrowserPagesItsListsAndSwitchesCategories)
     EXPECT_EQ(ShownItems(view), (std::vector<int32_t>{1102}));
     view->OnClick_Btn_PageRigth();
     EXPECT_EQ(view->p_curPage(), 2);
+    // Swipes turn the pages the same way: right to the page before, left to the next.
+    Swipe({300, 300}, {600, 300});
+    EXPECT_EQ(view->p_curPage(), 1);
+    Swipe({300, 300}, {600, 300});
+    EXPECT_EQ(view->p_curPage(), 1);
+    Swipe({600, 300}, {300, 300});
+    EXPECT_EQ(view->p_curPage(), 2);
 
     // The stab sub-tab lists stabs and the blade-and-stab weapon on one page.
     Tap(Picker()->Owner(), "SubTab_1");
@@ -573,6 +597,16 @@ TEST_F(NavPresetTabTest, TheBrowserPagesItsListsAndSwitchesCategories)
     EXPECT_EQ(view->p_listSearchData().size(), 9u);
     EXPECT_EQ(view->p_listSubTab().size(), 8u) << "sub-tabs are reused";
     EXPECT_EQ(view->p_listSearchItem().size(), 8u);
+
+    // Opened again it starts on the first page of the weapons and swipes; closed, swipes turn nothing.
+    Picker()->SetData();
+    EXPECT_EQ(view->p_curPage(), 1);
+    Swipe({600, 300}, {300, 300});
+    EXPECT_EQ(view->p_curPage(), 2);
+    Picker()->Close();
+    RunFor(1.0);
+    Swipe({300, 300}, {600, 300});
+    EXPECT_EQ(view->p_curPage(), 2);
 }
 
 TEST_F(NavPresetTabTest, SearchTypesListWhatTheirSubTabsName)
