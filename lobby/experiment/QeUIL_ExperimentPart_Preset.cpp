@@ -37,12 +37,14 @@ constexpr const char* kGroupNameMessage = "즐겨찾기 제목을 입력해주�
 
 template <class T> engine::Ref<T> Find(engine::SceneObject* parent, std::string_view name)
 {
-    return engine::Ref<T>(parent != nullptr ? QeObjectFinder::FindComponent<T>(parent, name, false) : nullptr);
+    return engine::Ref<T>(parent != nullptr ? QeObjectFinder::FindComponent<T>(parent, name, false)
+                                            : nullptr);
 }
 
 engine::Ref<engine::SceneObject> FindObject(engine::SceneObject* parent, std::string_view name)
 {
-    return engine::Ref<engine::SceneObject>(parent != nullptr ? QeObjectFinder::FindChild(parent, name) : nullptr);
+    return engine::Ref<engine::SceneObject>(parent != nullptr ? QeObjectFinder::FindChild(parent, name)
+                                                              : nullptr);
 }
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active)
@@ -118,7 +120,8 @@ void QeUIL_Experiment_Preset_Item::SetData(const ItemData* itemData)
     if (engine::ui::UITexture* texture = _texItem.Get())
         texture->SetMainTexture(_itemData->GetIconTexture());
     if (engine::ui::UILabel* name = _lblName.Get())
-        name->SetText(engine::Format("[{1}]{0}", _itemData->GetDicItemName(), _itemData->GetGradeColor(false)));
+        name->SetText(
+            engine::Format("[{1}]{0}", _itemData->GetDicItemName(), _itemData->GetGradeColor(false)));
     if (engine::ui::UILabel* desc = _lblDesc.Get())
         desc->SetText(_itemData->GetCompletePoint());
 }
@@ -175,7 +178,8 @@ void QeUIL_ExperimentPart_Preset::GroupTabInfo::SetCallback(GroupCallback cb)
 
 void QeUIL_ExperimentPart_Preset::GroupTabInfo::SetEditCallback(std::function<void()> cb)
 {
-    if (engine::SceneObject* option = _option.Get(); option != nullptr && QeObjectFinder::FindChild(option, "Btn_Edit"))
+    if (engine::SceneObject* option = _option.Get();
+        option != nullptr && QeObjectFinder::FindChild(option, "Btn_Edit"))
         (void)QeUIButton::EventClick(option, "Btn_Edit", std::move(cb));
 }
 
@@ -220,10 +224,11 @@ void QeUIL_ExperimentPart_Preset::SetUp()
     for (int n = 1; n <= MAX_GROUP_COUNT; ++n)
     {
         engine::SceneObject* tab = QeObjectFinder::FindChild(table, "UIL_SmallTab_" + TwoDigits(n));
-        engine::SceneObject* option =
-            QeObjectFinder::FindChild(_gridOptions.Get(), "UIL_Experiment_Preset_Group_Option_" + TwoDigits(n));
+        engine::SceneObject* option = QeObjectFinder::FindChild(
+            _gridOptions.Get(), "UIL_Experiment_Preset_Group_Option_" + TwoDigits(n));
         if (tab == nullptr || option == nullptr)
-            QeLogger::LogError("[QeUIL_ExperimentPart_Preset] group tab or option " + TwoDigits(n) + " is missing");
+            QeLogger::LogError("[QeUIL_ExperimentPart_Preset] group tab or option " + TwoDigits(n) +
+                               " is missing");
         GroupTabInfo& info = _groupTabInfoList[static_cast<size_t>(n - 1)];
         info = GroupTabInfo(tab, option);
         if (n > 1)
@@ -293,8 +298,9 @@ void QeUIL_ExperimentPart_Preset::StoreGroups()
 
 NavPresetGroup* QeUIL_ExperimentPart_Preset::SelectedGroup()
 {
-    auto found = std::find_if(_presetGroupList.begin(), _presetGroupList.end(),
-                              [this](const NavPresetGroup& group) { return group.groupNum == _selectedGroupIndex; });
+    auto found =
+        std::find_if(_presetGroupList.begin(), _presetGroupList.end(),
+                     [this](const NavPresetGroup& group) { return group.groupNum == _selectedGroupIndex; });
     return found != _presetGroupList.end() ? &*found : nullptr;
 }
 
@@ -394,13 +400,14 @@ void QeUIL_ExperimentPart_Preset::UpdateItemList(const std::optional<std::vector
             continue;
         }
         engine::Ref<QeUIL_ExperimentPart_Preset> self(this);
-        ShowBox("아이템이 존재하지 않아 즐겨찾기 페이지를 초기화합니다.", QeE_MESSAGE_BOX_TYPE::ERROR_OK,
-                [self](QeE_MESSAGE_BOX_CONFIRM_TYPE)
-                {
-                    if (QeUIL_ExperimentPart_Preset* tab = self.Get())
-                        tab->RequestPresertGroupReset();
-                },
-                "알림");
+        ShowBox(
+            "아이템이 존재하지 않아 즐겨찾기 페이지를 초기화합니다.", QeE_MESSAGE_BOX_TYPE::ERROR_OK,
+            [self](QeE_MESSAGE_BOX_CONFIRM_TYPE)
+            {
+                if (QeUIL_ExperimentPart_Preset* tab = self.Get())
+                    tab->RequestPresertGroupReset();
+            },
+            "알림");
         return;
     }
 }
@@ -418,7 +425,8 @@ void QeUIL_ExperimentPart_Preset::SelectItem(const QeUIL_Experiment_Preset_Item&
     _selectedSlotIndex = item.p_index();
 }
 
-void QeUIL_ExperimentPart_Preset::SetData_SelectedItem(const ItemData& itemData, std::function<void()> callback)
+void QeUIL_ExperimentPart_Preset::SetData_SelectedItem(const ItemData& itemData,
+                                                       std::function<void()> callback)
 {
     NavPresetGroup* group = SelectedGroup();
     if (group == nullptr)
@@ -427,8 +435,9 @@ void QeUIL_ExperimentPart_Preset::SetData_SelectedItem(const ItemData& itemData,
         return;
     }
     const std::vector<NavPreset> presets = group->presets.value_or(std::vector<NavPreset>{});
-    const auto slot = std::find_if(presets.begin(), presets.end(),
-                                   [this](const NavPreset& preset) { return preset.slotNum == _selectedSlotIndex; });
+    const auto slot =
+        std::find_if(presets.begin(), presets.end(),
+                     [this](const NavPreset& preset) { return preset.slotNum == _selectedSlotIndex; });
     const bool anyEmpty =
         std::any_of(presets.begin(), presets.end(), [](const NavPreset& preset) { return preset.item == 0; });
     NavPreset sent;
@@ -452,7 +461,9 @@ void QeUIL_ExperimentPart_Preset::SetData_SelectedItem(const ItemData& itemData,
     const int32_t code = itemData.code;
     engine::Ref<QeUIL_ExperimentPart_Preset> self(this);
     NavPresetApi::RequestChangePresetItem(
-        sent, [self, slotIndex, code, callback = std::move(callback)](std::shared_ptr<NavPresetApi::listResult> result)
+        sent,
+        [self, slotIndex, code,
+         callback = std::move(callback)](std::shared_ptr<NavPresetApi::listResult> result)
         {
             QeUIL_ExperimentPart_Preset* tab = self.Get();
             if (tab == nullptr || result == nullptr)
@@ -506,7 +517,8 @@ void QeUIL_ExperimentPart_Preset::OnClick_Btn_PurchaseGroup()
     const Varnholt::Model::Product* product = GameDB::TableOf(GameDB::product).Find(productId);
     if (product == nullptr)
     {
-        QeLogger::LogError(engine::Format("[OnClick_Btn_PurchaseGroup] product is null <product id : {0}>", productId));
+        QeLogger::LogError(
+            engine::Format("[OnClick_Btn_PurchaseGroup] product is null <product id : {0}>", productId));
         return;
     }
     ShowGroupNameBox(true, static_cast<int>(std::trunc(product->price)));
@@ -575,7 +587,8 @@ void QeUIL_ExperimentPart_Preset::PurchaseGroup(const std::string& groupName)
                                       tab->StoreGroups();
                                       tab->UpdateGroupTabs();
                                       ShowBox("상품 구매 성공", QeE_MESSAGE_BOX_TYPE::OK);
-                                      if (QeUIL_LobbyGlobalUI* overlay = QeUIManager::Instance().p_lobbyGlobalUI())
+                                      if (QeUIL_LobbyGlobalUI* overlay =
+                                              QeUIManager::Instance().p_lobbyGlobalUI())
                                           if (QeUIL_LobbyGlobalUI_NaviBar* bar = overlay->p_lobbyNaviBar())
                                               bar->GoodsListRefresh();
                                   });
@@ -604,7 +617,8 @@ void QeUIL_ExperimentPart_Preset::EditGroupName(const std::string& groupName)
                                                  return;
                                              tab->StoreGroups();
                                              tab->UpdateGroupTabs();
-                                             ShowBox("즐겨찾기 이름이 변경되었습니다.", QeE_MESSAGE_BOX_TYPE::OK);
+                                             ShowBox("즐겨찾기 이름이 변경되었습니다.",
+                                                     QeE_MESSAGE_BOX_TYPE::OK);
                                          });
 }
 

@@ -51,8 +51,9 @@ void QeUIL_Experiment_Preset_Popup::_Awake()
         (void)QeUIManager::Instance().SetUILabel(tab, "Label_Selected", category.key, true);
     }
     QeResourceManager& resources = QeResourceManager::Instance();
-    view->SetPrefab_SubTab(resources.LoadPrefab("UIL_Experiment_Preset_Popup_DetailTab", QeE_PRELOAD_TYPE::None),
-                           QeE_TOOGLE_GROUP::L_Experiment_Preset_Popup_ItemSub);
+    view->SetPrefab_SubTab(
+        resources.LoadPrefab("UIL_Experiment_Preset_Popup_DetailTab", QeE_PRELOAD_TYPE::None),
+        QeE_TOOGLE_GROUP::L_Experiment_Preset_Popup_ItemSub);
     view->SetPrefab_Item(resources.LoadPrefab("UIL_Experiment_Preset_Popup_Item", QeE_PRELOAD_TYPE::None));
 }
 

@@ -2,17 +2,15 @@
 // the test server's preset routes: the groups and slots it shows, the item picker and its browser,
 // writing, deleting and clearing slots, buying and renaming groups. The game clock is virtual;
 // while a test waits for the server, frames run without moving it.
-#include "match/session/LobbyRoomFixture.h"
-
 #include "core/CoreComponents.h"
 #include "core/QeGameManager.h"
 #include "core/TouchGesture.h"
-#include "engine/platform/Services.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/platform/Services.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIInput.h"
@@ -21,6 +19,8 @@
 #include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/experiment/QeUIL_ExperimentPart_Preset.h"
 #include "lobby/experiment/QeUIL_Experiment_Preset_Popup.h"
+#include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "match/session/LobbyRoomFixture.h"
 #include "model/TextRows.h"
 #include "model/records/Product.h"
 #include "model/state/QePlayerInfo.h"
@@ -38,6 +38,7 @@
 #include "ui/widgets/WidgetComponents.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -93,16 +94,18 @@ protected:
         RegisterOverlayComponents();
         RegisterNavPresetComponents();
         auto layouts = std::make_shared<engine::MemoryAssetSource>("presetLayouts");
-        for (const char* name : {"UIL_Experiment_Part_Preset", "UIL_Experiment_Preset_Item", "UIL_Experiment_Preset_Popup",
-                                 "UIL_Experiment_Preset_Popup_DetailTab", "UIL_Experiment_Preset_Popup_Item", "UI_Dot"})
-            layouts->AddAsset(std::string(name) + ".prefab",
-                              engine::ObjectTemplateFromJson(std::string(name) + ".prefab", ContentTemplate(name)));
+        for (const char* name :
+             {"UIL_Experiment_Part_Preset", "UIL_Experiment_Preset_Item", "UIL_Experiment_Preset_Popup",
+              "UIL_Experiment_Preset_Popup_DetailTab", "UIL_Experiment_Preset_Popup_Item", "UI_Dot"})
+            layouts->AddAsset(
+                std::string(name) + ".prefab",
+                engine::ObjectTemplateFromJson(std::string(name) + ".prefab", ContentTemplate(name)));
         Resources().AddBundle(layouts);
         SignIn("Wren", kMe);
         QePlayerInfo::Instance().p_user()->gold = 5000;
         // Answers from the game host may change balances once it carries the session header.
-        Morwick::Http::HttpRequestFactory::SetHeader(std::string("127.0.0.1"),
-                                                     std::string(CurrencyApi::SessionHeaderName), std::string("s"));
+        Morwick::Http::HttpRequestFactory::SetHeader(
+            std::string("127.0.0.1"), std::string(CurrencyApi::SessionHeaderName), std::string("s"));
         InstallTables();
         // The frames read the injected touches, as the app's input step does.
         engine::Runtime::Instance().SetInputHook([] { engine::Services::BeginInputFrame(); });
@@ -127,17 +130,20 @@ protected:
     {
         ItemDB::Model items;
         for (int32_t n = 0; n < 8; ++n)
-            items.items.push_back(Item(1100 + n, ItemType::WEAPON, n < 2 ? ItemGrade::RARE : ItemGrade::COMMON,
-                                       QeE_WEAPON_TYPE::BLADE, MapType::ROVEV));
+            items.items.push_back(Item(1100 + n, ItemType::WEAPON,
+                                       n < 2 ? ItemGrade::RARE : ItemGrade::COMMON, QeE_WEAPON_TYPE::BLADE,
+                                       MapType::ROVEV));
         items.items.push_back(Item(1300, ItemType::WEAPON, ItemGrade::EPIC, QeE_WEAPON_TYPE::BLADE_STAB));
         items.items.push_back(Item(1600, ItemType::WEAPON, ItemGrade::UNCOMMON, QeE_WEAPON_TYPE::STAB));
         items.items.push_back(Item(2100, ItemType::HEAD_PROTECTOR, ItemGrade::COMMON));
         items.items.push_back(Item(3100, ItemType::HEALTH_FOOD, ItemGrade::COMMON));
         items.items.push_back(Item(3200, ItemType::STAMINA_FOOD, ItemGrade::COMMON));
-        items.items.push_back(Item(4100, ItemType::MATERIAL, ItemGrade::COMMON, QeE_WEAPON_TYPE::NONE, MapType::ALL));
+        items.items.push_back(
+            Item(4100, ItemType::MATERIAL, ItemGrade::COMMON, QeE_WEAPON_TYPE::NONE, MapType::ALL));
         items.items.push_back(Item(4200, ItemType::AMMO, ItemGrade::UNCOMMON));
         // Another map's material is no search result.
-        items.items.push_back(Item(4300, ItemType::MATERIAL, ItemGrade::COMMON, QeE_WEAPON_TYPE::NONE, MapType::ROVEV));
+        items.items.push_back(
+            Item(4300, ItemType::MATERIAL, ItemGrade::COMMON, QeE_WEAPON_TYPE::NONE, MapType::ROVEV));
         GameDB::item = std::make_shared<const ItemDB>(std::move(items));
 
         auto products = std::make_shared<ProductDB>();
@@ -177,8 +183,8 @@ protected:
     {
         if (tab == nullptr)
         {
-            tab = QeUIManager::Instance().CreateUI<QeUIL_ExperimentPart_Preset>(QeUIManager::Instance().p_goUIRoot(),
-                                                                               "UIL_Experiment_Part_Preset");
+            tab = QeUIManager::Instance().CreateUI<QeUIL_ExperimentPart_Preset>(
+                QeUIManager::Instance().p_goUIRoot(), "UIL_Experiment_Part_Preset");
             EXPECT_NE(tab, nullptr) << logs->Text();
         }
         return tab;
@@ -209,7 +215,10 @@ protected:
             button->GetComponent<QeUIButton>()->OnClick();
         }
     }
-    engine::SceneObject* Cell(int slot) const { return tab->p_itemList().at(static_cast<size_t>(slot))->Owner(); }
+    engine::SceneObject* Cell(int slot) const
+    {
+        return tab->p_itemList().at(static_cast<size_t>(slot))->Owner();
+    }
     // The item codes the eight cells show, 0 for an empty cell.
     std::vector<int32_t> Slots() const
     {
@@ -230,7 +239,10 @@ protected:
         std::vector<std::string> names;
         for (const auto& info : tab->p_groupTabInfoList())
             if (info.p_tab() != nullptr && info.p_tab()->ActiveSelf())
-                names.push_back(info.p_tab()->FindDescendant("Label_UnSelected")->GetComponent<engine::ui::UILabel>()->Text());
+                names.push_back(info.p_tab()
+                                    ->FindDescendant("Label_UnSelected")
+                                    ->GetComponent<engine::ui::UILabel>()
+                                    ->Text());
         return names;
     }
     static QeUIG_MessageBox* Box() { return QeUIManager::Instance().p_messageBox(); }
@@ -242,7 +254,10 @@ protected:
         return box->Owner()->FindDescendant("Label_Message")->GetComponent<engine::ui::UILabel>()->Text();
     }
     static QeUIL_Experiment_Preset_Popup* Picker() { return QeUIPopupManager::Instance().p_preset(); }
-    static bool PickerOpen() { return QeUIPopupManager::Instance().GetActivePopup<QeUIL_Experiment_Preset_Popup>(); }
+    static bool PickerOpen()
+    {
+        return QeUIPopupManager::Instance().GetActivePopup<QeUIL_Experiment_Preset_Popup>();
+    }
     // A finger drawn across the screen, as the swipe watcher reads it.
     void Swipe(engine::Point2 from, engine::Point2 to)
     {
@@ -316,7 +331,8 @@ TEST_F(NavPresetTabTest, ADeletedSlotStaysEmptyAtTheNextVisitAndTheGroupIsKept)
     Tap(Cell(1), "Btn_Close");
     Settle();
     EXPECT_EQ(Slots(), (std::vector<int32_t>{1100, 0, 0, 0, 2100, 0, 0, 0}));
-    EXPECT_EQ(Requests(), (std::vector<std::string>{"GET /api/navpreset", "POST /api/navpreset/preset", "GET /api/navpreset"}));
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"GET /api/navpreset", "POST /api/navpreset/preset",
+                                                    "GET /api/navpreset"}));
     EXPECT_EQ(LastBody(), json()) << "the reload is a GET";
     // The server keeps the emptied preset in its group.
     const json served = ServedGroups()[0]["ps"];
@@ -371,6 +387,43 @@ TEST_F(NavPresetTabTest, ClearingTheShownGroupAsksFirstAndEmptiesEveryCell)
     Settle();
     EXPECT_EQ(Requests().back(), "GET /api/navpreset/group/reset/11");
     EXPECT_EQ(Slots(), (std::vector<int32_t>(8, 0)));
+}
+
+TEST_F(NavPresetTabTest, WhileMatchMakingRunsNothingChangesAndTheBlockingNoticeShows)
+{
+    Serve({Group(11, 0, "Start", {Preset(1, 11, 0, 1100)})}, 5000);
+    Show();
+    auto* indicator = engine::SceneObject::Create("MatchingUI")->AddComponent<QeUIL_MatchingUI>();
+    ASSERT_EQ(QeUIL_MatchingUI::Current(), indicator);
+    indicator->SetWaiting(true);
+    struct Case
+    {
+        const char* name;
+        std::function<engine::SceneObject*()> root;
+        const char* button;
+    };
+    const std::vector<Case> cases{
+        {"buy a group", [&] { return tab->Owner(); }, "Btn_AddGroup"},
+        {"rename", [&] { return tab->p_groupTabInfoList()[0].p_option(); }, "Btn_Edit"},
+        {"clear", [&] { return tab->p_groupTabInfoList()[0].p_option(); }, "Btn_Delete"},
+        {"delete a slot", [&] { return Cell(0); }, "Btn_Close"},
+        {"pick for a slot", [&] { return Cell(0); }, "Btn_Detail"},
+        {"fill a slot", [&] { return Cell(1); }, "Btn_Add"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Tap(c.root(), c.button);
+        Step(0.0);
+        EXPECT_NE(BoxText().find("이용할 수 없습니다"), std::string::npos) << BoxText();
+        Box()->_OnClick_OK();
+        Step(0.0);
+        EXPECT_FALSE(PickerOpen());
+        EXPECT_FALSE(QeUIManager::Instance().p_messageBox_input_purchase()->IsShown());
+        EXPECT_FALSE(QeUIManager::Instance().p_messageBox_input()->IsShown());
+    }
+    EXPECT_EQ(Requests(), (std::vector<std::string>{"GET /api/navpreset"}));
+    EXPECT_EQ(Slots(), (std::vector<int32_t>{1100, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 // ---- Writing slots through the picker ----
@@ -439,7 +492,11 @@ TEST_F(NavPresetTabTest, TheAddButtonOffersTheNextGroupProductUntilFiveGroups)
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->IsShown()) << logs->Text();
     // NPE004's price cut to a whole number, in gold.
-    EXPECT_EQ(box->Owner()->FindDescendant("BTN_OK")->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text(),
+    EXPECT_EQ(box->Owner()
+                  ->FindDescendant("BTN_OK")
+                  ->FindDescendant("Label")
+                  ->GetComponent<engine::ui::UILabel>()
+                  ->Text(),
               "4500");
     // A typed name goes into the path as one encoded segment.
     box->Input()->SetValue("둥지", false);
@@ -542,7 +599,8 @@ TEST_F(NavPresetTabTest, TheBrowserPagesItsListsAndSwitchesCategories)
         std::vector<std::string> labels;
         for (QeUITabButton* sub : view->p_listSubTab())
             if (sub->Owner()->ActiveSelf())
-                labels.push_back(sub->Owner()->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text());
+                labels.push_back(
+                    sub->Owner()->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text());
         return labels;
     };
     const auto shownDots = [&]
@@ -552,7 +610,8 @@ TEST_F(NavPresetTabTest, TheBrowserPagesItsListsAndSwitchesCategories)
             count += dot->Owner()->ActiveSelf() ? 1 : 0;
         return count;
     };
-    EXPECT_EQ(shownTabs(), (std::vector<std::string>{"베기", "찌르기", "둔기", "던지기", "총", "활", "권법", "트랩"}));
+    EXPECT_EQ(shownTabs(),
+              (std::vector<std::string>{"베기", "찌르기", "둔기", "던지기", "총", "활", "권법", "트랩"}));
     // Nine blades: two pages; the arrows stop at the ends.
     EXPECT_EQ(view->p_maxPage(), 2);
     EXPECT_EQ(shownDots(), 2u);
