@@ -25,6 +25,7 @@
 #include "model/records/Product.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/CurrencyApi.h"
+#include "net/api/NavPresetApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "support/BoxRecorder.h"
 #include "ui/kit/KitComponents.h"
@@ -583,6 +584,66 @@ TEST_F(NavPresetTabTest, RenamingTheShownGroupSendsItAndAFailureKeepsTheLocalNam
     EXPECT_EQ(tab->p_presetGroupList()[1].groupName, "Roost") << "kept locally, shown at the next redraw";
     tab->UpdateGroupTabs();
     EXPECT_EQ(ShownTabs(), (std::vector<std::string>{"Favourites", "Roost"}));
+}
+
+// ---- The server's rules ----
+
+TEST_F(NavPresetTabTest, TheServerKeepsSlotsAndRefusesWhatItCannotDo)
+{
+    // The answer's envelope code and its gold header ("" without one).
+    const auto answer = [&](std::shared_ptr<Morwick::Http::HttpRequest> request)
+    {
+        EXPECT_TRUE(PumpUntil([&] { return request->State() >= Morwick::Http::HttpRequestStates::Done; }));
+        auto text = request->ResponseText();
+        const json body = text && text.Value() ? json::parse(*text.Value()) : json();
+        const auto headers = request->GetAllResponseHeaders().value_or(Morwick::Http::HttpRequest::HeaderMap{});
+        const auto gold = Morwick::Http::HttpRequest::FindHeader(headers, "X-Vh-GOLD");
+        return std::make_pair(body.value("cod", 0), gold.value_or(""));
+    };
+    NavPresetGroup group;
+    group.groupId = 11;
+    const auto preset = [](int64_t pid, int32_t slot, int32_t item) { return NavPreset{pid, 11, slot, item}; };
+
+    // The lobby's user record pays: 3000 gold buys NPE001 (1000) and NPE002 (2000), not NPE003.
+    Serve({Group(11, 0, "Start", {Preset(1, 11, 0, 1100)})});
+    (void)server->Control("POST", "game/lobby", {{"user", {{"unm", kMe}, {"gld", 3000}}}});
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<Morwick::Http::HttpRequest>()> send;
+        int cod;
+        std::string gold;
+    };
+    const std::vector<Case> cases{
+        {"first group bought", [] { return NavPresetApi::addGroup("One"); }, 200, "2000"},
+        {"second group bought", [] { return NavPresetApi::addGroup("Two"); }, 200, "0"},
+        {"gold short", [] { return NavPresetApi::addGroup("Three"); }, 9313, ""},
+        {"unknown preset", [&] { return NavPresetApi::changePresetItem(preset(77, 1, 1100)); }, 9311, ""},
+        {"slot out of range", [&] { return NavPresetApi::changePresetItem(preset(0, 8, 1100)); }, 400, ""},
+        {"emptied slot", [&] { return NavPresetApi::changePresetItem(preset(1, 0, 0)); }, 200, ""},
+        {"unknown group", [] { NavPresetGroup other; other.groupId = 99; return NavPresetApi::resetGroup(other); },
+         9310, ""},
+        {"renamed", [&] { group.groupName = "Renamed"; return NavPresetApi::changeGroupName(group); }, 200, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(answer(c.send()), std::make_pair(c.cod, c.gold));
+    }
+    const json served = ServedGroups();
+    ASSERT_EQ(served.size(), 3u);
+    EXPECT_EQ(served[0]["gnm"], "Renamed");
+    EXPECT_EQ(served[0]["ps"], json::array({Preset(1, 11, 0, 0)})) << "an emptied preset stays in its group";
+    EXPECT_EQ(served[2]["gnm"], "Two");
+    EXPECT_EQ(served[2]["gn"], 2);
+
+    // Five groups: no more.
+    json five = json::array();
+    for (int n = 0; n < 5; ++n)
+        five.push_back(Group(11 + n, n, "G"));
+    Serve(five, 100000);
+    EXPECT_EQ(answer(NavPresetApi::addGroup("Six")).first, 9312);
+    EXPECT_EQ(ServedGroups().size(), 5u);
 }
 
 // ---- The item browser ----
