@@ -341,7 +341,11 @@ void QeUIL_ExperimentPart_Preset::UpdateGroupTabs()
         GroupTabInfo& info = _groupTabInfoList[index];
         if (index >= _presetGroupList.size())
         {
+            // Groups only grow, but a list from another account or a reset server may be shorter:
+            // a tab without a group would offer nothing.
             info.group.reset();
+            if (engine::SceneObject* tab = info.p_tab())
+                tab->SetActive(false);
             continue;
         }
         info.group = _presetGroupList[index];

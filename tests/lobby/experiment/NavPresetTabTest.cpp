@@ -536,6 +536,7 @@ TEST_F(NavPresetTabTest, TooLittleGoldOrAMissingProductOpensNoPurchase)
     tab->_ClosePart();
     Show();
     EXPECT_TRUE(tab->p_addGroupButton()->ActiveSelf());
+    EXPECT_TRUE(ShownTabs().empty()) << "no tab without a group";
     EXPECT_EQ(Slots(), (std::vector<int32_t>(8, 0)));
     logs->Clear();
     Tap(tab->Owner(), "Btn_AddGroup");
