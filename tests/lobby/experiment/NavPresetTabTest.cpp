@@ -11,6 +11,8 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/Services.h"
+#include "engine/runtime/Object.h"
+#include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIInput.h"
@@ -285,6 +287,26 @@ protected:
 };
 
 // ---- Showing the groups ----
+
+TEST_F(NavPresetTabTest, EachKindStandsOnABareObjectWithoutAFault)
+{
+    for (const char* kind :
+         {"QeUIL_ExperimentPart_Preset", "QeUIL_Experiment_Preset_Item", "QeUIL_Experiment_Preset_Popup",
+          "QeUIL_Experiment_Preset_Popup_Item", "QeUIL_Dictionary_ItemView"})
+    {
+        SCOPED_TRACE(kind);
+        logs->Clear();
+        auto layout = engine::ObjectTemplateFromJson(
+            std::string(kind) + ".prefab",
+            {{"name", std::string("Holder_") + kind}, {"components", {{{"type", kind}}}}});
+        engine::SceneObject* object = layout->Instantiate(QeUIManager::Instance().p_goUIRoot());
+        Step();
+        ASSERT_EQ(object->ComponentCount(), 1u);
+        EXPECT_FALSE(logs->Contains("[ObjectTemplate]"));
+        engine::Destroy(object);
+        Step();
+    }
+}
 
 TEST_F(NavPresetTabTest, TheFirstGroupShowsWithItsSlotsAndEveryGroupHasATab)
 {
@@ -597,13 +619,16 @@ TEST_F(NavPresetTabTest, TheServerKeepsSlotsAndRefusesWhatItCannotDo)
         EXPECT_TRUE(PumpUntil([&] { return request->State() >= Morwick::Http::HttpRequestStates::Done; }));
         auto text = request->ResponseText();
         const json body = text && text.Value() ? json::parse(*text.Value()) : json();
-        const auto headers = request->GetAllResponseHeaders().value_or(Morwick::Http::HttpRequest::HeaderMap{});
+        const auto headers =
+            request->GetAllResponseHeaders().value_or(Morwick::Http::HttpRequest::HeaderMap{});
         const auto gold = Morwick::Http::HttpRequest::FindHeader(headers, "X-Vh-GOLD");
         return std::make_pair(body.value("cod", 0), gold.value_or(""));
     };
     NavPresetGroup group;
     group.groupId = 11;
-    const auto preset = [](int64_t pid, int32_t slot, int32_t item) { return NavPreset{pid, 11, slot, item}; };
+    const auto preset = [](int64_t pid, int32_t slot, int32_t item) {
+        return NavPreset{pid, 11, slot, item};
+    };
 
     // The lobby's user record pays: 3000 gold buys NPE001 (1000) and NPE002 (2000), not NPE003.
     Serve({Group(11, 0, "Start", {Preset(1, 11, 0, 1100)})});
@@ -622,9 +647,21 @@ TEST_F(NavPresetTabTest, TheServerKeepsSlotsAndRefusesWhatItCannotDo)
         {"unknown preset", [&] { return NavPresetApi::changePresetItem(preset(77, 1, 1100)); }, 9311, ""},
         {"slot out of range", [&] { return NavPresetApi::changePresetItem(preset(0, 8, 1100)); }, 400, ""},
         {"emptied slot", [&] { return NavPresetApi::changePresetItem(preset(1, 0, 0)); }, 200, ""},
-        {"unknown group", [] { NavPresetGroup other; other.groupId = 99; return NavPresetApi::resetGroup(other); },
+        {"unknown group",
+         []
+         {
+             NavPresetGroup other;
+             other.groupId = 99;
+             return NavPresetApi::resetGroup(other);
+         },
          9310, ""},
-        {"renamed", [&] { group.groupName = "Renamed"; return NavPresetApi::changeGroupName(group); }, 200, ""},
+        {"renamed",
+         [&]
+         {
+             group.groupName = "Renamed";
+             return NavPresetApi::changeGroupName(group);
+         },
+         200, ""},
     };
     for (const Case& c : cases)
     {
