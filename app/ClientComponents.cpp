@@ -8,6 +8,7 @@
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
+#include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/RoomComponents.h"
@@ -65,6 +66,7 @@ void RegisterClientComponents()
     RegisterGameReadyComponents();
     RegisterRoomPartComponents();
     RegisterExperimentComponents();
+    RegisterNavPresetComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterHudComponents();

@@ -89,6 +89,9 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Experiment", "QeUIL_ExperimentPart_Perk", "QeUIL_Experiment_PerkItem", "QeUIL_ExperimentPart_Potential",
     "QeUIL_Experiment_PotentialItem", "QeUIL_Experiment_Perk_Edit", "QeUIL_Experiment_Perk_Edit_Select_Popup",
     "QeUIL_Experiment_Perk_Edit_Select_Item", "ResearchMark", "QeUIL_Simple_Purchase_Popup",
+    // the experiment screen's navigator preset tab, its item picker and the item browser
+    "QeUIL_ExperimentPart_Preset", "QeUIL_Experiment_Preset_Item", "QeUIL_Experiment_Preset_Popup",
+    "QeUIL_Experiment_Preset_Popup_Item", "QeUIL_Dictionary_ItemView",
     // lobby scene
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells

@@ -194,7 +194,7 @@ function install(context) {
   // settings the player changed here.
   const userOf = (lobby, account) => ({
     ...(lobby.defaultUser ?? {}), ...account.user, acn: account.user.acn || lobby.activeCharacterNum || 0,
-    ...lobby.settings, ...(lobby.wallet ?? {}),
+    ...lobby.settings, ...(lobby.balances ?? {}),
   });
   function stateFor(req) {
     if (testState !== null) return testState;
@@ -211,6 +211,27 @@ function install(context) {
     lobby.user = userOf(lobby, account);
     return lobby;
   }
+
+  // Every purchase, this module's and the other game modules', spends through here, so that they
+  // all lower one balance: `amount` of the currency under the user record's key `key` ("gld",
+  // "gem", ...): {ok, balance} (ok false, nothing spent, when the balance is short). A test's user
+  // is changed in place; an account's balances are kept beside it, since its user is made over
+  // from the account on each request.
+  const spend = (lobby, key, amount) => {
+    const balance = Number(lobby.user?.[key] ?? 0);
+    if (balance < amount) return { ok: false, balance };
+    lobby.user = lobby.user ?? {};
+    lobby.user[key] = balance - amount;
+    if (lobby !== testState) lobby.balances = { ...(lobby.balances ?? {}), [key]: balance - amount };
+    return { ok: true, balance: balance - amount };
+  };
+  // For the other game modules: spends from the lobby answering the request, or undefined when no
+  // lobby answers it.
+  context.spendCurrency = (req, key, amount) => {
+    const lobby = stateFor(req);
+    if (lobby === null || lobby === undefined || !lobby.user) return undefined;
+    return spend(lobby, key, amount);
+  };
 
   const list = (key) => state[key] ?? [];
   const catalogue = () => ({
@@ -246,25 +267,18 @@ function install(context) {
     if (!potentialDeadlines.has(skill)) potentialDeadlines.set(skill, Date.now() + Number(skill.rt));
     return { ...skill, rt: Math.max(0, potentialDeadlines.get(skill) - Date.now()) };
   });
-  // The user's balances as the purchase left them; a test's user is changed in place, an
-  // account's through its wallet, which its user is made over on each request.
-  const setBalance = (key, value) => {
-    state.user[key] = value;
-    state.wallet = { ...(state.wallet ?? {}), [key]: value };
-  };
   const buyPerkSet = () => {
     const presets = state.perkPresets;
     const productId = `PPE${String(presets.length).padStart(3, '0')}`;
     const product = (state.products ?? productsOf(startup.gameContent)).find((row) => row.pid === productId);
     if (product === undefined) throw new Refusal(9300, `no product ${productId}`);
     const price = roundHalfToEven(Number(product.pri ?? 0));
-    const gold = Number(state.user?.gld ?? 0);
-    if (gold < price) throw new Refusal(9132, 'not enough gold');
-    setBalance('gld', gold - price);
+    const spent = spend(state, 'gld', price);
+    if (!spent.ok) throw new Refusal(9132, 'not enough gold');
     const unm = state.user?.unm ?? 0;
     const pnm = presets.reduce((top, preset) => Math.max(top, Number(preset.pnm ?? 0)), unm * 10) + 1;
     presets.push({ pnm, unm, pnn: 'DEFAULT', cat: 0, fst: 0, snd: 0, act: false });
-    return new WithHeaders({ perkList: presets }, { 'X-Vh-GOLD': String(gold - price) });
+    return new WithHeaders({ perkList: presets }, { 'X-Vh-GOLD': String(spent.balance) });
   };
   const savePerkSet = (body) => {
     const saved = json(body);
