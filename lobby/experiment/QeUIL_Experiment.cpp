@@ -5,6 +5,7 @@
 #include "lobby/experiment/ExperimentWidgets.h"
 #include "lobby/experiment/QeUIL_ExperimentPart_Perk.h"
 #include "lobby/experiment/QeUIL_ExperimentPart_Potential.h"
+#include "lobby/experiment/QeUIL_ExperimentPart_Preset.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUITabButton.h"
 
@@ -37,7 +38,8 @@ void QeUIL_Experiment::_Awake()
 {
     _partPerk = engine::Ref<QeUIL_ExperimentPart_Perk>(
         FindPart<QeUIL_ExperimentPart_Perk>(QeE_UI_PART::L_Experiment_Perk, "Part_Perk"));
-    _partPreset = engine::Ref<QeUIPart>(FindAnyPart(QeE_UI_PART::L_Experiment_Preset, "Part_Preset"));
+    _partPreset = engine::Ref<QeUIL_ExperimentPart_Preset>(
+        FindPart<QeUIL_ExperimentPart_Preset>(QeE_UI_PART::L_Experiment_Preset, "Part_Preset"));
     _partPotential = engine::Ref<QeUIL_ExperimentPart_Potential>(
         FindPart<QeUIL_ExperimentPart_Potential>(QeE_UI_PART::L_Experiment_Potential, "Part_Potential"));
 }

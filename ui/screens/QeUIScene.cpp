@@ -64,26 +64,6 @@ void QeUIScene::AddLayoutParts()
     }
 }
 
-QeUIPart* QeUIScene::FindAnyPart(QeE_UI_PART ePart, std::string_view strUIName)
-{
-    if (!IsPartKeyFree(ePart))
-        return nullptr;
-    engine::SceneObject* object = Owner() != nullptr ? QeObjectFinder::FindChild(Owner(), strUIName) : nullptr;
-    if (object == nullptr)
-    {
-        QeLogger::LogError("Not found child in " + Name() + " : " + std::string(strUIName));
-        return nullptr;
-    }
-    QeUIPart* part = object->GetComponent<QeUIPart>();
-    if (part == nullptr)
-    {
-        QeLogger::LogError("[QeUIScene] " + Name() + ": " + std::string(strUIName) +
-                           " carries no part component; the part is left out");
-        return nullptr;
-    }
-    return RegisterPart(ePart, part) ? part : nullptr;
-}
-
 void QeUIScene::SetData(QeE_UI_SCENE type)
 {
     sceneType = type;

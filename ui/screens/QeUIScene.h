@@ -72,11 +72,6 @@ public:
         return uiPart;
     }
 
-    // Adopts the part component (a QeUIPart of any class) that the descendant strUIName carries,
-    // for a screen that hosts a part without knowing its class. Null when the object is missing,
-    // carries no part (both logged) or the key is taken.
-    QeUIPart* FindAnyPart(QeE_UI_PART ePart, std::string_view strUIName);
-
     // Shows the registered part and runs its _ChangePart; nothing for an unregistered key.
     void ShowPart(QeE_UI_PART part);
     void AllHide();

@@ -1,11 +1,14 @@
 // The experiment screen on its shipped layouts in the lobby scene: the perk-set list and its
 // purchase against the test server's perk routes, the perk-set editor with its research mark and
-// its one save on leaving, and the potential tab's groups and countdowns. The game clock and the
+// its one save on leaving, the potential tab's groups and countdowns, and the navigator presets tab
+// the screen hosts. The game clock and the
 // wall clock are virtual; while a test waits for the server, frames run without moving them.
 #include "match/session/LobbyRoomFixture.h"
 
+#include "core/CoreComponents.h"
 #include "core/QeGameManager.h"
 #include "data/GameDB.h"
+#include "data/tables/ItemDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/anim/AnimComponents.h"
@@ -16,9 +19,11 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "lobby/experiment/ExperimentComponents.h"
+#include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/experiment/QeUIL_Experiment.h"
 #include "lobby/experiment/QeUIL_ExperimentPart_Perk.h"
 #include "lobby/experiment/QeUIL_ExperimentPart_Potential.h"
+#include "lobby/experiment/QeUIL_ExperimentPart_Preset.h"
 #include "lobby/experiment/QeUIL_Experiment_Perk_Edit.h"
 #include "lobby/experiment/QeUIL_Experiment_Perk_Edit_Select_Popup.h"
 #include "lobby/experiment/ResearchMark.h"
@@ -28,8 +33,11 @@
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "support/BoxRecorder.h"
+#include "ui/kit/KitComponents.h"
+#include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
+#include "ui/widgets/QeUITabButton.h"
 #include "ui/widgets/WidgetComponents.h"
 
 #include <chrono>
@@ -102,13 +110,19 @@ protected:
     {
         EnterLobby(presenter);
         engine::RegisterAnimComponents();
+        RegisterCoreComponents();
+        RegisterKitComponents();
         RegisterWidgetComponents();
+        RegisterOverlayComponents();
         RegisterExperimentComponents();
+        RegisterNavPresetComponents();
         auto layouts = std::make_shared<engine::MemoryAssetSource>("experimentLayouts");
         for (const char* name :
              {"UIL_Experiment", "UIL_Experiment_PerkItem", "UIL_Experiment_Perk_Edit", "researchmark",
               "UIL_Experiment_Perk_Edit_Select_Popup", "UIL_Experiment_Perk_Edit_Select_Item",
-              "UIL_Experiment_PotentialItem", "UIL_Simple_Purchase_Popup"})
+              "UIL_Experiment_PotentialItem", "UIL_Simple_Purchase_Popup", "UIL_Experiment_Part_Preset",
+              "UIL_Experiment_Preset_Item", "UIL_Experiment_Preset_Popup", "UIL_Experiment_Preset_Popup_DetailTab",
+              "UIL_Experiment_Preset_Popup_Item", "UI_Dot"})
             layouts->AddAsset(std::string(name) + ".prefab",
                               engine::ObjectTemplateFromJson(std::string(name) + ".prefab", ContentTemplate(name)));
         Resources().AddBundle(layouts);
@@ -138,11 +152,23 @@ protected:
         products->potentialSkills = {Potential("BASIC", 6001, PlayMode::NORMAL), Potential("DETECT", 14050, PlayMode::NORMAL),
                                      Potential("SPRINT", 14060, PlayMode::RANK), Potential("WIDE_HEAL", 14090, PlayMode::TEAM)};
         GameDB::product = products;
+        // The items the navigator presets hold.
+        ItemDB::Model items;
+        for (int32_t code : {1100, 3100})
+        {
+            ItemData item;
+            item.code = code;
+            item.itemTypeCode = static_cast<int32_t>(code == 1100 ? ItemType::WEAPON : ItemType::HEALTH_FOOD);
+            item.itemGrade = ItemGrade::COMMON;
+            items.items.push_back(item);
+        }
+        GameDB::item = std::make_shared<const ItemDB>(std::move(items));
     }
     void TearDown() override
     {
         GameDB::perk.reset();
         GameDB::product.reset();
+        GameDB::item.reset();
         Morwick::Http::HttpRequestFactory::ResetForTests();
         LeaveLobby();
     }
@@ -629,14 +655,50 @@ TEST_F(ExperimentTest, AFailedSaveKeepsTheEditorOpenWithItsChanges)
     EXPECT_EQ(QePlayerInfo::Instance().p_perkPresetList->front().baseFirst, 30101) << "the player's sets as before";
 }
 
-TEST_F(ExperimentTest, TheScreenHostsThePresetsTabByItsPartIdWhateverItsClass)
+TEST_F(ExperimentTest, ThePresetsTabOfTheScreenShowsTheServersGroups)
 {
+    (void)server->Control("POST", "game/navpreset",
+                          {{"prefix", "/api"},
+                           {"navPresetGroups",
+                            {{{"gid", 11}, {"un", kMe}, {"gn", 0}, {"gnm", "Start"},
+                              {"ps", {{{"pid", 1}, {"gid", 11}, {"sn", 0}, {"itm", 1100}},
+                                      {{"pid", 2}, {"gid", 11}, {"sn", 3}, {"itm", 3100}}}}},
+                             {{"gid", 12}, {"un", kMe}, {"gn", 1}, {"gnm", "Blades"},
+                              {"ps", {{{"pid", 3}, {"gid", 12}, {"sn", 1}, {"itm", 1100}}}}}}}});
     OpenExperiment();
-    // Without the presets tab's class the slot stays empty and the other tabs work.
-    EXPECT_EQ(screen->p_partPreset(), nullptr);
-    EXPECT_NE(screen->Owner()->FindDescendant("Part_Preset"), nullptr);
-    EXPECT_NE(screen->p_partPotential(), nullptr);
-    EXPECT_EQ(screen->UIPartList.count(static_cast<int>(QeE_UI_PART::L_Experiment_Perk)), 1u);
+    QeUIL_ExperimentPart_Preset* presets = screen->p_partPreset();
+    ASSERT_NE(presets, nullptr) << "the screen's layout includes the presets tab\n" << logs->Text();
+    EXPECT_EQ(presets->Owner()->Parent(), screen->Owner());
+    EXPECT_FALSE(presets->Owner()->ActiveSelf());
+
+    engine::SceneObject* tabButton = screen->Owner()->FindDescendant("UIL_Experiment_Tab_Preset");
+    ASSERT_NE(tabButton, nullptr);
+    tabButton->GetComponent<QeUITabButton>()->OnClick();
+    ASSERT_TRUE(PumpUntil([&] { return QePlayerInfo::Instance().p_presetGroups.has_value() && !presenter->LoadingShown(); }))
+        << logs->Text();
+    Step(0.0);
+    EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_Experiment_Preset);
+    EXPECT_TRUE(presets->Owner()->ActiveSelf());
+    EXPECT_FALSE(perkPart->Owner()->ActiveSelf());
+    EXPECT_FALSE(screen->p_partPotential()->Owner()->ActiveSelf());
+    EXPECT_EQ(Count("/api/navpreset"), 1);
+
+    std::vector<std::string> names;
+    for (const auto& info : presets->p_groupTabInfoList())
+        if (info.p_tab() != nullptr && info.p_tab()->ActiveSelf())
+            names.push_back(info.p_tab()->FindDescendant("Label_UnSelected")->GetComponent<engine::ui::UILabel>()->Text());
+    EXPECT_EQ(names, (std::vector<std::string>{"Start", "Blades"}));
+    std::vector<int32_t> slots;
+    for (QeUIL_Experiment_Preset_Item* cell : presets->p_itemList())
+        slots.push_back(cell->p_itemData() != nullptr ? cell->p_itemData()->code : 0);
+    EXPECT_EQ(slots, (std::vector<int32_t>{1100, 0, 0, 3100, 0, 0, 0, 0}));
+
+    // Back on the perk sets the presets tab is put away.
+    screen->Owner()->FindDescendant("UIL_Experiment_Tab_Perk")->GetComponent<QeUITabButton>()->OnClick();
+    Step(0.0);
+    EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_Experiment_Perk);
+    EXPECT_FALSE(presets->Owner()->ActiveSelf());
+    EXPECT_TRUE(perkPart->Owner()->ActiveSelf());
 }
 
 // ---- The potential tab ----
