@@ -7,6 +7,8 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/experiment/ExperimentComponents.h"
+#include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/RoomComponents.h"
@@ -63,6 +65,8 @@ void RegisterClientComponents()
     RegisterRoomComponents();
     RegisterGameReadyComponents();
     RegisterRoomPartComponents();
+    RegisterExperimentComponents();
+    RegisterNavPresetComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterHudComponents();

@@ -91,6 +91,14 @@ const char* const kLayoutKinds[] = {
     "QeUIL_GameReady_Help_Popup", "QeUIL_GameReadySetting_Perk_Popup", "QeUIL_GameReadySetting_Perk_Item",
     "QeUIL_GameReadySetting_Potential_Popup", "QeUIL_GameReadySetting_Potential_Item",
     "Lobby_WaitRoom_PotentialToolTip",
+    // the experiment screen, its perk-set and potential tabs, the perk-set editor and its popup,
+    // the simple purchase popup
+    "QeUIL_Experiment", "QeUIL_ExperimentPart_Perk", "QeUIL_Experiment_PerkItem", "QeUIL_ExperimentPart_Potential",
+    "QeUIL_Experiment_PotentialItem", "QeUIL_Experiment_Perk_Edit", "QeUIL_Experiment_Perk_Edit_Select_Popup",
+    "QeUIL_Experiment_Perk_Edit_Select_Item", "ResearchMark", "QeUIL_Simple_Purchase_Popup",
+    // the experiment screen's navigator preset tab, its item picker and the item browser
+    "QeUIL_ExperimentPart_Preset", "QeUIL_Experiment_Preset_Item", "QeUIL_Experiment_Preset_Popup",
+    "QeUIL_Experiment_Preset_Popup_Item", "QeUIL_Dictionary_ItemView",
     // lobby scene
     "QeLobbySceneObject",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells

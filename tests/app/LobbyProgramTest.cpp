@@ -154,5 +154,5 @@ TEST_F(LobbyProgram, AnInteractiveRunShowsThePlayersNicknameAndCurrenciesInTheNa
     // nickname; the currencies are the lobby data's.
     EXPECT_TRUE(showsLabel("NaviBar/Btn_Profile/Table_NicName/Label_NickName", "Player100002"));
     EXPECT_TRUE(showsLabel("NaviBar/Tb_MainGoods/GoodsItem_0/Label_Count", "120")) << "gems";
-    EXPECT_TRUE(showsLabel("NaviBar/Tb_MainGoods/GoodsItem_1/Label_Count", "1,500")) << "gold";
+    EXPECT_TRUE(showsLabel("NaviBar/Tb_MainGoods/GoodsItem_1/Label_Count", "3,000")) << "gold";
 }

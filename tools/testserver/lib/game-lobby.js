@@ -50,7 +50,8 @@
 //                                      written above, e.g. "/characters/skins",
 //                                      "/broadcast/getInfo/{n}") fail with the HTTP status, the
 //                                      envelope code, or get no answer until the next reset
-//   GET  /__control/game/lobby        {broadcastRooms, enterBodies, activeSkin}
+//   GET  /__control/game/lobby        {broadcastRooms, enterBodies, activeSkin, perkUpdates}: perkUpdates
+//                                      are the bodies of /perk/set in arrival order
 //
 // The lobby start's own routes, answered from the same state's members (in a test's state only
 // when it holds that member; otherwise the request goes on to the other modules):
@@ -60,7 +61,17 @@
 //   POST /users/{n}                          body: the user's settings by their long names; they
 //                                            are applied to `user`: {user}; another n: cod 404
 //   GET  /inven                              {invenGoodsList, tournamentStartDtm}
-//   GET  /users/{n}/potentialSkillList       {list: potentialSkills, perkList: perkPresets}
+//   GET  /users/{n}/potentialSkillList       {list: potentialSkills, perkList: perkPresets}; a skill's
+//                                            "rt" (milliseconds, 1 or more) counts down from the
+//                                            first time the route answers it, down to 0
+//   GET  /perk/new/{n}                       the next perk set, an empty one ("DEFAULT", no perks),
+//                                            bought for the gold price of product "PPE" + the number of
+//                                            sets in three digits (`products`, else the game content's
+//                                            product table; rounded half to even): {perkList}, with the
+//                                            new balance in the currency header "X-Vh-GOLD"; an unknown
+//                                            product: cod 9300; too little gold: cod 9132
+//   POST /perk/set/{n}                       body: a perk set by its short keys; the set of that "pnm"
+//                                            takes its name and perks: {perkList}; no such set: cod 9300
 //   GET  /tutorial/list                      {userTutorialList}
 //   GET  /users/remainFreeGrpRouletteTime    {remainTime: `remainFreeGrpRouletteTime`, 0 when unset}
 //
@@ -82,6 +93,33 @@ function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
   const body = { cod, msg, eac };
   if (rst !== undefined) body.rst = rst;
   return Buffer.from(JSON.stringify(body), 'utf8');
+}
+
+// An answer that carries reply headers beside its envelope (the currency balances of a purchase).
+class WithHeaders {
+  constructor(rst, headers) {
+    this.rst = rst;
+    this.headers = headers;
+  }
+}
+
+// Half to the even neighbour, as the client shows and the shop charges a price.
+function roundHalfToEven(value) {
+  const floor = Math.floor(value);
+  const diff = value - floor;
+  if (diff < 0.5) return floor;
+  if (diff > 0.5) return floor + 1;
+  return floor % 2 === 0 ? floor : floor + 1;
+}
+
+// The game content's product table, read once.
+let contentProducts = null;
+function productsOf(dir) {
+  if (contentProducts === null) {
+    const file = dir ? path.join(dir, 'metaData', 'product.json') : null;
+    contentProducts = file && fs.existsSync(file) ? (JSON.parse(fs.readFileSync(file, 'utf8')).products ?? []) : [];
+  }
+  return contentProducts;
 }
 
 // A refusal the route answers with an envelope code.
@@ -135,7 +173,7 @@ function install(context) {
   let state = null;
   let failures = [];
   let held = [];
-  let recorded = { enterBodies: [], activeSkin: null };
+  let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [] };
 
   function startFromCommandLine() {
     testState = null;
@@ -149,14 +187,14 @@ function install(context) {
     failures = [];
     for (const res of held) res.destroy();
     held = [];
-    recorded = { enterBodies: [], activeSkin: null };
+    recorded = { enterBodies: [], activeSkin: null, perkUpdates: [] };
   });
 
   // The signed-in player's user record: the default currencies, the account's own user, then the
   // settings the player changed here.
   const userOf = (lobby, account) => ({
     ...(lobby.defaultUser ?? {}), ...account.user, acn: account.user.acn || lobby.activeCharacterNum || 0,
-    ...lobby.settings,
+    ...lobby.settings, ...(lobby.balances ?? {}),
   });
   function stateFor(req) {
     if (testState !== null) return testState;
@@ -173,6 +211,27 @@ function install(context) {
     lobby.user = userOf(lobby, account);
     return lobby;
   }
+
+  // Every purchase, this module's and the other game modules', spends through here, so that they
+  // all lower one balance: `amount` of the currency under the user record's key `key` ("gld",
+  // "gem", ...): {ok, balance} (ok false, nothing spent, when the balance is short). A test's user
+  // is changed in place; an account's balances are kept beside it, since its user is made over
+  // from the account on each request.
+  const spend = (lobby, key, amount) => {
+    const balance = Number(lobby.user?.[key] ?? 0);
+    if (balance < amount) return { ok: false, balance };
+    lobby.user = lobby.user ?? {};
+    lobby.user[key] = balance - amount;
+    if (lobby !== testState) lobby.balances = { ...(lobby.balances ?? {}), [key]: balance - amount };
+    return { ok: true, balance: balance - amount };
+  };
+  // For the other game modules: spends from the lobby answering the request, or undefined when no
+  // lobby answers it.
+  context.spendCurrency = (req, key, amount) => {
+    const lobby = stateFor(req);
+    if (lobby === null || lobby === undefined || !lobby.user) return undefined;
+    return spend(lobby, key, amount);
+  };
 
   const list = (key) => state[key] ?? [];
   const catalogue = () => ({
@@ -202,6 +261,36 @@ function install(context) {
   const rankPage = (rows, league, offset, limit) => ({
     rankEntryList: (rows ?? {})[league]?.slice(Number(offset), Number(offset) + Number(limit)) ?? [],
   });
+
+  // When each timed potential skill runs out, from the first time the list answered it.
+  const potentialDeadlines = new WeakMap();
+  const potentialsNow = () => list('potentialSkills').map((skill) => {
+    if (!(Number(skill.rt) >= 1)) return skill;
+    if (!potentialDeadlines.has(skill)) potentialDeadlines.set(skill, Date.now() + Number(skill.rt));
+    return { ...skill, rt: Math.max(0, potentialDeadlines.get(skill) - Date.now()) };
+  });
+  const buyPerkSet = () => {
+    const presets = state.perkPresets;
+    const productId = `PPE${String(presets.length).padStart(3, '0')}`;
+    const product = (state.products ?? productsOf(startup.gameContent)).find((row) => row.pid === productId);
+    if (product === undefined) throw new Refusal(9300, `no product ${productId}`);
+    const price = roundHalfToEven(Number(product.pri ?? 0));
+    const spent = spend(state, 'gld', price);
+    if (!spent.ok) throw new Refusal(9132, 'not enough gold');
+    const unm = state.user?.unm ?? 0;
+    const pnm = presets.reduce((top, preset) => Math.max(top, Number(preset.pnm ?? 0)), unm * 10) + 1;
+    presets.push({ pnm, unm, pnn: 'DEFAULT', cat: 0, fst: 0, snd: 0, act: false });
+    return new WithHeaders({ perkList: presets }, { 'X-Vh-GOLD': String(spent.balance) });
+  };
+  const savePerkSet = (body) => {
+    const saved = json(body);
+    if (saved === null || typeof saved !== 'object' || Array.isArray(saved)) throw new Refusal(400, 'a JSON object expected');
+    recorded.perkUpdates.push(saved);
+    const preset = state.perkPresets.find((p) => String(p.pnm) === String(saved.pnm));
+    if (preset === undefined) throw new Refusal(9300, `no perk set ${saved.pnm}`);
+    for (const key of ['pnn', 'cat', 'fst', 'snd']) if (key in saved) preset[key] = saved[key];
+    return { perkList: state.perkPresets };
+  };
 
   // [method, path pattern, answer(params, body)]; "{x}" matches one path segment.
   const routes = [
@@ -310,8 +399,10 @@ function install(context) {
     ['GET', '/inven', () => ({
       newRequestArrived: false, invenGoodsList: list('invenGoodsList'), tournamentStartDtm: state.tournamentStartDtm ?? null,
     }), 'invenGoodsList'],
-    ['GET', '/users/{n}/potentialSkillList', () => ({ list: list('potentialSkills'), perkList: list('perkPresets') }),
+    ['GET', '/users/{n}/potentialSkillList', () => ({ list: potentialsNow(), perkList: list('perkPresets') }),
       'perkPresets'],
+    ['GET', '/perk/new/{n}', () => buyPerkSet(), 'perkPresets'],
+    ['POST', '/perk/set/{n}', (params, body) => savePerkSet(body), 'perkPresets'],
     ['GET', '/tutorial/list', () => ({ userTutorialList: list('userTutorialList') }), 'userTutorialList'],
     ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: state.remainFreeGrpRouletteTime ?? 0 })],
   ];
@@ -339,7 +430,16 @@ function install(context) {
       answerFailure(res, failure, held, envelope);
     } else {
       try {
-        sendBody(res, 200, envelope(found.answer(found.params, body)));
+        const answer = found.answer(found.params, body);
+        if (answer instanceof WithHeaders) {
+          const sent = envelope(answer.rst);
+          res.writeHead(200, {
+            'Content-Type': 'application/json; charset=utf-8', 'Content-Length': sent.length, ...answer.headers,
+          });
+          res.end(sent);
+        } else {
+          sendBody(res, 200, envelope(answer));
+        }
       } catch (error) {
         if (!(error instanceof Refusal)) throw error;
         sendBody(res, 200, envelope(null, { cod: error.cod, msg: error.msg }));
@@ -377,6 +477,7 @@ function install(context) {
       broadcastRooms: testState?.broadcastRooms ?? {},
       enterBodies: recorded.enterBodies,
       activeSkin: recorded.activeSkin,
+      perkUpdates: recorded.perkUpdates,
     });
   });
 }
