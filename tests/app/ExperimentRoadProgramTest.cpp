@@ -28,11 +28,6 @@ std::string Text(const Picture& picture, const std::string& path)
     return QuotedText(LabelLine(picture, path));
 }
 
-size_t CountLogged(const std::vector<std::string>& out, std::string_view text)
-{
-    return std::count_if(out.begin(), out.end(), [text](const std::string& line) { return Has(line, text); });
-}
-
 // How many requests the client sent to a URL holding that text.
 size_t CountSent(const std::vector<std::string>& out, std::string_view url)
 {

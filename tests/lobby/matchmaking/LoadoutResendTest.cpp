@@ -48,6 +48,21 @@ protected:
         MatchRoadFixture::SetUp();
         EnterLobby();
         QePlayerInfo::Instance().p_PlayMode = PlayMode::TEAM;
+        // The two potentials the tests choose, so that the slot can show their icons.
+        auto skills = std::make_shared<SkillDB>();
+        for (int32_t id : {6001, 14090})
+        {
+            SkillData row;
+            row.id = id;
+            row.skillId = id;
+            skills->skillData.push_back(row);
+        }
+        GameDB::skill = skills;
+    }
+    void TearDown() override
+    {
+        GameDB::skill.reset();
+        MatchRoadFixture::TearDown();
     }
     static QeUIL_GameWaitingPart_TeamRoom* Pick()
     {
