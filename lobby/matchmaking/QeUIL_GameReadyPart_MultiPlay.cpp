@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "lobby/matchmaking/PartChildren.h"
 #include "model/records/LeagueExtension.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
@@ -25,20 +26,8 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-engine::SceneObject* Child(engine::SceneObject* parent, std::string_view name)
-{
-    engine::SceneObject* child = parent != nullptr ? QeObjectFinder::FindChild(parent, name) : nullptr;
-    if (child == nullptr)
-        QeLogger::LogError("Not found child in " + (parent != nullptr ? parent->Name() : std::string("(none)")) +
-                           " : " + std::string(name));
-    return child;
-}
-
-template <class T> T* ComponentIn(engine::SceneObject* parent, std::string_view name)
-{
-    engine::SceneObject* object = Child(parent, name);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
+using part_children::Child;
+using part_children::ComponentIn;
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active)
 {

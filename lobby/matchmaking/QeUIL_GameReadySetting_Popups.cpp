@@ -9,6 +9,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/matchmaking/PartChildren.h"
 #include "lobby/matchmaking/QeUIL_GameReadySetting.h"
 #include "lobby/matchmaking/QeUIL_GameReady_Perk.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
@@ -34,17 +35,8 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> T* ComponentIn(engine::SceneObject* parent, std::string_view name)
-{
-    engine::SceneObject* child = parent != nullptr ? QeObjectFinder::FindChild(parent, name) : nullptr;
-    if (child == nullptr)
-    {
-        QeLogger::LogError("Not found child in " + (parent != nullptr ? parent->Name() : std::string("(none)")) +
-                           " : " + std::string(name));
-        return nullptr;
-    }
-    return child->GetComponent<T>();
-}
+using part_children::Child;
+using part_children::ComponentIn;
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active)
 {

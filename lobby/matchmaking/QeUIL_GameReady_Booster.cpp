@@ -9,6 +9,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/matchmaking/PartChildren.h"
 #include "lobby/matchmaking/QeUIL_GameReadySetting.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
@@ -31,17 +32,8 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> T* ComponentIn(engine::SceneObject* parent, std::string_view name)
-{
-    engine::SceneObject* child = parent != nullptr ? QeObjectFinder::FindChild(parent, name) : nullptr;
-    if (child == nullptr)
-    {
-        QeLogger::LogError("Not found child in " + (parent != nullptr ? parent->Name() : std::string("(none)")) +
-                           " : " + std::string(name));
-        return nullptr;
-    }
-    return child->GetComponent<T>();
-}
+using part_children::Child;
+using part_children::ComponentIn;
 
 void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text)
 {

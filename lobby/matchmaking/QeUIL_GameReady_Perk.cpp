@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/matchmaking/PartChildren.h"
 #include "lobby/matchmaking/QeUIL_GameReadySetting_Popups.h"
 #include "model/records/PlayMode.h"
 #include "model/records/User.h"
@@ -26,20 +27,8 @@
 namespace
 {
 
-engine::SceneObject* Child(engine::SceneObject* parent, std::string_view name)
-{
-    engine::SceneObject* child = parent != nullptr ? QeObjectFinder::FindChild(parent, name) : nullptr;
-    if (child == nullptr)
-        QeLogger::LogError("Not found child in " + (parent != nullptr ? parent->Name() : std::string("(none)")) +
-                           " : " + std::string(name));
-    return child;
-}
-
-template <class T> T* ComponentIn(engine::SceneObject* parent, std::string_view name)
-{
-    engine::SceneObject* child = Child(parent, name);
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
+using part_children::Child;
+using part_children::ComponentIn;
 
 void SetSprite(const engine::Ref<engine::ui::UISprite>& sprite, const std::string& name)
 {
