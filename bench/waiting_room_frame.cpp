@@ -140,8 +140,9 @@ public:
         if (_side == Side::Arrival)
         {
             room->p_waitRoomStatus(QeE_STATE::COUNT_DOWN);
-            for (QeUIL_GameWaiting_Item* card : room->p_shownJoinedUserItems())
-                card->ShowJoinEffect(true);
+            for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : room->ShownCells())
+                if (QeUIL_GameWaiting_Item* card = cell.Get())
+                    card->ShowJoinEffect(true);
         }
         Frame();
         Check();
@@ -172,8 +173,9 @@ public:
         if (room == nullptr || room->p_countDown() < 1)
             return false;
         size_t running = 0;
-        for (QeUIL_GameWaiting_Item* card : room->p_shownJoinedUserItems())
-            running += card->p_needJoinEffect() ? 1 : 0;
+        for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : room->ShownCells())
+            if (QeUIL_GameWaiting_Item* card = cell.Get())
+                running += card->p_needJoinEffect() ? 1 : 0;
         return running == kCards;
     }
 
@@ -204,8 +206,9 @@ private:
     {
         QeUIL_GameWaiting* room = _room.Get();
         size_t filled = 0;
-        for (QeUIL_GameWaiting_Item* card : room->p_shownJoinedUserItems())
-            filled += card->p_hasCharacter() && card->Owner()->ActiveInHierarchy() ? 1 : 0;
+        for (const engine::Ref<QeUIL_GameWaiting_Item>& cell : room->ShownCells())
+            if (QeUIL_GameWaiting_Item* card = cell.Get())
+                filled += card->p_hasCharacter() && card->Owner()->ActiveInHierarchy() ? 1 : 0;
         if (filled != kCards)
             _error = "the room does not show its ten cards";
         else if (_side == Side::Arrival && !StillArriving())
