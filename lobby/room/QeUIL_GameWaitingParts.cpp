@@ -136,13 +136,6 @@ void QeUIL_GameWaitingPart::Clear()
         HideItem(*item);
 }
 
-void QeUIL_GameWaitingPart::ShowOwner(const std::string& text)
-{
-    if (engine::SceneObject* line = QeObjectFinder::FindChild(Owner(), "Label_Owner"))
-        if (auto* label = line->GetComponent<engine::ui::UILabel>())
-            label->SetText(text);
-}
-
 // ---- The list part ----
 
 void QeUIL_GameWaitingPart_Normal::Create()

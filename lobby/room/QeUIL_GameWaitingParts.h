@@ -21,8 +21,8 @@ class QeUIL_GameWaiting;
 class QeUIL_GameWaiting_Item;
 
 // What the list part and the two-team part of the waiting room share: their player cards, made
-// once from "UIL_GameWaiting_Item" and reused for every room (index = player index), and the
-// part's owner line ("Label_Owner", where the layout has one). The cards are made when the part
+// once from "UIL_GameWaiting_Item" and reused for every room (index = player index); the room's
+// owner shows on the screen's host badge. The cards are made when the part
 // wakes, or earlier when the screen fills a part that has not been shown yet (a hidden part wakes
 // only when first shown). The screen fills the cards through its roster. Main thread only.
 class QeUIL_GameWaitingPart : public QeUIPart
@@ -40,7 +40,6 @@ public:
     void SetData(const std::vector<std::shared_ptr<Varnholt::Model::Character>>& characters) { SetData(&characters); }
     // Every card hidden.
     virtual void Clear();
-    void ShowOwner(const std::string& text);
 
     // The cards that still exist, in index order.
     [[nodiscard]] std::vector<QeUIL_GameWaiting_Item*> p_joinedUserItems();
