@@ -143,15 +143,56 @@ public:
         }
         return std::nullopt;
     }
+    // Sends commands without waiting for the client: for a road that goes on after what another
+    // client or the server's control did meanwhile.
+    bool Send(const std::string& commands) { return _run.WriteStdin(commands); }
+    // Reads until a line holds the text; false when none came in time. Another client on the road
+    // beside is drained meanwhile, so that its output never fills its pipe and stalls it.
+    bool ReadUntil(std::string_view text, std::chrono::milliseconds limit = 120s, Road* beside = nullptr)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline && !_run.OutputEnded())
+        {
+            if (beside != nullptr)
+                beside->Drain();
+            if (auto line = _run.ReadLine(50ms))
+            {
+                out.push_back(*line);
+                if (Has(*line, text))
+                    return true;
+            }
+        }
+        return false;
+    }
     // Sends the commands and reads everything up to the client's end; its exit code (none when it
-    // did not end in time).
-    std::optional<int> Run(const std::string& commands)
+    // did not end in time). A client beside is drained meanwhile.
+    std::optional<int> Run(const std::string& commands, Road* beside = nullptr)
     {
         if (!_run.WriteStdin(commands))
             return std::nullopt;
-        while (auto line = _run.ReadLine(90s))
-            out.push_back(*line);
+        if (beside == nullptr)
+            while (auto line = _run.ReadLine(90s))
+                out.push_back(*line);
+        else
+        {
+            auto quietSince = std::chrono::steady_clock::now();
+            while (!_run.OutputEnded() && std::chrono::steady_clock::now() - quietSince < 90s)
+            {
+                beside->Drain();
+                if (auto line = _run.ReadLine(50ms))
+                {
+                    out.push_back(*line);
+                    quietSince = std::chrono::steady_clock::now();
+                }
+            }
+        }
         return _run.Wait(30s);
+    }
+    // Takes what the client has written so far, without waiting.
+    void Drain()
+    {
+        while (auto line = _run.ReadLine(0ms))
+            out.push_back(*line);
     }
     [[nodiscard]] bool Reached(const std::string& line) const
     {

@@ -2,10 +2,12 @@
 // time: a private room made from the game-ready screen, where the server's greeter joins and
 // speaks, an AI player is added and the owner's start counts down into the match; and a queued
 // team match whose character pick is played by tapping a character, a skin and ready. Read from
-// the screen pictures and the client's log.
+// the screen pictures and the client's log. Two clients on two data folders meet in a team private
+// room by its typed code, and a kicked player is sent back to the lobby.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 #include <functional>
 
@@ -84,7 +86,8 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
     commands += "tap " + pick + "ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item1\nwait 30\n";
     commands += "tap " + pick + "Tab_Skin\nwait 60\ndump\ntap " + pick +
                 "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0\nwait 30\n";
-    commands += "tap " + pick + "Button_Ready\nwait 90\ndump\nuntil ingame\nwait 30\ndump\nquit\n";
+    // The count's line changes no object of the screen, so the road looks at it while it counts.
+    commands += "tap " + pick + "Button_Ready\nwait 90\ndump\nwait 120\ndump\nuntil ingame\nwait 30\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
@@ -107,7 +110,214 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
     EXPECT_GE(CountLogged(road.out, "\"characterClass\":9,\"skinType\":901"), 2u);
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"ready2Start\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "[RecvNotification] readyTeamGame"), 1u);
+    // Then the two sides arrive, red beside blue, and the count runs into the match.
+    const std::string red = std::string(kRoom) + "Part_Team/RedTeam/Grid_RedTeam/";
+    const std::string blue = std::string(kRoom) + "Part_Team/BlueTeam/Grid_BlueTeam/";
+    const auto sideSize = [](const Picture& p, const std::string& grid)
+    {
+        return std::count_if(p.begin(), p.end(), [&](const std::string& line)
+                             { return line.rfind("  Label " + grid, 0) == 0 && Has(line, "/Label_UserName ") &&
+                                      !QuotedText(line).empty(); });
+    };
+    const auto arrived = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+                                      { return sideSize(p, red) == 3 && sideSize(p, blue) == 3; });
+    ASSERT_NE(arrived, pictures.end()) << "the two sides never arrive";
+    std::string states;
+    for (auto p = arrived; p != pictures.end(); ++p)
+        states += "[" + Text(*p, std::string(kRoom) + "Label_WaitRoomState") + "]";
+    EXPECT_TRUE(Has(states, "[The game starts... ")) << "the arrival counts nothing down: " << states;
     EXPECT_TRUE(road.Reached("reached Ingame"));
+}
+
+// The owner's side of a two-client road: the lobby, the game-ready screen's mode and the room made.
+std::string MakeRoom(const std::string& mode)
+{
+    const std::string button = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/" + mode;
+    return "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + button + "\nwait 60\ntap " + button +
+           "/Grid_Btns/Btn_PrivateMode\nwait 30\ntap " + kReady + "Grid_Btn_Normal/Btn_Main_02\nwait 120\ndump\n";
+}
+
+// The other client enters the same mode's room by typing its code.
+std::string EnterRoom(const std::string& mode, const std::string& code)
+{
+    const std::string button = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/" + mode;
+    return "until lobby\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + button + "\nwait 60\ntap " + button +
+           "/Grid_Btns/Btn_PrivateMode\nwait 30\ntap " + kReady + "Grid_Btn_Normal/Btn_Main_01\nwait 30\n" +
+           "type UI_Global/UIG_MessageBox_Input/PopupInput " + code +
+           "\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 120\ndump\n";
+}
+
+// The room code a client shows ("Room code: 100001"), from the line that shows it.
+std::string RoomCodeOf(const std::string& line)
+{
+    const std::string text = QuotedText(line);
+    const std::string prefix = "Room code: ";
+    return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : std::string();
+}
+
+// The nicknames a picture shows on the cards under the grid, in the picture's order.
+std::vector<std::string> Cards(const Picture& picture, const std::string& grid)
+{
+    std::vector<std::string> names;
+    for (const std::string& line : picture)
+        if (line.rfind("  Label " + grid, 0) == 0 && Has(line, "/Label_UserName "))
+            names.push_back(QuotedText(line));
+    return names;
+}
+
+// The last line of the client's output that holds the text (and the quoted text, when one is
+// named), read on until one comes when none has yet: a line may already have been drained while
+// the road waited on the other client.
+std::optional<std::string> Await(Road& road, const std::string& text, const std::string& quoted, std::chrono::seconds limit,
+                                 Road* beside)
+{
+    const auto holds = [&](const std::string& line)
+    { return Has(line, text) && (quoted.empty() ? !QuotedText(line).empty() : QuotedText(line) == quoted); };
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true)
+    {
+        const auto seen = std::find_if(road.out.rbegin(), road.out.rend(), holds);
+        if (seen != road.out.rend())
+            return *seen;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !road.ReadUntil(text, left, beside))
+            return std::nullopt;
+    }
+}
+
+std::string Server(std::uint16_t port)
+{
+    return "http://127.0.0.1:" + std::to_string(port) + "/api";
+}
+
+TEST(WaitingRoomRoadProgram, TwoClientsMeetInATeamPrivateRoomByItsCodeAndTheOwnersSidesStartThreeAgainstThree)
+{
+    vh_test::TempFolder folder;
+    Road owner(folder / "owner", "240", {"--dev"}, true, "");
+    const std::optional<std::uint16_t> port = owner.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    // No greeter: the room holds the two clients and the four players the control adds.
+    (void)vhtest::ControlAt(*port, "POST", "match/rooms", {{"greeter", nullptr}});
+
+    const std::string room = kRoom;
+    const std::string red = room + "Part_Team/RedTeam/Grid_RedTeam/";
+    const std::string blue = room + "Part_Team/BlueTeam/Grid_BlueTeam/";
+    ASSERT_TRUE(owner.Send(MakeRoom("Btn_TeamGame")));
+    ASSERT_TRUE(owner.ReadUntil(room + "RoomInfo/Label_RoomCode ")) << "the owner's room shows no code";
+    const std::string code = RoomCodeOf(owner.out.back());
+    ASSERT_TRUE(AllDigits(code)) << owner.out.back();
+    ASSERT_TRUE(owner.ReadUntil(red + "Item_0/Label_UserName "));
+    const std::string ownerName = QuotedText(owner.out.back());
+
+    Road guest(folder / "guest", "240", {"--dev", "--server", Server(*port)}, true, "");
+    ASSERT_TRUE(guest.Send(EnterRoom("Btn_TeamGame", code)));
+    const auto joined = Await(guest, blue + "Item_1/Label_UserName ", "", 120s, &owner);
+    ASSERT_TRUE(joined.has_value()) << "the typed code joins no room";
+    const std::string guestName = QuotedText(*joined);
+    ASSERT_TRUE(Await(owner, blue + "Item_1/Label_UserName ", guestName, 60s, &guest))
+        << "the owner never sees the guest's card";
+
+    // Three more on red and one on blue: 4 against 2, which the owner evens by moving the fourth red.
+    (void)vhtest::ControlAt(*port, "POST", "match/rooms/players",
+                            {{"roomKey", code},
+                             {"players",
+                              {{{"nickname", "Rook"}, {"userNum", 900301}, {"teamNumber", 1}},
+                               {{"nickname", "Tamsin"}, {"userNum", 900302}, {"teamNumber", 1}},
+                               {{"nickname", "Oswin"}, {"userNum", 900303}, {"teamNumber", 1}, {"chat", "Red side, ready."}},
+                               {{"nickname", "Ysolde"}, {"userNum", 900304}, {"teamNumber", 2}}}}});
+    ASSERT_TRUE(Await(owner, red + "Item_4/Label_UserName ", "Oswin", 60s, &guest));
+    std::string edit = "wait 60\ndump\ntap " + room + "Button_Start\nwait 60\ndump\ntap UI_Global/UIG_MessageBox/Button/BTN_OK\nwait 30\n";
+    edit += "tap " + room + "Part_Team/Button_TeamSwap\nwait 30\ndump\ntap " + red + "Item_4/Team/Btn_ChangeTeam\nwait 30\ndump\n";
+    edit += "tap " + room + "Part_Team/Button_TeamSwapComplete\nwait 60\ndump\ntap " + room + "Button_Start\nwait 30\ndump\n";
+    ASSERT_TRUE(owner.Send(edit + "until ingame\nwait 30\ndump\nquit\n"));
+    ASSERT_TRUE(guest.Send("until ingame\nwait 30\ndump\nquit\n"));
+    EXPECT_EQ(owner.Run("", &guest), 0);
+    EXPECT_EQ(guest.Run(""), 0);
+
+    EXPECT_EQ(CountLogged(owner.out, "error: "), 0u) << "every command of the owner reaches its object";
+    EXPECT_EQ(CountLogged(guest.out, "error: "), 0u) << "every command of the guest reaches its object";
+    const std::vector<Picture> ownerPictures = Pictures(owner.out);
+    const std::vector<Picture> guestPictures = Pictures(guest.out);
+
+    // Each sees the other's card; the guest sees the room's code and the owner on the red side.
+    EXPECT_TRUE(AnyPicture(guestPictures, [&](const Picture& p)
+                           { return Text(p, red + "Item_0/Label_UserName") == ownerName &&
+                                    Text(p, room + "RoomInfo/Label_RoomCode") == "Room code: " + code; }));
+    EXPECT_TRUE(AnyPicture(guestPictures, [&](const Picture& p) { return Text(p, room + "Button_Start/Label").empty(); }))
+        << "the guest is offered the owner's start";
+    // 4 against 2 is refused before anything is sent; the edit moves the fourth red player.
+    EXPECT_TRUE(AnyPicture(ownerPictures, [&](const Picture& p) {
+        return Has(Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message"), "three players on each");
+    })) << "the uneven start is not refused";
+    EXPECT_EQ(CountLogged(owner.out, "\"method\":\"changeTeam\""), 1u);
+    EXPECT_EQ(CountLogged(owner.out, "\"runm\":[") , 1u);
+    const auto even = std::find_if(ownerPictures.begin(), ownerPictures.end(), [&](const Picture& p)
+                                   { return Cards(p, blue).size() == 3 && Cards(p, red).size() == 3; });
+    ASSERT_NE(even, ownerPictures.end()) << "the sides never stand 3 against 3";
+    const std::vector<std::string> blueSide = Cards(*even, blue);
+    EXPECT_NE(std::find(blueSide.begin(), blueSide.end(), "Oswin"), blueSide.end());
+    EXPECT_TRUE(AnyPicture(guestPictures, [&](const Picture& p) {
+        const std::vector<std::string> names = Cards(p, blue);
+        return std::find(names.begin(), names.end(), "Oswin") != names.end();
+    })) << "the guest never sees the new sides";
+    // One start, counted from 3, and both clients enter the match.
+    EXPECT_EQ(CountLogged(owner.out, "\"method\":\"startRoom\""), 1u);
+    EXPECT_EQ(CountLogged(guest.out, "\"method\":\"startRoom\""), 0u);
+    EXPECT_TRUE(owner.Reached("reached Ingame"));
+    EXPECT_TRUE(guest.Reached("reached Ingame"));
+}
+
+TEST(WaitingRoomRoadProgram, AKickedPlayerIsSentBackToTheLobbyWithItsBox)
+{
+    vh_test::TempFolder folder;
+    Road owner(folder / "owner", "180", {"--dev"}, true, "");
+    const std::optional<std::uint16_t> port = owner.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    (void)vhtest::ControlAt(*port, "POST", "match/rooms", {{"greeter", nullptr}});
+
+    const std::string room = kRoom;
+    const std::string cards = room + "Part_Normal/Grid_User/";
+    ASSERT_TRUE(owner.Send(MakeRoom("Btn_ClassicGame")));
+    ASSERT_TRUE(owner.ReadUntil(room + "RoomInfo/Label_RoomCode ")) << "the owner's room shows no code";
+    const std::string code = RoomCodeOf(owner.out.back());
+    ASSERT_TRUE(AllDigits(code)) << owner.out.back();
+
+    Road guest(folder / "guest", "180", {"--dev", "--server", Server(*port)}, true, "");
+    ASSERT_TRUE(guest.Send(EnterRoom("Btn_ClassicGame", code)));
+    const auto joined = Await(owner, cards + "Item_1/Label_UserName ", "", 120s, &guest);
+    ASSERT_TRUE(joined.has_value()) << "the guest never joins";
+    const std::string guestName = QuotedText(*joined);
+
+    // The owner taps the guest's card and confirms; the guest is out and back in the lobby.
+    ASSERT_TRUE(owner.Send("wait 30\ntap " + cards + "Item_1\nwait 30\ndump\ntap UI_Global/UIG_MessageBox/Button/BTN_OK\n"
+                           "wait 90\ndump\nquit\n"));
+    ASSERT_TRUE(guest.ReadUntil("userBaned", 120s, &owner)) << "the guest does not hear of its kick";
+    ASSERT_TRUE(guest.ReadUntil("UI_Root/Camera/UIL_GameReady/", 60s, &owner)) << "the kicked guest stays in the room";
+    ASSERT_TRUE(guest.Send("wait 60\ndump\nquit\n"));
+    EXPECT_EQ(owner.Run("", &guest), 0);
+    EXPECT_EQ(guest.Run(""), 0);
+
+    EXPECT_EQ(CountLogged(owner.out, "error: "), 0u) << "every command of the owner reaches its object";
+    EXPECT_EQ(CountLogged(guest.out, "error: "), 0u) << "every command of the guest reaches its object";
+    const std::vector<Picture> ownerPictures = Pictures(owner.out);
+    const std::vector<Picture> guestPictures = Pictures(guest.out);
+    EXPECT_TRUE(AnyPicture(ownerPictures, [&](const Picture& p) {
+        return Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message").find(guestName) != std::string::npos;
+    })) << "the owner is not asked before the kick";
+    EXPECT_EQ(CountLogged(owner.out, "\"method\":\"userBan\""), 1u);
+    EXPECT_EQ(CountLogged(guest.out, "[RecvNotification] userBaned"), 1u);
+    EXPECT_TRUE(AnyPicture(ownerPictures, [&](const Picture& p) { return Text(p, cards + "Item_1/Label_UserName").empty(); }))
+        << "the guest's card stays in the owner's room";
+    // Back on the lobby's game-ready screen, the guest finds the box that says why.
+    const auto back = std::find_if(guestPictures.rbegin(), guestPictures.rend(), [&](const Picture& p) {
+        return std::any_of(p.begin(), p.end(), [](const std::string& line) { return Has(line, "UI_Root/Camera/UIL_GameReady/"); });
+    });
+    ASSERT_NE(back, guestPictures.rend());
+    EXPECT_EQ(Text(*back, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message"),
+              "The owner removed you, or the owner left the room.")
+        << "the guest lands in the lobby without its box";
+    EXPECT_FALSE(std::any_of(back->begin(), back->end(), [&](const std::string& line) { return Has(line, room); }))
+        << "the room is still shown behind the lobby";
 }
 
 } // namespace

@@ -41,6 +41,8 @@ public:
     // Writes the bytes to the child's standard input; false when that fails (the child closed
     // it, or it is closed here).
     [[nodiscard]] bool WriteStdin(std::string_view bytes);
+    // The child closed its output and every line of it has been read.
+    [[nodiscard]] bool OutputEnded() const { return _stdout < 0 && _pending.empty(); }
     void CloseStdin();
     // The exit status (as from waitpid's WEXITSTATUS, or 128 + signal) once the child ended
     // within the timeout.
