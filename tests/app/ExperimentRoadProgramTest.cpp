@@ -1,11 +1,14 @@
 // The experiment screen as a person takes it at the command line, with a fresh data folder: a
 // perk set bought from the list's empty cell, filled in its editor and saved by the back key, then
 // on the presets tab a favourite group bought under a typed name, filled from the item picker and
-// a slot emptied again. Both purchases take the gold of one balance, which the bar follows. Read
-// from the screen pictures and the client's log.
+// a slot emptied again. Both purchases take the gold of one balance, which the bar follows. Then a
+// made set and a ticked booster go with the player into a queued match. Read from the screen
+// pictures, the client's log and the server's record of what it received.
 
 #include "RoadProgram.h"
+#include "engine/crypto/Encoding.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +60,25 @@ nlohmann::json AnswerTo(const std::vector<std::string>& out, std::string_view ur
     return nullptr;
 }
 
+// From the lobby: the experiment button, the list's empty cell after the one set the account has,
+// its purchase and the box that opens the bought set in the editor; a main perk, then the first
+// offer for each normal slot; the back key leaves and saves.
+std::string MakeAPerkSet()
+{
+    const std::string screen = kScreen;
+    const std::string editor = kEditor;
+    const std::string select = kSelect;
+    std::string commands = "until lobby\nwait 30\ntap UI_Root/Camera/UIL_Lobby/BTN_Experiment\nwait 90\ndump\n";
+    commands += "tap " + screen + "Part_Perk/ScrollView_Item/Grid_Item/Item_01\nwait 60\ndump\n";
+    commands += "tap UI_Root/Camera/UIL_Simple_Purchase_Popup/Button_Purchase\nwait 90\ndump\n";
+    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 90\ndump\n";
+    commands += "tap " + editor + "Button_PerkIcon\nwait 60\n";
+    commands += "tap " + select + "Perk_Main/ScrollView/Grid/UIL_Experiment_Perk_Edit_Select_Item1\nwait 60\n";
+    commands += "tap " + editor + "RightInfo/Perk_Normal_1/Button_Icon\nwait 60\ntap " + select + "Perk_Normal/Grid/Item_00\nwait 60\n";
+    commands += "tap " + editor + "RightInfo/Perk_Normal_2/Button_Icon\nwait 60\ntap " + select + "Perk_Normal/Grid/Item_00\nwait 60\n";
+    return commands + "dump\nkey Escape\nwait 120\ndump\n";
+}
+
 std::string Slot(int n)
 {
     return std::string(kScreen) + "Part_Preset/Grid_Item/UIL_Experiment_Preset_Item_0" + std::to_string(n) + "/";
@@ -71,20 +93,8 @@ TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFi
 
     const std::string screen = kScreen;
     const std::string editor = kEditor;
-    const std::string select = kSelect;
     const std::string picker = kPicker;
-    // The lobby's experiment button, the list's empty cell after the one set the account has, its
-    // purchase and the box that opens the bought set in the editor.
-    std::string commands = "until lobby\nwait 30\ntap UI_Root/Camera/UIL_Lobby/BTN_Experiment\nwait 90\ndump\n";
-    commands += "tap " + screen + "Part_Perk/ScrollView_Item/Grid_Item/Item_01\nwait 60\ndump\n";
-    commands += "tap UI_Root/Camera/UIL_Simple_Purchase_Popup/Button_Purchase\nwait 90\ndump\n";
-    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 90\ndump\n";
-    // A main perk, then the first offer for each normal slot; the back key leaves and saves.
-    commands += "tap " + editor + "Button_PerkIcon\nwait 60\n";
-    commands += "tap " + select + "Perk_Main/ScrollView/Grid/UIL_Experiment_Perk_Edit_Select_Item1\nwait 60\n";
-    commands += "tap " + editor + "RightInfo/Perk_Normal_1/Button_Icon\nwait 60\ntap " + select + "Perk_Normal/Grid/Item_00\nwait 60\n";
-    commands += "tap " + editor + "RightInfo/Perk_Normal_2/Button_Icon\nwait 60\ntap " + select + "Perk_Normal/Grid/Item_00\nwait 60\n";
-    commands += "dump\nkey Escape\nwait 120\ndump\n";
+    std::string commands = MakeAPerkSet();
     // The presets tab: a group bought under a typed name and shown.
     const std::string presets = screen + "Part_Preset/";
     commands += "tap " + screen + "UIL_Experiment_Tab_Preset\nwait 120\ndump\ntap " + presets + "Table_Tab/Btn_AddGroup\nwait 60\n";
@@ -181,4 +191,70 @@ TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFi
     ASSERT_EQ(groups[1]["ps"].size(), 2u) << "the emptied preset stays in its group";
     EXPECT_EQ(groups[1]["ps"][0]["itm"], 0);
     EXPECT_EQ(groups[1]["ps"][1]["itm"], 31007);
+}
+
+TEST(ExperimentRoadProgram, AMadePerkSetAndATickedBoosterGoWithThePlayerIntoAQueuedMatch)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "150", {"--dev"}, true, "");
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+
+    const std::string ready = "UI_Root/Camera/UIL_GameReady/";
+    const std::string setting = ready + "UIL_GameReadySetting/MatchingSetting/";
+    const std::string chooser = "UI_Root/Camera/UIL_GameReadySetting_Perk_Popup/ScrollView/Grid/";
+    const std::string classic = ready + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
+    const std::string booster = setting + "Booster/ScrollView/Grid/UIL_GameReady_Booster_Item1";
+    // The game-ready screen's normal match, the made set chosen, a booster ticked, the queue.
+    std::string commands = MakeAPerkSet() + "key Escape\nwait 120\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\n";
+    commands += "tap " + classic + "\nwait 60\ntap " + classic + "/Grid_Btns/Btn_NomalMode\nwait 90\ndump\n";
+    commands += "tap " + setting + "Perk/Btn_Change\nwait 60\ndump\ntap " + chooser + "UIL_GameReadySetting_Perk_Item1\nwait 60\ndump\n";
+    commands += "tap " + booster + "\nwait 60\ndump\ntap " + ready + "Grid_Btn_Limited/Btn_Main_01\nwait 60\n";
+    ASSERT_TRUE(road.Send(commands + "until ingame\nwait 30\ndump\n"));
+    ASSERT_TRUE(road.ReadUntil("reached Ingame", 120s)) << "the queued match never starts";
+    const nlohmann::json received = vhtest::ControlAt(*port, "GET", "requests");
+    EXPECT_EQ(road.Run("quit\n"), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
+
+    // The set saved on the experiment screen.
+    const nlohmann::json saved = AnswerTo(road.out, "/api/perk/set/", "perkList", 0);
+    ASSERT_TRUE(saved.is_object()) << "no answer to the save";
+    const nlohmann::json& made = saved["rst"]["perkList"][1];
+    ASSERT_TRUE(made.is_object());
+
+    // The panel opens on the account's first set; the chooser offers the made one, which then shows.
+    const auto panel = first(pictures.begin(), [&](const Picture& p) { return !Text(p, setting + "Perk/Label_Name").empty(); });
+    ASSERT_NE(panel, pictures.end()) << "the normal match shows no loadout";
+    const std::string firstSet = Text(*panel, setting + "Perk/Label_Name");
+    const auto chosen = first(panel, [&](const Picture& p) {
+        const std::string name = Text(p, setting + "Perk/Label_Name");
+        return !name.empty() && name != firstSet;
+    });
+    ASSERT_NE(chosen, pictures.end()) << "choosing the made set changes nothing on the panel";
+    EXPECT_EQ(Text(*chosen, setting + "Perk/Label_Name"), "Tactics expert");
+
+    // The ticked booster's price comes off the gems the bar shows.
+    const std::string gems = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_0/Label_Count";
+    const int price = std::stoi(Text(*chosen, booster + "/Table_Price/Label"));
+    const int before = std::stoi(Text(*chosen, gems));
+    const auto ticked = first(chosen, [&](const Picture& p) { return Text(p, gems) != Text(*chosen, gems) && !Text(p, gems).empty(); });
+    ASSERT_NE(ticked, pictures.end()) << "the ticked booster leaves the gems as they were";
+    EXPECT_EQ(std::stoi(Text(*ticked, gems)), before - price);
+
+    // The queue's request carries the made set's perks and the booster, as the server received it.
+    nlohmann::json body;
+    for (const nlohmann::json& entry : received.at("requests"))
+        if (Has(entry.at("url").get<std::string>(), "/api/ingame/matching/normal"))
+        {
+            const auto bytes = engine::crypto::Base64Decode(entry.at("bodyBase64").get<std::string>());
+            ASSERT_TRUE(bytes.HasValue());
+            body = nlohmann::json::parse(bytes.Value().begin(), bytes.Value().end(), nullptr, false);
+        }
+    ASSERT_TRUE(body.is_object()) << "the server received no queue request";
+    EXPECT_EQ(body["pl"], nlohmann::json::array({made["cat"], made["fst"], made["snd"]}));
+    ASSERT_EQ(body["pds"].size(), 1u);
+    EXPECT_EQ(body["pds"][0]["pri"], price);
+    EXPECT_TRUE(road.Reached("reached Ingame"));
 }
