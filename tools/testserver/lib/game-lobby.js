@@ -59,7 +59,10 @@
 //   GET  /lobby                              `lobby` (the lobby summary) with activeCharacter,
 //                                            ownSkins, invenGoodsList and rankPoint filled in
 //   POST /users/{n}                          body: the user's settings by their long names; they
-//                                            are applied to `user`: {user}; another n: cod 404
+//                                            are applied to `user`: {user}; another n: cod 404; a
+//                                            boolean setting that is no boolean, or a text one
+//                                            that is neither text nor null: cod 400. An account's
+//                                            settings join its sign-in record (and its state file)
 //   GET  /inven                              {invenGoodsList, tournamentStartDtm}
 //   GET  /users/{n}/potentialSkillList       {list: potentialSkills, perkList: perkPresets}; a skill's
 //                                            "rt" (milliseconds, 1 or more) counts down from the
@@ -135,6 +138,7 @@ const USER_SETTINGS = {
   receivePushMsg: 'rpm', termsAgree: 'tag', bgm: 'bgm', soundEffect: 'sef',
   lastword: 'lwd', watchword: 'wwd', appLanguageCode: 'alc', voiceLanguageCode: 'vlc',
 };
+const BOOLEAN_SETTINGS = ['receivePushMsg', 'termsAgree', 'bgm', 'soundEffect'];
 
 // The lobby a new account starts with: the game content's lobby.json, or an empty one.
 function contentDefaults(dir) {
@@ -171,6 +175,8 @@ function install(context) {
   let accounts = null;
   // The state the request being answered reads.
   let state = null;
+  // The signed-in account whose lobby answers the request, or null for a test's state.
+  let account = null;
   let failures = [];
   let held = [];
   let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [] };
@@ -197,10 +203,12 @@ function install(context) {
     ...lobby.settings, ...(lobby.balances ?? {}),
   });
   function stateFor(req) {
+    account = null;
     if (testState !== null) return testState;
     if (accounts === null) return null;
-    const account = context.signedInAccount ? context.signedInAccount(req) : undefined;
-    if (account === undefined) return undefined;
+    const signedIn = context.signedInAccount ? context.signedInAccount(req) : undefined;
+    if (signedIn === undefined) return undefined;
+    account = signedIn;
     let lobby = accounts.lobbies.get(account.userNum);
     if (lobby === undefined) {
       lobby = accountLobby(accounts.defaults, account);
@@ -391,9 +399,23 @@ function install(context) {
       }
       if (String(state.user.unm) !== n) throw new Refusal(404, 'no user');
       const changed = {};
-      for (const [name, key] of Object.entries(USER_SETTINGS)) if (name in settings) changed[key] = settings[name];
+      for (const [name, key] of Object.entries(USER_SETTINGS)) {
+        if (!(name in settings)) continue;
+        const value = settings[name];
+        const boolean = BOOLEAN_SETTINGS.includes(name);
+        if (boolean ? typeof value !== 'boolean' : value !== null && typeof value !== 'string') {
+          throw new Refusal(400, `${name}: ${boolean ? 'a boolean' : 'a text or null'} expected`);
+        }
+        changed[key] = value;
+      }
       if (state.settings) Object.assign(state.settings, changed);
       Object.assign(state.user, changed);
+      // An account's user is the sign-in's record: its next sign-in, and a server started again on
+      // the same state file, answer the changed settings too.
+      if (account !== null) {
+        Object.assign(account.user, changed);
+        if (context.saveAccounts) context.saveAccounts();
+      }
       return { user: state.user };
     }, 'user'],
     ['GET', '/inven', () => ({

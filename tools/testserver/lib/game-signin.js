@@ -175,6 +175,9 @@ function install(context) {
   }
   // For the other game modules: the signed-in account of a request, or undefined.
   context.signedInAccount = (req) => (config ? sessionAccount(req) : undefined);
+  // For the other game modules that change an account's own records (its user's settings): keeps
+  // the state, so that the next sign-in and the next server on the same state file answer them.
+  context.saveAccounts = () => save();
 
   function authenticate(req, res, body) {
     const request = parseObject(body);
