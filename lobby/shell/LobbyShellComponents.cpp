@@ -5,11 +5,14 @@
 #include "lobby/matchmaking/LobbyGameModeTooltip.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyStartSeams.h"
+#include "lobby/shell/QeUIL_BanPopup.h"
 #include "lobby/shell/QeUIL_Lobby.h"
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_GoodsItem.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "lobby/shell/QeUIL_SimpleComboBox.h"
+#include "lobby/shell/QeUIL_TermAgreePopup.h"
 #include "lobby/tournament/QeTournamentManager.h"
 #include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "model/state/AccountSeams.h"
@@ -191,6 +194,9 @@ void RegisterLobbyShellComponents()
     RegisterOnce<LobbyGameModeTooltip>("LobbyGameModeTooltip");
     RegisterOnce<LobbyGameModeTootipEntry>("LobbyGameModeTootipEntry");
     RegisterOnce<QeUIL_Lobby_TournamentInfo>("QeUIL_Lobby_TournamentInfo");
+    RegisterOnce<QeUIL_BanPopup>("QeUIL_BanPopup");
+    RegisterOnce<QeUIL_TermAgreePopup>("QeUIL_TermAgreePopup");
+    RegisterOnce<QeUIL_SimpleComboBox>("QeUIL_SimpleComboBox");
 }
 
 void InstallLobbyShell()

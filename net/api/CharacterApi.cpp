@@ -119,6 +119,11 @@ void CharacterApi::RequestCharacterEnhance(int32_t characterClass, Callback<Enha
     ApiEndpointRequest<EnhanceResult>(Enhance(characterClass), Deliver(std::move(resCallback)));
 }
 
+void CharacterApi::RequestCharacterBanList(Callback<CharacterBanListResult> resCallback)
+{
+    ApiEndpointRequest<CharacterBanListResult>(characterBanList(), Deliver(std::move(resCallback)));
+}
+
 // ---- Ban descriptions ----
 
 std::string CharacterApi::CharacterBanListResult::GetModeBanDesc() const

@@ -218,4 +218,6 @@ public:
     static void RequestCharacterEnhancePurchaseAmount(int32_t characterClass, int32_t purchaseAmount,
                                                       Callback<EnhanceResult> resCallback);
     static void RequestCharacterEnhance(int32_t characterClass, Callback<EnhanceResult> resCallback);
+    // Stores nothing.
+    static void RequestCharacterBanList(Callback<CharacterBanListResult> resCallback);
 };

@@ -107,6 +107,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby_TournamentInfo", "MatchingAnimaton",
     // the settings popup's pages
     "QeUIL_Setting_Game",
+    // the lobby's ban list and terms popups and its simple combo box
+    "QeUIL_BanPopup", "QeUIL_TermAgreePopup", "QeUIL_SimpleComboBox",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",

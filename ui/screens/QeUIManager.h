@@ -381,6 +381,9 @@ public:
     engine::ui::UILabel* SetUILabel(engine::SceneObject* goUI, const std::string& strUI,
                                     const std::string& strText, bool getGameText = true);
     void SetUILabel(engine::SceneObject* go, const std::string& label, bool getGameText = true);
+    // A text literal as the third argument would convert to the flag above and set the child's
+    // name as the text of the first label; name the text as a std::string.
+    void SetUILabel(engine::SceneObject* goUI, const std::string& strUI, const char* strText) = delete;
     engine::ui::UISprite* SetSprite(engine::SceneObject* goUI, const std::string& strUI,
                                     const std::string& sprName);
     engine::ui::UISprite* SetSprite(engine::ui::UISprite* ui, const std::string& sprName);

@@ -92,8 +92,9 @@ void QeUIL_DropDown_Panel::OnClick_Btn_Item(QeDropDownValue type)
     if (!(type == _curSelectedType))
     {
         _curSelectedType = type;
-        if (_itemClickCallback)
-            _itemClickCallback(type);
+        // The callback may fill the panel again and replace itself; the copy outlives that.
+        if (ClickCallback callback = _itemClickCallback)
+            callback(type);
     }
     Hide();
 }

@@ -13,7 +13,10 @@
 //                                             of the skin's class (its first two digits) active:
 //                                             {activeCharacterNum}; an unknown class: cod 9300
 //   GET  /characters/activeCharacter         {newRequestArrived, activeCharacter, tournamentStartDtm}
-//   GET  /characters/banList                 {characterBanList, gameStatusBanList}
+//   GET  /characters/banList                 {characterBanList, gameStatusBanList}: the state's
+//                                             lists as given (a ban by its short keys: a character
+//                                             {bml: [modes], cls, bdtm, edtm}, a mode {bmd, gst,
+//                                             bdtm, edtm}), null when unset
 //   GET  /characters/recover/{class}, /characters/enhance/{class},
 //        /characters/purchaseExp/{class}/{amount}    {character[, invenGoods]}; unknown: cod 9300
 //   GET  /characters/{class}/characterEdit/{grade}   {character} with its "crd" set to {grade}
@@ -57,7 +60,10 @@
 // when it holds that member; otherwise the request goes on to the other modules):
 //
 //   GET  /lobby                              `lobby` (the lobby summary) with activeCharacter,
-//                                            ownSkins, invenGoodsList and rankPoint filled in
+//                                            ownSkins, invenGoodsList and rankPoint filled in, and
+//                                            existBanCharacter / existBanMode, unless `lobby` names
+//                                            them, from the ban lists: any character ban; a mode
+//                                            status 11 whose period holds now
 //   POST /users/{n}                          body: the user's settings by their long names; they
 //                                            are applied to `user`: {user}; another n: cod 404; a
 //                                            boolean setting that is no boolean, or a text one
@@ -265,6 +271,14 @@ function install(context) {
       throw new Refusal(400, 'the body is not JSON');
     }
   };
+  // A mode status that bans its mode now: status BAN (11) within [bdtm, edtm), both given (epoch
+  // milliseconds), as the client counts a mode ban.
+  const modeBannedNow = (status) => {
+    const now = Date.now();
+    const begin = status?.bdtm == null ? NaN : new Date(status.bdtm).getTime();
+    const end = status?.edtm == null ? NaN : new Date(status.edtm).getTime();
+    return Number(status?.gst) === 11 && begin <= now && now < end;
+  };
   const tournament = () => state.tournament ?? {};
   const rankPage = (rows, league, offset, limit) => ({
     rankEntryList: (rows ?? {})[league]?.slice(Number(offset), Number(offset) + Number(limit)) ?? [],
@@ -386,6 +400,8 @@ function install(context) {
       const character = list('characters').find((c) => c.cnm === state.activeCharacterNum) ?? null;
       return {
         ...state.lobby,
+        existBanCharacter: state.lobby.existBanCharacter ?? list('characterBanList').length > 0,
+        existBanMode: state.lobby.existBanMode ?? list('gameStatusBanList').some(modeBannedNow),
         activeCharacter: state.lobby.activeCharacter ?? character,
         ownSkins: state.lobby.ownSkins ?? list('skins').filter((skin) => skin.own),
         invenGoodsList: state.lobby.invenGoodsList ?? list('invenGoodsList'),
