@@ -12,6 +12,7 @@
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/RoomComponents.h"
+#include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/social/SocialComponents.h"
@@ -69,6 +70,7 @@ void RegisterClientComponents()
     RegisterNavPresetComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
+    RegisterSettingsComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
 }
