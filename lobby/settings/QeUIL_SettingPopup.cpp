@@ -109,7 +109,11 @@ bool QeUIL_SettingPopup::_OnBack()
 
 void QeUIL_SettingPopup::_Close()
 {
+    // The closed page is hidden too, so that the next opening does not close it a second time.
     for (const engine::Ref<QeUIL_SettingBase>& entry : _listTabUI)
         if (QeUIL_SettingBase* page = entry.Get(); page != nullptr && page->Owner()->ActiveSelf())
+        {
             page->Close();
+            page->Owner()->SetActive(false);
+        }
 }
