@@ -20,7 +20,8 @@ public:
         QeUIPopupManager& popups = QeUIPopupManager::Instance();
         if (!popups.HasTemplate(type))
         {
-            QeLogger::Log("[LobbyPopupSources] no {0} popup in this game", engine::Enum<QeE_UIPopup_Type>::Name(type));
+            QeLogger::Log("[LobbyPopupSources] no {0} popup in this game",
+                          engine::Enum<QeE_UIPopup_Type>::Name(type));
             return false;
         }
         QeUIPopup* popup = popups.GetPopupUI<QeUIPopup>(type);

@@ -31,12 +31,13 @@ void QeUIL_SettingPopup::_Awake()
     engine::Ref<QeUIL_SettingPopup> self(this);
     for (const Tab& tab : kTabs)
     {
-        engine::SceneObject* button = QeUITabButton::EventClick(QeE_TOOGLE_GROUP::L_Setting, root, tab.object,
-                                                                [self, click = tab.click]
-                                                                {
-                                                                    if (QeUIL_SettingPopup* popup = self.Get())
-                                                                        (popup->*click)();
-                                                                });
+        engine::SceneObject* button =
+            QeUITabButton::EventClick(QeE_TOOGLE_GROUP::L_Setting, root, tab.object,
+                                      [self, click = tab.click]
+                                      {
+                                          if (QeUIL_SettingPopup* popup = self.Get())
+                                              (popup->*click)();
+                                      });
         if (button == nullptr)
             continue;
         (void)ui.SetUILabel(button, "Label", tab.textKey, true);
@@ -96,7 +97,8 @@ void QeUIL_SettingPopup::SetTabUI(QeE_SettingType type)
         }
     }
     if (!shown)
-        QeLogger::LogWarning("[QeUIL_SettingPopup] no page of type {0}", engine::Enum<QeE_SettingType>::Name(type));
+        QeLogger::LogWarning("[QeUIL_SettingPopup] no page of type {0}",
+                             engine::Enum<QeE_SettingType>::Name(type));
 }
 
 bool QeUIL_SettingPopup::_OnBack()

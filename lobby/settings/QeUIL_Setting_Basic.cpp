@@ -39,13 +39,24 @@ constexpr float kLoadingCloseTime = 10.0f;
 
 // The language combo's entries in the order the menu lists them; the voice combo's three.
 constexpr SupportLanguage kLanguages[] = {
-    SupportLanguage::Korean,     SupportLanguage::English,           SupportLanguage::Japanese,
-    SupportLanguage::ChineseSimplified, SupportLanguage::ChineseTraditional, SupportLanguage::Russian,
-    SupportLanguage::Thai,       SupportLanguage::Spanish,           SupportLanguage::Vietnamese,
-    SupportLanguage::German,     SupportLanguage::French,            SupportLanguage::Polish,
-    SupportLanguage::Indonesian, SupportLanguage::Italian,           SupportLanguage::Portuguese,
+    SupportLanguage::Korean,
+    SupportLanguage::English,
+    SupportLanguage::Japanese,
+    SupportLanguage::ChineseSimplified,
+    SupportLanguage::ChineseTraditional,
+    SupportLanguage::Russian,
+    SupportLanguage::Thai,
+    SupportLanguage::Spanish,
+    SupportLanguage::Vietnamese,
+    SupportLanguage::German,
+    SupportLanguage::French,
+    SupportLanguage::Polish,
+    SupportLanguage::Indonesian,
+    SupportLanguage::Italian,
+    SupportLanguage::Portuguese,
 };
-constexpr SupportLanguage kVoices[] = {SupportLanguage::Japanese, SupportLanguage::English, SupportLanguage::Korean};
+constexpr SupportLanguage kVoices[] = {SupportLanguage::Japanese, SupportLanguage::English,
+                                       SupportLanguage::Korean};
 
 template <size_t N> std::shared_ptr<QeUIComboBox::DataList> Entries(const SupportLanguage (&languages)[N])
 {
@@ -187,7 +198,8 @@ void QeUIL_Setting_Basic::Awake()
     WireSlider(_silderLobbyBlur.Get(), &QeUIL_Setting_Basic::OnClickLobbyBlur);
 }
 
-void QeUIL_Setting_Basic::WireSlider(engine::ui::UISlider* slider, void (QeUIL_Setting_Basic::*handler)(float))
+void QeUIL_Setting_Basic::WireSlider(engine::ui::UISlider* slider,
+                                     void (QeUIL_Setting_Basic::*handler)(float))
 {
     if (slider == nullptr)
         return;
@@ -290,7 +302,8 @@ void QeUIL_Setting_Basic::ChangeLangeage(const QeEnumValue& value)
             QeUIL_Setting_Basic* page = self.Get();
             if (answer != QeE_MESSAGE_BOX_CONFIRM_TYPE::OK || page == nullptr)
                 return;
-            QeLogger::Log("[SettingVIew.SetLanguage] toLanague = {0}", engine::Enum<SupportLanguage>::Name(language));
+            QeLogger::Log("[SettingVIew.SetLanguage] toLanague = {0}",
+                          engine::Enum<SupportLanguage>::Name(language));
             LocalizationDB::SetLanguage(language);
             if (QeUIComboBox* combo = page->_comboLanguage.Get())
                 combo->SetSelectItem(value);
@@ -299,7 +312,8 @@ void QeUIL_Setting_Basic::ChangeLangeage(const QeEnumValue& value)
                                      []
                                      {
                                          Box("언어가 변경되었습니다.", "알림", QeE_MESSAGE_BOX_TYPE::ERROR_OK,
-                                             [](QeE_MESSAGE_BOX_CONFIRM_TYPE) { RestartAtStartScene(false); });
+                                             [](QeE_MESSAGE_BOX_CONFIRM_TYPE)
+                                             { RestartAtStartScene(false); });
                                      });
         });
 }
@@ -319,7 +333,8 @@ void QeUIL_Setting_Basic::ChangeVoice(const QeEnumValue& value)
             QeUIL_Setting_Basic* page = self.Get();
             if (answer != QeE_MESSAGE_BOX_CONFIRM_TYPE::OK || page == nullptr)
                 return;
-            QeLogger::Log("[SettingVIew.SetLanguage] toVoice = {0}", engine::Enum<SupportLanguage>::Name(voice));
+            QeLogger::Log("[SettingVIew.SetLanguage] toVoice = {0}",
+                          engine::Enum<SupportLanguage>::Name(voice));
             LocalizationDB::SetVoiceLanguage(voice);
             if (QeUIComboBox* combo = page->_comboVoice.Get())
                 combo->SetSelectItem(value);
@@ -435,7 +450,8 @@ void QeUIL_Setting_Basic::OnClick_Btn_Push()
     }
     if (p_pushHandler() == nullptr)
     {
-        QeLogger::Log("[Lobby_Setting_Main.OnClickPushOn] handler is null / isOn = {0}", wanted ? "True" : "False");
+        QeLogger::Log("[Lobby_Setting_Main.OnClickPushOn] handler is null / isOn = {0}",
+                      wanted ? "True" : "False");
         return;
     }
     if (wanted)
@@ -470,17 +486,18 @@ void QeUIL_Setting_Basic::UpdatePushState(bool wanted)
     // On failure the handler shows its own box, done never runs and the overlay closes itself.
     ShowLoading(true);
     engine::Ref<QeUIL_Setting_Basic> self(this);
-    handler->UpdatePushState(wanted,
-                             [self, wanted]
-                             {
-                                 if (QeUIL_Setting_Basic* page = self.Get())
-                                     if (QeUIToggleOnOff* toggle = page->_togglePush.Get())
-                                         toggle->SetUI(wanted);
-                                 ShowLoading(false);
-                                 if (wanted)
-                                     Box("푸시 알림을 켰습니다. 기기의 설정을 통해\\n바른홀트의 알림을 허용으로 변경해주세요", {},
-                                         QeE_MESSAGE_BOX_TYPE::OK);
-                             });
+    handler->UpdatePushState(
+        wanted,
+        [self, wanted]
+        {
+            if (QeUIL_Setting_Basic* page = self.Get())
+                if (QeUIToggleOnOff* toggle = page->_togglePush.Get())
+                    toggle->SetUI(wanted);
+            ShowLoading(false);
+            if (wanted)
+                Box("푸시 알림을 켰습니다. 기기의 설정을 통해\\n바른홀트의 알림을 허용으로 변경해주세요", {},
+                    QeE_MESSAGE_BOX_TYPE::OK);
+        });
 }
 
 // ---- Links and support ----
@@ -500,8 +517,10 @@ void QeUIL_Setting_Basic::OnClick_Btn_Community()
         return;
     }
     std::vector<QeUIL_ButtonPopup::QeButtonPopupInfo> entries;
-    entries.emplace_back(LocalizationDB::Dynamic("HL_Discord"), [] { QeGameManager::Instance().GoToHalVaneDiscord(); });
-    entries.emplace_back(LocalizationDB::Dynamic("HL_Facebook"), [] { QeGameManager::Instance().GoToCafe(); });
+    entries.emplace_back(LocalizationDB::Dynamic("HL_Discord"),
+                         [] { QeGameManager::Instance().GoToHalVaneDiscord(); });
+    entries.emplace_back(LocalizationDB::Dynamic("HL_Facebook"),
+                         [] { QeGameManager::Instance().GoToCafe(); });
     popup->SetData(std::move(entries));
 }
 

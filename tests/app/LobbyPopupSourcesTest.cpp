@@ -22,7 +22,8 @@ protected:
     {
         ResourceFixture::SetUp();
         RegisterSettingsComponents();
-        AddTemplate("UIL_SettingPopup.prefab", {{"active", false}, {"components", {{{"type", "QeUIL_SettingPopup"}}}}});
+        AddTemplate("UIL_SettingPopup.prefab",
+                    {{"active", false}, {"components", {{{"type", "QeUIL_SettingPopup"}}}}});
         // A layout that names no popup class.
         AddTemplate("UIL_AdminPopup.prefab", {{"active", false}, {"components", nlohmann::json::array()}});
         EnterLobbyWithRoomScreens();

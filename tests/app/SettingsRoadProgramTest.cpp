@@ -47,7 +47,8 @@ std::string Fill(const Picture& picture, const std::string& slider)
         if (line.rfind(wanted, 0) == 0)
         {
             const size_t at = line.find("filled ");
-            return at == std::string::npos ? std::string() : line.substr(at, std::string("filled 0.00").size());
+            return at == std::string::npos ? std::string()
+                                           : line.substr(at, std::string("filled 0.00").size());
         }
     return {};
 }
@@ -65,24 +66,32 @@ TEST(SettingsRoadProgram, AChosenLanguageRestartsAtTheStartSceneAndTheLobbyComes
     const std::vector<Picture> pictures = Pictures(road.out);
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
 
-    const auto english = first(pictures.begin(), [](const Picture& p) { return !Text(p, kLobbyLabel).empty(); });
+    const auto english =
+        first(pictures.begin(), [](const Picture& p) { return !Text(p, kLobbyLabel).empty(); });
     ASSERT_NE(english, pictures.end()) << "no lobby";
     EXPECT_EQ(Text(*english, kLobbyLabel), "Codex");
-    const auto popup = first(english, [](const Picture& p)
-                             { return !Text(p, std::string(kPage) + "ComboBox_Language/Label_Select").empty(); });
+    const auto popup =
+        first(english, [](const Picture& p)
+              { return !Text(p, std::string(kPage) + "ComboBox_Language/Label_Select").empty(); });
     ASSERT_NE(popup, pictures.end()) << "the bar's settings entry opens no settings popup";
     EXPECT_EQ(Text(*popup, std::string(kPage) + "ComboBox_Language/Label_Select"), "English");
     EXPECT_EQ(Text(*popup, "UI_Root/Camera/UIL_SettingPopup/Label_SettingTitle"), "Settings");
 
     // The restarting box comes in the chosen language; the lobby after it too.
-    const auto changed = first(popup, [](const Picture& p)
-                               { return Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message") == "언어가 변경되었습니다."; });
+    const auto changed = first(popup,
+                               [](const Picture& p) {
+                                   return Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message") ==
+                                          "언어가 변경되었습니다.";
+                               });
     ASSERT_NE(changed, pictures.end()) << "the language change never completes";
     const auto korean = first(changed, [](const Picture& p) { return Text(p, kLobbyLabel) == "도감"; });
     ASSERT_NE(korean, pictures.end()) << "the lobby does not come back in Korean";
-    const auto back = first(korean, [](const Picture& p)
-                            { return Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message") ==
-                                     "The language has been changed. The game restarts."; });
+    const auto back = first(korean,
+                            [](const Picture& p)
+                            {
+                                return Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message") ==
+                                       "The language has been changed. The game restarts.";
+                            });
     ASSERT_NE(back, pictures.end()) << "the change back to English never completes";
     const auto last = first(back, [](const Picture& p) { return Text(p, kLobbyLabel) == "Codex"; });
     EXPECT_NE(last, pictures.end()) << "the lobby does not come back in English";
@@ -105,7 +114,8 @@ TEST(SettingsRoadProgram, AMovedVolumeHoldsIntoTheNextRunOnTheSameFolder)
         Road road(data, "150", {}, false, "");
         // A tap in the middle of the music slider sets it to half; the popup is closed again.
         EXPECT_EQ(road.Run("until lobby\nwait 30\n" + OpenSettings() + "dump\ntap " + std::string(kPage) +
-                           "Slider_BGM\nwait 10\ndump\ntap UI_Root/Camera/UIL_SettingPopup/Button_Close\nwait 30\nquit\n"),
+                           "Slider_BGM\nwait 10\ndump\ntap "
+                           "UI_Root/Camera/UIL_SettingPopup/Button_Close\nwait 30\nquit\n"),
                   0);
         EXPECT_EQ(CountLogged(road.out, "error: "), 0u);
         const std::vector<Picture> pictures = Pictures(road.out);
@@ -114,8 +124,8 @@ TEST(SettingsRoadProgram, AMovedVolumeHoldsIntoTheNextRunOnTheSameFolder)
         ASSERT_NE(shown, pictures.end()) << "the settings popup never shows its music slider";
         EXPECT_EQ(Fill(*shown, "Slider_BGM"), "filled 1.00") << "a new player's music is at full volume";
         EXPECT_EQ(Fill(pictures.back(), "Slider_BGM"), "") << "the popup is closed";
-        const auto moved = std::find_if(shown, pictures.end(),
-                                        [](const Picture& p) { return Fill(p, "Slider_BGM") == "filled 0.50"; });
+        const auto moved = std::find_if(
+            shown, pictures.end(), [](const Picture& p) { return Fill(p, "Slider_BGM") == "filled 0.50"; });
         EXPECT_NE(moved, pictures.end()) << "the tap does not move the slider";
     }
     Road again(data, "150", {}, false, "");

@@ -8,8 +8,8 @@
 #include "engine/ui/UITexture.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
-#include "ui/screens/QeE_UI_SCENE.h"
 #include "support/ResourceFixture.h"
+#include "ui/screens/QeE_UI_SCENE.h"
 
 #include <gtest/gtest.h>
 #include <memory>

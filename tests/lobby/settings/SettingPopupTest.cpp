@@ -87,7 +87,8 @@ private:
 json Probe(const std::string& name, SettingType type, bool takesBack)
 {
     return {{"name", name},
-            {"components", {{{"type", "PageProbe"}, {"page", static_cast<int>(type)}, {"takesBack", takesBack}}}}};
+            {"components",
+             {{{"type", "PageProbe"}, {"page", static_cast<int>(type)}, {"takesBack", takesBack}}}}};
 }
 
 class SettingPopupTest : public LobbyServerFixture
@@ -127,14 +128,17 @@ protected:
         if (!_layouts)
         {
             _layouts = std::make_shared<engine::MemoryAssetSource>("settingLayouts");
-            auto add = [this](const std::string& name, const json& layout)
-            { _layouts->AddAsset(name + ".prefab", engine::ObjectTemplateFromJson(name + ".prefab", layout)); };
+            auto add = [this](const std::string& name, const json& layout) {
+                _layouts->AddAsset(name + ".prefab",
+                                   engine::ObjectTemplateFromJson(name + ".prefab", layout));
+            };
             for (const char* name : {"UIL_SettingPopup", "UIL_Setting_Basic"})
                 add(name, ContentTemplate(name));
             add("UIL_Setting_Game", shippedPages ? ContentTemplate("UIL_Setting_Game")
                                                  : Probe("UIL_Setting_Game", SettingType::Game, false));
-            add("UIL_Setting_Steam", shippedPages ? ContentTemplate("UIL_Setting_Steam")
-                                                  : Probe("UIL_Setting_Steam", SettingType::Steam, steamTakesBack));
+            add("UIL_Setting_Steam", shippedPages
+                                         ? ContentTemplate("UIL_Setting_Steam")
+                                         : Probe("UIL_Setting_Steam", SettingType::Steam, steamTakesBack));
             Resources().AddBundle(_layouts);
         }
         QeUIL_SettingPopup* popup = QeUIPopupManager::Instance().p_setting();
@@ -178,9 +182,11 @@ protected:
     static std::string BoxTitle()
     {
         QeUIG_MessageBox* box = Box();
-        engine::SceneObject* title = box != nullptr ? box->Owner()->FindDescendant("Label_TitleMessage") : nullptr;
-        return title != nullptr && title->ActiveInHierarchy() ? title->GetComponent<engine::ui::UILabel>()->Text()
-                                                              : std::string();
+        engine::SceneObject* title =
+            box != nullptr ? box->Owner()->FindDescendant("Label_TitleMessage") : nullptr;
+        return title != nullptr && title->ActiveInHierarchy()
+                   ? title->GetComponent<engine::ui::UILabel>()->Text()
+                   : std::string();
     }
     void BoxOK()
     {
@@ -198,12 +204,13 @@ protected:
     std::shared_ptr<int> CountStartScenes()
     {
         auto count = std::make_shared<int>(0);
-        _teardown = QeGameManager::Instance().AddTeardownListener(
-            0, [count](QeE_GAMESCENE_TYPE target, bool)
-            {
-                if (target == QeE_GAMESCENE_TYPE::StartScene)
-                    ++*count;
-            });
+        _teardown =
+            QeGameManager::Instance().AddTeardownListener(0,
+                                                          [count](QeE_GAMESCENE_TYPE target, bool)
+                                                          {
+                                                              if (target == QeE_GAMESCENE_TYPE::StartScene)
+                                                                  ++*count;
+                                                          });
         return count;
     }
 
@@ -228,7 +235,8 @@ TEST_F(SettingPopupTest, EveryOpeningStartsOnTheBasicPageAndAPageClosesOnceWhenH
     EXPECT_TRUE(In(popup, "UIL_Setting_Basic")->ActiveSelf());
     EXPECT_FALSE(In(popup, "UIL_Setting_Game")->ActiveSelf());
     EXPECT_EQ(SelectedTab(), "Btn_Basic");
-    EXPECT_EQ(In(popup, "Label_SettingTitle")->GetComponent<engine::ui::UILabel>()->Text(), "LOBBY_COLLAPSED_09");
+    EXPECT_EQ(In(popup, "Label_SettingTitle")->GetComponent<engine::ui::UILabel>()->Text(),
+              "LOBBY_COLLAPSED_09");
     EXPECT_EQ(In(popup, "Btn_Game/Label")->GetComponent<engine::ui::UILabel>()->Text(), "게임 설정");
     EXPECT_FALSE(In(popup, "Btn_Steam")->ActiveSelf()) << "the PC tab is never offered";
 
@@ -380,7 +388,8 @@ TEST_F(SettingPopupTest, AChangedVoiceReloadsTheSoundBanksWhenItsPlainBoxCloses)
     EXPECT_EQ(BoxText(), "정말로 음성 설정을 변경할까요?");
     BoxOK();
     EXPECT_EQ(LocalizationDB::voiceLanguage, SupportLanguage::Japanese);
-    EXPECT_EQ(services.Preferences().GetString(std::string(LocalizationDB::kVoiceLanguagePreference)), "Japanese");
+    EXPECT_EQ(services.Preferences().GetString(std::string(LocalizationDB::kVoiceLanguagePreference)),
+              "Japanese");
     ASSERT_TRUE(PumpUntil([&] { return BoxText() == "음성이 변경되었습니다."; })) << logs->Text();
     const std::vector<vhtest::ReceivedRequest> sent = UserRequests();
     ASSERT_EQ(sent.size(), 1u);
@@ -394,7 +403,8 @@ TEST_F(SettingPopupTest, AChangedVoiceReloadsTheSoundBanksWhenItsPlainBoxCloses)
     Step(0.0);
     EXPECT_EQ(*startScenes, 1);
     const std::vector<std::string>& log = sound.Engine().Log();
-    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("unload bank", 0) == 0; }),
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string& l) { return l.rfind("unload bank", 0) == 0; }),
               log.end())
         << "the banks are unloaded";
     // And loaded again for the new voice (whose banks this test does not have).
@@ -409,7 +419,8 @@ TEST_F(SettingPopupTest, AFailedLanguageRequestKeepsTheStoredChoiceAndDoesNotRes
     auto startScenes = CountStartScenes();
     Basic(popup)->ChangeLangeage(SupportLanguage::Korean);
     BoxOK();
-    ASSERT_TRUE(PumpUntil([&] { return logs->Contains("[QeUIL_Setting_Basic.RequestUserSetting]"); })) << logs->Text();
+    ASSERT_TRUE(PumpUntil([&] { return logs->Contains("[QeUIL_Setting_Basic.RequestUserSetting]"); }))
+        << logs->Text();
     RunFor(0.2);
     EXPECT_EQ(LocalizationDB::language, SupportLanguage::Korean) << "kept as chosen";
     EXPECT_NE(BoxText(), "언어가 변경되었습니다.");
@@ -460,7 +471,8 @@ TEST_F(SettingPopupTest, PushAsksOnlyOnAMobileDeviceAndTurningItOffSendsAtOnceWi
     ASSERT_TRUE(PumpUntil([&] { return QePlayerInfo::Instance().p_user()->receivePushMsg; })) << logs->Text();
     ASSERT_TRUE(PumpUntil([&] { return basic->p_togglePush()->p_value(); })) << logs->Text();
     EXPECT_NE(dynamic_cast<QePushHandler_Android*>(basic->p_pushHandler()), nullptr);
-    EXPECT_EQ(BoxText(), "푸시 알림을 켰습니다. 기기의 설정을 통해\\n바른홀트의 알림을 허용으로 변경해주세요");
+    EXPECT_EQ(BoxText(),
+              "푸시 알림을 켰습니다. 기기의 설정을 통해\\n바른홀트의 알림을 허용으로 변경해주세요");
     BoxOK();
 
     IPushHandler* handler = basic->p_pushHandler();
@@ -494,8 +506,8 @@ TEST_F(SettingPopupTest, HiddenContentsHideTheAccountAndSupportButtonsAndTheHelp
         QePlayerInfo::Instance().IsHideContents = c.hide;
         QePlayerInfo::Instance().p_supportNotiCount = c.supportCount;
         QeUIL_SettingPopup* popup = Open();
-        for (const char* name : {"Btn_Coupon", "Btn_Community", "Btn_SendOtherDevice", "Btn_GetOtherDevice", "Btn_Help",
-                                 "Label_TitleDevice"})
+        for (const char* name : {"Btn_Coupon", "Btn_Community", "Btn_SendOtherDevice", "Btn_GetOtherDevice",
+                                 "Btn_Help", "Label_TitleDevice"})
             EXPECT_EQ(In(popup, std::string("UIL_Setting_Basic/") + name)->ActiveSelf(), !c.hide) << name;
         for (const char* name : {"ComboBox_Language", "ComboBox_Voice", "Slider_BGM", "Slider_FX", "NotchBar",
                                  "Slider_LobbyBlur", "Toggle_Push", "Toggle_InGameNotch", "Btn_terms"})
