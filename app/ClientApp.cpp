@@ -2,6 +2,7 @@
 
 #include "app/ApiErrorPresenter.h"
 #include "app/ClientComponents.h"
+#include "app/LobbyPopupSources.h"
 #include "app/GameScenes.h"
 #include "core/FrameTimeOverlay.h"
 #include "core/INetProbe.h"
@@ -350,6 +351,7 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     InstallNetworkSessionSeam();
     // The lobby's screens answer the account state and the lobby start.
     InstallLobbyShell();
+    InstallLobbyPopupSources();
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();

@@ -70,7 +70,7 @@ void RegisterClientComponents()
     RegisterNavPresetComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
+    RegisterSettingsComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
-    RegisterSettingsComponents();
 }

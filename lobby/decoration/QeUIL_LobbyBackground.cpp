@@ -1,6 +1,7 @@
 #include "lobby/decoration/QeUIL_LobbyBackground.h"
 
 #include "core/QeLogger.h"
+#include "core/QeUserConfig.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/runtime/ChildLookup.h"
@@ -10,6 +11,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "resources/GoodsResource.h"
 #include "resources/QeResourceManager.h"
+#include "ui/screens/QeE_UI_SCENE.h"
 
 #include <string>
 
@@ -44,6 +46,32 @@ void QeUIL_LobbyBackground::OnDestroy()
 {
     if (_current.Get() == this)
         _current = nullptr;
+}
+
+void QeUIL_LobbyBackground::ChangeScene(int type, int part)
+{
+    (void)part;
+    engine::SceneObject* blur = _blur.Get();
+    if (blur == nullptr)
+        return;
+    blur->SetActive(true);
+    SetLobbyBlur();
+    if (static_cast<QeE_UI_SCENE>(type) == QeE_UI_SCENE::L_ResearchRoom)
+        blur->SetActive(false);
+}
+
+void QeUIL_LobbyBackground::SetLobbyBlur()
+{
+    engine::SceneObject* blur = _blur.Get();
+    if (blur == nullptr || !blur->ActiveSelf())
+        return;
+    auto* layer = blur->GetComponent<engine::ui::UITexture>();
+    if (layer == nullptr)
+    {
+        QeLogger::LogError("[QeUIL_LobbyBackground] the blur layer " + blur->Name() + " draws nothing");
+        return;
+    }
+    layer->MaterialInstance().SetFloat("_Size", 1.5f * QeUserConfig::Instance().GetLobbyBlur());
 }
 
 void QeUIL_LobbyBackground::InitBackground()

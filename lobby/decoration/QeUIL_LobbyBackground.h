@@ -36,6 +36,12 @@ public:
     // Shows the picture of the current type; the furniture only with MAIN.
     void UpdateBackground();
     void SetBackround(BGType type);
+    // The last step of the lobby overlay's screen change: the blur shows with the stored strength,
+    // on every screen but the research room.
+    void ChangeScene(int type, int part);
+    // While the blur layer is shown, its strength follows the stored setting: the material's
+    // "_Size" is 1.5 times the stored lobby blur.
+    void SetLobbyBlur();
     [[nodiscard]] const BackgroundType* GetRoomBackgroundType() const
     {
         return _roomBackgroundType ? &*_roomBackgroundType : nullptr;

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/settings/QeUIL_Setting_Game.h"
+#include "lobby/settings/QeUIL_SettingPopup.h"
+#include "lobby/settings/QeUIL_Setting_Basic.h"
 
 namespace
 {
@@ -15,4 +17,6 @@ template <class T> void RegisterOnce(const char* name)
 void RegisterSettingsComponents()
 {
     RegisterOnce<QeUIL_Setting_Game>("QeUIL_Setting_Game");
+    RegisterOnce<QeUIL_SettingPopup>("QeUIL_SettingPopup");
+    RegisterOnce<QeUIL_Setting_Basic>("QeUIL_Setting_Basic");
 }

@@ -1,6 +1,7 @@
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 
 #include "engine/runtime/SceneObject.h"
+#include "lobby/decoration/QeUIL_LobbyBackground.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
 #include "ui/screens/QeE_UI_SCENE.h"
@@ -83,6 +84,9 @@ void QeUIL_LobbyGlobalUI::ChangeScene(int type, int part)
         bar->Owner()->SetActive(true);
         bar->ChangeScene(scene, static_cast<QeE_UI_PART>(part));
     }
+    if (engine::SceneObject* background = _lobbyBackground.Get())
+        if (auto* picture = background->GetComponent<QeUIL_LobbyBackground>())
+            picture->ChangeScene(type, part);
 }
 
 bool QeUIL_LobbyGlobalUI::OnBack()

@@ -105,8 +105,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
     "QeUIL_LobbyGlobalUI_GoodsItem", "QeUIL_MatchingUI", "LobbyGameModeTooltip", "LobbyGameModeTootipEntry",
     "QeUIL_Lobby_TournamentInfo", "MatchingAnimaton",
-    // the settings popup's pages
-    "QeUIL_Setting_Game",
+    // the settings popup and its pages
+    "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game",
     // the lobby's ban list and terms popups and its simple combo box
     "QeUIL_BanPopup", "QeUIL_TermAgreePopup", "QeUIL_SimpleComboBox",
     // the match screen and the objects it holds

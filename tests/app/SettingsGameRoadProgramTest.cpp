@@ -102,8 +102,6 @@ nlohmann::json LastModifyAnswer(const std::vector<std::string>& out)
 
 TEST(SettingsGameRoadProgram, ABattleLineTypedOnTheGamePageReachesTheServersRecordOfTheAccount)
 {
-    GTEST_SKIP() << "the bar's settings entry does not open the settings popup (UIL_SettingPopup) on this "
-                    "branch yet";
     vh_test::TempFolder folder;
     const std::string data = folder / "player";
     SteppedRun run(data);

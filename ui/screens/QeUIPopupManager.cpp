@@ -1,5 +1,6 @@
 #include "ui/screens/QeUIPopupManager.h"
 
+#include "core/QeLogger.h"
 #include "engine/runtime/Object.h"
 #include "resources/QeResourceManager.h"
 #include "ui/screens/QeUIManager.h"
@@ -65,6 +66,18 @@ engine::SceneObject* QeUIPopupManager::InstantiatePopup(const std::string& name)
         return nullptr;
     QeUIUtill::SetParent(object, QeUIManager::Instance().p_goUIRoot(), QeE_InitializeType::ZeroPositionStays);
     return object;
+}
+
+void QeUIPopupManager::DiscardPopup(engine::SceneObject* object, const std::string& name)
+{
+    QeLogger::LogError("[QeUIPopupManager] the template " + name + " carries no popup");
+    engine::Destroy(object);
+}
+
+bool QeUIPopupManager::HasTemplate(QeE_UIPopup_Type type) const
+{
+    const std::string name = AssetName(type);
+    return !name.empty() && QeResourceManager::Instance().IsExistResource(name + ".prefab");
 }
 
 int QeUIPopupManager::p_depth()

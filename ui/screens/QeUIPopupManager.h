@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QeUIL_Simple_Purchase_Popup;
@@ -86,15 +87,27 @@ public:
     }
     template <class T> T* GetPopupUI(QeE_UIPopup_Type type) { return GetPopupUI<T>(type, AssetName(type)); }
     // Instantiates the template under the scene's UI root at zero local position; its T (added
-    // when the template lacks it), or null when the template is missing.
+    // when the template lacks it), or null when the template is missing. An abstract T (a caller
+    // that opens whatever popup the template carries) cannot be added: a template without one is
+    // logged, its copy destroyed, and null answered.
     template <class T> T* LoadPoppuUI(const std::string& name)
     {
         engine::SceneObject* object = InstantiatePopup(name);
         if (object == nullptr)
             return nullptr;
         T* popup = object->GetComponent<T>();
-        return popup != nullptr ? popup : object->template AddComponent<T>();
+        if (popup != nullptr)
+            return popup;
+        if constexpr (std::is_abstract_v<T>)
+        {
+            DiscardPopup(object, name);
+            return nullptr;
+        }
+        else
+            return object->template AddComponent<T>();
     }
+    // Whether a template for the kind's popup is registered.
+    bool HasTemplate(QeE_UIPopup_Type type) const;
 
     // The next free panel depth (20 when unset).
     int p_depth();
@@ -275,6 +288,7 @@ private:
     friend class QeSingleton<QeUIPopupManager>;
 
     engine::SceneObject* InstantiatePopup(const std::string& name);
+    void DiscardPopup(engine::SceneObject* object, const std::string& name);
 
     int _maxDepth = 0;
     std::map<int, engine::Ref<QeUIPopup>> _dicPopup;

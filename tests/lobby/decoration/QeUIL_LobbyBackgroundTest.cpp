@@ -1,12 +1,15 @@
 #include "lobby/decoration/QeUIL_LobbyBackground.h"
 
+#include "core/QeUserConfig.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UITexture.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "support/ResourceFixture.h"
+#include "ui/screens/QeE_UI_SCENE.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,7 +41,9 @@ protected:
         root = engine::SceneObject::Create("LobbyBackground");
         texture = engine::SceneObject::Create("LobbyTexture", root)->AddComponent<engine::ui::UITexture>();
         holder = engine::SceneObject::Create("Furnitures", root);
-        engine::SceneObject::Create("LobbyBlur", root);
+        blurLayer = engine::SceneObject::Create("LobbyBlur", root);
+        blur = blurLayer->AddComponent<engine::ui::UITexture>();
+        blurLayer->SetActive(false);
         background = root->AddComponent<Background>();
     }
     void TearDown() override
@@ -62,9 +67,13 @@ protected:
         return texture->MainTexture() ? texture->TextureName() : std::string("none");
     }
 
+    // The stored blur lives in the fake preferences.
+    engine::ScopedFakeServices services;
     engine::SceneObject* root = nullptr;
     engine::ui::UITexture* texture = nullptr;
     engine::SceneObject* holder = nullptr;
+    engine::SceneObject* blurLayer = nullptr;
+    engine::ui::UITexture* blur = nullptr;
     Background* background = nullptr;
 };
 
@@ -104,6 +113,33 @@ TEST_F(QeUIL_LobbyBackgroundTest, TheThemeLabsPictureShowsWithItsFurnitureAndThe
     engine::Destroy(root, 0.0);
     Step();
     EXPECT_EQ(Background::Current(), nullptr);
+}
+
+TEST_F(QeUIL_LobbyBackgroundTest, TheBlurFollowsTheStoredSettingWhileShownAndHidesInTheResearchRoom)
+{
+    auto size = [this] { return blur->GetMaterial() ? blur->GetMaterial()->GetFloat("_Size") : -1.0f; };
+    // A hidden layer is left as it is.
+    background->SetLobbyBlur();
+    EXPECT_EQ(size(), -1.0f);
+
+    // Never stored: 0.8, so 1.2.
+    background->ChangeScene(static_cast<int>(QeE_UI_SCENE::L_Lobby), 0);
+    EXPECT_TRUE(blurLayer->ActiveSelf());
+    EXPECT_FLOAT_EQ(size(), 1.2f);
+    QeUserConfig::Instance().SaveLobbyBlur(0.0f);
+    background->SetLobbyBlur();
+    EXPECT_FLOAT_EQ(size(), 0.0f);
+
+    // The research room shows the room without blur; back in the lobby it shows the current setting.
+    QeUserConfig::Instance().SaveLobbyBlur(0.5f);
+    background->ChangeScene(static_cast<int>(QeE_UI_SCENE::L_ResearchRoom), 0);
+    EXPECT_FALSE(blurLayer->ActiveSelf());
+    QeUserConfig::Instance().SaveLobbyBlur(1.0f);
+    background->SetLobbyBlur();
+    EXPECT_FLOAT_EQ(size(), 0.75f) << "a hidden layer does not follow the setting";
+    background->ChangeScene(static_cast<int>(QeE_UI_SCENE::L_Lobby), 0);
+    EXPECT_TRUE(blurLayer->ActiveSelf());
+    EXPECT_FLOAT_EQ(size(), 1.5f);
 }
 
 } // namespace
