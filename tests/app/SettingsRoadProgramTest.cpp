@@ -101,9 +101,12 @@ TEST(SettingsRoadProgram, AChosenLanguageRestartsAtTheStartSceneAndTheLobbyComes
     EXPECT_EQ(CountLogged(road.out, "reached LobbyScene"), 3u);
     EXPECT_EQ(CountLogged(road.out, "[SettingVIew.SetLanguage] toLanague = Korean"), 1u);
     EXPECT_EQ(CountLogged(road.out, "[SettingVIew.SetLanguage] toLanague = English"), 1u);
-    // The server's record took each code.
-    EXPECT_EQ(CountLogged(road.out, R"("alc":"ko","vlc")"), 1u);
-    EXPECT_EQ(CountLogged(road.out, R"("alc":"en","vlc")"), 1u);
+    // The server's record took each code and keeps the last one for the sign-ins that follow.
+    EXPECT_GE(CountLogged(road.out, R"("alc":"ko","vlc")"), 1u);
+    const auto lastRecord = std::find_if(road.out.rbegin(), road.out.rend(),
+                                         [](const std::string& line) { return Has(line, R"("alc":)"); });
+    ASSERT_NE(lastRecord, road.out.rend());
+    EXPECT_TRUE(Has(*lastRecord, R"("alc":"en","vlc")")) << *lastRecord;
 }
 
 TEST(SettingsRoadProgram, AMovedVolumeHoldsIntoTheNextRunOnTheSameFolder)
