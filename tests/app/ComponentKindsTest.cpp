@@ -153,7 +153,9 @@ const char* const kLayoutKinds[] = {
     // the character panel's slots, stat list, research perks and small item popup
     "CharInfoEquipItem", "Ingame_CharInfo_Stat", "Ingame_CharInfo_Research", "CharInfo_ItemPopup",
     // the starting-weapon panel and its offered weapons
-    "PanelStartWeapon", "StartWeaponView", "SelectWeaponType"};
+    "PanelStartWeapon", "StartWeaponView", "SelectWeaponType",
+    // the settings popup's PC page, its key rows and its age-rating notice
+    "QeUIL_Setting_Steam", "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup"};
 
 class ComponentKinds : public ResourceFixture
 {
