@@ -210,7 +210,7 @@ void QeUIL_Setting_Steam::Update()
     if (SelectedIndex() < 0)
         return;
     const std::shared_ptr<engine::InputState> input = engine::Services::Input();
-    for (int code = 0; code < kFirstGamepadKeyCode; ++code)
+    for (int code = 0; code < engine::kFirstGamepadKeyCode; ++code)
     {
         const auto key = static_cast<engine::KeyCode>(code);
         if (!engine::KeyCodeName(key).empty() && input->GetKeyDown(key))
@@ -486,7 +486,7 @@ void QeUIL_Setting_Steam::AddKey(const std::string& catagory, TessActionCode act
         if (std::find(_listCachedCode.begin(), _listCachedCode.end(), name) == _listCachedCode.end())
             continue;
         const std::optional<engine::KeyCode> code = engine::KeyCodeFromName(name);
-        if (!code || static_cast<int>(*code) >= kFirstGamepadKeyCode)
+        if (!code || static_cast<int>(*code) >= engine::kFirstGamepadKeyCode)
             continue;
         _listOriKeyInfo.push_back({action, catagory, name});
         _listNewKeyInfo.push_back({action, catagory, name});
@@ -536,7 +536,7 @@ void QeUIL_Setting_Steam::CheckOverlap(engine::KeyCode keyCode, int selectedInde
 bool QeUIL_Setting_Steam::TakeKey(engine::KeyCode keyCode)
 {
     const int selected = SelectedIndex();
-    if (selected < 0 || static_cast<int>(keyCode) >= kFirstGamepadKeyCode || engine::KeyCodeName(keyCode).empty())
+    if (selected < 0 || static_cast<int>(keyCode) >= engine::kFirstGamepadKeyCode || engine::KeyCodeName(keyCode).empty())
         return false;
     // Rows that kept their template texts (an action without a keyboard key) stand for no entry.
     if (_listNewKeyInfo.size() != _listKeySettingItem.size())

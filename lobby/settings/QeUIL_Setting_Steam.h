@@ -52,11 +52,8 @@ public:
         std::string p_name;
     };
 
+    // The rows of the key grid: four category headers (rows 0, 10, 14 and 23) and 23 key rows.
     static constexpr int kGridRowCount = 27;
-    // The grid rows of the category headers.
-    static constexpr int kCatagoryRows[] = {0, 10, 14, 23};
-    // Key codes from here up are gamepad buttons, which the editor neither shows nor takes.
-    static constexpr int kFirstGamepadKeyCode = 330;
 
     // The localised word an unassigned row shows (and keeps as its key until one is given).
     static std::string UnassignedKey();
@@ -102,7 +99,8 @@ public:
     void OnClick_Btn_Apply();
     void OnClick_Btn_Reset();
     // Gives the selected row a pressed key: what the page does with the first key pressed in a
-    // frame while a row is selected. Gamepad buttons are refused.
+    // frame while a row is selected. Gamepad buttons (the codes from 330) are refused, as the rows
+    // show none.
     bool TakeKey(engine::KeyCode keyCode);
 
     [[nodiscard]] const std::vector<engine::Ref<QeUIL_Setting_SteamKeyItem>>& p_listKeySettingItem() const
