@@ -34,7 +34,8 @@ std::optional<TessActionCode> ActionNamed(std::string_view text)
         return named;
     int32_t number = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < 0 || number >= kTessActionCodeCount)
+    if (error != std::errc() || end != text.data() + text.size() || number < 0 ||
+        number >= kTessActionCodeCount)
         return std::nullopt;
     return static_cast<TessActionCode>(number);
 }
@@ -78,7 +79,8 @@ void TessInputManager::TessInputInternal::BindAxis(std::string axisName, AxiType
 
 engine::Result<std::string> TessInputManager::ReadDefaultSettingFile()
 {
-    return engine::Files::Read(engine::Services::Folders()->StreamingAssetsPath() + std::string(kDefaultSettingFile));
+    return engine::Files::Read(engine::Services::Folders()->StreamingAssetsPath() +
+                               std::string(kDefaultSettingFile));
 }
 
 engine::Result<void> TessInputManager::LoadSettingFile(std::string_view key)

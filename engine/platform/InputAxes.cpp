@@ -9,8 +9,8 @@ namespace engine
 namespace
 {
 constexpr std::array<std::string_view, 11> kAxes = {
-    "Horizontal",     "Vertical",      "Mouse X",           "Mouse Y",       "Mouse ScrollWheel", "DPad Horizontal",
-    "DPad Vertical",  "Right Stick X", "Right Stick Y",     "Left Trigger",  "Right Trigger"};
+    "Horizontal",    "Vertical",      "Mouse X",       "Mouse Y",      "Mouse ScrollWheel", "DPad Horizontal",
+    "DPad Vertical", "Right Stick X", "Right Stick Y", "Left Trigger", "Right Trigger"};
 } // namespace
 
 std::span<const std::string_view> InputAxisNames()

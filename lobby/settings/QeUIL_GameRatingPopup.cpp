@@ -44,7 +44,8 @@ engine::Routine QeUIL_GameRatingPopup::FadeRoutine(float from, float to, float d
     while (true)
     {
         const double elapsed = engine::Time::GameTime() - start;
-        const float fraction = duration > 0.0f ? std::min(1.0f, static_cast<float>(elapsed / duration)) : 1.0f;
+        const float fraction =
+            duration > 0.0f ? std::min(1.0f, static_cast<float>(elapsed / duration)) : 1.0f;
         SetAlpha(from + (to - from) * fraction);
         if (elapsed > duration)
             co_return;

@@ -1,5 +1,6 @@
 #include "lobby/settings/QeUIL_Setting_Steam.h"
 
+#include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
@@ -18,7 +19,6 @@
 #include "input/TessInputManager.h"
 #include "lobby/settings/QeUIL_GameRatingPopup.h"
 #include "lobby/settings/QeUIL_Setting_SteamKeyItem.h"
-#include "core/QeE_GAMESCENE_TYPE.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"
 #include "ui/screens/QeUIManager.h"
@@ -89,14 +89,18 @@ const std::vector<std::pair<std::string, TessActionCode>>& QeUIL_Setting_Steam::
 {
     using A = TessActionCode;
     static const std::vector<std::pair<std::string, TessActionCode>> actions = {
-        {"Basic", A::BASIC_SEARCH},         {"Basic", A::BASIC_OPEN_MINIMAP},    {"Basic", A::BASIC_OPEN_ALIVELIST},
-        {"Basic", A::BASIC_OPEN_CHARACTER}, {"Basic", A::BASIC_OPEN_MEMORY_BOX}, {"Basic", A::BASIC_OPEN_REST},
-        {"Basic", A::BASIC_OPEN_STANCE},    {"Basic", A::BASIC_USE_FIELD_SKILL}, {"Basic", A::BASIC_USE_POTENTIAL},
-        {"Battle", A::BATTLE_ATTACK},       {"Battle", A::BATTLE_COMBAT_ATTACK}, {"Battle", A::BATTLE_RUNAWAY},
-        {"Item", A::ITEM_POPUP_USE},        {"Item", A::ITEM_POPUP_MAKE},        {"Item", A::ITEM_POPUP_ABANDON},
-        {"Item", A::ITEM_MAKE_SELECT_1},    {"Item", A::ITEM_MAKE_SELECT_2},     {"Item", A::ITEM_MAKE_SELECT_3},
-        {"Item", A::ITEM_MAKE_SELECT_4},    {"Item", A::ITEM_MAKE_CONFIRM},      {"Rest", A::REST_SELECT_SLEEP},
-        {"Rest", A::REST_SELECT_RECOVERY},  {"Rest", A::REST_SELECT_FIRST_AID}};
+        {"Basic", A::BASIC_SEARCH},          {"Basic", A::BASIC_OPEN_MINIMAP},
+        {"Basic", A::BASIC_OPEN_ALIVELIST},  {"Basic", A::BASIC_OPEN_CHARACTER},
+        {"Basic", A::BASIC_OPEN_MEMORY_BOX}, {"Basic", A::BASIC_OPEN_REST},
+        {"Basic", A::BASIC_OPEN_STANCE},     {"Basic", A::BASIC_USE_FIELD_SKILL},
+        {"Basic", A::BASIC_USE_POTENTIAL},   {"Battle", A::BATTLE_ATTACK},
+        {"Battle", A::BATTLE_COMBAT_ATTACK}, {"Battle", A::BATTLE_RUNAWAY},
+        {"Item", A::ITEM_POPUP_USE},         {"Item", A::ITEM_POPUP_MAKE},
+        {"Item", A::ITEM_POPUP_ABANDON},     {"Item", A::ITEM_MAKE_SELECT_1},
+        {"Item", A::ITEM_MAKE_SELECT_2},     {"Item", A::ITEM_MAKE_SELECT_3},
+        {"Item", A::ITEM_MAKE_SELECT_4},     {"Item", A::ITEM_MAKE_CONFIRM},
+        {"Rest", A::REST_SELECT_SLEEP},      {"Rest", A::REST_SELECT_RECOVERY},
+        {"Rest", A::REST_SELECT_FIRST_AID}};
     return actions;
 }
 
@@ -104,13 +108,14 @@ const std::vector<std::pair<TessActionCode, TessActionCode>>& QeUIL_Setting_Stea
 {
     using A = TessActionCode;
     static const std::vector<std::pair<TessActionCode, TessActionCode>> pairs = {
-        {A::BASIC_OPEN_MINIMAP, A::MINI_MAP_CLOSE},      {A::BASIC_OPEN_ALIVELIST, A::ALIVELIST_CLOSE},
-        {A::BASIC_OPEN_CHARACTER, A::CHARACTER_CLOSE},   {A::BASIC_OPEN_MEMORY_BOX, A::REMEMBER_BOX_CLOSE},
-        {A::BASIC_OPEN_REST, A::REST_CLOSE},             {A::ITEM_POPUP_USE, A::CHARACTER_UNEQUIP}};
+        {A::BASIC_OPEN_MINIMAP, A::MINI_MAP_CLOSE},    {A::BASIC_OPEN_ALIVELIST, A::ALIVELIST_CLOSE},
+        {A::BASIC_OPEN_CHARACTER, A::CHARACTER_CLOSE}, {A::BASIC_OPEN_MEMORY_BOX, A::REMEMBER_BOX_CLOSE},
+        {A::BASIC_OPEN_REST, A::REST_CLOSE},           {A::ITEM_POPUP_USE, A::CHARACTER_UNEQUIP}};
     return pairs;
 }
 
-std::string QeUIL_Setting_Steam::BuildKeySettingText(const std::map<TessActionCode, std::vector<std::string>>& keys)
+std::string
+QeUIL_Setting_Steam::BuildKeySettingText(const std::map<TessActionCode, std::vector<std::string>>& keys)
 {
     std::string text;
     for (const auto& [action, names] : keys)
@@ -312,7 +317,8 @@ void QeUIL_Setting_Steam::ChangeResolution(QeE_RESOLUTION_TYPE type)
         QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene);
         return;
     }
-    box->ShowMessage(LocalizationDB::StringFormat("{0}로 변경되었습니다.\\n게임을 재시작 합니다.", GetResolutionDesc(type)),
+    box->ShowMessage(LocalizationDB::StringFormat("{0}로 변경되었습니다.\\n게임을 재시작 합니다.",
+                                                  GetResolutionDesc(type)),
                      LocalizationDB::Dynamic("알림"), QeE_MESSAGE_BOX_TYPE::ERROR_OK,
                      [](QeE_MESSAGE_BOX_CONFIRM_TYPE)
                      { QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene); });
@@ -346,7 +352,8 @@ void QeUIL_Setting_Steam::OnClick_Btn_GameRating()
 {
     if (!_ratingPopup)
     {
-        _ratingPopup = QeUIManager::Instance().CreateUI<QeUIL_GameRatingPopup>(Owner(), "UIL_GameRatingPopup");
+        _ratingPopup =
+            QeUIManager::Instance().CreateUI<QeUIL_GameRatingPopup>(Owner(), "UIL_GameRatingPopup");
         if (QeUIL_GameRatingPopup* notice = _ratingPopup.Get())
             notice->Owner()->SetLocalPosition({});
     }
@@ -364,19 +371,20 @@ void QeUIL_Setting_Steam::OnClick_Btn_Cache()
         QeLogger::LogError("[QeUIL_Setting_Steam] no message box to confirm clearing the cache");
         return;
     }
-    box->ShowMessage(LocalizationDB::Dynamic("캐시를 삭제하시겠습니까?게임 재시작이 필요합니다."),
-                     LocalizationDB::Dynamic("알림"), QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
-                     [](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
-                     {
-                         if (answer != QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
-                             return;
-                         // The encrypted settings live in the same store, so one sweep clears both.
-                         const std::shared_ptr<engine::IPreferences> preferences = engine::Services::Preferences();
-                         preferences->DeleteAll();
-                         if (!preferences->Save())
-                             QeLogger::LogError("[QeUIL_Setting_Steam] the emptied preferences could not be written");
-                         QeGameManager::Instance().QuitApplication();
-                     });
+    box->ShowMessage(
+        LocalizationDB::Dynamic("캐시를 삭제하시겠습니까?게임 재시작이 필요합니다."),
+        LocalizationDB::Dynamic("알림"), QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
+        [](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
+        {
+            if (answer != QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
+                return;
+            // The encrypted settings live in the same store, so one sweep clears both.
+            const std::shared_ptr<engine::IPreferences> preferences = engine::Services::Preferences();
+            preferences->DeleteAll();
+            if (!preferences->Save())
+                QeLogger::LogError("[QeUIL_Setting_Steam] the emptied preferences could not be written");
+            QeGameManager::Instance().QuitApplication();
+        });
 }
 
 // ---- Key-binding editor ----
@@ -388,10 +396,12 @@ void QeUIL_Setting_Steam::CreateItem()
     engine::SceneObject* settingTemplate = _goOrgSettingItem.Get();
     if (grid == nullptr || catagoryTemplate == nullptr || settingTemplate == nullptr)
     {
-        QeLogger::LogError("[QeUIL_Setting_Steam] the key rows cannot be made: the grid or a row template is missing");
+        QeLogger::LogError(
+            "[QeUIL_Setting_Steam] the key rows cannot be made: the grid or a row template is missing");
         return;
     }
-    static const std::pair<int, const char*> kHeaders[] = {{0, "기본"}, {10, "조우"}, {14, "아이템"}, {23, "휴식"}};
+    static const std::pair<int, const char*> kHeaders[] = {
+        {0, "기본"}, {10, "조우"}, {14, "아이템"}, {23, "휴식"}};
     _listCatagoryInfo.clear();
     _listKeySettingItem.clear();
     for (int index = 0; index < kGridRowCount; ++index)
@@ -400,8 +410,8 @@ void QeUIL_Setting_Steam::CreateItem()
                                          [index](const auto& entry) { return entry.first == index; });
         const bool isHeader = header != std::end(kHeaders);
         engine::SceneObject* source = isHeader ? catagoryTemplate : settingTemplate;
-        engine::SceneObject* row =
-            source->Clone(grid->Owner(), {.name = source->Name() + "_" + std::to_string(index), .active = true});
+        engine::SceneObject* row = source->Clone(
+            grid->Owner(), {.name = source->Name() + "_" + std::to_string(index), .active = true});
         row->SetLocalPosition({});
         if (isHeader)
         {
@@ -436,7 +446,8 @@ void QeUIL_Setting_Steam::SetKeys()
     {
         // Without the default text the stored bindings were not read either: the rows keep what
         // they show and apply stays off, so nothing is written over the player's bindings.
-        QeLogger::LogError("[QeUIL_Setting_Steam] the key bindings cannot be loaded: " + loaded.ErrorMessage());
+        QeLogger::LogError("[QeUIL_Setting_Steam] the key bindings cannot be loaded: " +
+                           loaded.ErrorMessage());
         return;
     }
     _keysLoaded = true;
@@ -494,7 +505,8 @@ void QeUIL_Setting_Steam::AddKey(const std::string& catagory, TessActionCode act
     }
 }
 
-void QeUIL_Setting_Steam::ChangeKey(TessActionCode action, const std::string& oriKey, const std::string& newKey)
+void QeUIL_Setting_Steam::ChangeKey(TessActionCode action, const std::string& oriKey,
+                                    const std::string& newKey)
 {
     const auto found = _dicNewKeys.find(action);
     if (found == _dicNewKeys.end())
@@ -511,7 +523,8 @@ void QeUIL_Setting_Steam::ChangeConnectKey(TessActionCode openAction, TessAction
     }
 }
 
-void QeUIL_Setting_Steam::CheckOverlap(engine::KeyCode keyCode, int selectedIndex, const std::function<void()>& callback)
+void QeUIL_Setting_Steam::CheckOverlap(engine::KeyCode keyCode, int selectedIndex,
+                                       const std::function<void()>& callback)
 {
     const std::string name(engine::KeyCodeName(keyCode));
     if (selectedIndex >= 0 && static_cast<size_t>(selectedIndex) < _listNewKeyInfo.size())
@@ -536,7 +549,8 @@ void QeUIL_Setting_Steam::CheckOverlap(engine::KeyCode keyCode, int selectedInde
 bool QeUIL_Setting_Steam::TakeKey(engine::KeyCode keyCode)
 {
     const int selected = SelectedIndex();
-    if (selected < 0 || static_cast<int>(keyCode) >= engine::kFirstGamepadKeyCode || engine::KeyCodeName(keyCode).empty())
+    if (selected < 0 || static_cast<int>(keyCode) >= engine::kFirstGamepadKeyCode ||
+        engine::KeyCodeName(keyCode).empty())
         return false;
     // Rows that kept their template texts (an action without a keyboard key) stand for no entry.
     if (_listNewKeyInfo.size() != _listKeySettingItem.size())
@@ -549,7 +563,8 @@ bool QeUIL_Setting_Steam::TakeKey(engine::KeyCode keyCode)
                  [this, selected, &name]
                  {
                      _listNewKeyInfo[static_cast<size_t>(selected)].Key = name;
-                     if (QeUIL_Setting_SteamKeyItem* row = _listKeySettingItem[static_cast<size_t>(selected)].Get())
+                     if (QeUIL_Setting_SteamKeyItem* row =
+                             _listKeySettingItem[static_cast<size_t>(selected)].Get())
                      {
                          row->SetKey(name);
                          row->Selected(false);
@@ -604,28 +619,29 @@ void QeUIL_Setting_Steam::OnClick_Btn_Apply()
         return;
     }
     engine::Ref<QeUIL_Setting_Steam> self(this);
-    box->ShowMessage(LocalizationDB::Dynamic("변경 내용을 저장하시겠습니까?"), LocalizationDB::Dynamic("알림"),
-                     QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
-                     [self](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
-                     {
-                         QeUIL_Setting_Steam* page = self.Get();
-                         if (answer != QeE_MESSAGE_BOX_CONFIRM_TYPE::OK || page == nullptr)
-                             return;
-                         const size_t count = std::min(page->_listNewKeyInfo.size(), page->_listOriKeyInfo.size());
-                         for (size_t index = 0; index < count; ++index)
-                             page->ChangeKey(page->_listNewKeyInfo[index].p_actionCode, page->_listOriKeyInfo[index].Key,
-                                             page->_listNewKeyInfo[index].Key);
-                         for (const auto& [openAction, closeAction] : ConnectedActions())
-                             page->ChangeConnectKey(openAction, closeAction);
-                         engine::Services::Preferences()->SetString(TessInputManager::kKeySettingPreference,
-                                                                    BuildKeySettingText(page->_dicNewKeys));
-                         if (TessInputManager* manager = TessInputManager::Instance())
-                             if (auto loaded = manager->LoadSettingFile(TessInputManager::kKeySettingPreference); !loaded)
-                                 QeLogger::LogError("[QeUIL_Setting_Steam] the saved key bindings cannot be loaded: " +
-                                                    loaded.ErrorMessage());
-                         page->SetKeySetting();
-                         ShowOkBox("단축키가 변경되었습니다.");
-                     });
+    box->ShowMessage(
+        LocalizationDB::Dynamic("변경 내용을 저장하시겠습니까?"), LocalizationDB::Dynamic("알림"),
+        QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
+        [self](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
+        {
+            QeUIL_Setting_Steam* page = self.Get();
+            if (answer != QeE_MESSAGE_BOX_CONFIRM_TYPE::OK || page == nullptr)
+                return;
+            const size_t count = std::min(page->_listNewKeyInfo.size(), page->_listOriKeyInfo.size());
+            for (size_t index = 0; index < count; ++index)
+                page->ChangeKey(page->_listNewKeyInfo[index].p_actionCode, page->_listOriKeyInfo[index].Key,
+                                page->_listNewKeyInfo[index].Key);
+            for (const auto& [openAction, closeAction] : ConnectedActions())
+                page->ChangeConnectKey(openAction, closeAction);
+            engine::Services::Preferences()->SetString(TessInputManager::kKeySettingPreference,
+                                                       BuildKeySettingText(page->_dicNewKeys));
+            if (TessInputManager* manager = TessInputManager::Instance())
+                if (auto loaded = manager->LoadSettingFile(TessInputManager::kKeySettingPreference); !loaded)
+                    QeLogger::LogError("[QeUIL_Setting_Steam] the saved key bindings cannot be loaded: " +
+                                       loaded.ErrorMessage());
+            page->SetKeySetting();
+            ShowOkBox("단축키가 변경되었습니다.");
+        });
 }
 
 void QeUIL_Setting_Steam::OnClick_Btn_Reset()
@@ -633,7 +649,8 @@ void QeUIL_Setting_Steam::OnClick_Btn_Reset()
     auto defaults = TessInputManager::ReadDefaultSettingFile();
     if (!defaults)
     {
-        QeLogger::LogError("[QeUIL_Setting_Steam] the default key bindings cannot be read: " + defaults.ErrorMessage());
+        QeLogger::LogError("[QeUIL_Setting_Steam] the default key bindings cannot be read: " +
+                           defaults.ErrorMessage());
         return;
     }
     engine::Services::Preferences()->SetString(TessInputManager::kKeySettingPreference, defaults.Value());

@@ -22,7 +22,8 @@ public:
     using Callback = std::function<void(QeUIL_Setting_SteamKeyItem*)>;
 
     // Keeps the category and the click callback, shows the title, then the key.
-    void SetData(const std::string& catagory, const std::string& title, const std::string& code, Callback call);
+    void SetData(const std::string& catagory, const std::string& title, const std::string& code,
+                 Callback call);
     void SetKey(const std::string& key);
     void Selected(bool isSelected);
     [[nodiscard]] bool isSelected() const;

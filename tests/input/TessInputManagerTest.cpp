@@ -25,7 +25,8 @@ protected:
     void WriteDefaultFile(std::string_view text)
     {
         ASSERT_TRUE(engine::Files::CreateDirectories(services.Folders().StreamingAssetsPath()));
-        ASSERT_TRUE(engine::Files::Write(services.Folders().StreamingAssetsPath() + "/BaseKeySetting.dat", text));
+        ASSERT_TRUE(
+            engine::Files::Write(services.Folders().StreamingAssetsPath() + "/BaseKeySetting.dat", text));
     }
     std::string Stored() const { return services.Preferences().GetString("keySetting", "<absent>"); }
 
@@ -62,21 +63,40 @@ TEST_F(TessInputManagerTest, TheParserReadsLinesAsTheFormatSays)
         Names keys;
     };
     const Case cases[] = {
-        {"a comment and a trailing comma", "CURSOR_UP=UpArrow,JoystickButton3, // move up", true, A::CURSOR_UP,
+        {"a comment and a trailing comma",
+         "CURSOR_UP=UpArrow,JoystickButton3, // move up",
+         true,
+         A::CURSOR_UP,
          {"UpArrow", "JoystickButton3"}},
-        {"blanks around the name and the items", "  CURSOR_UP = UpArrow ,\t Space  ", true, A::CURSOR_UP,
+        {"blanks around the name and the items",
+         "  CURSOR_UP = UpArrow ,\t Space  ",
+         true,
+         A::CURSOR_UP,
          {"UpArrow", "Space"}},
         {"the action's number", "14=M", true, A::BASIC_OPEN_MINIMAP, {"M"}},
-        {"direction marks are not names", "MINI_MAP_HORIZONTAL=-LeftArrow,+RightArrow", true,
-         A::MINI_MAP_HORIZONTAL, {"LeftArrow", "RightArrow"}},
-        {"axes bind by their names", "ALIVELIST_SCROLL_VERTICAL=Mouse ScrollWheel,-DPad Vertical", true,
-         A::ALIVELIST_SCROLL_VERTICAL, {"Mouse ScrollWheel", "DPad Vertical"}},
-        {"unknown items, stray marks and empty items are skipped", "BATTLE_ATTACK=Zed,+,-,,z,A,Joystick2Button3",
-         true, A::BATTLE_ATTACK, {"A", "Joystick2Button3"}},
+        {"direction marks are not names",
+         "MINI_MAP_HORIZONTAL=-LeftArrow,+RightArrow",
+         true,
+         A::MINI_MAP_HORIZONTAL,
+         {"LeftArrow", "RightArrow"}},
+        {"axes bind by their names",
+         "ALIVELIST_SCROLL_VERTICAL=Mouse ScrollWheel,-DPad Vertical",
+         true,
+         A::ALIVELIST_SCROLL_VERTICAL,
+         {"Mouse ScrollWheel", "DPad Vertical"}},
+        {"unknown items, stray marks and empty items are skipped",
+         "BATTLE_ATTACK=Zed,+,-,,z,A,Joystick2Button3",
+         true,
+         A::BATTLE_ATTACK,
+         {"A", "Joystick2Button3"}},
         {"an empty list binds nothing", "BATTLE_RUNAWAY=", true, A::BATTLE_RUNAWAY, {}},
         {"three parts: the line is skipped", "BATTLE_ATTACK=A=B", true, A::BATTLE_ATTACK, {}},
         {"no equals sign: skipped", "BATTLE_ATTACK A", true, A::BATTLE_ATTACK, {}},
-        {"an equals sign only inside the comment: skipped", "BATTLE_ATTACK // =A", true, A::BATTLE_ATTACK, {}},
+        {"an equals sign only inside the comment: skipped",
+         "BATTLE_ATTACK // =A",
+         true,
+         A::BATTLE_ATTACK,
+         {}},
         {"the name is case-sensitive", "cursor_up=UpArrow", false, A::CURSOR_UP, {}},
         {"nothing before the equals sign", "=UpArrow", false, A::CURSOR_UP, {}},
         {"a number that is no action", "80=UpArrow", false, A::CURSOR_UP, {}},
@@ -161,8 +181,9 @@ TEST_F(TessInputManagerTest, AnEmptyTextOrAMissingDefaultFileBindsNothing)
     services.Preferences().SetString("keySetting", "");
     logs->Clear();
     ASSERT_TRUE(Manager().LoadSettingFile("keySetting"));
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error,
-                               "[TessInputManager.LoadSettingFileFromPlayerPrefs] setting file is not exist"));
+    EXPECT_TRUE(
+        logs->Contains(engine::LogLevel::Error,
+                       "[TessInputManager.LoadSettingFileFromPlayerPrefs] setting file is not exist"));
     EXPECT_FALSE(Manager().p_inited());
     EXPECT_EQ(Keys(A::CURSOR_UP), Names{"UpArrow"}) << "the table is unchanged";
     EXPECT_EQ(Stored(), "") << "an empty stored text is not replaced";

@@ -90,7 +90,8 @@ protected:
     {
         ResourceFixture::SetUp();
         ResetManagers();
-        auto builtIns = std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
+        auto builtIns =
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets");
         Resources().AddBundle(builtIns);
         Resources().SetBuiltInResources(builtIns);
         engine::ui::RegisterUIComponents();
@@ -137,14 +138,16 @@ protected:
     void InstallDefaultBindings(const std::string& text)
     {
         ASSERT_TRUE(engine::Files::CreateDirectories(services.Folders().StreamingAssetsPath()));
-        ASSERT_TRUE(engine::Files::Write(services.Folders().StreamingAssetsPath() + "/BaseKeySetting.dat", text));
+        ASSERT_TRUE(
+            engine::Files::Write(services.Folders().StreamingAssetsPath() + "/BaseKeySetting.dat", text));
     }
 
     // The host is made and the page made active, then shown, as the popup's SetTabUI(Steam) does;
     // the frame after runs the page's filling step.
     Page* OpenPage()
     {
-        engine::SceneObject* host = QeUIManager::Instance().CreateUI(QeUIManager::Instance().p_goUIRoot(), "UIL_SettingHost");
+        engine::SceneObject* host =
+            QeUIManager::Instance().CreateUI(QeUIManager::Instance().p_goUIRoot(), "UIL_SettingHost");
         EXPECT_NE(host, nullptr) << logs->Text();
         if (host == nullptr)
             return nullptr;
@@ -193,8 +196,14 @@ protected:
         auto* label = object != nullptr ? object->GetComponent<engine::ui::UILabel>() : nullptr;
         return label != nullptr ? label->Text() : "<no label " + name + ">";
     }
-    static QeUIL_Setting_SteamKeyItem* Row(Page* page, size_t index) { return page->p_listKeySettingItem().at(index).Get(); }
-    static std::string RowKey(Page* page, size_t index) { return Text(Row(page, index)->Owner(), "Label_Key"); }
+    static QeUIL_Setting_SteamKeyItem* Row(Page* page, size_t index)
+    {
+        return page->p_listKeySettingItem().at(index).Get();
+    }
+    static std::string RowKey(Page* page, size_t index)
+    {
+        return Text(Row(page, index)->Owner(), "Label_Key");
+    }
     static void Tap(engine::SceneObject* button) { button->GetComponent<QeUIButton>()->OnClick(); }
     void TapButton(Page* page, const char* name)
     {
@@ -221,8 +230,8 @@ protected:
     }
 
     engine::ScopedFakeServices services;
-    std::unique_ptr<ScopedTextRows> texts = std::make_unique<ScopedTextRows>(
-        std::initializer_list<std::pair<std::string, std::string>>{
+    std::unique_ptr<ScopedTextRows> texts =
+        std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"전체 화면", "Full screen"},
             {"창 모드", "Window"},
             {"{0}로 변경되었습니다.\\n게임을 재시작 합니다.", "Now {0}.\\nRestarting."},
@@ -277,12 +286,10 @@ TEST_F(SettingSteamTest, ResolutionsTheirTextsAndTheEntryOfTheScreen)
         bool full;
         Resolution expected;
     };
-    const Screen screens[] = {{1280, 720, false, Resolution::_1280X720_WINDOW},
-                              {1920, 1080, true, Resolution::_1920X1080_FULL},
-                              {1920, 1080, false, Resolution::_1920X1080_WINDOW},
-                              {1280, 720, true, Resolution::_1280X720_FULL},
-                              {1600, 900, false, Resolution::_1280X720_FULL},
-                              {2560, 1440, true, Resolution::_1280X720_FULL}};
+    const Screen screens[] = {
+        {1280, 720, false, Resolution::_1280X720_WINDOW},   {1920, 1080, true, Resolution::_1920X1080_FULL},
+        {1920, 1080, false, Resolution::_1920X1080_WINDOW}, {1280, 720, true, Resolution::_1280X720_FULL},
+        {1600, 900, false, Resolution::_1280X720_FULL},     {2560, 1440, true, Resolution::_1280X720_FULL}};
     for (const Screen& s : screens)
     {
         services.Device().SetScreenSize(s.width, s.height);
@@ -299,8 +306,9 @@ TEST_F(SettingSteamTest, FillingListsTheFourEntriesWithTheScreensSelectedAndALow
         int changes;
         Resolution selected;
     };
-    for (const Case c : {Case{700, 1, Resolution::_1280X720_WINDOW}, Case{719, 1, Resolution::_1280X720_WINDOW},
-                         Case{720, 0, Resolution::_1280X720_FULL}})
+    for (const Case c :
+         {Case{700, 1, Resolution::_1280X720_WINDOW}, Case{719, 1, Resolution::_1280X720_WINDOW},
+          Case{720, 0, Resolution::_1280X720_FULL}})
     {
         SCOPED_TRACE(c.height);
         services.Device().SetScreenSize(1280, c.height);
@@ -387,7 +395,8 @@ TEST_F(SettingSteamTest, TheRatingButtonShowsOnlyForKoreanOnBothSides)
         services.Device().SetLanguage(c.system);
         LocalizationDB::language = c.text;
         page->Show();
-        EXPECT_EQ(button->ActiveSelf(), c.shown) << static_cast<int>(c.system) << " " << static_cast<int>(c.text);
+        EXPECT_EQ(button->ActiveSelf(), c.shown)
+            << static_cast<int>(c.system) << " " << static_cast<int>(c.text);
     }
 }
 
@@ -490,7 +499,8 @@ TEST_F(SettingSteamTest, TheRowsShowTheCategoriesAndTheKeyboardKeyOfEachAction)
     ASSERT_EQ(page->p_listKeySettingItem().size(), 23u);
     EXPECT_EQ(Row(page, 0)->Owner(), grid->Children()[1]);
     EXPECT_EQ(Row(page, 22)->Owner(), grid->Children()[26]);
-    EXPECT_FALSE(page->Owner()->FindDescendant("SettingItem")->ActiveSelf()) << "the row templates stay hidden";
+    EXPECT_FALSE(page->Owner()->FindDescendant("SettingItem")->ActiveSelf())
+        << "the row templates stay hidden";
 
     EXPECT_EQ(Text(Row(page, 0)->Owner(), "Label_Title"), "Search");
     EXPECT_EQ(Text(Row(page, 22)->Owner(), "Label_Title"), "First aid");
@@ -600,7 +610,8 @@ TEST_F(SettingSteamTest, AKeyTakenWithinACategoryUnassignsItsOtherRowButNotAcros
     EXPECT_EQ(RowKey(page, 0), "M");
     EXPECT_EQ(RowKey(page, 1), "Unassigned");
     EXPECT_EQ(page->p_listNewKeyInfo()[1].Key, "Unassigned");
-    EXPECT_TRUE(Row(page, 1)->p_lblKey()->GetColor().ApproxEquals(engine::Color(0xeb / 255.0f, 0x3d / 255.0f, 0x3e / 255.0f)));
+    EXPECT_TRUE(Row(page, 1)->p_lblKey()->GetColor().ApproxEquals(
+        engine::Color(0xeb / 255.0f, 0x3d / 255.0f, 0x3e / 255.0f)));
     EXPECT_TRUE(Row(page, 0)->p_lblKey()->GetColor().ApproxEquals(engine::Color::White()));
 
     const std::string before = Stored();
@@ -654,7 +665,8 @@ TEST_F(SettingSteamTest, ResetStoresTheDefaultFileAsItStandsWithoutAsking)
 
 TEST_F(SettingSteamTest, AnActionWithoutAKeyboardKeyLeavesTheRowsAndApplyStillWritesEveryLine)
 {
-    services.Preferences().SetString("keySetting", ShippedBindings() + "BATTLE_RUNAWAY=JoystickButton1,Horizontal,\n");
+    services.Preferences().SetString("keySetting",
+                                     ShippedBindings() + "BATTLE_RUNAWAY=JoystickButton1,Horizontal,\n");
     Page* page = OpenPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->p_listNewKeyInfo().size(), 22u);
