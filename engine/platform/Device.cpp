@@ -48,6 +48,38 @@ int BasicDevice::ScreenHeight() const
     return Get(&DeviceFacts::screenHeight);
 }
 
+bool BasicDevice::IsFullScreen() const
+{
+    return Get(&DeviceFacts::fullScreen);
+}
+
+void BasicDevice::SetResolution(int width, int height, bool fullScreen)
+{
+    std::lock_guard lock(_mutex);
+    _facts.screenWidth = width;
+    _facts.screenHeight = height;
+    _facts.fullScreen = fullScreen;
+    ++_resolutionChanges;
+}
+
+int BasicDevice::ResolutionChangeCount() const
+{
+    std::lock_guard lock(_mutex);
+    return _resolutionChanges;
+}
+
+bool BasicDevice::IsCursorLocked() const
+{
+    std::lock_guard lock(_mutex);
+    return _cursorLocked;
+}
+
+void BasicDevice::SetCursorLocked(bool locked)
+{
+    std::lock_guard lock(_mutex);
+    _cursorLocked = locked;
+}
+
 int BasicDevice::TargetFrameRate() const
 {
     std::lock_guard lock(_mutex);

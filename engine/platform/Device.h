@@ -32,6 +32,14 @@ public:
     // Current screen size in pixels; it may change between frames (a window resize, rotation).
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+    // True while the app fills the screen; false in a desktop window.
+    virtual bool IsFullScreen() const = 0;
+    // Asks for a screen (or window) size and mode. Main thread. The size is what ScreenWidth and
+    // ScreenHeight report from then on.
+    virtual void SetResolution(int width, int height, bool fullScreen) = 0;
+    // True while the mouse cursor is held inside the window.
+    virtual bool IsCursorLocked() const = 0;
+    virtual void SetCursorLocked(bool locked) = 0;
 
     virtual int TargetFrameRate() const = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
@@ -56,6 +64,7 @@ struct DeviceFacts
     bool mobilePlatform = false;
     int screenWidth = 1920;
     int screenHeight = 1080;
+    bool fullScreen = false;
 };
 
 // A device whose facts are fixed values and whose settings are only remembered (nothing on a
@@ -74,6 +83,13 @@ public:
     bool IsMobilePlatform() const override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
+    bool IsFullScreen() const override;
+    // Nothing on a headless machine has a screen to change: the size and mode are remembered and
+    // reported, and the resolution changes are counted.
+    void SetResolution(int width, int height, bool fullScreen) override;
+    int ResolutionChangeCount() const;
+    bool IsCursorLocked() const override;
+    void SetCursorLocked(bool locked) override;
 
     int TargetFrameRate() const override;
     void SetTargetFrameRate(int framesPerSecond) override;
@@ -101,6 +117,8 @@ protected:
     int _targetFrameRate = kDefaultFrameRate;
     int _sleepTimeout = kSystemSleepSetting;
     bool _runInBackground = false;
+    bool _cursorLocked = false;
+    int _resolutionChanges = 0;
 };
 
 } // namespace engine

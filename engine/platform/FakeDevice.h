@@ -25,6 +25,8 @@ public:
         _facts.screenWidth = width;
         _facts.screenHeight = height;
     }
+    // The screen as the player left it: unlike SetResolution, not counted as a change.
+    void SetFullScreen(bool fullScreen) { Set(&DeviceFacts::fullScreen, fullScreen); }
 
     void Vibrate() override
     {

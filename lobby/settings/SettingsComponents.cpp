@@ -1,9 +1,12 @@
 #include "lobby/settings/SettingsComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
-#include "lobby/settings/QeUIL_Setting_Game.h"
+#include "lobby/settings/QeUIL_GameRatingPopup.h"
 #include "lobby/settings/QeUIL_SettingPopup.h"
 #include "lobby/settings/QeUIL_Setting_Basic.h"
+#include "lobby/settings/QeUIL_Setting_Game.h"
+#include "lobby/settings/QeUIL_Setting_Steam.h"
+#include "lobby/settings/QeUIL_Setting_SteamKeyItem.h"
 
 namespace
 {
@@ -16,7 +19,10 @@ template <class T> void RegisterOnce(const char* name)
 
 void RegisterSettingsComponents()
 {
-    RegisterOnce<QeUIL_Setting_Game>("QeUIL_Setting_Game");
     RegisterOnce<QeUIL_SettingPopup>("QeUIL_SettingPopup");
     RegisterOnce<QeUIL_Setting_Basic>("QeUIL_Setting_Basic");
+    RegisterOnce<QeUIL_Setting_Game>("QeUIL_Setting_Game");
+    RegisterOnce<QeUIL_Setting_Steam>("QeUIL_Setting_Steam");
+    RegisterOnce<QeUIL_Setting_SteamKeyItem>("QeUIL_Setting_SteamKeyItem");
+    RegisterOnce<QeUIL_GameRatingPopup>("QeUIL_GameRatingPopup");
 }

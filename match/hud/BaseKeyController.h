@@ -1,17 +1,11 @@
 #pragma once
 
+#include "input/TessActionCode.h"
+
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
-
-// The actions the key bindings raise (a subset: the rest join with the states that use them).
-enum class TessActionCode : int32_t
-{
-    BASIC_OPEN_ALIVELIST = 11,
-    ALIVELIST_SCROLL_VERTICAL = 57,
-    ALIVELIST_CLOSE = 58,
-};
 
 // The match screen's input states (a subset).
 enum class IngameState : int32_t

@@ -106,7 +106,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_LobbyGlobalUI_GoodsItem", "QeUIL_MatchingUI", "LobbyGameModeTooltip", "LobbyGameModeTootipEntry",
     "QeUIL_Lobby_TournamentInfo", "MatchingAnimaton",
     // the settings popup and its pages
-    "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game",
+    "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
+    "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",
     // the lobby's ban list and terms popups and its simple combo box
     "QeUIL_BanPopup", "QeUIL_TermAgreePopup", "QeUIL_SimpleComboBox",
     // the match screen and the objects it holds

@@ -27,6 +27,8 @@ namespace
 constexpr std::string_view kShippedListName = "Shipped.txt";
 // The test server's own data (its tables and notices) lives beside the bundles and ships in none.
 constexpr std::string_view kServerDataFolder = "server";
+// Plain files the application reads from its streaming assets as they stand (the default key bindings).
+constexpr std::string_view kStreamingFilesFolder = "streaming";
 
 bool IsHidden(const fs::path& path)
 {
@@ -200,6 +202,36 @@ Result<std::vector<std::string>> ReadShippedList(const fs::path& contentFolder,
     return shipped;
 }
 
+// The plain files of the streaming folder, by name; a sub-folder, or a name that the streaming
+// assets' own files take, fails.
+Result<std::vector<std::pair<std::string, std::string>>> ReadStreamingFiles(const fs::path& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    if (!engine::Files::IsDirectory(folder))
+        return files;
+    auto folders = engine::Files::List(folder, "*", {engine::FileEntryKind::Directories, false});
+    if (!folders)
+        return folders.GetError();
+    if (!folders->empty())
+        return Error(std::string(kStreamingFilesFolder) + "/" + folders->front() +
+                     ": the streaming files are plain files, without folders");
+    auto names = engine::Files::List(folder, "*");
+    if (!names)
+        return names.GetError();
+    std::sort(names->begin(), names->end());
+    for (const std::string& name : names.Value())
+    {
+        if (name == kBundleManifestName || fs::path(name).extension() == QeDataName::BUNDLE_TYPE)
+            return Error(std::string(kStreamingFilesFolder) + "/" + name +
+                         ": the name is the streaming assets' own (a bundle or the manifest)");
+        auto text = engine::Files::Read(folder / name);
+        if (!text)
+            return text.GetError();
+        files.emplace_back(name, std::move(text).Value());
+    }
+    return files;
+}
+
 std::string_view AsText(const std::vector<uint8_t>& bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -260,7 +292,7 @@ Result<ContentSet> PackContent(const fs::path& contentFolder)
     ContentSet content;
     for (const std::string& folderName : folders.Value())
     {
-        if (folderName == kServerDataFolder)
+        if (folderName == kServerDataFolder || folderName == kStreamingFilesFolder)
             continue;
         if (!IsBundleFolderName(folderName))
             return Error("content folder '" + folderName +
@@ -276,6 +308,10 @@ Result<ContentSet> PackContent(const fs::path& contentFolder)
     if (!shipped)
         return shipped.GetError();
     content.shipped = std::move(shipped).Value();
+    auto streaming = ReadStreamingFiles(contentFolder / kStreamingFilesFolder);
+    if (!streaming)
+        return streaming.GetError();
+    content.streamingFiles = std::move(streaming).Value();
     return content;
 }
 
@@ -306,8 +342,9 @@ Result<void> WriteStreamingAssets(const ContentSet& content, const fs::path& out
                 shipped.push_back(&bundle);
         }
     }
-    return WriteFolder(out, shipped,
-                       {{std::string(kBundleManifestName), WriteBundleManifest(ManifestOf(shipped))}});
+    std::vector<std::pair<std::string, std::string>> texts = content.streamingFiles;
+    texts.emplace_back(std::string(kBundleManifestName), WriteBundleManifest(ManifestOf(shipped)));
+    return WriteFolder(out, shipped, texts);
 }
 
 int Run(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err)

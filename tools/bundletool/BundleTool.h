@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The bundle tool: packs a content folder (see content/README.md) into bundle files with their
@@ -28,9 +29,12 @@ struct ContentSet
 {
     std::vector<PackedBundle> bundles; // by folder name
     std::vector<std::string> shipped;  // file names of the bundles that ship in the application
+    // The files of "streaming", copied into the streaming assets as they stand: (name, content).
+    std::vector<std::pair<std::string, std::string>> streamingFiles;
 };
 
-// Packs every sub-folder of `contentFolder` (but "server", the test server's own data) into one bundle, files
+// Packs every sub-folder of `contentFolder` (but "server", the test server's own data, and "streaming", plain
+// files that ship beside the bundles) into one bundle, files
 // in name order so that the same content always gives the same bytes (and hash), and reads "Shipped.txt".
 // Every asset is loaded once by its kind; one that does not load, an unknown extension, a bad folder name, an
 // asset file name used twice or a shipped name that is no bundle fails the whole run, naming the file.
@@ -39,7 +43,7 @@ struct ContentSet
 // `out`/<version>/Android/: every bundle, "Android.txt" and "BundleList.txt".
 [[nodiscard]] engine::Result<void>
 WriteContentServer(const ContentSet& content, const std::filesystem::path& out, std::string_view version);
-// `out`: the shipped bundles and "Android.txt" naming only them.
+// `out`: the shipped bundles, "Android.txt" naming only them, and the streaming files.
 [[nodiscard]] engine::Result<void> WriteStreamingAssets(const ContentSet& content,
                                                         const std::filesystem::path& out);
 

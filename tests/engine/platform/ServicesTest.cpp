@@ -180,6 +180,26 @@ TEST(FakeDeviceTest, EveryFactCanBeScripted)
     EXPECT_TRUE(device.IsDevelopmentBuild());
 }
 
+TEST(FakeDeviceTest, AResolutionAskedForIsWhatTheScreenThenReports)
+{
+    FakeDevice device;
+    device.SetScreenSize(1280, 720);
+    EXPECT_FALSE(device.IsFullScreen()) << "a headless desktop counts as windowed";
+    EXPECT_EQ(device.ResolutionChangeCount(), 0) << "scripted facts are no changes";
+
+    device.SetResolution(1920, 1080, true);
+    EXPECT_EQ(device.ScreenWidth(), 1920);
+    EXPECT_EQ(device.ScreenHeight(), 1080);
+    EXPECT_TRUE(device.IsFullScreen());
+    device.SetResolution(1920, 1080, true);
+    EXPECT_EQ(device.ResolutionChangeCount(), 2) << "the same size asked again is asked again";
+
+    device.SetCursorLocked(true);
+    EXPECT_TRUE(device.IsCursorLocked());
+    device.SetCursorLocked(false);
+    EXPECT_FALSE(device.IsCursorLocked());
+}
+
 TEST(ShellTest, OnlyPlainWebAddressesAreOpened)
 {
     struct Case

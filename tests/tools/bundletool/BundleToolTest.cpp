@@ -238,6 +238,36 @@ TEST_F(BundleToolTest, ARepackRemovesBundlesThatAreGone)
     EXPECT_EQ(builtIn->at(0).name, "data.bundle");
 }
 
+TEST_F(BundleToolTest, StreamingFilesShipAsTheyStandBesideTheBundles)
+{
+    WriteSampleContent(folder);
+    const std::string bindings = "CURSOR_UP=UpArrow,\r\nBASIC_SEARCH=S,F,\n";
+    Put(folder / "content/streaming/BaseKeySetting.dat", bindings);
+    Put(folder / "content/streaming/.notes", "left out");
+    ASSERT_EQ(RunTool({"streaming", "--content", folder / "content", "--out", folder / "out"}), 0);
+    EXPECT_EQ(ReadText(folder / "out/BaseKeySetting.dat"), bindings) << "byte for byte, line ends included";
+    EXPECT_FALSE(Files::Exists(folder / "out/.notes"));
+    EXPECT_FALSE(Files::Exists(folder / "out/streaming.bundle")) << "the folder is no bundle";
+    ASSERT_EQ(RunTool({"server", "--content", folder / "content", "--out", folder / "server"}), 0);
+    auto lists = ReadBundleList(
+        ReadText(folder / ("server/" + engine::PlatformConfig{}.appVersion + "/Android/BundleList.txt")));
+    ASSERT_TRUE(lists) << lists.ErrorMessage();
+    for (const QeBundleAssetList& list : lists.Value())
+        EXPECT_NE(list.bundleName, "streaming.bundle");
+
+    // A name the streaming assets use themselves, or a folder inside, stops the pack.
+    for (const char* spoiled : {"content/streaming/Android.txt", "content/streaming/ui.bundle",
+                                "content/streaming/Keys/Extra.dat"})
+    {
+        vh_test::TempFolder one;
+        WriteSampleContent(one);
+        Put(one / spoiled, "x");
+        auto packed = bundletool::PackContent(one / "content");
+        EXPECT_FALSE(packed) << spoiled;
+        EXPECT_NE(packed.ErrorMessage().find("streaming/"), std::string::npos) << packed.ErrorMessage();
+    }
+}
+
 TEST_F(BundleToolTest, CommandLineAnswersUsageAndFailureCodes)
 {
     WriteSampleContent(folder);
