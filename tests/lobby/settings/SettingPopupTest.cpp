@@ -309,16 +309,25 @@ TEST_F(SettingPopupTest, TheBackKeyAsksThePagesInListOrderAndClosesThePopupWhenN
     }
 }
 
-TEST_F(SettingPopupTest, WithoutItsOtherPagesThePopupShowsTheBasicPageAndAnEmptyGamePage)
+TEST_F(SettingPopupTest, TheShippedPopupHoldsItsThreePagesInTreeOrderAndReachesThePcPageOnlyThroughItsCall)
 {
     QeUIL_SettingPopup* popup = Open(true);
-    ASSERT_EQ(popup->p_listTabUI().size(), 1u);
+    ASSERT_EQ(popup->p_listTabUI().size(), 3u) << logs->Text();
+    EXPECT_EQ(popup->p_listTabUI()[0]->GetSettingType(), SettingType::Basic);
+    EXPECT_EQ(popup->p_listTabUI()[1]->GetSettingType(), SettingType::Game);
+    EXPECT_EQ(popup->p_listTabUI()[2]->GetSettingType(), SettingType::Steam);
     EXPECT_TRUE(In(popup, "UIL_Setting_Basic")->ActiveSelf());
+    EXPECT_FALSE(In(popup, "Btn_Steam")->ActiveSelf()) << "the PC tab is offered";
+
     popup->OnClick_Btn_Game();
     EXPECT_FALSE(In(popup, "UIL_Setting_Basic")->ActiveSelf());
-    EXPECT_TRUE(logs->Contains("no page of type Game")) << logs->Text();
+    EXPECT_TRUE(In(popup, "UIL_Setting_Game")->ActiveSelf());
+    popup->SetTabUI(SettingType::Steam);
+    EXPECT_FALSE(In(popup, "UIL_Setting_Game")->ActiveSelf());
+    EXPECT_TRUE(In(popup, "UIL_Setting_Steam")->ActiveSelf());
     popup->OnClick_Btn_Basic();
     EXPECT_TRUE(In(popup, "UIL_Setting_Basic")->ActiveSelf());
+    EXPECT_FALSE(In(popup, "UIL_Setting_Steam")->ActiveSelf());
 }
 
 // ---- Language and voice ----
