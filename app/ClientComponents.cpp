@@ -12,6 +12,7 @@
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/RoomComponents.h"
+#include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/social/SocialComponents.h"
@@ -71,4 +72,5 @@ void RegisterClientComponents()
     RegisterLobbyShellComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
+    RegisterSettingsComponents();
 }

@@ -101,6 +101,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Experiment_Preset_Popup_Item", "QeUIL_Dictionary_ItemView",
     // lobby scene
     "QeLobbySceneObject",
+    // the settings popup's pages
+    "QeUIL_Setting_Basic",
     // the lobby screen, its character and the lobby overlay with its bar and currency cells
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
     "QeUIL_LobbyGlobalUI_GoodsItem", "QeUIL_MatchingUI", "LobbyGameModeTooltip", "LobbyGameModeTootipEntry",

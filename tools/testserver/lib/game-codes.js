@@ -29,6 +29,8 @@
 //                                       content) and forgets codes and redemptions
 //   POST /__control/game/codes/fail     {route: "coupon" | "send" | "receive", status | cod (msg,
 //                                       eac) | destroy, times = 1 (0: always)}
+//   POST /__control/game/codes/code     {userNum, code, seconds = codeSeconds}: a code issued for that
+//                                       account as if it had asked; answers {code}
 //   POST /__control/game/codes/expire   {code}: that code expires now (every code without one)
 //   GET  /__control/game/codes          {coupons, redemptions: [{seq, userNum, code, title, goods,
 //                                       at}], codes: [{code, userNum, expiresAt, usedBy}],
@@ -211,6 +213,15 @@ function install(context) {
     const times = failure.times ?? 1;
     failures.push({ ...failure, remaining: times === 0 ? -1 : times });
     return sendJson(res, 200, {});
+  });
+  context.addControl('POST', 'game/codes/code', (req, res, body) => {
+    const definition = readJson(body);
+    if (!config) return sendJson(res, 409, { error: 'the codes are not set up' });
+    if (!Number.isInteger(definition.userNum)) return sendJson(res, 400, { error: 'a userNum is required' });
+    const seconds = Number.isFinite(definition.seconds) ? definition.seconds : config.codeSeconds;
+    const text = definition.code === undefined ? newCode((t) => codes.some((c) => c.code === t)) : String(definition.code);
+    codes.push({ code: text, userNum: definition.userNum, expiresAt: now() + seconds * 1000, usedBy: null });
+    return sendJson(res, 200, { code: text });
   });
   context.addControl('POST', 'game/codes/expire', (req, res, body) => {
     const definition = readJson(body);

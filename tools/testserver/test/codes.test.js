@@ -159,6 +159,13 @@ test('an expired code is refused, and a failure can be scripted per route', asyn
   assert.equal((await api('GET', '/products/coupon/NORTHWIND', null, issuer.session)).cod, 9121);
   assert.equal((await api('GET', '/products/coupon/NORTHWIND', null, issuer.session)).cod, 200, 'once');
   assert.equal((await control('POST', 'game/codes', { coupons: [{ title: 'no code' }] })).status, 400);
+
+  // A code as if the issuer had asked: the receiver takes it.
+  const added = (await control('POST', 'game/codes/code', { userNum: issuer.user.unm, code: 'GIVENCODE' })).body;
+  assert.equal(added.code, 'GIVENCODE');
+  const again = await signIn('b');
+  assert.deepEqual((await api('GET', `/users/${again.user.unm}/receiveValidationCode/GIVENCODE`, null,
+    again.session)).rst, { success: true });
 });
 
 test('a transfer is kept in the sign-in state file, so a later server finds it', async (t) => {
