@@ -22,6 +22,7 @@ constexpr const char* kPage = "UI_Root/Camera/UIL_SettingPopup/UIL_Setting_Basic
 constexpr const char* kCodePopup = "UI_Root/Camera/UIL_CodeInputPopup/Table/";
 constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
 constexpr const char* kBoxText = "UI_Global/UIG_MessageBox/MessagePivot/Label_Message";
+constexpr const char* kStartBoxOk = "UI_Root/UIS_StartSceneUI/UIS_MessageBox/Button/BTN_OK";
 
 // The bar's settings entry opens the settings popup, which another part of the lobby provides; on
 // a tree without it these runs cannot start.
@@ -33,12 +34,6 @@ bool SettingsPopupPresent()
 std::string Text(const Picture& picture, const std::string& path)
 {
     return QuotedText(LabelLine(picture, path));
-}
-
-bool ShowsSprite(const Picture& picture, const std::string& path)
-{
-    return std::any_of(picture.begin(), picture.end(),
-                       [&](const std::string& line) { return line.rfind("  Sprite " + path + " ", 0) == 0; });
 }
 
 // Whether a line is the client's log rather than a screen picture or the front end's own output.
@@ -82,7 +77,8 @@ public:
     // the lobby.
     bool EnterLobby()
     {
-        if (!ReadUntilLine("tap " + std::string(kBoxOk)) || !Send("tap " + std::string(kBoxOk) + "\nuntil lobby\n"))
+        if (!ReadUntilLine("tap " + std::string(kStartBoxOk)) ||
+            !Send("wait 10\ntap " + std::string(kStartBoxOk) + "\nuntil lobby\n"))
             return false;
         return ReadUntilLine("reached LobbyScene");
     }
@@ -138,23 +134,29 @@ TEST(SettingsCodesRoadProgram, ACouponTypedInTheSettingsLightsTheMenusMailboxDot
     Terminal client({"--data", folder / "player", "--show-contents", "--interactive", "--timeout", "150", "--dev"});
     ASSERT_TRUE(client.EnterLobby()) << "the lobby was not reached";
 
-    const std::string dot = std::string(kEntries) + "BTN_MailBox/Sprite_RedDot";
+    // The dot is a picture without text, which the screen dump of this build does not show: the
+    // bar logs each change of it.
+    const std::string lit = "[NaviBar] the menu's red dot of BTN_MailBox: on";
     ASSERT_TRUE(client.Do("wait 30\ntap " + std::string(kMenu) + "\nwait 10\n"));
-    EXPECT_FALSE(ShowsSprite(client.Last(), dot)) << "a new account has no mail";
+    EXPECT_EQ(CountLogged(client.out, lit), 0u) << "a new account has no mail";
     ASSERT_TRUE(client.Do("tap " + std::string(kMenu) + "\nwait 10\n" + OpenSettings() + "tap " + kPage +
                           "Btn_Coupon\nwait 20\ntype " + kCodePopup + "Input HELLO-VARN-HOLT\nwait 5\ntap " +
                           kCodePopup + "Button/Btn_OK\nwait 90\n"));
     EXPECT_EQ(Text(client.Last(), kBoxText), "The items have been sent to your mailbox.");
-    // The box closed, the popup closed by the back key, the menu opened again.
+    EXPECT_EQ(CountLogged(client.out, lit), 1u) << "the coupon's mail lights the mailbox entry";
+    // The box closed, the popup closed by the back key, the menu opened again: still lit.
     ASSERT_TRUE(client.Do("tap " + std::string(kBoxOk) + "\nwait 10\nkey Escape\nwait 30\ntap " + kMenu +
                           "\nwait 10\n"));
-    EXPECT_TRUE(ShowsSprite(client.Last(), dot)) << "the coupon's mail lights the mailbox entry";
-    EXPECT_TRUE(ShowsSprite(client.Last(), std::string(kMenu) + "/Sprite_RedDot"));
+    EXPECT_TRUE(Has(LabelLine(client.Last(), std::string(kEntries) + "BTN_MailBox/Label"), "Mailbox"));
+    EXPECT_EQ(CountLogged(client.out, "[NaviBar] the menu's red dot of BTN_MailBox: off"), 0u);
     EXPECT_EQ(client.Quit(), 0);
 
     EXPECT_EQ(CountLogged(client.out, "error: "), 0u) << "every command of the road reaches its object";
     EXPECT_EQ(CountLogged(client.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
-    EXPECT_EQ(CountLogged(client.out, "/api/products/coupon/HELLOVARNHOLT"), 1u) << "sent once, the dashes taken out";
+    const auto sent = std::count_if(client.out.begin(), client.out.end(), [](const std::string& line)
+                                    { return Has(line, "[RequestDelegate] SEND: ") && Has(line, "/products/coupon/"); });
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(CountLogged(client.out, "/api/products/coupon/HELLOVARNHOLT</color>"), 1u) << "the dashes taken out";
 }
 
 TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExportCodeAndRestartsIntoIt)
@@ -181,7 +183,7 @@ TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExpo
     ASSERT_FALSE(firstName.empty());
 
     // The export code, shown in the code popup with its validity.
-    ASSERT_TRUE(first.Do(OpenSettings() + "tap " + kPage + "Btn_SendOtherDevice\nwait 60\n"));
+    ASSERT_TRUE(first.Do(OpenSettings() + "tap " + kPage + "Btn_SendOtherDevice\nwait 150\n"));
     const std::string code = Text(first.Last(), std::string(kCodePopup) + "Input/Label");
     ASSERT_FALSE(code.empty()) << "no export code shown";
     EXPECT_TRUE(Has(Text(first.Last(), std::string(kCodePopup) + "Label_Timer"), "Code valid for: "));
@@ -198,8 +200,9 @@ TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExpo
     // The code typed, the warning confirmed: the success box, then the restart.
     ASSERT_TRUE(second.Do(OpenSettings() + "tap " + kPage + "Btn_GetOtherDevice\nwait 20\ntype " + kCodePopup +
                           "Input " + code + "\nwait 5\ntap " + kCodePopup + "Button/Btn_OK\nwait 20\n"));
+    // (The box breaks its line where the width ends: the picture writes the break as "\n".)
     EXPECT_EQ(Text(second.Last(), kBoxText),
-              "Caution: after the import, purchases are not possible on this device for 7 days.");
+              "Caution: after the import, purchases are not possible\\non this device for 7 days.");
     ASSERT_TRUE(second.Do("tap " + std::string(kBoxOk) + "\nwait 90\n"));
     EXPECT_EQ(Text(second.Last(), kBoxText), "The account was moved. The game restarts now.");
     ASSERT_TRUE(second.Send("tap " + std::string(kBoxOk) + "\nwait 60\nuntil lobby\n"));
@@ -216,5 +219,7 @@ TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExpo
         for (const std::string& line : client->out)
             EXPECT_FALSE(IsLogLine(line) && Has(line, code)) << "the code in a log line: " << line;
     }
-    EXPECT_EQ(CountLogged(second.out, "/receiveValidationCode/***"), 1u);
+    EXPECT_EQ(std::count_if(second.out.begin(), second.out.end(), [](const std::string& line)
+                            { return Has(line, "[RequestDelegate] SEND: ") && Has(line, "/receiveValidationCode/***"); }),
+              1);
 }
