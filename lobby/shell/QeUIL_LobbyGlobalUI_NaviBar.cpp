@@ -1,5 +1,7 @@
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
 
+#include "core/QeLogger.h"
+
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/LeagueDB.h"
@@ -391,8 +393,13 @@ void QeUIL_LobbyGlobalUI_NaviBar::RefreshRedDot()
     auto show = [this](const char* entry, bool on)
     {
         auto found = _dicHamburgerRedDot.find(entry);
-        if (found != _dicHamburgerRedDot.end() && found->second)
-            found->second->SetActive(on);
+        if (found == _dicHamburgerRedDot.end() || !found->second)
+            return;
+        // Logged when it changes: the dot is a picture without text, which a screen dump of a
+        // build without the atlas does not show.
+        if (found->second->ActiveSelf() != on)
+            QeLogger::Log("[NaviBar] the menu's red dot of {0}: {1}", entry, on ? "on" : "off");
+        found->second->SetActive(on);
     };
     show("BTN_MailBox", user && user->newPostArrived);
     show("BTN_Setting", player.p_supportNotiCount > 0);

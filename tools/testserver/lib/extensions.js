@@ -23,6 +23,8 @@ module.exports = [
   // Before the sign-in module: its scripted running-match answers come first.
   require('./game-watch'),
   require('./game-signin'),
+  // After the sign-in module, whose sessions and identities it uses.
+  require('./game-codes'),
   require('./game-pass'),
   require('./game-startup'),
   require('./game-lobby'),

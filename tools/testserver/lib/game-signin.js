@@ -15,6 +15,12 @@
 //   GET  /users/{n}/checkUserNum  the account of that number as {userIdentity} (null when none).
 //   GET  /battle/running/request  needs a session: the account's running match, or cod 10006.
 //
+// Another module moves a sign-in identity to another account with context.bindIdentity(req,
+// userNum) (the device transfer of lib/game-codes.js): the identity the request's session was
+// signed in with (all of the account's identities for a session of /login, which names none) is
+// taken from its account and bound to account userNum, partner token and all, so the next sign-in
+// with it finds that account; the former account stays, unreachable from that identity.
+//
 // Each sign-in answers the LoginResult {user, userIdentity, encryptedUserNum, session, serverCheck,
 // serverCheckBegin, serverCheckEnd, userStatus, userRestrictionEndDtm} and issues a new session
 // (the account's earlier one goes stale). A route that needs a session answers cod 9061 when the
@@ -69,7 +75,7 @@ function install(context) {
   const startup = context.args ?? {};
   let config = null; // {prefix, nickname, stateFile} while active
   let state = emptyState();
-  let sessions = new Map(); // session key -> userNum
+  let sessions = new Map(); // session key -> {userNum, binding}: the identity it was signed in with (null for /login)
   let maintenance = null;
   let failures = [];
 
@@ -122,8 +128,9 @@ function install(context) {
   context.onReset(startFromCommandLine);
 
   const byNum = (userNum) => state.accounts.find((a) => a.userNum === userNum);
-  const byIdentity = (provider, identity) =>
-    state.accounts.find((a) => a.bindings.some((b) => b.provider === provider && b.identity === identity));
+  const bindingOf = (account, provider, identity) =>
+    account.bindings.find((b) => b.provider === provider && b.identity === identity);
+  const byIdentity = (provider, identity) => state.accounts.find((a) => bindingOf(a, provider, identity));
 
   function newAccount(provider, identity, machineNum) {
     const userNum = state.nextUserNum++;
@@ -146,12 +153,13 @@ function install(context) {
     return account;
   }
 
-  function loginResult(account, withSession) {
+  // `binding` is the identity the session is signed in with (none for /login).
+  function loginResult(account, withSession, binding = null) {
     let sessionKey = null;
     if (withSession) {
-      for (const [key, owner] of sessions) if (owner === account.userNum) sessions.delete(key);
+      for (const [key, owner] of sessions) if (owner.userNum === account.userNum) sessions.delete(key);
       sessionKey = crypto.randomBytes(18).toString('base64');
-      sessions.set(sessionKey, account.userNum);
+      sessions.set(sessionKey, { userNum: account.userNum, binding });
     }
     return {
       user: account.user,
@@ -166,18 +174,48 @@ function install(context) {
     };
   }
 
-  // The signed-in account of a request, or undefined.
-  function sessionAccount(req) {
+  // The session of a request ({userNum, binding}), or undefined.
+  function sessionOf(req) {
     const session = decodeSession(req.headers['x-vh-session']);
     if (!session || typeof session.snk !== 'string') return undefined;
-    const userNum = sessions.get(session.snk);
-    return userNum === undefined ? undefined : byNum(userNum);
+    return sessions.get(session.snk);
+  }
+  // The signed-in account of a request, or undefined.
+  function sessionAccount(req) {
+    const session = sessionOf(req);
+    return session === undefined ? undefined : byNum(session.userNum);
   }
   // For the other game modules: the signed-in account of a request, or undefined.
   context.signedInAccount = (req) => (config ? sessionAccount(req) : undefined);
   // For the other game modules that change an account's own records (its user's settings): keeps
   // the state, so that the next sign-in and the next server on the same state file answer them.
   context.saveAccounts = () => save();
+
+  // For the other game modules: binds the sign-in identity behind the request's session to account
+  // `userNum` (see the top of the file). Answers {from, to, identities: [{provider}]}, or {error}
+  // when the request has no session, the account is unknown or is the session's own.
+  context.bindIdentity = (req, userNum) => {
+    const session = config ? sessionOf(req) : undefined;
+    const from = session === undefined ? undefined : byNum(session.userNum);
+    if (from === undefined) return { error: 'no session' };
+    const to = byNum(userNum);
+    if (to === undefined) return { error: `no account ${userNum}` };
+    if (to === from) return { error: 'the account is the session\'s own' };
+    const moving = session.binding === null
+      ? [...from.bindings]
+      : from.bindings.filter((b) => b === session.binding);
+    if (moving.length === 0) return { error: 'the session\'s identity has moved to another account' };
+    for (const binding of moving) {
+      // A partner identity keeps its own token: the account's stays with the account.
+      if (binding.provider === PARTNER_PROVIDER && binding.partnerToken === undefined) {
+        binding.partnerToken = from.partnerToken;
+      }
+      from.bindings = from.bindings.filter((b) => b !== binding);
+      to.bindings.push(binding);
+    }
+    save();
+    return { from: from.userNum, to: to.userNum, identities: moving.map((b) => ({ provider: b.provider })) };
+  };
 
   function authenticate(req, res, body) {
     const request = parseObject(body);
@@ -207,13 +245,17 @@ function install(context) {
       }
     }
     if (!account) account = newAccount(provider, identity, request.machineNum);
+    const binding = bindingOf(account, provider, identity);
     if (provider === PARTNER_PROVIDER) {
-      if (account.partnerToken === null) account.partnerToken = partnerToken;
+      // An identity moved here from another account checks the token it came with.
+      if (binding.partnerToken !== undefined) {
+        if (binding.partnerToken !== partnerToken) return envelope(res, 9062, null, 'partner token mismatch');
+      } else if (account.partnerToken === null) account.partnerToken = partnerToken;
       else if (account.partnerToken !== partnerToken) return envelope(res, 9062, null, 'partner token mismatch');
     }
     account.machineNum = request.machineNum;
     save();
-    return envelope(res, 200, loginResult(account, true));
+    return envelope(res, 200, loginResult(account, true, binding));
   }
 
   function login(req, res, body) {
