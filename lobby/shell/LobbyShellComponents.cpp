@@ -10,6 +10,8 @@
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_GoodsItem.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "lobby/shell/QeUIL_LobbyIpassButton.h"
+#include "lobby/shell/QeUIL_LobbyVHLive.h"
 #include "lobby/tournament/QeTournamentManager.h"
 #include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "model/state/AccountSeams.h"
@@ -191,6 +193,8 @@ void RegisterLobbyShellComponents()
     RegisterOnce<LobbyGameModeTooltip>("LobbyGameModeTooltip");
     RegisterOnce<LobbyGameModeTootipEntry>("LobbyGameModeTootipEntry");
     RegisterOnce<QeUIL_Lobby_TournamentInfo>("QeUIL_Lobby_TournamentInfo");
+    RegisterOnce<QeUIL_LobbyIpassButton>("QeUIL_LobbyIpassButton");
+    RegisterOnce<QeUIL_LobbyVHLive>("QeUIL_LobbyVHLive");
 }
 
 void InstallLobbyShell()

@@ -105,6 +105,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
     "QeUIL_LobbyGlobalUI_GoodsItem", "QeUIL_MatchingUI", "LobbyGameModeTooltip", "LobbyGameModeTootipEntry",
     "QeUIL_Lobby_TournamentInfo", "MatchingAnimaton",
+    // the lobby's pass button, live reminder and the revival countdown of a dead character
+    "QeUIL_LobbyIpassButton", "QeUIL_LobbyVHLive", "QeUIL_DeadMark",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
