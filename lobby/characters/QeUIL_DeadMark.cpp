@@ -58,12 +58,14 @@ void QeUIL_DeadMark::StartDeadMark(engine::json::Instant expireUTCTime, ExpireCa
     _expireCallback = std::move(expireCallback);
     _expireUTCTime = expireUTCTime;
     _isStart = true;
+    SetUpdateWanted(true);
     UpdateLabel();
 }
 
 void QeUIL_DeadMark::Reset()
 {
     _isStart = false;
+    SetUpdateWanted(false);
     _expireCallback = nullptr;
     _expireUTCTime = engine::json::Instant::min();
     Owner()->SetActive(false);

@@ -38,7 +38,8 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    // Left out of the frame while idle.
+    void Update() final;
     // The owner's callback is forgotten while the mark is hidden: an owner that hid it no longer
     // expects the call. The countdown itself goes on, so a mark shown again after its instant
     // hides on its next frame without calling anyone.

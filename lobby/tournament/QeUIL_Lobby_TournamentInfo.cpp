@@ -6,6 +6,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/tournament/QeTournamentManager.h"
 #include "model/records/LeagueExtension.h"
 #include "model/records/QeTournamentMode.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"

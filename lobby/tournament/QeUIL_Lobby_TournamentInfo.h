@@ -2,11 +2,13 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
-#include "lobby/tournament/QeTournamentManager.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+// Declared with its members in lobby/tournament/QeTournamentManager.h.
+enum class QeE_TOURNAMENT_MODE : int32_t;
 
 namespace engine
 {
@@ -54,5 +56,6 @@ private:
     // The pictures of modes 1 to 4, each a child named after its mode.
     std::array<engine::Ref<engine::SceneObject>, 4> _modeObjects;
     engine::Ref<engine::SceneObject> _tooltipBtnObj;
-    QeE_TOURNAMENT_MODE _mode = QeE_TOURNAMENT_MODE::None;
+    // None until SetData.
+    QeE_TOURNAMENT_MODE _mode{};
 };
