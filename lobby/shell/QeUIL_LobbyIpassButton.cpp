@@ -86,9 +86,9 @@ void QeUIL_LobbyIpassButton::SetData()
         return;
 
     if (engine::ui::UILabel* title = _titleLabel.Get())
-        title->SetText(engine::Format(
-            "EP{0}. {1}", pass->episode,
-            LocalizationDB::Dynamic(engine::Format("Ipass/Episode{0}/Title", pass->episode))));
+        title->SetText(
+            engine::Format("EP{0}. {1}", pass->episode,
+                           LocalizationDB::Dynamic(engine::Format("Ipass/Episode{0}/Title", pass->episode))));
     if (QeUIL_ExpiredTimeLabel* time = _expiredTimeLabel.Get())
     {
         engine::Ref<QeUIL_LobbyIpassButton> self(this);

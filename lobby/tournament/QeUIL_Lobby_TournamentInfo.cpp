@@ -71,8 +71,8 @@ void QeUIL_Lobby_TournamentInfo::Bind()
 
 void QeUIL_Lobby_TournamentInfo::Clear()
 {
-    for (const auto* label : {&_titleLabel, &_modeLabel, &_rewardLabel, &_userStateLabel, &_participantLabel,
-                              &_prizeLabel})
+    for (const auto* label :
+         {&_titleLabel, &_modeLabel, &_rewardLabel, &_userStateLabel, &_participantLabel, &_prizeLabel})
         SetText(*label, std::string());
     for (const auto& picture : _modeObjects)
         if (picture)
@@ -94,8 +94,8 @@ void QeUIL_Lobby_TournamentInfo::SetData(QeE_TOURNAMENT_MODE mode)
         LocalizationDB::Dynamic(manager.IsFinalStage() ? "TOURNAMENT_FINAL" : "TOURNAMENT_PRELIMINARY");
     SetText(_titleLabel,
             LocalizationDB::StringFormat(
-                "TOURNAMENT_08", Varnholt::Model::LeagueBorderExtension::GetName(manager.p_selectedLeagueBorder()),
-                stage));
+                "TOURNAMENT_08",
+                Varnholt::Model::LeagueBorderExtension::GetName(manager.p_selectedLeagueBorder()), stage));
     SetText(_modeLabel, Varnholt::Model::QeTournamentMode::GetModeTitle(number));
     SetText(_rewardLabel, Varnholt::Model::QeTournamentMode::GetModeReward(number));
 

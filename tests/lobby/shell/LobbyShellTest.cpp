@@ -671,11 +671,11 @@ TEST_F(LobbyShellTest, TheLobbyTemplatesComeFromTheDownloadedLobbyBundle)
 // ---- The revival countdown, the pass button, the live reminder and the tournament panel ----
 
 // Moves the wall clock and runs one frame, as a frame that took that long would.
-#define VH_PASS_TIME(span)                                                                              \
-    do                                                                                                 \
-    {                                                                                                  \
-        services.WallClock().Advance(span);                                                            \
-        Step();                                                                                        \
+#define VH_PASS_TIME(span)                                                                                   \
+    do                                                                                                       \
+    {                                                                                                        \
+        services.WallClock().Advance(span);                                                                  \
+        Step();                                                                                              \
     } while (false)
 
 TEST_F(LobbyShellTest, TheDeadMarkShowsHoursWithinTheDayAndCallsBackOnceWhenTheTimeIsUp)
@@ -769,10 +769,8 @@ TEST_F(LobbyShellTest, ThePassButtonShowsTheRunningEpisodeAndOpensEvenAnEpisodeP
         const char* count;
     };
     const Case cases[] = {
-        {1250, 24h, true, 0.5f, "50/100"},
-        {99, 1h, true, 0.99f, "99/100"},
-        {6000, 1min, true, 0.0f, "0/100"},
-        {1250, -1s, false, 0.0f, nullptr},
+        {1250, 24h, true, 0.5f, "50/100"}, {99, 1h, true, 0.99f, "99/100"},
+        {6000, 1min, true, 0.0f, "0/100"}, {1250, -1s, false, 0.0f, nullptr},
         {1250, 0s, false, 0.0f, nullptr},
     };
     for (const Case& c : cases)
@@ -905,8 +903,9 @@ TEST_F(LobbyShellTest, TheTournamentPanelNamesTheModeAndThePlayersStandingInTheP
         summary.userEntryList = std::move(entries);
         return summary;
     };
-    auto entry = [](int64_t stage, int32_t ranking)
-    { return TournamentEntry{stage, ranking, LeagueBorder::WOLF, 3}; };
+    auto entry = [](int64_t stage, int32_t ranking) {
+        return TournamentEntry{stage, ranking, LeagueBorder::WOLF, 3};
+    };
 
     // Waiting in tournament match-making: the lobby shows the panel for the player's mode.
     QeTournamentManager& manager = QeTournamentManager::Instance();
@@ -992,8 +991,11 @@ protected:
         route.method = "POST";
         route.path = "/api/users/4242";
         route.headers = {{"Content-Type", "application/json; charset=utf-8"}};
-        route.body =
-            nlohmann::json{{"cod", cod}, {"msg", cod == 200 ? "" : "refused"}, {"eac", 0}, {"rst", rst}}.dump();
+        route.body = nlohmann::json{
+            {"cod", cod},
+            {"msg", cod == 200 ? "" : "refused"},
+            {"eac", 0},
+            {"rst", rst}}.dump();
         (void)server.SetRoute(route);
     }
     // A character of class 16 that died 59 minutes ago: a minute is left.
