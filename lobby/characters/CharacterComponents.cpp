@@ -5,6 +5,7 @@
 #include "lobby/characters/MatchingAnimaton.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
+#include "lobby/characters/QeUIL_DeadMark.h"
 #include "lobby/characters/QeUIL_Share.h"
 #include "lobby/characters/SkinRenderer.h"
 
@@ -25,5 +26,6 @@ void RegisterCharacterComponents()
     RegisterOnce<QeUIL_CharacterDetail>("QeUIL_CharacterDetail");
     RegisterOnce<QeUIL_CharacterDetail_Skin>("QeUIL_CharacterDetail_Skin");
     RegisterOnce<QeUIL_Share>("QeUIL_Share");
+    RegisterOnce<QeUIL_DeadMark>("QeUIL_DeadMark");
     RegisterOnce<MatchingAnimaton>("MatchingAnimaton");
 }

@@ -11,6 +11,8 @@
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_GoodsItem.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "lobby/shell/QeUIL_LobbyIpassButton.h"
+#include "lobby/shell/QeUIL_LobbyVHLive.h"
 #include "lobby/shell/QeUIL_SimpleComboBox.h"
 #include "lobby/shell/QeUIL_TermAgreePopup.h"
 #include "lobby/tournament/QeTournamentManager.h"
@@ -197,6 +199,8 @@ void RegisterLobbyShellComponents()
     RegisterOnce<QeUIL_BanPopup>("QeUIL_BanPopup");
     RegisterOnce<QeUIL_TermAgreePopup>("QeUIL_TermAgreePopup");
     RegisterOnce<QeUIL_SimpleComboBox>("QeUIL_SimpleComboBox");
+    RegisterOnce<QeUIL_LobbyIpassButton>("QeUIL_LobbyIpassButton");
+    RegisterOnce<QeUIL_LobbyVHLive>("QeUIL_LobbyVHLive");
 }
 
 void InstallLobbyShell()

@@ -4,6 +4,7 @@
 #include "ui/screens/QeE_UI_SCENE.h"
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,15 @@ public:
     [[nodiscard]] virtual OwnBroadcast OwnBroadcastRoom() const { return {}; }
     // Opens the own room again (the reminder's register button).
     virtual void CreateOwnBroadcastRoom() {}
+
+    // Selects the class on the character detail screen (the lobby character's tap opens that
+    // screen first); nothing until the character screens answer.
+    virtual void SelectCharacter(int32_t characterClass, bool updateEnterCharacter, bool isPlayVoice)
+    {
+        (void)characterClass;
+        (void)updateEnterCharacter;
+        (void)isPlayVoice;
+    }
 
     // A match has ended in this run of the client (the network manager's previous play mode is no
     // longer NONE).

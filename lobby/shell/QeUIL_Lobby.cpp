@@ -15,6 +15,9 @@
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
+#include "lobby/shell/QeUIL_LobbyIpassButton.h"
+#include "lobby/shell/QeUIL_LobbyVHLive.h"
+#include "lobby/tournament/QeTournamentManager.h"
 #include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/AuthProvider.h"
@@ -35,6 +38,16 @@ using EventID = Varnholt::Model::AttendanceEventRecord::EventID;
 engine::SceneObject* Child(engine::SceneObject* root, std::string_view name)
 {
     return root != nullptr ? QeObjectFinder::FindChild(root, name) : nullptr;
+}
+
+// The block's component on the named child, added when the layout has none.
+template <class T> T* Block(engine::SceneObject* root, std::string_view name)
+{
+    engine::SceneObject* child = Child(root, name);
+    if (child == nullptr)
+        return nullptr;
+    auto* block = child->GetComponent<T>();
+    return block != nullptr ? block : child->AddComponent<T>();
 }
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active)
@@ -141,7 +154,10 @@ void QeUIL_Lobby::_Awake()
         _teamChat = panel != nullptr ? panel : teamChat->AddComponent<QeUIL_LobbyTeamChat>();
         _teamChat->Init();
     }
-    _vhLive = Child(root, "VHLive");
+    _ipassButton = Block<QeUIL_LobbyIpassButton>(root, "Btn_IPass");
+    _vhLive = Block<QeUIL_LobbyVHLive>(root, "VHLive");
+    if (QeUIL_LobbyVHLive* reminder = _vhLive.Get())
+        reminder->Init();
     _tbLeftButton = Child(root, "Table_LeftButton");
     if (engine::SceneObject* tournament = Child(root, "Btn_Tournament"))
     {
@@ -204,6 +220,8 @@ void QeUIL_Lobby::_Start()
     for (const auto* dot :
          {&_technologyBtnRedDotObj, &_shopBtnRedDotObj, &_questBtnRedDotObj, &_mockTestBtnRedDotObj})
         SetActive(*dot, false);
+    if (QeUIL_LobbyIpassButton* pass = _ipassButton.Get())
+        pass->Init();
 }
 
 void QeUIL_Lobby::_ChangeScene(QeE_UI_PART partType)
@@ -222,6 +240,8 @@ void QeUIL_Lobby::UpdateData()
     UpdateMockTestBtn();
     UpdateTournament();
     UpdateTeamChat();
+    if (QeUIL_LobbyIpassButton* pass = _ipassButton.Get())
+        pass->SetData();
     UpdateEventBanner();
     UpdateRedDot();
     ShowVHLive();
@@ -254,7 +274,12 @@ void QeUIL_Lobby::UpdateTournament()
     const bool inTournamentQueue =
         QePlayerInfo::Instance().p_PlayMode == PlayMode::TOURNURMENT && IsWaiting(false);
     SetActive(_tournamentInfo, inTournamentQueue);
-    if (!inTournamentQueue)
+    if (inTournamentQueue)
+    {
+        if (QeUIL_Lobby_TournamentInfo* panel = _tournamentInfoStrip.Get())
+            panel->SetData(QeTournamentManager::Instance().p_selectedMode());
+    }
+    else
         SetActive(_tournamentLockObj, IsLockedLeague());
 }
 
@@ -288,6 +313,8 @@ void QeUIL_Lobby::LobbyOpenEvent()
     }
     else
         UpdateEventPopup();
+    if (QeUIL_LobbyIpassButton* pass = _ipassButton.Get())
+        pass->SetData();
     SetActive(_goBtnBan, player.p_isExsitBanCharacter || player.p_isExsitBanMode);
     LayOutLeftColumn();
     QeTutorialManager::Instance().p_finishLobbyLoad = true;
@@ -329,52 +356,8 @@ void QeUIL_Lobby::UpdateRedDot()
 
 void QeUIL_Lobby::ShowVHLive()
 {
-    engine::SceneObject* box = _vhLive.Get();
-    if (box == nullptr)
-        return;
-    box->SetActive(true);
-    ILobbyShellSources& sources = LobbyShellSeams::Sources();
-    const ILobbyShellSources::OwnBroadcast own = sources.OwnBroadcastRoom();
-    if (QePlayerInfo::Instance().broadcastAlarmOff || !own.isStreamer || !own.hasSavedRoom ||
-        sources.HasMatchEndedThisRun())
-    {
-        box->SetActive(false);
-        return;
-    }
-    if (own.isLive)
-    {
-        const auto now = engine::Services::WallClock()->UtcNow();
-        if (!own.startDtm || now - *own.startDtm < std::chrono::minutes(60))
-        {
-            box->SetActive(false);
-            return;
-        }
-        SetChildLabel(box, "Label_Desc", LocalizationDB::Dynamic("VHBC_QuickPopup_Guide_Extend1"));
-        SetChildLabel(Child(box, "Button_Registration"), "Label",
-                      LocalizationDB::Dynamic("VHBC_QuickPopup_Btn_Extend"));
-    }
-    else
-    {
-        SetChildLabel(box, "Label_Desc", LocalizationDB::Dynamic("VHBC_QuickPopup_Guide_Register1"));
-        SetChildLabel(Child(box, "Button_Registration"), "Label",
-                      LocalizationDB::Dynamic("VHBC_QuickPopup_Btn_Register"));
-    }
-    engine::Ref<engine::SceneObject> held(box);
-    auto close = [held]
-    {
-        QePlayerInfo::Instance().broadcastAlarmOff = true;
-        if (held)
-            held->SetActive(false);
-    };
-    (void)QeUIButton::EventClick(box, "Button_Registration",
-                                 [close]
-                                 {
-                                     LobbyShellSeams::Sources().CreateOwnBroadcastRoom();
-                                     close();
-                                 });
-    (void)QeUIButton::EventClick(box, "Button_Close", close);
-    CancelInvoke();
-    Invoke(close, 10.0);
+    if (QeUIL_LobbyVHLive* reminder = _vhLive.Get())
+        reminder->Show();
 }
 
 // ---- Buttons ----

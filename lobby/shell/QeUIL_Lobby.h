@@ -10,6 +10,8 @@
 #include <vector>
 
 class QeUIL_LobbyCharacter;
+class QeUIL_LobbyIpassButton;
+class QeUIL_LobbyVHLive;
 class QeUIL_LobbyTeamChat;
 class QeUIL_Lobby_TournamentInfo;
 
@@ -68,6 +70,8 @@ public:
 
     [[nodiscard]] QeUIL_LobbyCharacter* p_lobbyCharacter() const { return _lobbyCharacter.Get(); }
     [[nodiscard]] QeUIL_LobbyTeamChat* p_teamChat() const { return _teamChat.Get(); }
+    [[nodiscard]] QeUIL_LobbyIpassButton* p_ipassButton() const { return _ipassButton.Get(); }
+    [[nodiscard]] QeUIL_LobbyVHLive* p_vhLive() const { return _vhLive.Get(); }
     // The tournament strip ("TournamentInfo"), or null without one.
     [[nodiscard]] QeUIL_Lobby_TournamentInfo* p_tournamentInfo() const { return _tournamentInfoStrip.Get(); }
     [[nodiscard]] const std::vector<BannerInfo>& p_eventBanners() const { return _eventBanners; }
@@ -102,7 +106,8 @@ private:
     engine::Ref<engine::SceneObject> _tournamentWaitingTimeObj;
     engine::Ref<engine::SceneObject> _teamChatBtnObj;
     engine::Ref<QeUIL_LobbyTeamChat> _teamChat;
-    engine::Ref<engine::SceneObject> _vhLive;
+    engine::Ref<QeUIL_LobbyIpassButton> _ipassButton;
+    engine::Ref<QeUIL_LobbyVHLive> _vhLive;
     engine::Ref<engine::SceneObject> _tbLeftButton;
     engine::Ref<engine::SceneObject> _technologyBtnRedDotObj;
     engine::Ref<engine::SceneObject> _shopBtnRedDotObj;

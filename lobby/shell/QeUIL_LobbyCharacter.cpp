@@ -3,22 +3,17 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/UITexture.h"
+#include "lobby/characters/QeUIL_DeadMark.h"
 #include "lobby/characters/SkinRenderer.h"
+#include "lobby/shell/LobbyShellSeams.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
 #include "net/api/CharacterApi.h"
 #include "net/api/RequestDelegate.h"
+#include "net/api/UserApi.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
-
-namespace
-{
-// How much of each colour a dead character keeps.
-constexpr engine::Color kDeadTint{0.45f, 0.45f, 0.45f, 1.0f};
-} // namespace
 
 void QeUIL_LobbyCharacter::Awake()
 {
@@ -34,12 +29,20 @@ void QeUIL_LobbyCharacter::FindChildren()
     if (engine::SceneObject* renderer = QeObjectFinder::FindChild(root, "UIL_SkinRenderer"))
     {
         _skinRenderer = renderer->GetComponent<SkinRenderer>();
-        // The detail screen selects the character when it is opened from here; until that screen
-        // exists the tap opens the screen alone.
-        (void)QeUIButton::EventClick(
-            renderer, [] { QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Character_Detail); });
+        (void)QeUIButton::EventClick(renderer, [this] { OnClickCharacter(); });
     }
-    _deadMark = QeObjectFinder::FindChild(root, "DeadMark");
+    if (engine::SceneObject* mark = QeObjectFinder::FindChild(root, "DeadMark"))
+    {
+        auto* deadMark = mark->GetComponent<QeUIL_DeadMark>();
+        _deadMark = deadMark != nullptr ? deadMark : mark->AddComponent<QeUIL_DeadMark>();
+    }
+}
+
+void QeUIL_LobbyCharacter::OnClickCharacter()
+{
+    QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Character_Detail, QeE_UI_PART::None);
+    if (const auto& character = QePlayerInfo::Instance().p_enterCharacter)
+        LobbyShellSeams::Sources().SelectCharacter(character->characterClass, false, true);
 }
 
 void QeUIL_LobbyCharacter::Start()
@@ -101,8 +104,55 @@ void QeUIL_LobbyCharacter::SetCharacterStatus()
     const auto& character = QePlayerInfo::Instance().p_enterCharacter;
     const bool dead = character && character->IsDead();
     if (SkinRenderer* renderer = _skinRenderer.Get())
-        if (engine::ui::UITexture* picture = renderer->TextureSkin())
-            picture->SetColor(dead ? kDeadTint : engine::Color::White());
-    if (_deadMark)
-        _deadMark->SetActive(dead);
+        renderer->GrayScale(dead);
+    QeUIL_DeadMark* mark = _deadMark.Get();
+    if (mark == nullptr)
+        return;
+    if (!dead)
+    {
+        mark->Reset();
+        return;
+    }
+    const std::optional<engine::json::Instant> revival = character->GetFinishRevivalUTCTime();
+    if (!revival)
+    {
+        // Without a death time there is nothing to count down to; the server's next answer decides.
+        QeLogger::LogWarning("[QeUIL_LobbyCharacter] the dead character {0} has no death time",
+                             character->characterNum);
+        mark->Reset();
+        mark->Owner()->SetActive(true);
+        mark->UpdateLabel();
+        return;
+    }
+    engine::Ref<QeUIL_LobbyCharacter> self(this);
+    mark->StartDeadMark(*revival,
+                        [self]
+                        {
+                            if (QeUIL_LobbyCharacter* block = self.Get())
+                                block->OnRevivalTime();
+                        });
+}
+
+void QeUIL_LobbyCharacter::OnRevivalTime()
+{
+    QePlayerInfo& player = QePlayerInfo::Instance();
+    auto& character = player.p_enterCharacter;
+    if (!character)
+        return;
+    character->characterStatus = Varnholt::Model::CharacterStatus::NORMAL;
+    if (const auto& user = player.p_user())
+        user->activeCharacterNum = character->characterNum;
+    player.RevivalCharacter(character->characterClass);
+    // The revival is the client's own reckoning: the answer's user is taken as the truth. A failed
+    // update calls nothing back, so the local revival stays without a second refresh.
+    engine::Ref<QeUIL_LobbyCharacter> self(this);
+    UserApi::RequestModify(
+        [self](std::shared_ptr<UserApi::ModifyResult> result)
+        {
+            if (!result)
+                return;
+            QePlayerInfo::Instance().UpdateUserData(std::make_shared<Varnholt::Model::User>(result->user));
+            if (QeUIL_LobbyCharacter* block = self.Get())
+                block->SetCharacterStatus();
+        });
 }

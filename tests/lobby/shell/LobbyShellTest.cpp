@@ -6,10 +6,13 @@
 #include "engine/runtime/Object.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "lobby/characters/QeUIL_DeadMark.h"
 #include "lobby/characters/SkinRenderer.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
+#include "lobby/pass/QeIlvennePassManager.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/LobbyStartSeams.h"
@@ -17,6 +20,10 @@
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "lobby/shell/QeUIL_LobbyIpassButton.h"
+#include "lobby/shell/QeUIL_LobbyVHLive.h"
+#include "lobby/tournament/QeTournamentManager.h"
+#include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "model/TextRows.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
@@ -29,6 +36,7 @@
 #include "ui/ScreenFrameworkFixture.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
+#include "ui/screens/QeUIG_ToolTipBox.h"
 #include "ui/widgets/QeUIButton.h"
 
 #include <algorithm>
@@ -659,5 +667,409 @@ TEST_F(LobbyShellTest, TheLobbyTemplatesComeFromTheDownloadedLobbyBundle)
     EXPECT_FALSE(logs->Contains("Resource is null - UIL_Lobby")) << LogText();
     EXPECT_FALSE(logs->Contains("Resource is null - UI_Global")) << LogText();
 }
+
+// ---- The revival countdown, the pass button, the live reminder and the tournament panel ----
+
+// Moves the wall clock and runs one frame, as a frame that took that long would.
+#define VH_PASS_TIME(span)                                                                                   \
+    do                                                                                                       \
+    {                                                                                                        \
+        services.WallClock().Advance(span);                                                                  \
+        Step();                                                                                              \
+    } while (false)
+
+TEST_F(LobbyShellTest, TheDeadMarkShowsHoursWithinTheDayAndCallsBackOnceWhenTheTimeIsUp)
+{
+    using namespace std::chrono_literals;
+    QeUIL_DeadMark* mark = lobby->p_lobbyCharacter()->p_deadMark();
+    ASSERT_NE(mark, nullptr);
+    engine::SceneObject* object = mark->Owner();
+    EXPECT_FALSE(object->ActiveSelf()) << "hidden and idle until started";
+    const auto now = engine::Services::WallClock()->UtcNow();
+    const std::pair<std::chrono::system_clock::duration, const char*> cases[] = {
+        {1h + 5min + 9s, "01:05:09"},
+        {26h, "02:00:00"},
+        {59s + 900ms, "00:00:59"},
+    };
+    for (const auto& [left, shown] : cases)
+    {
+        mark->StartDeadMark(now + left, {});
+        EXPECT_TRUE(object->ActiveSelf());
+        EXPECT_EQ(Text(object, "Label_Time"), shown);
+        EXPECT_EQ(Text(object, "Label_Dead"), "사망");
+    }
+
+    // A new start replaces the instant and the callback; each end calls back exactly once.
+    int first = 0;
+    int second = 0;
+    mark->StartDeadMark(now + 10s, [&] { ++first; });
+    mark->StartDeadMark(now + 3s, [&] { ++second; });
+    VH_PASS_TIME(1s);
+    EXPECT_EQ(Text(object, "Label_Time"), "00:00:02");
+    VH_PASS_TIME(1500ms);
+    EXPECT_TRUE(object->ActiveSelf()) << "half a second is left";
+    EXPECT_EQ(second, 0);
+    VH_PASS_TIME(500ms);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_FALSE(mark->p_isStart());
+    VH_PASS_TIME(20s);
+    RunFrames(3);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 0) << "the replaced callback never runs";
+}
+
+TEST_F(LobbyShellTest, ADeadMarkStartedPastItsTimeShowsForOneFrameAndOneHiddenAcrossItsTimeCallsNobody)
+{
+    using namespace std::chrono_literals;
+    QeUIL_DeadMark* mark = lobby->p_lobbyCharacter()->p_deadMark();
+    engine::SceneObject* object = mark->Owner();
+    int calls = 0;
+    mark->StartDeadMark(engine::Services::WallClock()->UtcNow() - 5s, [&] { ++calls; });
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(calls, 0);
+    Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(object->ActiveSelf());
+
+    // The owner hides while the mark counts and shows again after the revival time.
+    calls = 0;
+    engine::SceneObject* owner = lobby->p_lobbyCharacter()->Owner();
+    mark->StartDeadMark(engine::Services::WallClock()->UtcNow() + 10s, [&] { ++calls; });
+    VH_PASS_TIME(1s);
+    owner->SetActive(false);
+    VH_PASS_TIME(20s);
+    owner->SetActive(true);
+    EXPECT_TRUE(object->ActiveSelf()) << "still counting while its owner was hidden";
+    Step();
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_FALSE(mark->p_isStart());
+    EXPECT_EQ(calls, 0) << "the owner that hid it is not called";
+}
+
+TEST_F(LobbyShellTest, ThePassButtonShowsTheRunningEpisodeAndOpensEvenAnEpisodePastItsEnd)
+{
+    using namespace std::chrono_literals;
+    QeIlvennePassManager::ResetInstanceForTests();
+    QeUIL_LobbyIpassButton* pass = lobby->p_ipassButton();
+    ASSERT_NE(pass, nullptr);
+    engine::SceneObject* block = pass->p_activeObject();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(Text(pass->Owner(), "Label"), "LOBBY_SCENE_IPASS_BTN_01");
+    auto* slider = In(block, "Sprite_GaugeBg")->GetComponent<engine::ui::UISlider>();
+    ASSERT_NE(slider, nullptr);
+    auto& active = QeIlvennePassManager::Instance().p_activeIlvennePass;
+    const auto now = engine::Services::WallClock()->UtcNow();
+    struct Case
+    {
+        int32_t point;
+        std::chrono::system_clock::duration expireIn;
+        bool shown;
+        float value;
+        const char* count;
+    };
+    const Case cases[] = {
+        {1250, 24h, true, 0.5f, "50/100"}, {99, 1h, true, 0.99f, "99/100"},
+        {6000, 1min, true, 0.0f, "0/100"}, {1250, -1s, false, 0.0f, nullptr},
+        {1250, 0s, false, 0.0f, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        Varnholt::Model::IlvennePassProgress episode;
+        episode.episode = 3;
+        episode.point = c.point;
+        episode.status = 1;
+        episode.expireDtm = now + c.expireIn;
+        active = episode;
+        pass->SetData();
+        EXPECT_EQ(block->ActiveSelf(), c.shown) << c.point;
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(Text(block, "Label_Title"), "EP3. Ipass/Episode3/Title");
+        EXPECT_FLOAT_EQ(slider->Value(), c.value);
+        EXPECT_EQ(Text(block, "Label_Count"), c.count);
+        EXPECT_FALSE(Text(block, "Label_Time").empty());
+    }
+    active.reset();
+    pass->SetData();
+    EXPECT_FALSE(block->ActiveSelf()) << "no episode runs";
+
+    // The countdown runs SetData again at the episode's end, which hides the block.
+    Varnholt::Model::IlvennePassProgress ending;
+    ending.episode = 4;
+    ending.point = 10;
+    ending.status = 1;
+    ending.expireDtm = now + 2s;
+    active = ending;
+    pass->SetData();
+    ASSERT_TRUE(block->ActiveSelf());
+    VH_PASS_TIME(1s);
+    EXPECT_TRUE(block->ActiveSelf());
+    VH_PASS_TIME(1s);
+    RunFrames(2);
+    EXPECT_FALSE(block->ActiveSelf());
+
+    // A click asks only whether an episode exists: one past its end opens the detail screen.
+    AddTemplate("UIL_IlvennePass.prefab", {{"components", {{{"type", "TestScreen"}}}}});
+    AddTemplate("UIL_IlvennePass_Archives.prefab", {{"components", {{{"type", "TestScreen"}}}}});
+    pass->Owner()->GetComponent<QeUIButton>()->OnClick();
+    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_IlvennePass_Detail) << LogText();
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+    active.reset();
+    pass->OnClick();
+    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_IlvennePass_Archive);
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+
+    // While match-making waits the button is grey, and a click goes nowhere.
+    active = ending;
+    active->expireDtm = engine::Services::WallClock()->UtcNow() + 1h;
+    QeUIL_MatchingUI* matching = overlay->p_matchingUI();
+    matching->Owner()->SetActive(true);
+    matching->StartWaiting(PlayMode::NORMAL);
+    pass->SetData();
+    EXPECT_TRUE(pass->Owner()->GetComponent<QeUIButton>()->IsGrayScale());
+    EXPECT_TRUE(In(block, "Sprite_GaugeBg")->GetComponent<engine::ui::UISprite>()->IsGrey());
+    pass->OnClick();
+    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Lobby);
+    matching->StopWaiting();
+    pass->SetData();
+    EXPECT_FALSE(pass->Owner()->GetComponent<QeUIButton>()->IsGrayScale());
+    EXPECT_FALSE(In(block, "Sprite_GaugeBg")->GetComponent<engine::ui::UISprite>()->IsGrey());
+    QeIlvennePassManager::ResetInstanceForTests();
+}
+
+TEST_F(LobbyShellTest, TheLiveRemindersTimedCloseStartsAgainOnEachShowAndIsDroppedWhenTheBoxHides)
+{
+    struct Streamer : ILobbyShellSources
+    {
+        int created = 0;
+        OwnBroadcast OwnBroadcastRoom() const override { return {true, true, std::nullopt, false}; }
+        void CreateOwnBroadcastRoom() override { ++created; }
+    };
+    auto streamer = std::make_shared<Streamer>();
+    LobbyShellSeams::InstallSources(streamer);
+    engine::SceneObject* box = lobby->p_vhLive()->Owner();
+    lobby->ShowVHLive();
+    EXPECT_EQ(Text(In(box, "Button_Registration"), "Label"), "VHBC_QuickPopup_Btn_Register");
+    RunFor(6.0);
+    lobby->ShowVHLive();
+    RunFor(6.0);
+    EXPECT_TRUE(box->ActiveSelf()) << "the second show started its own 10 s";
+    RunFor(4.5);
+    EXPECT_FALSE(box->ActiveSelf());
+    EXPECT_TRUE(Player().broadcastAlarmOff);
+
+    // Leaving the lobby hides the box: its close is dropped, so nothing was dismissed.
+    Player().broadcastAlarmOff = false;
+    lobby->ShowVHLive();
+    UI().ChangeScene(QeE_UI_SCENE::L_Quest, QeE_UI_PART::L_Quest_Daily);
+    RunFor(11.0);
+    EXPECT_FALSE(Player().broadcastAlarmOff);
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+    EXPECT_TRUE(box->ActiveSelf()) << "the lobby's refresh shows it again";
+
+    // Registering reopens the room and dismisses the box.
+    In(box, "Button_Registration")->GetComponent<QeUIButton>()->OnClick();
+    EXPECT_EQ(streamer->created, 1);
+    EXPECT_FALSE(box->ActiveSelf());
+    EXPECT_TRUE(Player().broadcastAlarmOff);
+}
+
+TEST_F(LobbyShellTest, TheTournamentPanelNamesTheModeAndThePlayersStandingInThePreviousStage)
+{
+    using namespace std::chrono_literals;
+    using Varnholt::Model::LeagueBorder;
+    using Varnholt::Model::TournamentEntry;
+    struct ManagerReset
+    {
+        ManagerReset() { QeTournamentManager::ResetInstanceForTests(); }
+        ~ManagerReset() { QeTournamentManager::ResetInstanceForTests(); }
+    } managerReset;
+    texts.reset();
+    texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
+        {"TOURNAMENT_08", "{0} League, {1}"},
+        {"Lobby_LUI/League/WOLF", "Wolf"},
+        {"TOURNAMENT_PRELIMINARY", "Qualifier"},
+        {"TOURNAMENT_FINAL", "Final"},
+        {"TOURNAMENT_USER_STATE_01", "Won the {0}"}});
+    auto summaryWith = [](int32_t stage, std::vector<TournamentEntry> entries)
+    {
+        TournamentApi::TournamentSummary summary;
+        summary.tournament = TournamentApi::Tournament{};
+        summary.tournament->mode = Varnholt::Model::TournamentMode::BETA1;
+        summary.tournament->startDtm = engine::Services::WallClock()->UtcNow() - 1h;
+        summary.stage = stage;
+        summary.modeSetting = TournamentApi::TournamentModeSetting{10, 20, 4};
+        summary.userEntryList = std::move(entries);
+        return summary;
+    };
+    auto entry = [](int64_t stage, int32_t ranking) {
+        return TournamentEntry{stage, ranking, LeagueBorder::WOLF, 3};
+    };
+
+    // Waiting in tournament match-making: the lobby shows the panel for the player's mode.
+    QeTournamentManager& manager = QeTournamentManager::Instance();
+    manager.p_summary(summaryWith(3, {entry(1, 1), entry(2, 2)}));
+    QeUIL_MatchingUI* matching = overlay->p_matchingUI();
+    matching->Owner()->SetActive(true);
+    matching->StartWaiting(PlayMode::TOURNURMENT);
+    Player().p_PlayMode = PlayMode::TOURNURMENT;
+    lobby->UpdateTournament();
+    QeUIL_Lobby_TournamentInfo* panel = lobby->p_tournamentInfo();
+    ASSERT_TRUE(panel->Owner()->ActiveSelf());
+    EXPECT_EQ(panel->p_mode(), QeE_TOURNAMENT_MODE::Mage);
+    engine::SceneObject* root = panel->Owner();
+    for (const char* mode : {"Vanguard", "Hunter", "Mage", "Trickster"})
+        EXPECT_EQ(In(root, mode)->ActiveSelf(), std::string(mode) == "Mage") << mode;
+    EXPECT_EQ(Text(root, "Label_Title"), "Wolf League, Qualifier");
+    EXPECT_EQ(Text(root, "Label_ModeTitle"), "TOURNAMENT_MODE_03");
+    EXPECT_EQ(Text(root, "Label_ModeReward"), "TOURNAMENT_MODE_03_1");
+    EXPECT_EQ(Text(root, "Label_UserState"), "TOURNAMENT_USER_STATE_02");
+    EXPECT_EQ(Text(root, "Label_Participant"), "TOURNAMENT_09");
+
+    // The tooltip of a second place, at the tooltip button.
+    RegisterOverlayComponents();
+    const nlohmann::json box{
+        {"components", {{{"type", "UIPanel"}}, {{"type", "QeUIG_ToolTipBox"}}}},
+        {"children",
+         {{{"name", "Box"},
+           {"components", {{{"type", "UISprite"}}}},
+           {"children",
+            {{{"name", "Table"},
+              {"components", {{{"type", "UITable"}}}},
+              {"children",
+               {{{"name", "Label_TitleMessage"}, {"components", {{{"type", "UILabel"}}}}},
+                {{"name", "Label_Message"}, {"components", {{{"type", "UILabel"}}}}}}}}}}}}}};
+    AddTemplate("UIG_TooltipBox.prefab", box);
+    In(root, "Btn_Tooltip")->GetComponent<QeUIButton>()->OnClick();
+    QeUIG_ToolTipBox* tooltip = UI().p_tooltipBox();
+    ASSERT_NE(tooltip, nullptr) << LogText();
+    EXPECT_EQ(Text(tooltip->Owner(), "Label_Message"), "TOURNAMENT_TOOLTIP_05");
+
+    // The standing comes from the first entry of the stage before the current one.
+    struct Case
+    {
+        int32_t stage;
+        std::vector<TournamentEntry> entries;
+        const char* state;
+    };
+    const Case cases[] = {
+        {3, {}, "TOURNAMENT_USER_STATE_04"},
+        {3, {entry(1, 2), entry(2, 1)}, "Won the Qualifier"},
+        {3, {entry(1, 1), entry(2, 3), entry(2, 1)}, "TOURNAMENT_USER_STATE_03"},
+        {3, {entry(1, 1), entry(2, 4)}, ""},
+        {3, {entry(1, 1), entry(1, 2)}, ""},
+        {2, {entry(1, 2), entry(2, 0)}, "TOURNAMENT_USER_STATE_02"},
+    };
+    for (const Case& c : cases)
+    {
+        manager.p_summary(summaryWith(c.stage, c.entries));
+        panel->SetData(QeE_TOURNAMENT_MODE::Hunter);
+        EXPECT_EQ(Text(root, "Label_UserState"), c.state) << c.entries.size();
+        EXPECT_TRUE(In(root, "Hunter")->ActiveSelf());
+        EXPECT_FALSE(In(root, "Mage")->ActiveSelf());
+    }
+    // A fourth place explains nothing: no tooltip is asked for.
+    manager.p_summary(summaryWith(3, {entry(1, 1), entry(2, 4)}));
+    const size_t queued = tooltip->QueuedCount();
+    panel->OnClickTooltip();
+    EXPECT_EQ(tooltip->QueuedCount(), queued);
+    // The counts the match-making socket passes on.
+    panel->UpdateTournamentInfo(1234, 5000000);
+    EXPECT_EQ(Text(root, "Label_Participant_Count"), "1,234");
+    EXPECT_EQ(Text(root, "Label_PrizeMoney_Count"), "5,000,000");
+    matching->StopWaiting();
+}
+
+// The revival of the entered character, with the user update answered by the test server.
+class LobbyRevivalTest : public LobbyShellServerTest
+{
+protected:
+    void AnswerUserUpdate(const nlohmann::json& rst, int cod)
+    {
+        vhtest::TestRoute route;
+        route.method = "POST";
+        route.path = "/api/users/4242";
+        route.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+        route.body = nlohmann::json{
+            {"cod", cod},
+            {"msg", cod == 200 ? "" : "refused"},
+            {"eac", 0},
+            {"rst", rst}}.dump();
+        (void)server.SetRoute(route);
+    }
+    // A character of class 16 that died 59 minutes ago: a minute is left.
+    void EnterDeadCharacter()
+    {
+        Varnholt::Model::Character dead;
+        dead.characterNum = 77;
+        dead.userNum = 4242;
+        dead.characterClass = 16;
+        dead.activeCharacterSkinType = 1602;
+        dead.characterStatus = Varnholt::Model::CharacterStatus::DEAD;
+        dead.deadTime = engine::Services::WallClock()->UtcNow() - std::chrono::minutes(59);
+        Player().p_characters = std::vector<Varnholt::Model::Character>{dead};
+        Player().UpdateEnterCharacter(dead);
+        Player().p_user()->activeCharacterNum = 5;
+        character = lobby->p_lobbyCharacter();
+        character->UpdateEnterCharacter();
+    }
+    bool Revived() const
+    {
+        return Player().p_enterCharacter->characterStatus == Varnholt::Model::CharacterStatus::NORMAL &&
+               Player().p_characters->front().characterStatus == Varnholt::Model::CharacterStatus::NORMAL &&
+               Player().p_user()->activeCharacterNum == 77;
+    }
+    QePlayerInfo& Player() const { return QePlayerInfo::Instance(); }
+
+    QeUIL_LobbyCharacter* character = nullptr;
+};
+
+TEST_F(LobbyRevivalTest, AtTheRevivalTimeTheCharacterRevivesAndTheServersUserIsTaken)
+{
+    using namespace std::chrono_literals;
+    AnswerUserUpdate({{"user", {{"unm", 4242}, {"nnm", "Nia"}, {"acn", 77}, {"gem", 4321}}}}, 200);
+    EnterDeadCharacter();
+    engine::SceneObject* mark = character->p_deadMark()->Owner();
+    EXPECT_TRUE(character->p_skinRenderer()->IsGrayScale());
+    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_EQ(Text(mark, "Label_Time"), "00:01:00");
+    VH_PASS_TIME(30s);
+    EXPECT_EQ(Text(mark, "Label_Time"), "00:00:30");
+    EXPECT_EQ(RequestsTo("/users/4242"), 0u);
+    VH_PASS_TIME(30s);
+    EXPECT_TRUE(Revived()) << "revived on the client at once";
+    ASSERT_TRUE(PumpUntil([&] { return Player().p_user()->gem == 4321; })) << LogText();
+    RunFrames(2);
+    EXPECT_FALSE(character->p_skinRenderer()->IsGrayScale());
+    EXPECT_FALSE(mark->ActiveSelf());
+    ASSERT_EQ(RequestsTo("/users/4242"), 1u);
+    for (const auto& request : server.Requests())
+        if (request.url == "/api/users/4242")
+        {
+            EXPECT_EQ(request.method, "POST");
+            EXPECT_NE(request.body.find("receivePushMsg"), std::string::npos) << request.body;
+        }
+}
+
+TEST_F(LobbyRevivalTest, AFailedUserUpdateKeepsTheLocalRevivalUntilTheNextRefresh)
+{
+    using namespace std::chrono_literals;
+    AnswerUserUpdate(nullptr, 9300);
+    EnterDeadCharacter();
+    VH_PASS_TIME(60s);
+    ASSERT_TRUE(PumpUntil([&] { return logs->Contains("\"refused\""); })) << LogText();
+    RunFrames(5);
+    EXPECT_TRUE(Revived());
+    EXPECT_EQ(Player().p_user()->gem, 1234) << "the user stays the account's own";
+    EXPECT_FALSE(character->p_deadMark()->Owner()->ActiveSelf());
+    EXPECT_TRUE(character->p_skinRenderer()->IsGrayScale()) << "no second status refresh";
+    lobby->UpdateData();
+    EXPECT_FALSE(character->p_skinRenderer()->IsGrayScale());
+    EXPECT_FALSE(character->p_deadMark()->Owner()->ActiveSelf());
+    EXPECT_EQ(RequestsTo("/users/4242"), 1u);
+}
+
+#undef VH_PASS_TIME
 
 } // namespace
