@@ -185,32 +185,62 @@ std::optional<std::string> Await(Road& road, const std::string& text, const std:
     }
 }
 
-std::string Server(std::uint16_t port)
+// The owner makes a room of the mode on a server without a greeter (the room holds whom the road
+// brings); then the guest's client starts against the same server and enters the room by its
+// code. The code, or empty (the test failed) when the room shows none; the server's port.
+struct OpenedRoom
 {
-    return "http://127.0.0.1:" + std::to_string(port) + "/api";
+    std::string code;
+    std::uint16_t port = 0;
+};
+
+OpenedRoom OpenRoomForAGuest(Road& owner, std::optional<Road>& guest, const std::string& guestData,
+                             const std::string& mode, const std::string& seconds)
+{
+    const std::optional<std::uint16_t> port = owner.ReadServerPort();
+    if (!port)
+    {
+        ADD_FAILURE() << "scripts/run names no test server";
+        return {};
+    }
+    (void)vhtest::ControlAt(*port, "POST", "match/rooms", {{"greeter", nullptr}});
+    if (!owner.Send(MakeRoom(mode)) || !owner.ReadUntil(std::string(kRoom) + "RoomInfo/Label_RoomCode "))
+    {
+        ADD_FAILURE() << "the owner's room shows no code";
+        return {};
+    }
+    const std::string code = RoomCodeOf(owner.out.back());
+    if (!AllDigits(code))
+    {
+        ADD_FAILURE() << owner.out.back();
+        return {};
+    }
+    const std::string server = "http://127.0.0.1:" + std::to_string(*port) + "/api";
+    guest.emplace(guestData, seconds, std::vector<std::string>{"--dev", "--server", server}, true, "");
+    if (!guest->Send(EnterRoom(mode, code)))
+    {
+        ADD_FAILURE() << "the guest's client takes no commands";
+        return {};
+    }
+    return {code, *port};
 }
 
 TEST(WaitingRoomRoadProgram, TwoClientsMeetInATeamPrivateRoomByItsCodeAndTheOwnersSidesStartThreeAgainstThree)
 {
     vh_test::TempFolder folder;
     Road owner(folder / "owner", "240", {"--dev"}, true, "");
-    const std::optional<std::uint16_t> port = owner.ReadServerPort();
-    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
-    // No greeter: the room holds the two clients and the four players the control adds.
-    (void)vhtest::ControlAt(*port, "POST", "match/rooms", {{"greeter", nullptr}});
+    std::optional<Road> guestRoad;
+    // The room holds the two clients and the four players the control adds.
+    const auto [code, port] = OpenRoomForAGuest(owner, guestRoad, folder / "guest", "Btn_TeamGame", "240");
+    ASSERT_FALSE(code.empty());
+    Road& guest = *guestRoad;
 
     const std::string room = kRoom;
     const std::string red = room + "Part_Team/RedTeam/Grid_RedTeam/";
     const std::string blue = room + "Part_Team/BlueTeam/Grid_BlueTeam/";
-    ASSERT_TRUE(owner.Send(MakeRoom("Btn_TeamGame")));
-    ASSERT_TRUE(owner.ReadUntil(room + "RoomInfo/Label_RoomCode ")) << "the owner's room shows no code";
-    const std::string code = RoomCodeOf(owner.out.back());
-    ASSERT_TRUE(AllDigits(code)) << owner.out.back();
-    ASSERT_TRUE(owner.ReadUntil(red + "Item_0/Label_UserName "));
-    const std::string ownerName = QuotedText(owner.out.back());
-
-    Road guest(folder / "guest", "240", {"--dev", "--server", Server(*port)}, true, "");
-    ASSERT_TRUE(guest.Send(EnterRoom("Btn_TeamGame", code)));
+    const auto owned = Await(owner, red + "Item_0/Label_UserName ", "", 60s, &guest);
+    ASSERT_TRUE(owned.has_value()) << "the owner's card never shows";
+    const std::string ownerName = QuotedText(*owned);
     const auto joined = Await(guest, blue + "Item_1/Label_UserName ", "", 120s, &owner);
     ASSERT_TRUE(joined.has_value()) << "the typed code joins no room";
     const std::string guestName = QuotedText(*joined);
@@ -218,7 +248,7 @@ TEST(WaitingRoomRoadProgram, TwoClientsMeetInATeamPrivateRoomByItsCodeAndTheOwne
         << "the owner never sees the guest's card";
 
     // Three more on red and one on blue: 4 against 2, which the owner evens by moving the fourth red.
-    (void)vhtest::ControlAt(*port, "POST", "match/rooms/players",
+    (void)vhtest::ControlAt(port, "POST", "match/rooms/players",
                             {{"roomKey", code},
                              {"players",
                               {{{"nickname", "Rook"}, {"userNum", 900301}, {"teamNumber", 1}},
@@ -271,19 +301,12 @@ TEST(WaitingRoomRoadProgram, AKickedPlayerIsSentBackToTheLobbyWithItsBox)
 {
     vh_test::TempFolder folder;
     Road owner(folder / "owner", "180", {"--dev"}, true, "");
-    const std::optional<std::uint16_t> port = owner.ReadServerPort();
-    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
-    (void)vhtest::ControlAt(*port, "POST", "match/rooms", {{"greeter", nullptr}});
+    std::optional<Road> guestRoad;
+    ASSERT_FALSE(OpenRoomForAGuest(owner, guestRoad, folder / "guest", "Btn_ClassicGame", "180").code.empty());
+    Road& guest = *guestRoad;
 
     const std::string room = kRoom;
     const std::string cards = room + "Part_Normal/Grid_User/";
-    ASSERT_TRUE(owner.Send(MakeRoom("Btn_ClassicGame")));
-    ASSERT_TRUE(owner.ReadUntil(room + "RoomInfo/Label_RoomCode ")) << "the owner's room shows no code";
-    const std::string code = RoomCodeOf(owner.out.back());
-    ASSERT_TRUE(AllDigits(code)) << owner.out.back();
-
-    Road guest(folder / "guest", "180", {"--dev", "--server", Server(*port)}, true, "");
-    ASSERT_TRUE(guest.Send(EnterRoom("Btn_ClassicGame", code)));
     const auto joined = Await(owner, cards + "Item_1/Label_UserName ", "", 120s, &guest);
     ASSERT_TRUE(joined.has_value()) << "the guest never joins";
     const std::string guestName = QuotedText(*joined);
