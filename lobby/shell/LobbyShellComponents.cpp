@@ -5,6 +5,7 @@
 #include "lobby/matchmaking/LobbyGameModeTooltip.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyStartSeams.h"
+#include "lobby/shell/LobbyWidgetComponents.h"
 #include "lobby/shell/QeUIL_Lobby.h"
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
@@ -191,6 +192,7 @@ void RegisterLobbyShellComponents()
     RegisterOnce<LobbyGameModeTooltip>("LobbyGameModeTooltip");
     RegisterOnce<LobbyGameModeTootipEntry>("LobbyGameModeTootipEntry");
     RegisterOnce<QeUIL_Lobby_TournamentInfo>("QeUIL_Lobby_TournamentInfo");
+    RegisterLobbyWidgetComponents();
 }
 
 void InstallLobbyShell()
