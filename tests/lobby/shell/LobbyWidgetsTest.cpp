@@ -33,6 +33,9 @@
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
 #include "net/api/ApiConstants.h"
+#include "net/api/BroadcastApi.h"
+#include "net/api/RequestDelegate.h"
+#include "net/api/TournamentApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "support/ScopedDraw.h"
@@ -607,6 +610,31 @@ TEST_F(LobbyWidgetsTest, TheShadeStretchesOverTheRootALittleLargerAndSizesItsBlo
     EXPECT_FLOAT_EQ(shade->GetComponent<engine::ui::UIBoxCollider>()->Size().x, 805.0f);
     EXPECT_FLOAT_EQ(shade->GetComponent<engine::ui::UIBoxCollider>()->Size().y, 605.0f);
     EXPECT_EQ(widget->UpdateAnchorsMode(), engine::ui::AnchorUpdate::OnEnable);
+}
+
+// The rest of the lobby content the lobby's blocks read, as the client's records take it.
+TEST_F(LobbyWidgetsTest, TheLobbyContentsTournamentAndStreamerRecordsReadAsTheClientsRecords)
+{
+    std::shared_ptr<TournamentApi::TournamentSummary> summary;
+    (void)RequestDelegate::request<TournamentApi::TournamentSummary>(
+        TournamentApi::getTournamentSummery(),
+        [&summary](const std::optional<RequestDelegateError>&, std::shared_ptr<TournamentApi::TournamentSummary> result)
+        { summary = result ? result : std::make_shared<TournamentApi::TournamentSummary>(); });
+    std::shared_ptr<BroadcastApi::BroadcastResult> own;
+    (void)RequestDelegate::request<BroadcastApi::BroadcastResult>(
+        BroadcastApi::streamerLiveRoom(kUserNum),
+        [&own](const std::optional<RequestDelegateError>&, std::shared_ptr<BroadcastApi::BroadcastResult> result)
+        { own = result ? result : std::make_shared<BroadcastApi::BroadcastResult>(); });
+    ASSERT_TRUE(PumpUntil([&] { return summary && own; })) << LogText();
+    ASSERT_TRUE(summary->tournament.has_value()) << LogText();
+    EXPECT_EQ(summary->tournament->startDtm, kNow + 90min);
+    ASSERT_TRUE(own->broadcastInfo.has_value()) << "a streamer";
+    ASSERT_TRUE(own->broadcastRoom.has_value()) << "with an own room";
+    EXPECT_EQ(own->broadcastRoom->startDtm, kNow - 30min);
+    RunTask(0);
+    ASSERT_TRUE(QePlayerInfo::Instance().p_enterCharacter.has_value());
+    EXPECT_TRUE(QePlayerInfo::Instance().p_enterCharacter->IsDead());
+    EXPECT_EQ(QePlayerInfo::Instance().p_enterCharacter->GetFinishRevivalUTCTime(), kNow + 1min);
 }
 
 } // namespace
