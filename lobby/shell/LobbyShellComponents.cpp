@@ -5,6 +5,7 @@
 #include "lobby/matchmaking/LobbyGameModeTooltip.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyStartSeams.h"
+#include "lobby/shell/LobbyWidgetComponents.h"
 #include "lobby/shell/QeUIL_BanPopup.h"
 #include "lobby/shell/QeUIL_Lobby.h"
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
@@ -201,6 +202,7 @@ void RegisterLobbyShellComponents()
     RegisterOnce<QeUIL_SimpleComboBox>("QeUIL_SimpleComboBox");
     RegisterOnce<QeUIL_LobbyIpassButton>("QeUIL_LobbyIpassButton");
     RegisterOnce<QeUIL_LobbyVHLive>("QeUIL_LobbyVHLive");
+    RegisterLobbyWidgetComponents();
 }
 
 void InstallLobbyShell()

@@ -14,6 +14,8 @@
 #include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyShellSeams.h"
+#include "lobby/shell/QeRedDotChecker.h"
+#include "lobby/shell/QeUIL_BuffUI.h"
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
 #include "lobby/shell/QeUIL_LobbyIpassButton.h"
 #include "lobby/shell/QeUIL_LobbyVHLive.h"
@@ -121,12 +123,7 @@ bool QeUIL_Lobby::IsLockedLeague()
 
 bool QeUIL_Lobby::IsNeedMockTestRedDot()
 {
-    if (IsLockedLeague())
-        return false;
-    const auto& miniLeague = QePlayerInfo::Instance().p_miniLeague;
-    if (!miniLeague || !miniLeague->IsInGroup())
-        return true;
-    return miniLeague->group.IsExistReward();
+    return QeRedDotChecker::IsNeed_Lobby_MockTest();
 }
 
 // ---- Screen hooks ----
@@ -299,6 +296,8 @@ void QeUIL_Lobby::UpdateEventBanner()
 
 void QeUIL_Lobby::LobbyOpenEvent()
 {
+    if (QeUIL_BuffUI* buffs = QeUIL_BuffUI::FindInOverlay())
+        buffs->SetData();
     if (QeUIL_LobbyCharacter* character = _lobbyCharacter.Get())
         character->UpdateEnterCharacter();
     if (IsWaiting(true))
@@ -347,11 +346,11 @@ void QeUIL_Lobby::UpdateRedDot()
         [technology](std::shared_ptr<UserApi::FreeGrpRouletteTimeResult> result)
         {
             if (result && technology)
-                technology->SetActive(result->remainTime < 1);
+                technology->SetActive(QeRedDotChecker::IsFreeDrawReady(result->remainTime));
         });
     SetActive(_shopBtnRedDotObj, false);
-    SetActive(_questBtnRedDotObj, LobbyShellSeams::Sources().IsAnyQuestCleared());
-    SetActive(_mockTestBtnRedDotObj, IsNeedMockTestRedDot());
+    SetActive(_questBtnRedDotObj, QeRedDotChecker::IsNeed_Lobby_Quest());
+    SetActive(_mockTestBtnRedDotObj, QeRedDotChecker::IsNeed_Lobby_MockTest());
 }
 
 void QeUIL_Lobby::ShowVHLive()

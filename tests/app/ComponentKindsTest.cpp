@@ -112,6 +112,11 @@ const char* const kLayoutKinds[] = {
     "QeUIL_BanPopup", "QeUIL_TermAgreePopup", "QeUIL_SimpleComboBox",
     // the lobby's pass button, live reminder and the revival countdown of a dead character
     "QeUIL_LobbyIpassButton", "QeUIL_LobbyVHLive", "QeUIL_DeadMark",
+    // the lobby's small widgets: buff strip, tab marker, account link, tips, vote icon, daily marks,
+    // guide button, shade and background marker
+    "QeUIL_BuffUI", "QeUIL_BuffUI_Item", "QeUIL_Tab", "QeUIL_SocialButton", "LobbyUserGameTip",
+    "LobbyVoteAlertIcon", "LobbyDailyMissions", "LobbyDailyMissionEntry", "LobbyGiudeButton",
+    "LobbyBackShadeAnchors", "QeUIL_BackgroundViewerItem",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",

@@ -35,6 +35,10 @@ function parseArgs(argv) {
     else if (key === '--signin') args.signin = true;
     else if (key === '--signin-state') args.signinState = value();
     else if (key === '--signin-no-nickname') args.signinNickname = false;
+    // Under --signin, each new account's lobby gets the lobby content (lib/lobby-content.js): a dead
+    // character reviving in a minute, buffs, a pass episode, a mini league, a tournament, a streamer
+    // room and a gem event.
+    else if (key === '--lobby-content') args.lobbyContent = true;
     // The game's start-up data from a content folder (the project's content/server): the notices
     // and cleared scenarios (lib/game-startup.js) and the static tables of its metaData/ folder
     // (lib/meta-data.js).

@@ -48,6 +48,11 @@
 //                                      invenGoodsList, potentialSkills, perkPresets,
 //                                      userTutorialList} replaces the state; {fromAccounts: true,
 //                                      defaults} answers from the accounts instead (see above)
+//                                      {lobbyContent: true, userNum, now, defaults, ...members} makes
+//                                      the state of account `userNum` from the defaults (else the game
+//                                      content's lobby.json) with the lobby content of
+//                                      lib/lobby-content.js timed from `now` (epoch ms, default the
+//                                      server's clock), then the given members over it
 //   POST /__control/game/lobby/fail   {route, status | cod, msg, eac | hold, times}: the next `times`
 //                                      (default 1, 0 = always) requests of the route (its path as
 //                                      written above, e.g. "/characters/skins",
@@ -87,7 +92,9 @@
 // From the accounts: started with --signin (or --signin-state), or after POST /__control/game/lobby
 // {fromAccounts: true[, defaults]}, the routes answer every signed-in player (game-signin.js's
 // session of the request; none: cod 9061) from a lobby of their own, made at the first request
-// from `defaults` (else the game content's lobby.json, --game-content DIR): the account's user
+// from `defaults` (else the game content's lobby.json, --game-content DIR; with --lobby-content,
+// or {fromAccounts: true, lobbyContent: true}, the lobby content of lib/lobby-content.js is added,
+// timed from that first request): the account's user
 // over the default currencies, characters and skins numbered for the account, the first character
 // active. POST /__control/game/lobby/account {userNum, ...members} sets members of that account's
 // lobby (before or after its first request). A reset goes back to what the command line set up.
@@ -96,6 +103,7 @@
 const fs = require('fs');
 const path = require('path');
 const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } = require('./http-io');
+const { lobbyContent } = require('./lobby-content');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -190,7 +198,11 @@ function install(context) {
   function startFromCommandLine() {
     testState = null;
     accounts = startup.signin || startup.signinState
-      ? { defaults: contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map() } : null;
+      ? {
+        defaults: contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map(),
+        lobbyContent: startup.lobbyContent === true,
+      }
+      : null;
   }
   startFromCommandLine();
 
@@ -219,6 +231,7 @@ function install(context) {
     if (lobby === undefined) {
       lobby = accountLobby(accounts.defaults, account);
       lobby.defaultUser = lobby.user ?? {};
+      if (accounts.lobbyContent) lobbyContent(lobby, account, Date.now());
       Object.assign(lobby, accounts.overrides.get(account.userNum) ?? {});
       accounts.lobbies.set(account.userNum, lobby);
     }
@@ -493,7 +506,21 @@ function install(context) {
       testState = null;
       accounts = {
         defaults: definition.defaults ?? contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map(),
+        lobbyContent: definition.lobbyContent === true,
       };
+      return sendJson(res, 200, {});
+    }
+    if (definition.lobbyContent === true) {
+      const { lobbyContent: ignored, now, defaults, userNum, ...members } = definition;
+      if (!Number.isInteger(userNum) || (now !== undefined && !Number.isFinite(now))) {
+        return sendJson(res, 400, { error: 'lobby: lobbyContent needs {userNum} and an epoch-millisecond now' });
+      }
+      const account = { userNum, user: { unm: userNum, ...(members.user ?? {}) } };
+      const made = accountLobby(defaults ?? contentDefaults(startup.gameContent), account);
+      made.user = { ...(made.user ?? {}), ...account.user };
+      lobbyContent(made, account, now ?? Date.now());
+      delete members.user;
+      testState = { ...made, ...members, prefix: members.prefix ?? '/api' };
       return sendJson(res, 200, {});
     }
     testState = { ...definition, prefix: definition.prefix ?? '/api', broadcastRooms: definition.broadcastRooms ?? {} };
