@@ -33,8 +33,8 @@ public:
     bool HasSkinCollectionReward() const override
     {
         // The player info makes the collection manager at each sign-in; none before.
-        const auto manager =
-            std::dynamic_pointer_cast<QeSkinCollectionManager>(QePlayerInfo::Instance().p_skinCollectinoManager());
+        const auto manager = std::dynamic_pointer_cast<QeSkinCollectionManager>(
+            QePlayerInfo::Instance().p_skinCollectinoManager());
         return manager && manager->GetSkinCollectionReward();
     }
 

@@ -26,7 +26,7 @@ namespace ui
 {
 class UILabel;
 }
-}
+} // namespace engine
 
 // The lobby home screen (L_Lobby): the screen the player sees after sign-in and after every match,
 // from which every other lobby screen is reached. It keeps only handles of its own tree (found by

@@ -133,9 +133,9 @@ TEST_F(LobbyPopupSourcesTest, TheOwnBroadcastRoomComesFromTheBroadcastManagerAnd
                                 engine::Services::WallClock()->UtcNow().time_since_epoch())
                                 .count() -
                             2 * 3600000LL;
-    const nlohmann::json room = {{"unm", kUserNum},      {"nnm", "Nia"},
-                                 {"ttl", "Late shift"},  {"wbad", "https://live.example/nia"},
-                                 {"stdtm", startMs},     {"eddtm", startMs + 4 * 3600000LL}};
+    const nlohmann::json room = {{"unm", kUserNum},     {"nnm", "Nia"},
+                                 {"ttl", "Late shift"}, {"wbad", "https://live.example/nia"},
+                                 {"stdtm", startMs},    {"eddtm", startMs + 4 * 3600000LL}};
     server.Control("POST", "game/lobby",
                    {{"prefix", "/api"},
                     {"broadcastRooms", {{std::to_string(kUserNum), room}}},
@@ -155,7 +155,8 @@ TEST_F(LobbyPopupSourcesTest, TheOwnBroadcastRoomComesFromTheBroadcastManagerAnd
     QePlayerInfo::Instance().broadcastAlarmOff = true;
     sources.CreateOwnBroadcastRoom();
     ASSERT_TRUE(pump([] { return !QePlayerInfo::Instance().broadcastAlarmOff; })) << logs->Text();
-    const nlohmann::json sent = server.Control("GET", "game/lobby")["broadcastRooms"][std::to_string(kUserNum)];
+    const nlohmann::json sent =
+        server.Control("GET", "game/lobby")["broadcastRooms"][std::to_string(kUserNum)];
     EXPECT_EQ(sent["ttl"], "Late shift");
     // From now (this clock runs), in whole milliseconds, for two hours.
     const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -390,8 +390,8 @@ TEST_F(LobbyScreenTest, ALockedLeagueDimsTheMockTestLocksTheTournamentAndRunsNoC
     engine::SceneObject* mockTest = In(lobby->Owner(), "BTN_MockTest");
     engine::SceneObject* lock = In(In(lobby->Owner(), "Btn_Tournament"), "Lock");
     // A herbivore league, and a carnivore one still being placed.
-    for (const auto& [league, tenPlay] :
-         {std::pair{Varnholt::Model::League::MOUSE1, 10}, std::pair{static_cast<Varnholt::Model::League>(26), 3}})
+    for (const auto& [league, tenPlay] : {std::pair{Varnholt::Model::League::MOUSE1, 10},
+                                          std::pair{static_cast<Varnholt::Model::League>(26), 3}})
     {
         server.Reset();
         Answer("GET", "/users/remainFreeGrpRouletteTime", {{"remainTime", 3600}});
