@@ -1,7 +1,12 @@
 #include "app/LobbyPopupSources.h"
 
 #include "core/QeLogger.h"
+#include "lobby/characters/QeSkinCollectionManager.h"
+#include "lobby/matchmaking/QeNetworkManager.h"
+#include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyShellSeams.h"
+#include "model/state/QePlayerInfo.h"
+#include "observer/QeBroadcastManager.h"
 #include "ui/screens/QeUIPopupManager.h"
 
 #include <memory>
@@ -9,12 +14,51 @@
 namespace
 {
 
-// Every popup kind whose template the game has opens through the popup manager, as the popup
-// class the template carries; a kind without a template answers false, so that the caller goes
-// on without it. The other answers stay the null ones until their managers exist.
+// The lobby shell's answers from the managers that own them (quests, skin collections,
+// broadcasting, the match session), and its popups: every popup kind whose template the game has
+// opens through the popup manager, as the popup class the template carries; a kind without a
+// template answers false, so that the caller goes on without it.
 class LobbyPopupSources final : public ILobbyShellSources
 {
 public:
+    bool IsAnyQuestCleared() const override
+    {
+        const QeLobbyQuestManager& quests = QeLobbyQuestManager::Instance();
+        return quests.p_DailyQuestClear || quests.p_DailyEventQuestClear || quests.p_WeeklyQuestClear ||
+               quests.p_IPassQuestClear || quests.p_TutorialQuestClear;
+    }
+
+    bool IsExistGemEvent() const override { return QeLobbyQuestManager::Instance().IsExistGemEvent(); }
+
+    bool HasSkinCollectionReward() const override
+    {
+        // The player info makes the collection manager at each sign-in; none before.
+        const auto manager = std::dynamic_pointer_cast<QeSkinCollectionManager>(
+            QePlayerInfo::Instance().p_skinCollectinoManager());
+        return manager && manager->GetSkinCollectionReward();
+    }
+
+    OwnBroadcast OwnBroadcastRoom() const override
+    {
+        const QeBroadcastManager& broadcast = QeBroadcastManager::Instance();
+        OwnBroadcast own;
+        own.isStreamer = broadcast.IsStreamer();
+        if (const auto& saved = broadcast.p_savedMyRoom())
+        {
+            own.hasSavedRoom = true;
+            own.startDtm = saved->startDtm;
+        }
+        own.isLive = broadcast.IsExistMyRoom();
+        return own;
+    }
+
+    void CreateOwnBroadcastRoom() override { QeBroadcastManager::Instance().CreateRoom(); }
+
+    bool HasMatchEndedThisRun() const override
+    {
+        return QeNetworkManager::Instance().previousPlayMode != PlayMode::NONE;
+    }
+
     bool OpenPopup(QeE_UIPopup_Type type, const std::any& data) override
     {
         QeUIPopupManager& popups = QeUIPopupManager::Instance();

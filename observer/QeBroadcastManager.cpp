@@ -11,8 +11,11 @@
 #include "net/api/BroadcastApi.h"
 #include "net/api/ReadyRoomApi.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <utility>
 
@@ -99,6 +102,56 @@ void QeBroadcastManager::LoadMyBroadcastRoom(std::function<void()> callback)
             if (callback)
                 callback();
         });
+}
+
+void QeBroadcastManager::CreateRoom()
+{
+    if (_savedMyRoom)
+    {
+        CreateRoom(CopyBroadcastRoom(*_savedMyRoom), nullptr);
+        return;
+    }
+    LoadMyBroadcastRoom(
+        []
+        {
+            QeBroadcastManager& manager = Instance();
+            if (!manager._savedMyRoom)
+            {
+                QeLogger::Log("[BroadcastManager.CreateRoom] no own room to register again");
+                return;
+            }
+            manager.CreateRoom(CopyBroadcastRoom(*manager._savedMyRoom), nullptr);
+        });
+}
+
+void QeBroadcastManager::CreateRoom(const BroadcastRoom& room, std::function<void()> callback)
+{
+    BroadcastApi::RequestCreateLiveRoom(
+        room,
+        [callback = std::move(callback)](std::shared_ptr<BroadcastApi::BroadcastResult>) mutable
+        {
+            QePlayerInfo::Instance().broadcastAlarmOff = false;
+            auto refresh = [callback = std::move(callback)](QeE_MESSAGE_BOX_CONFIRM_TYPE)
+            { Instance().RequestBroadcastListAll(1.0f, callback); };
+            // Already in the live list: this registration was an update.
+            const char* key = Instance().IsExistMyRoom() ? "VHBC_VHLive_BCSetting_Popup_ConfirmB"
+                                                         : "VHBC_VHLive_BCSetting_Popup_ConfirmA";
+            if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
+                box->ShowMessageFromGameText(key, QeE_MESSAGE_BOX_TYPE::OK, std::move(refresh));
+            else
+                refresh(QeE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+        });
+}
+
+QeBroadcastManager::BroadcastRoom QeBroadcastManager::CopyBroadcastRoom(const BroadcastRoom& room)
+{
+    BroadcastRoom copy = room;
+    // Dates travel as whole milliseconds; the reader refuses a fraction the server echoes back.
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(engine::Services::WallClock()->UtcNow());
+    copy.startDtm = now;
+    copy.endDtm = now + std::chrono::hours(2);
+    copy.leaguePoint = 0;
+    return copy;
 }
 
 // ---- Ready rooms ----

@@ -91,6 +91,16 @@ public:
     // changes nothing and calls nothing back.
     void LoadMyBroadcastRoom(std::function<void()> callback);
 
+    // Registers the own room again for two hours from now: the saved one, or the one a fresh
+    // load brings (nothing when it brings none).
+    void CreateRoom();
+    // Registers or updates the own room; once registered the reminder may show again, a box tells
+    // whether the room was new or updated, and after it closes the live list is asked again a
+    // second later, then the callback runs. A refused registration calls nothing back.
+    void CreateRoom(const BroadcastRoom& room, std::function<void()> callback);
+    // Everything of the room, running from now for two hours, with no league points.
+    [[nodiscard]] static BroadcastRoom CopyBroadcastRoom(const BroadcastRoom& room);
+
 private:
     friend class QeSingleton<QeBroadcastManager>;
     QeBroadcastManager() = default;

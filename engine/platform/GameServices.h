@@ -46,6 +46,8 @@ public:
     // Reports an achievement's progress in percent (100 unlocks it).
     virtual void ReportProgress(const std::string& achievementId, double percent,
                                 AchievementCallback callback) = 0;
+    // Opens the service's own achievements view over the app.
+    virtual void ShowAchievementsUI() = 0;
 };
 
 // This platform has no game services: nobody is signed in, and a sign-in fails at once.
@@ -64,6 +66,8 @@ public:
     // Nobody is signed in: every report fails at once.
     void IncrementAchievement(const std::string&, int32_t, AchievementCallback callback) override;
     void ReportProgress(const std::string&, double, AchievementCallback callback) override;
+    // There is no view to open.
+    void ShowAchievementsUI() override {}
 };
 
 // Records what the game asked and answers as scripted. A sign-in answers at once unless
@@ -82,6 +86,8 @@ public:
     void IncrementAchievement(const std::string& achievementId, int32_t steps,
                               AchievementCallback callback) override;
     void ReportProgress(const std::string& achievementId, double percent, AchievementCallback callback) override;
+    // Recorded.
+    void ShowAchievementsUI() override { calls.emplace_back("ShowAchievementsUI"); }
 
     // Answers every held sign-in (in order); a success signs the player in.
     void CompleteSignIn(bool success, const std::string& message);
@@ -96,7 +102,7 @@ public:
 
     // ---- Record ----
     // "Initialize", "SetDebugLog", "Activate", "SignIn", "SignOut", "IncrementAchievement",
-    // "ReportProgress", in call order.
+    // "ReportProgress", "ShowAchievementsUI", in call order.
     std::vector<std::string> calls;
     std::vector<GameServicesConfig> configs;
     bool debugLog = false;

@@ -2,9 +2,12 @@
 
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
+#include "core/QeTimer.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/SignInServices.h"
 #include "engine/platform/WallClock.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
@@ -19,12 +22,16 @@
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
 #include "lobby/shell/QeUIL_LobbyIpassButton.h"
 #include "lobby/shell/QeUIL_LobbyVHLive.h"
+#include "lobby/social/profile/QeStatisticsManager.h"
 #include "lobby/tournament/QeTournamentManager.h"
 #include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/AuthProvider.h"
 #include "net/api/BattleApi.h"
+#include "net/api/LobbyApi.h"
 #include "net/api/UserApi.h"
+#include "startup/linking/QeSocialManager.h"
+#include "startup/signin/AuthTokenAcquirer.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_FadeInOut.h"
 #include "ui/screens/QeUIG_MessageBox.h"
@@ -69,6 +76,46 @@ void ShowOkBox(const std::string& key)
 {
     if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
         box->ShowMessageFromGameText(key, QeE_MESSAGE_BOX_TYPE::OK);
+}
+
+constexpr const char* kDeadCharacterKey = "사망 상태인 캐릭터는\\n출전할 수 없습니다.";
+
+bool IsEnterCharacterDead()
+{
+    const auto& character = QePlayerInfo::Instance().p_enterCharacter;
+    return character && character->IsDead();
+}
+
+// The achievements need the platform's game service signed in with a Google account: the player
+// is sent to the settings, where the device link is.
+void ShowGoogleLinkNeeded()
+{
+    (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Setting, {});
+    if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
+        box->ShowMessageFromGameText("Google Id 연동이 필요합니다.\\n([설정]-[기기연동]-[Google Id 연동])",
+                                     "접근 실패", QeE_MESSAGE_BOX_TYPE::ERROR_OK);
+}
+
+void OpenAchievements()
+{
+    if (!engine::SignInServices::GameServices()->IsSignedIn())
+    {
+        ShowGoogleLinkNeeded();
+        return;
+    }
+    std::shared_ptr<AuthTokenAcquirer> acquirer = AuthTokenAcquirer::Create(AuthProvider::GOOGLE);
+    // The acquirer lives until its answer: the callback holds it.
+    acquirer->Authenticate(
+        [acquirer](bool success, const std::string& errorMessage)
+        {
+            if (success)
+            {
+                engine::SignInServices::GameServices()->ShowAchievementsUI();
+                return;
+            }
+            QeLogger::Log("[Lobby] achievements: the Google sign-in failed: " + errorMessage);
+            ShowGoogleLinkNeeded();
+        });
 }
 
 // The first first-purchase attendance record, when it is neither rewarded nor expired.
@@ -160,6 +207,8 @@ void QeUIL_Lobby::_Awake()
     {
         _tournamentLockObj = Child(tournament, "Lock");
         _tournamentWaitingTimeObj = Child(tournament, "TournamentWaiting_Time");
+        if (engine::SceneObject* label = Child(_tournamentWaitingTimeObj.Get(), "Label"))
+            _tournamentWaitingTimeLabel = label->GetComponent<engine::ui::UILabel>();
     }
     auto redDot = [root](const char* button) -> engine::SceneObject*
     { return Child(Child(root, button), "Sprite_RedDot"); };
@@ -195,13 +244,15 @@ void QeUIL_Lobby::WireButtons()
                                        matching->OnClickStopWaitingMatching();
                                });
     SetChildLabel(_gameWaitingBtnObj.Get(), "Label", LocalizationDB::Dynamic("LOBBY_START_BTN_02"));
+    _googleBtnObj = QeUIButton::EventClick(root, "Btn_Google", [this] { OnClickGoogle(); });
     (void)QeUIButton::EventClick(root, "Btn_Laboratory",
                                  [] { QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_ResearchRoom); });
     _goBtnAdmin = QeUIButton::EventClick(
         root, "Btn_Admin", [] { (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Admin, {}); });
     _goBtnBan = QeUIButton::EventClick(
         root, "Btn_Ban", [] { (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Ban, {}); });
-    if (engine::SceneObject* tournament = Child(root, "Btn_Tournament"))
+    if (engine::SceneObject* tournament =
+            QeUIButton::EventClick(root, "Btn_Tournament", [this] { OnClickTournament(); }))
         SetChildLabel(tournament, "Label", LocalizationDB::Dynamic("TOURNAMENT_01"));
     SetChildLabel(QeUIButton::EventClick(root, "Btn_TeamChat",
                                          [this]
@@ -219,12 +270,27 @@ void QeUIL_Lobby::_Start()
         SetActive(*dot, false);
     if (QeUIL_LobbyIpassButton* pass = _ipassButton.Get())
         pass->Init();
+    QeStatisticsManager::Instance().ClearRequestTimeTable();
 }
 
 void QeUIL_Lobby::_ChangeScene(QeE_UI_PART partType)
 {
     (void)partType;
+    _isSummaryAskedPastStart = false;
     UpdateData();
+}
+
+void QeUIL_Lobby::OnEnable()
+{
+    QeUIScene::OnEnable();
+    _updateSocial = QeSocialManager::Instance().AddUpdateSocial([this](AuthProvider provider)
+                                                                { UpdateGoogleBtn(provider); });
+}
+
+void QeUIL_Lobby::OnDisable()
+{
+    _updateSocial.Cancel();
+    QeUIScene::OnDisable();
 }
 
 // ---- Refreshes ----
@@ -235,6 +301,8 @@ void QeUIL_Lobby::UpdateData()
         character->UpdateEnterCharacter();
     UpdateGameReadyBtn();
     UpdateMockTestBtn();
+    const auto& identity = QePlayerInfo::Instance().p_userIdentity();
+    UpdateGoogleBtn(identity ? identity->authProvider : AuthProvider::NONE);
     UpdateTournament();
     UpdateTeamChat();
     if (QeUIL_LobbyIpassButton* pass = _ipassButton.Get())
@@ -265,9 +333,25 @@ void QeUIL_Lobby::UpdateMockTestBtn()
         lock->SetActive(locked);
 }
 
+void QeUIL_Lobby::UpdateGoogleBtn(AuthProvider provider)
+{
+    SetActive(_googleBtnObj, provider == AuthProvider::GOOGLE);
+    QeLogger::Debug("[google btn] authProvider = " + std::string(engine::Enum<AuthProvider>::Name(provider)));
+}
+
 void QeUIL_Lobby::UpdateTournament()
 {
     SetActive(_tournamentWaitingTimeObj, false);
+    // The countdown is the only routine of the screen; a locked league or a running tournament
+    // leaves none counting.
+    StopAllRoutines();
+    QeTournamentManager& tournament = QeTournamentManager::Instance();
+    if (!IsLockedLeague() && tournament.IsEnd() && Owner()->ActiveInHierarchy())
+    {
+        const int64_t seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(tournament.GetRemainTimeForOpen()).count();
+        (void)StartRoutine(UpdateTournmanetTime(seconds));
+    }
     const bool inTournamentQueue =
         QePlayerInfo::Instance().p_PlayMode == PlayMode::TOURNURMENT && IsWaiting(false);
     SetActive(_tournamentInfo, inTournamentQueue);
@@ -278,6 +362,42 @@ void QeUIL_Lobby::UpdateTournament()
     }
     else
         SetActive(_tournamentLockObj, IsLockedLeague());
+}
+
+engine::Routine QeUIL_Lobby::UpdateTournmanetTime(int64_t seconds)
+{
+    int64_t remaining = seconds;
+    if (seconds - kCountdownSeconds > 0)
+    {
+        co_await engine::WaitForSeconds{static_cast<double>(seconds - kCountdownSeconds)};
+        remaining = kCountdownSeconds;
+    }
+    if (seconds < 1)
+    {
+        // Nothing to count: the start has passed (or is unknown), the summary says whether it runs.
+        if (_isSummaryAskedPastStart)
+            co_return;
+        _isSummaryAskedPastStart = true;
+    }
+    else
+    {
+        SetActive(_tournamentWaitingTimeObj, true);
+        while (remaining >= 1)
+        {
+            if (engine::ui::UILabel* label = _tournamentWaitingTimeLabel.Get())
+                label->SetText(LocalizationDB::StringFormat(
+                    "TOURNAMENT_02_2", QeTimer::GetTimeToString_AutoUseTwoUnit(remaining, false)));
+            co_await engine::WaitForSeconds{1.0};
+            --remaining;
+        }
+    }
+    engine::Ref<QeUIL_Lobby> self(this);
+    QeTournamentManager::Instance().RequestApi_Summary(
+        [self]
+        {
+            if (QeUIL_Lobby* lobby = self.Get())
+                lobby->UpdateTournament();
+        });
 }
 
 void QeUIL_Lobby::UpdateEventBanner()
@@ -365,14 +485,73 @@ void QeUIL_Lobby::OnClickGameReady()
 {
     if (IsWaiting(true))
         return;
-    const auto& character = QePlayerInfo::Instance().p_enterCharacter;
-    if (character && character->IsDead())
+    if (IsEnterCharacterDead())
     {
-        ShowOkBox("사망 상태인 캐릭터는\\n출전할 수 없습니다.");
+        ShowOkBox(kDeadCharacterKey);
         return;
     }
     BattleApi::RequestPingServerList();
     QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_GameReady, QeE_UI_PART::L_GameReady_MultiPlay);
+}
+
+void QeUIL_Lobby::OnClickGoogle()
+{
+    if (IsWaiting(true))
+        return;
+    if (!engine::Services::Device()->IsMobilePlatform())
+    {
+        ShowOkBox("모바일 기기에서만 클릭하세요");
+        return;
+    }
+    CheckServerMatchingStatus(OpenAchievements);
+}
+
+void QeUIL_Lobby::CheckServerMatchingStatus(std::function<void()> callback)
+{
+    if (!callback)
+        return;
+    if (IsWaiting(false))
+        LobbyApi::RequestCheckRunningBattle(std::move(callback));
+    else
+        callback();
+}
+
+// Each step runs only once the one before it passed; the managers' own checks report why they
+// stop.
+void QeUIL_Lobby::OnClickTournament()
+{
+    QeNetworkManager::Instance().CheckServerEnable(
+        []
+        {
+            if (IsEnterCharacterDead())
+            {
+                ShowOkBox(kDeadCharacterKey);
+                return;
+            }
+            if (IsLockedLeague())
+            {
+                ShowOkBox("TOURNAMENT_SP_01");
+                return;
+            }
+            QeNetworkManager::Instance().CheckModeEnable(
+                PlayMode::TOURNURMENT,
+                [](bool isEnterable)
+                {
+                    if (!isEnterable)
+                    {
+                        QeLogger::Debug("[Lobby_Container_Main.OnClick_Btn_Tournament] is not enterable.");
+                        return;
+                    }
+                    QeTournamentManager::Instance().RequestApi_Summary(
+                        []
+                        {
+                            if (QeTournamentManager::Instance().p_summary())
+                                QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Tournament);
+                            else
+                                ShowOkBox("TOURNAMENT_EXCEPTION_ERROR_01");
+                        });
+                });
+        });
 }
 
 void QeUIL_Lobby::OnClickMockTest()

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/Subscription.h"
 #include "model/records/AttendanceEventRecord.h"
+#include "net/api/AuthProvider.h"
 #include "net/api/PickUpApi.h"
 #include "ui/screens/QeUIScene.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,7 +22,11 @@ class QeUIL_Lobby_TournamentInfo;
 namespace engine
 {
 class SceneObject;
+namespace ui
+{
+class UILabel;
 }
+} // namespace engine
 
 // The lobby home screen (L_Lobby): the screen the player sees after sign-in and after every match,
 // from which every other lobby screen is reached. It keeps only handles of its own tree (found by
@@ -51,7 +59,9 @@ public:
     void UpdateGameReadyBtn();
     // Dimmed with its lock in a herbivore league or while being placed.
     void UpdateMockTestBtn();
-    // The tournament button's lock and the tournament wait panel.
+    // The achievements button shows for a player signed in through GOOGLE only.
+    void UpdateGoogleBtn(AuthProvider provider);
+    // The tournament button's lock, its opening countdown and the tournament wait panel.
     void UpdateTournament();
     // Builds the left column's banner list anew.
     void UpdateEventBanner();
@@ -67,6 +77,10 @@ public:
     // The team chat button shows, and the panel is refreshed, while a team room of more than the
     // player waits in the queue; the panel is closed either way.
     void UpdateTeamChat();
+
+    // While match-making waits, asks the server for a running battle first and runs the callback
+    // once it answered (not after a failure); otherwise runs it at once. A null callback is skipped.
+    void CheckServerMatchingStatus(std::function<void()> callback);
 
     [[nodiscard]] QeUIL_LobbyCharacter* p_lobbyCharacter() const { return _lobbyCharacter.Get(); }
     [[nodiscard]] QeUIL_LobbyTeamChat* p_teamChat() const { return _teamChat.Get(); }
@@ -86,11 +100,21 @@ public:
     void _Awake() override;
     void _Start() override;
     void _ChangeScene(QeE_UI_PART partType) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Seconds before the start from which the countdown shows.
+    static constexpr int64_t kCountdownSeconds = 1800;
 
 private:
     void WireButtons();
     void OnClickGameReady();
     void OnClickMockTest();
+    void OnClickGoogle();
+    void OnClickTournament();
+    // Waits until the countdown's last 1800 s, counts them down once a second, then asks for the
+    // tournament summary and refreshes the button. Runs on this screen: hiding it stops it.
+    engine::Routine UpdateTournmanetTime(int64_t seconds);
     void LayOutLeftColumn();
     [[nodiscard]] static bool IsWaiting(bool isShowPopup);
 
@@ -104,6 +128,7 @@ private:
     engine::Ref<engine::SceneObject> _goBtnBan;
     engine::Ref<engine::SceneObject> _tournamentLockObj;
     engine::Ref<engine::SceneObject> _tournamentWaitingTimeObj;
+    engine::Ref<engine::ui::UILabel> _tournamentWaitingTimeLabel;
     engine::Ref<engine::SceneObject> _teamChatBtnObj;
     engine::Ref<QeUIL_LobbyTeamChat> _teamChat;
     engine::Ref<QeUIL_LobbyIpassButton> _ipassButton;
@@ -115,4 +140,9 @@ private:
     engine::Ref<engine::SceneObject> _mockTestBtnRedDotObj;
     std::vector<BannerInfo> _eventBanners;
     std::vector<PopupInfo> _eventPopups;
+    engine::Subscription _updateSocial;
+    // A countdown that began at or past the start asked for the summary since the screen was
+    // shown; the next such countdown does not ask again (a summary that still reports no running
+    // tournament would otherwise be asked for again at each answer).
+    bool _isSummaryAskedPastStart = false;
 };

@@ -155,6 +155,68 @@ TEST_F(QeBroadcastManagerTest, ADelayedListWaitsOnTheGlobalObjectBeforeItAsks)
     EXPECT_EQ(Titles().size(), 2u);
 }
 
+// The lobby reminder's register button: the own room again, from now for two hours.
+TEST_F(QeBroadcastManagerTest, RegisteringAgainSendsTheOwnRoomFromNowForTwoHoursAndAsksForTheListASecondLater)
+{
+    constexpr int64_t kNow = 1704067200000; // the fake clock's 2024-01-01 00:00 UTC
+    auto* global = engine::SceneObject::Create("Global");
+    global->AddComponent<QeGlobalObject>();
+    Step();
+    auto gameRequests = [this]
+    {
+        size_t count = 0;
+        for (const auto& request : server().Requests())
+            count += request.url.rfind("/api/", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    struct Case
+    {
+        const char* name;
+        bool loadedFirst;
+    };
+    for (const Case& c : {Case{"saved", true}, Case{"loaded by the call", false}})
+    {
+        SCOPED_TRACE(c.name);
+        QeBroadcastManager::ResetInstanceForTests();
+        nlohmann::json mine = Room(kUserNum, "mine", kBefore2024);
+        mine["leg"] = 1200;
+        server().Control("POST", "game/lobby",
+                         {{"prefix", "/api"},
+                          {"broadcastRooms", {{std::to_string(kUserNum), mine}}},
+                          {"broadcastInfo", {{"userNum", kUserNum}, {"grade", 2}}}});
+        if (c.loadedFirst)
+        {
+            ASSERT_TRUE(LoadMine());
+        }
+        QePlayerInfo::Instance().broadcastAlarmOff = true;
+        const size_t before = gameRequests();
+        broadcast().CreateRoom();
+        ASSERT_TRUE(PumpUntil([&] { return !QePlayerInfo::Instance().broadcastAlarmOff; }));
+        const nlohmann::json rooms = server().Control("GET", "game/lobby")["broadcastRooms"];
+        const nlohmann::json& sent = rooms.at(std::to_string(kUserNum));
+        EXPECT_EQ(sent["ttl"], "mine");
+        EXPECT_EQ(sent["wbad"], "https://live.example/" + std::to_string(kUserNum));
+        EXPECT_EQ(sent["stdtm"], kNow);
+        EXPECT_EQ(sent["eddtm"], kNow + 2 * 3600000);
+        EXPECT_EQ(sent["leg"], 0);
+        // No box to close here: the live list is asked a second later.
+        const size_t afterCreate = gameRequests();
+        EXPECT_EQ(afterCreate - before, c.loadedFirst ? 1u : 2u);
+        RunFor(0.9);
+        EXPECT_EQ(gameRequests(), afterCreate);
+        RunFor(0.2);
+        ASSERT_TRUE(PumpUntil([&] { return Titles() == std::vector<std::string>{"mine"}; }));
+    }
+
+    // A load that brings no own room has nothing to register.
+    QeBroadcastManager::ResetInstanceForTests();
+    server().Control("POST", "game/lobby", {{"prefix", "/api"}});
+    broadcast().CreateRoom();
+    ASSERT_TRUE(PumpUntil([&] { return logs->Contains("no own room to register again"); })) << logs->Text();
+    RunFrames(3, 0.0);
+    EXPECT_TRUE(server().Control("GET", "game/lobby")["broadcastRooms"].empty());
+}
+
 } // namespace
 
 namespace
