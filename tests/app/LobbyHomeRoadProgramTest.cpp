@@ -1,0 +1,99 @@
+// The lobby's home screen as a person sees it at the command line on a fresh data folder whose
+// account the test server fills with something for every block (`--lobby-content`): the dead
+// character's mark counting to its revival, the pass button, the buffs, and a tap on the pass
+// button while a queue the server holds keeps the player waiting. Read from the screen pictures
+// and the client's log.
+
+#include "RoadProgram.h"
+#include "support/TempFolder.h"
+#include "support/TestServer.h"
+
+#include <cstdio>
+
+using namespace road_program;
+
+namespace
+{
+
+constexpr const char* kLobby = "UI_Root/Camera/UIL_Lobby/";
+constexpr const char* kReady = "UI_Root/Camera/UIL_GameReady/";
+
+std::string Text(const Picture& picture, const std::string& path)
+{
+    return QuotedText(LabelLine(picture, path));
+}
+
+bool Tappable(const Picture& picture, const std::string& path)
+{
+    return std::find(picture.begin(), picture.end(), "tap " + path) != picture.end();
+}
+
+// "hh:mm:ss" as seconds; none for any other text.
+std::optional<int> Seconds(const std::string& text)
+{
+    int h = 0, m = 0, s = 0;
+    char tail = 0;
+    if (text.size() != 8 || std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &tail) != 3)
+        return std::nullopt;
+    return h * 3600 + m * 60 + s;
+}
+
+} // namespace
+
+TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterRevivesAtItsTime)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "200", {"--dev", "--lobby-content"}, true, "");
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    // A queue that the server holds: the player stays waiting for as long as the road needs.
+    (void)vhtest::ControlAt(*port, "POST", "matching/play", {{"afterMs", 600000}});
+
+    const std::string lobby = kLobby;
+    const std::string classic = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
+    // The lobby twice a few seconds apart, then past the revival (a minute after the account was made).
+    std::string commands = "until lobby\nwait 30\ndump\nwait 180\ndump\nwait 3600\ndump\n";
+    // A normal queue, then the pass button while it waits.
+    commands += "tap " + lobby + "Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " + classic +
+                "/Grid_Btns/Btn_NomalMode\nwait 60\ntap " + std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01\nwait 120\n";
+    commands += "dump\ntap " + lobby + "Btn_IPass\nwait 30\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
+
+    // The dead character's mark counts down in whole seconds.
+    const std::string mark = lobby + "MainCharacter/DeadMark/Label_Time";
+    std::vector<int> counted;
+    for (const Picture& p : pictures)
+        if (const auto left = Seconds(Text(p, mark)); left && (counted.empty() || counted.back() != *left))
+            counted.push_back(*left);
+    ASSERT_GE(counted.size(), 2u) << "the dead character's mark does not count";
+    EXPECT_LE(counted.front(), 60);
+    EXPECT_TRUE(std::is_sorted(counted.rbegin(), counted.rend())) << testing::PrintToString(counted);
+
+    // The pass button: the running episode and its points; the buffs in the bar.
+    const auto shown = first(pictures.begin(), [&](const Picture& p)
+                             { return !Text(p, lobby + "Btn_IPass/IPass_Activated/Label_Title").empty(); });
+    ASSERT_NE(shown, pictures.end()) << "the pass button shows no episode";
+    EXPECT_EQ(Text(*shown, lobby + "Btn_IPass/IPass_Activated/Label_Title"), "EP1. First Light");
+    EXPECT_EQ(Text(*shown, lobby + "Btn_IPass/IPass_Activated/Label_Count"), "50/100");
+    const std::string buffs = "UI_Global/UIL_LobbyGlobalUI/NaviBar/BuffUI/Table_Buff/";
+    EXPECT_TRUE(Tappable(*shown, buffs + "BuffItem_2/Sprite_Icon")) << "the bar shows fewer than three buffs";
+    EXPECT_FALSE(Tappable(*shown, buffs + "BuffItem_3/Sprite_Icon"));
+
+    // At its time the character revives: the mark goes and the user update goes out.
+    const auto revived = first(shown, [&](const Picture& p) { return Text(p, mark).empty() && !Text(p, lobby + "Btn_IPass/Label").empty(); });
+    ASSERT_NE(revived, pictures.end()) << "the mark never goes";
+    const size_t updates = std::count_if(road.out.begin(), road.out.end(), [](const std::string& line) {
+        static constexpr std::string_view kSent = "[RequestDelegate] SEND: ";
+        const size_t at = line.find(kSent);
+        const size_t users = line.rfind("/api/users/");
+        return at != std::string::npos && users != std::string::npos && AllDigits(line.substr(users + 11));
+    });
+    EXPECT_EQ(updates, 2u) << "one update at sign-in and one at the revival";
+
+    // While the queue waits, the pass button only says why not.
+    EXPECT_EQ(Text(pictures.back(), "UI_Global/UIG_MessageBox/MessagePivot/Label_Message"),
+              "Not available while\\nlooking for a Normal match.");
+}
