@@ -38,8 +38,8 @@
 
 #include <chrono>
 #include <fstream>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -133,7 +133,8 @@ protected:
         AddTemplate("UIL_Lobby.prefab", ReadTemplate("content/lobby/UI/UIL_Lobby"));
         AddTemplate("UIL_LobbyGlobalUI.prefab", ReadTemplate("content/lobby/UI/UIL_LobbyGlobalUI"));
         AddTemplate("UIG_MessageBox.prefab", ReadTemplate("assets/UI/Global/UIG_MessageBox"));
-        Resources().AddBundle(std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        Resources().AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
         Register();
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"진행 중인 이벤트가 없습니다", "No event is running"}, {"LOBBY_COLLAPSED_03", "Mailbox"}});
@@ -284,10 +285,11 @@ TEST_F(LobbyNaviBarTest, TheMenuAndTheDropDownListExcludeEachOtherWhicheverButto
     // The toggles and the windows' own close buttons, tapped as a player does: none of these
     // presses counts as one outside the windows.
     const Step steps[] = {
-        {"BTN_Hamburger", true, false},     {"BTN_GoodsList", false, true}, {"BTN_Hamburger", true, false},
-        {"BTN_Hamburger", false, false},    {"BTN_GoodsList", false, true}, {"BTN_GoodsList", false, false},
-        {"BTN_GoodsList", false, true},     {"Btn_GoodsListClose", false, false},
-        {"BTN_Hamburger", true, false},     {"Btn_HamburgerClose", false, false},
+        {"BTN_Hamburger", true, false}, {"BTN_GoodsList", false, true},
+        {"BTN_Hamburger", true, false}, {"BTN_Hamburger", false, false},
+        {"BTN_GoodsList", false, true}, {"BTN_GoodsList", false, false},
+        {"BTN_GoodsList", false, true}, {"Btn_GoodsListClose", false, false},
+        {"BTN_Hamburger", true, false}, {"Btn_HamburgerClose", false, false},
     };
     for (Pointer pointer : {Pointer::Mouse, Pointer::Touch, Pointer::Injected})
     {
@@ -378,26 +380,87 @@ TEST_F(LobbyNaviBarTest, TheBarIsSetUpForEachScreenAndTheBackgroundIsToldTheScre
     const std::vector<G> common{G::Gem, G::Gold, G::GorrinPoint};
     // From the lobby, where the test starts.
     const Case cases[] = {
-        {S::L_Shop, P::L_Shop_Item, true, {true, true, false, false, false, true, true}, 0.3f, common, false, true},
-        {S::L_Experiment_Perk_Edit, P::None, true, {true, false, false, false, false, false, false}, 0.3f, {},
-         false, true},
-        {S::L_IlvennePass_Detail, P::None, true, {true, true, true, false, false, true, true}, 0.3f, {G::Memory},
-         false, true},
-        {S::L_IlvennePass_Archive, P::None, true, {true, true, false, false, false, true, true}, 0.3f,
-         {G::Memory}, false, true},
-        {S::L_ResearchRoom, P::None, true, {true, true, false, false, false, true, true}, 0.3f, common, true,
-         false},
-        {S::L_Tournament, P::None, true, {true, true, false, false, false, true, true}, 0.3f,
-         {G::Gem, G::Tournament_Tiket, G::Tournament_Point}, false, true},
-        {S::L_Quest, P::L_Quest_Weekly, true, {true, true, false, false, false, true, true}, 0.3f,
-         {G::Tournament_Tiket, G::GorrinPoint}, false, true},
-        {S::L_Quest, P::L_Quest_Growth, true, {true, true, false, false, false, true, true}, 0.3f, common, false,
+        {S::L_Shop,
+         P::L_Shop_Item,
+         true,
+         {true, true, false, false, false, true, true},
+         0.3f,
+         common,
+         false,
          true},
-        {S::L_Technology, P::L_Technology_GorrinPoint, true, {true, true, false, false, false, true, true}, 0.3f,
-         common, false, true},
+        {S::L_Experiment_Perk_Edit,
+         P::None,
+         true,
+         {true, false, false, false, false, false, false},
+         0.3f,
+         {},
+         false,
+         true},
+        {S::L_IlvennePass_Detail,
+         P::None,
+         true,
+         {true, true, true, false, false, true, true},
+         0.3f,
+         {G::Memory},
+         false,
+         true},
+        {S::L_IlvennePass_Archive,
+         P::None,
+         true,
+         {true, true, false, false, false, true, true},
+         0.3f,
+         {G::Memory},
+         false,
+         true},
+        {S::L_ResearchRoom,
+         P::None,
+         true,
+         {true, true, false, false, false, true, true},
+         0.3f,
+         common,
+         true,
+         false},
+        {S::L_Tournament,
+         P::None,
+         true,
+         {true, true, false, false, false, true, true},
+         0.3f,
+         {G::Gem, G::Tournament_Tiket, G::Tournament_Point},
+         false,
+         true},
+        {S::L_Quest,
+         P::L_Quest_Weekly,
+         true,
+         {true, true, false, false, false, true, true},
+         0.3f,
+         {G::Tournament_Tiket, G::GorrinPoint},
+         false,
+         true},
+        {S::L_Quest,
+         P::L_Quest_Growth,
+         true,
+         {true, true, false, false, false, true, true},
+         0.3f,
+         common,
+         false,
+         true},
+        {S::L_Technology,
+         P::L_Technology_GorrinPoint,
+         true,
+         {true, true, false, false, false, true, true},
+         0.3f,
+         common,
+         false,
+         true},
         {S::L_TechnologyGacha, P::None, false, {}, 0.3f, {}, false, true},
-        {S::L_Character, P::None, true, {true, true, false, false, false, true, true}, 0.3f, {G::Gem, G::Gold},
-         false, true},
+        {S::L_Character,
+         P::None,
+         true,
+         {true, true, false, false, false, true, true},
+         0.3f,
+         {G::Gem, G::Gold},
+         false,
+         true},
         {S::L_Lobby, P::None, true, {false, false, false, true, true, true, true}, 0.7f, common, true, true},
     };
     const char* const buttons[] = {"BTN_Back", "BTN_Home",      "BTN_Record",   "Btn_Profile",
@@ -478,7 +541,8 @@ TEST_F(LobbyNaviBarTest, ACostPreviewLowersTheCellsOfItsKindUntilTheNextScreenCh
     EXPECT_EQ(Strip()[1].second, "-2");
 
     UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
-    EXPECT_EQ(Strip(), (Cells{{GoodsType::Gem, "1,234"}, {GoodsType::Gold, "56,789"}, {GoodsType::GorrinPoint, "7"}}));
+    EXPECT_EQ(Strip(),
+              (Cells{{GoodsType::Gem, "1,234"}, {GoodsType::Gold, "56,789"}, {GoodsType::GorrinPoint, "7"}}));
     EXPECT_EQ(DropDownCount(GoodsType::Gem), "1,234");
     EXPECT_EQ(DropDownCount(GoodsType::Tournament_Tiket), "3");
     // Previews past the 32-bit range hold at its end instead of wrapping.
@@ -580,9 +644,12 @@ TEST_F(LobbyNaviBarTest, ThePopupEntriesOpenTheirPopupsAndTheEventAndSettingEntr
     const Case cases[] = {
         {"no records", std::nullopt, false, false},
         {"all expired", std::vector{record(ID::NEW_USER, std::chrono::hours(-1))}, false, false},
-        {"one running", std::vector{record(ID::NEW_USER, std::chrono::hours(-1)), record(ID::X_MAS, std::chrono::hours(5))},
+        {"one running",
+         std::vector{record(ID::NEW_USER, std::chrono::hours(-1)), record(ID::X_MAS, std::chrono::hours(5))},
          false, true},
-        {"with a season vote", std::vector{record(ID::X_MAS, std::chrono::hours(5)), record(ID::SEASON_VOTE, std::chrono::hours(5))},
+        {"with a season vote",
+         std::vector{record(ID::X_MAS, std::chrono::hours(5)),
+                     record(ID::SEASON_VOTE, std::chrono::hours(5))},
          false, false},
         {"a gem-use event", std::vector{record(ID::SEASON_VOTE, std::chrono::hours(5))}, true, true},
     };
