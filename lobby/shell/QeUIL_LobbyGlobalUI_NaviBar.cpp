@@ -69,6 +69,7 @@ constexpr const char* kNaviBarBoxTag = "Navibar_Box";
 bool IsOnNaviBarBox(engine::Vector2 screenPoint)
 {
     const engine::Camera* camera = QeUIManager::Instance().p_uiRootCamera();
+    // Without the camera no press can be placed: the windows stay as they are.
     if (camera == nullptr)
         return true;
     const engine::Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
