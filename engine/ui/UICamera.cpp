@@ -53,6 +53,9 @@ struct EventState
     bool mouseUsed = false;
     Vector2 lastMousePosition;
     long long processedFrame = -1;
+    // The last press of the left mouse button or a touch, and the frame it came in.
+    long long primaryDownFrame = -1;
+    Vector2 primaryDownPosition;
     float mouseDrag = 4.0f;
     float touchDrag = 40.0f;
     float mouseClick = 10.0f;
@@ -225,6 +228,11 @@ void Press(int id, Vector2 position)
     pointer.position = position;
     pointer.down = true;
     state.currentOver = Ref<SceneObject>(hit);
+    if (id == UICamera::kLeftMouse || id >= 0)
+    {
+        state.primaryDownFrame = Time::FrameCount();
+        state.primaryDownPosition = position;
+    }
     Notify(hit, "OnPress", [](IUIEventHandler& h) { h.OnPress(true); });
     if (state.selected.Get() != hit)
         UICamera::SetSelectedObject(hit);
@@ -418,12 +426,22 @@ int UICamera::TouchCount()
 
 bool UICamera::PrimaryPointerDownThisFrame()
 {
+    return PrimaryPointerDownPosition().has_value();
+}
+
+std::optional<Vector2> UICamera::PrimaryPointerDownPosition()
+{
+    // The frame's input first: components updated before the first UI camera see it too.
     const auto input = Services::Input();
     if (input->GetMouseButtonDown(0))
-        return true;
-    const auto& touches = input->Touches();
-    return std::any_of(touches.begin(), touches.end(),
-                       [](const Touch& t) { return t.phase == TouchPhase::Began; });
+        return Vector2(input->MousePosition());
+    for (const Touch& touch : input->Touches())
+        if (touch.phase == TouchPhase::Began)
+            return Vector2(touch.position);
+    const EventState& state = State();
+    if (state.primaryDownFrame == Time::FrameCount())
+        return state.primaryDownPosition;
+    return std::nullopt;
 }
 
 bool UICamera::PrimaryPointerUpThisFrame()

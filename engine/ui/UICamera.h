@@ -6,6 +6,7 @@
 #include "engine/runtime/Ref.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -85,9 +86,13 @@ public:
     static bool IsPressed(const SceneObject* object);
     // How many pointers (touches and mouse buttons) are held down now, wherever they went down.
     static int TouchCount();
-    // The left mouse button or a touch went down (up) this frame.
+    // The left mouse button or a touch went down (up) this frame. A press injected while a frame
+    // runs (the command-line front end's taps) counts as going down in that frame.
     static bool PrimaryPointerDownThisFrame();
     static bool PrimaryPointerUpThisFrame();
+    // Where the primary pointer went down this frame, in screen pixels: the mouse position for
+    // the left button, else the first touch that began, else a press injected during the frame.
+    static std::optional<Vector2> PrimaryPointerDownPosition();
 
     // ---- Hit-testing ----
 

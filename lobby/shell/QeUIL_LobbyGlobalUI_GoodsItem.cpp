@@ -11,6 +11,8 @@
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace
@@ -150,7 +152,10 @@ void QeUIL_LobbyGlobalUI_GoodsItem::UpdateGoods(int32_t goodsCount)
 {
     if (_type == GoodsType::None)
         return;
-    _changedGoodsCount += goodsCount;
+    // Held within its 32 bits rather than wrapping on a run of large previews.
+    _changedGoodsCount = static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(_changedGoodsCount) + goodsCount,
+                            std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     // Widened so that a large preview cannot wrap the shown sum.
     SetCount(static_cast<int64_t>(StoredAmount()) + _changedGoodsCount);
 }

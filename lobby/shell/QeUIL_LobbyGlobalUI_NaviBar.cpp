@@ -1,14 +1,16 @@
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
 
 #include "core/QeLogger.h"
-
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/LeagueDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/camera/Camera.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
@@ -56,6 +58,26 @@ engine::ui::UISprite* SpriteOf(engine::SceneObject* root, const char* name)
 {
     engine::SceneObject* child = QeObjectFinder::FindChild(root, name);
     return child != nullptr ? child->GetComponent<engine::ui::UISprite>() : nullptr;
+}
+
+// The tag of the colliders a press may land on without closing the bar's windows: the windows and
+// the buttons that toggle them.
+constexpr const char* kNaviBarBoxTag = "Navibar_Box";
+
+// Every collider under the screen point, seen through the UI root's camera, whatever its layer or
+// draw order: a press on a tagged box anywhere under the point keeps the windows.
+bool IsOnNaviBarBox(engine::Vector2 screenPoint)
+{
+    const engine::Camera* camera = QeUIManager::Instance().p_uiRootCamera();
+    // Without the camera no press can be placed: the windows stay as they are.
+    if (camera == nullptr)
+        return true;
+    const engine::Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
+    const engine::Vector2 at{world.x, world.y};
+    for (const engine::ui::UIBoxCollider* collider : engine::ui::UIBoxCollider::ActiveColliders())
+        if (collider->Owner()->Tag() == kNaviBarBoxTag && collider->ContainsWorldPoint(at))
+            return true;
+    return false;
 }
 
 // The ten menu entries, in the menu's order.
@@ -155,6 +177,21 @@ void QeUIL_LobbyGlobalUI_NaviBar::Start()
         return;
     _isStarted = true;
     MakeDropDownCells();
+}
+
+void QeUIL_LobbyGlobalUI_NaviBar::Update()
+{
+    if (!IsAnyWindowOpen() || !Owner()->ActiveInHierarchy())
+        return;
+    const std::optional<engine::Vector2> pressed = engine::ui::UICamera::PrimaryPointerDownPosition();
+    if (pressed && !IsOnNaviBarBox(*pressed))
+        Close();
+}
+
+bool QeUIL_LobbyGlobalUI_NaviBar::IsAnyWindowOpen() const
+{
+    return (_goHamburgerWinodw && _goHamburgerWinodw->ActiveSelf()) ||
+           (_goGoodsListWinodw && _goGoodsListWinodw->ActiveSelf());
 }
 
 void QeUIL_LobbyGlobalUI_NaviBar::MakeDropDownCells()

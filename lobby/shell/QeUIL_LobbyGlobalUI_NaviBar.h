@@ -75,6 +75,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // A press of the primary pointer outside every collider tagged "Navibar_Box" closes an open
+    // window.
+    void Update() override;
 
 private:
     void WireMenu();
@@ -84,6 +87,7 @@ private:
     void MakeDropDownCells();
     void SetMainGoods(const std::vector<GoodsType>& goods);
     void SetObjectActive(const engine::Ref<engine::SceneObject>& object, bool active);
+    [[nodiscard]] bool IsAnyWindowOpen() const;
 
     engine::Ref<engine::ui::UITable> _tbMainGoods;
     std::vector<engine::Ref<QeUIL_LobbyGlobalUI_GoodsItem>> _listMainGoods;

@@ -1,4 +1,6 @@
 #include "engine/platform/FakeServices.h"
+#include "engine/platform/Services.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventTrigger.h"
@@ -108,6 +110,51 @@ TEST_F(Events, ClippedCollidersAreNotHit)
     Button("Row", 0, 0, 0, list->Owner());
     EXPECT_NE(UICamera::Raycast(At(0, 10)), nullptr);
     EXPECT_EQ(UICamera::Raycast(At(0, 30)), nullptr) << "inside the row, outside the list";
+}
+
+TEST_F(Events, ThePrimaryPointerDownPositionComesFromTheFramesInputOrAPressInjectedDuringTheFrame)
+{
+    Button("Ok", 0, 0, 0);
+    EXPECT_FALSE(UICamera::PrimaryPointerDownPosition().has_value());
+    // The left mouse button, at the mouse.
+    services.Input().MoveMouse(At(10, 0).ToPoint2());
+    services.Input().PressMouseButton(0);
+    Step();
+    EXPECT_EQ(UICamera::PrimaryPointerDownPosition(), At(10, 0));
+    Step();
+    EXPECT_FALSE(UICamera::PrimaryPointerDownThisFrame()) << "held, not pressed";
+    services.Input().ReleaseMouseButton(0);
+    // The right button is no primary pointer; a touch is.
+    services.Input().PressMouseButton(1);
+    Step();
+    EXPECT_FALSE(UICamera::PrimaryPointerDownThisFrame());
+    services.Input().ReleaseMouseButton(1);
+    services.Input().InjectTouch(3, TouchPhase::Began, At(0, 20).ToPoint2(), 0);
+    Step();
+    EXPECT_EQ(UICamera::PrimaryPointerDownPosition(), At(0, 20));
+    services.Input().InjectTouch(3, TouchPhase::Ended, At(0, 20).ToPoint2(), 0);
+    Step();
+
+    // A press injected while the frame takes its input counts in that frame only; one of the
+    // right button not at all.
+    std::optional<Vector2> inject;
+    Runtime::Instance().SetInputHook(
+        [&inject]
+        {
+            Services::BeginInputFrame();
+            if (inject)
+                UICamera::InjectPress(*std::exchange(inject, std::nullopt));
+        });
+    inject = At(-20, 0);
+    Step();
+    EXPECT_EQ(UICamera::PrimaryPointerDownPosition(), At(-20, 0));
+    EXPECT_TRUE(UICamera::PrimaryPointerDownThisFrame());
+    UICamera::InjectRelease(At(-20, 0));
+    Step();
+    EXPECT_FALSE(UICamera::PrimaryPointerDownPosition().has_value());
+    UICamera::InjectPress(At(5, 5), UICamera::kRightMouse);
+    EXPECT_FALSE(UICamera::PrimaryPointerDownThisFrame());
+    UICamera::InjectRelease(At(5, 5), UICamera::kRightMouse);
 }
 
 TEST_F(Events, PressReleaseAndClickFromInjectedTouches)
