@@ -1,6 +1,7 @@
 // The lobby's home screen as a person sees it at the command line on a fresh data folder whose
 // account the test server fills with something for every block (`--lobby-content`): the dead
-// character's mark counting to its revival, the pass button, the buffs, and a tap on the pass
+// character's mark counting to its revival, the pass button, the buffs, the bar's menu window
+// opened by its button and closed by a tap elsewhere, and a tap on the pass
 // button while a queue the server holds keeps the player waiting. Read from the screen pictures
 // and the client's log.
 
@@ -52,7 +53,12 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     const std::string lobby = kLobby;
     const std::string classic = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
     // The lobby twice a few seconds apart, then past the revival (a minute after the account was made).
-    std::string commands = "until lobby\nwait 30\ndump\nwait 180\ndump\nwait 3600\ndump\n";
+    const std::string bar = "UI_Global/UIL_LobbyGlobalUI/NaviBar/";
+    const std::string buffs = bar + "BuffUI/Table_Buff/";
+    std::string commands = "until lobby\nwait 30\ndump\n";
+    // The menu's window, then a tap outside it (on a buff, which only shows its tooltip).
+    commands += "tap " + bar + "BTN_Hamburger\nwait 30\ndump\ntap " + buffs + "BuffItem_0/Sprite_Icon\nwait 30\ndump\n";
+    commands += "wait 180\ndump\nwait 3600\ndump\n";
     // A normal queue, then the pass button while it waits.
     commands += "tap " + lobby + "Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " + classic +
                 "/Grid_Btns/Btn_NomalMode\nwait 60\ntap " + std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01\nwait 120\n";
@@ -78,9 +84,17 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     ASSERT_NE(shown, pictures.end()) << "the pass button shows no episode";
     EXPECT_EQ(Text(*shown, lobby + "Btn_IPass/IPass_Activated/Label_Title"), "EP1. First Light");
     EXPECT_EQ(Text(*shown, lobby + "Btn_IPass/IPass_Activated/Label_Count"), "50/100");
-    const std::string buffs = "UI_Global/UIL_LobbyGlobalUI/NaviBar/BuffUI/Table_Buff/";
     EXPECT_TRUE(Tappable(*shown, buffs + "BuffItem_2/Sprite_Icon")) << "the bar shows fewer than three buffs";
     EXPECT_FALSE(Tappable(*shown, buffs + "BuffItem_3/Sprite_Icon"));
+
+    // The menu's window opens on its button and closes on a tap elsewhere.
+    const auto inWindow = [&](const Picture& p)
+    { return std::any_of(p.begin(), p.end(), [&](const std::string& line) { return Has(line, bar + "HamburgerWindow/"); }); };
+    const auto open = first(pictures.begin(), inWindow);
+    ASSERT_NE(open, pictures.end()) << "the menu button opens no window";
+    EXPECT_EQ(Text(*open, bar + "HamburgerWindow/Entries/BTN_Setting/Label"), "Settings");
+    EXPECT_NE(first(open, [&](const Picture& p) { return !inWindow(p); }), pictures.end())
+        << "a tap outside the window leaves it open";
 
     // At its time the character revives: the mark goes and the user update goes out.
     const auto revived = first(shown, [&](const Picture& p) { return Text(p, mark).empty() && !Text(p, lobby + "Btn_IPass/Label").empty(); });
