@@ -25,6 +25,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "support/ApiOnTestServer.h"
+#include "support/Pump.h"
 #include "support/TestServer.h"
 #include "ui/MessageBoxLayouts.h"
 #include "ui/ScreenFrameworkFixture.h"
@@ -159,15 +160,7 @@ protected:
     // Runs frames without moving the clock until the condition holds (at most ten real seconds).
     template <class Done> bool PumpUntil(Done done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil([&] { return done(); }, [this] { Step(0.0); });
     }
     size_t Received(const std::string& method)
     {

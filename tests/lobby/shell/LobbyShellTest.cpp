@@ -31,6 +31,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "support/ApiOnTestServer.h"
+#include "support/Pump.h"
 #include "support/TestServer.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/ScreenFrameworkFixture.h"
@@ -544,15 +545,7 @@ protected:
     }
     template <class Done> bool PumpUntil(Done done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil([&] { return done(); }, [this] { Step(0.0); });
     }
     size_t RequestsTo(const std::string& path)
     {

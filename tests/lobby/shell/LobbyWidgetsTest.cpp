@@ -10,8 +10,6 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIWidget.h"
-#include "ui/kit/KitComponents.h"
-#include "ui/kit/TessTweenButton.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/shell/LobbyBackShadeAnchors.h"
 #include "lobby/shell/LobbyDailyMissions.h"
@@ -38,9 +36,12 @@
 #include "net/api/TournamentApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
+#include "support/Pump.h"
 #include "support/ScopedDraw.h"
 #include "support/TestServer.h"
 #include "ui/ScreenFrameworkFixture.h"
+#include "ui/kit/KitComponents.h"
+#include "ui/kit/TessTweenButton.h"
 #include "ui/screens/OverlayComponents.h"
 
 #include <chrono>
@@ -164,15 +165,7 @@ protected:
     // waits (in real time, bounded) between frames of no length.
     template <class Done> bool PumpUntil(Done done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.0);
-        }
-        return true;
+        return vhtest::PumpUntil([&] { return done(); }, [this] { Step(0.0); });
     }
     // Runs one lobby-load task against the server until it reports.
     void RunTask(size_t index)
