@@ -7,7 +7,6 @@
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
 
-#include <filesystem>
 #include <functional>
 
 using namespace road_program;
@@ -26,11 +25,6 @@ constexpr const char* kStartBoxOk = "UI_Root/UIS_StartSceneUI/UIS_MessageBox/But
 
 // The bar's settings entry opens the settings popup, which another part of the lobby provides; on
 // a tree without it these runs cannot start.
-bool SettingsPopupPresent()
-{
-    return std::filesystem::exists(std::string(VH_SOURCE_DIR) + "/content/lobby/UI/UIL_SettingPopup.prefab");
-}
-
 std::string Text(const Picture& picture, const std::string& path)
 {
     return QuotedText(LabelLine(picture, path));
@@ -128,8 +122,6 @@ std::string OpenSettings()
 
 TEST(SettingsCodesRoadProgram, ACouponTypedInTheSettingsLightsTheMenusMailboxDot)
 {
-    if (!SettingsPopupPresent())
-        GTEST_SKIP() << "needs the settings popup (UIL_SettingPopup) that the bar's BTN_Setting opens";
     vh_test::TempFolder folder;
     Terminal client({"--data", folder / "player", "--show-contents", "--interactive", "--timeout", "150", "--dev"});
     ASSERT_TRUE(client.EnterLobby()) << "the lobby was not reached";
@@ -161,8 +153,6 @@ TEST(SettingsCodesRoadProgram, ACouponTypedInTheSettingsLightsTheMenusMailboxDot
 
 TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExportCodeAndRestartsIntoIt)
 {
-    if (!SettingsPopupPresent())
-        GTEST_SKIP() << "needs the settings popup (UIL_SettingPopup) that the bar's BTN_Setting opens";
     vh_test::TempFolder folder;
     // The first device starts the test server and stays up while the second uses it.
     Terminal first({"--data", folder / "first", "--show-contents", "--interactive", "--timeout", "150", "--dev"});
