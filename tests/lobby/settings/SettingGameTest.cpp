@@ -16,6 +16,7 @@
 #include "lobby/settings/QeUIL_Setting_Game.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shell/LobbyShellFixture.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "lobby/shell/QeUIL_Lobby.h"
@@ -31,7 +32,6 @@
 #include "support/BoxRecorder.h"
 #include "support/Pump.h"
 #include "support/TestServer.h"
-#include "ui/ScreenFrameworkFixture.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIToggleOnOff.h"
@@ -54,13 +54,7 @@ constexpr int64_t kMe = 4242;
 // A skin the player shows animated, with a skeletal model of its own.
 constexpr int32_t kSkin = 1602;
 
-json ReadTemplate(const std::string& path)
-{
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/" + path + ".prefab");
-    return json::parse(in);
-}
-
-class SettingGameTest : public ScreenFrameworkFixture
+class SettingGameTest : public LobbyShellFixture
 {
 protected:
     static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
@@ -68,27 +62,19 @@ protected:
 
     void SetUp() override
     {
-        ScreenFrameworkFixture::SetUp();
+        LobbyShellFixture::SetUp();
         server->Reset();
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
         IApiErrorPresenter::Install(presenter);
         vhtest::UseApiOn(*server);
         QeUserConfig::ResetInstanceForTests();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
-        engine::RegisterAnimComponents();
-        RegisterOverlayComponents();
         RegisterWidgetComponents();
-        RegisterCharacterComponents();
-        RegisterLobbyShellComponents();
         RegisterSettingsComponents();
-        AddTemplate("UIL_Lobby.prefab", ReadTemplate("content/lobby/UI/UIL_Lobby"));
-        AddTemplate("UIL_LobbyGlobalUI.prefab", ReadTemplate("content/lobby/UI/UIL_LobbyGlobalUI"));
+        AddLobbyTemplates();
         AddTemplate("UIG_MessageBox.prefab", ReadTemplate("assets/UI/Global/UIG_MessageBox"));
         AddTemplate("UIL_Setting_Game.prefab", ReadTemplate("content/lobby/UI/UIL_Setting_Game"));
         // The settings popup includes the page as one of its pages.
-        AddTemplate("SettingHost.prefab", {{"children", {{{"name", "Page_Game"}, {"include", "UIL_Setting_Game"}}}}});
+        AddTemplate("SettingHost.prefab",
+                    {{"children", {{{"name", "Page_Game"}, {"include", "UIL_Setting_Game"}}}}});
         AddTemplate("L2D_01602.prefab",
                     {{"name", "Root"},
                      {"children",
@@ -97,12 +83,14 @@ protected:
                          {{{"type", "SkeletalAnimation"}},
                           {{"type", "MeshRenderer"}, {"shaders", {"Skeleton/Gray", "Skeleton/Plain"}}},
                           {{"type", "Animator"}}}}}}}});
-        AddTemplate("Assets/Filter/SwearWordData.prefab",
-                    {{"name", "SwearWordData"},
-                     {"components", {{{"type", "SwearWordData"}, {"count", 1}, {"swearWords", {"badword"}}}}}});
+        AddTemplate(
+            "Assets/Filter/SwearWordData.prefab",
+            {{"name", "SwearWordData"},
+             {"components", {{{"type", "SwearWordData"}, {"count", 1}, {"swearWords", {"badword"}}}}}});
         AddTexture("CharFull_01602.png");
         // The message box's frame is a built-in template.
-        Resources().AddBundle(std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        Resources().AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
         Register();
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"Live2D효과", "Animated characters"},
@@ -119,15 +107,11 @@ protected:
             {"유언", "Last words"},
             {"대사 편집", "Edit battle lines"}});
 
-        auto user = std::make_shared<M::User>();
-        user->userNum = kMe;
-        user->nickname = "Nia";
+        auto user = Nia();
         user->watchword = "Onward!";
         user->lastword = "See you";
         user->appLanguageCode = "en";
-        UserApi::UserIdentity identity;
-        identity.userNum = kMe;
-        QePlayerInfo::Instance().Initialize(identity, user);
+        SignIn(user);
         M::CharacterSkin skin;
         skin.userNum = kMe;
         skin.characterClass = 16;
@@ -142,11 +126,7 @@ protected:
         QePlayerInfo::Instance().p_enterCharacter = character;
         ServeUser(R"({"unm":4242,"nnm":"Nia","wwd":"Onward!","lwd":"See you","alc":"en"})");
 
-        InstallLobbyShell();
-        EnterLobby();
-        LobbyStartSeams::LobbyGlobalUI().Show(true);
-        UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
-        Step();
+        ShowLobby();
         lobby = UI().p_lobbyUI<QeUIL_Lobby>();
         ASSERT_NE(lobby, nullptr);
 
@@ -162,24 +142,16 @@ protected:
     }
     void TearDown() override
     {
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        engine::HttpTransport::ClosePooledConnections();
-        LobbyShellSeams::InstallSources(nullptr);
-        LobbyStartSeams::Reset();
-        AccountSeams::Reset();
-        texts.reset();
-        ScreenFrameworkFixture::TearDown();
+        LobbyShellFixture::TearDown();
         IApiErrorPresenter::Install(nullptr);
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
         QeUserConfig::ResetInstanceForTests();
     }
 
     // The lobby routes answer this player: the user record the modify route changes.
     void ServeUser(const std::string& user)
     {
-        server->Control("POST", "game/lobby", {{"user", json::parse(user)}, {"remainFreeGrpRouletteTime", 3600}});
+        server->Control("POST", "game/lobby",
+                        {{"user", json::parse(user)}, {"remainFreeGrpRouletteTime", 3600}});
     }
 
     static QeUIG_MessageBox* Box() { return QeUIManager::Instance().p_messageBox<QeUIG_MessageBox>(); }
@@ -216,15 +188,10 @@ protected:
                 bodies.push_back(json::parse(request.body));
         return bodies;
     }
-    bool PumpUntil(const std::function<bool()>& condition)
-    {
-        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
-    }
     const std::shared_ptr<M::User>& Me() { return QePlayerInfo::Instance().p_user(); }
 
     static inline std::unique_ptr<vhtest::TestServer> server;
     std::shared_ptr<vhtest::BoxRecorder> presenter = std::make_shared<vhtest::BoxRecorder>();
-    std::unique_ptr<ScopedTextRows> texts;
     QeUIL_Lobby* lobby = nullptr;
     engine::SceneObject* host = nullptr;
     QeUIL_Setting_Game* page = nullptr;
@@ -424,7 +391,8 @@ TEST_F(SettingGameTest, TheAnimatedModelOptionReloadsTheLobbyCharacterWhenItsBox
 
     page->p_toggleLive2D()->OnClick_Btn_Toogle();
     EXPECT_FALSE(QeUserConfig::Instance().GetLive2DOption());
-    EXPECT_EQ(renderer->GetSkinRenderType(), SkinRenderer::SkinRenderType::SPINE) << "not before the box closes";
+    EXPECT_EQ(renderer->GetSkinRenderType(), SkinRenderer::SkinRenderType::SPINE)
+        << "not before the box closes";
     ConfirmBox();
     EXPECT_EQ(renderer->GetSkinRenderType(), SkinRenderer::SkinRenderType::TEXTURE) << "the still picture";
     EXPECT_EQ(renderer->SkinCode(), kSkin);

@@ -17,6 +17,7 @@
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shell/LobbyShellFixture.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
@@ -31,7 +32,6 @@
 #include "net/http/HttpRequestFactory.h"
 #include "support/ApiOnTestServer.h"
 #include "support/TestServer.h"
-#include "ui/ScreenFrameworkFixture.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"
@@ -51,12 +51,6 @@ namespace
 using nlohmann::json;
 using GoodsType = QeUIL_LobbyGlobalUI_NaviBar::GoodsType;
 namespace M = Varnholt::Model;
-
-json ReadTemplate(const std::string& path)
-{
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/" + path + ".prefab");
-    return json::parse(in);
-}
 
 // How a press reaches the client.
 enum class Pointer
@@ -96,7 +90,7 @@ struct RecordingSources : ILobbyShellSources
     }
 };
 
-class LobbyNaviBarTest : public ScreenFrameworkFixture
+class LobbyNaviBarTest : public LobbyShellFixture
 {
 protected:
     static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
@@ -104,18 +98,10 @@ protected:
 
     void SetUp() override
     {
-        ScreenFrameworkFixture::SetUp();
+        LobbyShellFixture::SetUp();
         server->Reset();
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
         vhtest::UseApiOn(*server);
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
-        engine::RegisterAnimComponents();
-        RegisterOverlayComponents();
-        RegisterCharacterComponents();
         RegisterDecorationComponents();
-        RegisterLobbyShellComponents();
         // A screen of 1280 x 720 pixels seen by the shipped UI roots' cameras, which take events;
         // the frame samples the injected input first, as the app's loop does.
         services.Device().SetScreenSize(1280, 720);
@@ -130,8 +116,7 @@ protected:
             });
         AddTemplate("UI_Root.prefab", ReadTemplate("assets/UI/UI_Root"));
         AddTemplate("UI_Global.prefab", ReadTemplate("content/lobby/UI/UI_Global"));
-        AddTemplate("UIL_Lobby.prefab", ReadTemplate("content/lobby/UI/UIL_Lobby"));
-        AddTemplate("UIL_LobbyGlobalUI.prefab", ReadTemplate("content/lobby/UI/UIL_LobbyGlobalUI"));
+        AddLobbyTemplates();
         AddTemplate("UIG_MessageBox.prefab", ReadTemplate("assets/UI/Global/UIG_MessageBox"));
         Resources().AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
@@ -139,9 +124,7 @@ protected:
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"진행 중인 이벤트가 없습니다", "No event is running"}, {"LOBBY_COLLAPSED_03", "Mailbox"}});
 
-        auto user = std::make_shared<M::User>();
-        user->userNum = 4242;
-        user->nickname = "Nia";
+        auto user = Nia();
         user->gem = 1234;
         user->gold = 56789;
         user->gorrinPoint = 7;
@@ -150,17 +133,11 @@ protected:
         user->tournamentPoint = 450;
         user->league = M::League::MOUSE1;
         user->leaguePoint = 2500;
-        UserApi::UserIdentity identity;
-        identity.userNum = 4242;
-        QePlayerInfo::Instance().Initialize(identity, user);
+        SignIn(user);
         server->Control("POST", "game/lobby", {{"remainFreeGrpRouletteTime", 3600}});
         LobbyShellSeams::InstallSources(sources);
 
-        InstallLobbyShell();
-        EnterLobby();
-        LobbyStartSeams::LobbyGlobalUI().Show(true);
-        UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
-        Step();
+        ShowLobby();
         overlay = UI().p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>();
         ASSERT_NE(overlay, nullptr);
         bar = overlay->p_lobbyNaviBar();
@@ -168,31 +145,6 @@ protected:
         menu = In(bar->Owner(), "HamburgerWindow");
         list = In(bar->Owner(), "GoodsListWindow");
     }
-    void TearDown() override
-    {
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        engine::HttpTransport::ClosePooledConnections();
-        LobbyShellSeams::InstallSources(nullptr);
-        LobbyStartSeams::Reset();
-        AccountSeams::Reset();
-        texts.reset();
-        ScreenFrameworkFixture::TearDown();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
-    }
-
-    engine::SceneObject* In(engine::SceneObject* root, const std::string& name) const
-    {
-        engine::SceneObject* found = root->FindDescendant(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    std::string Text(engine::SceneObject* root, const std::string& name) const
-    {
-        return In(root, name)->GetComponent<engine::ui::UILabel>()->Text();
-    }
-    QePlayerInfo& Player() { return QePlayerInfo::Instance(); }
 
     // The screen point of an object's collider centre, moved by an offset in pixels.
     static engine::Vector2 PointOf(engine::SceneObject* object, engine::Vector2 offset = {})
@@ -267,7 +219,6 @@ protected:
     std::shared_ptr<RecordingSources> sources = std::make_shared<RecordingSources>();
     std::optional<engine::Vector2> injectPress;
     std::optional<engine::Vector2> injectRelease;
-    std::unique_ptr<ScopedTextRows> texts;
     QeUIL_LobbyGlobalUI* overlay = nullptr;
     QeUIL_LobbyGlobalUI_NaviBar* bar = nullptr;
     engine::SceneObject* menu = nullptr;

@@ -13,6 +13,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shell/LobbyShellFixture.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "lobby/shell/QeUIL_Lobby.h"
@@ -28,7 +29,6 @@
 #include "support/Pump.h"
 #include "support/TestServer.h"
 #include "ui/MessageBoxLayouts.h"
-#include "ui/ScreenFrameworkFixture.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"
@@ -46,12 +46,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kDead = "사망 상태인 캐릭터는\\n출전할 수 없습니다.";
 
-nlohmann::json ContentTemplate(const std::string& name)
-{
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/content/lobby/UI/" + name + ".prefab");
-    return nlohmann::json::parse(in);
-}
-
 // Records the popups the screen opens.
 struct PopupRecorder : ILobbyShellSources
 {
@@ -65,30 +59,18 @@ struct PopupRecorder : ILobbyShellSources
 
 // The lobby scene with the lobby's own screen and overlay, the real message box, the requests
 // answered by the test server, and a signed-in carnivore player "Nia" (league 26, placed).
-class LobbyScreenTest : public ScreenFrameworkFixture
+class LobbyScreenTest : public LobbyShellFixture
 {
 protected:
     void SetUp() override
     {
-        ScreenFrameworkFixture::SetUp();
+        LobbyShellFixture::SetUp();
         // A frame of the virtual clock may pass a whole second of game time.
         engine::Time::SetMaximumDeltaTime(1.0);
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        ApiHostSettings hosts;
-        hosts.liveHost = "live.invalid";
-        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
-        ApiConstants::SetServerUrl(server.baseUrl() + "/api");
-        engine::RegisterAnimComponents();
-        RegisterOverlayComponents();
-        RegisterCharacterComponents();
-        RegisterLobbyShellComponents();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
+        UseApi(server.baseUrl() + "/api");
         QeTournamentManager::ResetInstanceForTests();
         QeNetworkManager::Instance().p_teamRoomUserList.clear();
-        AddTemplate("UIL_Lobby.prefab", ContentTemplate("UIL_Lobby"));
-        AddTemplate("UIL_LobbyGlobalUI.prefab", ContentTemplate("UIL_LobbyGlobalUI"));
+        AddLobbyTemplates();
         AddTemplate("UIG_MessageBox.prefab",
                     MessageBoxLayouts::BoxLayout("UIG_MessageBox", "QeUIG_MessageBox", false));
         Register();
@@ -101,13 +83,9 @@ protected:
             {"Google Id 연동이 필요합니다.\\n([설정]-[기기연동]-[Google Id 연동])", "Link a Google Id."},
             {"접근 실패", "Access failed"}});
 
-        auto user = std::make_shared<Varnholt::Model::User>();
-        user->userNum = 4242;
-        user->nickname = "Nia";
+        auto user = Nia();
         user->league = static_cast<Varnholt::Model::League>(26);
-        UserApi::UserIdentity identity;
-        identity.userNum = 4242;
-        QePlayerInfo::Instance().Initialize(identity, user);
+        SignIn(user);
         Player().p_carnivorousTenPlay = 10;
 
         // Every lobby show asks for the free draw's time.
@@ -117,27 +95,14 @@ protected:
         Answer("GET", "/pingServerList", {{"serverList", nlohmann::json::array()}});
         // A tournament far ahead: the lobby's first refresh starts a countdown that only waits.
         Tournament().p_startDtm(engine::Services::WallClock()->UtcNow() + std::chrono::days(10));
-        InstallLobbyShell();
-        EnterLobby();
-        LobbyStartSeams::LobbyGlobalUI().Show(true);
-        UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
-        Step();
+        ShowLobby();
         lobby = UI().p_lobbyUI<QeUIL_Lobby>();
         ASSERT_NE(lobby, nullptr);
         countdown = In(In(lobby->Owner(), "Btn_Tournament"), "TournamentWaiting_Time");
     }
     void TearDown() override
     {
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        engine::HttpTransport::ClosePooledConnections();
-        LobbyShellSeams::InstallSources(nullptr);
-        LobbyStartSeams::Reset();
-        AccountSeams::Reset();
-        texts.reset();
-        ScreenFrameworkFixture::TearDown();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
+        LobbyShellFixture::TearDown();
         QeTournamentManager::ResetInstanceForTests();
         QeNetworkManager::Instance().p_teamRoomUserList.clear();
     }
@@ -154,10 +119,6 @@ protected:
             envelope["rst"] = rst;
         route.body = envelope.dump();
         (void)server.SetRoute(route);
-    }
-    template <class Done> bool PumpUntil(Done done)
-    {
-        return vhtest::PumpUntil([&] { return done(); }, [this] { Step(0.0); });
     }
     size_t RequestsTo(const std::string& path)
     {
@@ -185,16 +146,6 @@ protected:
         }
     }
 
-    engine::SceneObject* In(engine::SceneObject* root, const std::string& name) const
-    {
-        engine::SceneObject* found = root->FindDescendant(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    std::string Text(engine::SceneObject* root, const std::string& name) const
-    {
-        return In(root, name)->GetComponent<engine::ui::UILabel>()->Text();
-    }
     // Clicks closer together than a button's spacing are dropped; the tests click at will.
     void Click(const std::string& name)
     {
@@ -217,7 +168,6 @@ protected:
     {
         return "Opens in " + QeTimer::GetTimeToString_AutoUseTwoUnit(seconds, false);
     }
-    QePlayerInfo& Player() { return QePlayerInfo::Instance(); }
     QeTournamentManager& Tournament() { return QeTournamentManager::Instance(); }
     void StartsIn(std::chrono::seconds span)
     {
@@ -235,7 +185,6 @@ protected:
     QeUIL_MatchingUI* Matching() { return UI().p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>()->p_matchingUI(); }
 
     vhtest::TestServer server;
-    std::unique_ptr<ScopedTextRows> texts;
     QeUIL_Lobby* lobby = nullptr;
     engine::SceneObject* countdown = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shell/LobbyShellFixture.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "lobby/shell/QeUIL_Lobby.h"
@@ -51,12 +52,6 @@ namespace
 {
 using GoodsType = QeUIL_LobbyGlobalUI_NaviBar::GoodsType;
 
-nlohmann::json ContentTemplate(const std::string& name)
-{
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/content/lobby/UI/" + name + ".prefab");
-    return nlohmann::json::parse(in);
-}
-
 nlohmann::json Node(const std::string& name, nlohmann::json components, nlohmann::json children = nullptr)
 {
     nlohmann::json node{{"name", name}, {"components", std::move(components)}};
@@ -67,27 +62,15 @@ nlohmann::json Node(const std::string& name, nlohmann::json components, nlohmann
 
 // The lobby scene with the lobby's own screen and overlay templates from content/, a fade
 // overlay and a signed-in player "Nia".
-class LobbyShellTest : public ScreenFrameworkFixture
+class LobbyShellTest : public LobbyShellFixture
 {
 protected:
     void SetUp() override
     {
-        ScreenFrameworkFixture::SetUp();
+        LobbyShellFixture::SetUp();
         // The lobby's refreshes send requests: to a closed loopback port unless a test serves them.
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        ApiHostSettings hosts;
-        hosts.liveHost = "live.invalid";
-        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
-        ApiConstants::SetServerUrl(ApiUrl());
-        engine::RegisterAnimComponents();
-        RegisterOverlayComponents();
-        RegisterCharacterComponents();
-        RegisterLobbyShellComponents();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
-        AddTemplate("UIL_Lobby.prefab", ContentTemplate("UIL_Lobby"));
-        AddTemplate("UIL_LobbyGlobalUI.prefab", ContentTemplate("UIL_LobbyGlobalUI"));
+        UseApi(ApiUrl());
+        AddLobbyTemplates();
         AddTemplate("UIG_FadeInOut.prefab",
                     Node("UIG_FadeInOut", {{{"type", "QeUIG_FadeInOut"}}},
                          {Node("FadeBG",
@@ -97,26 +80,17 @@ protected:
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"모의실험", "Mock test"}, {"배치", "Placing"}});
 
-        auto user = std::make_shared<Varnholt::Model::User>();
-        user->userNum = 4242;
-        user->nickname = "Nia";
+        auto user = Nia();
         user->gem = 1234;
         user->gold = 56789;
         user->gorrinPoint = 7;
         user->experimentMemory = 90;
         user->league = Varnholt::Model::League::MOUSE1;
         user->leaguePoint = 2500;
-        UserApi::UserIdentity identity;
-        identity.userNum = 4242;
-        QePlayerInfo::Instance().Initialize(identity, user);
+        SignIn(user);
 
-        InstallLobbyShell();
         BeforeLobbyShows();
-        // As the lobby scene's script does: the overlay shown, then the lobby screen.
-        EnterLobby();
-        LobbyStartSeams::LobbyGlobalUI().Show(true);
-        UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
-        Step();
+        ShowLobby();
         lobby = UI().p_lobbyUI<QeUIL_Lobby>();
         overlay = UI().p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>();
         ASSERT_NE(lobby, nullptr);
@@ -127,30 +101,6 @@ protected:
     virtual std::string ApiUrl() { return "http://127.0.0.1:1/api"; }
     virtual void BeforeLobbyShows() {}
 
-    void TearDown() override
-    {
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        engine::HttpTransport::ClosePooledConnections();
-        LobbyShellSeams::InstallSources(nullptr);
-        LobbyStartSeams::Reset();
-        AccountSeams::Reset();
-        texts.reset();
-        ScreenFrameworkFixture::TearDown();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
-    }
-
-    engine::SceneObject* In(engine::SceneObject* root, const std::string& name) const
-    {
-        engine::SceneObject* found = root->FindDescendant(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    std::string Text(engine::SceneObject* root, const std::string& name) const
-    {
-        return In(root, name)->GetComponent<engine::ui::UILabel>()->Text();
-    }
     // The strip's shown cells, left to right, as (kind, count text).
     std::vector<std::pair<GoodsType, std::string>> Strip() const
     {
@@ -160,17 +110,6 @@ protected:
                 shown.emplace_back(cell->p_type(), Text(cell->Owner(), "Label_Count"));
         return shown;
     }
-    QePlayerInfo& Player() { return QePlayerInfo::Instance(); }
-    // The captured log, for failure messages.
-    std::string LogText() const
-    {
-        std::string text;
-        for (const engine::LogRecord& record : logs->Records())
-            text += record.text + "\n";
-        return text;
-    }
-
-    std::unique_ptr<ScopedTextRows> texts;
     QeUIL_Lobby* lobby = nullptr;
     QeUIL_LobbyGlobalUI* overlay = nullptr;
     QeUIL_LobbyGlobalUI_NaviBar* bar = nullptr;
@@ -542,10 +481,6 @@ protected:
             {"eac", 0},
             {"rst", rst}}.dump();
         (void)server.SetRoute(route);
-    }
-    template <class Done> bool PumpUntil(Done done)
-    {
-        return vhtest::PumpUntil([&] { return done(); }, [this] { Step(0.0); });
     }
     size_t RequestsTo(const std::string& path)
     {

@@ -15,6 +15,7 @@
 #include "lobby/shell/LobbyDailyMissions.h"
 #include "lobby/shell/LobbyGiudeButton.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shell/LobbyShellFixture.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "lobby/shell/LobbyUserGameTip.h"
@@ -39,7 +40,6 @@
 #include "support/Pump.h"
 #include "support/ScopedDraw.h"
 #include "support/TestServer.h"
-#include "ui/ScreenFrameworkFixture.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/screens/OverlayComponents.h"
@@ -64,12 +64,6 @@ int64_t Millis(engine::UtcTime instant)
     return std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
 }
 
-nlohmann::json ContentTemplate(const std::string& name)
-{
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/content/lobby/UI/" + name + ".prefab");
-    return nlohmann::json::parse(in);
-}
-
 nlohmann::json* FindNode(nlohmann::json& node, const std::string& name)
 {
     if (node.value("name", "") == name)
@@ -83,37 +77,26 @@ nlohmann::json* FindNode(nlohmann::json& node, const std::string& name)
 
 // The lobby scene with the lobby's own templates, on a wall clock that stands at kNow in Seoul's
 // zone, against the test server holding the lobby content of a new account timed from kNow.
-class LobbyWidgetsTest : public ScreenFrameworkFixture
+class LobbyWidgetsTest : public LobbyShellFixture
 {
 protected:
     void SetUp() override
     {
-        ScreenFrameworkFixture::SetUp();
+        LobbyShellFixture::SetUp();
         previousClock = engine::Services::WallClock();
         clock = std::make_shared<engine::FakeWallClock>(kNow, engine::TimeZone::FixedOffset(9h));
         engine::Services::SetWallClock(clock);
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        ApiHostSettings hosts;
-        hosts.liveHost = "live.invalid";
-        ApiConstants::Configure(hosts, [] { return std::string("KR"); });
-        ApiConstants::SetServerUrl(server.baseUrl() + "/api");
+        UseApi(server.baseUrl() + "/api");
         server.Control("POST", "game/lobby",
                        {{"lobbyContent", true},
                         {"userNum", kUserNum},
                         {"now", Millis(kNow)},
                         {"remainFreeGrpRouletteTime", 3600}});
 
-        engine::RegisterAnimComponents();
-        RegisterOverlayComponents();
-        RegisterCharacterComponents();
-        RegisterLobbyShellComponents();
         RegisterKitComponents();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
-        AddTemplate("UIL_Lobby.prefab", ContentTemplate("UIL_Lobby"));
-        AddTemplate("UIL_LobbyGlobalUI.prefab", ContentTemplate("UIL_LobbyGlobalUI"));
-        AddTemplate("UIG_FadeInOut.prefab", {{"name", "UIG_FadeInOut"}, {"components", nlohmann::json::array()}});
+        AddLobbyTemplates();
+        AddTemplate("UIG_FadeInOut.prefab",
+                    {{"name", "UIG_FadeInOut"}, {"components", nlohmann::json::array()}});
         Register();
         texts = std::make_unique<ScopedTextRows>(std::initializer_list<std::pair<std::string, std::string>>{
             {"구글연결됨", "Linked to Google"},
@@ -124,19 +107,12 @@ protected:
             {"Tiptype/Title/Herbivorous/1", "Hide"},
             {"Tiptype/Herbivorous/1", "Grass hides you."}});
 
-        auto user = std::make_shared<Varnholt::Model::User>();
+        auto user = Nia();
         user->userNum = kUserNum;
-        user->nickname = "Nia";
         user->league = League::MOUSE1;
-        UserApi::UserIdentity identity;
-        identity.userNum = kUserNum;
-        QePlayerInfo::Instance().Initialize(identity, user);
+        SignIn(user);
 
-        InstallLobbyShell();
-        EnterLobby();
-        LobbyStartSeams::LobbyGlobalUI().Show(true);
-        UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
-        Step();
+        ShowLobby();
         lobby = UI().p_lobbyUI<QeUIL_Lobby>();
         ASSERT_NE(lobby, nullptr);
         strip = QeUIL_BuffUI::FindInOverlay();
@@ -147,26 +123,11 @@ protected:
     }
     void TearDown() override
     {
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        engine::HttpTransport::ClosePooledConnections();
-        LobbyShellSeams::InstallSources(nullptr);
-        LobbyStartSeams::Reset();
-        AccountSeams::Reset();
-        texts.reset();
         QeAuthTokenAcquirer_Halvane_Handler::p_authProvider = AuthProvider::NONE;
-        ScreenFrameworkFixture::TearDown();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
+        LobbyShellFixture::TearDown();
         engine::Services::SetWallClock(previousClock);
     }
 
-    // Frames on the virtual clock; the loopback answers arrive on their own time, so the pump
-    // waits (in real time, bounded) between frames of no length.
-    template <class Done> bool PumpUntil(Done done)
-    {
-        return vhtest::PumpUntil([&] { return done(); }, [this] { Step(0.0); });
-    }
     // Runs one lobby-load task against the server until it reports.
     void RunTask(size_t index)
     {
@@ -188,8 +149,8 @@ protected:
     {
         for (double run = 0.0; run < seconds; run += kFrame)
         {
-            clock->Advance(std::chrono::duration_cast<engine::UtcTime::duration>(
-                std::chrono::duration<double>(kFrame)));
+            clock->Advance(
+                std::chrono::duration_cast<engine::UtcTime::duration>(std::chrono::duration<double>(kFrame)));
             Step();
         }
     }
@@ -206,13 +167,6 @@ protected:
         engine::SceneObject* found = lobby->Owner()->FindDescendant(button);
         return found != nullptr ? found->FindDescendant("Sprite_RedDot") : nullptr;
     }
-    std::string LogText() const
-    {
-        std::string text;
-        for (const engine::LogRecord& record : logs->Records())
-            text += record.text + "\n";
-        return text;
-    }
     engine::SceneObject* Make(const std::string& name)
     {
         return engine::ObjectTemplateFromJson(name, ContentTemplate(name))->Instantiate(lobby->Owner());
@@ -221,7 +175,6 @@ protected:
     vhtest::TestServer server;
     std::shared_ptr<engine::IWallClock> previousClock;
     std::shared_ptr<engine::FakeWallClock> clock;
-    std::unique_ptr<ScopedTextRows> texts;
     QeUIL_Lobby* lobby = nullptr;
     QeUIL_BuffUI* strip = nullptr;
 };
@@ -234,7 +187,8 @@ TEST_F(LobbyWidgetsTest, TheServersBuffsShowInTheirStartOrderAndOneThatEndsGoesW
     EXPECT_EQ(ShownIcons(),
               (std::vector<std::string>{"Lobby_Icon_EventGRP", "Lobby_Icon_EventGold", "Lobby_Icon_Quest"}));
     ASSERT_TRUE(QePlayerInfo::Instance().p_buffs.has_value());
-    EXPECT_EQ(QePlayerInfo::Instance().p_buffs->front().type, Varnholt::Model::BonusRewardEventType::GORRINPOINT);
+    EXPECT_EQ(QePlayerInfo::Instance().p_buffs->front().type,
+              Varnholt::Model::BonusRewardEventType::GORRINPOINT);
     EXPECT_TRUE(strip->p_isShowBuff());
 
     // The gold buff ends at 15:00. Half a second before, everything still shows; within a second
@@ -277,7 +231,8 @@ TEST_F(LobbyWidgetsTest, ThreeBuffsForTwoCellsLogTheCountErrorAndShowNone)
     ASSERT_NE(buffNode, nullptr);
     nlohmann::json& cells = (*buffNode)["children"][0]["children"];
     cells.erase(cells.begin() + 2, cells.end());
-    engine::SceneObject* made = engine::ObjectTemplateFromJson("TwoCells", *buffNode)->Instantiate(lobby->Owner());
+    engine::SceneObject* made =
+        engine::ObjectTemplateFromJson("TwoCells", *buffNode)->Instantiate(lobby->Owner());
     auto* twoCells = made->GetComponent<QeUIL_BuffUI>();
     ASSERT_NE(twoCells, nullptr);
     twoCells->SetData();
@@ -342,7 +297,10 @@ TEST_F(LobbyWidgetsTest, TheDotsOfTheLobbyLoadFollowTheServerAndTheShopDotNeverS
     };
     LobbyShellSeams::InstallSources(std::make_shared<QuestCleared>());
     server.Control("POST", "game/lobby",
-                   {{"lobbyContent", true}, {"userNum", kUserNum}, {"now", Millis(kNow)}, {"remainFreeGrpRouletteTime", 0}});
+                   {{"lobbyContent", true},
+                    {"userNum", kUserNum},
+                    {"now", Millis(kNow)},
+                    {"remainFreeGrpRouletteTime", 0}});
     logs->Clear();
     LoadLobby();
     ASSERT_TRUE(PumpUntil([&] { return Dot("BTN_Technology")->ActiveSelf(); })) << LogText();
@@ -416,8 +374,9 @@ TEST_F(LobbyWidgetsTest, ATipComesFromTheLeagueGroupAndChangesEveryThirtySeconds
     };
     // Both ends of the draw, with the group boundaries around them.
     const Case cases[] = {
-        {0, "Mouse/", 8},         {5, "Mouse/", 8},          {6, "Rabbit/", 12},        {10, "Rabbit/", 12},
-        {11, "Herbivorous/", 53}, {13, "Herbivorous/", 53}, {25, "Herbivorous/", 53}, {26, "Carnivorous/", 104},
+        {0, "Mouse/", 8},         {5, "Mouse/", 8},          {6, "Rabbit/", 12},
+        {10, "Rabbit/", 12},      {11, "Herbivorous/", 53},  {13, "Herbivorous/", 53},
+        {25, "Herbivorous/", 53}, {26, "Carnivorous/", 104},
     };
     engine::SceneObject* box = Make("UIL_LobbyUserGameTip");
     auto* tip = box->GetComponent<LobbyUserGameTip>();
@@ -483,7 +442,10 @@ TEST_F(LobbyWidgetsTest, TheAccountLinkButtonFollowsTheSignInProviderAndWhetherT
         const char* other = c.googleLook ? "Btn_Connected" : "Btn_Google";
         EXPECT_TRUE(button->FindDescendant(look)->ActiveSelf()) << c.label;
         EXPECT_FALSE(button->FindDescendant(other)->ActiveSelf()) << c.label;
-        EXPECT_EQ(button->FindDescendant(look)->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text(),
+        EXPECT_EQ(button->FindDescendant(look)
+                      ->FindDescendant("Label")
+                      ->GetComponent<engine::ui::UILabel>()
+                      ->Text(),
                   c.label);
         engine::Destroy(button);
         Step();
@@ -508,22 +470,23 @@ TEST_F(LobbyWidgetsTest, TheVoteIconFollowsTheAccountStatesEventWhileItShows)
 
 TEST_F(LobbyWidgetsTest, TheDailyMissionMarksShowWhatIsClearedAndLogAMissingMark)
 {
-    nlohmann::json row = {
-        {"name", "DailyMissions"},
-        {"components", {{{"type", "LobbyDailyMissions"}}}},
-        {"children", nlohmann::json::array()}};
+    nlohmann::json row = {{"name", "DailyMissions"},
+                          {"components", {{{"type", "LobbyDailyMissions"}}}},
+                          {"children", nlohmann::json::array()}};
     for (const char* type : {"TodayWin", "TodayHighRank"})
-        row["children"].push_back(
-            {{"name", type},
-             {"components",
-              {{{"type", "LobbyDailyMissionEntry"},
-                {"missionType", type},
-                {"clearIcon", "Clear"},
-                {"outLine", "Line"},
-                {"missionIcon", "Icon"}}}},
-             {"children",
-              {{{"name", "Clear"}}, {{"name", "Line"}}, {{"name", "Icon"}, {"components", {{{"type", "UISprite"}}}}}}}});
-    engine::SceneObject* made = engine::ObjectTemplateFromJson("DailyMissions", row)->Instantiate(lobby->Owner());
+        row["children"].push_back({{"name", type},
+                                   {"components",
+                                    {{{"type", "LobbyDailyMissionEntry"},
+                                      {"missionType", type},
+                                      {"clearIcon", "Clear"},
+                                      {"outLine", "Line"},
+                                      {"missionIcon", "Icon"}}}},
+                                   {"children",
+                                    {{{"name", "Clear"}},
+                                     {{"name", "Line"}},
+                                     {{"name", "Icon"}, {"components", {{{"type", "UISprite"}}}}}}}});
+    engine::SceneObject* made =
+        engine::ObjectTemplateFromJson("DailyMissions", row)->Instantiate(lobby->Owner());
     auto* missions = made->GetComponent<LobbyDailyMissions>();
     ASSERT_NE(missions, nullptr);
     missions->UpdateView(true, false);
@@ -547,16 +510,22 @@ TEST_F(LobbyWidgetsTest, TheGuideButtonTakesItsSizeLabelAndClickAndResetsToNothi
         {"name", "GuideButton"},
         {"components",
          {{{"type", "UIBoxCollider"}, {"size", {10, 10}}},
-          {{"type", "LobbyGiudeButton"}, {"widget", "Picture"}, {"label", "Picture/Label"}, {"button", "Picture"}}}},
+          {{"type", "LobbyGiudeButton"},
+           {"widget", "Picture"},
+           {"label", "Picture/Label"},
+           {"button", "Picture"}}}},
         {"children",
          {{{"name", "Picture"},
-           {"components", {{{"type", "UISprite"}, {"width", 10}, {"height", 10}}, {{"type", "TessTweenButton"}}}},
+           {"components",
+            {{{"type", "UISprite"}, {"width", 10}, {"height", 10}}, {{"type", "TessTweenButton"}}}},
            {"children", {{{"name", "Label"}, {"components", {{{"type", "UILabel"}}}}}}}}}}};
-    engine::SceneObject* made = engine::ObjectTemplateFromJson("GuideButton", layout)->Instantiate(lobby->Owner());
+    engine::SceneObject* made =
+        engine::ObjectTemplateFromJson("GuideButton", layout)->Instantiate(lobby->Owner());
     auto* guide = made->GetComponent<LobbyGiudeButton>();
     ASSERT_NE(guide, nullptr);
     std::vector<int> clicked;
-    guide->CreateGuideButton("Go", [&clicked](const std::any& property) { clicked.push_back(std::any_cast<int>(property)); }, 7);
+    guide->CreateGuideButton(
+        "Go", [&clicked](const std::any& property) { clicked.push_back(std::any_cast<int>(property)); }, 7);
     EXPECT_EQ(guide->widget->Width(), 330);
     EXPECT_EQ(guide->widget->Height(), 72);
     EXPECT_FLOAT_EQ(guide->col->Size().x, 495.0f);
@@ -611,12 +580,14 @@ TEST_F(LobbyWidgetsTest, TheLobbyContentsTournamentAndStreamerRecordsReadAsTheCl
     std::shared_ptr<TournamentApi::TournamentSummary> summary;
     (void)RequestDelegate::request<TournamentApi::TournamentSummary>(
         TournamentApi::getTournamentSummery(),
-        [&summary](const std::optional<RequestDelegateError>&, std::shared_ptr<TournamentApi::TournamentSummary> result)
+        [&summary](const std::optional<RequestDelegateError>&,
+                   std::shared_ptr<TournamentApi::TournamentSummary> result)
         { summary = result ? result : std::make_shared<TournamentApi::TournamentSummary>(); });
     std::shared_ptr<BroadcastApi::BroadcastResult> own;
     (void)RequestDelegate::request<BroadcastApi::BroadcastResult>(
         BroadcastApi::streamerLiveRoom(kUserNum),
-        [&own](const std::optional<RequestDelegateError>&, std::shared_ptr<BroadcastApi::BroadcastResult> result)
+        [&own](const std::optional<RequestDelegateError>&,
+               std::shared_ptr<BroadcastApi::BroadcastResult> result)
         { own = result ? result : std::make_shared<BroadcastApi::BroadcastResult>(); });
     ASSERT_TRUE(PumpUntil([&] { return summary && own; })) << LogText();
     ASSERT_TRUE(summary->tournament.has_value()) << LogText();
