@@ -1,9 +1,9 @@
 // The lobby's home screen as a person sees it at the command line on a fresh data folder whose
 // account the test server fills with something for every block (`--lobby-content`): the dead
-// character's mark counting to its revival, the pass button, the buffs, the bar's menu window
-// opened by its button and closed by a tap elsewhere, and a tap on the pass
-// button while a queue the server holds keeps the player waiting. Read from the screen pictures
-// and the client's log.
+// character in grey with its mark counting to its revival, the pass button, the buffs and the
+// locked mock test, the bar's menu window opened by its button and closed by a tap elsewhere, and
+// a tap on the pass button while a queue the server holds keeps the player waiting. Read from the
+// screen pictures and the client's log.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -57,11 +57,13 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     const std::string buffs = bar + "BuffUI/Table_Buff/";
     std::string commands = "until lobby\nwait 30\ndump\n";
     // The menu's window, then a tap outside it (on a buff, which only shows its tooltip).
-    commands += "tap " + bar + "BTN_Hamburger\nwait 30\ndump\ntap " + buffs + "BuffItem_0/Sprite_Icon\nwait 30\ndump\n";
+    commands += "tap " + bar + "BTN_Hamburger\nwait 30\ndump\ntap " + buffs +
+                "BuffItem_0/Sprite_Icon\nwait 30\ndump\n";
     commands += "wait 180\ndump\nwait 3600\ndump\n";
     // A normal queue, then the pass button while it waits.
     commands += "tap " + lobby + "Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " + classic +
-                "/Grid_Btns/Btn_NomalMode\nwait 60\ntap " + std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01\nwait 120\n";
+                "/Grid_Btns/Btn_NomalMode\nwait 60\ntap " + std::string(kReady) +
+                "Grid_Btn_Limited/Btn_Main_01\nwait 120\n";
     commands += "dump\ntap " + lobby + "Btn_IPass\nwait 30\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
@@ -86,10 +88,26 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     EXPECT_EQ(Text(*shown, lobby + "Btn_IPass/IPass_Activated/Label_Count"), "50/100");
     EXPECT_TRUE(Tappable(*shown, buffs + "BuffItem_2/Sprite_Icon")) << "the bar shows fewer than three buffs";
     EXPECT_FALSE(Tappable(*shown, buffs + "BuffItem_3/Sprite_Icon"));
+    // Gold, gorrin points and quest experience, in the order the buffs began.
+    for (const auto& [item, icon] : {std::pair{"BuffItem_0", "Lobby_Icon_EventGRP"},
+                                     {"BuffItem_1", "Lobby_Icon_EventGold"},
+                                     {"BuffItem_2", "Lobby_Icon_Quest"}})
+        EXPECT_TRUE(
+            Has(WidgetLine(*shown, "Sprite", buffs + item + "/Sprite_Icon"), std::string("Common/") + icon))
+            << item;
+    // A new account's league is not placed yet: the mock test is dimmed behind its lock.
+    EXPECT_TRUE(Has(WidgetLine(*shown, "Sprite", lobby + "Table_LeftButton/BTN_MockTest/Sprite_Lock"),
+                    "Common/Common_Lock"));
+    const std::string character = lobby + "MainCharacter/UIL_SkinRenderer/TextureSkin";
+    EXPECT_TRUE(Has(WidgetLine(*shown, "Texture", character), " grey"))
+        << "the dead character is not in grey";
 
     // The menu's window opens on its button and closes on a tap elsewhere.
     const auto inWindow = [&](const Picture& p)
-    { return std::any_of(p.begin(), p.end(), [&](const std::string& line) { return Has(line, bar + "HamburgerWindow/"); }); };
+    {
+        return std::any_of(p.begin(), p.end(),
+                           [&](const std::string& line) { return Has(line, bar + "HamburgerWindow/"); });
+    };
     const auto open = first(pictures.begin(), inWindow);
     ASSERT_NE(open, pictures.end()) << "the menu button opens no window";
     EXPECT_EQ(Text(*open, bar + "HamburgerWindow/Entries/BTN_Setting/Label"), "Settings");
@@ -97,14 +115,23 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
         << "a tap outside the window leaves it open";
 
     // At its time the character revives: the mark goes and the user update goes out.
-    const auto revived = first(shown, [&](const Picture& p) { return Text(p, mark).empty() && !Text(p, lobby + "Btn_IPass/Label").empty(); });
+    const auto revived =
+        first(shown, [&](const Picture& p)
+              { return Text(p, mark).empty() && !Text(p, lobby + "Btn_IPass/Label").empty(); });
     ASSERT_NE(revived, pictures.end()) << "the mark never goes";
-    const size_t updates = std::count_if(road.out.begin(), road.out.end(), [](const std::string& line) {
-        static constexpr std::string_view kSent = "[RequestDelegate] SEND: ";
-        const size_t at = line.find(kSent);
-        const size_t users = line.rfind("/api/users/");
-        return at != std::string::npos && users != std::string::npos && AllDigits(line.substr(users + 11));
-    });
+    EXPECT_TRUE(Has(WidgetLine(*revived, "Texture", character), "CharFull_00101.png"));
+    EXPECT_FALSE(Has(WidgetLine(*revived, "Texture", character), " grey"))
+        << "the revived character stays grey";
+    const size_t updates = std::count_if(road.out.begin(), road.out.end(),
+                                         [](const std::string& line)
+                                         {
+                                             static constexpr std::string_view kSent =
+                                                 "[RequestDelegate] SEND: ";
+                                             const size_t at = line.find(kSent);
+                                             const size_t users = line.rfind("/api/users/");
+                                             return at != std::string::npos && users != std::string::npos &&
+                                                    AllDigits(line.substr(users + 11));
+                                         });
     EXPECT_EQ(updates, 2u) << "one update at sign-in and one at the revival";
 
     // While the queue waits, the pass button only says why not.

@@ -29,8 +29,10 @@ inline constexpr const char* kHud = "UI_Root/Camera/UIB_Battle/Ingame_Basic/";
 inline constexpr const char* kItemPopup = "UI_Root/Camera/UIB_Battle/Ingame_ItemPopup/";
 inline constexpr const char* kLog = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionLog/";
 inline constexpr const char* kNotices = "UI_Root/Camera/UIB_Battle/Ingame_Basic/ActionLog/ActionNoticeLog/";
-inline constexpr const char* kIcons = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/Grid/";
-inline constexpr const char* kTooltip = "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/ToolTip/Table/";
+inline constexpr const char* kIcons =
+    "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/Grid/";
+inline constexpr const char* kTooltip =
+    "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/ToolTip/Table/";
 
 // One screen picture: the lines after a "screen at frame" line.
 using Picture = std::vector<std::string>;
@@ -52,6 +54,16 @@ inline std::vector<Picture> Pictures(const std::vector<std::string>& out)
 inline std::string LabelLine(const Picture& picture, const std::string& path)
 {
     const std::string wanted = "  Label " + path + " ";
+    for (const std::string& line : picture)
+        if (line.rfind(wanted, 0) == 0)
+            return line;
+    return {};
+}
+
+// The line of that object's widget of the kind ("Sprite", "Texture"...) in the picture, or empty.
+inline std::string WidgetLine(const Picture& picture, const std::string& kind, const std::string& path)
+{
+    const std::string wanted = "  " + kind + " " + path + " ";
     for (const std::string& line : picture)
         if (line.rfind(wanted, 0) == 0)
             return line;
@@ -95,7 +107,8 @@ inline size_t CountLogged(const std::vector<std::string>& out, std::string_view 
 
 inline bool AllDigits(const std::string& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The client on the road, in English, its output collected line by line.
@@ -205,8 +218,14 @@ private:
     static std::vector<std::string> Arguments(const std::string& data, const std::string& seconds,
                                               std::vector<std::string> extra, const std::string& scenario)
     {
-        std::vector<std::string> arguments{"env", "VARNHOLT_CLIENT=" + kClient, "LC_ALL=", "LC_MESSAGES=",
-                                           "LANG=en_US.UTF-8", kRunScript, "--data", data};
+        std::vector<std::string> arguments{"env",
+                                           "VARNHOLT_CLIENT=" + kClient,
+                                           "LC_ALL=",
+                                           "LC_MESSAGES=",
+                                           "LANG=en_US.UTF-8",
+                                           kRunScript,
+                                           "--data",
+                                           data};
         if (!scenario.empty())
             arguments.insert(arguments.end(), {"--match", scenario});
         arguments.insert(arguments.end(), {"--interactive", "--timeout", seconds});
