@@ -21,8 +21,9 @@ void CollectCommonSprites(const nlohmann::json& node, const std::string& file,
 {
     if (node.is_object())
     {
+        // A sprite without a name is named by code when it shows.
         if (node.value("type", "") == "UISprite" && node.value("atlas", "") == "Common" &&
-            node.contains("sprite"))
+            !node.value("sprite", "").empty())
             out.emplace(node["sprite"].get<std::string>(), file);
         for (const auto& [key, value] : node.items())
             CollectCommonSprites(value, file, out);
