@@ -160,10 +160,13 @@ void LobbyGoodsCard::OnEnable()
 void LobbyGoodsCard::Init()
 {
     engine::SceneObject* owner = Owner();
+    // A picture part found now starts empty: the layout's own picture is never a goods.
     if (!uiTexture)
-        uiTexture = PartAt<engine::ui::UITexture>(owner, "Texture");
+        if ((uiTexture = PartAt<engine::ui::UITexture>(owner, "Texture")))
+            uiTexture->SetMainTexture(nullptr);
     if (!uiSprite)
-        uiSprite = PartAt<engine::ui::UISprite>(owner, "Sprite");
+        if ((uiSprite = PartAt<engine::ui::UISprite>(owner, "Sprite")))
+            uiSprite->SetSpriteName({});
     if (engine::SceneObject* tag = owner->FindDescendant("Tag"))
         tags.Find(tag);
     if (engine::SceneObject* frame = owner->FindDescendant("Frame"))

@@ -244,7 +244,13 @@ TEST_F(LobbyGoodsCardTest, ASkinIsCutOutOfItsPictureInThePowCampFrame)
 
 TEST_F(LobbyGoodsCardTest, ACardWithoutGoodsShowsOnlyItsResetFrame)
 {
-    LobbyGoodsCard* card = MakeCard();
+    // A layout picture is dropped when the card first finds its parts.
+    auto prefab = Resources().LoadPrefab("LobbyGoodsCard", QeE_PRELOAD_TYPE::None);
+    SceneObject* made = prefab->Instantiate(root->Root(), {.active = false});
+    made->FindDescendant("Sprite")->GetComponent<engine::ui::UISprite>()->SetSpriteName("Layout_Picture");
+    made->SetActive(true);
+    LobbyGoodsCard* card = made->GetComponent<LobbyGoodsCard>();
+    EXPECT_EQ(card->uiSprite->SpriteName(), "");
     card->SetGoods(M::Goods(M::GoodsType::CHARACTER_SKIN, std::to_string(kSkin), 1));
     card->RenderGoods(nullptr);
     EXPECT_FALSE(card->goodsCache.has_value());
