@@ -13,17 +13,18 @@ PriceLabel::PriceLabel(const PriceLabel& other) : engine::Component(other) {}
 
 void PriceLabel::FindChildren()
 {
-    if (_searched && icon && label)
-        return;
-    _searched = true;
     engine::SceneObject* owner = Owner();
-    if (owner == nullptr)
+    if (owner == nullptr || (icon && label))
         return;
+    // A missing child is looked for again at each write (a layout may add it later), but
+    // reported once.
+    const bool report = !_searched;
+    _searched = true;
     if (!icon)
     {
         engine::SceneObject* found = owner->Find("Icon");
         icon = found != nullptr ? found->GetComponent<engine::ui::UISprite>() : nullptr;
-        if (!icon)
+        if (!icon && report)
             engine::Logger::Write(engine::LogLevel::Warning,
                                   "[PriceLabel] '" + owner->Name() + "' has no sprite \"Icon\"");
     }
@@ -31,7 +32,7 @@ void PriceLabel::FindChildren()
     {
         engine::SceneObject* found = owner->Find("Label");
         label = found != nullptr ? found->GetComponent<engine::ui::UILabel>() : nullptr;
-        if (!label)
+        if (!label && report)
             engine::Logger::Write(engine::LogLevel::Warning,
                                   "[PriceLabel] '" + owner->Name() + "' has no label \"Label\"");
     }

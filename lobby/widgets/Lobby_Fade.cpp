@@ -100,7 +100,6 @@ void Lobby_Fade::Begin(std::vector<FadeInfo> parts, std::function<void()> callba
 
 engine::Routine Lobby_Fade::Sequence(std::vector<FadeInfo> parts, std::function<void()> callback)
 {
-    isFading = true;
     for (FadeInfo& part : parts)
         co_await part.enumerator;
     if (callback)

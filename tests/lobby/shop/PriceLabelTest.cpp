@@ -7,6 +7,7 @@
 #include "lobby/shop/PriceLabel.h"
 #include "ui/kit/KitFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using engine::SceneObject;
@@ -67,7 +68,11 @@ TEST_F(PriceLabelTest, ALineWithoutItsIconStillShowsTheTextCentred)
     price->price("850");
     EXPECT_EQ(label->Text(), "850");
     EXPECT_NEAR(Bounds(label).Center().x, 0.0f, 0.5f);
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "has no sprite \"Icon\""));
+    const auto records = logs->Records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const engine::LogRecord& r) { return r.text.find("has no sprite \"Icon\"") != std::string::npos; }),
+              1)
+        << "reported once, not at every write";
 }
 
 } // namespace
