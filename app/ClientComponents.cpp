@@ -16,6 +16,7 @@
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/social/SocialComponents.h"
+#include "lobby/widgets/OlderLobbyComponents.h"
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
 #include "match/session/client/MatchClientComponents.h"
@@ -73,4 +74,5 @@ void RegisterClientComponents()
     RegisterSettingsComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
+    RegisterOlderLobbyComponents();
 }

@@ -73,6 +73,22 @@ bool IsMouse(int id)
     return id < 0;
 }
 
+// Whether the first UI camera takes that kind of pointer now (see UICamera::UseMouse).
+bool MouseHeard()
+{
+    const UICamera* first = UICamera::First();
+    return first == nullptr || first->UseMouse();
+}
+bool TouchHeard()
+{
+    const UICamera* first = UICamera::First();
+    return first == nullptr || first->UseTouch();
+}
+bool PointerHeard(int id)
+{
+    return IsMouse(id) ? MouseHeard() : TouchHeard();
+}
+
 // Calls `call` on every enabled event handler of the object, each guarded so that one
 // handler's failure does not keep the others (or the rest of the frame's input) from running.
 template <class F> void Notify(SceneObject* object, const char* event, F&& call)
@@ -433,11 +449,12 @@ std::optional<Vector2> UICamera::PrimaryPointerDownPosition()
 {
     // The frame's input first: components updated before the first UI camera see it too.
     const auto input = Services::Input();
-    if (input->GetMouseButtonDown(0))
+    if (MouseHeard() && input->GetMouseButtonDown(0))
         return Vector2(input->MousePosition());
-    for (const Touch& touch : input->Touches())
-        if (touch.phase == TouchPhase::Began)
-            return Vector2(touch.position);
+    if (TouchHeard())
+        for (const Touch& touch : input->Touches())
+            if (touch.phase == TouchPhase::Began)
+                return Vector2(touch.position);
     const EventState& state = State();
     if (state.primaryDownFrame == Time::FrameCount())
         return state.primaryDownPosition;
@@ -447,8 +464,10 @@ std::optional<Vector2> UICamera::PrimaryPointerDownPosition()
 bool UICamera::PrimaryPointerUpThisFrame()
 {
     const auto input = Services::Input();
-    if (input->GetMouseButtonUp(0))
+    if (MouseHeard() && input->GetMouseButtonUp(0))
         return true;
+    if (!TouchHeard())
+        return false;
     const auto& touches = input->Touches();
     return std::any_of(touches.begin(), touches.end(),
                        [](const Touch& t)
@@ -513,17 +532,21 @@ std::optional<Vector2> UICamera::ScreenPointOf(const SceneObject& object)
 
 void UICamera::InjectPress(Vector2 screenPoint, int pointerId)
 {
+    if (!PointerHeard(pointerId))
+        return;
     Press(pointerId, screenPoint);
 }
 
 void UICamera::InjectMove(Vector2 screenPoint, int pointerId)
 {
+    if (!PointerHeard(pointerId))
+        return;
     Move(pointerId, screenPoint);
 }
 
 void UICamera::InjectRelease(Vector2 screenPoint, int pointerId)
 {
-    if (State().pointers.find(pointerId) == State().pointers.end())
+    if (!PointerHeard(pointerId) || State().pointers.find(pointerId) == State().pointers.end())
         return;
     Release(pointerId, screenPoint);
 }
@@ -538,6 +561,8 @@ namespace
 {
 std::optional<Vector2> ReachablePoint(const SceneObject& object)
 {
+    if (!MouseHeard())
+        return std::nullopt;
     auto point = UICamera::ScreenPointOf(object);
     if (!point)
         return std::nullopt;
@@ -569,11 +594,17 @@ bool UICamera::PressObject(const SceneObject& object)
 bool UICamera::ReleaseObject(const SceneObject& object)
 {
     auto point = UICamera::ScreenPointOf(object);
-    if (!point || State().pointers.find(kLeftMouse) == State().pointers.end())
+    if (!point || !MouseHeard() || State().pointers.find(kLeftMouse) == State().pointers.end())
         return false;
     InjectRelease(*point);
     return true;
 }
+
+namespace
+{
+void ProcessMouse(const InputState& input);
+void ProcessTouches(const InputState& input);
+} // namespace
 
 void UICamera::ProcessInput()
 {
@@ -583,8 +614,18 @@ void UICamera::ProcessInput()
         return;
     state.processedFrame = frame;
     const auto input = Services::Input();
+    if (MouseHeard())
+        ProcessMouse(*input);
+    if (TouchHeard())
+        ProcessTouches(*input);
+}
 
-    // Mouse buttons.
+namespace
+{
+void ProcessMouse(const InputState& inputState)
+{
+    EventState& state = State();
+    const InputState* input = &inputState;
     const Vector2 mouse(input->MousePosition());
     const bool mouseMoved = mouse != state.lastMousePosition;
     state.lastMousePosition = mouse;
@@ -614,15 +655,18 @@ void UICamera::ProcessInput()
     if (mouseEvent)
         state.mouseUsed = true;
     if (state.mouseUsed && (mouseEvent || state.hovered.Get() == nullptr))
-        SetHovered(Raycast(mouse));
+        SetHovered(UICamera::Raycast(mouse));
     if (const float wheel = input->GetAxis("Mouse ScrollWheel"); wheel != 0.0f)
     {
         if (SceneObject* target = state.mouseUsed ? state.hovered.Get() : nullptr)
             Notify(target, "OnScroll", [wheel](IUIEventHandler& h) { h.OnScroll(wheel); });
     }
+}
 
-    // Touches.
-    for (const Touch& touch : input->Touches())
+void ProcessTouches(const InputState& input)
+{
+    EventState& state = State();
+    for (const Touch& touch : input.Touches())
     {
         const Vector2 position(touch.position);
         switch (touch.phase)
@@ -643,6 +687,13 @@ void UICamera::ProcessInput()
             break;
         }
     }
+}
+} // namespace
+
+UICamera* UICamera::First()
+{
+    const std::vector<UICamera*> cameras = State().cameras.Live();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 void UICamera::OnEnable()
@@ -677,6 +728,8 @@ void UICamera::ReadProperties(const engine::PropertyReader& read)
 {
     read.LayerMask("eventMask", _eventMask);
     read.Float("eventRange", _eventRange);
+    read.Bool("useMouse", _useMouse);
+    read.Bool("useTouch", _useTouch);
 }
 
 SceneObject* RaycastFromMainCamera(Vector2 screenPoint)

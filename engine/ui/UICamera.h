@@ -47,6 +47,19 @@ public:
     // The camera on the same object, or null.
     Camera* GetCamera() const;
 
+    // Input switches. The frame's input is read through the first UI camera (First()): with its
+    // mouse switch off the mouse buttons, hover and wheel go unheard, with its touch switch off
+    // the touches do; injected presses of that kind are dropped too, as device input would be. A
+    // press held when its switch goes off is finished by the next press of that pointer. Both
+    // are on by default.
+    bool UseMouse() const { return _useMouse; }
+    void SetUseMouse(bool on) { _useMouse = on; }
+    bool UseTouch() const { return _useTouch; }
+    void SetUseTouch(bool on) { _useTouch = on; }
+    // The first enabled UI camera, in the order they were enabled: the one that reads the input
+    // and whose switches count. Null when there is none.
+    static UICamera* First();
+
     // How far along a ray from this camera events reach, in world units; not positive (the
     // default, -1) means the camera's depth of view. The hit-testing above takes every collider
     // the camera shows; code that tests its own points along a ray takes EventDistance().
@@ -123,7 +136,7 @@ public:
     // does this).
     static void ProcessInput();
 
-    // Reads "eventMask" (number or list of layers) and "eventRange".
+    // Reads "eventMask" (number or list of layers), "eventRange", "useMouse" and "useTouch".
     void ReadProperties(const engine::PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<UICamera>(*this); }
 
@@ -138,6 +151,8 @@ protected:
 private:
     uint32_t _eventMask = 0xFFFFFFFFu;
     float _eventRange = -1.0f;
+    bool _useMouse = true;
+    bool _useTouch = true;
 };
 
 // The object hit by a ray from the main camera through a screen point onto the 2D colliders it

@@ -117,6 +117,11 @@ const char* const kLayoutKinds[] = {
     "QeUIL_BuffUI", "QeUIL_BuffUI_Item", "QeUIL_Tab", "QeUIL_SocialButton", "LobbyUserGameTip",
     "LobbyVoteAlertIcon", "LobbyDailyMissions", "LobbyDailyMissionEntry", "LobbyGiudeButton",
     "LobbyBackShadeAnchors", "QeUIL_BackgroundViewerItem",
+    // the older lobby's covers, entry switch, guide arrow, skin-name slide, tab strip, goods cards with
+    // their price line, the draw-card glow and the pass opening's date effect
+    "Lobby_Fade", "Lobby_Loading", "Lobby_Animation_Manager", "Lobby_Indicator", "Lobby_SkinName_Anim",
+    "Lobby_Tab_Control", "LobbyGoodsCard", "LobbyGoodsCardGroup", "PriceLabel", "GorrinsPoint_Touch",
+    "PassOpeningEffect", "PassOpeningDigit",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
