@@ -139,7 +139,7 @@ void QePurchaseManager::PurchaseFromStore(const Product& product, PurchaseCallba
     const std::string productId = product.productId;
     IStorePurchase::Current().Purchase(
         product,
-        [this, productId, callback = std::move(callback)](IStorePurchase::Answer answer)
+        [productId, callback = std::move(callback)](IStorePurchase::Answer answer)
         {
             using Outcome = IStorePurchase::Answer::Outcome;
             switch (answer.outcome)
@@ -151,12 +151,12 @@ void QePurchaseManager::PurchaseFromStore(const Product& product, PurchaseCallba
                 QeLogger::Log("[QePurchaseManager] the store purchase of {0} was cancelled", productId);
                 return;
             case Outcome::Failed:
-                PurchasedResultProcess(productId, RequestDelegateError(RequestDelegateError::Type::exception,
-                                                                       answer.message),
-                                       nullptr, std::nullopt, callback);
+                Instance().PurchasedResultProcess(
+                    productId, RequestDelegateError(RequestDelegateError::Type::exception, answer.message), nullptr,
+                    std::nullopt, callback);
                 return;
             case Outcome::Purchased:
-                PurchasedResultProcess(productId, std::nullopt, answer.result, std::nullopt, callback);
+                Instance().PurchasedResultProcess(productId, std::nullopt, answer.result, std::nullopt, callback);
                 return;
             }
         });
@@ -239,9 +239,9 @@ void QePurchaseManager::PurchaseNormalItem(const std::string& productId, Purchas
 {
     SendPurchase<ProductApi::PurchaseResult>(
         ProductApi::purchase(productId),
-        [this, productId, callback = std::move(callback)](const std::optional<RequestDelegateError>& error,
-                                                          PurchaseResultPtr result)
-        { PurchasedResultProcess(productId, error, result, std::nullopt, callback); });
+        [productId, callback = std::move(callback)](const std::optional<RequestDelegateError>& error,
+                                                    PurchaseResultPtr result)
+        { Instance().PurchasedResultProcess(productId, error, result, std::nullopt, callback); });
 }
 
 void QePurchaseManager::PurchasePromotionItem(const std::string& productId, int32_t promotionType,
@@ -249,16 +249,16 @@ void QePurchaseManager::PurchasePromotionItem(const std::string& productId, int3
 {
     SendPurchase<ProductApi::PurchaseResult>(
         ProductApi::purchasePromotion(productId, promotionType, promotionId),
-        [this, productId, callback = std::move(callback)](const std::optional<RequestDelegateError>& error,
-                                                          PurchaseResultPtr result)
-        { PurchasedResultProcess(productId, error, result, std::nullopt, callback); });
+        [productId, callback = std::move(callback)](const std::optional<RequestDelegateError>& error,
+                                                    PurchaseResultPtr result)
+        { Instance().PurchasedResultProcess(productId, error, result, std::nullopt, callback); });
 }
 
 void QePurchaseManager::PurchaseTournamentItem(const std::string& productId, PurchaseCallback callback)
 {
     SendPurchase<ProductApi::TournamentPurchaseResult>(
         TournamentApi::purchase(productId),
-        [this, productId, callback = std::move(callback)](
+        [productId, callback = std::move(callback)](
             const std::optional<RequestDelegateError>& error,
             std::shared_ptr<ProductApi::TournamentPurchaseResult> result)
         {
@@ -269,7 +269,7 @@ void QePurchaseManager::PurchaseTournamentItem(const std::string& productId, Pur
                 plain = std::make_shared<ProductApi::PurchaseResult>(result->AsPurchaseResult());
                 titleCode = result->titleCode;
             }
-            PurchasedResultProcess(productId, error, plain, titleCode, callback);
+            Instance().PurchasedResultProcess(productId, error, plain, titleCode, callback);
         });
 }
 
@@ -358,11 +358,11 @@ void QePurchaseManager::OnPurchased(const PurchaseResultPtr& res, ProductName pu
         QeProductManager::Instance().UpdateAllProduct(
             [provide](std::shared_ptr<ProductApi::ProductAllResult>) { ApplyAfterCatalogue(provide); });
         ShowBox(text, {}, QeE_MESSAGE_BOX_TYPE::OK,
-                [this, res, callback](QeE_MESSAGE_BOX_CONFIRM_TYPE)
+                [res, callback](QeE_MESSAGE_BOX_CONFIRM_TYPE)
                 {
                     if (callback)
                         callback(res);
-                    OnRefresh();
+                    Instance().OnRefresh();
                 });
         return;
     }
@@ -388,19 +388,20 @@ void QePurchaseManager::OnPurchased(const PurchaseResultPtr& res, ProductName pu
                                                 goods->GetName());
     }
     ShowBox(question, text, QeE_MESSAGE_BOX_TYPE::YES_NO,
-            [this, res, text](QeE_MESSAGE_BOX_CONFIRM_TYPE confirm)
+            [res, text](QeE_MESSAGE_BOX_CONFIRM_TYPE confirm)
             {
+                QePurchaseManager& manager = Instance();
                 if (confirm == QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
                 {
-                    OnChange(res);
-                    OnRefresh();
+                    manager.OnChange(res);
+                    manager.OnRefresh();
                 }
                 else if (confirm == QeE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL)
                 {
                     const std::string effect =
                         LocalizationDB::Dynamic("Lobby_LUI/Shop_Item_PopUp_Desc/EffectItem");
                     ShowBox(text + "\n" + effect, {}, QeE_MESSAGE_BOX_TYPE::OK,
-                            [this](QeE_MESSAGE_BOX_CONFIRM_TYPE) { OnRefresh(); });
+                            [](QeE_MESSAGE_BOX_CONFIRM_TYPE) { Instance().OnRefresh(); });
                 }
             });
     if (callback)
