@@ -196,7 +196,9 @@ protected:
         std::vector<QeUIL_Lobby::PopupInfo> infos;
         for (ProductName name : names)
         {
-            infos.push_back(QeUIL_Lobby::PopupInfo{static_cast<int32_t>(name)});
+            QeUIL_Lobby::PopupInfo info;
+            info.productName = static_cast<int32_t>(name);
+            infos.push_back(std::move(info));
             QePlayerInfo::Instance().p_needShowEventBannerPopup[static_cast<int32_t>(name)] = true;
         }
         QeUIL_Lobby_EventBannerPopupViewer* viewer = QeUIPopupManager::Instance().p_eventBannerViewer();
