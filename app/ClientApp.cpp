@@ -3,6 +3,7 @@
 #include "app/ApiErrorPresenter.h"
 #include "app/ClientComponents.h"
 #include "app/LobbyPopupSources.h"
+#include "lobby/shop/PurchaseLobbySeam.h"
 #include "app/GameScenes.h"
 #include "core/FrameTimeOverlay.h"
 #include "core/INetProbe.h"
@@ -352,6 +353,7 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     // The lobby's screens answer the account state and the lobby start.
     InstallLobbyShell();
     InstallLobbyPopupSources();
+    InstallPurchaseLobbySeam();
     // The screen framework's teardown listeners and frame hooks last for the run.
     static std::vector<engine::Subscription> screenFramework;
     screenFramework = ConnectScreenFramework();

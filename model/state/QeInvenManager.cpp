@@ -268,12 +268,12 @@ void QeInvenManager::OnChange(const Goods& goods)
 
 void QeInvenManager::OnChange(const ProductApi::PurchaseResult& res)
 {
-    if (!res.provideResult.invenGoods)
+    if (!res.provideResult || !res.provideResult->invenGoods)
     {
         QeLogger::LogError("[QeInvenManager.OnChange] the purchase result carries no owned goods");
         return;
     }
-    OnChange(*res.provideResult.invenGoods);
+    OnChange(*res.provideResult->invenGoods);
 }
 
 const LabGoods* QeInvenManager::GetThemeLab() const

@@ -20,19 +20,31 @@
 class ProductApi
 {
 public:
+    // What a purchase gave. A success may come without `provideResult` (null or missing); the
+    // purchase manager then applies only what does not read it.
     struct PurchaseResult
     {
         Varnholt::Model::UserAsset userAsset;
-        Varnholt::Model::ProvideResult provideResult;
+        std::optional<Varnholt::Model::ProvideResult> provideResult;
         Varnholt::Model::AttendanceEventRecord attendanceEventRecord;
         VH_JSON_FRIEND_RECORD(PurchaseResult, (userAsset), (provideResult), (attendanceEventRecord))
         VH_JSON_FRIEND_RECORD_EXTERN(PurchaseResult)
     };
-    // A tournament-shop purchase (its request belongs to the tournament endpoints).
+    // A tournament-shop purchase (its request belongs to the tournament endpoints): a purchase
+    // result with the researcher title granted with the goods.
     struct TournamentPurchaseResult
     {
+        Varnholt::Model::UserAsset userAsset;
+        std::optional<Varnholt::Model::ProvideResult> provideResult;
+        Varnholt::Model::AttendanceEventRecord attendanceEventRecord;
         int32_t titleCode = 0;
-        VH_JSON_FRIEND_RECORD(TournamentPurchaseResult, (titleCode))
+        // The purchase result part.
+        [[nodiscard]] PurchaseResult AsPurchaseResult() const
+        {
+            return PurchaseResult{userAsset, provideResult, attendanceEventRecord};
+        }
+        VH_JSON_FRIEND_RECORD(TournamentPurchaseResult, (userAsset), (provideResult), (attendanceEventRecord),
+                              (titleCode))
         VH_JSON_FRIEND_RECORD_EXTERN(TournamentPurchaseResult)
     };
     struct NewProductResult

@@ -105,6 +105,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby", "QeUIL_LobbyCharacter", "QeUIL_LobbyGlobalUI", "QeUIL_LobbyGlobalUI_NaviBar",
     "QeUIL_LobbyGlobalUI_GoodsItem", "QeUIL_MatchingUI", "LobbyGameModeTooltip", "LobbyGameModeTootipEntry",
     "QeUIL_Lobby_TournamentInfo", "MatchingAnimaton",
+    // the lobby's offer queue and its pages
+    "QeUIL_Lobby_EventBannerPopupViewer", "QeUIL_Lobby_EventBannerPopup_PromotionPack",
+    "QeUIL_Lobby_EventBannerPopup_SkinPack", "QeUIL_Lobby_EventBannerPopup_DailyPack",
+    "QeUIL_Lobby_EventBannerPopup_FirstInApp",
     // the settings popup and its pages
     "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
     "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",

@@ -343,7 +343,7 @@ TEST_F(QeInvenManagerTest, ChangingACosmeticSavesTheServersGoodsOfItsKindThenCon
 
     // As the purchase manager hands on a just-bought lantern.
     ProductApi::PurchaseResult bought;
-    bought.provideResult.invenGoods = Held(GoodsType::LANTERN, "RED", 5, false);
+    bought.provideResult.emplace().invenGoods = Held(GoodsType::LANTERN, "RED", 5, false);
     Manager().OnChange(bought);
     // The held goods change at once, the client-made default lantern included.
     EXPECT_EQ(Flags(Manager().GetInvenGoodsList(GoodsType::LANTERN)),

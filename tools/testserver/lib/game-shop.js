@@ -12,19 +12,34 @@
 //   GET  /products/new               {newProduct}
 //   GET  /products/promotions        {promotions, userPromotions}
 //   GET  /products/purchase/history  {purchaseHistories}
+//   GET  /products/purchase/normal/{id}                    buys `purchases[id]` at its price
+//   POST /products/purchase/promotion/{id}/{type}/{promo}  buys it at the sale price of the store's
+//                                    promotion of that id, type and number (general or personal)
 //
-// each as an API envelope {"cod": 200, "msg": "", "eac": 0, "rst": ...}.
+// each as an API envelope {"cod": 200, "msg": "", "eac": 0, "rst": ...}. A purchase answers
+// {userAsset, provideResult, attendanceEventRecord} with `purchases[id].provideResult` (null when
+// the entry has none) and carries the balance after it in the currency headers ("X-Vh-GEM: 120",
+// one per currency of `balance`); it takes the price off the balance of the entry's `method` (a
+// PurchaseMethod member name; NONE and IAP take nothing), appends {productId} to the purchase
+// history and records the purchase. Refusals (envelope codes): 9301 no such product, 9302 not
+// enough of the currency, 9303 no such promotion. The sale price is floor(price * (1 -
+// discount / 100)) in single precision, the price cut to a whole number below 1 %.
 //
 //   POST /__control/game/shop        {prefix, inven, tournamentStartDtm, newProduct, promotions,
 //                                     userPromotions, purchaseHistories, ownCharacters, ownSkins,
-//                                     productIds}  replaces the store (lists left out are empty,
-//                                     the date left out is null) and makes the routes answer
+//                                     productIds, balance: {GEM: 500, ...},
+//                                     purchases: {id: {method, price, provideResult}}}  replaces the
+//                                     store (lists left out are empty, the date left out is null)
+//                                     and makes the routes answer
 //   POST /__control/game/shop/fail   {route: "inven" | "updateActive" | "all" | "new" |
-//                                     "promotions" | "history", status, cod, msg, eac, times}
+//                                     "promotions" | "history" | "purchase" | "promotion", status,
+//                                     cod, msg, eac, times}
 //                                     the next `times` (default 1, 0 = always) requests of the
 //                                     route fail: with the HTTP status, or with the envelope code
-//   GET  /__control/game/shop        {inven, saved: [body, ...]}: the inventory now and every
-//                                     updateActive body received, parsed, in arrival order
+//   GET  /__control/game/shop        {inven, saved: [body, ...], balance, bought: [{route, productId,
+//                                     promotionType, promotionId, price}, ...]}: the inventory now,
+//                                     every updateActive body received, parsed, in arrival order,
+//                                     the balance now and every purchase made, in order
 // Requests show in the ordinary request log (`responder` is "shop").
 
 const { sendJson, readJson } = require('./http-io');
@@ -33,7 +48,8 @@ const LISTS = ['inven', 'newProduct', 'promotions', 'userPromotions', 'purchaseH
   'ownSkins', 'productIds'];
 
 function emptyStore() {
-  const store = { active: false, prefix: '', tournamentStartDtm: null, failures: [], saved: [] };
+  const store = { active: false, prefix: '', tournamentStartDtm: null, failures: [], saved: [], balance: {},
+    purchases: {}, bought: [] };
   for (const key of LISTS) store[key] = [];
   return store;
 }
@@ -44,10 +60,28 @@ function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
   return Buffer.from(JSON.stringify(body), 'utf8');
 }
 
-function sendBody(res, status, body) {
-  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': body.length });
+function sendBody(res, status, body, headers = {}) {
+  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': body.length, ...headers });
   res.end(body);
 }
+
+// A refusal of a purchase, answered as an envelope code.
+class Refusal {
+  constructor(cod, msg) {
+    this.cod = cod;
+    this.msg = msg;
+  }
+}
+
+// What the server charges for a promoted product: computed in single precision, as the client
+// shows it.
+function salePrice(price, discountPercent) {
+  const f = Math.fround;
+  if (discountPercent < 1) return Math.trunc(price);
+  return Math.floor(f(f(price) * f(f(f(discountPercent) / f(-100)) + f(1))));
+}
+
+const FREE_METHODS = ['NONE', 'IAP'];
 
 function install(context) {
   let store = emptyStore();
@@ -95,13 +129,63 @@ function install(context) {
       userPromotions: store.userPromotions,
     })],
     history: ['GET', '/products/purchase/history', () => ({ purchaseHistories: store.purchaseHistories })],
+    purchase: ['GET', '/products/purchase/normal/{id}', (body, { id }) => buy('purchase', id)],
+    promotion: ['POST', '/products/purchase/promotion/{id}/{type}/{promo}', (body, { id, type, promo }) =>
+      buy('promotion', id, Number(type), Number(promo))],
   };
+
+  function buy(route, productId, promotionType, promotionId) {
+    const entry = store.purchases[productId];
+    if (entry === undefined) throw new Refusal(9301, 'no such product');
+    let price = Math.trunc(entry.price ?? 0);
+    if (route === 'promotion') {
+      const promotion = [...store.userPromotions, ...store.promotions].find((p) =>
+        p.pid === productId && p.pt === promotionType && p.pmd === promotionId);
+      if (promotion === undefined) throw new Refusal(9303, 'no such promotion');
+      price = salePrice(entry.price ?? 0, promotion.dpc ?? 0);
+    }
+    const method = entry.method ?? 'NONE';
+    if (!FREE_METHODS.includes(method)) {
+      const held = store.balance[method] ?? 0;
+      if (held < price) throw new Refusal(9302, 'not enough ' + method);
+      store.balance[method] = held - price;
+    }
+    store.purchaseHistories.push({ pid: productId });
+    store.bought.push({ route, productId, promotionType, promotionId, price });
+    return {
+      userAsset: {},
+      provideResult: entry.provideResult ?? null,
+      attendanceEventRecord: null,
+    };
+  }
+
+  function balanceHeaders() {
+    const headers = {};
+    for (const [name, amount] of Object.entries(store.balance)) headers['X-Vh-' + name] = String(amount);
+    return headers;
+  }
+
+  // The path's parameters when the request's path matches the pattern ("{name}" takes one segment).
+  function matchPath(pattern, url) {
+    const names = [];
+    const source = pattern.replace(/[.*+?^$()|[\]\\]/g, '\\$&').replace(/\{(\w+)\}/g, (m, name) => {
+      names.push(name);
+      return '([^/]+)';
+    });
+    const found = new RegExp('^' + source + '$').exec(url);
+    if (!found) return undefined;
+    const params = {};
+    names.forEach((name, i) => { params[name] = decodeURIComponent(found[i + 1]); });
+    return params;
+  }
 
   function routeOf(req) {
     if (!store.active) return undefined;
     const url = req.url.split('?')[0];
     for (const [name, [method, path]] of Object.entries(routes)) {
-      if (req.method === method && url === store.prefix + path) return name;
+      if (req.method !== method) continue;
+      const params = matchPath(store.prefix + path, url);
+      if (params !== undefined) return { name, params };
     }
     return undefined;
   }
@@ -113,8 +197,10 @@ function install(context) {
   }
 
   context.addResponder((req, res, body) => {
-    const route = routeOf(req);
-    if (route === undefined) return false;
+    const found = routeOf(req);
+    if (found === undefined) return false;
+    const route = found.name;
+    const purchasing = route === 'purchase' || route === 'promotion';
     const failure = takeFailure(route);
     if (failure && failure.status !== undefined) {
       sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
@@ -122,9 +208,11 @@ function install(context) {
       sendBody(res, 200, envelope(null, { cod: failure.cod ?? 500, msg: failure.msg ?? 'failed', eac: failure.eac ?? 0 }));
     } else {
       try {
-        sendBody(res, 200, envelope(routes[route][2](body)));
+        const answer = routes[route][2](body, found.params);
+        sendBody(res, 200, envelope(answer), purchasing ? balanceHeaders() : {});
       } catch (error) {
-        sendBody(res, 400, Buffer.from(String(error), 'utf8'));
+        if (error instanceof Refusal) sendBody(res, 200, envelope(null, { cod: error.cod, msg: error.msg }));
+        else sendBody(res, 400, Buffer.from(String(error), 'utf8'));
       }
     }
     return 'shop';
@@ -138,6 +226,8 @@ function install(context) {
     store.prefix = definition.prefix ?? '';
     store.tournamentStartDtm = definition.tournamentStartDtm ?? null;
     for (const key of LISTS) store[key] = definition[key] ?? [];
+    store.balance = { ...(definition.balance ?? {}) };
+    store.purchases = definition.purchases ?? {};
     // An inventory given as null is answered as null, as a server with no list for the player does.
     if (definition.inven === null) store.inven = null;
     sendJson(res, 200, {});
@@ -150,7 +240,7 @@ function install(context) {
     sendJson(res, 200, {});
   });
   context.addControl('GET', 'game/shop', (req, res) => {
-    sendJson(res, 200, { inven: store.inven, saved: store.saved });
+    sendJson(res, 200, { inven: store.inven, saved: store.saved, balance: store.balance, bought: store.bought });
   });
 }
 
