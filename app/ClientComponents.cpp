@@ -7,6 +7,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/event/EventComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
@@ -71,6 +72,7 @@ void RegisterClientComponents()
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterSettingsComponents();
+    RegisterEventComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
 }

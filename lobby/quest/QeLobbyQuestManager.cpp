@@ -2,6 +2,10 @@
 
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ErrorType.h"
+#include "net/api/QuestApi.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIManager.h"
 
 #include <algorithm>
 
@@ -70,4 +74,34 @@ bool QeLobbyQuestManager::IsExistGemEvent() const
         return false;
     return std::any_of(_gemEventList->begin(), _gemEventList->end(),
                        [](const QuestProgress& quest) { return !quest.isExpired(); });
+}
+
+void QeLobbyQuestManager::Clear_GemEvent(const QuestProgress& questProgress)
+{
+    const int32_t questId = questProgress.questId;
+    // The manager lives for the whole run, so the callbacks may hold it.
+    QuestApi::RequestClear(
+        questProgress,
+        [this](std::shared_ptr<QuestApi::ClearResult> result)
+        {
+            if (!result || !_gemEventList)
+                return;
+            if (result->reward.goodsType() != Varnholt::Model::GoodsType::NONE)
+                _onGetRewards.Raise(false, std::optional<Varnholt::Model::Goods>(result->reward));
+            const int32_t answered = result->progress.questId;
+            std::erase_if(*_gemEventList, [answered](const QuestProgress& quest) { return quest.questId == answered; });
+            _gemEventList->push_back(result->progress);
+            _onUpdateGemEvent.Raise();
+        },
+        [this, questId](const RequestDelegateError& error)
+        {
+            if (error.type != RequestDelegateError::Type::server ||
+                error.errorType != static_cast<int32_t>(ErrorType::QUEST_ALREADY_REWARDED))
+                return;
+            if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
+                box->ShowMessageFromGameText("이미 보상을 받았습니다.", QeE_MESSAGE_BOX_TYPE::OK);
+            if (_gemEventList)
+                std::erase_if(*_gemEventList, [questId](const QuestProgress& quest) { return quest.questId == questId; });
+            _onUpdateGemEvent.Raise();
+        });
 }
