@@ -40,6 +40,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace
 {
@@ -544,5 +545,124 @@ TEST_F(EventPopupTest, GemRowsSortClaimableFirstThenByIdAndTheLaterListWins)
     EXPECT_EQ(state(2), std::make_tuple(std::string("진행중"), false, false));
     EXPECT_EQ(state(3), std::make_tuple(std::string("완료"), false, true));
     EXPECT_EQ(state(4), std::make_tuple(std::string("만료"), false, false));
+}
+
+TEST_F(EventPopupTest, AClaimGoesThroughTheQuestManagerAndShowsWhenTheTabIsShownAgain)
+{
+    GiveRecords({Record(5, 2, false)}, std::nullopt,
+                {Quest(201, 20, true, true), Quest(202, 12, true, false), Quest(203, 7, true, false),
+                 Quest(204, 30, false, false)});
+    GiveGemEvents({Quest(201, 20, true, true), Quest(202, 12, true, false), Quest(203, 7, true, false)});
+    QeLobbyQuestManager& quests = QeLobbyQuestManager::Instance();
+    std::vector<std::string> heard;
+    auto onRewards = quests.AddOnGetRewards(
+        [&](bool expired, const std::optional<Varnholt::Model::Goods>& reward)
+        { heard.push_back((expired ? "expired " : "reward ") + (reward ? reward->subType() + " " + std::to_string(reward->amount) : "-")); });
+    auto onGemEvent = quests.AddOnUpdateGemEvent([&] { heard.push_back("gem list"); });
+
+    QeUIL_EventPopup* popup = Open(QeUIL_EventPopup::PopupInfo{EventID::SEASON_VOTE});
+    auto* panel = Panel<QeUIL_EventPopup_UseGem>(popup, EventID::SEASON_VOTE);
+    ASSERT_TRUE(PumpUntil([&] { return panel->p_shownList() != nullptr; }));
+    RunFrames(2);
+    auto* view = panel->Owner()->FindDescendant("ScrollView")->GetComponent<QeUIScrollView>();
+    const auto rows = [&] { return *view->GetItemList<QeUIL_EventPopup_UseGem_Item>(); };
+    const auto requests = [&]
+    {
+        std::vector<std::string> clears;
+        const nlohmann::json state = server.Control("GET", "game/events");
+        for (const auto& url : state["requests"])
+            if (url.get<std::string>().find("/quest/clear/") != std::string::npos)
+                clears.push_back(url.get<std::string>());
+        return clears;
+    };
+
+    // A row under way asks nothing, even when its button is pressed.
+    ASSERT_EQ(rows()[2]->p_info()->questId, 30);
+    rows()[2]->OnClick_Btn_Confirm();
+    RunFor(0.2);
+    EXPECT_TRUE(requests().empty());
+
+    // Quest 7 is claimed: the listeners hear the reward, then the list change; the answer's record
+    // takes the place of the old one at the end of the list. The rows stay as they were.
+    ASSERT_EQ(rows()[0]->p_info()->questId, 7);
+    Click(rows()[0]->Owner(), "Btn_ConfirmButton");
+    ASSERT_TRUE(PumpUntil([&] { return heard.size() >= 2; }));
+    EXPECT_EQ(requests(), (std::vector<std::string>{"/api/quest/clear/203"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"reward GEM 50", "gem list"}));
+    std::vector<std::pair<int32_t, bool>> list;
+    for (const QuestProgress& quest : *quests.gemEventList())
+        list.emplace_back(quest.questId, quest.rewarded);
+    EXPECT_EQ(list, (std::vector<std::pair<int32_t, bool>>{{20, true}, {12, false}, {7, true}}));
+    EXPECT_TRUE(rows()[0]->Owner()->FindDescendant("Btn_ConfirmButton")->ActiveSelf());
+
+    // Refused as already received: the quest leaves the list (the box needs the lobby's overlay).
+    heard.clear();
+    server.Control("POST", "game/events/fail", {{"route", "/quest/clear/{qpid}"}, {"cod", 9113}});
+    RunFor(0.6);
+    Click(rows()[1]->Owner(), "Btn_ConfirmButton");
+    ASSERT_TRUE(PumpUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"gem list"}));
+    list.clear();
+    for (const QuestProgress& quest : *quests.gemEventList())
+        list.emplace_back(quest.questId, quest.rewarded);
+    EXPECT_EQ(list, (std::vector<std::pair<int32_t, bool>>{{20, true}, {7, true}}));
+
+    // Shown again, the tab asks for the lists anew; a row that showed a received quest and now
+    // shows one under way has no received mark.
+    server.Control("POST", "game/events",
+                   {{"quests", nlohmann::json::array({Quest(301, 7, false, false), Quest(302, 12, false, false),
+                                                      Quest(303, 20, false, false), Quest(304, 30, false, false)})}});
+    ASSERT_TRUE(rows()[3]->Owner()->FindDescendant("Clear")->ActiveSelf());
+    Click(popup->Owner(), "Tab_REPEAT");
+    RunFor(0.6);
+    Click(popup->Owner(), "Tab_SEASON_VOTE");
+    ASSERT_TRUE(PumpUntil([&] { return panel->p_shownList()->front().questProgressId == 301; }));
+    RunFrames(2);
+    EXPECT_EQ(rows()[3]->p_info()->questId, 30);
+    EXPECT_FALSE(rows()[3]->Owner()->FindDescendant("Clear")->ActiveSelf());
+    EXPECT_EQ(rows()[3]->Owner()->FindDescendant("Label_ConfirmButton")->GetComponent<engine::ui::UILabel>()->Text(),
+              "진행중");
+}
+
+TEST_F(EventPopupTest, WhenBothListsHoldQuestsTheLaterReplyDecidesTextsAndRows)
+{
+    GiveRecords({Record(5, 2, false)}, std::nullopt, {Quest(201, 7, true, false), Quest(202, 30, false, false, 12)});
+    GiveGemEvents({Quest(201, 7, true, false)});
+    struct Case
+    {
+        const char* delayed;
+        Varnholt::Model::QuestRenewalType shown;
+        const char* tabTitle;
+        const char* contents;
+        int32_t questId;
+    };
+    const Case cases[] = {
+        {"/quest/gemEvent", Varnholt::Model::QuestRenewalType::GEM_EVENT, "HV_GA_004", "HV_GA_002", 7},
+        {"/quest/voteEvent", Varnholt::Model::QuestRenewalType::VOTE_SPEND_EVENT, "BN_VU_002", "HV_VU_002", 30},
+    };
+    QeUIL_EventPopup* popup = Open(QeUIL_EventPopup::PopupInfo{EventID::REPEAT});
+    auto* panel = Panel<QeUIL_EventPopup_UseGem>(popup, EventID::SEASON_VOTE);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.delayed);
+        server.Control("POST", "game/events/delay", {{"route", c.delayed}, {"ms", 300}});
+        const size_t before = server.Control("GET", "game/events")["requests"].size();
+        RunFor(0.6);
+        Click(popup->Owner(), "Tab_SEASON_VOTE");
+        ASSERT_TRUE(PumpUntil([&] { return panel->p_shownType() == c.shown; }));
+        // Both replies are in once the server has seen both requests and the delayed one answered.
+        ASSERT_TRUE(PumpUntil([&] { return server.Control("GET", "game/events")["requests"].size() >= before + 2; }));
+        for (int i = 0; i < 40; ++i)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Step(0.0);
+        }
+        EXPECT_EQ(panel->p_shownType(), c.shown);
+        EXPECT_EQ(panel->p_shownList()->front().questId, c.questId);
+        EXPECT_EQ(panel->Owner()->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text(), c.tabTitle);
+        EXPECT_EQ(panel->Owner()->FindDescendant("Label_Contents")->GetComponent<engine::ui::UILabel>()->Text(),
+                  c.contents);
+        Click(popup->Owner(), "Tab_REPEAT");
+    }
 }
 } // namespace

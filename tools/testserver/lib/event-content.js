@@ -26,6 +26,8 @@
 //                                      the route's pattern as written above ("/event/list",
 //                                      "/users/firstInAppEvent/{sub}", "/quest/gemEvent",
 //                                      "/quest/voteEvent", "/quest/clear/{qpid}")
+//   POST /__control/game/events/delay {route, ms, times (1; 0 = always)}: the route's next answers
+//                                      come that many milliseconds late (to order two replies)
 //   GET  /__control/game/events       {requests: [url, ...], state}: what the routes answered from
 // Requests show in the ordinary request log (`responder` "events").
 
@@ -76,10 +78,12 @@ function install(context) {
   let failures = [];
   let held = [];
   let requests = [];
+  let delays = [];
 
   context.onReset(() => {
     testState = null;
     failures = [];
+    delays = [];
     for (const res of held) res.destroy();
     held = [];
     requests = [];
@@ -137,12 +141,16 @@ function install(context) {
       answerFailure(res, failure, held);
       return 'events';
     }
+    let body;
     try {
-      sendBody(res, 200, envelopeBytes(found.route[2](events, found.params)));
+      body = envelopeBytes(found.route[2](events, found.params));
     } catch (error) {
       if (!(error instanceof Refusal)) throw error;
-      sendBody(res, 200, envelopeBytes(null, { cod: error.cod, msg: error.msg }));
+      body = envelopeBytes(null, { cod: error.cod, msg: error.msg });
     }
+    const delay = takeFailure(delays, found.pattern);
+    if (delay) setTimeout(() => sendBody(res, 200, body), Number(delay.ms) || 0);
+    else sendBody(res, 200, body);
     return 'events';
   });
 
@@ -159,6 +167,7 @@ function install(context) {
     return sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/events/fail', (req, res, body) => scriptFailure(res, body, failures, routes, 'events/fail'));
+  context.addControl('POST', 'game/events/delay', (req, res, body) => scriptFailure(res, body, delays, routes, 'events/delay'));
   context.addControl('GET', 'game/events', (req, res) => sendJson(res, 200, { requests, state: testState }));
 }
 
