@@ -73,8 +73,6 @@ void QeUIL_EventPopup::_Awake()
     (void)QeUIManager::Instance().SetUILabel(root, "Label_Title", "LOBBY_COLLAPSED_02", true);
     (void)QeOverlayChildren::Find(root, "Grid_Tab", _gridTab);
     _goOrgTabButton = QeOverlayChildren::Child(root, "Btn_TabButton");
-    // Tabs of an earlier scene's popup are gone with it.
-    QeUITabButton::ClearTab(QeE_TOOGLE_GROUP::L_Event);
 
     const auto& records = QePlayerInfo::Instance().p_attendanceEventRecords;
     if (records)
@@ -301,7 +299,9 @@ void QeUIL_EventPopup::ShowRewardsPopup()
                 (void)popup->StartRoutine(daily->SetComplete(true, 0.5f));
             else if (auto* repeat = dynamic_cast<QeUIL_EventPopup_Attendance_Repeat*>(panel))
                 (void)popup->StartRoutine(repeat->SetComplete(true, 0.5f));
-            popup->ShowRewardsPopup();
+            // The reward popup calls this before it hides itself: the next announcement, which
+            // reopens it, waits for the next frame.
+            (void)popup->StartRoutine(NextAnnouncement(self));
         };
         const Varnholt::Model::Goods reward = *found;
         QeUIL_RewardPopup* rewardPopup = QeUIPopupManager::Instance().p_reward();
@@ -318,6 +318,13 @@ void QeUIL_EventPopup::ShowRewardsPopup()
             reward.GetSpriteName(), reward.GetSpriteAtlasType(), std::move(onClosed)));
         return;
     }
+}
+
+engine::Routine QeUIL_EventPopup::NextAnnouncement(engine::Ref<QeUIL_EventPopup> popup)
+{
+    co_await engine::NextFrame{};
+    if (QeUIL_EventPopup* self = popup.Get())
+        self->ShowRewardsPopup();
 }
 
 // ---- Back and close ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Routine.h"
 #include "model/records/AttendanceEventRecord.h"
 #include "ui/screens/QeUIPopup.h"
 
@@ -68,6 +69,7 @@ public:
 
 private:
     void SelectTab(EventID eventID);
+    static engine::Routine NextAnnouncement(engine::Ref<QeUIL_EventPopup> popup);
 
     engine::Ref<engine::ui::UIGrid> _gridTab;
     engine::Ref<engine::SceneObject> _goOrgTabButton;

@@ -200,7 +200,11 @@ protected:
                 return id;
         return EventID::NONE;
     }
-    bool RewardShown() { return Popups().GetActivePopup<QeUIL_RewardPopup>(); }
+    // Open and seen: on the open stack and not hidden.
+    bool RewardShown()
+    {
+        return Popups().GetActivePopup<QeUIL_RewardPopup>() && Popups().p_reward()->Owner()->ActiveSelf();
+    }
     std::string RewardText(const char* name)
     {
         return Popups().p_reward()->Owner()->FindDescendant(name)->GetComponent<engine::ui::UILabel>()->Text();
@@ -214,11 +218,11 @@ protected:
         else
             button->GetComponent<QeUIButton>()->OnClick();
     }
-    // OK on the reward popup, then frames past its fade-out.
+    // OK on the reward popup, then frames past its fade-out and the frame after it.
     void ConfirmReward()
     {
         Click(Popups().p_reward()->Owner(), "BTN_OK");
-        RunFor(0.3);
+        RunFor(0.4);
     }
     static std::vector<bool> Marks(const std::vector<engine::Ref<QeUIL_EventPopup_Attendance_Item>>& cells)
     {
@@ -339,7 +343,7 @@ TEST_F(EventPopupTest, TwoRewardsCountedNowAreAnnouncedInTurnAndEachMarksItsDayH
     EXPECT_EQ(RewardText("Label_Title"), "AttendanceEvent/Name/5");
     EXPECT_TRUE(daily->p_listItem()[2]->IsComplete());
     auto* repeat = Panel<QeUIL_EventPopup_Attendance_Repeat>(popup, EventID::REPEAT);
-    RunFor(0.3); // past the buttons' click guard
+    RunFor(0.2); // past the buttons' click guard
     Click(Popups().p_reward()->Owner(), "BTN_OK");
     for (int frame = 0; frame < 60 && Popups().p_reward()->Owner()->ActiveSelf(); ++frame)
         Step();
