@@ -51,8 +51,10 @@ public:
     void _Close() override;
 
     // The panel made from prefName with its tab button, or null when the template gives none.
-    QeEventPopupBase* CreateTabButtonObject(int32_t id, const std::string& prefName, const std::string& tabName);
-    void CreateTabButton(const AttendanceEventRecord& data, const std::string& prefName, const std::string& tabName);
+    QeEventPopupBase* CreateTabButtonObject(int32_t id, const std::string& prefName,
+                                            const std::string& tabName);
+    void CreateTabButton(const AttendanceEventRecord& data, const std::string& prefName,
+                         const std::string& tabName);
     void CreateTabButton(int32_t id, const std::string& prefName, const std::string& tabName);
     // Shows the panel filed under eventID, hides the others, and refreshes the shown one.
     void ChangePart(EventID eventID);

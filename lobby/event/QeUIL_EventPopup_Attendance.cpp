@@ -39,9 +39,9 @@ std::string DayTitle(std::string_view key, int32_t day)
 }
 } // namespace
 
-QeUIL_EventPopup_Attendance_Item* QeUIL_EventPopup_Attendance::CreateAttendanceItem(engine::SceneObject* parent,
-                                                                                   int32_t day, const Goods& goods,
-                                                                                   bool isCompleted)
+QeUIL_EventPopup_Attendance_Item*
+QeUIL_EventPopup_Attendance::CreateAttendanceItem(engine::SceneObject* parent, int32_t day,
+                                                  const Goods& goods, bool isCompleted)
 {
     auto* item = QeUIManager::Instance().CreateUI<QeUIL_EventPopup_Attendance_Item>(parent, kItemTemplate);
     if (item == nullptr)
@@ -61,7 +61,8 @@ QeUIL_EventPopup_Attendance_Item* QeUIL_EventPopup_Attendance::CreateAttendanceI
     {
         item->Init(day, DayTitle("{0}회차", day), goods.GetName());
         const CharacterDB& characters = GameDB::TableOf(GameDB::character);
-        item->SetItemTexture(CharacterDB::GetEventStatTexture(characters.GetDefaultSkinType(goods.GetIntSubType())));
+        item->SetItemTexture(
+            CharacterDB::GetEventStatTexture(characters.GetDefaultSkinType(goods.GetIntSubType())));
         break;
     }
     default:
@@ -79,7 +80,8 @@ std::string QeUIL_EventPopup_Attendance::PeriodText(const AttendanceEventRecord&
     {
         const engine::LocalTime local = engine::Services::WallClock()->Zone().ToLocal(*record.expireDtm);
         const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(local)};
-        date = engine::Format("{0}.{1:00}.{2:00}", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
+        date =
+            engine::Format("{0}.{1:00}.{2:00}", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
     }
     return engine::Format("{0} : {1}", LocalizationDB::Dynamic("만료일"), date);
 }
@@ -124,7 +126,8 @@ void QeUIL_EventPopup_Attendance::_SetData(const AttendanceEventRecord& data)
                 last->SetSkinTexture(goods.GetIntSubType());
             else if (goods.goodsType() == GoodsType::LANTERN)
             {
-                const auto resource = GoodsExtend::ResourceMeta<Varnholt::Resource::QeThumbnailGoodsResource>(goods);
+                const auto resource =
+                    GoodsExtend::ResourceMeta<Varnholt::Resource::QeThumbnailGoodsResource>(goods);
                 last->SetLastItemTexture(resource ? resource->GetThumTexture() : nullptr);
             }
             last->SetComplete(day < count);

@@ -44,7 +44,8 @@ void QeUIL_EventPopup_Attendance_Item::Bind()
     Show(_goComplete.Get(), false);
 }
 
-void QeUIL_EventPopup_Attendance_Item::Init(int32_t count, const std::string& title, const std::string& bottomDesc)
+void QeUIL_EventPopup_Attendance_Item::Init(int32_t count, const std::string& title,
+                                            const std::string& bottomDesc)
 {
     Bind();
     _count = count;

@@ -103,10 +103,12 @@ void QeUIL_EventPopup_Attendance_Repeat::SetListItem(const std::map<int32_t, Var
         grid->Reposition();
 }
 
-QeUIL_EventPopup_Attendance_Item* QeUIL_EventPopup_Attendance_Repeat::Find_AttendanceItem(int32_t attendCount) const
+QeUIL_EventPopup_Attendance_Item*
+QeUIL_EventPopup_Attendance_Repeat::Find_AttendanceItem(int32_t attendCount) const
 {
     for (const auto& entry : _lstAttendanceItems)
-        if (QeUIL_EventPopup_Attendance_Item* item = entry.Get(); item != nullptr && item->p_Count() == attendCount)
+        if (QeUIL_EventPopup_Attendance_Item* item = entry.Get();
+            item != nullptr && item->p_Count() == attendCount)
             return item;
     return nullptr;
 }
@@ -116,8 +118,9 @@ engine::Routine QeUIL_EventPopup_Attendance_Repeat::SetComplete(bool value, floa
     return CompleteAfter(engine::Ref<QeUIL_EventPopup_Attendance_Repeat>(this), value, waitForSec);
 }
 
-engine::Routine QeUIL_EventPopup_Attendance_Repeat::CompleteAfter(
-    engine::Ref<QeUIL_EventPopup_Attendance_Repeat> panel, bool value, float waitForSec)
+engine::Routine
+QeUIL_EventPopup_Attendance_Repeat::CompleteAfter(engine::Ref<QeUIL_EventPopup_Attendance_Repeat> panel,
+                                                  bool value, float waitForSec)
 {
     co_await engine::WaitForSeconds{waitForSec};
     QeUIL_EventPopup_Attendance_Repeat* self = panel.Get();

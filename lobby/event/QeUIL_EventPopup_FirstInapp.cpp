@@ -29,7 +29,8 @@ void QeUIL_EventPopup_FirstInapp::Bind()
         _itemList.emplace_back(cell);
     }
     if (_itemList.size() != 3)
-        QeLogger::LogWarning("[QeUIL_EventPopup_FirstInapp] {0} character cells, 3 expected", _itemList.size());
+        QeLogger::LogWarning("[QeUIL_EventPopup_FirstInapp] {0} character cells, 3 expected",
+                             _itemList.size());
     _endObj = QeObjectFinder::FindChild(root, "Clear");
     if (engine::SceneObject* end = _endObj.Get())
         (void)ui.SetUILabel(end, "Label_Clear", "이벤트 달성 완료", true);
@@ -75,7 +76,8 @@ void QeUIL_EventPopup_FirstInapp::_UpdateData()
     const AttendanceEvent* row = GameDB::TableOf(GameDB::attendanceEvent).Find(current->eventId);
     if (row == nullptr)
     {
-        QeLogger::LogError("[QeUIL_EventPopup_FirstInapp] no attendance event {0} in the table", current->eventId);
+        QeLogger::LogError("[QeUIL_EventPopup_FirstInapp] no attendance event {0} in the table",
+                           current->eventId);
         return;
     }
     const bool rewardable = current->IsGetRewardable();

@@ -69,7 +69,8 @@ void QeUIL_EventPopup_FirstInapp_Item::Bind()
     engine::SceneObject* root = Owner();
     QeUIManager& ui = QeUIManager::Instance();
     _characterNameLabel = QeObjectFinder::FindComponent<engine::ui::UILabel>(root, "Label_Name", false);
-    _characterDialogueLabel = QeObjectFinder::FindComponent<engine::ui::UILabel>(root, "Label_CharacterTitle", false);
+    _characterDialogueLabel =
+        QeObjectFinder::FindComponent<engine::ui::UILabel>(root, "Label_CharacterTitle", false);
     _gemLabel = QeObjectFinder::FindComponent<engine::ui::UILabel>(root, "Label_Gem", false);
     (void)ui.SetUILabel(root, "Label_Free", "무료", true);
     engine::Ref<QeUIL_EventPopup_FirstInapp_Item> self(this);
@@ -118,7 +119,8 @@ void QeUIL_EventPopup_FirstInapp_Item::SetData(const std::optional<Goods>& goods
     write(_characterDialogueLabel, LocalizationDB::Dynamic(engine::Format("Character/Title/{0:000}", code)));
     const Varnholt::Model::Product* product =
         GameDB::TableOf(GameDB::product).FindCharacter(code, Varnholt::Model::PurchaseMethod::GEM);
-    write(_gemLabel, product != nullptr ? std::to_string(static_cast<int64_t>(std::trunc(product->price))) : "");
+    write(_gemLabel,
+          product != nullptr ? std::to_string(static_cast<int64_t>(std::trunc(product->price))) : "");
     Show(_getBtnObj.Get(), isGetRewardable);
     Show(_dimmedBtnObj.Get(), !isGetRewardable);
 }
@@ -158,10 +160,9 @@ void QeUIL_EventPopup_FirstInapp_Item::OnClick_Btn_Get()
                 refill();
                 return;
             }
-            reward->SetData(QeUIL_RewardPopup::QeRewardInfo(message, granted ? granted->GetSpriteName() : "",
-                                                            granted ? granted->GetSpriteAtlasType()
-                                                                    : QeE_ATLAS_TYPE::None,
-                                                            std::move(refill)));
+            reward->SetData(QeUIL_RewardPopup::QeRewardInfo(
+                message, granted ? granted->GetSpriteName() : "",
+                granted ? granted->GetSpriteAtlasType() : QeE_ATLAS_TYPE::None, std::move(refill)));
         });
 }
 

@@ -45,7 +45,8 @@ void QeUIL_EventPopup_UseGem::Bind()
     _lblTime = QeObjectFinder::FindComponent<engine::ui::UILabel>(root, "Label_Time", false);
     _scr = QeObjectFinder::FindComponent<QeUIScrollView>(root, "ScrollView", false);
     // The row template is read when the tab is made, not with the lobby's preload.
-    std::shared_ptr<engine::ObjectTemplate> row = QeResourceManager::Instance().LoadPrefab(kRowTemplate, QeE_PRELOAD_TYPE::None);
+    std::shared_ptr<engine::ObjectTemplate> row =
+        QeResourceManager::Instance().LoadPrefab(kRowTemplate, QeE_PRELOAD_TYPE::None);
     if (row == nullptr)
         QeLogger::LogError("[QeUIL_EventPopup_UseGem] no row template " + std::string(kRowTemplate));
     else if (QeUIScrollView* view = _scr.Get())
@@ -114,7 +115,8 @@ void QeUIL_EventPopup_UseGem::UpdateView(std::vector<QuestProgress> list)
     if (list.empty())
         return;
     std::stable_sort(list.begin(), list.end(),
-                     [](const QuestProgress& x, const QuestProgress& y) { return ProgressCompare(x, y) < 0; });
+                     [](const QuestProgress& x, const QuestProgress& y)
+                     { return ProgressCompare(x, y) < 0; });
     _shown = std::make_shared<std::vector<QuestProgress>>(std::move(list));
     if (QeUIScrollView* view = _scr.Get())
         view->SetData(_shown);

@@ -131,7 +131,8 @@ void QeUIL_EventPopup_UseGem_Item::OnClick_Btn_Confirm()
 {
     if (!_info || !_info->cleared || _info->rewarded)
         return;
-    if (_info->renewalType != QuestRenewalType::GEM_EVENT && _info->renewalType != QuestRenewalType::VOTE_SPEND_EVENT)
+    if (_info->renewalType != QuestRenewalType::GEM_EVENT &&
+        _info->renewalType != QuestRenewalType::VOTE_SPEND_EVENT)
         return;
     QeLobbyQuestManager::Instance().Clear_GemEvent(*_info);
 }

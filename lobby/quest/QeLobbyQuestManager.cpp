@@ -79,29 +79,33 @@ bool QeLobbyQuestManager::IsExistGemEvent() const
 void QeLobbyQuestManager::Clear_GemEvent(const QuestProgress& questProgress)
 {
     const int32_t questId = questProgress.questId;
-    // The manager lives for the whole run, so the callbacks may hold it.
+    // The answers go to the manager of their arrival (tests make it anew).
     QuestApi::RequestClear(
         questProgress,
-        [this](std::shared_ptr<QuestApi::ClearResult> result)
+        [](std::shared_ptr<QuestApi::ClearResult> result)
         {
-            if (!result || !_gemEventList)
+            QeLobbyQuestManager& self = Instance();
+            if (!result || !self._gemEventList)
                 return;
             if (result->reward.goodsType() != Varnholt::Model::GoodsType::NONE)
-                _onGetRewards.Raise(false, std::optional<Varnholt::Model::Goods>(result->reward));
+                self._onGetRewards.Raise(false, std::optional<Varnholt::Model::Goods>(result->reward));
             const int32_t answered = result->progress.questId;
-            std::erase_if(*_gemEventList, [answered](const QuestProgress& quest) { return quest.questId == answered; });
-            _gemEventList->push_back(result->progress);
-            _onUpdateGemEvent.Raise();
+            std::erase_if(*self._gemEventList,
+                          [answered](const QuestProgress& quest) { return quest.questId == answered; });
+            self._gemEventList->push_back(result->progress);
+            self._onUpdateGemEvent.Raise();
         },
-        [this, questId](const RequestDelegateError& error)
+        [questId](const RequestDelegateError& error)
         {
+            QeLobbyQuestManager& self = Instance();
             if (error.type != RequestDelegateError::Type::server ||
                 error.errorType != static_cast<int32_t>(ErrorType::QUEST_ALREADY_REWARDED))
                 return;
             if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
                 box->ShowMessageFromGameText("이미 보상을 받았습니다.", QeE_MESSAGE_BOX_TYPE::OK);
-            if (_gemEventList)
-                std::erase_if(*_gemEventList, [questId](const QuestProgress& quest) { return quest.questId == questId; });
-            _onUpdateGemEvent.Raise();
+            if (self._gemEventList)
+                std::erase_if(*self._gemEventList,
+                              [questId](const QuestProgress& quest) { return quest.questId == questId; });
+            self._onUpdateGemEvent.Raise();
         });
 }

@@ -68,7 +68,8 @@ public:
         return _onUpdateQuest.Add(std::move(handler));
     }
     // expiredReward: rewards left unreceived were granted; rewards: the reward that arrived, if any.
-    using GetRewardsHandler = std::function<void(bool expiredReward, const std::optional<Varnholt::Model::Goods>& rewards)>;
+    using GetRewardsHandler =
+        std::function<void(bool expiredReward, const std::optional<Varnholt::Model::Goods>& rewards)>;
     [[nodiscard]] engine::Subscription AddOnGetRewards(GetRewardsHandler handler)
     {
         return _onGetRewards.Add(std::move(handler));

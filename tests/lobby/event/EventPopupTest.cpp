@@ -31,9 +31,9 @@
 #include "ui/ScreenFrameworkFixture.h"
 #include "ui/screens/QeUIL_RewardPopup.h"
 #include "ui/widgets/QeUIButton.h"
+#include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
 #include "ui/widgets/QeUIScrollView.h"
 #include "ui/widgets/QeUITabButton.h"
-#include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
 #include "ui/widgets/WidgetComponents.h"
 
 #include <chrono>
@@ -73,15 +73,24 @@ template <class Table> std::shared_ptr<const Table> MakeTable(const nlohmann::js
 // A record as the server writes it, ending in a week.
 nlohmann::json Record(int eventId, int count, bool activatedNow, bool rewarded = false)
 {
-    return {{"eid", eventId}, {"cnt", count},           {"atv", activatedNow},
-            {"sd", Millis(kNow - 48h)}, {"ed", Millis(kNow + 168h)}, {"rwd", rewarded}};
+    return {{"eid", eventId},
+            {"cnt", count},
+            {"atv", activatedNow},
+            {"sd", Millis(kNow - 48h)},
+            {"ed", Millis(kNow + 168h)},
+            {"rwd", rewarded}};
 }
 
 nlohmann::json Quest(int64_t qpid, int questId, bool cleared, bool rewarded, int renewalType = 10,
                      std::chrono::hours left = 168h)
 {
-    return {{"qpid", qpid}, {"qd", questId}, {"pg", 0}, {"c", cleared}, {"r", rewarded},
-            {"rt", renewalType}, {"ed", Millis(kNow + left)}};
+    return {{"qpid", qpid},
+            {"qd", questId},
+            {"pg", 0},
+            {"c", cleared},
+            {"r", rewarded},
+            {"rt", renewalType},
+            {"ed", Millis(kNow + left)}};
 }
 
 // The lobby scene with the event popup's own templates, on a wall clock standing at kNow in
@@ -102,13 +111,16 @@ protected:
         engine::RegisterAnimComponents();
         RegisterWidgetComponents();
         RegisterEventComponents();
-        for (const char* name : {"UIL_EventPopup", "UIL_EventPopup_Attendance", "UIL_EventPopup_Attendance_Item",
-                                 "UIL_EventPopup_Attendance_Repeat", "UIL_EventPopup_FirstInapp",
-                                 "UIL_EventPopup_UseGem", "UIL_EventPopup_UseGem_Item", "UIL_RewardPopup"})
+        for (const char* name :
+             {"UIL_EventPopup", "UIL_EventPopup_Attendance", "UIL_EventPopup_Attendance_Item",
+              "UIL_EventPopup_Attendance_Repeat", "UIL_EventPopup_FirstInapp", "UIL_EventPopup_UseGem",
+              "UIL_EventPopup_UseGem_Item", "UIL_RewardPopup"})
             AddTemplate(std::string(name) + ".prefab", ContentTemplate(name));
         Register();
 
-        auto goods = [](const std::string& code, int amount) { return nlohmann::json{{"c", code}, {"a", amount}}; };
+        auto goods = [](const std::string& code, int amount) {
+            return nlohmann::json{{"c", code}, {"a", amount}};
+        };
         nlohmann::json week = nlohmann::json::object();
         for (int day = 1; day <= 6; ++day)
             week[std::to_string(day)] = goods("1-GOLD", day * 100);
@@ -120,13 +132,15 @@ protected:
             {{"attendanceEvent",
               {{{"eid", 1}, {"rwd", week}},
                {{"eid", 2}, {"rwd", week}},
-               {{"eid", 3}, {"rwd", {{"1", goods("2-31", 1)}, {"2", goods("2-33", 1)}, {"3", goods("2-34", 1)}}}},
+               {{"eid", 3},
+                {"rwd", {{"1", goods("2-31", 1)}, {"2", goods("2-33", 1)}, {"3", goods("2-34", 1)}}}},
                {{"eid", 5}, {"rwd", tenDays}}}}});
-        GameDB::quest = MakeTable<QuestDB>({{"questData",
-                                             {{{"qid", 7}, {"rt", 10}, {"cnt", 100}, {"rgs", goods("1-GEM", 50)}},
-                                              {{"qid", 12}, {"rt", 10}, {"cnt", 300}, {"rgs", goods("1-GEM", 80)}},
-                                              {{"qid", 20}, {"rt", 10}, {"cnt", 900}, {"rgs", goods("1-GOLD", 9)}},
-                                              {{"qid", 30}, {"rt", 12}, {"cnt", 5}, {"rgs", goods("1-GEM", 5)}}}}});
+        GameDB::quest =
+            MakeTable<QuestDB>({{"questData",
+                                 {{{"qid", 7}, {"rt", 10}, {"cnt", 100}, {"rgs", goods("1-GEM", 50)}},
+                                  {{"qid", 12}, {"rt", 10}, {"cnt", 300}, {"rgs", goods("1-GEM", 80)}},
+                                  {{"qid", 20}, {"rt", 10}, {"cnt", 900}, {"rgs", goods("1-GOLD", 9)}},
+                                  {{"qid", 30}, {"rt", 12}, {"cnt", 5}, {"rgs", goods("1-GEM", 5)}}}}});
 
         QePlayerInfo::ResetInstanceForTests();
         QeLobbyQuestManager::ResetInstanceForTests();
@@ -146,7 +160,8 @@ protected:
 
     // The account's records (as the lobby load left them) and the server's, the same unless given.
     using Rows = std::vector<nlohmann::json>;
-    void GiveRecords(const Rows& accountRows, std::optional<Rows> servedRows = std::nullopt, const Rows& questRows = {})
+    void GiveRecords(const Rows& accountRows, std::optional<Rows> servedRows = std::nullopt,
+                     const Rows& questRows = {})
     {
         const nlohmann::json account(accountRows);
         const nlohmann::json served(servedRows.value_or(accountRows));
@@ -155,7 +170,8 @@ protected:
         ASSERT_TRUE(records.HasValue()) << records.ErrorMessage();
         QePlayerInfo::Instance().p_attendanceEventRecords = std::move(records.Value());
         server.Control("POST", "game/events",
-                       {{"attendanceEventRecords", served}, {"quests", quests},
+                       {{"attendanceEventRecords", served},
+                        {"quests", quests},
                         {"rewards", {{"7", {{"c", "1-GEM"}, {"a", 50}}}}}});
     }
     void GiveGemEvents(const Rows& rows)
@@ -207,7 +223,12 @@ protected:
     }
     std::string RewardText(const char* name)
     {
-        return Popups().p_reward()->Owner()->FindDescendant(name)->GetComponent<engine::ui::UILabel>()->Text();
+        return Popups()
+            .p_reward()
+            ->Owner()
+            ->FindDescendant(name)
+            ->GetComponent<engine::ui::UILabel>()
+            ->Text();
     }
     void Click(engine::SceneObject* root, const std::string& name)
     {
@@ -246,8 +267,8 @@ TEST_F(EventPopupTest, TabsAreMadeOnceSortedByEventForTheDefaultAndCompletedEven
     GiveRecords({Record(5, 2, false), Record(2, 7, true), Record(1, 3, false), Record(3, 0, false)});
     GiveGemEvents({Quest(71, 7, false, false)});
     QeUIL_EventPopup* popup = Open();
-    EXPECT_EQ(popup->p_tabOrder(),
-              (std::vector<EventID>{EventID::NEW_USER, EventID::FIRST_INAPP, EventID::SEASON_VOTE, EventID::REPEAT}));
+    EXPECT_EQ(popup->p_tabOrder(), (std::vector<EventID>{EventID::NEW_USER, EventID::FIRST_INAPP,
+                                                         EventID::SEASON_VOTE, EventID::REPEAT}));
     EXPECT_EQ(popup->p_rewardQueueSize(), 0u);
     EXPECT_EQ(Shown(popup), EventID::NEW_USER) << "without a choice the first sorted tab shows";
 
@@ -257,9 +278,14 @@ TEST_F(EventPopupTest, TabsAreMadeOnceSortedByEventForTheDefaultAndCompletedEven
     for (engine::SceneObject* child : grid->Children())
         if (child->ActiveSelf())
             buttons.push_back(child->Name());
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Tab_REPEAT", "Tab_NEW_USER", "Tab_FIRST_INAPP", "Tab_SEASON_VOTE"}));
-    const auto label = [&](const char* tab)
-    { return grid->FindDescendant(tab)->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text(); };
+    EXPECT_EQ(buttons,
+              (std::vector<std::string>{"Tab_REPEAT", "Tab_NEW_USER", "Tab_FIRST_INAPP", "Tab_SEASON_VOTE"}));
+    const auto label = [&](const char* tab) {
+        return grid->FindDescendant(tab)
+            ->FindDescendant("Label")
+            ->GetComponent<engine::ui::UILabel>()
+            ->Text();
+    };
     EXPECT_EQ(label("Tab_REPEAT"), "AttendanceEvent/Name/5");
     EXPECT_EQ(label("Tab_SEASON_VOTE"), "HV_GA_004");
 
@@ -306,7 +332,10 @@ TEST_F(EventPopupTest, WithoutEventsThePopupClosesAtEachOpeningAndHandsOnToTheRe
             if (onClose)
                 onClose();
         }
-        void ShowTextBox(const std::string&, const std::string&, QeE_MESSAGE_BOX_TYPE, std::function<void()>) override {}
+        void ShowTextBox(const std::string&, const std::string&, QeE_MESSAGE_BOX_TYPE,
+                         std::function<void()>) override
+        {
+        }
         bool IsLobbyScreenShown() const override { return true; }
         void UpdateLobbyEventPopup() override {}
         void RefreshLobbyRedDots() override {}
@@ -330,7 +359,8 @@ TEST_F(EventPopupTest, TwoRewardsCountedNowAreAnnouncedInTurnAndEachMarksItsDayH
     ASSERT_TRUE(RewardShown());
     EXPECT_EQ(Shown(popup), EventID::NEW_USER) << "a pending announcement overrides the choice";
     EXPECT_EQ(RewardText("Label_Title"), "AttendanceEvent/Name/1");
-    EXPECT_EQ(RewardText("Label_Desc").substr(RewardText("Label_Desc").find('\n')), "\n우편함으로 아이템을 보냈습니다.");
+    EXPECT_EQ(RewardText("Label_Desc").substr(RewardText("Label_Desc").find('\n')),
+              "\n우편함으로 아이템을 보냈습니다.");
     auto* daily = Panel<QeUIL_EventPopup_Attendance>(popup, EventID::NEW_USER);
     EXPECT_EQ(Marks(daily->p_listItem()), (std::vector<bool>{true, true, false, false, false, false}))
         << "today's cell waits for the announcement";
@@ -390,9 +420,11 @@ TEST_F(EventPopupTest, DailyCellsMarkTheDaysBeforeTheCountAndTodayByTheVisitsCou
     };
     for (const Case& c : cases)
     {
-        auto* panel = UI().CreateUI<QeUIL_EventPopup_Attendance>(UI().p_goUIRoot(), "UIL_EventPopup_Attendance");
+        auto* panel =
+            UI().CreateUI<QeUIL_EventPopup_Attendance>(UI().p_goUIRoot(), "UIL_EventPopup_Attendance");
         ASSERT_NE(panel, nullptr);
-        auto record = engine::json::ReadText<AttendanceEventRecord>(Record(1, c.count, c.activatedNow).dump());
+        auto record =
+            engine::json::ReadText<AttendanceEventRecord>(Record(1, c.count, c.activatedNow).dump());
         panel->SetData(record.Value());
         SCOPED_TRACE(testing::Message() << "count " << c.count << (c.activatedNow ? ", counted now" : ""));
         EXPECT_EQ(Marks(panel->p_listItem()), c.cells);
@@ -401,7 +433,8 @@ TEST_F(EventPopupTest, DailyCellsMarkTheDaysBeforeTheCountAndTodayByTheVisitsCou
         panel->Owner()->SetActive(false);
         if (c.count == 3 || c.count == 7)
         {
-            EXPECT_TRUE(c.count == 3 ? panel->p_listItem()[2]->IsComplete() : panel->p_lastItem()->IsComplete())
+            EXPECT_TRUE(c.count == 3 ? panel->p_listItem()[2]->IsComplete()
+                                     : panel->p_lastItem()->IsComplete())
                 << "hiding the panel marks today";
         }
         engine::Destroy(panel->Owner());
@@ -410,7 +443,8 @@ TEST_F(EventPopupTest, DailyCellsMarkTheDaysBeforeTheCountAndTodayByTheVisitsCou
 
 TEST_F(EventPopupTest, TheRepeatEventsLastDayIsAnOrdinaryCellAndTheResetCountdownAimsAt1500Utc)
 {
-    auto* panel = UI().CreateUI<QeUIL_EventPopup_Attendance_Repeat>(UI().p_goUIRoot(), "UIL_EventPopup_Attendance_Repeat");
+    auto* panel = UI().CreateUI<QeUIL_EventPopup_Attendance_Repeat>(UI().p_goUIRoot(),
+                                                                    "UIL_EventPopup_Attendance_Repeat");
     auto record = engine::json::ReadText<AttendanceEventRecord>(Record(5, 10, true).dump());
     panel->SetData(record.Value());
     ASSERT_EQ(panel->p_items().size(), 10u);
@@ -419,7 +453,8 @@ TEST_F(EventPopupTest, TheRepeatEventsLastDayIsAnOrdinaryCellAndTheResetCountdow
     EXPECT_TRUE(panel->p_items()[8]->IsComplete());
     EXPECT_EQ(panel->Owner()->FindDescendant("LastAttendanceItem"), nullptr);
 
-    ScopedTextRows texts{{{"몇시간남음", "{0}h"}, {"몇분남음", "{0}m"}, {"몇초남음", "{0}s"}, {"{0} 남음", "{0} left"}}};
+    ScopedTextRows texts{
+        {{"몇시간남음", "{0}h"}, {"몇분남음", "{0}m"}, {"몇초남음", "{0}s"}, {"{0} 남음", "{0} left"}}};
     auto* timer = panel->Owner()->FindDescendant("Label_ResetTimer")->GetComponent<QeUIL_ExpiredTimeLabel>();
     EXPECT_TRUE(timer->IsCounting());
     const auto expected = [](std::chrono::seconds left)
@@ -437,11 +472,12 @@ TEST_F(EventPopupTest, TheRepeatEventsLastDayIsAnOrdinaryCellAndTheResetCountdow
     {
         clock->SetUtcNow(c.now);
         auto again = engine::json::ReadText<AttendanceEventRecord>(Record(5, 10, true).dump());
-        auto* fresh =
-            UI().CreateUI<QeUIL_EventPopup_Attendance_Repeat>(UI().p_goUIRoot(), "UIL_EventPopup_Attendance_Repeat");
+        auto* fresh = UI().CreateUI<QeUIL_EventPopup_Attendance_Repeat>(UI().p_goUIRoot(),
+                                                                        "UIL_EventPopup_Attendance_Repeat");
         fresh->SetData(again.Value());
         RunFrames(2);
-        auto* label = fresh->Owner()->FindDescendant("Label_ResetTimer")->GetComponent<QeUIL_ExpiredTimeLabel>();
+        auto* label =
+            fresh->Owner()->FindDescendant("Label_ResetTimer")->GetComponent<QeUIL_ExpiredTimeLabel>();
         EXPECT_EQ(label->TimeLabel()->Text(), expected(c.left) + " left");
     }
 }
@@ -463,7 +499,8 @@ TEST_F(EventPopupTest, FirstPurchaseCellsFollowTheRecordAndAClaimOfTheSecondSend
     };
     EXPECT_EQ(claims(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(panel->IsCompleteShown());
-    EXPECT_TRUE(panel->Owner()->FindDescendant("Label_Time")->GetComponent<QeUIL_ExpiredTimeLabel>()->IsCounting());
+    EXPECT_TRUE(
+        panel->Owner()->FindDescendant("Label_Time")->GetComponent<QeUIL_ExpiredTimeLabel>()->IsCounting());
     std::vector<std::string> subTypes;
     for (const auto& cell : panel->p_itemList())
         subTypes.push_back(cell->p_goods() ? cell->p_goods()->subType() : "-");
@@ -471,7 +508,8 @@ TEST_F(EventPopupTest, FirstPurchaseCellsFollowTheRecordAndAClaimOfTheSecondSend
 
     // A purchase counted: the account's record reaches the panel when its tab is chosen again.
     QePlayerInfo::Instance().p_attendanceEventRecords->at(0).attendanceCount = 1;
-    server.Control("POST", "game/events", {{"attendanceEventRecords", nlohmann::json::array({Record(3, 1, false)})}});
+    server.Control("POST", "game/events",
+                   {{"attendanceEventRecords", nlohmann::json::array({Record(3, 1, false)})}});
     popup->ChangePart(EventID::FIRST_INAPP);
     EXPECT_EQ(claims(), (std::vector<bool>{true, true, true}));
 
@@ -501,14 +539,20 @@ TEST_F(EventPopupTest, FirstPurchaseCellsFollowTheRecordAndAClaimOfTheSecondSend
 TEST_F(EventPopupTest, FirstPurchaseWithoutAThirdCharacterLeavesItsCellEmptyAndTheEndRevealsTheOverlay)
 {
     GameDB::attendanceEvent = MakeTable<AttendanceEventDB>(
-        {{"attendanceEvent", {{{"eid", 3}, {"rwd", {{"1", {{"c", "2-31"}, {"a", 1}}}, {"2", {{"c", "2-33"}, {"a", 1}}}}}}}}});
+        {{"attendanceEvent",
+          {{{"eid", 3}, {"rwd", {{"1", {{"c", "2-31"}, {"a", 1}}}, {"2", {{"c", "2-33"}, {"a", 1}}}}}}}}});
     nlohmann::json ending = Record(3, 1, false);
     ending["ed"] = Millis(kNow + 2s);
     GiveRecords(Rows{ending});
     QeUIL_EventPopup* popup = Open();
     auto* panel = Panel<QeUIL_EventPopup_FirstInapp>(popup, EventID::FIRST_INAPP);
     EXPECT_FALSE(panel->p_itemList()[2]->p_goods().has_value());
-    EXPECT_EQ(panel->p_itemList()[2]->Owner()->FindDescendant("Label_Name")->GetComponent<engine::ui::UILabel>()->Text(), "");
+    EXPECT_EQ(panel->p_itemList()[2]
+                  ->Owner()
+                  ->FindDescendant("Label_Name")
+                  ->GetComponent<engine::ui::UILabel>()
+                  ->Text(),
+              "");
     EXPECT_FALSE(panel->IsCompleteShown());
     for (int i = 0; i < 40 && !panel->IsCompleteShown(); ++i)
     {
@@ -533,17 +577,22 @@ TEST_F(EventPopupTest, GemRowsSortClaimableFirstThenByIdAndTheLaterListWins)
         ids.push_back(quest.questId);
     EXPECT_EQ(ids, (std::vector<int32_t>{7, 12, 30, 20, 31})) << "claimable, in progress, claimed, expired";
     EXPECT_EQ(panel->p_shownType(), Varnholt::Model::QuestRenewalType::GEM_EVENT);
-    EXPECT_EQ(panel->Owner()->FindDescendant("Label_Contents")->GetComponent<engine::ui::UILabel>()->Text(), "HV_GA_002");
+    EXPECT_EQ(panel->Owner()->FindDescendant("Label_Contents")->GetComponent<engine::ui::UILabel>()->Text(),
+              "HV_GA_002");
 
     RunFrames(2);
-    auto rows = panel->Owner()->FindDescendant("ScrollView")->GetComponent<QeUIScrollView>()->GetItemList<QeUIL_EventPopup_UseGem_Item>();
+    auto rows = panel->Owner()
+                    ->FindDescendant("ScrollView")
+                    ->GetComponent<QeUIScrollView>()
+                    ->GetItemList<QeUIL_EventPopup_UseGem_Item>();
     ASSERT_TRUE(rows.has_value());
     const auto state = [&](size_t index)
     {
         engine::SceneObject* row = (*rows)[index]->Owner();
-        return std::make_tuple(row->FindDescendant("Label_ConfirmButton")->GetComponent<engine::ui::UILabel>()->Text(),
-                               row->FindDescendant("Btn_ConfirmButton")->ActiveSelf(),
-                               row->FindDescendant("Clear")->ActiveSelf());
+        return std::make_tuple(
+            row->FindDescendant("Label_ConfirmButton")->GetComponent<engine::ui::UILabel>()->Text(),
+            row->FindDescendant("Btn_ConfirmButton")->ActiveSelf(),
+            row->FindDescendant("Clear")->ActiveSelf());
     };
     EXPECT_EQ(state(0), std::make_tuple(std::string("획득"), true, false));
     EXPECT_EQ(state(2), std::make_tuple(std::string("진행중"), false, false));
@@ -561,7 +610,10 @@ TEST_F(EventPopupTest, AClaimGoesThroughTheQuestManagerAndShowsWhenTheTabIsShown
     std::vector<std::string> heard;
     auto onRewards = quests.AddOnGetRewards(
         [&](bool expired, const std::optional<Varnholt::Model::Goods>& reward)
-        { heard.push_back((expired ? "expired " : "reward ") + (reward ? reward->subType() + " " + std::to_string(reward->amount) : "-")); });
+        {
+            heard.push_back((expired ? "expired " : "reward ") +
+                            (reward ? reward->subType() + " " + std::to_string(reward->amount) : "-"));
+        });
     auto onGemEvent = quests.AddOnUpdateGemEvent([&] { heard.push_back("gem list"); });
 
     QeUIL_EventPopup* popup = Open(QeUIL_EventPopup::PopupInfo{EventID::SEASON_VOTE});
@@ -613,9 +665,10 @@ TEST_F(EventPopupTest, AClaimGoesThroughTheQuestManagerAndShowsWhenTheTabIsShown
 
     // Shown again, the tab asks for the lists anew; a row that showed a received quest and now
     // shows one under way has no received mark.
-    server.Control("POST", "game/events",
-                   {{"quests", nlohmann::json::array({Quest(301, 7, false, false), Quest(302, 12, false, false),
-                                                      Quest(303, 20, false, false), Quest(304, 30, false, false)})}});
+    server.Control(
+        "POST", "game/events",
+        {{"quests", nlohmann::json::array({Quest(301, 7, false, false), Quest(302, 12, false, false),
+                                           Quest(303, 20, false, false), Quest(304, 30, false, false)})}});
     ASSERT_TRUE(rows()[3]->Owner()->FindDescendant("Clear")->ActiveSelf());
     Click(popup->Owner(), "Tab_REPEAT");
     RunFor(0.6);
@@ -624,13 +677,18 @@ TEST_F(EventPopupTest, AClaimGoesThroughTheQuestManagerAndShowsWhenTheTabIsShown
     RunFrames(2);
     EXPECT_EQ(rows()[3]->p_info()->questId, 30);
     EXPECT_FALSE(rows()[3]->Owner()->FindDescendant("Clear")->ActiveSelf());
-    EXPECT_EQ(rows()[3]->Owner()->FindDescendant("Label_ConfirmButton")->GetComponent<engine::ui::UILabel>()->Text(),
+    EXPECT_EQ(rows()[3]
+                  ->Owner()
+                  ->FindDescendant("Label_ConfirmButton")
+                  ->GetComponent<engine::ui::UILabel>()
+                  ->Text(),
               "진행중");
 }
 
 TEST_F(EventPopupTest, WhenBothListsHoldQuestsTheLaterReplyDecidesTextsAndRows)
 {
-    GiveRecords({Record(5, 2, false)}, std::nullopt, {Quest(201, 7, true, false), Quest(202, 30, false, false, 12)});
+    GiveRecords({Record(5, 2, false)}, std::nullopt,
+                {Quest(201, 7, true, false), Quest(202, 30, false, false, 12)});
     GiveGemEvents({Quest(201, 7, true, false)});
     struct Case
     {
@@ -642,7 +700,8 @@ TEST_F(EventPopupTest, WhenBothListsHoldQuestsTheLaterReplyDecidesTextsAndRows)
     };
     const Case cases[] = {
         {"/quest/gemEvent", Varnholt::Model::QuestRenewalType::GEM_EVENT, "HV_GA_004", "HV_GA_002", 7},
-        {"/quest/voteEvent", Varnholt::Model::QuestRenewalType::VOTE_SPEND_EVENT, "BN_VU_002", "HV_VU_002", 30},
+        {"/quest/voteEvent", Varnholt::Model::QuestRenewalType::VOTE_SPEND_EVENT, "BN_VU_002", "HV_VU_002",
+         30},
     };
     QeUIL_EventPopup* popup = Open(QeUIL_EventPopup::PopupInfo{EventID::REPEAT});
     auto* panel = Panel<QeUIL_EventPopup_UseGem>(popup, EventID::SEASON_VOTE);
@@ -655,7 +714,8 @@ TEST_F(EventPopupTest, WhenBothListsHoldQuestsTheLaterReplyDecidesTextsAndRows)
         Click(popup->Owner(), "Tab_SEASON_VOTE");
         ASSERT_TRUE(PumpUntil([&] { return panel->p_shownType() == c.shown; }));
         // Both replies are in once the server has seen both requests and the delayed one answered.
-        ASSERT_TRUE(PumpUntil([&] { return server.Control("GET", "game/events")["requests"].size() >= before + 2; }));
+        ASSERT_TRUE(
+            PumpUntil([&] { return server.Control("GET", "game/events")["requests"].size() >= before + 2; }));
         for (int i = 0; i < 40; ++i)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -663,9 +723,11 @@ TEST_F(EventPopupTest, WhenBothListsHoldQuestsTheLaterReplyDecidesTextsAndRows)
         }
         EXPECT_EQ(panel->p_shownType(), c.shown);
         EXPECT_EQ(panel->p_shownList()->front().questId, c.questId);
-        EXPECT_EQ(panel->Owner()->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text(), c.tabTitle);
-        EXPECT_EQ(panel->Owner()->FindDescendant("Label_Contents")->GetComponent<engine::ui::UILabel>()->Text(),
-                  c.contents);
+        EXPECT_EQ(panel->Owner()->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text(),
+                  c.tabTitle);
+        EXPECT_EQ(
+            panel->Owner()->FindDescendant("Label_Contents")->GetComponent<engine::ui::UILabel>()->Text(),
+            c.contents);
         Click(popup->Owner(), "Tab_REPEAT");
     }
 }
