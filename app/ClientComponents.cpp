@@ -7,6 +7,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/event/EventComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
@@ -74,6 +75,7 @@ void RegisterClientComponents()
     RegisterLobbyShellComponents();
     RegisterOfferComponents();
     RegisterSettingsComponents();
+    RegisterEventComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
     RegisterOlderLobbyComponents();

@@ -2,6 +2,10 @@
 
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ErrorType.h"
+#include "net/api/QuestApi.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIManager.h"
 
 #include <algorithm>
 
@@ -70,4 +74,38 @@ bool QeLobbyQuestManager::IsExistGemEvent() const
         return false;
     return std::any_of(_gemEventList->begin(), _gemEventList->end(),
                        [](const QuestProgress& quest) { return !quest.isExpired(); });
+}
+
+void QeLobbyQuestManager::Clear_GemEvent(const QuestProgress& questProgress)
+{
+    const int32_t questId = questProgress.questId;
+    // The answers go to the manager of their arrival (tests make it anew).
+    QuestApi::RequestClear(
+        questProgress,
+        [](std::shared_ptr<QuestApi::ClearResult> result)
+        {
+            QeLobbyQuestManager& self = Instance();
+            if (!result || !self._gemEventList)
+                return;
+            if (result->reward.goodsType() != Varnholt::Model::GoodsType::NONE)
+                self._onGetRewards.Raise(false, std::optional<Varnholt::Model::Goods>(result->reward));
+            const int32_t answered = result->progress.questId;
+            std::erase_if(*self._gemEventList,
+                          [answered](const QuestProgress& quest) { return quest.questId == answered; });
+            self._gemEventList->push_back(result->progress);
+            self._onUpdateGemEvent.Raise();
+        },
+        [questId](const RequestDelegateError& error)
+        {
+            QeLobbyQuestManager& self = Instance();
+            if (error.type != RequestDelegateError::Type::server ||
+                error.errorType != static_cast<int32_t>(ErrorType::QUEST_ALREADY_REWARDED))
+                return;
+            if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
+                box->ShowMessageFromGameText("이미 보상을 받았습니다.", QeE_MESSAGE_BOX_TYPE::OK);
+            if (self._gemEventList)
+                std::erase_if(*self._gemEventList,
+                              [questId](const QuestProgress& quest) { return quest.questId == questId; });
+            self._onUpdateGemEvent.Raise();
+        });
 }

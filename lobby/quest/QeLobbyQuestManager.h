@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Subscription.h"
 #include "engine/ui/EventList.h"
+#include "model/records/Goods.h"
 #include "model/records/QuestProgress.h"
 #include "ui/QeSingleton.h"
 
@@ -53,10 +54,25 @@ public:
     void ResetQuestList();
     // Some gem-event quest has not expired.
     [[nodiscard]] bool IsExistGemEvent() const;
+    // Receives one gem-event quest's reward (a GET of "/quest/clear/{questProgressId}" under the
+    // loading overlay). On success, with a gem-event list: OnGetRewards(false, reward) when the
+    // answer carries a reward, then the answer's record replaces every entry of its questId (at
+    // the end of the list) and OnUpdateGemEvent is raised. Code 9113 (already rewarded) shows the
+    // OK box "이미 보상을 받았습니다.", drops the requested questId's entries and raises
+    // OnUpdateGemEvent; any other failure changes and raises nothing. The quest list and the
+    // pass point are never touched.
+    void Clear_GemEvent(const QuestProgress& questProgress);
 
     [[nodiscard]] engine::Subscription AddOnUpdateQuest(std::function<void()> handler)
     {
         return _onUpdateQuest.Add(std::move(handler));
+    }
+    // expiredReward: rewards left unreceived were granted; rewards: the reward that arrived, if any.
+    using GetRewardsHandler =
+        std::function<void(bool expiredReward, const std::optional<Varnholt::Model::Goods>& rewards)>;
+    [[nodiscard]] engine::Subscription AddOnGetRewards(GetRewardsHandler handler)
+    {
+        return _onGetRewards.Add(std::move(handler));
     }
     [[nodiscard]] engine::Subscription AddOnUpdateGemEvent(std::function<void()> handler)
     {
@@ -67,6 +83,7 @@ private:
     friend class QeSingleton<QeLobbyQuestManager>;
     QeLobbyQuestManager() = default;
 
+    engine::ui::EventList<bool, const std::optional<Varnholt::Model::Goods>&> _onGetRewards;
     engine::ui::EventList<> _onUpdateQuest;
     engine::ui::EventList<> _onUpdateGemEvent;
     std::optional<std::vector<QuestProgress>> _questList;

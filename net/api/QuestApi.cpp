@@ -75,6 +75,16 @@ void QuestApi::RequestReplaceProgress(const Varnholt::Model::QuestProgress& ques
     ApiEndpointRequest<ShareGameResult>(ReplaceProgress(questProgress), Deliver(std::move(resCallback)));
 }
 
+void QuestApi::RequestGemEventList(std::function<void(std::shared_ptr<ListResult>)> resCallback)
+{
+    ApiEndpointRequest<ListResult>(GemEventList(), Deliver(std::move(resCallback)));
+}
+
+void QuestApi::RequestVoteEventList(std::function<void(std::shared_ptr<ListResult>)> resCallback)
+{
+    ApiEndpointRequest<ListResult>(VoteEventList(), Deliver(std::move(resCallback)));
+}
+
 // The one reading and writing of the records the header declares.
 VH_JSON_RECORD_INSTANTIATE(QuestApi::ListResult)
 VH_JSON_RECORD_INSTANTIATE(QuestApi::ClearResult)

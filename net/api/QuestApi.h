@@ -101,6 +101,9 @@ public:
     // The same; an error is logged, then handed to errCallback (a card that may try again).
     static void RequestShareGameResult(std::function<void(std::shared_ptr<ShareGameResult>)> resCallback,
                                        std::function<void(const RequestDelegateError&)> errCallback);
+    // The gem-use and vote-spend event quests; an error is logged and reaches no caller.
+    static void RequestGemEventList(std::function<void(std::shared_ptr<ListResult>)> resCallback);
+    static void RequestVoteEventList(std::function<void(std::shared_ptr<ListResult>)> resCallback);
     static void RequestReplaceProgress(const Varnholt::Model::QuestProgress& questProgress,
                                        std::function<void(std::shared_ptr<ShareGameResult>)> resCallback);
 };

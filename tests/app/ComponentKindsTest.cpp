@@ -112,6 +112,10 @@ const char* const kLayoutKinds[] = {
     // the settings popup and its pages
     "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
     "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",
+    // the event popup and its attendance, first-purchase and gem-use tabs
+    "QeUIL_EventPopup", "QeUIL_EventPopup_Attendance", "QeUIL_EventPopup_Attendance_Repeat",
+    "QeUIL_EventPopup_Attendance_Item", "QeUIL_EventPopup_FirstInapp", "QeUIL_EventPopup_FirstInapp_Item",
+    "QeUIL_EventPopup_UseGem", "QeUIL_EventPopup_UseGem_Item",
     // the lobby's ban list and terms popups and its simple combo box
     "QeUIL_BanPopup", "QeUIL_TermAgreePopup", "QeUIL_SimpleComboBox",
     // the lobby's pass button, live reminder and the revival countdown of a dead character

@@ -37,5 +37,7 @@ module.exports = [
   require('./game-navpreset'),
   require('./game-community'),
   require('./game-quest'),
+  // The event routes: a test's events, or those a signed-in account was given.
+  require('./event-content'),
   require('./match-start'),
 ];

@@ -411,8 +411,15 @@ function install(context) {
     }],
     ['GET', '/lobby', () => {
       const character = list('characters').find((c) => c.cnm === state.activeCharacterNum) ?? null;
+      // An account given first-visit events (lib/event-content.js) sees its records and event quests.
+      const events = account !== null && context.lobbyEventsOf ? context.lobbyEventsOf(account) : null;
+      const eventSummary = events === null ? {} : {
+        attendanceEventRecords: events.attendanceEventRecords,
+        progressList: [...(state.lobby.progressList ?? []), ...events.quests],
+      };
       return {
         ...state.lobby,
+        ...eventSummary,
         existBanCharacter: state.lobby.existBanCharacter ?? list('characterBanList').length > 0,
         existBanMode: state.lobby.existBanMode ?? list('gameStatusBanList').some(modeBannedNow),
         activeCharacter: state.lobby.activeCharacter ?? character,
