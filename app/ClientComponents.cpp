@@ -11,6 +11,7 @@
 #include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
+#include "lobby/panels/LobbyPanelComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
@@ -70,6 +71,7 @@ void RegisterClientComponents()
     RegisterNavPresetComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
+    RegisterLobbyPanelComponents();
     RegisterSettingsComponents();
     RegisterHudComponents();
     RegisterSocialComponents();

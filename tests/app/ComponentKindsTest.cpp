@@ -117,6 +117,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_BuffUI", "QeUIL_BuffUI_Item", "QeUIL_Tab", "QeUIL_SocialButton", "LobbyUserGameTip",
     "LobbyVoteAlertIcon", "LobbyDailyMissions", "LobbyDailyMissionEntry", "LobbyGiudeButton",
     "LobbyBackShadeAnchors", "QeUIL_BackgroundViewerItem",
+    // the older lobby panels: the big popup control, tabbed sub-views and their tabs, character pictures
+    "BigPopupControl", "ContainerSubView", "ContainerTabItem", "CharacterPackItem",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
