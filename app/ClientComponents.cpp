@@ -13,6 +13,7 @@
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/offer/OfferComponents.h"
+#include "lobby/panels/LobbyPanelComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
@@ -74,6 +75,7 @@ void RegisterClientComponents()
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterOfferComponents();
+    RegisterLobbyPanelComponents();
     RegisterSettingsComponents();
     RegisterEventComponents();
     RegisterHudComponents();

@@ -428,7 +428,7 @@ void IngameRequestFailed::Run(engine::Component* host, const std::vector<Step>& 
         case Do::LobbyPopupOrScreen:
             if (QeBroadcastManager::IsReadyRoomProgress)
             {
-                if (BigPopupControl* popup = BigPopupControl::Instance())
+                if (BigPopupControl* popup = BigPopupControl::inst())
                     popup->close();
             }
             else

@@ -130,6 +130,8 @@ const char* const kLayoutKinds[] = {
     "Lobby_Fade", "Lobby_Loading", "Lobby_Animation_Manager", "Lobby_Indicator", "Lobby_SkinName_Anim",
     "Lobby_Tab_Control", "LobbyGoodsCard", "LobbyGoodsCardGroup", "PriceLabel", "GorrinsPoint_Touch",
     "PassOpeningEffect", "PassOpeningDigit",
+    // the older lobby panels: the big popup control, tabbed sub-views and their tabs, character pictures
+    "BigPopupControl", "ContainerSubView", "ContainerTabItem", "CharacterPackItem",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",

@@ -309,8 +309,10 @@ TEST_F(FailureHandling, ALobbyRoomFullCancelsMatchingOrClosesTheReadyRoomPopup)
 
     QeBroadcastManager::IsReadyRoomProgress = true;
     QeNetworkManager::Instance().secretRoomKey = "SECRET-ROOM";
+    popup->open();
+    ASSERT_TRUE(popup->IsOpened(false));
     const Seen seen = Refuse(Scene::LobbyScene, 4098);
-    EXPECT_EQ(popup->p_closeCount(), 1);
+    EXPECT_FALSE(popup->IsOpened(false));
     EXPECT_TRUE(seen.leads.empty());
     EXPECT_TRUE(QeNetworkManager::Instance().secretRoomKey.empty());
 }
