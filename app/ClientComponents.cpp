@@ -7,6 +7,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/event/banner/EventBannerComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
@@ -70,6 +71,7 @@ void RegisterClientComponents()
     RegisterNavPresetComponents();
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
+    RegisterEventBannerComponents();
     RegisterSettingsComponents();
     RegisterHudComponents();
     RegisterSocialComponents();

@@ -117,6 +117,9 @@ const char* const kLayoutKinds[] = {
     "QeUIL_BuffUI", "QeUIL_BuffUI_Item", "QeUIL_Tab", "QeUIL_SocialButton", "LobbyUserGameTip",
     "LobbyVoteAlertIcon", "LobbyDailyMissions", "LobbyDailyMissionEntry", "LobbyGiudeButton",
     "LobbyBackShadeAnchors", "QeUIL_BackgroundViewerItem",
+    // the lobby's banner strip and its kinds of banner
+    "QeUIL_Lobby_EventBannerViewer", "QeUIL_Lobby_EventBanner_Normal", "QeUIL_Lobby_EventBanner_PromotionPack",
+    "QeUIL_Lobby_EventBanner_SkinPack", "QeUIL_Lobby_EventBanner_ConfirmedPickUp",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
