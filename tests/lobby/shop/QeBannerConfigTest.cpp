@@ -1,5 +1,6 @@
 #include "lobby/shop/QeBannerConfig.h"
 
+#include "core/QeXml.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/platform/FakeServices.h"
@@ -9,7 +10,10 @@
 #include "model/state/QePurchaseManager.h"
 #include "support/ResourceFixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace
 {
@@ -278,6 +282,34 @@ TEST_F(QeBannerConfigTest, TheNewCharacterPackIsListedWhileNewAndPromotedAndFlag
     EXPECT_TRUE(QeBannerConfig::GetNewCharacterPackageList().empty()) << "its promotion ended";
     Catalogue({});
     EXPECT_TRUE(QeBannerConfig::GetNewCharacterPackageList().empty()) << "without a promotion";
+}
+
+} // namespace
+
+namespace
+{
+
+// Every lobby picture the shipped banner file names is in the lobby's textures, so no shipped
+// banner falls back to the stand-by picture.
+TEST(BannerTypeDataContent, EveryLobbyPictureItNamesShips)
+{
+    QeXml xml;
+    std::ifstream in(std::string(VH_SOURCE_DIR) + "/content/tables/Tables/BannerTypeData.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    xml.LoadXml(text.str());
+    std::vector<std::string> pictures;
+    for (const QeXmlNode& node : xml.GetAllChildData("BannerTypeData"))
+    {
+        std::string lobbyTexture;
+        if (node.GetAttr("LobbyTexture", lobbyTexture))
+            pictures.push_back(lobbyTexture);
+    }
+    ASSERT_GE(pictures.size(), 10u);
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(std::filesystem::exists(std::string(VH_SOURCE_DIR) +
+                                            "/content/lobby/Textures/UIL_EventBanner_" + picture + ".png"))
+            << picture;
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 //     shows its reward note;
 //   - 27 days of dormancy counted (dormantAccountDays), in the warning range of 26 to 29 days;
 //   - two confirmed pick-up draw events in progress: the first ends in two days, the second in
-//     five hours (each with its banner picture name and hash);
+//     five hours (each with its banner picture, content/server/Promotion/Korean/pickup_banner_N.png,
+//     and that file's hash);
 //   - promotions with end times: the horse league-up pack (began an hour ago, ends in a day) and
 //     the three daily packs (began two hours ago, end in six hours); the fox league-up pack's
 //     promotion has no end, so it is never listed;
@@ -16,6 +17,9 @@
 // firstVisitContent(lobby, account, now) changes the account's lobby in place (made from the
 // defaults by game-lobby.js) and returns it.
 
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
 const { seedFirstVisitNotices } = require('./notice-content');
 const { seedFirstVisitEvents } = require('./event-content');
 
@@ -26,10 +30,23 @@ const DAY = 24 * HOUR;
 // The warning range of the dormancy note is 26 to 29 days.
 const DORMANCY_DAYS = 27;
 
+// The pick-up pictures, as the web-resource server serves them under --game-content (the client
+// asks for them in Korean): the project's content/server/Promotion/Korean.
+const PICTURES = path.join(__dirname, '..', '..', '..', 'content', 'server', 'Promotion', 'Korean');
+
+// The SHA-1 the client checks a downloaded picture against; empty when the file is not there.
+function pictureHash(name) {
+  try {
+    return crypto.createHash('sha1').update(fs.readFileSync(path.join(PICTURES, name))).digest('hex');
+  } catch {
+    return '';
+  }
+}
+
 function pickUpEvent(eventId, start, end, picture) {
   return {
     eid: eventId, pmtd: [3], pri: [300], bdtm: start, edtm: end, gl: [],
-    baimg: picture, baihs: '', bigimg: `${picture}_big`, bigihs: '',
+    baimg: picture, baihs: pictureHash(picture), bigimg: picture, bigihs: pictureHash(picture),
   };
 }
 

@@ -51,7 +51,7 @@ async function checkContent(base, now, session) {
   assert.equal(events.length, 2);
   for (const event of events) {
     assert.ok(event.bdtm <= t0 + slack && event.edtm > t0 + HOUR, 'each pick-up event runs now');
-    assert.ok(event.baimg.length > 0);
+    assert.match(event.baihs, /^[0-9a-f]{40}$/, 'the picture comes with its hash');
   }
   assert.ok(events[1].edtm < events[0].edtm, 'the second ends first');
 
