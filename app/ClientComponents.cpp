@@ -8,6 +8,7 @@
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/event/EventComponents.h"
+#include "lobby/event/banner/EventBannerComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
@@ -76,6 +77,7 @@ void RegisterClientComponents()
     RegisterLobbyShellComponents();
     RegisterOfferComponents();
     RegisterLobbyPanelComponents();
+    RegisterEventBannerComponents();
     RegisterSettingsComponents();
     RegisterEventComponents();
     RegisterHudComponents();

@@ -60,6 +60,14 @@ public:
         (void)data;
         return false;
     }
+
+    // Opens the event popup on the tab of that attendance event (AttendanceEventRecord::EventID,
+    // e.g. the first-purchase tab from its banner). By default the event popup is opened with the
+    // id itself as its data; the event popup's owner answers with the data its popup reads.
+    virtual bool OpenEventPopup(int32_t eventId)
+    {
+        return OpenPopup(QeE_UIPopup_Type::Event, std::any(eventId));
+    }
 };
 
 class LobbyShellSeams

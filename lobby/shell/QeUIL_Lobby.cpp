@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "lobby/event/banner/QeUIL_Lobby_EventBannerViewer.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_LobbyTeamChat.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
@@ -22,6 +23,7 @@
 #include "lobby/shell/QeUIL_LobbyCharacter.h"
 #include "lobby/shell/QeUIL_LobbyIpassButton.h"
 #include "lobby/shell/QeUIL_LobbyVHLive.h"
+#include "lobby/shop/QeBannerConfig.h"
 #include "lobby/social/profile/QeStatisticsManager.h"
 #include "lobby/tournament/QeTournamentManager.h"
 #include "lobby/tournament/QeUIL_Lobby_TournamentInfo.h"
@@ -128,6 +130,22 @@ const Varnholt::Model::AttendanceEventRecord* OpenFirstPurchaseRecord()
         if (record.GetEventID() == EventID::FIRST_INAPP)
             return !record.rewarded && !record.IsExpired() ? &record : nullptr;
     return nullptr;
+}
+
+// A promotion that may enter the lobby's lists: not owned or bought, and not one of the daily
+// packs other than DAILY_PACK_C, whose entry stands for the three.
+bool IsUsablePromotion(const QeBannerConfig::Package& package)
+{
+    return !package.isOwned && (!QeProductConfig::IsDailyPackage(package.productName) ||
+                                package.productName == ProductName::DAILY_PACK_C);
+}
+
+// The first-purchase offer is due once a day: while nothing is stored yet (0) or the stored day
+// of the month is not today's. A bare "stored < today" would hide it after a change of month
+// until the day number caught up again.
+bool IsFirstPurchaseOfferDue(int storedDay, int today)
+{
+    return storedDay == 0 || storedDay != today;
 }
 
 int TodayDayOfMonth()
@@ -404,13 +422,51 @@ void QeUIL_Lobby::UpdateEventBanner()
 {
     std::vector<BannerInfo> banners;
     QePlayerInfo& player = QePlayerInfo::Instance();
+    auto entry = [](ProductName name)
+    {
+        BannerInfo info;
+        info.productName = name;
+        info.bannerConfig = QeBannerConfig::Find(name);
+        return info;
+    };
+    for (const QeBannerConfig::Package& pack : QeBannerConfig::GetNewCharacterPackageList())
+        if (!pack.isOwned)
+        {
+            BannerInfo info = entry(ProductName::NEW_CHARACTER_PACK);
+            info.product = pack.product;
+            banners.push_back(std::move(info));
+        }
+    for (const QeBannerConfig::Package& pack : QeBannerConfig::GetPackageList_PromotionPack())
+        if (IsUsablePromotion(pack))
+        {
+            BannerInfo info = entry(pack.productName);
+            info.product = pack.product;
+            banners.push_back(std::move(info));
+        }
     if (const auto* record = OpenFirstPurchaseRecord())
-        banners.push_back(BannerInfo{kFirstIap, *record, std::nullopt});
+    {
+        BannerInfo info = entry(ProductName::FIRST_IAP);
+        info.attendanceEventRecord = *record;
+        banners.push_back(std::move(info));
+    }
     if (player.IsActiveConfirmedPickUpEvent())
         for (const auto& event : *player.p_pickUpEvents)
             if (event.IsProgress())
-                banners.push_back(BannerInfo{kConfirmedPickUp, std::nullopt, event});
-    _eventBanners = std::move(banners);
+            {
+                BannerInfo info = entry(ProductName::CONFIRMED_PICK_UP);
+                info.pickUpEvent = event;
+                banners.push_back(std::move(info));
+            }
+    _eventBanners = banners;
+    if (!_eventBannerViewer && _tbLeftButton)
+    {
+        _eventBannerViewer = QeUIManager::Instance().CreateUI<QeUIL_Lobby_EventBannerViewer>(
+            _tbLeftButton.Get(), kEventBannerViewer);
+        if (!_eventBannerViewer)
+            QeLogger::LogError("[Lobby] no banner strip: the template {0} is missing", kEventBannerViewer);
+    }
+    if (QeUIL_Lobby_EventBannerViewer* strip = _eventBannerViewer.Get())
+        strip->SetData(std::move(banners));
     LayOutLeftColumn();
 }
 
@@ -421,7 +477,12 @@ void QeUIL_Lobby::LobbyOpenEvent()
     if (QeUIL_LobbyCharacter* character = _lobbyCharacter.Get())
         character->UpdateEnterCharacter();
     if (IsWaiting(true))
+    {
+        // The cover would otherwise stay up over a lobby the player can use while waiting.
+        if (QeUIG_FadeInOut* fade = QeUIManager::Instance().p_fadeInOut())
+            fade->FadeOut(0.3f, 0.2f);
         return;
+    }
     QePlayerInfo& player = QePlayerInfo::Instance();
     if (player.isFirstLobby)
     {
@@ -449,14 +510,40 @@ void QeUIL_Lobby::UpdateEventPopup()
 {
     std::vector<PopupInfo> popups;
     QePlayerInfo& player = QePlayerInfo::Instance();
+    for (const QeBannerConfig::Package& pack : QeBannerConfig::GetPackageList_PromotionPack())
+    {
+        if (!IsUsablePromotion(pack))
+            continue;
+        const int32_t name = engine::Enum<ProductName>::ToUnderlying(pack.productName);
+        // The offer page clears the mark when it shows the product: once per sign-in.
+        const auto [mark, added] = player.p_needShowEventBannerPopup.try_emplace(name, true);
+        if (mark->second)
+            popups.push_back(PopupInfo{name, pack.product, QeBannerConfig::Find(pack.productName)});
+    }
     if (player.p_attendanceEventRecords &&
-        QeUserConfig::Instance().GetLatestShownFirstIAPEventDay() < TodayDayOfMonth() &&
+        IsFirstPurchaseOfferDue(QeUserConfig::Instance().GetLatestShownFirstIAPEventDay(),
+                                TodayDayOfMonth()) &&
         OpenFirstPurchaseRecord() != nullptr)
-        popups.push_back(PopupInfo{kFirstIap});
+        popups.push_back(PopupInfo{kFirstIap, std::nullopt, QeBannerConfig::Find(ProductName::FIRST_IAP)});
     _eventPopups = std::move(popups);
     if (_eventPopups.empty())
         return;
     (void)LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::EventBanner, _eventPopups);
+}
+
+void QeUIL_Lobby::OnCloseNoticePopup()
+{
+    QePlayerInfo& player = QePlayerInfo::Instance();
+    const bool onLobby = QeUIManager::Instance().p_curUIScene() == QeE_UI_SCENE::L_Lobby;
+    if (onLobby && player.isFirstLobby && player.IsActiveAttendanceEvent() &&
+        LobbyShellSeams::Sources().OpenPopup(QeE_UIPopup_Type::Event, {}))
+        return;
+    player.CheckRewardAsset();
+}
+
+void QeUIL_Lobby::OnCloseEventPopup()
+{
+    QePlayerInfo::Instance().CheckRewardAsset();
 }
 
 void QeUIL_Lobby::UpdateRedDot()

@@ -3,9 +3,8 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Subscription.h"
-#include "model/records/AttendanceEventRecord.h"
+#include "lobby/event/banner/QeUIL_Lobby_EventBanner_Base.h"
 #include "net/api/AuthProvider.h"
-#include "net/api/PickUpApi.h"
 #include "ui/screens/QeUIScene.h"
 
 #include <cstdint>
@@ -18,6 +17,7 @@ class QeUIL_LobbyIpassButton;
 class QeUIL_LobbyVHLive;
 class QeUIL_LobbyTeamChat;
 class QeUIL_Lobby_TournamentInfo;
+class QeUIL_Lobby_EventBannerViewer;
 
 namespace engine
 {
@@ -38,20 +38,27 @@ class QeUIL_Lobby : public QeUIScene
 {
 public:
     // What a banner of the left column advertises.
-    struct BannerInfo
-    {
-        // The offer's ProductName number (FIRST_IAP 24, CONFIRMED_PICK_UP 110, ...).
-        int32_t productName = 0;
-        std::optional<Varnholt::Model::AttendanceEventRecord> attendanceEventRecord;
-        std::optional<PickUpApi::PickUpEvent> pickUpEvent;
-    };
-    // One offer popup of the queue the lobby opens.
+    using BannerInfo = QeUIL_Lobby_EventBanner_Base::BannerInfo;
+    // One offer popup of the queue the lobby opens: a promotion product with its banner look, or
+    // the first-purchase offer (no product).
     struct PopupInfo
     {
+        // The offer's ProductName number (FIRST_IAP 24, LEAGUE_UP_FOX 19, ...).
         int32_t productName = 0;
+        std::optional<Varnholt::Model::Product> product;
+        QeBannerConfig bannerConfig;
     };
     static constexpr int32_t kFirstIap = 24;
     static constexpr int32_t kConfirmedPickUp = 110;
+    // The template of the banner strip, made once inside the left column.
+    static constexpr const char* kEventBannerViewer = "UIL_EventBannerViewer";
+
+    // The first-visit chain after the notice popup has closed: the event popup while the lobby is
+    // shown, the chain still runs and an attendance event runs; otherwise (or when there is no
+    // event popup to open) the reward note and the steps after it. The notice popup calls it.
+    static void OnCloseNoticePopup();
+    // The chain after the event popup has closed: the reward note and the steps after it.
+    static void OnCloseEventPopup();
 
     // The full refresh, each time the screen is shown.
     void UpdateData();
@@ -90,6 +97,11 @@ public:
     [[nodiscard]] QeUIL_Lobby_TournamentInfo* p_tournamentInfo() const { return _tournamentInfoStrip.Get(); }
     [[nodiscard]] const std::vector<BannerInfo>& p_eventBanners() const { return _eventBanners; }
     [[nodiscard]] const std::vector<PopupInfo>& p_eventPopups() const { return _eventPopups; }
+    // The banner strip, or null before the first banner refresh made it.
+    [[nodiscard]] QeUIL_Lobby_EventBannerViewer* p_eventBannerViewer() const
+    {
+        return _eventBannerViewer.Get();
+    }
 
     // A herbivore league, or still being placed in a league.
     [[nodiscard]] static bool IsLockedLeague();
@@ -138,6 +150,7 @@ private:
     engine::Ref<engine::SceneObject> _shopBtnRedDotObj;
     engine::Ref<engine::SceneObject> _questBtnRedDotObj;
     engine::Ref<engine::SceneObject> _mockTestBtnRedDotObj;
+    engine::Ref<QeUIL_Lobby_EventBannerViewer> _eventBannerViewer;
     std::vector<BannerInfo> _eventBanners;
     std::vector<PopupInfo> _eventPopups;
     engine::Subscription _updateSocial;

@@ -132,6 +132,9 @@ const char* const kLayoutKinds[] = {
     "PassOpeningEffect", "PassOpeningDigit",
     // the older lobby panels: the big popup control, tabbed sub-views and their tabs, character pictures
     "BigPopupControl", "ContainerSubView", "ContainerTabItem", "CharacterPackItem",
+    // the lobby's banner strip and its kinds of banner
+    "QeUIL_Lobby_EventBannerViewer", "QeUIL_Lobby_EventBanner_Normal", "QeUIL_Lobby_EventBanner_PromotionPack",
+    "QeUIL_Lobby_EventBanner_SkinPack", "QeUIL_Lobby_EventBanner_ConfirmedPickUp",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
     "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",

@@ -39,6 +39,10 @@ function parseArgs(argv) {
     // character reviving in a minute, buffs, a pass episode, a mini league, a tournament, a streamer
     // room and a gem event.
     else if (key === '--lobby-content') args.lobbyContent = true;
+    // Under --signin, each new account's lobby gets the first-visit content
+    // (lib/first-visit-content.js): unreceived rewards, a dormancy count, pick-up events and
+    // promotions with end times, and the notices and events of a first visit.
+    else if (key === '--first-visit-content') args.firstVisitContent = true;
     // The game's start-up data from a content folder (the project's content/server): the notices
     // and cleared scenarios (lib/game-startup.js) and the static tables of its metaData/ folder
     // (lib/meta-data.js).

@@ -343,7 +343,7 @@ TEST_F(LobbyShellTest, TheBannerListTakesTheOpenFirstPurchaseOfferAndTheRunningP
         ASSERT_EQ(lobby->p_eventBanners().size(), c.banners);
         if (c.banners == 1)
         {
-            EXPECT_EQ(lobby->p_eventBanners()[0].productName, QeUIL_Lobby::kFirstIap);
+            EXPECT_EQ(lobby->p_eventBanners()[0].productName, ProductName::FIRST_IAP);
             EXPECT_TRUE(lobby->p_eventBanners()[0].attendanceEventRecord.has_value());
         }
     }

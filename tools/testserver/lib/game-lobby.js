@@ -52,7 +52,9 @@
 //                                      the state of account `userNum` from the defaults (else the game
 //                                      content's lobby.json) with the lobby content of
 //                                      lib/lobby-content.js timed from `now` (epoch ms, default the
-//                                      server's clock), then the given members over it
+//                                      server's clock), then the given members over it;
+//                                      {firstVisitContent: true, ...} the same with the first-visit
+//                                      content of lib/first-visit-content.js (both flags: both)
 //   POST /__control/game/lobby/fail   {route, status | cod, msg, eac | hold, times}: the next `times`
 //                                      (default 1, 0 = always) requests of the route (its path as
 //                                      written above, e.g. "/characters/skins",
@@ -94,7 +96,8 @@
 // session of the request; none: cod 9061) from a lobby of their own, made at the first request
 // from `defaults` (else the game content's lobby.json, --game-content DIR; with --lobby-content,
 // or {fromAccounts: true, lobbyContent: true}, the lobby content of lib/lobby-content.js is added,
-// timed from that first request): the account's user
+// and with --first-visit-content, or {fromAccounts: true, firstVisitContent: true}, the first-visit
+// content of lib/first-visit-content.js, each timed from that first request): the account's user
 // over the default currencies, characters and skins numbered for the account, the first character
 // active. POST /__control/game/lobby/account {userNum, ...members} sets members of that account's
 // lobby (before or after its first request). A reset goes back to what the command line set up.
@@ -104,6 +107,7 @@ const fs = require('fs');
 const path = require('path');
 const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } = require('./http-io');
 const { lobbyContent } = require('./lobby-content');
+const { firstVisitContent } = require('./first-visit-content');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -201,6 +205,7 @@ function install(context) {
       ? {
         defaults: contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map(),
         lobbyContent: startup.lobbyContent === true,
+        firstVisitContent: startup.firstVisitContent === true,
       }
       : null;
   }
@@ -232,6 +237,7 @@ function install(context) {
       lobby = accountLobby(accounts.defaults, account);
       lobby.defaultUser = lobby.user ?? {};
       if (accounts.lobbyContent) lobbyContent(lobby, account, Date.now());
+      if (accounts.firstVisitContent) firstVisitContent(lobby, account, Date.now());
       Object.assign(lobby, accounts.overrides.get(account.userNum) ?? {});
       accounts.lobbies.set(account.userNum, lobby);
     }
@@ -514,18 +520,23 @@ function install(context) {
       accounts = {
         defaults: definition.defaults ?? contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map(),
         lobbyContent: definition.lobbyContent === true,
+        firstVisitContent: definition.firstVisitContent === true,
       };
       return sendJson(res, 200, {});
     }
-    if (definition.lobbyContent === true) {
-      const { lobbyContent: ignored, now, defaults, userNum, ...members } = definition;
+    if (definition.lobbyContent === true || definition.firstVisitContent === true) {
+      const {
+        lobbyContent: withLobby, firstVisitContent: withFirstVisit, now, defaults, userNum, ...members
+      } = definition;
       if (!Number.isInteger(userNum) || (now !== undefined && !Number.isFinite(now))) {
-        return sendJson(res, 400, { error: 'lobby: lobbyContent needs {userNum} and an epoch-millisecond now' });
+        const flag = withLobby === true ? 'lobbyContent' : 'firstVisitContent';
+        return sendJson(res, 400, { error: `lobby: ${flag} needs {userNum} and an epoch-millisecond now` });
       }
       const account = { userNum, user: { unm: userNum, ...(members.user ?? {}) } };
       const made = accountLobby(defaults ?? contentDefaults(startup.gameContent), account);
       made.user = { ...(made.user ?? {}), ...account.user };
-      lobbyContent(made, account, now ?? Date.now());
+      if (withLobby === true) lobbyContent(made, account, now ?? Date.now());
+      if (withFirstVisit === true) firstVisitContent(made, account, now ?? Date.now());
       delete members.user;
       testState = { ...made, ...members, prefix: members.prefix ?? '/api' };
       return sendJson(res, 200, {});

@@ -1,0 +1,105 @@
+'use strict';
+// The first-visit content a new account is given (lib/first-visit-content.js), through the lobby
+// routes that serve it: under --signin --first-visit-content for a signed-in account, and as a
+// test's state timed from a fixed instant, alone or with the lobby content.
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('path');
+const { spawn } = require('child_process');
+
+const SERVER = path.join(__dirname, '..', 'server.js');
+const HOUR = 60 * 60 * 1000;
+
+function startServer(args) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [SERVER, ...args], { stdio: ['pipe', 'pipe', 'inherit'] });
+    let out = '';
+    child.stdout.on('data', (chunk) => {
+      out += chunk.toString();
+      const port = /PORT (\d+)/.exec(out);
+      if (port && out.includes('READY')) resolve({ child, base: `http://127.0.0.1:${port[1]}` });
+    });
+    child.on('exit', (code) => reject(new Error(`server exited ${code}`)));
+  });
+}
+
+async function call(base, method, url, { body, session } = {}) {
+  const headers = { 'Content-Type': 'application/json' };
+  if (session) headers['X-Vh-Session'] = Buffer.from(JSON.stringify(session)).toString('base64');
+  const res = await fetch(base + url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
+  const text = await res.text();
+  return { status: res.status, json: text ? JSON.parse(text) : null };
+}
+
+// What the opening chain and the banner and offer lists read, against the content's instant.
+async function checkContent(base, now, session) {
+  const get = async (url) => {
+    const { status, json } = await call(base, 'GET', `/api${url}`, { session });
+    assert.equal(status, 200, url);
+    assert.equal(json.cod, 200, `${url}: ${json.msg}`);
+    return json.rst;
+  };
+  const t0 = now ?? Date.now();
+  const slack = now === undefined ? 60 * 1000 : 0;
+  const summary = await get('/lobby');
+  assert.equal(summary.isExistExpiredReward, true, 'rewards were sent on');
+  assert.equal(summary.dormantAccount, false);
+  assert.ok(summary.dormantAccountDays >= 26 && summary.dormantAccountDays <= 29, 'a dormancy warning is due');
+
+  const events = summary.pickUpEvents;
+  assert.equal(events.length, 2);
+  for (const event of events) {
+    assert.ok(event.bdtm <= t0 + slack && event.edtm > t0 + HOUR, 'each pick-up event runs now');
+    assert.match(event.baihs, /^[0-9a-f]{40}$/, 'the picture comes with its hash');
+  }
+  assert.ok(events[1].edtm < events[0].edtm, 'the second ends first');
+
+  const { promotions } = await get('/characters');
+  const byProduct = new Map(promotions.map((p) => [p.pid, p]));
+  for (const pid of ['league_up_horse', 'daily_pack_a', 'daily_pack_b', 'daily_pack_c']) {
+    const promotion = byProduct.get(pid);
+    assert.ok(promotion, pid);
+    assert.ok(promotion.bgd < t0 + slack && promotion.edt > t0 + HOUR, `${pid} runs with an end`);
+  }
+  assert.equal(byProduct.get('league_up_fox').edt, undefined, 'one promotion without an end');
+  return summary;
+}
+
+test('a new account signed in under --first-visit-content gets the first-visit content', async () => {
+  const { child, base } = await startServer(['--signin', '--first-visit-content']);
+  try {
+    const made = await call(base, 'POST', '/__control/game/signin/account/new', {
+      body: { provider: 1, identity: 'first-visit-1', nickname: 'Wren' },
+    });
+    assert.equal(made.status, 200);
+    const { encryptedUserNum } = made.json.account;
+    const login = await call(base, 'POST', '/api/login', { body: { encryptedUserNum, machineNum: 'first-visit-1' } });
+    assert.equal(login.json.cod, 200, login.json.msg);
+    await checkContent(base, undefined, login.json.rst.session);
+  } finally {
+    child.kill();
+  }
+});
+
+test('a test state with the first-visit flag is timed from its instant and joins the lobby content', async () => {
+  const { child, base } = await startServer([]);
+  try {
+    const now = Date.UTC(2026, 0, 5, 12, 0, 0);
+    const set = await call(base, 'POST', '/__control/game/lobby', { body: { firstVisitContent: true, userNum: 4242, now } });
+    assert.equal(set.status, 200);
+    const alone = await checkContent(base, now);
+    assert.deepEqual(alone.bonusRewardEvents ?? [], [], 'no lobby content without its flag');
+
+    await call(base, 'POST', '/__control/game/lobby', {
+      body: { firstVisitContent: true, lobbyContent: true, userNum: 4242, now },
+    });
+    const both = await checkContent(base, now);
+    assert.equal(both.bonusRewardEvents.length, 3, 'both contents');
+
+    const bad = await call(base, 'POST', '/__control/game/lobby', { body: { firstVisitContent: true, now } });
+    assert.equal(bad.status, 400, 'an account number is needed');
+  } finally {
+    child.kill();
+  }
+});
