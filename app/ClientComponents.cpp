@@ -11,6 +11,7 @@
 #include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
+#include "lobby/notice/NoticeComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
@@ -71,6 +72,7 @@ void RegisterClientComponents()
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterSettingsComponents();
+    RegisterNoticeComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
 }
