@@ -15,6 +15,7 @@
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/offer/OfferComponents.h"
 #include "lobby/panels/LobbyPanelComponents.h"
+#include "lobby/notice/NoticeComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
@@ -80,6 +81,7 @@ void RegisterClientComponents()
     RegisterEventBannerComponents();
     RegisterSettingsComponents();
     RegisterEventComponents();
+    RegisterNoticeComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
     RegisterOlderLobbyComponents();

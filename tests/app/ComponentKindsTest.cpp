@@ -118,6 +118,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_EventPopup_UseGem", "QeUIL_EventPopup_UseGem_Item",
     // the lobby's ban list and terms popups and its simple combo box
     "QeUIL_BanPopup", "QeUIL_TermAgreePopup", "QeUIL_SimpleComboBox",
+    // the promotion notice popup
+    "QeUIL_NoticePopup",
     // the lobby's pass button, live reminder and the revival countdown of a dead character
     "QeUIL_LobbyIpassButton", "QeUIL_LobbyVHLive", "QeUIL_DeadMark",
     // the lobby's small widgets: buff strip, tab marker, account link, tips, vote icon, daily marks,

@@ -27,6 +27,8 @@ module.exports = [
   require('./game-codes'),
   require('./game-pass'),
   require('./game-startup'),
+  // The first visit's notices (read by game-startup's notices route) and the registration key.
+  require('./notice-content'),
   require('./game-lobby'),
   require('./game-room'),
   require('./game-gameplay'),

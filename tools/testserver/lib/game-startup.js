@@ -5,7 +5,9 @@
 //        {"notices": [...]}: the notices of that language whose "typ" is the type; the type goes by
 //        its name (NORMAL, PROMOTION, ...), the language by its name (Korean, English, ...), the
 //        platform as a number. An unknown type name or a platform that is not a number answers
-//        cod 400; a language without notices answers an empty list.
+//        cod 400; a language without notices answers an empty list. A signed-in account with
+//        first-visit notices of its own (lib/notice-content.js) gets those in place of the store's
+//        PROMOTION notices, also while no store is set (prefix "/api").
 //   GET {prefix}/scenario/clearedScenario
 //        {"tasks": [...]}: the cleared-scenario summaries.
 //
@@ -24,6 +26,7 @@ const fs = require('fs');
 const path = require('path');
 const { sendJson, readJson } = require('./http-io');
 const { RouteError } = require('./routes');
+const { accountNotices } = require('./notice-content');
 
 const NOTICE_TYPES = { NONE: 0, NORMAL: 1, URGENT: 2, PROMOTION: 3, GACHA: 4, VOTE: 5, ILVENNE_PASS: 6 };
 
@@ -72,13 +75,22 @@ function install(context) {
   startFromCommandLine();
   context.onReset(startFromCommandLine);
 
+  // The signed-in account of the request when it has notices of its own, else undefined.
+  function ownNoticesAccount(req) {
+    const account = context.signedInAccount ? context.signedInAccount(req) : undefined;
+    return account?.promotionNotices ? account : undefined;
+  }
+
   // The route of a request with its path segments, or undefined when it is not ours.
   function routeOf(req) {
-    if (store === null || req.method !== 'GET') return undefined;
+    if (req.method !== 'GET') return undefined;
+    const account = ownNoticesAccount(req);
+    if (store === null && account === undefined) return undefined;
+    const prefix = store?.prefix ?? '/api';
     const url = req.url.split('?')[0];
-    if (!url.startsWith(`${store.prefix}/`)) return undefined;
-    const segments = url.slice(store.prefix.length + 1).split('/');
-    if (segments.length === 2 && segments[0] === 'scenario' && segments[1] === 'clearedScenario') {
+    if (!url.startsWith(`${prefix}/`)) return undefined;
+    const segments = url.slice(prefix.length + 1).split('/');
+    if (store !== null && segments.length === 2 && segments[0] === 'scenario' && segments[1] === 'clearedScenario') {
       return { route: 'clearedScenario' };
     }
     if (segments.length === 5 && segments[0] === 'notices' && segments[2] === 'locale') {
@@ -88,7 +100,7 @@ function install(context) {
       } catch {
         return { route: 'notices', bad: 'bad path' };
       }
-      return { route: 'notices', type: decoded[1], language: decoded[3], platform: decoded[4] };
+      return { route: 'notices', type: decoded[1], language: decoded[3], platform: decoded[4], account };
     }
     return undefined;
   }
@@ -108,8 +120,11 @@ function install(context) {
       return sendBody(res, 200, envelope(null, { cod: 400, msg: `bad platform ${request.platform}` }));
     }
     const type = NOTICE_TYPES[request.type];
-    const ofLanguage = Object.prototype.hasOwnProperty.call(store.notices, request.language)
-      ? store.notices[request.language]
+    const own = accountNotices(request.account, request.language, type);
+    if (own !== undefined) return sendBody(res, 200, envelope({ notices: own }));
+    const notices = store?.notices ?? {};
+    const ofLanguage = Object.prototype.hasOwnProperty.call(notices, request.language)
+      ? notices[request.language]
       : [];
     return sendBody(res, 200, envelope({ notices: ofLanguage.filter((n) => n.typ === type) }));
   }
