@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "lobby/characters/QeSkinCollectionManager.h"
+#include "lobby/event/QeUIL_EventPopup.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyShellSeams.h"
@@ -73,6 +74,12 @@ public:
             return false;
         popup->SetData(data);
         return true;
+    }
+    // The event popup reads the tab to open on from its own record.
+    bool OpenEventPopup(int32_t eventId) override
+    {
+        return OpenPopup(QeE_UIPopup_Type::Event,
+                         QeUIL_EventPopup::PopupInfo{static_cast<QeUIL_EventPopup::EventID>(eventId)});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "lobby/offer/QeUIL_Lobby_EventBannerPopupViewer.h"
+#include "lobby/shop/QeBannerConfig.h"
 #include "model/records/IStorePrice.h"
 #include "model/records/Product.h"
 #include "model/state/QePlayerInfo.h"
@@ -40,8 +41,18 @@ QeUIL_Lobby_EventBannerPopup_Base::BannerEntry QeUIL_Lobby_EventBannerPopup_Base
 {
     if (const BannerEntrySource& source = Source())
         return source(productName);
+    // The banner configuration, whose unknown names fall back to its default look.
+    const QeBannerConfig config = QeBannerConfig::Find(productName);
     BannerEntry entry;
-    entry.popupTexture = QeResourceManager::Instance().LoadTexture2D("rainbow", false);
+    entry.sortOrder = config.GetOrderNum();
+    entry.name = config.GetName();
+    entry.worth = config.GetLabel(QeE_BannerLabelType::WORTH);
+    entry.popupTexture = config.GetLobbyPopupBannerTexture();
+    if (QeProductConfig::IsActuationSkinProduct(productName))
+    {
+        entry.skinTexture = config.GetSkinTexture();
+        entry.skinThumTexture = config.GetSkinThumTexture();
+    }
     return entry;
 }
 

@@ -50,8 +50,8 @@ public:
         std::shared_ptr<const engine::TextureAsset> skinThumTexture;
     };
     using BannerEntrySource = std::function<BannerEntry(ProductName)>;
-    // The banner configuration answers the entries; until one is installed (and with null) every
-    // entry has sort order 0, no texts and the stand-by picture "rainbow".
+    // The banner configuration answers the entries unless a source is installed (tests script
+    // theirs; null restores the configuration).
     static void InstallBannerEntrySource(BannerEntrySource source);
     [[nodiscard]] static BannerEntry FindBannerEntry(ProductName productName);
 
