@@ -9,6 +9,7 @@
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/NavPresetComponents.h"
+#include "lobby/mail/MailComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/room/RoomComponents.h"
@@ -71,6 +72,7 @@ void RegisterClientComponents()
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterSettingsComponents();
+    RegisterMailComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
 }

@@ -108,6 +108,8 @@ const char* const kLayoutKinds[] = {
     // the settings popup and its pages
     "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
     "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",
+    // the mailbox, its rows and its popup
+    "QeUIL_MailBox", "QeUIL_MailBox_Item", "QeUIL_MailBoxRewardPopup",
     // the lobby's ban list and terms popups and its simple combo box
     "QeUIL_BanPopup", "QeUIL_TermAgreePopup", "QeUIL_SimpleComboBox",
     // the lobby's pass button, live reminder and the revival countdown of a dead character
