@@ -11,6 +11,7 @@
 #include "lobby/event/banner/EventBannerComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/NavPresetComponents.h"
+#include "lobby/mail/MailComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/offer/OfferComponents.h"
@@ -82,6 +83,7 @@ void RegisterClientComponents()
     RegisterSettingsComponents();
     RegisterEventComponents();
     RegisterNoticeComponents();
+    RegisterMailComponents();
     RegisterHudComponents();
     RegisterSocialComponents();
     RegisterOlderLobbyComponents();

@@ -116,6 +116,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_EventPopup", "QeUIL_EventPopup_Attendance", "QeUIL_EventPopup_Attendance_Repeat",
     "QeUIL_EventPopup_Attendance_Item", "QeUIL_EventPopup_FirstInapp", "QeUIL_EventPopup_FirstInapp_Item",
     "QeUIL_EventPopup_UseGem", "QeUIL_EventPopup_UseGem_Item",
+    // the mailbox, its rows and its popup
+    "QeUIL_MailBox", "QeUIL_MailBox_Item", "QeUIL_MailBoxRewardPopup",
     // the lobby's ban list and terms popups and its simple combo box
     "QeUIL_BanPopup", "QeUIL_TermAgreePopup", "QeUIL_SimpleComboBox",
     // the promotion notice popup

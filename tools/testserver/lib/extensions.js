@@ -25,6 +25,8 @@ module.exports = [
   require('./game-signin'),
   // After the sign-in module, whose sessions and identities it uses.
   require('./game-codes'),
+  // After the coupons, whose redemptions send their goods as mails.
+  require('./game-mail'),
   require('./game-pass'),
   require('./game-startup'),
   // The first visit's notices (read by game-startup's notices route) and the registration key.

@@ -432,6 +432,9 @@ function install(context) {
         ownSkins: state.lobby.ownSkins ?? list('skins').filter((skin) => skin.own),
         invenGoodsList: state.lobby.invenGoodsList ?? list('invenGoodsList'),
         rankPoint: state.lobby.rankPoint ?? state.user?.lrp ?? 0,
+        // An account's mailbox (lib/game-mail.js) tells whether unread mail waits.
+        newPostArrived: (account !== null && context.hasUnreadMail ? context.hasUnreadMail(account.userNum) : undefined)
+          ?? state.lobby.newPostArrived ?? false,
       };
     }, 'lobby'],
     ['POST', '/users/{n}', ({ n }, body) => {
