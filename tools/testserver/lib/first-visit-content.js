@@ -12,7 +12,8 @@
 //   - promotions with end times: the horse league-up pack (began an hour ago, ends in a day) and
 //     the three daily packs (began two hours ago, end in six hours); the fox league-up pack's
 //     promotion has no end, so it is never listed;
-//   - the notices (lib/notice-content.js) and the events (lib/event-content.js) of a first visit.
+//   - the notices (lib/notice-content.js), the events (lib/event-content.js) and the mails
+//     (lib/game-mail.js) of a first visit.
 //
 // firstVisitContent(lobby, account, now) changes the account's lobby in place (made from the
 // defaults by game-lobby.js) and returns it.
@@ -22,6 +23,7 @@ const fs = require('fs');
 const path = require('path');
 const { seedFirstVisitNotices } = require('./notice-content');
 const { seedFirstVisitEvents } = require('./event-content');
+const { seedFirstVisitMails } = require('./game-mail');
 
 const MINUTE = 60 * 1000;
 const HOUR = 60 * MINUTE;
@@ -76,6 +78,7 @@ function firstVisitContent(lobby, account, now) {
 
   seedFirstVisitNotices(account, now);
   seedFirstVisitEvents(account, now);
+  seedFirstVisitMails(account, now);
   return lobby;
 }
 
