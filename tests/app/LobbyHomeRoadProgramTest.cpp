@@ -55,7 +55,7 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     // The lobby twice a few seconds apart, then past the revival (a minute after the account was made).
     const std::string bar = "UI_Global/UIL_LobbyGlobalUI/NaviBar/";
     const std::string buffs = bar + "BuffUI/Table_Buff/";
-    std::string commands = "until lobby\nwait 30\ndump\n";
+    std::string commands = "until lobby\nwait 90\ndump\n";
     // The menu's window, then a tap outside it (on a buff, which only shows its tooltip).
     commands += "tap " + bar + "BTN_Hamburger\nwait 30\ndump\ntap " + buffs +
                 "BuffItem_0/Sprite_Icon\nwait 30\ndump\n";

@@ -72,7 +72,7 @@ public:
     bool EnterLobby()
     {
         if (!ReadUntilLine("tap " + std::string(kStartBoxOk)) ||
-            !Send("wait 10\ntap " + std::string(kStartBoxOk) + "\nuntil lobby\n"))
+            !Send("wait 10\ntap " + std::string(kStartBoxOk) + "\nuntil lobby\nwait 90\n"))
             return false;
         return ReadUntilLine("reached LobbyScene");
     }
@@ -195,7 +195,7 @@ TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExpo
               "Caution: after the import, purchases are not possible\\non this device for 7 days.");
     ASSERT_TRUE(second.Do("tap " + std::string(kBoxOk) + "\nwait 90\n"));
     EXPECT_EQ(Text(second.Last(), kBoxText), "The account was moved. The game restarts now.");
-    ASSERT_TRUE(second.Send("tap " + std::string(kBoxOk) + "\nwait 60\nuntil lobby\n"));
+    ASSERT_TRUE(second.Send("tap " + std::string(kBoxOk) + "\nwait 60\nuntil lobby\nwait 90\n"));
     ASSERT_TRUE(second.ReadUntilLine("reached LobbyScene")) << "the restart never reached the lobby";
     ASSERT_TRUE(second.Do("wait 30\n"));
     EXPECT_EQ(Text(second.Last(), kNickname), firstName) << "the second device plays the first one's account";
