@@ -68,7 +68,7 @@ std::string MakeAPerkSet()
     const std::string screen = kScreen;
     const std::string editor = kEditor;
     const std::string select = kSelect;
-    std::string commands = "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/BTN_Experiment\nwait 90\ndump\n";
+    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/BTN_Experiment\nwait 90\ndump\n";
     commands += "tap " + screen + "Part_Perk/ScrollView_Item/Grid_Item/Item_01\nwait 60\ndump\n";
     commands += "tap UI_Root/Camera/UIL_Simple_Purchase_Popup/Button_Purchase\nwait 90\ndump\n";
     commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 90\ndump\n";

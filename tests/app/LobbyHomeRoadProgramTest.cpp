@@ -55,7 +55,7 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     // The lobby twice a few seconds apart, then past the revival (a minute after the account was made).
     const std::string bar = "UI_Global/UIL_LobbyGlobalUI/NaviBar/";
     const std::string buffs = bar + "BuffUI/Table_Buff/";
-    std::string commands = "until lobby\nwait 90\ndump\n";
+    std::string commands = std::string(kIntoTheLobby) + "dump\n";
     // The menu's window, then a tap outside it (on a buff, which only shows its tooltip).
     commands += "tap " + bar + "BTN_Hamburger\nwait 30\ndump\ntap " + buffs +
                 "BuffItem_0/Sprite_Icon\nwait 30\ndump\n";
@@ -81,8 +81,13 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     EXPECT_TRUE(std::is_sorted(counted.rbegin(), counted.rend())) << testing::PrintToString(counted);
 
     // The pass button: the running episode and its points; the buffs in the bar.
+    // (Read once the server's promotion notice has closed: the popup covers the bar's buttons.)
     const auto shown = first(pictures.begin(), [&](const Picture& p)
-                             { return !Text(p, lobby + "Btn_IPass/IPass_Activated/Label_Title").empty(); });
+                             {
+                                 return !Text(p, lobby + "Btn_IPass/IPass_Activated/Label_Title").empty() &&
+                                        std::none_of(p.begin(), p.end(), [](const std::string& line)
+                                                     { return line.rfind("panel UI_Root/Camera/UIL_NoticePopup ", 0) == 0; });
+                             });
     ASSERT_NE(shown, pictures.end()) << "the pass button shows no episode";
     EXPECT_EQ(Text(*shown, lobby + "Btn_IPass/IPass_Activated/Label_Title"), "EP1. First Light");
     EXPECT_EQ(Text(*shown, lobby + "Btn_IPass/IPass_Activated/Label_Count"), "50/100");

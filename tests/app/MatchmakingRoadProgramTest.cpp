@@ -45,7 +45,7 @@ std::optional<int> ClockSeconds(const std::string& text)
 std::string QueueForANormalMatch()
 {
     const std::string classic = kClassic;
-    return "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " +
+    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " +
            classic + "/Grid_Btns/Btn_NomalMode\nwait 30\ndump\ntap " + std::string(kReady) +
            "Grid_Btn_Limited/Btn_Main_01\n";
 }
@@ -153,7 +153,7 @@ TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServe
     Road road(folder / "player", "60", {"--dev"}, true, "");
 
     const std::string single = std::string(kReady) + "UIL_GameReady_SinglePlay/Table_SinglePlay/";
-    std::string commands = "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + std::string(kReady) +
+    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + std::string(kReady) +
                            "Tab/UIL_Tab_02\nwait 60\ndump\ntap " + single + "Btn_Tutorial\nwait 60\ndump\n";
     commands += "tap " + std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01\nwait 60\ndump\n";
     commands += "tap " + std::string(kBox) + "Button/BTN_OK\nuntil prologue\nquit\n";
@@ -184,7 +184,7 @@ TEST(MatchmakingRoadProgram, ATogetherRoomChatsWithItsScriptedMemberAndItsStartG
     const std::string start = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01";
     const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
     const std::string pick = "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/";
-    std::string commands = "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
+    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
                            team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ndump\ntap " + start + "\nwait 120\ndump\n";
     // The player's own line goes out and comes back from the server.
     commands += "type " + room + "Chat/Input_Chat on my way\nkey Return\nwait 60\ndump\n";
@@ -232,7 +232,7 @@ TEST(MatchmakingRoadProgram, APrepareRoomIsJoinedByItsTypedCode)
     const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
     const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
     const std::string input = "UI_Global/UIG_MessageBox_Input/PopupInput";
-    std::string commands = "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
+    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
                            team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ntap " + std::string(kReady) +
                            "Grid_Btn_Normal/Btn_Main_02\nwait 30\ndump\n";
     // A code nobody holds is refused first; then the room's own.

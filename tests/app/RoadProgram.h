@@ -34,6 +34,11 @@ inline constexpr const char* kIcons =
 inline constexpr const char* kTooltip =
     "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/ToolTip/Table/";
 
+// Into the lobby of a run's first visit: the test server's promotion notice opens over it, and the
+// road closes the popup once it has faded in.
+inline constexpr const char* kIntoTheLobby =
+    "until lobby\nwait 120\ntap UI_Root/Camera/UIL_NoticePopup/Button_Close\nwait 30\n";
+
 // One screen picture: the lines after a "screen at frame" line.
 using Picture = std::vector<std::string>;
 

@@ -72,7 +72,7 @@ public:
     bool EnterLobby()
     {
         if (!ReadUntilLine("tap " + std::string(kStartBoxOk)) ||
-            !Send("wait 10\ntap " + std::string(kStartBoxOk) + "\nuntil lobby\nwait 90\n"))
+            !Send("wait 10\ntap " + std::string(kStartBoxOk) + "\n" + kIntoTheLobby))
             return false;
         return ReadUntilLine("reached LobbyScene");
     }

@@ -107,7 +107,7 @@ TEST(SettingsGameRoadProgram, ABattleLineTypedOnTheGamePageReachesTheServersReco
     SteppedRun run(data);
 
     // The menu, its settings entry: the popup opens on its basic page.
-    ASSERT_TRUE(run.Step("until lobby\nwait 90\ntap " + std::string(kMenu) + "\nwait 30\ntap " + kSettingEntry +
+    ASSERT_TRUE(run.Step(std::string(kIntoTheLobby) + "tap " + std::string(kMenu) + "\nwait 30\ntap " + kSettingEntry +
                          "\nwait 60\ndump\n"));
     const std::string gameTab = run.TapPath(kPopup, "Btn_Game");
     ASSERT_FALSE(gameTab.empty()) << "the settings entry opens no settings popup with a game tab";

@@ -60,7 +60,7 @@ TEST(SettingsRoadProgram, AChosenLanguageRestartsAtTheStartSceneAndTheLobbyComes
     vh_test::TempFolder folder;
     Road road(folder / "player", "200", {"--dev"}, true, "");
     // The device speaks English: first Korean, then English again.
-    EXPECT_EQ(road.Run("until lobby\nwait 90\n" + ChooseLanguage(0) + ChooseLanguage(1) + "quit\n"), 0);
+    EXPECT_EQ(road.Run(kIntoTheLobby + ChooseLanguage(0) + ChooseLanguage(1) + "quit\n"), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
     const std::vector<Picture> pictures = Pictures(road.out);
@@ -116,7 +116,7 @@ TEST(SettingsRoadProgram, AMovedVolumeHoldsIntoTheNextRunOnTheSameFolder)
     {
         Road road(data, "150", {}, false, "");
         // A tap in the middle of the music slider sets it to half; the popup is closed again.
-        EXPECT_EQ(road.Run("until lobby\nwait 90\n" + OpenSettings() + "dump\ntap " + std::string(kPage) +
+        EXPECT_EQ(road.Run(kIntoTheLobby + OpenSettings() + "dump\ntap " + std::string(kPage) +
                            "Slider_BGM\nwait 10\ndump\ntap "
                            "UI_Root/Camera/UIL_SettingPopup/Button_Close\nwait 30\nquit\n"),
                   0);
@@ -132,7 +132,7 @@ TEST(SettingsRoadProgram, AMovedVolumeHoldsIntoTheNextRunOnTheSameFolder)
         EXPECT_NE(moved, pictures.end()) << "the tap does not move the slider";
     }
     Road again(data, "150", {}, false, "");
-    EXPECT_EQ(again.Run("until lobby\nwait 90\n" + OpenSettings() + "dump\nquit\n"), 0);
+    EXPECT_EQ(again.Run(kIntoTheLobby + OpenSettings() + "dump\nquit\n"), 0);
     const std::vector<Picture> pictures = Pictures(again.out);
     const auto shown = std::find_if(pictures.begin(), pictures.end(),
                                     [](const Picture& p) { return !Fill(p, "Slider_BGM").empty(); });

@@ -36,7 +36,7 @@ TEST(WaitingRoomRoadProgram, APrivateRoomMeetsItsGreeterTakesAnAIAndItsStartCoun
 
     const std::string classic = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
     const std::string room = kRoom;
-    std::string commands = "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic +
+    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic +
                            "\nwait 60\ntap " + classic + "/Grid_Btns/Btn_PrivateMode\nwait 30\ntap " + kReady +
                            "Grid_Btn_Normal/Btn_Main_02\nwait 200\ndump\n";
     commands += "tap " + room + "Button_InviteAI\nwait 60\ndump\ntap " + room + "Button_Start\nwait 30\ndump\n";
@@ -79,7 +79,7 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
     const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
     const std::string start = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01";
     const std::string pick = std::string(kRoom) + "Part_TeamRoom/";
-    std::string commands = "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team +
+    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team +
                            "\nwait 60\ntap " + team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ntap " + start +
                            "\nwait 120\ntap " + start + "\nwait 300\ndump\n";
     // The second character of the list, then the skin tab and its first skin, then ready.
@@ -133,7 +133,7 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
 std::string MakeRoom(const std::string& mode)
 {
     const std::string button = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/" + mode;
-    return "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + button + "\nwait 60\ntap " + button +
+    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + button + "\nwait 60\ntap " + button +
            "/Grid_Btns/Btn_PrivateMode\nwait 30\ntap " + kReady + "Grid_Btn_Normal/Btn_Main_02\nwait 120\ndump\n";
 }
 
@@ -141,7 +141,7 @@ std::string MakeRoom(const std::string& mode)
 std::string EnterRoom(const std::string& mode, const std::string& code)
 {
     const std::string button = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/" + mode;
-    return "until lobby\nwait 90\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + button + "\nwait 60\ntap " + button +
+    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + button + "\nwait 60\ntap " + button +
            "/Grid_Btns/Btn_PrivateMode\nwait 30\ntap " + kReady + "Grid_Btn_Normal/Btn_Main_01\nwait 30\n" +
            "type UI_Global/UIG_MessageBox_Input/PopupInput " + code +
            "\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 120\ndump\n";
