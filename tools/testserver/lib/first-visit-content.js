@@ -12,6 +12,7 @@
 //   - promotions with end times: the horse league-up pack (began an hour ago, ends in a day) and
 //     the three daily packs (began two hours ago, end in six hours); the fox league-up pack's
 //     promotion has no end, so it is never listed;
+//   - 500 gems, enough to buy the horse pack at its sale price (210 of 300) from its offer page;
 //   - the notices (lib/notice-content.js), the events (lib/event-content.js) and the mails
 //     (lib/game-mail.js) of a first visit.
 //
@@ -31,6 +32,8 @@ const DAY = 24 * HOUR;
 
 // The warning range of the dormancy note is 26 to 29 days.
 const DORMANCY_DAYS = 27;
+// More than the horse pack's sale price, so that its offer page can sell it.
+const GEMS = 500;
 
 // The pick-up pictures, as the web-resource server serves them under --game-content (the client
 // asks for them in Korean): the project's content/server/Promotion/Korean.
@@ -67,6 +70,7 @@ function firstVisitContent(lobby, account, now) {
   const promotion = (pid, begin, end, discount) => ({
     pt: 1, pmd: ++promotionId, pid, dpc: discount, bgd: begin, ...(end === null ? {} : { edt: end }),
   });
+  lobby.user = { ...(lobby.user ?? {}), gem: GEMS };
   lobby.promotions = [
     ...(lobby.promotions ?? []),
     promotion('league_up_horse', now - HOUR, now + DAY, 30),
@@ -82,4 +86,4 @@ function firstVisitContent(lobby, account, now) {
   return lobby;
 }
 
-module.exports = { firstVisitContent, DORMANCY_DAYS };
+module.exports = { firstVisitContent, DORMANCY_DAYS, GEMS };

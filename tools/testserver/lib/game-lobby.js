@@ -91,6 +91,24 @@
 //   GET  /tutorial/list                      {userTutorialList}
 //   GET  /users/remainFreeGrpRouletteTime    {remainTime: `remainFreeGrpRouletteTime`, 0 when unset}
 //
+// An account's shop (from the accounts only; a test's state leaves these to lib/game-shop.js, which
+// answers first whenever a test has set its store):
+//
+//   GET  /products/all                       {newProduct, promotions, userPromotions,
+//                                            purchaseHistories, ownCharacters, ownSkins, productIds,
+//                                            tournamentStartDtm}: the lists /characters carries
+//   GET  /products/purchase/normal/{id}      buys the product of the game content's product table
+//                                            at its price cut to a whole number
+//   POST /products/purchase/promotion/{id}/{type}/{promo}  buys it at the sale price of the
+//                                            account's promotion of that id, type and number
+//                                            (its own promotions, then the general ones)
+//
+// A purchase takes the price off the balance of the product's method ("pm": gold 2, gem 3, ...;
+// none and real money take nothing), appends {usn, pid, ldt} to the account's purchase history and
+// answers {userAsset: {}, provideResult: {gs: the product's goods}, attendanceEventRecord: null}
+// with the balance after it in the currency header ("X-Vh-GEM: 290"). Refusals (envelope codes):
+// 9301 no such product, 9302 not enough of the currency, 9303 no such promotion.
+//
 // From the accounts: started with --signin (or --signin-state), or after POST /__control/game/lobby
 // {fromAccounts: true[, defaults]}, the routes answer every signed-in player (game-signin.js's
 // session of the request; none: cod 9061) from a lobby of their own, made at the first request
@@ -108,6 +126,7 @@ const path = require('path');
 const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } = require('./http-io');
 const { lobbyContent } = require('./lobby-content');
 const { firstVisitContent } = require('./first-visit-content');
+const { salePrice } = require('./game-shop');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -157,6 +176,15 @@ const USER_SETTINGS = {
   lastword: 'lwd', watchword: 'wwd', appLanguageCode: 'alc', voiceLanguageCode: 'vlc',
 };
 const BOOLEAN_SETTINGS = ['receivePushMsg', 'termsAgree', 'bgm', 'soundEffect'];
+
+// The user record's key and the currency header's name of each purchase method ("pm" of the
+// product table) that costs a currency.
+const PURCHASE_CURRENCIES = {
+  2: ['gld', 'GOLD'], 3: ['gem', 'GEM'], 4: ['gpn', 'GORRINPOINT'], 6: ['cd', 'CREDIT'], 7: ['ma', 'MILEAGE'],
+  8: ['em', 'EXPERIMENT_MEMORY'], 9: ['tp', 'TOURNAMENT_POINT'],
+};
+// The member name of the routes that answer the accounts only: no test's state holds it.
+const ACCOUNTS_ONLY = Symbol('accounts only');
 
 // The lobby a new account starts with: the game content's lobby.json, or an empty one.
 function contentDefaults(dir) {
@@ -235,9 +263,10 @@ function install(context) {
     let lobby = accounts.lobbies.get(account.userNum);
     if (lobby === undefined) {
       lobby = accountLobby(accounts.defaults, account);
-      lobby.defaultUser = lobby.user ?? {};
       if (accounts.lobbyContent) lobbyContent(lobby, account, Date.now());
       if (accounts.firstVisitContent) firstVisitContent(lobby, account, Date.now());
+      // After the contents, which may give the account a balance of their own.
+      lobby.defaultUser = lobby.user ?? {};
       Object.assign(lobby, accounts.overrides.get(account.userNum) ?? {});
       accounts.lobbies.set(account.userNum, lobby);
     }
@@ -331,6 +360,32 @@ function install(context) {
     if (preset === undefined) throw new Refusal(9300, `no perk set ${saved.pnm}`);
     for (const key of ['pnn', 'cat', 'fst', 'snd']) if (key in saved) preset[key] = saved[key];
     return { perkList: state.perkPresets };
+  };
+
+  // A purchase of the product `productId` of the game content's product table, at its promotion's
+  // sale price when `promotion` names one ({type, id}).
+  const buyProduct = (productId, promotion) => {
+    const product = (state.products ?? productsOf(startup.gameContent)).find((row) => row.pid === productId);
+    if (product === undefined) throw new Refusal(9301, `no product ${productId}`);
+    let price = Math.trunc(Number(product.pri ?? 0));
+    if (promotion !== undefined) {
+      const found = [...list('userPromotions'), ...list('promotions')].find((p) =>
+        p.pid === productId && Number(p.pt) === promotion.type && Number(p.pmd) === promotion.id);
+      if (found === undefined) throw new Refusal(9303, `no promotion ${promotion.type}/${promotion.id} of ${productId}`);
+      price = salePrice(Number(product.pri ?? 0), Number(found.dpc ?? 0));
+    }
+    const headers = {};
+    const currency = PURCHASE_CURRENCIES[Number(product.pm)];
+    if (currency !== undefined) {
+      const [key, name] = currency;
+      const spent = spend(state, key, price);
+      if (!spent.ok) throw new Refusal(9302, `not enough ${name}`);
+      headers[`X-Vh-${name}`] = String(spent.balance);
+    }
+    state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: Date.now() }];
+    return new WithHeaders({
+      userAsset: {}, provideResult: product.gs ? { gs: product.gs } : null, attendanceEventRecord: null,
+    }, headers);
   };
 
   // [method, path pattern, answer(params, body)]; "{x}" matches one path segment.
@@ -472,6 +527,11 @@ function install(context) {
     ['POST', '/perk/set/{n}', (params, body) => savePerkSet(body), 'perkPresets'],
     ['GET', '/tutorial/list', () => ({ userTutorialList: list('userTutorialList') }), 'userTutorialList'],
     ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: state.remainFreeGrpRouletteTime ?? 0 })],
+    ['GET', '/products/all', () => ({ ...catalogue(), tournamentStartDtm: state.tournamentStartDtm ?? null }),
+      ACCOUNTS_ONLY],
+    ['GET', '/products/purchase/normal/{id}', ({ id }) => buyProduct(id), ACCOUNTS_ONLY],
+    ['POST', '/products/purchase/promotion/{id}/{type}/{promo}', ({ id, type, promo }) =>
+      buyProduct(id, { type: Number(type), id: Number(promo) }), ACCOUNTS_ONLY],
   ];
 
   // The route the request names under the prefix; a route with a member name answers a test's state

@@ -244,4 +244,4 @@ function install(context) {
   });
 }
 
-module.exports = { name: 'game-shop', install };
+module.exports = { name: 'game-shop', install, salePrice };

@@ -103,3 +103,53 @@ test('a test state with the first-visit flag is timed from its instant and joins
     child.kill();
   }
 });
+
+test('an account of the first visit buys its promoted league-up pack with the gems it was given', async () => {
+  const { child, base } = await startServer(['--signin', '--first-visit-content', '--game-content',
+    path.join(__dirname, '..', '..', '..', 'content', 'server')]);
+  try {
+    const made = await call(base, 'POST', '/__control/game/signin/account/new', {
+      body: { provider: 1, identity: 'first-visit-2', nickname: 'Tamsin' },
+    });
+    const { encryptedUserNum, userNum } = made.json.account;
+    const login = await call(base, 'POST', '/api/login', { body: { encryptedUserNum, machineNum: 'first-visit-2' } });
+    const { session } = login.json.rst;
+    const headers = { 'X-Vh-Session': Buffer.from(JSON.stringify(session)).toString('base64') };
+    const send = async (method, url) => {
+      const res = await fetch(`${base}/api${url}`, { method, headers });
+      return { gem: res.headers.get('x-vh-gem'), json: JSON.parse(await res.text()) };
+    };
+    const user = await call(base, 'POST', `/api/users/${userNum}`, { body: {}, session });
+    assert.equal(user.json.rst.user.gem, 500, 'the first visit gives gems');
+
+    const { promotions } = (await send('GET', '/characters')).json.rst;
+    const horse = promotions.find((p) => p.pid === 'league_up_horse');
+    const bought = await send('POST', `/products/purchase/promotion/league_up_horse/${horse.pt}/${horse.pmd}`);
+    assert.equal(bought.json.cod, 200, bought.json.msg);
+    assert.equal(bought.gem, '290', '30 % off 300 gems');
+    assert.deepEqual(bought.json.rst.provideResult, { gs: { c: '14-PACK_LEAGUE_UP_HORSE', a: 1 } });
+    const all = (await send('GET', '/products/all')).json.rst;
+    assert.deepEqual(all.purchaseHistories.map((h) => h.pid), ['league_up_horse']);
+    assert.equal(all.purchaseHistories[0].usn, userNum);
+    assert.ok(all.promotions.some((p) => p.pid === 'league_up_horse'), 'the catalogue keeps its promotions');
+
+    // Refused purchases take nothing and record nothing.
+    const fox = promotions.find((p) => p.pid === 'league_up_fox');
+    for (const [route, cod] of [
+      [`/products/purchase/promotion/league_up_fox/${fox.pt}/${fox.pmd}`, 9302], // 720 gems of 290
+      [`/products/purchase/promotion/league_up_horse/${horse.pt}/${horse.pmd + 1000}`, 9303],
+      ['/products/purchase/normal/no_such_pack', 9301],
+    ]) {
+      const refused = await send(route.includes('promotion') ? 'POST' : 'GET', route);
+      assert.equal(refused.json.cod, cod, route);
+      assert.equal(refused.gem, null, route);
+    }
+    const normal = await send('GET', '/products/purchase/normal/daily_pack_a');
+    assert.equal(normal.gem, '240', 'the full price without a promotion');
+    const after = (await send('GET', '/products/all')).json.rst;
+    assert.deepEqual(after.purchaseHistories.map((h) => h.pid), ['league_up_horse', 'daily_pack_a']);
+    assert.equal((await call(base, 'POST', `/api/users/${userNum}`, { body: {}, session })).json.rst.user.gem, 240);
+  } finally {
+    child.kill();
+  }
+});

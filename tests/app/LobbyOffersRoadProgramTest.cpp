@@ -1,0 +1,153 @@
+// The lobby's offers, purchase and mailbox as a person takes them at the command line on a fresh
+// data folder whose account the test server gives the first visit's content
+// (`--first-visit-content`): the opening chain into the offer pages, the league-up pack bought
+// with gems on its page, and a coupon typed in the settings whose mails light the mailbox dot and
+// are listed beside the first visit's mails. Read from the screen pictures and the client's log.
+
+#include "RoadProgram.h"
+#include "support/TempFolder.h"
+
+using namespace road_program;
+
+namespace
+{
+
+constexpr const char* kViewer = "UI_Root/Camera/UIL_EventBannerPopupViewer/";
+constexpr const char* kPages = "UI_Root/Camera/UIL_EventBannerPopupViewer/Center/";
+constexpr const char* kStrip = "UI_Root/Camera/UIL_Lobby/Table_LeftButton/UIL_EventBannerViewer/";
+constexpr const char* kGoods = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/";
+constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
+constexpr const char* kBoxText = "UI_Global/UIG_MessageBox/MessagePivot/Label_Message";
+constexpr const char* kMenu = "UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Hamburger";
+constexpr const char* kEntries = "UI_Global/UIL_LobbyGlobalUI/NaviBar/HamburgerWindow/Entries/";
+
+std::string Text(const Picture& picture, const std::string& path)
+{
+    return QuotedText(LabelLine(picture, path));
+}
+
+// How many page dots the banner strip shows.
+size_t StripPages(const Picture& picture)
+{
+    const std::string dot = "  Sprite " + std::string(kStrip) + "Grid_Page/Dot depth ";
+    return std::count_if(picture.begin(), picture.end(), [&](const std::string& line) { return line.rfind(dot, 0) == 0; });
+}
+
+// The opening chain of a first visit up to the offer viewer: the notices, the event popup with
+// its reward, the unreceived-reward note and the dormancy note over the viewer.
+std::string ThroughTheOpeningChain()
+{
+    return "until lobby\nwait 90\ntap UI_Root/Camera/UIL_NoticePopup/Button_Close\nwait 60\n"
+           "tap UI_Root/Camera/UIL_RewardPopup/BTN_OK\nwait 30\ntap UI_Root/Camera/UIL_EventPopup/Button_Close\n"
+           "wait 60\ndump\ntap " +
+           std::string(kBoxOk) + "\nwait 60\ndump\ntap " + kBoxOk + "\nwait 60\n";
+}
+
+} // namespace
+
+TEST(LobbyOffersRoadProgram, TheLeagueUpPageOfTheFirstVisitSellsItsPackForGemsAndTheQueueMovesOn)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "200", {"--dev", "--first-visit-content"}, true, "");
+    const std::string promotion = std::string(kPages) + "UIL_EventBannerPopup_PromotionPack/";
+    std::string commands = ThroughTheOpeningChain() + "dump\ntap " + kViewer + "Button_Close\nwait 60\ndump\n";
+    commands += "tap " + promotion + "Btn_Buy\nwait 90\ndump\ntap " + kBoxOk + "\nwait 60\ndump\n";
+    // The last page closed, then the strip goes round once more.
+    commands += "tap " + std::string(kViewer) + "Button_Close\nwait 900\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    auto first = [&](auto from, auto test) { return std::find_if(from, pictures.end(), test); };
+
+    // The chain's notes, the reward note first.
+    const auto rewards = first(pictures.begin(), [](const Picture& p)
+                               { return Has(Text(p, kBoxText), "Rewards you had not collected"); });
+    ASSERT_NE(rewards, pictures.end()) << "no unreceived-reward note";
+    const auto dormancy = first(rewards, [](const Picture& p) { return Has(Text(p, kBoxText), "You have been away"); });
+    ASSERT_NE(dormancy, pictures.end()) << "no dormancy note after the reward note";
+    EXPECT_TRUE(std::any_of(dormancy->begin(), dormancy->end(), [](const std::string& line)
+                            { return line.rfind("panel UI_Root/Camera/UIL_EventBannerPopupViewer ", 0) == 0; }))
+        << "the note is not over the offers";
+
+    // The first page is the first-purchase offer, the next the horse pack at its sale price.
+    const auto firstPurchase = first(dormancy, [](const Picture& p)
+                                     { return !Text(p, std::string(kPages) + "UIL_EventBannerPopup_FirstInapp/Label_Title").empty(); });
+    ASSERT_NE(firstPurchase, pictures.end()) << "the viewer does not open on the first-purchase page";
+    const auto horse = first(firstPurchase, [&](const Picture& p)
+                             { return Text(p, promotion + "Label_Title") == "Horse league-up pack"; });
+    ASSERT_NE(horse, pictures.end()) << "no league-up page after the first-purchase page";
+    EXPECT_EQ(Text(*horse, promotion + "Label_Price"), "210") << "30 % off 300 gems";
+    EXPECT_EQ(Text(*horse, std::string(kGoods) + "GoodsItem_0/Label_Count"), "500");
+    EXPECT_TRUE(Has(WidgetLine(*horse, "Sprite", std::string(kGoods) + "GoodsItem_0/Sprite_Icon"), "Common_Icon_Gem"));
+    const size_t pagesBefore = StripPages(*horse);
+    EXPECT_GE(pagesBefore, 2u);
+
+    // The buy: the promotion request once, the gem cell down by the price, the success box.
+    const size_t requests = std::count_if(road.out.begin(), road.out.end(), [](const std::string& line)
+                                          { return Has(line, "[RequestDelegate] SEND: ") &&
+                                                   Has(line, "/api/products/purchase/promotion/league_up_horse/1/901"); });
+    EXPECT_EQ(requests, 1u);
+    const auto bought = first(horse, [](const Picture& p) { return Has(Text(p, kBoxText), "Purchase complete."); });
+    ASSERT_NE(bought, pictures.end()) << "the purchase shows no success box";
+    EXPECT_EQ(Text(*bought, std::string(kGoods) + "GoodsItem_0/Label_Count"), "290");
+
+    // Its OK moves the queue on to the daily packs; the strip has lost the horse pack's page.
+    const std::string daily = std::string(kPages) + "UIL_EventBannerPopup_Dailypack/";
+    const auto next = first(bought, [&](const Picture& p) { return Text(p, daily + "Label_Title") == "Daily packs"; });
+    ASSERT_NE(next, pictures.end()) << "the queue does not move on after the purchase";
+    EXPECT_TRUE(Text(*next, promotion + "Label_Title").empty()) << "the bought page is still shown";
+    EXPECT_EQ(StripPages(*next), pagesBefore - 1);
+    const std::string stripPack = std::string(kStrip) + "Items/UIL_EventBanner_PromotionPack/Label_Title";
+    EXPECT_TRUE(std::any_of(pictures.begin(), bought, [&](const Picture& p) { return Has(Text(p, stripPack), "Horse"); }))
+        << "the strip never showed the horse pack before the purchase";
+    EXPECT_TRUE(std::none_of(next, pictures.end(), [&](const Picture& p) { return Has(Text(p, stripPack), "Horse"); }))
+        << "the strip still shows the bought pack";
+}
+
+TEST(LobbyOffersRoadProgram, ACouponTypedInTheSettingsBringsItsMailsAndTheMailboxDotBesideTheFirstVisitsMails)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "200", {"--dev", "--first-visit-content", "--show-contents"}, true, "");
+    const std::string settings = "UI_Root/Camera/UIL_SettingPopup/UIL_Setting_Basic/";
+    const std::string code = "UI_Root/Camera/UIL_CodeInputPopup/Table/";
+    // A fresh folder with every content shown asks before its bundles download.
+    const std::string startOk = "UI_Root/UIS_StartSceneUI/UIS_MessageBox/Button/BTN_OK";
+    ASSERT_TRUE(road.ReadUntil("tap " + startOk)) << "no question before the bundles download";
+    std::string commands = "wait 10\ntap " + startOk + "\n" + ThroughTheOpeningChain();
+    for (int i = 0; i < 3; ++i)
+        commands += "tap " + std::string(kViewer) + "Button_Close\nwait 30\n";
+    commands += "tap " + std::string(kMenu) + "\nwait 10\ntap " + kEntries + "BTN_Setting\nwait 40\ntap " + settings +
+                "Btn_Coupon\nwait 20\ntype " + code + "Input HELLO-VARN-HOLT\nwait 5\ntap " + code +
+                "Button/Btn_OK\nwait 90\ndump\ntap " + kBoxOk + "\nwait 10\nkey Escape\nwait 30\n";
+    commands += "tap " + std::string(kMenu) + "\nwait 10\ntap " + kEntries + "BTN_MailBox\nwait 90\ndump\n";
+    commands += "quit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    ASSERT_FALSE(pictures.empty());
+
+    // The dot is a picture without text, which the screen dump does not show: the bar logs it.
+    EXPECT_EQ(CountLogged(road.out, "[NaviBar] the menu's red dot of BTN_MailBox: on"), 1u)
+        << "the coupon's mail lights the mailbox entry";
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](const Picture& p)
+                            { return Text(p, kBoxText) == "The items have been sent to your mailbox."; }));
+
+    // The mailbox lists the coupon's two mails, unread and newest first, then the first visit's.
+    const Picture& mailbox = pictures.back();
+    const std::string rows = "UI_Root/Camera/UIL_MailBox/ScrollView/Grid/UIL_MailBox_Item";
+    EXPECT_EQ(Text(mailbox, "UI_Root/Camera/UIL_MailBox/Label_Title"), "Mailbox");
+    const std::vector<std::pair<std::string, std::string>> wanted{
+        {"A welcome from the research station", "Just now  Gold"},
+        {"A welcome from the research station", "Just now  Gems"},
+        {"Season update", "10m ago  Mail notice"},
+        {"Supplies from the station", "2h ago  Gold"},
+        {"A new look", "3d ago  Gift box"},
+    };
+    for (size_t i = 0; i < wanted.size(); ++i)
+    {
+        const std::string row = rows + std::to_string(i) + "/";
+        EXPECT_EQ(Text(mailbox, row + "Label_Title"), wanted[i].first) << i;
+        EXPECT_EQ(Text(mailbox, row + "Label_Create"), wanted[i].second) << i;
+    }
+    EXPECT_FALSE(WidgetLine(mailbox, "Sprite", rows + "0/Sprite_IsNew").empty()) << "the coupon's mail is not new";
+}
