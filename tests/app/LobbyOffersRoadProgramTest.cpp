@@ -37,7 +37,7 @@ size_t StripPages(const Picture& picture)
 // its reward, the unreceived-reward note and the dormancy note over the viewer.
 std::string ThroughTheOpeningChain()
 {
-    return "until lobby\nwait 90\ntap UI_Root/Camera/UIL_NoticePopup/Button_Close\nwait 60\n"
+    return std::string(kIntoTheLobby) + "wait 30\n"
            "tap UI_Root/Camera/UIL_RewardPopup/BTN_OK\nwait 30\ntap UI_Root/Camera/UIL_EventPopup/Button_Close\n"
            "wait 60\ndump\ntap " +
            std::string(kBoxOk) + "\nwait 60\ndump\ntap " + kBoxOk + "\nwait 60\n";
@@ -150,4 +150,39 @@ TEST(LobbyOffersRoadProgram, ACouponTypedInTheSettingsBringsItsMailsAndTheMailbo
         EXPECT_EQ(Text(mailbox, row + "Label_Create"), wanted[i].second) << i;
     }
     EXPECT_FALSE(WidgetLine(mailbox, "Sprite", rows + "0/Sprite_IsNew").empty()) << "the coupon's mail is not new";
+}
+
+TEST(LobbyOffersRoadProgram, TheStripsFirstPurchaseBannerOpensTheEventPopupOnItsTab)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "200", {"--dev", "--first-visit-content"}, true, "");
+    const std::string banner = std::string(kStrip) + "Items/UIL_EventBanner_Normal/Label_Title";
+    std::string commands = ThroughTheOpeningChain();
+    for (int i = 0; i < 3; ++i)
+        commands += "tap " + std::string(kViewer) + "Button_Close\nwait 30\n";
+    // The chain's own "until lobby", then this one once the offers are closed.
+    ASSERT_TRUE(road.Send(commands + "until lobby\n"));
+    ASSERT_TRUE(road.ReadUntil("reached LobbyScene"));
+    ASSERT_TRUE(road.ReadUntil("reached LobbyScene"));
+    // The strip moves on every 5 s: watched until the first-purchase banner is the one shown (an
+    // "until lobby" answers at once and ends each picture).
+    bool shown = false;
+    for (int i = 0; i < 40 && !shown; ++i)
+    {
+        ASSERT_TRUE(road.Send("wait 30\ndump\nuntil lobby\n"));
+        ASSERT_TRUE(road.ReadUntil("reached LobbyScene"));
+        const std::vector<Picture> pictures = Pictures(road.out);
+        shown = !pictures.empty() && Text(pictures.back(), banner) == "First purchase reward";
+    }
+    ASSERT_TRUE(shown) << "the strip never shows the first-purchase banner";
+    EXPECT_EQ(road.Run("tap " + std::string(kStrip) + "Btn_EventBanner\nwait 60\ndump\nquit\n"), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+
+    const std::vector<Picture> pictures = Pictures(road.out);
+    ASSERT_FALSE(pictures.empty());
+    const Picture& after = pictures.back();
+    const std::string popup = "UI_Root/Camera/UIL_EventPopup/";
+    EXPECT_FALSE(WidgetLine(after, "Sprite", popup + "Grid_Tab/Tab_FIRST_INAPP/Selected").empty())
+        << "the banner does not open the event popup on the first-purchase tab";
+    EXPECT_EQ(Text(after, popup + "UIL_EventPopup_FirstInapp/Label_Title"), "First purchase reward");
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
 #include "lobby/event/banner/QeUIL_Lobby_EventBanners.h"
 #include "lobby/shell/LobbyShellSeams.h"
@@ -264,10 +265,13 @@ engine::Routine QeUIL_Lobby_EventBannerViewer::CheckingSwipe()
     {
         engine::Point2 position;
         const bool held = PrimaryPointerHeld(position);
-        if (held && !wasHeld)
+        // The UI camera also hears presses injected into it (the command line's taps), which the
+        // frame's input never holds.
+        const std::optional<engine::Vector2> down = engine::ui::UICamera::PrimaryPointerDownPosition();
+        if (down || (held && !wasHeld))
         {
             _isCanOnClick = true;
-            _pressPosition = position;
+            _pressPosition = down ? engine::Point2{down->x, down->y} : position;
         }
         else if (held &&
                  Distance(position, _pressPosition) > static_cast<float>(TouchGesture::CHECK_SWIPE_DIST))
@@ -314,6 +318,10 @@ void QeUIL_Lobby_EventBannerViewer::CheckingExpiredTime()
 
 void QeUIL_Lobby_EventBannerViewer::OnClick_Btn()
 {
+    // A press that went down in this very frame (a quick tap, or a click injected as one) reaches
+    // the click before the drag check has seen it, and cannot have been dragged.
+    if (engine::ui::UICamera::PrimaryPointerDownThisFrame())
+        _isCanOnClick = true;
     if (!_isCanOnClick || _infoList.empty())
         return;
     const BannerInfo& current = _infoList[static_cast<size_t>(_curBannerIdx)];

@@ -1,6 +1,8 @@
 #include "core/TouchGesture.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/Services.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/UICamera.h"
 #include "lobby/event/banner/QeUIL_Lobby_EventBanners.h"
 #include "lobby/shell/LobbyOpeningFixture.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
@@ -134,6 +136,53 @@ TEST_F(EventBannerViewerTest, APressThatMovedMoreThanTenPixelsIsADragAndTapsNoth
         Step();
         EXPECT_EQ(UI().p_curUIScene() == QeE_UI_SCENE::L_Shop, c.taps) << c.moved << " px";
     }
+}
+
+// The command line's taps reach the UI camera alone, never the frame's input.
+TEST_F(EventBannerViewerTest, PressesInjectedIntoTheUICameraAreTapsEvenAfterADrag)
+{
+    // The UI camera's record of the last press outlives a test's world: one of this test's own.
+    engine::ui::UICamera::InjectClick({-500, -500});
+    Step();
+    const auto drag = [this]
+    {
+        UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+        Step();
+        strip->SetData({Banner(ProductName::LEAGUE_UP_HORSE)});
+        Step();
+        Touch(engine::TouchPhase::Began, {200, 200});
+        Touch(engine::TouchPhase::Moved, {260, 200});
+        Touch(engine::TouchPhase::Ended, {260, 200});
+        Step();
+        return !strip->p_isCanOnClick();
+    };
+
+    // Down and up within one frame: the click comes before the drag check has seen the press.
+    ASSERT_TRUE(drag());
+    engine::ui::UICamera::InjectPress({200, 200});
+    strip->OnClick_Btn();
+    engine::ui::UICamera::InjectRelease({200, 200});
+    Step();
+    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Shop) << "a press and release in one frame";
+
+    // Down while a frame takes its input and up two frames later, as the command line taps.
+    ASSERT_TRUE(drag());
+    bool press = true;
+    engine::Runtime::Instance().SetInputHook(
+        [&press]
+        {
+            engine::Services::BeginInputFrame();
+            if (std::exchange(press, false))
+                engine::ui::UICamera::InjectPress({200, 200});
+        });
+    Step();
+    engine::Runtime::Instance().SetInputHook([] { engine::Services::BeginInputFrame(); });
+    EXPECT_TRUE(strip->p_isCanOnClick()) << "the drag check never saw the injected press";
+    Step();
+    strip->OnClick_Btn();
+    engine::ui::UICamera::InjectRelease({200, 200});
+    Step();
+    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Shop) << "a press held over frames";
 }
 
 TEST_F(EventBannerViewerTest, TheFirstPurchaseBannerOpensTheEventPopupOnItsTab)
