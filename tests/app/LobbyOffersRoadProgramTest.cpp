@@ -186,3 +186,45 @@ TEST(LobbyOffersRoadProgram, TheStripsFirstPurchaseBannerOpensTheEventPopupOnIts
         << "the banner does not open the event popup on the first-purchase tab";
     EXPECT_EQ(Text(after, popup + "UIL_EventPopup_FirstInapp/Label_Title"), "First purchase reward");
 }
+
+TEST(LobbyOffersRoadProgram, AReceivedRewardMailIsAnnouncedAndRaisesItsCell)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "200", {"--dev", "--first-visit-content"}, true, "");
+    const std::string rows = "UI_Root/Camera/UIL_MailBox/ScrollView/Grid/UIL_MailBox_Item";
+    const std::string mail = "UI_Root/Camera/UIL_MailBox_RewardPopup/";
+    const std::string gold = std::string(kGoods) + "GoodsItem_1/Label_Count";
+    std::string commands = ThroughTheOpeningChain();
+    for (int i = 0; i < 3; ++i)
+        commands += "tap " + std::string(kViewer) + "Button_Close\nwait 30\n";
+    commands += "tap " + std::string(kMenu) + "\nwait 10\ntap " + kEntries + "BTN_MailBox\nwait 90\ndump\n";
+    // The gold mail's row, its popup's OK, then the announcement of what it gave.
+    commands += "tap " + rows + "1/Btn_Confirm\nwait 60\ndump\ntap " + mail + "Button/BTN_OK\nwait 60\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    auto first = [&](auto from, auto test) { return std::find_if(from, pictures.end(), test); };
+
+    const auto listed = first(pictures.begin(), [&](const Picture& p) { return !Text(p, rows + "1/Label_Title").empty(); });
+    ASSERT_NE(listed, pictures.end()) << "the mailbox lists no mails";
+    EXPECT_EQ(Text(*listed, rows + "1/Label_Title"), "Supplies from the station");
+    EXPECT_EQ(Text(*listed, gold), "3,000");
+
+    const auto opened = first(listed, [&](const Picture& p) { return !Text(p, mail + "MessagePivot/Label_Title").empty(); });
+    ASSERT_NE(opened, pictures.end()) << "the row opens no mail";
+    EXPECT_EQ(Text(*opened, mail + "MessagePivot/Label_Title"), "Supplies from the station");
+    EXPECT_EQ(Text(*opened, mail + "MessagePivot/Reward/Label_RewardCount"), "Gold 100 pcs");
+
+    // The receive goes out once; the reward popup tells it, the gold cell rises and the row goes.
+    const auto received = first(opened, [](const Picture& p)
+                                { return !Text(p, "UI_Root/Camera/UIL_RewardPopup/MessagePivot/Label_Desc").empty(); });
+    ASSERT_NE(received, pictures.end()) << "receiving the mail announces nothing";
+    EXPECT_EQ(Text(*received, "UI_Root/Camera/UIL_RewardPopup/MessagePivot/Label_Desc"), "You received Gold 100 pcs.");
+    EXPECT_EQ(Text(*received, gold), "3,100");
+    EXPECT_NE(Text(pictures.back(), rows + "1/Label_Title"), "Supplies from the station")
+        << "the received mail stays listed";
+    EXPECT_EQ(std::count_if(road.out.begin(), road.out.end(), [](const std::string& line)
+                            { return Has(line, "[RequestDelegate] SEND: ") && Has(line, "/api/mails/") &&
+                                     Has(line, "/received"); }),
+              1);
+}
