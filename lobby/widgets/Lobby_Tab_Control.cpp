@@ -121,7 +121,7 @@ void Lobby_Tab_Control::SetActiveTab()
     if (sprite != nullptr)
         sprite->SetColor(activeColor);
     if (ControlActive())
-        StartRoutine(SlideSelected(engine::Ref<engine::SceneObject>(tab), tab->LocalPosition().x));
+        StartRoutine(Slide(engine::Ref<engine::SceneObject>(tab), tab->LocalPosition().x, true));
     else
     {
         PlaceX(tab, ACTIVE_POSITION_X, true);
@@ -150,7 +150,7 @@ void Lobby_Tab_Control::SetDeAtvieTab()
     if (sprite != nullptr)
         sprite->SetColor(deactiveColor);
     if (ControlActive())
-        StartRoutine(SlideDeselected(engine::Ref<engine::SceneObject>(tab), tab->LocalPosition().x));
+        StartRoutine(Slide(engine::Ref<engine::SceneObject>(tab), tab->LocalPosition().x, false));
     else
     {
         PlaceX(tab, DEACTIVE_POSITION_X, false);
@@ -159,9 +159,9 @@ void Lobby_Tab_Control::SetDeAtvieTab()
     }
 }
 
-engine::Routine Lobby_Tab_Control::SlideSelected(engine::Ref<engine::SceneObject> tab, float x)
+engine::Routine Lobby_Tab_Control::Slide(engine::Ref<engine::SceneObject> tab, float x, bool selected)
 {
-    // Out to the turning point, where the tab comes to the front.
+    // Out to the turning point, where the selected tab comes to the front and the other goes back.
     while (true)
     {
         co_await engine::NextFrame{};
@@ -175,59 +175,26 @@ engine::Routine Lobby_Tab_Control::SlideSelected(engine::Ref<engine::SceneObject
         }
         PlaceX(tab.Get(), SLIDE_OUT_X, false);
         if (engine::ui::UISprite* sprite = SpriteOf(tab.Get()))
-            sprite->SetDepth(tabFrontDepth);
+            sprite->SetDepth(selected ? tabFrontDepth : tabBackDepth);
         break;
     }
     x = SLIDE_OUT_X;
-    // And back in, onto its place.
+    // And back in: the selected tab a step past the turn onto its place, the other all the way.
+    const float stopAbove = selected ? SLIDE_OUT_X - SLIDE_STEP : DEACTIVE_POSITION_X;
     while (true)
     {
         co_await engine::NextFrame{};
         if (!tab)
             co_return;
         x -= SLIDE_STEP;
-        if (x > SLIDE_OUT_X - SLIDE_STEP)
+        if (x > stopAbove)
         {
             PlaceX(tab.Get(), x, false);
             continue;
         }
-        PlaceX(tab.Get(), ACTIVE_POSITION_X, false);
-        isDoingAni = false;
-        break;
-    }
-}
-
-engine::Routine Lobby_Tab_Control::SlideDeselected(engine::Ref<engine::SceneObject> tab, float x)
-{
-    while (true)
-    {
-        co_await engine::NextFrame{};
-        if (!tab)
-            co_return;
-        x += SLIDE_STEP;
-        if (x < SLIDE_OUT_X)
-        {
-            PlaceX(tab.Get(), x, false);
-            continue;
-        }
-        PlaceX(tab.Get(), SLIDE_OUT_X, false);
-        if (engine::ui::UISprite* sprite = SpriteOf(tab.Get()))
-            sprite->SetDepth(tabBackDepth);
-        break;
-    }
-    x = SLIDE_OUT_X;
-    while (true)
-    {
-        co_await engine::NextFrame{};
-        if (!tab)
-            co_return;
-        x -= SLIDE_STEP;
-        if (x > DEACTIVE_POSITION_X)
-        {
-            PlaceX(tab.Get(), x, false);
-            continue;
-        }
-        PlaceX(tab.Get(), DEACTIVE_POSITION_X, false);
+        PlaceX(tab.Get(), selected ? ACTIVE_POSITION_X : DEACTIVE_POSITION_X, false);
+        if (selected)
+            isDoingAni = false;
         break;
     }
 }

@@ -65,8 +65,8 @@ protected:
 
 private:
     engine::Routine SelectSequence();
-    engine::Routine SlideSelected(engine::Ref<engine::SceneObject> tab, float x);
-    engine::Routine SlideDeselected(engine::Ref<engine::SceneObject> tab, float x);
+    // The tab's slide out to the turning point and back, onto its selected or deselected place.
+    engine::Routine Slide(engine::Ref<engine::SceneObject> tab, float x, bool selected);
     engine::SceneObject* Tab(size_t index) const;
     static engine::ui::UISprite* SpriteOf(engine::SceneObject* tab);
     static void PlaceX(engine::SceneObject* tab, float x, bool zeroZ);

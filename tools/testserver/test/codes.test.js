@@ -8,23 +8,12 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { spawn } = require('child_process');
+const { launchServer } = require('../testing/server');
 
-const SERVER = path.join(__dirname, '..', 'server.js');
 const CONTENT = path.join(__dirname, '..', '..', '..', 'content', 'server');
 
 function startServer(extra = []) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [SERVER, '--signin', '--game-content', CONTENT, ...extra],
-      { stdio: ['pipe', 'pipe', 'inherit'] });
-    let out = '';
-    child.stdout.on('data', (chunk) => {
-      out += chunk.toString();
-      const port = /PORT (\d+)/.exec(out);
-      if (port && out.includes('READY')) resolve({ child, port: Number(port[1]) });
-    });
-    child.on('exit', (code) => reject(new Error(`server exited ${code}`)));
-  });
+  return launchServer(['--signin', '--game-content', CONTENT, ...extra]);
 }
 
 async function serve(t, extra) {

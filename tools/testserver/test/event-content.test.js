@@ -5,23 +5,12 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('path');
-const { spawn } = require('child_process');
+const { launchServer } = require('../testing/server');
 const { seedFirstVisitEvents } = require('../lib/event-content');
 
-const SERVER = path.join(__dirname, '..', 'server.js');
 
 function startServer() {
-  return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [SERVER], { stdio: ['pipe', 'pipe', 'inherit'] });
-    let out = '';
-    child.stdout.on('data', (chunk) => {
-      out += chunk.toString();
-      const port = /PORT (\d+)/.exec(out);
-      if (port && out.includes('READY')) resolve({ child, port: Number(port[1]) });
-    });
-    child.on('exit', (code) => reject(new Error(`server exited ${code}`)));
-  });
+  return launchServer([]);
 }
 
 async function serve(t) {

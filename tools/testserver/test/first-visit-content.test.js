@@ -6,22 +6,12 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const { spawn } = require('child_process');
+const { launchServer } = require('../testing/server');
 
-const SERVER = path.join(__dirname, '..', 'server.js');
 const HOUR = 60 * 60 * 1000;
 
 function startServer(args) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [SERVER, ...args], { stdio: ['pipe', 'pipe', 'inherit'] });
-    let out = '';
-    child.stdout.on('data', (chunk) => {
-      out += chunk.toString();
-      const port = /PORT (\d+)/.exec(out);
-      if (port && out.includes('READY')) resolve({ child, base: `http://127.0.0.1:${port[1]}` });
-    });
-    child.on('exit', (code) => reject(new Error(`server exited ${code}`)));
-  });
+  return launchServer([...args]);
 }
 
 async function call(base, method, url, { body, session } = {}) {

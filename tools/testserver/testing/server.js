@@ -1,0 +1,26 @@
+'use strict';
+// The test server as the tests start it: its own process, on a free port, ready once it says so.
+
+const path = require('path');
+const { spawn } = require('child_process');
+
+const SERVER = path.join(__dirname, '..', 'server.js');
+
+// Starts server.js with the arguments; resolves {child, port, base} once it prints its port and
+// READY, and rejects when it exits first.
+function launchServer(args) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [SERVER, ...args], { stdio: ['pipe', 'pipe', 'inherit'] });
+    let out = '';
+    child.stdout.on('data', (chunk) => {
+      out += chunk.toString();
+      const port = /PORT (\d+)/.exec(out);
+      if (port && out.includes('READY')) {
+        resolve({ child, port: Number(port[1]), base: `http://127.0.0.1:${port[1]}` });
+      }
+    });
+    child.on('exit', (code) => reject(new Error(`server exited ${code}`)));
+  });
+}
+
+module.exports = { launchServer };
