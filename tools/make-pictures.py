@@ -13,9 +13,13 @@
 - Full character pictures (content/lobby/Char/CharFull_{skin}.png) for the skins of
   content/server/metaData/character.json: 32 x 48 figures, hair and clothes in the skin's own
   colours. The first skin's picture (00101) is the lobby's own and is left alone.
+- Offer page pictures (content/lobby/Textures/ShopBanner/Popup_EventBanner_{look}.png) for each
+  lobby look of content/tables/Tables/BannerTypeData.xml: 64 x 32, a gradient in the look's own
+  hue with a lighter diagonal band, so that a screen dump tells the pages apart.
 """
 import json
 import os
+import re
 import struct
 import zlib
 
@@ -24,6 +28,8 @@ OUT = os.path.join("content", "match", "Textures", "Field")
 ITEM_OUT = os.path.join("content", "lobby", "Item")
 CHAR_OUT = os.path.join("content", "lobby", "Char")
 META = os.path.join("content", "server", "metaData")
+OFFER_OUT = os.path.join("content", "lobby", "Textures", "ShopBanner")
+BANNERS = os.path.join("content", "tables", "Tables", "BannerTypeData.xml")
 
 # map code -> (hue of the sky as RGB, hue of the ground as RGB, has night)
 AREAS = {
@@ -122,6 +128,20 @@ def skin_colours(code):
     return hair, clothes
 
 
+def offer_picture(look):
+    import colorsys
+
+    hue = (zlib.crc32(look.encode("utf-8")) % 360) / 360.0
+
+    def pixel(x, y):
+        band = abs((x - 2 * y) % 64 - 32) < 6
+        value = 0.45 + 0.35 * x / 63 + (0.15 if band else 0.0)
+        r, g, b = colorsys.hsv_to_rgb(hue, 0.6, min(value, 1.0))
+        return (int(r * 255), int(g * 255), int(b * 255), 255)
+
+    return png(pixel, 64, 32)
+
+
 def write(path, data):
     with open(path, "wb") as f:
         f.write(data)
@@ -139,6 +159,12 @@ def main():
                 path = os.path.join(CHAR_OUT, "CharFull_%05d.png" % skin)
                 if skin != 101:
                     write(path, character(*skin_colours(skin)))
+
+    os.makedirs(OFFER_OUT, exist_ok=True)
+    with open(BANNERS, encoding="utf-8") as f:
+        looks = sorted(set(re.findall(r'LobbyTexture="([A-Za-z0-9_]+)"', f.read())))
+    for look in looks:
+        write(os.path.join(OFFER_OUT, "Popup_EventBanner_%s.png" % look), offer_picture(look))
 
     os.makedirs(OUT, exist_ok=True)
     for code, (sky, ground, has_night) in AREAS.items():

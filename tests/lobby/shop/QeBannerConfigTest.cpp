@@ -289,8 +289,8 @@ TEST_F(QeBannerConfigTest, TheNewCharacterPackIsListedWhileNewAndPromotedAndFlag
 namespace
 {
 
-// Every lobby picture the shipped banner file names is in the lobby's textures, so no shipped
-// banner falls back to the stand-by picture.
+// Every lobby picture the shipped banner file names is in the lobby's textures, for the strip and
+// for the offer pages, so no shipped banner or page falls back to the stand-by picture.
 TEST(BannerTypeDataContent, EveryLobbyPictureItNamesShips)
 {
     QeXml xml;
@@ -306,10 +306,13 @@ TEST(BannerTypeDataContent, EveryLobbyPictureItNamesShips)
             pictures.push_back(lobbyTexture);
     }
     ASSERT_GE(pictures.size(), 10u);
+    const std::string textures = std::string(VH_SOURCE_DIR) + "/content/lobby/Textures/";
     for (const std::string& picture : pictures)
-        EXPECT_TRUE(std::filesystem::exists(std::string(VH_SOURCE_DIR) +
-                                            "/content/lobby/Textures/UIL_EventBanner_" + picture + ".png"))
+    {
+        EXPECT_TRUE(std::filesystem::exists(textures + "UIL_EventBanner_" + picture + ".png")) << picture;
+        EXPECT_TRUE(std::filesystem::exists(textures + "ShopBanner/Popup_EventBanner_" + picture + ".png"))
             << picture;
+    }
 }
 
 } // namespace
