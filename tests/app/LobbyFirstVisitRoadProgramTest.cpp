@@ -35,13 +35,6 @@ bool Tappable(const Picture& picture, const std::string& path)
     return std::find(picture.begin(), picture.end(), "tap " + path) != picture.end();
 }
 
-// Whether the picture draws the panel.
-bool ShowsPanel(const Picture& picture, const std::string& panel)
-{
-    return std::any_of(picture.begin(), picture.end(),
-                       [&](const std::string& line) { return line.rfind("panel " + panel + " ", 0) == 0; });
-}
-
 // The notice tabs that show their new mark.
 std::vector<std::string> NewMarks(const Picture& picture)
 {

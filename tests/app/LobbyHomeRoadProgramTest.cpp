@@ -85,8 +85,7 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     const auto shown = first(pictures.begin(), [&](const Picture& p)
                              {
                                  return !Text(p, lobby + "Btn_IPass/IPass_Activated/Label_Title").empty() &&
-                                        std::none_of(p.begin(), p.end(), [](const std::string& line)
-                                                     { return line.rfind("panel UI_Root/Camera/UIL_NoticePopup ", 0) == 0; });
+                                        !ShowsPanel(p, "UI_Root/Camera/UIL_NoticePopup");
                              });
     ASSERT_NE(shown, pictures.end()) << "the pass button shows no episode";
     EXPECT_EQ(Text(*shown, lobby + "Btn_IPass/IPass_Activated/Label_Title"), "EP1. First Light");

@@ -65,9 +65,7 @@ TEST(LobbyOffersRoadProgram, TheLeagueUpPageOfTheFirstVisitSellsItsPackForGemsAn
     ASSERT_NE(rewards, pictures.end()) << "no unreceived-reward note";
     const auto dormancy = first(rewards, [](const Picture& p) { return Has(Text(p, kBoxText), "You have been away"); });
     ASSERT_NE(dormancy, pictures.end()) << "no dormancy note after the reward note";
-    EXPECT_TRUE(std::any_of(dormancy->begin(), dormancy->end(), [](const std::string& line)
-                            { return line.rfind("panel UI_Root/Camera/UIL_EventBannerPopupViewer ", 0) == 0; }))
-        << "the note is not over the offers";
+    EXPECT_TRUE(ShowsPanel(*dormancy, "UI_Root/Camera/UIL_EventBannerPopupViewer")) << "the note is not over the offers";
 
     // The first page is the first-purchase offer, the next the horse pack at its sale price.
     const auto firstPurchase = first(dormancy, [](const Picture& p)

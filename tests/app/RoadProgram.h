@@ -80,6 +80,13 @@ inline bool Has(const std::string& line, std::string_view text)
     return line.find(text) != std::string::npos;
 }
 
+// Whether the picture draws the panel at that path.
+inline bool ShowsPanel(const Picture& picture, const std::string& panel)
+{
+    return std::any_of(picture.begin(), picture.end(),
+                       [&](const std::string& line) { return line.rfind("panel " + panel + " ", 0) == 0; });
+}
+
 // The quoted text of a label line, or empty.
 inline std::string QuotedText(const std::string& line)
 {

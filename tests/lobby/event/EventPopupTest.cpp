@@ -193,19 +193,30 @@ protected:
             count += url.get<std::string>().find("/event/list") != std::string::npos ? 1 : 0;
         return count;
     }
-    // Opens the popup and waits for the event list's answer (none when the popup closed itself).
+    // How many event-list answers the client has taken: their result lines, logged as each
+    // answer is handed to the popup.
+    size_t EventListAnswers() const
+    {
+        const std::vector<engine::LogRecord> records = logs->Records();
+        return std::count_if(records.begin(), records.end(), [](const engine::LogRecord& record)
+                             {
+                                 return record.text.find("[RequestDelegate] RESULT: ") != std::string::npos &&
+                                        record.text.find("\"attendanceEventRecords\"") != std::string::npos;
+                             });
+    }
+    // Opens the popup and waits until it has taken the event list's answer (none when the popup
+    // closed itself). A reused popup still shows its last tab, so only the answer tells.
     QeUIL_EventPopup* Open(std::any data = {})
     {
         auto* popup = Popups().p_event<QeUIL_EventPopup>();
         EXPECT_NE(popup, nullptr);
-        const size_t before = EventListRequests();
+        const size_t before = EventListAnswers();
         popup->SetData(std::move(data));
         if (popup->p_tabOrder().empty())
             return popup;
-        EXPECT_TRUE(PumpUntil([&] { return EventListRequests() > before; }));
-        // The answer reaches the popup in the frames after the server saw the request.
+        EXPECT_TRUE(PumpUntil([&] { return EventListAnswers() > before; }));
+        // A few frames for what the answer starts (the announcement of a queued reward).
         RunFrames(3);
-        (void)PumpUntil([&] { return Shown(popup) != EventID::NONE || RewardShown(); });
         return popup;
     }
     // The tab whose panel shows.

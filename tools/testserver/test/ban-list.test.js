@@ -8,10 +8,6 @@ const assert = require('node:assert/strict');
 const { launchServer } = require('../testing/server');
 
 
-function startServer(args) {
-  return launchServer([...args]);
-}
-
 function client(port) {
   const api = async (method, route, body, session) => {
     const headers = session ? { 'X-Vh-Session': Buffer.from(JSON.stringify(session)).toString('base64') } : {};
@@ -33,7 +29,7 @@ const modeStatus = (mode, gst, fromHours, toHours) =>
   ({ bmd: mode, gst, bdtm: Date.now() + fromHours * HOUR, edtm: Date.now() + toHours * HOUR });
 
 test('each account reads its own bans, and its lobby summary flags them', async (t) => {
-  const { child, port } = await startServer(['--signin']);
+  const { child, port } = await launchServer(['--signin']);
   t.after(() => child.kill());
   const { api, control, signIn } = client(port);
   const banned = await signIn('banned');
@@ -62,7 +58,7 @@ test('each account reads its own bans, and its lobby summary flags them', async 
 });
 
 test('a mode ban counts only while its period holds, and a named flag wins', async (t) => {
-  const { child, port } = await startServer(['--signin']);
+  const { child, port } = await launchServer(['--signin']);
   t.after(() => child.kill());
   const { api, control, signIn } = client(port);
   const player = await signIn('player');
@@ -86,7 +82,7 @@ test('a mode ban counts only while its period holds, and a named flag wins', asy
 });
 
 test('a scripted failure of the ban list answers its next request only', async (t) => {
-  const { child, port } = await startServer([]);
+  const { child, port } = await launchServer([]);
   t.after(() => child.kill());
   const { api, control } = client(port);
   const characterBanList = [characterBan(17, [20])];

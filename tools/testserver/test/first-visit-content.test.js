@@ -6,21 +6,9 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const { launchServer } = require('../testing/server');
+const { launchServer, call } = require('../testing/server');
 
 const HOUR = 60 * 60 * 1000;
-
-function startServer(args) {
-  return launchServer([...args]);
-}
-
-async function call(base, method, url, { body, session } = {}) {
-  const headers = { 'Content-Type': 'application/json' };
-  if (session) headers['X-Vh-Session'] = Buffer.from(JSON.stringify(session)).toString('base64');
-  const res = await fetch(base + url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
-  const text = await res.text();
-  return { status: res.status, json: text ? JSON.parse(text) : null };
-}
 
 // What the opening chain and the banner and offer lists read, against the content's instant.
 async function checkContent(base, now, session) {
@@ -57,7 +45,7 @@ async function checkContent(base, now, session) {
 }
 
 test('a new account signed in under --first-visit-content gets the first-visit content', async () => {
-  const { child, base } = await startServer(['--signin', '--first-visit-content']);
+  const { child, base } = await launchServer(['--signin', '--first-visit-content']);
   try {
     const made = await call(base, 'POST', '/__control/game/signin/account/new', {
       body: { provider: 1, identity: 'first-visit-1', nickname: 'Wren' },
@@ -73,7 +61,7 @@ test('a new account signed in under --first-visit-content gets the first-visit c
 });
 
 test('a test state with the first-visit flag is timed from its instant and joins the lobby content', async () => {
-  const { child, base } = await startServer([]);
+  const { child, base } = await launchServer([]);
   try {
     const now = Date.UTC(2026, 0, 5, 12, 0, 0);
     const set = await call(base, 'POST', '/__control/game/lobby', { body: { firstVisitContent: true, userNum: 4242, now } });
@@ -95,7 +83,7 @@ test('a test state with the first-visit flag is timed from its instant and joins
 });
 
 test('an account of the first visit buys its promoted league-up pack with the gems it was given', async () => {
-  const { child, base } = await startServer(['--signin', '--first-visit-content', '--game-content',
+  const { child, base } = await launchServer(['--signin', '--first-visit-content', '--game-content',
     path.join(__dirname, '..', '..', '..', 'content', 'server')]);
   try {
     const made = await call(base, 'POST', '/__control/game/signin/account/new', {

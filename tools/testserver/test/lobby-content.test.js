@@ -5,22 +5,10 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launchServer } = require('../testing/server');
+const { launchServer, call } = require('../testing/server');
 
 const MINUTE = 60 * 1000;
 const HOUR = 60 * MINUTE;
-
-function startServer(args) {
-  return launchServer([...args]);
-}
-
-async function call(base, method, url, { body, session } = {}) {
-  const headers = { 'Content-Type': 'application/json' };
-  if (session) headers['X-Vh-Session'] = Buffer.from(JSON.stringify(session)).toString('base64');
-  const res = await fetch(base + url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
-  const text = await res.text();
-  return { status: res.status, json: text ? JSON.parse(text) : null };
-}
 
 // What every block of the lobby needs, checked against the instant the content is timed from.
 async function checkContent(base, userNum, now, session) {
@@ -73,7 +61,7 @@ async function checkContent(base, userNum, now, session) {
 }
 
 test('a new account signed in under --lobby-content gets the lobby content', async () => {
-  const { child, base } = await startServer(['--signin', '--lobby-content']);
+  const { child, base } = await launchServer(['--signin', '--lobby-content']);
   try {
     const made = await call(base, 'POST', '/__control/game/signin/account/new', {
       body: { provider: 1, identity: 'lobby-content-1', nickname: 'Wren' },
@@ -89,7 +77,7 @@ test('a new account signed in under --lobby-content gets the lobby content', asy
 });
 
 test('without the option a new account keeps the plain lobby', async () => {
-  const { child, base } = await startServer(['--signin']);
+  const { child, base } = await launchServer(['--signin']);
   try {
     const made = await call(base, 'POST', '/__control/game/signin/account/new', {
       body: { provider: 1, identity: 'plain-1', nickname: 'Moss' },
@@ -106,7 +94,7 @@ test('without the option a new account keeps the plain lobby', async () => {
 });
 
 test('a test state made from the lobby content is timed from its instant and fails as scripted', async () => {
-  const { child, base } = await startServer([]);
+  const { child, base } = await launchServer([]);
   try {
     const now = Date.UTC(2026, 0, 5, 12, 0, 0);
     const set = await call(base, 'POST', '/__control/game/lobby', { body: { lobbyContent: true, userNum: 4242, now } });

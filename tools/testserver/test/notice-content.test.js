@@ -5,27 +5,9 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
-const { launchServer } = require('../testing/server');
+const { launchServer, call } = require('../testing/server');
 
 const CONTENT = path.join(__dirname, '..', '..', '..', 'content', 'server');
-
-function startServer(args) {
-  return launchServer([...args]);
-}
-
-async function call(base, method, url, { body, session } = {}) {
-  const headers = { 'Content-Type': 'application/json' };
-  if (session) headers['X-Vh-Session'] = Buffer.from(JSON.stringify(session)).toString('base64');
-  const res = await fetch(base + url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
-  const text = await res.text();
-  let json = null;
-  try {
-    json = text ? JSON.parse(text) : null;
-  } catch {
-    json = text;
-  }
-  return { status: res.status, json };
-}
 
 async function signIn(base, identity) {
   const made = await call(base, 'POST', '/__control/game/signin/account/new', { body: { provider: 1, identity, nickname: identity } });
@@ -38,7 +20,7 @@ async function signIn(base, identity) {
 const promotions = (base, language, session) => call(base, 'GET', `/api/notices/PROMOTION/locale/${language}/0`, { session });
 
 test('a seeded account gets its own two notices, the others the content\'s', async () => {
-  const { child, base } = await startServer(['--signin', '--game-content', CONTENT]);
+  const { child, base } = await launchServer(['--signin', '--game-content', CONTENT]);
   try {
     const seeded = await signIn(base, 'seeded-1');
     const plain = await signIn(base, 'plain-1');
@@ -75,7 +57,7 @@ test('a seeded account gets its own two notices, the others the content\'s', asy
 });
 
 test('the registration key route issues a fresh key per signed-in request and fails as scripted', async () => {
-  const { child, base } = await startServer(['--signin']);
+  const { child, base } = await launchServer(['--signin']);
   try {
     const me = await signIn(base, 'key-1');
     const issue = () => call(base, 'GET', '/api/kelvo/registration/issue', { session: me.session });
@@ -109,7 +91,7 @@ test('the registration key route issues a fresh key per signed-in request and fa
 });
 
 test('without the sign-in API the route answers once the control call sets it up', async () => {
-  const { child, base } = await startServer([]);
+  const { child, base } = await launchServer([]);
   try {
     assert.equal((await call(base, 'GET', '/api/kelvo/registration/issue')).status, 404);
     await call(base, 'POST', '/__control/game/notice', { body: {} });

@@ -1,5 +1,6 @@
 'use strict';
-// The test server as the tests start it: its own process, on a free port, ready once it says so.
+// The test server as the tests start it (its own process, on a free port, ready once it says so)
+// and the requests they send it.
 
 const path = require('path');
 const { spawn } = require('child_process');
@@ -23,4 +24,20 @@ function launchServer(args) {
   });
 }
 
-module.exports = { launchServer };
+// A request of the game API or the control API at `base`, with the signed-in session when given;
+// {status, json}, where json is the parsed answer, its text when it is no JSON, or null when empty.
+async function call(base, method, url, { body, session } = {}) {
+  const headers = { 'Content-Type': 'application/json' };
+  if (session) headers['X-Vh-Session'] = Buffer.from(JSON.stringify(session)).toString('base64');
+  const res = await fetch(base + url, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
+  const text = await res.text();
+  let json = null;
+  try {
+    json = text ? JSON.parse(text) : null;
+  } catch {
+    json = text;
+  }
+  return { status: res.status, json };
+}
+
+module.exports = { launchServer, call };
