@@ -1,6 +1,5 @@
 #include "app/ApiErrorPresenter.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
@@ -10,6 +9,7 @@
 #include "match/session/Ingame_Socket.h"
 #include "model/state/QeProductManager.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeE_UI_SCENE.h"

@@ -2,13 +2,13 @@
 
 #include "app/ApiErrorPresenter.h"
 #include "app/ClientComponents.h"
-#include "app/LobbyPopupSources.h"
-#include "lobby/shop/PurchaseLobbySeam.h"
 #include "app/GameScenes.h"
+#include "app/LobbyPopupSources.h"
 #include "core/FrameTimeOverlay.h"
 #include "core/INetProbe.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
+#include "core/TessIpLocator.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppFolders.h"
@@ -24,16 +24,18 @@
 #include "engine/ui/UIPanel.h"
 #include "lobby/matchmaking/NetworkSessionSeam.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shop/PurchaseLobbySeam.h"
+#include "match/MatchTeardown.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
 #include "resources/VersionedBundleCache.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
 #include "tutorial/TutorialFrameHooks.h"
 #include "ui/kit/LabelLocalization.h"
 #include "ui/screens/QeUIManager.h"
-#include "match/MatchTeardown.h"
 #include "ui/screens/QeUISceneSwitch.h"
 
 #include <algorithm>
@@ -349,6 +351,7 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     // The server communication shows its errors through the screens and reads the match-making
     // session.
     IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());
+    TessIpLocator::SetApiLocationCodeSink([](std::string code) { ApiConstants::SetLocationCode(std::move(code)); });
     InstallNetworkSessionSeam();
     // The lobby's screens answer the account state and the lobby start.
     InstallLobbyShell();
@@ -359,6 +362,7 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     screenFramework = ConnectScreenFramework();
     screenFramework.push_back(ConnectTutorialManager());
     screenFramework.push_back(ConnectMatchTeardown());
+    QeUIManager::Instance().Hooks().quitApplication = [] { QeGameManager::Instance().QuitApplication(); };
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     const std::optional<long long> frames = options.frames;

@@ -26,7 +26,6 @@
 // the share of the 16.7 ms frame budget and what the frame draws.
 #include "AlternateTimer.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/log/Log.h"
@@ -63,6 +62,7 @@
 #include "net/api/UserApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"

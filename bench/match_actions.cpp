@@ -21,7 +21,6 @@
 // ratio.
 
 #include "AlternateTimer.h"
-#include "core/QeGameManager.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
@@ -30,8 +29,8 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
-#include "match/hud/Ingame_Basic.h"
 #include "match/hud/IngameUIManager.h"
+#include "match/hud/Ingame_Basic.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_RememberBox.h"
 #include "match/presentation/BattleManager.h"
@@ -41,6 +40,7 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/ActionResult.h"
 #include "peer/LoopbackWsPeer.h"
+#include "services/QeGameManager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

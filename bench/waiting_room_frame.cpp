@@ -18,7 +18,6 @@
 // times and their ratio.
 #include "AlternateTimer.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -40,6 +39,7 @@
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/QeAttribute.h"
 #include "core/QeFieldSkillPanelAttribute.h"
-#include "model/records/Skill.h"
-#include "resources/sound/QeSoundManagerAttribute.h"
-#include "ui/QeSingleton.h"
+#include "core/QeSingleton.h"
+#include "core/QeSoundManagerAttribute.h"
+#include "core/Skill.h"
 
 #include <algorithm>
 #include <deque>

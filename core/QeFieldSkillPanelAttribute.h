@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QeAttribute.h"
-#include "model/records/Skill.h"
+#include "core/Skill.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,6 @@
 #include "engine/text/Format.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
-#include "model/state/QePlayerInfo.h"
 
 #include <charconv>
 #include <cmath>
@@ -105,6 +104,12 @@ template <typename I> bool GetInteger(std::string_view name, I& value, bool incl
     }
     value = engine::ParseDecimalInteger<I>(Trim(text)).value_or(I{0});
     return true;
+}
+
+QeGameConfig::UserNumSource& UserNum()
+{
+    static QeGameConfig::UserNumSource source;
+    return source;
 }
 
 } // namespace
@@ -208,9 +213,13 @@ void QeGameConfig::ConvertKey(std::string& key, bool includeUserNum)
     {
         return;
     }
-    const auto& user = QePlayerInfo::Instance().p_user();
-    const int64_t userNum = user ? user->userNum : 0;
+    const int64_t userNum = UserNum() ? UserNum()() : 0;
     key += "_" + std::to_string(userNum);
+}
+
+void QeGameConfig::SetUserNumSource(UserNumSource source)
+{
+    UserNum() = std::move(source);
 }
 
 std::string QeGameConfig::EncodeMD5(std::string_view strValue)

@@ -4,6 +4,7 @@
 #include "engine/text/TextEncoding.h"
 
 #include <concepts>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@
 class QeGameConfig
 {
 public:
+    // The signed-in player's user number for per-user settings. The player state installs it when
+    // it is made; without one every per-user name takes 0, as before sign-in.
+    using UserNumSource = std::function<int64_t()>;
+    static void SetUserNumSource(UserNumSource source);
+
     template <typename I>
     static constexpr bool kStoredInteger =
         std::same_as<I, int32_t> || std::same_as<I, uint32_t> || std::same_as<I, int64_t> ||

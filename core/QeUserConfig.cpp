@@ -2,7 +2,7 @@
 
 #include "core/QeGameConfig.h"
 #include "core/QeLogger.h"
-#include "data/VhConstants.h"
+#include "core/VhConstants.h"
 #include "engine/crypto/Encoding.h"
 #include "engine/json/RecordWrite.h"
 #include "engine/platform/Services.h"

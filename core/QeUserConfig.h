@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IpLocationRecords.h"
-#include "ui/QeSingleton.h"
+#include "core/QeSingleton.h"
 
 #include <chrono>
 #include <cstdint>

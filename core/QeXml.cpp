@@ -3,7 +3,6 @@
 #include "core/QeLogger.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/text/Format.h"
-#include "resources/QeResourceManager.h"
 
 #include <array>
 #include <sstream>
@@ -25,6 +24,12 @@ std::string ErrorText(const pugi::xml_parse_result& result)
     default:
         return text + " (offset " + std::to_string(result.offset) + ")";
     }
+}
+
+QeXml::ResourceReader& Reader()
+{
+    static QeXml::ResourceReader reader;
+    return reader;
 }
 
 void ReportLoadError(std::string_view fileName, const std::string& error)
@@ -70,14 +75,18 @@ bool HoldsComment(pugi::xml_node node)
 }
 } // namespace
 
+void QeXml::SetResourceReader(ResourceReader reader)
+{
+    Reader() = std::move(reader);
+}
+
 bool QeXml::Load(std::string_view strFileName, bool bLoadResMgr)
 {
     auto document = std::make_shared<qe_xml_detail::Document>();
     pugi::xml_parse_result result;
     if (bLoadResMgr)
     {
-        auto asset = std::dynamic_pointer_cast<engine::TextAsset>(
-            QeResourceManager::Instance().Load(std::string(strFileName), QeE_PRELOAD_TYPE::None, true));
+        std::shared_ptr<engine::TextAsset> asset = Reader() ? Reader()(strFileName) : nullptr;
         if (asset == nullptr)
         {
             _doc.reset();

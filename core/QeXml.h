@@ -2,6 +2,12 @@
 
 #include "core/QeXmlNode.h"
 
+namespace engine
+{
+class TextAsset;
+}
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +23,11 @@
 class QeXml
 {
 public:
+    // Where a load with bLoadResMgr finds its text assets. The resource manager installs itself as
+    // the reader when it is made; with no reader, such a load finds no asset.
+    using ResourceReader = std::function<std::shared_ptr<engine::TextAsset>(std::string_view name)>;
+    static void SetResourceReader(ResourceReader reader);
+
     // Replaces the document. With bLoadResMgr, parses the text asset named strFileName from the
     // resource manager (QeResourceManager::Load(strFileName, None, true)); otherwise the file at that
     // path. True when it parsed. A parse or file error logs "xml load error : " + strFileName, then

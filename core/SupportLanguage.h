@@ -45,4 +45,8 @@ public:
     // The PC store client's integration installs its language source at start-up; without one (or
     // after an empty one is set) the store client counts as not running.
     static void SetStoreClientLanguageSource(StoreClientLanguageSource source);
+
+    // The language the game's texts are shown in now. The localisation chooses and changes it
+    // (LocalizationDB::language is this very value); the platform's own services only read it.
+    static inline SupportLanguage textLanguage = SupportLanguage::English;
 };

@@ -3,11 +3,10 @@
 #include "core/INetProbe.h"
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
-#include "data/text/LocalizationDB.h"
+#include "core/SupportLanguage.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
-#include "net/api/ApiConstants.h"
 
 #include <chrono>
 
@@ -17,6 +16,12 @@ TessIpLocator::Settings& CurrentSettings()
 {
     static TessIpLocator::Settings settings;
     return settings;
+}
+
+std::function<void(std::string)>& ApiLocationCodeSink()
+{
+    static std::function<void(std::string)> sink;
+    return sink;
 }
 } // namespace
 
@@ -89,7 +94,7 @@ std::string TessIpLocator::GetLocationCode()
         }
     }
     QeLogger::LogError("[TessIpLocator.GetLocationCode] error msg = {0}", MaskKey(failure));
-    return LocalizationDB::language == SupportLanguage::ChineseSimplified ? "CN" : "Unknown";
+    return SupportLanguageExtension::textLanguage == SupportLanguage::ChineseSimplified ? "CN" : "Unknown";
 }
 
 std::optional<std::string> TessIpLocator::GetSavedLocationCode() const
@@ -155,7 +160,13 @@ void TessIpLocator::SaveIpAdditionalInfo(const std::string& ipText, const std::s
 void TessIpLocator::SetTestLocationCode(const std::string& locationCode)
 {
     SaveLocation(locationCode);
-    ApiConstants::SetLocationCode(locationCode);
+    if (ApiLocationCodeSink())
+        ApiLocationCodeSink()(locationCode);
+}
+
+void TessIpLocator::SetApiLocationCodeSink(std::function<void(std::string)> sink)
+{
+    ApiLocationCodeSink() = std::move(sink);
 }
 
 TessIpLocator::DomainResult TessIpLocator::getDomainResult(const std::string& domain)

@@ -3,6 +3,7 @@
 #include "core/SingletonSceneObject.h"
 #include "engine/core/Result.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,8 +40,10 @@ public:
     // Reads "ip" and "connection"."isp" of a service answer and saves them.
     void SetAddtionalInfo(const std::string& jsonString);
     void SaveIpAdditionalInfo(const std::string& ipText, const std::string& ispText) const;
-    // Saves the code and makes it the API addressing's location code.
+    // Saves the code and makes it the API addressing's location code (through the sink the API
+    // addressing installs; without one only the saved code changes).
     void SetTestLocationCode(const std::string& locationCode);
+    static void SetApiLocationCodeSink(std::function<void(std::string)> sink);
 
     struct DomainResult
     {

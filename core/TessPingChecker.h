@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/INetProbe.h"
+#include "core/PingServerData.h"
 #include "core/SingletonSceneObject.h"
-#include "model/records/PingServerData.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/json/RecordInfo.h"
-#include "ui/QeSingleton.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "match/MatchTeardown.h"
 
-#include "core/QeGameManager.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/session/Ingame_Socket.h"
+#include "services/QeGameManager.h"
 
 namespace
 {

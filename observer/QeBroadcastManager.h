@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "model/records/BroadcastReadyRoom.h"
 #include "model/records/BroadcastRoom.h"
 #include "model/records/PlayMode.h"
-#include "ui/QeSingleton.h"
 
 #include <cstdint>
 #include <functional>

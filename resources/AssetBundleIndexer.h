@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/QeSingleton.h"
+#include "core/QeSingleton.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "resources/AssetBundle.h"
-#include "ui/QeSingleton.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 #include "resources/QeDownloadManager.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/platform/AppFolders.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/SceneObject.h"
@@ -110,7 +110,7 @@ DownOutcome FromRequest(HttpRequest& request)
 
 std::string VersionText()
 {
-    return QeGameManager::Instance().p_gameVersion();
+    return engine::Services::Device()->AppVersion();
 }
 
 } // namespace

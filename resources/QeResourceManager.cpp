@@ -4,7 +4,9 @@
 
 #include "core/QeEnum.h"
 #include "core/QeLogger.h"
+#include "core/QeXml.h"
 #include "engine/assets/AssetKey.h"
+#include "engine/assets/TextAsset.h"
 #include "resources/QeResourceLoaders.h"
 #include "resources/QeResourcesAssetBundles.h"
 
@@ -19,6 +21,17 @@ template <class T> std::shared_ptr<T> As(const std::shared_ptr<engine::Asset>& a
     return std::dynamic_pointer_cast<T>(asset);
 }
 } // namespace
+
+QeResourceManager::QeResourceManager()
+{
+    // Read through the instance at each load, so a manager made afresh (tests) is the one read.
+    QeXml::SetResourceReader(
+        [](std::string_view name)
+        {
+            return As<engine::TextAsset>(
+                QeResourceManager::Instance().Load(std::string(name), QeE_PRELOAD_TYPE::None, true));
+        });
+}
 
 std::string QeResourceManager::BaseName(std::string_view fileName)
 {

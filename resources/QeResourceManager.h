@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/QeObjectPool.h"
+#include "core/QeSingleton.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TextureAsset.h"
@@ -10,10 +10,10 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIAtlas.h"
 #include "resources/IAtlas.h"
+#include "resources/QeObjectPool.h"
 #include "resources/QeResource.h"
 #include "resources/QeResourceEnums.h"
 #include "resources/QeSprite.h"
-#include "ui/QeSingleton.h"
 
 #include <any>
 #include <map>
@@ -203,7 +203,8 @@ public:
 
 private:
     friend class QeSingleton<QeResourceManager>;
-    QeResourceManager() = default;
+    // Becomes the XML helper's reader of text assets.
+    QeResourceManager();
 
     QeObjectPool<engine::SceneObject>* FindPool(std::type_index type) const;
     static void ReportUnsupportedPool();

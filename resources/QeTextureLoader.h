@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/WebTextureCache.h"
 #include "engine/assets/Texture.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Routine.h"
 #include "model/records/Notice.h"
+#include "resources/WebTextureCache.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/QeGameManager.h"
-#include "ui/QeSingleton.h"
+#include "core/QeSingleton.h"
+#include "services/QeGameManager.h"
 
 // The story host: which kind of story was played last. The story runners set it when a story
 // starts; the lobby reads it once loaded (a pass story reopens its pass episode) and puts it back

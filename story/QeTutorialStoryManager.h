@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "story/AdTutorialStoryInfo.h"
-#include "ui/QeSingleton.h"
 
 #include <functional>
 #include <string>

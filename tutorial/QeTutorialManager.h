@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Ref.h"
-#include "ui/QeSingleton.h"
 
 #include <cstdint>
 #include <functional>

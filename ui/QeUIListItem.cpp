@@ -1,6 +1,6 @@
 #include "ui/QeUIListItem.h"
 
-#include "core/QeListItem.h"
+#include "ui/QeListItem.h"
 
 int QeUIListItem::index() const
 {

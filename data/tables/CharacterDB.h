@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Skill.h"
 #include "data/tables/RecordName.h"
 #include "engine/assets/TextureAsset.h"
 #include "engine/json/RecordInfo.h"
@@ -8,7 +9,6 @@
 #include "model/records/Character.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnums.h"
-#include "model/records/Skill.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/MiniLeague.h"
-#include "ui/QeSingleton.h"
 
 #include <cstdint>
 #include <optional>

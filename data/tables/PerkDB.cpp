@@ -1,9 +1,9 @@
 #include "data/tables/PerkDB.h"
 
-#include "engine/json/Record.h"
-#include "core/QeGameManager.h"
+#include "core/QeSceneSwitcher.h"
 #include "data/tables/GameTable.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
 #include "engine/text/Format.h"
 
 #include <algorithm>
@@ -70,7 +70,7 @@ std::string PerkData::GetPerkDesc_Normal() const
 
 std::string PerkData::GetPerkIconName_Main() const
 {
-    const bool lobby = QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene);
+    const bool lobby = QeSceneSwitcher::IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene);
     return (lobby ? "PerkIcon_" : "PerkIcon_InGame_") + GetCategoryNum("00");
 }
 

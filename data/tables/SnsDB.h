@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/json/RecordInfo.h"
 #include "model/records/SnsLink.h"
-#include "ui/QeSingleton.h"
 
 #include <string>
 #include <string_view>

@@ -54,7 +54,7 @@ public:
     static constexpr std::string_view kThaiFont = "Fonts/ThaiFont";
 
     // The current text language; its number minus one is the text column.
-    static inline SupportLanguage language = SupportLanguage::English;
+    static inline SupportLanguage& language = SupportLanguageExtension::textLanguage;
     // The current voice language (the sound manager reads it).
     static inline SupportLanguage voiceLanguage = SupportLanguage::English;
     // The font of the current text language, and the fonts it is chosen from. Empty until

@@ -1,6 +1,5 @@
 #include "lobby/characters/QeSkinCollectionManager.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
@@ -11,6 +10,7 @@
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
 #include "net/http/HttpRequestFactory.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,5 @@
 #include "lobby/mail/QeUIL_MailBox.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/json/Record.h"
@@ -20,6 +19,7 @@
 #include "net/api/MailApi.h"
 #include "net/api/RequestDelegate.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIL_RewardPopup.h"

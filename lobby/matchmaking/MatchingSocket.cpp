@@ -1,6 +1,5 @@
 #include "lobby/matchmaking/MatchingSocket.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/TessPingChecker.h"
 #include "data/text/LocalizationDB.h"
@@ -31,6 +30,7 @@
 #include "net/api/TournamentApi.h"
 #include "net/websocket/WebSocket.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/runtime/Ref.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/records/MatchingRecords.h"
 #include "model/records/PlayMode.h"
 #include "net/api/AuthProvider.h"
-#include "ui/QeSingleton.h"
 
 #include <functional>
 #include <memory>

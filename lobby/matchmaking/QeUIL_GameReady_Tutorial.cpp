@@ -3,7 +3,6 @@
 // prologue scene and asks the server nothing.
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
@@ -12,6 +11,7 @@
 #include "match/session/Ingame_Socket.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RestApi.h"
+#include "services/QeGameManager.h"
 #include "story/QeTutorialStoryManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_Door.h"

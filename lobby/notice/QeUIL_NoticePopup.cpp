@@ -1,6 +1,5 @@
 #include "lobby/notice/QeUIL_NoticePopup.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "core/QeUserConfig.h"
@@ -18,6 +17,7 @@
 #include "net/api/ApiPath.h"
 #include "net/api/NoticeApi.h"
 #include "resources/QeTextureLoader.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIG_BoxBase.h"
 #include "ui/screens/QeUIManager.h"

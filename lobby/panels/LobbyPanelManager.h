@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/runtime/Ref.h"
-#include "ui/QeSingleton.h"
 
 #include <functional>
 #include <vector>

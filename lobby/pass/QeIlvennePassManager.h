@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "model/records/IlvennePassRecords.h"
 #include "model/records/Notice.h"
 #include "net/api/ApiResultContainer.h"
-#include "ui/QeSingleton.h"
 
 #include <cstdint>
 #include <functional>

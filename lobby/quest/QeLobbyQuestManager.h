@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/ui/EventList.h"
 #include "model/records/Goods.h"
 #include "model/records/QuestProgress.h"
-#include "ui/QeSingleton.h"
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,4 @@
 #include "core/EventLogger.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
@@ -17,6 +16,7 @@
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 

@@ -5,7 +5,6 @@
 
 #include "lobby/settings/QeUIL_Setting_Basic.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
@@ -19,6 +18,7 @@
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/ProductApi.h"
 #include "net/api/RequestDelegate.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIPopupManager.h"

@@ -1,7 +1,6 @@
 #include "lobby/settings/QeUIL_Setting_Steam.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "core/QeUserConfig.h"
@@ -19,6 +18,7 @@
 #include "input/TessInputManager.h"
 #include "lobby/settings/QeUIL_GameRatingPopup.h"
 #include "lobby/settings/QeUIL_Setting_SteamKeyItem.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"
 #include "ui/screens/QeUIManager.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/QeGameManager.h"
 #include "engine/json/JsonFwd.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/QuestProgress.h"
 #include "model/records/User.h"
 #include "net/api/ApiResultContainer.h"
+#include "services/QeGameManager.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TessAsync.h"
 #include "engine/runtime/Component.h"
+#include "services/TessAsync.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "match/hud/ChattingManager.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -25,6 +24,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/PlayMode.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 #include <cmath>

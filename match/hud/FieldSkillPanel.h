@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Skill.h"
 #include "engine/runtime/Ref.h"
 #include "match/hud/FieldSkillSubPanel.h"
 #include "match/hud/Ingame_Panel.h"
-#include "model/records/Skill.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Skill.h"
 #include "engine/runtime/Component.h"
-#include "model/records/Skill.h"
 
 #include <cstdint>
 #include <functional>

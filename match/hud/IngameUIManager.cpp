@@ -1,6 +1,5 @@
 #include "match/hud/IngameUIManager.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/hud/IngameLoading.h"
@@ -10,6 +9,7 @@
 #include "match/hud/Ingame_Panel.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/session/Ingame_Socket.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIG_Door.h"
 #include "ui/screens/QeUIManager.h"
 

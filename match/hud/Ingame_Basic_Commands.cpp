@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
@@ -21,8 +20,8 @@
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/SkillButton.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/IntroEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/CharacterSkillContext.h"
 #include "match/state/GameContext.h"
@@ -37,6 +36,7 @@
 #include "model/records/PlayMode.h"
 #include "resources/sound/QeSoundManager.h"
 #include "scenario/ScenarioManager.h"
+#include "services/QeGameManager.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/popup/PopUpControl.h"
 

@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
@@ -9,6 +8,7 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/effects/BloodEffect.h"
 #include "match/state/PlayerContext.h"
+#include "services/QeGameManager.h"
 
 #include <cmath>
 #include <string>

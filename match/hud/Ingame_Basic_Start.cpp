@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "match/Ingame.h"
@@ -9,6 +8,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 
 void Ingame_Basic::ReadyGame()

@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/BattleDB.h"
@@ -27,6 +26,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/MatchEnumExtensions.h"
+#include "services/QeGameManager.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "match/hud/Ingame_Choices.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "match/session/Ingame_Socket.h"
+#include "services/QeGameManager.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/TessTweenButton.h"
 

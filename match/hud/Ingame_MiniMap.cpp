@@ -1,6 +1,5 @@
 #include "match/hud/Ingame_MiniMap.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -25,6 +24,7 @@
 #include "match/state/TeamGameContext.h"
 #include "model/records/PlayMode.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/TessTweenButton.h"

@@ -1,6 +1,5 @@
 #include "match/hud/Ingame_Panel.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/camera/Camera.h"
@@ -9,6 +8,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/Ingame_MainCollider.h"
+#include "services/QeGameManager.h"
 #include "ui/kit/TessUIRecyclePool.h"
 
 #include <algorithm>

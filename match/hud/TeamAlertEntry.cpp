@@ -1,11 +1,11 @@
 #include "match/hud/TeamAlertEntry.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "services/QeGameManager.h"
 #include "ui/kit/FadeControl.h"
 
 namespace M = Varnholt::Model;

@@ -1,6 +1,5 @@
 #include "match/items/Ingame_ItemPopup.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/tables/FieldTypeDB.h"
@@ -30,6 +29,7 @@
 #include "model/records/MatchEnumExtensions.h"
 #include "model/records/PlayMode.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/TessTweenButton.h"
 

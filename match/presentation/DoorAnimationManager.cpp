@@ -1,12 +1,12 @@
 #include "match/presentation/DoorAnimationManager.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
+#include "services/QeGameManager.h"
 
 namespace
 {

@@ -1,6 +1,5 @@
 #include "match/presentation/RestrictionAlertControl.h"
 
-#include "core/QeGameManager.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
@@ -11,6 +10,7 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/state/GameContext.h"
 #include "model/records/PlayMode.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 

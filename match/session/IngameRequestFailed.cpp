@@ -1,6 +1,5 @@
 #include "match/session/IngameRequestFailed.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Component.h"
@@ -25,8 +24,9 @@
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/SearchManager.h"
 #include "model/records/BattleActionErrorType.h"
-#include "resources/sound/QeSoundManager.h"
 #include "observer/QeBroadcastManager.h"
+#include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace

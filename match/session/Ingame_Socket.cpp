@@ -1,6 +1,5 @@
 #include "match/session/Ingame_Socket.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/json/Json.h"
@@ -16,6 +15,7 @@
 #include "match/state/IngameEventManager.h"
 #include "model/records/ActionResult.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 #include <cmath>

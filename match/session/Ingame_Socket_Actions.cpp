@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
@@ -31,6 +30,7 @@
 #include "observer/ObserverUIManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIManager.h"
 
 #include <algorithm>

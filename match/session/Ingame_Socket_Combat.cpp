@@ -1,7 +1,6 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
-#include "data/text/LocalizationDB.h"
 #include "data/tables/SkillDB.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
 #include "match/Ingame.h"
@@ -15,8 +14,8 @@
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
-#include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/MoveMapEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/BattleUserInfo.h"
@@ -27,6 +26,7 @@
 #include "model/records/ActionResult.h"
 #include "model/records/PlayMode.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/TessLatencyLogger.h"
 #include "core/TessPingChecker.h"
@@ -15,6 +14,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/BattleApi.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 

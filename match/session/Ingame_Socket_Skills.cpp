@@ -1,5 +1,5 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "core/Skill.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
@@ -20,9 +20,9 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/ActionResult.h"
 #include "model/records/MatchEnumExtensions.h"
-#include "model/records/Skill.h"
 #include "model/records/TeamRecords.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
@@ -31,6 +30,7 @@
 #include "model/records/MatchEnumExtensions.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 #include "match/state/NotificationsQueueMananger.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
 #include "match/presentation/BattleManager.h"
 #include "match/state/GameContext.h"
+#include "services/QeGameManager.h"
 
 #include <exception>
 #include <string>

@@ -1,6 +1,7 @@
 #include "match/state/PassiveAndFieldSkillActionLogger.h"
 
 #include "core/QeLogger.h"
+#include "core/Skill.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
@@ -14,7 +15,6 @@
 #include "model/records/EnemyInfomation.h"
 #include "model/records/FieldType.h"
 #include "model/records/FightInfo.h"
-#include "model/records/Skill.h"
 
 #include <exception>
 #include <optional>

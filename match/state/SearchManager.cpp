@@ -1,6 +1,5 @@
 #include "match/state/SearchManager.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
@@ -22,6 +21,7 @@
 #include "match/state/StatusEffectContext.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "model/records/MatchEnumExtensions.h"
 
-#include "core/QeGameManager.h"
+#include "core/QeSceneSwitcher.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
@@ -56,7 +56,7 @@ StrategyType WeaponTypeExtension::GetStrategyType(QeE_WEAPON_TYPE type)
 
 std::string WeaponTypeExtension::GetIconName(QeE_WEAPON_TYPE type)
 {
-    if (QeGameManager::Instance().IsLoadedBattleScene())
+    if (QeSceneSwitcher::Instance().IsLoadedBattleScene())
     {
         switch (type)
         {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Skill.h"
 #include "engine/ui/Color.h"
 #include "model/records/MatchEnums.h"
-#include "model/records/Skill.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "model/state/QePlayerInfo.h"
 
+#include "core/QeGameConfig.h"
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/tables/PerkDB.h"
@@ -33,6 +34,18 @@ int CompareDates(const std::optional<engine::json::Instant>& a, const std::optio
 }
 
 } // namespace
+
+QePlayerInfo::QePlayerInfo()
+{
+    // Read through the instance each time, so a state made afresh (a new sign-in, tests) is the
+    // one read.
+    QeGameConfig::SetUserNumSource(
+        []
+        {
+            const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+            return user ? user->userNum : int64_t{0};
+        });
+}
 
 void QePlayerInfo::Initialize(UserApi::UserIdentity userId, std::shared_ptr<Varnholt::Model::User> user)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/ui/EventList.h"
@@ -21,7 +22,6 @@
 #include "net/api/PerkApi.h"
 #include "net/api/PickUpApi.h"
 #include "net/api/UserApi.h"
-#include "ui/QeSingleton.h"
 
 #include <cstdint>
 #include <functional>
@@ -221,7 +221,8 @@ public:
 
 private:
     friend class QeSingleton<QePlayerInfo>;
-    QePlayerInfo() = default;
+    // Becomes the source of the user number of per-user settings.
+    QePlayerInfo();
 
     std::shared_ptr<Varnholt::Model::User> _user;
     std::optional<UserApi::UserIdentity> _userIdentity;

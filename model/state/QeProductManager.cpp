@@ -1,7 +1,7 @@
 #include "model/state/QeProductManager.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "core/QeSceneSwitcher.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
@@ -183,7 +183,7 @@ void QeProductManager::SetAllSkinList(const CharacterSkin& skin)
         *held = skin;
     else
         catalogue.push_back(skin);
-    if (QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
+    if (QeSceneSwitcher::IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
         AccountSeams::Screens().RefreshLobbyRedDots();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "data/tables/ProductRows.h"
 #include "data/tables/QeProductConfig.h"
 #include "engine/json/Instant.h"
@@ -9,7 +10,6 @@
 #include "model/records/Product.h"
 #include "model/records/PurchaseHistory.h"
 #include "net/api/ProductApi.h"
-#include "ui/QeSingleton.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "model/state/QePurchaseManager.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "core/QeSceneSwitcher.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CosmeticTypes.h"
@@ -339,7 +339,7 @@ void QePurchaseManager::OnPurchased(const PurchaseResultPtr& res, ProductName pu
         return;
     const ProvideResult& provide = *res->provideResult;
     HideLoading();
-    if (QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
+    if (QeSceneSwitcher::IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
         Lobby().GoodsListRefresh();
 
     if (!QeProductConfig::IsActuationSkinProduct(purchasedProductName) &&

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/ui/EventList.h"
 #include "model/records/PurchaseHistory.h"
 #include "net/api/ProductApi.h"
-#include "ui/QeSingleton.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "core/TessIpLocator.h"
-#include "data/VhConstants.h"
+#include "core/VhConstants.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"

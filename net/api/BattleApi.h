@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/PingServerData.h"
 #include "engine/json/RecordInfo.h"
 #include "model/records/BattleHistory.h"
 #include "model/records/BattleResult.h"
-#include "model/records/League.h"
 #include "model/records/LatencyModel.h"
+#include "model/records/League.h"
 #include "model/records/MatchStartRecords.h"
-#include "model/records/PingServerData.h"
 #include "model/records/RankingRecords.h"
 #include "model/records/UserRadarInfo.h"
 #include "net/api/ApiEndpoint.h"

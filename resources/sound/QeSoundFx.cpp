@@ -1,8 +1,8 @@
 #include "resources/sound/QeSoundFx.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
+#include "core/QeSceneSwitcher.h"
 #include "resources/sound/QeSoundManager.h"
 
 #include <algorithm>
@@ -167,7 +167,7 @@ const QeSoundFxRow* QeSoundFx::FindRow(QeE_SOUND_FX_TYPE soundType)
 
 void QeSoundFx::PlayFx(QeE_SOUND_FX_TYPE soundType)
 {
-    if (QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::StartScene))
+    if (QeSceneSwitcher::IsLoadedScene(QeE_GAMESCENE_TYPE::StartScene))
     {
         QeLogger::SimpleTrace("Is Loaded Scene.");
         return;

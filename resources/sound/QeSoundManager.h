@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/QeE_SoundManagerType.h"
+#include "core/QeSingleton.h"
 #include "resources/sound/QeAnnounceVoice.h"
 #include "resources/sound/QeE_SOUND_FX_TYPE.h"
-#include "resources/sound/QeE_SoundManagerType.h"
 #include "resources/sound/QeSoundBase.h"
 #include "resources/sound/QeSoundEnums.h"
-#include "ui/QeSingleton.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,6 @@
 #include "startup/linking/QeSocialManager.h"
 
 #include "core/EventLogger.h"
-#include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
@@ -16,6 +15,7 @@
 #include "net/api/QeAuthToken.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/AuthTokenAcquirer.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/signin/SignInLog.h"

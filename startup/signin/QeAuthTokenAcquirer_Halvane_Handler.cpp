@@ -1,7 +1,6 @@
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "engine/json/Record.h"
@@ -12,6 +11,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiPath.h"
 #include "net/api/MWJSONObject.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/AuthTokenAcquirer_Halvane.h"
 #include "startup/signin/MWOnlineUser.h"
 #include "startup/signin/SignInLog.h"

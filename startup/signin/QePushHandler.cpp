@@ -1,7 +1,6 @@
 #include "startup/signin/QePushHandler.h"
 
 #include "core/QeLogger.h"
-#include "core/SupportObject.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/Time.h"
@@ -11,6 +10,7 @@
 #include "model/state/UserModifyModel.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
+#include "services/SupportObject.h"
 
 #include <utility>
 

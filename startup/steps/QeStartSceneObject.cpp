@@ -1,8 +1,6 @@
 #include "startup/steps/QeStartSceneObject.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
-#include "core/QePluginLogManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SignInServices.h"
@@ -10,6 +8,8 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
+#include "services/QePluginLogManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIManager.h"
 

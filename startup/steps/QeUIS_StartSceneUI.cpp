@@ -1,7 +1,6 @@
 #include "startup/steps/QeUIS_StartSceneUI.h"
 
 #include "core/EventLogger.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "core/QeUserConfig.h"
@@ -21,6 +20,7 @@
 #include "net/api/ErrorType.h"
 #include "net/api/RequestDelegate.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
 #include "startup/dialogs/QeUIS_AccessTerms.h"
 #include "startup/steps/QeUIS_StepBase.h"
 #include "tutorial/QeTutorialManager.h"

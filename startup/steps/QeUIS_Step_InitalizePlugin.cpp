@@ -1,9 +1,9 @@
 #include "startup/steps/QeUIS_Step_InitalizePlugin.h"
 
 #include "core/QeLogger.h"
-#include "core/SupportObject.h"
 #include "engine/runtime/SceneObject.h"
 #include "resources/QeResourceManager.h"
+#include "services/SupportObject.h"
 
 void QeUIS_Step_InitalizePlugin::_Excute()
 {

@@ -1,9 +1,7 @@
 #include "startup/steps/QeUIS_Step_Login.h"
 
 #include "core/EventLogger.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
-#include "core/QePluginLogManager.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/Device.h"
@@ -17,6 +15,8 @@
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/ErrorType.h"
 #include "net/api/RequestDelegate.h"
+#include "services/QeGameManager.h"
+#include "services/QePluginLogManager.h"
 #include "startup/signin/AuthTokenAcquirer.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/signin/SignInLog.h"

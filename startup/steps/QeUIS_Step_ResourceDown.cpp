@@ -1,7 +1,6 @@
 #include "startup/steps/QeUIS_Step_ResourceDown.h"
 
 #include "core/NetworkReachability.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/BundleAssetSource.h"
@@ -16,6 +15,7 @@
 #include "resources/QeDataName.h"
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"

@@ -1,6 +1,5 @@
 #include "startup/steps/QeUIS_Step_VersionTextDown.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
@@ -8,6 +7,7 @@
 #include "net/api/ApiConstants.h"
 #include "resources/QeDownInfo.h"
 #include "resources/QeDownloadManager.h"
+#include "services/QeGameManager.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"

@@ -1,6 +1,5 @@
 #include "startup/transfer/QeUIS_TransferAccount.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "core/QeUserConfig.h"
@@ -16,6 +15,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/TransferAccountApi.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/steps/QeUIS_StartSceneUI.h"
 #include "startup/steps/QeUIS_Step_VersionCheck.h"

@@ -3,7 +3,6 @@
 // files built here, and the early bundle loader over a bundle unpacked as a folder.
 #include "core/FileDownloader.h"
 
-#include "core/ResourceLoader.h"
 #include "core/TessFileHandler.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/crypto/Digest.h"
@@ -13,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/SceneObject.h"
+#include "resources/ResourceLoader.h"
 #include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"

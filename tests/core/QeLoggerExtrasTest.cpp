@@ -1,7 +1,7 @@
 #include "core/EventLogger.h"
 #include "core/QeLogger.h"
+#include "core/Skill.h"
 #include "engine/log/Log.h"
-#include "model/records/Skill.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

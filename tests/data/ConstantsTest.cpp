@@ -1,6 +1,6 @@
+#include "core/VhConstants.h"
 #include "data/ConstantsDB.h"
 #include "data/GlobalConfig.h"
-#include "data/VhConstants.h"
 #include "engine/json/RecordWrite.h"
 #include "engine/platform/FakeServices.h"
 #include "support/TestWorld.h"

@@ -4,13 +4,13 @@
 // time-out of the HTTP library can fire while a stalled answer is awaited.
 #include "resources/QeDownloadManager.h"
 
-#include "core/QeGameManager.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/Files.h"
 #include "engine/runtime/SceneObject.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
+#include "services/QeGameManager.h"
 #include "support/ServerFixture.h"
 #include "support/TestServer.h"
 #include "support/TestWorld.h"

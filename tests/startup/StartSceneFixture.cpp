@@ -1,6 +1,5 @@
 #include "StartSceneFixture.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/AnimComponents.h"
@@ -23,6 +22,7 @@
 #include "resources/QeDownloadManager.h"
 #include "resources/QeResourceManager.h"
 #include "resources/VersionedBundleCache.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/steps/LoadingStepComponents.h"
 #include "startup/steps/LoginComponents.h"

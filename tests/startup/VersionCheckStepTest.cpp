@@ -1,5 +1,4 @@
 #include "VersionCheckFixture.h"
-#include "core/QeGameManager.h"
 #include "engine/platform/FakeDevice.h"
 #include "engine/platform/SignInServices.h"
 #include "engine/runtime/Runtime.h"
@@ -10,6 +9,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/http/HttpRequestFactory.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/signin/SignInLog.h"
 #include "support/FakeNetProbe.h"

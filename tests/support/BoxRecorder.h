@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/QeGameManager.h"
+#include "services/QeGameManager.h"
 #include "support/QuietApiErrorPresenter.h"
 
 #include <string>

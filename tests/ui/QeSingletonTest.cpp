@@ -1,4 +1,4 @@
-#include "ui/QeSingleton.h"
+#include "core/QeSingleton.h"
 
 #include <gtest/gtest.h>
 

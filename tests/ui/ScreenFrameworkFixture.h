@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UIPanel.h"
+#include "services/QeGameManager.h"
 #include "support/ResourceFixture.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeScreenComponents.h"

@@ -1,14 +1,14 @@
 #include "ui/popup/PopupTypes.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
+#include "core/QeSceneSwitcher.h"
 
 namespace
 {
 
 bool IsLoaded(QeE_GAMESCENE_TYPE scene)
 {
-    return QeGameManager::Instance().IsLoadedScene(scene);
+    return QeSceneSwitcher::IsLoadedScene(scene);
 }
 
 engine::Color Rgb(uint8_t r, uint8_t g, uint8_t b)
@@ -100,7 +100,7 @@ bool PopupScene::IsBattle()
          {QeE_GAMESCENE_TYPE::Ingame, QeE_GAMESCENE_TYPE::Observer, QeE_GAMESCENE_TYPE::Story,
           QeE_GAMESCENE_TYPE::IlvenneStory, QeE_GAMESCENE_TYPE::PrologueTutorial})
     {
-        if (QeGameManager::IsBattleSecne(scene) && IsLoaded(scene))
+        if (QeSceneSwitcher::IsBattleSecne(scene) && IsLoaded(scene))
             return true;
     }
     return false;

@@ -1,6 +1,6 @@
 #include "ui/screens/QeUIG_FadeInOut.h"
 
-#include "core/QeGameManager.h"
+#include "core/QeSceneSwitcher.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/platform/Services.h"
@@ -126,7 +126,7 @@ void QeUIG_FadeInOut::SecondStageTimeOut()
         loading->Show(false, 10.0f);
     // Whatever the player answers, the client starts over.
     auto restart = [](QeE_MESSAGE_BOX_CONFIRM_TYPE)
-    { QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene); };
+    { QeSceneSwitcher::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene); };
     if (QeUIG_MessageBox* box = manager.p_messageBox())
         box->ShowMessage(LocalizationDB::Dynamic("서버 요청이 실패했습니다.\\n네트워크 상태를 점검해주세요."),
                          LocalizationDB::Dynamic("요청 시간 초과"), QeE_MESSAGE_BOX_TYPE::ERROR_OK, restart);

@@ -1,15 +1,16 @@
 #include "ui/screens/QeUIManager.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
+#include "core/QeSceneSwitcher.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/Shell.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/Material.h"
@@ -481,7 +482,7 @@ void QeUIManager::MovePrevScene()
 
 void QeUIManager::OnBack()
 {
-    if (QeGameManager::Instance().IsLoadedBattleScene())
+    if (QeSceneSwitcher::Instance().IsLoadedBattleScene())
         return;
     if (IsActiveScene(SceneIndex(QeE_GAMESCENE_TYPE::IlvenneStory)))
         return;
@@ -536,8 +537,13 @@ void QeUIManager::QuitApplicationMessageBox()
                      QeE_MESSAGE_BOX_TYPE::YES_NO,
                      [](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
                      {
-                         if (answer == QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
-                             QeGameManager::Instance().QuitApplication();
+                         if (answer != QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
+                             return;
+                         const QeUIManagerHooks& hooks = QeUIManager::Instance().Hooks();
+                         if (hooks.quitApplication)
+                             hooks.quitApplication();
+                         else
+                             engine::Services::Shell()->Quit();
                      });
 }
 

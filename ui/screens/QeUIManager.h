@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneObject.h"
-#include "ui/QeSingleton.h"
 #include "ui/screens/QeE_UI_SCENE.h"
 
 #include <functional>
@@ -88,6 +88,8 @@ struct QeUIManagerHooks
     std::function<bool()> isStoryEngineInitialized;
     // Replaces the quit question. Null: the message box asks yes/no and OK quits.
     std::function<void()> quitApplicationMessageBox;
+    // The quit the question's OK runs. Null: the shell's quit.
+    std::function<void()> quitApplication;
 };
 
 // The screen system of the whole client: one instance for the run, a plain object driven by the

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneObject.h"
-#include "ui/QeSingleton.h"
 #include "ui/screens/QeE_UI_SCENE.h"
 #include "ui/screens/QeUIPopup.h"
 

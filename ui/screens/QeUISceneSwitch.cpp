@@ -1,7 +1,7 @@
 #include "ui/screens/QeUISceneSwitch.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
+#include "core/QeSceneSwitcher.h"
 #include "resources/QeResourceManager.h"
 #include "ui/screens/QeUIG_Door.h"
 #include "ui/screens/QeUIManager.h"
@@ -9,10 +9,10 @@
 std::vector<engine::Subscription> ConnectScreenFramework()
 {
     std::vector<engine::Subscription> tokens;
-    QeGameManager& game = QeGameManager::Instance();
-    tokens.push_back(game.AddTeardownListener(QeGameManager::kCloseScreensOrder, [](QeE_GAMESCENE_TYPE, bool)
+    QeSceneSwitcher& game = QeSceneSwitcher::Instance();
+    tokens.push_back(game.AddTeardownListener(QeSceneSwitcher::kCloseScreensOrder, [](QeE_GAMESCENE_TYPE, bool)
                                               { QeUIManager::Instance().CloseUI(); }));
-    tokens.push_back(game.AddTeardownListener(QeGameManager::kClearResourcesOrder,
+    tokens.push_back(game.AddTeardownListener(QeSceneSwitcher::kClearResourcesOrder,
                                               [](QeE_GAMESCENE_TYPE, bool)
                                               {
                                                   QeResourceManager& resources =
@@ -22,7 +22,7 @@ std::vector<engine::Subscription> ConnectScreenFramework()
                                                   resources.ClearPool();
                                                   resources.ClearAtlas();
                                               }));
-    tokens.push_back(game.AddTeardownListener(QeGameManager::kBattleUIOrder,
+    tokens.push_back(game.AddTeardownListener(QeSceneSwitcher::kBattleUIOrder,
                                               [](QeE_GAMESCENE_TYPE, bool enteringBattle)
                                               {
                                                   if (!enteringBattle)

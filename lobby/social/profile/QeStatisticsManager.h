@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/QeSingleton.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/BattleHistory.h"
 #include "net/api/BattleApi.h"
 #include "net/api/UserApi.h"
-#include "ui/QeSingleton.h"
 
 #include <chrono>
 #include <map>

@@ -1,12 +1,12 @@
 #include "match/presentation/effects/BloodEffect.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
 #include "match/state/IngameEventManager.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 
 using Varnholt::Model::HealthStatus;
 

@@ -1,6 +1,5 @@
 #include "match/presentation/effects/CheckHackStatus.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/NamedCall.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/UIEventTrigger.h"
 #include "match/presentation/ending/GameOverEffect.h"
 #include "match/session/Ingame_Socket.h"
+#include "services/QeGameManager.h"
 
 const engine::NamedCallTable* CheckHackStatus::NamedCalls() const
 {

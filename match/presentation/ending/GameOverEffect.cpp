@@ -1,6 +1,5 @@
 #include "match/presentation/ending/GameOverEffect.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
@@ -29,6 +28,7 @@
 #include "match/state/PlayerContext.h"
 #include "resources/sound/QeSoundManager.h"
 #include "scenario/ScenarioManager.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 
 namespace M = Varnholt::Model;

@@ -1,6 +1,5 @@
 #include "match/presentation/ending/GameWinEffect.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/text/LocalizationDB.h"
@@ -24,6 +23,7 @@
 #include "model/records/FieldCharacter.h"
 #include "resources/sound/QeSoundManager.h"
 #include "scenario/ScenarioManager.h"
+#include "services/QeGameManager.h"
 #include "story/QeTutorialStoryManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_FadeInOut.h"

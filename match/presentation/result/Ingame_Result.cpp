@@ -3,14 +3,13 @@
 
 #include "core/EventLogger.h"
 #include "core/QeLogger.h"
-#include "core/QePluginLogManager.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/tournament/QeUIB_Tournament_Win_Panel.h"
@@ -28,8 +27,9 @@
 #include "match/state/TeamGameContext.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
-#include "resources/QeResourceManager.h"
 #include "resources/IAtlas.h"
+#include "resources/QeResourceManager.h"
+#include "services/QePluginLogManager.h"
 #include "ui/popup/PopUpControl.h"
 
 #include <utility>

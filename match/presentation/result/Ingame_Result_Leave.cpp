@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Routine.h"
@@ -12,6 +11,7 @@
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
 #include "scenario/ScenarioLoader.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 

@@ -1,6 +1,5 @@
 #include "core/EventLogger.h"
 #include "core/QeLogger.h"
-#include "core/QePluginLogManager.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/LeagueDB.h"
@@ -13,6 +12,7 @@
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
 #include "scenario/ScenarioLoader.h"
+#include "services/QePluginLogManager.h"
 
 #include <charconv>
 #include <memory>

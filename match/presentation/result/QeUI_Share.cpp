@@ -1,7 +1,6 @@
 #include "match/presentation/result/QeUI_Share.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "core/TessAndroidLibsBridge.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/UISprite.h"
 #include "lobby/characters/SkinRenderer.h"
 #include "net/api/QuestApi.h"
+#include "services/QeGameManager.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIG_BoxBase.h"

@@ -1,6 +1,5 @@
 #include "match/session/client/IngameClient.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/TessLatencyLogger.h"
 #include "core/TessPingChecker.h"
@@ -13,6 +12,7 @@
 #include "match/session/client/IngameClientWatchdog.h"
 #include "model/records/MatchStartRecords.h"
 #include "net/websocket/WebSocket.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeUIG_BoxBase.h"

@@ -1,6 +1,5 @@
 #include "match/session/client/IngameClientWatchdog.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "core/TessLatencyLogger.h"
 #include "engine/runtime/Time.h"
@@ -10,6 +9,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "observer/ObserverUIManager.h"
+#include "services/QeGameManager.h"
 
 #include <exception>
 

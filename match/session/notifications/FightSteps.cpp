@@ -1,6 +1,5 @@
 #include "match/session/notifications/FightSteps.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
@@ -11,9 +10,9 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/effects/CheckHackStatus.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
+#include "match/presentation/effects/CheckHackStatus.h"
 #include "match/presentation/ending/GameOverEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/BattleUserInfo.h"
@@ -24,6 +23,7 @@
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIG_BoxBase.h"
 #include "ui/screens/QeUIManager.h"
 

@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -23,6 +22,7 @@
 #include "model/records/MapRecords.h"
 #include "model/records/TeamRecords.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
@@ -7,8 +6,8 @@
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/presentation/BattleManager.h"
-#include "match/presentation/effects/CheckHackStatus.h"
 #include "match/presentation/EventEffect.h"
+#include "match/presentation/effects/CheckHackStatus.h"
 #include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
@@ -23,6 +22,7 @@
 #include "model/records/EnemyInfomation.h"
 #include "model/records/MatchStartRecords.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 
 namespace M = Varnholt::Model;
 

@@ -1,5 +1,4 @@
 #include "core/EventLogger.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
@@ -10,6 +9,7 @@
 #include "match/state/GameContext.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIManager.h"
 

@@ -1,9 +1,7 @@
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 
 #include "core/EventLogger.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
-#include "core/QePluginLogManager.h"
 #include "core/TessPingChecker.h"
 #include "data/text/LocalizationDB.h"
 #include "data/text/SwearWordManager.h"
@@ -27,6 +25,8 @@
 #include "net/api/LobbyApi.h"
 #include "net/api/RequestDelegate.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
+#include "services/QePluginLogManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIG_BoxBase.h"
 #include "ui/screens/QeUIManager.h"

@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
@@ -22,6 +21,7 @@
 #include "model/records/TeamRecords.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "services/QeGameManager.h"
 #include "ui/screens/QeUIManager.h"
 
 #include <string>

@@ -2,7 +2,6 @@
 // is moved to the prisoners' area and may come back; nothing here touches the HUD before the
 // player's own animations have settled (CheckGameStatus).
 
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Ref.h"
@@ -11,10 +10,10 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
-#include "match/hud/Ingame_Basic.h"
-#include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/IngamePanelManager.h"
 #include "match/hud/IngameUIManager.h"
+#include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/PanelAllTeamPlayers.h"
 #include "match/hud/PanelHacking.h"
 #include "match/hud/PanelReviveGage.h"
@@ -27,9 +26,9 @@
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
+#include "match/presentation/MoveMapEffect.h"
 #include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/ending/GameWinEffect.h"
-#include "match/presentation/MoveMapEffect.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/notifications/FightSteps.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
@@ -43,6 +42,7 @@
 #include "model/records/FieldType.h"
 #include "model/records/TeamRecords.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 
 #include <cmath>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "lobby/characters/QeSkinCollectionManager.h"
 
-#include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/tables/CollectionDB.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
+#include "services/QeGameManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -6,7 +6,6 @@
 #include "match/session/LobbyRoomFixture.h"
 
 #include "core/CoreComponents.h"
-#include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/PerkDB.h"
@@ -32,6 +31,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestFactory.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/screens/OverlayComponents.h"

@@ -3,7 +3,6 @@
 // writing, deleting and clearing slots, buying and renaming groups. The game clock is virtual;
 // while a test waits for the server, frames run without moving it.
 #include "core/CoreComponents.h"
-#include "core/QeGameManager.h"
 #include "core/TouchGesture.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -29,6 +28,7 @@
 #include "net/api/CurrencyApi.h"
 #include "net/api/NavPresetApi.h"
 #include "net/http/HttpRequestFactory.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/screens/OverlayComponents.h"

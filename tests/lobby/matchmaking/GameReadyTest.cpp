@@ -4,7 +4,6 @@
 // for the server, frames run without moving it.
 #include "match/session/LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneObject.h"
@@ -24,6 +23,7 @@
 #include "model/records/UpgradeLeagueInfo.h"
 #include "model/state/QePlayerInfo.h"
 #include "observer/QeBroadcastManager.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "ui/widgets/QeUIButton.h"
 

@@ -3,7 +3,6 @@
 // buttons, the perk-set and potential blocks, and the two choice popups. The game clock is virtual.
 #include "match/session/LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeXml.h"
 #include "data/GameDB.h"
 #include "data/XmlTable.h"
@@ -38,6 +37,7 @@
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "observer/QeBroadcastManager.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"

@@ -4,7 +4,6 @@
 // a test moves it. While a test waits for the peer, frames run without moving either clock.
 #include "match/session/LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneObject.h"
 #include "lobby/matchmaking/MatchingSocket.h"
@@ -19,6 +18,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "services/QeGameManager.h"
 #include "support/ApiOnTestServer.h"
 #include "support/BoxRecorder.h"
 #include "support/Pump.h"

@@ -1,6 +1,5 @@
 // The network manager's battle options and its checks before a mode is entered; the checks ask
 // the test server's game API.
-#include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
@@ -13,6 +12,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/UserApi.h"
+#include "services/QeGameManager.h"
 #include "support/ApiOnTestServer.h"
 #include "support/Pump.h"
 #include "support/QuietApiErrorPresenter.h"

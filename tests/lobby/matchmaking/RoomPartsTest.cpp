@@ -3,7 +3,6 @@
 // are the scripted test server's; the game clock is virtual.
 #include "match/session/LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/TutorialDB.h"
@@ -33,6 +32,7 @@
 #include "model/records/LeagueExtension.h"
 #include "model/records/MatchingRecords.h"
 #include "net/api/RestApi.h"
+#include "services/QeGameManager.h"
 #include "story/QeTutorialStoryManager.h"
 #include "support/BoxRecorder.h"
 #include "tutorial/QeTutorialManager.h"

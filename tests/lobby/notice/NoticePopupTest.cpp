@@ -5,7 +5,6 @@
 // virtual; while a test waits for the server, frames run without moving them.
 #include "../../match/session/LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -18,6 +17,7 @@
 #include "lobby/shell/LobbyShellSeams.h"
 #include "model/TextRows.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "support/WebPictures.h"
 #include "ui/screens/OverlayComponents.h"

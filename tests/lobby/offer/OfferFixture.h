@@ -6,7 +6,6 @@
 #include "match/session/LobbyRoomFixture.h"
 
 #include "core/CoreComponents.h"
-#include "core/QeGameManager.h"
 #include "core/QeUserConfig.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
@@ -28,6 +27,7 @@
 #include "model/state/QeProductManager.h"
 #include "model/state/QePurchaseManager.h"
 #include "net/api/UserApi.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/screens/OverlayComponents.h"

@@ -2,7 +2,6 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "model/records/Character.h"
 
-#include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneManager.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "lobby/room/RoomComponents.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeGameManager.h"
 #include "support/ResourceFixture.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/screens/QeUIManager.h"

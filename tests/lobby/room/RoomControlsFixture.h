@@ -5,7 +5,6 @@
 // match socket connects to its match socket, and a presenter records boxes and the loading overlay.
 #include "../../match/session/LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/UILabel.h"
 #include "lobby/matchmaking/NetworkSessionSeam.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
-#include "net/api/INetworkSession.h"
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
@@ -23,7 +21,9 @@
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameClient.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/INetworkSession.h"
 #include "observer/QeBroadcastManager.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIPopupManager.h"

@@ -3,13 +3,13 @@
 // the ready items used at the countdown.
 #include "../../match/session/MatchStartFixture.h"
 
-#include "core/QeGameManager.h"
-#include "model/records/Character.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "engine/ui/UILabel.h"
+#include "model/records/Character.h"
 #include "model/records/Goods.h"
 #include "model/state/QeInvenManager.h"
+#include "services/QeGameManager.h"
 
 #include <gtest/gtest.h>
 #include <string>

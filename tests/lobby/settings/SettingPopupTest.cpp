@@ -4,7 +4,6 @@
 // where a test keeps the shipped placeholders. The game clock is virtual; while a test waits for
 // the server, frames run without moving it.
 #include "core/CoreComponents.h"
-#include "core/QeGameManager.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/FakeServices.h"
@@ -21,6 +20,7 @@
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "resources/sound/QeSoundManager.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/QePushHandler.h"
 #include "support/BoxRecorder.h"
 #include "support/SoundRig.h"

@@ -3,7 +3,6 @@
 // overlay option, the age-rating notice, the cache button, and the key-binding editor with its text,
 // against the default bindings the client ships. The game clock is virtual.
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/QeUserConfig.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -22,6 +21,7 @@
 #include "lobby/settings/QeUIL_Setting_SteamKeyItem.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "model/TextRows.h"
+#include "services/QeGameManager.h"
 #include "support/ResourceFixture.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"

@@ -8,7 +8,6 @@
 
 #include "core/CoreComponents.h"
 #include "core/QeGameConfig.h"
-#include "core/QeGameManager.h"
 #include "core/QeUserConfig.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/platform/FakeServices.h"
@@ -25,6 +24,7 @@
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/UserApi.h"
 #include "net/http/HttpRequestFactory.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/AuthTokenAcquirer.h"
 #include "support/BoxRecorder.h"
 #include "ui/kit/KitComponents.h"

@@ -4,15 +4,14 @@
 // The clocks are virtual; while a test waits for the server, frames run without moving them.
 #include "../../match/session/LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/math/Vector3.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
-#include "engine/math/Vector3.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
@@ -20,6 +19,7 @@
 #include "lobby/shell/QeUIL_BanPopup.h"
 #include "lobby/shell/QeUIL_TermAgreePopup.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "ui/screens/QeUIPopupManager.h"
 

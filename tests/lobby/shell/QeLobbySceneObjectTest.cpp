@@ -1,7 +1,6 @@
 #include "lobby/shell/QeLobbySceneObject.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/SceneReadiness.h"
 #include "core/TouchGesture.h"
 #include "data/GameDB.h"
@@ -14,6 +13,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
 #include "net/api/ApiFixture.h"
+#include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIManager.h"
 

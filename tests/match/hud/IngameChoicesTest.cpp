@@ -1,11 +1,11 @@
 #include "MatchTemplates.h"
-#include "core/QeGameManager.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "match/hud/Ingame_Choices.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
 #include "support/TestWorld.h"
 #include "ui/kit/TessTweenButton.h"
 

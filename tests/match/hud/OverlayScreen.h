@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/QeGameManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneObject.h"
@@ -9,6 +8,7 @@
 #include "match/hud/HudComponents.h"
 #include "match/hud/IngamePanelManager.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeGameManager.h"
 #include "support/ResourceFixture.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/screens/QeUIManager.h"

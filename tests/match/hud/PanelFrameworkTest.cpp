@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/SceneObject.h"
@@ -7,6 +6,7 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Panel.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeGameManager.h"
 #include "support/TestWorld.h"
 
 #include <functional>

@@ -3,7 +3,6 @@
 // end of the match; the wheel's quarters and the revive time's text.
 #include "OverlayScreen.h"
 
-#include "core/QeGameManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/UILabel.h"
@@ -12,6 +11,7 @@
 #include "match/hud/TeamAlertEntry.h"
 #include "match/hud/TeamAlertTypeExtension.h"
 #include "match/hud/TeamAlertWheel.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 #include <cmath>

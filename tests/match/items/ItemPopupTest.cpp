@@ -2,9 +2,9 @@
 // the use refusals in order, the guards of a request in flight, auto-abandon and bad input.
 #include "ItemPopupFixture.h"
 
-#include "core/QeGameManager.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
+#include "services/QeGameManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 // button and the craft in scripted play.
 #include "MakeItemFixture.h"
 
-#include "core/QeGameManager.h"
 #include "data/GlobalConfig.h"
-#include "engine/ui/UIDump.h"
+#include "data/tables/SkillDB.h"
 #include "engine/assets/TextureAsset.h"
+#include "engine/ui/UIDump.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "data/tables/SkillDB.h"
 #include "match/Ingame.h"
-#include "model/records/TeamRecords.h"
 #include "model/records/MatchStartRecords.h"
+#include "model/records/TeamRecords.h"
+#include "services/QeGameManager.h"
 
 #include <gtest/gtest.h>
 

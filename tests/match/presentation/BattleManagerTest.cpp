@@ -1,5 +1,4 @@
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneManager.h"
@@ -7,17 +6,18 @@
 #include "engine/runtime/Time.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/PanelObjects.h"
 #include "match/items/Ingame_Corpse.h"
+#include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
-#include "match/presentation/BattleManager.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/NotificationsQueueMananger.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/MatchSeams.h"
+#include "services/QeGameManager.h"
 #include "support/TestWorld.h"
-#include "match/hud/PanelObjects.h"
 
 #include <functional>
 #include <gtest/gtest.h>

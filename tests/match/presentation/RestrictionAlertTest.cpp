@@ -4,7 +4,6 @@
 #include "../hud/HudWidgetFixture.h"
 #include "../hud/PanelObjects.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/runtime/SceneManager.h"
@@ -14,9 +13,10 @@
 #include "match/Ingame.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/EffectManager.h"
-#include "match/state/PlayerContext.h"
 #include "match/state/GameContext.h"
+#include "match/state/PlayerContext.h"
 #include "model/records/PlayMode.h"
+#include "services/QeGameManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "match/session/IngameRequestFailed.h"
 
-#include "core/QeGameManager.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
+#include "match/hud/PanelObjects.h"
 #include "match/items/Ingame_Corpse.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_MakeItem.h"
@@ -24,10 +24,10 @@
 #include "match/state/NotificationsQueueMananger.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "observer/QeBroadcastManager.h"
+#include "services/QeGameManager.h"
 #include "support/QuietApiErrorPresenter.h"
 #include "support/TestWorld.h"
 #include "ui/screens/QeUIManager.h"
-#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 #include <optional>

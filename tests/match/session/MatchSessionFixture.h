@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/QeGameManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameClient.h"
 #include "net/websocket/WebSocket.h"
+#include "services/QeGameManager.h"
 #include "support/Pump.h"
 #include "support/ServerFixture.h"
 #include "support/TestServer.h"

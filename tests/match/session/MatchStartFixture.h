@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "core/QeGlobalObject.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/AnimComponents.h"
@@ -18,14 +17,15 @@
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeGameManager.h"
 #include "startup/steps/StartComponents.h"
 #include "support/Pump.h"
 #include "support/ResourceFixture.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeBattleSceneObject.h"
 #include "ui/screens/QeScreenComponents.h"
-#include "ui/screens/QeUISceneSwitch.h"
 #include "ui/screens/QeUIManager.h"
+#include "ui/screens/QeUISceneSwitch.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,6 @@
 // match client against the test server's match socket and watch routes, on the virtual clock.
 #include "app/ApiErrorPresenter.h"
 #include "core/InternetReachabilityVerifier.h"
-#include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/UILabel.h"
@@ -11,8 +10,9 @@
 #include "match/MatchComponents.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
-#include "match/presentation/ending/GameOverEffect.h"
+#include "match/hud/PanelObjects.h"
 #include "match/presentation/IntroEffect.h"
+#include "match/presentation/ending/GameOverEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/Socket_Notification.h"
@@ -24,6 +24,7 @@
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "observer/ObserverRoot.h"
+#include "services/QeGameManager.h"
 #include "startup/steps/StartComponents.h"
 #include "support/ApiOnTestServer.h"
 #include "support/QuietApiErrorPresenter.h"
@@ -33,7 +34,6 @@
 #include "ui/popup/PopupFixture.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/widgets/QeUIButton.h"
-#include "match/hud/PanelObjects.h"
 
 #include <chrono>
 #include <gmock/gmock.h>

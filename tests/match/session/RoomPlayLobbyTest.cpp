@@ -3,7 +3,6 @@
 // community API bring a friend in; a repeated invitation is the server's 10159 with its box.
 #include "LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "engine/platform/FakeServices.h"
 #include "lobby/matchmaking/NetworkSessionSeam.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
@@ -15,6 +14,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/CommunityApi.h"
 #include "scenario/ScenarioLoader.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "tutorial/QeTutorialManager.h"
 

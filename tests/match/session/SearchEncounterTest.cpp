@@ -1,9 +1,9 @@
 #include "SearchFixture.h"
-#include "core/QeGameManager.h"
 #include "engine/runtime/NamedCall.h"
 #include "match/hud/Ingame_Choices.h"
-#include "match/state/NotificationsQueueMananger.h"
 #include "match/hud/PanelObjects.h"
+#include "match/state/NotificationsQueueMananger.h"
+#include "services/QeGameManager.h"
 
 #include <gtest/gtest.h>
 

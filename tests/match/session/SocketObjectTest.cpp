@@ -1,4 +1,3 @@
-#include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
@@ -9,6 +8,7 @@
 #include "match/MatchTeardown.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameClient.h"
+#include "services/QeGameManager.h"
 #include "startup/steps/StartComponents.h"
 #include "support/ResourceFixture.h"
 

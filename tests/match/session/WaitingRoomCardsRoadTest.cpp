@@ -1,18 +1,18 @@
 // The waiting room's cards against the test server's match socket: the owner's side edit of a team
 // private room reaches the server as one formation, and the owner's kick as the kick request.
 #include "LobbyRoomFixture.h"
-#include "core/QeGameManager.h"
 #include "engine/platform/FakeServices.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
 #include "match/session/Ingame_Socket.h"
 #include "model/records/BattleOptionParam.h"
+#include "scenario/ScenarioLoader.h"
+#include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
-#include "scenario/ScenarioLoader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

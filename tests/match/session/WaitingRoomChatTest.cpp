@@ -2,7 +2,6 @@
 // nickname, only while the waiting room is the current screen.
 #include "LobbyRoomFixture.h"
 
-#include "core/QeGameManager.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
@@ -14,6 +13,7 @@
 #include "match/session/Ingame_Socket.h"
 #include "match/session/client/IngameClient.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeGameManager.h"
 #include "startup/steps/StartComponents.h"
 #include "support/Pump.h"
 #include "support/ResourceFixture.h"

@@ -1,7 +1,6 @@
 #include "match/state/NotificationsQueueMananger.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
-#include "core/QeGameManager.h"
 #include "engine/runtime/NamedCall.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "match/state/GameContext.h"
 #include "model/records/FightInfo.h"
 #include "model/records/PlayMode.h"
+#include "services/QeGameManager.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

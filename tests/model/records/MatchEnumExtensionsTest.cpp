@@ -1,8 +1,8 @@
-#include "core/QeGameManager.h"
 #include "data/tables/ItemDB.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
 #include "model/records/MatchEnumExtensions.h"
+#include "services/QeGameManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "core/NetworkReachability.h"
+#include "core/PingServerData.h"
 #include "core/QeBuildIdentity.h"
 #include "core/QeUserConfig.h"
 #include "core/TessIpLocator.h"
@@ -9,7 +10,6 @@
 #include "model/RoundTrip.h"
 #include "model/TextRows.h"
 #include "model/records/LatencyModel.h"
-#include "model/records/PingServerData.h"
 #include "model/records/ReadyRoomType.h"
 #include "model/records/TaskInfo.h"
 #include "model/records/VoteRanks.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/QeGameManager.h"
 #include "core/QeUserConfig.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/SignInServices.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "net/api/ApiConstants.h"
+#include "services/QeGameManager.h"
 #include "startup/signin/QeAuthTokenAcquirer_Halvane_Handler.h"
 #include "startup/signin/QeVexaManager.h"
 #include "support/TestWorld.h"

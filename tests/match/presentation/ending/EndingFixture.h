@@ -4,7 +4,6 @@
 // screen, with the tables the portraits read and the sound rig.
 
 #include "../../session/MatchActionFixture.h"
-#include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/MonsterDB.h"
@@ -22,6 +21,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
 #include "resources/QeResourceManager.h"
+#include "services/QeGameManager.h"
 #include "story/QeTutorialStoryManager.h"
 #include "support/SoundRig.h"
 #include "tutorial/QeTutorialManager.h"

@@ -4,10 +4,10 @@
 #include "match/session/client/IngameClientWatchdog.h"
 
 #include "MatchSocketFixture.h"
-#include "core/QeGameManager.h"
 #include "core/TessLatencyLogger.h"
 #include "engine/runtime/SceneManager.h"
 #include "match/hud/IngameUIManager.h"
+#include "services/QeGameManager.h"
 #include "support/ApiOnTestServer.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "../MatchActionFixture.h"
-#include "core/QeGameManager.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/assets/TextAsset.h"
 #include "match/Ingame.h"
+#include "match/hud/PanelObjects.h"
 #include "match/items/Ingame_RememberBox.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/EffectManager.h"
@@ -16,8 +16,8 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "services/QeGameManager.h"
 #include "support/SoundRig.h"
-#include "match/hud/PanelObjects.h"
 
 #include <memory>
 #include <string>

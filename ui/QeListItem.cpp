@@ -1,4 +1,4 @@
-#include "core/QeListItem.h"
+#include "ui/QeListItem.h"
 
 #include "ui/QeUIListItem.h"
 

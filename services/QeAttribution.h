@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/QePluginLogManager.h"
 #include "core/SingletonSceneObject.h"
 #include "engine/runtime/Subscription.h"
+#include "services/QePluginLogManager.h"
 
 #include <map>
 #include <string>

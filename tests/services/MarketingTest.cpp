@@ -1,12 +1,12 @@
-#include "core/AdManager.h"
 #include "core/MarketingServices.h"
-#include "core/QeAttribution.h"
-#include "core/QePluginLogManager.h"
 #include "core/QePushInit.h"
 #include "engine/platform/FakeServices.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "services/AdManager.h"
+#include "services/QeAttribution.h"
+#include "services/QePluginLogManager.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

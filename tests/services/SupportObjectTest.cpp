@@ -1,8 +1,6 @@
-#include "core/SupportObject.h"
+#include "services/SupportObject.h"
 
 #include "core/INetProbe.h"
-#include "core/KelvoCustomerSupport.h"
-#include "core/QeGameManager.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIInput.h"
@@ -11,6 +9,8 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiFixture.h"
+#include "services/KelvoCustomerSupport.h"
+#include "services/QeGameManager.h"
 
 #include <gtest/gtest.h>
 #include <map>

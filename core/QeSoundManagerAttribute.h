@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QeAttribute.h"
-#include "resources/sound/QeE_SoundManagerType.h"
+#include "core/QeE_SoundManagerType.h"
 
 // The tag of a sound channel class: the kind of channel it is.
 class QeSoundManagerAttribute final : public QeAttribute

@@ -1,7 +1,7 @@
-#include "core/QePluginLogManager.h"
+#include "services/QePluginLogManager.h"
 
-#include "core/QeAttribution.h"
 #include "model/state/QePlayerInfo.h"
+#include "services/QeAttribution.h"
 
 void QePluginLogManager::TrackEvent(const std::string& eventName)
 {

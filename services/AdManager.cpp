@@ -1,4 +1,4 @@
-#include "core/AdManager.h"
+#include "services/AdManager.h"
 
 #include "core/QeLogger.h"
 #include "model/state/AccountSeams.h"

@@ -1,4 +1,4 @@
-#include "core/SupportObject.h"
+#include "services/SupportObject.h"
 
 #include "core/QeLogger.h"
 #include "engine/platform/Device.h"

@@ -1,4 +1,4 @@
-#include "core/QeObjectPool.h"
+#include "resources/QeObjectPool.h"
 
 #include "engine/runtime/ComponentFactory.h"
 #include "support/ResourceFixture.h"

@@ -1,7 +1,6 @@
-#include "core/KelvoCustomerSupport.h"
+#include "services/KelvoCustomerSupport.h"
 
 #include "core/INetProbe.h"
-#include "core/QeGameManager.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/crypto/Digest.h"
@@ -9,6 +8,7 @@
 #include "model/state/AccountSeams.h"
 #include "net/api/ApiPath.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "services/QeGameManager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "core/QeGameManager.h"
+#include "services/QeGameManager.h"
 
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGlobalObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/MarketingServices.h"
+#include "core/QeSingleton.h"
 #include "engine/reflect/Enum.h"
-#include "ui/QeSingleton.h"
 
 #include <cstdint>
 #include <string>

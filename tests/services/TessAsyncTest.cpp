@@ -1,4 +1,4 @@
-#include "core/TessAsync.h"
+#include "services/TessAsync.h"
 
 #include "engine/log/Log.h"
 #include "net/api/ApiFixture.h"

@@ -1,4 +1,4 @@
-#include "core/TessAsync.h"
+#include "services/TessAsync.h"
 
 #include "core/QeLogger.h"
 #include "net/api/IApiErrorPresenter.h"

@@ -1,4 +1,4 @@
-#include "core/QeAttribution.h"
+#include "services/QeAttribution.h"
 
 #include "core/QeLogger.h"
 #include "engine/json/Json.h"

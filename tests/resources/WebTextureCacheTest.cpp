@@ -1,7 +1,7 @@
 // The web texture cache against the scripted test server's pictures on loopback. Frames run on
 // the virtual clock; waits for the network are bounded waits on real events with frames that do
 // not move the clock, except where the frame-time limit itself is under test.
-#include "core/WebTextureCache.h"
+#include "resources/WebTextureCache.h"
 
 #include "core/TessFileHandler.h"
 #include "engine/crypto/Bytes.h"

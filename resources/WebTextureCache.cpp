@@ -1,4 +1,4 @@
-#include "core/WebTextureCache.h"
+#include "resources/WebTextureCache.h"
 
 #include "core/QeLogger.h"
 #include "engine/crypto/Digest.h"

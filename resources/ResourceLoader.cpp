@@ -1,4 +1,4 @@
-#include "core/ResourceLoader.h"
+#include "resources/ResourceLoader.h"
 
 #include "core/QeLogger.h"
 #include "core/TessFileHandler.h"

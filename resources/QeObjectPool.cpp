@@ -1,4 +1,4 @@
-#include "core/QeObjectPool.h"
+#include "resources/QeObjectPool.h"
 
 #include "core/QeLogger.h"
 #include "resources/QeResourceManager.h"

@@ -1,4 +1,4 @@
-#include "data/VhConstants.h"
+#include "core/VhConstants.h"
 
 #include "core/QeLogger.h"
 #include "engine/platform/Device.h"

@@ -1,4 +1,4 @@
-#include "model/records/PingServerData.h"
+#include "core/PingServerData.h"
 
 #include "engine/json/Record.h"
 
