@@ -15,7 +15,7 @@ shapes chosen by words of the sprite's name, so that a screen picture shows what
 - bars and gauges ("Bar", "Gauge", "Fill", "Loading"): a light rounded bar;
 - close buttons ("Close", "Cancel"): a cross on a dark disc; arrows ("Arrow", "Left", "Right",
   "Back"): a light triangle; stars, crowns, checks, plus signs, locks, dots ("Dot", "RedDot",
-  "New", "Badge"): their sign;
+  "New", "Badge"): their sign, unless the name is a button's ("Lobby_Start_Btn");
 - glows and effects ("Glow", "Light", "Fx_", "Effect", "Flare", "Spark", "Flash", "Circle"): a soft
   white disc;
 - anything else (icons among it): a disc in a colour of its own, from a hash of the name, with a
@@ -144,14 +144,14 @@ def painter(name, w, h):
         tri = ([(w * 0.7, h * 0.2), (w * 0.7, h * 0.8), (w * 0.25, h * 0.5)] if pointing_left
                else [(w * 0.3, h * 0.2), (w * 0.3, h * 0.8), (w * 0.75, h * 0.5)])
         return lambda x, y: (235, 235, 235, int(255 * polygon_coverage(x, y, tri)))
-    if has(name, "star", "crown", "rating"):
+    if has(name, "star", "crown", "rating") and not has(name, "btn", "button"):
         points = star(w / 2, h / 2, m * 0.45, m * 0.2)
         return lambda x, y: (250, 205, 70, int(255 * polygon_coverage(x, y, points)))
     if has(name, "reddot", "dot_on", "new", "badge"):
         return lambda x, y: (225, 50, 45, int(255 * disc_coverage(x, y, w / 2, h / 2, m * 0.4)))
     if has(name, "dot"):
         return lambda x, y: (150, 150, 160, int(255 * disc_coverage(x, y, w / 2, h / 2, m * 0.35)))
-    if has(name, "check", "select") and not has(name, "bg", "frame", "row", "list", "item", "tab", "drop"):
+    if has(name, "check", "select") and not has(name, "bg", "frame", "row", "list", "item", "tab", "drop", "mode", "perk"):
         check = [(w * 0.2, h * 0.5), (w * 0.32, h * 0.38), (w * 0.45, h * 0.52), (w * 0.72, h * 0.2),
                  (w * 0.82, h * 0.32), (w * 0.45, h * 0.75)]
         return lambda x, y: (120, 220, 120, int(255 * polygon_coverage(x, y, check)))

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/KeyframeAnimation.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
@@ -471,6 +472,11 @@ void Animator::Flush()
                         if (SceneObject* owner = self ? Owner() : nullptr)
                             owner->SendNamedCall(call, {}, MissingCall::Log);
                     }
+                    // The state's motion: the transform clip of its name beside the animator.
+                    if (SceneObject* owner = self ? Owner() : nullptr)
+                        if (auto* clips = owner->GetComponent<KeyframeAnimation>();
+                            clips != nullptr && clips->HasClip(state->name))
+                            (void)clips->Play(state->name);
                 }
             }
             auto listeners = _listeners;

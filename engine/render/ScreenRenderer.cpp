@@ -707,6 +707,16 @@ struct ScreenRenderer::Impl
             texture = material->GetTexture("_MainTex");
         if (texture == nullptr && !widget.TextureName().empty() && lookup)
             texture = lookup(widget.TextureName());
+        const bool plain = shader.empty() || shader == "Unlit/Transparent Colored" ||
+                           shader == "Unlit/Transparent Colored (Gray)" || shader == "Unlit/Transparent Masked";
+        if (texture == nullptr && widget.TextureName().empty() && !plain)
+        {
+            // A shader of its own with no picture to sample works on what lies behind it (a blur
+            // of the screen): its effect is left out, which leaves the screen as it is.
+            Note(LogLevel::Warning, "the shader '" + shader + "' of " + OwnerOf(widget) +
+                                        " has no texture to draw; its effect is left out");
+            return;
+        }
         if (texture == nullptr)
         {
             const std::string name =
@@ -726,7 +736,7 @@ struct ScreenRenderer::Impl
         const bool masked = shader == "Unlit/Transparent Masked" ||
                             (material != nullptr && material->GetTexture("_Mask") != nullptr);
         const bool grey = widget.IsGrey() || shader == "Unlit/Transparent Colored (Gray)";
-        if (!masked && !grey && !shader.empty() && shader != "Unlit/Transparent Colored")
+        if (!plain)
             Note(LogLevel::Warning, "the shader '" + shader + "' is drawn as a plain texture");
 
         // The part shown: the UV rectangle (the masked material's own window when it has one), in
