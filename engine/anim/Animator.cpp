@@ -162,7 +162,8 @@ int Animator::ResolveLayer(std::string_view state, int layer, const char* what)
                 return i;
         }
     }
-    else if (const AnimatorLayer* definition = LayerSpec(layer); definition != nullptr && definition->StateIndex(state) >= 0)
+    else if (const AnimatorLayer* definition = LayerSpec(layer);
+             definition != nullptr && definition->StateIndex(state) >= 0)
         return layer;
     Logger::Write(LogLevel::Warning, std::string("[Animator] ") + what + ": '" + Name() + "' has no state '" +
                                          std::string(state) + "' on layer " + std::to_string(layer));

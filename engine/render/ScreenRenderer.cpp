@@ -123,6 +123,12 @@ struct KeptTexture
     bool used = false;
 };
 
+struct KeptName
+{
+    std::shared_ptr<const TextureAsset> asset; // null: the lookup found none
+    bool used = false;
+};
+
 struct KeptSource
 {
     Surface surface;
@@ -214,6 +220,8 @@ struct ScreenRenderer::Impl
     std::set<std::string> causes;
     std::map<const TextureAsset*, KeptTexture> textures;
     std::map<SourceKey, KeptSource> sources;
+    std::map<std::string, KeptName, std::less<>> named;
+    uint64_t namedGeneration = 0;
     Surface canvas;
     uint64_t renders = 0;
 
@@ -288,6 +296,27 @@ struct ScreenRenderer::Impl
     }
 
     // ---- Sources ----
+
+    // The texture the lookup finds under a name. What it found is kept while pictures keep
+    // drawing it (an asset store may decode the file anew on each request) and asked again after
+    // the atlases changed (a bundle loaded or replaced).
+    std::shared_ptr<const TextureAsset> Named(const std::string& name)
+    {
+        if (const uint64_t generation = ui::UIAtlasRegistry::Generation(); generation != namedGeneration)
+        {
+            named.clear();
+            namedGeneration = generation;
+        }
+        auto found = named.find(name);
+        if (found == named.end())
+        {
+            KeptName kept;
+            kept.asset = lookup ? lookup(name) : nullptr;
+            found = named.emplace(name, std::move(kept)).first;
+        }
+        found->second.used = true;
+        return found->second.asset;
+    }
 
     // What a widget's texture belongs to, for messages: its atlas, or the widget.
     static std::string OwnerOf(const ui::UIWidget& widget)
@@ -631,7 +660,7 @@ struct ScreenRenderer::Impl
             MarkedBox(cr, Box{0, 0, w, h});
             return;
         }
-        std::shared_ptr<const TextureAsset> texture = lookup ? lookup(atlas->TextureName()) : nullptr;
+        std::shared_ptr<const TextureAsset> texture = Named(atlas->TextureName());
         if (texture == nullptr)
         {
             Note(LogLevel::Warning, "the texture '" + atlas->TextureName() + "' of " + OwnerOf(sprite) +
@@ -705,10 +734,11 @@ struct ScreenRenderer::Impl
         std::shared_ptr<const TextureAsset> texture = widget.MainTexture();
         if (material != nullptr && material->GetTexture("_MainTex") != nullptr)
             texture = material->GetTexture("_MainTex");
-        if (texture == nullptr && !widget.TextureName().empty() && lookup)
-            texture = lookup(widget.TextureName());
+        if (texture == nullptr && !widget.TextureName().empty())
+            texture = Named(widget.TextureName());
         const bool plain = shader.empty() || shader == "Unlit/Transparent Colored" ||
-                           shader == "Unlit/Transparent Colored (Gray)" || shader == "Unlit/Transparent Masked";
+                           shader == "Unlit/Transparent Colored (Gray)" ||
+                           shader == "Unlit/Transparent Masked";
         if (texture == nullptr && widget.TextureName().empty() && !plain)
         {
             // A shader of its own with no picture to sample works on what lies behind it (a blur
@@ -999,6 +1029,13 @@ struct ScreenRenderer::Impl
 
     void DropUnused()
     {
+        for (auto it = named.begin(); it != named.end();)
+        {
+            if (!it->second.used)
+                it = named.erase(it);
+            else
+                (it++)->second.used = false;
+        }
         for (auto it = sources.begin(); it != sources.end();)
         {
             if (!it->second.used)
@@ -1032,6 +1069,7 @@ ScreenRenderer& ScreenRenderer::Shared()
 void ScreenRenderer::SetTextureLookup(TextureLookup lookup)
 {
     _impl->lookup = std::move(lookup);
+    _impl->named.clear();
     _impl->textures.clear();
     _impl->sources.clear();
 }
@@ -1074,6 +1112,7 @@ const std::set<std::string>& ScreenRenderer::LoggedCauses() const
 void ScreenRenderer::Reset()
 {
     _impl->causes.clear();
+    _impl->named.clear();
     _impl->textures.clear();
     _impl->sources.clear();
     _impl->canvas.reset();

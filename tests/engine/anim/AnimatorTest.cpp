@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
-#include "engine/anim/KeyframeAnimation.h"
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/anim/KeyframeAnimation.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
