@@ -9,12 +9,15 @@
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
 #include "core/TessIpLocator.h"
+#include "engine/assets/AssetKey.h"
 #include "engine/assets/DirectoryAssetSource.h"
+#include "engine/assets/TextureAsset.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/SignInServices.h"
+#include "engine/render/ScreenRenderer.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
@@ -29,6 +32,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
+#include "resources/QeResource.h"
 #include "resources/QeResourceManager.h"
 #include "resources/VersionedBundleCache.h"
 #include "services/QeGameManager.h"
@@ -82,8 +86,9 @@ bool IsHttpAddress(std::string_view text)
 {
     const size_t scheme = text.find("://");
     const std::string_view kind = scheme == std::string_view::npos ? "" : text.substr(0, scheme);
-    const std::string_view host =
-        scheme == std::string_view::npos ? "" : text.substr(scheme + 3, text.find('/', scheme + 3) - scheme - 3);
+    const std::string_view host = scheme == std::string_view::npos
+                                      ? ""
+                                      : text.substr(scheme + 3, text.find('/', scheme + 3) - scheme - 3);
     return (kind == "http" || kind == "https") && !host.empty() &&
            text.find_first_of(" \t\r\n") == std::string_view::npos;
 }
@@ -162,8 +167,9 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
         {
             const auto text = value();
             if (!text || !IsHttpAddress(*text))
-                return engine::Error("--web-resources needs an http:// or https:// address with a host, not \"" +
-                                     std::string(text ? *text : std::string_view()) + "\"");
+                return engine::Error(
+                    "--web-resources needs an http:// or https:// address with a host, not \"" +
+                    std::string(text ? *text : std::string_view()) + "\"");
             options.webResourcesUrl = std::string(*text);
         }
         else if (argument == "--data")
@@ -196,6 +202,13 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
                                      std::string(*text) + "\"");
             options.timeoutSeconds = seconds;
         }
+        else if (argument == "--shots")
+        {
+            const auto text = value();
+            if (!text || text->empty())
+                return engine::Error("--shots needs a folder");
+            options.shotsFolder = std::string(*text);
+        }
         else if (argument == "--dev")
             options.dev = true;
         else if (argument == "--interactive")
@@ -222,6 +235,8 @@ std::string ClientUsage()
            "  --until SCENE   exit 0 once the scene is active (lobby, prologue, start, ingame, ...);\n"
            "                  exit 1 when the client quits first, 3 after --timeout\n"
            "  --timeout S     how many seconds --until and the interactive \"until\" may wait\n"
+           "  --shots DIR     also write each printed screen picture as a PNG in DIR, named by its frame\n"
+           "                  (frame-000123.png)\n"
            "  --dev           log debug and information lines too (the default: warnings and errors)\n"
            "  --interactive   read commands from standard input, one per line, each run at the start\n"
            "                  of a frame:\n"
@@ -231,6 +246,7 @@ std::string ClientUsage()
            "                    wait N          let N frames pass\n"
            "                    until SCENE     wait for the scene (within --timeout)\n"
            "                    dump            print the screen picture now\n"
+           "                    shot FILE       draw the screen and write it as a PNG file\n"
            "                    quit            end the run\n"
            "                  at the end of input the client quits, unless --until still waits\n"
            "  --help          show this text\n"
@@ -368,7 +384,8 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     const std::optional<long long> frames = options.frames;
     auto frontEnd = std::make_shared<ClientFrontEnd>(FrontEndOptions{.untilScene = options.untilScene,
                                                                      .timeoutSeconds = options.timeoutSeconds,
-                                                                     .interactive = options.interactive},
+                                                                     .interactive = options.interactive,
+                                                                     .shotsFolder = options.shotsFolder},
                                                      std::move(output));
     runtime.SetInputHook(
         [frames, frontEnd]
@@ -407,6 +424,20 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     }
     else
         QeLogger::LogWarning("[ClientApp] no built-in resources at " + assets);
+
+    // Screen pictures (captures, shot, --shots) draw atlas and named textures from the game's
+    // assets; nothing is drawn, and nothing is loaded here, until one is asked for.
+    engine::render::ScreenRenderer::Shared().SetTextureLookup(
+        [](std::string_view name) -> std::shared_ptr<const engine::TextureAsset>
+        {
+            QeResourceManager& resources = QeResourceManager::Instance();
+            const std::string file(name);
+            if (QeResource* backend = resources.Backend();
+                backend != nullptr && resources.IsExistResource(file))
+                return std::dynamic_pointer_cast<const engine::TextureAsset>(
+                    backend->Load(engine::AssetKey::UpperCase(file)));
+            return nullptr;
+        });
 
     QeUIManager::Instance().Initialize();
     engine::SceneManager::LoadScene(

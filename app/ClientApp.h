@@ -30,6 +30,8 @@ struct ClientOptions
     bool dev = false;
     // Take commands from standard input, one per line.
     bool interactive = false;
+    // Write a PNG of the screen there each time the front end prints its picture.
+    std::optional<std::string> shotsFolder{};
     bool help = false;
 };
 
@@ -65,9 +67,10 @@ void ConfigureClientPlatform(std::string_view executablePath, const std::string&
 // name, the input step (which also ends the run after options.frames frames, or once the shell
 // or a signal asks to quit), the persist step (the preference store writes what changed, at the
 // end of each frame and at pause, focus loss and quit), 60 frames per second, the seven scenes,
-// the resource manager with the built-in resources, and the load of the start scene, which
-// completes in the first frame; and the front end (ClientFrontEnd) of options.untilScene,
-// options.interactive and options.timeoutSeconds, which prints to `output` (standard output and
+// the resource manager with the built-in resources (also the textures screen pictures draw), and
+// the load of the start scene, which completes in the first frame; and the front end
+// (ClientFrontEnd) of options.untilScene, options.interactive, options.timeoutSeconds and
+// options.shotsFolder, which prints to `output` (standard output and
 // error when unset). The front end it answers lasts as long as the input step.
 // Main thread, between frames.
 std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEndOutput output = {});

@@ -3,9 +3,12 @@
 #include "app/ClientApp.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/SceneReadiness.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
+#include "engine/render/ImageEncoder.h"
+#include "engine/render/ScreenRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
@@ -206,6 +209,50 @@ void ClientFrontEnd::Dump()
             break;
         start = end + 1;
     }
+    if (!_options.shotsFolder)
+        return;
+    const long long frame = engine::Time::FrameCount();
+    _shotsThisFrame = frame == _lastShotFrame ? _shotsThisFrame + 1 : 1;
+    _lastShotFrame = frame;
+    char name[64];
+    std::snprintf(name, sizeof name, "frame-%06lld", frame);
+    std::string file =
+        std::string(name) + (_shotsThisFrame > 1 ? "-" + std::to_string(_shotsThisFrame) : "") + ".png";
+    const std::string folder = *_options.shotsFolder;
+    if (const engine::Result<void> made = engine::Files::CreateDirectories(folder); !made)
+    {
+        Error("--shots: the folder \"" + folder + "\" cannot be made: " + made.ErrorMessage());
+        return;
+    }
+    if (const engine::Result<std::string> written = WriteShot(folder + "/" + file); !written)
+        Error("--shots: " + written.ErrorMessage());
+}
+
+engine::Result<std::string> ClientFrontEnd::WriteShot(const std::string& path) const
+{
+    const engine::Texture2D picture = engine::render::ScreenRenderer::Shared().Render();
+    engine::Result<std::string> png = engine::render::ImageEncoder::EncodePng(picture);
+    if (!png)
+        return engine::Error("\"" + path + "\" cannot be written: " + png.ErrorMessage());
+    if (const engine::Result<void> written = engine::Files::Write(path, png.Value()); !written)
+        return engine::Error("\"" + path + "\" cannot be written: " + written.ErrorMessage());
+    return std::to_string(picture.width) + "x" + std::to_string(picture.height);
+}
+
+void ClientFrontEnd::Shot(std::string_view path)
+{
+    const size_t first = path.find_first_not_of(' ');
+    const size_t last = path.find_last_not_of(" \t");
+    if (first == std::string_view::npos)
+    {
+        Error("shot needs the path of the PNG file to write");
+        return;
+    }
+    const std::string file(path.substr(first, last - first + 1));
+    if (const engine::Result<std::string> written = WriteShot(file); !written)
+        Error("shot: " + written.ErrorMessage());
+    else
+        Out("shot " + file + " " + written.Value());
 }
 
 void ClientFrontEnd::BeginFrame()
@@ -306,14 +353,17 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         Until(NextWord(rest));
     else if (command == "dump")
         Dump();
+    else if (command == "shot")
+        Shot(rest);
     else if (command == "quit")
     {
         Out("quit");
         Finish(_options.untilScene && !_untilReached ? kExitQuitEarly : kExitOk);
     }
     else
-        Error("unknown command \"" + std::string(command) +
-              "\" (commands: tap PATH, key NAME, type PATH TEXT, wait N, until SCENE, dump, quit)");
+        Error(
+            "unknown command \"" + std::string(command) +
+            "\" (commands: tap PATH, key NAME, type PATH TEXT, wait N, until SCENE, dump, shot FILE, quit)");
 }
 
 void ClientFrontEnd::Tap(std::string_view path)

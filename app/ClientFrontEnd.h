@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/runtime/Subscription.h"
 
 #include <atomic>
@@ -36,6 +37,10 @@ struct FrontEndOptions
     std::optional<double> timeoutSeconds{};
     // Commands arrive (PushLine); without it the front end only watches.
     bool interactive = false;
+    // Each printed picture is also drawn (engine::render::ScreenRenderer) and written there as a
+    // PNG named by its frame ("frame-000123.png"; a second picture of one frame "-2" after it).
+    // The folder is made when missing. Unset: nothing is drawn.
+    std::optional<std::string> shotsFolder{};
 };
 
 // The command-line front end: lets a person (or a script) follow and drive the client without
@@ -53,6 +58,8 @@ struct FrontEndOptions
 //   until SCENE      holds the next command until that scene is active and loaded (within the
 //                    timeout)
 //   dump             prints the picture now
+//   shot FILE        draws the screen and writes it as a PNG file at FILE (the rest of the line),
+//                    then prints "shot FILE WxH"
 //   quit             ends the run
 // Blank lines and lines starting with '#' are skipped. A bad command, key or path prints an
 // error and the run goes on. At the end of input (once every command has run) the run ends,
@@ -103,6 +110,10 @@ private:
     void Type(std::string_view path, std::string_view text);
     void Wait(std::string_view frames);
     void Until(std::string_view scene);
+    void Shot(std::string_view path);
+    // Draws the screen and writes it as a PNG at `path`: the picture's size, or the reason it
+    // could not be written.
+    engine::Result<std::string> WriteShot(const std::string& path) const;
     // The picture's signature: active panels and reachable tappable objects.
     std::string UiSignature() const;
     void Out(std::string_view line) const;
@@ -126,6 +137,9 @@ private:
     double _awaitStart = 0.0;
     // The second half of a tap or key, delivered in the frame after the press.
     std::function<void()> _release;
+    // The frame of the last picture written to the shots folder, and how many it had.
+    long long _lastShotFrame = -1;
+    int _shotsThisFrame = 0;
 };
 
 // Reads lines from a file descriptor on its own thread and hands each (without its line end) to

@@ -5,8 +5,8 @@ Every sprite a template names on the "Common" atlas, and the names the code give
 atlas at run time (listed below), get a cell. Cells already in the file keep their place; new names
 are appended after them, so that a regenerated atlas changes only by what was added.
 
-Run from the repository root after adding templates or sprite names:
-    tools/make-common-atlas.py
+Run from the repository root after adding templates or sprite names, then draw the new cells:
+    tools/make-common-atlas.py && tools/make-atlas-pictures.py
 """
 import glob
 import json
@@ -61,7 +61,8 @@ def main():
         y = (index // COLUMNS) * (CELL + GAP)
         sprites.append({"name": name, "rect": [x, y, CELL, CELL]})
     with open(ATLAS, "w", encoding="utf-8") as f:
-        json.dump({"name": "Common", "sprites": sprites}, f, indent=1)
+        # The texture's picture comes from tools/make-atlas-pictures.py, run after this.
+        json.dump({"name": "Common", "texture": "Common.png", "sprites": sprites}, f, indent=1)
         f.write("\n")
     print(f"{ATLAS}: {len(sprites)} sprites")
 

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/KeyframeAnimation.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
@@ -161,7 +162,8 @@ int Animator::ResolveLayer(std::string_view state, int layer, const char* what)
                 return i;
         }
     }
-    else if (const AnimatorLayer* definition = LayerSpec(layer); definition != nullptr && definition->StateIndex(state) >= 0)
+    else if (const AnimatorLayer* definition = LayerSpec(layer);
+             definition != nullptr && definition->StateIndex(state) >= 0)
         return layer;
     Logger::Write(LogLevel::Warning, std::string("[Animator] ") + what + ": '" + Name() + "' has no state '" +
                                          std::string(state) + "' on layer " + std::to_string(layer));
@@ -471,6 +473,11 @@ void Animator::Flush()
                         if (SceneObject* owner = self ? Owner() : nullptr)
                             owner->SendNamedCall(call, {}, MissingCall::Log);
                     }
+                    // The state's motion: the transform clip of its name beside the animator.
+                    if (SceneObject* owner = self ? Owner() : nullptr)
+                        if (auto* clips = owner->GetComponent<KeyframeAnimation>();
+                            clips != nullptr && clips->HasClip(state->name))
+                            (void)clips->Play(state->name);
                 }
             }
             auto listeners = _listeners;

@@ -56,7 +56,9 @@ struct FiredAnimationEvent
 // parameters: transitions whose conditions hold are taken first, then the states' times move
 // by the frame time times the animator's and the state's speed. A state entered in a frame
 // starts counting in the next one. Playing a state, entering it through a transition or
-// enabling the animator calls the state's enter operations and the enter listeners.
+// enabling the animator calls the state's enter operations and the enter listeners, and plays
+// the clip of the state's name of a KeyframeAnimation on the same object, when it has one: the
+// state's motion.
 //
 // Animation events are calls by name at normalised times: when a state's time crosses one, the
 // named operation is called on every component of the animator's object that declares it in

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/ImageEncoder.h"
+#include "engine/render/ScreenRenderer.h"
 #include "engine/runtime/Runtime.h"
 
 #include <memory>
@@ -27,7 +29,14 @@ CaptureState& State()
 
 void Write(const std::string& path)
 {
-    const Result<void> written = Files::Write(path, ScreenCapture::PlaceholderBytes());
+    const Result<std::string> jpeg = render::ImageEncoder::EncodeJpeg(
+        render::ScreenRenderer::Shared().Render(), ScreenCapture::kJpegQuality);
+    if (!jpeg)
+    {
+        Logger::Write(LogLevel::Error, "[ScreenCapture] cannot write '" + path + "': " + jpeg.ErrorMessage());
+        return;
+    }
+    const Result<void> written = Files::Write(path, jpeg.Value());
     if (!written)
         Logger::Write(LogLevel::Error,
                       "[ScreenCapture] cannot write '" + path + "': " + written.ErrorMessage());
@@ -84,23 +93,6 @@ void ScreenCapture::ResetForTests()
     state.lateFrames = 0;
     state.requests.clear();
     ++state.generation;
-}
-
-std::string ScreenCapture::PlaceholderBytes()
-{
-    static const std::string bytes = []
-    {
-        std::string jpeg = "\xFF\xD8";               // start of image
-        const std::string note = "varnholt capture"; // a comment segment
-        jpeg += "\xFF\xFE";
-        const size_t length = note.size() + 2;
-        jpeg += static_cast<char>((length >> 8) & 0xFF);
-        jpeg += static_cast<char>(length & 0xFF);
-        jpeg += note;
-        jpeg += "\xFF\xD9"; // end of image
-        return jpeg;
-    }();
-    return bytes;
 }
 
 } // namespace engine

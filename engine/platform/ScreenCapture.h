@@ -6,12 +6,12 @@
 namespace engine
 {
 
-// The screen capture. Nothing is drawn here, so the stand-in writes a small placeholder JPEG
-// file at the path asked for, at the end of a frame (Runtime::CallAtEndOfFrame), as a phone's
-// engine writes its capture some time after the request: callers poll for the file. Tests choose
-// when the file appears: at the end of the frame of the request (the default), a number of frame
-// ends later, or never. The folder must exist; a file that cannot be written is logged. Main
-// thread only.
+// The screen capture: at the end of a frame (Runtime::CallAtEndOfFrame), as a phone's engine
+// writes its capture some time after the request, the screen is drawn (render::ScreenRenderer's
+// shared renderer, at the UI root's size) and written as a JPEG file at the path asked for:
+// callers poll for the file. Nothing is drawn until then. Tests choose when the file appears: at
+// the end of the frame of the request (the default), a number of frame ends later, or never. The
+// folder must exist; a file that cannot be written is logged. Main thread only.
 class ScreenCapture
 {
 public:
@@ -31,8 +31,8 @@ public:
     // Back to EndOfFrame, no requests; captures still waiting are dropped.
     static void ResetForTests();
 
-    // The bytes the stand-in writes: a minimal JPEG (start and end markers around a comment).
-    static std::string PlaceholderBytes();
+    // The JPEG quality of the files.
+    static constexpr int kJpegQuality = 90;
 };
 
 } // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/ui/UIBasicSprite.h"
 
+#include "engine/log/Log.h"
 #include "engine/runtime/PropertyReader.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/UIDump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace engine::ui
@@ -24,6 +28,14 @@ void UIBasicSprite::SetFillDirection(FillDirection direction)
 
 void UIBasicSprite::SetFillAmount(float amount)
 {
+    if (!std::isfinite(amount))
+    {
+        Logger::Write(LogLevel::Error,
+                      "[UIBasicSprite] the fill amount of '" +
+                          (Owner() != nullptr ? ui::ObjectPath(*Owner()) : std::string("a sprite")) +
+                          "' is not a number; it is taken as 0");
+        amount = 0.0f;
+    }
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount == _fillAmount)
         return;
@@ -115,8 +127,16 @@ void UIBasicSprite::ReadProperties(const engine::PropertyReader& read)
                {"Radial90", FillDirection::Radial90},
                {"Radial180", FillDirection::Radial180},
                {"Radial360", FillDirection::Radial360}});
-    if (read.Float("fillAmount", _fillAmount))
-        _fillAmount = std::clamp(_fillAmount, 0.0f, 1.0f);
+    if (read.Float("fillAmount", _fillAmount) && !(_fillAmount >= 0.0f && _fillAmount <= 1.0f))
+    {
+        // A template's amount outside 0..1 is a fault of the template: drawn clamped, and said.
+        Logger::Write(LogLevel::Error,
+                      "[UIBasicSprite] the fill amount " + std::to_string(_fillAmount) + " of '" +
+                          (Owner() != nullptr ? ui::ObjectPath(*Owner()) : std::string("a sprite")) +
+                          "' is outside 0 to 1; it is taken as " +
+                          (std::isfinite(_fillAmount) ? "the nearest end" : "0"));
+        _fillAmount = std::isfinite(_fillAmount) ? std::clamp(_fillAmount, 0.0f, 1.0f) : 0.0f;
+    }
     read.Bool("invert", _invert);
     read.Enum("flip", _flip,
               {{"Nothing", Flip::Nothing},

@@ -74,6 +74,7 @@ TEST(ClientArguments, TheFrontEndsOptions)
         {{"--until", "StartScene", "--timeout", "0.5"}, {.untilScene = start, .timeoutSeconds = 0.5}},
         {{"--interactive", "--timeout", "12"}, {.timeoutSeconds = 12.0, .interactive = true}},
         {{"--dev"}, {.dev = true}},
+        {{"--shots", "run/shots"}, {.shotsFolder = "run/shots"}},
         {{"--interactive", "--dev", "--frames", "9", "--data", "/tmp/a b"},
          {.frames = 9, .dataFolder = "/tmp/a b", .dev = true, .interactive = true}},
     };
@@ -89,6 +90,7 @@ TEST(ClientArguments, TheFrontEndsOptions)
         EXPECT_EQ(parsed->timeoutSeconds, c.expected.timeoutSeconds) << c.arguments.front();
         EXPECT_EQ(parsed->dev, c.expected.dev) << c.arguments.front();
         EXPECT_EQ(parsed->interactive, c.expected.interactive) << c.arguments.front();
+        EXPECT_EQ(parsed->shotsFolder, c.expected.shotsFolder) << c.arguments.front();
     }
 
     struct Bad
@@ -115,6 +117,8 @@ TEST(ClientArguments, TheFrontEndsOptions)
         {{"--until", "lobby", "--timeout", "inf"}, "inf"},
         {{"--timeout", "5"}, "--until"},
         {{"--interactive", "--verbose"}, "--verbose"},
+        {{"--shots"}, "--shots"},
+        {{"--shots", ""}, "--shots"},
     };
     for (const Bad& c : bad)
     {
@@ -124,7 +128,7 @@ TEST(ClientArguments, TheFrontEndsOptions)
     }
     for (const char* option :
          {"--server URL", "--data DIR", "--until SCENE", "--timeout S", "--dev", "--interactive", "tap PATH",
-          "key NAME", "type PATH TEXT", "wait N", "until SCENE", "dump", "quit"})
+          "key NAME", "type PATH TEXT", "wait N", "until SCENE", "dump", "shot FILE", "--shots DIR", "quit"})
         EXPECT_NE(ClientUsage().find(option), std::string::npos) << option;
 }
 

@@ -4,8 +4,11 @@
 #include "app/GameScenes.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/SceneReadiness.h"
+#include "engine/assets/ImageDecoder.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/InputState.h"
+#include "engine/render/ScreenRenderer.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -18,6 +21,7 @@
 #include "net/api/INetworkSession.h"
 #include "resources/QeResourceManager.h"
 #include "startup/steps/StartStepEvents.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
 
@@ -298,6 +302,42 @@ TEST_F(FrontEndTest, APictureIsPrintedWhenTheShownBoxChangesAndOnlyThen)
     Step();
     EXPECT_EQ(CountOut("screen at frame"), 1u);
     EXPECT_TRUE(Printed("tap UI_Root/Button_Menu"));
+}
+
+TEST_F(FrontEndTest, ShotWritesTheScreenAsAPngAndShotsWriteEachPrintedPictureByItsFrame)
+{
+    vh_test::TempFolder folder;
+    MakeButton("Button_Menu", {-300, 0});
+    const uint64_t drawn = engine::render::ScreenRenderer::Shared().RenderCount();
+    RunFrames(5);
+    EXPECT_EQ(engine::render::ScreenRenderer::Shared().RenderCount(), drawn) << "nothing is drawn unasked";
+
+    const std::string one = folder / "one picture.png";
+    const std::string line = "shot " + one;
+    Script({line.c_str(), "shot", "shot /nonexistent-folder/x.png"});
+    RunFrames(4);
+    EXPECT_TRUE(Printed("shot " + one + " 1280x720")) << testing::PrintToString(out);
+    const auto bytes = engine::Files::ReadBytes(one);
+    ASSERT_TRUE(bytes);
+    const auto decoded = engine::ImageDecoder::Decode(bytes.Value(), "one.png");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded.Value().width, 1280);
+    EXPECT_EQ(decoded.Value().height, 720);
+    ASSERT_EQ(errors.size(), 2u) << testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("shot needs the path"), std::string::npos);
+    EXPECT_NE(errors[1].find("\"/nonexistent-folder/x.png\" cannot be written"), std::string::npos);
+
+    // Every printed picture, the first and a dump in the same frame, also as a file.
+    const std::string shots = folder / "made/on/demand";
+    out.clear();
+    MakeFrontEnd({.interactive = true, .shotsFolder = shots});
+    Script({"dump"});
+    Step();
+    ASSERT_EQ(CountOut("screen at frame"), 2u);
+    char name[64];
+    std::snprintf(name, sizeof name, "/frame-%06lld", static_cast<long long>(engine::Time::FrameCount()));
+    EXPECT_TRUE(engine::Files::Exists(shots + name + ".png"));
+    EXPECT_TRUE(engine::Files::Exists(shots + name + "-2.png"));
 }
 
 TEST_F(FrontEndTest, StepNoticesArePrintedAsTheyCome)

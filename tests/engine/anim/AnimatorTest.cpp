@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/anim/KeyframeAnimation.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
@@ -255,6 +256,26 @@ TEST_F(AnimatorFixture, StateEnterListenersUntilTheTokenGoes)
     animator->Play("open");
     EXPECT_THAT(entered, ElementsAre("1Smile", "0Close"));
     EXPECT_THAT(journal, ElementsAre("Closing"));
+}
+
+TEST_F(AnimatorFixture, AStatePlaysTheTransformClipOfItsNameBesideIt)
+{
+    auto* clips = door->AddComponent<KeyframeAnimation>();
+    clips->SetPlayAutomatically(false);
+    KeyframeClip open{"open", 1.0f, false, {}};
+    open.tracks.push_back({KeyframeProperty::PositionY, AnimationCurve({{0.0f, 0.0f}, {1.0f, 800.0f}})});
+    clips->AddClip(open);
+    Step();
+    EXPECT_FALSE(clips->IsPlaying()) << "Idle has no clip";
+
+    animator->Play("open");
+    RunFor(0.5);
+    EXPECT_TRUE(clips->IsPlaying("open"));
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(door->LocalPosition().y, 800.0f) << "the state's motion ran to its end";
+    animator->SetTrigger("Close");
+    RunFor(0.1);
+    EXPECT_FALSE(clips->IsPlaying()) << "a state without a clip of its name plays none";
 }
 
 TEST_F(AnimatorFixture, LayerWeightsAreClampedAndUnknownLayersLogged)

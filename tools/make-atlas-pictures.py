@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""Writes the textures of the game's sprite atlases, and names each in its atlas. Run from the
+repository root after an atlas gained sprites (tools/make-common-atlas.py for "Common"):
+    tools/make-atlas-pictures.py
+
+Each atlas file below gets a PNG beside it ("Common.atlas" -> "Common.png") with a picture of our
+own in every sprite's rectangle, and its "texture" key set to that file. The pictures are plain
+shapes chosen by words of the sprite's name, so that a screen picture shows what a widget is:
+- "White", "Black", "Clear", "Empty": a flat fill (white sprites are tinted by their widgets: bars,
+  gauges, fills);
+- buttons ("Btn", "Button"): a rounded plate, its colour from the name (yellow, blue, gray, red,
+  green, orange, white; slate otherwise), lighter at the top, with a darker rim;
+- backgrounds and frames ("Bg", "Back", "Frame", "Box", "Board", "Popup", "Window", "List",
+  "Slot", "Tag", "Info", "Input", "Row", "Item"): a dark translucent plate with a light rim;
+- bars and gauges ("Bar", "Gauge", "Fill", "Loading"): a light rounded bar;
+- close buttons ("Close", "Cancel"): a cross on a dark disc; arrows ("Arrow", "Left", "Right",
+  "Back"): a light triangle; stars, crowns, checks, plus signs, locks, dots ("Dot", "RedDot",
+  "New", "Badge"): their sign, unless the name is a button's ("Lobby_Start_Btn");
+- glows and effects ("Glow", "Light", "Fx_", "Effect", "Flare", "Spark", "Flash", "Circle"): a soft
+  white disc;
+- anything else (icons among it): a disc in a colour of its own, from a hash of the name, with a
+  light mark.
+The same name always gives the same picture, so regenerating changes only what was added.
+"""
+import json
+import math
+import os
+import struct
+import zlib
+from hashlib import sha1
+
+ATLASES = [
+    "assets/UI/Common.atlas",
+    "content/match/Battle/IngameUI_2nd.atlas",
+    "content/match/Battle/EventEffect.atlas",
+]
+
+BUTTON_COLOURS = {
+    "yellow": (236, 190, 60), "blue": (60, 120, 210), "gray": (120, 124, 134), "grey": (120, 124, 134),
+    "red": (200, 64, 56), "green": (70, 160, 90), "orange": (230, 130, 50), "white": (225, 225, 225),
+    "google": (225, 225, 225), "start": (236, 190, 60),
+}
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def write_png(path, width, height, pixels):
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        rows.extend(pixels[y * width * 4:(y + 1) * width * 4])
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+                + chunk(b"IEND", b""))
+
+
+def words(name):
+    return name.replace("-", "_").lower()
+
+
+def has(name, *keys):
+    lower = words(name)
+    return any(key in lower for key in keys)
+
+
+def hashed_colour(name):
+    digest = sha1(name.encode()).digest()
+    hue = digest[0] / 255.0
+    # Saturated, mid-light colours from the hue.
+    r, g, b = (0.5 + 0.35 * math.cos(2 * math.pi * (hue + k / 3.0)) for k in range(3))
+    return int(r * 255), int(g * 255), int(b * 255)
+
+
+def clamp(v):
+    return max(0, min(255, int(v)))
+
+
+def rounded_rect_coverage(x, y, w, h, radius):
+    """How much of the pixel (x, y) lies in a w x h rectangle with rounded corners (0..1)."""
+    cx = min(max(x + 0.5, radius), w - radius)
+    cy = min(max(y + 0.5, radius), h - radius)
+    d = math.hypot(x + 0.5 - cx, y + 0.5 - cy) - radius
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def disc_coverage(x, y, cx, cy, r):
+    d = math.hypot(x + 0.5 - cx, y + 0.5 - cy) - r
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def inside_polygon(px, py, points):
+    inside = False
+    j = len(points) - 1
+    for i in range(len(points)):
+        xi, yi = points[i]
+        xj, yj = points[j]
+        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
+def polygon_coverage(x, y, points):
+    hits = 0
+    for sy in (0.25, 0.75):
+        for sx in (0.25, 0.75):
+            hits += inside_polygon(x + sx, y + sy, points)
+    return hits / 4.0
+
+
+def star(cx, cy, outer, inner):
+    points = []
+    for k in range(10):
+        angle = -math.pi / 2 + k * math.pi / 5
+        r = outer if k % 2 == 0 else inner
+        points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    return points
+
+
+def painter(name, w, h):
+    """A function (x, y) -> (r, g, b, a) drawing the sprite's picture."""
+    m = min(w, h)
+    if has(name, "white"):
+        return lambda x, y: (255, 255, 255, 255)
+    if has(name, "black"):
+        return lambda x, y: (0, 0, 0, 255)
+    if has(name, "clear", "empty"):
+        return lambda x, y: (0, 0, 0, 0)
+    if has(name, "close", "cancel") and not has(name, "bg"):
+        def close(x, y):
+            disc = disc_coverage(x, y, w / 2, h / 2, m / 2 - 1)
+            u, v = (x + 0.5 - w / 2) / m, (y + 0.5 - h / 2) / m
+            cross = abs(abs(u) - abs(v)) < 0.07 and abs(u) < 0.25
+            if cross:
+                return (240, 240, 240, int(255 * disc))
+            return (40, 44, 54, int(230 * disc))
+        return close
+    if has(name, "arrow") or (has(name, "left", "right") and not has(name, "btn")):
+        pointing_left = has(name, "left", "back")
+        tri = ([(w * 0.7, h * 0.2), (w * 0.7, h * 0.8), (w * 0.25, h * 0.5)] if pointing_left
+               else [(w * 0.3, h * 0.2), (w * 0.3, h * 0.8), (w * 0.75, h * 0.5)])
+        return lambda x, y: (235, 235, 235, int(255 * polygon_coverage(x, y, tri)))
+    if has(name, "star", "crown", "rating") and not has(name, "btn", "button"):
+        points = star(w / 2, h / 2, m * 0.45, m * 0.2)
+        return lambda x, y: (250, 205, 70, int(255 * polygon_coverage(x, y, points)))
+    if has(name, "reddot", "dot_on", "new", "badge"):
+        return lambda x, y: (225, 50, 45, int(255 * disc_coverage(x, y, w / 2, h / 2, m * 0.4)))
+    if has(name, "dot"):
+        return lambda x, y: (150, 150, 160, int(255 * disc_coverage(x, y, w / 2, h / 2, m * 0.35)))
+    if has(name, "check", "select") and not has(name, "bg", "frame", "row", "list", "item", "tab", "drop", "mode", "perk"):
+        check = [(w * 0.2, h * 0.5), (w * 0.32, h * 0.38), (w * 0.45, h * 0.52), (w * 0.72, h * 0.2),
+                 (w * 0.82, h * 0.32), (w * 0.45, h * 0.75)]
+        return lambda x, y: (120, 220, 120, int(255 * polygon_coverage(x, y, check)))
+    if has(name, "plus", "+"):
+        def plus(x, y):
+            u, v = abs(x + 0.5 - w / 2) / m, abs(y + 0.5 - h / 2) / m
+            return (235, 235, 235, 255 if (u < 0.08 and v < 0.35) or (v < 0.08 and u < 0.35) else 0)
+        return plus
+    if has(name, "lock"):
+        def lock(x, y):
+            body = rounded_rect_coverage(x - w * 0.25, y - h * 0.45, w * 0.5, h * 0.4, 3) if (
+                w * 0.25 <= x < w * 0.75 and h * 0.45 <= y < h * 0.85) else 0
+            ring = disc_coverage(x, y, w / 2, h * 0.45, m * 0.18) - disc_coverage(x, y, w / 2, h * 0.45, m * 0.1)
+            ring = ring if y < h * 0.47 else 0
+            return (210, 200, 170, int(255 * max(body, ring)))
+        return lock
+    if has(name, "glow", "light", "fx_", "effect", "flare", "spark", "flash", "circle", "siren"):
+        def glow(x, y):
+            d = math.hypot((x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2))
+            return (255, 250, 235, clamp(255 * max(0.0, 1.0 - d) ** 1.5))
+        return glow
+    if has(name, "bar", "gauge", "fill", "loading"):
+        def bar(x, y):
+            c = rounded_rect_coverage(x, y, w, h, min(6, m / 2))
+            shade = 1.0 - 0.15 * (y / max(h - 1, 1))
+            return (clamp(245 * shade), clamp(245 * shade), clamp(245 * shade), int(255 * c))
+        return bar
+    if has(name, "btn", "button", "toggle_knob"):
+        colour = (88, 104, 128)
+        for key, value in BUTTON_COLOURS.items():
+            if has(name, key):
+                colour = value
+                break
+
+        def button(x, y):
+            c = rounded_rect_coverage(x, y, w, h, min(10, m / 3))
+            rim = rounded_rect_coverage(x - 2, y - 2, w - 4, h - 4, max(1, min(10, m / 3) - 2))
+            light = 1.12 if y < h * 0.45 else 0.95
+            if rim < 1.0:
+                return (clamp(colour[0] * 0.55), clamp(colour[1] * 0.55), clamp(colour[2] * 0.55), int(255 * c))
+            return (clamp(colour[0] * light), clamp(colour[1] * light), clamp(colour[2] * light), int(255 * c))
+        return button
+    if has(name, "bg", "back", "frame", "box", "board", "popup", "window", "list", "slot", "tag", "info",
+           "input", "row", "item", "tab", "panel", "cover", "title", "drop", "combo", "chat", "tooltip", "mode",
+           "entry", "round", "price", "goods", "profile", "area", "safety", "team", "name"):
+        fill = (34, 38, 48, 225)
+        if has(name, "selected", "select", "_on"):
+            fill = (70, 92, 130, 235)
+        if has(name, "cover", "dead"):
+            fill = (10, 10, 14, 170)
+        if has(name, "warning", "red"):
+            fill = (120, 30, 30, 220)
+
+        def plate(x, y):
+            c = rounded_rect_coverage(x, y, w, h, min(8, m / 4))
+            inner = rounded_rect_coverage(x - 1, y - 1, w - 2, h - 2, max(1, min(8, m / 4) - 1))
+            if inner < 1.0:
+                return (110, 122, 146, int(240 * c))
+            return (fill[0], fill[1], fill[2], int(fill[3] * c))
+        return plate
+
+    colour = hashed_colour(name)
+
+    def icon(x, y):
+        disc = disc_coverage(x, y, w / 2, h / 2, m * 0.45)
+        mark = disc_coverage(x, y, w / 2, h * 0.45, m * 0.16)
+        if mark > 0.5:
+            return (245, 245, 245, int(255 * disc))
+        return (colour[0], colour[1], colour[2], int(255 * disc))
+    return icon
+
+
+def make(atlas_path):
+    with open(atlas_path, encoding="utf-8") as f:
+        atlas = json.load(f)
+    sprites = atlas["sprites"]
+    width = max(s["rect"][0] + s["rect"][2] for s in sprites)
+    height = max(s["rect"][1] + s["rect"][3] for s in sprites)
+    pixels = bytearray(width * height * 4)
+    for sprite in sprites:
+        sx, sy, sw, sh = sprite["rect"]
+        paint = painter(sprite["name"], sw, sh)
+        for y in range(sh):
+            for x in range(sw):
+                r, g, b, a = paint(x, y)
+                at = ((sy + y) * width + sx + x) * 4
+                pixels[at:at + 4] = bytes((r, g, b, a))
+    texture = os.path.splitext(os.path.basename(atlas_path))[0] + ".png"
+    write_png(os.path.join(os.path.dirname(atlas_path), texture), width, height, pixels)
+    # The texture's name comes right after the atlas's own, the rest as it was.
+    ordered = {"name": atlas.get("name"), "texture": texture}
+    ordered.update({k: v for k, v in atlas.items() if k not in ("name", "texture")})
+    with open(atlas_path, "w", encoding="utf-8") as f:
+        json.dump(ordered, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    print(f"{atlas_path}: {texture} {width}x{height}, {len(sprites)} sprites")
+
+
+def main():
+    for path in ATLASES:
+        make(path)
+
+
+if __name__ == "__main__":
+    main()
