@@ -1,5 +1,5 @@
 // The lobby's home screen as a person sees it at the command line on a fresh data folder whose
-// account the test server fills with something for every block (`--lobby-content`): the dead
+// account the test server fills with something for every block (`--content lobby`): the dead
 // character in grey with its mark counting to its revival, the pass button, the buffs and the
 // locked mock test, the bar's menu window opened by its button and closed by a tap elsewhere, and
 // a tap on the pass button while a queue the server holds keeps the player waiting. Read from the
@@ -44,7 +44,7 @@ std::optional<int> Seconds(const std::string& text)
 TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterRevivesAtItsTime)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--lobby-content"}, true, "");
+    Road road(folder / "player", "200", {"--dev", "--content", "lobby"}, true, "");
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
     // A queue that the server holds: the player stays waiting for as long as the road needs.

@@ -88,7 +88,7 @@ protected:
         engine::Services::SetWallClock(clock);
         UseApi(server.baseUrl() + "/api");
         server.Control("POST", "game/lobby",
-                       {{"lobbyContent", true},
+                       {{"content", nlohmann::json::array({"lobby"})},
                         {"userNum", kUserNum},
                         {"now", Millis(kNow)},
                         {"remainFreeGrpRouletteTime", 3600}});
@@ -297,7 +297,7 @@ TEST_F(LobbyWidgetsTest, TheDotsOfTheLobbyLoadFollowTheServerAndTheShopDotNeverS
     };
     LobbyShellSeams::InstallSources(std::make_shared<QuestCleared>());
     server.Control("POST", "game/lobby",
-                   {{"lobbyContent", true},
+                   {{"content", nlohmann::json::array({"lobby"})},
                     {"userNum", kUserNum},
                     {"now", Millis(kNow)},
                     {"remainFreeGrpRouletteTime", 0}});
