@@ -289,6 +289,32 @@ function install(context) {
     if (lobby === null || lobby === undefined || !lobby.user) return undefined;
     return spend(lobby, key, amount);
   };
+  // For the other game modules: the user record of the signed-in account's own lobby (a copy), or
+  // undefined when the request is no signed-in account's.
+  context.accountUser = (req) => {
+    const lobby = stateFor(req);
+    if (lobby === null || lobby === undefined || lobby === testState || !lobby.user) return undefined;
+    return { ...lobby.user };
+  };
+  // For the other game modules: adds `gains` ({key: amount}, user record keys such as "gld") to the
+  // signed-in account's balances and sets the user members of `set` ({key: value}, e.g. the
+  // league "leg"); the lobby summary's rank point follows the account's "lrp". The account's own
+  // user keeps them too, in the state file, so a later run is the same player. False when the
+  // request is no signed-in account's.
+  context.creditAccount = (req, gains, set = {}) => {
+    const lobby = stateFor(req);
+    if (lobby === null || lobby === undefined || lobby === testState || !lobby.user) return false;
+    const changed = { ...set };
+    for (const [key, amount] of Object.entries(gains)) changed[key] = Number(lobby.user[key] ?? 0) + amount;
+    lobby.balances = { ...(lobby.balances ?? {}), ...changed };
+    lobby.user = { ...lobby.user, ...changed };
+    if (lobby.lobby && changed.lrp !== undefined) lobby.lobby.rankPoint = changed.lrp;
+    if (account) {
+      account.user = { ...account.user, ...changed };
+      if (context.saveAccounts) context.saveAccounts();
+    }
+    return true;
+  };
 
   const list = (key) => state[key] ?? [];
   const catalogue = () => ({
