@@ -1,69 +1,148 @@
 #!/usr/bin/env python3
-"""Writes assets/UI/Common.atlas: the shared "Common" sprite atlas of the client's screens.
+"""Writes the sprite atlases of the client's screens, and the templates that carry them.
 
-Every sprite a template names on the "Common" atlas, and the names the code gives sprites of that
-atlas at run time (listed below), get a cell. Cells already in the file keep their place; new names
-are appended after them, so that a regenerated atlas changes only by what was added.
+Each atlas below gets a cell for every sprite a template names on it (a UISprite with that
+"atlas"), for every sprite a game table names on it (TABLES), for the frames of the sprite animations on its sprites (the prefix followed by 01 to
+04, unless the atlas has frames of that prefix already), and for the names the code gives sprites
+of that atlas at run time (listed with the atlas). Cells already in a file keep their place; new
+names are appended after them, so that a regenerated atlas changes only by what was added. The
+atlases are descriptions of cells on a sheet of 64 x 64 cells; nothing here draws them.
+
+An atlas that code loads by its kind (QeResourceManager::LoadAtlas) also gets its template,
+"<name>.prefab" beside the atlas file, carrying the atlas component that names it.
 
 Run from the repository root after adding templates or sprite names:
-    tools/make-common-atlas.py
+    tools/make-atlases.py
 """
 import glob
 import json
 import os
+import xml.etree.ElementTree as ElementTree
 
-ATLAS = "assets/UI/Common.atlas"
 CELL = 64
 GAP = 2
 COLUMNS = 16
 
-# Names set by code rather than templates (buff and goods icons, mail icons, grades).
-RUNTIME_NAMES = [
-    "Common_Battle_Icon_A", "Common_Battle_Icon_B", "Common_Battle_Icon_C", "Common_Battle_Icon_D",
-    "Common_Battle_Icon_E", "Common_Battle_Icon_F", "Common_Battle_Icon_S", "Common_Battle_Icon_plus",
-    "Common_Icon_ArsBe", "Common_Icon_Credit", "Common_Icon_ExperienceSkin", "Common_Icon_Experimental_memory",
-    "Common_Icon_ExpertRSupport", "Common_Icon_Gem", "Common_Icon_Gold", "Common_Icon_GorrinPoint",
-    "Common_Icon_Ipass", "Common_Icon_Mileage", "Common_Icon_RSupport", "Common_Icon_play",
-    "Common_Mail_Icon_01", "Common_VoteToken",
-    "Lobby_Icon_EventConfidence", "Lobby_Icon_EventCredit", "Lobby_Icon_EventGRP", "Lobby_Icon_EventGold",
-    "Lobby_Icon_Quest", "Lobby_Mail_Icon_Giftbox",
-]
+# The sprites of the older popup builder's parts (assets/UI/Popup/), which take their atlas from
+# the scene they show in.
+POPUP_PARTS = ["Popup_Button", "Text_Box", "Ingame_Common_Frame", "Ingame_Common_Frame_Back", "Popup_Mail_Bg",
+               "Popup_Tooltip_Icon", "Popup_Tooltip_Bg"]
+
+# name -> (atlas file, whether code loads it by kind, names set by code rather than templates)
+ATLASES = {
+    "Common": ("assets/UI/Common.atlas", True, [
+        # buff and goods icons, mail icons, grades
+        "Common_Battle_Icon_A", "Common_Battle_Icon_B", "Common_Battle_Icon_C", "Common_Battle_Icon_D",
+        "Common_Battle_Icon_E", "Common_Battle_Icon_F", "Common_Battle_Icon_S", "Common_Battle_Icon_plus",
+        "Common_Icon_ArsBe", "Common_Icon_Credit", "Common_Icon_ExperienceSkin",
+        "Common_Icon_Experimental_memory", "Common_Icon_ExpertRSupport", "Common_Icon_Gem", "Common_Icon_Gold",
+        "Common_Icon_GorrinPoint", "Common_Icon_Ipass", "Common_Icon_Mileage", "Common_Icon_RSupport",
+        "Common_Icon_play", "Common_Mail_Icon_01", "Common_VoteToken",
+        "Lobby_Icon_EventConfidence", "Lobby_Icon_EventCredit", "Lobby_Icon_EventGRP", "Lobby_Icon_EventGold",
+        "Lobby_Icon_Quest", "Lobby_Mail_Icon_Giftbox",
+    ]),
+    "Battle": ("content/match/Battle/Battle.atlas", False, []),
+    # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
+    "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True, POPUP_PARTS),
+    "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, []),
+    "EventEffect": ("content/match/Battle/EventEffect.atlas", False, []),
+    "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, []),
+    "Emoticon": ("content/match/Battle/Emoticon.atlas", False, []),
+    "PotentialIcons": ("content/lobby/UI/PotentialIcons.atlas", True, []),
+    "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, []),
+    "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document"]),
+    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, []),
+    # The researcher titles' label pictures, one per text language (TITLES below).
+    "Common_2": ("content/lobby/UI/Common_2.atlas", True, []),
+    # The start scene's popups take this atlas for their shade, frame and close button
+    # (PopUpControl's "titleAtlas"), before any bundle is there: a built-in.
+    "Title": ("assets/UI/Title.atlas", True, ["Common_Shade", "Popup_Bg", "Popup_Btn_Close"]),
+}
+
+# The game tables that name sprites on an atlas: file, with rows whose Atlas and ResourceName
+# attributes give the atlas and the sprite.
+TABLES = ["content/tables/Tables/ProductData.xml"]
+# The researcher titles: each row's Texture with the suffix of each text language, on Common_2.
+TITLES = ("content/tables/Tables/ResearcherTitleTypeData.xml", "Common_2", ["_KR", "_EN", "_JP", "_CN"])
 
 
 def template_names():
-    names = set()
+    """{atlas: set of sprite names} the templates name, animation frames included."""
+    names = {name: set() for name in ATLASES}
+    prefixes = {name: set() for name in ATLASES}
 
     def walk(node):
         if isinstance(node, dict):
-            if node.get("type") == "UISprite" and node.get("atlas") == "Common" and node.get("sprite"):
-                names.add(node["sprite"])
+            atlas = None
+            for component in node.get("components", []):
+                if component.get("type") == "UISprite" and component.get("atlas") in ATLASES:
+                    atlas = component["atlas"]
+                    if component.get("sprite"):
+                        names[atlas].add(component["sprite"])
+            for component in node.get("components", []):
+                if component.get("type") == "UISpriteAnimation" and atlas and component.get("prefix"):
+                    prefixes[atlas].add(component["prefix"])
             for value in node.values():
                 walk(value)
         elif isinstance(node, list):
             for value in node:
                 walk(value)
 
-    for path in glob.glob("content/**/*.prefab", recursive=True) + glob.glob("assets/**/*.prefab", recursive=True):
+    for path in sorted(glob.glob("content/**/*.prefab", recursive=True) +
+                       glob.glob("assets/**/*.prefab", recursive=True)):
         with open(path, encoding="utf-8") as f:
             walk(json.load(f))
+    return names, prefixes
+
+
+def table_names():
+    """{atlas: set of sprite names} the game tables name."""
+    names = {name: set() for name in ATLASES}
+    for table in TABLES:
+        for row in ElementTree.parse(table).getroot().iter():
+            atlas, sprite = row.get("Atlas"), row.get("ResourceName")
+            if atlas in ATLASES and sprite and row.get("ResourceType", "Sprite") == "Sprite":
+                names[atlas].add(sprite)
+    table, atlas, suffixes = TITLES
+    for row in ElementTree.parse(table).getroot().iter():
+        if row.get("Texture"):
+            names[atlas] |= {row.get("Texture") + suffix for suffix in suffixes}
     return names
 
 
-def main():
-    sprites = []
-    if os.path.exists(ATLAS):
-        with open(ATLAS, encoding="utf-8") as f:
-            sprites = json.load(f)["sprites"]
-    known = {sprite["name"] for sprite in sprites}
-    for name in sorted((template_names() | set(RUNTIME_NAMES)) - known):
-        index = len(sprites)
-        x = (index % COLUMNS) * (CELL + GAP)
-        y = (index // COLUMNS) * (CELL + GAP)
-        sprites.append({"name": name, "rect": [x, y, CELL, CELL]})
-    with open(ATLAS, "w", encoding="utf-8") as f:
-        json.dump({"name": "Common", "sprites": sprites}, f, indent=1)
+def write_template(name, atlas_file):
+    path = os.path.join(os.path.dirname(atlas_file), name + ".prefab")
+    body = {"name": name, "components": [{"type": "QeUIAtlas", "atlas": name}]}
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(body, f, indent=1)
         f.write("\n")
-    print(f"{ATLAS}: {len(sprites)} sprites")
+
+
+def main():
+    named, prefixes = template_names()
+    tabled = table_names()
+    for name, (atlas_file, by_kind, runtime) in ATLASES.items():
+        atlas = {"name": name, "sprites": []}
+        if os.path.exists(atlas_file):
+            with open(atlas_file, encoding="utf-8") as f:
+                atlas = json.load(f)
+        sprites = atlas["sprites"]
+        known = {sprite["name"] for sprite in sprites}
+        wanted = set(named[name]) | set(tabled[name]) | set(runtime)
+        for prefix in prefixes[name]:
+            if not any(sprite.startswith(prefix) for sprite in known | wanted):
+                wanted |= {f"{prefix}{i:02d}" for i in range(1, 5)}
+        for sprite in sorted(wanted - known):
+            index = len(sprites)
+            x = (index % COLUMNS) * (CELL + GAP)
+            y = (index // COLUMNS) * (CELL + GAP)
+            sprites.append({"name": sprite, "rect": [x, y, CELL, CELL]})
+        with open(atlas_file, "w", encoding="utf-8") as f:
+            json.dump(atlas, f, indent=1)
+            f.write("\n")
+        if by_kind:
+            write_template(name, atlas_file)
+        print(f"{atlas_file}: {len(sprites)} sprites")
 
 
 if __name__ == "__main__":
