@@ -427,7 +427,7 @@ TEST_F(LobbyWidgetsTest, TheAccountLinkButtonFollowsTheSignInProviderAndWhetherT
         {AuthProvider::WECHAT, AuthProvider::WECHAT, "Linked to WeChat", false},
         {AuthProvider::GOOGLE, AuthProvider::NONE, "Not linked to Google", true},
         {AuthProvider::GOOGLE, AuthProvider::GOOGLE, "Linked to Google", true},
-        {AuthProvider::HALVANE_ANDROID, AuthProvider::HALVANE_ANDROID, "Corvale_Connected", false},
+        {AuthProvider::HALVANE_ANDROID, AuthProvider::HALVANE_ANDROID, "Corvale account linked", false},
         {AuthProvider::NONE, AuthProvider::NONE, "Off", false},
     };
     for (const Case& c : cases)
