@@ -28,6 +28,28 @@ COLUMNS = 16
 POPUP_PARTS = ["Popup_Button", "Text_Box", "Ingame_Common_Frame", "Ingame_Common_Frame_Back", "Popup_Mail_Bg",
                "Popup_Tooltip_Icon", "Popup_Tooltip_Bg"]
 
+# The goods pictures the code names (boosters, supply boxes, packs), on the shop's atlas and, for
+# the goods that draw on it, the shared one.
+GOODS = ["Booster_All", "Lobby_Mail_Icon_Giftbox", "Lobby_Shop_Characterpack_Icon",
+         "Lobby_Shop_Icon_Confidencesyringe", "Lobby_Shop_Item_EBGM002", "Lobby_Shop_Item_GBGM002",
+         "Lobby_Shop_Item_GDGM001", "Lobby_Shop_Item_GDGM002", "Lobby_Shop_Item_GMIP001", "Lobby_Shop_Item_GMIP002",
+         "Lobby_Shop_Item_SBGM001", "Lobby_Shop_Item_SBGM002", "Lobby_Shop_Item_SBGM003",
+         "Lobby_Shop_StartOpt_Icon__Abox", "Lobby_Shop_StartOpt_Icon__Dbox", "Lobby_Shop_StartOpt_Icon__Ibox",
+         "Lobby_Shop_StartOpt_Icon__Lunch", "Lobby_Shop_StartOpt_Icon_bag", "Lobby_StartOpt_Icon_Confidencebooster",
+         "Lobby_StartOpt_Icon_item", "Lobby_Starterpack_Pic_Gorrinpoint"]
+# The weapon kinds' icons: the match's combat buttons and the mastery boxes.
+WEAPONS = ["Blade", "Bow", "Blunt", "Gun", "Pierce", "Punch", "Throw"]
+WEAPON_ICONS = ["Ingame_Battle_Icon_" + kind for kind in WEAPONS] + \
+    ["Icon_" + kind for kind in ["Blade", "Bow", "Blunt", "Gun", "Stab", "Punch", "Throw", "All"]]
+# The leagues' marks: an icon per animal group (and the placement matches), a number per tier.
+LEAGUE_MARKS = ["Common_Main_League_Loading_Result_Icon_" + group for group in
+                ["Placement", "mouse", "rabbit", "holse", "cow", "elipent", "fox", "wolf", "lion", "bear",
+                 "dragon"]] + ["Common_Main_Leage_Loading_Result_Icon_number_%02d" % n for n in range(1, 6)]
+# The researcher level's icons on the result screen, and its point mark.
+RESULT_MARKS = ["Icon_Userlevel_%02d" % n for n in range(1, 11)] + ["Common_Exp"]
+# The perk groups' icons.
+PERK_ICONS = ["PerkIcon_%02d" % n for n in range(1, 4)]
+
 # name -> (atlas file, whether code loads it by kind, names set by code rather than templates)
 ATLASES = {
     "Common": ("assets/UI/Common.atlas", True, [
@@ -40,10 +62,11 @@ ATLASES = {
         "Common_Icon_play", "Common_Mail_Icon_01", "Common_VoteToken",
         "Lobby_Icon_EventConfidence", "Lobby_Icon_EventCredit", "Lobby_Icon_EventGRP", "Lobby_Icon_EventGold",
         "Lobby_Icon_Quest", "Lobby_Mail_Icon_Giftbox",
-    ]),
+    ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
-    "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True, POPUP_PARTS),
+    "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,
+                     POPUP_PARTS + WEAPON_ICONS + ["Fx_Battle_Hit"]),
     "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, []),
     "EventEffect": ("content/match/Battle/EventEffect.atlas", False, []),
     "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, []),
@@ -51,7 +74,7 @@ ATLASES = {
     "PotentialIcons": ("content/lobby/UI/PotentialIcons.atlas", True, []),
     "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, []),
     "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document"]),
-    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, []),
+    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS),
     # The researcher titles' label pictures, one per text language (TITLES below).
     "Common_2": ("content/lobby/UI/Common_2.atlas", True, []),
     # The start scene's popups take this atlas for their shade, frame and close button
@@ -95,9 +118,32 @@ def template_names():
     return names, prefixes
 
 
+# The skills' icons ("SkillIcon_{id}" for every skill and perk skill of the server's tables) show on
+# these atlases: the status icons, the match's skill buttons, the game-ready screen's perk tabs.
+# The status effects' icons ("S{code}", every status named in the game text) are status icons.
+SKILL_ATLASES = ["StatusIcons", "IngameUI_1st", "Common", "PotentialIcons"]
+META = "content/server/metaData"
+TEXT = "content/common/Text/LocalizationData.prefab"
+
+
+def skill_names():
+    with open(os.path.join(META, "skill.json"), encoding="utf-8") as f:
+        skills = {row["sid"] for row in json.load(f)["skillData"]}
+    with open(os.path.join(META, "perk.json"), encoding="utf-8") as f:
+        skills |= {row["ski"] for row in json.load(f)["perkData"]}
+    with open(TEXT, encoding="utf-8") as f:
+        rows = json.load(f)["components"][0]["rawDataList"]
+    statuses = {row["key"].rsplit("/", 1)[1] for row in rows if row["key"].startswith("Concept/Status_Name/")}
+    return {f"SkillIcon_{skill}" for skill in skills}, {f"S{status}" for status in statuses}
+
+
 def table_names():
     """{atlas: set of sprite names} the game tables name."""
     names = {name: set() for name in ATLASES}
+    skills, statuses = skill_names()
+    for atlas in SKILL_ATLASES:
+        names[atlas] |= skills
+    names["StatusIcons"] |= statuses
     for table in TABLES:
         for row in ElementTree.parse(table).getroot().iter():
             atlas, sprite = row.get("Atlas"), row.get("ResourceName")
