@@ -83,6 +83,24 @@ const std::map<std::string, std::vector<std::string>> kSoundProperties = {
     {"QeUIButton", {"sound"}},
 };
 
+// Whether the text holds a Hangul syllable: words of the Korean source that a label would show
+// as they stand in every language.
+bool HasHangul(const std::string& text)
+{
+    for (size_t i = 0; i + 2 < text.size(); ++i)
+    {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if ((b0 & 0xF0) != 0xE0)
+            continue;
+        const auto b1 = static_cast<unsigned char>(text[i + 1]);
+        const auto b2 = static_cast<unsigned char>(text[i + 2]);
+        const unsigned code = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+        if (code >= 0xAC00 && code <= 0xD7A3)
+            return true;
+    }
+    return false;
+}
+
 // One text row: its Korean and English texts.
 struct TextRow
 {
@@ -221,6 +239,9 @@ protected:
             problems.insert(where + ": no texture \"" + value + "\"");
         if (type == "UILabel")
         {
+            if (Named(properties, "text", value) && value[0] != '#' && HasHangul(value))
+                problems.insert(where + ": the label's own text \"" + value +
+                                "\" is Korean in every language (a text key, \"#" + value + "\", is looked up)");
             if (Named(properties, "text", value) && value[0] == '#')
             {
                 const std::string key = value.substr(1);
