@@ -47,8 +47,19 @@ LEAGUE_MARKS = ["Common_Main_League_Loading_Result_Icon_" + group for group in
                  "dragon"]] + ["Common_Main_Leage_Loading_Result_Icon_number_%02d" % n for n in range(1, 6)]
 # The researcher level's icons on the result screen, and its point mark.
 RESULT_MARKS = ["Icon_Userlevel_%02d" % n for n in range(1, 11)] + ["Common_Exp"]
-# The perk groups' icons.
+# The skin grades' backgrounds and lines.
+SKIN_GRADES = [f"SkinGrade_{grade}{line}" for grade in ["Uncommon", "Rare", "Epic", "Legendary"]
+               for line in ["", "_Line"]]
+# The perk groups' icons, in the lobby and in a match.
 PERK_ICONS = ["PerkIcon_%02d" % n for n in range(1, 4)]
+PERK_MATCH_ICONS = ["PerkIcon_InGame_%02d" % n for n in range(1, 4)]
+# The timed actions' icons, the stances' and the wounds' (S + the wound's status code).
+REST_ICONS = ["Ingame_Rest_Emergency", "Ingame_Rest_Cure", "Ingame_Rest_Sleep", "Ingame_Rest_Load_Gun",
+              "Ingame_Rest_Load_Bow"]
+STANCE_ICONS = ["Ingame_Main_Icon_Stance_Attack", "Ingame_Main_Icon_Stance_Evasion"]
+WOUND_ICONS = ["S%d" % code for code in range(300010, 300070, 10)]
+# The animals' marks on the mini-map, by monster class.
+MONSTER_MARKS = ["Ingame_Mob_Abil_Icon_%03d" % n for n in range(1, 14)]
 
 # name -> (atlas file, whether code loads it by kind, names set by code rather than templates)
 ATLASES = {
@@ -62,18 +73,18 @@ ATLASES = {
         "Common_Icon_play", "Common_Mail_Icon_01", "Common_VoteToken",
         "Lobby_Icon_EventConfidence", "Lobby_Icon_EventCredit", "Lobby_Icon_EventGRP", "Lobby_Icon_EventGold",
         "Lobby_Icon_Quest", "Lobby_Mail_Icon_Giftbox",
-    ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS),
+    ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,
-                     POPUP_PARTS + WEAPON_ICONS + ["Fx_Battle_Hit"]),
-    "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, []),
+                     POPUP_PARTS + WEAPON_ICONS + STANCE_ICONS + ["Fx_Battle_Hit"]),
+    "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, MONSTER_MARKS),
     "EventEffect": ("content/match/Battle/EventEffect.atlas", False, []),
-    "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, []),
+    "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, REST_ICONS + WOUND_ICONS),
     "Emoticon": ("content/match/Battle/Emoticon.atlas", False, []),
     "PotentialIcons": ("content/lobby/UI/PotentialIcons.atlas", True, []),
-    "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, []),
-    "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document"]),
+    "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, PERK_ICONS),
+    "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document", "Common_Mail_Icon_01"]),
     "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS),
     # The researcher titles' label pictures, one per text language (TITLES below).
     "Common_2": ("content/lobby/UI/Common_2.atlas", True, []),
@@ -105,6 +116,9 @@ def template_names():
             for component in node.get("components", []):
                 if component.get("type") == "UISpriteAnimation" and atlas and component.get("prefix"):
                     prefixes[atlas].add(component["prefix"])
+                # An emoji button's picture is its kind followed by the emoji's look.
+                if component.get("type") == "EmojiProperty" and component.get("emojiType"):
+                    names["Emoticon"].add(component["emojiType"] + "_default")
             for value in node.values():
                 walk(value)
         elif isinstance(node, list):
@@ -121,7 +135,8 @@ def template_names():
 # The skills' icons ("SkillIcon_{id}" for every skill and perk skill of the server's tables) show on
 # these atlases: the status icons, the match's skill buttons, the game-ready screen's perk tabs.
 # The status effects' icons ("S{code}", every status named in the game text) are status icons.
-SKILL_ATLASES = ["StatusIcons", "IngameUI_1st", "Common", "PotentialIcons"]
+SKILL_ATLASES = ["StatusIcons", "IngameUI_1st", "Common", "PotentialIcons", "PerkIcons"]
+SCENARIOS = "tools/testserver/scenarios"
 META = "content/server/metaData"
 TEXT = "content/common/Text/LocalizationData.prefab"
 
@@ -134,6 +149,20 @@ def skill_names():
     with open(TEXT, encoding="utf-8") as f:
         rows = json.load(f)["components"][0]["rawDataList"]
     statuses = {row["key"].rsplit("/", 1)[1] for row in rows if row["key"].startswith("Concept/Status_Name/")}
+    # The skills the test server's matches give players and effects.
+    def walk(node):
+        if isinstance(node, dict):
+            for key, value in node.items():
+                if key == "ski" and isinstance(value, int) and value > 0:
+                    skills.add(value)
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    for path in glob.glob(os.path.join(SCENARIOS, "*.json")):
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f))
     return {f"SkillIcon_{skill}" for skill in skills}, {f"S{status}" for status in statuses}
 
 

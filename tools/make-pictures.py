@@ -13,11 +13,13 @@
 - Full character pictures (content/lobby/Char/CharFull_{skin}.png) for the skins of
   content/server/metaData/character.json: 32 x 48 figures, hair and clothes in the skin's own
   colours. The first skin's picture (00101) is the lobby's own and is left alone.
-- The pictures of a character that other screens show, for the same skins: its profile
+- The pictures of a character that other screens show, for the same skins and the skins the test
+  server's match scenarios (tools/testserver/scenarios/) give players: its profile
   (content/lobby/Char/GoodsTex_CharProfile_{skin}.png, 32 x 32, the figure's head and shoulders)
   and its portrait on the attack banners (content/match/Textures/EventChar/
   Fx_Event_Attack_Char_{skin}.png, 48 x 48), with the banners' stand-in for a skin it does not
-  know (Fx_Event_Attack_Char_00000) and the resource manager's own stand-in picture
+  know (Fx_Event_Attack_Char_00000, GoodsTex_CharProfile_00000), an empty item slot's icon
+  (ItemIcon_00000) and the resource manager's own stand-in picture
   (assets/placeholder.png, a grey frame with a question mark's dot).
 - Interface pictures (UI_PICTURES): the start screen's two logo plates (built-ins, assets/Image/),
   the settings' slider fill and the waiting room's default room background (content/lobby/Textures/).
@@ -25,6 +27,7 @@
   lobby look of content/tables/Tables/BannerTypeData.xml: 64 x 32, a gradient in the look's own
   hue with a lighter diagonal band, so that a screen dump tells the pages apart.
 """
+import glob
 import json
 import os
 import re
@@ -38,6 +41,7 @@ CHAR_OUT = os.path.join("content", "lobby", "Char")
 META = os.path.join("content", "server", "metaData")
 OFFER_OUT = os.path.join("content", "lobby", "Textures", "ShopBanner")
 BANNERS = os.path.join("content", "tables", "Tables", "BannerTypeData.xml")
+SCENARIOS = os.path.join("tools", "testserver", "scenarios")
 
 # map code -> (hue of the sky as RGB, hue of the ground as RGB, has night)
 AREAS = {
@@ -222,6 +226,31 @@ UI_PICTURES = {
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 
 
+def table_skins():
+    with open(os.path.join(META, "character.json"), encoding="utf-8") as f:
+        return {skin for entry in json.load(f)["characters"] for skin in entry.get("acs", [])}
+
+
+def scenario_skins():
+    """The skins the test server's matches give players ("ast", "cst", "skinType")."""
+    skins = set()
+
+    def walk(node):
+        if isinstance(node, dict):
+            for key, value in node.items():
+                if key in ("ast", "cst", "skinType") and isinstance(value, int) and value > 0:
+                    skins.add(value)
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    for path in glob.glob(os.path.join(SCENARIOS, "*.json")):
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f))
+    return skins
+
+
 def write(path, data):
     with open(path, "wb") as f:
         f.write(data)
@@ -239,12 +268,18 @@ def main():
                 path = os.path.join(CHAR_OUT, "CharFull_%05d.png" % skin)
                 if skin != 101:
                     write(path, character(*skin_colours(skin)))
-                write(os.path.join(CHAR_OUT, "GoodsTex_CharProfile_%05d.png" % skin), profile(*skin_colours(skin)))
-                os.makedirs(EVENT_CHAR_OUT, exist_ok=True)
-                write(os.path.join(EVENT_CHAR_OUT, "Fx_Event_Attack_Char_%05d.png" % skin),
-                      banner_portrait(*skin_colours(skin)))
+    os.makedirs(EVENT_CHAR_OUT, exist_ok=True)
+    for skin in sorted(table_skins() | scenario_skins()):
+        if skin != 101:
+            write(os.path.join(CHAR_OUT, "CharFull_%05d.png" % skin), character(*skin_colours(skin)))
+        write(os.path.join(CHAR_OUT, "GoodsTex_CharProfile_%05d.png" % skin), profile(*skin_colours(skin)))
+        write(os.path.join(EVENT_CHAR_OUT, "Fx_Event_Attack_Char_%05d.png" % skin),
+              banner_portrait(*skin_colours(skin)))
+    # The stand-ins for a skin nobody knows (0) and for an empty item slot.
     write(os.path.join(EVENT_CHAR_OUT, "Fx_Event_Attack_Char_00000.png"),
           banner_portrait((90, 90, 90), (120, 120, 120)))
+    write(os.path.join(CHAR_OUT, "GoodsTex_CharProfile_00000.png"), profile((90, 90, 90), (120, 120, 120)))
+    write(os.path.join(ITEM_OUT, "ItemIcon_00000.png"), item_icon(1, -1))
     write(os.path.join("assets", "placeholder.png"), placeholder())
     for path, make in UI_PICTURES.items():
         write(path, make())
