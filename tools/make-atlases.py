@@ -132,6 +132,17 @@ def template_names():
     return names, prefixes
 
 
+# The icons some skills show instead of their own (the client's SkillDB: a skill shows another's
+# icon, or a sprite of its own name), and the perk groups' special skills.
+SHARED_SKILL_ICONS = [1001, 1002, 1005, 1006, 1009, 1011, 1013, 1016, 1017, 1018, 1020, 1023, 1028, 2001, 2002, 2004,
+                      2007, 2008, 2009, 2010, 2013, 2015, 2019, 2020, 2028, 3004, 3005, 3006,
+                      3007, 3008, 3010, 3011, 3017, 3021, 3023, 5001, 5004, 5027, 5028, 5029,
+                      5055, 6002, 6003, 6004, 6005, 6301, 6302, 6304, 6305, 11505, 12508, 13513,
+                      13514]
+NAMED_SKILL_ICONS = ["S300010", "S300020", "S300030", "S300040", "S300050", "S300060", "S300070",
+                     "StatusEffect_Icon_8", "StatusEffect_Icon_9"]
+PERK_SPECIALS = [7011, 7021, 7031]
+
 # The skills' icons ("SkillIcon_{id}" for every skill and perk skill of the server's tables) show on
 # these atlases: the status icons, the match's skill buttons, the game-ready screen's perk tabs.
 # The status effects' icons ("S{code}", every status named in the game text) are status icons.
@@ -163,7 +174,9 @@ def skill_names():
     for path in glob.glob(os.path.join(SCENARIOS, "*.json")):
         with open(path, encoding="utf-8") as f:
             walk(json.load(f))
-    return {f"SkillIcon_{skill}" for skill in skills}, {f"S{status}" for status in statuses}
+    skills |= set(SHARED_SKILL_ICONS) | set(PERK_SPECIALS)
+    return ({f"SkillIcon_{skill}" for skill in skills} | set(NAMED_SKILL_ICONS),
+            {f"S{status}" for status in statuses})
 
 
 def table_names():
