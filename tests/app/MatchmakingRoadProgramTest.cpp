@@ -306,6 +306,9 @@ TEST(MatchmakingRoadProgram, ATogetherRoomChatsWithItsScriptedMemberAndItsStartG
                            start + "\nwait 120\ndump\n";
     // The player's own line goes out and comes back from the server.
     commands += "type " + room + "Chat/Input_Chat on my way\nkey Return\nwait 60\ndump\n";
+    // A line of one word too long for its row.
+    const std::string longWord = "Supercalifragilisticexpialidociouslyunbreakableword";
+    commands += "type " + room + "Chat/Input_Chat " + longWord + "\nkey Return\nwait 60\ndump\n";
     commands += "tap " + start + "\nwait 300\ndump\ntap " + pick +
                 "Button_Ready\nuntil ingame\nwait 60\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
@@ -328,9 +331,13 @@ TEST(MatchmakingRoadProgram, ATogetherRoomChatsWithItsScriptedMemberAndItsStartG
                             [&](const Picture& p)
                             { return chatLine(p, 1).find(" : on my way") != std::string::npos; }))
         << "the player's own line never comes back";
+    EXPECT_TRUE(std::any_of(made, pictures.end(),
+                            [&](const Picture& p)
+                            { return chatLine(p, 2).find(longWord) != std::string::npos; }))
+        << "a line of one long word shows only its sender";
 
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"PrepareMatching\""), 1u);
-    EXPECT_EQ(CountLogged(road.out, "\"method\":\"chat\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"chat\""), 2u);
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"StartMatching\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "[MatchingSocket.Notification] MatchingStart"), 1u);
     const auto picking =
