@@ -72,7 +72,7 @@ ATLASES = {
         "Common_Icon_GorrinPoint", "Common_Icon_Ipass", "Common_Icon_Mileage", "Common_Icon_RSupport",
         "Common_Icon_play", "Common_Mail_Icon_01", "Common_VoteToken",
         "Lobby_Icon_EventConfidence", "Lobby_Icon_EventCredit", "Lobby_Icon_EventGRP", "Lobby_Icon_EventGold",
-        "Lobby_Icon_Quest", "Lobby_Mail_Icon_Giftbox", "Tp_Icon", "Tournament_Ticket",
+        "Lobby_Icon_Quest", "Lobby_Mail_Icon_Giftbox", "Tp_Icon", "Tournament_Ticket", "Icon_I", "Icon_+",
     ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.

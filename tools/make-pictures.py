@@ -14,7 +14,8 @@
   content/server/metaData/character.json: 32 x 48 figures, hair and clothes in the skin's own
   colours. The first skin's picture (00101) is the lobby's own and is left alone.
 - The pictures of a character that other screens show, for the same skins and the skins the test
-  server's match scenarios (tools/testserver/scenarios/) give players: its profile
+  server's match scenarios (tools/testserver/scenarios/) and its rooms (lib/room-play.js) give
+  players: its profile
   (content/lobby/Char/GoodsTex_CharProfile_{skin}.png, 32 x 32, the figure's head and shoulders)
   and its portrait on the attack banners (content/match/Textures/EventChar/
   Fx_Event_Attack_Char_{skin}.png, 48 x 48), with the banners' stand-in for a skin it does not
@@ -42,6 +43,7 @@ META = os.path.join("content", "server", "metaData")
 OFFER_OUT = os.path.join("content", "lobby", "Textures", "ShopBanner")
 BANNERS = os.path.join("content", "tables", "Tables", "BannerTypeData.xml")
 SCENARIOS = os.path.join("tools", "testserver", "scenarios")
+ROOM_PLAY = os.path.join("tools", "testserver", "lib", "room-play.js")
 
 # map code -> (hue of the sky as RGB, hue of the ground as RGB, has night)
 AREAS = {
@@ -248,6 +250,11 @@ def scenario_skins():
     for path in glob.glob(os.path.join(SCENARIOS, "*.json")):
         with open(path, encoding="utf-8") as f:
             walk(json.load(f))
+    # The looks the room play gives the players it seats (lib/room-play.js, LOOKS).
+    with open(ROOM_PLAY, encoding="utf-8") as f:
+        looks = re.search(r"const LOOKS = \[(.*)\];", f.read())
+    if looks:
+        skins |= {int(skin) for skin in re.findall(r"\[\d+, (\d+)\]", looks.group(1))}
     return skins
 
 

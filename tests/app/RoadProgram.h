@@ -156,7 +156,13 @@ struct AbsentOnPurpose
     std::string_view line; // a text the log line holds
     std::string_view reason;
 };
-inline const std::vector<AbsentOnPurpose> kAbsentOnPurpose = {};
+inline const std::vector<AbsentOnPurpose> kAbsentOnPurpose = {
+    // The numbered lists of the game text (scenario choices, rule-book titles and pages,
+    // background stories) are read row by row until the first row that is not there.
+    {"Failed to find string lobby_scenario/", "a scenario menu's choices end at the first missing row"},
+    {"Failed to find string scenario_faq/", "a rule book's titles and pages end at the first missing row"},
+    {"Failed to find string scenario_background/", "a background story's pages end at the first missing row"},
+};
 
 // The log lines (of a client's whole log) that report missing content, less those absent on
 // purpose.
