@@ -102,6 +102,7 @@ protected:
             {"구글연결됨", "Linked to Google"},
             {"구글연결안됨", "Not linked to Google"},
             {"WECHAT연결됨", "Linked to WeChat"},
+            {"Corvale_Connected", "Corvale account linked"},
             {"켜짐", "On"},
             {"꺼짐", "Off"},
             {"Tiptype/Title/Herbivorous/1", "Hide"},
