@@ -24,8 +24,8 @@
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeBattleSceneObject.h"
 #include "ui/screens/QeScreenComponents.h"
-#include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUISceneSwitch.h"
+#include "ui/screens/QeUIManager.h"
 
 #include <functional>
 #include <memory>
@@ -38,8 +38,8 @@ namespace match_test
 // The lobby scene with the waiting room's screen, and a match scene whose script builds the match
 // screen, as the game's scenes do: the built-in templates (the waiting room and the match screen
 // with their panels), the screen manager's root, a global object that records scene changes, and
-// the signed-in player and the shipped text table, with the screen framework wired into the scene switch.
-// Other scenes are empty.
+// the signed-in player and the shipped text table, with the screen framework wired into the scene switch. Other scenes are
+// empty.
 class MatchStartFixture : public ResourceFixture
 {
 protected:
@@ -70,8 +70,8 @@ protected:
         AddTemplate("UIL_Lobby.prefab", {{"components", {{{"type", "QeUIScene"}}}}});
         // The lobby overlay with just its matching indicator.
         RegisterComponentType<QeUIL_LobbyGlobalUI>("QeUIL_LobbyGlobalUI");
-        AddTemplate("UIL_LobbyGlobalUI.prefab", {{"components", {{{"type", "QeUIL_LobbyGlobalUI"}}}},
-                                                 {"children", {{{"name", "MatchingUI"}}}}});
+        AddTemplate("UIL_LobbyGlobalUI.prefab",
+                    {{"components", {{{"type", "QeUIL_LobbyGlobalUI"}}}}, {"children", {{{"name", "MatchingUI"}}}}});
         Register();
         for (int index = 0; index <= 6; ++index)
         {
@@ -118,8 +118,7 @@ protected:
     // script does, the match scene's by its script on its first frame.
     static void BuildScene(QeE_GAMESCENE_TYPE scene)
     {
-        engine::SceneObject* root =
-            engine::SceneObject::Create(std::string(engine::Enum<QeE_GAMESCENE_TYPE>::Name(scene)));
+        engine::SceneObject* root = engine::SceneObject::Create(std::string(engine::Enum<QeE_GAMESCENE_TYPE>::Name(scene)));
         engine::SceneObject::Create("QeGlobalObject")->AddComponent<QeGlobalObject>();
         if (scene == QeE_GAMESCENE_TYPE::Ingame)
             root->AddComponent<QeBattleSceneObject>();
@@ -141,9 +140,6 @@ protected:
     void EnterMatchScene()
     {
         QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::Ingame);
-        // The match scene is entered behind the door, which closes for a second first.
-        if (!IsLoaded(QeE_GAMESCENE_TYPE::Ingame))
-            RunFor(1.1);
         Step(0.0);
         Step(0.0);
     }

@@ -45,12 +45,19 @@ protected:
         OtherLobbyScreen,
     };
     // A fresh lobby, then the match scene with its root or the waiting room.
+    // The match scene as the player reaches it: behind the door, which closes for a second first.
+    void EnterMatchBehindTheDoor()
+    {
+        EnterMatchScene();
+        if (!IsLoaded(QeE_GAMESCENE_TYPE::Ingame))
+            RunFor(1.1);
+    }
     void EnterChatPlace(Where where)
     {
         EnterLobby();
         if (where == Where::Match)
         {
-            EnterMatchScene();
+            EnterMatchBehindTheDoor();
             Ingame::Init(StartData());
         }
         else if (where == Where::WaitingRoom)
@@ -183,7 +190,7 @@ TEST_F(StartNotifications, StartGameByWhereThePlayerIs)
             Waiting()->p_waitRoomStatus(c.roomBefore);
             break;
         case Where::MatchSceneWithoutIndicator:
-            EnterMatchScene();
+            EnterMatchBehindTheDoor();
             Ingame::Init(StartData());
             break;
         case Where::TitleWithoutIndicator:
@@ -384,7 +391,7 @@ TEST_F(StartNotifications, PlayersJoinAndLeaveTheWaitingRoom)
 
 TEST_F(StartNotifications, ALeaverDuringTheMatchIsOneActionLogLineAndIsMarkedOnTheResultScreen)
 {
-    EnterMatchScene();
+    EnterMatchBehindTheDoor();
     Ingame::Init(StartData());
     std::vector<std::string> actionLog;
     const engine::Subscription logged = Ingame::inst->eventManager().OnActionLog.Subscribe(
@@ -453,7 +460,7 @@ TEST_F(StartNotifications, ExitBanReadyGameAndTheSharedHelpers)
     Component().ReadyGame();
     EXPECT_TRUE(actionLog.empty());
 
-    EnterMatchScene();
+    EnterMatchBehindTheDoor();
     Ingame::Init(StartData());
     logged = Ingame::inst->eventManager().OnActionLog.Subscribe(
         [&](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
