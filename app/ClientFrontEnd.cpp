@@ -2,6 +2,7 @@
 
 #include "app/ClientApp.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
+#include "core/QeLogger.h"
 #include "core/SceneReadiness.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/InputState.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "startup/steps/StartStepEvents.h"
 
 #include <algorithm>
@@ -209,6 +211,7 @@ void ClientFrontEnd::Dump()
             break;
         start = end + 1;
     }
+    ReportMissingPictures();
     if (!_options.shotsFolder)
         return;
     const long long frame = engine::Time::FrameCount();
@@ -253,6 +256,29 @@ void ClientFrontEnd::Shot(std::string_view path)
         Error("shot: " + written.ErrorMessage());
     else
         Out("shot " + file + " " + written.Value());
+}
+
+void ClientFrontEnd::ReportMissingPictures()
+{
+    for (engine::ui::UIPanel* panel : engine::ui::UIPanel::ActivePanels())
+    {
+        if (!panel->IsActiveAndEnabled())
+            continue;
+        for (engine::ui::UIWidget* widget : panel->Widgets())
+        {
+            auto* sprite = dynamic_cast<engine::ui::UISprite*>(widget);
+            // A sprite without a name is one that code has not named yet: it is meant to be empty.
+            if (sprite == nullptr || !sprite->IsActiveAndEnabled() || sprite->SpriteName().empty() ||
+                sprite->GetSpriteData() != nullptr)
+                continue;
+            const std::string path = engine::ui::ObjectPath(*sprite->Owner());
+            const std::string picture = sprite->AtlasName() + "/" + sprite->SpriteName();
+            if (!_reportedPictures.insert(path + " " + picture).second)
+                continue;
+            QeLogger::LogWarning("[ClientFrontEnd] missing picture " + picture + " at " + path +
+                                 (sprite->Atlas() == nullptr ? " (no such atlas)" : ""));
+        }
+    }
 }
 
 void ClientFrontEnd::BeginFrame()

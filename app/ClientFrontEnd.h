@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -118,6 +119,9 @@ private:
     std::string UiSignature() const;
     void Out(std::string_view line) const;
     void Error(std::string_view line) const;
+    // Logs each sprite of the picture that would show but names a picture its atlas lacks (or an
+    // atlas nobody declared): the player meets a gap there. Once per object and picture.
+    void ReportMissingPictures();
 
     FrontEndOptions _options;
     FrontEndOutput _output;
@@ -130,6 +134,8 @@ private:
     bool _started = false;
     // Unset until the first picture, which every run prints.
     std::optional<std::string> _lastSignature;
+    // "path atlas/sprite" of the missing pictures reported so far.
+    std::set<std::string> _reportedPictures;
     // The frame from which the next command may run.
     long long _nextCommandFrame = 0;
     // An "until" command in progress: the scene and when it began.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the textures of the game's sprite atlases, and names each in its atlas. Run from the
-repository root after an atlas gained sprites (tools/make-common-atlas.py for "Common"):
+repository root after an atlas gained sprites (tools/make-atlases.py writes the atlases):
     tools/make-atlas-pictures.py
 
 Each atlas file below gets a PNG beside it ("Common.atlas" -> "Common.png") with a picture of our
@@ -22,6 +22,7 @@ shapes chosen by words of the sprite's name, so that a screen picture shows what
   light mark.
 The same name always gives the same picture, so regenerating changes only what was added.
 """
+import glob
 import json
 import math
 import os
@@ -29,11 +30,8 @@ import struct
 import zlib
 from hashlib import sha1
 
-ATLASES = [
-    "assets/UI/Common.atlas",
-    "content/match/Battle/IngameUI_2nd.atlas",
-    "content/match/Battle/EventEffect.atlas",
-]
+# Every atlas the client ships: the built-in ones and those of the bundles.
+ATLASES = sorted(glob.glob("assets/**/*.atlas", recursive=True) + glob.glob("content/**/*.atlas", recursive=True))
 
 BUTTON_COLOURS = {
     "yellow": (236, 190, 60), "blue": (60, 120, 210), "gray": (120, 124, 134), "grey": (120, 124, 134),

@@ -13,10 +13,22 @@
 - Full character pictures (content/lobby/Char/CharFull_{skin}.png) for the skins of
   content/server/metaData/character.json: 32 x 48 figures, hair and clothes in the skin's own
   colours. The first skin's picture (00101) is the lobby's own and is left alone.
+- The pictures of a character that other screens show, for the same skins and the skins the test
+  server's match scenarios (tools/testserver/scenarios/) and its rooms (lib/room-play.js) give
+  players: its profile
+  (content/lobby/Char/GoodsTex_CharProfile_{skin}.png, 32 x 32, the figure's head and shoulders)
+  and its portrait on the attack banners (content/match/Textures/EventChar/
+  Fx_Event_Attack_Char_{skin}.png, 48 x 48), with the banners' stand-in for a skin it does not
+  know (Fx_Event_Attack_Char_00000, GoodsTex_CharProfile_00000), an empty item slot's icon
+  (ItemIcon_00000) and the resource manager's own stand-in picture
+  (assets/placeholder.png, a grey frame with a question mark's dot).
+- Interface pictures (UI_PICTURES): the start screen's two logo plates (built-ins, assets/Image/),
+  the settings' slider fill and the waiting room's default room background (content/lobby/Textures/).
 - Offer page pictures (content/lobby/Textures/ShopBanner/Popup_EventBanner_{look}.png) for each
   lobby look of content/tables/Tables/BannerTypeData.xml: 64 x 32, a gradient in the look's own
   hue with a lighter diagonal band, so that a screen dump tells the pages apart.
 """
+import glob
 import json
 import os
 import re
@@ -30,6 +42,8 @@ CHAR_OUT = os.path.join("content", "lobby", "Char")
 META = os.path.join("content", "server", "metaData")
 OFFER_OUT = os.path.join("content", "lobby", "Textures", "ShopBanner")
 BANNERS = os.path.join("content", "tables", "Tables", "BannerTypeData.xml")
+SCENARIOS = os.path.join("tools", "testserver", "scenarios")
+ROOM_PLAY = os.path.join("tools", "testserver", "lib", "room-play.js")
 
 # map code -> (hue of the sky as RGB, hue of the ground as RGB, has night)
 AREAS = {
@@ -142,6 +156,108 @@ def offer_picture(look):
     return png(pixel, 64, 32)
 
 
+def profile(hair, clothes):
+    skin = (200, 170, 140)
+
+    def pixel(x, y):
+        cx = x - 15.5
+        if 4 <= y < 10 and abs(cx) <= 8:
+            return hair + (255,)
+        if 10 <= y < 22 and abs(cx) <= 8:
+            return skin + (255,)
+        if y >= 24 and abs(cx) <= 6 + (y - 24) * 0.6:
+            return clothes + (255,)
+        return (30, 32, 38, 255)
+
+    return png(pixel, 32, 32)
+
+
+def banner_portrait(hair, clothes):
+    def pixel(x, y):
+        cx, cy = x - 23.5, y - 23.5
+        if cx * cx + cy * cy > 23 * 23:
+            return (0, 0, 0, 0)
+        if y < 16 and abs(cx) <= 10:
+            return hair + (255,)
+        if y < 30 and abs(cx) <= 10:
+            return (200, 170, 140, 255)
+        return clothes + (255,)
+
+    return png(pixel, 48, 48)
+
+
+def placeholder():
+    def pixel(x, y):
+        edge = min(x, y, 31 - x, 31 - y)
+        if edge < 2:
+            return (150, 150, 150, 255)
+        if (x - 15.5) ** 2 + (y - 22.5) ** 2 <= 4:
+            return (200, 200, 200, 255)
+        return (70, 70, 70, 255)
+
+    return png(pixel, 32, 32)
+
+
+def plate(hue, width, height):
+    """A dark plate with a lighter band across it, in the hue: logos and backgrounds."""
+    import colorsys
+
+    def pixel(x, y):
+        band = abs(y - height / 2) < height / 6
+        r, g, b = colorsys.hsv_to_rgb(hue, 0.5, 0.7 if band else 0.25 + 0.1 * x / width)
+        return (int(r * 255), int(g * 255), int(b * 255), 255)
+
+    return png(pixel, width, height)
+
+
+def bar_fill():
+    def pixel(x, y):
+        shade = 200 - abs(y - 3.5) * 20
+        return (int(shade * 0.55), int(shade * 0.8), int(shade), 255)
+
+    return png(pixel, 32, 8)
+
+
+# file -> picture
+UI_PICTURES = {
+    os.path.join("assets", "Image", "Logo_HalVaneTitle.png"): lambda: plate(0.58, 96, 32),
+    os.path.join("assets", "Image", "Logo_PelloTitle.png"): lambda: plate(0.08, 96, 32),
+    os.path.join("content", "lobby", "Textures", "Setting_Slider_Fill.png"): bar_fill,
+    os.path.join("content", "lobby", "Textures", "GoodsTex_Thum_LobbyRoom.png"): lambda: plate(0.33, 64, 36),
+}
+EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
+
+
+def table_skins():
+    with open(os.path.join(META, "character.json"), encoding="utf-8") as f:
+        return {skin for entry in json.load(f)["characters"] for skin in entry.get("acs", [])}
+
+
+def scenario_skins():
+    """The skins the test server's matches give players ("ast", "cst", "skinType")."""
+    skins = set()
+
+    def walk(node):
+        if isinstance(node, dict):
+            for key, value in node.items():
+                if key in ("ast", "cst", "skinType") and isinstance(value, int) and value > 0:
+                    skins.add(value)
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    for path in glob.glob(os.path.join(SCENARIOS, "*.json")):
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f))
+    # The looks the room play gives the players it seats (lib/room-play.js, LOOKS).
+    with open(ROOM_PLAY, encoding="utf-8") as f:
+        looks = re.search(r"const LOOKS = \[(.*)\];", f.read())
+    if looks:
+        skins |= {int(skin) for skin in re.findall(r"\[\d+, (\d+)\]", looks.group(1))}
+    return skins
+
+
 def write(path, data):
     with open(path, "wb") as f:
         f.write(data)
@@ -159,6 +275,21 @@ def main():
                 path = os.path.join(CHAR_OUT, "CharFull_%05d.png" % skin)
                 if skin != 101:
                     write(path, character(*skin_colours(skin)))
+    os.makedirs(EVENT_CHAR_OUT, exist_ok=True)
+    for skin in sorted(table_skins() | scenario_skins()):
+        if skin != 101:
+            write(os.path.join(CHAR_OUT, "CharFull_%05d.png" % skin), character(*skin_colours(skin)))
+        write(os.path.join(CHAR_OUT, "GoodsTex_CharProfile_%05d.png" % skin), profile(*skin_colours(skin)))
+        write(os.path.join(EVENT_CHAR_OUT, "Fx_Event_Attack_Char_%05d.png" % skin),
+              banner_portrait(*skin_colours(skin)))
+    # The stand-ins for a skin nobody knows (0) and for an empty item slot.
+    write(os.path.join(EVENT_CHAR_OUT, "Fx_Event_Attack_Char_00000.png"),
+          banner_portrait((90, 90, 90), (120, 120, 120)))
+    write(os.path.join(CHAR_OUT, "GoodsTex_CharProfile_00000.png"), profile((90, 90, 90), (120, 120, 120)))
+    write(os.path.join(ITEM_OUT, "ItemIcon_00000.png"), item_icon(1, -1))
+    write(os.path.join("assets", "placeholder.png"), placeholder())
+    for path, make in UI_PICTURES.items():
+        write(path, make())
 
     os.makedirs(OFFER_OUT, exist_ok=True)
     with open(BANNERS, encoding="utf-8") as f:

@@ -1,6 +1,7 @@
 #include "engine/anim/Tweener.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/NamedCall.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
@@ -322,6 +323,14 @@ void Tweener::ReadProperties(const PropertyReader& reader)
         _onFinished = std::move(entries);
     }
     ReadValues(reader);
+}
+
+const NamedCallTable* Tweener::NamedCalls() const
+{
+    static const NamedCallTable table{{NamedCall("PlayForward", &Tweener::PlayForward),
+                                       NamedCall("PlayReverse", &Tweener::PlayReverse),
+                                       NamedCall("ResetToBeginning", &Tweener::ResetToBeginning)}};
+    return &table;
 }
 
 void Tweener::RemapReferences(const CloneMap& map)

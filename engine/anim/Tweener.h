@@ -125,6 +125,9 @@ public:
     // and "to".
     void ReadProperties(const engine::PropertyReader& read) override;
     void RemapReferences(const CloneMap& map) override;
+    // "PlayForward", "PlayReverse" and "ResetToBeginning" by name: an animation event (or any
+    // call by name on the object) plays the tweens of its object.
+    const NamedCallTable* NamedCalls() const override;
 
 protected:
     Tweener();

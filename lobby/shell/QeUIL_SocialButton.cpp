@@ -41,10 +41,11 @@ std::pair<std::string, std::string> TextsOf(AuthProvider provider)
         return {Text("WECHAT연결됨"), std::string()};
     case AuthProvider::QQ:
         return {Text("QQ연결됨"), std::string()};
-    // The partner's own wording, shown as it stands.
+    // The partner's own wording, which is a key of the game text like the others: shown as it
+    // stands, a player would read the key.
     case AuthProvider::HALVANE_IOS:
     case AuthProvider::HALVANE_ANDROID:
-        return {"Corvale_Connected", std::string()};
+        return {Text("Corvale_Connected"), std::string()};
     default:
         return {Text("켜짐"), Text("꺼짐")};
     }
@@ -77,7 +78,8 @@ void QeUIL_SocialButton::Init(const std::string& onText, const std::string& offT
     _onText = onText;
     _offText = offText;
     _provider = QeNetworkManager::Instance().GetAuthProvider();
-    engine::SceneObject* look = _provider == AuthProvider::GOOGLE ? _goBtnGoogle.Get() : _goBtnConnected.Get();
+    engine::SceneObject* look =
+        _provider == AuthProvider::GOOGLE ? _goBtnGoogle.Get() : _goBtnConnected.Get();
     engine::SceneObject* label = look != nullptr ? QeObjectFinder::FindChild(look, "Label") : nullptr;
     _lblDesc = label != nullptr ? label->GetComponent<engine::ui::UILabel>() : nullptr;
 }

@@ -116,12 +116,12 @@ int32_t GameContext::GetEnemySkinType(std::string_view nickname) const
 
 int32_t GameContext::GetAliveCount() const
 {
-    // The player's own record, when filed, is no survivor the HUD counts.
-    const std::string myNickname = MyNickname();
+    // Every player of the match counts, the own one among them (the start's list holds it): with
+    // two players alive the HUD says two, and after the other's death one, the survivor.
     int32_t alive = 0;
     for (const auto& [nickname, record] : allEnemyInfomation.enemyInfos())
     {
-        if (!record.Dead && (myNickname.empty() || nickname != myNickname))
+        if (!record.Dead)
             ++alive;
     }
     return alive;

@@ -6,7 +6,6 @@
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
 
-
 using namespace road_program;
 
 namespace
@@ -63,7 +62,8 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
     commands += tap + "SearchCollider\nwait 300\ndump\n";
     commands += "tap " + std::string(kItemPopup) + "ItemFrameBasic/Btn_Close\nwait 30\ndump\n";
     commands += tap + "FieldCommand/Button_03\nwait 90\ndump\n";
-    commands += tap + "FieldCommand/Buttons/Button_Quick\nwait 40\n" + tap + "Inventory/InvenScroll/Inven_01\nwait 90\ndump\n";
+    commands += tap + "FieldCommand/Buttons/Button_Quick\nwait 40\n" + tap +
+                "Inventory/InvenScroll/Inven_01\nwait 90\ndump\n";
     commands += tap + "FieldCommand/Button_01\nwait 120\ndump\n";
     // The clock's last seconds: it started at 40.
     for (int i = 0; i < 36; ++i)
@@ -74,16 +74,18 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
     const std::vector<Picture> pictures = Pictures(road.out);
     ASSERT_GE(pictures.size(), 5u);
 
-    // After the rejoin: the level, the health, the area, the clock and the rivals alive.
+    // After the rejoin: the level, the health, the area, the clock and the players alive (the
+    // player among them).
     const auto start = std::find_if(pictures.begin(), pictures.end(),
-                                    [](const Picture& p) { return !HudText(p, "InfoCommand/LeftTime/Label_Place").empty(); });
+                                    [](const Picture& p)
+                                    { return !HudText(p, "InfoCommand/LeftTime/Label_Place").empty(); });
     ASSERT_NE(start, pictures.end()) << "no picture shows the area's name";
     EXPECT_EQ(HudText(*start, "CharacterStatus/Container/LevelObject/Label_Level"), "3");
     EXPECT_EQ(HudText(*start, "CharacterStatus/Container/HealthObject/Label_Point"), "90 / 100");
     EXPECT_EQ(HudText(*start, "CharacterStatus/Container/StaminaObject/Label_Point"), "70 / 80");
     EXPECT_EQ(HudText(*start, "InfoCommand/LeftTime/Label_Place"), "Fire station");
     EXPECT_TRUE(ClockSeconds(*start).has_value()) << HudText(*start, "InfoCommand/LeftTime/Label_Time");
-    EXPECT_EQ(HudText(*start, "InfoCommand/Buttons/Btn_Alive/label"), "7 alive");
+    EXPECT_EQ(HudText(*start, "InfoCommand/Buttons/Btn_Alive/label"), "8 alive");
 
     // The stance's line, the bread's line, the warning line before the siren.
     bool stanceLine = false;
@@ -96,8 +98,10 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
         stanceLine = stanceLine || LogShows(picture, "Evasion stance!");
         breadLine = breadLine || LogShows(picture, "You ate: health +10");
         warningLine = warningLine || LogShows(picture, "New restricted areas will be named soon.");
-        healthFull = healthFull || HudText(picture, "CharacterStatus/Container/HealthObject/Label_Point") == "100 / 100";
-        if (const auto seconds = ClockSeconds(picture); seconds && (clock.empty() || clock.back() != *seconds))
+        healthFull = healthFull ||
+                     HudText(picture, "CharacterStatus/Container/HealthObject/Label_Point") == "100 / 100";
+        if (const auto seconds = ClockSeconds(picture);
+            seconds && (clock.empty() || clock.back() != *seconds))
             clock.push_back(*seconds);
     }
     EXPECT_TRUE(stanceLine) << "the stance reply's line is not in the action log";
@@ -111,21 +115,26 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
 
     // The item popup of the found nails: a title, the nails' name and its take and leave buttons
     // (their words come from the text table); closed, the screen no longer shows it.
-    const auto popupShown = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
-                                         { return !PopupText(p, "ItemFrameBasic/Label_Title").empty(); });
+    const auto popupShown =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [](const Picture& p) { return !PopupText(p, "ItemFrameBasic/Label_Title").empty(); });
     ASSERT_NE(popupShown, pictures.end()) << "no picture shows the item popup";
     EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/BasicInfo/Label_Name"), "Nail 2 pcs");
     EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/Label_Title"), "I found something");
     EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/Btn_01/Label"), "Take");
     EXPECT_EQ(PopupText(*popupShown, "ItemFrameBasic/Btn_03/Label"), "Leave");
-    const auto popupClosed = std::find_if(popupShown, pictures.end(), [](const Picture& p)
-                                          { return PopupText(p, "ItemFrameBasic/Label_Title").empty(); });
+    const auto popupClosed =
+        std::find_if(popupShown, pictures.end(),
+                     [](const Picture& p) { return PopupText(p, "ItemFrameBasic/Label_Title").empty(); });
     EXPECT_NE(popupClosed, pictures.end()) << "the close button leaves the popup on the screen";
 
     // The log: the found nails open the item popup, the siren banner comes once, after the
     // warning's fifteen seconds.
     const auto logged = [&road](std::string_view text)
-    { return std::count_if(road.out.begin(), road.out.end(), [text](const std::string& line) { return Has(line, text); }); };
+    {
+        return std::count_if(road.out.begin(), road.out.end(),
+                             [text](const std::string& line) { return Has(line, text); });
+    };
     EXPECT_EQ(logged("[SearchResult] found road-nail: the item popup is open"), 1);
     EXPECT_EQ(logged("[EventEffect] show BAN_MAP_SIREN"), 1);
 
@@ -144,7 +153,9 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
         if (method == "abandonFieldItem")
             abandoned.push_back(envelope.at("param").value("fieldItemCode", ""));
     }
-    EXPECT_EQ(pressed, (std::vector<std::string>{"search", "changeStance", "useInventoryItem", "everythingLocation"}));
+    EXPECT_EQ(pressed,
+              (std::vector<std::string>{"search", "changeStance", "useInventoryItem", "everythingLocation"}));
     EXPECT_EQ(eaten, "road-bread");
-    EXPECT_EQ(abandoned, (std::vector<std::string>{"road-nail"})) << "the closed popup leaves the nails, once";
+    EXPECT_EQ(abandoned, (std::vector<std::string>{"road-nail"}))
+        << "the closed popup leaves the nails, once";
 }

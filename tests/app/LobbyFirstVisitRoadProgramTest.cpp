@@ -1,5 +1,5 @@
 // The lobby's first visit as a person sees it at the command line on a fresh data folder whose
-// account the test server gives first-visit content (`--first-visit-content`): the promotion
+// account the test server gives first-visit content (`--content first-visit`): the promotion
 // notice popup with its two tabs and their new marks, the event popup with today's attendance
 // reward, the note on rewards sent on, the dormancy note and the offer pages, each opened by the
 // close of the one before; then a match, after which the lobby opens without the notice. Read from
@@ -72,7 +72,7 @@ std::string OfferTitle(const Picture& picture)
 TEST(LobbyFirstVisitRoadProgram, TheFirstVisitsPopupsFollowOneAnotherAndAMatchLaterBringsNoNotice)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--first-visit-content"}, true, "");
+    Road road(folder / "player", "200", {"--dev", "--content", "first-visit"}, true, "");
 
     const std::string notice = kNotice;
     const std::string event = kEvent;

@@ -1,5 +1,5 @@
 // The lobby's home screen as a person sees it at the command line on a fresh data folder whose
-// account the test server fills with something for every block (`--lobby-content`): the dead
+// account the test server fills with something for every block (`--content lobby`): the dead
 // character in grey with its mark counting to its revival, the pass button, the buffs and the
 // locked mock test, the bar's menu window opened by its button and closed by a tap elsewhere, and
 // a tap on the pass button while a queue the server holds keeps the player waiting. Read from the
@@ -44,7 +44,7 @@ std::optional<int> Seconds(const std::string& text)
 TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterRevivesAtItsTime)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--lobby-content"}, true, "");
+    Road road(folder / "player", "200", {"--dev", "--content", "lobby"}, true, "");
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
     // A queue that the server holds: the player stays waiting for as long as the road needs.
@@ -59,6 +59,11 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     // The menu's window, then a tap outside it (on a buff, which only shows its tooltip).
     commands += "tap " + bar + "BTN_Hamburger\nwait 30\ndump\ntap " + buffs +
                 "BuffItem_0/Sprite_Icon\nwait 30\ndump\n";
+    // The goods list's tip on the credits, then the list closed again.
+    const std::string goods = bar + "GoodsList/GoodsListWindow/";
+    commands += "tap " + bar + "BTN_GoodsList\nwait 30\ntap " + goods +
+                "Table_GoodsList/Btn_TabButton_5/Btn_Purchase\nwait 40\ndump\ntap " + goods +
+                "Btn_GoodsListClose\nwait 40\n";
     commands += "wait 180\ndump\nwait 3600\ndump\n";
     // A normal queue, then the pass button while it waits.
     commands += "tap " + lobby + "Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " + classic +
@@ -69,6 +74,13 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
+
+    // The credits' tip opens the tooltip box with its text.
+    const std::string tip = "UI_Global/UIG_TooltipBox/Box/Table/Label_Message";
+    EXPECT_NE(first(pictures.begin(), [&](const Picture& p)
+                    { return Text(p, tip) == "Credits: spent on draws in the workshop."; }),
+              pictures.end())
+        << "the goods list's tip shows no tooltip";
 
     // The dead character's mark counts down in whole seconds.
     const std::string mark = lobby + "MainCharacter/DeadMark/Label_Time";
@@ -82,7 +94,8 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
 
     // The pass button: the running episode and its points; the buffs in the bar.
     // (Read once the server's promotion notice has closed: the popup covers the bar's buttons.)
-    const auto shown = first(pictures.begin(), [&](const Picture& p)
+    const auto shown = first(pictures.begin(),
+                             [&](const Picture& p)
                              {
                                  return !Text(p, lobby + "Btn_IPass/IPass_Activated/Label_Title").empty() &&
                                         !ShowsPanel(p, "UI_Root/Camera/UIL_NoticePopup");

@@ -1,6 +1,6 @@
 // The lobby's offers, purchase and mailbox as a person takes them at the command line on a fresh
 // data folder whose account the test server gives the first visit's content
-// (`--first-visit-content`): the opening chain into the offer pages, the league-up pack bought
+// (`--content first-visit`): the opening chain into the offer pages, the league-up pack bought
 // with gems on its page, and a coupon typed in the settings whose mails light the mailbox dot and
 // are listed beside the first visit's mails. Read from the screen pictures and the client's log.
 
@@ -48,7 +48,7 @@ std::string ThroughTheOpeningChain()
 TEST(LobbyOffersRoadProgram, TheLeagueUpPageOfTheFirstVisitSellsItsPackForGemsAndTheQueueMovesOn)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--first-visit-content"}, true, "");
+    Road road(folder / "player", "200", {"--dev", "--content", "first-visit"}, true, "");
     const std::string promotion = std::string(kPages) + "UIL_EventBannerPopup_PromotionPack/";
     std::string commands = ThroughTheOpeningChain() + "dump\ntap " + kViewer + "Button_Close\nwait 60\ndump\n";
     commands += "tap " + promotion + "Btn_Buy\nwait 90\ndump\ntap " + kBoxOk + "\nwait 60\ndump\n";
@@ -105,7 +105,7 @@ TEST(LobbyOffersRoadProgram, TheLeagueUpPageOfTheFirstVisitSellsItsPackForGemsAn
 TEST(LobbyOffersRoadProgram, ACouponTypedInTheSettingsBringsItsMailsAndTheMailboxDotBesideTheFirstVisitsMails)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--first-visit-content", "--show-contents"}, true, "");
+    Road road(folder / "player", "200", {"--dev", "--content", "first-visit", "--show-contents"}, true, "");
     const std::string settings = "UI_Root/Camera/UIL_SettingPopup/UIL_Setting_Basic/";
     const std::string code = "UI_Root/Camera/UIL_CodeInputPopup/Table/";
     // A fresh folder with every content shown asks before its bundles download.
@@ -153,7 +153,7 @@ TEST(LobbyOffersRoadProgram, ACouponTypedInTheSettingsBringsItsMailsAndTheMailbo
 TEST(LobbyOffersRoadProgram, TheStripsFirstPurchaseBannerOpensTheEventPopupOnItsTab)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--first-visit-content"}, true, "");
+    Road road(folder / "player", "200", {"--dev", "--content", "first-visit"}, true, "");
     const std::string banner = std::string(kStrip) + "Items/UIL_EventBanner_Normal/Label_Title";
     std::string commands = ThroughTheOpeningChain();
     for (int i = 0; i < 3; ++i)
@@ -188,7 +188,7 @@ TEST(LobbyOffersRoadProgram, TheStripsFirstPurchaseBannerOpensTheEventPopupOnIts
 TEST(LobbyOffersRoadProgram, AReceivedRewardMailIsAnnouncedAndRaisesItsCell)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--first-visit-content"}, true, "");
+    Road road(folder / "player", "200", {"--dev", "--content", "first-visit"}, true, "");
     const std::string rows = "UI_Root/Camera/UIL_MailBox/ScrollView/Grid/UIL_MailBox_Item";
     const std::string mail = "UI_Root/Camera/UIL_MailBox_RewardPopup/";
     const std::string gold = std::string(kGoods) + "GoodsItem_1/Label_Count";

@@ -71,7 +71,7 @@ class LobbyProgram : public ::testing::Test
 {
 protected:
     vhtest::TestServer server{vhtest::TestServerOptions{
-        .extraArgs = {"--signin", "--content", std::string(VH_BINARY_DIR) + "/content-server",
+        .extraArgs = {"--signin", "--cdn", std::string(VH_BINARY_DIR) + "/content-server",
                       "--game-content", std::string(VH_SOURCE_DIR) + "/content/server"}}};
     vh_test::TempFolder folder;
 

@@ -33,7 +33,7 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
         "\"Your legs grow heavy and your steps slow.\"",
         "\"A thick fog settles over the area.\"",
         "\"A flock of birds has appeared in the sky.\"|\"Birds take off noisily.\"",
-        "\"Tamsin fell to Mira's Spiked glove.\\n6 survivors remain.\"",
+        "\"Tamsin fell to Mira's Spiked glove.\\n7 survivors remain.\"",
     };
     const auto matches = [](const std::string& line, const std::string& alternatives)
     {
@@ -76,18 +76,21 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
     bool tooltipShown = false;
     for (const Picture& picture : pictures)
     {
-        builtShown = builtShown || (ShowsIcon(picture, "SkillIcon_1101") && AllDigits(IconNumber(picture, "SkillIcon_1102")) &&
+        builtShown = builtShown || (ShowsIcon(picture, "SkillIcon_1101") &&
+                                    AllDigits(IconNumber(picture, "SkillIcon_1102")) &&
                                     ShowsIcon(picture, "SkillIcon_2001") && ShowsIcon(picture, "S300050") &&
                                     AllDigits(IconNumber(picture, "SkillIcon_13510")));
         const std::string seconds = IconNumber(picture, "SkillIcon_13510");
         if (AllDigits(seconds) && (effectSeconds.empty() || effectSeconds.back() != seconds))
             effectSeconds.push_back(seconds);
-        pushedShown = pushedShown || (ShowsIcon(picture, "S300020") && AllDigits(IconNumber(picture, "SkillIcon_13503")) &&
-                                      ShowsIcon(picture, "SkillIcon_13505") &&
-                                      IconNumber(picture, "SkillIcon_2502") == "2/3" && ShowsIcon(picture, "S300060"));
-        tooltipShown = tooltipShown || (Has(LabelLine(picture, std::string(kTooltip) + "Label_Name"), "Steady Nerves") &&
-                                        Has(LabelLine(picture, std::string(kTooltip) + "Label_Desc"),
-                                            "Your hands stay steady in a pinch."));
+        pushedShown = pushedShown ||
+                      (ShowsIcon(picture, "S300020") && AllDigits(IconNumber(picture, "SkillIcon_13503")) &&
+                       ShowsIcon(picture, "SkillIcon_13505") &&
+                       IconNumber(picture, "SkillIcon_2502") == "2/3" && ShowsIcon(picture, "S300060"));
+        tooltipShown =
+            tooltipShown || (Has(LabelLine(picture, std::string(kTooltip) + "Label_Name"), "Steady Nerves") &&
+                             Has(LabelLine(picture, std::string(kTooltip) + "Label_Desc"),
+                                 "Your hands stay steady in a pinch."));
     }
     EXPECT_TRUE(builtShown) << "no picture shows the strip built from the rejoin";
     EXPECT_GE(effectSeconds.size(), 2u) << "the effect's icon does not count its seconds";
@@ -95,7 +98,8 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
     EXPECT_TRUE(tooltipShown) << "no picture shows the tapped icon's tooltip";
     const Picture& last = pictures.back();
     EXPECT_FALSE(ShowsIcon(last, "S300020")) << "the effect the server ended keeps its icon";
-    EXPECT_FALSE(ShowsIcon(last, "SkillIcon_13510")) << "the effect that ended on the server's answer keeps its icon";
+    EXPECT_FALSE(ShowsIcon(last, "SkillIcon_13510"))
+        << "the effect that ended on the server's answer keeps its icon";
     EXPECT_TRUE(ShowsIcon(last, "SkillIcon_13505")) << "the area status without a time went";
 
     // The server's record: the rejoin, and one end request per timer the server owns: the item

@@ -14,7 +14,8 @@ namespace
 {
 
 constexpr const char* kReady = "UI_Root/Camera/UIL_GameReady/";
-constexpr const char* kClassic = "UI_Root/Camera/UIL_GameReady/Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
+constexpr const char* kClassic =
+    "UI_Root/Camera/UIL_GameReady/Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
 constexpr const char* kIndicator = "UI_Global/UIL_LobbyGlobalUI/NaviBar/MatchingUI_Info/";
 constexpr const char* kBox = "UI_Global/UIG_MessageBox/";
 
@@ -25,7 +26,8 @@ std::string Text(const Picture& picture, const std::string& path)
 
 bool Shows(const Picture& picture, const std::string& path)
 {
-    return std::any_of(picture.begin(), picture.end(), [&](const std::string& line)
+    return std::any_of(picture.begin(), picture.end(),
+                       [&](const std::string& line)
                        { return line.rfind("panel " + path, 0) == 0 || line == "tap " + path; });
 }
 
@@ -45,9 +47,9 @@ std::optional<int> ClockSeconds(const std::string& text)
 std::string QueueForANormalMatch()
 {
     const std::string classic = kClassic;
-    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " +
-           classic + "/Grid_Btns/Btn_NomalMode\nwait 30\ndump\ntap " + std::string(kReady) +
-           "Grid_Btn_Limited/Btn_Main_01\n";
+    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " +
+           classic + "\nwait 60\ntap " + classic + "/Grid_Btns/Btn_NomalMode\nwait 30\ndump\ntap " +
+           std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01\n";
 }
 
 } // namespace
@@ -63,17 +65,23 @@ TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackTo
     for (int i = 0; i < 12; ++i)
         commands += "wait 60\ndump\n";
     commands += "until ingame\nwait 900\n" + hud + "SearchCollider\nwait 300\ndump\n";
-    commands += hud + "CombatCommand/Button_01\nwait 900\ndump\ntap UI_Root/Camera/UIB_Battle/GameWinEffect/Button\n";
-    commands += "wait 1000\ndump\ntap UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End\nuntil lobby\nwait 90\ndump\nquit\n";
+    commands +=
+        hud + "CombatCommand/Button_01\nwait 900\ndump\ntap UI_Root/Camera/UIB_Battle/GameWinEffect/Button\n";
+    commands += "wait 1000\ndump\ntap UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End\nuntil lobby\nwait "
+                "90\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
-    EXPECT_EQ(std::count(road.out.begin(), road.out.end(), "reached LobbyScene"), 2) << "into the lobby and back";
+    EXPECT_EQ(std::count(road.out.begin(), road.out.end(), "reached LobbyScene"), 2)
+        << "into the lobby and back";
     ASSERT_TRUE(road.Reached("reached Ingame"));
     EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
     const std::vector<Picture> pictures = Pictures(road.out);
 
     // The normal mode offers its start.
-    const auto ready = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
-                                    { return !Text(p, std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01/Label").empty(); });
+    const auto ready =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [](const Picture& p) {
+                         return !Text(p, std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01/Label").empty();
+                     });
     ASSERT_NE(ready, pictures.end()) << "the normal mode shows no start button";
 
     // The indicator names the mode and its clock runs.
@@ -85,34 +93,135 @@ TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackTo
     ASSERT_GE(clock.size(), 2u) << "the indicator's clock never moves";
     EXPECT_EQ(clock.front(), 0);
     EXPECT_TRUE(std::is_sorted(clock.begin(), clock.end())) << testing::PrintToString(clock);
-    const auto queued = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
-                                     { return !Text(p, std::string(kIndicator) + "Label_WaitingMatch").empty(); });
+    const auto queued = std::find_if(
+        pictures.begin(), pictures.end(),
+        [](const Picture& p) { return !Text(p, std::string(kIndicator) + "Label_WaitingMatch").empty(); });
     ASSERT_NE(queued, pictures.end());
     EXPECT_TRUE(Has(Text(*queued, std::string(kIndicator) + "Label_WaitingMatch"), "Normal"));
 
     // The match found opens the waiting room, which holds the player's seat.
-    const auto waiting = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
-                                      { return Shows(p, "UI_Root/Camera/UIL_GameWaiting"); });
+    const auto waiting =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [](const Picture& p) { return Shows(p, "UI_Root/Camera/UIL_GameWaiting"); });
     ASSERT_NE(waiting, pictures.end()) << "the waiting room never opens";
-    EXPECT_TRUE(std::any_of(waiting, pictures.end(), [](const Picture& p)
-                            { return Has(Text(p, "UI_Root/Camera/UIL_GameWaiting/Part_Normal/Grid_User/Item_0/Label_UserName"), "Player"); }));
+    EXPECT_TRUE(std::any_of(
+        waiting, pictures.end(),
+        [](const Picture& p)
+        {
+            return Has(Text(p, "UI_Root/Camera/UIL_GameWaiting/Part_Normal/Grid_User/Item_0/Label_UserName"),
+                       "Player");
+        }));
     EXPECT_EQ(CountLogged(road.out, "[RecvNotification] startGame:"), 1u);
 
     // The search meets Bram; the first attack wins; the result follows the win's button.
-    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](const Picture& p) {
-        return Text(p, "UI_Root/Camera/UIB_Battle/Ingame_EnemyInfo/Anchor_R/Spr_MainBG/Obj_EnemyInfo_Status/Obj_Name/"
-                       "Label_Name") == "Bram";
-    })) << "the search finds no enemy";
-    const auto win = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                            [](const Picture& p)
+                            {
+                                return Text(p, "UI_Root/Camera/UIB_Battle/Ingame_EnemyInfo/Anchor_R/"
+                                               "Spr_MainBG/Obj_EnemyInfo_Status/Obj_Name/"
+                                               "Label_Name") == "Bram";
+                            }))
+        << "the search finds no enemy";
+    const auto win = std::find_if(pictures.begin(), pictures.end(),
+                                  [](const Picture& p)
                                   { return Shows(p, "UI_Root/Camera/UIB_Battle/GameWinEffect/Button"); });
     ASSERT_NE(win, pictures.end()) << "the win shows no button";
-    EXPECT_EQ(Text(*win, "UI_Root/Camera/UIB_Battle/GameWinEffect/Lines/Line_Message"), "The subject has survived.");
-    const auto result = std::find_if(win, pictures.end(), [](const Picture& p)
-                                     { return Shows(p, "UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End"); });
+    EXPECT_EQ(Text(*win, "UI_Root/Camera/UIB_Battle/GameWinEffect/Lines/Line_Message"),
+              "The subject has survived.");
+    const auto result = std::find_if(
+        win, pictures.end(),
+        [](const Picture& p) { return Shows(p, "UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End"); });
     ASSERT_NE(result, pictures.end()) << "the win's button never leads to the result";
-    EXPECT_EQ(Text(*result, "UI_Root/Camera/UIB_Battle/Ingame_Result/UserInfo/Label_NickName").rfind("Player", 0), 0u);
+    EXPECT_EQ(
+        Text(*result, "UI_Root/Camera/UIB_Battle/Ingame_Result/UserInfo/Label_NickName").rfind("Player", 0),
+        0u);
     EXPECT_EQ(CountLogged(road.out, "[Ingame_Socket.WinStart] winner Player"), 1u);
     EXPECT_EQ(CountLogged(road.out, "OnClickEnd_Win"), 1u);
+
+    // The door closes over the lobby once the countdown ends, and the match screen takes it away
+    // when it starts; the match's own door, which waits for the other players, opens as the match
+    // begins and leaves the screen.
+    const std::string door = "UI_Global/UIG_Door";
+    const auto closed =
+        std::find_if(waiting, pictures.end(), [&](const Picture& p) { return ShowsPanel(p, door); });
+    ASSERT_NE(closed, pictures.end()) << "no door closes before the match";
+    EXPECT_FALSE(WidgetLine(*closed, "Sprite", door + "/DoorAnimation/Spr_DoorLeft").empty());
+    const std::string hudPanel = "UI_Root/Camera/UIB_Battle/Ingame_Basic";
+    const auto started =
+        std::find_if(closed, pictures.end(), [&](const Picture& p) { return ShowsPanel(p, hudPanel); });
+    ASSERT_NE(started, pictures.end()) << "the match shows no HUD";
+    EXPECT_TRUE(std::none_of(started, pictures.end(), [&](const Picture& p) { return ShowsPanel(p, door); }))
+        << "the door stays over the match";
+    const std::string waitingCaption = "UI_Root/Camera/UIB_Battle/DoorAnimationManager/Door/Label_Door";
+    EXPECT_TRUE(
+        std::any_of(started, win, [&](const Picture& p) { return Has(Text(p, waitingCaption), "Waiting"); }))
+        << "the match's door never waits for the others";
+    EXPECT_TRUE(Text(*win, waitingCaption).empty()) << "the match's door still waits when the match is won";
+
+    // The HUD from its first picture: the player's vitals in full bars, the status icons with
+    // their pictures, both players alive, the area clock running.
+    const std::string health = std::string(kHud) + "CharacterStatus/Container/HealthObject/";
+    EXPECT_EQ(Text(*started, health + "Label_Point"), "100 / 100") << "the health before the first search";
+    const std::string bar = WidgetLine(*started, "Sprite", health + "HealthResult/Fill");
+    EXPECT_TRUE(Has(bar, "Common/Common_White") && Has(bar, "filled 1.00")) << bar;
+    EXPECT_FALSE(WidgetLine(*started, "Sprite",
+                            std::string(kHud) + "CharacterStatus/Container/StaminaObject/StaminaResult/Fill")
+                     .empty());
+    EXPECT_TRUE(std::any_of(started, win,
+                            [](const Picture& p)
+                            {
+                                return Has(
+                                    WidgetLine(p, "Sprite", std::string(kIcons) + "SkillIcon_1102/icon"),
+                                    "StatusIcons/SkillIcon_1102");
+                            }))
+        << "the character's skill shows no status icon";
+    EXPECT_EQ(Text(*started, std::string(kHud) + "InfoCommand/Buttons/Btn_Alive/label"), "2 alive");
+    std::vector<std::string> clocks;
+    for (auto at = started; at != win; ++at)
+        if (const std::string shown = Text(*at, std::string(kHud) + "InfoCommand/LeftTime/Label_Time");
+            !shown.empty() && (clocks.empty() || clocks.back() != shown))
+            clocks.push_back(shown);
+    ASSERT_GE(clocks.size(), 2u) << "the area clock never runs: " << testing::PrintToString(clocks);
+    EXPECT_NE(clocks.back(), "0:00");
+    std::string aliveAtTheEnd;
+    std::string enemyMastery;
+    for (auto at = started; at != win; ++at)
+    {
+        if (const std::string alive = Text(*at, std::string(kHud) + "InfoCommand/Buttons/Btn_Alive/label");
+            !alive.empty())
+            aliveAtTheEnd = alive;
+        if (const std::string rank =
+                Text(*at, "UI_Root/Camera/UIB_Battle/Ingame_EnemyInfo/Anchor_R/Spr_MainBG/"
+                          "Obj_EnemyInfo_Status/Obj_Familiarity/Label_MasteryRank");
+            !rank.empty())
+            enemyMastery = rank;
+    }
+    EXPECT_EQ(aliveAtTheEnd, "1 alive") << "the winner survives";
+    EXPECT_EQ(enemyMastery, "E") << "the enemy's mastery";
+
+    // The win panel names the player's character; the result counts the match that was played and
+    // the lobby after it shows what the result gave.
+    const auto shown =
+        std::find_if(win, pictures.end(),
+                     [](const Picture& p)
+                     { return !Text(p, "UI_Root/Camera/UIB_Battle/GameWinEffect/Lines/Line_Code").empty(); });
+    ASSERT_NE(shown, pictures.end());
+    EXPECT_EQ(Text(*shown, "UI_Root/Camera/UIB_Battle/GameWinEffect/Lines/Line_Code"), "Subject 001");
+    const std::string left = "UI_Root/Camera/UIB_Battle/Ingame_Result/RewardLeft/Rows/";
+    const auto counted =
+        std::find_if(result, pictures.end(),
+                     [&](const Picture& p) { return !Text(p, left + "Row_1/Label_Value").empty(); });
+    ASSERT_NE(counted, pictures.end());
+    EXPECT_EQ(Text(*counted, left + "Row_0/Label_Value"), "2") << "two players";
+    EXPECT_EQ(Text(*counted, left + "Row_1/Label_Value"), "1") << "one kill";
+    EXPECT_EQ(Text(*counted,
+                   "UI_Root/Camera/UIB_Battle/Ingame_Result/RewardRight/Scroll/Group_Gold/Title/Label_Value"),
+              "500");
+    const Picture& lobby = pictures.back();
+    EXPECT_EQ(Text(lobby, "UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_1/Label_Count"),
+              "3,500")
+        << "the account's gold holds the result's";
+    EXPECT_EQ(Text(lobby, "UI_Global/UIL_LobbyGlobalUI/NaviBar/Btn_Profile/Label_RP"), "XP : 30");
 }
 
 TEST(MatchmakingRoadProgram, AQueueCancelledFromTheIndicatorSaysSoInTheLobby)
@@ -131,13 +240,16 @@ TEST(MatchmakingRoadProgram, AQueueCancelledFromTheIndicatorSaysSoInTheLobby)
     ASSERT_GE(pictures.size(), 4u);
 
     const std::string message = std::string(kBox) + "MessagePivot/Label_Message";
-    const auto question = std::find_if(pictures.begin(), pictures.end(),
-                                       [&](const Picture& p) { return Has(Text(p, message), "Stop looking for a"); });
+    const auto question =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [&](const Picture& p) { return Has(Text(p, message), "Stop looking for a"); });
     ASSERT_NE(question, pictures.end()) << "the indicator's close asks nothing";
-    const auto cancelled = std::find_if(question, pictures.end(), [&](const Picture& p)
-                                        { return Text(p, message) == "Matching was cancelled."; });
+    const auto cancelled =
+        std::find_if(question, pictures.end(),
+                     [&](const Picture& p) { return Text(p, message) == "Matching was cancelled."; });
     ASSERT_NE(cancelled, pictures.end()) << "the cancel's message never shows";
-    EXPECT_TRUE(Text(*cancelled, std::string(kIndicator) + "Label_WaitingTime").empty()) << "the indicator stays";
+    EXPECT_TRUE(Text(*cancelled, std::string(kIndicator) + "Label_WaitingTime").empty())
+        << "the indicator stays";
 
     // Its OK leaves the lobby as it was, with nobody queued: no match is ever found.
     const Picture& last = pictures.back();
@@ -153,7 +265,8 @@ TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServe
     Road road(folder / "player", "60", {"--dev"}, true, "");
 
     const std::string single = std::string(kReady) + "UIL_GameReady_SinglePlay/Table_SinglePlay/";
-    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + std::string(kReady) +
+    std::string commands = std::string(kIntoTheLobby) +
+                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + std::string(kReady) +
                            "Tab/UIL_Tab_02\nwait 60\ndump\ntap " + single + "Btn_Tutorial\nwait 60\ndump\n";
     commands += "tap " + std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01\nwait 60\ndump\n";
     commands += "tap " + std::string(kBox) + "Button/BTN_OK\nuntil prologue\nquit\n";
@@ -163,15 +276,18 @@ TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServe
     const std::vector<Picture> pictures = Pictures(road.out);
 
     // The single-play tab shows its part with the three ways to play alone.
-    const auto part = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
-                                   { return Shows(p, single + "Btn_Tutorial"); });
+    const auto part = std::find_if(pictures.begin(), pictures.end(),
+                                   [&](const Picture& p) { return Shows(p, single + "Btn_Tutorial"); });
     ASSERT_NE(part, pictures.end()) << "the single-play tab shows no part";
     EXPECT_TRUE(Shows(*part, single + "Btn_AdvancedTutorial"));
     EXPECT_TRUE(Shows(*part, single + "Btn_Single"));
-    const auto asked = std::find_if(part, pictures.end(), [](const Picture& p)
-                                    { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Start the basic training?"; });
+    const auto asked = std::find_if(
+        part, pictures.end(),
+        [](const Picture& p)
+        { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Start the basic training?"; });
     EXPECT_NE(asked, pictures.end()) << "the start asks nothing";
-    EXPECT_EQ(CountLogged(road.out, "/tutorial/startBattle/"), 0u) << "the basic training needs no start request";
+    EXPECT_EQ(CountLogged(road.out, "/tutorial/startBattle/"), 0u)
+        << "the basic training needs no start request";
     EXPECT_EQ(CountLogged(road.out, "no tutorial is selected"), 0u);
 }
 
@@ -184,35 +300,49 @@ TEST(MatchmakingRoadProgram, ATogetherRoomChatsWithItsScriptedMemberAndItsStartG
     const std::string start = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01";
     const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
     const std::string pick = "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/";
-    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
-                           team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ndump\ntap " + start + "\nwait 120\ndump\n";
+    std::string commands = std::string(kIntoTheLobby) +
+                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team +
+                           "\nwait 60\ntap " + team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ndump\ntap " +
+                           start + "\nwait 120\ndump\n";
     // The player's own line goes out and comes back from the server.
     commands += "type " + room + "Chat/Input_Chat on my way\nkey Return\nwait 60\ndump\n";
-    commands += "tap " + start + "\nwait 300\ndump\ntap " + pick + "Button_Ready\nuntil ingame\nwait 60\ndump\nquit\n";
+    // A line of one word too long for its row.
+    const std::string longWord = "Supercalifragilisticexpialidociouslyunbreakableword";
+    commands += "type " + room + "Chat/Input_Chat " + longWord + "\nkey Return\nwait 60\ndump\n";
+    commands += "tap " + start + "\nwait 300\ndump\ntap " + pick +
+                "Button_Ready\nuntil ingame\nwait 60\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
 
-    const auto made = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+    const auto made = std::find_if(pictures.begin(), pictures.end(),
+                                   [&](const Picture& p)
                                    { return Text(p, room + "Label_RoomCode") == "Room code: TEAM-1"; });
     ASSERT_NE(made, pictures.end()) << "the together start makes no room";
     EXPECT_EQ(Text(*made, room + "User_01/Table_Info/Label"), "Brisk");
     EXPECT_EQ(Text(*made, start + "/Label"), "Start team match");
     const auto chatLine = [&](const Picture& p, int index)
     { return Text(p, room + "Chat/ScrollView/Grid/UIL_Chat_Item" + std::to_string(index) + "/Label"); };
-    EXPECT_TRUE(std::any_of(made, pictures.end(), [&](const Picture& p) {
-        return chatLine(p, 0) == "Brisk : Hi! Ready when you are.";
-    })) << "the member's greeting never shows";
-    EXPECT_TRUE(std::any_of(made, pictures.end(), [&](const Picture& p) {
-        return chatLine(p, 1).find(" : on my way") != std::string::npos;
-    })) << "the player's own line never comes back";
+    EXPECT_TRUE(std::any_of(made, pictures.end(),
+                            [&](const Picture& p)
+                            { return chatLine(p, 0) == "Brisk : Hi! Ready when you are."; }))
+        << "the member's greeting never shows";
+    EXPECT_TRUE(std::any_of(made, pictures.end(),
+                            [&](const Picture& p)
+                            { return chatLine(p, 1).find(" : on my way") != std::string::npos; }))
+        << "the player's own line never comes back";
+    EXPECT_TRUE(std::any_of(made, pictures.end(),
+                            [&](const Picture& p)
+                            { return chatLine(p, 2).find(longWord) != std::string::npos; }))
+        << "a line of one long word shows only its sender";
 
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"PrepareMatching\""), 1u);
-    EXPECT_EQ(CountLogged(road.out, "\"method\":\"chat\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"chat\""), 2u);
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"StartMatching\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "[MatchingSocket.Notification] MatchingStart"), 1u);
-    const auto picking = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
-                                      { return Text(p, pick + "Player_02/Label_Nickname") == "Brisk"; });
+    const auto picking =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [&](const Picture& p) { return Text(p, pick + "Player_02/Label_Nickname") == "Brisk"; });
     ASSERT_NE(picking, pictures.end()) << "the found match opens no team pick";
     EXPECT_TRUE(road.Reached("reached Ingame")) << "the pick's ready never leads into the match";
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"ready2Start\""), 1u);
@@ -225,40 +355,52 @@ TEST(MatchmakingRoadProgram, APrepareRoomIsJoinedByItsTypedCode)
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
     // A room that a scripted owner holds, waiting for the player with its code.
-    (void)vhtest::ControlAt(*port, "POST", "matching/room",
-                            {{"roomKey", "4217"},
-                             {"members", {{{"nickname", "Wick"}, {"userNum", 900101}, {"chat", "Code works, welcome."}}}}});
+    (void)vhtest::ControlAt(
+        *port, "POST", "matching/room",
+        {{"roomKey", "4217"},
+         {"members", {{{"nickname", "Wick"}, {"userNum", 900101}, {"chat", "Code works, welcome."}}}}});
 
     const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
     const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
     const std::string input = "UI_Global/UIG_MessageBox_Input/PopupInput";
-    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team + "\nwait 60\ntap " +
-                           team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ntap " + std::string(kReady) +
-                           "Grid_Btn_Normal/Btn_Main_02\nwait 30\ndump\n";
+    std::string commands = std::string(kIntoTheLobby) +
+                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team +
+                           "\nwait 60\ntap " + team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ntap " +
+                           std::string(kReady) + "Grid_Btn_Normal/Btn_Main_02\nwait 30\ndump\n";
     // A code nobody holds is refused first; then the room's own.
     commands += "type " + input + " 9999\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 120\ndump\n";
     commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 30\ntap " + std::string(kReady) +
                 "Grid_Btn_Normal/Btn_Main_02\nwait 30\n";
-    commands += "type " + input + " 4217\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 180\ndump\nquit\n";
+    commands +=
+        "type " + input + " 4217\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 180\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
 
-    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
-        return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "The room could not be found.";
-    })) << "the unknown code is not refused";
-    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
-        return Text(p, "UI_Global/UIG_MessageBox_Input/Button/BTN_OK/Label") == "Enter";
-    })) << "the code box names its button";
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                            [&](const Picture& p) {
+                                return Text(p, std::string(kBox) + "MessagePivot/Label_Message") ==
+                                       "The room could not be found.";
+                            }))
+        << "the unknown code is not refused";
+    EXPECT_TRUE(
+        std::any_of(pictures.begin(), pictures.end(),
+                    [&](const Picture& p)
+                    { return Text(p, "UI_Global/UIG_MessageBox_Input/Button/BTN_OK/Label") == "Enter"; }))
+        << "the code box names its button";
     EXPECT_EQ(CountLogged(road.out, "\"roomKey\":\"9999\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
-    const auto joined = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
-                                     { return Text(p, room + "Label_RoomCode") == "Room code: 4217"; });
+    const auto joined =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [&](const Picture& p) { return Text(p, room + "Label_RoomCode") == "Room code: 4217"; });
     ASSERT_NE(joined, pictures.end()) << "the typed code joins no room";
     EXPECT_EQ(Text(*joined, room + "User_01/Table_Info/Label"), "Wick");
     EXPECT_EQ(Text(*joined, std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01/Label"), "")
         << "a member who is not the owner is offered no start";
-    EXPECT_TRUE(std::any_of(joined, pictures.end(), [&](const Picture& p) {
-        return Text(p, room + "Chat/ScrollView/Grid/UIL_Chat_Item0/Label") == "Wick : Code works, welcome.";
-    })) << "the owner's greeting never shows";
+    EXPECT_TRUE(std::any_of(joined, pictures.end(),
+                            [&](const Picture& p) {
+                                return Text(p, room + "Chat/ScrollView/Grid/UIL_Chat_Item0/Label") ==
+                                       "Wick : Code works, welcome.";
+                            }))
+        << "the owner's greeting never shows";
 }

@@ -3,6 +3,10 @@
 // The road into a running match as a person takes it at the command line (scripts/run --match
 // with a scenario, match-road unless a test names another, and the client of this build), and what
 // its screen pictures and the server's record of the match socket hold. Real processes, real clock.
+//
+// Every road also reads the client's log when it ends: a line that reports a missing picture,
+// template, atlas or text row fails the test, since the player would meet an empty widget or a raw
+// key there (MissingContent below).
 
 #include "support/Subprocess.h"
 
@@ -10,6 +14,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -123,18 +128,105 @@ inline bool AllDigits(const std::string& text)
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// What the client logs when a screen asks for content that is not there: a file no bundle holds, a
+// template nobody can include, an atlas template without its atlas, a picture a widget cannot
+// find, a text key without its row.
+inline constexpr std::string_view kMissingContentMarks[] = {
+    "Not Found File!!!",
+    "Resource is null - ",
+    "[TemplateRegistry] no template named",
+    "does not exist; the object keeps only its own parts",
+    "carries no atlas",
+    "carries no screen component",
+    "carries no overlay component",
+    "] no sprite at",
+    "] no texture at",
+    "no row template in",
+    "no template to copy",
+    "[LocalizationDB] Failed to find string",
+    "] missing picture ",
+};
+// The lines of the text lookup that are no missing row.
+inline constexpr std::string_view kTextLookupOther[] = {"ERROR ", "StringFormat ", "merging", "GameTextLoad",
+                                                        "Failed to find string"};
+
+// Text rows absent on purpose: the lookup is asked first and a missing row chooses another text.
+struct AbsentOnPurpose
+{
+    std::string_view line; // a text the log line holds
+    std::string_view reason;
+};
+inline const std::vector<AbsentOnPurpose> kAbsentOnPurpose = {
+    // The numbered lists of the game text (scenario choices, rule-book titles and pages,
+    // background stories) are read row by row until the first row that is not there.
+    {"Failed to find string lobby_scenario/", "a scenario menu's choices end at the first missing row"},
+    {"Failed to find string scenario_faq/", "a rule book's titles and pages end at the first missing row"},
+    {"Failed to find string scenario_background/", "a background story's pages end at the first missing row"},
+};
+
+// The log lines (of a client's whole log) that report missing content, less those absent on
+// purpose.
+inline std::vector<std::string> MissingContent(const std::vector<std::string>& log)
+{
+    std::vector<std::string> missing;
+    for (const std::string& line : log)
+    {
+        bool reported = false;
+        for (std::string_view mark : kMissingContentMarks)
+            reported = reported || Has(line, mark);
+        // "[LocalizationDB] <key>": a lookup that found no row and shows the key itself.
+        static constexpr std::string_view kLookup = "[LocalizationDB] ";
+        if (const size_t at = line.find(kLookup); !reported && at != std::string::npos)
+        {
+            const std::string_view rest = std::string_view(line).substr(at + kLookup.size());
+            reported = std::none_of(std::begin(kTextLookupOther), std::end(kTextLookupOther),
+                                    [rest](std::string_view other) { return rest.starts_with(other); });
+        }
+        if (reported &&
+            std::none_of(kAbsentOnPurpose.begin(), kAbsentOnPurpose.end(),
+                         [&line](const AbsentOnPurpose& absent) { return Has(line, absent.line); }))
+            missing.push_back(line);
+    }
+    return missing;
+}
+
 // The client on the road, in English, its output collected line by line.
 class Road
 {
 public:
-    // With `withLog` the client's log lines join its output; `scenario` is what the running match
-    // plays (a name in the test server's scenarios), none for a player with no match running.
+    // With `withLog` the client's log lines join its output; otherwise they go to
+    // "<data>.client.log". `scenario` is what the running match plays (a name in the test server's
+    // scenarios), none for a player with no match running.
     Road(const std::string& data, const std::string& seconds, std::vector<std::string> extra = {},
          bool withLog = false, const std::string& scenario = "match-road")
-        : _run(Arguments(data, seconds, std::move(extra), scenario),
-               withLog ? vhtest::Subprocess::Stderr::Output : vhtest::Subprocess::Stderr::Inherited)
+        : _logFile(withLog ? std::string() : data + ".client.log"),
+          _run(Arguments(data, seconds, std::move(extra), scenario),
+               withLog ? vhtest::Subprocess::Stderr::Output : vhtest::Subprocess::Stderr::File, _logFile)
     {
     }
+    // Ends the client (as its end of input would) and fails the test on any missing content its
+    // log reports.
+    ~Road()
+    {
+        _run.CloseStdin();
+        if (!_run.Wait(10s))
+            _run.Kill();
+        Drain();
+        std::vector<std::string> log = out;
+        if (!_logFile.empty())
+        {
+            std::ifstream file(_logFile);
+            for (std::string line; std::getline(file, line);)
+                log.push_back(line);
+        }
+        const std::vector<std::string> missing = MissingContent(log);
+        std::string listed;
+        for (const std::string& line : missing)
+            listed += "\n  " + line;
+        EXPECT_TRUE(missing.empty()) << "the client's log reports missing content:" << listed;
+    }
+    Road(const Road&) = delete;
+    Road& operator=(const Road&) = delete;
 
     // Reads until the lobby's rejoin box offers its OK.
     bool WaitForTheRejoinBox()
@@ -227,6 +319,9 @@ public:
     std::vector<std::string> out;
 
 private:
+    // Declared before the process, which writes to it from its start.
+    std::string _logFile;
+
     static std::vector<std::string> Arguments(const std::string& data, const std::string& seconds,
                                               std::vector<std::string> extra, const std::string& scenario)
     {
@@ -240,6 +335,9 @@ private:
                                            data};
         if (!scenario.empty())
             arguments.insert(arguments.end(), {"--match", scenario});
+        // The log that the missing-content check reads is written only in development mode.
+        if (std::find(extra.begin(), extra.end(), "--dev") == extra.end())
+            arguments.push_back("--dev");
         arguments.insert(arguments.end(), {"--interactive", "--timeout", seconds});
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return arguments;

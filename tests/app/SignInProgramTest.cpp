@@ -137,7 +137,7 @@ TEST(SignInProgram, TheTwelveStepsRunInOrderAndALaterRunTakesEveryBundleFromTheC
 {
     const std::string content = std::string(VH_BINARY_DIR) + "/content-server";
     vhtest::TestServer server(
-        vhtest::TestServerOptions{.extraArgs = {"--signin", "--content", content, "--game-content",
+        vhtest::TestServerOptions{.extraArgs = {"--signin", "--cdn", content, "--game-content",
                                                 std::string(VH_SOURCE_DIR) + "/content/server"}});
     vh_test::TempFolder folder;
     const auto run = [&]

@@ -177,8 +177,8 @@ TEST_F(CharacterTablesLoadTest, GoodsCharactersAndMasteriesReadTheLoadedTables)
         EXPECT_EQ(player.GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE::GUN), step.grade) << step.familiarity;
     }
     player.SetFamilarityValue(QeE_WEAPON_TYPE::BOW, 500.0f);
-    EXPECT_EQ((*player.weaponVeteranGrades)[1].masteryRank, 0) << "the table has no bow ranks";
-    EXPECT_EQ(player.GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE::BOW), VeteranGrade::NONE);
+    EXPECT_EQ((*player.weaponVeteranGrades)[1].masteryRank, 204) << "the bow's last rank below 500";
+    EXPECT_EQ(player.GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE::BOW), VeteranGrade::D);
 
     const BattleDB& battle = *GameDB::battle;
     EXPECT_FLOAT_EQ(MasteryRankExtension::GetLevelUpPercent(battle.GetMasteryRankData(503), 350.0f), 0.5f);

@@ -34,7 +34,7 @@ void CollectCommonSprites(const nlohmann::json& node, const std::string& file,
 }
 
 // A sprite named on the shared atlas but missing from it draws nothing: the screen shows a gap
-// and the screen dump leaves the widget out. tools/make-common-atlas.py adds what is missing.
+// and the screen dump leaves the widget out. tools/make-atlases.py adds what is missing.
 TEST(CommonAtlas, HoldsEverySpriteThatATemplateNamesOnIt)
 {
     const fs::path root(VH_SOURCE_DIR);
@@ -51,7 +51,7 @@ TEST(CommonAtlas, HoldsEverySpriteThatATemplateNamesOnIt)
     ASSERT_FALSE(named.empty());
     for (const auto& [sprite, file] : named)
         EXPECT_TRUE(atlas.contains(sprite))
-            << sprite << " of " << file << " is not on the Common atlas (run tools/make-common-atlas.py)";
+            << sprite << " of " << file << " is not on the Common atlas (run tools/make-atlases.py)";
 }
 
 } // namespace

@@ -66,7 +66,7 @@ std::string FindOnPath(const std::string& name)
     return {};
 }
 
-Subprocess::Subprocess(const std::vector<std::string>& argv, Stderr stderrTo)
+Subprocess::Subprocess(const std::vector<std::string>& argv, Stderr stderrTo, const std::string& stderrFile)
 {
     if (argv.empty())
         throw std::runtime_error("Subprocess: empty argument vector");
@@ -82,14 +82,27 @@ Subprocess::Subprocess(const std::vector<std::string>& argv, Stderr stderrTo)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
+    int errors = -1;
+    if (stderrTo == Stderr::File)
+    {
+        errors = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (errors < 0)
+            throw std::runtime_error("Subprocess: cannot open " + stderrFile);
+    }
     int in[2];
     int out[2];
     if (pipe2(in, O_CLOEXEC) != 0)
+    {
+        if (errors >= 0)
+            close(errors);
         throw std::runtime_error("Subprocess: pipe failed");
+    }
     if (pipe2(out, O_CLOEXEC) != 0)
     {
         close(in[0]);
         close(in[1]);
+        if (errors >= 0)
+            close(errors);
         throw std::runtime_error("Subprocess: pipe failed");
     }
     const pid_t parent = getpid();
@@ -100,6 +113,8 @@ Subprocess::Subprocess(const std::vector<std::string>& argv, Stderr stderrTo)
         close(in[1]);
         close(out[0]);
         close(out[1]);
+        if (errors >= 0)
+            close(errors);
         throw std::runtime_error("Subprocess: fork failed");
     }
     if (pid == 0)
@@ -111,11 +126,15 @@ Subprocess::Subprocess(const std::vector<std::string>& argv, Stderr stderrTo)
         dup2(out[1], STDOUT_FILENO);
         if (stderrTo == Stderr::Output)
             dup2(out[1], STDERR_FILENO);
+        else if (stderrTo == Stderr::File)
+            dup2(errors, STDERR_FILENO);
         execv(program.c_str(), args.data());
         _exit(127);
     }
     close(in[0]);
     close(out[1]);
+    if (errors >= 0)
+        close(errors);
     _pid = pid;
     _stdin = in[1];
     _stdout = out[0];

@@ -15,21 +15,25 @@ namespace vhtest
 
 // A child process started with fork/exec from an argument vector (never through a shell).
 // Its standard input and output are pipes to this process; standard error is inherited so its
-// messages land in the test log, unless it is asked to join the output. The child is killed when this process dies.
+// messages land in the test log, unless it is asked to join the output or to go to a file. The
+// child is killed when this process dies.
 class Subprocess
 {
 public:
-    // Where the child's standard error goes: the test log, or the output read here (interleaved
-    // with it as the child wrote them).
+    // Where the child's standard error goes: the test log, the output read here (interleaved
+    // with it as the child wrote them), or the end of a file.
     enum class Stderr
     {
         Inherited,
         Output,
+        File,
     };
 
-    // argv[0] is looked up on PATH unless it contains a slash. Throws std::runtime_error when
-    // the program cannot be found or started.
-    explicit Subprocess(const std::vector<std::string>& argv, Stderr stderrTo = Stderr::Inherited);
+    // argv[0] is looked up on PATH unless it contains a slash. `stderrFile` is the file of
+    // Stderr::File, created when missing and appended to. Throws std::runtime_error when the
+    // program cannot be found or started, or the file cannot be opened.
+    explicit Subprocess(const std::vector<std::string>& argv, Stderr stderrTo = Stderr::Inherited,
+                        const std::string& stderrFile = {});
     // Closes standard input, waits up to two seconds for the child to end, then kills it.
     ~Subprocess();
     Subprocess(const Subprocess&) = delete;

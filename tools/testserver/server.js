@@ -16,6 +16,7 @@ const { RequestLog } = require('./lib/request-log');
 const { answer } = require('./lib/responder');
 const { readBody, sendJson } = require('./lib/http-io');
 const extensions = require('./lib/extensions');
+const { contentNames } = require('./lib/content-sets');
 
 const HOST = '127.0.0.1';
 const CONTROL_PREFIX = '/__control/';
@@ -35,20 +36,15 @@ function parseArgs(argv) {
     else if (key === '--signin') args.signin = true;
     else if (key === '--signin-state') args.signinState = value();
     else if (key === '--signin-no-nickname') args.signinNickname = false;
-    // Under --signin, each new account's lobby gets the lobby content (lib/lobby-content.js): a dead
-    // character reviving in a minute, buffs, a pass episode, a mini league, a tournament, a streamer
-    // room and a gem event.
-    else if (key === '--lobby-content') args.lobbyContent = true;
-    // Under --signin, each new account's lobby gets the first-visit content
-    // (lib/first-visit-content.js): unreceived rewards, a dormancy count, pick-up events and
-    // promotions with end times, and the notices and events of a first visit.
-    else if (key === '--first-visit-content') args.firstVisitContent = true;
+    // Under --signin, each new account's lobby gets the named content sets (lib/content-sets.js):
+    // "lobby", "first-visit", or "all" of them, separated by commas.
+    else if (key === '--content') args.contentSets = contentNames(value());
     // The game's start-up data from a content folder (the project's content/server): the notices
     // and cleared scenarios (lib/game-startup.js) and the static tables of its metaData/ folder
     // (lib/meta-data.js).
     else if (key === '--game-content') args.gameContent = value();
     // The content server's folder (lib/content-server.js), served under /cdn/.
-    else if (key === '--content') args.content = value();
+    else if (key === '--cdn') args.cdn = value();
     // A running match to go back into (lib/match-road.js): the match socket's scenario file, and
     // the file that keeps every frame the match socket receives.
     else if (key === '--match') args.match = value();

@@ -432,6 +432,9 @@ TEST_F(RoomPartsTest, TheAdvancedStepsPlayTheirStoryBetweenTwoFadesFirst)
             Step(0.1);
         ASSERT_TRUE(PumpUntil([&] { return TutorialStarts().size() == 1; }));
         EXPECT_EQ(TutorialStarts()[0].url, "/api/tutorial/startBattle/" + std::to_string(code));
+        // The match the start enters comes behind the door, a second later.
+        for (int i = 0; i < 12; ++i)
+            Step(0.1);
         server->Reset();
         AnswerGate();
         QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Lobby);

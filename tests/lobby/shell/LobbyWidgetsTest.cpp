@@ -88,7 +88,7 @@ protected:
         engine::Services::SetWallClock(clock);
         UseApi(server.baseUrl() + "/api");
         server.Control("POST", "game/lobby",
-                       {{"lobbyContent", true},
+                       {{"content", nlohmann::json::array({"lobby"})},
                         {"userNum", kUserNum},
                         {"now", Millis(kNow)},
                         {"remainFreeGrpRouletteTime", 3600}});
@@ -102,6 +102,7 @@ protected:
             {"구글연결됨", "Linked to Google"},
             {"구글연결안됨", "Not linked to Google"},
             {"WECHAT연결됨", "Linked to WeChat"},
+            {"Corvale_Connected", "Corvale account linked"},
             {"켜짐", "On"},
             {"꺼짐", "Off"},
             {"Tiptype/Title/Herbivorous/1", "Hide"},
@@ -297,7 +298,7 @@ TEST_F(LobbyWidgetsTest, TheDotsOfTheLobbyLoadFollowTheServerAndTheShopDotNeverS
     };
     LobbyShellSeams::InstallSources(std::make_shared<QuestCleared>());
     server.Control("POST", "game/lobby",
-                   {{"lobbyContent", true},
+                   {{"content", nlohmann::json::array({"lobby"})},
                     {"userNum", kUserNum},
                     {"now", Millis(kNow)},
                     {"remainFreeGrpRouletteTime", 0}});
@@ -427,7 +428,7 @@ TEST_F(LobbyWidgetsTest, TheAccountLinkButtonFollowsTheSignInProviderAndWhetherT
         {AuthProvider::WECHAT, AuthProvider::WECHAT, "Linked to WeChat", false},
         {AuthProvider::GOOGLE, AuthProvider::NONE, "Not linked to Google", true},
         {AuthProvider::GOOGLE, AuthProvider::GOOGLE, "Linked to Google", true},
-        {AuthProvider::HALVANE_ANDROID, AuthProvider::HALVANE_ANDROID, "Corvale_Connected", false},
+        {AuthProvider::HALVANE_ANDROID, AuthProvider::HALVANE_ANDROID, "Corvale account linked", false},
         {AuthProvider::NONE, AuthProvider::NONE, "Off", false},
     };
     for (const Case& c : cases)

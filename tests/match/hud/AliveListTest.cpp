@@ -1,12 +1,11 @@
 #include "../session/MatchActionFixture.h"
-#include "model/TextRows.h"
 #include "MatchTemplates.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/text/LocalizationDB.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/SceneObject.h"
@@ -23,13 +22,14 @@
 #include "match/hud/Ingame_AliveList.h"
 #include "match/state/GameContext.h"
 #include "match/state/PlayerContext.h"
+#include "model/TextRows.h"
 #include "model/records/EnemyInfomation.h"
 #include "resources/QeResourceManager.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/kit/TessTweenButton.h"
 
-#include <gtest/gtest.h>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -79,7 +79,10 @@ protected:
         TessTweenButton::ResetStaticsForTests();
     }
 
-    static void LoadTexts(const std::vector<std::pair<std::string, std::string>>& rows) { LoadTextRows(rows); }
+    static void LoadTexts(const std::vector<std::pair<std::string, std::string>>& rows)
+    {
+        LoadTextRows(rows);
+    }
 
     // A match of that mode for Ansel (user 1, on team 2 in team modes) knowing `others`, and the
     // list made and opened.
@@ -156,7 +159,8 @@ protected:
     std::string Text(const std::string& path) const
     {
         engine::SceneObject* found = list->Owner()->Find(path);
-        return found != nullptr ? found->GetComponent<engine::ui::UILabel>()->Text() : "<missing " + path + ">";
+        return found != nullptr ? found->GetComponent<engine::ui::UILabel>()->Text()
+                                : "<missing " + path + ">";
     }
     TessTweenButton* ReconButton() const
     {
@@ -188,7 +192,7 @@ TEST_F(AliveListTest, ElevenPlayersFillTheTenRowsAndNoneHidesThemAll)
     // The most recently met first; the one met longest ago is left out, and Ansel never shows.
     EXPECT_EQ(names.front(), "P10");
     EXPECT_EQ(names.back(), "P19");
-    EXPECT_EQ(Text("bg_top/classic/aliveCount"), "11 alive");
+    EXPECT_EQ(Text("bg_top/classic/aliveCount"), "12 alive") << "the eleven and Ansel";
     EXPECT_TRUE(list->Owner()->Find("bg_top/classic")->ActiveSelf());
     EXPECT_FALSE(list->Owner()->Find("bg_top/team")->ActiveSelf());
 
@@ -200,8 +204,8 @@ TEST_F(AliveListTest, ElevenPlayersFillTheTenRowsAndNoneHidesThemAll)
 
 TEST_F(AliveListTest, SoloListsTheLivingByLastMeetingAboveTheDeadWithTheirTexts)
 {
-    StartMatch(PlayMode::NORMAL, {Known("Bram", 2, kArea, true), Known("Cole", 70, kArea), Known("Dara", 5, kArea),
-                                  Known("Esk", 30, 0), Known("Fynn", -1, 0)});
+    StartMatch(PlayMode::NORMAL, {Known("Bram", 2, kArea, true), Known("Cole", 70, kArea),
+                                  Known("Dara", 5, kArea), Known("Esk", 30, 0), Known("Fynn", -1, 0)});
     // Fynn was never met: 0 seconds, the top of the living.
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"Fynn", "Dara", "Esk", "Cole", "Bram"}));
     const std::string place = "Church";
@@ -210,11 +214,8 @@ TEST_F(AliveListTest, SoloListsTheLivingByLastMeetingAboveTheDeadWithTheirTexts)
         const char* nick;
         std::string text;
     } cases[] = {
-        {"Fynn", "Never met"},
-        {"Esk", "Never met"},
-        {"Dara", "Just now [Church]"},
-        {"Cole", "1 min ago [Church]"},
-        {"Bram", ""},
+        {"Fynn", "Never met"},          {"Esk", "Never met"}, {"Dara", "Just now [Church]"},
+        {"Cole", "1 min ago [Church]"}, {"Bram", ""},
     };
     for (const auto& c : cases)
     {

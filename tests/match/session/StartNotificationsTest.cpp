@@ -3,8 +3,6 @@
 // scene), chat by scene, screen, mute and type, "userLeft" in the room, the match and on the
 // result screen, "exception" with and without its payload, and the smaller handlers.
 #include "MatchStartFixture.h"
-#include "model/records/Character.h"
-
 #include "data/text/SwearWordManager.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
@@ -14,6 +12,7 @@
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "model/records/Character.h"
 #include "model/records/MatchAnnouncements.h"
 #include "model/records/MatchStartRecords.h"
 #include "support/ApiOnTestServer.h"
@@ -46,12 +45,19 @@ protected:
         OtherLobbyScreen,
     };
     // A fresh lobby, then the match scene with its root or the waiting room.
+    // The match scene as the player reaches it: behind the door, which closes for a second first.
+    void EnterMatchBehindTheDoor()
+    {
+        EnterMatchScene();
+        if (!IsLoaded(QeE_GAMESCENE_TYPE::Ingame))
+            RunFor(1.1);
+    }
     void EnterChatPlace(Where where)
     {
         EnterLobby();
         if (where == Where::Match)
         {
-            EnterMatchScene();
+            EnterMatchBehindTheDoor();
             Ingame::Init(StartData());
         }
         else if (where == Where::WaitingRoom)
@@ -78,7 +84,8 @@ protected:
         {
             engine::SceneObject* object = engine::SceneObject::Create("Ingame_Socket");
             engine::DontDestroyOnLoad(object);
-            _component = engine::Ref<Ingame_Socket_Notification>(object->AddComponent<Ingame_Socket_Notification>());
+            _component =
+                engine::Ref<Ingame_Socket_Notification>(object->AddComponent<Ingame_Socket_Notification>());
         }
         return *_component.Get();
     }
@@ -143,7 +150,8 @@ TEST_F(StartNotifications, StartGameByWhereThePlayerIs)
     };
     const Case cases[] = {
         {"indicator still waiting: the room opens, the tutorial code stays", Where::IndicatorWaiting, 201,
-         QeE_STATE::NONE, QeE_GAMESCENE_TYPE::LobbyScene, QeE_STATE::COUNT_DOWN, QeE_TUTORIAL_CODE::None, true},
+         QeE_STATE::NONE, QeE_GAMESCENE_TYPE::LobbyScene, QeE_STATE::COUNT_DOWN, QeE_TUTORIAL_CODE::None,
+         true},
         {"a room waits: the countdown starts", Where::WaitingRoom, 0, QeE_STATE::WAIT,
          QeE_GAMESCENE_TYPE::LobbyScene, QeE_STATE::COUNT_DOWN, QeE_TUTORIAL_CODE::None, true},
         {"a second startGame during the countdown starts the match", Where::WaitingRoom, 0,
@@ -182,7 +190,7 @@ TEST_F(StartNotifications, StartGameByWhereThePlayerIs)
             Waiting()->p_waitRoomStatus(c.roomBefore);
             break;
         case Where::MatchSceneWithoutIndicator:
-            EnterMatchScene();
+            EnterMatchBehindTheDoor();
             Ingame::Init(StartData());
             break;
         case Where::TitleWithoutIndicator:
@@ -194,6 +202,9 @@ TEST_F(StartNotifications, StartGameByWhereThePlayerIs)
         const M::MyInfoData data = StartData(c.tutorialNum);
         Component().StartGame(&data);
         Step(0.0);
+        // A match scene is entered behind the door, which closes for a second first.
+        if (c.scene == QeE_GAMESCENE_TYPE::Ingame && !IsLoaded(c.scene))
+            RunFor(1.1);
 
         EXPECT_TRUE(IsLoaded(c.scene));
         ASSERT_NE(Ingame::inst, nullptr) << "the match root exists from here on";
@@ -214,7 +225,8 @@ TEST_F(StartNotifications, StartGameByWhereThePlayerIs)
         {
             EXPECT_FALSE(QeTutorialManager::isTutorial);
         }
-        EXPECT_EQ(logs->Contains(engine::LogLevel::Error, "Basic Tutorial is local game. Please, do not connect server."),
+        EXPECT_EQ(logs->Contains(engine::LogLevel::Error,
+                                 "Basic Tutorial is local game. Please, do not connect server."),
                   c.tutorialCode == QeE_TUTORIAL_CODE::Basic);
         if (c.latencyReport)
         {
@@ -371,13 +383,15 @@ TEST_F(StartNotifications, PlayersJoinAndLeaveTheWaitingRoom)
     Component().UserJoin(nullptr);
     Component().UserLeft(nullptr);
     EXPECT_TRUE(Waiting()->p_joinedUserCharacters().empty());
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[Ingame_Socket.Notification.UserJoin] result is null"));
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Error, "[Ingame_Socket.Notification.UserLeft] result is null"));
+    EXPECT_TRUE(
+        logs->Contains(engine::LogLevel::Error, "[Ingame_Socket.Notification.UserJoin] result is null"));
+    EXPECT_TRUE(
+        logs->Contains(engine::LogLevel::Error, "[Ingame_Socket.Notification.UserLeft] result is null"));
 }
 
 TEST_F(StartNotifications, ALeaverDuringTheMatchIsOneActionLogLineAndIsMarkedOnTheResultScreen)
 {
-    EnterMatchScene();
+    EnterMatchBehindTheDoor();
     Ingame::Init(StartData());
     std::vector<std::string> actionLog;
     const engine::Subscription logged = Ingame::inst->eventManager().OnActionLog.Subscribe(
@@ -419,8 +433,9 @@ TEST_F(StartNotifications, AnExceptionShowsTheServersMessageOrUnknownAndEndsAtTh
         EXPECT_TRUE(Box()->IsShown());
         EXPECT_EQ(BoxText("Label_TitleMessage"), c.title);
         EXPECT_EQ(BoxText("Label_Message"), "게임 서버와 접속이 끊겼습니다.");
-        EXPECT_EQ(logs->Contains(engine::LogLevel::Error, "[Ingame_Soceket.Notification.Exception] result is null"),
-                  !c.msg.has_value());
+        EXPECT_EQ(
+            logs->Contains(engine::LogLevel::Error, "[Ingame_Soceket.Notification.Exception] result is null"),
+            !c.msg.has_value());
         EXPECT_TRUE(IsLoaded(QeE_GAMESCENE_TYPE::LobbyScene)) << "the title waits for the box";
         Box()->Owner()->FindDescendant("BTN_OK")->GetComponent<QeUIButton>()->OnClick();
         RunFrames(3);
@@ -445,7 +460,7 @@ TEST_F(StartNotifications, ExitBanReadyGameAndTheSharedHelpers)
     Component().ReadyGame();
     EXPECT_TRUE(actionLog.empty());
 
-    EnterMatchScene();
+    EnterMatchBehindTheDoor();
     Ingame::Init(StartData());
     logged = Ingame::inst->eventManager().OnActionLog.Subscribe(
         [&](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
@@ -453,7 +468,8 @@ TEST_F(StartNotifications, ExitBanReadyGameAndTheSharedHelpers)
     EXPECT_EQ(actionLog, (std::vector<std::string>{"in the match"}));
     Ingame_Socket_Notification::ShowSkillEffect("Skill_Fx_Dash");
     // The HUD's template carries the cut-in, which now shows the name.
-    engine::SceneObject* cutInName = Ingame_Basic::Instance()->Owner()->Find("SkillEffect/SkillEffect/border/Label");
+    engine::SceneObject* cutInName =
+        Ingame_Basic::Instance()->Owner()->Find("SkillEffect/SkillEffect/border/Label");
     ASSERT_NE(cutInName, nullptr);
     EXPECT_EQ(cutInName->GetComponent<engine::ui::UILabel>()->Text(), "[b]Skill_Fx_Dash[/b]");
     Component().ReadyGame();

@@ -1,5 +1,4 @@
 #include "GameContextFixture.h"
-
 #include "match/state/TeamGameContext.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +20,8 @@ TEST_F(GameContextAreaTest, RestrictionsMarkEveryAreaOfTheMap)
     std::vector<std::pair<std::vector<int32_t>, std::vector<int32_t>>> raised;
     int32_t fieldUpdates = 0;
     auto onLists = Ingame::inst->eventManager().OnUpdateRestrictedField.Subscribe(
-        [&](std::vector<int32_t> restricted, std::vector<int32_t> warned) { raised.emplace_back(restricted, warned); });
+        [&](std::vector<int32_t> restricted, std::vector<int32_t> warned)
+        { raised.emplace_back(restricted, warned); });
     auto onField = Ingame::inst->eventManager().OnFieldUpdate.Subscribe([&] { ++fieldUpdates; });
 
     // The first map's areas and the POW camp, none of the second map.
@@ -125,7 +125,8 @@ TEST_F(GameContextAreaTest, DayAndNightRaiseTheirEvent)
 {
     Ingame::Init(Data(PlayMode::NORMAL));
     std::vector<bool> raised;
-    auto token = Ingame::inst->eventManager().OnDayAndNightUpdated.Subscribe([&](bool night) { raised.push_back(night); });
+    auto token = Ingame::inst->eventManager().OnDayAndNightUpdated.Subscribe([&](bool night)
+                                                                             { raised.push_back(night); });
     Game().SetNight(true);
     Game().SetNight(false);
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
@@ -137,7 +138,8 @@ TEST_F(GameContextAreaTest, WhatThePlayerKnowsOfTheOthers)
     MyInfoData data = Data(PlayMode::NORMAL);
     data.fieldCharacter.emplace();
     data.fieldCharacter->userNickname = "Me";
-    data.allInformations = std::vector<EnemyInfomation>{Enemy("Me", 3), Enemy("Ash", 4), Enemy("Bo", 5, true)};
+    data.allInformations =
+        std::vector<EnemyInfomation>{Enemy("Me", 3), Enemy("Ash", 4), Enemy("Bo", 5, true)};
     Ingame::Init(data);
     int32_t updates = 0;
     auto token = Ingame::inst->eventManager().OnEnemyUpdated.Subscribe([&] { ++updates; });
@@ -146,16 +148,16 @@ TEST_F(GameContextAreaTest, WhatThePlayerKnowsOfTheOthers)
     EXPECT_EQ(Game().GetEnemyInfomation("Ash")->level, 4);
     EXPECT_EQ(Game().GetEnemyInfomation("Nobody"), nullptr);
     EXPECT_EQ(Game().GetEnemyInfomation(""), nullptr);
-    // The player's own record and the dead do not count.
-    EXPECT_EQ(Game().GetAliveCount(), 1);
+    // Every player alive counts, the own one too; the dead do not.
+    EXPECT_EQ(Game().GetAliveCount(), 2);
 
     Game().EnemyFindUpdated(Enemy("Cy", 1));
-    EXPECT_EQ(Game().GetAliveCount(), 2);
+    EXPECT_EQ(Game().GetAliveCount(), 3);
     EXPECT_EQ(updates, 1);
 
     Game().SetEnemyDie("Ash");
     EXPECT_TRUE(Game().GetEnemyInfomation("Ash")->Dead);
-    EXPECT_EQ(Game().GetAliveCount(), 1);
+    EXPECT_EQ(Game().GetAliveCount(), 2);
     EXPECT_EQ(updates, 2);
     Game().SetEnemyDie("Nobody");
     EXPECT_TRUE(logs->Contains("[GameContext.SetEnemyDie] enemy is not exist :: Nobody"));
@@ -241,7 +243,8 @@ TEST_F(GameContextAreaTest, TheOwnAreasEffectsComeWithTheStartData)
 
     // An area without an entry is only reported; no entry is made for it.
     Game().SetFieldStatus(9, {peace});
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "[GameContext.SetFieldStatus] field does not exist :: 9"));
+    EXPECT_TRUE(
+        logs->Contains(engine::LogLevel::Warning, "[GameContext.SetFieldStatus] field does not exist :: 9"));
     EXPECT_EQ(Game().GetFieldData(9), nullptr);
 
     // The player in an area the map does not hold, or no match root of this context.

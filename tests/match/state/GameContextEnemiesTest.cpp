@@ -1,5 +1,4 @@
 #include "GameContextFixture.h"
-
 #include "match/state/TeamGameContext.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +56,9 @@ TEST_F(GameContextEnemiesTest, TheStartListIsFiledBareFirstThenInFull)
     // Without a list nothing is filed and nothing raised.
     seen.clear();
     GameContext empty(bus, nullptr);
-    for (const auto& list : {std::optional<std::vector<M::EnemyInfomation>>{},
-                             std::optional<std::vector<M::EnemyInfomation>>{std::vector<M::EnemyInfomation>{}}})
+    for (const auto& list :
+         {std::optional<std::vector<M::EnemyInfomation>>{},
+          std::optional<std::vector<M::EnemyInfomation>>{std::vector<M::EnemyInfomation>{}}})
     {
         data.allInformations = list;
         empty.InitAllEnemy(data);
@@ -126,13 +126,13 @@ TEST_F(GameContextEnemiesTest, SkinsOfThePlayersAndNeverTheOwn)
     EXPECT_FALSE(dax->Dead);
     EXPECT_EQ(dax->level, 0);
     EXPECT_TRUE(dax->lastEncounteredAt.has_value());
-    EXPECT_EQ(Game().GetAliveCount(), 2);
+    EXPECT_EQ(Game().GetAliveCount(), 3);
 
     // No name files nothing, so the survivors' count stays right.
     Game().SetEnemySkinType("", 1404);
     EXPECT_EQ(Game().GetEnemyInfomation(""), nullptr);
     EXPECT_TRUE(Game().allEnemyInfomation.enemyInfos().Find("") == nullptr);
-    EXPECT_EQ(Game().GetAliveCount(), 2);
+    EXPECT_EQ(Game().GetAliveCount(), 3);
     EXPECT_EQ(updates, 0) << "skins change no list";
 }
 
@@ -142,7 +142,9 @@ TEST_F(GameContextEnemiesTest, CastingReachesTheTeamContextOnlyInTeamMatches)
     {
         PlayMode mode;
         bool team;
-    } cases[] = {{PlayMode::NORMAL, false}, {PlayMode::RANK, false}, {PlayMode::TEAM, true},
+    } cases[] = {{PlayMode::NORMAL, false},
+                 {PlayMode::RANK, false},
+                 {PlayMode::TEAM, true},
                  {PlayMode::TEAM_PRIVATE, true}};
     for (const Case& c : cases)
     {
@@ -152,7 +154,8 @@ TEST_F(GameContextEnemiesTest, CastingReachesTheTeamContextOnlyInTeamMatches)
         const GameContext& game = Game();
         EXPECT_EQ(Game().Casting<TeamGameContext>() != nullptr, c.team);
         EXPECT_EQ(game.Casting<TeamGameContext>() != nullptr, c.team);
-        EXPECT_EQ(logs->Contains(engine::LogLevel::Warning, "Casting Context FAILED :: TeamGameContext"), !c.team);
+        EXPECT_EQ(logs->Contains(engine::LogLevel::Warning, "Casting Context FAILED :: TeamGameContext"),
+                  !c.team);
         EXPECT_NE(Game().Casting<GameContext>(), nullptr);
     }
 }

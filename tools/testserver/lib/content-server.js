@@ -2,7 +2,7 @@
 // The content server: GET (or HEAD) /cdn/<path> answers the file <dir>/<path> of a content
 // folder, the bundle tool's content-server output ("{version}/Android/Android.txt",
 // "BundleList.txt", the bundles, "ver.txt", notice pictures: whatever the folder holds). The folder
-// comes from the command line (--content DIR) or the control API; without one the module answers
+// comes from the command line (--cdn DIR) or the control API; without one the module answers
 // nothing and "/cdn/" is left to the route table.
 //
 //   POST /__control/cdn          {dir}   serve this folder instead (null: none); answers {dir}
@@ -117,7 +117,7 @@ function composeVerText(definition) {
 }
 
 function install(context) {
-  const startDir = context.args.content ?? null;
+  const startDir = context.args.cdn ?? null;
   let dir = startDir;
   let scripts = [];
   let served = [];

@@ -1,6 +1,6 @@
 'use strict';
-// The first-visit content a new account is given with --first-visit-content (or the control's
-// firstVisitContent flag, see game-lobby.js): what the lobby's opening chain and its banner strip
+// The content set "first-visit" a new account is given with --content first-visit (or the
+// control's content list, see content-sets.js and game-lobby.js): what the lobby's opening chain and its banner strip
 // and offer lists read, with its times counted from `now` (epoch milliseconds):
 //
 //   - unreceived rewards sent on while away (the summary's isExistExpiredReward), so the chain

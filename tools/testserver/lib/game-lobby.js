@@ -48,13 +48,12 @@
 //                                      invenGoodsList, potentialSkills, perkPresets,
 //                                      userTutorialList} replaces the state; {fromAccounts: true,
 //                                      defaults} answers from the accounts instead (see above)
-//                                      {lobbyContent: true, userNum, now, defaults, ...members} makes
-//                                      the state of account `userNum` from the defaults (else the game
-//                                      content's lobby.json) with the lobby content of
-//                                      lib/lobby-content.js timed from `now` (epoch ms, default the
-//                                      server's clock), then the given members over it;
-//                                      {firstVisitContent: true, ...} the same with the first-visit
-//                                      content of lib/first-visit-content.js (both flags: both)
+//                                      {content: [name, ...], userNum, now, defaults, ...members}
+//                                      makes the state of account `userNum` from the defaults (else
+//                                      the game content's lobby.json) with the named content sets of
+//                                      lib/content-sets.js ("lobby", "first-visit", "all") timed from
+//                                      `now` (epoch ms, default the server's clock), then the given
+//                                      members over it
 //   POST /__control/game/lobby/fail   {route, status | cod, msg, eac | hold, times}: the next `times`
 //                                      (default 1, 0 = always) requests of the route (its path as
 //                                      written above, e.g. "/characters/skins",
@@ -112,10 +111,9 @@
 // From the accounts: started with --signin (or --signin-state), or after POST /__control/game/lobby
 // {fromAccounts: true[, defaults]}, the routes answer every signed-in player (game-signin.js's
 // session of the request; none: cod 9061) from a lobby of their own, made at the first request
-// from `defaults` (else the game content's lobby.json, --game-content DIR; with --lobby-content,
-// or {fromAccounts: true, lobbyContent: true}, the lobby content of lib/lobby-content.js is added,
-// and with --first-visit-content, or {fromAccounts: true, firstVisitContent: true}, the first-visit
-// content of lib/first-visit-content.js, each timed from that first request): the account's user
+// from `defaults` (else the game content's lobby.json, --game-content DIR; with --content NAME,...,
+// or {fromAccounts: true, content: [NAME, ...]}, the named content sets of lib/content-sets.js are
+// added, timed from that first request): the account's user
 // over the default currencies, characters and skins numbered for the account, the first character
 // active. POST /__control/game/lobby/account {userNum, ...members} sets members of that account's
 // lobby (before or after its first request). A reset goes back to what the command line set up.
@@ -124,8 +122,7 @@
 const fs = require('fs');
 const path = require('path');
 const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } = require('./http-io');
-const { lobbyContent } = require('./lobby-content');
-const { firstVisitContent } = require('./first-visit-content');
+const { contentNames, applyContent } = require('./content-sets');
 const { salePrice } = require('./game-shop');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
@@ -232,8 +229,7 @@ function install(context) {
     accounts = startup.signin || startup.signinState
       ? {
         defaults: contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map(),
-        lobbyContent: startup.lobbyContent === true,
-        firstVisitContent: startup.firstVisitContent === true,
+        contentSets: startup.contentSets ?? [],
       }
       : null;
   }
@@ -263,8 +259,7 @@ function install(context) {
     let lobby = accounts.lobbies.get(account.userNum);
     if (lobby === undefined) {
       lobby = accountLobby(accounts.defaults, account);
-      if (accounts.lobbyContent) lobbyContent(lobby, account, Date.now());
-      if (accounts.firstVisitContent) firstVisitContent(lobby, account, Date.now());
+      applyContent(accounts.contentSets, lobby, account, Date.now());
       // After the contents, which may give the account a balance of their own.
       lobby.defaultUser = lobby.user ?? {};
       Object.assign(lobby, accounts.overrides.get(account.userNum) ?? {});
@@ -293,6 +288,32 @@ function install(context) {
     const lobby = stateFor(req);
     if (lobby === null || lobby === undefined || !lobby.user) return undefined;
     return spend(lobby, key, amount);
+  };
+  // For the other game modules: the user record of the signed-in account's own lobby (a copy), or
+  // undefined when the request is no signed-in account's.
+  context.accountUser = (req) => {
+    const lobby = stateFor(req);
+    if (lobby === null || lobby === undefined || lobby === testState || !lobby.user) return undefined;
+    return { ...lobby.user };
+  };
+  // For the other game modules: adds `gains` ({key: amount}, user record keys such as "gld") to the
+  // signed-in account's balances and sets the user members of `set` ({key: value}, e.g. the
+  // league "leg"); the lobby summary's rank point follows the account's "lrp". The account's own
+  // user keeps them too, in the state file, so a later run is the same player. False when the
+  // request is no signed-in account's.
+  context.creditAccount = (req, gains, set = {}) => {
+    const lobby = stateFor(req);
+    if (lobby === null || lobby === undefined || lobby === testState || !lobby.user) return false;
+    const changed = { ...set };
+    for (const [key, amount] of Object.entries(gains)) changed[key] = Number(lobby.user[key] ?? 0) + amount;
+    lobby.balances = { ...(lobby.balances ?? {}), ...changed };
+    lobby.user = { ...lobby.user, ...changed };
+    if (lobby.lobby && changed.lrp !== undefined) lobby.lobby.rankPoint = changed.lrp;
+    if (account) {
+      account.user = { ...account.user, ...changed };
+      if (context.saveAccounts) context.saveAccounts();
+    }
+    return true;
   };
 
   const list = (key) => state[key] ?? [];
@@ -578,28 +599,31 @@ function install(context) {
 
   context.addControl('POST', 'game/lobby', (req, res, body) => {
     const definition = readJson(body);
+    let sets = [];
+    if (definition.content !== undefined) {
+      try {
+        sets = contentNames(definition.content);
+      } catch (error) {
+        return sendJson(res, 400, { error: `lobby: ${error.message}` });
+      }
+    }
     if (definition.fromAccounts === true) {
       testState = null;
       accounts = {
         defaults: definition.defaults ?? contentDefaults(startup.gameContent), lobbies: new Map(), overrides: new Map(),
-        lobbyContent: definition.lobbyContent === true,
-        firstVisitContent: definition.firstVisitContent === true,
+        contentSets: sets,
       };
       return sendJson(res, 200, {});
     }
-    if (definition.lobbyContent === true || definition.firstVisitContent === true) {
-      const {
-        lobbyContent: withLobby, firstVisitContent: withFirstVisit, now, defaults, userNum, ...members
-      } = definition;
+    if (definition.content !== undefined) {
+      const { content, now, defaults, userNum, ...members } = definition;
       if (!Number.isInteger(userNum) || (now !== undefined && !Number.isFinite(now))) {
-        const flag = withLobby === true ? 'lobbyContent' : 'firstVisitContent';
-        return sendJson(res, 400, { error: `lobby: ${flag} needs {userNum} and an epoch-millisecond now` });
+        return sendJson(res, 400, { error: 'lobby: content needs {userNum} and an epoch-millisecond now' });
       }
       const account = { userNum, user: { unm: userNum, ...(members.user ?? {}) } };
       const made = accountLobby(defaults ?? contentDefaults(startup.gameContent), account);
       made.user = { ...(made.user ?? {}), ...account.user };
-      if (withLobby === true) lobbyContent(made, account, now ?? Date.now());
-      if (withFirstVisit === true) firstVisitContent(made, account, now ?? Date.now());
+      applyContent(sets, made, account, now ?? Date.now());
       delete members.user;
       testState = { ...made, ...members, prefix: members.prefix ?? '/api' };
       return sendJson(res, 200, {});

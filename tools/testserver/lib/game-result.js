@@ -6,9 +6,12 @@
 //
 // Silent until POST /__control/game/result {prefix = "/api", answers: [answer, ...]} sets it up
 // (a reset makes it silent again), or, when the server was started with --signin (as scripts/run
-// starts it), answering every request with a won match (the "normal" preset, first place), which
-// a reset restores. Answers are used in order, one per request; the last repeats.
+// starts it), answering every signed-in account with its won match, credited to the account (see
+// ACCOUNT_WIN below; "fromAccount"), which a reset restores. Answers are used in order, one per
+// request; the last repeats.
 //   answer fields (all optional):
+//     fromAccount: true      the signed-in account's won match, credited to its balances (the
+//                            "normal" preset won for a request of no account)
 //     battleResult           the result record ({} when left out)
 //     preset                 "normal", "scripted" or "tournament": a whole record with every reward
 //                            field (see PRESETS); the fields of battleResult, when given, replace
@@ -25,6 +28,8 @@
 //        "X-Vh-Session" header (null when absent).
 // Requests also show in the ordinary request log (`responder` "result").
 
+const fs = require('fs');
+const path = require('path');
 const { sendJson, sendEnvelope, parseObject } = require('./http-io');
 
 // Whole result records under the record's wire keys, every reward field set and none zero where
@@ -55,8 +60,35 @@ const PRESETS = {
     sct: false },
 };
 
-// What --signin (as scripts/run starts the server) answers every account: a won match.
-const SIGNIN_ANSWERS = [{ preset: 'normal', battleResult: { rnk: 1, srk: 1 } }];
+// What --signin (as scripts/run starts the server) answers a signed-in account: the match it played
+// (the queued match, whose first attack kills the only other player), won, with the base rewards
+// of a win and no bonus (no booster, event or avatar applies), in the account's own league, which
+// the game content's league table moves up once the rank points pass its limit. The account is
+// credited with the gold, points, rank points and researcher experience, so the lobby after the
+// match shows what the result promised. A request of no account gets the won "normal" preset.
+const SIGNIN_ANSWERS = [{ fromAccount: true }];
+const ACCOUNT_WIN = {
+  rnk: 1, srk: 1, pct: 2, pkc: 1, mkc: 0, asc: 0,
+  grp: 30, bbrp: 0,
+  ggd: 500, bbg: 0, lbg: 0, nbbg: 0, beg: 0, abg: 0,
+  bp: 200, dbb: 0, bbbp: 0, bebp: 0, abb: 0,
+  bfe: 1200, gxp: 300, mxp: 4000, bxp: 0, becp: 0,
+  mlp: 0, mli: false, ers: 0, abgm: 0, eers: false, hks: false,
+  sct: false, cdr: [], sul: false, cnt: 0,
+};
+const RESEARCHER_EXP = 300;
+
+// The point limit of each league (`RankPointUpperLimit` by `Code`) in the game content's table.
+function leagueLimits(dir) {
+  if (!dir) return new Map();
+  try {
+    const table = JSON.parse(fs.readFileSync(path.join(dir, 'metaData', 'league.json'), 'utf8'));
+    return new Map((table.leaguers ?? []).filter((row) => Number.isFinite(row.RankPointUpperLimit))
+      .map((row) => [row.Code, row.RankPointUpperLimit]));
+  } catch {
+    return new Map();
+  }
+}
 
 function install(context) {
   const startup = context.args ?? {};
@@ -80,6 +112,21 @@ function install(context) {
     return answer;
   }
 
+  // The account's win, credited to it; undefined for a request of no account.
+  function accountResult(req) {
+    const user = context.accountUser ? context.accountUser(req) : undefined;
+    if (user === undefined) return undefined;
+    const league = Number(user.leg ?? 0);
+    const points = Number(user.lrp ?? 0) + ACCOUNT_WIN.grp;
+    const limit = leagueLimits(startup.gameContent).get(league);
+    const after = limit !== undefined && points > limit ? league + 1 : league;
+    const researcher = Number(user.re ?? 0);
+    const result = { ...ACCOUNT_WIN, blg: league, alg: after, bre: researcher, re: researcher + RESEARCHER_EXP };
+    context.creditAccount(req, { gld: result.ggd, gpn: result.bp, lrp: result.grp, re: RESEARCHER_EXP },
+      { leg: after });
+    return result;
+  }
+
   function play(answer, req, res) {
     if (answer.destroy) return req.socket.destroy();
     if (answer.status !== undefined) {
@@ -92,6 +139,11 @@ function install(context) {
     }
     if (answer.noResult) return sendEnvelope(res, 200, undefined);
     if (answer.nullResult) return sendEnvelope(res, 200, { battleResult: null });
+    if (answer.fromAccount) {
+      const result = accountResult(req);
+      if (result !== undefined) return sendEnvelope(res, 200, { battleResult: result });
+      return sendEnvelope(res, 200, { battleResult: { ...PRESETS.normal, rnk: 1, srk: 1 } });
+    }
     const preset = answer.preset === undefined ? {} : PRESETS[answer.preset];
     return sendEnvelope(res, 200, { battleResult: { ...preset, ...(answer.battleResult ?? {}) } });
   }

@@ -1,7 +1,7 @@
 'use strict';
-// The lobby content a new account is given with --lobby-content (or the control's lobbyContent
-// flag, see game-lobby.js): what makes every lobby block show something, with its times counted
-// from `now` (epoch milliseconds) so that the client's countdowns run:
+// The content set "lobby" a new account is given with --content lobby (or the control's content
+// list, see content-sets.js and game-lobby.js): what makes every lobby block show something, with
+// its times counted from `now` (epoch milliseconds) so that the client's countdowns run:
 //
 //   - the active (first; without any, a made one) character dead since 59 minutes: a revival is an hour, so it revives a
 //     minute after `now`;

@@ -1,6 +1,6 @@
 'use strict';
 // The first-visit content a new account is given (lib/first-visit-content.js), through the lobby
-// routes that serve it: under --signin --first-visit-content for a signed-in account, and as a
+// routes that serve it: under --signin --content first-visit for a signed-in account, and as a
 // test's state timed from a fixed instant, alone or with the lobby content.
 
 const test = require('node:test');
@@ -44,8 +44,8 @@ async function checkContent(base, now, session) {
   return summary;
 }
 
-test('a new account signed in under --first-visit-content gets the first-visit content', async () => {
-  const { child, base } = await launchServer(['--signin', '--first-visit-content']);
+test('a new account signed in under --content first-visit gets the first-visit content', async () => {
+  const { child, base } = await launchServer(['--signin', '--content', 'first-visit']);
   try {
     const made = await call(base, 'POST', '/__control/game/signin/account/new', {
       body: { provider: 1, identity: 'first-visit-1', nickname: 'Wren' },
@@ -60,22 +60,22 @@ test('a new account signed in under --first-visit-content gets the first-visit c
   }
 });
 
-test('a test state with the first-visit flag is timed from its instant and joins the lobby content', async () => {
+test('a test state with the first-visit set is timed from its instant and joins the lobby content', async () => {
   const { child, base } = await launchServer([]);
   try {
     const now = Date.UTC(2026, 0, 5, 12, 0, 0);
-    const set = await call(base, 'POST', '/__control/game/lobby', { body: { firstVisitContent: true, userNum: 4242, now } });
+    const set = await call(base, 'POST', '/__control/game/lobby', { body: { content: ['first-visit'], userNum: 4242, now } });
     assert.equal(set.status, 200);
     const alone = await checkContent(base, now);
-    assert.deepEqual(alone.bonusRewardEvents ?? [], [], 'no lobby content without its flag');
+    assert.deepEqual(alone.bonusRewardEvents ?? [], [], 'no lobby content without its name');
 
     await call(base, 'POST', '/__control/game/lobby', {
-      body: { firstVisitContent: true, lobbyContent: true, userNum: 4242, now },
+      body: { content: ['first-visit', 'lobby'], userNum: 4242, now },
     });
     const both = await checkContent(base, now);
     assert.equal(both.bonusRewardEvents.length, 3, 'both contents');
 
-    const bad = await call(base, 'POST', '/__control/game/lobby', { body: { firstVisitContent: true, now } });
+    const bad = await call(base, 'POST', '/__control/game/lobby', { body: { content: ['first-visit'], now } });
     assert.equal(bad.status, 400, 'an account number is needed');
   } finally {
     child.kill();
@@ -83,7 +83,7 @@ test('a test state with the first-visit flag is timed from its instant and joins
 });
 
 test('an account of the first visit buys its promoted league-up pack with the gems it was given', async () => {
-  const { child, base } = await launchServer(['--signin', '--first-visit-content', '--game-content',
+  const { child, base } = await launchServer(['--signin', '--content', 'first-visit', '--game-content',
     path.join(__dirname, '..', '..', '..', 'content', 'server')]);
   try {
     const made = await call(base, 'POST', '/__control/game/signin/account/new', {

@@ -1,6 +1,6 @@
 'use strict';
 // The lobby content a new account is given (lib/lobby-content.js), through the lobby routes that
-// serve it: under --signin --lobby-content for a signed-in account, and as a test's state timed
+// serve it: under --signin --content lobby for a signed-in account, and as a test's state timed
 // from a fixed instant; and a lobby route of that state scripted to fail.
 
 const test = require('node:test');
@@ -60,8 +60,8 @@ async function checkContent(base, userNum, now, session) {
   near(info.broadcastRoom.stdtm, t0 - 30 * MINUTE, 'the own room started half an hour ago');
 }
 
-test('a new account signed in under --lobby-content gets the lobby content', async () => {
-  const { child, base } = await launchServer(['--signin', '--lobby-content']);
+test('a new account signed in under --content lobby gets the lobby content', async () => {
+  const { child, base } = await launchServer(['--signin', '--content', 'lobby']);
   try {
     const made = await call(base, 'POST', '/__control/game/signin/account/new', {
       body: { provider: 1, identity: 'lobby-content-1', nickname: 'Wren' },
@@ -97,7 +97,7 @@ test('a test state made from the lobby content is timed from its instant and fai
   const { child, base } = await launchServer([]);
   try {
     const now = Date.UTC(2026, 0, 5, 12, 0, 0);
-    const set = await call(base, 'POST', '/__control/game/lobby', { body: { lobbyContent: true, userNum: 4242, now } });
+    const set = await call(base, 'POST', '/__control/game/lobby', { body: { content: ['lobby'], userNum: 4242, now } });
     assert.equal(set.status, 200);
     await checkContent(base, 4242, now);
 
@@ -111,11 +111,11 @@ test('a test state made from the lobby content is timed from its instant and fai
 
     // Given members replace the made ones.
     await call(base, 'POST', '/__control/game/lobby', {
-      body: { lobbyContent: true, userNum: 4242, now, remainFreeGrpRouletteTime: 0, miniLeague: null },
+      body: { content: ['lobby'], userNum: 4242, now, remainFreeGrpRouletteTime: 0, miniLeague: null },
     });
     assert.equal((await call(base, 'GET', '/api/miniLeague/current')).json.rst.miniLeague, null);
 
-    const bad = await call(base, 'POST', '/__control/game/lobby', { body: { lobbyContent: true, now } });
+    const bad = await call(base, 'POST', '/__control/game/lobby', { body: { content: ['lobby'], now } });
     assert.equal(bad.status, 400, 'an account number is needed');
   } finally {
     child.kill();

@@ -1,0 +1,53 @@
+'use strict';
+// The content sets a new account can be given, by name: `--content NAME,...` on the command line
+// (beside --signin), or `content: [NAME, ...]` in the control's game/lobby calls (game-lobby.js).
+// Each set fills what one screen shows; "all" names every set at once. A later screen that needs an
+// account with something to show adds its set here, under its name, and nothing else.
+//
+//   lobby        lib/lobby-content.js: something in every lobby block (a dead character reviving in
+//                a minute, buffs, a pass episode, a mini league, a tournament, a streamer room, a
+//                gem event)
+//   first-visit  lib/first-visit-content.js: what the lobby's first visit shows (notices, events,
+//                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
+//
+// Sets are applied in this table's order, whatever order they were named in, so that a set that
+// sets a balance of its own (first-visit's gems) decides it the same way every time.
+
+const { lobbyContent } = require('./lobby-content');
+const { firstVisitContent } = require('./first-visit-content');
+
+const SETS = [
+  ['lobby', lobbyContent],
+  ['first-visit', firstVisitContent],
+];
+
+const NAMES = SETS.map(([name]) => name);
+
+// The set names of a list ("lobby,first-visit", or an array of names), in table order, without
+// repeats; "all" stands for every set. Throws on an unknown or empty name.
+function contentNames(list) {
+  const given = Array.isArray(list) ? list : String(list).split(',');
+  const wanted = new Set();
+  for (const raw of given) {
+    const name = String(raw).trim();
+    if (name === 'all') {
+      for (const known of NAMES) wanted.add(known);
+    } else if (NAMES.includes(name)) {
+      wanted.add(name);
+    } else {
+      throw new Error(`content: no set "${name}" (the sets: ${NAMES.join(', ')}, or all)`);
+    }
+  }
+  return NAMES.filter((name) => wanted.has(name));
+}
+
+// Gives the account's lobby (made from the defaults by game-lobby.js) the named sets, timed from
+// `now` (epoch milliseconds), and returns it.
+function applyContent(names, lobby, account, now) {
+  for (const [name, apply] of SETS) {
+    if (names.includes(name)) apply(lobby, account, now);
+  }
+  return lobby;
+}
+
+module.exports = { contentNames, applyContent, CONTENT_SETS: NAMES };
