@@ -221,6 +221,11 @@ void IngameClient::OnError(WebSocket&, const std::exception& error)
     EnableInternetCheck(false);
     ReleaseWebSocket(false);
     QeLogger::LogError("[IngameClient.OnError] " + message);
+    OnConnectionLost(message);
+}
+
+void IngameClient::OnConnectionLost(const std::string& message)
+{
     if (QeTutorialManager::isTutorial && QeGameManager::Instance().p_modeStatus() != QeE_GAME_MODE::PLAYEND)
     {
         if (QeUIG_BoxBase* box = QeUIManager::Instance().p_messageBox<QeUIG_BoxBase>())
@@ -244,12 +249,22 @@ void IngameClient::OnClosed(WebSocket&, bool wasClean, Morwick::WebSocket::WebSo
                             const std::string& reason)
 {
     const std::string why = reason;
+    // A connection that was open and ended without a close handshake (the server's process gone,
+    // the network cut: the socket read the end of the stream, 4001) is lost as surely as one
+    // that failed with an error, which the socket does not raise for it. Released without a
+    // reconnect it would leave the player in a match that no longer answers and never says so.
+    const bool lost = !wasClean && _state == IngameClientStates::Connected;
     EnableInternetCheck(false);
     ReleaseWebSocket(false);
     Session().CloseMatchLoadingPanel();
     if (!wasClean)
         QeLogger::Log("[IngameClinet.OnClose] wasClean: {0}, code: {1}, reason: {2}", wasClean,
                       static_cast<int32_t>(code), why);
+    if (lost)
+    {
+        ++TessLatencyLogger::disconnectCount;
+        OnConnectionLost(why.empty() ? "the connection ended without a close handshake" : why);
+    }
 }
 
 void IngameClient::OnDestroy()

@@ -193,6 +193,10 @@ private:
     void OnError(Morwick::WebSocket::WebSocket& ws, const std::exception& error);
     void OnClosed(Morwick::WebSocket::WebSocket& ws, bool wasClean,
                   Morwick::WebSocket::WebSocketStatusCodes code, const std::string& reason);
+    // What an error event and a connection that ended under an open socket without a close
+    // handshake both lead to: the tutorial's box, else the reconnect policy. Called after the
+    // socket was released.
+    void OnConnectionLost(const std::string& message);
     void Subscribe(Morwick::WebSocket::WebSocket& ws);
     void Unsubscribe(Morwick::WebSocket::WebSocket& ws);
 

@@ -316,28 +316,39 @@ TEST_F(IngameClientTest, CloseByState)
     EXPECT_EQ(client->State(), IngameClientStates::Unconnected);
 }
 
-TEST_F(IngameClientTest, AResetReconnectsAndACloseWithoutCloseFrameOnlyReleases)
+TEST_F(IngameClientTest, AResetOrAConnectionEndedWithoutCloseFrameReconnectsAndACloseHandshakeOnlyReleases)
 {
     const int32_t disconnects = TessLatencyLogger::disconnectCount;
+    // The server's process gone: the stream ends under an open socket (4001, no error event).
     ConnectAndWait();
     Command({{"drop", true}});
     ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
-    EXPECT_EQ(session->reconnects, 0);
+    EXPECT_EQ(session->reconnects, 1) << "a lost connection is not left without a retry";
     EXPECT_TRUE(logs->Contains("[IngameClinet.OnClose] wasClean: False, code: 4001"));
-    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects);
+    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 1);
 
     ConnectAndWait();
     Command({{"reset", true}});
     ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
-    EXPECT_EQ(session->reconnects, 1);
-    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 1);
+    EXPECT_EQ(session->reconnects, 2);
+    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 2);
+
+    // The server's close handshake is an ending, not a loss; nor is a close of our own.
+    ConnectAndWait();
+    Command({{"close", 1001}, {"reason", "going away"}});
+    ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
+    ConnectAndWait();
+    client->Close();
+    ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
+    EXPECT_EQ(session->reconnects, 2);
+    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 2);
 
     // While a reconnect is under way, an error only clears the flag.
     ConnectAndWait();
     client->SetIsReconnecting(true);
     Command({{"reset", true}});
     ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
-    EXPECT_EQ(session->reconnects, 1);
+    EXPECT_EQ(session->reconnects, 2);
     EXPECT_FALSE(client->IsReconnecting());
     EXPECT_TRUE(logs->Contains("[IngameClient.OnError] isReconnecting is true"));
 }
