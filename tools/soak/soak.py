@@ -32,6 +32,7 @@ BATTLE = "UI_Root/Camera/UIB_Battle/"
 BOXES = ["UI_Global/UIG_MessageBox/", "UI_Global/UIG_Popup/", "UI_Root/Camera/UIG_Popup/"]
 NOTICE_CLOSE = "UI_Root/Camera/UIL_NoticePopup/Button_Close"
 PICK_READY = "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/Button_Ready"
+NICKNAME = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Btn_Profile/Table_NicName/Label_NickName"
 
 # Log lines that say a screen's content is missing: a text row, a template, a picture, an atlas.
 MISSING = re.compile(
@@ -336,9 +337,19 @@ class Match:
                 self.tap(end)
                 self.outcome = "won" if self.won else "ended"
                 return True
+            # The result's own shortcuts: its count skipped, a rank-up confirmed.
+            if BATTLE + "RankUpEffect/Confirm" in taps:
+                self.tap(BATTLE + "RankUpEffect/Confirm")
+                continue
+            if BATTLE + "Ingame_Result/Buttons/Skip" in taps and BATTLE + "Ingame_Result/Buttons/Skip" not in self.tapped:
+                self.tap(BATTLE + "Ingame_Result/Buttons/Skip")
+                continue
             if BATTLE + "GameWinEffect/Button" in taps:
                 self.won = True
                 self.tap(BATTLE + "GameWinEffect/Button")
+                continue
+            if PICK_READY in taps:
+                self.tap(PICK_READY, 3.0)
                 continue
             if scene == "LobbyScene":
                 # Back in the lobby without a match: the queue or the room broke up; queue again.
@@ -354,9 +365,6 @@ class Match:
                     continue
                 if LOBBY + "Btn_GameReady" in taps and not self.queued_indicator() and not self.in_ready_screen():
                     self.queue()
-                continue
-            if PICK_READY in taps:
-                self.tap(PICK_READY, 3.0)
                 continue
             if scene == "Ingame":
                 if HUD + "CombatCommand/Button_01" in taps:
@@ -466,7 +474,10 @@ def run(args):
         first.wait_for_lobby()
         for text in first.boxes:
             summary["boxes"][text] = summary["boxes"].get(text, 0) + 1
+        # Settled: the lobby's requests are answered and its connections are what they stay.
+        client.pump(5.0)
         start_stats = client.stats()
+        args.nickname = client.label(NICKNAME)
         log("soak: %d %s matches, faults %s, seed %d; client pid %d; at the lobby: RSS %s, fds %d, threads %d"
             % (args.matches, args.mode, args.faults, args.seed, client.proc.pid, fmt_mb(start_stats["VmRSS"]),
                start_stats["fds"], start_stats["Threads"]))
@@ -584,26 +595,24 @@ def check_after(args, server, data, work):
     ok = True
     accounts = server.control("GET", "game/signin")["accounts"]
     again = Client(args.client, server, data, work, "again")
+    nickname = ""
     try:
         check = Match(again, args.mode, 120)
         check.wait_for_lobby()
-        nickname = again.label("UI_Global/UIL_LobbyGlobalUI/NaviBar/Label_NickName") or \
-            next((again.label(line.split()[1]) for line in again.picture
-                  if line.startswith("  Label ") and "NickName" in line), "")
+        nickname = again.label(NICKNAME)
     except (Stuck, ClientGone) as error:
-        nickname = ""
         lines.append("stored files: a new client on the folder did not reach the lobby (%s)" % error)
         ok = False
     finally:
         again.close()
     after = server.control("GET", "game/signin")["accounts"]
-    if len(after) != len(accounts) or len(accounts) != 1:
-        lines.append("stored files: the new run signed in as another player (%d accounts, then %d)"
-                     % (len(accounts), len(after)))
+    if len(after) != len(accounts) or not nickname or nickname != args.nickname:
+        lines.append("stored files: the new run is another player (%s after %s; %d accounts, then %d)"
+                     % (nickname or "no nickname", args.nickname, len(accounts), len(after)))
         ok = False
     elif ok:
-        lines.append("stored files: a new client on the folder reached the lobby as the same player (%s, %d)"
-                     % (nickname or "?", accounts[0]["userNum"]))
+        lines.append("stored files: a new client on the folder reached the lobby as the same player (%s), "
+                     "no account made" % nickname)
 
     secrets = set()
     for account in after:
