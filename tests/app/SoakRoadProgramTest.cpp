@@ -48,10 +48,10 @@ TEST(SoakRoadProgram, ThreeMatchesInARowRideOutAQueueDropAndAMatchDropAndEndInTh
     vh_test::TempFolder folder;
     const std::string work = folder / "soak";
     const std::string report = folder / "report.json";
-    const int status = vhtest::RunProgram({"python3", kDriver, "--client", kClient, "--work", work, "--matches",
-                                           "3", "--faults", "short", "--seed", "1", "--json", report,
-                                           "--match-seconds", "150"},
-                                          std::chrono::seconds(280));
+    const int status =
+        vhtest::RunProgram({"python3", kDriver, "--client", kClient, "--work", work, "--matches", "3",
+                            "--faults", "short", "--seed", "1", "--json", report, "--match-seconds", "150"},
+                           std::chrono::seconds(280));
     const nlohmann::json run = ReadJson(report);
     ASSERT_TRUE(run.is_object()) << "the soak wrote no report (exit " << status << ")";
     EXPECT_EQ(status, 0);
@@ -102,6 +102,7 @@ TEST(SoakRoadProgram, ThreeMatchesInARowRideOutAQueueDropAndAMatchDropAndEndInTh
     EXPECT_TRUE(parsed.damage.empty()) << testing::PrintToString(parsed.damage);
     EXPECT_FALSE(parsed.values.empty());
     for (int generation = 1; generation <= engine::FilePreferences::kDamagedCopies; ++generation)
-        EXPECT_FALSE(std::filesystem::exists(engine::FilePreferences::DamagedCopyPath(preferences, generation)))
+        EXPECT_FALSE(
+            std::filesystem::exists(engine::FilePreferences::DamagedCopyPath(preferences, generation)))
             << "a damaged preferences file was set aside";
 }
