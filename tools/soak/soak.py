@@ -419,7 +419,7 @@ def plan_for(rng, faults, mode, index):
     return plan
 
 
-def describe_faults(server, client_log, matching_before, match_before):
+def describe_faults(server, client_log, matching_before, match_before, match):
     plan = server.control("GET", "faults")
     struck = [f for f in plan["faults"] if f["struck"]]
     if not struck:
@@ -439,16 +439,18 @@ def describe_faults(server, client_log, matching_before, match_before):
             rejoined = any(f["envelope"].get("method") == "reJoinRoom" for f in later)
             if rejoined:
                 did = "reconnected (%d attempt%s), rejoined" % (retries, "" if retries == 1 else "s")
+            elif match.titles:
+                did = "box, title, lobby" + (", queued again" if match.outcome == "won" else "")
             elif retries:
                 did = "reconnect attempts: %d" % retries
             else:
-                did = "no reconnect"
+                did = "rode it out"
         elif fault["socket"] == "matching":
             later = [f for f in matching_frames if f["seq"] > at["seq"] and f.get("envelope")]
             again = sum(1 for f in later if f["envelope"].get("method") in ("EnterMatching", "PrepareMatching"))
             did = "queued again" if again else "not queued again"
         else:
-            did = "answered"
+            did = "box, title, lobby" if match.titles else "boxes: %d" % len(match.boxes) if match.boxes else "rode it out"
         words.append((fault, what, did))
     return words, ""
 
@@ -487,8 +489,11 @@ def run(args):
         completed = 0
         struck_total = {}
         times = []
+        fixed = json.load(open(args.plan)) if args.plan else None
         for index in range(1, args.matches + 1):
             plan = plan_for(rng, args.faults, args.mode, index)
+            if fixed is not None:
+                plan = fixed[(index - 1) % len(fixed)]
             server.control("POST", "faults", {"seed": args.seed * 1000 + index, "faults": plan})
             match_before = len(server.control("GET", "match/received")["envelopes"])
             matching_before = len(server.control("GET", "matching/received")["envelopes"])
@@ -514,7 +519,7 @@ def run(args):
             figures = client.stats()
             rss.append(figures["VmRSS"])
             clog = client.take_log()
-            words, note = describe_faults(server, clog, matching_before, match_before)
+            words, note = describe_faults(server, clog, matching_before, match_before, match)
             for text in match.boxes:
                 summary["boxes"][text] = summary["boxes"].get(text, 0) + 1
             parts = []
@@ -653,6 +658,8 @@ def main():
                         help="none; the match and match-making sockets; or those and the HTTP API; or the "
                              "short form's fixed plan (a queue drop in match 1, a match drop in match 2)")
     parser.add_argument("--json", help="also write the run's report to this file as JSON")
+    parser.add_argument("--plan", help="a JSON file of fault plans, one list of entries per match, used in "
+                                       "turn in place of the drawn ones (to play a found fault again)")
     parser.add_argument("--mode", choices=["solo", "team"], default="solo",
                         help="solo queues a normal match; team plays the together room with the scripted member")
     parser.add_argument("--client", default=os.path.join(ROOT, "build/release/varnholt"))

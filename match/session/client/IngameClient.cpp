@@ -79,6 +79,7 @@ IIngameClientSession& IngameClient::Session() const
 void IngameClient::Connect(std::string url, std::function<void()> onConnect)
 {
     _state = IngameClientStates::Connecting;
+    _closeAsked = false;
     if (_connectRoutine.IsRunning())
         _connectRoutine.Stop();
     if (_openStep.IsRunning())
@@ -168,6 +169,7 @@ void IngameClient::Close()
     }
     if (_openStep.IsRunning())
         _openStep.Stop();
+    _closeAsked = true;
     if (const std::shared_ptr<WebSocket> ws = _ws)
         ws->Close();
     else
@@ -249,11 +251,13 @@ void IngameClient::OnClosed(WebSocket&, bool wasClean, Morwick::WebSocket::WebSo
                             const std::string& reason)
 {
     const std::string why = reason;
-    // A connection that was open and ended without a close handshake (the server's process gone,
-    // the network cut: the socket read the end of the stream, 4001) is lost as surely as one
-    // that failed with an error, which the socket does not raise for it. Released without a
-    // reconnect it would leave the player in a match that no longer answers and never says so.
-    const bool lost = !wasClean && _state == IngameClientStates::Connected;
+    // A connection that was open and that the server ended on its own is lost as surely as one
+    // that failed with an error, which the socket raises for neither: without a close handshake
+    // (the server's process gone, the network cut: the socket read the end of the stream, 4001)
+    // or with one (the server going away, 1001). Released without a reconnect it would leave the
+    // player in a room or match that no longer answers and never says so; the reconnect policy
+    // asks what still runs and rejoins it, or tells the player and goes back to the title.
+    const bool lost = _state == IngameClientStates::Connected && !_closeAsked;
     EnableInternetCheck(false);
     ReleaseWebSocket(false);
     Session().CloseMatchLoadingPanel();
