@@ -171,6 +171,47 @@ class Client:
                 # of the dump closes it, so the newest complete picture is always at hand.
                 self.picture = self._building
 
+    def watch_frames(self):
+        """A frame loop that stops moving is caught in the act: the threads' stacks are kept once
+        (gdb, when the machine has it) beside the logs."""
+        now = time.monotonic()
+        if self.frame != getattr(self, "_seen_frame", None):
+            self._seen_frame, self._seen_at = self.frame, now
+            return
+        if now - self._seen_at < 30 or getattr(self, "_stacks_taken", False):
+            return
+        self._stacks_taken = True
+        path = self.out_file.name.rsplit(".", 1)[0] + ".stalled-at-frame-%d.txt" % self.frame
+        with open(path, "w") as out:
+            out.write("frame %d has not moved for %.0f s\n" % (self.frame, now - self._seen_at))
+            try:
+                # The main thread's system call now, and for a sleep how long it asked for.
+                with open("/proc/%d/syscall" % self.proc.pid) as call:
+                    fields = call.read().split()
+                out.write("main thread syscall: %s\n" % " ".join(fields))
+                if fields and fields[0] in ("35", "230"):
+                    address = int(fields[1] if fields[0] == "35" else fields[3], 16)
+                    with open("/proc/%d/mem" % self.proc.pid, "rb") as mem:
+                        mem.seek(address)
+                        raw = mem.read(16)
+                    seconds, nanos = int.from_bytes(raw[:8], "little", signed=True), int.from_bytes(raw[8:], "little", signed=True)
+                    out.write("sleep asked: %d s %d ns\n" % (seconds, nanos))
+            except (OSError, ValueError, IndexError) as error:
+                out.write("main thread syscall: unreadable (%s)\n" % error)
+            for task in sorted(os.listdir("/proc/%d/task" % self.proc.pid)):
+                try:
+                    with open("/proc/%d/task/%s/stat" % (self.proc.pid, task)) as stat:
+                        fields = stat.read().split()
+                    with open("/proc/%d/task/%s/wchan" % (self.proc.pid, task)) as wchan:
+                        out.write("task %s state %s utime %s wchan %s\n" % (task, fields[2], fields[13], wchan.read()))
+                except OSError:
+                    pass
+            if shutil.which("gdb"):
+                out.flush()
+                subprocess.run(["gdb", "-p", str(self.proc.pid), "-batch", "-ex", "thread apply all bt"],
+                               stdout=out, stderr=subprocess.STDOUT, timeout=60)
+        print("soak: the client's frames stopped at %d; its stacks are in %s" % (self.frame, path), flush=True)
+
     def taps(self):
         return {line[4:] for line in self.picture if line.startswith("tap ")}
 
@@ -258,6 +299,7 @@ class Match:
         if not self.client.pump(0.25):
             self.client.send("dump")
             self.client.pump(0.25)
+        self.client.watch_frames()
 
     def answer_boxes(self):
         box = box_open(self.client)
