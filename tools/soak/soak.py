@@ -38,8 +38,9 @@ NICKNAME = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Btn_Profile/Table_NicName/Label_
 MISSING = re.compile(
     r"\[LocalizationDB\]|no (such )?(template|picture|sprite|atlas|texture)|"
     r"(template|picture|sprite|atlas|texture|prefab|bundle asset)s? .*(missing|not found)|"
-    r"missing (text|template|picture|sprite|atlas|texture)", re.IGNORECASE)
-LOG_ERROR = re.compile(r"^\S*\s*E \[|\bE \[")
+    r"missing (text|template|picture|sprite|atlas|texture)|Not Found File|Resource is null", re.IGNORECASE)
+# Error lines; a text row that the text table lacks is said on a debug line too.
+LOG_ERROR = re.compile(r"^E |\bE \[|\[LocalizationDB\] Failed to find string")
 
 
 def log(message):
@@ -230,7 +231,7 @@ class Client:
         with open("/proc/%d/status" % pid) as status:
             for line in status:
                 key, _, value = line.partition(":")
-                if key in ("VmRSS", "VmHWM"):
+                if key in ("VmRSS", "VmHWM", "RssAnon"):
                     figures[key] = int(value.split()[0])
                 elif key == "Threads":
                     figures[key] = int(value)
@@ -528,6 +529,7 @@ def run(args):
         rng = random.Random(args.seed)
         report = {"matches": [], "start": start_stats}
         rss = []
+        anon = []
         completed = 0
         struck_total = {}
         times = []
@@ -560,6 +562,7 @@ def run(args):
             completed += 1
             figures = client.stats()
             rss.append(figures["VmRSS"])
+            anon.append(figures.get("RssAnon", 0))
             clog = client.take_log()
             words, note = describe_faults(server, clog, matching_before, match_before, match)
             for text in match.boxes:
@@ -584,8 +587,9 @@ def run(args):
                 "faults": [{"socket": f["socket"], "kind": f["kind"], "struck": f["struck"], "did": did}
                            for f, _, did in words],
                 "receivedFaults": received_faults})
-            log("match %3d  %-12s %6d frames %6.1f s  RSS %s fds %d threads %d%s" % (
-                index, match.outcome, client.frame - frame_before, seconds, fmt_mb(figures["VmRSS"]), figures["fds"],
+            log("match %3d  %-12s %6d frames %6.1f s  RSS %s (heap %s) fds %d threads %d%s" % (
+                index, match.outcome, client.frame - frame_before, seconds, fmt_mb(figures["VmRSS"]),
+                fmt_mb(figures.get("RssAnon", 0)), figures["fds"],
                 figures["Threads"], ("  " + " | ".join(parts)) if parts else ""))
         end_stats = client.stats()
         log("")
@@ -595,6 +599,11 @@ def run(args):
             tenth = rss[9] if len(rss) >= 10 else rss[-1]
             log("  RSS: first %s, 10th %s, last %s (match %d), peak %s; last/10th %.3f" % (
                 fmt_mb(rss[0]), fmt_mb(tenth), fmt_mb(rss[-1]), len(rss), fmt_mb(end_stats["VmHWM"]), rss[-1] / tenth))
+            # The anonymous part (the heap and the stacks) is what a leak grows; the rest of the RSS
+            # is the program's own pages, which the system may take back while others need memory.
+            tenth_anon = anon[9] if len(anon) >= 10 else anon[-1]
+            log("  RSS anonymous (heap): first %s, 10th %s, last %s; last/10th %.3f" % (
+                fmt_mb(anon[0]), fmt_mb(tenth_anon), fmt_mb(anon[-1]), anon[-1] / tenth_anon if tenth_anon else 0))
         log("  fds: start %d, end %d; threads: start %d, end %d" % (
             start_stats["fds"], end_stats["fds"], start_stats["Threads"], end_stats["Threads"]))
         if struck_total:
