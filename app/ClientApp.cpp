@@ -169,7 +169,8 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
         {
             const auto text = value();
             if (!text || !IsHttpAddress(*text))
-                return engine::Error("--reachability needs an http:// or https:// address with a host, not \"" +
+                return engine::Error("--reachability needs an http:// or https:// address with a host, "
+                                     "not \"" +
                                      std::string(text ? *text : std::string_view()) + "\"");
             options.reachabilityUrl = std::string(*text);
         }

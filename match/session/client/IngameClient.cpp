@@ -267,7 +267,8 @@ void IngameClient::OnClosed(WebSocket&, bool wasClean, Morwick::WebSocket::WebSo
     if (lost)
     {
         ++TessLatencyLogger::disconnectCount;
-        const char* plain = wasClean ? "the server closed the connection" : "the connection ended without a close handshake";
+        const char* plain =
+            wasClean ? "the server closed the connection" : "the connection ended without a close handshake";
         OnConnectionLost(why.empty() ? std::string(plain) : why);
     }
 }

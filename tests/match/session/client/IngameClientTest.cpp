@@ -346,7 +346,8 @@ TEST_F(IngameClientTest, AConnectionTheServerEndedReconnectsAndOneTheClientClose
     ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
     ConnectAndWait();
     Scenario({{"leftRoom", {{"code", 200}, {"after", {{"close", 1000}}}}}});
-    (void)client->LeftRoom(false, [](const std::shared_ptr<IngameRequest>&, std::shared_ptr<IngameNoResult>) {});
+    Heard<IngameNoResult> left;
+    (void)client->LeftRoom(false, left.Callback());
     ASSERT_TRUE(WaitFor([&] { return Connections().back()["open"] == false; }));
     EXPECT_EQ(session->reconnects, 3);
     EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 3);
