@@ -31,6 +31,7 @@ HUD = "UI_Root/Camera/UIB_Battle/Ingame_Basic/"
 BATTLE = "UI_Root/Camera/UIB_Battle/"
 BOXES = ["UI_Global/UIG_MessageBox/", "UI_Global/UIG_Popup/", "UI_Root/Camera/UIG_Popup/"]
 NOTICE_CLOSE = "UI_Root/Camera/UIL_NoticePopup/Button_Close"
+MATCH_POPUP = "UI_Root/Camera/UIB_Battle/PopUp/"
 PICK_READY = "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/Button_Ready"
 NICKNAME = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Btn_Profile/Table_NicName/Label_NickName"
 
@@ -262,6 +263,10 @@ class Stuck(Exception):
 def box_open(client):
     """(path of the box's OK, its message) when a message box shows, else None."""
     taps = client.taps()
+    # The match's older popup: its title and first line, its first button.
+    if MATCH_POPUP + "ButtonPivot/Button_0" in taps:
+        message = client.label(MATCH_POPUP + "Default/Label_Title") + ": " + client.label(MATCH_POPUP + "ContentPivot/Substance_0")
+        return MATCH_POPUP + "ButtonPivot/Button_0", message
     for box in BOXES:
         for button in ("Button/BTN_OK", "Button/BTN_Yes", "BTN_OK", "Button_OK"):
             if box + button in taps:
