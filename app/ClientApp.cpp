@@ -29,6 +29,7 @@
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/shop/PurchaseLobbySeam.h"
 #include "match/MatchTeardown.h"
+#include "match/session/client/IngameClientWatchdog.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
@@ -172,6 +173,15 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
                     std::string(text ? *text : std::string_view()) + "\"");
             options.webResourcesUrl = std::string(*text);
         }
+        else if (argument == "--reachability")
+        {
+            const auto text = value();
+            if (!text || !IsHttpAddress(*text))
+                return engine::Error("--reachability needs an http:// or https:// address with a host, "
+                                     "not \"" +
+                                     std::string(text ? *text : std::string_view()) + "\"");
+            options.reachabilityUrl = std::string(*text);
+        }
         else if (argument == "--data")
         {
             const auto text = value();
@@ -230,6 +240,8 @@ std::string ClientUsage()
            "  --frames N      stop cleanly after N frames (N >= 1); else the client runs until it quits\n"
            "  --server URL    the game-server API's base address (e.g. http://127.0.0.1:8080/api)\n"
            "  --web-resources URL  the web-resource server's base address (notice pictures)\n"
+           "  --reachability URL  the page the match connection probes to tell whether the network\n"
+           "                  is reachable (in place of the public one)\n"
            "  --data DIR      the writable folder: settings, the device's identity, caches (made when\n"
            "                  missing)\n"
            "  --until SCENE   exit 0 once the scene is active (lobby, prologue, start, ingame, ...);\n"
@@ -306,6 +318,11 @@ void ApplyClientOptions(const engine::PlatformConfig& config, const ClientOption
     }
     if (options.serverUrl)
         ApiConstants::SetServerUrl(*options.serverUrl);
+    if (options.reachabilityUrl)
+    {
+        IngameWatchdogSettings::probePage = *options.reachabilityUrl;
+        IngameWatchdogSettings::regionalProbePage = *options.reachabilityUrl;
+    }
 }
 } // namespace
 

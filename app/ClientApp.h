@@ -20,6 +20,10 @@ struct ClientOptions
     // The web-resource server's base address (notice and promotion pictures), in place of the
     // build's.
     std::optional<std::string> webResourcesUrl{};
+    // The page the match connection's watchdog probes to tell whether the network is reachable, in
+    // place of the build's public one (a run against a server on this machine keeps its probes
+    // there too).
+    std::optional<std::string> reachabilityUrl{};
     // The writable folder (settings, the device's identity, caches), in place of the user's.
     std::optional<std::string> dataFolder{};
     // End the run with success once this scene (its build index) is active.

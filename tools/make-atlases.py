@@ -25,7 +25,7 @@ GAP = 2
 COLUMNS = 16
 
 # The sprites of the older popup builder's parts (assets/UI/Popup/), which take their atlas from
-# the scene they show in.
+# the scene they show in (in a match its buttons are "Ingame_Main_Btn_CommonPop", named below).
 POPUP_PARTS = ["Popup_Button", "Text_Box", "Ingame_Common_Frame", "Ingame_Common_Frame_Back", "Popup_Mail_Bg",
                "Popup_Tooltip_Icon", "Popup_Tooltip_Bg"]
 
@@ -80,7 +80,7 @@ ATLASES = {
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,
-                     POPUP_PARTS + WEAPON_ICONS + STANCE_ICONS + ["Fx_Battle_Hit"]),
+                     POPUP_PARTS + ["Ingame_Main_Btn_CommonPop"] + WEAPON_ICONS + STANCE_ICONS + ["Fx_Battle_Hit"]),
     "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, MONSTER_MARKS),
     "EventEffect": ("content/match/Battle/EventEffect.atlas", False, []),
     "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, REST_ICONS + WOUND_ICONS),

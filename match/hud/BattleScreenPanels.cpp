@@ -49,6 +49,7 @@
 #include "match/presentation/result/RankDownEffect.h"
 #include "match/presentation/result/RankUpEffect.h"
 #include "match/state/SearchManager.h"
+#include "ui/popup/PopUpControl.h"
 
 namespace
 {
@@ -61,6 +62,9 @@ BattlePanelList MakePanels()
     panels.Add<IngameUIManager>("IngameUIManager", "UIB_UIManager");
     panels.Add<Ingame_MainCollider>("Ingame_MainCollider", "UIB_MainCollider");
     panels.Add<SearchManager>("SearchManager");
+    // The older popup the match's own dialogs go through (the reconnect's last question among
+    // them); the HUD hands it the popup's instance when it sets up, so it comes first.
+    panels.Add<PopUpControl>("PopUp", "PopUp");
     // The HUD; its template carries the action log and the notice column.
     panels.Add<Ingame_Basic>("Ingame_Basic", "UIB_Basic");
     panels.Add<Ingame_MiniMap>("Ingame_MiniMap", "UIB_MiniMap");

@@ -68,6 +68,8 @@ TEST(ClientArguments, TheFrontEndsOptions)
         {{"--server", "http://127.0.0.1:8080/api"}, {.serverUrl = "http://127.0.0.1:8080/api"}},
         {{"--server", "https://api.test"}, {.serverUrl = "https://api.test"}},
         {{"--web-resources", "http://127.0.0.1:8080/web"}, {.webResourcesUrl = "http://127.0.0.1:8080/web"}},
+        {{"--reachability", "http://127.0.0.1:8080/watch/probe"},
+         {.reachabilityUrl = "http://127.0.0.1:8080/watch/probe"}},
         {{"--data", "run/data"}, {.dataFolder = "run/data"}},
         {{"--until", "lobby"}, {.untilScene = lobby}},
         {{"--until", "Prologue", "--timeout", "30"}, {.untilScene = prologue, .timeoutSeconds = 30.0}},
@@ -85,6 +87,7 @@ TEST(ClientArguments, TheFrontEndsOptions)
         EXPECT_EQ(parsed->frames, c.expected.frames) << c.arguments.front();
         EXPECT_EQ(parsed->serverUrl, c.expected.serverUrl) << c.arguments.front();
         EXPECT_EQ(parsed->webResourcesUrl, c.expected.webResourcesUrl) << c.arguments.front();
+        EXPECT_EQ(parsed->reachabilityUrl, c.expected.reachabilityUrl) << c.arguments.front();
         EXPECT_EQ(parsed->dataFolder, c.expected.dataFolder) << c.arguments.front();
         EXPECT_EQ(parsed->untilScene, c.expected.untilScene) << c.arguments.front();
         EXPECT_EQ(parsed->timeoutSeconds, c.expected.timeoutSeconds) << c.arguments.front();
@@ -106,6 +109,8 @@ TEST(ClientArguments, TheFrontEndsOptions)
         {{"--server", "http://host/a b"}, "http://host/a b"},
         {{"--web-resources"}, "--web-resources"},
         {{"--web-resources", "file:///srv/web"}, "file:///srv/web"},
+        {{"--reachability"}, "--reachability"},
+        {{"--reachability", "probe.test/up"}, "probe.test/up"},
         {{"--data"}, "--data"},
         {{"--data", ""}, "--data"},
         {{"--until"}, "--until"},
@@ -127,8 +132,9 @@ TEST(ClientArguments, TheFrontEndsOptions)
         EXPECT_NE(parsed.ErrorMessage().find(c.named), std::string::npos) << parsed.ErrorMessage();
     }
     for (const char* option :
-         {"--server URL", "--data DIR", "--until SCENE", "--timeout S", "--dev", "--interactive", "tap PATH",
-          "key NAME", "type PATH TEXT", "wait N", "until SCENE", "dump", "shot FILE", "--shots DIR", "quit"})
+         {"--server URL", "--reachability URL", "--data DIR", "--until SCENE", "--timeout S", "--dev",
+          "--interactive", "tap PATH", "key NAME", "type PATH TEXT", "wait N", "until SCENE", "dump", "shot FILE",
+          "--shots DIR", "quit"})
         EXPECT_NE(ClientUsage().find(option), std::string::npos) << option;
 }
 

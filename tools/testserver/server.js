@@ -144,16 +144,28 @@ async function main() {
       }
       return;
     }
+    // The fault plan (lib/fault-plan.js) strikes before anything answers: a request it drops or
+    // answers with an error status is logged with the fault; a stalled one goes on late.
+    const struck = context.faultPlan ? await context.faultPlan.request(req, res) : undefined;
+    const faultNote = struck ? { fault: struck.fault } : {};
+    const logged = (extra) => {
+      const entry = log.record(req, body, { ...extra, ...faultNote });
+      if (struck) struck.struck.seq = entry.seq;
+    };
+    if (struck && struck.answered) {
+      logged({ routeId: null });
+      return;
+    }
     // A module's own answers (scripted routes cannot make) come before the route table.
     for (const responder of responders) {
       const answered = responder(req, res, body);
       if (answered) {
-        log.record(req, body, { routeId: null, responder: answered });
+        logged({ routeId: null, responder: answered });
         return;
       }
     }
     const route = routes.take(req.method, req.url);
-    log.record(req, body, { routeId: route ? route.id : null });
+    logged({ routeId: route ? route.id : null });
     if (!route) {
       res.writeHead(404, { 'Content-Type': 'text/plain', 'Content-Length': 8 });
       res.end('no route');

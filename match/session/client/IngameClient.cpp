@@ -79,6 +79,7 @@ IIngameClientSession& IngameClient::Session() const
 void IngameClient::Connect(std::string url, std::function<void()> onConnect)
 {
     _state = IngameClientStates::Connecting;
+    _closeAsked = false;
     if (_connectRoutine.IsRunning())
         _connectRoutine.Stop();
     if (_openStep.IsRunning())
@@ -168,6 +169,7 @@ void IngameClient::Close()
     }
     if (_openStep.IsRunning())
         _openStep.Stop();
+    _closeAsked = true;
     if (const std::shared_ptr<WebSocket> ws = _ws)
         ws->Close();
     else
@@ -221,6 +223,11 @@ void IngameClient::OnError(WebSocket&, const std::exception& error)
     EnableInternetCheck(false);
     ReleaseWebSocket(false);
     QeLogger::LogError("[IngameClient.OnError] " + message);
+    OnConnectionLost(message);
+}
+
+void IngameClient::OnConnectionLost(const std::string& message)
+{
     if (QeTutorialManager::isTutorial && QeGameManager::Instance().p_modeStatus() != QeE_GAME_MODE::PLAYEND)
     {
         if (QeUIG_BoxBase* box = QeUIManager::Instance().p_messageBox<QeUIG_BoxBase>())
@@ -244,12 +251,26 @@ void IngameClient::OnClosed(WebSocket&, bool wasClean, Morwick::WebSocket::WebSo
                             const std::string& reason)
 {
     const std::string why = reason;
+    // A connection that was open and that the server ended on its own is lost as surely as one
+    // that failed with an error, which the socket raises for neither: without a close handshake
+    // (the server's process gone, the network cut: the socket read the end of the stream, 4001)
+    // or with one (the server going away, 1001). Released without a reconnect it would leave the
+    // player in a room or match that no longer answers and never says so; the reconnect policy
+    // asks what still runs and rejoins it, or tells the player and goes back to the title.
+    const bool lost = _state == IngameClientStates::Connected && !_closeAsked;
     EnableInternetCheck(false);
     ReleaseWebSocket(false);
     Session().CloseMatchLoadingPanel();
     if (!wasClean)
         QeLogger::Log("[IngameClinet.OnClose] wasClean: {0}, code: {1}, reason: {2}", wasClean,
                       static_cast<int32_t>(code), why);
+    if (lost)
+    {
+        ++TessLatencyLogger::disconnectCount;
+        const char* plain =
+            wasClean ? "the server closed the connection" : "the connection ended without a close handshake";
+        OnConnectionLost(why.empty() ? std::string(plain) : why);
+    }
 }
 
 void IngameClient::OnDestroy()

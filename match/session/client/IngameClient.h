@@ -193,6 +193,10 @@ private:
     void OnError(Morwick::WebSocket::WebSocket& ws, const std::exception& error);
     void OnClosed(Morwick::WebSocket::WebSocket& ws, bool wasClean,
                   Morwick::WebSocket::WebSocketStatusCodes code, const std::string& reason);
+    // What an error event and a connection the server ended under an open socket (with or without
+    // a close handshake) lead to: the tutorial's box, else the reconnect policy. Called after the
+    // socket was released.
+    void OnConnectionLost(const std::string& message);
     void Subscribe(Morwick::WebSocket::WebSocket& ws);
     void Unsubscribe(Morwick::WebSocket::WebSocket& ws);
 
@@ -215,6 +219,8 @@ private:
     IngameClientStates _state = IngameClientStates::Unconnected;
     bool _isReconnecting = false;
     bool _internetCheckEnabled = false;
+    // Close() asked the open socket to close: its close event is our own ending, not a loss.
+    bool _closeAsked = false;
     // Shared so that a call into the socket holds it while the socket's own events release it.
     std::shared_ptr<Morwick::WebSocket::WebSocket> _ws;
     engine::Routine _connectRoutine;

@@ -17,6 +17,7 @@
 #include "match/presentation/IntroEffect.h"
 #include "match/presentation/result/Ingame_Result.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
+#include "ui/popup/PopUpControl.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -53,10 +54,16 @@ TEST_F(BattleScreen, TheMatchSceneShowsTheMatchScreenWithEveryListedObject)
         EXPECT_TRUE(engine::ComponentFactory::Contains(panel.kind)) << "layouts may name the kind";
         engine::SceneObject* object = screen->Owner()->Find(panel.kind);
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->ComponentCount() > 0 ? object->ComponentAt(0)->TypeName()
-                                               : std::string(),
-                  engine::ComponentFactory::Create(panel.kind)->TypeName());
+        // The kind's component, wherever its template put it among the object's own.
+        const std::string type = engine::ComponentFactory::Create(panel.kind)->TypeName();
+        bool carried = false;
+        for (size_t i = 0; i < object->ComponentCount(); ++i)
+            carried = carried || object->ComponentAt(i)->TypeName() == type;
+        EXPECT_TRUE(carried) << type;
     }
+    // The match's own dialogs have their popup: the HUD handed its instance on.
+    ASSERT_NE(PopUpControl::inst(), nullptr);
+    EXPECT_EQ(PopUpControl::inst()->Owner()->Parent(), screen->Owner());
     // What the handlers reach is there.
     EXPECT_NE(Ingame_Basic::Instance(), nullptr);
     EXPECT_NE(IntroEffect::Instance(), nullptr);

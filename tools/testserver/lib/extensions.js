@@ -3,6 +3,8 @@
 // routes). Each is a module exporting { name, install(context) }; install may return a
 // promise and runs before the server reports that it is ready. See server.js for context.
 module.exports = [
+  // First: both sockets and the HTTP server ask its plan at every frame and request.
+  require('./fault-plan'),
   require('./websocket-endpoint'),
   require('./match-socket'),
   require('./matching-socket'),

@@ -13,7 +13,9 @@
 //   POST /login                   {"encryptedUserNum", "machineNum"}: the key of an earlier sign-in;
 //                                 an unknown key answers 9064, another device's identifier 9022.
 //   GET  /users/{n}/checkUserNum  the account of that number as {userIdentity} (null when none).
-//   GET  /battle/running/request  needs a session: the account's running match, or cod 10006.
+//   GET  /battle/running/request  needs a session: the match the account plays on this server's
+//                                 match socket (lib/queued-match.js), else the account's running
+//                                 match, or cod 10006.
 //
 // Another module moves a sign-in identity to another account with context.bindIdentity(req,
 // userNum) (the device transfer of lib/game-codes.js): the identity the request's session was
@@ -276,9 +278,21 @@ function install(context) {
     return envelope(res, 200, { userIdentity: result.userIdentity });
   }
 
+  // Matches under way on this server's match socket (lib/queued-match.js), by user number: what
+  // the running-match look-up answers while one is played, ahead of the account's own record.
+  // Kept apart from the state file: a match never outlives the server that plays it.
+  const liveBattles = new Map();
+  context.setLiveBattle = (userNum, battle) => {
+    if (battle) liveBattles.set(userNum, battle);
+    else liveBattles.delete(userNum);
+  };
+  context.onReset(() => liveBattles.clear());
+
   function running(req, res) {
     const account = sessionAccount(req);
     if (!account) return envelope(res, 9061, null, 'session expired');
+    const live = liveBattles.get(account.userNum);
+    if (live) return envelope(res, 200, live);
     if (!account.runningBattle) return envelope(res, 10006, null, 'no running battle');
     return envelope(res, 200, account.runningBattle);
   }

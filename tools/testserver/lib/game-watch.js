@@ -1,6 +1,7 @@
 'use strict';
 // What the match client's watchdog and reconnect ask of the web: the running-match look-up, the
-// API's "/status" and a public probe page. Silent until a test sets it up; then, under {prefix}:
+// API's "/status" and a public probe page. Silent until a test sets it up (under --signin only the
+// probe page and "/status" answer from the start, under "/api"); then, under {prefix}:
 //
 //   GET  {prefix}/battle/running/request  the next scripted answer (below); with none left it does
 //                                         not answer, so the sign-in module's account record does
@@ -29,12 +30,18 @@ function install(context) {
   let failures = [];
   let seen = { running: 0, status: 0, probe: 0, checkRunningBattle: 0 };
 
+  // Started with --signin (as scripts/run starts it) the probe page and "/status" answer from the
+  // start, and again after a reset, so that a client's watchdog probes this server and nothing
+  // beyond it; the running-match look-ups stay with the sign-in and match-entry modules.
+  const startup = context.args ?? {};
+  const fromCommandLine = () => (startup.signin || startup.signinState ? { prefix: '/api', probesOnly: true } : null);
   function reset() {
-    config = null;
+    config = fromCommandLine();
     answers = [];
     failures = [];
     seen = { running: 0, status: 0, probe: 0, checkRunningBattle: 0 };
   }
+  reset();
   context.onReset(reset);
 
   function routeOf(req) {
@@ -42,6 +49,7 @@ function install(context) {
     const url = req.url.split('?')[0];
     if (url === PROBE_PATH) return 'probe';
     if (url === `${config.prefix}/status`) return 'status';
+    if (config.probesOnly) return undefined;
     if (url === `${config.prefix}/checkRunningBattle`) return 'checkRunningBattle';
     if (url === `${config.prefix}/battle/running/request`) return 'running';
     return undefined;
@@ -103,7 +111,7 @@ function install(context) {
   context.addControl('POST', 'game/watch', (req, res, body) => {
     const options = readJson(body);
     reset();
-    config = { prefix: options.prefix ?? '/api' };
+    config = { prefix: options.prefix ?? '/api', probesOnly: false };
     sendJson(res, 200, { prefix: config.prefix });
   });
   context.addControl('GET', 'game/watch', (req, res) => {

@@ -101,6 +101,7 @@ function install(context) {
 
   const { connectionFor, runCommand, accept, stall, connectionList } = scriptedConnections(state, {
     name: 'match',
+    faults: context.faultPlan,
     stamp,
     notify,
     ownCommand: (ws, command) => {
@@ -113,10 +114,14 @@ function install(context) {
     scriptFor: (c, envelope) => (context.matchScriptFor ? context.matchScriptFor(c, envelope) : undefined),
     // The rooms that play on their own (lib/room-play.js) answer their requests ahead of the script.
     refuse: (c, envelope, scripted) => (context.matchPlay ? context.matchPlay.answer(c, envelope, scripted) : undefined),
+    // The match a queue found hears of every answer that is out (it ends with the win).
+    after: (c, envelope, taken) => (context.matchAnswered ? context.matchAnswered(c, envelope, taken) : undefined),
   });
 
   function onConnection(ws, req) {
-    const c = { conn: state.nextConnection++, path: req.url, ws, open: true, closeCode: null, closeReason: null };
+    const c = {
+      conn: state.nextConnection++, path: req.url, host: req.headers.host, ws, open: true, closeCode: null, closeReason: null,
+    };
     accept(c);
     ws.on('close', () => {
       if (context.matchPlay) context.matchPlay.closed(c);

@@ -130,6 +130,7 @@ function installSocket(context) {
 
   const { connectionFor, runCommand, accept, stall, connectionList } = scriptedConnections(state, {
     name: 'matching',
+    faults: context.faultPlan,
     stamp: () => 0,
     notify,
     record: (entry) => state.received.push(entry),

@@ -17,7 +17,14 @@
 // POST /__control/match/queued  {file (a path, or a name under scenarios/) | scenario, teamFile |
 //                                off: true} replaces a template (or turns the play off); a reset
 //                                goes back to the command line's
-// GET  /__control/match/queued  {active, file, teamFile, plays: [{conn, userNum, nickname, roomKey}]}
+// GET  /__control/match/queued  {active, file, teamFile, plays: [{conn, userNum, nickname, roomKey,
+//                                rejoined}], live: [{userNum, roomKey, conns}]}
+//
+// While a match is under way (from its "joinMatchedRoom" to its win or the player's "leftRoom",
+// "gameExit" or "runaway"), the running-match look-up (GET /api/battle/running/request,
+// lib/game-signin.js) answers it, and a "reJoinRoom" {userNum} on a new connection goes on with
+// the match's own script and counters: "reJoinRoom" answers the match's start data and "ready2Move"
+// that the match runs.
 // Requests are recorded by the match socket as usual (GET /__control/match/received).
 
 const fs = require('fs');
@@ -60,6 +67,17 @@ function personalise(value, values, pattern = placeholderPattern(values)) {
   return value;
 }
 
+// The start data of a scenario's match: the parameter of the first "startGame" it pushes.
+function startDataOf(scenario) {
+  for (const listed of Object.values(scenario.methods)) {
+    for (const answer of Array.isArray(listed) ? listed : [listed]) {
+      const note = (answer.notifications || []).find((n) => n.method === 'startGame');
+      if (note) return note.param;
+    }
+  }
+  return undefined;
+}
+
 function install(context) {
   const startup = context.args ?? {};
   const load = (name) => {
@@ -75,7 +93,49 @@ function install(context) {
     plays = [];
   });
 
+  // Matches under way, by user number: {script, battle, conns}. The running-match look-up answers
+  // with the battle until the match ends (its win or the player's leave), so a client whose
+  // connection dropped reconnects into it: "reJoinRoom" on a new connection goes on with the same
+  // script and counters, answered with the start data of the match.
+  const live = new Map();
+  const endLive = (userNum) => {
+    live.delete(userNum);
+    if (context.setLiveBattle) context.setLiveBattle(userNum, null);
+  };
+  context.onReset(() => live.clear());
+
+  function rejoinScript(c, envelope) {
+    const userNum = envelope.param ? envelope.param.userNum : undefined;
+    const match = live.get(userNum);
+    if (match === undefined) return undefined;
+    match.conns.push(c.conn);
+    plays.push({ conn: c.conn, userNum, nickname: match.nickname, roomKey: match.battle.roomKey, rejoined: true });
+    const { methods } = match.script.scenario;
+    return {
+      scenario: {
+        methods: {
+          ...methods,
+          reJoinRoom: methods.reJoinRoom ?? { result: match.startData ?? {} },
+          // Back into a match that runs: no second countdown.
+          ready2Move: { result: { wasStarted: true } },
+        },
+        default: match.script.scenario.default,
+      },
+      used: match.script.used,
+    };
+  }
+
+  context.matchAnswered = (c, envelope, taken) => {
+    for (const [userNum, match] of live) {
+      if (!match.conns.includes(c.conn)) continue;
+      const ends = (taken.notifications || []).some((n) => ['win', 'winTeam'].includes(n.method)) ||
+        ['leftRoom', 'gameExit', 'runaway'].includes(envelope.method);
+      if (ends) endLive(userNum);
+    }
+  };
+
   context.matchScriptFor = (c, envelope) => {
+    if (play !== null && envelope.method === 'reJoinRoom') return rejoinScript(c, envelope);
     if (play === null || envelope.method !== 'joinMatchedRoom') return undefined;
     const param = envelope.param ?? {};
     const owner = seatOwners(context).get(param.battleSeatKey);
@@ -93,10 +153,17 @@ function install(context) {
       $mateNum: mate ? mate.userNum : CORVO.userNum, $mateNick: mate ? mate.nickname : CORVO.nickname,
     });
     plays.push({ conn: c.conn, userNum: owner.userNum, nickname: owner.nickname, roomKey });
-    return {
+    const script = {
       scenario: { methods: scenario.methods, default: scenario.default ?? { code: 200 } },
       used: new Map(),
     };
+    const battle = {
+      isStarted: true, battleHost: `ws://${c.host}/match/${roomKey}`, isChatRestricted: false, roomKey,
+      battleSeatKey: param.battleSeatKey,
+    };
+    live.set(owner.userNum, { script, battle, nickname: owner.nickname, conns: [c.conn], startData: startDataOf(scenario) });
+    if (context.setLiveBattle) context.setLiveBattle(owner.userNum, battle);
+    return script;
   };
 
   context.addControl('POST', 'match/queued', (req, res, body) => {
@@ -116,7 +183,10 @@ function install(context) {
     return sendJson(res, 200, {});
   });
   context.addControl('GET', 'match/queued', (req, res) =>
-    sendJson(res, 200, { active: play !== null, file: play?.queue.file ?? null, teamFile: play?.team.file ?? null, plays }));
+    sendJson(res, 200, {
+      active: play !== null, file: play?.queue.file ?? null, teamFile: play?.team.file ?? null, plays,
+      live: [...live].map(([userNum, m]) => ({ userNum, roomKey: m.battle.roomKey, conns: m.conns })),
+    }));
 }
 
 module.exports = { name: 'queued-match', install, personalise };

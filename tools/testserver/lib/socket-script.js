@@ -31,9 +31,11 @@ const encode = (object, binary) => {
 //                  what it cannot do), or undefined
 //   after(c, envelope, taken) runs once a request's scripted answer is out (a socket's own play);
 //                  not for a request left unanswered
+//   faults         the fault plan (lib/fault-plan.js: context.faultPlan), asked at every frame
+//                  received; `name` is the socket's name in its plan ("match", "matching")
 function scriptedConnections(state, {
   name, stamp, notify, ownCommand = () => undefined, record, scriptFor = () => undefined,
-  refuse = () => undefined, after = () => undefined,
+  refuse = () => undefined, after = () => undefined, faults,
 }) {
   async function reply(ws, answer) {
     const envelope = { id: answer.id, time: stamp(answer), code: typeof answer.code === 'number' ? answer.code : 200 };
@@ -106,6 +108,7 @@ function scriptedConnections(state, {
       const seq = state.nextSeq++;
       if (isBinary) {
         record({ seq, conn: c.conn, binaryBase64: data.toString('base64') });
+        if (faults) faults.frame(name, c, null, record, () => state.nextSeq++);
         return;
       }
       const text = data.toString('utf8');
@@ -116,11 +119,16 @@ function scriptedConnections(state, {
         envelope = null;
       }
       record({ seq, conn: c.conn, text, envelope });
+      // The fault plan (lib/fault-plan.js) may strike at this frame: the request is then left
+      // unanswered on a connection that goes, or answered late.
+      const struck = faults ? faults.frame(name, c, envelope, record, () => state.nextSeq++) : undefined;
+      if (struck && struck.answer === false) return;
       if (!envelope || typeof envelope !== 'object' || typeof envelope.method !== 'string') return;
       if (state.stalled) {
         state.held.push({ c, envelope });
         return;
       }
+      if (struck && struck.delayMs) c.enqueue(() => sleep(struck.delayMs));
       c.enqueue(() => answer(c, envelope));
     });
     ws.on('close', (code, reason) => {

@@ -75,7 +75,7 @@ TEST_F(IngameClientTest, IdsContinueAfterAReconnect)
     ASSERT_TRUE(WaitFor([&] { return heard.calls == 2; }));
     Command({{"close", 1000}, {"reason", "bye"}});
     ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
-    EXPECT_EQ(session->reconnects, 0) << "a close event never reconnects by itself";
+    EXPECT_EQ(session->reconnects, 1) << "the server ended the connection: the reconnect policy decides";
 
     ConnectAndWait();
     (void)client->Request(IngameCatalogue::GameExit, heard.Callback());
@@ -316,28 +316,48 @@ TEST_F(IngameClientTest, CloseByState)
     EXPECT_EQ(client->State(), IngameClientStates::Unconnected);
 }
 
-TEST_F(IngameClientTest, AResetReconnectsAndACloseWithoutCloseFrameOnlyReleases)
+TEST_F(IngameClientTest, AConnectionTheServerEndedReconnectsAndOneTheClientClosedOnlyReleases)
 {
     const int32_t disconnects = TessLatencyLogger::disconnectCount;
+    // The server's process gone: the stream ends under an open socket (4001, no error event).
     ConnectAndWait();
     Command({{"drop", true}});
     ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
-    EXPECT_EQ(session->reconnects, 0);
+    EXPECT_EQ(session->reconnects, 1) << "a lost connection is not left without a retry";
     EXPECT_TRUE(logs->Contains("[IngameClinet.OnClose] wasClean: False, code: 4001"));
-    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects);
+    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 1);
 
     ConnectAndWait();
     Command({{"reset", true}});
     ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
-    EXPECT_EQ(session->reconnects, 1);
-    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 1);
+    EXPECT_EQ(session->reconnects, 2);
+    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 2);
+
+    // The server going away with a close handshake leaves the match as surely.
+    ConnectAndWait();
+    Command({{"close", 1001}, {"reason", "going away"}});
+    ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
+    EXPECT_EQ(session->reconnects, 3);
+    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 3);
+
+    // A close of our own, and the server's close after the leave, are endings, not losses.
+    ConnectAndWait();
+    client->Close();
+    ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
+    ConnectAndWait();
+    Scenario({{"leftRoom", {{"code", 200}, {"after", {{"close", 1000}}}}}});
+    Heard<IngameNoResult> left;
+    (void)client->LeftRoom(false, left.Callback());
+    ASSERT_TRUE(WaitFor([&] { return Connections().back()["open"] == false; }));
+    EXPECT_EQ(session->reconnects, 3);
+    EXPECT_EQ(TessLatencyLogger::disconnectCount, disconnects + 3);
 
     // While a reconnect is under way, an error only clears the flag.
     ConnectAndWait();
     client->SetIsReconnecting(true);
     Command({{"reset", true}});
     ASSERT_TRUE(WaitFor([&] { return client->State() == IngameClientStates::Closed; }));
-    EXPECT_EQ(session->reconnects, 1);
+    EXPECT_EQ(session->reconnects, 3);
     EXPECT_FALSE(client->IsReconnecting());
     EXPECT_TRUE(logs->Contains("[IngameClient.OnError] isReconnecting is true"));
 }
