@@ -1,6 +1,5 @@
 #include "lobby/widgets/LobbyGoodsCard.h"
 
-#include "data/tables/RouletteRecords.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
@@ -15,6 +14,7 @@
 #include "model/records/Character.h"
 #include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
+#include "model/records/RouletteRecords.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
