@@ -1,5 +1,6 @@
 #include "lobby/widgets/LobbyGoodsCard.h"
 
+#include "data/GoodsResource.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
@@ -18,7 +19,6 @@
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
-#include "resources/GoodsResource.h"
 #include "resources/QeResourceManager.h"
 #include "ui/kit/TessTweenButton.h"
 

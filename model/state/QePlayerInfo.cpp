@@ -4,6 +4,7 @@
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/PerkPresetTables.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QeProductManager.h"
@@ -217,9 +218,9 @@ bool QePlayerInfo::SetSelectPerkPreset(const std::optional<PerkApi::PerkPreset>&
         QeLogger::LogWarning("[QePlayerInfo] no perk preset to select; the selection stays");
         return false;
     }
-    const PerkData* main = preset->GetPerkData();
-    const PerkData* first = preset->GetPerkData_NormalFirst();
-    const PerkData* second = preset->GetPerkData_NormalSecond();
+    const PerkData* main = PerkPresetTables::GetPerkData(*preset);
+    const PerkData* first = PerkPresetTables::GetPerkData_NormalFirst(*preset);
+    const PerkData* second = PerkPresetTables::GetPerkData_NormalSecond(*preset);
     if (main == nullptr || first == nullptr || second == nullptr)
     {
         QeLogger::LogError(

@@ -1,15 +1,11 @@
 #include "net/api/CharacterApi.h"
 
-#include "data/GameDB.h"
-#include "data/tables/CharacterDB.h"
 #include "engine/json/Record.h"
-#include "model/records/PlayMode.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
 #include "net/api/ApiEndpointRequest.h"
 
-#include <algorithm>
 #include <utility>
 
 using Morwick::Http::HttpRequest;
@@ -122,61 +118,6 @@ void CharacterApi::RequestCharacterEnhance(int32_t characterClass, Callback<Enha
 void CharacterApi::RequestCharacterBanList(Callback<CharacterBanListResult> resCallback)
 {
     ApiEndpointRequest<CharacterBanListResult>(characterBanList(), Deliver(std::move(resCallback)));
-}
-
-// ---- Ban descriptions ----
-
-std::string CharacterApi::CharacterBanListResult::GetModeBanDesc() const
-{
-    if (!gameStatusBanList || gameStatusBanList->empty())
-        return {};
-    std::string text;
-    for (const Varnholt::Model::GameModeStatus& status : *gameStatusBanList)
-    {
-        if (status.status != Varnholt::Model::GameStatus::BAN || status.IsExpired())
-            continue;
-        if (!text.empty())
-            text += ", ";
-        text += PlayModeExtension::GetName(static_cast<PlayMode>(status.mode));
-    }
-    return text;
-}
-
-std::string CharacterApi::CharacterBanListResult::GetCharacterBanDesc(int32_t enterCharacterClass) const
-{
-    if (!characterBanList || characterBanList->empty())
-        return {};
-    std::vector<int32_t> modes;
-    for (const Varnholt::Model::CharacterBan& ban : *characterBanList)
-        for (int32_t mode : ban.battleModeList)
-            if (std::find(modes.begin(), modes.end(), mode) == modes.end())
-                modes.push_back(mode);
-
-    std::string text;
-    for (int32_t mode : modes)
-    {
-        const std::string modeName = PlayModeExtension::GetName(static_cast<PlayMode>(mode));
-        if (modeName.empty())
-        {
-            QeLogger::LogError("[CharacyerApi.CharacterBanListResult.GetDesc] modeName is null");
-            continue;
-        }
-        text += modeName + " : ";
-        bool first = true;
-        for (const Varnholt::Model::CharacterBan& ban : *characterBanList)
-        {
-            if (std::find(ban.battleModeList.begin(), ban.battleModeList.end(), mode) ==
-                ban.battleModeList.end())
-                continue;
-            if (!first)
-                text += ", ";
-            first = false;
-            const std::string name = GameDB::TableOf(GameDB::character).GetCharacterName(ban.characterClass);
-            text += ban.characterClass == enterCharacterClass ? "[FF0000FF]" + name + "[-]" : name;
-        }
-        text += "\n";
-    }
-    return text;
 }
 
 // The one reading and writing of the records the header declares.

@@ -1,7 +1,5 @@
 #include "net/api/PerkApi.h"
 
-#include "data/GameDB.h"
-#include "data/tables/PerkDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/json/Record.h"
 #include "model/state/AccountSeams.h"
@@ -42,21 +40,6 @@ StorePresets(std::function<void(std::shared_ptr<PerkApi::PerkResult>)> resCallba
 std::string PerkApi::PerkPreset::GetName() const
 {
     return name == "DEFAULT" ? LocalizationDB::Dynamic("HV_PERK_22") : name;
-}
-
-const PerkData* PerkApi::PerkPreset::GetPerkData() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(category);
-}
-
-const PerkData* PerkApi::PerkPreset::GetPerkData_NormalFirst() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(baseFirst);
-}
-
-const PerkData* PerkApi::PerkPreset::GetPerkData_NormalSecond() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(baseSecond);
 }
 
 void PerkApi::RequestGetPerkAllList(std::function<void(std::shared_ptr<PerkResult>)> resCallback)
