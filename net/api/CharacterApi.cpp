@@ -1,10 +1,10 @@
 #include "net/api/CharacterApi.h"
 
 #include "engine/json/Record.h"
-#include "model/state/AccountSeams.h"
-#include "model/state/QePlayerInfo.h"
-#include "model/state/QeProductManager.h"
+#include "model/records/User.h"
 #include "net/api/ApiEndpointRequest.h"
+#include "net/api/IAccountTournament.h"
+#include "net/api/IApiAccount.h"
 
 #include <utility>
 
@@ -25,7 +25,7 @@ template <typename T> CharacterApi::Callback<T> Deliver(CharacterApi::Callback<T
 // The seven catalogue lists both character answers carry.
 template <typename R> void UpdateCatalogue(R& result)
 {
-    QeProductManager::Instance().UpdateAllProduct(
+    IApiAccount::Current().UpdateAllProduct(
         std::move(result.newProduct), std::move(result.promotions), std::move(result.userPromotions),
         std::move(result.purchaseHistories), std::move(result.ownCharacters), std::move(result.ownSkins),
         std::move(result.productIds));
@@ -35,7 +35,7 @@ template <typename R> void UpdateCatalogue(R& result)
 
 std::shared_ptr<HttpRequest> CharacterApi::SelectCharacterRecord(int32_t charNum)
 {
-    const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+    const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser();
     if (user == nullptr)
     {
         QeLogger::LogError("[CharacterApi.SelectCharacterRecord] no signed-in user");
@@ -50,7 +50,7 @@ void CharacterApi::RequestAllCharacterList(Callback<CharactersResult> resCallbac
         characters(),
         [resCallback = std::move(resCallback)](std::shared_ptr<CharactersResult> result)
         {
-            QePlayerInfo::Instance().p_characters = result->characters;
+            IApiAccount::Current().SetCharacters(result->characters);
             UpdateCatalogue(*result);
             if (resCallback)
                 resCallback(std::move(result));
@@ -68,14 +68,14 @@ void CharacterApi::RequestAllCharacterSkinList(Callback<SkinsResult> resCallback
         skins(),
         [resCallback = std::move(resCallback)](std::shared_ptr<SkinsResult> result)
         {
-            QeProductManager::Instance().SetAllSkinList(result->skins);
+            IApiAccount::Current().SetAllSkinList(result->skins);
             UpdateCatalogue(*result);
             // The screen sees the tournament's start as it was before
             // this answer; the new one is stored right after.
             const std::optional<engine::json::Instant> startDtm = result->tournamentStartDtm;
             if (resCallback)
                 resCallback(std::move(result));
-            AccountSeams::Tournament().SetStartDtm(startDtm);
+            IAccountTournament::Current().SetStartDtm(startDtm);
         });
 }
 
