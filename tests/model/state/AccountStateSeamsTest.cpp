@@ -71,7 +71,7 @@ protected:
         AccountSeams::Reset();
         QePlayerInfo::ResetInstanceForTests();
         QeProductManager::ResetInstanceForTests();
-        IApiAccount::Install(nullptr);
+        InstallAccountStateSeams();
     }
 
     static std::shared_ptr<User> SignIn(int64_t userNum)

@@ -6,6 +6,7 @@
 #include "model/records/Goods.h"
 #include "model/records/PlayMode.h"
 #include "model/records/User.h"
+#include "model/state/AccountStateSeams.h"
 #include "net/api/CurrencyApi.h"
 #include "net/api/PerkApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -67,7 +68,8 @@ protected:
     void SetUp() override { IApiAccount::Install(nullptr); }
     void TearDown() override
     {
-        IApiAccount::Install(nullptr);
+        // The account state's seam again, as any state made later installs it.
+        InstallAccountStateSeams();
         Morwick::Http::HttpRequestFactory::ResetForTests();
     }
 
