@@ -30,6 +30,7 @@
 #include "lobby/shop/PurchaseLobbySeam.h"
 #include "match/MatchTeardown.h"
 #include "match/session/client/IngameClientWatchdog.h"
+#include "model/state/AccountStateSeams.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "resources/QeDownloadManager.h"
@@ -386,6 +387,10 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());
     TessIpLocator::SetApiLocationCodeSink([](std::string code) { ApiConstants::SetLocationCode(std::move(code)); });
     InstallNetworkSessionSeam();
+    // The floors below the account state read and write it (the endpoint requests, the currency
+    // headers, the priced box), and the picture loader builds its addresses on the API's base.
+    InstallAccountStateSeams();
+    ApiConstants::ServeWebResourceBase();
     // The lobby's screens answer the account state and the lobby start.
     InstallLobbyShell();
     InstallLobbyPopupSources();

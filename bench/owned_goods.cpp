@@ -17,6 +17,7 @@
 
 #include "AlternateTimer.h"
 #include "data/GameDB.h"
+#include "data/GoodsResource.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
@@ -26,7 +27,6 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "model/records/Goods.h"
-#include "resources/GoodsResource.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -7,8 +7,7 @@
 #include "engine/platform/Files.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Format.h"
-#include "net/api/ApiConstants.h"
-#include "net/api/ApiPath.h"
+#include "net/http/HttpUrl.h"
 
 #include <optional>
 #include <utility>
@@ -34,6 +33,31 @@ void DeleteCopy(const std::string& path)
 std::shared_ptr<const QeTextureLoader::WebTexture> EmptyWebTexture()
 {
     return std::make_shared<const QeTextureLoader::WebTexture>();
+}
+
+struct WebBase
+{
+    QeTextureLoader::WebResourceBase source;
+    bool missingLogged = false;
+};
+
+WebBase& Base()
+{
+    static WebBase base;
+    return base;
+}
+
+std::string WebResourceUrl()
+{
+    WebBase& base = Base();
+    if (base.source)
+        return base.source();
+    if (!base.missingLogged)
+    {
+        base.missingLogged = true;
+        QeLogger::LogError("[TextureLoader] no web resources base installed: picture addresses are relative");
+    }
+    return std::string();
 }
 
 } // namespace
@@ -62,12 +86,17 @@ QeTextureLoader::TextureInfo QeTextureLoader::ConvertNoticeToTextureInfo(const N
     return TextureInfo{notice.locale, notice.bigSizeImage, notice.imageHash};
 }
 
+void QeTextureLoader::SetWebResourceBase(WebResourceBase base)
+{
+    Base() = WebBase{std::move(base)};
+}
+
 std::string QeTextureLoader::GetDowloadURL(const TextureInfo& info)
 {
     const SupportLanguage language = SupportLanguageExtension::FromAppLanguageCode(info.locale);
-    return engine::Format("{0}/Promotion/{1}/{2}", ApiConstants::GetWebResourceURL(),
+    return engine::Format("{0}/Promotion/{1}/{2}", WebResourceUrl(),
                           std::string(engine::Enum<SupportLanguage>::Name(language, "English")),
-                          ApiPathArg::EncodeSegment(info.imageName));
+                          Morwick::Http::HttpUrl::EncodeSegment(info.imageName));
 }
 
 std::string QeTextureLoader::GetDowloadURL(const Notice& notice)

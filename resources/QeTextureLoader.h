@@ -62,6 +62,12 @@ public:
     [[nodiscard]] engine::Routine DownLoadTexture(std::string url, TextureInfo info, bool isCheckTimeOut,
                                                   WebTextureCallback callback);
 
+    // Where the web resources live: asked at each address built. The API installs its web
+    // resources base (ApiConstants::ServeWebResourceBase); null removes it. Without one the base
+    // is empty (logged once), so the address is relative and its download fails.
+    using WebResourceBase = std::function<std::string()>;
+    static void SetWebResourceBase(WebResourceBase base);
+
     // "{web base}/Promotion/{language}/{name}": the language as the member name of the locale's
     // language (English for a code the mapping does not know), the name as one percent-encoded
     // path segment (ordinary names stay as they are).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tables/CharacterSideRecords.h"
 #include "engine/json/RecordInfo.h"
+#include "model/records/CharacterSideRecords.h"
 
 #include <cstdint>
 #include <vector>

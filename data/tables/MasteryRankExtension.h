@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/CharacterSideRecords.h"
+#include "model/records/CharacterSideRecords.h"
 
 // The progress of a weapon mastery toward its next grade, as the mastery badges and bars show it.
 class MasteryRankExtension

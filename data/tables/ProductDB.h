@@ -2,11 +2,11 @@
 
 #include "data/tables/CosmeticTypes.h"
 #include "data/tables/ProductRows.h"
-#include "data/tables/RouletteRecords.h"
 #include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
+#include "model/records/RouletteRecords.h"
 
 #include <cstdint>
 #include <string>

@@ -16,7 +16,8 @@ namespace Varnholt::Model
 
 // One scripted scenario shipped with the client: its id as written in its file (compared as text),
 // its scene name, goal and description in the text language of the moment it was loaded, and its
-// body, the whole first `contents` element as XML text, which the scenario interpreter runs.
+// body, the whole first `contents` element as XML text, which the scenario interpreter runs. The
+// player's progress through it is the account state's (ScenarioProgress, model/state/).
 class ScenarioInfo
 {
 public:
@@ -25,15 +26,6 @@ public:
     std::string goal;
     std::string desc;
     std::string data;
-
-    // Marks the scenario cleared in the player's task summaries (the summary whose task number is
-    // the id). Without a list or a matching summary, asks the server for the list first; its answer
-    // replaces the player's summaries, and an error answer shows the request-failed popup (the scene's
-    // PopUpControl; a message box where the scene has none).
-    // Clearing the tutorial's end marker "10101" also reports the end of the tutorial.
-    void SetClear() const;
-    // The cleared flag of the matching task summary; false (the task numbers logged) when none.
-    bool IsClearedScenario() const;
 };
 
 // The scenario table: the four built-in scenario files, in their fixed order. Built once per table

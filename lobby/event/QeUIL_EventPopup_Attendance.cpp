@@ -4,6 +4,7 @@
 #include "core/QeObjectFinder.h"
 #include "core/QeTimer.h"
 #include "data/GameDB.h"
+#include "data/GoodsResource.h"
 #include "data/tables/AttendanceEventDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/text/LocalizationDB.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITable.h"
 #include "lobby/event/QeUIL_EventPopup_Attendance_Item.h"
-#include "resources/GoodsResource.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
 

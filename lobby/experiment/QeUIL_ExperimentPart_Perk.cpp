@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/PerkPresetTables.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -136,9 +137,9 @@ void QeUIL_Experiment_PerkItem::SetData(const PerkApi::PerkPreset& perk)
     Clear();
     _perk = perk;
     ew::SetText(_name.Get(), perk.GetName());
-    const PerkData* main = perk.GetPerkData();
-    const PerkData* first = perk.GetPerkData_NormalFirst();
-    const PerkData* second = perk.GetPerkData_NormalSecond();
+    const PerkData* main = PerkPresetTables::GetPerkData(perk);
+    const PerkData* first = PerkPresetTables::GetPerkData_NormalFirst(perk);
+    const PerkData* second = PerkPresetTables::GetPerkData_NormalSecond(perk);
     // A set bought but not edited yet has no perks: its icons stay empty.
     SetSpriteName(_iconMain, main != nullptr ? main->GetPerkIconName_Main() : std::string());
     SetSpriteName(_iconSpecial, main != nullptr ? main->GetPerkIconName_Speical() : std::string());
@@ -300,7 +301,7 @@ void QeUIL_ExperimentPart_Perk::ShowInfo(const PerkApi::PerkPreset& perk)
 {
     _selectedPerk = perk;
     ew::SetText(_customName.Get(), perk.GetName());
-    const PerkData* main = perk.GetPerkData();
+    const PerkData* main = PerkPresetTables::GetPerkData(perk);
     ShowSprite(_mainIcon, main != nullptr);
     if (main != nullptr)
         SetSpriteName(_mainIcon, main->GetPerkIconName_Main());
@@ -312,8 +313,8 @@ void QeUIL_ExperimentPart_Perk::ShowInfo(const PerkApi::PerkPreset& perk)
     ew::SetText(_focusName.Get(), std::string());
     _special.SetData(true, main);
     _special.OnClick();
-    _normal1.SetData(false, perk.GetPerkData_NormalFirst());
-    _normal2.SetData(false, perk.GetPerkData_NormalSecond());
+    _normal1.SetData(false, PerkPresetTables::GetPerkData_NormalFirst(perk));
+    _normal2.SetData(false, PerkPresetTables::GetPerkData_NormalSecond(perk));
 }
 
 void QeUIL_ExperimentPart_Perk::SetInfoDesc_SelectedPerkIcon(const PerkData* data)

@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/PerkPresetTables.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Pivot.h"
@@ -129,7 +130,7 @@ void QeUIL_Experiment_Perk_Edit::SetData(bool is_new, const PerkApi::PerkPreset&
 
 void QeUIL_Experiment_Perk_Edit::SetPerkMain(bool is_new)
 {
-    const PerkData* main = is_new ? nullptr : _perk.GetPerkData();
+    const PerkData* main = is_new ? nullptr : PerkPresetTables::GetPerkData(_perk);
     // A set whose main perk the table lacks draws as empty, so it cannot be saved half-known.
     const bool chosen = main != nullptr;
     _isSetPerkMain = chosen;
@@ -173,7 +174,7 @@ void QeUIL_Experiment_Perk_Edit::SetPerkMain(bool is_new)
 
 void QeUIL_Experiment_Perk_Edit::SetPerkSpecial(bool is_new)
 {
-    const PerkData* main = is_new ? nullptr : _perk.GetPerkData();
+    const PerkData* main = is_new ? nullptr : PerkPresetTables::GetPerkData(_perk);
     const bool chosen = main != nullptr;
     ew::SetActive(_specialEmpty.Get(), !chosen);
     ew::SetActive(_specialFill.Get(), chosen);
@@ -200,7 +201,8 @@ void QeUIL_Experiment_Perk_Edit::SetPerkNormal(bool is_new, int index)
     const int32_t id = index == 0 ? _perk.baseFirst : _perk.baseSecond;
     const PerkData* row = is_new || id == 0
                               ? nullptr
-                              : (index == 0 ? _perk.GetPerkData_NormalFirst() : _perk.GetPerkData_NormalSecond());
+                              : (index == 0 ? PerkPresetTables::GetPerkData_NormalFirst(_perk)
+                                            : PerkPresetTables::GetPerkData_NormalSecond(_perk));
     const bool chosen = row != nullptr;
     _isSetPerkNormals[index] = chosen;
     NormalSlot& slot = _normals[index];

@@ -4,6 +4,7 @@
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/PerkPresetTables.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -202,9 +203,9 @@ void QeUIL_GameReadySetting_Perk_Item::SetData(const std::any& data)
     _perkPreset = *preset;
     if (engine::ui::UILabel* name = _nameLabel.Get())
         name->SetText(preset->GetName());
-    const PerkData* main = preset->GetPerkData();
-    const PerkData* first = preset->GetPerkData_NormalFirst();
-    const PerkData* second = preset->GetPerkData_NormalSecond();
+    const PerkData* main = PerkPresetTables::GetPerkData(*preset);
+    const PerkData* first = PerkPresetTables::GetPerkData_NormalFirst(*preset);
+    const PerkData* second = PerkPresetTables::GetPerkData_NormalSecond(*preset);
     SetSprite(_mainIcon, main != nullptr ? main->GetPerkIconName_Main() : std::string());
     SetSprite(_specialIcon, main != nullptr ? main->GetPerkIconName_Speical() : std::string());
     SetSprite(_normalIcon1, first != nullptr ? first->GetPerkIconName_Normal() : std::string());

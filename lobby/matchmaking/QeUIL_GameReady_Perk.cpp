@@ -4,6 +4,7 @@
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/PerkPresetTables.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -107,9 +108,9 @@ void QeUIL_GameReady_Perk::OnEnable()
 void QeUIL_GameReady_Perk::UpdateData()
 {
     const auto& preset = QePlayerInfo::Instance().p_selectPerkPreset();
-    const PerkData* main = preset ? preset->GetPerkData() : nullptr;
-    const PerkData* first = preset ? preset->GetPerkData_NormalFirst() : nullptr;
-    const PerkData* second = preset ? preset->GetPerkData_NormalSecond() : nullptr;
+    const PerkData* main = preset ? PerkPresetTables::GetPerkData(*preset) : nullptr;
+    const PerkData* first = preset ? PerkPresetTables::GetPerkData_NormalFirst(*preset) : nullptr;
+    const PerkData* second = preset ? PerkPresetTables::GetPerkData_NormalSecond(*preset) : nullptr;
     SetSprite(_mainIcon, main != nullptr ? main->GetPerkIconName_Main() : std::string());
     SetText(_mainName, main != nullptr ? main->GetPerkTitle_Main() : std::string());
     SetSprite(_specialIcon, main != nullptr ? main->GetPerkIconName_Speical() : std::string());
@@ -122,7 +123,7 @@ void QeUIL_GameReady_Perk::UpdateData()
 void QeUIL_GameReady_Perk::OnClick_Tab_Special()
 {
     const auto& preset = QePlayerInfo::Instance().p_selectPerkPreset();
-    const PerkData* main = preset ? preset->GetPerkData() : nullptr;
+    const PerkData* main = preset ? PerkPresetTables::GetPerkData(*preset) : nullptr;
     SetSelectedPerkName(main != nullptr ? main->GetPerkTitle_Special() : std::string());
     SetSelectedPerkDesc(main != nullptr ? main->GetPerkDesc_Special() : std::string());
 }
@@ -132,7 +133,8 @@ void QeUIL_GameReady_Perk::OnClick_Tab_Normal(int index)
     const auto& preset = QePlayerInfo::Instance().p_selectPerkPreset();
     const PerkData* perk = nullptr;
     if (preset)
-        perk = index == 1 ? preset->GetPerkData_NormalFirst() : preset->GetPerkData_NormalSecond();
+        perk = index == 1 ? PerkPresetTables::GetPerkData_NormalFirst(*preset)
+                          : PerkPresetTables::GetPerkData_NormalSecond(*preset);
     SetSelectedPerkName(perk != nullptr ? perk->GetPerkTitle_Normal() : std::string());
     SetSelectedPerkDesc(perk != nullptr ? perk->GetPerkDesc_Normal() : std::string());
 }

@@ -5,6 +5,7 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/PerkPresetTables.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Routine.h"
@@ -535,7 +536,7 @@ QeUIL_GameWaitingPart_TeamRoom::SlotPerk(int64_t userNum,
     if (userNum == MyUserNum())
     {
         const PerkApi::PerkPreset* preset = ShownPreset();
-        const PerkData* main = preset != nullptr ? preset->GetPerkData() : nullptr;
+        const PerkData* main = preset != nullptr ? PerkPresetTables::GetPerkData(*preset) : nullptr;
         if (main == nullptr)
             return {};
         return {main->GetPerkIconName_Main(), preset->GetName()};
@@ -632,7 +633,7 @@ void QeUIL_GameWaitingPart_TeamRoom::SetPerk_My(const PerkApi::PerkPreset& prese
     QeUIL_GameWaiting_TeamRoom_Player_Item* item = SlotOf(MyUserNum());
     if (item == nullptr)
         return;
-    const PerkData* main = preset.GetPerkData();
+    const PerkData* main = PerkPresetTables::GetPerkData(preset);
     item->SetPerk(main != nullptr ? main->GetPerkIconName_Main() : std::string(), preset.GetName());
 }
 

@@ -2,6 +2,7 @@
 #include "data/GameDB.h"
 #include "data/tables/CosmeticTypes.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/PerkPresetTables.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -298,9 +299,9 @@ void QeUIL_GameWaiting::SetPerk(const PerkApi::PerkPreset& preset)
     if (QeUIL_GameWaitingPart_TeamRoom* pick = p_partTeamRoom())
         pick->SetPerk_My(preset);
     // A perk the table lacks keeps the preset's own id.
-    const PerkData* main = preset.GetPerkData();
-    const PerkData* first = preset.GetPerkData_NormalFirst();
-    const PerkData* second = preset.GetPerkData_NormalSecond();
+    const PerkData* main = PerkPresetTables::GetPerkData(preset);
+    const PerkData* first = PerkPresetTables::GetPerkData_NormalFirst(preset);
+    const PerkData* second = PerkPresetTables::GetPerkData_NormalSecond(preset);
     SetPerk(MyUserNum(), {main != nullptr ? main->id : preset.category, first != nullptr ? first->id : preset.baseFirst,
                           second != nullptr ? second->id : preset.baseSecond});
 }

@@ -6,7 +6,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Subscription.h"
 #include "lobby/settings/QeUIL_SettingBase.h"
-#include "model/state/UserModifyModel.h"
+#include "model/records/UserModifyModel.h"
 
 #include <cstdint>
 #include <functional>

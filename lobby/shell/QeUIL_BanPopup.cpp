@@ -1,6 +1,7 @@
 #include "lobby/shell/QeUIL_BanPopup.h"
 
 #include "core/QeLogger.h"
+#include "data/tables/CharacterBanText.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITable.h"
@@ -49,7 +50,8 @@ void QeUIL_BanPopup::_SetData(const std::any&)
                 return;
             }
             const std::optional<Varnholt::Model::Character>& entered = QePlayerInfo::Instance().p_enterCharacter;
-            popup->Show(result->GetModeBanDesc(), result->GetCharacterBanDesc(entered ? entered->characterClass : 0));
+            popup->Show(CharacterBanText::GetModeBanDesc(*result),
+                        CharacterBanText::GetCharacterBanDesc(*result, entered ? entered->characterClass : 0));
         });
 }
 

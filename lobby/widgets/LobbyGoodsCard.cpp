@@ -1,6 +1,6 @@
 #include "lobby/widgets/LobbyGoodsCard.h"
 
-#include "data/tables/RouletteRecords.h"
+#include "data/GoodsResource.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
@@ -15,10 +15,10 @@
 #include "model/records/Character.h"
 #include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
+#include "model/records/RouletteRecords.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
-#include "resources/GoodsResource.h"
 #include "resources/QeResourceManager.h"
 #include "ui/kit/TessTweenButton.h"
 

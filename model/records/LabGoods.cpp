@@ -1,9 +1,9 @@
 #include "model/records/LabGoods.h"
 
-#include "engine/json/Record.h"
 #include "data/GameDB.h"
+#include "data/GoodsResource.h"
 #include "data/tables/ProductDB.h"
-#include "resources/GoodsResource.h"
+#include "engine/json/Record.h"
 
 namespace Varnholt::Model
 {

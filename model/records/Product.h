@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/tables/RouletteRecords.h"
 #include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Character.h"
 #include "model/records/Goods.h"
 #include "model/records/PurchaseMethod.h"
+#include "model/records/RouletteRecords.h"
 
 #include <chrono>
 #include <cstdint>

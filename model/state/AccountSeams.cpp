@@ -62,12 +62,6 @@ public:
     void SetFinishLoginOpenEvent(bool) override {}
 };
 
-class NullTournament final : public IAccountTournament
-{
-public:
-    void SetStartDtm(std::optional<engine::json::Instant>) override {}
-};
-
 class EmptyFurnitureManager final : public IFurnitureManager
 {
 public:
@@ -90,7 +84,6 @@ struct Installed
 {
     std::shared_ptr<IAccountScreens> screens;
     std::shared_ptr<IAccountTutorial> tutorial;
-    std::shared_ptr<IAccountTournament> tournament;
     AccountSeams::FurnitureFactory furniture;
     AccountSeams::SkinCollectionFactory skinCollection;
 };
@@ -115,7 +108,7 @@ void AccountSeams::InstallTutorial(std::shared_ptr<IAccountTutorial> tutorial)
 
 void AccountSeams::InstallTournament(std::shared_ptr<IAccountTournament> tournament)
 {
-    Current().tournament = std::move(tournament);
+    IAccountTournament::Install(std::move(tournament));
 }
 
 void AccountSeams::InstallFurnitureFactory(FurnitureFactory factory)
@@ -131,6 +124,7 @@ void AccountSeams::InstallSkinCollectionFactory(SkinCollectionFactory factory)
 void AccountSeams::Reset()
 {
     Current() = Installed{};
+    IAccountTournament::Install(nullptr);
 }
 
 IAccountScreens& AccountSeams::Screens()
@@ -149,9 +143,7 @@ IAccountTutorial& AccountSeams::Tutorial()
 
 IAccountTournament& AccountSeams::Tournament()
 {
-    if (!Current().tournament)
-        Current().tournament = std::make_shared<NullTournament>();
-    return *Current().tournament;
+    return IAccountTournament::Current();
 }
 
 std::shared_ptr<IFurnitureManager> AccountSeams::NewFurnitureManager()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/json/Instant.h"
 #include "model/records/AccountRecords.h"
+#include "net/api/IAccountTournament.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 
 #include <functional>
@@ -45,15 +45,6 @@ public:
     virtual void SetFinishLoginOpenEvent(bool finished) = 0;
 };
 
-// The tournament's schedule: answers that carry the tournament's start hand it on (an answer
-// without the date hands on none).
-class IAccountTournament
-{
-public:
-    virtual ~IAccountTournament() = default;
-    virtual void SetStartDtm(std::optional<engine::json::Instant> startDtm) = 0;
-};
-
 // The lobby background's furniture, made anew at every sign-in: pieces in use, pieces waiting to
 // be reused and update listeners, all empty when made.
 class IFurnitureManager
@@ -80,6 +71,7 @@ public:
     // Null puts the default back.
     static void InstallScreens(std::shared_ptr<IAccountScreens> screens);
     static void InstallTutorial(std::shared_ptr<IAccountTutorial> tutorial);
+    // The endpoint requests' sink too (IAccountTournament::Install).
     static void InstallTournament(std::shared_ptr<IAccountTournament> tournament);
     static void InstallFurnitureFactory(FurnitureFactory factory);
     static void InstallSkinCollectionFactory(SkinCollectionFactory factory);

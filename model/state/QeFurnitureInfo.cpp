@@ -1,6 +1,7 @@
 #include "model/state/QeFurnitureInfo.h"
 
 #include "core/QeLogger.h"
+#include "data/GoodsResource.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
@@ -9,7 +10,6 @@
 #include "model/records/Goods.h"
 #include "model/state/FurnitureHolders.h"
 #include "model/state/SDInteraction.h"
-#include "resources/GoodsResource.h"
 #include "resources/QeResourceManager.h"
 
 #include <algorithm>

@@ -1,10 +1,11 @@
 #include "model/state/QePlayerInfo.h"
 
-#include "core/QeGameConfig.h"
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/PerkPresetTables.h"
 #include "model/state/AccountSeams.h"
+#include "model/state/AccountStateSeams.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QeProductManager.h"
 
@@ -37,14 +38,9 @@ int CompareDates(const std::optional<engine::json::Instant>& a, const std::optio
 
 QePlayerInfo::QePlayerInfo()
 {
-    // Read through the instance each time, so a state made afresh (a new sign-in, tests) is the
-    // one read.
-    QeGameConfig::SetUserNumSource(
-        []
-        {
-            const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
-            return user ? user->userNum : int64_t{0};
-        });
+    // The floors below read and write the account from here on, through the instance of the
+    // moment.
+    InstallAccountStateSeams();
 }
 
 void QePlayerInfo::Initialize(UserApi::UserIdentity userId, std::shared_ptr<Varnholt::Model::User> user)
@@ -217,9 +213,9 @@ bool QePlayerInfo::SetSelectPerkPreset(const std::optional<PerkApi::PerkPreset>&
         QeLogger::LogWarning("[QePlayerInfo] no perk preset to select; the selection stays");
         return false;
     }
-    const PerkData* main = preset->GetPerkData();
-    const PerkData* first = preset->GetPerkData_NormalFirst();
-    const PerkData* second = preset->GetPerkData_NormalSecond();
+    const PerkData* main = PerkPresetTables::GetPerkData(*preset);
+    const PerkData* first = PerkPresetTables::GetPerkData_NormalFirst(*preset);
+    const PerkData* second = PerkPresetTables::GetPerkData_NormalSecond(*preset);
     if (main == nullptr || first == nullptr || second == nullptr)
     {
         QeLogger::LogError(

@@ -221,7 +221,8 @@ public:
 
 private:
     friend class QeSingleton<QePlayerInfo>;
-    // Becomes the source of the user number of per-user settings.
+    // Installs the account state's seams (InstallAccountStateSeams): the user number of per-user
+    // settings, the endpoint requests' account, the priced box's currency check.
     QePlayerInfo();
 
     std::shared_ptr<Varnholt::Model::User> _user;

@@ -10,6 +10,7 @@
 #include "engine/platform/Services.h"
 #include "engine/text/Format.h"
 #include "net/api/ApiRequestHandler.h"
+#include "resources/QeTextureLoader.h"
 
 #include <filesystem>
 #include <vector>
@@ -125,6 +126,12 @@ void ApiConstants::Configure(ApiHostSettings hosts, LocationSource locationSourc
 {
     HostSettings() = std::move(hosts);
     Source() = std::move(locationSource);
+    ServeWebResourceBase();
+}
+
+void ApiConstants::ServeWebResourceBase()
+{
+    QeTextureLoader::SetWebResourceBase([] { return GetWebResourceURL(); });
 }
 
 const ApiHostSettings& ApiConstants::Hosts()
@@ -146,6 +153,7 @@ void ApiConstants::EnsureInitialized()
         return;
     // Marked first: the session header set-up below reads the base through these accessors.
     state.initialized = true;
+    ServeWebResourceBase();
     state.metaHttpsUrl = Hosts().metaBase;
     state.locationCode = Source() ? Source()() : TessIpLocator::Instance()->GetLocationCode();
     QeLogger::Debug("[ApiConstants.LocationCode] {0}", state.locationCode);

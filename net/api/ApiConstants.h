@@ -95,6 +95,10 @@ public:
     [[nodiscard]] static bool IsLocationChina();
     [[nodiscard]] static std::string GetMatchingLocationCode();
     [[nodiscard]] static std::string GetWebResourceURL();
+    // Makes the picture loader build its addresses on GetWebResourceURL, asked at each address
+    // (QeTextureLoader::SetWebResourceBase). Configure and the first use call it, the client at
+    // boot; calling it again changes nothing.
+    static void ServeWebResourceBase();
     static void setJavaObject(std::any object);
     [[nodiscard]] static const std::any& getJavaObject();
     static void setHalvaneUrl(std::string url);

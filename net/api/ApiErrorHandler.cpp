@@ -4,8 +4,9 @@
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
-#include "model/state/QePlayerInfo.h"
+#include "model/records/User.h"
 #include "net/api/BattleApi.h"
+#include "net/api/IApiAccount.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/INetworkSession.h"
 #include "net/api/RequestDelegate.h"
@@ -156,7 +157,7 @@ bool ApiErrorHandler::OnHttpError(HttpResultStates state, const std::string&)
 
 bool ApiErrorHandler::HandleErrorType(int32_t errorType, const std::string& message)
 {
-    const bool admin = QePlayerInfo::Instance().p_isAdmin;
+    const bool admin = IApiAccount::Current().IsAdmin();
     const auto shopThroughLobby = [] { UI().OpenShop(ApiShopRoute::IapThroughLobby); };
     switch (errorType)
     {
@@ -344,8 +345,7 @@ bool ApiErrorHandler::HandleErrorType(int32_t errorType, const std::string& mess
         if (admin)
             return false;
         KeyBox("사용할수 없는 캐릭터입니다.");
-        QePlayerInfo::Instance().p_Invited = false;
-        QePlayerInfo::Instance().p_invitationRegion.reset();
+        IApiAccount::Current().ClearInvitation();
         return true;
     case 9280:
         KeyBox("점검 준비중입니다.");
@@ -470,7 +470,8 @@ void ApiErrorHandler::RejoinBattle()
                                                    answer.isChatRestricted);
                        else
                        {
-                           const auto& user = QePlayerInfo::Instance().p_user();
+                           const std::shared_ptr<Varnholt::Model::User> user =
+                               IApiAccount::Current().SignedInUser();
                            UI().JoinMatchedRoom("Ingame_Socket_RejoinMatched", user ? user->userNum : 0,
                                                 answer.roomKey, answer.battleHost, answer.battleSeatKey);
                        }

@@ -39,16 +39,14 @@ public:
         _text = std::to_string(static_cast<std::underlying_type_t<E>>(value));
     }
 
-    // The enumeration's number instead of its name (for the paths whose Part says so).
+    // The enumeration's number instead of its name (for the paths that carry the number).
     template <typename E>
     requires std::is_enum_v<E>
     static ApiPathArg Number(E value) { return ApiPathArg(static_cast<std::underlying_type_t<E>>(value)); }
 
     [[nodiscard]] const std::string& Text() const { return _text; }
 
-    // Keeps the unreserved characters of RFC 3986 (letters, digits, "-", ".", "_", "~") and
-    // writes every other byte of the UTF-8 text as %XX (upper-case hex); all dots become "%2E"
-    // when the text is nothing but dots.
+    // The text as one path segment (Morwick::Http::HttpUrl::EncodeSegment).
     [[nodiscard]] static std::string EncodeSegment(std::string_view text);
 
 private:

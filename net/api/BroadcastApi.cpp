@@ -3,11 +3,10 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/json/Record.h"
 #include "model/records/User.h"
-#include "model/state/AccountSeams.h"
-#include "model/state/QePlayerInfo.h"
 #include "net/api/ApiBody.h"
 #include "net/api/ApiEndpointRequest.h"
 #include "net/api/ErrorType.h"
+#include "net/api/IApiAccount.h"
 
 #include <string>
 #include <utility>
@@ -17,7 +16,7 @@ namespace
 
 std::optional<int64_t> SignedInUserNum(const char* caller)
 {
-    if (const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user())
+    if (const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser())
         return user->userNum;
     QeLogger::LogError(std::string("[BroadcastApi.") + caller + "] no signed-in user");
     return std::nullopt;
@@ -54,9 +53,9 @@ void BroadcastApi::RequestCreateLiveRoom(const Varnholt::Model::BroadcastRoom& r
     options.onError = [](const RequestDelegateError& error)
     {
         if (error.errorType == static_cast<int32_t>(ErrorType::NOT_CONTAIN_ESSENTIAL_TEXT))
-            AccountSeams::Screens().ShowTextBox(
-                LocalizationDB::Dynamic("VHBC_VHLive_BCSetting_Popup_Rejected_URL2"), "",
-                QeE_MESSAGE_BOX_TYPE::OK, nullptr);
+            IApiAccount::Current().ShowTextBox(
+                LocalizationDB::Dynamic("VHBC_VHLive_BCSetting_Popup_Rejected_URL2"), "", ApiBoxKind::OK,
+                nullptr);
     };
     ApiEndpointRequest<BroadcastResult>(RequestCreateLiveRoom(*userNum, room),
                                         Deliver(std::move(resCallback)), std::move(options));
@@ -71,8 +70,8 @@ void BroadcastApi::RequestDestroyLiveRoom(Callback resCallback)
     options.onError = [](const RequestDelegateError& error)
     {
         if (error.errorType == static_cast<int32_t>(ErrorType::NO_EXIST_BROADCAST_ROOM))
-            AccountSeams::Screens().ShowTextBox(LocalizationDB::Dynamic("방이 존재하지 않습니다."), "",
-                                                QeE_MESSAGE_BOX_TYPE::ERROR_OK, nullptr);
+            IApiAccount::Current().ShowTextBox(LocalizationDB::Dynamic("방이 존재하지 않습니다."), "",
+                                               ApiBoxKind::ERROR_OK, nullptr);
     };
     ApiEndpointRequest<BroadcastResult>(RequestDestroyLiveRoom(*userNum), Deliver(std::move(resCallback)),
                                         std::move(options));

@@ -1,15 +1,11 @@
 #include "net/api/CharacterApi.h"
 
-#include "data/GameDB.h"
-#include "data/tables/CharacterDB.h"
 #include "engine/json/Record.h"
-#include "model/records/PlayMode.h"
-#include "model/state/AccountSeams.h"
-#include "model/state/QePlayerInfo.h"
-#include "model/state/QeProductManager.h"
+#include "model/records/User.h"
 #include "net/api/ApiEndpointRequest.h"
+#include "net/api/IAccountTournament.h"
+#include "net/api/IApiAccount.h"
 
-#include <algorithm>
 #include <utility>
 
 using Morwick::Http::HttpRequest;
@@ -29,7 +25,7 @@ template <typename T> CharacterApi::Callback<T> Deliver(CharacterApi::Callback<T
 // The seven catalogue lists both character answers carry.
 template <typename R> void UpdateCatalogue(R& result)
 {
-    QeProductManager::Instance().UpdateAllProduct(
+    IApiAccount::Current().UpdateAllProduct(
         std::move(result.newProduct), std::move(result.promotions), std::move(result.userPromotions),
         std::move(result.purchaseHistories), std::move(result.ownCharacters), std::move(result.ownSkins),
         std::move(result.productIds));
@@ -39,7 +35,7 @@ template <typename R> void UpdateCatalogue(R& result)
 
 std::shared_ptr<HttpRequest> CharacterApi::SelectCharacterRecord(int32_t charNum)
 {
-    const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+    const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser();
     if (user == nullptr)
     {
         QeLogger::LogError("[CharacterApi.SelectCharacterRecord] no signed-in user");
@@ -54,7 +50,7 @@ void CharacterApi::RequestAllCharacterList(Callback<CharactersResult> resCallbac
         characters(),
         [resCallback = std::move(resCallback)](std::shared_ptr<CharactersResult> result)
         {
-            QePlayerInfo::Instance().p_characters = result->characters;
+            IApiAccount::Current().SetCharacters(result->characters);
             UpdateCatalogue(*result);
             if (resCallback)
                 resCallback(std::move(result));
@@ -72,14 +68,14 @@ void CharacterApi::RequestAllCharacterSkinList(Callback<SkinsResult> resCallback
         skins(),
         [resCallback = std::move(resCallback)](std::shared_ptr<SkinsResult> result)
         {
-            QeProductManager::Instance().SetAllSkinList(result->skins);
+            IApiAccount::Current().SetAllSkinList(result->skins);
             UpdateCatalogue(*result);
             // The screen sees the tournament's start as it was before
             // this answer; the new one is stored right after.
             const std::optional<engine::json::Instant> startDtm = result->tournamentStartDtm;
             if (resCallback)
                 resCallback(std::move(result));
-            AccountSeams::Tournament().SetStartDtm(startDtm);
+            IAccountTournament::Current().SetStartDtm(startDtm);
         });
 }
 
@@ -122,61 +118,6 @@ void CharacterApi::RequestCharacterEnhance(int32_t characterClass, Callback<Enha
 void CharacterApi::RequestCharacterBanList(Callback<CharacterBanListResult> resCallback)
 {
     ApiEndpointRequest<CharacterBanListResult>(characterBanList(), Deliver(std::move(resCallback)));
-}
-
-// ---- Ban descriptions ----
-
-std::string CharacterApi::CharacterBanListResult::GetModeBanDesc() const
-{
-    if (!gameStatusBanList || gameStatusBanList->empty())
-        return {};
-    std::string text;
-    for (const Varnholt::Model::GameModeStatus& status : *gameStatusBanList)
-    {
-        if (status.status != Varnholt::Model::GameStatus::BAN || status.IsExpired())
-            continue;
-        if (!text.empty())
-            text += ", ";
-        text += PlayModeExtension::GetName(static_cast<PlayMode>(status.mode));
-    }
-    return text;
-}
-
-std::string CharacterApi::CharacterBanListResult::GetCharacterBanDesc(int32_t enterCharacterClass) const
-{
-    if (!characterBanList || characterBanList->empty())
-        return {};
-    std::vector<int32_t> modes;
-    for (const Varnholt::Model::CharacterBan& ban : *characterBanList)
-        for (int32_t mode : ban.battleModeList)
-            if (std::find(modes.begin(), modes.end(), mode) == modes.end())
-                modes.push_back(mode);
-
-    std::string text;
-    for (int32_t mode : modes)
-    {
-        const std::string modeName = PlayModeExtension::GetName(static_cast<PlayMode>(mode));
-        if (modeName.empty())
-        {
-            QeLogger::LogError("[CharacyerApi.CharacterBanListResult.GetDesc] modeName is null");
-            continue;
-        }
-        text += modeName + " : ";
-        bool first = true;
-        for (const Varnholt::Model::CharacterBan& ban : *characterBanList)
-        {
-            if (std::find(ban.battleModeList.begin(), ban.battleModeList.end(), mode) ==
-                ban.battleModeList.end())
-                continue;
-            if (!first)
-                text += ", ";
-            first = false;
-            const std::string name = GameDB::TableOf(GameDB::character).GetCharacterName(ban.characterClass);
-            text += ban.characterClass == enterCharacterClass ? "[FF0000FF]" + name + "[-]" : name;
-        }
-        text += "\n";
-    }
-    return text;
 }
 
 // The one reading and writing of the records the header declares.

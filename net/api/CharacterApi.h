@@ -104,17 +104,12 @@ public:
         VH_JSON_FRIEND_RECORD_EXTERN(ActiveCharacterResult)
     };
 
-    // The current bans: characters banned in some play modes, and the status of the play modes.
+    // The current bans: characters banned in some play modes, and the status of the play modes (their
+    // texts: CharacterBanText, data/tables/).
     struct CharacterBanListResult
     {
         std::optional<std::vector<Varnholt::Model::CharacterBan>> characterBanList;
         std::optional<std::vector<Varnholt::Model::GameModeStatus>> gameStatusBanList;
-
-        // The display names of the play modes banned now, joined by ", ".
-        [[nodiscard]] std::string GetModeBanDesc() const;
-        // One line per play mode with banned characters: "{mode} : {names}" and a line break, the
-        // entered character's name in red. A mode without a display name gives no line (logged).
-        [[nodiscard]] std::string GetCharacterBanDesc(int32_t enterCharacterClass) const;
 
         VH_JSON_FRIEND_RECORD(CharacterBanListResult, (characterBanList), (gameStatusBanList))
         VH_JSON_FRIEND_RECORD_EXTERN(CharacterBanListResult)

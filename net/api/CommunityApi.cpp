@@ -3,10 +3,12 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/json/Record.h"
 #include "model/records/BattleOptionParam.h"
-#include "model/state/AccountSeams.h"
-#include "model/state/QePlayerInfo.h"
+#include "model/records/PlayMode.h"
+#include "model/records/User.h"
 #include "net/api/ApiBody.h"
 #include "net/api/ApiEndpointRequest.h"
+#include "net/api/IAccountTournament.h"
+#include "net/api/IApiAccount.h"
 #include "net/api/INetworkSession.h"
 
 #include <algorithm>
@@ -17,7 +19,7 @@ namespace
 
 std::optional<int64_t> SignedInUserNum(std::string_view caller)
 {
-    if (const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user())
+    if (const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser())
         return user->userNum;
     QeLogger::LogError("[CommunityApi." + std::string(caller) + "] no signed-in user");
     return std::nullopt;
@@ -44,16 +46,8 @@ void CommunityApi::RequestAllFriends(std::function<void(std::shared_ptr<FriendLi
         AllFriends(*userNum),
         [resCallback = std::move(resCallback)](std::shared_ptr<FriendListResult> result)
         {
-            QePlayerInfo& player = QePlayerInfo::Instance();
-            player.p_listFriends.clear();
-            if (result->userFriendList)
-            {
-                player.p_listFriends = *result->userFriendList;
-                std::stable_sort(player.p_listFriends.begin(), player.p_listFriends.end(),
-                                 [](const FriendInformation& x, const FriendInformation& y)
-                                 { return QePlayerInfo::SortByDateTime(x, y) < 0; });
-            }
-            AccountSeams::Tournament().SetStartDtm(result->tournamentStartDtm);
+            IApiAccount::Current().SetFriends(result->userFriendList);
+            IAccountTournament::Current().SetStartDtm(result->tournamentStartDtm);
             if (resCallback)
                 resCallback(std::move(result));
         },
@@ -76,7 +70,7 @@ void CommunityApi::RequestInviteRoom(int64_t targetNum,
 
     std::shared_ptr<Morwick::Http::HttpRequest> request =
         InviteRoom(*userNum, targetNum, INetworkSession::Current().secretRoomKey(),
-                   static_cast<int32_t>(QePlayerInfo::Instance().p_PlayMode), std::move(targetServer));
+                   static_cast<int32_t>(IApiAccount::Current().CurrentPlayMode()), std::move(targetServer));
     if (!request)
     {
         IApiErrorPresenter::Current().HideLoading();

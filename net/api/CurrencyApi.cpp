@@ -1,7 +1,9 @@
 #include "net/api/CurrencyApi.h"
 
 #include "core/QeLogger.h"
-#include "model/state/QePlayerInfo.h"
+#include "model/records/User.h"
+#include "net/api/IApiAccount.h"
+#include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
 
 #include <charconv>
@@ -40,7 +42,7 @@ void CurrencyApi::CheckChangeCurrency(std::string_view url,
 {
     if (!IsApiHost(url))
         return;
-    const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+    const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser();
     if (!user)
         return;
 
@@ -65,5 +67,10 @@ void CurrencyApi::CheckChangeCurrency(std::string_view url,
         changed = true;
     }
     if (changed)
-        QePlayerInfo::Instance().UpdateUserData(user);
+        IApiAccount::Current().UpdateUserData(user);
+}
+
+void CurrencyApi::WatchAnswers()
+{
+    Morwick::Http::HttpRequest::SetResponseHeadersObserver(&CurrencyApi::CheckChangeCurrency);
 }

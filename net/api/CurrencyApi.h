@@ -5,8 +5,8 @@
 #include <string_view>
 
 // Applies the currency balances that game-server answers carry in reply headers ("X-Vh-GEM: 120")
-// to the signed-in player's account state, so that every screen shows the balance the server
-// last reported, whatever request brought it.
+// to the signed-in player's account (IApiAccount), so that every screen shows the balance the
+// server last reported, whatever request brought it.
 class CurrencyApi
 {
 public:
@@ -21,10 +21,15 @@ public:
     // currency header (its name compared without case), in the order of AssetType, sets that
     // balance; a value that is not a
     // decimal 32-bit integer is logged and ignored. When any balance was set the user is handed
-    // back to QePlayerInfo::UpdateUserData once.
+    // back to the account's UpdateUserData once.
     static void CheckChangeCurrency(std::string_view url,
                                     const std::map<std::string, std::string>& responseHeaders);
 
     // Whether answers from that address may change balances.
     [[nodiscard]] static bool IsApiHost(std::string_view url);
+
+    // Makes CheckChangeCurrency the transport's observer of every answer's headers
+    // (HttpRequest::SetResponseHeadersObserver). Installing an account (IApiAccount::Install) calls
+    // it; calling it again changes nothing.
+    static void WatchAnswers();
 };

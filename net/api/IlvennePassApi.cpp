@@ -1,16 +1,17 @@
 #include "net/api/IlvennePassApi.h"
 
 #include "engine/json/Record.h"
-#include "model/state/QePlayerInfo.h"
+#include "model/records/User.h"
 #include "net/api/ApiBody.h"
 #include "net/api/ApiEndpointRequest.h"
+#include "net/api/IApiAccount.h"
 
 #include <utility>
 
 void IlvennePassApi::RequestGetProgressList(
     std::function<void(std::shared_ptr<ProgressListResult>)> resCallback)
 {
-    const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+    const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser();
     if (!user)
     {
         QeLogger::LogError("[IlvennePassApi.RequestGetProgressList] no signed-in user");

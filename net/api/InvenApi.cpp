@@ -1,11 +1,10 @@
 #include "net/api/InvenApi.h"
 
 #include "engine/json/Record.h"
-#include "model/state/AccountSeams.h"
-#include "model/state/QeInvenManager.h"
-#include "model/state/QePlayerInfo.h"
 #include "net/api/ApiBody.h"
 #include "net/api/ApiEndpointRequest.h"
+#include "net/api/IAccountTournament.h"
+#include "net/api/IApiAccount.h"
 
 #include <algorithm>
 
@@ -19,9 +18,7 @@ void ReplaceOwnedGoods(InvenApi::InvenResult& result)
 {
     if (!result.invenGoodsList)
         QeLogger::LogWarning("[InvenApi] the answer holds no goods list; the owned goods stay as they are");
-    else if (const std::shared_ptr<QeInvenManager>& manager = QePlayerInfo::Instance().p_invenManager())
-        manager->Replace(std::move(*result.invenGoodsList));
-    else
+    else if (!IApiAccount::Current().ReplaceOwnedGoods(std::move(*result.invenGoodsList)))
         QeLogger::LogError("[InvenApi] no inventory manager before sign-in");
 }
 
@@ -39,7 +36,7 @@ void InvenApi::RequestInven(std::function<void(std::shared_ptr<InvenResult>)> re
                                     [resCallback = std::move(resCallback)](std::shared_ptr<InvenResult> result)
                                     {
                                         ReplaceOwnedGoods(*result);
-                                        AccountSeams::Tournament().SetStartDtm(result->tournamentStartDtm);
+                                        IAccountTournament::Current().SetStartDtm(result->tournamentStartDtm);
                                         if (resCallback)
                                             resCallback(std::move(result));
                                     });

@@ -1,13 +1,12 @@
 #include "net/api/PerkApi.h"
 
-#include "data/GameDB.h"
-#include "data/tables/PerkDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/json/Record.h"
-#include "model/state/AccountSeams.h"
-#include "model/state/QePlayerInfo.h"
+#include "model/records/User.h"
 #include "net/api/ApiBody.h"
 #include "net/api/ApiEndpointRequest.h"
+#include "net/api/IAccountTournament.h"
+#include "net/api/IApiAccount.h"
 
 #include <utility>
 
@@ -16,7 +15,7 @@ namespace
 
 std::optional<int64_t> SignedInUserNum(std::string_view caller)
 {
-    if (const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user())
+    if (const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser())
         return user->userNum;
     QeLogger::LogError("[PerkApi." + std::string(caller) + "] no signed-in user");
     return std::nullopt;
@@ -29,9 +28,9 @@ StorePresets(std::function<void(std::shared_ptr<PerkApi::PerkResult>)> resCallba
     return [resCallback = std::move(resCallback),
             withTournamentStart](std::shared_ptr<PerkApi::PerkResult> result)
     {
-        QePlayerInfo::Instance().p_perkPresetList = result->perkList;
+        IApiAccount::Current().SetPerkPresets(result->perkList);
         if (withTournamentStart)
-            AccountSeams::Tournament().SetStartDtm(result->tournamentStartDtm);
+            IAccountTournament::Current().SetStartDtm(result->tournamentStartDtm);
         if (resCallback)
             resCallback(std::move(result));
     };
@@ -42,21 +41,6 @@ StorePresets(std::function<void(std::shared_ptr<PerkApi::PerkResult>)> resCallba
 std::string PerkApi::PerkPreset::GetName() const
 {
     return name == "DEFAULT" ? LocalizationDB::Dynamic("HV_PERK_22") : name;
-}
-
-const PerkData* PerkApi::PerkPreset::GetPerkData() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(category);
-}
-
-const PerkData* PerkApi::PerkPreset::GetPerkData_NormalFirst() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(baseFirst);
-}
-
-const PerkData* PerkApi::PerkPreset::GetPerkData_NormalSecond() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(baseSecond);
 }
 
 void PerkApi::RequestGetPerkAllList(std::function<void(std::shared_ptr<PerkResult>)> resCallback)

@@ -11,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-class PerkData;
-
 // The player's perk presets: all of them, saving one, adding one. Every builder takes the
 // signed-in user's number from its wrapper; a wrapper without a signed-in user logs and sends
 // nothing.
@@ -39,13 +37,9 @@ public:
         {
         }
 
-        // The looked-up "HV_PERK_22" for an unnamed ("DEFAULT") preset; otherwise the name.
+        // The looked-up "HV_PERK_22" for an unnamed ("DEFAULT") preset; otherwise the name. (The
+        // perk-table rows it names: PerkPresetTables, data/tables/.)
         std::string GetName() const;
-        // The perk-table rows of the main perk and the two normal perks; null when the table has no
-        // such row. Rows belong to the table: valid within the calling frame.
-        const PerkData* GetPerkData() const;
-        const PerkData* GetPerkData_NormalFirst() const;
-        const PerkData* GetPerkData_NormalSecond() const;
 
         VH_JSON_FRIEND_RECORD(PerkPreset, (num, "pnm"), (userNum, "unm"), (name, "pnn"), (category, "cat"),
                               (baseFirst, "fst"), (baseSecond, "snd"), (activated, "act"))

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/tables/RouletteRecords.h"
 #include "engine/json/RecordInfo.h"
 #include "model/records/Goods.h"
 #include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
+#include "model/records/RouletteRecords.h"
 #include "net/api/ApiEndpoint.h"
 
 #include <cstdint>

@@ -6,10 +6,10 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/Format.h"
-#include "model/state/QeInvenManager.h"
-#include "model/state/QePlayerInfo.h"
-#include "model/state/UserModifyModel.h"
+#include "model/records/User.h"
+#include "model/records/UserModifyModel.h"
 #include "net/api/ApiEndpointRequest.h"
+#include "net/api/IApiAccount.h"
 #include "net/api/QeAuthToken.h"
 #include "net/http/KeyValueList.h"
 
@@ -34,7 +34,7 @@ std::string MachineNum()
 // The signed-in user's number, or nothing (logged) before sign-in.
 std::optional<int64_t> SignedInUserNum(std::string_view caller)
 {
-    if (const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user())
+    if (const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser())
         return user->userNum;
     QeLogger::LogError("[UserApi." + std::string(caller) + "] no signed-in user");
     return std::nullopt;
@@ -203,7 +203,7 @@ std::shared_ptr<HttpRequest> UserApi::modify(int64_t userNum, const UserModifyMo
 
 void UserApi::RequestModify(std::function<void(std::shared_ptr<ModifyResult>)> resCallback)
 {
-    const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+    const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser();
     if (!user)
     {
         QeLogger::LogError("[UserApi.RequestModify] no signed-in user");
@@ -293,7 +293,7 @@ void UserApi::RequestChangePotentialSkill(
         changePotentialSkill(*userNum, skillId),
         [resCallback = std::move(resCallback)](std::shared_ptr<ChangePotentialSkillResult> result)
         {
-            if (const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user())
+            if (const std::shared_ptr<Varnholt::Model::User> user = IApiAccount::Current().SignedInUser())
                 user->activatedPotentialSkillId = result->activatedPotentialSkillId;
             if (resCallback)
                 resCallback(std::move(result));
@@ -321,11 +321,13 @@ void UserApi::RequestPotentialList(std::function<void(std::shared_ptr<PotentialS
                 QeLogger::LogError(error->message);
                 return;
             }
-            QePlayerInfo& player = QePlayerInfo::Instance();
-            player.p_potentialList = result->list;
-            for (Varnholt::Model::UserPotentialSkill& skill : *player.p_potentialList)
+            // The account's copy counts its remaining time from now; the answer keeps the server's.
+            std::vector<Varnholt::Model::UserPotentialSkill> skills = result->list;
+            for (Varnholt::Model::UserPotentialSkill& skill : skills)
                 skill.SetExpiredTime();
-            player.p_perkPresetList = result->perkList;
+            IApiAccount& account = IApiAccount::Current();
+            account.SetPotentialSkills(std::move(skills));
+            account.SetPerkPresets(result->perkList);
             if (resCallback)
                 resCallback(std::move(result));
         });
@@ -340,10 +342,10 @@ void UserApi::RequestFreeGrpRoulette(
         freeGrpRoulette(),
         [resCallback = std::move(resCallback)](std::shared_ptr<FreeGrpRouletteResult> result)
         {
-            QePlayerInfo& player = QePlayerInfo::Instance();
-            if (const std::shared_ptr<Varnholt::Model::User>& user = player.p_user())
+            IApiAccount& account = IApiAccount::Current();
+            if (const std::shared_ptr<Varnholt::Model::User> user = account.SignedInUser())
                 user->lastFreeBpRouletteDtm = result->lastFreeGrpRouletteDtm;
-            player.UpdateUserData();
+            account.UpdateUserData();
 
             std::vector<Varnholt::Model::ProvideResult>& results = result->ProvideResult.results;
             if (results.empty())
@@ -357,9 +359,7 @@ void UserApi::RequestFreeGrpRoulette(
             auto first = std::make_shared<Varnholt::Model::ProvideResult>(std::move(results.front()));
             if (first->invenGoods)
             {
-                if (const std::shared_ptr<QeInvenManager>& inven = player.p_invenManager())
-                    inven->Update(*first->invenGoods, true);
-                else
+                if (!IApiAccount::Current().UpdateOwnedGoods(*first->invenGoods))
                     QeLogger::LogError("[FreeRoulette] no inventory manager before sign-in");
             }
             if (resCallback)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/tables/CharacterSideRecords.h"
 #include "engine/json/RecordInfo.h"
 #include "model/records/AccountRecords.h"
 #include "model/records/AttendanceEventRecord.h"
 #include "model/records/BattleHistory.h"
 #include "model/records/Character.h"
+#include "model/records/CharacterSideRecords.h"
 #include "model/records/Goods.h"
 #include "model/records/Product.h"
 #include "model/records/RankingRecords.h"

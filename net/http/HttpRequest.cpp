@@ -5,7 +5,6 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/Time.h"
-#include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestUpdater.h"
 #include "net/http/HttpText.h"
 #include "net/http/KeyValueList.h"
@@ -30,6 +29,18 @@ using Ext = HttpRequestStatesExtensions;
 std::string StateName(States state)
 {
     return std::string(Ext::Name(state));
+}
+
+struct HeadersObserver
+{
+    HttpRequest::ResponseHeadersObserver observer;
+    bool missingLogged = false;
+};
+
+HeadersObserver& Observer()
+{
+    static HeadersObserver installed;
+    return installed;
 }
 
 engine::Result<int64_t> ParseContentLength(const std::optional<std::string>& text)
@@ -591,7 +602,23 @@ void HttpRequest::HandOnHeaders()
     if (!headers)
         return;
     _headersHandedOn = true;
-    CurrencyApi::CheckChangeCurrency(_url, *headers);
+    HeadersObserver& installed = Observer();
+    if (installed.observer)
+    {
+        installed.observer(_url, *headers);
+        return;
+    }
+    if (!installed.missingLogged)
+    {
+        installed.missingLogged = true;
+        QeLogger::Log(
+            "[HttpRequest] no response-headers observer installed: answers' headers are not looked at");
+    }
+}
+
+void HttpRequest::SetResponseHeadersObserver(ResponseHeadersObserver observer)
+{
+    Observer() = HeadersObserver{std::move(observer)};
 }
 
 void HttpRequest::AdoptWorkerException()

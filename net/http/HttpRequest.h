@@ -35,8 +35,8 @@ namespace Morwick::Http
 // headers, body, progress); its retry and time-out settings. A transport subclass carries each
 // attempt out on a worker thread and reports through the OnInternal... callbacks; everything a
 // caller sees happens on the main thread, in the request's per-frame routine (UpdateState) on
-// HttpRequestUpdater, which copies the worker's state into the public state, applies the
-// currency headers of each answer, retries with a back-off and times out an attempt that shows
+// HttpRequestUpdater, which copies the worker's state into the public state, hands each answer's
+// headers to the installed observer, retries with a back-off and times out an attempt that shows
 // no progress for Timeout ms.
 //
 // Requests are shared objects (make them through HttpRequestFactory or the transport's Create):
@@ -53,6 +53,8 @@ public:
     // Names as they were set or received; look names up with FindHeader, which ignores case.
     using HeaderMap = std::map<std::string, std::string>;
     using StateChangeHandler = std::function<void(HttpRequest& sender)>;
+    // Sees the response headers of every answer: the address asked and the headers as received.
+    using ResponseHeadersObserver = std::function<void(std::string_view url, const HeaderMap& headers)>;
 
     static constexpr int32_t DefaultTimeout = 5000;
     static constexpr int32_t DefaultMaxRetry = 1;
@@ -202,6 +204,14 @@ public:
     // True once the request is final.
     bool IsDone() const override { return HttpRequestStatesExtensions::IsFinal(_state); }
 
+    // ---- Every answer's headers (main thread) ----
+
+    // The observer every answer's headers go to from now on (the API installs its currency
+    // check); null removes it. Each attempt's headers reach it once, on the main thread, before the
+    // request's listeners and waiters see the answer. Without an observer the headers go nowhere,
+    // which is logged once.
+    static void SetResponseHeadersObserver(ResponseHeadersObserver observer);
+
     // ---- Retries and the per-frame routine (main thread) ----
 
     // The routine Send starts on HttpRequestUpdater; it ends once the worker's state is final
@@ -275,7 +285,7 @@ private:
     bool BeginAttempt();
     // What Exception holds when an attempt could not be started.
     [[nodiscard]] HttpRequestException StartFailure(const std::exception& error) const;
-    // Main thread: gives this attempt's headers to the currency check once.
+    // Main thread: gives this attempt's headers to the observer once.
     void HandOnHeaders();
     // Main thread: takes the worker's failure into Exception.
     void AdoptWorkerException();

@@ -32,6 +32,12 @@ public:
     // The default port of a scheme (lower case), -1 when it has none known here.
     static int DefaultPort(std::string_view scheme);
 
+    // The text as one path segment: keeps the unreserved characters of RFC 3986 (letters, digits,
+    // "-", ".", "_", "~") and writes every other byte of the UTF-8 text as %XX (upper-case hex);
+    // all dots become "%2E" when the text is nothing but dots, so the segment never means "." or
+    // "..".
+    static std::string EncodeSegment(std::string_view text);
+
 private:
     std::string _scheme;
     std::string _host;

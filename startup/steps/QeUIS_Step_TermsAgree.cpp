@@ -1,8 +1,8 @@
 #include "startup/steps/QeUIS_Step_TermsAgree.h"
 
 #include "core/QeLogger.h"
+#include "model/records/UserModifyModel.h"
 #include "model/state/QePlayerInfo.h"
-#include "model/state/UserModifyModel.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
 #include "startup/dialogs/QeUIS_AccessTerms.h"

@@ -118,6 +118,29 @@ TEST_F(QeTextureLoaderTest, TheAddressNamesTheLanguageFolderAndOneEncodedSegment
     EXPECT_EQ(QeTextureLoader::GetDowloadURL(notice), base + "/Promotion/ChineseTraditional/notice.png");
 }
 
+TEST_F(QeTextureLoaderTest, TheBaseIsAskedAtEachAddressAndWithoutOneTheAddressIsRelative)
+{
+    std::string base = "https://pictures.test";
+    QeTextureLoader::SetWebResourceBase([&base] { return base; });
+    const Info info{"ko", "banner.png", ""};
+    EXPECT_EQ(QeTextureLoader::GetDowloadURL(info), "https://pictures.test/Promotion/Korean/banner.png");
+    base = "https://other.test";
+    EXPECT_EQ(QeTextureLoader::GetDowloadURL(info), "https://other.test/Promotion/Korean/banner.png");
+
+    QeTextureLoader::SetWebResourceBase(nullptr);
+    EXPECT_EQ(QeTextureLoader::GetDowloadURL(info), "/Promotion/Korean/banner.png");
+    EXPECT_EQ(QeTextureLoader::GetDowloadURL(info), "/Promotion/Korean/banner.png");
+    size_t missing = 0;
+    for (const engine::LogRecord& record : logs->Records())
+        missing += record.text.find("no web resources base installed") != std::string::npos;
+    EXPECT_EQ(missing, 1u) << "logged once";
+
+    // The API's own base again, as Configure installs it.
+    ApiConstants::ServeWebResourceBase();
+    EXPECT_EQ(QeTextureLoader::GetDowloadURL(info),
+              WebPictures::BaseUrl(server()) + "/Promotion/Korean/banner.png");
+}
+
 TEST_F(QeTextureLoaderTest, AMatchingLocalCopyIsShownWithoutARequest)
 {
     WriteLocal("event.jpg", WebPictures::FixtureBytes("Korean/event.jpg"));

@@ -7,6 +7,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "model/state/AccountStateSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/widgets/QeUIButton.h"
@@ -150,6 +151,40 @@ TEST_F(MessageBoxInputPurchaseTest, CancellingTheShortageStaysAndNoUserIsNeverEn
     EXPECT_FALSE(plain->IsShown());
     EXPECT_NE(UI().p_curUIScene(), QeE_UI_SCENE::L_Shop);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MessageBoxInputPurchaseTest, TheInstalledCheckIsAskedAtOkAndWithoutOneNothingIsAffordable)
+{
+    std::vector<std::string> asked;
+    QeUIG_MessageBox_Input_Purchase::SetCurrencyCheck(
+        [&asked](Varnholt::Model::PurchaseMethod method, float amount)
+        {
+            asked.push_back(std::string(engine::Enum<Varnholt::Model::PurchaseMethod>::Name(method)) + " " +
+                            std::to_string(static_cast<int>(amount)));
+            return true;
+        });
+    Open(999);
+    box->Input()->SetValue("Preset1");
+    Click(box, "BTN_OK");
+    EXPECT_EQ(asked, std::vector<std::string>{"GEM 999"});
+    EXPECT_EQ(log, (std::vector<std::string>{"answer:OK", "text:Preset1"}));
+
+    log.clear();
+    QeUIG_MessageBox_Input_Purchase::SetCurrencyCheck(nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        Open(0);
+        box->Input()->SetValue("Preset1");
+        Click(box, "BTN_OK");
+        EXPECT_TRUE(UI().p_messageBox()->IsShown()) << "the shortage box";
+        Click(UI().p_messageBox(), "BTN_Cancel");
+    }
+    EXPECT_TRUE(log.empty());
+    size_t missing = 0;
+    for (const engine::LogRecord& record : logs->Records())
+        missing += record.text.find("no currency check installed") != std::string::npos;
+    EXPECT_EQ(missing, 1u) << "logged once";
+    InstallAccountStateSeams();
 }
 
 TEST_F(MessageBoxInputPurchaseTest, OtherRecordsLeaveTheContents)

@@ -1,13 +1,48 @@
 #include "ui/screens/QeUIG_MessageBox_Input_Purchase.h"
 
+#include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
-#include "model/state/QePlayerInfo.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIManager.h"
+
+namespace
+{
+
+struct InstalledCheck
+{
+    QeUIG_MessageBox_Input_Purchase::CurrencyCheck check;
+    bool missingLogged = false;
+};
+
+InstalledCheck& Check()
+{
+    static InstalledCheck installed;
+    return installed;
+}
+
+bool IsEnoughCurrency(Varnholt::Model::PurchaseMethod method, float amount)
+{
+    InstalledCheck& installed = Check();
+    if (installed.check)
+        return installed.check(method, amount);
+    if (!installed.missingLogged)
+    {
+        installed.missingLogged = true;
+        QeLogger::LogError("[MessageBox_Input_Purchase] no currency check installed: nothing is affordable");
+    }
+    return false;
+}
+
+} // namespace
+
+void QeUIG_MessageBox_Input_Purchase::SetCurrencyCheck(CurrencyCheck check)
+{
+    Check() = InstalledCheck{std::move(check)};
+}
 
 void QeUIG_MessageBox_Input_Purchase::_Awake()
 {
@@ -45,7 +80,7 @@ void QeUIG_MessageBox_Input_Purchase::_OnClick_OK()
 {
     if (_info == nullptr)
         return;
-    if (QePlayerInfo::Instance().IsEnoughCurrency(_info->purchaseMethod, static_cast<float>(_info->price)))
+    if (IsEnoughCurrency(_info->purchaseMethod, static_cast<float>(_info->price)))
     {
         QeUIG_MessageBox_Input::_OnClick_OK();
         return;

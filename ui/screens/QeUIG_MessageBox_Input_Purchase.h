@@ -3,6 +3,8 @@
 #include "model/records/PurchaseMethod.h"
 #include "ui/screens/QeUIG_MessageBox_Input.h"
 
+#include <functional>
+
 // A text-input record with the price asked for it.
 struct QeMessageBoxInfo_Input_Purchase : QeMessageBoxInfo_Input
 {
@@ -18,6 +20,12 @@ struct QeMessageBoxInfo_Input_Purchase : QeMessageBoxInfo_Input
 class QeUIG_MessageBox_Input_Purchase : public QeUIG_MessageBox_Input
 {
 public:
+    // Whether the signed-in player holds at least that much of the currency, asked at each OK. The
+    // account state installs its own (QePlayerInfo::IsEnoughCurrency); null removes it. Without one
+    // nothing is affordable, as when nobody is signed in (logged once).
+    using CurrencyCheck = std::function<bool(Varnholt::Model::PurchaseMethod method, float amount)>;
+    static void SetCurrencyCheck(CurrencyCheck check);
+
     void _OnClick_OK() override;
 
 protected:

@@ -9,6 +9,7 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
+#include "model/state/ScenarioProgress.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
 #include "scenario/ScenarioLoader.h"
@@ -120,7 +121,7 @@ engine::Routine Ingame_Result::RequestClearScenario(bool isSuccess, std::vector<
             if (GameDB::scenario != nullptr)
                 if (const M::ScenarioInfo* row = GameDB::scenario->GetScenario(scenario.name))
                     cleared = *row;
-            cleared.SetClear();
+            ScenarioProgress::SetClear(cleared);
         }
         if (const std::shared_ptr<M::User>& user = QePlayerInfo::Instance().p_user())
             user->leaguePoint += rankPoint;

@@ -1,12 +1,12 @@
 #include "match/presentation/result/MasteryUI.h"
 
-#include "data/tables/CharacterSideRecords.h"
 #include "engine/anim/Animator.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UISprite.h"
 #include "match/hud/HudChildren.h"
 #include "match/presentation/result/MasteryEffect.h"
+#include "model/records/CharacterSideRecords.h"
 #include "model/records/MatchEnumExtensions.h"
 
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "data/tables/BattleDB.h"
 
 #include "data/GameDB.h"
-#include "data/tables/CharacterSideRecords.h"
 #include "data/tables/MasteryRankExtension.h"
 #include "data/tables/RecordName.h"
 #include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
+#include "model/records/CharacterSideRecords.h"
 
 #include <gtest/gtest.h>
 #include <limits>

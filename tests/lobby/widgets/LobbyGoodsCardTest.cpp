@@ -1,7 +1,6 @@
 // The older lobby's goods cards on the shipped card layout: what a product, a goods and a draw prize
 // show, which products count as owned, the character cut-out, and a row of cards laid out from
 // what lies below it and the template.
-#include "data/tables/RouletteRecords.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/ui/Material.h"
@@ -17,6 +16,7 @@
 #include "model/records/Character.h"
 #include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
+#include "model/records/RouletteRecords.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"

@@ -1,4 +1,5 @@
 #include "data/GameDB.h"
+#include "data/GoodsResource.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/SkillDB.h"
@@ -6,7 +7,6 @@
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
 #include "model/records/Goods.h"
-#include "resources/GoodsResource.h"
 
 #include <gtest/gtest.h>
 

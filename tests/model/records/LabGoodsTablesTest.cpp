@@ -1,9 +1,9 @@
 #include "data/GameDB.h"
+#include "data/GoodsResource.h"
 #include "data/tables/ProductDB.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/records/LabGoods.h"
-#include "resources/GoodsResource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "data/GameDB.h"
+#include "data/GoodsResource.h"
 #include "data/tables/ProductDB.h"
 #include "engine/json/Record.h"
 #include "engine/platform/FakeServices.h"
-#include "resources/GoodsResource.h"
 #include "model/records/LabGoods.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ApiFixture.h"
 #include "engine/json/Json.h"
-#include "model/state/UserModifyModel.h"
+#include "model/records/UserModifyModel.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/CharacterApi.h"
 #include "net/api/LobbyApi.h"

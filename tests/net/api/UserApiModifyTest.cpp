@@ -1,7 +1,7 @@
 #include "ApiFixture.h"
 #include "engine/json/Json.h"
+#include "model/records/UserModifyModel.h"
 #include "model/state/QePlayerInfo.h"
-#include "model/state/UserModifyModel.h"
 #include "net/api/UserApi.h"
 
 #include <gtest/gtest.h>

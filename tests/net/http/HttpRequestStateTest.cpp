@@ -472,6 +472,49 @@ TEST_F(HttpRequestState, CurrencyHeadersOfTheApiHostAreAppliedBeforeListeners)
     EXPECT_EQ(QePlayerInfo::Instance().p_user(), nullptr);
 }
 
+TEST_F(HttpRequestState, TheHeadersObserverSeesEachAnswerOnceAndWithoutOneTheAnswerStillEnds)
+{
+    std::vector<std::string> seen;
+    HttpRequest::SetResponseHeadersObserver(
+        [&seen](std::string_view url, const HttpRequest::HeaderMap& headers)
+        {
+            const std::optional<std::string> gem = HttpRequest::FindHeader(headers, "x-vh-gem");
+            seen.push_back(std::string(url) + " " + gem.value_or("-"));
+        });
+    auto request = ScriptedRequest::Make("GET", "http://api.test/api/user");
+    size_t seenByListener = 0;
+    request
+        ->OnStateChange(
+            [&](HttpRequest& sender)
+            {
+                if (sender.State() == States::Done)
+                    seenByListener = seen.size();
+            })
+        .Release();
+    request->Send();
+    request->Answer(200, "", {{"X-Vh-GEM", "120"}});
+    Step();
+    Step();
+    EXPECT_EQ(seen, std::vector<std::string>{"http://api.test/api/user 120"});
+    EXPECT_EQ(seenByListener, 1u) << "before the listeners";
+
+    HttpRequest::SetResponseHeadersObserver(nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto unobserved = ScriptedRequest::Make("GET", "http://api.test/api/user");
+        unobserved->Send();
+        unobserved->Answer(200, "", {{"X-Vh-GEM", "1"}});
+        Step();
+        EXPECT_EQ(unobserved->State(), States::Done);
+    }
+    EXPECT_EQ(seen.size(), 1u);
+    size_t missing = 0;
+    for (const engine::LogRecord& record : logs->Records())
+        missing += record.text.find("no response-headers observer installed") != std::string::npos;
+    EXPECT_EQ(missing, 1u) << "logged once";
+    CurrencyApi::WatchAnswers();
+}
+
 } // namespace
 
 namespace

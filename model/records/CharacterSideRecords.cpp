@@ -1,4 +1,4 @@
-#include "data/tables/CharacterSideRecords.h"
+#include "model/records/CharacterSideRecords.h"
 
 #include "engine/json/Record.h"
 

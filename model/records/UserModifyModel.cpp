@@ -1,4 +1,4 @@
-#include "model/state/UserModifyModel.h"
+#include "model/records/UserModifyModel.h"
 
 #include "core/QeLogger.h"
 #include "model/records/User.h"

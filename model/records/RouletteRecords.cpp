@@ -1,4 +1,4 @@
-#include "data/tables/RouletteRecords.h"
+#include "model/records/RouletteRecords.h"
 
 #include "engine/json/Record.h"
 

@@ -1,9 +1,9 @@
 #include "data/GameDB.h"
+#include "data/GoodsResource.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/QeProductConfig.h"
 #include "engine/log/Log.h"
-#include "resources/GoodsResource.h"
 #include "support/ResourceFixture.h"
 
 #include <gtest/gtest.h>

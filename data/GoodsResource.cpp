@@ -1,4 +1,4 @@
-#include "resources/GoodsResource.h"
+#include "data/GoodsResource.h"
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"

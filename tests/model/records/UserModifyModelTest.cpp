@@ -1,4 +1,4 @@
-#include "model/state/UserModifyModel.h"
+#include "model/records/UserModifyModel.h"
 
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
