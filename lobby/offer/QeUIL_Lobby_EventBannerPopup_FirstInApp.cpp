@@ -68,7 +68,7 @@ void QeUIL_Lobby_EventBannerPopup_FirstInApp::Awake()
     WireBuyButton("HV_FP_004");
     for (size_t i = 0; i < _characterItems.size(); ++i)
     {
-        char name[32];
+        char name[40];
         std::snprintf(name, sizeof name, "CharacterInfo_%02zu", i + 1);
         engine::SceneObject* cell = Owner()->FindDescendant(name);
         CharacterInfoItem& item = _characterItems[i];

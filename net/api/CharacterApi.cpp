@@ -2,6 +2,7 @@
 
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "engine/json/Record.h"
 #include "model/records/PlayMode.h"
 #include "model/state/AccountSeams.h"
@@ -137,7 +138,7 @@ std::string CharacterApi::CharacterBanListResult::GetModeBanDesc() const
             continue;
         if (!text.empty())
             text += ", ";
-        text += PlayModeExtension::GetName(static_cast<PlayMode>(status.mode));
+        text += PlayModeLookups::GetName(static_cast<PlayMode>(status.mode));
     }
     return text;
 }
@@ -155,7 +156,7 @@ std::string CharacterApi::CharacterBanListResult::GetCharacterBanDesc(int32_t en
     std::string text;
     for (int32_t mode : modes)
     {
-        const std::string modeName = PlayModeExtension::GetName(static_cast<PlayMode>(mode));
+        const std::string modeName = PlayModeLookups::GetName(static_cast<PlayMode>(mode));
         if (modeName.empty())
         {
             QeLogger::LogError("[CharacyerApi.CharacterBanListResult.GetDesc] modeName is null");

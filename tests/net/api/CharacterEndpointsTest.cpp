@@ -1,6 +1,7 @@
 #include "ApiFixture.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "model/records/PlayMode.h"
@@ -220,7 +221,7 @@ protected:
     void TearDown() override { GameDB::Clear(); }
 
     static std::string Name(int32_t cls) { return GameDB::TableOf(GameDB::character).GetCharacterName(cls); }
-    static std::string Mode(PlayMode mode) { return PlayModeExtension::GetName(mode); }
+    static std::string Mode(PlayMode mode) { return PlayModeLookups::GetName(mode); }
 
     static GameModeStatus Status(PlayMode mode, GameStatus status, int beginHours, int endHours)
     {
