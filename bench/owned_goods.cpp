@@ -18,6 +18,7 @@
 #include "AlternateTimer.h"
 #include "data/GameDB.h"
 #include "data/GoodsResource.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "model/records/Goods.h"
+#include "model/state/ClientGoods.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -122,7 +124,7 @@ struct World
             default:
                 break;
             }
-            InvenGoods goods(kind.type, subType, 1 + n % 5);
+            InvenGoods goods = ClientGoods::MakeInvenGoods(kind.type, subType, 1 + n % 5);
             goods.num = 1000 + i;
             goods.isActivated = n % 2 == 0;
             goods.expireDtm = now + std::chrono::hours(1 + 7 * n);
@@ -147,8 +149,8 @@ void Client(const std::vector<InvenGoods>& bag)
 {
     for (const InvenGoods& goods : bag)
     {
-        std::string name = goods.GetName();
-        std::string amount = goods.GetAmountText();
+        std::string name = GoodsLookups::GetName(goods);
+        std::string amount = InvenGoodsLookups::GetAmountText(goods);
         auto picture = GoodsExtend::ResourceMeta(goods);
         benchmark::DoNotOptimize(name);
         benchmark::DoNotOptimize(amount);

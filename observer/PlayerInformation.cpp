@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
@@ -37,7 +38,7 @@ QeE_WEAPON_TYPE InitializeWeaponType(const PlayerInformation& player)
     const auto& equipments = player.equipments;
     if (!equipments)
         return QeE_WEAPON_TYPE::PUNCH;
-    const QeE_WEAPON_TYPE type = equipments->GetEquipedWeaponType();
+    const QeE_WEAPON_TYPE type = Varnholt::Model::EquipmentsLookups::GetEquipedWeaponType(*equipments);
     if (type != QeE_WEAPON_TYPE::BLADE_STAB)
         return type;
     return GetPrimitiveFamilarityValue(player, QeE_WEAPON_TYPE::BLADE) <
@@ -90,7 +91,7 @@ std::string GetPotentialSprite(const PlayerInformation& player)
         return "SkillIcon_6001";
     for (const Varnholt::Model::SkillStatus& status : *player.skillStatusList)
     {
-        const SkillData* skill = status.skillData();
+        const SkillData* skill = Varnholt::Model::SkillStatusLookups::skillData(status);
         if (skill != nullptr && skill->holder == SkillHolder::POTENTIAL)
             return skill->GetIconSprite();
     }

@@ -1,11 +1,13 @@
 #include "data/tables/ItemDB.h"
 
-#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/ItemBaseStatLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/text/Format.h"
@@ -81,37 +83,6 @@ std::string ItemOptionColorExtension::GetColor(ItemOptionColor color, float poin
     default:
         return std::string(kWhite);
     }
-}
-
-const ItemOptionData* ItemBaseStat::optionData() const
-{
-    return GameDB::TableOf(GameDB::item).FindOption(baseAbility);
-}
-
-std::string ItemBaseStat::SignedValueText() const
-{
-    if (value == 0)
-        return std::string();
-    const ItemOptionData* option = optionData();
-    const std::string text =
-        ItemBaseAbilityExtension::StringFormat(option ? option->itemBaseAbility : baseAbility, value);
-    return value > 0 ? "+" + text : text;
-}
-
-std::pair<std::string, std::string> ItemBaseStat::GetItemOptionLable() const
-{
-    const ItemOptionData* option = optionData();
-    // A stat without an option row is shown by its own ability, in white.
-    const ItemBaseAbility ability = option ? option->itemBaseAbility : baseAbility;
-    const ItemOptionColor color = option ? option->itemOptionColor : ItemOptionColor::NONE;
-    const std::string valueColor = ItemOptionColorExtension::GetColor(color, value);
-    if (baseAbility == ItemBaseAbility::ITEM_AP_GROWING_BY_CHR_LV)
-    {
-        return {ItemBaseAbilityExtension::GetPropertyName(ItemBaseAbility::ITEM_AP),
-                engine::Format("[{0}]{1} {2}[-]", valueColor, LocalizationDB::Dynamic("item_option_121_sub"), value)};
-    }
-    return {ItemBaseAbilityExtension::GetPropertyName(ability),
-            engine::Format(DEFAULT_LABLE_FORMAT, valueColor, SignedValueText())};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,7 +191,7 @@ std::string ItemData::GetItemTypeName() const
     case 5: key = "장식"; break;
     case 6: key = "체력"; break;
     case 7: key = "스테미너"; break;
-    case 8: return WeaponTypeExtension::GetName(weaponType);
+    case 8: return WeaponTypeLookups::GetName(weaponType);
     case 9: key = "강화"; break;
     case 10: key = "장전용"; break;
     case 12: key = "트랩"; break;
@@ -233,7 +204,7 @@ std::string ItemData::GetItemTypeName() const
 
 std::string ItemData::GetWeaponTypeName() const
 {
-    return WeaponTypeExtension::GetName(weaponType);
+    return WeaponTypeLookups::GetName(weaponType);
 }
 
 std::string ItemData::GetCompletePoint() const
@@ -270,13 +241,13 @@ std::string ItemData::StatDesc(int32_t addPoint) const
     for (size_t i = 0; i < properties.size(); ++i)
     {
         const ItemBaseStat& stat = properties[i];
-        const ItemOptionData* option = stat.optionData();
+        const ItemOptionData* option = ItemBaseStatLookups::optionData(stat);
         if (option == nullptr)
         {
             QeLogger::LogError("ItemOptionData is NULL!");
             continue;
         }
-        const std::string valueText = stat.SignedValueText();
+        const std::string valueText = ItemBaseStatLookups::SignedValueText(stat);
         if (i > 0)
         {
             text += "\n" + engine::Format("{0} {1}", option->GetPropertyName(), valueText);
@@ -740,7 +711,6 @@ bool ItemDB::IsMaterial(int32_t itemID, int32_t materialItemID) const
 
 // The one reading and writing of the records the header declares.
 VH_JSON_RECORD_INSTANTIATE(ItemOptionData)
-VH_JSON_RECORD_INSTANTIATE(ItemBaseStat)
 VH_JSON_RECORD_INSTANTIATE(ItemCombinationData)
 VH_JSON_RECORD_INSTANTIATE(ItemData)
 VH_JSON_RECORD_INSTANTIATE(ItemDB::Model)

@@ -4,6 +4,7 @@
 #include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "engine/ui/Color.h"
+#include "model/records/ItemBaseStat.h"
 #include "model/records/ItemKinds.h"
 #include "model/records/MapType.h"
 #include "model/records/MatchEnums.h"
@@ -21,51 +22,6 @@ class SkillData;
 
 // How the value of an item stat is coloured.
 VH_ENUM(ItemOptionColor, int32_t, NONE = 0, NORMAL = 1, ADVANTAGE = 2, DISADVANTAGE = 3)
-
-// The kinds of item stat, grouped by hundreds: 1xx attack and defence, 11xx/12xx true damage dealt,
-// 21xx/22xx damage taken, 31xx/32xx critical damage, 33xx critical rate, 34xx hit rate, 41xx/42xx
-// recovery, 51xx/52xx search and movement, 60xx on-hit and bonus effects, 90xx material grades.
-VH_ENUM(ItemBaseAbility, int32_t, NONE = 0, ITEM_AP = 101, ITEM_AP_RATE = 102, ITEM_DP = 103, ITEM_DP_RATE = 104,
-        CHR_AP = 105, CHR_AP_RATE = 106, CHR_DP = 107, CHR_DP_RATE = 108, CHR_MAX_HP = 109, CHR_MAX_SP = 110,
-        CHR_MAX_HP_RATE = 111, CHR_MAX_SP_RATE = 112, TOTAL_AP_RATE = 113, TOTAL_DP_RATE = 114,
-        ITEM_AP_GROWING_BY_CHR_LV = 121, TRUE_DMG_TRAP = 1101, TRUE_DMG_ONHIT = 1102, TRUE_DMG_ONHIT_MELEE = 1103,
-        TRUE_DMG_ONHIT_RANGED = 1104, TRUE_DMG_ONHIT_PUNCH = 1105, TRUE_DMG_ONHIT_BLUNT = 1106,
-        TRUE_DMG_ONHIT_BLADE = 1107, TRUE_DMG_ONHIT_STAB = 1108, TRUE_DMG_ONHIT_THROW = 1109,
-        TRUE_DMG_ONHIT_BOW = 1110, TRUE_DMG_ONHIT_GUN = 1111, TRUE_DMG_TRAP_RATE = 1201, TRUE_DMG_RATE_ONHIT = 1202,
-        TRUE_DMG_RATE_ONHIT_MELEE = 1203, TRUE_DMG_RATE_ONHIT_RANGED = 1204, TRUE_DMG_RATE_ONHIT_PUNCH = 1205,
-        TRUE_DMG_RATE_ONHIT_BLUNT = 1206, TRUE_DMG_RATE_ONHIT_BLADE = 1207, TRUE_DMG_RATE_ONHIT_STAB = 1208,
-        TRUE_DMG_RATE_ONHIT_THROW = 1209, TRUE_DMG_RATE_ONHIT_BOW = 1210, TRUE_DMG_RATE_ONHIT_GUN = 1211,
-        DMGED_BY_TRAP = 2101, DMGED_BY_ONHIT = 2102, DMGED_BY_MELEE = 2103, DMGED_BY_RANGED = 2104,
-        DMGED_BY_PUNCH = 2105, DMGED_BY_BLUNT = 2106, DMGED_BY_BLADE = 2107, DMGED_BY_STAB = 2108,
-        DMGED_BY_THROW = 2109, DMGED_BY_BOW = 2110, DMGED_BY_GUN = 2111, DMGED_BY_CRIT = 2112,
-        DMGED_BY_SKILLTYPE = 2113, DMGED_RATE_BY_TRAP = 2201, DMGED_RATE_BY_ONHIT = 2202,
-        DMGED_RATE_BY_MELEE = 2203, DMGED_RATE_BY_RANGED = 2204, DMGED_RATE_BY_PUNCH = 2205,
-        DMGED_RATE_BY_BLUNT = 2206, DMGED_RATE_BY_BLADE = 2207, DMGED_RATE_BY_STAB = 2208,
-        DMGED_RATE_BY_THROW = 2209, DMGED_RATE_BY_BOW = 2210, DMGED_RATE_BY_GUN = 2211, DMGED_RATE_BY_CRIT = 2212,
-        DMGED_RATE_BY_SKILLTYPE = 2213, CRIT_DMG_ONHIT = 3101, CRIT_DMG_ONHIT_MELEE = 3102,
-        CRIT_DMG_ONHIT_RANGED = 3103, CRIT_DMG_ONHIT_PUNCH = 3104, CRIT_DMG_ONHIT_BLUNT = 3105,
-        CRIT_DMG_ONHIT_BLADE = 3106, CRIT_DMG_ONHIT_STAB = 3107, CRIT_DMG_ONHIT_THROW = 3108,
-        CRIT_DMG_ONHIT_BOW = 3109, CRIT_DMG_ONHIT_GUN = 3110, CRIT_DMG_RATE_ONHIT = 3201,
-        CRIT_DMG_RATE_ONHIT_MELEE = 3202, CRIT_DMG_RATE_ONHIT_RANGED = 3203, CRIT_DMG_RATE_ONHIT_PUNCH = 3204,
-        CRIT_DMG_RATE_ONHIT_BLUNT = 3205, CRIT_DMG_RATE_ONHIT_BLADE = 3206, CRIT_DMG_RATE_ONHIT_STAB = 3207,
-        CRIT_DMG_RATE_ONHIT_THROW = 3208, CRIT_DMG_RATE_ONHIT_BOW = 3209, CRIT_DMG_RATE_ONHIT_GUN = 3210,
-        CRIT_RATE = 3301, CRIT_RATE_ONHIT_MELEE = 3302, CRIT_RATE_ONHIT_RANGED = 3303,
-        CRIT_RATE_ONHIT_PUNCH = 3304, CRIT_RATE_ONHIT_BLUNT = 3305, CRIT_RATE_ONHIT_BLADE = 3306,
-        CRIT_RATE_ONHIT_STAB = 3307, CRIT_RATE_ONHIT_THROW = 3308, CRIT_RATE_ONHIT_BOW = 3309,
-        CRIT_RATE_ONHIT_GUN = 3310, HITRATE = 3401, HITRATE_MELEE = 3402, HITRATE_RANGED = 3403,
-        HITRATE_PUNCH = 3404, HITRATE_BLUNT = 3405, HITRATE_BLADE = 3406, HITRATE_STAB = 3407,
-        HITRATE_THROW = 3408, HITRATE_BOW = 3409, HITRATE_GUN = 3410, ITEM_HPRCVRY = 4101, ITEM_SPRCVRY = 4102,
-        ITEM_HPRCVRY_ON_MAX_HP = 4201, ITEM_SPRCVRY_ON_MAX_SP = 4202, CHANCE_TO_STEP_ON_TRAP = 5101,
-        CHANCE_TO_FIND_ENEMY = 5102, CHANCE_TO_BE_FOUND = 5103, CHANCE_TO_FIND_WA = 5104,
-        CHANCE_TO_FIND_CORPSE = 5105, CHANCE_TO_FIND_ITEM = 5106, CHANCE_TO_FIND_EXP = 5107,
-        CHANCE_TO_FIND_KEYSLOT = 5108, SEARCH_COST = 5201, SEARCH_COST_AT_WATERSIDE = 5202, SEARCH_SPEED = 5203,
-        MOVE_COST = 5204, MOVE_DELAY = 5205, FIND_2_ITEMS = 5206, FIND_3_ITEMS = 5207, LIFE_STEAL_ONHIT = 6001,
-        LIFE_STEAL_RATE_ONHIT = 6002, RECOVER_STAMINA_ONHIT = 6003, WEAPON_FAILURE_RATE = 6004,
-        CHANCE_OF_INJURY = 6005, NOISE_OCCURRENCE_RATE = 6006, CHANCE_TO_HACK = 6007, BONUS_EXP_FOUND_ITEM = 6008,
-        BONUS_EXP_ONHIT = 6009, BONUS_EXP_MADE_ITEM = 6010, BONUS_EXP_MADE_WEAPON = 6011,
-        BONUS_EXP_FOUND_EXP = 6012, BONUS_MASTERY_MADE_WEAPON = 6013, BONUS_MASTERY_RATE_MADE_WEAPON = 6014,
-        RELOAD_SPEED_RATE_ARROW = 6015, RELOAD_SPEED_RATE_BULLET = 6016, MATERIAL_COMMON = 9001,
-        MATERIAL_UNCOMMON = 9002, MATERIAL_RARE = 9003, MATERIAL_EPIC = 9004, MATERIAL_LEGEND = 9005)
 
 // The top category of an item.
 VH_ENUM(TopItemType, int32_t, PROTECTOR = 0, HEALTH_FOOD = 1, STAMINA_FOOD = 2, WEAPON = 3, TRAP = 4, MISC = 5)
@@ -100,30 +56,6 @@ public:
 };
 VH_JSON_RECORD(ItemOptionData, (itemBaseAbility, "iba"), (itemOptionColor, "ioc"))
 VH_JSON_RECORD_EXTERN(ItemOptionData)
-
-// One stat of an item.
-class ItemBaseStat
-{
-public:
-    ItemBaseAbility baseAbility = ItemBaseAbility::NONE;
-    float value = 0;
-
-    ItemBaseStat() = default;
-    ItemBaseStat(ItemBaseAbility ability, float statValue) : baseAbility(ability), value(statValue) {}
-
-    // The option row of the ability in the current item table, looked up on every read; null when
-    // there is none.
-    const ItemOptionData* optionData() const;
-    // (label, value text) of a tooltip line.
-    std::pair<std::string, std::string> GetItemOptionLable() const;
-    // The value with its sign ("+" for a positive value), or the empty text for 0.
-    std::string SignedValueText() const;
-
-private:
-    static constexpr std::string_view DEFAULT_LABLE_FORMAT = "[{0}]{1}[-]";
-};
-VH_JSON_RECORD(ItemBaseStat, (baseAbility, "bst"), (value, "val"))
-VH_JSON_RECORD_EXTERN(ItemBaseStat)
 
 // One recipe: two materials make the result, on a map.
 class ItemCombinationData

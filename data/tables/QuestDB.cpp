@@ -1,7 +1,10 @@
 #include "data/tables/QuestDB.h"
 
-#include "engine/json/Record.h"
 #include "data/GameDB.h"
+#include "data/lookups/CharacterClassLookups.h"
+#include "data/lookups/GoodsLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
+#include "data/lookups/QuestEnumsLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/ItemDB.h"
@@ -9,6 +12,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/json/Record.h"
 #include "engine/text/Format.h"
 #include "model/records/CharacterClass.h"
 #include "model/records/MatchEnumExtensions.h"
@@ -78,7 +82,7 @@ std::string QuestData::getQuestProgressLabel() const
         a = AreaName(param1);
         break;
     case 207:
-        a = CharacterClassExtension::GetName(static_cast<QeE_CharacterClass>(param1));
+        a = CharacterClassLookups::GetName(static_cast<QeE_CharacterClass>(param1));
         break;
     case 208:
         a = GameDB::TableOf(GameDB::perk).GetPerkTitleMain(param1);
@@ -181,7 +185,7 @@ std::string QuestDB::GetQuestRewardBoxSprite(int32_t questId) const
     const QuestData* row = Find(questId);
     if (row == nullptr || !row->rewardGoods)
         return std::string();
-    return row->rewardGoods->GetSpriteName();
+    return GoodsLookups::GetSpriteName(*row->rewardGoods);
 }
 
 // The one reading and writing of the records the header declares.

@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/LabGoodsLookups.h"
 #include "data/tables/ProductDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "model/state/QeInvenManager.h"
@@ -14,6 +15,7 @@
 namespace
 {
 
+using Varnholt::Model::LabGoodsLookups;
 using Varnholt::Model::LabType;
 
 // Where a piece sits and how much of it counts for overlapping.
@@ -66,7 +68,7 @@ void QeFurnitureManager::InitThemeFurniture()
 void QeFurnitureManager::InitFurniture(const Varnholt::Model::LabGoods& lab)
 {
     Clear(lab.labType);
-    const BackgroundType* background = lab.Background();
+    const BackgroundType* background = LabGoodsLookups::Background(lab);
     if (background != nullptr && !background->p_hasFurniture)
         return;
     if (!lab.labComponentList || lab.labComponentList->empty())

@@ -4,6 +4,7 @@
 #include "core/QeUserConfig.h"
 #include "data/GameDB.h"
 #include "data/GoodsResource.h"
+#include "data/lookups/LabGoodsLookups.h"
 #include "data/tables/ProductDB.h"
 #include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
@@ -82,7 +83,7 @@ void QeUIL_LobbyBackground::InitBackground()
         return;
     const BackgroundType* row = GameDB::TableOf(GameDB::product).FindBackground(themeLab->bgSubType);
     _roomBackgroundType = row != nullptr ? std::optional<BackgroundType>(*row) : std::nullopt;
-    const std::shared_ptr<const Varnholt::Resource::GoodsResource> resource = themeLab->BackGroundResource();
+    const std::shared_ptr<const Varnholt::Resource::GoodsResource> resource = Varnholt::Model::LabGoodsLookups::BackGroundResource(*themeLab);
     _room_tex = resource ? resource->GetTexture("") : nullptr;
     UpdateBackground();
 }

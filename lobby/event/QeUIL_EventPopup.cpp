@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/AttendanceEventDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Object.h"
@@ -28,6 +29,7 @@ namespace
 {
 
 using Varnholt::Model::AttendanceEventRecord;
+using Varnholt::Model::GoodsLookups;
 using EventID = AttendanceEventRecord::EventID;
 
 constexpr const char* kAttendanceTemplate = "UIL_EventPopup_Attendance";
@@ -314,8 +316,8 @@ void QeUIL_EventPopup::ShowRewardsPopup()
         }
         rewardPopup->SetData(QeUIL_RewardPopup::QeRewardInfo(
             EventName(record.eventId),
-            reward.GetNameWithAmount() + "\n" + LocalizationDB::Dynamic("우편함으로 아이템을 보냈습니다."),
-            reward.GetSpriteName(), reward.GetSpriteAtlasType(), std::move(onClosed)));
+            GoodsLookups::GetNameWithAmount(reward) + "\n" + LocalizationDB::Dynamic("우편함으로 아이템을 보냈습니다."),
+            GoodsLookups::GetSpriteName(reward), reward.GetSpriteAtlasType(), std::move(onClosed)));
         return;
     }
 }

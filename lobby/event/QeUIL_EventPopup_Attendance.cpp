@@ -5,6 +5,7 @@
 #include "core/QeTimer.h"
 #include "data/GameDB.h"
 #include "data/GoodsResource.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/AttendanceEventDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/text/LocalizationDB.h"
@@ -23,6 +24,7 @@
 namespace
 {
 using Varnholt::Model::Goods;
+using Varnholt::Model::GoodsLookups;
 using Varnholt::Model::GoodsType;
 
 constexpr const char* kItemTemplate = "UIL_EventPopup_Attendance_Item";
@@ -54,12 +56,12 @@ QeUIL_EventPopup_Attendance::CreateAttendanceItem(engine::SceneObject* parent, i
     case GoodsType::BOOSTER_DURATION:
     case GoodsType::SUPPLY_BOX:
     case GoodsType::TICKET:
-        item->Init(day, DayTitle("{0}회차", day), goods.GetAmount());
-        item->SetItemSprite(goods.GetSpriteAtlasType(), goods.GetSpriteName());
+        item->Init(day, DayTitle("{0}회차", day), GoodsLookups::GetAmount(goods));
+        item->SetItemSprite(goods.GetSpriteAtlasType(), GoodsLookups::GetSpriteName(goods));
         break;
     case GoodsType::CHARACTER:
     {
-        item->Init(day, DayTitle("{0}회차", day), goods.GetName());
+        item->Init(day, DayTitle("{0}회차", day), GoodsLookups::GetName(goods));
         const CharacterDB& characters = GameDB::TableOf(GameDB::character);
         item->SetItemTexture(
             CharacterDB::GetEventStatTexture(characters.GetDefaultSkinType(goods.GetIntSubType())));
@@ -121,7 +123,7 @@ void QeUIL_EventPopup_Attendance::_SetData(const AttendanceEventRecord& data)
             QeUIL_EventPopup_Attendance_Item* last = _lastItem.Get();
             if (last == nullptr)
                 continue;
-            last->Init(day, DayTitle("{0}회차 보상", day), goods.GetName());
+            last->Init(day, DayTitle("{0}회차 보상", day), GoodsLookups::GetName(goods));
             if (goods.goodsType() == GoodsType::CHARACTER_SKIN)
                 last->SetSkinTexture(goods.GetIntSubType());
             else if (goods.goodsType() == GoodsType::LANTERN)

@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
@@ -25,6 +26,7 @@
 namespace
 {
 using Varnholt::Model::Goods;
+using Varnholt::Model::GoodsLookups;
 using Varnholt::Model::GoodsType;
 
 void Show(engine::SceneObject* object, bool active)
@@ -161,7 +163,7 @@ void QeUIL_EventPopup_FirstInapp_Item::OnClick_Btn_Get()
                 return;
             }
             reward->SetData(QeUIL_RewardPopup::QeRewardInfo(
-                message, granted ? granted->GetSpriteName() : "",
+                message, granted ? GoodsLookups::GetSpriteName(*granted) : "",
                 granted ? granted->GetSpriteAtlasType() : QeE_ATLAS_TYPE::None, std::move(refill)));
         });
 }

@@ -3,6 +3,7 @@
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/QuestDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -16,6 +17,7 @@
 
 namespace
 {
+using Varnholt::Model::GoodsLookups;
 using Varnholt::Model::QuestProgress;
 using Varnholt::Model::QuestRenewalType;
 
@@ -72,7 +74,7 @@ void QeUIL_EventPopup_UseGem_Item::SetData(const std::any& data)
         if (reward)
         {
             icon->SetAtlasName(std::string(engine::Enum<QeE_ATLAS_TYPE>::Name(reward->GetSpriteAtlasType())));
-            icon->SetSpriteName(reward->GetSpriteName());
+            icon->SetSpriteName(GoodsLookups::GetSpriteName(*reward));
         }
         // Fitted into the box by its longer side.
         const float width = static_cast<float>(icon->Width());
@@ -87,7 +89,7 @@ void QeUIL_EventPopup_UseGem_Item::SetData(const std::any& data)
     if (engine::ui::UILabel* title = _lblTitle.Get())
         title->SetText(quests.getQuestProgressLabel(*progress, true));
     if (engine::ui::UILabel* amount = _lblAmount.Get())
-        amount->SetText(reward ? reward->GetNameWithAmount2Line() : "");
+        amount->SetText(reward ? GoodsLookups::GetNameWithAmount2Line(*reward) : "");
     if (engine::ui::UILabel* summary = _lblSummary.Get())
         summary->SetText(row != nullptr ? row->getQuestTypeTitle() : "");
 

@@ -2,8 +2,8 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/PerkPresetTables.h"
 #include "data/tables/PerkDB.h"
-#include "data/tables/PerkPresetTables.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Pivot.h"

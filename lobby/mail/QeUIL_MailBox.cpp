@@ -1,6 +1,8 @@
 #include "lobby/mail/QeUIL_MailBox.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/GoodsLookups.h"
+#include "data/lookups/MailLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/json/Record.h"
 #include "engine/reflect/Enum.h"
@@ -291,7 +293,7 @@ void QeUIL_MailBox::NoticeMail(const M::Mail& mail)
                 mailbox->Delete(mail);
         };
     }
-    OpenPopup(Info(mail.GetTitle(), mail.GetContent(), mail.subTitle, COMMON_ICON_DOCUMENT, QeE_ATLAS_TYPE::LobbyUI,
+    OpenPopup(Info(M::MailLookups::GetTitle(mail), M::MailLookups::GetContent(mail), mail.subTitle, COMMON_ICON_DOCUMENT, QeE_ATLAS_TYPE::LobbyUI,
                    std::move(first), std::move(second)));
 }
 
@@ -300,7 +302,7 @@ void QeUIL_MailBox::RewardMail(const M::Mail& mail)
     const engine::Ref<QeUIL_MailBox> self(this);
     if (!mail.attachment)
     {
-        OpenPopup(Info(mail.GetTitle(), mail.GetContent(), mail.subTitle, std::string(), QeE_ATLAS_TYPE::None,
+        OpenPopup(Info(M::MailLookups::GetTitle(mail), M::MailLookups::GetContent(mail), mail.subTitle, std::string(), QeE_ATLAS_TYPE::None,
                        [self, mail]
                        {
                            if (QeUIL_MailBox* mailbox = self.Get())
@@ -313,17 +315,17 @@ void QeUIL_MailBox::RewardMail(const M::Mail& mail)
     QeE_ATLAS_TYPE atlas = QeE_ATLAS_TYPE::None;
     if (mail.title == M::Mail::kSenderLetterTitle)
     {
-        sprite = goods.GetSpriteName();
+        sprite = M::GoodsLookups::GetSpriteName(goods);
         atlas = QeE_ATLAS_TYPE::LobbyUI;
     }
     else
     {
         const M::GoodsType type = goods.goodsType();
-        sprite = type == M::GoodsType::ASSET || type == M::GoodsType::SEASON_VOTE ? goods.GetSpriteName()
+        sprite = type == M::GoodsType::ASSET || type == M::GoodsType::SEASON_VOTE ? M::GoodsLookups::GetSpriteName(goods)
                                                                                  : std::string(ICON_GIFTBOX);
         atlas = goods.GetSpriteAtlasType();
     }
-    OpenPopup(Info(mail.GetTitle(), mail.GetContent(), goods.GetNameWithAmount(), std::move(sprite), atlas,
+    OpenPopup(Info(M::MailLookups::GetTitle(mail), M::MailLookups::GetContent(mail), M::GoodsLookups::GetNameWithAmount(goods), std::move(sprite), atlas,
                    [self, mail]
                    {
                        if (QeUIL_MailBox* mailbox = self.Get())
@@ -365,14 +367,14 @@ void QeUIL_MailBox::ShowReceivedRewardPopup(const M::Mail& mail)
     QeE_ATLAS_TYPE atlas = QeE_ATLAS_TYPE::None;
     if (type == M::GoodsType::CHARACTER || type == M::GoodsType::CHARACTER_SKIN)
     {
-        text = LocalizationDB::StringFormat("상품을받았습니다", goods.GetName());
+        text = LocalizationDB::StringFormat("상품을받았습니다", M::GoodsLookups::GetName(goods));
         sprite = kCharacterPackIcon;
         atlas = QeE_ATLAS_TYPE::LobbyUI_4th;
     }
     else
     {
-        text = LocalizationDB::StringFormat("상품을받았습니다", engine::Format("{0} {1}", goods.GetName(), goods.GetAmount()));
-        sprite = goods.GetSpriteName();
+        text = LocalizationDB::StringFormat("상품을받았습니다", engine::Format("{0} {1}", M::GoodsLookups::GetName(goods), M::GoodsLookups::GetAmount(goods)));
+        sprite = M::GoodsLookups::GetSpriteName(goods);
         atlas = goods.GetSpriteAtlasType();
     }
     QeUIL_RewardPopup* popup = QeUIPopupManager::Instance().p_reward();

@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "core/QeTimer.h"
+#include "data/lookups/MailLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
@@ -102,9 +103,9 @@ void QeUIL_MailBox_Item::SetData(const std::any& data)
     _info = *mail;
     QeOverlayChildren::SetActive(_goNewIcon.Get(), mail->status != M::MailStatus::READ);
     SetText(_lblType, M::MailTypeExtension::GetMailTypeLabel(mail->type));
-    SetText(_lblCreate, CreateTimeToText(mail->createDtm, mail->GetMailTypeDesc()));
+    SetText(_lblCreate, CreateTimeToText(mail->createDtm, M::MailLookups::GetMailTypeDesc(*mail)));
     SetText(_lblExpired, ExpiredTimeToText(mail->expireDtm));
-    SetText(_lblTitle, mail->GetTitle());
+    SetText(_lblTitle, M::MailLookups::GetTitle(*mail));
     ShowIcon(*mail);
 }
 
@@ -114,9 +115,9 @@ void QeUIL_MailBox_Item::ShowIcon(const M::Mail& mail)
     if (icon == nullptr)
         return;
     icon->SetEnabled(true);
-    IAtlas* atlas = mail.GetAtlas();
+    IAtlas* atlas = M::MailLookups::GetAtlas(mail);
     icon->SetAtlas(atlas != nullptr ? atlas->Atlas() : nullptr);
-    icon->SetSpriteName(mail.GetSpriteName());
+    icon->SetSpriteName(M::MailLookups::GetSpriteName(mail));
     if (!mail.IsExistDimension())
         return;
     // The picture's own proportions when the atlas knows it, else the widget's.

@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/TutorialDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/TransformTweens.h"
@@ -489,7 +490,7 @@ void QeUIL_GameReadyPart_SinglePlay::SetScenarioData(int32_t code)
         return;
     std::string rewardText;
     for (const M::Goods& goods : reward->goods)
-        rewardText += goods.GetName() + std::to_string(goods.amount) + " ";
+        rewardText += M::GoodsLookups::GetName(goods) + std::to_string(goods.amount) + " ";
     const TutorialTexts* texts = TextsOf(code);
     if (texts == nullptr)
     {

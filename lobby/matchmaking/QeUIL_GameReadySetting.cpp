@@ -3,6 +3,8 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/text/LocalizationDB.h"
+#include "data/text/lookups/LeagueTextLookups.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
@@ -188,12 +190,12 @@ void QeUIL_GameReadySetting::UpdateModeTitle()
         const std::string stage =
             LocalizationDB::Dynamic(tournament.IsFinalStage() ? "TOURNAMENT_FINAL" : "TOURNAMENT_PRELIMINARY");
         label->SetText(LocalizationDB::StringFormat("TOURNAMENT_READY_LABEL_01", stage,
-                                                    M::LeagueBorderExtension::GetName(
+                                                    M::LeagueBorderLookups::GetName(
                                                         tournament.p_selectedLeagueBorder())));
         return;
     }
     default:
-        label->SetText(PlayModeExtension::GetName(mode));
+        label->SetText(PlayModeLookups::GetName(mode));
         return;
     }
 }

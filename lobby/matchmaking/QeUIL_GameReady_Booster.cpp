@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
@@ -161,9 +162,9 @@ void QeUIL_GameReady_Booster_Item::UpdateItemIcon()
     }
     if (!_itemData->product)
         return;
-    IAtlas* atlas = _itemData->product->goods.GetSpriteAtlas();
+    IAtlas* atlas = M::GoodsLookups::GetSpriteAtlas(_itemData->product->goods);
     sprite->SetAtlas(atlas != nullptr ? atlas->Atlas() : nullptr);
-    sprite->SetSpriteName(_itemData->product->goods.GetSpriteName());
+    sprite->SetSpriteName(M::GoodsLookups::GetSpriteName(_itemData->product->goods));
 }
 
 void QeUIL_GameReady_Booster_Item::SetOnlyLabel(const std::string& text)

@@ -3,8 +3,9 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
+#include "data/lookups/PerkPresetTables.h"
+#include "data/lookups/UserLookups.h"
 #include "data/tables/PerkDB.h"
-#include "data/tables/PerkPresetTables.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -241,7 +242,7 @@ void Lobby_WaitRoom_PotentialToolTip::Awake()
 void Lobby_WaitRoom_PotentialToolTip::OnEnable()
 {
     const auto& user = QePlayerInfo::Instance().p_user();
-    const SkillData* skill = user != nullptr ? user->GetActivatedPotentialSkillData() : nullptr;
+    const SkillData* skill = user != nullptr ? Varnholt::Model::UserLookups::GetActivatedPotentialSkillData(*user) : nullptr;
     SetText(tipName, skill != nullptr ? skill->GetName() : std::string());
     SetText(desc, skill != nullptr ? skill->GetDesc() : std::string());
 }

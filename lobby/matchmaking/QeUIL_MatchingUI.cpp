@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/text/LocalizationDB.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
@@ -63,7 +64,7 @@ std::string FormatKey(const char* key, const std::string& argument)
 
 std::string ModeName(PlayMode mode)
 {
-    return PlayModeExtension::GetName(mode);
+    return PlayModeLookups::GetName(mode);
 }
 
 void PlayChosenLobbyMusic()

@@ -1,5 +1,6 @@
 #include "lobby/room/QeUIL_GameWaiting.h"
 
+#include "data/text/lookups/PlayModeLookups.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/room/QeUIL_Chat.h"
 #include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
@@ -8,8 +9,8 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/text/LocalizationDB.h"
-#include "engine/text/Format.h"
 #include "engine/runtime/Time.h"
+#include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "model/records/Character.h"
 #include "model/state/QePlayerInfo.h"
@@ -162,7 +163,7 @@ void QeUIL_GameWaiting::ShowPopUp_LeftRoom()
     if (PlayModeExtension::IsQueueMatch(mode))
     {
         const std::string pattern = LocalizationDB::Dynamic("{0} 대기열에서\\n나갈까요?");
-        question = engine::TryFormat(pattern, PlayModeExtension::GetName(mode)).value_or(pattern);
+        question = engine::TryFormat(pattern, PlayModeLookups::GetName(mode)).value_or(pattern);
     }
     else
         question = LocalizationDB::Dynamic("대기방을 나가시겠습니까?");

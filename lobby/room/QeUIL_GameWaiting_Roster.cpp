@@ -1,10 +1,11 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/PerkPresetTables.h"
 #include "data/tables/CosmeticTypes.h"
 #include "data/tables/PerkDB.h"
-#include "data/tables/PerkPresetTables.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
@@ -279,7 +280,7 @@ void QeUIL_GameWaiting::InitWaitRoomStatus()
     if (!PlayModeExtension::IsQueueMatch(mode))
         return;
     std::string text;
-    const std::string name = PlayModeExtension::GetName(mode);
+    const std::string name = PlayModeLookups::GetName(mode);
     if (mode == PlayMode::NORMAL)
     {
         const std::string pattern = LocalizationDB::Dynamic("{0}을 찾고 있습니다.\\n{1}");

@@ -2,6 +2,7 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
+#include "data/lookups/LeagueLookups.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -295,7 +296,7 @@ void QeUIL_GameWaiting::ConsumeReadyItem()
 void QeUIL_GameWaiting::SetAvgLeague(M::League league)
 {
     _isAvgLeagueShown = engine::Enum<M::League>::ToUnderlying(league) >= 1;
-    _avgLeagueText = _isAvgLeagueShown ? M::LeagueExtension::GetLocalizationName(league) : std::string();
+    _avgLeagueText = _isAvgLeagueShown ? M::LeagueLookups::GetLocalizationName(league) : std::string();
     SetShown(_averageLeagueObj, _isAvgLeagueShown);
     if (engine::ui::UILabel* label = _averageLeagueLabel.Get())
         label->SetText(_avgLeagueText);

@@ -1,7 +1,7 @@
 #include "lobby/shell/QeUIL_BanPopup.h"
 
 #include "core/QeLogger.h"
-#include "data/tables/CharacterBanText.h"
+#include "data/lookups/CharacterBanText.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITable.h"

@@ -1,6 +1,7 @@
 #include "lobby/shell/QeUIL_BuffUI_Item.h"
 
 #include "core/QeObjectFinder.h"
+#include "data/lookups/BonusRewardEventLookups.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UISprite.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"
@@ -48,5 +49,5 @@ void QeUIL_BuffUI_Item::OnClickIcon()
     if (!_data)
         return;
     if (QeUIG_ToolTipBox* box = QeUIManager::Instance().p_tooltipBox())
-        box->ShowMessage(std::string(), _data->GetDesc(), Owner(), E_DIRECTION::Bottom);
+        box->ShowMessage(std::string(), Varnholt::Model::BonusRewardEventLookups::GetDesc(*_data), Owner(), E_DIRECTION::Bottom);
 }

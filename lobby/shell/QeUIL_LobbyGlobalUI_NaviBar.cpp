@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
+#include "data/lookups/LeagueLookups.h"
 #include "data/tables/LeagueDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
@@ -387,6 +388,7 @@ void QeUIL_LobbyGlobalUI_NaviBar::SetPlayerProfile()
     engine::ui::UISprite* rankNumber = SpriteOf(profile, "Sprite_RankNumber");
     using Varnholt::Model::League;
     using Varnholt::Model::LeagueExtension;
+    using Varnholt::Model::LeagueLookups;
     if (player.IsAssigningLeague())
     {
         if (rankIcon != nullptr)
@@ -401,7 +403,7 @@ void QeUIL_LobbyGlobalUI_NaviBar::SetPlayerProfile()
     {
         rankNumber->Owner()->SetActive(true);
         rankNumber->SetSpriteName(GameDB::league ? GameDB::league->GetLevelMarkSprite(league)
-                                                 : LeagueExtension::GetLevelMarkSpriteName(league));
+                                                 : LeagueLookups::GetLevelMarkSpriteName(league));
     }
     if (rankIcon != nullptr)
         rankIcon->SetSpriteName(LeagueExtension::GetIconName(league));

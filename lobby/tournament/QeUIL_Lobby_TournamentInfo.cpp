@@ -2,13 +2,14 @@
 
 #include "core/QeObjectFinder.h"
 #include "core/StringUtil.h"
+#include "data/lookups/QeTournamentModeLookups.h"
 #include "data/text/LocalizationDB.h"
+#include "data/text/lookups/LeagueTextLookups.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/tournament/QeTournamentManager.h"
 #include "model/records/LeagueExtension.h"
-#include "model/records/QeTournamentMode.h"
 #include "ui/screens/QeUIG_ToolTipBox.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
@@ -95,7 +96,7 @@ void QeUIL_Lobby_TournamentInfo::SetData(QeE_TOURNAMENT_MODE mode)
     SetText(_titleLabel,
             LocalizationDB::StringFormat(
                 "TOURNAMENT_08",
-                Varnholt::Model::LeagueBorderExtension::GetName(manager.p_selectedLeagueBorder()), stage));
+                Varnholt::Model::LeagueBorderLookups::GetName(manager.p_selectedLeagueBorder()), stage));
     SetText(_modeLabel, Varnholt::Model::QeTournamentMode::GetModeTitle(number));
     SetText(_rewardLabel, Varnholt::Model::QeTournamentMode::GetModeReward(number));
 

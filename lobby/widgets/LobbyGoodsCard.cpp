@@ -1,6 +1,7 @@
 #include "lobby/widgets/LobbyGoodsCard.h"
 
 #include "data/GoodsResource.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 
+using Varnholt::Model::GoodsLookups;
 using Varnholt::Model::GoodsType;
 
 namespace
@@ -276,7 +278,7 @@ void LobbyGoodsCard::RenderGoods(const Varnholt::Model::Goods* goods)
         return;
     const auto art = GoodsExtend::ResourceMeta(*goods);
     if (engine::ui::UILabel* name = nameLabel.Get())
-        name->SetText(goods->GetName());
+        name->SetText(GoodsLookups::GetName(*goods));
     const GoodsType type = goods->goodsType();
     if (art != nullptr && art->GetArtResourceType() == Varnholt::Resource::ArtResourceType::Texture)
     {

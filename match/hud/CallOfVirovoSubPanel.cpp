@@ -1,6 +1,7 @@
 #include "match/hud/CallOfVirovoSubPanel.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UITable.h"
@@ -32,14 +33,14 @@ void CallOfVirovoSubPanel::SetData()
             Ingame::inst->player().equipments ? &*Ingame::inst->player().equipments : nullptr;
         const M::FieldItem* weapon =
             equipments != nullptr ? equipments->GetEquipItem(static_cast<int32_t>(ItemType::WEAPON)) : nullptr;
-        if (weapon == nullptr || weapon->ItemData().code == 0)
+        if (weapon == nullptr || M::FieldItemLookups::ItemData(*weapon).code == 0)
         {
             QeLogger::LogError("[EvolutionSubPanel.OnInit] motherItem is Null");
             close();
         }
         else
         {
-            const ItemData& mother = weapon->ItemData();
+            const ItemData& mother = M::FieldItemLookups::ItemData(*weapon);
             const std::vector<int32_t>& targets = mother.childItemList;
             if (targets.empty())
             {

@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/ItemBaseStatLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
@@ -105,7 +106,7 @@ void CallOfVirovoSubPanelItem::SetItemData(const SkillData* useSkillData, int32_
     std::string properties;
     for (const ItemBaseStat& property : child.properties)
     {
-        const auto [label, value] = property.GetItemOptionLable();
+        const auto [label, value] = ItemBaseStatLookups::GetItemOptionLable(property);
         if (!properties.empty())
             properties += "\n";
         properties += engine::Format("{0} {1}", label, value);

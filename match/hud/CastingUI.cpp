@@ -1,6 +1,7 @@
 #include "match/hud/CastingUI.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
@@ -189,7 +190,7 @@ void CastingUI::StartDisplay(std::shared_ptr<engine::TextureAsset> texture, std:
         textureIcon->Owner()->SetActive(!masked && !bySprite);
         textureIcon->SetMainTexture(_texture);
     }
-    _title = CastingTypeExtension::GetTitle(castingType);
+    _title = CastingTypeLookups::GetTitle(castingType);
     if (lbRestTitle)
         lbRestTitle->SetText(_title);
     SetFill(0.0f);

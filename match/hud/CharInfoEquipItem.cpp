@@ -1,5 +1,6 @@
 #include "match/hud/CharInfoEquipItem.h"
 
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
@@ -83,12 +84,12 @@ void CharInfoEquipItem::SetItemInfo(const Varnholt::Model::FieldItem& item, bool
         {
             Show(EmptyIcon, false);
             Show(EmptyLabel, false);
-            itemData = &EquipedItem->ItemData();
+            itemData = &Varnholt::Model::FieldItemLookups::ItemData(*EquipedItem);
             Show(IconStat, true);
             Show(UnEquipBtn, true);
             SetItemIcon(itemData);
-            SetText(Name, EquipedItem->GetFieldCompleteName());
-            SetText(Point, EquipedItem->GetFieldCompletePoint());
+            SetText(Name, Varnholt::Model::FieldItemLookups::GetFieldCompleteName(*EquipedItem));
+            SetText(Point, Varnholt::Model::FieldItemLookups::GetFieldCompletePoint(*EquipedItem));
         }
     }
     else

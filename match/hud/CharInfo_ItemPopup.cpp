@@ -1,6 +1,7 @@
 #include "match/hud/CharInfo_ItemPopup.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/anim/WidgetTweens.h"
@@ -96,9 +97,9 @@ void CharInfo_ItemPopup::SetupPopup(const std::optional<Varnholt::Model::FieldIt
     if (!item)
         return;
     SelectedItem = item;
-    itemData = &SelectedItem->ItemData();
+    itemData = &Varnholt::Model::FieldItemLookups::ItemData(*SelectedItem);
     SelectedItemType = itemType;
-    SetText(lbItemName, SelectedItem->GetFieldCompleteName());
+    SetText(lbItemName, Varnholt::Model::FieldItemLookups::GetFieldCompleteName(*SelectedItem));
     SetText(lbItemDesc, itemData->GetItemDesc());
     SetText(lbItemType, itemData->GetItemTypeName());
     if (engine::SceneObject* mark = broken_Mark.Get())
@@ -180,7 +181,7 @@ void CharInfo_ItemPopup::OnClickMakeItem()
         QeLogger::LogWarning("[CharInfo_ItemPopup] no crafting book to open");
         return;
     }
-    book->SetupAllMakeInfo(SelectedItem->ItemData());
+    book->SetupAllMakeInfo(Varnholt::Model::FieldItemLookups::ItemData(*SelectedItem));
     book->SetActiveMakeOrSearch(false);
     book->openPopup();
 }

@@ -1,5 +1,6 @@
 #include "match/hud/CharacterStanceButton.h"
 
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
@@ -37,7 +38,7 @@ void CharacterStanceButton::SetDesc(float offenceRate, float deffenceRate, float
     if (engine::ui::UISprite* sprite = iconStance.Get())
         sprite->SetSpriteName(CharacterStanceExtension::GetSpriteName(stance));
     if (engine::ui::UILabel* label = labelName.Get())
-        label->SetText(CharacterStanceExtension::GetName(stance));
+        label->SetText(CharacterStanceLookups::GetName(stance));
 
     struct Line
     {

@@ -5,6 +5,7 @@
 #include "data/tables/FieldTypeDB.h"
 #include "data/text/LocalizationDB.h"
 #include "data/text/SwearWordManager.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/KoreanParticles.h"
@@ -116,7 +117,7 @@ void ChattingManager::OnInit()
         if (engine::ui::UILabel* label = inputLabel.Get())
             label->SetText(engine::Format(
                 "[FF4500]{0}[-]", engine::FixKoreanParticles(LocalizationDB::StringFormat(
-                                      "{0}(은)는 채팅이 불가능합니다", PlayModeExtension::GetName(mode)))));
+                                      "{0}(은)는 채팅이 불가능합니다", PlayModeLookups::GetName(mode)))));
     }
     // The layout leaves the chat awake so that it keeps lines from the start, unseen at alpha 0
     // until this first frame; from here it shows only when opened.

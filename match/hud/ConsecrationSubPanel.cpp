@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -80,7 +81,7 @@ void ConsecrationSubPanel::BuildList()
     {
         for (const M::FieldItem* item : bag->GetAllItems())
         {
-            const ItemData& row = item->ItemData();
+            const ItemData& row = M::FieldItemLookups::ItemData(*item);
             const TopItemType category = row.GetTopCategory();
             if (category != TopItemType::WEAPON && category != TopItemType::PROTECTOR)
                 continue;
@@ -127,7 +128,7 @@ void ConsecrationSubPanel::OnClickConfirmButton()
         return;
     }
     const int32_t skillId = GetBindSkillId();
-    FieldSkillPanel::AddOptionParam(skillId, static_cast<int32_t>(item->ItemData().GetTopCategory()));
+    FieldSkillPanel::AddOptionParam(skillId, static_cast<int32_t>(M::FieldItemLookups::ItemData(*item).GetTopCategory()));
     if (Ingame_Socket* socket = Ingame_Socket::Instance())
         socket->SelectUseItemForSkill(0, skillId, item->fieldItemCode, nullptr);
     else

@@ -3,6 +3,7 @@
 #include "core/QeAttributeManager.h"
 #include "core/QeEnum.h"
 #include "core/QeLogger.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"

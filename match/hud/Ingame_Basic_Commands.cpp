@@ -1,4 +1,6 @@
 #include "core/QeLogger.h"
+#include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/WidgetTweens.h"
@@ -325,7 +327,7 @@ void SetAttackButton(const engine::Ref<engine::SceneObject>& button, const engin
         return;
     }
     if (engine::ui::UILabel* text = label.Get())
-        text->SetText(WeaponTypeExtension::GetName(type));
+        text->SetText(WeaponTypeLookups::GetName(type));
     if (engine::ui::UISprite* sprite = icon.Get())
         sprite->SetSpriteName(WeaponTypeExtension::GetIconName(type));
     SetShown(button, true);
@@ -932,7 +934,7 @@ void Ingame_Basic::LocalFight()
     if (battle == nullptr)
         return;
     battle->UpdateEnemy(enemy);
-    battle->StartBattle(result->fightInfoList, result->myFightResult(), result->enemyFightResult(), result->items,
+    battle->StartBattle(result->fightInfoList, M::ActionResultLookups::myFightResult(*result), M::ActionResultLookups::enemyFightResult(*result), result->items,
                         firstWeaponType);
 }
 

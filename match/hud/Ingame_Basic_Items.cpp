@@ -1,6 +1,8 @@
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
@@ -147,12 +149,12 @@ void Ingame_Basic::BasicInventoryInfo::SetItemInfo(const M::FieldItem* item)
         return;
     }
     if (Name)
-        Name->SetText(item->GetFieldCompleteName());
+        Name->SetText(M::FieldItemLookups::GetFieldCompleteName(*item));
     if (Point)
-        Point->SetText(item->GetFieldCompletePoint());
+        Point->SetText(M::FieldItemLookups::GetFieldCompletePoint(*item));
     SetBrokenMark(item->weaponAlmostBroken);
     // Outside the normal inventory only food can be used from the strip.
-    const bool usable = !IsQuickInventory() || IsFood(item->ItemData());
+    const bool usable = !IsQuickInventory() || IsFood(M::FieldItemLookups::ItemData(*item));
     const engine::Color iconColor = ColorHandler::HexadecimalToColor(usable ? kShownColor : kGreyIconColor);
     const engine::Color textColor = ColorHandler::HexadecimalToColor(usable ? kShownColor : kGreyTextColor);
     if (Icon)
@@ -243,7 +245,7 @@ void Ingame_Basic::SetItem(const std::vector<M::FieldItem>& items)
         placed.push_back(&item);
     if (IsQuickInventory())
         std::stable_partition(placed.begin(), placed.end(),
-                              [](const M::FieldItem* item) { return IsFood(item->ItemData()); });
+                              [](const M::FieldItem* item) { return IsFood(M::FieldItemLookups::ItemData(*item)); });
     const size_t count =
         std::min({placed.size(), static_cast<size_t>(maxInventoryCount), InventoryItems.size()});
     for (size_t i = 0; i < count; ++i)
@@ -286,7 +288,7 @@ void Ingame_Basic::ClearInvenSlot()
 
 void Ingame_Basic::AddFieldItem(const M::FieldItem& item)
 {
-    const ItemData& row = item.ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(item);
     if (item.IsEmpty() || row.code == ItemData::Item_None)
         return;
     const size_t count = std::min(InventoryItems.size(), static_cast<size_t>(maxInventoryCount));
@@ -495,7 +497,7 @@ void Ingame_Basic::OnClickHaveItem(int32_t _Select)
     Ingame_Socket* socket = Ingame_Socket::Instance();
     if (socket == nullptr)
         return;
-    const ItemData& row = item.ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(item);
     const PlayerContext* player = Player();
     InventoryRotate* rotate = InventoryRotate::Instance();
     if (player != nullptr && row.itemType() == ItemType::HEALTH_FOOD &&
@@ -565,7 +567,7 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
                 player != nullptr ? player->topFamiliarityType : QeE_WEAPON_TYPE::NONE;
             if (ui != nullptr)
                 ui->ShowTooltip(
-                    UnsuitableWeaponText(itemData->GetWeaponTypeName(), WeaponTypeExtension::GetName(top)),
+                    UnsuitableWeaponText(itemData->GetWeaponTypeName(), WeaponTypeLookups::GetName(top)),
                     kTooltipPosition, kTooltipSeconds, PanelTooltip::ArrowDirection::BOTTOM_LEFT, nullptr);
         }
         else if (ui != nullptr)

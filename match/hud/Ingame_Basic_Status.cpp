@@ -1,5 +1,6 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -232,7 +233,7 @@ void Ingame_Basic::SetFamiliarity(QeE_WEAPON_TYPE weaponType, float familiarity)
     if (Ingame::inst == nullptr || !Ingame::inst->player().fieldCharacter)
         return;
     const PlayerContext& player = Ingame::inst->player();
-    const VeteranGrade grade = player.fieldCharacter->GetVeteranGradeByWeaponType(weaponType);
+    const VeteranGrade grade = Varnholt::Model::FieldCharacterLookups::GetVeteranGradeByWeaponType(*player.fieldCharacter, weaponType);
     const CharacterMasteryRankData& rank =
         GameDB::TableOf(GameDB::battle).GetMasteryRankDataByWeaponType(weaponType, grade);
     if (MasteryUI* mastery = _masteryUI.Get())

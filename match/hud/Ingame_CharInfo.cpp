@@ -3,6 +3,8 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/MasteryRankExtension.h"
 #include "data/text/LocalizationDB.h"
@@ -354,7 +356,7 @@ void Ingame_CharInfo::SetCharInfo(const M::FieldCharacter* character)
         const CharacterMasteryRankData& rank =
             battle.GetMasteryRankDataByWeaponType(type, character->GetFamiliarity(type));
         SetText(arrLabel_FamiliarityValue[i], VeteranGradeExtension::GetName(rank.grade));
-        SetText(arrLabel_FamiliarityType[i], WeaponTypeExtension::GetName(type));
+        SetText(arrLabel_FamiliarityType[i], WeaponTypeLookups::GetName(type));
     }
     if (SkinRenderer* renderer = FullCharacter.Get(); renderer != nullptr && !isInitSkin)
     {
@@ -384,8 +386,8 @@ void Ingame_CharInfo::SetVeteran(QeE_WEAPON_TYPE weaponType)
     if (player == nullptr || !player->fieldCharacter)
         return;
     const M::FieldCharacter& character = *player->fieldCharacter;
-    const VeteranGrade grade = character.GetVeteranGradeByWeaponType(weaponType);
-    SetText(veteran, WeaponTypeExtension::GetName(weaponType));
+    const VeteranGrade grade = M::FieldCharacterLookups::GetVeteranGradeByWeaponType(character, weaponType);
+    SetText(veteran, WeaponTypeLookups::GetName(weaponType));
     if (engine::ui::UISprite* icon = sprFamiliarityType.Get())
         icon->SetSpriteName(WeaponTypeExtension::GetIconName(weaponType));
     const CharacterMasteryRankData& rank =

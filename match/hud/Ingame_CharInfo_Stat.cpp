@@ -1,6 +1,7 @@
 #include "match/hud/Ingame_CharInfo_Stat.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/ItemBaseStatLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIScrollView.h"
@@ -124,7 +125,7 @@ void Ingame_CharInfo_Stat::SetStat(engine::SceneObject* row, const ItemBaseStat&
     Item_PropertyItem* property = row != nullptr ? row->GetComponent<Item_PropertyItem>() : nullptr;
     if (property == nullptr)
         return;
-    if (stat.optionData() == nullptr)
+    if (ItemBaseStatLookups::optionData(stat) == nullptr)
     {
         QeLogger::LogError("ItemOptionData is NULL!");
         return;
@@ -132,7 +133,7 @@ void Ingame_CharInfo_Stat::SetStat(engine::SceneObject* row, const ItemBaseStat&
     // This ability grows with the level and is shown elsewhere; the row keeps its texts.
     if (stat.baseAbility == ItemBaseAbility::ITEM_AP_GROWING_BY_CHR_LV)
         return;
-    const auto [name, value] = stat.GetItemOptionLable();
+    const auto [name, value] = ItemBaseStatLookups::GetItemOptionLable(stat);
     property->UpdateLabel(name, value);
 }
 

@@ -5,6 +5,9 @@
 #include "core/StringUtil.h"
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
+#include "data/lookups/EnemyInfomationLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
@@ -279,7 +282,7 @@ void Ingame_EnemyInfo::SetupEnemy(const Varnholt::Model::EnemyInfomation& info)
         tag->SetActive(info.isSlayer);
     SetupEnemyNickName(info.userNickname);
     SetupEnemyHealthProgress(info.health, info.maxHealth);
-    SetupEnemyFamiliarity(WeaponTypeExtension::GetName(static_cast<QeE_WEAPON_TYPE>(info.weaponType)),
+    SetupEnemyFamiliarity(WeaponTypeLookups::GetName(static_cast<QeE_WEAPON_TYPE>(info.weaponType)),
                           VeteranGradeExtension::GetColorName(info.veteranGrade));
     SetupEnemyLevel(info.level);
     SetupEnemyWounds(info.woundedTypes);
@@ -300,7 +303,7 @@ void Ingame_EnemyInfo::SetResearchIcon(const Varnholt::Model::EnemyInfomation& i
     engine::ui::UISprite* icon = sprResearchIcon.Get();
     if (icon == nullptr)
         return;
-    const PerkData* perk = info.GetPerkData();
+    const PerkData* perk = Varnholt::Model::EnemyInfomationLookups::GetPerkData(info);
     if (perk == nullptr)
     {
         icon->Owner()->SetActive(false);
@@ -460,12 +463,12 @@ void Ingame_EnemyInfo::SetupEnemyFamiliarity(int32_t weaponType, float familiari
     const auto type = static_cast<QeE_WEAPON_TYPE>(weaponType);
     const VeteranGrade grade =
         GameDB::TableOf(GameDB::battle).GetMasteryRankDataByWeaponType(type, familiarity).grade;
-    SetupEnemyFamiliarity(WeaponTypeExtension::GetName(type), VeteranGradeExtension::GetName(grade));
+    SetupEnemyFamiliarity(WeaponTypeLookups::GetName(type), VeteranGradeExtension::GetName(grade));
 }
 
 void Ingame_EnemyInfo::SetEnemyEquipment(const Varnholt::Model::FieldItem& item)
 {
-    SetEnemyEquipment(static_cast<int32_t>(item.ItemData().itemType()), item.item);
+    SetEnemyEquipment(static_cast<int32_t>(Varnholt::Model::FieldItemLookups::ItemData(item).itemType()), item.item);
 }
 
 void Ingame_EnemyInfo::SetEnemyEquipment(int32_t itemType, int32_t itemCode)

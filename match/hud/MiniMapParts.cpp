@@ -1,5 +1,6 @@
 #include "match/hud/MiniMapParts.h"
 
+#include "data/lookups/TeamPlayerLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/ComponentFactory.h"
@@ -91,7 +92,7 @@ void MiniMapTeamCountView::SetTeamPlayers(const std::vector<const TeamPlayer*>& 
     {
         // An empty face clears the one a former team-mate left.
         if (engine::ui::UITexture* face = aloneTexture.Get())
-            face->SetMainTexture(teamPlayers_.front() != nullptr ? teamPlayers_.front()->eventTexture() : nullptr);
+            face->SetMainTexture(teamPlayers_.front() != nullptr ? TeamPlayerLookups::eventTexture(*teamPlayers_.front()) : nullptr);
         Show(teamPlayerAlone.Get(), true);
         Show(teamPlayers.Get(), false);
         return;

@@ -2,6 +2,8 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/math/Vector2.h"
@@ -56,10 +58,10 @@ const std::vector<PanelStartWeapon::StartWeapon>& PanelStartWeapon::StartWeapons
 
 std::string PanelStartWeapon::ToolTipText(const M::FieldItem* equipWeapon, QeE_WEAPON_TYPE topFamiliarity)
 {
-    const std::string recommend = LocalizationDB::StringFormat(kRecommendKey, WeaponTypeExtension::GetName(topFamiliarity));
+    const std::string recommend = LocalizationDB::StringFormat(kRecommendKey, WeaponTypeLookups::GetName(topFamiliarity));
     if (equipWeapon == nullptr)
         return recommend;
-    const ItemData& weapon = equipWeapon->ItemData();
+    const ItemData& weapon = M::FieldItemLookups::ItemData(*equipWeapon);
     std::string text = LocalizationDB::StringFormat(kGivenKey, weapon.GetItemName());
     // No best type known: nothing to recommend, rather than a line without a name.
     if (topFamiliarity != QeE_WEAPON_TYPE::NONE && topFamiliarity != weapon.weaponType)
@@ -105,7 +107,7 @@ void PanelStartWeapon::ShowToolTip(const M::FieldItem* equipWeapon, int32_t TopF
     _topFamiliarity = TopFamiliarity;
     const QeE_WEAPON_TYPE top = static_cast<QeE_WEAPON_TYPE>(TopFamiliarity);
     const QeE_WEAPON_TYPE own =
-        equipWeapon != nullptr ? equipWeapon->ItemData().weaponType : QeE_WEAPON_TYPE::NONE;
+        equipWeapon != nullptr ? M::FieldItemLookups::ItemData(*equipWeapon).weaponType : QeE_WEAPON_TYPE::NONE;
     _recommendsOther = top != QeE_WEAPON_TYPE::NONE && top != own;
     _toolTipText = ToolTipText(equipWeapon, top);
     ++_showCount;
@@ -193,7 +195,7 @@ void PanelStartWeapon::SortWeapons(QeE_WEAPON_TYPE currentWeapon)
         return;
     for (const StartWeapon& weapon : StartWeapons())
     {
-        if (player->fieldCharacter->GetVeteranGradeByWeaponType(weapon.weaponType) < VeteranGrade::D)
+        if (M::FieldCharacterLookups::GetVeteranGradeByWeaponType(*player->fieldCharacter, weapon.weaponType) < VeteranGrade::D)
             continue;
         for (StartWeaponView* view : views)
             if (view->IsDirty() && view->GetItemCode() == weapon.itemCode)

@@ -1,6 +1,9 @@
 #include "match/hud/PanelStatusIcon.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MapRecordsLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillColorExtension.h"
 #include "data/tables/SkillDB.h"
@@ -57,15 +60,15 @@ int32_t ProjectileIconId(const M::Equipments& equipments)
 {
     const M::FieldItem* weapon = equipments.GetEquipItem(static_cast<int32_t>(ItemType::WEAPON));
     const bool armed = weapon != nullptr && !weapon->IsEmpty();
-    const bool left = equipments.GetProjectileQuantity() > 0;
-    switch (equipments.GetEquipedWeaponType())
+    const bool left = M::EquipmentsLookups::GetProjectileQuantity(equipments) > 0;
+    switch (M::EquipmentsLookups::GetEquipedWeaponType(equipments))
     {
     case QeE_WEAPON_TYPE::GUN:
-        if (armed && weapon->ItemData().IsMagazineItem())
+        if (armed && M::FieldItemLookups::ItemData(*weapon).IsMagazineItem())
             return left ? 100010 : 100020;
         return 0;
     case QeE_WEAPON_TYPE::BOW:
-        if (armed && weapon->ItemData().IsQuiverItem())
+        if (armed && M::FieldItemLookups::ItemData(*weapon).IsQuiverItem())
             return left ? 100030 : 100040;
         return 0;
     case QeE_WEAPON_TYPE::THROW:
@@ -536,7 +539,7 @@ void PanelStatusIcon::UpdateEquipments(const M::Equipments* equipments)
                                                             SkillColorExtension::GetColor(SkillColor::BLUE), true));
     }
     if (StatusIcon* icon = projectileIcon.Get())
-        icon->SetStack(equipments->GetProjectileQuantity(), StatusIcon::STACK_NUMBER_INFINITE);
+        icon->SetStack(M::EquipmentsLookups::GetProjectileQuantity(*equipments), StatusIcon::STACK_NUMBER_INFINITE);
 }
 
 void PanelStatusIcon::UpdateWeaponStatus(const M::Equipments* equipments)
@@ -570,7 +573,7 @@ void PanelStatusIcon::OnAddWound(WoundType type)
     if (const engine::Ref<StatusIcon>* held = wounds.Find(type); held != nullptr && held->Get() != nullptr)
         return;
     StatusIcon* icon = CreateIcon(WoundTypeExtension::GetIconSprite(type), IconGroup::Wound,
-                                  WoundTypeExtension::GetName(type), 0, WoundTypeExtension::GetDesc(type),
+                                  WoundTypeLookups::GetName(type), 0, WoundTypeLookups::GetDesc(type),
                                   std::string(), QeE_ATLAS_TYPE::StatusIcons,
                                   SkillColorExtension::GetColor(SkillColor::RED), true);
     wounds.Set(type, engine::Ref<StatusIcon>(icon));
@@ -668,10 +671,10 @@ void PanelStatusIcon::FieldControlActivated(const M::FieldStatusNoti& noti)
     StatusIcon* icon = Live(fieldStatus, set.skillId);
     if (icon == nullptr)
     {
-        const SkillData* row = set.skillData();
+        const SkillData* row = M::FieldStatusSetLookups::skillData(set);
         const engine::Color colour = SkillColorExtension::GetColor(row != nullptr ? row->skillColor : SkillColor::NONE);
-        icon = CreateIcon(set.GetIconSprite(), IconGroup::FieldEffect, set.GetName(), 0, set.GetDesc(),
-                          set.GetDesc_Add(), QeE_ATLAS_TYPE::StatusIcons, colour, set.isShowSkillIcon);
+        icon = CreateIcon(M::FieldStatusSetLookups::GetIconSprite(set), IconGroup::FieldEffect, M::FieldStatusSetLookups::GetName(set), 0, M::FieldStatusSetLookups::GetDesc(set),
+                          M::FieldStatusSetLookups::GetDesc_Add(set), QeE_ATLAS_TYPE::StatusIcons, colour, set.isShowSkillIcon);
         fieldStatus.Set(set.skillId, engine::Ref<StatusIcon>(icon));
     }
     if (icon == nullptr || set.duration <= 0.0f)

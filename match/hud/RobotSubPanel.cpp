@@ -1,6 +1,7 @@
 #include "match/hud/RobotSubPanel.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -91,7 +92,7 @@ void RobotSubPanel::SetData()
     {
         for (const M::FieldItem& item : bag->FieldItems)
         {
-            const ItemData& row = item.ItemData();
+            const ItemData& row = M::FieldItemLookups::ItemData(item);
             bool takes = false;
             if (filterItemCode != 0)
                 takes = item.item == filterItemCode;

@@ -1,5 +1,6 @@
 #include "match/hud/RobotSubPanelItem.h"
 
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
@@ -37,7 +38,7 @@ void RobotSubPanelItem::SetItem(const M::FieldItem& item)
     Reset();
     Owner()->SetActive(true);
     fieldItem = item;
-    const ItemData& row = item.ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(item);
     if (tex)
         tex->SetMainTexture(row.GetIconTexture());
     if (itemName)

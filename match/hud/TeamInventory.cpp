@@ -1,6 +1,7 @@
 #include "match/hud/TeamInventory.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/PropertyReader.h"
@@ -98,11 +99,11 @@ void TeamInventoryEntry::SetItem(const std::string& owner, const M::TeamInvenBox
     if (box.itemCode != preItemCode)
     {
         preItemCode = box.itemCode;
-        ShowFindEffect(static_cast<int32_t>(fieldItem->ItemData().itemGrade));
+        ShowFindEffect(static_cast<int32_t>(M::FieldItemLookups::ItemData(*fieldItem).itemGrade));
     }
-    SetItemIcon(&fieldItem->ItemData());
-    Write(itemName, fieldItem->GetFieldCompleteName());
-    Write(itemPoint, fieldItem->GetFieldCompletePoint());
+    SetItemIcon(&M::FieldItemLookups::ItemData(*fieldItem));
+    Write(itemName, M::FieldItemLookups::GetFieldCompleteName(*fieldItem));
+    Write(itemPoint, M::FieldItemLookups::GetFieldCompletePoint(*fieldItem));
     SetBoxType(false, fieldItem->weaponAlmostBroken);
 }
 

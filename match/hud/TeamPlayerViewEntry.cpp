@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "engine/anim/Tween.h"
 #include "engine/runtime/SceneObject.h"
@@ -94,7 +95,7 @@ void TeamPlayerViewParent::SetLevel(int32_t lv)
 
 void TeamPlayerViewParent::UpdateMastery(int32_t weaponType, VeteranGrade veteranGrade)
 {
-    Write(topMastery, engine::Format("{0} {1}", WeaponTypeExtension::GetName(static_cast<QeE_WEAPON_TYPE>(weaponType)),
+    Write(topMastery, engine::Format("{0} {1}", WeaponTypeLookups::GetName(static_cast<QeE_WEAPON_TYPE>(weaponType)),
                                      VeteranGradeExtension::GetName(veteranGrade)));
 }
 

@@ -1,6 +1,7 @@
 #include "match/hud/TeamPlayerWidgets.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
@@ -75,7 +76,7 @@ void TeamPlayerEquipIcon::UpdateEqupStatus(const M::FieldItem* item, int32_t ite
         return;
     if (itemType == static_cast<int32_t>(ItemType::WEAPON))
         sprite->SetSpriteName(WeaponTypeExtension::GetIconName(static_cast<QeE_WEAPON_TYPE>(weaponType)));
-    sprite->SetColor(item->ItemData().GetEquipColor());
+    sprite->SetColor(M::FieldItemLookups::ItemData(*item).GetEquipColor());
 }
 
 // ---- TeamPlayerEquipments ----

@@ -1,5 +1,6 @@
 #include "match/hud/TeamViewParent.h"
 
+#include "data/lookups/TeamPlayerLookups.h"
 #include "match/Ingame.h"
 #include "match/hud/PanelTeamAlert.h"
 #include "match/hud/TeamAlertTypeExtension.h"
@@ -40,7 +41,7 @@ void TeamViewParent::InitPlayer(const std::vector<const TeamPlayer*>& players)
         if (entry == nullptr || player == nullptr)
             continue;
         entry->SetLastHP(player->hp);
-        entry->Init(player->userNumber, player->nickName, player->eventTexture(), player->level, player->weaponType,
+        entry->Init(player->userNumber, player->nickName, TeamPlayerLookups::eventTexture(*player), player->level, player->weaponType,
                     player->veteranGrade, player->isSlayer, player->equipments);
         entry->UpdateStatus(player->hp, player->totalHp, player->level, player->fieldType, player->weaponType,
                             player->veteranGrade, player->equipments);

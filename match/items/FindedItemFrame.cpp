@@ -1,6 +1,7 @@
 #include "match/items/FindedItemFrame.h"
 
 #include "data/GlobalConfig.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -79,8 +80,8 @@ void FindedItemFrame::SetItemInfo(const std::optional<Varnholt::Model::FieldItem
 void FindedItemFrame::SetItemBasic(const Varnholt::Model::FieldItem& fieldItem)
 {
     Bind();
-    const ItemData& row = fieldItem.ItemData();
-    SetText(_name, fieldItem.GetFieldCompleteName());
+    const ItemData& row = Varnholt::Model::FieldItemLookups::ItemData(fieldItem);
+    SetText(_name, Varnholt::Model::FieldItemLookups::GetFieldCompleteName(fieldItem));
     SetText(_desc, row.GetItemDesc());
     SetText(_type, row.GetItemTypeName());
     std::string point;

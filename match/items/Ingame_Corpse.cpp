@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
@@ -92,11 +93,11 @@ void CorpseInvenItem::SetInven(const M::FieldItem* fieldItem)
     }
     ItemInfo = *fieldItem;
     isEmpty = false;
-    const ::ItemData& row = ItemInfo.ItemData();
+    const ::ItemData& row = M::FieldItemLookups::ItemData(ItemInfo);
     SetItemIcon(&row);
     SetShown(_brokenMark, ItemInfo.weaponAlmostBroken);
     SetLabel(_name, engine::TryFormat("{0} x{1}", row.GetItemName(), ItemInfo.quantity).value_or(row.GetItemName()));
-    SetLabel(_point, ItemInfo.GetFieldCompletePoint());
+    SetLabel(_point, M::FieldItemLookups::GetFieldCompletePoint(ItemInfo));
     SetShown(_labelNone, false);
 }
 
@@ -319,7 +320,7 @@ void Ingame_Corpse::OnClickHaveItem(int32_t index)
             setFocusOff(i);
     }
     const M::Inventory* bag = Ingame::inst != nullptr ? Ingame::inst->player().GetInventory() : nullptr;
-    if (bag != nullptr && bag->IsAddableItem(slot.GetItemInfo()))
+    if (bag != nullptr && M::InventoryLookups::IsAddableItem(*bag, slot.GetItemInfo()))
     {
         ShowGetButton(slot.GetTransform(), index);
         SetShown(buttonMemory, false);

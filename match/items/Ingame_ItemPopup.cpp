@@ -2,6 +2,8 @@
 
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
@@ -157,7 +159,7 @@ void Ingame_ItemPopup::SetItemBasic(const std::optional<Varnholt::Model::FieldIt
     // even when this client's table does not know it.
     if (hand)
         _handOneItem = item->DeepCopy();
-    if (item->ItemData().code == 0)
+    if (M::FieldItemLookups::ItemData(*item).code == 0)
     {
         QeLogger::Log("[ItemPopUp.SetItemBasic] itemData is null");
         return;
@@ -166,15 +168,15 @@ void Ingame_ItemPopup::SetItemBasic(const std::optional<Varnholt::Model::FieldIt
     _showsFoundFrames = false;
     ShowBasicFrame(true);
     if (engine::ui::UILabel* name = _nameLabel.Get())
-        name->SetText(item->GetFieldCompleteName());
-    const ItemData& row = item->ItemData();
+        name->SetText(M::FieldItemLookups::GetFieldCompleteName(*item));
+    const ItemData& row = M::FieldItemLookups::ItemData(*item);
     if (engine::ui::UILabel* type = _typeLabel.Get())
         type->SetText(row.GetItemTypeName());
     if (Item_Properties* properties = _properties.Get())
     {
         properties->UpdateProperty(row.properties);
         // The level-growing offence of sub-type 2 has no row to show it on.
-        if (item->GetItemSubType() != M::ItemSubType::EVOLUTION)
+        if (M::FieldItemLookups::GetItemSubType(*item) != M::ItemSubType::EVOLUTION)
             properties->AddProperty(static_cast<int32_t>(std::floor(item->offenceAdd)), ItemBaseAbility::ITEM_AP);
         if (const auto defence = static_cast<int32_t>(std::floor(item->defenceAdd)); defence != 0)
             properties->AddProperty(defence, ItemBaseAbility::ITEM_DP);
@@ -186,7 +188,7 @@ void Ingame_ItemPopup::SetItemBasic(const std::optional<Varnholt::Model::FieldIt
 void Ingame_ItemPopup::SetTags(const Varnholt::Model::FieldItem& item)
 {
     RefreshOption();
-    const ItemData& row = item.ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(item);
     const PlayerContext* player = Player();
     if (const ItemOption navigator = ItemViewTags::NavigatorTag(row); navigator != ItemOption::NONE)
         AddOption(navigator);
@@ -199,7 +201,7 @@ void Ingame_ItemPopup::SetTags(const Varnholt::Model::FieldItem& item)
         else
         {
             const M::FieldItem* worn = player != nullptr ? player->GetEquipedFieldItem(row.itemType()) : nullptr;
-            if (worn == nullptr || worn->ItemData().valueScore < row.valueScore)
+            if (worn == nullptr || M::FieldItemLookups::ItemData(*worn).valueScore < row.valueScore)
                 AddOption(ItemOption::RECOMMAND);
         }
     }
@@ -210,7 +212,7 @@ void Ingame_ItemPopup::SetTags(const Varnholt::Model::FieldItem& item)
         {
             for (const M::FieldItem& other : inventory->FieldItems)
             {
-                const ItemData& otherRow = other.ItemData();
+                const ItemData& otherRow = M::FieldItemLookups::ItemData(other);
                 if (otherRow.itemType() != row.itemType() || other.item == item.item)
                     continue;
                 const int32_t value = otherRow.initialBundleQty == 0
@@ -252,7 +254,7 @@ void Ingame_ItemPopup::SetTag(int32_t index, ItemOption option)
         object->SetActive(option != ItemOption::NONE);
     if (engine::ui::UILabel* label = place.label.Get())
     {
-        label->SetText(option != ItemOption::NONE ? ItemOptionExtension::GetDesc(option) : std::string());
+        label->SetText(option != ItemOption::NONE ? ItemOptionLookups::GetDesc(option) : std::string());
         label->SetColor(ItemOptionExtension::GetColor(option));
     }
 }
@@ -297,7 +299,7 @@ void Ingame_ItemPopup::SetItemBtnStatus(PopupType popupType, const std::optional
         bool enabled = true;
         if (_selectedItem)
         {
-            const ItemData& row = _selectedItem->ItemData();
+            const ItemData& row = M::FieldItemLookups::ItemData(*_selectedItem);
             if (row.IsEquipable())
                 use = ItemUseType::Equip;
             else if (row.itemType() == ItemType::TRAP)
@@ -337,7 +339,7 @@ void Ingame_ItemPopup::SetItemBtnStatus(PopupType popupType, const std::optional
 
 bool Ingame_ItemPopup::IsUseButtonEnabled(const Varnholt::Model::FieldItem& item) const
 {
-    const ItemData& row = item.ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(item);
     bool enabled = true;
     if (ItemTypeExtension::IsCheckItemPopupButton(row.itemType()))
     {
@@ -363,7 +365,7 @@ bool Ingame_ItemPopup::IsUseButtonEnabled(const Varnholt::Model::FieldItem& item
 bool Ingame_ItemPopup::IsVeteranGrade(const Varnholt::Model::FieldItem& item)
 {
     LowVeteran = false;
-    const ItemData& row = item.ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(item);
     if (row.itemType() != ItemType::WEAPON)
         return true;
     const PlayerContext* player = Player();
@@ -453,7 +455,7 @@ void Ingame_ItemPopup::SetPreviewItemData(const std::optional<std::vector<Varnho
     _previewItem = itemList->front();
     // The craft list of the single find is ready before the walk ends; the next icon setting of
     // this row uses it once.
-    const ItemData& row = _previewItem->ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(*_previewItem);
     if (row.code == 0)
         return;
     (void)SetSItemAdditionalInfo(row);
@@ -694,7 +696,7 @@ bool Ingame_ItemPopup::InventoryTakes(const Varnholt::Model::FieldItem& item) co
 {
     const PlayerContext* player = Player();
     const M::Inventory* inventory = player != nullptr ? player->GetInventory() : nullptr;
-    return inventory != nullptr && inventory->IsAddableItem(item);
+    return inventory != nullptr && M::InventoryLookups::IsAddableItem(*inventory, item);
 }
 
 // ---- What the key and cursor control reads ----
@@ -876,7 +878,7 @@ void Ingame_ItemPopup::OnClickMakeItemPopup()
         return;
     }
     // The row is looked up afresh for the code: the held copy carries no row of its own.
-    const ItemData& row = _handOneItem->ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(*_handOneItem);
     if (row.code == 0)
     {
         QeLogger::LogError("[OnClickMakeItemPopup] itemData is null / item = {0}", _handOneItem->item);
@@ -910,14 +912,14 @@ void Ingame_ItemPopup::OnClickUseItem()
         QeLogger::Log("[Ingame_ItemPopup.OnClickUseItem] handOneItem is null");
         return;
     }
-    const ItemData& row = _handOneItem->ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(*_handOneItem);
     const PlayerContext* player = Player();
     const M::Equipments* equipments = player != nullptr ? player->GetEquipments() : nullptr;
     const auto refuse = [this](const char* key) { Vibration(LocalizationDB::Dynamic(key)); };
 
     if (row.code == M::Equipments::kSilencer || row.code == M::Equipments::kSilencerKit)
     {
-        if (equipments == nullptr || !equipments->IsUsableSilencer())
+        if (equipments == nullptr || !M::EquipmentsLookups::IsUsableSilencer(*equipments))
             return refuse("소음기는 총에만 장착할 수 있어.");
         if (equipments->UseSilencer(row.code))
             return refuse("이미 소음기가 부착돼있어.");
@@ -925,7 +927,7 @@ void Ingame_ItemPopup::OnClickUseItem()
     if (row.code == kNetworkPc && player != nullptr && player->currentFieldType == kPowCampField)
         return refuse("지금 그 아이템은 사용할 수 없어");
     if (row.itemType() == ItemType::AMMO && equipments != nullptr &&
-        equipments->GetProjectileQuantity() >= equipments->LoadableProjectileQuantity())
+        M::EquipmentsLookups::GetProjectileQuantity(*equipments) >= M::EquipmentsLookups::LoadableProjectileQuantity(*equipments))
         return refuse("장전할 수 없어");
     if (row.itemType() == ItemType::HEALTH_FOOD && player != nullptr && player->GetHealth() >= player->GetMaxHealth())
         return refuse("배불러서 더 먹을수 없어");
@@ -960,7 +962,7 @@ void Ingame_ItemPopup::CheckVeteranAlertOpen()
             if (Ingame_ItemPopup* popup = self.Get())
                 popup->OnClickUseItem();
         },
-        _handOneItem->ItemData());
+        M::FieldItemLookups::ItemData(*_handOneItem));
 }
 
 void Ingame_ItemPopup::OnClickDropItem()

@@ -1,5 +1,6 @@
 // The popup's actions in scripted scenes, where no match socket exists: the scripted player
 // context applies them on the device and the popup's status moves as a server reply would move it.
+#include "data/lookups/FieldCharacterLookups.h"
 #include "match/items/Ingame_ItemPopup.h"
 
 #include "core/QeLogger.h"
@@ -57,7 +58,7 @@ void Ingame_ItemPopup::UseItemLocally(ScenarioPlayerContext& player)
     {
         if (Ingame_Basic* basic = Ingame_Basic::Instance())
         {
-            const ItemData& row = item.ItemData();
+            const ItemData& row = M::FieldItemLookups::ItemData(item);
             const auto point = static_cast<float>(row.GetActivePoint());
             basic->ResultUseItem(&row, point, point);
         }
@@ -84,7 +85,7 @@ void Ingame_ItemPopup::DropItemLocally(ScenarioPlayerContext& player)
 void Ingame_ItemPopup::UnEquipItemLocally(ScenarioPlayerContext& player)
 {
     // The slot is the item's kind: scripted items need no instance code.
-    const ItemType slot = _handOneItem->ItemData().itemType();
+    const ItemType slot = M::FieldItemLookups::ItemData(*_handOneItem).itemType();
     if (!player.UnEquipItem(slot))
     {
         if (player.GetEquipedFieldItem(slot) != nullptr)

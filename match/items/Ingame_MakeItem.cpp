@@ -4,6 +4,7 @@
 #include "core/TouchGesture.h"
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
@@ -663,7 +664,7 @@ std::string Ingame_MakeItem::CompareEquipedItem(const ItemData& item) const
                                                        : nullptr;
     if (worn == nullptr)
         return LocalizationDB::StringFormat("[00B700]{1} {0} 증가", point, stat);
-    const int32_t equipped = worn->ItemData().GetActivePoint();
+    const int32_t equipped = M::FieldItemLookups::ItemData(*worn).GetActivePoint();
     if (point < equipped)
         return LocalizationDB::StringFormat("[FF0000]{1} {0} 감소", equipped - point, stat);
     if (point > equipped)

@@ -1,6 +1,7 @@
 #include "match/items/Ingame_RememberBox.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/ChildLookup.h"
 #include "match/Ingame.h"
@@ -52,11 +53,11 @@ void RememberBoxStruct::SetRememberItem(const Varnholt::Model::FieldItem* _SaveI
         return;
     }
     fieldItem = *_SaveItem;
-    SetItemIcon(&fieldItem->ItemData());
+    SetItemIcon(&Varnholt::Model::FieldItemLookups::ItemData(*fieldItem));
     if (engine::ui::UILabel* name = Label_Name.Get())
-        name->SetText(fieldItem->GetFieldCompleteName());
+        name->SetText(Varnholt::Model::FieldItemLookups::GetFieldCompleteName(*fieldItem));
     if (engine::ui::UILabel* point = Label_Point.Get())
-        point->SetText(fieldItem->GetFieldCompletePoint());
+        point->SetText(Varnholt::Model::FieldItemLookups::GetFieldCompletePoint(*fieldItem));
     SetBoxType(RememberBoxType::ITEM, fieldItem->weaponAlmostBroken);
 }
 

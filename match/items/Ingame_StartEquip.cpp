@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/ChildLookup.h"
@@ -195,7 +196,7 @@ void Ingame_StartEquip::SetRecommendUI(engine::SceneObject* selecter, QeE_WEAPON
     }
     if (selecter == nullptr)
         return;
-    const std::string kind = WeaponTypeExtension::GetName(weaponType);
+    const std::string kind = WeaponTypeLookups::GetName(weaponType);
     if (engine::ui::UILabel* recommend = ChildComponent<engine::ui::UILabel>(selecter, kRecommendLabel))
         recommend->SetText(Recommendation(textFormet, kind, Whole(familiarity)));
     if (GameDB::item == nullptr)

@@ -1,5 +1,6 @@
 #include "match/items/ItemPopup_Option.h"
 
+#include "data/lookups/MatchEnumLookups.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "match/items/ItemWidgetParts.h"
@@ -33,7 +34,7 @@ void ItemPopup_Option::SetTag(ItemOption option, const std::function<void(bool)>
             background->SetColor(ItemOptionExtension::GetColor(option));
         }
         if (engine::ui::UILabel* label = _label.Get())
-            label->SetText(ItemOptionExtension::GetDesc(option));
+            label->SetText(ItemOptionLookups::GetDesc(option));
     }
     if (callback)
         callback(shown);

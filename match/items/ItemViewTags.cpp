@@ -1,5 +1,6 @@
 #include "match/items/ItemViewTags.h"
 
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "match/Ingame.h"
 #include "match/items/Ingame_TreeNavigator.h"
@@ -23,7 +24,7 @@ const PlayerContext* Player()
 
 int64_t FoodWorth(const Varnholt::Model::FieldItem& food)
 {
-    const ItemData& row = food.ItemData();
+    const ItemData& row = Varnholt::Model::FieldItemLookups::ItemData(food);
     if (row.initialBundleQty == 0)
         return 0;
     return static_cast<int64_t>(food.quantity) * row.valueScore / row.initialBundleQty;
@@ -62,7 +63,7 @@ ItemOption EquipmentTag(const Varnholt::Model::FieldItem& item, const ItemData& 
     if (player == nullptr)
         return ItemOption::NONE;
     const Varnholt::Model::FieldItem* worn = player->GetEquipedFieldItem(row.itemType());
-    if (worn != nullptr && worn->ItemData().valueScore >= row.valueScore)
+    if (worn != nullptr && Varnholt::Model::FieldItemLookups::ItemData(*worn).valueScore >= row.valueScore)
         return ItemOption::NONE;
     return ItemOption::RECOMMAND;
 }
@@ -79,7 +80,7 @@ ItemOption FoodTag(const ItemData& row)
     {
         for (const Varnholt::Model::FieldItem& other : bag->FieldItems)
         {
-            const ItemData& otherRow = other.ItemData();
+            const ItemData& otherRow = Varnholt::Model::FieldItemLookups::ItemData(other);
             if (otherRow.itemTypeCode != row.itemTypeCode || other.item == row.code)
                 continue;
             best = std::max(best, FoodWorth(other));

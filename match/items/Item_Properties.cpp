@@ -1,6 +1,7 @@
 #include "match/items/Item_Properties.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/ItemBaseStatLookups.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/items/Item_PropertyItem.h"
 
@@ -50,13 +51,13 @@ void Item_Properties::UpdateProperty(const std::vector<ItemBaseStat>& stats)
             rows[i]->Disable();
             continue;
         }
-        if (properties[i].optionData() == nullptr)
+        if (ItemBaseStatLookups::optionData(properties[i]) == nullptr)
         {
             QeLogger::LogError("ItemOptionData is NULL!");
             rows[i]->Disable();
             continue;
         }
-        const auto [name, value] = properties[i].GetItemOptionLable();
+        const auto [name, value] = ItemBaseStatLookups::GetItemOptionLable(properties[i]);
         rows[i]->UpdateLabel(name, value);
     }
 }

@@ -1,5 +1,6 @@
 #include "match/items/Item_VeteranAlertPopup.h"
 
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/ui/UILabel.h"
@@ -92,7 +93,7 @@ void Item_VeteranAlertPopup::SetupPopup(std::function<void()> applyCallback, con
     {
         if (!names.empty())
             names += ", ";
-        names += WeaponTypeExtension::GetName(type);
+        names += WeaponTypeLookups::GetName(type);
     }
     if (engine::ui::UILabel* bottom = _bottomLabel.Get())
         bottom->SetText(LocalizationDB::StringFormat(BOTTOM_KEY, "[" + names + "]"));

@@ -1,22 +1,23 @@
 #include "match/presentation/BattleManager.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FightInfoLookups.h"
+#include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
 #include "match/Ingame.h"
-#include "engine/runtime/Time.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_EnemyInfo.h"
 #include "match/items/Ingame_Corpse.h"
-#include "match/state/GameContext.h"
-#include "match/state/IngameEventManager.h"
-#include "match/state/NotificationsQueueMananger.h"
-#include "match/state/PlayerContext.h"
-#include "model/records/PlayMode.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/BattleCharacter.h"
 #include "match/presentation/EffectManager.h"
 #include "match/presentation/EventEffect.h"
 #include "match/session/Ingame_Socket.h"
+#include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/NotificationsQueueMananger.h"
+#include "match/state/PlayerContext.h"
+#include "model/records/PlayMode.h"
 
 #include <utility>
 
@@ -224,9 +225,9 @@ void BattleManager::StartBattle(const FightList& fightInfoList, const M::FightIn
 
     const std::optional<M::FightInfo>& own = lines.own;
     const bool myUsesSkill = own && own->useCombatSkill();
-    _lastCombatSkill = myUsesSkill ? own->CombatSkillCode() : 0;
+    _lastCombatSkill = myUsesSkill ? M::FightInfoLookups::CombatSkillCode(*own) : 0;
     if (myUsesSkill)
-        Ingame_Socket::ShowSkillEffect(own->CombatSkillName());
+        Ingame_Socket::ShowSkillEffect(M::FightInfoLookups::CombatSkillName(*own));
 
     fight->sequence = StartRoutine(BattleSequence(FightWeak(fight), myFirst, myUsesSkill));
 
@@ -260,10 +261,10 @@ engine::Routine BattleManager::BattleSequence(FightWeak weak, bool myFirst, bool
         {
             for (const M::FightInfo& line : *fight->fightInfoList)
             {
-                if (!line.IsMyAttack() && !line.IsMyDefence())
+                if (!M::FightInfoLookups::IsMyAttack(line) && !M::FightInfoLookups::IsMyDefence(line))
                     continue;
                 Ingame::inst->eventManager().MakeActionLog(
-                    AllLogType::LOG, engine::Format("[C9C9C9]{0}[-]", line.GetActionLog()), "");
+                    AllLogType::LOG, engine::Format("[C9C9C9]{0}[-]", M::FightInfoLookups::GetActionLog(line)), "");
             }
         }
     }
@@ -405,14 +406,14 @@ void BattleManager::CheckAdditionalEffect(Fight& fight)
     const M::FightInfo& own = *fight.savedMyResult;
     if (Ingame::inst != nullptr)
     {
-        for (WoundType wound : own.woundList())
+        for (WoundType wound : M::FightInfoLookups::woundList(own))
             Ingame::inst->player().AddWound(wound);
-        if (own.weaponDestroyed())
+        if (M::FightInfoLookups::weaponDestroyed(own))
             Ingame::inst->player().RemoveEquipment(ItemType::WEAPON);
     }
-    if (own.weaponDestroyed())
+    if (M::FightInfoLookups::weaponDestroyed(own))
         AddBanner(EventEffectType::BROKEN_WEAPON);
-    if (own.weaponAlmostBroken())
+    if (M::FightInfoLookups::weaponAlmostBroken(own))
         AddBanner(EventEffectType::HALF_BROKEN_WEAPON);
 }
 

@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/MonsterDB.h"
 #include "engine/anim/Animator.h"
@@ -347,7 +348,7 @@ engine::Routine IngameSkinRenderer::_Hit(BattleUserInfo enemyInfo, AttackResultA
         bool silencer = false;
         if (mode == Mode::REAL && Ingame::inst != nullptr)
             if (const Varnholt::Model::Equipments* equipments = Ingame::inst->player().GetEquipments())
-                silencer = equipments->IsAvailableSilencer();
+                silencer = Varnholt::Model::EquipmentsLookups::IsAvailableSilencer(*equipments);
         effects->OnStartAttackEffect(attributes.weaponType, silencer);
     }
     if (DamageEffect* damage = DamageEffect::Instance())

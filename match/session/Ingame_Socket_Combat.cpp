@@ -1,4 +1,6 @@
 #include "core/QeLogger.h"
+#include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/FightInfoLookups.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/Time.h"
@@ -188,11 +190,11 @@ void Ingame_Socket::ProcessAttackResult(M::ActionResult& actionResult, QeE_WEAPO
     if (BattleManager* battle = BattleManager::Instance())
     {
         battle->UpdateEnemy(opponent);
-        battle->StartBattle(actionResult.fightInfoList, actionResult.myFightResult(),
-                            actionResult.enemyFightResult(), actionResult.items, weapon);
+        battle->StartBattle(actionResult.fightInfoList, M::ActionResultLookups::myFightResult(actionResult),
+                            M::ActionResultLookups::enemyFightResult(actionResult), actionResult.items, weapon);
     }
 
-    const M::FightInfo* own = actionResult.myFightResult();
+    const M::FightInfo* own = M::ActionResultLookups::myFightResult(actionResult);
     if (own != nullptr && own->IsDead() && actionResult.me &&
         actionResult.me->characterStatus == M::CharacterStatus::DEAD)
     {
@@ -282,7 +284,7 @@ void Ingame_Socket::ShowEventEffect(const M::DamagedByUserAttack& attack)
     if (banners == nullptr || !attack.enemyInformation || !attack.fightInfoList || attack.fightInfoList->empty())
         return;
 
-    const M::FightInfo* combat = attack.enemyFightResult();
+    const M::FightInfo* combat = M::DamagedByUserAttackLookups::enemyFightResult(attack);
     const M::FightInfo* chosen = nullptr;
     EventEffectType type = EventEffectType::ATTACKED;
     int32_t skill = 0;
@@ -292,16 +294,16 @@ void Ingame_Socket::ShowEventEffect(const M::DamagedByUserAttack& attack)
                             combat->fightResultType == M::FightResultType::DEAD;
         if (combat->attacker()->isCritical() && landed)
             type = EventEffectType::ATTACKED_CRITICAL;
-        skill = combat->CombatSkillCode();
+        skill = M::FightInfoLookups::CombatSkillCode(*combat);
         chosen = combat;
     }
-    else if (const M::FightInfo* cast = attack.enemyCast())
+    else if (const M::FightInfo* cast = M::DamagedByUserAttackLookups::enemyCast(attack))
     {
         // Reached only by a notice without the attacker's combat line, which step 4 then stops.
-        const SkillData* data = cast->CastSkillData();
+        const SkillData* data = M::FightInfoLookups::CastSkillData(*cast);
         if (data != nullptr && data->holder == SkillHolder::ITEM)
             type = EventEffectType::ATTACKED_ITEMSKILL;
-        skill = cast->CastSkillCode();
+        skill = M::FightInfoLookups::CastSkillCode(*cast);
         chosen = cast;
     }
     else
@@ -316,7 +318,7 @@ void Ingame_Socket::ShowEventEffect(const M::DamagedByUserAttack& attack)
     const int32_t skin = attacker != nullptr ? attacker->charSkinType : 0;
     const M::HealthStatus health =
         chosen->defender() != nullptr ? chosen->defender()->healthStatus : M::HealthStatus::NONE;
-    banners->AddNewEventEffect(type, skin, chosen->GetColorAttackName(),
+    banners->AddNewEventEffect(type, skin, M::FightInfoLookups::GetColorAttackName(*chosen),
                                static_cast<int32_t>(std::trunc(chosen->totalDamage)), skill, combat->hitSuccess);
     if (Ingame::inst != nullptr)
     {

@@ -1,4 +1,5 @@
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "match/Ingame.h"
@@ -273,7 +274,7 @@ void Ingame_Socket::MixMyItem(int32_t materialCode1, int32_t materialCode2, int3
                  popup->SetItemBtnStatus(Ingame_ItemPopup::PopupType::Inventory, made);
                  popup->openPopup();
              }
-             const ::ItemData& target = made.ItemData();
+             const ::ItemData& target = M::FieldItemLookups::ItemData(made);
              if (target.itemType() == ItemType::WEAPON && static_cast<int32_t>(target.itemGrade) > 1)
                  MakeActionLog(LocalizationDB::Dynamic("무기 제작 보너스"));
              if (EffectManager* effects = EffectManager::Instance())

@@ -1,4 +1,5 @@
 #include "core/QeLogger.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "engine/text/Format.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
@@ -72,7 +73,7 @@ void Send(Ingame_Socket& facade, const WeaponCommand& command)
 void Ingame_Socket::SendAdminFamiliarty(QeE_WEAPON_TYPE type, int32_t addPonit)
 {
     const std::string format = addPonit >= 1 ? "[Admin] {0} 숙련도 +{1} 증가!" : "[Admin] {0} 숙련도 {1} 감소";
-    const std::string line = engine::Format(format, WeaponTypeExtension::GetName(type), addPonit);
+    const std::string line = engine::Format(format, WeaponTypeLookups::GetName(type), addPonit);
     (void)kAdminFamiliarity.Send(*this, LogThenApply(line), type, addPonit);
 }
 

@@ -12,6 +12,7 @@
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/BattleApi.h"
 #include "services/QeGameManager.h"
@@ -173,7 +174,7 @@ LatencyBattleResultModel Ingame_Socket::GetLaytencyLog() const
     const int32_t latencyCount = TessLatencyLogger::GetCount();
     const int32_t pingCount = ping != nullptr ? ping->GetCount() : 0;
     return LatencyBattleResultModel(
-        user != nullptr ? user->userNum : 0, TessLatencyLogger::GetMax(),
+        user != nullptr ? user->userNum : 0, ApiConstants::RootHttpsUrl(), TessLatencyLogger::GetMax(),
         latencyCount > 0 ? TessLatencyLogger::GetMin() : 0, TessLatencyLogger::GetAvg(), latencyCount,
         ping != nullptr ? ping->GetMax() : 0, pingCount > 0 ? ping->GetMin() : 0,
         ping != nullptr ? ping->GetAvg() : 0, pingCount, TessLatencyLogger::disconnectCount);

@@ -1,4 +1,6 @@
 #include "core/QeLogger.h"
+#include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/MapRecordsLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
@@ -79,8 +81,8 @@ void Ingame_Socket::EnqueueSearchResult(M::SearchResult result)
     // it applied now.
     const bool urgent =
         SearchResultList.empty() &&
-        ((result.searchResultType == BattleSearchResultType::ENCOUNTER_ENEMY && result.enemyFightResult() != nullptr &&
-          result.EnemyFirstAttck()) ||
+        ((result.searchResultType == BattleSearchResultType::ENCOUNTER_ENEMY && M::ActionResultLookups::enemyFightResult(result) != nullptr &&
+          M::ActionResultLookups::EnemyFirstAttck(result)) ||
          result.searchResultType == BattleSearchResultType::TRAP);
     if (urgent)
     {
@@ -123,7 +125,7 @@ void Ingame_Socket::DrainStaleSearchResult(const M::SearchResult& stale)
     case BattleSearchResultType::TRAP:
         if (Ingame_Basic::Instance() != nullptr)
         {
-            const std::string trapName = stale.trap ? stale.trap->ItemData().GetItemName() : std::string();
+            const std::string trapName = stale.trap ? M::InstalledTrapLookups::ItemData(*stale.trap).GetItemName() : std::string();
             const std::string format = "[트랩] {0}에 의해 {1}의 피해를 입었습니다";
             MakeActionLog(engine::TryFormat(format, trapName, stale.damage).value_or(format));
         }

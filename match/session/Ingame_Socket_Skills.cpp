@@ -1,6 +1,8 @@
 #include "core/QeLogger.h"
 #include "core/Skill.h"
 #include "data/GameDB.h"
+#include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/FightInfoLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
@@ -294,7 +296,7 @@ void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t we
         }
     }
 
-    const std::string activeFieldName = result.activeFieldName();
+    const std::string activeFieldName = M::UseFieldSkillResultLookups::activeFieldName(result);
     if (!activeFieldName.empty())
     {
         if (auto* useItem = ctx.Casting<CharacterSkillContext_UseItem>())
@@ -303,7 +305,7 @@ void Ingame_Socket::ApplyFieldSkillResult(CharacterSkillContext& ctx, int32_t we
 
     if (result.fightInfoList)
         for (const M::FightInfo& fight : *result.fightInfoList)
-            MakeActionLog(Grey(fight.GetActionLog()));
+            MakeActionLog(Grey(M::FightInfoLookups::GetActionLog(fight)));
 
     if (skill.skillActivateType() == SkillActivateType::Field && skill.castingTime < 1 &&
         skill.skillLogNotiType != SkillLogNotiType::Cast_Effect)

@@ -1,5 +1,7 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
@@ -86,7 +88,7 @@ float TrinketSeconds(ItemBaseAbility option)
     const M::FieldItem* trinket = Ingame::inst->player().GetEquipedFieldItem(ItemType::TRINKET);
     if (trinket == nullptr)
         return 0.0f;
-    const ItemBaseStat* stat = trinket->ItemData().GetItemOption(option);
+    const ItemBaseStat* stat = M::FieldItemLookups::ItemData(*trinket).GetItemOption(option);
     return stat != nullptr ? stat->value : 0.0f;
 }
 
@@ -120,7 +122,7 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
     if (type == ItemType::HEALTH_FOOD || type == ItemType::STAMINA_FOOD)
     {
         const std::optional<std::vector<int32_t>> debuffs =
-            ItemTypeExtension::GetRecoveryDebuff(type, *itemData);
+            ItemTypeLookups::GetRecoveryDebuff(type, *itemData);
         if (debuffs && !debuffs->empty() && Ingame::inst != nullptr &&
             Ingame::inst->player().IsContainEffectAtLeast(*debuffs))
         {
@@ -282,7 +284,7 @@ void Ingame_Socket::RequestUseItem(const ItemData& itemData, const std::string& 
                  if (Ingame::inst != nullptr)
                      if (const M::FieldItem* weapon =
                              Ingame::inst->player().GetEquipedFieldItem(ItemType::WEAPON))
-                         weaponName = weapon->ItemData().GetItemColorName();
+                         weaponName = M::FieldItemLookups::ItemData(*weapon).GetItemColorName();
                  const std::string key =
                      "useitem/strengthen_" +
                      std::string(engine::Enum<M::WeaponEnhanceResult>::Name(*result.weaponEnhanceResult));

@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
@@ -59,9 +60,9 @@ bool CanRefill(const PlayerContext& player, QeE_WEAPON_TYPE weaponType, M::Loada
     const M::Equipments& worn = Worn(player);
     const M::FieldItem* weapon = WornItem(worn, ItemType::WEAPON);
     const M::FieldItem* trinket = WornItem(worn, ItemType::TRINKET);
-    const bool weaponLoads = weapon != nullptr && weapon->ItemData().weaponType == weaponType;
-    const bool trinketLoads = trinket != nullptr && trinket->ItemData().itemType() == ItemType::TRINKET &&
-                              trinket->ItemData().loadableType == ammunition;
+    const bool weaponLoads = weapon != nullptr && M::FieldItemLookups::ItemData(*weapon).weaponType == weaponType;
+    const bool trinketLoads = trinket != nullptr && M::FieldItemLookups::ItemData(*trinket).itemType() == ItemType::TRINKET &&
+                              M::FieldItemLookups::ItemData(*trinket).loadableType == ammunition;
     if (!weaponLoads && !trinketLoads)
         return false;
     int64_t loaded = 0;
@@ -69,12 +70,12 @@ bool CanRefill(const PlayerContext& player, QeE_WEAPON_TYPE weaponType, M::Loada
     if (weaponLoads)
     {
         loaded += weapon->loadingQuantity;
-        capacity += weapon->ItemData().loadingCapacity;
+        capacity += M::FieldItemLookups::ItemData(*weapon).loadingCapacity;
     }
     if (trinketLoads)
     {
         loaded += trinket->loadingQuantity;
-        capacity += trinket->ItemData().loadingCapacity;
+        capacity += M::FieldItemLookups::ItemData(*trinket).loadingCapacity;
     }
     return loaded < capacity;
 }
@@ -300,14 +301,14 @@ bool CharacterSkillContext_FirstContact::CheckEnable(const BattleUserInfo* attac
 
 bool CharacterSkillContext_BreakingBall::CheckEnable(const BattleUserInfo* attackTarget) const
 {
-    return BaseCheckEnable(attackTarget) && Worn(Player()).GetEquipedWeaponType() == QeE_WEAPON_TYPE::THROW;
+    return BaseCheckEnable(attackTarget) && M::EquipmentsLookups::GetEquipedWeaponType(Worn(Player())) == QeE_WEAPON_TYPE::THROW;
 }
 
 bool CharacterSkillContext_ExceptThrow::CheckEnable(const BattleUserInfo* attackTarget) const
 {
     const M::FieldItem* weapon = WornItem(Worn(Player()), ItemType::WEAPON);
     return BaseCheckEnable(attackTarget) && weapon != nullptr &&
-           weapon->ItemData().weaponType != QeE_WEAPON_TYPE::THROW;
+           M::FieldItemLookups::ItemData(*weapon).weaponType != QeE_WEAPON_TYPE::THROW;
 }
 
 bool CharacterSkillContext_DoubleBarreled::CheckEnable(const BattleUserInfo* attackTarget) const
@@ -315,9 +316,9 @@ bool CharacterSkillContext_DoubleBarreled::CheckEnable(const BattleUserInfo* att
     const M::Equipments& worn = Worn(Player());
     const M::FieldItem* weapon = WornItem(worn, ItemType::WEAPON);
     if (!BaseCheckEnable(attackTarget) || weapon == nullptr ||
-        weapon->ItemData().weaponType != QeE_WEAPON_TYPE::GUN)
+        M::FieldItemLookups::ItemData(*weapon).weaponType != QeE_WEAPON_TYPE::GUN)
         return false;
-    return !weapon->ItemData().IsMagazineItem() || worn.GetProjectileQuantity() > 1;
+    return !M::FieldItemLookups::ItemData(*weapon).IsMagazineItem() || M::EquipmentsLookups::GetProjectileQuantity(worn) > 1;
 }
 
 bool CharacterSkillContext_MissileWeapon::CheckEnable(const BattleUserInfo* attackTarget) const
@@ -328,10 +329,10 @@ bool CharacterSkillContext_MissileWeapon::CheckEnable(const BattleUserInfo* atta
     const M::FieldItem* weapon = WornItem(worn, ItemType::WEAPON);
     if (weapon == nullptr)
         return false;
-    const QeE_WEAPON_TYPE type = weapon->ItemData().weaponType;
-    const int32_t loaded = worn.GetProjectileQuantity();
+    const QeE_WEAPON_TYPE type = M::FieldItemLookups::ItemData(*weapon).weaponType;
+    const int32_t loaded = M::EquipmentsLookups::GetProjectileQuantity(worn);
     if (type == QeE_WEAPON_TYPE::GUN)
-        return !weapon->ItemData().IsMagazineItem() || loaded > 0;
+        return !M::FieldItemLookups::ItemData(*weapon).IsMagazineItem() || loaded > 0;
     if (type == QeE_WEAPON_TYPE::BOW)
         return loaded > 0;
     return type == QeE_WEAPON_TYPE::THROW;
@@ -356,12 +357,12 @@ bool CharacterSkillContext_FindItem::CheckEnable(const BattleUserInfo* attackTar
     if (bag.hasEmptyInven())
         return BaseCheckEnable(attackTarget);
     const int32_t item = GetFindItem();
-    return GameDB::TableOf(GameDB::item).Find(item).code != 0 && bag.FindAvailableItem(item) != nullptr;
+    return GameDB::TableOf(GameDB::item).Find(item).code != 0 && M::InventoryLookups::FindAvailableItem(bag, item) != nullptr;
 }
 
 bool CharacterSkillContext_Drone::CheckEnable(const BattleUserInfo*) const
 {
-    return Bag(Player()).HaveWeaponType(RequireWeaponType());
+    return M::InventoryLookups::HaveWeaponType(Bag(Player()), RequireWeaponType());
 }
 
 ItemType CharacterSkillContext_Drone::RequireItemType() const
@@ -377,7 +378,7 @@ QeE_WEAPON_TYPE CharacterSkillContext_Drone::RequireWeaponType() const
 bool CharacterSkillContext_CallOfVirovo::CheckEnable(const BattleUserInfo*) const
 {
     const M::FieldItem* weapon = WornItem(Worn(Player()), ItemType::WEAPON);
-    if (weapon == nullptr || weapon->ItemData().childItemList.empty())
+    if (weapon == nullptr || M::FieldItemLookups::ItemData(*weapon).childItemList.empty())
         return false;
     return BaseCheckEnable(nullptr);
 }
@@ -385,9 +386,9 @@ bool CharacterSkillContext_CallOfVirovo::CheckEnable(const BattleUserInfo*) cons
 std::string CharacterSkillContext_CallOfVirovo::GetPanelTitle() const
 {
     const M::FieldItem* weapon = WornItem(Worn(Player()), ItemType::WEAPON);
-    if (weapon != nullptr && !weapon->ItemData().childItemList.empty())
+    if (weapon != nullptr && !M::FieldItemLookups::ItemData(*weapon).childItemList.empty())
     {
-        const ItemData& next = GameDB::TableOf(GameDB::item).Find(weapon->ItemData().childItemList.front());
+        const ItemData& next = GameDB::TableOf(GameDB::item).Find(M::FieldItemLookups::ItemData(*weapon).childItemList.front());
         if (next.childItemList.empty())
             return LocalizationDB::Dynamic(engine::Format("Skill_PanelTitle/{0}_sub", GetSkillId()));
     }

@@ -1,4 +1,5 @@
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "match/Ingame.h"
 #include "match/state/GameContext.h"
@@ -37,7 +38,7 @@ bool PlayerContext::IsReservedForeverRestriction() const
 
 void PlayerContext::UpdateFamiliarity(QeE_WEAPON_TYPE weaponType, float value)
 {
-    Record().SetFamilarityValue(weaponType, value);
+    M::FieldCharacterLookups::SetFamilarityValue(Record(), weaponType, value);
     _eventManager->UpdateEquipFamiliarity(weaponType, value);
 }
 

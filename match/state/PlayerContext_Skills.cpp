@@ -1,5 +1,6 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 using Varnholt::Model::SkillStatus;
+using Varnholt::Model::SkillStatusLookups;
 using Varnholt::Model::StatusEffect;
 
 void PlayerContext::Init()
@@ -45,7 +47,7 @@ void PlayerContext::Init()
         }
     for (const SkillStatus& status : record.skillStatusList)
     {
-        const SkillData* row = status.skillData();
+        const SkillData* row = SkillStatusLookups::skillData(status);
         if (row != nullptr && row->holder == SkillHolder::ITEM)
             AddItemSkillContext(status);
     }
@@ -130,7 +132,7 @@ void PlayerContext::UpdateSkillCooltime(const std::vector<SkillStatus>& statuses
 
 void PlayerContext::AddItemSkillContext(const SkillStatus& status)
 {
-    const SkillData* row = status.skillData();
+    const SkillData* row = SkillStatusLookups::skillData(status);
     if (row == nullptr)
     {
         QeLogger::LogWarning("[PlayerContext.AddItemSkillContext] no skill row for {0}", status.skillId);

@@ -1,3 +1,4 @@
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "match/state/PlayerContext.h"
 
@@ -27,13 +28,13 @@ bool PlayerContext::IsHaveItem(const ItemData& item) const
 QeE_WEAPON_TYPE PlayerContext::GetEquipedWeaponType() const
 {
     const M::FieldItem* weapon = GetEquipedFieldItem(ItemType::WEAPON);
-    return weapon != nullptr ? weapon->ItemData().weaponType : kDefaultWeaponType;
+    return weapon != nullptr ? M::FieldItemLookups::ItemData(*weapon).weaponType : kDefaultWeaponType;
 }
 
 M::ItemSubType PlayerContext::GetEquipedWeaponSubType() const
 {
     const M::FieldItem* weapon = GetEquipedFieldItem(ItemType::WEAPON);
-    return weapon != nullptr ? weapon->GetItemSubType() : M::ItemSubType::NONE;
+    return weapon != nullptr ? M::FieldItemLookups::GetItemSubType(*weapon) : M::ItemSubType::NONE;
 }
 
 QeE_WEAPON_TYPE PlayerContext::GetUsedWeaponType() const
@@ -65,7 +66,7 @@ float PlayerContext::GetFamiliarity(QeE_WEAPON_TYPE weaponType) const
 
 VeteranGrade PlayerContext::GetVeteranGrade(QeE_WEAPON_TYPE weaponType) const
 {
-    return fieldCharacter ? fieldCharacter->GetVeteranGradeByWeaponType(weaponType) : VeteranGrade::NONE;
+    return fieldCharacter ? M::FieldCharacterLookups::GetVeteranGradeByWeaponType(*fieldCharacter, weaponType) : VeteranGrade::NONE;
 }
 
 QeE_WEAPON_TYPE PlayerContext::GetEquipFamiliarity() const
@@ -80,8 +81,8 @@ QeE_WEAPON_TYPE PlayerContext::GetEquipFamiliarity() const
         const M::LoadableType projectile =
             used == QeE_WEAPON_TYPE::BOW ? M::LoadableType::ARROW : M::LoadableType::BULLET;
         const M::FieldItem* weapon = GetEquipedFieldItem(ItemType::WEAPON);
-        if (weapon != nullptr && weapon->ItemData().loadableType == projectile &&
-            equipments->GetProjectileQuantity() == 0)
+        if (weapon != nullptr && M::FieldItemLookups::ItemData(*weapon).loadableType == projectile &&
+            M::EquipmentsLookups::GetProjectileQuantity(*equipments) == 0)
             return QeE_WEAPON_TYPE::BLUNT;
         return used;
     }

@@ -1,3 +1,4 @@
+#include "data/lookups/FieldCharacterLookups.h"
 #include "match/state/PlayerContext.h"
 
 #include "core/QeLogger.h"
@@ -75,7 +76,7 @@ bool ScenarioPlayerContext::SubItem(int32_t itemCode)
 
 bool ScenarioPlayerContext::EquipItem(const M::FieldItem& item)
 {
-    const ItemType kind = item.ItemData().itemType();
+    const ItemType kind = M::FieldItemLookups::ItemData(item).itemType();
     const auto slot = static_cast<int32_t>(kind);
     M::Equipments worn = equipments.value_or(M::Equipments{});
     std::optional<M::FieldItem> previous;
@@ -121,7 +122,7 @@ bool ScenarioPlayerContext::UnEquipItem(ItemType itemType)
 
 bool ScenarioPlayerContext::UseItem(const M::FieldItem& item)
 {
-    const ItemData& row = item.ItemData();
+    const ItemData& row = M::FieldItemLookups::ItemData(item);
     if (row.IsEquipable())
     {
         // Counted as used whatever the swap answered, as the server's use of a worn item is.

@@ -1,4 +1,7 @@
 #include "core/QeLogger.h"
+#include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MapRecordsLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
@@ -89,7 +92,7 @@ void ShowTrap(const M::SearchResult& result)
     }
     if (Ingame_Monologue* mono = Monologue())
         mono->ShowMonoLogueByType(M::UserEventType::Search_Trap);
-    const ::ItemData* trapItem = result.trap ? &result.trap->ItemData() : nullptr;
+    const ::ItemData* trapItem = result.trap ? &M::InstalledTrapLookups::ItemData(*result.trap) : nullptr;
     const std::string trapName = trapItem != nullptr ? trapItem->GetItemColorName() : std::string();
     const std::string text = LocalizationDB::Dynamic("트랩밟음");
     ActionLog(engine::TryFormat(text, trapName, damage).value_or(text));
@@ -141,7 +144,7 @@ void ShowFoundItems(const M::SearchResult& result)
     if (items.size() == 1)
     {
         if (EffectManager* effects = EffectManager::Instance())
-            effects->OnStartFindItem(items.front().ItemData().itemGrade);
+            effects->OnStartFindItem(M::FieldItemLookups::ItemData(items.front()).itemGrade);
     }
 }
 // The opponent of an encounter with another player: the record the result carried (filed first
@@ -193,7 +196,7 @@ void StartEncounter(const M::SearchResult& result)
     const BattleUserInfo opponent = result.searchResultType == BattleSearchResultType::ENCOUNTER_ENEMY
                                         ? EnemyOpponent(result)
                                         : MonsterOpponent(result);
-    battle->Encounter(result.fightInfoList, result.myFightResult(), result.enemyFightResult(), result.items,
+    battle->Encounter(result.fightInfoList, M::ActionResultLookups::myFightResult(result), M::ActionResultLookups::enemyFightResult(result), result.items,
                       opponent);
 }
 

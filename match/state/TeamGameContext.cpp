@@ -1,6 +1,7 @@
 #include "match/state/TeamGameContext.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "match/state/IngameEventManager.h"
 
 #include <algorithm>
@@ -164,9 +165,9 @@ void TeamGameContext::UpdateMe(const M::FieldCharacter& me)
     if (me.equipments)
     {
         mine->equipments = me.equipments;
-        const QeE_WEAPON_TYPE weapon = me.equipments->GetEquipedWeaponType();
+        const QeE_WEAPON_TYPE weapon = M::EquipmentsLookups::GetEquipedWeaponType(*me.equipments);
         mine->weaponType = static_cast<int32_t>(weapon);
-        mine->veteranGrade = me.GetVeteranGradeByWeaponType(weapon);
+        mine->veteranGrade = M::FieldCharacterLookups::GetVeteranGradeByWeaponType(me, weapon);
     }
     mine->isSlayer = me.isSlayer;
     mine->characterKillCount = me.characterKillCount;
@@ -271,5 +272,5 @@ bool TeamGameContext::IsAddableTeamItem(int32_t itemCode)
         _teamInventory.emplace_back(_myUserNum);
         own = std::prev(_teamInventory.end());
     }
-    return own->IsAddable(itemCode);
+    return M::TeamInvenBoxLookups::IsAddable(*own, itemCode);
 }

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-class SkillData;
-
 namespace Varnholt::Model
 {
 
@@ -23,8 +21,6 @@ struct UserPotentialSkill
     // The end of use: now plus the remaining milliseconds.
     void SetExpiredTime();
     const std::optional<engine::json::Instant>& GetExpiredTime() const { return _expiredTime; }
-    // The skill row; null when the table has none. Valid within the calling frame.
-    const SkillData* GetSkillData() const;
 
 private:
     std::optional<engine::json::Instant> _expiredTime;
@@ -43,11 +39,6 @@ struct UserCollection
     std::optional<engine::json::Instant> createDtm;
     std::optional<engine::json::Instant> updateDtm;
     std::optional<engine::json::Instant> rewardDtm;
-
-    // The collection exists, its reward is not taken and every skin it lists is owned.
-    bool IsAnyReward() const;
-    // Sort key: 1 reward ready, 2 still collecting, 3 rewarded.
-    int32_t GetCompare() const;
 };
 VH_JSON_RECORD(UserCollection, (userNum, "unm"), (collection, "scd"), (value, "vl"), (rewarded, "rwd"),
                (createDtm, "cdtm"), (updateDtm, "udtm"), (rewardDtm, "rdtm"))

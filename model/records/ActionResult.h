@@ -14,8 +14,6 @@
 #include <string_view>
 #include <vector>
 
-class SkillData;
-
 namespace Varnholt::Model
 {
 
@@ -68,24 +66,6 @@ struct ActionResult
     float monsterMaxHealth = 0.0f;
     float monsterSignedHealth = 0.0f;
     std::optional<EnemyInfomation> enemyInformation;
-
-    // The row of the skill that fired; null for 0 or a skill the table lacks.
-    const SkillData* skillData() const;
-
-    // The first weapon blow of the player (attacker mine, Normal or Combat), the first such blow
-    // taken by the player, and the first cast taken by the player; null when there is none. While
-    // a match socket exists the player is this reply's `me` (the match contexts' nickname when
-    // the reply carries no character); without one, and for the cast always, the match contexts'.
-    // Pointers into fightInfoList, valid while this record is unchanged.
-    const FightInfo* myFightResult() const;
-    const FightInfo* enemyFightResult() const;
-    const FightInfo* enemyCast() const;
-    // Whether the player's blow comes first; false with a warning when neither side struck.
-    bool MyFirstAttck() const;
-    bool EnemyFirstAttck() const;
-
-private:
-    std::string MyNickname() const;
 };
 VH_JSON_RECORD(ActionResult, (receiveTime), (me), (exp), (clue), (restrictRemainSec), (shiftFieldCoolTime),
                (memoryFieldItem), (memoryFieldItemCount), (trap), (deadReasonResult), (hackResult), (items),
@@ -135,9 +115,6 @@ struct UseFieldSkillResult : ActionResult
     std::optional<int32_t> lastMoveLocation;
     // The map areas the skill acted on.
     std::optional<std::vector<int32_t>> fieldType;
-
-    // The names of those areas (areas without a row skipped), joined by ", ".
-    std::string activeFieldName() const;
 };
 VH_JSON_RECORD_DERIVED(UseFieldSkillResult, ActionResult, (openMap), (trapExists), (fieldSkillResult),
                        (skillStatus), (releaseDamage), (releaseResultDamage), (enemyInformations),
@@ -162,14 +139,8 @@ struct DamagedByUserAttack
     std::string targetName;
     bool hitSuccess = false;
 
-    // As for ActionResult, always judged by the match contexts' nickname.
-    const FightInfo* myFightResult() const;
-    const FightInfo* enemyFightResult() const;
-    const FightInfo* enemyCast() const;
     // The attacker's weapon when the attack began; 0 (fists) when not sent.
     int32_t GetEnemyWeaponItem() const { return beginEnemyWeapon.value_or(0); }
-    // Its name, or "주먹" (fists) for 0.
-    std::string GetEnemyWeaponItemName() const;
 };
 VH_JSON_RECORD(DamagedByUserAttack, (enemyNickname), (equipments), (characterAbility), (enemyInformation),
                (fightInfoList), (items), (beginEnemyWeapon), (characterOffence), (characterDefence),

@@ -1,11 +1,6 @@
 #include "model/records/BattleHistory.h"
 
 #include "engine/json/Record.h"
-#include "core/QeColorUtil.h"
-#include "data/GameDB.h"
-#include "data/tables/PerkDB.h"
-#include "data/text/LocalizationDB.h"
-#include "model/records/PlayMode.h"
 
 #include <cmath>
 
@@ -31,21 +26,6 @@ std::vector<int32_t> BattleHistory::GetEquipmentList() const
     return {weapon, head, arm, chest, leg, trinket};
 }
 
-const PerkData* BattleHistory::GetPerkData() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(mainPerk);
-}
-
-const PerkData* BattleHistory::GetFirstAchievementPerkData() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(firstPerk);
-}
-
-const PerkData* BattleHistory::GetSecondAchievementPerkData() const
-{
-    return GameDB::TableOf(GameDB::perk).GetPerkData(secondPerk);
-}
-
 void BattleHistory::GetTopFamiliarity(QeE_WEAPON_TYPE& type, float& familiarity) const
 {
     type = QeE_WEAPON_TYPE::NONE;
@@ -62,32 +42,6 @@ void BattleHistory::GetTopFamiliarity(QeE_WEAPON_TYPE& type, float& familiarity)
             type = family;
             familiarity = value;
         }
-    }
-}
-
-std::pair<std::string, engine::Rgba32> BattleHistory::GetBattleTagInfo() const
-{
-    const auto mode = static_cast<PlayMode>(gameMode);
-    switch (mode)
-    {
-    case PlayMode::HIDDEN:
-        return {LocalizationDB::Dynamic("비공개"), QeColorUtil::PRIVATE_TAG};
-    case PlayMode::AI:
-        return {LocalizationDB::Dynamic("싱글"), QeColorUtil::SINGLE_TAG};
-    case PlayMode::NORMAL:
-        return {LocalizationDB::Dynamic("도감일반"), QeColorUtil::NORMAL_TAG};
-    case PlayMode::RANK:
-        return {LocalizationDB::Dynamic(upgrade ? "Promotion_System_01" : "랭크"), QeColorUtil::RANK_TAG};
-    case PlayMode::TEAM:
-        return {LocalizationDB::Dynamic("팀대전"), QeColorUtil::TEAM_TAG};
-    case PlayMode::TEAM_PRIVATE:
-        return {PlayModeExtension::GetName(mode), QeColorUtil::PRIVATE_TAG};
-    case PlayMode::TOURNURMENT:
-        return {PlayModeExtension::GetName(mode), QeColorUtil::TOURNAMENT_TAG};
-    case PlayMode::TUTORIAL:
-        return {LocalizationDB::Dynamic("시나리오"), QeColorUtil::SCENARIO_TAG};
-    default:
-        return {std::string(), engine::Rgba32{0, 0, 0, 0}};
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/json/RecordInfo.h"
-#include "engine/text/ColorText.h"
 #include "model/records/Character.h"
 #include "model/records/MatchEnums.h"
 
@@ -10,8 +9,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-class PerkData;
 
 namespace Varnholt::Model
 {
@@ -69,16 +66,9 @@ struct BattleHistory
     bool IsTeamMode() const;
     // Weapon, head, arm, chest, leg, trinket.
     std::vector<int32_t> GetEquipmentList() const;
-    // The perk rows of the main and the two achievement perks; null when the table has none.
-    const PerkData* GetPerkData() const;
-    const PerkData* GetFirstAchievementPerkData() const;
-    const PerkData* GetSecondAchievementPerkData() const;
     // The strongest weapon family, in the order gun, blade, throw, punch, bow, blunt, stab: a later
     // family wins only when strictly stronger; NONE and 0 when none is above 0.
     void GetTopFamiliarity(QeE_WEAPON_TYPE& type, float& familiarity) const;
-    // The mode tag of the line: its text and colour; the empty text and a clear colour for a mode
-    // that has no tag.
-    std::pair<std::string, engine::Rgba32> GetBattleTagInfo() const;
 };
 VH_JSON_RECORD(BattleHistory, (killerNickname, "knn"), (retainedCharacterNum, "rcn"),
                (characterSkinType, "skn"), (playerKill, "pkc"), (playerHitDamage, "tdtc"), (rank, "rak"),

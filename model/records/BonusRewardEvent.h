@@ -26,8 +26,6 @@ struct BonusRewardEvent
 
     // Expired unless now lies strictly between begin and end; an event without either has expired.
     bool IsExpired() const;
-    // "BonusEvent/{type}/{target}" (member names) formatted with the rate.
-    std::string GetDesc() const;
 };
 VH_JSON_RECORD(BonusRewardEvent, (type, "ty"), (target, "tg"), (bonusRate, "r"), (beginDtm, "bd"),
                (endDtm, "ed"))

@@ -1,34 +1,14 @@
 #include "model/records/Character.h"
 
 #include "engine/json/Record.h"
-#include "data/GameDB.h"
-#include "data/tables/CharacterDB.h"
-#include "data/tables/SkillDB.h"
-#include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberText.h"
 #include "model/records/Instants.h"
-#include "model/records/TextFormat.h"
 
 #include <chrono>
 
 namespace Varnholt::Model
 {
-
-const CharacterClassData* Character::CharData() const
-{
-    return GameDB::TableOf(GameDB::character).Find(characterClass);
-}
-
-std::shared_ptr<engine::TextureAsset> Character::FullTexture() const
-{
-    return CharacterDB::GetSkinTexture(activeCharacterSkinType, false);
-}
-
-const SkillData* Character::p_potentialData() const
-{
-    return GameDB::TableOf(GameDB::skill).Find(potentialSkillId);
-}
 
 std::optional<engine::json::Instant> Character::GetFinishRevivalUTCTime() const
 {
@@ -82,19 +62,6 @@ void CharacterRecord::createRecordCompetions()
         if (completion)
             flags.push_back(*completion);
     }
-}
-
-std::string CharacterRecord::GetString(int32_t findNum, int32_t factor, const std::string& recordString) const
-{
-    if (findNum <= 0 || !countList || static_cast<size_t>(findNum) >= countList->size())
-        return recordString;
-    const int32_t count = (*countList)[findNum];
-    // The completion list is built with the counts; one built alone (or not at all) counts as not
-    // complete rather than being read past its end.
-    const bool complete = boolList && static_cast<size_t>(findNum) < boolList->size() && (*boolList)[findNum];
-    if (count >= factor && complete)
-        return LocalizationDB::Dynamic("lobby_scenario/record/select_" + std::to_string(findNum));
-    return FormatDataText("CharacterRecord.GetString", "{2}\n({0}/{1})", count, factor, recordString);
 }
 
 } // namespace Varnholt::Model

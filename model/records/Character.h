@@ -1,18 +1,13 @@
 #pragma once
 
-#include "engine/assets/TextureAsset.h"
 #include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/League.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class CharacterClassData;
-class SkillData;
 
 namespace Varnholt::Model
 {
@@ -64,11 +59,6 @@ struct Character
     int32_t researcherTitleCode = 0;
     int32_t matchingCardCode = 0;
 
-    // The class row, the full picture of the active skin and the potential skill's row; rows are
-    // null when the table has none and are valid within the calling frame.
-    const CharacterClassData* CharData() const;
-    std::shared_ptr<engine::TextureAsset> FullTexture() const;
-    const SkillData* p_potentialData() const;
     float GetPercent() const { return completePercent * 100.0f; }
     bool IsDead() const { return characterStatus == CharacterStatus::DEAD; }
     // An hour after the death; none without a death time.
@@ -135,10 +125,6 @@ struct CharacterRecord
     void createRecordCompetions();
     const std::optional<std::vector<bool>>& RecordCompletions() const { return boolList; }
     const std::optional<std::vector<int32_t>>& CollectCounts() const { return countList; }
-    // The label of chapter `findNum`: `recordString` for chapter 0 or a chapter the lists lack; the
-    // looked-up "lobby_scenario/record/select_{n}" once the chapter is complete with at least
-    // `factor` collected; otherwise the label, a line break and "({count}/{factor})".
-    std::string GetString(int32_t findNum, int32_t factor, const std::string& recordString) const;
 };
 VH_JSON_RECORD(CharacterRecord, (character, "character"))
 VH_JSON_RECORD_EXTERN(CharacterRecord)

@@ -3,7 +3,6 @@
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Varnholt::Model
 {
@@ -22,8 +21,6 @@ class CharacterClassExtension
 public:
     // The class number when it is a member, else 0.
     static int32_t GetCode(QeE_CharacterClass characterClass);
-    // The looked-up "Character/Name/{number:000}".
-    static std::string GetName(QeE_CharacterClass characterClass);
 };
 
 } // namespace Varnholt::Model

@@ -13,9 +13,7 @@ namespace Varnholt::Model
 {
 
 // The cause of a death, as fight sides, characters, action replies and the death notification
-// carry it, and the sentence that tells it. The sentences are texts of the localised table under
-// "dead_reason/{group}/{type}"; item, skill and animal rows are looked up on every call, and a
-// missing row gives a fallback name, never a failure. Main thread only.
+// carry it. DeadReasonResultLookups tells the sentence. Main thread only.
 struct DeadReasonResult
 {
     VH_NESTED_ENUM(Type, int32_t, Unknown = 0, BurnOut = 1, Trap = 2, Damage = 3, RestrictedField = 4,
@@ -36,11 +34,6 @@ struct DeadReasonResult
     explicit DeadReasonResult(Type type_) : type(type_) {}
     DeadReasonResult(Type type_, std::string killer) : type(type_), killerNickName(std::move(killer)) {}
 
-    // The sentence for the reader: "{0}" the dead player (for PlayerDied always the player's own
-    // nickname from the match contexts, whatever is passed), "{1}" the killer, "{2}" the weapon,
-    // "{3}" the skill, then the Korean particles fitted. A text that does not format is logged and
-    // answered as it is; a message type outside the enumeration reads the group "".
-    std::string GetDeadReasonString(MsgType msgType, std::string_view deadPlayer) const;
     // The observer's text key of the type; the empty text for the types without one. Not looked up.
     static std::string GetDeadReasonObserver(Type type);
     // The death needs no other player: every type up to GiveUp except Damage.

@@ -2,10 +2,6 @@
 
 #include "engine/json/Record.h"
 #include "core/QeLogger.h"
-#include "data/GameDB.h"
-#include "data/tables/CharacterDB.h"
-#include "data/tables/PerkDB.h"
-#include "data/tables/SkillDB.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "engine/text/Format.h"
@@ -22,37 +18,9 @@ namespace
 
 constexpr std::string_view kNotFiled = "[AllEnemyInfomation.GetEnemyInfomation] enemyInfomation is null";
 
-const PerkData* PerkAt(const std::optional<std::vector<int32_t>>& perks, size_t index)
-{
-    if (!perks || index >= perks->size())
-        return nullptr;
-    return GameDB::TableOf(GameDB::perk).GetPerkData((*perks)[index]);
-}
-
 } // namespace
 
 // ---- EnemyInfomation ----
-
-std::string EnemyInfomation::GetPotentialSprite() const
-{
-    const SkillData* row = GameDB::TableOf(GameDB::skill).Find(potentialCode);
-    return row != nullptr ? row->GetIconSprite() : std::string();
-}
-
-const PerkData* EnemyInfomation::GetPerkData() const
-{
-    return PerkAt(perkIdList, 0);
-}
-
-const PerkData* EnemyInfomation::GetFirstAchievementPerkData() const
-{
-    return PerkAt(perkIdList, 1);
-}
-
-const PerkData* EnemyInfomation::GetSecondAchievementPerkData() const
-{
-    return PerkAt(perkIdList, 2);
-}
 
 int64_t EnemyInfomation::GetLastTime() const
 {
@@ -79,11 +47,6 @@ int32_t EnemyInfomation::GetWeaponItem() const
 std::string EnemyInfomation::GetCircleSpriteName() const
 {
     return engine::Format("Fx_Event_Attack_Char_{0:00000}", activeCharacterSkinType);
-}
-
-std::shared_ptr<engine::TextureAsset> EnemyInfomation::GetTexture() const
-{
-    return CharacterDB::GetSkinTexture(activeCharacterSkinType, false);
 }
 
 // ---- AllEnemyInfomation ----

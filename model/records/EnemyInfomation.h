@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/TextureAsset.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
@@ -9,19 +8,15 @@
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class PerkData;
-
 namespace Varnholt::Model
 {
 
-// What the player knows of the other players and of the animals met. Rows of the tables (skill,
-// perk, character pictures) are looked up on every call. Main thread only.
+// What the player knows of the other players and of the animals met. Main thread only.
 
 // The animal kinds, as area notifications carry them. The numbers are those of the monster table's
 // MonsterClass; convert by number.
@@ -68,12 +63,6 @@ struct EnemyInfomation
     std::optional<std::vector<int32_t>> perkIdList;
     int32_t researcherTitleCode = 0;
 
-    // The potential skill's icon; empty without a row.
-    std::string GetPotentialSprite() const;
-    // The perk rows of entries 0, 1 and 2 of the perk list; null without them.
-    const PerkData* GetPerkData() const;
-    const PerkData* GetFirstAchievementPerkData() const;
-    const PerkData* GetSecondAchievementPerkData() const;
     // Whole seconds since the last meeting, by the wall clock; 0 when no meeting is known.
     int64_t GetLastTime() const;
     // The item code in the weapon slot; 0 without one.
@@ -81,8 +70,6 @@ struct EnemyInfomation
     static std::string GetNameColor() { return "FEE3AC"; }
     // "Fx_Event_Attack_Char_{skin:00000}".
     std::string GetCircleSpriteName() const;
-    // The skin's full picture.
-    std::shared_ptr<engine::TextureAsset> GetTexture() const;
     bool IsHaveTeamBuff() const { return teamBuffList && !teamBuffList->empty(); }
 };
 VH_JSON_RECORD(EnemyInfomation, (lastEncounteredAt, "lea"), (lastEncounteredFieldType, "lef"),

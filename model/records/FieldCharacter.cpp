@@ -2,16 +2,9 @@
 
 #include "engine/json/Record.h"
 #include "core/QeLogger.h"
-#include "data/GameDB.h"
-#include "data/tables/BattleDB.h"
-#include "data/tables/PerkDB.h"
-#include "data/tables/SkillDB.h"
-#include "data/text/LocalizationDB.h"
-#include "engine/text/Format.h"
 #include "engine/text/NumberText.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/MatchSeams.h"
-#include "model/records/TextFormat.h"
 #include "model/records/UpdateInfoSet.h"
 
 #include <algorithm>
@@ -26,11 +19,6 @@ namespace
 
 constexpr int32_t kWeaponSlot = static_cast<int32_t>(ItemType::WEAPON);
 constexpr int32_t kTrinketSlot = static_cast<int32_t>(ItemType::TRINKET);
-
-const ItemDB& Items()
-{
-    return GameDB::TableOf(GameDB::item);
-}
 
 // A float cut toward zero to an int; values beyond the int range (or not a number) saturate, so
 // a hostile figure cannot reach the undefined conversion.
@@ -49,27 +37,6 @@ int32_t Whole(float value)
 std::string WeaponName(QeE_WEAPON_TYPE type)
 {
     return std::string(engine::Enum<QeE_WEAPON_TYPE>::Name(type, std::to_string(static_cast<int32_t>(type))));
-}
-
-// The base figure with its bonus in green or red: "{0}([54CA58]+{1}[-])" or "{0}([F22613]{1}[-])".
-std::string WithBonus(int32_t base, float bonus)
-{
-    if (bonus > 0.0f)
-        return engine::Format("{0}([54CA58]+{1}[-])", base, Whole(bonus));
-    return engine::Format("{0}([F22613]{1}[-])", base, Whole(bonus));
-}
-
-const PerkData* PerkAt(const std::optional<std::vector<int32_t>>& perks, size_t index)
-{
-    if (!perks || index >= perks->size())
-        return nullptr;
-    return GameDB::TableOf(GameDB::perk).GetPerkData((*perks)[index]);
-}
-
-std::string PotentialSprite(int32_t potentialId)
-{
-    const SkillData* row = GameDB::TableOf(GameDB::skill).Find(potentialId);
-    return row != nullptr ? row->GetIconSprite() : std::string();
 }
 
 // Half the match connection's delay comes off a sent remaining time.
@@ -136,27 +103,9 @@ std::vector<std::pair<QeE_WEAPON_TYPE, float>> CharacterStat::GetTopMastery() co
 
 // ---- FieldItem ----
 
-const ::ItemData& FieldItem::ItemData() const
-{
-    // Looked up again for another code, and once the tables are reloaded, so the row always
-    // belongs to the table in use.
-    if (_itemData == nullptr || _itemDataCode != item || _itemTable != GameDB::item)
-    {
-        _itemTable = GameDB::item;
-        _itemData = &Items().Find(item);
-        _itemDataCode = item;
-    }
-    return *_itemData;
-}
-
 int64_t FieldItem::GetItemCode() const
 {
     return engine::ParseDecimalInteger<int64_t>(fieldItemCode).value_or(0);
-}
-
-ItemSubType FieldItem::GetItemSubType() const
-{
-    return Items().Find(item).itemSubType();
 }
 
 FieldItem FieldItem::DeepCopy() const
@@ -173,65 +122,6 @@ FieldItem FieldItem::DeepCopy() const
     return copy;
 }
 
-std::string FieldItem::GetFieldCompleteName() const
-{
-    const ::ItemData& row = Items().Find(item);
-    const std::string& name = row.GetItemName();
-    const std::string color = row.GetGradeColor(false);
-    const char* countFormat = nullptr;
-    int32_t count = 0;
-    if (row.itemType() == ItemType::WEAPON)
-    {
-        const QeE_WEAPON_TYPE weapon = row.weaponType;
-        if ((weapon == QeE_WEAPON_TYPE::GUN || weapon == QeE_WEAPON_TYPE::BOW) && row.IsProjectileWeapon())
-        {
-            countFormat = "{0}발";
-            count = loadingQuantity;
-        }
-        else if (weapon == QeE_WEAPON_TYPE::THROW)
-        {
-            countFormat = "{0}개";
-            count = quantity;
-        }
-    }
-    else if (row.IsMagazineItem() || row.IsQuiverItem())
-    {
-        countFormat = "{0}발";
-        count = loadingQuantity;
-    }
-    else if (row.IsStackableItem())
-    {
-        countFormat = "{0}개";
-        count = quantity;
-    }
-    if (countFormat == nullptr)
-        return engine::Format("[{1}]{0}[-]", name, color);
-    return engine::Format("[{2}]{0}[-] {1}", name, LocalizationDB::StringFormat(countFormat, count), color);
-}
-
-std::string FieldItem::GetFieldActivePoint() const
-{
-    const ::ItemData& row = ItemData();
-    if (row.itemType() == ItemType::WEAPON)
-    {
-        const int32_t base = Whole(offence);
-        if (offenceAdd != 0.0f && !std::isnan(offenceAdd))
-            return WithBonus(base, offenceAdd);
-        return base > 0 ? std::to_string(base) : std::string();
-    }
-    const int32_t point = row.GetActivePoint();
-    if (point < 1)
-        return std::string();
-    if (defenceAdd != 0.0f && !std::isnan(defenceAdd))
-        return WithBonus(point, defenceAdd);
-    return std::to_string(point);
-}
-
-std::string FieldItem::GetFieldCompletePoint() const
-{
-    return ItemData().GetItemTypeName() + " " + GetFieldActivePoint();
-}
-
 // ---- Equipments ----
 
 FieldItem* Equipments::GetEquipItem(int32_t slot)
@@ -242,17 +132,6 @@ FieldItem* Equipments::GetEquipItem(int32_t slot)
 const FieldItem* Equipments::GetEquipItem(int32_t slot) const
 {
     return equips.Find(slot);
-}
-
-void Equipments::AddEquipItem(int32_t slot, int32_t itemCode)
-{
-    const ::ItemData& row = Items().Find(itemCode);
-    FieldItem added;
-    added.item = itemCode;
-    added.quantity = row.initialBundleQty;
-    added.offence = row.baseOffence;
-    added.defence = static_cast<float>(row.defence);
-    equips.Set(slot, std::move(added));
 }
 
 void Equipments::RemoveEquipItem(int32_t slot)
@@ -271,16 +150,6 @@ std::vector<const FieldItem*> Equipments::GetAllItems() const
 bool Equipments::HaveItem(int32_t itemCode) const
 {
     return FindFieldItem(itemCode) != nullptr;
-}
-
-const FieldItem* Equipments::Find(int32_t itemCode) const
-{
-    for (const auto& [slot, equipped] : equips)
-    {
-        if (equipped.ItemData().code == itemCode)
-            return &equipped;
-    }
-    return nullptr;
 }
 
 const FieldItem* Equipments::FindFieldItem(int32_t itemCode) const
@@ -305,32 +174,10 @@ const FieldItem* Equipments::Trinket() const
     return trinket != nullptr && !trinket->IsEmpty() ? trinket : nullptr;
 }
 
-QeE_WEAPON_TYPE Equipments::GetEquipedWeaponType() const
-{
-    const FieldItem* weapon = Weapon();
-    return weapon != nullptr ? weapon->ItemData().weaponType : QeE_WEAPON_TYPE::PUNCH;
-}
-
 bool Equipments::IsWeaponAlmostBroken() const
 {
     const FieldItem* weapon = Weapon();
     return weapon != nullptr && weapon->weaponAlmostBroken;
-}
-
-bool Equipments::IsUsableSilencer() const
-{
-    const FieldItem* weapon = Weapon();
-    return weapon != nullptr && weapon->ItemData().weaponType == QeE_WEAPON_TYPE::GUN;
-}
-
-bool Equipments::IsAvailableSilencer() const
-{
-    const FieldItem* weapon = Weapon();
-    if (weapon == nullptr || weapon->ItemData().weaponType != QeE_WEAPON_TYPE::GUN || !weapon->useSilencer)
-        return false;
-    if (!weapon->attachedItem)
-        QeLogger::LogWarning("소음기 장착여부는 True로 오나 attachItem 리스트는 Null입니다");
-    return true;
 }
 
 bool Equipments::UseSilencer(int32_t itemCode) const
@@ -349,64 +196,7 @@ bool Equipments::UseSilencer(int32_t itemCode) const
     return std::find(attached.begin(), attached.end(), kSilencer) != attached.end();
 }
 
-int32_t Equipments::LoadableProjectileQuantity() const
-{
-    const FieldItem* weapon = Weapon();
-    if (weapon == nullptr)
-        return 0;
-    const ::ItemData& row = weapon->ItemData();
-    const FieldItem* trinket = Trinket();
-    int64_t capacity = row.loadingCapacity;
-    if (row.weaponType == QeE_WEAPON_TYPE::BOW)
-    {
-        if (trinket != nullptr && trinket->ItemData().IsQuiverItem())
-            capacity += trinket->ItemData().loadingCapacity;
-    }
-    else if (row.weaponType == QeE_WEAPON_TYPE::GUN)
-    {
-        if (trinket != nullptr && trinket->ItemData().IsMagazineItem())
-            capacity += trinket->ItemData().loadingCapacity;
-    }
-    else
-    {
-        return 0;
-    }
-    return static_cast<int32_t>(std::clamp<int64_t>(capacity, INT32_MIN, INT32_MAX));
-}
-
-int32_t Equipments::GetProjectileQuantity() const
-{
-    const FieldItem* weapon = Weapon();
-    if (weapon == nullptr)
-        return 0;
-    const QeE_WEAPON_TYPE type = weapon->ItemData().weaponType;
-    if (type == QeE_WEAPON_TYPE::THROW)
-        return weapon->quantity;
-    if (type != QeE_WEAPON_TYPE::BOW && type != QeE_WEAPON_TYPE::GUN)
-        return 0;
-    int64_t loaded = weapon->loadingQuantity;
-    const FieldItem* trinket = Trinket();
-    const bool adds =
-        trinket != nullptr && (type == QeE_WEAPON_TYPE::BOW ? trinket->ItemData().IsQuiverItem()
-                                                            : trinket->ItemData().IsMagazineItem());
-    if (adds)
-    {
-        loaded += trinket->loadingQuantity;
-        QeLogger::Debug("[Equipments] GetProjectileQuantity: {0} loaded with the trinket's {1}",
-                        weapon->loadingQuantity, trinket->loadingQuantity);
-    }
-    return static_cast<int32_t>(std::clamp<int64_t>(loaded, INT32_MIN, INT32_MAX));
-}
-
 // ---- Inventory ----
-
-void Inventory::AddInventoryItem(int32_t itemCode)
-{
-    FieldItem added;
-    added.item = itemCode;
-    added.quantity = Items().Find(itemCode).initialBundleQty;
-    FieldItems.push_back(std::move(added));
-}
 
 bool Inventory::HaveItem(int32_t itemCode) const
 {
@@ -419,31 +209,11 @@ bool Inventory::HaveItem(std::string_view fieldItemCode) const
                        [&](const FieldItem& held) { return held.fieldItemCode == fieldItemCode; });
 }
 
-bool Inventory::HaveWeaponType(QeE_WEAPON_TYPE weaponType) const
-{
-    return std::any_of(FieldItems.begin(), FieldItems.end(),
-                       [&](const FieldItem& held)
-                       {
-                           const ::ItemData& row = held.ItemData();
-                           return row.itemType() == ItemType::WEAPON && row.weaponType == weaponType;
-                       });
-}
-
 const FieldItem* Inventory::Find(int32_t itemCode) const
 {
     for (const FieldItem& held : FieldItems)
     {
         if (held.item == itemCode)
-            return &held;
-    }
-    return nullptr;
-}
-
-const FieldItem* Inventory::FindAvailableItem(int32_t itemCode) const
-{
-    for (const FieldItem& held : FieldItems)
-    {
-        if (held.item == itemCode && held.quantity < held.ItemData().maxInventorOverlapQty)
             return &held;
     }
     return nullptr;
@@ -458,43 +228,6 @@ std::vector<const FieldItem*> Inventory::GetAllItems() const
     return all;
 }
 
-const FieldItem* Inventory::FindProjectileItem(QeE_WEAPON_TYPE weaponType) const
-{
-    LoadableType wanted = LoadableType::NONE;
-    if (weaponType == QeE_WEAPON_TYPE::BOW)
-        wanted = LoadableType::ARROW;
-    else if (weaponType == QeE_WEAPON_TYPE::GUN)
-        wanted = LoadableType::BULLET;
-    else
-        return nullptr;
-    for (const FieldItem& held : FieldItems)
-    {
-        const ::ItemData& row = held.ItemData();
-        if (row.itemType() == ItemType::AMMO && row.loadableType == wanted)
-            return &held;
-    }
-    return nullptr;
-}
-
-int32_t Inventory::GetProjectileQuantity(QeE_WEAPON_TYPE weaponType) const
-{
-    LoadableType wanted = LoadableType::NONE;
-    if (weaponType == QeE_WEAPON_TYPE::BOW)
-        wanted = LoadableType::ARROW;
-    else if (weaponType == QeE_WEAPON_TYPE::GUN)
-        wanted = LoadableType::BULLET;
-    else
-        return 0;
-    int64_t total = 0;
-    for (const FieldItem& held : FieldItems)
-    {
-        const ::ItemData& row = held.ItemData();
-        if (row.itemType() == ItemType::AMMO && row.loadableType == wanted)
-            total += held.quantity;
-    }
-    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
-}
-
 std::vector<const FieldItem*> Inventory::packageBelongings(const Equipments* equipments) const
 {
     std::vector<const FieldItem*> package = GetAllItems();
@@ -506,69 +239,7 @@ std::vector<const FieldItem*> Inventory::packageBelongings(const Equipments* equ
     return package;
 }
 
-std::vector<const ::ItemData*> Inventory::GetSynthesizableCandidates(const Equipments* equipments) const
-{
-    std::vector<const ::ItemData*> candidates;
-    for (const FieldItem* held : packageBelongings(equipments))
-    {
-        for (const ::ItemData* target : held->ItemData().GetSynthesizableItems())
-        {
-            if (target != nullptr &&
-                std::find(candidates.begin(), candidates.end(), target) == candidates.end())
-                candidates.push_back(target);
-        }
-    }
-    return candidates;
-}
-
-std::vector<const ::ItemData*> Inventory::GetSynthesizableItems(const Equipments* equipments) const
-{
-    // The material test reads the item codes of the package.
-    struct Held
-    {
-        int32_t item;
-    };
-    std::vector<Held> package;
-    for (const FieldItem* held : packageBelongings(equipments))
-        package.push_back({held->item});
-    std::vector<const ::ItemData*> makeable;
-    for (const ::ItemData* candidate : GetSynthesizableCandidates(equipments))
-    {
-        if (candidate->CheckMaterialInFieldItems(package))
-            makeable.push_back(candidate);
-    }
-    return makeable;
-}
-
-bool Inventory::IsStackableItem(const FieldItem& item) const
-{
-    std::vector<const FieldItem*> same;
-    for (const FieldItem& held : FieldItems)
-    {
-        if (held.item == item.item)
-            same.push_back(&held);
-    }
-    if (same.empty())
-        return false;
-    if (same.size() == 1)
-    {
-        return static_cast<int64_t>(same.front()->ItemData().maxInventorOverlapQty) >=
-               static_cast<int64_t>(item.quantity) + same.front()->quantity;
-    }
-    int64_t room = 0;
-    for (const FieldItem* held : same)
-        room += static_cast<int64_t>(held->ItemData().maxInventorOverlapQty) - held->quantity;
-    return room >= item.quantity;
-}
-
-// ---- SkillStatus, StatusEffect ----
-
-const SkillData* SkillStatus::skillData() const
-{
-    if (skillId == 0)
-        return nullptr;
-    return GameDB::TableOf(GameDB::skill).Find(skillId);
-}
+// ---- SkillStatus ----
 
 float SkillStatus::remainDuration() const
 {
@@ -578,78 +249,6 @@ float SkillStatus::remainDuration() const
 float SkillStatus::remainCoolTime() const
 {
     return Remaining(_coolTime);
-}
-
-const SkillData* StatusEffect::skillData() const
-{
-    return GameDB::TableOf(GameDB::skill).Find(skillId);
-}
-
-std::string StatusEffect::GetIconSprite() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetIconSprite() : std::string();
-}
-
-QeE_ATLAS_TYPE StatusEffect::GetAtlas() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetAtlas() : QeE_ATLAS_TYPE::None;
-}
-
-std::string StatusEffect::GetName() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetName() : std::string();
-}
-
-std::string StatusEffect::GetDesc() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetDesc() : std::string();
-}
-
-std::string StatusEffect::GetDesc_Add() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetDescAdd() : std::string();
-}
-
-std::string StatusEffect::GetActionLog() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetActionLog() : std::string();
-}
-
-// ---- TeamInvenBox ----
-
-bool TeamInvenBox::IsAddable(int32_t code) const
-{
-    if (code != itemCode)
-        return true;
-    return !fieldItem || fieldItem->quantity < fieldItem->ItemData().maxInventorOverlapQty;
-}
-
-// ---- FieldCharacterStatus ----
-
-std::string FieldCharacterStatus::GetPotentialSprite() const
-{
-    return PotentialSprite(potentialId);
-}
-
-const PerkData* FieldCharacterStatus::GetPerkData() const
-{
-    return PerkAt(perkIdList, 0);
-}
-
-const PerkData* FieldCharacterStatus::GetFirstAchievementPerkData() const
-{
-    return PerkAt(perkIdList, 1);
-}
-
-const PerkData* FieldCharacterStatus::GetSecondAchievementPerkData() const
-{
-    return PerkAt(perkIdList, 2);
 }
 
 // ---- FieldCharacter ----
@@ -708,50 +307,6 @@ QeE_WEAPON_TYPE FieldCharacter::GetTopFamiliarityType() const
     return top;
 }
 
-VeteranGrade FieldCharacter::GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE weaponType) const
-{
-    if (!weaponVeteranGrades)
-    {
-        QeLogger::LogWarning(
-            "[CharacterAbility] GetVeteranGradeOfEquipedWeapon : weaponVeteranGrades is null : type =" +
-            WeaponName(weaponType));
-        return VeteranGrade::NONE;
-    }
-    for (const FamiliarityStatus& status : *weaponVeteranGrades)
-    {
-        if (status.weaponType == weaponType)
-            return GameDB::TableOf(GameDB::battle).GetMasteryRankData(status.masteryRank).grade;
-    }
-    QeLogger::LogWarning(
-        "[CharacterAbility] GetVeteranGradeOfEquipedWeapon : FamiliarityStatus is null : type =" +
-        WeaponName(weaponType));
-    return VeteranGrade::NONE;
-}
-
-void FieldCharacter::SetFamilarityValue(QeE_WEAPON_TYPE weaponType, float value)
-{
-    if (weaponType == QeE_WEAPON_TYPE::NONE)
-        return;
-    if (!weaponVeteranGrades || weaponVeteranGrades->empty())
-    {
-        QeLogger::LogWarning("[CharacterAbility] SetFamilarityValue : weaponVeteranGrades is null : type =" +
-                             WeaponName(weaponType));
-        return;
-    }
-    for (FamiliarityStatus& status : *weaponVeteranGrades)
-    {
-        if (status.weaponType == weaponType)
-        {
-            status.baseFamiliarity = value;
-            status.masteryRank =
-                GameDB::TableOf(GameDB::battle).GetMasteryRankDataByWeaponType(weaponType, value).masteryId;
-            return;
-        }
-    }
-    QeLogger::LogWarning("[CharacterAbility] SetFamilarityValue : FamiliarityStatus is null : type =" +
-                         WeaponName(weaponType));
-}
-
 SkillStatus* FieldCharacter::FindSkillStatus(int32_t skillId,
                                              const std::function<void(SkillStatus&)>& callback)
 {
@@ -777,14 +332,6 @@ int32_t FieldCharacter::GetEnemyWeaponItem(std::string_view nickname) const
 {
     const EnemyInfomation* enemy = MatchSeams::Contexts().GetEnemyInfomation(nickname);
     return enemy != nullptr ? enemy->GetWeaponItem() : 0;
-}
-
-std::string FieldCharacter::GetEnemyWeaponItemName(std::string_view nickname) const
-{
-    const int32_t code = GetEnemyWeaponItem(nickname);
-    if (code == 0)
-        return "주먹";
-    return Items().Find(code).GetItemName();
 }
 
 } // namespace Varnholt::Model

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "data/tables/ItemDB.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/json/RecordInfo.h"
 #include "model/records/Character.h"
 #include "model/records/CharacterClass.h"
 #include "model/records/DeadReasonResult.h"
+#include "model/records/ItemBaseStat.h"
 #include "model/records/ItemKinds.h"
 #include "model/records/MatchEnums.h"
-#include "resources/QeResourceEnums.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-class PerkData;
-class SkillData;
+class ItemDB;
+class ItemData;
 
 namespace Varnholt::Model
 {
@@ -32,10 +31,8 @@ struct UpdateInfoSet;
 
 // The records of the player's character while a match runs, as the match socket carries them,
 // with the client's small queries over them. Item codes, skill and perk ids name rows of the game
-// tables: an item code without a row reads as the item table's empty row, so item queries never
-// fail; a skill or perk without a row gives null and empty texts. Lists the server may leave out
-// are optional (missing, not empty); rows handed out belong to their table and are valid within
-// the calling frame. Main thread only.
+// tables; the queries that read those rows are in data/lookups/FieldCharacterLookups.h. Lists the
+// server may leave out are optional (missing, not empty). Main thread only.
 
 // The numbers of the character that change during the match.
 struct CharacterAbility
@@ -156,26 +153,16 @@ struct FieldItem
     bool weaponAlmostBroken = false;
     bool useSilencer = false;
 
-    // The item-table row of `item`, looked up on first use and kept together with the table it
-    // belongs to; the empty row for a code without one, never null. A changed code, or a reload
-    // of the tables, is looked up again.
-    const ::ItemData& ItemData() const;
     bool IsEmpty() const { return item == 0; }
     // The instance id as a decimal number; 0 when it is not one.
     int64_t GetItemCode() const;
-    // The row's sub-kind, looked up afresh.
-    ItemSubType GetItemSubType() const;
     // A copy for requests: defence, defence bonus and silencer flag are not carried over, nor the
     // cached row.
     FieldItem DeepCopy() const;
-    // The name in its grade colour, with the loaded or stacked count where the kind has one.
-    std::string GetFieldCompleteName() const;
-    // The attack figure of a weapon, the active point of anything else, each with its bonus.
-    std::string GetFieldActivePoint() const;
-    // The kind's name and the active point text.
-    std::string GetFieldCompletePoint() const;
 
 private:
+    // The item row of `item` and the table it belongs to, kept by FieldItemLookups::ItemData.
+    friend struct FieldItemLookups;
     mutable std::shared_ptr<const ItemDB> _itemTable;
     mutable const ::ItemData* _itemData = nullptr;
     mutable int32_t _itemDataCode = 0;
@@ -197,28 +184,16 @@ struct Equipments
 
     FieldItem* GetEquipItem(int32_t slot);
     const FieldItem* GetEquipItem(int32_t slot) const;
-    // A new item of the code in the slot with the row's bundle, offence and defence (an item of a
-    // code without a row gets zeros); replaces what the slot held.
-    void AddEquipItem(int32_t slot, int32_t itemCode);
     void RemoveEquipItem(int32_t slot);
     std::vector<const FieldItem*> GetAllItems() const;
     bool HaveItem(int32_t itemCode) const;
     bool IsEquip(int32_t itemCode) const { return HaveItem(itemCode); }
-    // The first equipped item whose row has that code (Find) or whose item is that code.
-    const FieldItem* Find(int32_t itemCode) const;
+    // The first equipped item whose item is that code.
     const FieldItem* FindFieldItem(int32_t itemCode) const;
 
-    // The weapon's type; PUNCH when no weapon is equipped.
-    QeE_WEAPON_TYPE GetEquipedWeaponType() const;
     bool IsWeaponAlmostBroken() const;
-    bool IsUsableSilencer() const;
-    bool IsAvailableSilencer() const;
     bool UseSilencer(int32_t itemCode) const;
-    // Ammunition the equipped weapon (and a quiver or magazine trinket) holds at most, and holds now.
-    int32_t LoadableProjectileQuantity() const;
-    int32_t GetProjectileQuantity() const;
-
-private:
+    // The equipped weapon and trinket; null when the slot is missing or empty.
     const FieldItem* Weapon() const;
     const FieldItem* Trinket() const;
 };
@@ -231,29 +206,13 @@ struct Inventory
     int32_t capacity = 0;
     std::vector<FieldItem> FieldItems;
 
-    // Appends a new item of the code with the row's bundle quantity (0 without a row).
-    void AddInventoryItem(int32_t itemCode);
     bool HaveItem(int32_t itemCode) const;
     bool HaveItem(std::string_view fieldItemCode) const;
-    bool HaveWeaponType(QeE_WEAPON_TYPE weaponType) const;
     const FieldItem* Find(int32_t itemCode) const;
-    // The first item of the code that its slot can still stack onto.
-    const FieldItem* FindAvailableItem(int32_t itemCode) const;
     std::vector<const FieldItem*> GetAllItems() const;
-    // The first arrow item for a bow, the first bullet item for a gun; null for other weapons.
-    const FieldItem* FindProjectileItem(QeE_WEAPON_TYPE weaponType) const;
-    int32_t GetProjectileQuantity(QeE_WEAPON_TYPE weaponType) const;
     // The bag's items, then the given equipped items.
     std::vector<const FieldItem*> packageBelongings(const Equipments* equipments) const;
-    // The rows the package's items can be crafted into, once each, in first-seen order; and those
-    // of them whose materials the package holds.
-    std::vector<const ::ItemData*> GetSynthesizableCandidates(const Equipments* equipments) const;
-    std::vector<const ::ItemData*> GetSynthesizableItems(const Equipments* equipments) const;
     bool hasEmptyInven() const { return static_cast<int64_t>(FieldItems.size()) < capacity; }
-    bool IsAddableItem(const FieldItem& item) const { return hasEmptyInven() || IsStackableItem(item); }
-    bool IsAvailable(const FieldItem& item) const { return IsAddableItem(item); }
-    // The bag's items of the same code have room for the item's quantity.
-    bool IsStackableItem(const FieldItem& item) const;
 };
 VH_JSON_RECORD(Inventory, (capacity, "cpc"), (FieldItems, "fos"))
 VH_JSON_RECORD_EXTERN(Inventory)
@@ -271,8 +230,6 @@ struct SkillStatus
     float _coolTime = 0.0f;
     float initialCoolTime = 0.0f;
 
-    // Null for the id 0 or a skill the table lacks.
-    const SkillData* skillData() const;
     // The remaining times, less half the match connection's delay (never below 0); 0 while no
     // match socket exists. A sent value of 0 or less is answered as it is.
     float remainDuration() const;
@@ -283,7 +240,7 @@ VH_JSON_RECORD(SkillStatus, (skillId, "ski"), (isActivated, "isa"), (stackCount,
                (initialCoolTime, "ict"))
 VH_JSON_RECORD_EXTERN(SkillStatus)
 
-// An effect on the character, with the texts of its skill row (empty without a row).
+// An effect on the character; the texts of its skill row are looked up by StatusEffectLookups.
 struct StatusEffect
 {
     int32_t skillId = 0;
@@ -297,14 +254,6 @@ struct StatusEffect
         : skillId(skillId_), stack(stack_), maxStack(maxStack_), duration(duration_), isDuration(isDuration_)
     {
     }
-
-    const SkillData* skillData() const;
-    std::string GetIconSprite() const;
-    QeE_ATLAS_TYPE GetAtlas() const;
-    std::string GetName() const;
-    std::string GetDesc() const;
-    std::string GetDesc_Add() const;
-    std::string GetActionLog() const;
 };
 VH_JSON_RECORD(StatusEffect, (skillId, "ski"), (stack, "stk"), (maxStack, "stm"), (duration, "gdf"),
                (isDuration, "usd"))
@@ -333,8 +282,6 @@ struct TeamInvenBox
     explicit TeamInvenBox(int64_t owner) : userNum(owner) {}
 
     bool IsEmpty() const { return itemCode == 0; }
-    // Another code fits (it replaces); the same code fits while the box's stack has room.
-    bool IsAddable(int32_t code) const;
 };
 VH_JSON_RECORD(TeamInvenBox, (userNum, "unm"), (fieldItem, "fit"), (itemCode, "itd"))
 VH_JSON_RECORD_EXTERN(TeamInvenBox)
@@ -375,14 +322,6 @@ struct FieldCharacterStatus
     int32_t teamNumber = 0;
     std::optional<std::vector<int32_t>> perkIdList;
     int32_t researcherTitleCode = 0;
-
-    // The potential skill's icon; empty without a row.
-    std::string GetPotentialSprite() const;
-    // The perk rows of entries 0, 1 and 2 of the perk list; null without the list, the entry or
-    // the row.
-    const PerkData* GetPerkData() const;
-    const PerkData* GetFirstAchievementPerkData() const;
-    const PerkData* GetSecondAchievementPerkData() const;
 };
 VH_JSON_RECORD(FieldCharacterStatus, (characterClass, "chc"), (characterSkinType, "ast"),
                (activeLive2d, "l2d"), (level, "lvl"), (userNickname, "unn"), (userNum, "unm"), (rank, "rnk"),
@@ -440,18 +379,11 @@ struct FieldCharacter : Character
     // The type of the largest total familiarity (the first of equal ones); NONE when none is
     // above 0.
     QeE_WEAPON_TYPE GetTopFamiliarityType() const;
-    // The grade of the entry's mastery rank; NONE with a warning when the list or entry is missing.
-    VeteranGrade GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE weaponType) const;
-    // Sets the entry's familiarity and the mastery rank it reaches; nothing for NONE, a warning when
-    // the list or entry is missing.
-    void SetFamilarityValue(QeE_WEAPON_TYPE weaponType, float value);
     // The first status of the skill, or null; the callback sees only a found status.
     SkillStatus* FindSkillStatus(int32_t skillId, const std::function<void(SkillStatus&)>& callback = {});
-    // What the match's enemy records say of that player; 0 without a record. The weapon's name is
-    // "주먹" (fists) without a weapon.
+    // What the match's enemy records say of that player; 0 without a record.
     int32_t GetEnemySkinType(std::string_view nickname) const;
     int32_t GetEnemyWeaponItem(std::string_view nickname) const;
-    std::string GetEnemyWeaponItemName(std::string_view nickname) const;
     bool IsMyNickName(std::string_view nickname) const { return userNickname == nickname; }
 };
 VH_JSON_RECORD_DERIVED(FieldCharacter, Character, (characterAbility, "cha"), (inventory, "ivn"),

@@ -3,15 +3,13 @@
 #include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/AssetType.h"
-#include "resources/QeResourceEnums.h"
+#include "model/records/AtlasType.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-class IAtlas;
 
 namespace Varnholt::Model
 {
@@ -45,6 +43,7 @@ VH_ENUM(InstantType, int32_t, NONE = 0, NICKNAME_CHANGE = 1, CHARACTER_RECOVER =
 // number, a dash, the subtype) and an amount. Type and subtype are derived from the code on first
 // read and cached; setting them changes only the cache, never the code. A written Goods also
 // carries "goodsType" and "subType" (the derived values), which a read takes back when present.
+// Its texts and the pictures of the tables are read by GoodsLookups.
 struct Goods
 {
     std::optional<std::string> goodsCode;
@@ -71,27 +70,6 @@ struct Goods
     // "Error || {reason} || {subtype}" for one that is not such a number.
     int32_t GetIntSubType() const;
 
-    // Display texts (looked up in the current language); a missing table row gives the empty text.
-    std::string GetName() const;
-    std::string GetDesc() const;
-    std::string GetConcept() const;
-    std::string GetDescAdd() const;
-    // The name, a blank (or a line break) and the amount format, filled with the amount.
-    std::string GetNameWithAmount() const;
-    std::string GetNameWithAmount2Line() const;
-    // The one-line description of a mail attachment.
-    std::string GetMailTypeDesc() const;
-    // The icon's sprite in the atlas of GetSpriteAtlasType.
-    std::string GetSpriteName() const;
-
-    // The amount format, one placeholder {0}: "{0}일" for the period types, "{0}종" for characters,
-    // "{0}점" for the point currency, "{0}개" otherwise, each looked up; a pass goods answers its
-    // text already filled with the amount.
-    std::string GetAmountFmt() const;
-    // The amount format filled with the amount.
-    std::string GetAmount() const;
-    // The amount text of a pass reward cell.
-    std::string GetIlvennePassDetail() const;
     bool IsIlvennePassSpecialReward() const;
     // The large shop picture of a currency.
     std::string GetLobby4thSprite() const;
@@ -99,8 +77,6 @@ struct Goods
     bool IsTargetAssetType(AssetType targetType) const;
     // Which atlas holds the goods icon; None when the goods has none.
     QeE_ATLAS_TYPE GetSpriteAtlasType() const;
-    // That atlas, loaded by the resource manager; null without one. Valid within the calling frame.
-    IAtlas* GetSpriteAtlas() const;
 
     engine::Result<void> AfterJsonRead(const engine::json::Node& object);
     void AfterJsonWrite(engine::json::Value& object) const;
@@ -126,15 +102,14 @@ struct InvenGoods : Goods
     std::optional<engine::json::Instant> expireDtm;
 
     InvenGoods() = default;
-    // A client-made goods: the signed-in user's number and the current time as expiry.
-    InvenGoods(GoodsType goodsType, std::string subType, int32_t amount);
+    // A client-made goods of that user, with the current time as expiry (ClientGoods makes one for
+    // the signed-in player).
+    InvenGoods(GoodsType goodsType, std::string subType, int32_t amount, int64_t userNum);
 
     bool IsShowedInInven() const;
     // Goods the player switches on and off.
     bool IsAvailableChange() const;
     bool IsInteractionGoods() const;
-    // The state or remaining-time text of a bag cell.
-    std::string GetAmountText() const;
     // A period goods whose expiry has passed; false for every other type and without an expiry.
     bool isExpired() const;
     bool IsHaveGoods(std::string_view subType) const;
@@ -180,8 +155,6 @@ public:
     static AmountType GetAmountType(GoodsType type);
     static bool IsPeriodType(GoodsType type) { return GetAmountType(type) == AmountType::PERIOD_DAYS; }
     static bool IsPersistType(GoodsType type) { return GetAmountType(type) == AmountType::PERSIST; }
-    // The looked-up "GoodsType/Name/{member name}".
-    static std::string GetName(GoodsType type);
     // Sort comparers: the positions of x and y in their list compared (-1, 0 or 1). A type the list
     // lacks has position -1, so it sorts before every listed type.
     static int Compare(GoodsType x, GoodsType y);

@@ -1,23 +1,9 @@
 #include "model/records/LabGoods.h"
 
-#include "data/GameDB.h"
-#include "data/GoodsResource.h"
-#include "data/tables/ProductDB.h"
 #include "engine/json/Record.h"
 
 namespace Varnholt::Model
 {
-
-const BackgroundType* LabGoods::Background() const
-{
-    const std::shared_ptr<const ProductDB> products = GameDB::product;
-    return products ? products->FindBackground(bgSubType) : nullptr;
-}
-
-std::shared_ptr<const Varnholt::Resource::GoodsResource> LabGoods::BackGroundResource() const
-{
-    return Varnholt::Resource::GoodsResource::Get(GoodsType::BACKGROUND, bgSubType);
-}
 
 void LabGoods::AddComponent(int64_t labNum_, const Goods& goods)
 {

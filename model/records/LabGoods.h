@@ -5,16 +5,9 @@
 #include "model/records/LabType.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct BackgroundType;
-namespace Varnholt::Resource
-{
-class GoodsResource;
-}
 
 namespace Varnholt::Model
 {
@@ -46,11 +39,6 @@ struct LabGoods
     bool isActivated = false;
     std::optional<std::vector<LabComponentGoods>> labComponentList;
 
-    // The background row of the room's background subtype; none (logged by the table) without one.
-    // Valid within the calling frame.
-    const BackgroundType* Background() const;
-    // The picture reference of the room's background goods.
-    std::shared_ptr<const Varnholt::Resource::GoodsResource> BackGroundResource() const;
     // Places a goods in the room, making the list first when there is none.
     void AddComponent(int64_t labNum_, const Goods& goods);
     // The placed goods of a type, in list order; nothing for a room without a list.

@@ -7,7 +7,6 @@
 #include "core/TessIpLocator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
-#include "net/api/ApiConstants.h"
 
 namespace Varnholt::Model
 {
@@ -22,7 +21,7 @@ std::string Limited(const std::string& text, int bytes, int kept)
 
 } // namespace
 
-LatencyModel::LatencyModel(int64_t userNum) : userNum(userNum)
+LatencyModel::LatencyModel(int64_t userNum, std::string serverIp_) : userNum(userNum), serverIp(std::move(serverIp_))
 {
     const TessIpLocator* locator = TessIpLocator::Existing();
     if (locator != nullptr)
@@ -36,16 +35,15 @@ LatencyModel::LatencyModel(int64_t userNum) : userNum(userNum)
     }
     if (locator != nullptr)
         isp = Limited(locator->isp, kNameBytes, kNameKept);
-    serverIp = ApiConstants::RootHttpsUrl();
     netType = std::string(engine::Enum<NetworkReachability>::Name(InternetReachability::Current()));
     locationCode = TessIpLocator::Instance()->GetLocationCode();
 }
 
-LatencyBattleResultModel::LatencyBattleResultModel(int64_t userNum, int32_t max, int32_t min, int32_t avg,
-                                                   int32_t count, int32_t pingMax, int32_t pingMin,
-                                                   int32_t pingAvg, int32_t pingCount,
+LatencyBattleResultModel::LatencyBattleResultModel(int64_t userNum, std::string serverIp, int32_t max,
+                                                   int32_t min, int32_t avg, int32_t count, int32_t pingMax,
+                                                   int32_t pingMin, int32_t pingAvg, int32_t pingCount,
                                                    int32_t disconnectCount)
-    : LatencyModel(userNum), latencyMax(max), latencyMin(min), latencyAvg(avg), latencyCount(count)
+    : LatencyModel(userNum, std::move(serverIp)), latencyMax(max), latencyMin(min), latencyAvg(avg), latencyCount(count)
 {
     ingame = true;
     this->pingMax = pingMax;
@@ -55,10 +53,10 @@ LatencyBattleResultModel::LatencyBattleResultModel(int64_t userNum, int32_t max,
     this->disconnectCount = disconnectCount;
 }
 
-LatencyHttpModel::LatencyHttpModel(int64_t userNum, int32_t httpMax, int32_t httpMin, int32_t httpAvg,
-                                   int32_t httpCount, int32_t pingMax, int32_t pingMin, int32_t pingAvg,
-                                   int32_t pingCount)
-    : LatencyModel(userNum), httpLatencyMax(httpMax), httpLatencyMin(httpMin), httpLatencyAvg(httpAvg),
+LatencyHttpModel::LatencyHttpModel(int64_t userNum, std::string serverIp, int32_t httpMax, int32_t httpMin,
+                                   int32_t httpAvg, int32_t httpCount, int32_t pingMax, int32_t pingMin,
+                                   int32_t pingAvg, int32_t pingCount)
+    : LatencyModel(userNum, std::move(serverIp)), httpLatencyMax(httpMax), httpLatencyMin(httpMin), httpLatencyAvg(httpAvg),
       httpLatencyCount(httpCount)
 {
     ingame = false;

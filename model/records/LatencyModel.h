@@ -37,9 +37,9 @@ struct LatencyModel
     int32_t disconnectCount = 0;
 
     LatencyModel() = default;
-    // Reads the device, the build, the API address, the reachability and the IP locator (whose
-    // location lookup may block while it asks its service).
-    explicit LatencyModel(int64_t userNum);
+    // Reads the device, the build, the reachability and the IP locator (whose location lookup may
+    // block while it asks its service); `serverIp` is the API address the report names.
+    LatencyModel(int64_t userNum, std::string serverIp);
 };
 VH_JSON_RECORD(LatencyModel, (userNum, "unn"), (clientIp, "clip"), (osName, "osna"), (osVersion, "osve"),
                (deviceName, "devn"), (isp, "isp"), (serverIp, "seip"), (netType, "ntyp"), (ingame, "isgm"),
@@ -56,8 +56,8 @@ struct LatencyBattleResultModel : LatencyModel
     int32_t latencyCount = 0;
 
     LatencyBattleResultModel() = default;
-    LatencyBattleResultModel(int64_t userNum, int32_t max, int32_t min, int32_t avg, int32_t count,
-                             int32_t pingMax, int32_t pingMin, int32_t pingAvg, int32_t pingCount,
+    LatencyBattleResultModel(int64_t userNum, std::string serverIp, int32_t max, int32_t min, int32_t avg,
+                             int32_t count, int32_t pingMax, int32_t pingMin, int32_t pingAvg, int32_t pingCount,
                              int32_t disconnectCount);
 };
 VH_JSON_RECORD_DERIVED(LatencyBattleResultModel, LatencyModel, (latencyMax, "lamx"), (latencyMin, "lamn"),
@@ -73,8 +73,8 @@ struct LatencyHttpModel : LatencyModel
     int32_t httpLatencyCount = 0;
 
     LatencyHttpModel() = default;
-    LatencyHttpModel(int64_t userNum, int32_t httpMax, int32_t httpMin, int32_t httpAvg, int32_t httpCount,
-                     int32_t pingMax, int32_t pingMin, int32_t pingAvg, int32_t pingCount);
+    LatencyHttpModel(int64_t userNum, std::string serverIp, int32_t httpMax, int32_t httpMin, int32_t httpAvg,
+                     int32_t httpCount, int32_t pingMax, int32_t pingMin, int32_t pingAvg, int32_t pingCount);
 };
 VH_JSON_RECORD_DERIVED(LatencyHttpModel, LatencyModel, (httpLatencyMax, "hlamx"), (httpLatencyMin, "hlamn"),
                        (httpLatencyAvg, "hlaav"), (httpLatencyCount, "hlacn"))

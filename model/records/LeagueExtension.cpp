@@ -1,10 +1,5 @@
 #include "model/records/LeagueExtension.h"
 
-#include "data/GameDB.h"
-#include "data/tables/LeagueDB.h"
-#include "data/text/LocalizationControl.h"
-#include "data/text/LocalizationDB.h"
-
 #include <array>
 #include <cctype>
 
@@ -81,20 +76,6 @@ std::string LeagueExtension::GetIconName(League league)
     return std::string(kIconPrefix) + std::string(kGroupWords[group]);
 }
 
-std::string LeagueExtension::GetLevelMarkSpriteName(League league)
-{
-    return GameDB::TableOf(GameDB::league).GetLevelMarkSprite(league);
-}
-
-std::string LeagueExtension::GetLocalizationName(League league)
-{
-    if (league == League::NONE)
-        return "NONE";
-    const std::string name = NameOrNumber(league);
-    return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::League, ToLeagueGroup(league)) +
-        name.back();
-}
-
 std::vector<NormalMatchingMode> LeagueExtension::GetDifficulty(League league)
 {
     const int32_t value = Number(league);
@@ -119,13 +100,6 @@ std::string LeagueTypeDetailExtension::GetIconName(LeagueTypeDetail detail)
     return std::string(kIconPrefix) + std::string(kGroupWords[static_cast<size_t>(value)]);
 }
 
-std::string LeagueTypeDetailExtension::GetLocalizationName(LeagueTypeDetail detail)
-{
-    if (detail == LeagueTypeDetail::NONE)
-        return "NONE";
-    return LocalizationControl::GetTextData(eTextPath_01::Lobby_LUI, eTextPath_02::League, NameOrNumber(detail));
-}
-
 League LeagueTypeDetailExtension::GetLeague(LeagueTypeDetail detail)
 {
     const int32_t value = engine::Enum<LeagueTypeDetail>::ToUnderlying(detail);
@@ -144,11 +118,6 @@ std::vector<League> LeagueTypeDetailExtension::GetPromotionLeagues(LeagueTypeDet
             leagues.push_back(league);
     }
     return leagues;
-}
-
-std::string LeagueBorderExtension::GetName(LeagueBorder border)
-{
-    return LocalizationDB::Dynamic("Lobby_LUI/League/" + NameOrNumber(border));
 }
 
 std::string LeagueBorderExtension::GetSpriteName(LeagueBorder border)

@@ -28,10 +28,6 @@ struct LeagueExtension
     static League NextPromotionLeague(League league);
     // "Common_Main_League_Loading_Result_Icon_" and the group's word; empty outside 0 to 50.
     static std::string GetIconName(League league);
-    // The tier-digit mark of the league's row of the league table.
-    static std::string GetLevelMarkSpriteName(League league);
-    // "NONE" for NONE; otherwise the group's text and the tier digit.
-    static std::string GetLocalizationName(League league);
     // The normal match-making difficulties a player of the league may choose.
     static std::vector<NormalMatchingMode> GetDifficulty(League league);
 };
@@ -40,7 +36,6 @@ struct LeagueTypeDetailExtension
 {
     // The group's icon; empty outside 0 to 10.
     static std::string GetIconName(LeagueTypeDetail detail);
-    static std::string GetLocalizationName(LeagueTypeDetail detail);
     // The group's tier-5 league for 1 to 10, else NONE.
     static League GetLeague(LeagueTypeDetail detail);
     // Every league, in declaration order, whose member name contains the group's (NONE gives NONE).
@@ -49,7 +44,6 @@ struct LeagueTypeDetailExtension
 
 struct LeagueBorderExtension
 {
-    static std::string GetName(LeagueBorder border);
     static std::string GetSpriteName(LeagueBorder border);
     // The group's tier-1 league for 1 to 5; DRAGON1 for every other value.
     static League GetConvertLeague(LeagueBorder border);

@@ -8,8 +8,6 @@
 #include <optional>
 #include <string>
 
-class IAtlas;
-
 namespace Varnholt::Model
 {
 
@@ -27,7 +25,7 @@ VH_JSON_RECORD(MailAttachment, (mailAttachmentNum, "man"), (mailNum, "mnm"), (go
 VH_JSON_RECORD_EXTERN(MailAttachment)
 
 // One mail of the mailbox, with an optional attached goods. A mail titled "GRP001" is a sender
-// letter: its texts come from the letter table (GetTitle, GetContent).
+// letter: its texts come from the letter table (MailLookups::GetTitle, GetContent).
 struct Mail
 {
     // The title of a sender letter, whose content is four characters and the letter number.
@@ -52,26 +50,9 @@ struct Mail
 
     // A patch notice whose publishing id is "0" becomes a plain notice.
     void SetMailNoticeType();
-    // The icon: the goods' own for a reward of currency or vote tickets, a gift box for any other
-    // reward, the mail icon without one. Atlases are valid within the calling frame.
-    IAtlas* GetAtlas() const;
-    std::string GetSpriteName() const;
-    // A reward whose icon shows the goods' own picture and amount.
+    // A reward whose icon shows the goods' own picture and amount: currency or vote tickets.
     bool IsExistDimension() const;
-    std::string GetMailTypeDesc() const;
-    // Title and body; a sender letter's from its letter text. A sender letter whose number or
-    // letter text cannot be read answers the mail's own texts (logged).
-    std::string GetTitle() const;
-    std::string GetContent() const;
-
-private:
-    // The title key and the body of a sender letter; nothing when the mail is none, or unreadable.
-    struct Letter
-    {
-        std::string titleKey;
-        std::string body;
-    };
-    std::optional<Letter> SenderLetter() const;
+    // The attached goods of a reward; null for any other mail.
     const Goods* RewardGoods() const;
 };
 VH_JSON_RECORD(Mail, (mailNum, "mnm"), (type, "typ"), (title, "tit"), (content, "ctt"), (status, "sts"),
@@ -79,12 +60,5 @@ VH_JSON_RECORD(Mail, (mailNum, "mnm"), (type, "typ"), (title, "tit"), (content, 
                (readDtm, "rdt"), (attachment, "attachement"), (expireDtm, "epd"), (publishId, "lnk"),
                (subTitle, "sbt"), (webLink, "wlnk"))
 VH_JSON_RECORD_EXTERN(Mail)
-
-struct MailTypeExtension
-{
-    // The mailbox tab text of a kind; the empty text for NONE and unknown kinds.
-    static std::string GetMailTypeLabel(MailType type);
-    static std::string GetMailTypeButtonLabel(MailType type);
-};
 
 } // namespace Varnholt::Model

@@ -2,51 +2,10 @@
 
 #include "engine/json/Record.h"
 #include "core/QeLogger.h"
-#include "data/GameDB.h"
-#include "data/tables/ItemDB.h"
-#include "data/tables/SkillDB.h"
 #include "model/records/MatchSeams.h"
 
 namespace Varnholt::Model
 {
-
-// ---- FieldStatusSet ----
-
-const SkillData* FieldStatusSet::skillData() const
-{
-    return GameDB::TableOf(GameDB::skill).Find(skillId);
-}
-
-std::string FieldStatusSet::GetIconSprite() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetIconSprite() : std::string();
-}
-
-std::string FieldStatusSet::GetName() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetName() : std::string();
-}
-
-std::string FieldStatusSet::GetDesc() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetDesc() : std::string();
-}
-
-std::string FieldStatusSet::GetDesc_Add() const
-{
-    const SkillData* row = skillData();
-    return row != nullptr ? row->GetDescAdd() : std::string();
-}
-
-bool FieldStatusSet::GetActionLog(std::string& text) const
-{
-    const SkillData* row = skillData();
-    text = row != nullptr ? row->GetActionLog() : std::string();
-    return !text.empty();
-}
 
 // ---- MiniMapData ----
 
@@ -135,11 +94,6 @@ bool FieldInformation::IsReservedForeverRestriction(int32_t area) const
 FieldStatusNoti::FieldStatusNoti(const FieldStatusSet& status)
     : fieldType(MatchSeams::Contexts().currentFieldType()), fieldStatusSet(status)
 {
-}
-
-const ::ItemData& InstalledTrap::ItemData() const
-{
-    return GameDB::TableOf(GameDB::item).Find(trap);
 }
 
 } // namespace Varnholt::Model

@@ -14,16 +14,13 @@
 #include <string>
 #include <vector>
 
-class ItemData;
-class SkillData;
-
 namespace Varnholt::Model
 {
 
 // The records of the match map: which areas are restricted now or next, the statuses lying on
 // areas, what the location request found, and the area notifications; with the mini-map state the
-// game context keeps per area (FieldInformation, MiniMapData), which never travels. Skill and item
-// rows are looked up on every call. Main thread only.
+// game context keeps per area (FieldInformation, MiniMapData), which never travels. The skill and
+// item rows they name are read by MapRecordsLookups. Main thread only.
 
 // The restriction state of an area.
 VH_ENUM(FieldStatus, int32_t, None = 0, Normal = 1, Ban = 2, PreBan = 3, ForeverBan = 4)
@@ -49,15 +46,6 @@ struct FieldStatusSet
     // Seconds.
     float duration = 0.0f;
     bool isShowSkillIcon = false;
-
-    // Null for a skill the table lacks; the texts are then empty.
-    const SkillData* skillData() const;
-    std::string GetIconSprite() const;
-    std::string GetName() const;
-    std::string GetDesc() const;
-    std::string GetDesc_Add() const;
-    // The skill's action-log text into `text`; false (with the empty text) when it is empty.
-    bool GetActionLog(std::string& text) const;
 };
 VH_JSON_RECORD(FieldStatusSet, (activeNow), (fieldType, "ftp"), (skillId, "ski"), (duration, "tml"),
                (isShowSkillIcon, "isi"))
@@ -197,10 +185,6 @@ struct InstalledTrap
     // The trap's item code.
     int32_t trap = 0;
     int32_t installerSkinType = 0;
-
-    // The item row of `trap`, looked up each time; the item table's empty row for a code without
-    // one. Valid within the calling frame.
-    const ::ItemData& ItemData() const;
 };
 VH_JSON_RECORD(InstalledTrap, (installerNickname, "isn"), (trap, "trp"), (installerSkinType, "ist"))
 VH_JSON_RECORD_EXTERN(InstalledTrap)

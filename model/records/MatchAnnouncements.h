@@ -12,10 +12,9 @@
 namespace Varnholt::Model
 {
 
-// Two match messages that become lines of text: a skill that fired by itself (written to the action
-// log) and a server announcement shown to every player. The texts are keys of the localised table;
-// item, animal and map-area rows are looked up on every call, a missing row gives an empty name. A
-// text that does not format is logged and answered unformatted. Main thread only.
+// Two match messages that become lines of text (MatchAnnouncementsLookups): a skill that fired by
+// itself (written to the action log) and a server announcement shown to every player. Main thread
+// only.
 
 // A passive or an item's skill fired by itself ("specialtyLogActivated").
 struct SpecialtyEffects
@@ -37,12 +36,6 @@ struct SpecialtyEffects
     // Use the key "ExtensionActionLog_{shown id}_{extensionParam}".
     bool extension = false;
     int32_t extensionParam = 0;
-
-    // The action-log line: the text of "외부스킬발동_{id}" (or the extension key) looked up without
-    // the missing-key fallback, with {0} the nickname, {1} the damage rounded down, {2} the area's
-    // name, {3} the percentage, {4} the item's coloured name, {5} the stacks, {6} the animal's name;
-    // the empty text when skipLog is set or the key has no text.
-    std::string GetActionLog() const;
 };
 VH_JSON_RECORD(SpecialtyEffects, (skillId), (enemyNickname), (damage), (fieldType), (percent), (itemCode),
                (stackCount), (monsterClass), (enableEffect), (activateCount), (duration), (skipLog),
@@ -63,12 +56,6 @@ struct GameInfoResult
 
     // The text key of the type; empty for NONE and any other value.
     static std::string GetTextKey(GameInfoType type);
-    // The announcement: the key's text with one argument, through the Korean particle fixer. The
-    // argument is the coloured item names (a code without a row gives the empty row's coloured
-    // name), the animal names under the match's play mode (classes without a row skipped), each
-    // joined by ", "; the coloured grade name; or the level. The empty text for NONE and any other
-    // type.
-    std::string GetLabel() const;
 };
 VH_JSON_RECORD(GameInfoResult, (gameInfoType), (itemIDList), (monsterList), (veteranGrade), (level))
 VH_JSON_RECORD_EXTERN(GameInfoResult)

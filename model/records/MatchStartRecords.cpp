@@ -2,9 +2,6 @@
 
 #include "engine/json/Record.h"
 #include "core/QeLogger.h"
-#include "data/text/LocalizationDB.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/WallClock.h"
 
 namespace Varnholt::Model
 {
@@ -19,28 +16,6 @@ bool MyInfoData::GetChatRestricted() const
 {
     QeLogger::DebugHighlight("[MyInfoData.GetChatRestricted] this.isChatRestricted = {0}", isChatRestricted);
     return isChatRestricted;
-}
-
-bool BattleTime::IsEnterableTime(std::string& text) const
-{
-    text.clear();
-    bool enterable = true;
-    if (!isEnterable)
-    {
-        QeLogger::Debug("[BattleTime] Status is not enterable");
-        text = LocalizationDB::Dynamic("입장이 불가능합니다.");
-        enterable = false;
-    }
-    const engine::json::Instant now = engine::Services::WallClock()->UtcNow();
-    if ((startTime && now < *startTime) || (expireTime && now > *expireTime))
-    {
-        QeLogger::Debug("[BattleTime] Time is not enterable in range {0} ~ {1}",
-                        startTime ? engine::json::FormatDateText(*startTime) : std::string(),
-                        expireTime ? engine::json::FormatDateText(*expireTime) : std::string());
-        text = LocalizationDB::Dynamic("입장 가능한 시간이 아니에요.");
-        enterable = false;
-    }
-    return enterable;
 }
 
 } // namespace Varnholt::Model

@@ -192,11 +192,6 @@ struct BattleTime
     std::optional<engine::json::Instant> startTime;
     std::optional<engine::json::Instant> expireTime;
     bool isEnterable = false;
-
-    // True with the empty text when entry is open now; otherwise false with the localised reason
-    // ("입장이 불가능합니다." when closed, "입장 가능한 시간이 아니에요." outside the window, which wins). A
-    // bound the server left out is not checked.
-    bool IsEnterableTime(std::string& text) const;
 };
 VH_JSON_RECORD(BattleTime, (startTime, "stm", engine::json::MillisecondDate{}),
                (expireTime, "etm", engine::json::MillisecondDate{}), (isEnterable, "csm"))

@@ -47,6 +47,4 @@ public:
     [[nodiscard]] static std::string GetHackingWarningMessage(PlayMode mode, bool isNight);
     // False only for RANK with a herbivore league (25 or below).
     [[nodiscard]] static bool IsEnterableLeague(PlayMode mode, int32_t userleague);
-    // The mode's looked-up display name; the empty text, not looked up, for NONE and any other value.
-    [[nodiscard]] static std::string GetName(PlayMode mode);
 };

@@ -125,19 +125,14 @@ VH_JSON_RECORD_EXTERN(RouletteReward)
 
 } // namespace Varnholt::Model
 
-// The pictures and product-name formats of draw rewards; a value outside the enumeration answers
-// the empty text.
+// The pictures of draw rewards; a value outside the enumeration answers the empty text.
 namespace RouletteRewardExtension
 {
 [[nodiscard]] std::string GetSpriteName(Varnholt::Model::RouletteRewardType type);
-// A looked-up format whose {0} is the amount.
-[[nodiscard]] std::string StringFormatProductName(Varnholt::Model::RouletteRewardType type);
 } // namespace RouletteRewardExtension
 
-// The icon and looked-up description of a start option; a value outside the enumeration answers
-// the empty text.
+// The icon of a start option; a value outside the enumeration answers the empty text.
 namespace ReadyItemTypeExtension
 {
 [[nodiscard]] std::string GetSpriteName(Varnholt::Model::ReadyItemType type);
-[[nodiscard]] std::string GetDesc(Varnholt::Model::ReadyItemType type);
 } // namespace ReadyItemTypeExtension

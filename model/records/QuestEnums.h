@@ -3,7 +3,6 @@
 #include "engine/reflect/Enum.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Varnholt::Model
 {
@@ -50,12 +49,6 @@ VH_ENUM(QuestType, int32_t, Login = 1, BeginAtField = 101, FinishGameCountRank =
 // The weapon family of a weapon-mastery quest (its parameter with the last two digits cleared).
 VH_ENUM(QuestWeaponType, int32_t, NONE = 0, PUNCH = 100, BLUNT = 200, BLADE = 300, STAB = 400, THROW = 500,
         BOW = 600, GUN = 700)
-
-struct QuestWeaponTypeExtension
-{
-    // The localised family name; the empty text for NONE and for any value outside the list.
-    static std::string GetName(QuestWeaponType type);
-};
 
 struct QuestTypeExtention
 {

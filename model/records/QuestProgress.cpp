@@ -1,8 +1,6 @@
 #include "model/records/QuestProgress.h"
 
 #include "engine/json/Record.h"
-#include "data/GameDB.h"
-#include "data/tables/QuestDB.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 
@@ -28,14 +26,6 @@ int32_t QuestProgress::GetCompareFactor() const
     if (cleared)
         return 1;
     return 2;
-}
-
-bool QuestProgress::IsPaidIpassQuest() const
-{
-    if (!QuestTypeExtention::IsIlvennePassQuest(renewalType))
-        return false;
-    const QuestData* row = GameDB::TableOf(GameDB::quest).Find(questId);
-    return row != nullptr && row->questTarget == QuestTarget::ILVENNE_PAID;
 }
 
 } // namespace Varnholt::Model

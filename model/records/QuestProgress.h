@@ -29,9 +29,6 @@ struct QuestProgress
     // The row's sort key: 4 expired, 3 rewarded, 1 cleared, 2 open.
     int32_t GetCompareFactor() const;
     bool IsComplete() const { return cleared || rewarded; }
-    // A pass quest (renewal type 100 or 101) that only a paid pass may receive, by its row of the
-    // quest table; a quest without a row is not one.
-    bool IsPaidIpassQuest() const;
 };
 VH_JSON_RECORD(QuestProgress, (questProgressId, "qpid"), (questId, "qd"), (progress, "pg"), (cleared, "c"),
                (rewarded, "r"), (renewalType, "rt"), (expireDtm, "ed"))

@@ -30,8 +30,6 @@ struct ReadyRoomTypeExtension
     static PlayMode ConvertPlayMode(int32_t code);
     static int32_t ConvertObserver(bool observer) { return observer ? 1 : 0; }
     static bool ConvertObserver(int32_t code) { return code == 1; }
-    // The looked-up name of a mode; the empty text for any other value.
-    static std::string GetName(RoomMode mode);
 
     // The member names of T by ascending value (read unsigned, as the combo boxes list them).
     template <typename T> static std::vector<std::string> GetRoomModList()

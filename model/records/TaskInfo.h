@@ -20,11 +20,6 @@ struct TaskInfo
     int32_t lightSupplyBox = 0;
     int32_t rankPoint = 0;
     int32_t clearedCount = 0;
-
-    // "Game_Practice/{taskNum}/Title", ".../Desc" and ".../Goal", looked up.
-    std::string GetTitle() const;
-    std::string GetDesc() const;
-    std::string GetGoal() const;
 };
 VH_JSON_RECORD(TaskInfo, (taskNum, "tsn"), (gold, "gld"), (gem, "gem"), (offensiveSupplyBox, "obx"),
                (deffensiveSupplyBox, "dbx"), (iceBox, "ibx"), (lightSupplyBox, "lbx"), (rankPoint, "rpt"),

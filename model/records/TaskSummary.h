@@ -4,7 +4,6 @@
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Varnholt::Model
 {
@@ -24,10 +23,6 @@ struct TaskSummary
 
     int32_t GetActNum() const { return actNum; }
     ActType GetActType() const { return actType; }
-    // The kind's plain member name and the chapter text.
-    std::string GetTaskName() const;
-    // The term's first kind by its display name, and the chapter text.
-    std::string GetTaskNameStartTerm() const;
 };
 VH_JSON_RECORD(TaskSummary, (userNum, "unm"), (taskNum, "tnm"), (actNum, "anm"), (actType, "atp"),
                (startTermActType, "ptp"), (startTermTaskNum, "ptn"), (playable, "pab"), (cleared, "crd"),

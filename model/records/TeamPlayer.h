@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/assets/TextureAsset.h"
 #include "engine/json/RecordInfo.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnums.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +33,7 @@ VH_JSON_RECORD_EXTERN(UpdateTeamSearchResultNoti)
 // A team-mate as the team panels of team matches show it; the team game context keeps one per
 // team-mate by nickname, and the team-status notifications carry lists of them under the field
 // names. The user number is 64-bit like every other one. `skillNum` and `lastSearchResult` travel
-// but are not read. The pictures are those of the member's skin, looked up on every call.
+// but are not read.
 struct TeamPlayer
 {
     std::string nickName;
@@ -53,15 +51,6 @@ struct TeamPlayer
     VeteranGrade veteranGrade = VeteranGrade::NONE;
     std::optional<Varnholt::Model::Equipments> equipments;
     std::optional<Varnholt::Model::UpdateTeamSearchResultNoti> lastSearchResult;
-
-    std::shared_ptr<engine::TextureAsset> fullTexture() const;
-    std::shared_ptr<engine::TextureAsset> profileTexture() const;
-    std::shared_ptr<engine::TextureAsset> eventTexture() const;
-    // The full picture, or the profile picture.
-    std::shared_ptr<engine::TextureAsset> GetTexture(bool isFullTexture) const
-    {
-        return isFullTexture ? fullTexture() : profileTexture();
-    }
 };
 VH_JSON_RECORD(TeamPlayer, (nickName), (userNumber), (activeSkinType), (skillNum), (hp), (totalHp), (exp),
                (level), (fieldType), (weaponType), (isSlayer), (veteranGrade), (equipments),

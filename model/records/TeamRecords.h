@@ -15,8 +15,6 @@
 #include <string_view>
 #include <vector>
 
-class SkillData;
-
 namespace Varnholt::Model
 {
 
@@ -376,9 +374,6 @@ struct SkillEffectResult
     int32_t plusItemQuantity = 0;
     float plusStatAttackValue = 0.0f;
     float plusStatDefenseValue = 0.0f;
-
-    // The row of the character skill; null for 0 or a skill the table lacks.
-    const SkillData* skillData() const;
 };
 VH_JSON_RECORD(SkillEffectResult, (specialty, "csp"), (itemSpecialty, "isp"), (plusDamageValue, "pdv"),
                (minusDamageValue, "mdv"), (minusStaminaValue, "msv"), (plusHealthValue, "phv"),

@@ -1,8 +1,6 @@
 #include "model/records/User.h"
 
 #include "engine/json/Record.h"
-#include "data/GameDB.h"
-#include "data/tables/SkillDB.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "model/records/Instants.h"
@@ -76,11 +74,6 @@ std::chrono::system_clock::duration User::AdRechargeTime() const
 bool User::IsCarnivorousLeague() const
 {
     return engine::Enum<League>::ToUnderlying(league) > engine::Enum<League>::ToUnderlying(League::ELEPHANT1);
-}
-
-const SkillData* User::GetActivatedPotentialSkillData() const
-{
-    return GameDB::TableOf(GameDB::skill).Find(activatedPotentialSkillId);
 }
 
 bool User::IsGreaterThanLegaue(int32_t leagueNum) const

@@ -9,8 +9,6 @@
 #include <optional>
 #include <string>
 
-class SkillData;
-
 namespace Varnholt::Model
 {
 
@@ -80,8 +78,6 @@ struct User : UserAsset
     // A league above ELEPHANT1 (25).
     bool IsCarnivorousLeague() const;
     bool IsGreaterThanLegaue(int32_t leagueNum) const;
-    // The skill row of the active potential skill; null without one. Valid within the calling frame.
-    const SkillData* GetActivatedPotentialSkillData() const;
 };
 VH_JSON_RECORD_DERIVED(User, UserAsset, (userNum, "unm"), (receivePushMsg, "rpm"), (newPostArrived, "npa"),
                        (termsAgree, "tag"), (nickname, "nnm"), (tutorialProgress, "tpg"), (bgm, "bgm"),

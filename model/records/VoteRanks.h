@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/assets/TextureAsset.h"
 #include "engine/json/RecordInfo.h"
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace Varnholt::Model
@@ -28,11 +26,6 @@ struct VoteCharacterRank
 
     void SetOpenFlag(bool opened) { isOpened = opened; }
     bool IsOpened() const { return isOpened; }
-    // The class's name; the empty text for a class the character table lacks (logged there).
-    std::string CharacterName() const;
-    // The class's default full and profile pictures; none for a class the table lacks.
-    std::shared_ptr<engine::TextureAsset> GetFullTexture() const;
-    std::shared_ptr<engine::TextureAsset> GetProfileTexture() const;
 };
 VH_JSON_RECORD(VoteCharacterRank, (seasonNum, "snm"), (characterClass, "chc"), (phaseType, "pha"),
                (rank, "rnk"), (voteCount, "vcn"), (voteGrade, "vgr"), (rankRatio, "rrt"),

@@ -2,12 +2,14 @@
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationControl.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/reflect/Enum.h"
 #include "model/state/AccountSeams.h"
+#include "model/state/ClientGoods.h"
 #include "net/api/InvenApi.h"
 #include "resources/sound/QeAnnounceSettings.h"
 #include "resources/sound/QeSoundManager.h"
@@ -16,9 +18,12 @@
 #include <array>
 #include <utility>
 
+using Varnholt::Model::ClientGoods;
 using Varnholt::Model::Goods;
+using Varnholt::Model::GoodsLookups;
 using Varnholt::Model::GoodsType;
 using Varnholt::Model::GoodsTypeExtension;
+using Varnholt::Model::GoodsTypeLookups;
 using Varnholt::Model::InvenGoods;
 using Varnholt::Model::LabGoods;
 using Varnholt::Model::LabType;
@@ -103,7 +108,7 @@ void QeInvenManager::Replace(std::vector<InvenGoods> list)
     made.reserve(defaults.size());
     for (const auto& [type, subType] : defaults)
     {
-        InvenGoods goods(type, subType, 1);
+        InvenGoods goods = ClientGoods::MakeInvenGoods(type, subType, 1);
         goods.isActivated = !HasActive(list, type);
         made.push_back(std::move(goods));
     }
@@ -139,7 +144,7 @@ void QeInvenManager::Replace(std::vector<InvenGoods> list)
         if (entry == defaultVoices.end())
         {
             defaultVoices.emplace_back(owner->defaultSkinCode,
-                                       InvenGoods(GoodsType::CHARACTER_VOICE, defaultRow->p_type, 1));
+                                       ClientGoods::MakeInvenGoods(GoodsType::CHARACTER_VOICE, defaultRow->p_type, 1));
             entry = std::prev(defaultVoices.end());
         }
         entry->second.isActivated = std::find(activeVoiceOwners.begin(), activeVoiceOwners.end(),
@@ -228,7 +233,7 @@ void QeInvenManager::OnChange(const Goods& goods)
             QeLogger::LogError("[QeInvenManager.OnChange] no character for the voice {0}", subType);
             return;
         }
-        text = LocalizationDB::StringFormat("{0}의 목소리가 {1}(으)로 변경되었습니다.", owner->Name(), goods.GetName());
+        text = LocalizationDB::StringFormat("{0}의 목소리가 {1}(으)로 변경되었습니다.", owner->Name(), GoodsLookups::GetName(goods));
         std::erase_if(kind,
                       [owner](const InvenGoods* held)
                       {
@@ -238,8 +243,8 @@ void QeInvenManager::OnChange(const Goods& goods)
     }
     else
     {
-        text = LocalizationDB::StringFormat("{0}(이)가 {1}(으)로 변경되었습니다.", GoodsTypeExtension::GetName(type),
-                                            goods.GetName());
+        text = LocalizationDB::StringFormat("{0}(이)가 {1}(으)로 변경되었습니다.", GoodsTypeLookups::GetName(type),
+                                            GoodsLookups::GetName(goods));
     }
 
     // Only a goods the player holds can become the active one: without it every goods of the kind

@@ -2,8 +2,8 @@
 
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
+#include "data/lookups/PerkPresetTables.h"
 #include "data/tables/PerkDB.h"
-#include "data/tables/PerkPresetTables.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/AccountStateSeams.h"
 #include "model/state/QeInvenManager.h"

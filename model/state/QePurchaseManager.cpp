@@ -4,6 +4,8 @@
 #include "core/QeLogger.h"
 #include "core/QeSceneSwitcher.h"
 #include "data/GameDB.h"
+#include "data/lookups/GoodsLookups.h"
+#include "data/lookups/PurchaseMethodLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CosmeticTypes.h"
 #include "data/tables/ProductDB.h"
@@ -26,7 +28,9 @@
 
 #include <utility>
 
+using Varnholt::Model::GoodsLookups;
 using Varnholt::Model::GoodsType;
+using Varnholt::Model::GoodsTypeLookups;
 using Varnholt::Model::InvenGoods;
 using Varnholt::Model::Product;
 using Varnholt::Model::ProvideResult;
@@ -193,7 +197,7 @@ bool QePurchaseManager::CheckAssetCurrency(const Product& product, int32_t price
         return true;
     if (QePlayerInfo::Instance().IsEnoughCurrency(method, static_cast<float>(price)))
         return true;
-    const std::string shortage = PurcharseMethodExtension::GetAlertText(method);
+    const std::string shortage = PurcharseMethodLookups::GetAlertText(method);
     if (const std::optional<QeE_UI_PART> part = ShortageShopPart(method))
     {
         if (QeUIG_BoxBase* box = Box())
@@ -368,8 +372,8 @@ void QePurchaseManager::OnPurchased(const PurchaseResultPtr& res, ProductName pu
     }
 
     std::string question = LocalizationDB::StringFormat("바로 {0}(을)를 {1}(으)로 변경하겠습니까?",
-                                                        Varnholt::Model::GoodsTypeExtension::GetName(goods->goodsType()),
-                                                        goods->GetName());
+                                                        GoodsTypeLookups::GetName(goods->goodsType()),
+                                                        GoodsLookups::GetName(*goods));
     if (goods->goodsType() == GoodsType::CHARACTER_VOICE)
     {
         const CharacterVoiceType* voice =
@@ -385,7 +389,7 @@ void QePurchaseManager::OnPurchased(const PurchaseResultPtr& res, ProductName pu
         }
         question = LocalizationDB::StringFormat("바로 {0}의 목소리를 {1}(으)로 변경하겠습니까?",
                                                 GameDB::character->GetCharacterName(character->characterNum),
-                                                goods->GetName());
+                                                GoodsLookups::GetName(*goods));
     }
     ShowBox(question, text, QeE_MESSAGE_BOX_TYPE::YES_NO,
             [res, text](QeE_MESSAGE_BOX_CONFIRM_TYPE confirm)

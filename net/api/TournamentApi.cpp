@@ -1,5 +1,6 @@
 #include "net/api/TournamentApi.h"
 
+#include "data/text/lookups/LeagueTextLookups.h"
 #include "engine/json/Record.h"
 #include "model/records/LeagueExtension.h"
 #include "net/api/ApiBody.h"
@@ -9,6 +10,7 @@
 #include <utility>
 
 using Varnholt::Model::LeagueBorder;
+using Varnholt::Model::LeagueBorderLookups;
 
 namespace
 {
@@ -59,7 +61,7 @@ LeagueBorder TournamentApi::TournamentRankResult::GetParticipatedLeague() const
 
 std::string TournamentApi::TournamentRankResult::GetParticipatedLeagueName() const
 {
-    return IsParticipated() ? Varnholt::Model::LeagueBorderExtension::GetName(GetParticipatedLeague())
+    return IsParticipated() ? LeagueBorderLookups::GetName(GetParticipatedLeague())
                             : std::string();
 }
 

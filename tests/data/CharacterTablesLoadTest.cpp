@@ -1,4 +1,7 @@
 #include "GameDBFixture.h"
+#include "data/lookups/CharacterLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/MasteryRankExtension.h"
@@ -15,6 +18,9 @@ namespace
 {
 
 using namespace gamedb_test;
+using Varnholt::Model::CharacterLookups;
+using Varnholt::Model::FieldCharacterLookups;
+using Varnholt::Model::GoodsLookups;
 using Varnholt::Model::GoodsType;
 
 // The "battle" and "character" jobs over the fixture payloads and the repository's XML assets.
@@ -140,22 +146,22 @@ TEST_F(CharacterTablesLoadTest, GoodsCharactersAndMasteriesReadTheLoadedTables)
     ASSERT_TRUE(Loader().isInitialized);
 
     // Goods of characters and skins.
-    EXPECT_EQ(Varnholt::Model::Goods(GoodsType::CHARACTER, "9", 1).GetName(), "Iriel");
-    EXPECT_EQ(Varnholt::Model::Goods(GoodsType::CHARACTER, "5", 1).GetName(), "") << "no such class";
-    EXPECT_EQ(Varnholt::Model::Goods(GoodsType::CHARACTER_SKIN, "902", 1).GetName(), "Iriel, Night Shift");
-    EXPECT_EQ(Varnholt::Model::Goods(GoodsType::LIVE2D_SKIN, "901", 1).GetName(), "")
+    EXPECT_EQ(GoodsLookups::GetName(Varnholt::Model::Goods(GoodsType::CHARACTER, "9", 1)), "Iriel");
+    EXPECT_EQ(GoodsLookups::GetName(Varnholt::Model::Goods(GoodsType::CHARACTER, "5", 1)), "") << "no such class";
+    EXPECT_EQ(GoodsLookups::GetName(Varnholt::Model::Goods(GoodsType::CHARACTER_SKIN, "902", 1)), "Iriel, Night Shift");
+    EXPECT_EQ(GoodsLookups::GetName(Varnholt::Model::Goods(GoodsType::LIVE2D_SKIN, "901", 1)), "")
         << "no name for the skin";
 
     // A character's class row and picture.
     Varnholt::Model::Character iriel;
     iriel.characterClass = 9;
     iriel.activeCharacterSkinType = 902;
-    EXPECT_EQ(iriel.CharData(), GameDB::character->Find(9));
-    EXPECT_EQ(iriel.FullTexture(), full);
+    EXPECT_EQ(CharacterLookups::CharData(iriel), GameDB::character->Find(9));
+    EXPECT_EQ(CharacterLookups::FullTexture(iriel), full);
     iriel.activeCharacterSkinType = 0;
-    EXPECT_EQ(iriel.FullTexture(), placeholder);
+    EXPECT_EQ(CharacterLookups::FullTexture(iriel), placeholder);
     iriel.characterClass = 5;
-    EXPECT_EQ(iriel.CharData(), nullptr);
+    EXPECT_EQ(CharacterLookups::CharData(iriel), nullptr);
 
     // Masteries: the gun ranks E (100), E+ (250) and D (450).
     Varnholt::Model::FieldCharacter player;
@@ -172,13 +178,13 @@ TEST_F(CharacterTablesLoadTest, GoodsCharactersAndMasteriesReadTheLoadedTables)
                  {9999.0f, 504, VeteranGrade::D}};
     for (const auto& step : steps)
     {
-        player.SetFamilarityValue(QeE_WEAPON_TYPE::GUN, step.familiarity);
+        FieldCharacterLookups::SetFamilarityValue(player, QeE_WEAPON_TYPE::GUN, step.familiarity);
         EXPECT_EQ((*player.weaponVeteranGrades)[0].masteryRank, step.rank) << step.familiarity;
-        EXPECT_EQ(player.GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE::GUN), step.grade) << step.familiarity;
+        EXPECT_EQ(FieldCharacterLookups::GetVeteranGradeByWeaponType(player, QeE_WEAPON_TYPE::GUN), step.grade) << step.familiarity;
     }
-    player.SetFamilarityValue(QeE_WEAPON_TYPE::BOW, 500.0f);
+    FieldCharacterLookups::SetFamilarityValue(player, QeE_WEAPON_TYPE::BOW, 500.0f);
     EXPECT_EQ((*player.weaponVeteranGrades)[1].masteryRank, 204) << "the bow's last rank below 500";
-    EXPECT_EQ(player.GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE::BOW), VeteranGrade::D);
+    EXPECT_EQ(FieldCharacterLookups::GetVeteranGradeByWeaponType(player, QeE_WEAPON_TYPE::BOW), VeteranGrade::D);
 
     const BattleDB& battle = *GameDB::battle;
     EXPECT_FLOAT_EQ(MasteryRankExtension::GetLevelUpPercent(battle.GetMasteryRankData(503), 350.0f), 0.5f);

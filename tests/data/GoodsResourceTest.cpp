@@ -1,5 +1,6 @@
 #include "data/GameDB.h"
 #include "data/GoodsResource.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/QeProductConfig.h"
@@ -160,8 +161,8 @@ TEST_F(GoodsResourceTest, AChangeTicketShowsTheIconOfItsOffer)
     products->products.push_back(ticket);
     GameDB::product = products;
 
-    EXPECT_EQ(Goods(GoodsType::CHANGE_TICKET, "NICKNAME_CHANGE_TICKET", 1).GetSpriteName(), "Icon_NickTicket");
-    EXPECT_EQ(Goods(GoodsType::CHANGE_TICKET, "NO_PRODUCT", 1).GetSpriteName(), "");
+    EXPECT_EQ(GoodsLookups::GetSpriteName(Goods(GoodsType::CHANGE_TICKET, "NICKNAME_CHANGE_TICKET", 1)), "Icon_NickTicket");
+    EXPECT_EQ(GoodsLookups::GetSpriteName(Goods(GoodsType::CHANGE_TICKET, "NO_PRODUCT", 1)), "");
 }
 
 TEST_F(GoodsResourceTest, AskingTheWrongKindLogsAndAnswersThePlaceholderOrNothing)

@@ -1,5 +1,6 @@
 #include "model/records/PurchaseMethod.h"
 
+#include "data/lookups/PurchaseMethodLookups.h"
 #include "model/state/QePlayerInfo.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,6 @@ TEST(PurcharseMethodExtension, SpritesAndShortageTexts)
     EXPECT_EQ(PurcharseMethodExtension::GetSpriteName(PurchaseMethod::TOURNAMENT_POINT), "Tp_Icon");
     EXPECT_EQ(PurcharseMethodExtension::GetSpriteName(PurchaseMethod::IAP), "");
     EXPECT_EQ(PurcharseMethodExtension::GetSpriteName(static_cast<PurchaseMethod>(5)), "");
-    EXPECT_EQ(PurcharseMethodExtension::GetAlertText(PurchaseMethod::NONE), "");
-    EXPECT_EQ(PurcharseMethodExtension::GetAlertText(PurchaseMethod::IAP), "");
+    EXPECT_EQ(PurcharseMethodLookups::GetAlertText(PurchaseMethod::NONE), "");
+    EXPECT_EQ(PurcharseMethodLookups::GetAlertText(PurchaseMethod::IAP), "");
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The floor check (scripts/check-floors) run over a small tree in a temporary folder: a clean tree
-passes, and each include planted across a floor fails the check and is named by file and line.
+passes, and each include planted across a floor (a feature floor, the game from the engine, a base floor
+above the including one) fails the check and is named by file and line.
 
     python3 tests/scripts/CheckFloorsTest.py [path of scripts/check-floors]
 """
@@ -16,25 +17,32 @@ CHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else
                         os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-floors"))
 
 # Every floor once, each including only what it may: the engine itself, a base floor the engine
-# and another base floor, a feature floor anything, and the unchecked folders anything.
+# and the base floors below it, a feature floor anything, and the unchecked folders anything.
 CLEAN_TREE = {
     "engine/runtime/Ref.h": '#pragma once\n#include "engine/runtime/Object.h"\n#include <vector>\n',
     "engine/runtime/Object.h": "#pragma once\n",
     "engine/runtime/Object.cpp": '#include "Object.h"\n#include "simdjson.h"\n',
     "core/QeLogger.h": '#pragma once\n#include "engine/runtime/Ref.h"\n',
-    "net/api/UserApi.cpp": '#include "core/QeLogger.h"\n#include "model/records/User.h"\n#include <net/if.h>\n',
-    "model/records/User.h": '#pragma once\n#include "ui/QeSingleton.h"\n',
-    "ui/QeSingleton.h": "#pragma once\n",
+    "core/QeSingleton.h": "#pragma once\n",
+    "net/http/HttpRequest.cpp": '#include "core/QeLogger.h"\n#include <net/if.h>\n',
+    "model/records/User.h": '#pragma once\n#include "core/QeSingleton.h"\n',
+    "resources/QeResourceManager.cpp": '#include "model/records/User.h"\n#include "net/http/HttpRequest.cpp"\n',
+    "data/text/LocalizationDB.cpp": '#include "resources/QeResourceManager.cpp"\n',
+    "net/api/UserApi.cpp": '#include "core/QeLogger.h"\n#include "data/text/LocalizationDB.cpp"\n',
+    "data/tables/SkillDB.cpp": '#include "net/api/UserApi.cpp"\n#include "data/text/LocalizationDB.cpp"\n',
+    "resources/sound/QeSoundManager.cpp": '#include "data/tables/SkillDB.cpp"\n',
     "ui/screens/QeUIManager.cpp": (
-        '#include "core/QeLogger.h"\n'
+        '#include "resources/sound/QeSoundManager.cpp"\n'
         "// An include in a comment is no include:\n"
         '// #include "lobby/shell/QeUIL_Lobby.h"\n'
         "/* Nor in a block comment,\n"
         '#include "match/Ingame.h"\n'
         "   that ends here. */\n"
-        '#include "ui/QeSingleton.h" /* "tutorial/QeTutorialManager.h" */\n'
+        '#include "core/QeSingleton.h" /* "tutorial/QeTutorialManager.h" */\n'
     ),
-    "lobby/shell/QeUIL_Lobby.h": '#pragma once\n#include "match/Ingame.h"\n#include "ui/QeSingleton.h"\n',
+    "model/state/QePlayerInfo.cpp": '#include "ui/screens/QeUIManager.cpp"\n#include "net/api/UserApi.cpp"\n',
+    "services/QeGameManager.cpp": '#include "model/state/QePlayerInfo.cpp"\n',
+    "lobby/shell/QeUIL_Lobby.h": '#pragma once\n#include "match/Ingame.h"\n#include "services/QeGameManager.cpp"\n',
     "match/Ingame.h": '#pragma once\n#include "lobby/shell/QeUIL_Lobby.h"\n#include "engine/runtime/Ref.h"\n',
     "app/ClientApp.cpp": '#include "lobby/shell/QeUIL_Lobby.h"\n#include "net/api/UserApi.cpp"\n',
     "tests/ui/QeUIManagerTest.cpp": '#include "lobby/shell/QeUIL_Lobby.h"\n',
@@ -75,17 +83,30 @@ class CheckFloorsTest(unittest.TestCase):
     def test_each_include_across_a_floor_fails_and_is_named(self):
         # (file, line appended, the offence's line number in the file)
         cases = [
-            ("net/api/UserApi.cpp", '#include "startup/signin/QeAuthToken.h"\n', 4),
+            ("net/api/UserApi.cpp", '#include "startup/signin/QeAuthToken.h"\n', 3),
             ("ui/screens/QeUIManager.cpp", '  #  include "tutorial/QeTutorialManager.h"\n', 8),
             ("model/records/User.h", '#include "app/ClientApp.h"\n', 3),
             # Written relative to the including file, and found there.
             ("core/QeLogger.h", '#include "../lobby/shell/QeUIL_Lobby.h"\n', 3),
             # input/ and devtools/ count as feature floors, present or not.
-            ("data/tables/SkillDB.cpp", '#include "input/KeyBindings.h"\n', 1),
-            ("resources/QeResourceManager.cpp", '#include "devtools/DebugServer.h"\n', 1),
+            ("data/tables/SkillDB.cpp", '#include "input/KeyBindings.h"\n', 3),
+            ("resources/QeResourceManager.cpp", '#include "devtools/DebugServer.h"\n', 3),
+            # A base floor includes no base floor above it, a file that does not exist included.
+            ("core/QeLogger.h", '#include "model/records/User.h"\n', 3),
+            ("net/http/HttpRequest.cpp", '#include "net/api/UserApi.cpp"\n', 3),
+            ("model/records/User.h", '#include "data/tables/SkillDB.h"\n', 3),
+            ("model/records/User.h", '#include "data/text/LocalizationDB.h"\n', 3),
+            ("resources/QeResourceManager.cpp", '#include "resources/sound/QeSoundManager.h"\n', 3),
+            ("data/text/LocalizationDB.cpp", '#include "net/api/UserApi.h"\n', 2),
+            ("net/api/UserApi.cpp", '#include "model/state/QePlayerInfo.h"\n', 3),
+            ("data/tables/SkillDB.cpp", '#include "ui/screens/QeUIManager.h"\n', 3),
+            ("resources/sound/QeSoundManager.cpp", '#include "../../ui/screens/QeUIManager.cpp"\n', 2),
+            ("ui/screens/QeUIManager.cpp", '#include "model/state/QePlayerInfo.cpp"\n', 8),
+            ("model/state/QePlayerInfo.cpp", '#include "services/QeGameManager.cpp"\n', 3),
             # The engine includes nothing outside engine/, whatever floor.
             ("engine/runtime/Object.cpp", '#include "core/QeLogger.h"\n', 3),
             ("engine/runtime/Object.cpp", '#include "story/QeStoryManager.h"\n', 3),
+            ("engine/runtime/Object.cpp", '#include "services/QeGameManager.h"\n', 3),
             ("engine/runtime/Ref.h", '#include "tools/fuzz/FuzzFrames.cpp"\n', 4),
             ("engine/runtime/Object.h", '#include "../../lobby/shell/QeUIL_Lobby.h"\n', 2),
         ]
@@ -109,18 +130,27 @@ class CheckFloorsTest(unittest.TestCase):
 
     def test_every_offence_is_listed_in_file_and_line_order(self):
         self.append("ui/screens/QeUIManager.cpp", '#include "lobby/shell/QeUIL_Lobby.h"\n')
-        self.append("net/api/UserApi.cpp", '#include "match/Ingame.h"\n#include "story/QeStory.h"\n')
+        self.append("net/api/UserApi.cpp", '#include "match/Ingame.h"\n#include "data/GameDB.h"\n')
         result = self.run_check()
         self.assertEqual(result.returncode, 1)
         self.assertEqual(
             result.stdout.splitlines(),
             [
-                'net/api/UserApi.cpp:4: #include "match/Ingame.h"',
-                'net/api/UserApi.cpp:5: #include "story/QeStory.h"',
+                'net/api/UserApi.cpp:3: #include "match/Ingame.h"',
+                'net/api/UserApi.cpp:4: #include "data/GameDB.h"',
                 'ui/screens/QeUIManager.cpp:8: #include "lobby/shell/QeUIL_Lobby.h"',
             ],
         )
         self.assertIn("3 includes cross a floor", result.stderr)
+        self.assertIn("core, transport, records, resources, text, api, data, sound, ui, state, services",
+                      result.stderr)
+
+    def test_a_base_folder_file_on_no_floor_fails(self):
+        self.write("model/Loose.h", '#pragma once\n#include "core/QeLogger.h"\n')
+        result = self.run_check()
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertEqual(result.stdout, "model/Loose.h: lies on no floor\n")
+        self.assertIn("1 file of a base folder on no floor", result.stderr)
 
     def test_a_missing_root_is_a_usage_error(self):
         result = subprocess.run([sys.executable, CHECK, os.path.join(self.root, "absent")],

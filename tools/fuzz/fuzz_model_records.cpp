@@ -4,6 +4,12 @@
 // document that records are read from must agree with the ordered tree on every text, and a record
 // read through either must come out the same (ParseRoads.h).
 #include "ParseRoads.h"
+#include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/BattleHistoryLookups.h"
+#include "data/lookups/CharacterLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/FightInfoLookups.h"
+#include "data/lookups/GoodsLookups.h"
 #include "engine/json/Record.h"
 #include "engine/log/Log.h"
 #include "model/records/AccountRecords.h"
@@ -42,9 +48,9 @@ void Query(Goods& goods)
     (void)goods.goodsType();
     (void)goods.subType();
     (void)goods.GetIntSubType();
-    (void)goods.GetAmount();
-    (void)goods.GetName();
-    (void)goods.GetSpriteName();
+    (void)GoodsLookups::GetAmount(goods);
+    (void)GoodsLookups::GetName(goods);
+    (void)GoodsLookups::GetSpriteName(goods);
     (void)goods.GetSpriteAtlasType();
     (void)Goods::CopyOf(goods);
 }
@@ -53,7 +59,7 @@ void Query(InvenGoods& goods)
 {
     Query(static_cast<Goods&>(goods));
     (void)goods.IsShowedInInven();
-    (void)goods.GetAmountText();
+    (void)InvenGoodsLookups::GetAmountText(goods);
     (void)goods.isExpired();
 }
 
@@ -70,7 +76,7 @@ void Query(Character& character)
     record.character = character;
     record.createRecord();
     for (int32_t chapter = -1; chapter < 6; ++chapter)
-        (void)record.GetString(chapter, 3, "label");
+        (void)CharacterRecordLookups::GetString(record, chapter, 3, "label");
 }
 
 void Query(CharacterSkin& skin)
@@ -88,7 +94,7 @@ void Query(BattleHistory& history)
     QeE_WEAPON_TYPE type{};
     float familiarity = 0;
     history.GetTopFamiliarity(type, familiarity);
-    (void)history.GetBattleTagInfo();
+    (void)BattleHistoryLookups::GetBattleTagInfo(history);
     (void)history.isWin();
 }
 
@@ -102,34 +108,34 @@ void Query(BattleRecordDetail& detail)
 
 void Query(FieldItem& item)
 {
-    (void)item.GetFieldCompleteName();
-    (void)item.GetFieldActivePoint();
+    (void)FieldItemLookups::GetFieldCompleteName(item);
+    (void)FieldItemLookups::GetFieldActivePoint(item);
     (void)item.GetItemCode();
     (void)item.DeepCopy();
 }
 
 void Query(Equipments& equipments)
 {
-    (void)equipments.GetProjectileQuantity();
-    (void)equipments.LoadableProjectileQuantity();
+    (void)EquipmentsLookups::GetProjectileQuantity(equipments);
+    (void)EquipmentsLookups::LoadableProjectileQuantity(equipments);
     (void)equipments.UseSilencer(Equipments::kSilencer);
     for (const FieldItem* item : equipments.GetAllItems())
-        (void)item->GetFieldActivePoint();
+        (void)FieldItemLookups::GetFieldActivePoint(*item);
 }
 
 void Query(Inventory& bag)
 {
     for (const FieldItem& item : bag.FieldItems)
-        (void)bag.IsAddableItem(item);
-    (void)bag.GetProjectileQuantity(QeE_WEAPON_TYPE::BOW);
-    (void)bag.GetSynthesizableItems(nullptr);
+        (void)InventoryLookups::IsAddableItem(bag, item);
+    (void)InventoryLookups::GetProjectileQuantity(bag, QeE_WEAPON_TYPE::BOW);
+    (void)InventoryLookups::GetSynthesizableItems(bag, nullptr);
 }
 
 void Query(FieldCharacter& character)
 {
     (void)character.GetTopFamiliarityType();
     (void)character.GetAlignedFamiliarity(QeE_WEAPON_TYPE::BLADE_STAB);
-    character.SetFamilarityValue(character.myWeaponType, character.CharacterOffence);
+    FieldCharacterLookups::SetFamilarityValue(character, character.myWeaponType, character.CharacterOffence);
     if (character.inventory)
         Query(*character.inventory);
     if (character.equipments)
@@ -144,33 +150,33 @@ void Query(SkillStatus& status)
 
 void Query(FightInfo& fight)
 {
-    (void)fight.GetActionLog();
-    (void)fight.CombatSkillCode();
-    (void)fight.CastSkillCode();
-    (void)fight.weaponDestroyed();
-    (void)fight.woundList();
+    (void)FightInfoLookups::GetActionLog(fight);
+    (void)FightInfoLookups::CombatSkillCode(fight);
+    (void)FightInfoLookups::CastSkillCode(fight);
+    (void)FightInfoLookups::weaponDestroyed(fight);
+    (void)FightInfoLookups::woundList(fight);
     (void)fight.getAttakerWeaponType();
     for (const FightUnitInfo* side : {fight.attacker(), fight.defender()})
     {
         if (side == nullptr)
             continue;
-        (void)side->GetAddActionLog();
-        (void)side->GetAddDefenceSkillLog();
+        (void)FightUnitInfoLookups::GetAddActionLog(*side);
+        (void)FightUnitInfoLookups::GetAddDefenceSkillLog(*side);
         (void)side->isMANLESS_ROBOT();
         if (side->changedStatList)
         {
             for (const ChangedStat& stat : *side->changedStatList)
-                (void)stat.log();
+                (void)ChangedStatLookups::log(stat);
         }
     }
 }
 
 void Query(ActionResult& result)
 {
-    (void)result.skillData();
-    (void)result.MyFirstAttck();
-    (void)result.EnemyFirstAttck();
-    (void)result.enemyCast();
+    (void)ActionResultLookups::skillData(result);
+    (void)ActionResultLookups::MyFirstAttck(result);
+    (void)ActionResultLookups::EnemyFirstAttck(result);
+    (void)ActionResultLookups::enemyCast(result);
     if (result.fightInfoList)
     {
         for (FightInfo& fight : *result.fightInfoList)
@@ -189,13 +195,13 @@ void Query(ActionResult& result)
 void Query(UseFieldSkillResult& result)
 {
     Query(static_cast<ActionResult&>(result));
-    (void)result.activeFieldName();
+    (void)UseFieldSkillResultLookups::activeFieldName(result);
 }
 
 void Query(DamagedByUserAttack& attack)
 {
-    (void)attack.myFightResult();
-    (void)attack.GetEnemyWeaponItemName();
+    (void)DamagedByUserAttackLookups::myFightResult(attack);
+    (void)DamagedByUserAttackLookups::GetEnemyWeaponItemName(attack);
 }
 
 void Query(InformationAllNoti& notice)

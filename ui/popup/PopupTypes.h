@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Enum.h"
 #include "engine/ui/Color.h"
-#include "ui/widgets/PopupButtonStyle.h"
+#include "model/records/PopupButtonStyle.h"
 
 #include <cstdint>
 #include <string>

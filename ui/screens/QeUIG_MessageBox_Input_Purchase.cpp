@@ -1,6 +1,7 @@
 #include "ui/screens/QeUIG_MessageBox_Input_Purchase.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/PurchaseMethodLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -91,7 +92,7 @@ void QeUIG_MessageBox_Input_Purchase::_OnClick_OK()
     if (box == nullptr)
         return;
     box->ShowCustomMessage(
-        PurcharseMethodExtension::GetAlertText(method), LocalizationDB::Dynamic("알림"),
+        PurcharseMethodLookups::GetAlertText(method), LocalizationDB::Dynamic("알림"),
         LocalizationDB::Dynamic("구매하기"), LocalizationDB::Dynamic("취소"), QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
         [](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
         {

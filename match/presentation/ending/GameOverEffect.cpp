@@ -1,6 +1,7 @@
 #include "match/presentation/ending/GameOverEffect.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/DeadReasonResultLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/WidgetTweens.h"
@@ -131,7 +132,7 @@ void GameOverEffect::SetReasonLine(const Reason& reason, bool tutorialGiveUp)
     if (tutorialGiveUp)
         _reasonLine = LocalizationDB::Dynamic("게임을 포기했습니다!");
     else
-        _reasonLine = engine::FixKoreanParticles(reason.GetDeadReasonString(Reason::MsgType::PlayerDied, ""));
+        _reasonLine = engine::FixKoreanParticles(M::DeadReasonResultLookups::GetDeadReasonString(reason, Reason::MsgType::PlayerDied, ""));
     ending::SetLine(deadReasonLabel.Get(), _reasonLine);
     QeLogger::Log(engine::Format("{0} {1}", engine::Enum<Reason::Type>::Name(reason.type), _reasonLine));
 }

@@ -2,6 +2,7 @@
 // the comment lines of the own team's final score.
 
 #include "core/QeLogger.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "engine/text/KoreanParticles.h"
@@ -139,7 +140,7 @@ void GameWinEffect::GameWin_Team(const M::WinTeamNoti& notice, float time)
             if (animation != nullptr)
                 animation->SetGameMode(EndGameAnimation::GameMode::Team);
             SetMessage(engine::FixKoreanParticles(engine::Format(LocalizationDB::Dynamic("{0}팀이 승리했습니다"),
-                                                                 TeamNumberExtension::GetTeamName(static_cast<TeamNumber>(notice.winTeamNumber)))));
+                                                                 TeamNumberLookups::GetTeamName(static_cast<TeamNumber>(notice.winTeamNumber)))));
         }
         _parts.ShowTeamMates();
     }

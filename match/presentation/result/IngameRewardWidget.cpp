@@ -6,6 +6,8 @@
 #include "data/tables/LeagueDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
+#include "data/text/lookups/LeagueTextLookups.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
@@ -248,16 +250,16 @@ void IngmeRewardLeft::InitHeader(bool isScenario, const M::BattleResult* result)
         if (playMode == PlayMode::TOURNURMENT)
         {
             const M::LeagueBorder border = result ? result->tournamentleagueBorder : M::LeagueBorder::NONE;
-            mode->SetText(LocalizationDB::StringFormat("TOURNAMENT_23", M::LeagueBorderExtension::GetName(border)));
+            mode->SetText(LocalizationDB::StringFormat("TOURNAMENT_23", M::LeagueBorderLookups::GetName(border)));
         }
         else if (playMode == PlayMode::RANK && account.IsAssigningLeague())
         {
-            mode->SetText(engine::Format("{0} ({1} {2}/10)", PlayModeExtension::GetName(PlayMode::RANK),
+            mode->SetText(engine::Format("{0} ({1} {2}/10)", PlayModeLookups::GetName(PlayMode::RANK),
                                          LocalizationDB::Dynamic("배치"), account.p_carnivorousTenPlay));
         }
         else
         {
-            std::string text = PlayModeExtension::GetName(isScenario ? PlayMode::TUTORIAL : playMode);
+            std::string text = PlayModeLookups::GetName(isScenario ? PlayMode::TUTORIAL : playMode);
             if (!isScenario && playMode == PlayMode::RANK && result != nullptr && result->upgradeLeagueInfo &&
                 result->upgradeLeagueInfo->playCount > 0)
                 text = LocalizationDB::Dynamic("Promotion_System_01");

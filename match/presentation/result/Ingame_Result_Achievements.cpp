@@ -1,4 +1,5 @@
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "engine/platform/SignInServices.h"
 #include "engine/reflect/Enum.h"
 #include "match/Ingame.h"
@@ -61,7 +62,7 @@ void Ingame_Result::CheckAchievement(const M::BattleResult& result)
         return;
     for (size_t i = 0; i < kAchievementWeapons.size(); ++i)
     {
-        const VeteranGrade grade = character.GetVeteranGradeByWeaponType(kAchievementWeapons[i]);
+        const VeteranGrade grade = M::FieldCharacterLookups::GetVeteranGradeByWeaponType(character, kAchievementWeapons[i]);
         if (static_cast<int32_t>(grade) > static_cast<int32_t>(VeteranGrade::B_PLUS))
             ReportFamily(settings.weaponA[i]);
         if (grade == VeteranGrade::SS)

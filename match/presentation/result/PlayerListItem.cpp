@@ -3,6 +3,8 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
+#include "data/lookups/EnemyInfomationLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CosmeticTypes.h"
 #include "data/tables/FieldTypeDB.h"
@@ -163,15 +165,15 @@ void PlayerListItem::SetInfo(const M::EnemyInfomation* enemy)
     SetDeadCount(mode, enemy->deadCount);
     SetAssistCount(mode, enemy->assistKillCount);
     SetEquipInfo(enemy->equipments ? &*enemy->equipments : nullptr);
-    SetResearchIcon(enemy->GetPerkData());
+    SetResearchIcon(M::EnemyInfomationLookups::GetPerkData(*enemy));
     MeetTime = Now();
     const QeE_WEAPON_TYPE equipped =
-        enemy->equipments ? enemy->equipments->GetEquipedWeaponType() : QeE_WEAPON_TYPE::PUNCH;
+        enemy->equipments ? M::EquipmentsLookups::GetEquipedWeaponType(*enemy->equipments) : QeE_WEAPON_TYPE::PUNCH;
     if (engine::ui::UISprite* icon = weaponType.Get())
         icon->SetSpriteName(WeaponTypeExtension::GetIconName(static_cast<QeE_WEAPON_TYPE>(enemy->weaponType)));
     if (MasteryUI* badge = masteryUI.Get())
         badge->UpdateRank(enemy->veteranGrade, equipped, 0);
-    const std::string potential = enemy->GetPotentialSprite();
+    const std::string potential = M::EnemyInfomationLookups::GetPotentialSprite(*enemy);
     SetPotentialIcon(potential.empty() ? kNoPotentialSprite : potential);
 }
 

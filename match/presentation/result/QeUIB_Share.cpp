@@ -5,6 +5,7 @@
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
 #include "data/text/SwearWordManager.h"
+#include "data/text/lookups/LeagueTextLookups.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -180,7 +181,7 @@ void QeUIB_Share::SetIndividualInfo(PlayMode mode)
     case PlayMode::TOURNURMENT:
         if (s_battleResult)
             line->SetText(LocalizationDB::StringFormat(
-                "TOURNAMENT_08", Varnholt::Model::LeagueBorderExtension::GetName(s_battleResult->tournamentleagueBorder),
+                "TOURNAMENT_08", Varnholt::Model::LeagueBorderLookups::GetName(s_battleResult->tournamentleagueBorder),
                 LocalizationDB::Dynamic(s_battleResult->tournamentFinalStage ? "TOURNAMENT_FINAL"
                                                                              : "TOURNAMENT_PRELIMINARY")));
         break;

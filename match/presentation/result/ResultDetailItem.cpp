@@ -1,6 +1,7 @@
 #include "match/presentation/result/ResultDetailItem.h"
 
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UITexture.h"
@@ -25,7 +26,7 @@ void ResultDetailItem::Init()
 
 void ResultDetailItem::Set(const Varnholt::Model::FieldItem* item)
 {
-    const ItemData* row = item != nullptr && !item->IsEmpty() ? &item->ItemData() : nullptr;
+    const ItemData* row = item != nullptr && !item->IsEmpty() ? &Varnholt::Model::FieldItemLookups::ItemData(*item) : nullptr;
     if (row == nullptr || row->code == 0)
     {
         Clear();

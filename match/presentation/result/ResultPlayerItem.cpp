@@ -3,6 +3,8 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
+#include "data/lookups/DeadReasonResultLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -174,7 +176,7 @@ void ResultPlayerItem::SetResult(const M::FieldCharacterStatus& entry, PlayMode 
             entry.userNickname);
     SetWeapon(entry.weaponType, entry.veteranGrade);
     SetDamage(entry.damageToPlayer, entry.damageToMonster);
-    const std::string potential = entry.GetPotentialSprite();
+    const std::string potential = M::FieldCharacterStatusLookups::GetPotentialSprite(entry);
     SetPotentialIcon(potential.empty() ? kNoPotentialSprite : potential);
     ChangeView(false);
     if (ButtonProperty* prop = property.Get())
@@ -183,7 +185,7 @@ void ResultPlayerItem::SetResult(const M::FieldCharacterStatus& entry, PlayMode 
         prop->optionText = entry.userNickname;
     }
     SetAddButton(entry, mode, withoutFriendButton);
-    SetResearchIcon(entry.GetPerkData());
+    SetResearchIcon(M::FieldCharacterStatusLookups::GetPerkData(entry));
 }
 
 // | case                                         | win label          | lose label                  | dead reason |
@@ -239,7 +241,7 @@ void ResultPlayerItem::SetDesc(PlayMode mode, int32_t team, int32_t rank, const 
             loseLabel->SetColor(rank == 2 ? second_color : third_color);
             loseLabel->SetGradient(loseLabel->GradientTop(), rank == 2 ? second_gradient : third_gradient);
         }
-        SetTextOf(deadReason, reason->GetDeadReasonString(M::DeadReasonResult::MsgType::GameOverMessage, nickname));
+        SetTextOf(deadReason, M::DeadReasonResultLookups::GetDeadReasonString(*reason, M::DeadReasonResult::MsgType::GameOverMessage, nickname));
         return;
     }
     SetTextOf(lose, LocalizationDB::StringFormat("게임중"));

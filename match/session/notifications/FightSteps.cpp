@@ -1,6 +1,8 @@
 #include "match/session/notifications/FightSteps.h"
 
 #include "core/QeLogger.h"
+#include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/FightInfoLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
@@ -45,9 +47,9 @@ void QueueWeaponBanners(const M::FightInfo& fight)
     EventEffect* banners = EventEffect::Instance();
     if (banners == nullptr)
         return;
-    if (fight.weaponDestroyed())
+    if (M::FightInfoLookups::weaponDestroyed(fight))
         banners->AddNewEventEffect(EventEffectType::BROKEN_WEAPON);
-    if (fight.weaponAlmostBroken())
+    if (M::FightInfoLookups::weaponAlmostBroken(fight))
         banners->AddNewEventEffect(EventEffectType::HALF_BROKEN_WEAPON);
 }
 
@@ -64,13 +66,13 @@ void MarkHackCheckerDead()
 void PlayFightView(const M::DamagedByUserAttack& a)
 {
     GameContext& game = Ingame::inst->game();
-    const M::FightInfo* enemyFight = a.enemyFightResult();
+    const M::FightInfo* enemyFight = M::DamagedByUserAttackLookups::enemyFightResult(a);
     if (enemyFight != nullptr && enemyFight->attacker() != nullptr && !enemyFight->attacker()->isMANLESS_ROBOT() &&
         a.enemyInformation)
         game.EnemyFindUpdated(*a.enemyInformation);
 
     const BattleUserInfo attacker = a.enemyInformation ? BattleUserInfo(*a.enemyInformation) : BattleUserInfo();
-    const M::FightInfo* myFight = a.myFightResult();
+    const M::FightInfo* myFight = M::DamagedByUserAttackLookups::myFightResult(a);
     BattleManager* battle = BattleManager::Instance();
     if (myFight != nullptr)
     {
@@ -84,9 +86,9 @@ void PlayFightView(const M::DamagedByUserAttack& a)
     {
         for (const M::FightInfo& fight : *a.fightInfoList)
         {
-            if (fight.IsMyAttack() || fight.IsMyDefence())
+            if (M::FightInfoLookups::IsMyAttack(fight) || M::FightInfoLookups::IsMyDefence(fight))
                 Ingame::inst->eventManager().MakeActionLog(
-                    AllLogType::LOG, engine::Format("[C9C9C9]{0}[-]", fight.GetActionLog()), "");
+                    AllLogType::LOG, engine::Format("[C9C9C9]{0}[-]", M::FightInfoLookups::GetActionLog(fight)), "");
         }
     }
     // The counter's view queues the weapon banners itself when it applies the player's line; only
@@ -196,15 +198,15 @@ void Fight(const M::DamagedByUserAttack* attack, const FightVariant& variant)
         Ingame_Socket::MakeActionLog(engine::TryFormat(text, a.exhaustDamage).value_or(text));
     }
 
-    if (const M::FightInfo* cast = a.enemyCast())
+    if (const M::FightInfo* cast = M::DamagedByUserAttackLookups::enemyCast(a))
     {
-        const int32_t code = cast->CastSkillCode();
+        const int32_t code = M::FightInfoLookups::CastSkillCode(*cast);
         const auto& quiet = variant.quietCastCodes;
         if (std::find(quiet.begin(), quiet.end(), code) == quiet.end())
             Ingame::inst->eventManager().Damaged(code);
     }
 
-    const M::FightInfo* enemyFight = a.enemyFightResult();
+    const M::FightInfo* enemyFight = M::DamagedByUserAttackLookups::enemyFightResult(a);
     const bool enemyFightWhole =
         enemyFight != nullptr && enemyFight->attacker() != nullptr && enemyFight->defender() != nullptr;
     if (enemyFightWhole)
@@ -233,7 +235,7 @@ void Fight(const M::DamagedByUserAttack* attack, const FightVariant& variant)
         }
         else
         {
-            for (WoundType wound : enemyFight->woundList())
+            for (WoundType wound : M::FightInfoLookups::woundList(*enemyFight))
                 player.AddWound(wound);
             QueueWeaponBanners(*enemyFight);
         }

@@ -1,4 +1,5 @@
 #include "core/QeLogger.h"
+#include "data/lookups/DeadReasonResultLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
@@ -104,7 +105,7 @@ void Ingame_Socket_Notification::Dead(const M::DeathInfoClass* info)
     for (const M::DeathInformation& death : *info->deathInformations)
     {
         const M::DeadReasonResult reason = death.deadReasonResult.value_or(M::DeadReasonResult());
-        SendDeadNotice(death.nickname, reason.GetDeadReasonString(M::DeadReasonResult::MsgType::EnemyDied,
+        SendDeadNotice(death.nickname, M::DeadReasonResultLookups::GetDeadReasonString(reason, M::DeadReasonResult::MsgType::EnemyDied,
                                                                   death.nickname));
         if (death.nickname == me)
             continue;

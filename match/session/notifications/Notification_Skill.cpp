@@ -1,5 +1,9 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MapRecordsLookups.h"
+#include "data/lookups/MatchAnnouncementsLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
@@ -93,7 +97,7 @@ void Ingame_Socket_Notification::SpecialtyActivated(const M::SkillStatusNoti* no
         return;
     }
     const M::SkillStatus& status = *noti->skillStatus;
-    const SkillData* row = status.skillData();
+    const SkillData* row = M::SkillStatusLookups::skillData(status);
     PlayerContext* player = Player();
     if (row == nullptr || player == nullptr)
     {
@@ -171,7 +175,7 @@ void Ingame_Socket_Notification::SpecialtyUpdated(const M::SkillStatusNoti* noti
         return;
     }
     const M::SkillStatus& status = *noti->skillStatus;
-    const SkillData* row = status.skillData();
+    const SkillData* row = M::SkillStatusLookups::skillData(status);
     PlayerContext* player = Player();
     if (row == nullptr || player == nullptr)
     {
@@ -256,7 +260,7 @@ void Ingame_Socket_Notification::SpecialtyLogActivated(const M::SpecialtyEffects
             QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::SPECIALTY, effects->skillId,
                                                        effects->activateCount);
     }
-    const std::string line = effects->GetActionLog();
+    const std::string line = M::SpecialtyEffectsLookups::GetActionLog(*effects);
     if (!line.empty())
         Ingame_Socket::MakeActionLog(line);
 }
@@ -280,7 +284,7 @@ void Ingame_Socket_Notification::StatusEffectActivated(const M::StatusEffectStat
         return;
     }
     Ingame::inst->player().UpdateEffectContext(effect);
-    const std::string line = effect.GetActionLog();
+    const std::string line = M::StatusEffectLookups::GetActionLog(effect);
     if (!line.empty())
         Ingame_Socket::MakeActionLog(line);
 }
@@ -342,10 +346,10 @@ void Ingame_Socket_Notification::FieldControlActivated(const M::FieldStatusNoti*
         return;
     const M::FieldStatusSet& set = *noti->fieldStatusSet;
     std::string line;
-    if (set.GetActionLog(line))
+    if (M::FieldStatusSetLookups::GetActionLog(set, line))
         Ingame_Socket::MakeActionLog(line);
     // A burning area ends the rest the player is taking there.
-    const SkillData* row = set.skillData();
+    const SkillData* row = M::FieldStatusSetLookups::skillData(set);
     const CastingUI* casting = CastingUI::Instance();
     if (row != nullptr && row->skillId == kBurnSkill && casting != nullptr && casting->GetRestStatus(false))
         if (Ingame_Socket* facade = Ingame_Socket::Instance())
@@ -439,7 +443,7 @@ void Ingame_Socket_Notification::VeteranUpdated(const M::VeteranNoti* noti)
     }
     const auto grade = static_cast<VeteranGrade>(noti->veteranGrade);
     const std::string weaponName =
-        WeaponTypeExtension::GetName(static_cast<QeE_WEAPON_TYPE>(noti->weaponType));
+        WeaponTypeLookups::GetName(static_cast<QeE_WEAPON_TYPE>(noti->weaponType));
     const std::string gradeName = VeteranGradeExtension::GetName(grade);
     const std::string key = "veteran/" + std::string(engine::Enum<VeteranGrade>::Name(grade));
     const std::string text = LocalizationDB::StringFormat(key, weaponName, gradeName);

@@ -1,3 +1,4 @@
+#include "data/lookups/MatchAnnouncementsLookups.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 
 #include "core/EventLogger.h"
@@ -22,6 +23,7 @@
 #include "model/records/MatchAnnouncements.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/LobbyApi.h"
 #include "net/api/RequestDelegate.h"
 #include "resources/sound/QeSoundManager.h"
@@ -100,7 +102,8 @@ void Ingame_Socket_Notification::SendHttpLatencyLog()
     const int32_t httpCount = waiter ? RequestDelegate::GetCount() : 0;
     const int32_t pingCount = ping != nullptr ? ping->GetCount() : 0;
     // Without samples the statistics' minimum is a placeholder above any maximum; 0 says "none".
-    const M::LatencyHttpModel log(user != nullptr ? user->userNum : 0, waiter ? RequestDelegate::GetMax() : 0,
+    const M::LatencyHttpModel log(user != nullptr ? user->userNum : 0, ApiConstants::RootHttpsUrl(),
+                                  waiter ? RequestDelegate::GetMax() : 0,
                                   httpCount > 0 ? RequestDelegate::GetMin() : 0,
                                   waiter ? RequestDelegate::GetAvg() : 0, httpCount,
                                   ping != nullptr ? ping->GetMax() : 0, pingCount > 0 ? ping->GetMin() : 0,
@@ -277,7 +280,7 @@ void Ingame_Socket_Notification::GameInfo(const M::GameInfoResult* result)
 {
     if (result == nullptr || Ingame::inst == nullptr)
         return;
-    Ingame::inst->eventManager().SendNotiMsg(result->GetLabel());
+    Ingame::inst->eventManager().SendNotiMsg(M::GameInfoResultLookups::GetLabel(*result));
 }
 
 void Ingame_Socket_Notification::InformationAll(const M::InformationAllNoti*)

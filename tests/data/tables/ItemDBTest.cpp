@@ -1,4 +1,5 @@
 #include "data/GameDB.h"
+#include "data/lookups/ItemBaseStatLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/json/RecordRead.h"
 #include "engine/log/Log.h"
@@ -165,10 +166,10 @@ TEST_F(ItemDBTest, StatTexts)
     EXPECT_EQ(awl.StatDescBrief(3), "Attack +12([54CA58]+3[-])");
     EXPECT_EQ(awl.StatDescBrief(-2), "Attack +12([F22613]-2[-])");
 
-    EXPECT_EQ(ItemBaseStat(ItemBaseAbility::ITEM_AP, 0).SignedValueText(), "");
-    EXPECT_EQ(ItemBaseStat(ItemBaseAbility::ITEM_AP_RATE, 0.15f).SignedValueText(), "+15%");
-    EXPECT_EQ(ItemBaseStat(ItemBaseAbility::ITEM_AP, 0.15f).SignedValueText(), "+0.15");
-    EXPECT_EQ(ItemBaseStat(ItemBaseAbility::ITEM_AP_RATE, -0.15f).GetItemOptionLable(),
+    EXPECT_EQ(ItemBaseStatLookups::SignedValueText(ItemBaseStat(ItemBaseAbility::ITEM_AP, 0)), "");
+    EXPECT_EQ(ItemBaseStatLookups::SignedValueText(ItemBaseStat(ItemBaseAbility::ITEM_AP_RATE, 0.15f)), "+15%");
+    EXPECT_EQ(ItemBaseStatLookups::SignedValueText(ItemBaseStat(ItemBaseAbility::ITEM_AP, 0.15f)), "+0.15");
+    EXPECT_EQ(ItemBaseStatLookups::GetItemOptionLable(ItemBaseStat(ItemBaseAbility::ITEM_AP_RATE, -0.15f)),
               (std::pair<std::string, std::string>{"Attack rate", "[54CA58]-15%[-]"}));
 
     EXPECT_EQ(awl.StatDesc(0), "[35ff94]Awl[-]\n\nAttack +12.9");

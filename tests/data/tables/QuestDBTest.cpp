@@ -1,4 +1,7 @@
 #include "data/GameDB.h"
+#include "data/lookups/GoodsLookups.h"
+#include "data/lookups/QuestEnumsLookups.h"
+#include "data/lookups/QuestProgressLookups.h"
 #include "data/tables/QuestDB.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
@@ -108,7 +111,7 @@ TEST_F(QuestLabelTest, TableLookupsByProgressAndMissingRows)
     EXPECT_EQ(table.getQuestProgressLabel(progress, true), "K1 a=0 b=0 (3/5)");
     EXPECT_EQ(table.getQuestProgressLabel(progress, false), "K1 a=0 b=0");
     EXPECT_EQ(table.GetQuestRenewalType(7), QuestRenewalType::WEEKLY);
-    EXPECT_EQ(table.GetQuestRewardBoxSprite(7), first.rewardGoods->GetSpriteName());
+    EXPECT_EQ(table.GetQuestRewardBoxSprite(7), GoodsLookups::GetSpriteName(*first.rewardGoods));
 
     engine::ScopedLogCapture logs;
     progress.questId = 8;
@@ -174,14 +177,14 @@ TEST(QuestProgress, PaidPassQuestNeedsPassFamilyAndPaidRow)
     QuestProgress quest;
     quest.questId = 5;
     quest.renewalType = QuestRenewalType::ILVENNE_PASS_DAILY;
-    EXPECT_TRUE(quest.IsPaidIpassQuest());
+    EXPECT_TRUE(QuestProgressLookups::IsPaidIpassQuest(quest));
     quest.renewalType = QuestRenewalType::DAILY;
-    EXPECT_FALSE(quest.IsPaidIpassQuest()) << "not a pass family";
+    EXPECT_FALSE(QuestProgressLookups::IsPaidIpassQuest(quest)) << "not a pass family";
     quest.renewalType = QuestRenewalType::ILVENNE_PASS;
     quest.questId = 6;
-    EXPECT_FALSE(quest.IsPaidIpassQuest());
+    EXPECT_FALSE(QuestProgressLookups::IsPaidIpassQuest(quest));
     quest.questId = 404;
-    EXPECT_FALSE(quest.IsPaidIpassQuest()) << "no row";
+    EXPECT_FALSE(QuestProgressLookups::IsPaidIpassQuest(quest)) << "no row";
     GameDB::Clear();
 }
 

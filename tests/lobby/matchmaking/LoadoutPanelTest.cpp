@@ -2,6 +2,7 @@
 // with their gem checks, locks and registration into the queue's body, the mode title and
 // buttons, the perk-set and potential blocks, and the two choice popups. The game clock is virtual.
 #include "match/session/LobbyRoomFixture.h"
+#include "model/state/ClientGoods.h"
 
 #include "core/QeXml.h"
 #include "data/GameDB.h"
@@ -207,7 +208,7 @@ protected:
     static QePlayerInfo& Player() { return QePlayerInfo::Instance(); }
     static void Own(M::GoodsType type, const std::string& subType, int32_t amount)
     {
-        M::InvenGoods goods(type, subType, amount);
+        M::InvenGoods goods = M::ClientGoods::MakeInvenGoods(type, subType, amount);
         goods.num = 1;
         Player().p_invenManager()->GetInvenGoodsList().push_back(goods);
     }

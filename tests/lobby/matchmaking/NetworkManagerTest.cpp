@@ -7,6 +7,7 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "model/TextRows.h"
 #include "model/records/AccountRecords.h"
+#include "model/state/ClientGoods.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiConstants.h"
@@ -97,8 +98,8 @@ TEST_F(NetworkManagerTest, ChosenGoodsGoAsGoodsOnlyWhileSomeIsOwned)
     empty.productId = "P-EMPTY";
     products->products.push_back(empty);
     GameDB::product = products;
-    M::InvenGoods gold(M::GoodsType::BOOSTER, "GOLD", 3);
-    M::InvenGoods used(M::GoodsType::BOOSTER, "EXP", 0);
+    M::InvenGoods gold = M::ClientGoods::MakeInvenGoods(M::GoodsType::BOOSTER, "GOLD", 3);
+    M::InvenGoods used = M::ClientGoods::MakeInvenGoods(M::GoodsType::BOOSTER, "EXP", 0);
     QePlayerInfo::Instance().p_invenManager()->Replace({gold, used});
     QePlayerInfo::Instance().p_SupplyIdList = std::vector<std::string>{"P-RANK", "P-MISSING"};
     QePlayerInfo::Instance().p_BoosterIdList = std::vector<std::string>{"P-GOLD", "P-EXP", "P-EMPTY"};

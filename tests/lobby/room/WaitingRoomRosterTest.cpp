@@ -1,11 +1,12 @@
 // The waiting room's roster on its real template: the players and their tables, the cells of the
 // shown part with their join effects, the join and stamp sounds, and the team pick's own team.
 #include "../../match/session/MatchStartFixture.h"
+#include "data/text/lookups/PlayModeLookups.h"
 
 #include "engine/ui/UILabel.h"
 #include "lobby/room/QeUIL_GameWaitingPart_TeamRoom.h"
-#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "lobby/room/QeUIL_GameWaiting_Item.h"
+#include "lobby/room/QeUIL_GameWaiting_TeamRoom_Player_Item.h"
 #include "model/records/Character.h"
 #include "support/SoundRig.h"
 
@@ -248,7 +249,7 @@ TEST_F(WaitingRoomRoster, AQueuedMatchShowsItsCellsWithoutEffectsAndSaysWhatItLo
     }
     EXPECT_TRUE(sound->StartedEffects().empty()) << "no join effect, no sound";
     EXPECT_TRUE(room->p_isStateLineShown());
-    EXPECT_NE(room->p_stateText().find(PlayModeExtension::GetName(PlayMode::NORMAL)), std::string::npos)
+    EXPECT_NE(room->p_stateText().find(PlayModeLookups::GetName(PlayMode::NORMAL)), std::string::npos)
         << room->p_stateText();
 
     struct Case

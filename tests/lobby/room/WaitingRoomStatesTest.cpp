@@ -2,6 +2,7 @@
 // queued match, the hand-over to the match or observer scene, the notices, the roster changes and
 // the ready items used at the countdown.
 #include "../../match/session/MatchStartFixture.h"
+#include "model/state/ClientGoods.h"
 
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
@@ -239,8 +240,8 @@ TEST_F(WaitingRoomStates, TheCountdownUsesTheReadyItemsButNoSupplyBoxInAHerbivor
         user->league = c.league;
         info.Initialize({}, user);
         auto& owned = info.p_invenManager()->GetInvenGoodsList();
-        owned = {M::InvenGoods(M::GoodsType::BOOSTER, "EXP", 3), M::InvenGoods(M::GoodsType::BOOSTER, "GOLD", 0),
-                 M::InvenGoods(M::GoodsType::SUPPLY_BOX, "SMALL", 2)};
+        owned = {M::ClientGoods::MakeInvenGoods(M::GoodsType::BOOSTER, "EXP", 3), M::ClientGoods::MakeInvenGoods(M::GoodsType::BOOSTER, "GOLD", 0),
+                 M::ClientGoods::MakeInvenGoods(M::GoodsType::SUPPLY_BOX, "SMALL", 2)};
         info.p_BoosterIdList = std::vector<std::string>{"booster-exp", "booster-gold", "no-such-product"};
         info.p_SupplyIdList = std::vector<std::string>{"supply-small"};
         OpenWaitingRoom(PlayMode::HIDDEN);

@@ -17,6 +17,7 @@
 #include "model/records/Product.h"
 #include "model/records/PurchaseMethod.h"
 #include "model/records/RouletteRecords.h"
+#include "model/state/ClientGoods.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
@@ -95,7 +96,7 @@ protected:
     }
     static void Hold(M::GoodsType type, const std::string& subType)
     {
-        M::InvenGoods goods(type, subType, 1);
+        M::InvenGoods goods = M::ClientGoods::MakeInvenGoods(type, subType, 1);
         goods.num = 1;
         QePlayerInfo::Instance().p_invenManager()->GetInvenGoodsList().push_back(goods);
     }

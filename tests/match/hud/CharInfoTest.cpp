@@ -2,6 +2,8 @@
 // list, research perks and give-up button, and its six equipment slots with their taps and
 // take-offs.
 #include "CharInfoFixture.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/ItemBaseStatLookups.h"
 
 #include "data/text/LocalizationDB.h"
 #include "engine/platform/InputState.h"
@@ -12,9 +14,9 @@
 #include "engine/ui/UIWrapContent.h"
 #include "match/hud/CharInfo_ItemPopup.h"
 #include "match/hud/CharacterStateKeyController.h"
+#include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_CharInfo_Research.h"
 #include "match/hud/Ingame_CharInfo_Stat.h"
-#include "match/hud/IngameUIManager.h"
 #include "match/items/Item_PropertyItem.h"
 #include "match/presentation/result/MasteryUI.h"
 #include "model/TextRows.h"
@@ -209,8 +211,8 @@ TEST_F(CharInfoTest, TheStatListShowsOneOrMoreStatsSortedAndKeepsTheGrowingRow)
         if (c.stats.size() == 2)
         {
             // Sorted by ability: attack (101) before defence (103); the list runs downwards.
-            EXPECT_EQ(rows[0].name, ItemBaseStat(A::ITEM_AP, 5.0f).GetItemOptionLable().first);
-            EXPECT_EQ(rows[1].name, ItemBaseStat(A::ITEM_DP, 3.0f).GetItemOptionLable().first);
+            EXPECT_EQ(rows[0].name, ItemBaseStatLookups::GetItemOptionLable(ItemBaseStat(A::ITEM_AP, 5.0f)).first);
+            EXPECT_EQ(rows[1].name, ItemBaseStatLookups::GetItemOptionLable(ItemBaseStat(A::ITEM_DP, 3.0f)).first);
             EXPECT_EQ(panel->p_stat()->p_wrapContent()->minIndex, -1);
             EXPECT_EQ(panel->p_stat()->p_wrapContent()->maxIndex, 0);
             EXPECT_EQ((*player().fieldCharacter->properties)[0].baseAbility, A::ITEM_DP)
@@ -329,7 +331,7 @@ TEST_F(CharInfoTest, ASlotTurnsBetweenTheItemAndTheEmptyPicture)
     Wear({{ItemType::TRINKET, Item("t-1", kCharm)}});
     EXPECT_FALSE(trinket->p_emptyShown());
     EXPECT_TRUE(trinket->p_releaseShown());
-    EXPECT_EQ(trinket->p_name(), Item("t-1", kCharm).GetFieldCompleteName());
+    EXPECT_EQ(trinket->p_name(), M::FieldItemLookups::GetFieldCompleteName(Item("t-1", kCharm)));
     EXPECT_EQ(trinket->GetEquipedItemCode(), "t-1");
     Wear({});
     EXPECT_TRUE(trinket->p_emptyShown());

@@ -3,12 +3,13 @@
 #include "MatchTemplateFixture.h"
 #include "core/QeUserConfig.h"
 #include "core/StringUtil.h"
-#include "data/text/LocalizationDB.h"
-#include "model/records/MatchEnumExtensions.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/SceneObject.h"
@@ -19,6 +20,7 @@
 #include "match/hud/BattleScreenPanels.h"
 #include "match/hud/EnemyStatusGrid.h"
 #include "model/records/EnemyInfomation.h"
+#include "model/records/MatchEnumExtensions.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -154,14 +156,14 @@ TEST_F(EnemyInfoTest, APlayerOpponentFillsNameLevelRankResearchAndEquipmentSlots
     info.isSlayer = true;
     info.perkIdList = std::vector<int32_t>{30000};
     info.equipments.emplace();
-    info.equipments->AddEquipItem(0, kSword);
-    info.equipments->AddEquipItem(1, kHelmet);
+    M::EquipmentsLookups::AddEquipItem(*info.equipments, 0, kSword);
+    M::EquipmentsLookups::AddEquipItem(*info.equipments, 1, kHelmet);
     card->SetupEnemy(info);
 
     EXPECT_EQ(LabelText("Obj_EnemyInfo_Status/Obj_Name/Label_Name"), "Wren");
     EXPECT_EQ(LabelText("Obj_EnemyInfo_Status/Obj_Level/Label_Level"), "7");
     EXPECT_EQ(LabelText("Obj_EnemyInfo_Status/Obj_Familiarity/Label_Type"),
-              WeaponTypeExtension::GetName(QeE_WEAPON_TYPE::BLADE));
+              WeaponTypeLookups::GetName(QeE_WEAPON_TYPE::BLADE));
     EXPECT_EQ(LabelText("Obj_EnemyInfo_Status/Obj_Familiarity/Label_MasteryRank"),
               VeteranGradeExtension::GetColorName(VeteranGrade::B));
     EXPECT_NEAR(card->p_greenFill(), 0.55f, 1e-4f);
@@ -333,7 +335,7 @@ TEST_F(EnemyInfoTest, TheCardSlidesInAndOutAndKeepsANewOpponentsSlots)
 
     M::EnemyInfomation info = Opponent();
     info.equipments.emplace();
-    info.equipments->AddEquipItem(0, kSword);
+    M::EquipmentsLookups::AddEquipItem(*info.equipments, 0, kSword);
     card->SetupEnemy(info);
     card->DisappearUI();
     EXPECT_FALSE(card->p_isAppeared());

@@ -1,6 +1,7 @@
 #include "../session/MatchActionFixture.h"
 #include "MatchTemplates.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
@@ -401,7 +402,7 @@ TEST_F(TeamViewsTest, EquipmentIconsTakeGradeColoursAndAnEmptyWeaponSlotShowsBar
 {
     M::EnemyInfomation brisk = Mate("Brisk", 2, 80.0f, kChurch);
     M::Equipments armour;
-    armour.AddEquipItem(static_cast<int32_t>(ItemType::WEAPON), kSword);
+    M::EquipmentsLookups::AddEquipItem(armour, static_cast<int32_t>(ItemType::WEAPON), kSword);
     brisk.equipments = armour;
     brisk.weaponType = static_cast<int32_t>(QeE_WEAPON_TYPE::BLADE);
     StartMatch({brisk});

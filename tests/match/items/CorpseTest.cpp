@@ -1,13 +1,14 @@
 // The corpse panel on its shipped template, against the test server's match socket: names, slots,
 // selection and its buttons, the take and the abandon, the warning, and play without a socket.
 #include "ItemPanelsFixture.h"
+#include "data/lookups/FieldCharacterLookups.h"
 
 #include "data/tables/MonsterDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UIWidget.h"
 #include "match/hud/UpDownEffect.h"
 
@@ -161,7 +162,7 @@ TEST_F(CorpseTest, TwelveOfThirteenItemsFillTheSlotsAndAShorterListEmptiesTheRes
     EXPECT_EQ(corpse->p_title(), LocalizationDB::Dynamic("시체를 찾았다"));
     const CorpseInvenItem& bandage = corpse->p_slot(2);
     EXPECT_EQ(bandage.p_name()->Text(), GameDB::item->Find(kBandage).GetItemName() + " x3");
-    EXPECT_EQ(bandage.p_point()->Text(), items[2].GetFieldCompletePoint());
+    EXPECT_EQ(bandage.p_point()->Text(), M::FieldItemLookups::GetFieldCompletePoint(items[2]));
     EXPECT_FALSE(Shown(bandage.p_labelNone()));
     EXPECT_TRUE(bandage.p_icon()->Enabled());
     EXPECT_TRUE(Shown(corpse->p_slot(1).p_brokenMark()));

@@ -1,5 +1,7 @@
 // The found-item frames of the several-items find view and their tag badges.
 #include "ItemWidgetFixture.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
 
 #include "data/GlobalConfig.h"
 #include "engine/ui/UILabel.h"
@@ -55,7 +57,7 @@ TEST_F(FindedItemFrameTest, AnItemFillsTheFrameAndNoItemShowsOnlyTheEmptyMark)
     const ItemData& row = GameDB::TableOf(GameDB::item).Find(kKnife);
     EXPECT_TRUE(frame->IsActiveItem());
     EXPECT_TRUE(frame->Owner()->Find("Info")->ActiveSelf());
-    EXPECT_EQ(frame->p_name()->Text(), Item(kKnife).GetFieldCompleteName());
+    EXPECT_EQ(frame->p_name()->Text(), Varnholt::Model::FieldItemLookups::GetFieldCompleteName(Item(kKnife)));
     EXPECT_EQ(frame->p_desc()->Text(), row.GetItemDesc());
     EXPECT_EQ(frame->p_type()->Text(), row.GetItemTypeName());
     EXPECT_EQ(frame->p_point()->Text(), "12"); // 12.7 rounded down
@@ -156,7 +158,7 @@ TEST_F(FindedItemFrameTest, TwoTagPlacesKeepTheFirstTwoTags)
     frame->AddOption(O::TRASH);
     frame->AddOption(O::BROKEN);
     EXPECT_EQ(Tags(), (std::vector<O>{O::HAVE, O::TRASH}));
-    EXPECT_EQ(frame->p_option(1)->p_text(), ItemOptionExtension::GetDesc(O::TRASH));
+    EXPECT_EQ(frame->p_option(1)->p_text(), ItemOptionLookups::GetDesc(O::TRASH));
 
     // A place set back to NONE is free again.
     frame->SetTag(0, O::NONE);
@@ -186,7 +188,7 @@ TEST_F(FindedItemFrameTest, ABadgeShowsItsTagInTheTagsColourAndReportsWhetherItI
     auto* background = badge->Owner()->Find("Background")->GetComponent<engine::ui::UISprite>();
     EXPECT_EQ(background->SpriteName(), ItemPopup_Option::SPRITE_NAME);
     EXPECT_EQ(background->GetColor(), ItemOptionExtension::GetColor(O::LOW_VETERAN_GRADE));
-    EXPECT_EQ(badge->p_text(), ItemOptionExtension::GetDesc(O::LOW_VETERAN_GRADE));
+    EXPECT_EQ(badge->p_text(), ItemOptionLookups::GetDesc(O::LOW_VETERAN_GRADE));
 
     badge->SetTag(O::NONE, [&](bool taken) { reported = taken; });
     EXPECT_EQ(reported, false);

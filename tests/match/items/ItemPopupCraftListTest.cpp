@@ -3,6 +3,7 @@
 // once ahead of time, the skill icon's rules, the warning before equipping a weapon of low
 // mastery, and the found-item frames bound to their numbers.
 #include "ItemPopupFixture.h"
+#include "data/lookups/FieldCharacterLookups.h"
 
 #include "core/QeGameConfig.h"
 #include "core/QeUserConfig.h"
@@ -524,7 +525,7 @@ TEST_F(ItemPopupCraftListTest, TheShippedTemplateBindsEveryDetailWidgetAndTheFou
     EXPECT_FALSE(popup->p_veteranAlert()->Owner()->ActiveSelf()) << "the warning waits hidden";
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(FoundFrame(i)->GetComponent<FindedItemFrame>()->p_name()->Text(),
-                  popup->p_handItems()[static_cast<size_t>(i)].GetFieldCompleteName());
+                  M::FieldItemLookups::GetFieldCompleteName(popup->p_handItems()[static_cast<size_t>(i)]));
     Tap(FoundFrame(2));
     EXPECT_EQ(popup->GetFocusIndex(), 2);
     EXPECT_TRUE(TakeButton(2)->ActiveSelf());

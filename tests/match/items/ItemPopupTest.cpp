@@ -1,6 +1,7 @@
 // The item popup on its shipped template: titles and buttons per type and mode, the dispatch,
 // the use refusals in order, the guards of a request in flight, auto-abandon and bad input.
 #include "ItemPopupFixture.h"
+#include "data/lookups/FieldCharacterLookups.h"
 
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
@@ -400,7 +401,7 @@ TEST_F(ItemPopupTest, TagsTakeTwoPlacesInTheirOrder)
         player().UpdateInventory(c.bag);
         M::Equipments worn;
         if (c.axeWorn)
-            worn.AddEquipItem(static_cast<int32_t>(ItemType::WEAPON), kAxe);
+            M::EquipmentsLookups::AddEquipItem(worn, static_cast<int32_t>(ItemType::WEAPON), kAxe);
         player().UpdateEquipments(worn);
         SetBladeMastery(c.mastery);
         popup->SetItemBasic(c.item, true);

@@ -1,5 +1,6 @@
 // The property rows of item views: which rows show, the bonuses appended and the 332-unit fit.
 #include "ItemWidgetFixture.h"
+#include "data/lookups/ItemBaseStatLookups.h"
 
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
@@ -41,12 +42,12 @@ TEST_F(ItemPropertiesTest, RowsShowTheStatsWithOptionDataAndHideTheRest)
     properties->UpdateProperty(stats);
 
     EXPECT_TRUE(Shown(rows[0]));
-    EXPECT_EQ(rows[0]->p_nameLabel()->Text(), stats[0].GetItemOptionLable().first);
-    EXPECT_EQ(Value(rows[0]), stats[0].GetItemOptionLable().second);
+    EXPECT_EQ(rows[0]->p_nameLabel()->Text(), ItemBaseStatLookups::GetItemOptionLable(stats[0]).first);
+    EXPECT_EQ(Value(rows[0]), ItemBaseStatLookups::GetItemOptionLable(stats[0]).second);
     EXPECT_FALSE(Shown(rows[1]));
     EXPECT_TRUE(logs->Contains("ItemOptionData is NULL!"));
     EXPECT_TRUE(Shown(rows[2]));
-    EXPECT_EQ(Value(rows[2]), stats[2].GetItemOptionLable().second);
+    EXPECT_EQ(Value(rows[2]), ItemBaseStatLookups::GetItemOptionLable(stats[2]).second);
     EXPECT_FALSE(Shown(rows[3]));
     EXPECT_FALSE(Shown(rows[4]));
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "../hud/MatchTemplateFixture.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -12,7 +14,6 @@
 #include "match/state/PlayerContext.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchStartRecords.h"
-#include "../hud/MatchTemplateFixture.h"
 #include "support/ResourceFixture.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/kit/TessTweenButton.h"
@@ -145,7 +146,7 @@ protected:
     static void Wear(int32_t slot, int32_t code)
     {
         M::Equipments equipments = player().equipments.value_or(M::Equipments{});
-        equipments.AddEquipItem(slot, code);
+        M::EquipmentsLookups::AddEquipItem(equipments, slot, code);
         player().equipments = equipments;
     }
 

@@ -1,5 +1,6 @@
 // The weapon-mastery warning shown before equipping a weapon of a low-mastery type.
 #include "ItemWidgetFixture.h"
+#include "data/lookups/MatchEnumLookups.h"
 
 #include "data/text/LocalizationDB.h"
 #include "match/items/Item_VeteranAlertPopup.h"
@@ -31,7 +32,7 @@ protected:
     {
         std::string names;
         for (W type : types)
-            names += (names.empty() ? "" : ", ") + WeaponTypeExtension::GetName(type);
+            names += (names.empty() ? "" : ", ") + WeaponTypeLookups::GetName(type);
         return LocalizationDB::StringFormat(Item_VeteranAlertPopup::BOTTOM_KEY, "[" + names + "]");
     }
 

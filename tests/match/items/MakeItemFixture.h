@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ItemPopupFixture.h"
+#include "data/lookups/FieldCharacterLookups.h"
 
 #include "data/tables/FieldTypeDB.h"
 #include "data/text/LocalizationDB.h"
@@ -173,7 +174,7 @@ public:
     {
         Varnholt::Model::Equipments worn;
         for (int32_t code : codes)
-            worn.AddEquipItem(GameDB::item->Find(code).itemTypeCode, code);
+            Varnholt::Model::EquipmentsLookups::AddEquipItem(worn, GameDB::item->Find(code).itemTypeCode, code);
         player().UpdateEquipments(worn);
     }
 

@@ -3,6 +3,7 @@
 #include "ItemPanelsFixture.h"
 #include "RecipeRows.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "match/items/Ingame_TreeNavigator.h"
@@ -143,7 +144,7 @@ protected:
     void Equip(int32_t weapon)
     {
         Varnholt::Model::Equipments equipments;
-        equipments.AddEquipItem(static_cast<int32_t>(ItemType::WEAPON), weapon);
+        Varnholt::Model::EquipmentsLookups::AddEquipItem(equipments, static_cast<int32_t>(ItemType::WEAPON), weapon);
         player().equipments = equipments;
     }
     void Hold(int32_t code)

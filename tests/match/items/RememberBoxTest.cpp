@@ -1,6 +1,7 @@
 // The remembered-items panel on its shipped template: four slots of a longer list, the broken
 // mark, empty slots without a tap area, and a slot outside the four refused.
 #include "ItemPanelsFixture.h"
+#include "data/lookups/FieldCharacterLookups.h"
 
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
@@ -45,7 +46,7 @@ TEST_F(RememberBoxTest, SixItemsShowAsFourAndAnEmptyListEmptiesEverySlot)
         EXPECT_EQ(slot.fieldItem->fieldItemCode, items[i].fieldItemCode);
         EXPECT_FALSE(Shown(slot.EmptyLock));
         EXPECT_TRUE(slot.BG->Enabled());
-        EXPECT_EQ(slot.Label_Name->Text(), items[i].GetFieldCompleteName());
+        EXPECT_EQ(slot.Label_Name->Text(), M::FieldItemLookups::GetFieldCompleteName(items[i]));
         EXPECT_EQ(Shown(slot.BrokenMark), i == 3);
     }
 

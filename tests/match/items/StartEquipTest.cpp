@@ -2,6 +2,7 @@
 // ranking by mastery, the texts and layout of the choices, one request per opening, and the
 // server's refusal of a second starting weapon.
 #include "ItemPanelsFixture.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UIDump.h"
@@ -131,8 +132,8 @@ TEST_F(StartEquipTest, EachChoiceShowsItsWeaponItsKindAndTheWholeMastery)
 {
     SetMasteries({{W::GUN, 92.5f}, {W::BLADE, 84.2f}});
     Open();
-    const std::string gun = WeaponTypeExtension::GetName(W::GUN);
-    const std::string blade = WeaponTypeExtension::GetName(W::BLADE);
+    const std::string gun = WeaponTypeLookups::GetName(W::GUN);
+    const std::string blade = WeaponTypeLookups::GetName(W::BLADE);
     // N0 rounds half away from zero: 92.5 prints 93.
     EXPECT_EQ(Text(panel->p_select1(), "Spr_Recommend/Label_Recommend"),
               engine::Format(LocalizationDB::Dynamic(Ingame_StartEquip::kFirstText), gun, "93"));

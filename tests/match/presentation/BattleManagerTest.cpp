@@ -1,5 +1,7 @@
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/FightInfoLookups.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
@@ -129,7 +131,7 @@ protected:
         me.userNickname = "Ansel";
         me.characterKillCount = 3;
         M::Equipments equipments;
-        equipments.AddEquipItem(static_cast<int32_t>(ItemType::WEAPON), 101);
+        M::EquipmentsLookups::AddEquipItem(equipments, static_cast<int32_t>(ItemType::WEAPON), 101);
         me.equipments = equipments;
         data.fieldCharacter = me;
         Ingame::Init(data);
@@ -155,9 +157,9 @@ protected:
         const M::FightInfo* enemy = nullptr;
         for (const M::FightInfo& line : *list)
         {
-            if (own == nullptr && line.IsMyAttack())
+            if (own == nullptr && M::FightInfoLookups::IsMyAttack(line))
                 own = &line;
-            if (enemy == nullptr && line.IsMyDefence())
+            if (enemy == nullptr && M::FightInfoLookups::IsMyDefence(line))
                 enemy = &line;
         }
         battle->StartBattle(list, own, enemy, std::nullopt, QeE_WEAPON_TYPE::BLADE);
@@ -251,9 +253,9 @@ TEST_F(BattleManagerTest, OnlyTheLinesAboutThePlayerAreLoggedAndACounterLogsNone
         std::vector<M::FightInfo>{Mine(), Line("Cato", "Dara"), Theirs(), Mine(M::FightResultType::NOT_DAMAGED)};
     Play(list);
     ASSERT_EQ(actionLog.size(), 3u);
-    EXPECT_EQ(actionLog[0], "[C9C9C9]" + (*list)[0].GetActionLog() + "[-]");
-    EXPECT_EQ(actionLog[1], "[C9C9C9]" + (*list)[2].GetActionLog() + "[-]");
-    EXPECT_EQ(actionLog[2], "[C9C9C9]" + (*list)[3].GetActionLog() + "[-]");
+    EXPECT_EQ(actionLog[0], "[C9C9C9]" + M::FightInfoLookups::GetActionLog((*list)[0]) + "[-]");
+    EXPECT_EQ(actionLog[1], "[C9C9C9]" + M::FightInfoLookups::GetActionLog((*list)[2]) + "[-]");
+    EXPECT_EQ(actionLog[2], "[C9C9C9]" + M::FightInfoLookups::GetActionLog((*list)[3]) + "[-]");
     RunFor(3.0);
 
     actionLog.clear();
@@ -715,7 +717,7 @@ TEST_F(BattleManagerTest, ACombatSkillStrikeShowsItsCutInAndPlaysAsASkillStrike)
         const BattleManager::FightList list = std::vector<M::FightInfo>{own};
         const size_t before = battle->p_playedStrikes().size();
         Play(list);
-        const std::string name = (*list)[0].CombatSkillName();
+        const std::string name = M::FightInfoLookups::CombatSkillName((*list)[0]);
         EXPECT_EQ(logs->Contains("[Ingame_Basic.SkillEffectPlay] " + name), c.cutIn) << name;
         EXPECT_EQ(battle->p_lastCombatSkill(), c.cutIn ? 2502 : 0);
         ASSERT_EQ(battle->p_playedStrikes().size(), before + 1);

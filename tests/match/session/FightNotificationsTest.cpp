@@ -1,11 +1,14 @@
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
+#include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/SkillDB.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/Ingame_MainCollider.h"
+#include "match/hud/PanelObjects.h"
 #include "match/presentation/BackGroundMapEffect.h"
 #include "match/presentation/BattleManager.h"
 #include "match/presentation/EffectManager.h"
@@ -18,7 +21,6 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "model/records/ActionResult.h"
-#include "match/hud/PanelObjects.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -188,7 +190,7 @@ TEST_F(FightNotificationsTest, AKillingBlowDuringAFightEndsItPlaysTheDefeatAndSk
     (*attack.fightInfoList)[0].defenderInfo->deadReasonResult =
         M::DeadReasonResult(M::DeadReasonResult::Type::Damage, "Brannoc");
     M::Equipments equipments;
-    equipments.AddEquipItem(static_cast<int32_t>(ItemType::WEAPON), 101);
+    M::EquipmentsLookups::AddEquipItem(equipments, static_cast<int32_t>(ItemType::WEAPON), 101);
     attack.equipments = equipments;
 
     notification->Fight(&attack);
@@ -260,7 +262,7 @@ TEST_F(FightNotificationsTest, ACounterShowsTheWeaponsBannerOnce)
         M::FightInfo answer = Blow("Ansel", "Brannoc", M::FightResultType::DAMAGED);
         answer.attackerInfo->fightAddtionalEffectList = std::vector<M::FightAddtionalEffect>{c.effect};
         attack.fightInfoList->push_back(answer);
-        ASSERT_NE(attack.myFightResult(), nullptr);
+        ASSERT_NE(M::DamagedByUserAttackLookups::myFightResult(attack), nullptr);
         notification->Fight(&attack);
         for (int frame = 0; frame < 400 && battle->IsBattle(); ++frame)
             Step(1.0 / 60.0);

@@ -1,4 +1,5 @@
 #include "MatchActionFixture.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "match/Ingame.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
@@ -61,11 +62,11 @@ TEST_F(OperatorCommandsTest, EachCommandSendsItsValueLogsItsLineAndAppliesTheRep
     const std::vector<Case> cases{
         {"freeFamiliarity", [](Ingame_Socket& f) { f.SendAdminFamiliarty(QeE_WEAPON_TYPE::BOW, 3); },
          {{"weaponType", static_cast<int32_t>(QeE_WEAPON_TYPE::BOW)}, {"incrPt", 3}},
-         "[Admin] " + WeaponTypeExtension::GetName(QeE_WEAPON_TYPE::BOW) + " 숙련도 +3 증가!"},
+         "[Admin] " + WeaponTypeLookups::GetName(QeE_WEAPON_TYPE::BOW) + " 숙련도 +3 증가!"},
         // Zero is the decrease form.
         {"freeFamiliarity", [](Ingame_Socket& f) { f.SendAdminFamiliarty(QeE_WEAPON_TYPE::BOW, 0); },
          {{"weaponType", static_cast<int32_t>(QeE_WEAPON_TYPE::BOW)}, {"incrPt", 0}},
-         "[Admin] " + WeaponTypeExtension::GetName(QeE_WEAPON_TYPE::BOW) + " 숙련도 0 감소"},
+         "[Admin] " + WeaponTypeLookups::GetName(QeE_WEAPON_TYPE::BOW) + " 숙련도 0 감소"},
         {"freeControlLevel", [](Ingame_Socket& f) { f.SendAdminLevel(2); }, {{"changePoint", 2}},
          "[Admin] 레벨 +2 증가!"},
         {"freeControlHealth", [](Ingame_Socket& f) { f.SendAdminHp(80); }, {{"changePoint", 80}},

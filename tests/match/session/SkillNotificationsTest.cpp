@@ -1,9 +1,10 @@
 #include "SkillNotificationFixture.h"
+#include "data/lookups/MatchEnumLookups.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
-#include "model/records/MatchEnumExtensions.h"
 #include "model/records/MapRecords.h"
 #include "model/records/MatchAnnouncements.h"
+#include "model/records/MatchEnumExtensions.h"
 #include "model/records/TeamRecords.h"
 
 #include <gtest/gtest.h>
@@ -302,7 +303,7 @@ TEST_F(SkillNotifications, AbilityVeteranAndFilmLines)
     veteran.veteranGrade = static_cast<int32_t>(VeteranGrade::C_PLUS);
     notification->VeteranUpdated(&veteran);
     ASSERT_EQ(actionLog.size(), 1u);
-    const std::string weapon = WeaponTypeExtension::GetName(QeE_WEAPON_TYPE::GUN);
+    const std::string weapon = WeaponTypeLookups::GetName(QeE_WEAPON_TYPE::GUN);
     EXPECT_EQ(actionLog[0],
               "[C9C9C9]" + VeteranGradeExtension::GetName(VeteranGrade::C_PLUS) + " in " + weapon + "[-]");
 

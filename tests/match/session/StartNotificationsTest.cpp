@@ -3,6 +3,9 @@
 // scene), chat by scene, screen, mute and type, "userLeft" in the room, the match and on the
 // result screen, "exception" with and without its payload, and the smaller handlers.
 #include "MatchStartFixture.h"
+#include "data/lookups/MatchAnnouncementsLookups.h"
+#include "model/records/Character.h"
+
 #include "data/text/SwearWordManager.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
@@ -484,7 +487,7 @@ TEST_F(StartNotifications, ExitBanReadyGameAndTheSharedHelpers)
     info.level = 7;
     Component().GameInfo(&info);
     Component().GameInfo(nullptr);
-    EXPECT_EQ(notices, (std::vector<std::string>{info.GetLabel()}));
+    EXPECT_EQ(notices, (std::vector<std::string>{M::GameInfoResultLookups::GetLabel(info)}));
 }
 
 } // namespace

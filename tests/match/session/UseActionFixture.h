@@ -2,6 +2,7 @@
 
 #include "MatchActionFixture.h"
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/anim/AnimComponents.h"
@@ -16,6 +17,7 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/InventoryRotate.h"
 #include "match/hud/PanelHacking.h"
+#include "match/hud/PanelObjects.h"
 #include "match/hud/PanelReviveGage.h"
 #include "match/hud/PanelSkillCasting.h"
 #include "match/items/Ingame_ItemPopup.h"
@@ -26,7 +28,6 @@
 #include "match/state/PlayerContext.h"
 #include "resources/QeResourceManager.h"
 #include "support/SoundRig.h"
-#include "match/hud/PanelObjects.h"
 
 #include <memory>
 #include <string>
@@ -181,9 +182,9 @@ protected:
     {
         M::Equipments equipments;
         if (weapon != 0)
-            equipments.AddEquipItem(static_cast<int32_t>(ItemType::WEAPON), weapon);
+            M::EquipmentsLookups::AddEquipItem(equipments, static_cast<int32_t>(ItemType::WEAPON), weapon);
         if (trinket != 0)
-            equipments.AddEquipItem(static_cast<int32_t>(ItemType::TRINKET), trinket);
+            M::EquipmentsLookups::AddEquipItem(equipments, static_cast<int32_t>(ItemType::TRINKET), trinket);
         player().equipments = equipments;
     }
 

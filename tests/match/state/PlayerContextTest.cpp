@@ -1,5 +1,6 @@
 #include "match/state/PlayerContext.h"
 
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/PerkDB.h"
@@ -118,12 +119,12 @@ M::Equipments Equip(int32_t weapon, int32_t loaded = 0, int32_t trinket = 0, int
     const auto trinketSlot = static_cast<int32_t>(ItemType::TRINKET);
     if (weapon != 0)
     {
-        equipments.AddEquipItem(weaponSlot, weapon);
+        M::EquipmentsLookups::AddEquipItem(equipments, weaponSlot, weapon);
         equipments.GetEquipItem(weaponSlot)->loadingQuantity = loaded;
     }
     if (trinket != 0)
     {
-        equipments.AddEquipItem(trinketSlot, trinket);
+        M::EquipmentsLookups::AddEquipItem(equipments, trinketSlot, trinket);
         equipments.GetEquipItem(trinketSlot)->loadingQuantity = trinketLoaded;
     }
     return equipments;

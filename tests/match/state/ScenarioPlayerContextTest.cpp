@@ -1,5 +1,6 @@
 // The scripted player context's item operations: the six-entry bag, the swaps of equipping and
 // taking off, eating and drinking, and the events the HUD follows them by.
+#include "data/lookups/FieldCharacterLookups.h"
 #include "match/state/PlayerContext.h"
 
 #include "data/GameDB.h"
@@ -120,7 +121,7 @@ protected:
     void Wear(const M::FieldItem& item)
     {
         M::Equipments worn = me->equipments.value_or(M::Equipments{});
-        worn.equips.Set(static_cast<int32_t>(item.ItemData().itemType()), item);
+        worn.equips.Set(static_cast<int32_t>(M::FieldItemLookups::ItemData(item).itemType()), item);
         me->UpdateEquipments(worn);
         events.clear();
     }

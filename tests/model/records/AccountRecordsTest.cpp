@@ -2,6 +2,11 @@
 
 #include "core/QeColorUtil.h"
 #include "data/GameDB.h"
+#include "data/lookups/AccountRecordsLookups.h"
+#include "data/lookups/BattleHistoryLookups.h"
+#include "data/lookups/CharacterClassLookups.h"
+#include "data/lookups/CharacterLookups.h"
+#include "data/lookups/UserLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CollectionDB.h"
 #include "data/tables/PerkDB.h"
@@ -132,7 +137,7 @@ TEST(CharacterRecord, ChaptersFollowThePresentCompletions)
     EXPECT_FALSE(record.CollectCounts());
     ASSERT_TRUE(record.RecordCompletions());
     EXPECT_TRUE(record.RecordCompletions()->empty());
-    EXPECT_EQ(record.GetString(1, 3, "Pattern"), "Pattern");
+    EXPECT_EQ(CharacterRecordLookups::GetString(record, 1, 3, "Pattern"), "Pattern");
 
     Character character;
     character.patternCompletion = true;
@@ -146,13 +151,13 @@ TEST(CharacterRecord, ChaptersFollowThePresentCompletions)
     EXPECT_EQ(*record.CollectCounts(), (std::vector<int32_t>{0, 3, 1, 4}));
     EXPECT_EQ(*record.RecordCompletions(), (std::vector<bool>{true, true, false, true}));
 
-    EXPECT_EQ(record.GetString(0, 1, "Open"), "Open");
-    EXPECT_EQ(record.GetString(1, 3, "Pattern"), "lobby_scenario/record/select_1");
-    EXPECT_EQ(record.GetString(2, 1, "Weakness"), "Weakness\n(1/1)"); // enough collected, not complete
-    EXPECT_EQ(record.GetString(3, 5, "Likes"), "Likes\n(4/5)");
-    EXPECT_EQ(record.GetString(4, 1, "Interview"), "Interview");
-    EXPECT_EQ(record.GetString(-1, 1, "Odd"), "Odd");
-    EXPECT_EQ(record.GetString(3, 5, "{0} braces"), "{0} braces\n(4/5)");
+    EXPECT_EQ(CharacterRecordLookups::GetString(record, 0, 1, "Open"), "Open");
+    EXPECT_EQ(CharacterRecordLookups::GetString(record, 1, 3, "Pattern"), "lobby_scenario/record/select_1");
+    EXPECT_EQ(CharacterRecordLookups::GetString(record, 2, 1, "Weakness"), "Weakness\n(1/1)"); // enough collected, not complete
+    EXPECT_EQ(CharacterRecordLookups::GetString(record, 3, 5, "Likes"), "Likes\n(4/5)");
+    EXPECT_EQ(CharacterRecordLookups::GetString(record, 4, 1, "Interview"), "Interview");
+    EXPECT_EQ(CharacterRecordLookups::GetString(record, -1, 1, "Odd"), "Odd");
+    EXPECT_EQ(CharacterRecordLookups::GetString(record, 3, 5, "{0} braces"), "{0} braces\n(4/5)");
 }
 
 TEST(BattleHistory, WinsTagsAndEquipment)
@@ -178,20 +183,20 @@ TEST(BattleHistory, WinsTagsAndEquipment)
     EXPECT_EQ(history.GetEquipmentList(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
 
     history.gameMode = 30;
-    EXPECT_EQ(history.GetBattleTagInfo().first, "Rank");
-    EXPECT_EQ(history.GetBattleTagInfo().second, QeColorUtil::RANK_TAG);
+    EXPECT_EQ(BattleHistoryLookups::GetBattleTagInfo(history).first, "Rank");
+    EXPECT_EQ(BattleHistoryLookups::GetBattleTagInfo(history).second, QeColorUtil::RANK_TAG);
     history.upgrade = true;
-    EXPECT_EQ(history.GetBattleTagInfo().first, "Promotion");
+    EXPECT_EQ(BattleHistoryLookups::GetBattleTagInfo(history).first, "Promotion");
     history.gameMode = 41;
     EXPECT_TRUE(history.IsTeamMode());
-    EXPECT_EQ(history.GetBattleTagInfo().first, "Team room");
-    EXPECT_EQ(history.GetBattleTagInfo().second, QeColorUtil::PRIVATE_TAG);
+    EXPECT_EQ(BattleHistoryLookups::GetBattleTagInfo(history).first, "Team room");
+    EXPECT_EQ(BattleHistoryLookups::GetBattleTagInfo(history).second, QeColorUtil::PRIVATE_TAG);
     history.gameMode = 50;
-    EXPECT_EQ(history.GetBattleTagInfo().second, QeColorUtil::TOURNAMENT_TAG);
+    EXPECT_EQ(BattleHistoryLookups::GetBattleTagInfo(history).second, QeColorUtil::TOURNAMENT_TAG);
     history.gameMode = 13;
     EXPECT_FALSE(history.IsTeamMode());
-    EXPECT_EQ(history.GetBattleTagInfo().first, "");
-    EXPECT_EQ(history.GetBattleTagInfo().second, (engine::Rgba32{0, 0, 0, 0}));
+    EXPECT_EQ(BattleHistoryLookups::GetBattleTagInfo(history).first, "");
+    EXPECT_EQ(BattleHistoryLookups::GetBattleTagInfo(history).second, (engine::Rgba32{0, 0, 0, 0}));
 }
 
 TEST(BattleRecordDetail, RatesAndMasteryRank)
@@ -221,7 +226,7 @@ TEST(CharacterClassExtension, CodesAndNames)
 {
     EXPECT_EQ(CharacterClassExtension::GetCode(QeE_CharacterClass::Iriel), 9);
     EXPECT_EQ(CharacterClassExtension::GetCode(static_cast<QeE_CharacterClass>(48)), 0);
-    EXPECT_EQ(CharacterClassExtension::GetName(QeE_CharacterClass::Iriel), "Character/Name/009");
+    EXPECT_EQ(CharacterClassLookups::GetName(QeE_CharacterClass::Iriel), "Character/Name/009");
     EXPECT_EQ(engine::Enum<QeE_CharacterClass>::Count(), 48u);
 }
 
@@ -262,43 +267,43 @@ TEST(AccountRecords, RowsFromTheGameTables)
 
     User user;
     user.activatedPotentialSkillId = 14050;
-    EXPECT_EQ(user.GetActivatedPotentialSkillData(), &skills->skillData[0]);
+    EXPECT_EQ(UserLookups::GetActivatedPotentialSkillData(user), &skills->skillData[0]);
     user.activatedPotentialSkillId = 1;
-    EXPECT_EQ(user.GetActivatedPotentialSkillData(), nullptr);
+    EXPECT_EQ(UserLookups::GetActivatedPotentialSkillData(user), nullptr);
 
     Character character;
     character.characterClass = 9;
     character.potentialSkillId = 14050;
-    EXPECT_EQ(character.CharData(), &characters->characterClasses[0]);
-    EXPECT_EQ(character.p_potentialData(), &skills->skillData[0]);
+    EXPECT_EQ(CharacterLookups::CharData(character), &characters->characterClasses[0]);
+    EXPECT_EQ(CharacterLookups::p_potentialData(character), &skills->skillData[0]);
     character.characterClass = 10;
-    EXPECT_EQ(character.CharData(), nullptr);
+    EXPECT_EQ(CharacterLookups::CharData(character), nullptr);
 
     UserPotentialSkill held;
     held.skillId = 14050;
-    EXPECT_NE(held.GetSkillData(), nullptr);
+    EXPECT_NE(UserPotentialSkillLookups::GetSkillData(held), nullptr);
 
     BattleHistory history;
     history.mainPerk = 10000;
     history.firstPerk = 5;
-    EXPECT_EQ(history.GetPerkData(), &perks->data_list[0]);
-    EXPECT_EQ(history.GetFirstAchievementPerkData(), nullptr);
-    EXPECT_EQ(history.GetSecondAchievementPerkData(), nullptr);
+    EXPECT_EQ(BattleHistoryLookups::GetPerkData(history), &perks->data_list[0]);
+    EXPECT_EQ(BattleHistoryLookups::GetFirstAchievementPerkData(history), nullptr);
+    EXPECT_EQ(BattleHistoryLookups::GetSecondAchievementPerkData(history), nullptr);
 
     UserCollection collection;
     collection.collection = 3;
     collection.value = 1;
-    EXPECT_FALSE(collection.IsAnyReward());
-    EXPECT_EQ(collection.GetCompare(), 2);
+    EXPECT_FALSE(UserCollectionLookups::IsAnyReward(collection));
+    EXPECT_EQ(UserCollectionLookups::GetCompare(collection), 2);
     collection.value = 2;
-    EXPECT_TRUE(collection.IsAnyReward());
-    EXPECT_EQ(collection.GetCompare(), 1);
+    EXPECT_TRUE(UserCollectionLookups::IsAnyReward(collection));
+    EXPECT_EQ(UserCollectionLookups::GetCompare(collection), 1);
     collection.rewarded = true;
-    EXPECT_FALSE(collection.IsAnyReward());
-    EXPECT_EQ(collection.GetCompare(), 3);
+    EXPECT_FALSE(UserCollectionLookups::IsAnyReward(collection));
+    EXPECT_EQ(UserCollectionLookups::GetCompare(collection), 3);
     collection.rewarded = false;
     collection.collection = 4; // no such collection
-    EXPECT_FALSE(collection.IsAnyReward());
+    EXPECT_FALSE(UserCollectionLookups::IsAnyReward(collection));
     GameDB::Clear();
 }
 

@@ -1,6 +1,7 @@
 #include "model/records/ActionResult.h"
 
 #include "FightTables.h"
+#include "data/lookups/ActionResultLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "engine/json/RecordWrite.h"
 #include "model/RoundTrip.h"
@@ -62,8 +63,8 @@ TEST_F(ActionResultTest, ThePlayersFightsByWhoIsMine)
                          FightResultType::DAMAGED, 1, 0, true);
     };
     ActionResult result;
-    EXPECT_EQ(result.myFightResult(), nullptr);
-    EXPECT_FALSE(result.MyFirstAttck());
+    EXPECT_EQ(ActionResultLookups::myFightResult(result), nullptr);
+    EXPECT_FALSE(ActionResultLookups::MyFirstAttck(result));
     EXPECT_TRUE(logs->Contains("Not Found FightInfo"));
 
     // The contexts say "Mira"; this reply's character is "Mira#2".
@@ -77,58 +78,58 @@ TEST_F(ActionResultTest, ThePlayersFightsByWhoIsMine)
     const std::vector<FightInfo>& fights = *result.fightInfoList;
 
     // Without a match socket (scripted play) the contexts' nickname decides.
-    EXPECT_EQ(result.myFightResult(), &fights[2]);
-    EXPECT_EQ(result.enemyFightResult(), &fights[5]);
-    EXPECT_EQ(result.enemyCast(), &fights[0]);
-    EXPECT_TRUE(result.MyFirstAttck());
-    EXPECT_FALSE(result.EnemyFirstAttck());
+    EXPECT_EQ(ActionResultLookups::myFightResult(result), &fights[2]);
+    EXPECT_EQ(ActionResultLookups::enemyFightResult(result), &fights[5]);
+    EXPECT_EQ(ActionResultLookups::enemyCast(result), &fights[0]);
+    EXPECT_TRUE(ActionResultLookups::MyFirstAttck(result));
+    EXPECT_FALSE(ActionResultLookups::EnemyFirstAttck(result));
 
     // With one, the reply's own character does, except for the cast.
     MatchSeams::InstallLatency(std::make_shared<Socket>());
-    EXPECT_EQ(result.myFightResult(), &fights[4]);
-    EXPECT_EQ(result.enemyFightResult(), &fights[1]);
-    EXPECT_EQ(result.enemyCast(), &fights[0]);
-    EXPECT_FALSE(result.MyFirstAttck());
-    EXPECT_TRUE(result.EnemyFirstAttck());
+    EXPECT_EQ(ActionResultLookups::myFightResult(result), &fights[4]);
+    EXPECT_EQ(ActionResultLookups::enemyFightResult(result), &fights[1]);
+    EXPECT_EQ(ActionResultLookups::enemyCast(result), &fights[0]);
+    EXPECT_FALSE(ActionResultLookups::MyFirstAttck(result));
+    EXPECT_TRUE(ActionResultLookups::EnemyFirstAttck(result));
 
     // A reply that carries no character falls back on the contexts.
     result.me.reset();
-    EXPECT_EQ(result.myFightResult(), &fights[2]);
+    EXPECT_EQ(ActionResultLookups::myFightResult(result), &fights[2]);
 
     // One side alone.
     ActionResult mineOnly;
     mineOnly.fightInfoList = std::vector<FightInfo>{blow("Mira", "Ola", FightAttackType::Combat)};
-    EXPECT_TRUE(mineOnly.MyFirstAttck());
-    EXPECT_FALSE(mineOnly.EnemyFirstAttck());
+    EXPECT_TRUE(ActionResultLookups::MyFirstAttck(mineOnly));
+    EXPECT_FALSE(ActionResultLookups::EnemyFirstAttck(mineOnly));
     ActionResult enemyOnly;
     enemyOnly.fightInfoList = std::vector<FightInfo>{blow("Ola", "Mira", FightAttackType::Normal)};
-    EXPECT_FALSE(enemyOnly.MyFirstAttck());
-    EXPECT_TRUE(enemyOnly.EnemyFirstAttck());
+    EXPECT_FALSE(ActionResultLookups::MyFirstAttck(enemyOnly));
+    EXPECT_TRUE(ActionResultLookups::EnemyFirstAttck(enemyOnly));
 
     DamagedByUserAttack attack;
     attack.fightInfoList = fights;
-    EXPECT_EQ(attack.myFightResult(), &(*attack.fightInfoList)[2]) << "always the contexts' nickname";
-    EXPECT_EQ(attack.enemyFightResult(), &(*attack.fightInfoList)[5]);
-    EXPECT_EQ(attack.enemyCast(), &(*attack.fightInfoList)[0]);
+    EXPECT_EQ(DamagedByUserAttackLookups::myFightResult(attack), &(*attack.fightInfoList)[2]) << "always the contexts' nickname";
+    EXPECT_EQ(DamagedByUserAttackLookups::enemyFightResult(attack), &(*attack.fightInfoList)[5]);
+    EXPECT_EQ(DamagedByUserAttackLookups::enemyCast(attack), &(*attack.fightInfoList)[0]);
     attack.fightInfoList.reset();
-    EXPECT_EQ(attack.enemyCast(), nullptr);
+    EXPECT_EQ(DamagedByUserAttackLookups::enemyCast(attack), nullptr);
 }
 
 TEST_F(ActionResultTest, SkillWeaponAndAreaTexts)
 {
     ActionResult result;
-    EXPECT_EQ(result.skillData(), nullptr);
+    EXPECT_EQ(ActionResultLookups::skillData(result), nullptr);
     result.activatedSkillId = kSlash;
-    EXPECT_EQ(result.skillData(), GameDB::skill->Find(kSlash));
+    EXPECT_EQ(ActionResultLookups::skillData(result), GameDB::skill->Find(kSlash));
     result.activatedSkillId = 9999;
-    EXPECT_EQ(result.skillData(), nullptr);
+    EXPECT_EQ(ActionResultLookups::skillData(result), nullptr);
 
     DamagedByUserAttack attack;
     EXPECT_EQ(attack.GetEnemyWeaponItem(), 0);
-    EXPECT_EQ(attack.GetEnemyWeaponItemName(), "주먹") << "the fixed text, not looked up";
+    EXPECT_EQ(DamagedByUserAttackLookups::GetEnemyWeaponItemName(attack), "주먹") << "the fixed text, not looked up";
     attack.beginEnemyWeapon = kGlove;
     EXPECT_EQ(attack.GetEnemyWeaponItem(), kGlove);
-    EXPECT_EQ(attack.GetEnemyWeaponItemName(), "Spiked glove");
+    EXPECT_EQ(DamagedByUserAttackLookups::GetEnemyWeaponItemName(attack), "Spiked glove");
 
     texts.emplace(
         std::initializer_list<std::pair<std::string, std::string>>{{"Concept/Map_Name/HARBOR", "Harbor"},
@@ -139,13 +140,13 @@ TEST_F(ActionResultTest, SkillWeaponAndAreaTexts)
     ASSERT_TRUE(areas.HasValue());
     GameDB::fieldType = std::make_shared<const FieldTypeDB>(std::move(areas.Value()));
     UseFieldSkillResult skill;
-    EXPECT_EQ(skill.activeFieldName(), "");
+    EXPECT_EQ(UseFieldSkillResultLookups::activeFieldName(skill), "");
     skill.fieldType = std::vector<int32_t>{};
-    EXPECT_EQ(skill.activeFieldName(), "");
+    EXPECT_EQ(UseFieldSkillResultLookups::activeFieldName(skill), "");
     skill.fieldType = std::vector<int32_t>{2, 101, 1};
-    EXPECT_EQ(skill.activeFieldName(), "Station, Harbor") << "an area without a row is skipped";
+    EXPECT_EQ(UseFieldSkillResultLookups::activeFieldName(skill), "Station, Harbor") << "an area without a row is skipped";
     skill.fieldType = std::vector<int32_t>{3, 1};
-    EXPECT_EQ(skill.activeFieldName(), ", Harbor") << "an area with an empty name still counts";
+    EXPECT_EQ(UseFieldSkillResultLookups::activeFieldName(skill), ", Harbor") << "an area with an empty name still counts";
 }
 
 } // namespace

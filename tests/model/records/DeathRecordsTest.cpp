@@ -1,4 +1,6 @@
 #include "data/GameDB.h"
+#include "data/lookups/DeadReasonResultLookups.h"
+#include "data/lookups/MatchAnnouncementsLookups.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
@@ -185,7 +187,7 @@ TEST_F(DeathRecordsTest, DeathMessagesByTypeWithTheirSpecificKeys)
         {reason(Type::BurnOut), static_cast<Msg>(5), "Ola", "", "an unknown reader has no group"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.reason.GetDeadReasonString(c.msg, c.dead), c.expected) << c.why;
+        EXPECT_EQ(DeadReasonResultLookups::GetDeadReasonString(c.reason, c.msg, c.dead), c.expected) << c.why;
 }
 
 TEST_F(DeathRecordsTest, AMalformedTextIsShownUnformatted)
@@ -194,19 +196,19 @@ TEST_F(DeathRecordsTest, AMalformedTextIsShownUnformatted)
                          {"외부스킬발동_7100", "{0} took {7}"},
                          {"announce_arrive_level", "Level {1}(이)야"}};
 
-    EXPECT_EQ(DeadReasonResult(Type::Trap).GetDeadReasonString(Msg::EnemyDied, "Ola"), "{0} stepped on {4}");
+    EXPECT_EQ(DeadReasonResultLookups::GetDeadReasonString(DeadReasonResult(Type::Trap), Msg::EnemyDied, "Ola"), "{0} stepped on {4}");
     EXPECT_TRUE(logs->Contains("[DeadReasonResult.GetDeadReasonString]"));
 
     SpecialtyEffects effect;
     effect.skillId = kEchoRow;
     effect.enemyNickname = "Ola";
-    EXPECT_EQ(effect.GetActionLog(), "{0} took {7}");
+    EXPECT_EQ(SpecialtyEffectsLookups::GetActionLog(effect), "{0} took {7}");
     EXPECT_TRUE(logs->Contains("[SpecialtyEffects.GetActionLog] the text"));
 
     GameInfoResult level;
     level.gameInfoType = GameInfoType::ARRIVE_LEVEL;
     level.level = 7;
-    EXPECT_EQ(level.GetLabel(), "Level {1}야");
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(level), "Level {1}야");
     EXPECT_TRUE(logs->Contains("StringFormat announce_arrive_level"));
 }
 
@@ -263,30 +265,30 @@ TEST_F(DeathRecordsTest, SelfFiringSkillTexts)
     effect.itemCode = kGlove;
     effect.stackCount = 2;
     effect.monsterClass = 6;
-    EXPECT_EQ(effect.GetActionLog(), "Ola took 12 in Harbor: 30% [2ac0ff]Spiked glove[-] x2 고릴라")
+    EXPECT_EQ(SpecialtyEffectsLookups::GetActionLog(effect), "Ola took 12 in Harbor: 30% [2ac0ff]Spiked glove[-] x2 고릴라")
         << "the row's shown id picks the key; damage rounded down";
 
     effect.itemCode = 0;
     effect.fieldType = 5;
     effect.monsterClass = 0;
     effect.damage = 0.4f;
-    EXPECT_EQ(effect.GetActionLog(), "Ola took 0 in : 30%  x2 ") << "no item, no area row, no animal";
+    EXPECT_EQ(SpecialtyEffectsLookups::GetActionLog(effect), "Ola took 0 in : 30%  x2 ") << "no item, no area row, no animal";
     effect.itemCode = 55555;
-    EXPECT_EQ(effect.GetActionLog(), "Ola took 0 in : 30% [FFFFFF][-] x2 ") << "an item without a row";
+    EXPECT_EQ(SpecialtyEffectsLookups::GetActionLog(effect), "Ola took 0 in : 30% [FFFFFF][-] x2 ") << "an item without a row";
 
     effect.extension = true;
     effect.extensionParam = 3;
     effect.monsterClass = 7;
-    EXPECT_EQ(effect.GetActionLog(), "곰이 Ola에게 2번 더") << "the extension key, particles fitted";
+    EXPECT_EQ(SpecialtyEffectsLookups::GetActionLog(effect), "곰이 Ola에게 2번 더") << "the extension key, particles fitted";
 
     effect.extensionParam = 4;
-    EXPECT_EQ(effect.GetActionLog(), "");
+    EXPECT_EQ(SpecialtyEffectsLookups::GetActionLog(effect), "");
     EXPECT_TRUE(logs->Contains("[StatusEffectStatus.GetExtensionActionLog] extensionKey is Null. Failed "
                                "Localization || Missing Key = ExtensionActionLog_7100_4"));
 
     effect.extension = false;
     effect.skillId = 7200;
-    EXPECT_EQ(effect.GetActionLog(), "") << "a skill without a row keeps its own id: 외부스킬발동_7200";
+    EXPECT_EQ(SpecialtyEffectsLookups::GetActionLog(effect), "") << "a skill without a row keeps its own id: 외부스킬발동_7200";
     EXPECT_TRUE(logs->Contains("[StatusEffectStatus.GetActionLog] Key is Null. Failed Localization || "
                                "Missing Key = 외부스킬발동_7200"));
     EXPECT_FALSE(logs->Contains("[LocalizationDB] 외부스킬발동_7200"))
@@ -294,7 +296,7 @@ TEST_F(DeathRecordsTest, SelfFiringSkillTexts)
 
     effect.skillId = kEchoRow;
     effect.skipLog = true;
-    EXPECT_EQ(effect.GetActionLog(), "");
+    EXPECT_EQ(SpecialtyEffectsLookups::GetActionLog(effect), "");
     EXPECT_TRUE(logs->Contains("[SpecialtyEffects.GetActionLog] skipLog is true || skillId = 7001"));
 }
 
@@ -311,39 +313,39 @@ TEST_F(DeathRecordsTest, AnnouncementTexts)
     GameInfoResult drop;
     drop.gameInfoType = GameInfoType::RANDOM_ITEM_DROP;
     drop.itemIDList = std::vector<int32_t>{kGlove, 55555, kAxe};
-    EXPECT_EQ(drop.GetLabel(), "Dropped: [2ac0ff]Spiked glove[-], [FFFFFF][-], [C4C4C4]도끼[-]")
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(drop), "Dropped: [2ac0ff]Spiked glove[-], [FFFFFF][-], [C4C4C4]도끼[-]")
         << "a code without a row keeps its place as an empty white name";
     drop.itemIDList.reset();
-    EXPECT_EQ(drop.GetLabel(), "Dropped: ");
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(drop), "Dropped: ");
 
     GameInfoResult animals;
     animals.gameInfoType = GameInfoType::MONSTER_APPEAR;
     animals.monsterList = std::vector<int32_t>{6, 7, 8};
-    EXPECT_EQ(animals.GetLabel(), "고릴라가 나타났다") << "the bear lives on the second map only";
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(animals), "고릴라가 나타났다") << "the bear lives on the second map only";
     contexts->mode = PlayMode::TEAM;
-    EXPECT_EQ(animals.GetLabel(), "곰이 나타났다") << "team matches play the second map";
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(animals), "곰이 나타났다") << "team matches play the second map";
     animals.gameInfoType = GameInfoType::MONSTER_DEAD;
     animals.monsterList = std::vector<int32_t>{7, 7};
-    EXPECT_EQ(animals.GetLabel(), "Gone: 곰, 곰");
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(animals), "Gone: 곰, 곰");
     animals.gameInfoType = GameInfoType::MONSTER_REGEN;
     animals.monsterList = std::vector<int32_t>{6};
-    EXPECT_EQ(animals.GetLabel(), "Back: ");
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(animals), "Back: ");
 
     GameInfoResult mastery;
     mastery.gameInfoType = GameInfoType::MASTERY_ARRIVE;
     mastery.veteranGrade = VeteranGrade::A;
-    EXPECT_EQ(mastery.GetLabel(), "Mastery [829fb6]A[-]");
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(mastery), "Mastery [829fb6]A[-]");
 
     GameInfoResult level;
     level.gameInfoType = GameInfoType::ARRIVE_LEVEL;
     level.level = 12;
-    EXPECT_EQ(level.GetLabel(), "Level 12");
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(level), "Level 12");
 
     logs->Clear();
-    EXPECT_EQ(GameInfoResult{}.GetLabel(), "");
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(GameInfoResult{}), "");
     GameInfoResult strange;
     strange.gameInfoType = static_cast<GameInfoType>(12);
-    EXPECT_EQ(strange.GetLabel(), "");
+    EXPECT_EQ(GameInfoResultLookups::GetLabel(strange), "");
     EXPECT_FALSE(logs->Contains("[LocalizationDB]")) << "no lookup for types without a key";
 }
 

@@ -1,6 +1,9 @@
 #include "model/records/EnemyInfomation.h"
 
 #include "data/GameDB.h"
+#include "data/lookups/EnemyInfomationLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
+#include "data/lookups/FightInfoLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/json/RecordRead.h"
 #include "engine/log/Log.h"
@@ -213,7 +216,7 @@ TEST_F(EnemyRecordsTest, ARecordsOwnQueries)
     EXPECT_EQ(record.GetWeaponItem(), 0);
     record.equipments.emplace();
     EXPECT_EQ(record.GetWeaponItem(), 0);
-    record.equipments->AddEquipItem(EnemyInfomation::kWeaponSlot, kGun);
+    EquipmentsLookups::AddEquipItem(*record.equipments, EnemyInfomation::kWeaponSlot, kGun);
     EXPECT_EQ(record.GetWeaponItem(), kGun);
 
     MonsterDebuffResult debuff;
@@ -243,7 +246,7 @@ TEST_F(EnemyRecordsTest, TheCharactersEnemyQueriesReadTheFiledRecords)
 
     EnemyInfomation ola = Enemy("Ola", 77, 3);
     ola.activeCharacterSkinType = 1201;
-    ola.equipments.emplace().AddEquipItem(EnemyInfomation::kWeaponSlot, kGun);
+    EquipmentsLookups::AddEquipItem(ola.equipments.emplace(), EnemyInfomation::kWeaponSlot, kGun);
     Enemies().SetEnemyInfomation(ola);
     Enemies().SetEnemyInfomation(Enemy("Ida", 88, 3));
 
@@ -251,9 +254,9 @@ TEST_F(EnemyRecordsTest, TheCharactersEnemyQueriesReadTheFiledRecords)
     mira.userNickname = "Mira";
     EXPECT_EQ(mira.GetEnemySkinType("Ola"), 1201);
     EXPECT_EQ(mira.GetEnemyWeaponItem("Ola"), kGun);
-    EXPECT_EQ(mira.GetEnemyWeaponItemName("Ola"), "Carbine");
+    EXPECT_EQ(FieldCharacterLookups::GetEnemyWeaponItemName(mira, "Ola"), "Carbine");
     EXPECT_EQ(mira.GetEnemyWeaponItem("Ida"), 0);
-    EXPECT_EQ(mira.GetEnemyWeaponItemName("Ida"), "주먹");
+    EXPECT_EQ(FieldCharacterLookups::GetEnemyWeaponItemName(mira, "Ida"), "주먹");
     EXPECT_EQ(mira.GetEnemySkinType("Nobody"), 0);
     EXPECT_EQ(MatchSeams::Contexts().GetEnemyInfomation("Ola"), Enemies().GetEnemyInfomation("Ola"));
 }
@@ -275,12 +278,12 @@ TEST_F(EnemyPicturesTest, TheSkinsFullPicture)
     Register();
     EnemyInfomation record;
     record.activeCharacterSkinType = 1203;
-    EXPECT_EQ(record.GetTexture(), skin);
+    EXPECT_EQ(EnemyInfomationLookups::GetTexture(record), skin);
     FightUnitInfo side;
     side.charSkinType = 1203;
-    EXPECT_EQ(side.GetSkin(), skin);
+    EXPECT_EQ(FightUnitInfoLookups::GetSkin(side), skin);
     side.charSkinType = 1204;
-    EXPECT_EQ(side.GetSkin(), placeholder) << "a missing picture";
+    EXPECT_EQ(FightUnitInfoLookups::GetSkin(side), placeholder) << "a missing picture";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "model/records/FieldCharacter.h"
 
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/BattleDB.h"
+#include "data/tables/ItemDB.h"
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/log/Log.h"
@@ -171,20 +173,20 @@ TEST_F(MatchRecordsTest, RoundTripEveryKey)
 TEST_F(MatchRecordsTest, ItemRowsAreCachedPerCodeAndTable)
 {
     FieldItem item = Held(kBlade);
-    EXPECT_EQ(item.ItemData().code, kBlade);
+    EXPECT_EQ(FieldItemLookups::ItemData(item).code, kBlade);
     item.item = 99999; // no row: the empty row, never null
-    EXPECT_EQ(item.ItemData().code, 0);
+    EXPECT_EQ(FieldItemLookups::ItemData(item).code, 0);
     item.item = kBow;
-    EXPECT_EQ(item.ItemData().code, kBow);
+    EXPECT_EQ(FieldItemLookups::ItemData(item).code, kBow);
 
     // A copy of the tables' old rows stays valid once the tables are replaced.
-    const ItemData& old = item.ItemData();
+    const ItemData& old = FieldItemLookups::ItemData(item);
     ItemDB::Model reloaded;
     reloaded.items.push_back(Row(kBow, ItemType::WEAPON, QeE_WEAPON_TYPE::BOW));
     reloaded.items.back().loadingCapacity = 9;
     GameDB::item = std::make_shared<const ItemDB>(std::move(reloaded));
     EXPECT_EQ(old.loadingCapacity, 5);
-    EXPECT_EQ(item.ItemData().loadingCapacity, 9);
+    EXPECT_EQ(FieldItemLookups::ItemData(item).loadingCapacity, 9);
 
     FieldItem armour = Held(kHelmet);
     armour.fieldItemCode = "4512";
@@ -203,66 +205,66 @@ TEST_F(MatchRecordsTest, DisplayTexts)
     engine::ScopedFakeServices services;
     ScopedTextRows texts({{"{0}발", "{0} shots"}, {"{0}개", "x{0}"}, {"머리", "Head"}});
     // Names are looked up when the table is built; without a text they are their keys.
-    EXPECT_EQ(Held(kBlade).GetFieldCompleteName(), "[2ac0ff]Item/Name/11001[-]");
-    EXPECT_EQ(Held(kBow, 1, 3).GetFieldCompleteName(), "[2ac0ff]Item/Name/16001[-] 3 shots");
-    EXPECT_EQ(Held(kKnives, 4).GetFieldCompleteName(), "[2ac0ff]Item/Name/18001[-] x4");
-    EXPECT_EQ(Held(kQuiver, 1, 7).GetFieldCompleteName(), "[2ac0ff]Item/Name/24003[-] 7 shots");
-    EXPECT_EQ(Held(kBandage, 2).GetFieldCompleteName(), "[2ac0ff]Item/Name/60001[-] x2");
-    EXPECT_EQ(Held(99999).GetFieldCompleteName(), "[FFFFFF][-]");
+    EXPECT_EQ(FieldItemLookups::GetFieldCompleteName(Held(kBlade)), "[2ac0ff]Item/Name/11001[-]");
+    EXPECT_EQ(FieldItemLookups::GetFieldCompleteName(Held(kBow, 1, 3)), "[2ac0ff]Item/Name/16001[-] 3 shots");
+    EXPECT_EQ(FieldItemLookups::GetFieldCompleteName(Held(kKnives, 4)), "[2ac0ff]Item/Name/18001[-] x4");
+    EXPECT_EQ(FieldItemLookups::GetFieldCompleteName(Held(kQuiver, 1, 7)), "[2ac0ff]Item/Name/24003[-] 7 shots");
+    EXPECT_EQ(FieldItemLookups::GetFieldCompleteName(Held(kBandage, 2)), "[2ac0ff]Item/Name/60001[-] x2");
+    EXPECT_EQ(FieldItemLookups::GetFieldCompleteName(Held(99999)), "[FFFFFF][-]");
 
     FieldItem gun = Held(kGun);
     gun.offence = 35.7f;
     gun.offenceAdd = -2.5f;
-    EXPECT_EQ(gun.GetFieldActivePoint(), "35([F22613]-2[-])");
+    EXPECT_EQ(FieldItemLookups::GetFieldActivePoint(gun), "35([F22613]-2[-])");
     gun.offenceAdd = 4.9f;
-    EXPECT_EQ(gun.GetFieldActivePoint(), "35([54CA58]+4[-])");
+    EXPECT_EQ(FieldItemLookups::GetFieldActivePoint(gun), "35([54CA58]+4[-])");
     gun.offenceAdd = 0;
-    EXPECT_EQ(gun.GetFieldActivePoint(), "35");
+    EXPECT_EQ(FieldItemLookups::GetFieldActivePoint(gun), "35");
     gun.offence = 0.5f;
-    EXPECT_EQ(gun.GetFieldActivePoint(), "");
+    EXPECT_EQ(FieldItemLookups::GetFieldActivePoint(gun), "");
 
     FieldItem helmet = Held(kHelmet);
-    EXPECT_EQ(helmet.GetFieldActivePoint(), "7");
+    EXPECT_EQ(FieldItemLookups::GetFieldActivePoint(helmet), "7");
     helmet.defenceAdd = -1.5f;
-    EXPECT_EQ(helmet.GetFieldActivePoint(), "7([F22613]-1[-])");
-    EXPECT_EQ(helmet.GetFieldCompletePoint(), "Head 7([F22613]-1[-])");
-    EXPECT_EQ(Held(kBandage).GetFieldActivePoint(), ""); // no active point
+    EXPECT_EQ(FieldItemLookups::GetFieldActivePoint(helmet), "7([F22613]-1[-])");
+    EXPECT_EQ(FieldItemLookups::GetFieldCompletePoint(helmet), "Head 7([F22613]-1[-])");
+    EXPECT_EQ(FieldItemLookups::GetFieldActivePoint(Held(kBandage)), ""); // no active point
 }
 
 TEST_F(MatchRecordsTest, EquipmentWeaponsAndAmmunition)
 {
     Equipments equipments;
-    EXPECT_EQ(equipments.GetEquipedWeaponType(), QeE_WEAPON_TYPE::PUNCH);
-    EXPECT_EQ(equipments.GetProjectileQuantity(), 0);
-    EXPECT_EQ(equipments.LoadableProjectileQuantity(), 0);
+    EXPECT_EQ(EquipmentsLookups::GetEquipedWeaponType(equipments), QeE_WEAPON_TYPE::PUNCH);
+    EXPECT_EQ(EquipmentsLookups::GetProjectileQuantity(equipments), 0);
+    EXPECT_EQ(EquipmentsLookups::LoadableProjectileQuantity(equipments), 0);
 
-    equipments.AddEquipItem(8, kBlade);
+    EquipmentsLookups::AddEquipItem(equipments, 8, kBlade);
     ASSERT_NE(equipments.GetEquipItem(8), nullptr);
     EXPECT_FLOAT_EQ(equipments.GetEquipItem(8)->offence, 20.5f);
-    EXPECT_EQ(equipments.GetEquipedWeaponType(), QeE_WEAPON_TYPE::BLADE);
-    EXPECT_EQ(equipments.LoadableProjectileQuantity(), 0);
+    EXPECT_EQ(EquipmentsLookups::GetEquipedWeaponType(equipments), QeE_WEAPON_TYPE::BLADE);
+    EXPECT_EQ(EquipmentsLookups::LoadableProjectileQuantity(equipments), 0);
 
     equipments.equips.Set(8, Held(kBow, 1, 3));
     equipments.equips.Set(5, Held(kQuiver, 1, 10));
-    EXPECT_EQ(equipments.GetProjectileQuantity(), 13);
-    EXPECT_EQ(equipments.LoadableProjectileQuantity(), 15);
+    EXPECT_EQ(EquipmentsLookups::GetProjectileQuantity(equipments), 13);
+    EXPECT_EQ(EquipmentsLookups::LoadableProjectileQuantity(equipments), 15);
     equipments.equips.Set(5, Held(kMagazine, 1, 4)); // a magazine does not feed a bow
-    EXPECT_EQ(equipments.GetProjectileQuantity(), 3);
+    EXPECT_EQ(EquipmentsLookups::GetProjectileQuantity(equipments), 3);
 
     equipments.equips.Set(8, Held(kGun, 1, 6));
-    EXPECT_EQ(equipments.GetProjectileQuantity(), 10);
-    EXPECT_EQ(equipments.LoadableProjectileQuantity(), 10);
+    EXPECT_EQ(EquipmentsLookups::GetProjectileQuantity(equipments), 10);
+    EXPECT_EQ(EquipmentsLookups::LoadableProjectileQuantity(equipments), 10);
     equipments.equips.Set(8, Held(kKnives, 4));
-    EXPECT_EQ(equipments.GetProjectileQuantity(), 4);
+    EXPECT_EQ(EquipmentsLookups::GetProjectileQuantity(equipments), 4);
 
-    equipments.AddEquipItem(3, kHelmet);
+    EquipmentsLookups::AddEquipItem(equipments, 3, kHelmet);
     EXPECT_TRUE(equipments.HaveItem(kHelmet));
     EXPECT_EQ(equipments.GetAllItems().size(), 3u);
     EXPECT_EQ(equipments.GetAllItems()[0]->item, kKnives); // in the order the slots were filled
-    EXPECT_EQ(equipments.Find(kHelmet), equipments.FindFieldItem(kHelmet));
+    EXPECT_EQ(EquipmentsLookups::Find(equipments, kHelmet), equipments.FindFieldItem(kHelmet));
     equipments.RemoveEquipItem(3);
     EXPECT_FALSE(equipments.IsEquip(kHelmet));
-    EXPECT_EQ(equipments.Find(99999), nullptr);
+    EXPECT_EQ(EquipmentsLookups::Find(equipments, 99999), nullptr);
 }
 
 TEST_F(MatchRecordsTest, Silencers)
@@ -272,14 +274,14 @@ TEST_F(MatchRecordsTest, Silencers)
     EXPECT_FALSE(equipments.UseSilencer(kSilencer));
     FieldItem gun = Held(kGun);
     equipments.equips.Set(8, gun);
-    EXPECT_TRUE(equipments.IsUsableSilencer());
-    EXPECT_FALSE(equipments.IsAvailableSilencer());
+    EXPECT_TRUE(EquipmentsLookups::IsUsableSilencer(equipments));
+    EXPECT_FALSE(EquipmentsLookups::IsAvailableSilencer(equipments));
     EXPECT_FALSE(equipments.UseSilencer(kSilencer));
 
     gun.useSilencer = true;
     gun.attachedItem = std::vector<int32_t>{kSilencer};
     equipments.equips.Set(8, gun);
-    EXPECT_TRUE(equipments.IsAvailableSilencer());
+    EXPECT_TRUE(EquipmentsLookups::IsAvailableSilencer(equipments));
     EXPECT_TRUE(equipments.UseSilencer(53012));
     EXPECT_TRUE(equipments.UseSilencer(kSilencer));
     EXPECT_FALSE(equipments.UseSilencer(53002));
@@ -290,11 +292,11 @@ TEST_F(MatchRecordsTest, Silencers)
     gun.attachedItem.reset(); // the server says silenced but sent no list
     equipments.equips.Set(8, gun);
     EXPECT_TRUE(equipments.UseSilencer(53002));
-    EXPECT_TRUE(equipments.IsAvailableSilencer());
+    EXPECT_TRUE(EquipmentsLookups::IsAvailableSilencer(equipments));
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "attachItem"));
 
     equipments.equips.Set(8, Held(kBlade));
-    EXPECT_FALSE(equipments.IsUsableSilencer());
+    EXPECT_FALSE(EquipmentsLookups::IsUsableSilencer(equipments));
 }
 
 TEST_F(MatchRecordsTest, BagStackingAndAmmunition)
@@ -304,38 +306,38 @@ TEST_F(MatchRecordsTest, BagStackingAndAmmunition)
     bag.capacity = 2;
     EXPECT_TRUE(bag.hasEmptyInven());
     FieldItem arrows = Held(kArrows, 5);
-    EXPECT_FALSE(bag.IsStackableItem(arrows)); // nothing of that code in the bag
-    EXPECT_TRUE(bag.IsAddableItem(arrows));    // a slot is free
+    EXPECT_FALSE(InventoryLookups::IsStackableItem(bag, arrows)); // nothing of that code in the bag
+    EXPECT_TRUE(InventoryLookups::IsAddableItem(bag, arrows));    // a slot is free
 
-    bag.AddInventoryItem(kArrows);
+    InventoryLookups::AddInventoryItem(bag, kArrows);
     EXPECT_EQ(bag.FieldItems.back().quantity, 8);
-    bag.AddInventoryItem(kBlade);
+    InventoryLookups::AddInventoryItem(bag, kBlade);
     EXPECT_FALSE(bag.hasEmptyInven());
-    EXPECT_TRUE(bag.IsStackableItem(Held(kArrows, 12))); // 8 + 12 <= 20
-    EXPECT_FALSE(bag.IsStackableItem(Held(kArrows, 13)));
-    EXPECT_FALSE(bag.IsAvailable(Held(kArrows, 13)));
+    EXPECT_TRUE(InventoryLookups::IsStackableItem(bag, Held(kArrows, 12))); // 8 + 12 <= 20
+    EXPECT_FALSE(InventoryLookups::IsStackableItem(bag, Held(kArrows, 13)));
+    EXPECT_FALSE(InventoryLookups::IsAvailable(bag, Held(kArrows, 13)));
 
     bag.FieldItems.push_back(Held(kArrows, 18));
     bag.capacity = 3;
-    EXPECT_TRUE(bag.IsStackableItem(Held(kArrows, 14))); // room 12 + 2
-    EXPECT_FALSE(bag.IsStackableItem(Held(kArrows, 15)));
+    EXPECT_TRUE(InventoryLookups::IsStackableItem(bag, Held(kArrows, 14))); // room 12 + 2
+    EXPECT_FALSE(InventoryLookups::IsStackableItem(bag, Held(kArrows, 15)));
 
-    EXPECT_EQ(bag.FindAvailableItem(kArrows), &bag.FieldItems[0]);
-    EXPECT_EQ(bag.FindAvailableItem(kBlade), nullptr); // 1 of 1
-    EXPECT_EQ(bag.FindAvailableItem(99999), nullptr);
-    EXPECT_EQ(bag.FindProjectileItem(QeE_WEAPON_TYPE::BOW), &bag.FieldItems[0]);
-    EXPECT_EQ(bag.FindProjectileItem(QeE_WEAPON_TYPE::GUN), nullptr);
-    EXPECT_EQ(bag.FindProjectileItem(QeE_WEAPON_TYPE::BLADE), nullptr);
-    EXPECT_EQ(bag.GetProjectileQuantity(QeE_WEAPON_TYPE::BOW), 26);
-    EXPECT_EQ(bag.GetProjectileQuantity(QeE_WEAPON_TYPE::THROW), 0);
-    EXPECT_TRUE(bag.HaveWeaponType(QeE_WEAPON_TYPE::BLADE));
-    EXPECT_FALSE(bag.HaveWeaponType(QeE_WEAPON_TYPE::BOW));
+    EXPECT_EQ(InventoryLookups::FindAvailableItem(bag, kArrows), &bag.FieldItems[0]);
+    EXPECT_EQ(InventoryLookups::FindAvailableItem(bag, kBlade), nullptr); // 1 of 1
+    EXPECT_EQ(InventoryLookups::FindAvailableItem(bag, 99999), nullptr);
+    EXPECT_EQ(InventoryLookups::FindProjectileItem(bag, QeE_WEAPON_TYPE::BOW), &bag.FieldItems[0]);
+    EXPECT_EQ(InventoryLookups::FindProjectileItem(bag, QeE_WEAPON_TYPE::GUN), nullptr);
+    EXPECT_EQ(InventoryLookups::FindProjectileItem(bag, QeE_WEAPON_TYPE::BLADE), nullptr);
+    EXPECT_EQ(InventoryLookups::GetProjectileQuantity(bag, QeE_WEAPON_TYPE::BOW), 26);
+    EXPECT_EQ(InventoryLookups::GetProjectileQuantity(bag, QeE_WEAPON_TYPE::THROW), 0);
+    EXPECT_TRUE(InventoryLookups::HaveWeaponType(bag, QeE_WEAPON_TYPE::BLADE));
+    EXPECT_FALSE(InventoryLookups::HaveWeaponType(bag, QeE_WEAPON_TYPE::BOW));
 
     bag.FieldItems[1].fieldItemCode = "901";
     EXPECT_TRUE(bag.HaveItem(std::string_view("901")));
     EXPECT_TRUE(bag.HaveItem(kBlade));
     Equipments worn;
-    worn.AddEquipItem(3, kHelmet);
+    EquipmentsLookups::AddEquipItem(worn, 3, kHelmet);
     const auto package = bag.packageBelongings(&worn);
     ASSERT_EQ(package.size(), 4u);
     EXPECT_EQ(package.back()->item, kHelmet);
@@ -358,7 +360,7 @@ TEST_F(MatchRecordsTest, SkillTimersFollowTheConnectionDelay)
     EXPECT_FLOAT_EQ(skill.remainDuration(), 3.0f);
     MatchSeams::InstallLatency(nullptr);
     EXPECT_EQ(skill.remainDuration(), 0.0f);
-    EXPECT_EQ(skill.skillData(), nullptr);
+    EXPECT_EQ(SkillStatusLookups::skillData(skill), nullptr);
 }
 
 TEST_F(MatchRecordsTest, FamiliarityQueries)
@@ -392,13 +394,13 @@ TEST_F(MatchRecordsTest, FamiliarityQueries)
                                        {50102, QeE_WEAPON_TYPE::GUN, VeteranGrade::E, 100},
                                        {50103, QeE_WEAPON_TYPE::GUN, VeteranGrade::D, 200}};
     GameDB::battle = battle;
-    character.SetFamilarityValue(QeE_WEAPON_TYPE::GUN, 150);
+    FieldCharacterLookups::SetFamilarityValue(character, QeE_WEAPON_TYPE::GUN, 150);
     EXPECT_EQ((*character.weaponVeteranGrades)[0].baseFamiliarity, 150.0f);
     EXPECT_EQ((*character.weaponVeteranGrades)[0].masteryRank, 50102);
-    EXPECT_EQ(character.GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE::GUN), VeteranGrade::E);
-    EXPECT_EQ(character.GetVeteranGradeByWeaponType(QeE_WEAPON_TYPE::BOW), VeteranGrade::NONE);
-    character.SetFamilarityValue(QeE_WEAPON_TYPE::NONE, 999);
-    character.SetFamilarityValue(QeE_WEAPON_TYPE::BOW, 999);
+    EXPECT_EQ(FieldCharacterLookups::GetVeteranGradeByWeaponType(character, QeE_WEAPON_TYPE::GUN), VeteranGrade::E);
+    EXPECT_EQ(FieldCharacterLookups::GetVeteranGradeByWeaponType(character, QeE_WEAPON_TYPE::BOW), VeteranGrade::NONE);
+    FieldCharacterLookups::SetFamilarityValue(character, QeE_WEAPON_TYPE::NONE, 999);
+    FieldCharacterLookups::SetFamilarityValue(character, QeE_WEAPON_TYPE::BOW, 999);
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning,
                                "SetFamilarityValue : FamiliarityStatus is null : type =BOW"));
 
@@ -449,14 +451,14 @@ TEST_F(MatchRecordsTest, AbilitiesAndTeamBoxes)
 
     TeamInvenBox box(42);
     EXPECT_TRUE(box.IsEmpty());
-    EXPECT_TRUE(box.IsAddable(kArrows));
+    EXPECT_TRUE(TeamInvenBoxLookups::IsAddable(box, kArrows));
     box.itemCode = kArrows;
-    EXPECT_TRUE(box.IsAddable(kArrows)); // no item yet
+    EXPECT_TRUE(TeamInvenBoxLookups::IsAddable(box, kArrows)); // no item yet
     box.fieldItem = Held(kArrows, 19);
-    EXPECT_TRUE(box.IsAddable(kArrows));
+    EXPECT_TRUE(TeamInvenBoxLookups::IsAddable(box, kArrows));
     box.fieldItem->quantity = 20;
-    EXPECT_FALSE(box.IsAddable(kArrows));
-    EXPECT_TRUE(box.IsAddable(kBullets));
+    EXPECT_FALSE(TeamInvenBoxLookups::IsAddable(box, kArrows));
+    EXPECT_TRUE(TeamInvenBoxLookups::IsAddable(box, kBullets));
 }
 
 TEST_F(MatchRecordsTest, EnemyQueriesPerksAndSkills)
@@ -467,12 +469,12 @@ TEST_F(MatchRecordsTest, EnemyQueriesPerksAndSkills)
     character.userNickname = "Mira";
     EXPECT_TRUE(character.IsMyNickName("Mira"));
     EXPECT_EQ(character.GetEnemySkinType("Ola"), 0); // no match contexts
-    EXPECT_EQ(character.GetEnemyWeaponItemName("Ola"), "주먹");
+    EXPECT_EQ(FieldCharacterLookups::GetEnemyWeaponItemName(character, "Ola"), "주먹");
 
     auto book = std::make_shared<EnemyBook>();
     EnemyInfomation& ola = book->enemies["Ola"];
     ola.activeCharacterSkinType = 1201;
-    ola.equipments.emplace().AddEquipItem(8, kGun);
+    EquipmentsLookups::AddEquipItem(ola.equipments.emplace(), 8, kGun);
     book->enemies["Ida"];
     MatchSeams::InstallContexts(book);
     EXPECT_EQ(character.GetEnemySkinType("Ola"), 1201);
@@ -500,18 +502,18 @@ TEST_F(MatchRecordsTest, EnemyQueriesPerksAndSkills)
     GameDB::skill = skills;
 
     FieldCharacterStatus status;
-    EXPECT_EQ(status.GetPerkData(), nullptr);
+    EXPECT_EQ(FieldCharacterStatusLookups::GetPerkData(status), nullptr);
     status.perkIdList = std::vector<int32_t>{10000};
-    EXPECT_EQ(status.GetPerkData(), &perks->data_list[0]);
-    EXPECT_EQ(status.GetFirstAchievementPerkData(), nullptr);
+    EXPECT_EQ(FieldCharacterStatusLookups::GetPerkData(status), &perks->data_list[0]);
+    EXPECT_EQ(FieldCharacterStatusLookups::GetFirstAchievementPerkData(status), nullptr);
     status.potentialId = 14050;
-    EXPECT_EQ(status.GetPotentialSprite(), "SkillIcon_14050");
+    EXPECT_EQ(FieldCharacterStatusLookups::GetPotentialSprite(status), "SkillIcon_14050");
     status.potentialId = 1;
-    EXPECT_EQ(status.GetPotentialSprite(), "");
+    EXPECT_EQ(FieldCharacterStatusLookups::GetPotentialSprite(status), "");
 
     StatusEffect effect(14050, 1, 3, 5.0f, true);
-    EXPECT_NE(effect.skillData(), nullptr);
-    EXPECT_EQ(effect.GetIconSprite(), "SkillIcon_14050");
-    EXPECT_EQ(StatusEffect(99, 1, 1, 1, false).GetName(), "");
-    EXPECT_EQ(StatusEffect(99, 1, 1, 1, false).GetAtlas(), QeE_ATLAS_TYPE::None);
+    EXPECT_NE(StatusEffectLookups::skillData(effect), nullptr);
+    EXPECT_EQ(StatusEffectLookups::GetIconSprite(effect), "SkillIcon_14050");
+    EXPECT_EQ(StatusEffectLookups::GetName(StatusEffect(99, 1, 1, 1, false)), "");
+    EXPECT_EQ(StatusEffectLookups::GetAtlas(StatusEffect(99, 1, 1, 1, false)), QeE_ATLAS_TYPE::None);
 }

@@ -1,4 +1,5 @@
 #include "FightTables.h"
+#include "data/lookups/FightInfoLookups.h"
 #include "engine/json/RecordRead.h"
 #include "model/RoundTrip.h"
 
@@ -111,7 +112,7 @@ TEST_F(FightLogTest, ActionLogLineOfEachAttackAndResult)
          "[FEE3AC]Ola[-]를 [FCF967]공격![-] (\?\?\?)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.fight.GetActionLog(), c.line) << c.name;
+        EXPECT_EQ(FightInfoLookups::GetActionLog(c.fight), c.line) << c.name;
 }
 
 TEST_F(FightLogTest, AdditionalTextOfBothSides)
@@ -120,16 +121,16 @@ TEST_F(FightLogTest, AdditionalTextOfBothSides)
     const FightInfo fight(Player("Mira", {kSlash, kCleave}, {E::CRITICAL, E::EXAUST_WEAPON}),
                           Player("Ola", {kParry}, {E::WOUND_HEAD, E::HALF_BROKEN}), FightAttackType::Combat,
                           FightResultType::DAMAGED, 20.5f, 3, true);
-    EXPECT_EQ(fight.GetActionLog(),
+    EXPECT_EQ(FightInfoLookups::GetActionLog(fight),
               "[FEE3AC]Ola[-]를 [EE82EE]Cleave[-] [FCF967]공격![-] ([FF4500]치명적 피해[-] [FCF967]20[-], "
               "[FFFFFF]스태미너[-] [FCF967]3[-])\\n(Mira: [EE82EE]Slash[-], [EE82EE]Cleave[-], weapon spent)"
               "\\n(Ola: [EE82EE]Parry[-], head wound)");
-    EXPECT_EQ(FightInfo::CreateAddLogBuilder(nullptr, true), "");
+    EXPECT_EQ(FightInfoLookups::CreateAddLogBuilder(nullptr, true), "");
 
     // A side with nothing to say adds nothing, not even its bracket.
     const FightInfo plain(Player("Mira"), Player("Ola"), FightAttackType::Normal, FightResultType::DAMAGED, 1,
                           0, true);
-    EXPECT_EQ(plain.GetTotalAddActionLog(), "");
+    EXPECT_EQ(FightInfoLookups::GetTotalAddActionLog(plain), "");
 }
 
 TEST_F(FightLogTest, EffectAndStatTextOfASide)
@@ -163,13 +164,13 @@ TEST_F(FightLogTest, EffectAndStatTextOfASide)
     for (const Case& c : cases)
     {
         std::string handed = "not called";
-        EXPECT_EQ(c.side.GetAddActionLog([&](const std::string& text) { handed = text; }), c.text) << c.name;
+        EXPECT_EQ(FightUnitInfoLookups::GetAddActionLog(c.side, [&](const std::string& text) { handed = text; }), c.text) << c.name;
         EXPECT_EQ(handed, c.text) << c.name;
     }
     FightUnitInfo empty = Player("Mira");
     empty.fightAddtionalEffectList.reset();
     empty.changedStatList.reset();
-    EXPECT_EQ(empty.GetAddActionLog(), "");
+    EXPECT_EQ(FightUnitInfoLookups::GetAddActionLog(empty), "");
 }
 
 TEST_F(FightLogTest, SkillListsOfBothSides)
@@ -177,26 +178,26 @@ TEST_F(FightLogTest, SkillListsOfBothSides)
     // Attacking: every named skill that is not a defence skill, tinted by holder; rows without a
     // name or without a row are left out.
     FightUnitInfo attacker = Player("Ola", {kSlash, kParry, kSnare, kFocus, kBrace, kShell, kMute, 9999});
-    EXPECT_EQ(attacker.GetAddSkillsLog(),
+    EXPECT_EQ(FightUnitInfoLookups::GetAddSkillsLog(attacker),
               "[EE82EE]Slash[-], [E0FFFF]Snare[-], [EE82EE]Focus[-], [E0FFFF]Brace[-]");
 
     // Defending: the defence skills; the owner-only one shows on the player's own side only.
     const std::vector<int32_t> guards = {kSlash, kParry, kBrace, kShell};
-    EXPECT_EQ(Player("Ola", guards).GetAddDefenceSkillLog(), "[EE82EE]Parry[-], Shell");
-    EXPECT_EQ(Player("Mira", guards).GetAddDefenceSkillLog(), "[EE82EE]Parry[-], [E0FFFF]Brace[-], Shell");
+    EXPECT_EQ(FightUnitInfoLookups::GetAddDefenceSkillLog(Player("Ola", guards)), "[EE82EE]Parry[-], Shell");
+    EXPECT_EQ(FightUnitInfoLookups::GetAddDefenceSkillLog(Player("Mira", guards)), "[EE82EE]Parry[-], [E0FFFF]Brace[-], Shell");
 
     // Skill text and effect text joined.
-    EXPECT_EQ(FightInfo::CreateAddLogBuilder(&attacker, true),
+    EXPECT_EQ(FightInfoLookups::CreateAddLogBuilder(&attacker, true),
               "[EE82EE]Slash[-], [E0FFFF]Snare[-], [EE82EE]Focus[-], [E0FFFF]Brace[-]");
     const FightUnitInfo defender = Player("Mira", {kParry}, {E::WOUND_HEAD});
-    EXPECT_EQ(FightInfo::CreateAddLogBuilder(&defender, false), "[EE82EE]Parry[-], head wound");
-    EXPECT_EQ(FightInfo::CreateAddLogBuilder(&defender, true), "head wound")
+    EXPECT_EQ(FightInfoLookups::CreateAddLogBuilder(&defender, false), "[EE82EE]Parry[-], head wound");
+    EXPECT_EQ(FightInfoLookups::CreateAddLogBuilder(&defender, true), "head wound")
         << "as attacker Parry is no skill of the blow";
 
     FightUnitInfo none = Player("Mira");
     none.hitSkillList.reset();
-    EXPECT_EQ(none.GetAddSkillsLog(), "");
-    EXPECT_EQ(none.GetAddDefenceSkillLog(), "");
+    EXPECT_EQ(FightUnitInfoLookups::GetAddSkillsLog(none), "");
+    EXPECT_EQ(FightUnitInfoLookups::GetAddDefenceSkillLog(none), "");
 }
 
 TEST_F(FightLogTest, CombatAndCastSkillCodes)
@@ -207,26 +208,26 @@ TEST_F(FightLogTest, CombatAndCastSkillCodes)
                          0, true);
     };
 
-    EXPECT_EQ(blow(FightAttackType::Combat, {kSlash, kCleave}).CombatSkillCode(), kCleave) << "the later one";
-    EXPECT_EQ(blow(FightAttackType::Combat, {kSlash, kParry, 9999}).CombatSkillCode(), kSlash);
-    EXPECT_EQ(blow(FightAttackType::Combat, {kCleave, kSnare}).CombatSkillCode(), kSnare)
+    EXPECT_EQ(FightInfoLookups::CombatSkillCode(blow(FightAttackType::Combat, {kSlash, kCleave})), kCleave) << "the later one";
+    EXPECT_EQ(FightInfoLookups::CombatSkillCode(blow(FightAttackType::Combat, {kSlash, kParry, 9999})), kSlash);
+    EXPECT_EQ(FightInfoLookups::CombatSkillCode(blow(FightAttackType::Combat, {kCleave, kSnare})), kSnare)
         << "field skills count";
-    EXPECT_EQ(blow(FightAttackType::Combat, {kFocus, kFlare}).CombatSkillCode(), kFlare);
-    EXPECT_EQ(blow(FightAttackType::Combat, {kParry}).CombatSkillCode(), 0);
-    EXPECT_EQ(blow(FightAttackType::Normal, {kSlash}).CombatSkillCode(), 0);
-    EXPECT_EQ(blow(FightAttackType::Combat, {kCleave}).CombatSkillName(), "Cleave");
-    EXPECT_EQ(blow(FightAttackType::Combat, {kCleave}).GetColorCombatSkillName(), "[EE82EE]Cleave[-]");
-    EXPECT_EQ(blow(FightAttackType::Normal, {kCleave}).CombatSkillData(), nullptr);
-    EXPECT_EQ(blow(FightAttackType::Normal, {kCleave}).GetColorCombatSkillName(), "");
+    EXPECT_EQ(FightInfoLookups::CombatSkillCode(blow(FightAttackType::Combat, {kFocus, kFlare})), kFlare);
+    EXPECT_EQ(FightInfoLookups::CombatSkillCode(blow(FightAttackType::Combat, {kParry})), 0);
+    EXPECT_EQ(FightInfoLookups::CombatSkillCode(blow(FightAttackType::Normal, {kSlash})), 0);
+    EXPECT_EQ(FightInfoLookups::CombatSkillName(blow(FightAttackType::Combat, {kCleave})), "Cleave");
+    EXPECT_EQ(FightInfoLookups::GetColorCombatSkillName(blow(FightAttackType::Combat, {kCleave})), "[EE82EE]Cleave[-]");
+    EXPECT_EQ(FightInfoLookups::CombatSkillData(blow(FightAttackType::Normal, {kCleave})), nullptr);
+    EXPECT_EQ(FightInfoLookups::GetColorCombatSkillName(blow(FightAttackType::Normal, {kCleave})), "");
 
-    EXPECT_EQ(blow(FightAttackType::Skill, {kFlare, kEmber}).CastSkillCode(), kEmber);
-    EXPECT_EQ(blow(FightAttackType::Skill, {kOrder, kSlash}).CastSkillCode(), kOrder) << "the skill 13531";
-    EXPECT_EQ(blow(FightAttackType::Skill, {kSlash}).CastSkillCode(), 0);
-    EXPECT_EQ(blow(FightAttackType::Combat, {kFlare}).CastSkillCode(), 0);
-    EXPECT_EQ(blow(FightAttackType::Skill, {kOrder}).CastSkillName(), "Order");
-    EXPECT_EQ(blow(FightAttackType::Skill, {kOrder}).CastSkillData(), GameDB::skill->Find(kOrder));
-    EXPECT_EQ(blow(FightAttackType::Skill, {}).CastSkillData(), nullptr);
-    EXPECT_EQ(blow(FightAttackType::Skill, {}).CastSkillName(), "");
+    EXPECT_EQ(FightInfoLookups::CastSkillCode(blow(FightAttackType::Skill, {kFlare, kEmber})), kEmber);
+    EXPECT_EQ(FightInfoLookups::CastSkillCode(blow(FightAttackType::Skill, {kOrder, kSlash})), kOrder) << "the skill 13531";
+    EXPECT_EQ(FightInfoLookups::CastSkillCode(blow(FightAttackType::Skill, {kSlash})), 0);
+    EXPECT_EQ(FightInfoLookups::CastSkillCode(blow(FightAttackType::Combat, {kFlare})), 0);
+    EXPECT_EQ(FightInfoLookups::CastSkillName(blow(FightAttackType::Skill, {kOrder})), "Order");
+    EXPECT_EQ(FightInfoLookups::CastSkillData(blow(FightAttackType::Skill, {kOrder})), GameDB::skill->Find(kOrder));
+    EXPECT_EQ(FightInfoLookups::CastSkillData(blow(FightAttackType::Skill, {})), nullptr);
+    EXPECT_EQ(FightInfoLookups::CastSkillName(blow(FightAttackType::Skill, {})), "");
 }
 
 TEST_F(FightLogTest, FlagsOfThePlayersOwnSide)
@@ -238,47 +239,47 @@ TEST_F(FightLogTest, FlagsOfThePlayersOwnSide)
     };
     const FightInfo mineBroken =
         blow(Player("Mira", {}, {E::COMPLETE_BROKEN}), Player("Ola", {}, {E::HALF_BROKEN}));
-    EXPECT_TRUE(mineBroken.weaponDestroyed());
-    EXPECT_FALSE(mineBroken.weaponAlmostBroken()) << "the enemy's risk is not mine";
+    EXPECT_TRUE(FightInfoLookups::weaponDestroyed(mineBroken));
+    EXPECT_FALSE(FightInfoLookups::weaponAlmostBroken(mineBroken)) << "the enemy's risk is not mine";
     const FightInfo hitMe = blow(Player("Ola", {}, {E::COMPLETE_BROKEN, E::CRITICAL}),
                                  Player("Mira", {}, {E::HALF_BROKEN, E::WOUND_LEG, E::WOUND_HEAD}));
-    EXPECT_FALSE(hitMe.weaponDestroyed());
-    EXPECT_TRUE(hitMe.weaponAlmostBroken());
+    EXPECT_FALSE(FightInfoLookups::weaponDestroyed(hitMe));
+    EXPECT_TRUE(FightInfoLookups::weaponAlmostBroken(hitMe));
     EXPECT_TRUE(hitMe.isCritical()) << "the attacker's flag, whoever attacks";
-    EXPECT_TRUE(hitMe.HasWound());
-    EXPECT_EQ(hitMe.woundList(), (std::vector<WoundType>{WoundType::LEG, WoundType::HEAD}));
+    EXPECT_TRUE(FightInfoLookups::HasWound(hitMe));
+    EXPECT_EQ(FightInfoLookups::woundList(hitMe), (std::vector<WoundType>{WoundType::LEG, WoundType::HEAD}));
     const FightInfo others = blow(Player("Ola", {}, {E::COMPLETE_BROKEN}), Player("Ida", {}, {E::WOUND_ARM}));
-    EXPECT_FALSE(others.weaponDestroyed());
-    EXPECT_FALSE(others.HasWound());
-    EXPECT_TRUE(others.woundList().empty());
+    EXPECT_FALSE(FightInfoLookups::weaponDestroyed(others));
+    EXPECT_FALSE(FightInfoLookups::HasWound(others));
+    EXPECT_TRUE(FightInfoLookups::woundList(others).empty());
 
     FightInfo oneSided = mineBroken;
     oneSided.defenderInfo.reset();
-    EXPECT_FALSE(oneSided.weaponDestroyed()) << "both sides are needed";
-    EXPECT_FALSE(oneSided.HasWound());
+    EXPECT_FALSE(FightInfoLookups::weaponDestroyed(oneSided)) << "both sides are needed";
+    EXPECT_FALSE(FightInfoLookups::HasWound(oneSided));
 
     EXPECT_EQ(blow(Player("Mira"), Player("Ola")).getAttakerWeaponType(), QeE_WEAPON_TYPE::PUNCH);
     FightUnitInfo gunner = Player("Ola");
     gunner.weaponType = QeE_WEAPON_TYPE::GUN;
     EXPECT_EQ(blow(gunner, Player("Mira")).getAttakerWeaponType(), QeE_WEAPON_TYPE::GUN);
-    EXPECT_TRUE(blow(Player("Ola"), Player("Mira")).IsMyDefence());
-    EXPECT_TRUE(blow(Player("Ola"), Player("Mira")).IsMyAttack("Ola"));
-    EXPECT_FALSE(blow(Player("Ola"), Player("Mira")).IsMyDefence("Ola"));
+    EXPECT_TRUE(FightInfoLookups::IsMyDefence(blow(Player("Ola"), Player("Mira"))));
+    EXPECT_TRUE(FightInfoLookups::IsMyAttack(blow(Player("Ola"), Player("Mira")), "Ola"));
+    EXPECT_FALSE(FightInfoLookups::IsMyDefence(blow(Player("Ola"), Player("Mira")), "Ola"));
 }
 
 TEST_F(FightLogTest, ASide)
 {
     const FightUnitInfo bear = Animal(kBear);
-    EXPECT_EQ(bear.GetName(), "곰");
-    EXPECT_EQ(bear.ColorName(), "[FFFFFF]곰[-]");
-    EXPECT_FALSE(bear.IsMyInfo());
-    EXPECT_TRUE(bear.IsMyInfo("곰")) << "an animal is named by its class";
-    EXPECT_EQ(Animal(8).GetName(), "") << "a class without a row";
+    EXPECT_EQ(FightUnitInfoLookups::GetName(bear), "곰");
+    EXPECT_EQ(FightUnitInfoLookups::ColorName(bear), "[FFFFFF]곰[-]");
+    EXPECT_FALSE(FightUnitInfoLookups::IsMyInfo(bear));
+    EXPECT_TRUE(FightUnitInfoLookups::IsMyInfo(bear, "곰")) << "an animal is named by its class";
+    EXPECT_EQ(FightUnitInfoLookups::GetName(Animal(8)), "") << "a class without a row";
     FightUnitInfo ola = Player("Ola");
-    EXPECT_EQ(ola.ColorName(), "[FEE3AC]Ola[-]");
+    EXPECT_EQ(FightUnitInfoLookups::ColorName(ola), "[FEE3AC]Ola[-]");
     ola.attackWeapon = kGlove;
-    EXPECT_EQ(ola.WaeponName(), GameDB::item->GetColorItemName(kGlove));
-    EXPECT_NE(ola.WaeponName().find("Spiked glove"), std::string::npos);
+    EXPECT_EQ(FightUnitInfoLookups::WaeponName(ola), GameDB::item->GetColorItemName(kGlove));
+    EXPECT_NE(FightUnitInfoLookups::WaeponName(ola).find("Spiked glove"), std::string::npos);
 
     struct Case
     {
@@ -302,8 +303,8 @@ TEST_F(FightLogTest, ASide)
 
     EXPECT_TRUE(Player("Ola", {kSlash, 2013}).isMANLESS_ROBOT());
     EXPECT_FALSE(Player("Ola", {kSlash}).isMANLESS_ROBOT());
-    EXPECT_TRUE(Player("Ola", {9999, kBrace}).IsContainExceptionSkill(SkillLogNotiType::DefenceOnlyMe));
-    EXPECT_FALSE(Player("Ola", {9999, kBrace}).IsContainExceptionSkill(SkillLogNotiType::Defence));
+    EXPECT_TRUE(FightUnitInfoLookups::IsContainExceptionSkill(Player("Ola", {9999, kBrace}), SkillLogNotiType::DefenceOnlyMe));
+    EXPECT_FALSE(FightUnitInfoLookups::IsContainExceptionSkill(Player("Ola", {9999, kBrace}), SkillLogNotiType::Defence));
 }
 
 // A side the server left out: the queries answer their empty values with the error line.
@@ -312,22 +313,22 @@ TEST_F(FightLogTest, AMissingSideNeverFails)
     FightInfo fight(Player("Ola", {kSlash}), Player("Mira"), FightAttackType::Combat,
                     FightResultType::DAMAGED, 4, 0, true);
     fight.attackerInfo.reset();
-    EXPECT_FALSE(fight.IsMyAttack());
-    EXPECT_FALSE(fight.IsMyAttack("Ola"));
-    EXPECT_EQ(fight.CombatSkillCode(), 0);
-    EXPECT_EQ(fight.CastSkillCode(), 0);
-    EXPECT_EQ(fight.GetColorAttackName(), "");
-    EXPECT_EQ(fight.GetAttackerSkin(), nullptr);
-    EXPECT_EQ(fight.attackWaeponName(), "");
+    EXPECT_FALSE(FightInfoLookups::IsMyAttack(fight));
+    EXPECT_FALSE(FightInfoLookups::IsMyAttack(fight, "Ola"));
+    EXPECT_EQ(FightInfoLookups::CombatSkillCode(fight), 0);
+    EXPECT_EQ(FightInfoLookups::CastSkillCode(fight), 0);
+    EXPECT_EQ(FightInfoLookups::GetColorAttackName(fight), "");
+    EXPECT_EQ(FightInfoLookups::GetAttackerSkin(fight), nullptr);
+    EXPECT_EQ(FightInfoLookups::attackWaeponName(fight), "");
     EXPECT_FALSE(fight.isCritical());
     EXPECT_EQ(fight.getAttakerWeaponType(), QeE_WEAPON_TYPE::PUNCH);
-    EXPECT_EQ(fight.GetActionLog(), "의 [EE82EE][-] [FF4500]공격![-] (피해 [FF4500]4[-])");
+    EXPECT_EQ(FightInfoLookups::GetActionLog(fight), "의 [EE82EE][-] [FF4500]공격![-] (피해 [FF4500]4[-])");
     EXPECT_TRUE(logs->Contains("FightInfo:: Error!! attackerInfo is null!"));
 
     fight.defenderInfo.reset();
-    EXPECT_FALSE(fight.IsMyDefence());
-    EXPECT_EQ(fight.GetColorDefenceName(), "");
-    EXPECT_EQ(fight.GetDefenderSkin(), nullptr);
+    EXPECT_FALSE(FightInfoLookups::IsMyDefence(fight));
+    EXPECT_EQ(FightInfoLookups::GetColorDefenceName(fight), "");
+    EXPECT_EQ(FightInfoLookups::GetDefenderSkin(fight), nullptr);
     EXPECT_TRUE(logs->Contains("FightInfo:: Error!! defenderInfo is null!"));
 }
 
@@ -359,20 +360,20 @@ TEST_F(FightLogTest, EffectStatAndColourTexts)
     for (const Effect& e : effects)
     {
         SCOPED_TRACE(static_cast<int>(e.effect));
-        EXPECT_EQ(FightAddtionalEffectExtension::GetAddActionLog(e.effect), e.log);
+        EXPECT_EQ(FightAddtionalEffectLookups::GetAddActionLog(e.effect), e.log);
         EXPECT_EQ(FightAddtionalEffectExtension::GetWoundType(e.effect), e.wound);
         EXPECT_EQ(FightAddtionalEffectExtension::OnlyMyLogView(e.effect), e.onlyMine);
         EXPECT_EQ(FightAddtionalEffectExtension::IsViewSimpleTag(e.effect), e.simpleTag);
-        EXPECT_EQ(FightAddtionalEffectExtension::SimpleTagText(e.effect), e.tag);
+        EXPECT_EQ(FightAddtionalEffectLookups::SimpleTagText(e.effect), e.tag);
     }
 
     EXPECT_EQ(StatTypeExtension::GetStatName(StatType::INCR_ATTACK_POINT), "ATK");
     EXPECT_EQ(StatTypeExtension::GetStatName(StatType::DECR_DFENSE_POINT), "DEF");
     EXPECT_EQ(StatTypeExtension::GetStatName(StatType::RECOVER_HEALTH_POINT), "Heal");
     EXPECT_EQ(StatTypeExtension::GetStatName(StatType::RECOVER_STAMINA_POINT), "");
-    EXPECT_EQ(Stat(StatType::DAMAGE_STAMINA_POINT, 9.7f).log(), " [FF4500]-9[-]") << "the type has no name";
-    EXPECT_EQ(Stat(StatType::NONE, 1).log(), "");
-    EXPECT_EQ(Stat(StatType::INCR_ATTACK_POINT, std::numeric_limits<float>::quiet_NaN()).log(),
+    EXPECT_EQ(ChangedStatLookups::log(Stat(StatType::DAMAGE_STAMINA_POINT, 9.7f)), " [FF4500]-9[-]") << "the type has no name";
+    EXPECT_EQ(ChangedStatLookups::log(Stat(StatType::NONE, 1)), "");
+    EXPECT_EQ(ChangedStatLookups::log(Stat(StatType::INCR_ATTACK_POINT, std::numeric_limits<float>::quiet_NaN())),
               "ATK [FCF967]+0[-]");
 
     EXPECT_TRUE(FightAttackTypeExtension::IsBattle(FightAttackType::Normal));

@@ -1,10 +1,12 @@
 #include "model/records/Goods.h"
 
+#include "data/lookups/GoodsLookups.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
+#include "model/state/ClientGoods.h"
 #include "model/state/QePlayerInfo.h"
 
 #include <chrono>
@@ -98,7 +100,7 @@ TEST(Goods, ConstructorBuildsTheCode)
     EXPECT_EQ(ticket.goodsCode, "12-CHARACTER_EXP_25");
     EXPECT_EQ(ticket.amount, 3);
     EXPECT_EQ(ticket.GetSpriteAtlasType(), QeE_ATLAS_TYPE::LobbyUI_4th);
-    EXPECT_EQ(ticket.GetAmount(), "3개");
+    EXPECT_EQ(GoodsLookups::GetAmount(ticket), "3개");
 }
 
 TEST(Goods, IntSubtype)
@@ -147,7 +149,7 @@ TEST(Goods, AmountFormats)
         {Goods(GoodsType::ILVENNE_PASS, "S1", 2), "HV_IP_48"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.goods.GetAmount(), c.text) << *c.goods.goodsCode;
+        EXPECT_EQ(GoodsLookups::GetAmount(c.goods), c.text) << *c.goods.goodsCode;
 }
 
 TEST(Goods, SpriteAtlasesAndPassTexts)
@@ -169,10 +171,10 @@ TEST(Goods, SpriteAtlasesAndPassTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.goods.GetSpriteAtlasType(), c.atlas) << *c.goods.goodsCode;
-    EXPECT_EQ(Goods(GoodsType::TICKET, "OTHER", 1).GetSpriteAtlas(), nullptr);
+    EXPECT_EQ(GoodsLookups::GetSpriteAtlas(Goods(GoodsType::TICKET, "OTHER", 1)), nullptr);
 
-    EXPECT_EQ(Goods(GoodsType::BGM, "B", 1).GetIlvennePassDetail(), "HV_IP_47");
-    EXPECT_EQ(Goods(GoodsType::ASSET, "GOLD", 250).GetIlvennePassDetail(), "250");
+    EXPECT_EQ(GoodsLookups::GetIlvennePassDetail(Goods(GoodsType::BGM, "B", 1)), "HV_IP_47");
+    EXPECT_EQ(GoodsLookups::GetIlvennePassDetail(Goods(GoodsType::ASSET, "GOLD", 250)), "250");
     EXPECT_TRUE(Goods(GoodsType::LIVE2D_SKIN, "1", 1).IsIlvennePassSpecialReward());
     EXPECT_FALSE(Goods(GoodsType::LIVE2D_SKIN_TICKET, "1", 1).IsIlvennePassSpecialReward());
     EXPECT_EQ(Goods(GoodsType::ASSET, "GEM", 1).GetLobby4thSprite(), "Lobby_Shop_Item_GMIP001");
@@ -204,8 +206,8 @@ TEST(GoodsTypeExtension, ComparersPutUnlistedTypesFirst)
     EXPECT_EQ(GoodsTypeExtension::IlvennePassCompareTo(GoodsType::BOOSTER, GoodsType::ASSET), 1);
     EXPECT_TRUE(GoodsTypeExtension::IsContainsGoodsTypeInSortOrder(GoodsType::FURNITURE));
     EXPECT_FALSE(GoodsTypeExtension::IsContainsGoodsTypeInSortOrder(GoodsType::ASSET));
-    EXPECT_EQ(GoodsTypeExtension::GetName(GoodsType::BGM), "GoodsType/Name/BGM");
-    EXPECT_EQ(GoodsTypeExtension::GetName(static_cast<GoodsType>(77)), "GoodsType/Name/77");
+    EXPECT_EQ(GoodsTypeLookups::GetName(GoodsType::BGM), "GoodsType/Name/BGM");
+    EXPECT_EQ(GoodsTypeLookups::GetName(static_cast<GoodsType>(77)), "GoodsType/Name/77");
 }
 
 class InvenGoodsTest : public ::testing::Test
@@ -216,7 +218,7 @@ protected:
 
     InvenGoods Period(std::chrono::system_clock::duration fromNow) const
     {
-        InvenGoods goods(GoodsType::MEMBERSHIP, "REVIVE", 1);
+        InvenGoods goods = ClientGoods::MakeInvenGoods(GoodsType::MEMBERSHIP, "REVIVE", 1);
         goods.expireDtm = services.WallClock().UtcNow() + fromNow;
         return goods;
     }
@@ -229,7 +231,7 @@ TEST_F(InvenGoodsTest, ClientMadeGoodsCarryTheUserAndNow)
     auto user = std::make_shared<User>();
     user->userNum = 7001;
     QePlayerInfo::Instance().UpdateUserData(user);
-    InvenGoods goods(GoodsType::BACKGROUND, "BASIC", 1);
+    InvenGoods goods = ClientGoods::MakeInvenGoods(GoodsType::BACKGROUND, "BASIC", 1);
     EXPECT_EQ(goods.goodsCode, "17-BASIC");
     EXPECT_EQ(goods.num, 0);
     EXPECT_EQ(goods.userNum, 7001);
@@ -240,30 +242,30 @@ TEST_F(InvenGoodsTest, PeriodAmountTexts)
 {
     ScopedTextRows texts(
         {{"{0}일 {1}시간 남음", "{0}d {1}h left"}, {"{0}시간 {1}분 남음", "{0}h {1}m left"}});
-    EXPECT_EQ(Period(27h).GetAmountText(), "[FF5151]1d 3h left[-]");
-    EXPECT_EQ(Period(40min).GetAmountText(), "[FF5151]0h 40m left[-]");
-    EXPECT_EQ(Period(0s).GetAmountText(), "무기한");
+    EXPECT_EQ(InvenGoodsLookups::GetAmountText(Period(27h)), "[FF5151]1d 3h left[-]");
+    EXPECT_EQ(InvenGoodsLookups::GetAmountText(Period(40min)), "[FF5151]0h 40m left[-]");
+    EXPECT_EQ(InvenGoodsLookups::GetAmountText(Period(0s)), "무기한");
     EXPECT_FALSE(Period(0s).isExpired());
-    EXPECT_EQ(Period(-1s).GetAmountText(), "만료");
+    EXPECT_EQ(InvenGoodsLookups::GetAmountText(Period(-1s)), "만료");
     EXPECT_TRUE(Period(-1s).isExpired());
 
     InvenGoods undated = Period(0s);
     undated.expireDtm.reset();
     EXPECT_FALSE(undated.isExpired());
-    EXPECT_EQ(undated.GetAmountText(), "무기한");
+    EXPECT_EQ(InvenGoodsLookups::GetAmountText(undated), "무기한");
 
-    InvenGoods ticket(GoodsType::TICKET, "T", 4);
+    InvenGoods ticket = ClientGoods::MakeInvenGoods(GoodsType::TICKET, "T", 4);
     ticket.expireDtm = services.WallClock().UtcNow() - 1h;
     EXPECT_FALSE(ticket.isExpired()); // only period goods expire
-    EXPECT_EQ(ticket.GetAmountText(), "4개");
+    EXPECT_EQ(InvenGoodsLookups::GetAmountText(ticket), "4개");
 }
 
 TEST_F(InvenGoodsTest, PersistAmountTextShowsTheState)
 {
-    InvenGoods voice(GoodsType::CHARACTER_VOICE, "V1", 1);
-    EXPECT_EQ(voice.GetAmountText(), "[A5A5A5]MYBAG_ITEM_STATE_02[-]");
+    InvenGoods voice = ClientGoods::MakeInvenGoods(GoodsType::CHARACTER_VOICE, "V1", 1);
+    EXPECT_EQ(InvenGoodsLookups::GetAmountText(voice), "[A5A5A5]MYBAG_ITEM_STATE_02[-]");
     voice.isActivated = true;
-    EXPECT_EQ(voice.GetAmountText(), "[FFAE00]MYBAG_ITEM_STATE_01[-]");
+    EXPECT_EQ(InvenGoodsLookups::GetAmountText(voice), "[FFAE00]MYBAG_ITEM_STATE_01[-]");
 }
 
 TEST_F(InvenGoodsTest, BagVisibilityAndCategories)
@@ -287,18 +289,18 @@ TEST_F(InvenGoodsTest, BagVisibilityAndCategories)
     };
     engine::ScopedLogCapture logs; // the unknown booster is logged
     for (const auto& c : cases)
-        EXPECT_EQ(InvenGoods(c.type, c.subType, 1).IsShowedInInven(), c.shown) << c.subType;
+        EXPECT_EQ(ClientGoods::MakeInvenGoods(c.type, c.subType, 1).IsShowedInInven(), c.shown) << c.subType;
 
-    EXPECT_TRUE(InvenGoods(GoodsType::MATCHING_CARD, "M", 1).IsAvailableChange());
-    EXPECT_FALSE(InvenGoods(GoodsType::CHANGE_TICKET, "M", 1).IsAvailableChange());
-    EXPECT_TRUE(InvenGoods(GoodsType::CHANGE_TICKET, "M", 1).IsInteractionGoods());
-    EXPECT_FALSE(InvenGoods(GoodsType::MEMBERSHIP, "M", 1).IsItemCategory());
-    EXPECT_TRUE(InvenGoods(GoodsType::MEMBERSHIP, "M", 1).IsPeriodCategory());
-    EXPECT_TRUE(InvenGoods(GoodsType::EXPERIENCE_TICKET, "M", 1).IsItemCategory());
-    EXPECT_TRUE(InvenGoods(GoodsType::MONOLOGUE, "M", 1).IsSpecialEffectCategory());
-    EXPECT_TRUE(InvenGoods(GoodsType::MATCHING_CARD, "M", 1).IsMatchingEffectCategory());
+    EXPECT_TRUE(ClientGoods::MakeInvenGoods(GoodsType::MATCHING_CARD, "M", 1).IsAvailableChange());
+    EXPECT_FALSE(ClientGoods::MakeInvenGoods(GoodsType::CHANGE_TICKET, "M", 1).IsAvailableChange());
+    EXPECT_TRUE(ClientGoods::MakeInvenGoods(GoodsType::CHANGE_TICKET, "M", 1).IsInteractionGoods());
+    EXPECT_FALSE(ClientGoods::MakeInvenGoods(GoodsType::MEMBERSHIP, "M", 1).IsItemCategory());
+    EXPECT_TRUE(ClientGoods::MakeInvenGoods(GoodsType::MEMBERSHIP, "M", 1).IsPeriodCategory());
+    EXPECT_TRUE(ClientGoods::MakeInvenGoods(GoodsType::EXPERIENCE_TICKET, "M", 1).IsItemCategory());
+    EXPECT_TRUE(ClientGoods::MakeInvenGoods(GoodsType::MONOLOGUE, "M", 1).IsSpecialEffectCategory());
+    EXPECT_TRUE(ClientGoods::MakeInvenGoods(GoodsType::MATCHING_CARD, "M", 1).IsMatchingEffectCategory());
 
-    InvenGoods held(GoodsType::TICKET, "T1", 1);
+    InvenGoods held = ClientGoods::MakeInvenGoods(GoodsType::TICKET, "T1", 1);
     EXPECT_TRUE(held.IsHaveGoods("T1"));
     EXPECT_FALSE(held.IsHaveGoods("t1"));
     held.amount = 0;

@@ -1,9 +1,11 @@
 #include "data/GameDB.h"
 #include "data/GoodsResource.h"
+#include "data/lookups/LabGoodsLookups.h"
 #include "data/tables/ProductDB.h"
 #include "engine/json/Record.h"
 #include "engine/platform/FakeServices.h"
 #include "model/records/LabGoods.h"
+#include "data/GoodsResource.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +56,12 @@ TEST(LabGoods, TheBackgroundIsReadFromItsRow)
 
     LabGoods lab;
     lab.bgSubType = "GARDEN";
-    ASSERT_NE(lab.Background(), nullptr);
-    EXPECT_EQ(lab.Background()->p_texture, "Bg_Garden");
-    EXPECT_EQ(lab.BackGroundResource()->texture, "Bg_Garden");
+    ASSERT_NE(LabGoodsLookups::Background(lab), nullptr);
+    EXPECT_EQ(LabGoodsLookups::Background(lab)->p_texture, "Bg_Garden");
+    EXPECT_EQ(LabGoodsLookups::BackGroundResource(lab)->texture, "Bg_Garden");
     lab.bgSubType = "NONE_SUCH";
-    EXPECT_EQ(lab.Background(), nullptr);
-    EXPECT_FALSE(lab.BackGroundResource()->texture);
+    EXPECT_EQ(LabGoodsLookups::Background(lab), nullptr);
+    EXPECT_FALSE(LabGoodsLookups::BackGroundResource(lab)->texture);
     GameDB::Clear();
 }
 

@@ -1,4 +1,6 @@
-#include "support/ScopedZone.h"
+#include "data/lookups/BonusRewardEventLookups.h"
+#include "data/lookups/MatchEnumLookups.h"
+#include "data/lookups/TaskSummaryLookups.h"
 #include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
@@ -14,6 +16,7 @@
 #include "model/records/TaskSummary.h"
 #include "model/records/UpgradeLeagueInfo.h"
 #include "model/records/VotePhase.h"
+#include "support/ScopedZone.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -141,10 +144,10 @@ TEST(BonusRewardEvent, DescriptionKeyAndRate)
     event.type = BonusRewardEventType::GOLD;
     event.target = BonusRewardEventTarget::ALL;
     event.bonusRate = 50;
-    EXPECT_EQ(event.GetDesc(), "Gold +50% everywhere");
+    EXPECT_EQ(BonusRewardEventLookups::GetDesc(event), "Gold +50% everywhere");
     engine::ScopedLogCapture logs;
     event.target = BonusRewardEventTarget::DAILY_QUEST;
-    EXPECT_EQ(event.GetDesc(), "BonusEvent/GOLD/DAILY_QUEST"); // a missing key answers itself
+    EXPECT_EQ(BonusRewardEventLookups::GetDesc(event), "BonusEvent/GOLD/DAILY_QUEST"); // a missing key answers itself
     EXPECT_TRUE(logs->Contains("BonusEvent/GOLD/DAILY_QUEST"));
 }
 
@@ -185,8 +188,8 @@ TEST(TaskSummary, Names)
     summary.actType = ActType::PRACTICE;
     summary.startTermActType = ActType::TUTORIAL;
     summary.actNum = 3;
-    EXPECT_EQ(summary.GetTaskName(), "PRACTICE Chapter 3");
-    EXPECT_EQ(summary.GetTaskNameStartTerm(), ActTypeExtension::GetName(ActType::TUTORIAL) + " Chapter 3");
+    EXPECT_EQ(TaskSummaryLookups::GetTaskName(summary), "PRACTICE Chapter 3");
+    EXPECT_EQ(TaskSummaryLookups::GetTaskNameStartTerm(summary), ActTypeExtension::GetName(ActType::TUTORIAL) + " Chapter 3");
 }
 
 using vhtest::ScopedZone;

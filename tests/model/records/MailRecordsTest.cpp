@@ -1,3 +1,4 @@
+#include "data/lookups/MailLookups.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
@@ -49,7 +50,7 @@ TEST(MailRecords, NoticeTypeAndLabels)
     mail.SetMailNoticeType();
     EXPECT_EQ(mail.type, MailType::ETC_NOTICE);
     EXPECT_EQ(MailTypeExtension::GetMailTypeLabel(mail.type), "From the team");
-    EXPECT_EQ(mail.GetMailTypeDesc(), "Notice"); // no attachment
+    EXPECT_EQ(MailLookups::GetMailTypeDesc(mail), "Notice"); // no attachment
 
     EXPECT_EQ(MailTypeExtension::GetMailTypeLabel(MailType::REWARD), "Rewards");
     EXPECT_EQ(MailTypeExtension::GetMailTypeLabel(MailType::NONE), "");
@@ -90,8 +91,8 @@ TEST(MailRecords, SenderLetters)
         Mail mail;
         mail.title = c.title;
         mail.content = c.content;
-        EXPECT_EQ(mail.GetTitle(), c.shownTitle);
-        EXPECT_EQ(mail.GetContent(), c.shownContent);
+        EXPECT_EQ(MailLookups::GetTitle(mail), c.shownTitle);
+        EXPECT_EQ(MailLookups::GetContent(mail), c.shownContent);
     }
     EXPECT_TRUE(logs->Contains("[Mail] sender letter 123 has no title and body"));
 }
@@ -124,27 +125,27 @@ TEST_F(MailIcons, ByAttachmentAndKind)
 
     Mail mail;
     mail.type = MailType::REWARD;
-    EXPECT_EQ(mail.GetAtlas(), lobby);
-    EXPECT_EQ(mail.GetSpriteName(), "Common_Mail_Icon_01");
+    EXPECT_EQ(MailLookups::GetAtlas(mail), lobby);
+    EXPECT_EQ(MailLookups::GetSpriteName(mail), "Common_Mail_Icon_01");
     EXPECT_FALSE(mail.IsExistDimension());
 
     mail.attachment = MailAttachment{1, 2, Goods(GoodsType::ASSET, "GOLD", 300)};
-    EXPECT_EQ(mail.GetAtlas(), common); // gold's own atlas
-    EXPECT_EQ(mail.GetSpriteName(), "Common_Icon_Gold");
+    EXPECT_EQ(MailLookups::GetAtlas(mail), common); // gold's own atlas
+    EXPECT_EQ(MailLookups::GetSpriteName(mail), "Common_Icon_Gold");
     EXPECT_TRUE(mail.IsExistDimension());
 
     // A skin has an atlas of its own, which the mail does not use.
     mail.attachment->goods = Goods(GoodsType::CHARACTER_SKIN, "90101", 1);
     ASSERT_EQ(mail.attachment->goods.GetSpriteAtlasType(), QeE_ATLAS_TYPE::LobbyUI_4th);
-    EXPECT_EQ(mail.GetAtlas(), common);
-    EXPECT_EQ(mail.GetSpriteName(), "Lobby_Mail_Icon_Giftbox");
+    EXPECT_EQ(MailLookups::GetAtlas(mail), common);
+    EXPECT_EQ(MailLookups::GetSpriteName(mail), "Lobby_Mail_Icon_Giftbox");
     EXPECT_FALSE(mail.IsExistDimension());
 
     // An attachment on a notice mail is not shown as a reward.
     mail.type = MailType::ETC_NOTICE;
     mail.attachment->goods = Goods(GoodsType::ASSET, "GOLD", 300);
-    EXPECT_EQ(mail.GetAtlas(), lobby);
-    EXPECT_EQ(mail.GetSpriteName(), "Common_Mail_Icon_01");
+    EXPECT_EQ(MailLookups::GetAtlas(mail), lobby);
+    EXPECT_EQ(MailLookups::GetSpriteName(mail), "Common_Mail_Icon_01");
     EXPECT_FALSE(mail.IsExistDimension());
 }
 

@@ -1,6 +1,7 @@
 #include "model/records/MapRecords.h"
 
 #include "data/GameDB.h"
+#include "data/lookups/MapRecordsLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/json/RecordWrite.h"
@@ -214,25 +215,25 @@ TEST_F(MapRecordsTest, StatusTextsComeFromTheSkillRow)
 
     FieldStatusSet peace;
     peace.skillId = 13501;
-    ASSERT_NE(peace.skillData(), nullptr);
-    EXPECT_EQ(peace.GetName(), "Truce");
-    EXPECT_EQ(peace.GetDesc(), "No fighting here");
+    ASSERT_NE(FieldStatusSetLookups::skillData(peace), nullptr);
+    EXPECT_EQ(FieldStatusSetLookups::GetName(peace), "Truce");
+    EXPECT_EQ(FieldStatusSetLookups::GetDesc(peace), "No fighting here");
     std::string text = "stale";
-    EXPECT_TRUE(peace.GetActionLog(text));
+    EXPECT_TRUE(FieldStatusSetLookups::GetActionLog(peace, text));
     EXPECT_EQ(text, "A truce holds");
 
     FieldStatusSet burning;
     burning.skillId = 13503;
     text = "stale";
-    EXPECT_FALSE(burning.GetActionLog(text)) << "a row without an action-log text";
+    EXPECT_FALSE(FieldStatusSetLookups::GetActionLog(burning, text)) << "a row without an action-log text";
     EXPECT_EQ(text, "");
 
     FieldStatusSet unknown;
     unknown.skillId = 99999;
-    EXPECT_EQ(unknown.skillData(), nullptr);
-    EXPECT_EQ(unknown.GetName(), "");
-    EXPECT_EQ(unknown.GetIconSprite(), "");
-    EXPECT_FALSE(unknown.GetActionLog(text));
+    EXPECT_EQ(FieldStatusSetLookups::skillData(unknown), nullptr);
+    EXPECT_EQ(FieldStatusSetLookups::GetName(unknown), "");
+    EXPECT_EQ(FieldStatusSetLookups::GetIconSprite(unknown), "");
+    EXPECT_FALSE(FieldStatusSetLookups::GetActionLog(unknown, text));
 
     // Without a match the notification is filed under no area; in a match, the player's.
     EXPECT_EQ(FieldStatusNoti(peace).fieldType, 0);
@@ -254,9 +255,9 @@ TEST_F(MapRecordsTest, ATrapNamesItsItemRow)
 
     InstalledTrap trap;
     trap.trap = 51001;
-    EXPECT_EQ(trap.ItemData().code, 51001);
+    EXPECT_EQ(InstalledTrapLookups::ItemData(trap).code, 51001);
     trap.trap = 51002;
-    EXPECT_EQ(trap.ItemData().code, 0) << "a code without a row reads as the empty row";
+    EXPECT_EQ(InstalledTrapLookups::ItemData(trap).code, 0) << "a code without a row reads as the empty row";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "model/records/MatchStartRecords.h"
 
 #include "data/GameDB.h"
+#include "data/lookups/MatchStartRecordsLookups.h"
+#include "data/lookups/TeamPlayerLookups.h"
+#include "data/lookups/TeamRecordsLookups.h"
 #include "data/tables/SkillDB.h"
 #include "engine/json/RecordWrite.h"
 #include "engine/log/Log.h"
@@ -202,7 +205,7 @@ TEST_F(BattleTimeTest, EntryNeedsAnOpenStatusAndTheWindow)
         window.startTime = c.start;
         window.expireTime = c.expire;
         std::string text = "stale";
-        EXPECT_EQ(window.IsEnterableTime(text), c.enterable);
+        EXPECT_EQ(BattleTimeLookups::IsEnterableTime(window, text), c.enterable);
         EXPECT_EQ(text, c.text);
     }
     EXPECT_TRUE(logs->Contains("[BattleTime] Status is not enterable"));
@@ -254,12 +257,12 @@ TEST(TeamRecords, TheSkillRowOfASkillEffect)
     GameDB::skill = skills;
 
     SkillEffectResult effect;
-    EXPECT_EQ(effect.skillData(), nullptr) << "0 names no skill, even when a row carries it";
+    EXPECT_EQ(SkillEffectResultLookups::skillData(effect), nullptr) << "0 names no skill, even when a row carries it";
     effect.specialty = 1001;
-    ASSERT_NE(effect.skillData(), nullptr);
-    EXPECT_EQ(effect.skillData()->id, 1001);
+    ASSERT_NE(SkillEffectResultLookups::skillData(effect), nullptr);
+    EXPECT_EQ(SkillEffectResultLookups::skillData(effect)->id, 1001);
     effect.specialty = 1002;
-    EXPECT_EQ(effect.skillData(), nullptr);
+    EXPECT_EQ(SkillEffectResultLookups::skillData(effect), nullptr);
     GameDB::Clear();
 }
 
@@ -275,11 +278,11 @@ TEST_F(TeamPlayerPicturesTest, TheMembersSkinPictures)
     Register();
     TeamPlayer mate;
     mate.activeSkinType = 1203;
-    EXPECT_EQ(mate.fullTexture(), full);
-    EXPECT_EQ(mate.profileTexture(), profile);
-    EXPECT_EQ(mate.eventTexture(), event);
-    EXPECT_EQ(mate.GetTexture(true), full);
-    EXPECT_EQ(mate.GetTexture(false), profile);
+    EXPECT_EQ(TeamPlayerLookups::fullTexture(mate), full);
+    EXPECT_EQ(TeamPlayerLookups::profileTexture(mate), profile);
+    EXPECT_EQ(TeamPlayerLookups::eventTexture(mate), event);
+    EXPECT_EQ(TeamPlayerLookups::GetTexture(mate, true), full);
+    EXPECT_EQ(TeamPlayerLookups::GetTexture(mate, false), profile);
 }
 
 } // namespace

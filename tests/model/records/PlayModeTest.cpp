@@ -1,3 +1,4 @@
+#include "data/text/lookups/PlayModeLookups.h"
 #include "model/records/PlayMode.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,8 @@ TEST(PlayModeExtension, SecondArgumentRulesAndNames)
     EXPECT_TRUE(PlayModeExtension::IsEnterableLeague(PlayMode::NORMAL, 1));
 
     // With no text table loaded a lookup answers its key.
-    EXPECT_EQ(PlayModeExtension::GetName(PlayMode::TEAM_PRIVATE), "HV_FM_029");
-    EXPECT_EQ(PlayModeExtension::GetName(PlayMode::TOURNURMENT), "TOURNAMENT_01");
-    EXPECT_EQ(PlayModeExtension::GetName(PlayMode::NONE), "");
-    EXPECT_EQ(PlayModeExtension::GetName(static_cast<PlayMode>(0)), "");
+    EXPECT_EQ(PlayModeLookups::GetName(PlayMode::TEAM_PRIVATE), "HV_FM_029");
+    EXPECT_EQ(PlayModeLookups::GetName(PlayMode::TOURNURMENT), "TOURNAMENT_01");
+    EXPECT_EQ(PlayModeLookups::GetName(PlayMode::NONE), "");
+    EXPECT_EQ(PlayModeLookups::GetName(static_cast<PlayMode>(0)), "");
 }

@@ -1,5 +1,7 @@
-#include "engine/log/Log.h"
+#include "data/lookups/ProductLookups.h"
+#include "data/lookups/PurchaseMethodLookups.h"
 #include "engine/json/RecordRead.h"
+#include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
 #include "model/TextRows.h"
@@ -196,10 +198,10 @@ TEST(PurcharseMethodExtension, PopupStylesCountFormatsAndShopCells)
     for (const auto& m : methods)
     {
         EXPECT_EQ(PurcharseMethodExtension::GetPopupStyle(m.method), m.style) << static_cast<int>(m.method);
-        EXPECT_EQ(PurcharseMethodExtension::GetCountName(m.method), m.count) << static_cast<int>(m.method);
+        EXPECT_EQ(PurcharseMethodLookups::GetCountName(m.method), m.count) << static_cast<int>(m.method);
     }
 
-    using PurcharseMethodExtension::GetShopItemData;
+    using PurcharseMethodLookups::GetShopItemData;
     const auto points =
         GetShopItemData(PurchaseMethod::GORRINPOINT, MakeProduct("p", PurchaseMethod::GORRINPOINT, 300.0f));
     EXPECT_EQ(points.priceText, "300");
@@ -238,17 +240,17 @@ TEST(ShopExtensions, DrawRewardsStartOptionsAndEventIcons)
     EXPECT_EQ(RouletteRewardExtension::GetSpriteName(RouletteRewardType::CHARACTER),
               "Lobby_Shop_Characterpack_Icon");
     EXPECT_EQ(RouletteRewardExtension::GetSpriteName(static_cast<RouletteRewardType>(9)), "");
-    EXPECT_EQ(RouletteRewardExtension::StringFormatProductName(RouletteRewardType::NONE), "{0} of each box");
-    EXPECT_EQ(RouletteRewardExtension::StringFormatProductName(RouletteRewardType::GOLD), "{0} gold");
-    EXPECT_EQ(RouletteRewardExtension::StringFormatProductName(RouletteRewardType::CHARACTER), "");
+    EXPECT_EQ(RouletteRewardLookups::StringFormatProductName(RouletteRewardType::NONE), "{0} of each box");
+    EXPECT_EQ(RouletteRewardLookups::StringFormatProductName(RouletteRewardType::GOLD), "{0} gold");
+    EXPECT_EQ(RouletteRewardLookups::StringFormatProductName(RouletteRewardType::CHARACTER), "");
 
     EXPECT_EQ(ReadyItemTypeExtension::GetSpriteName(ReadyItemType::LIGHT_LUNCH_BOX),
               "Lobby_Shop_StartOpt_Icon__Lunch");
     EXPECT_EQ(ReadyItemTypeExtension::GetSpriteName(ReadyItemType::NONE), "Lobby_StartOpt_Icon_item");
     EXPECT_EQ(ReadyItemTypeExtension::GetSpriteName(static_cast<ReadyItemType>(5)), "");
-    EXPECT_EQ(ReadyItemTypeExtension::GetDesc(ReadyItemType::ICE_BOX), "Keeps food fresh");
-    EXPECT_EQ(ReadyItemTypeExtension::GetDesc(ReadyItemType::NONE), "Ready");
-    EXPECT_EQ(ReadyItemTypeExtension::GetDesc(static_cast<ReadyItemType>(5)), "");
+    EXPECT_EQ(ReadyItemTypeLookups::GetDesc(ReadyItemType::ICE_BOX), "Keeps food fresh");
+    EXPECT_EQ(ReadyItemTypeLookups::GetDesc(ReadyItemType::NONE), "Ready");
+    EXPECT_EQ(ReadyItemTypeLookups::GetDesc(static_cast<ReadyItemType>(5)), "");
 
     using BounusRewardEventExtension::GetIconName;
     EXPECT_EQ(GetIconName(BonusRewardEventType::GOLD, BonusRewardEventTarget::DAILY_QUEST),

@@ -4,6 +4,9 @@
 #include "core/QeUserConfig.h"
 #include "core/TessIpLocator.h"
 #include "data/GameDB.h"
+#include "data/lookups/ReadyRoomTypeLookups.h"
+#include "data/lookups/TaskInfoLookups.h"
+#include "data/lookups/VoteRanksLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "engine/json/RecordWrite.h"
 #include "engine/platform/FakeServices.h"
@@ -75,11 +78,11 @@ TEST(VoteCharacterRank, NameAndPicturesFromTheCharacterRow)
 
     VoteCharacterRank rank;
     rank.characterClass = 9;
-    EXPECT_EQ(rank.CharacterName(), "Iriel");
+    EXPECT_EQ(VoteCharacterRankLookups::CharacterName(rank), "Iriel");
     rank.characterClass = 4;
-    EXPECT_EQ(rank.CharacterName(), "");
-    EXPECT_EQ(rank.GetFullTexture(), nullptr);
-    EXPECT_EQ(rank.GetProfileTexture(), nullptr);
+    EXPECT_EQ(VoteCharacterRankLookups::CharacterName(rank), "");
+    EXPECT_EQ(VoteCharacterRankLookups::GetFullTexture(rank), nullptr);
+    EXPECT_EQ(VoteCharacterRankLookups::GetProfileTexture(rank), nullptr);
     GameDB::Clear();
 }
 
@@ -91,9 +94,9 @@ TEST(TaskInfo, PracticeTexts)
                           {"Game_Practice/12/Goal", "Survive 3 min"}});
     TaskInfo task;
     task.taskNum = 12;
-    EXPECT_EQ(task.GetTitle(), "Hide");
-    EXPECT_EQ(task.GetDesc(), "Stay unseen");
-    EXPECT_EQ(task.GetGoal(), "Survive 3 min");
+    EXPECT_EQ(TaskInfoLookups::GetTitle(task), "Hide");
+    EXPECT_EQ(TaskInfoLookups::GetDesc(task), "Stay unseen");
+    EXPECT_EQ(TaskInfoLookups::GetGoal(task), "Survive 3 min");
 }
 
 TEST(ReadyRoomTypeExtension, Conversions)
@@ -125,9 +128,9 @@ TEST(ReadyRoomTypeExtension, Conversions)
 
     engine::ScopedFakeServices services;
     ScopedTextRows texts({{"TeamModeKey", "Team"}, {"ClassicModeKey", "Classic"}});
-    EXPECT_EQ(X::GetName(RoomMode::Team), "Team");
-    EXPECT_EQ(X::GetName(RoomMode::Classic), "Classic");
-    EXPECT_EQ(X::GetName(static_cast<RoomMode>(7)), "");
+    EXPECT_EQ(ReadyRoomTypeLookups::GetName(RoomMode::Team), "Team");
+    EXPECT_EQ(ReadyRoomTypeLookups::GetName(RoomMode::Classic), "Classic");
+    EXPECT_EQ(ReadyRoomTypeLookups::GetName(static_cast<RoomMode>(7)), "");
 }
 
 class LatencyRecords : public engine::EngineFixture
@@ -164,12 +167,12 @@ TEST_F(LatencyRecords, DeviceFactsAndTheLocator)
     services.Device().SetDeviceModel("Desk");
     {
         // Without a locator the address and provider are unknown (the location lookup makes one).
-        LatencyModel model(42);
+        LatencyModel model(42, std::string());
         EXPECT_EQ(model.clientIp, "Unknown");
         EXPECT_EQ(model.isp, "Unknown");
     }
     Locator("203.0.113.9", "Net Co");
-    LatencyHttpModel http(42, 300, 30, 90, 8, 60, 6, 20, 5);
+    LatencyHttpModel http(42, ApiConstants::RootHttpsUrl(), 300, 30, 90, 8, 60, 6, 20, 5);
     EXPECT_EQ(http.userNum, 42);
     EXPECT_EQ(http.clientIp, "203.0.113.9");
     EXPECT_EQ(http.isp, "Net Co");
@@ -184,7 +187,7 @@ TEST_F(LatencyRecords, DeviceFactsAndTheLocator)
     EXPECT_EQ(http.httpLatencyAvg, 90);
     EXPECT_EQ(http.pingCount, 5);
 
-    LatencyBattleResultModel battle(42, 200, 20, 60, 30, 90, 10, 40, 12, 3);
+    LatencyBattleResultModel battle(42, ApiConstants::RootHttpsUrl(), 200, 20, 60, 30, 90, 10, 40, 12, 3);
     EXPECT_TRUE(battle.ingame);
     EXPECT_EQ(battle.disconnectCount, 3);
     EXPECT_EQ(battle.latencyMin, 20);
@@ -222,17 +225,17 @@ TEST_F(LatencyRecords, LongTextsAreCutByUtf8BytesAtWholeCharacters)
     {
         SCOPED_TRACE(c.what);
         services.Device().SetOperatingSystem(c.os);
-        EXPECT_EQ(LatencyModel(1).osVersion, c.sent);
+        EXPECT_EQ(LatencyModel(1, ApiConstants::RootHttpsUrl()).osVersion, c.sent);
     }
     // The device model and the provider keep 40 characters of more than 64 bytes.
     TessIpLocator& locator = *TessIpLocator::Existing();
     services.Device().SetDeviceModel(repeat(hangul, 21)); // 63 bytes
     locator.isp = repeat("i", 64);
-    EXPECT_EQ(LatencyModel(1).deviceName, repeat(hangul, 21));
-    EXPECT_EQ(LatencyModel(1).isp, repeat("i", 64));
+    EXPECT_EQ(LatencyModel(1, ApiConstants::RootHttpsUrl()).deviceName, repeat(hangul, 21));
+    EXPECT_EQ(LatencyModel(1, ApiConstants::RootHttpsUrl()).isp, repeat("i", 64));
     services.Device().SetDeviceModel(repeat(hangul, 22)); // 66 bytes
     locator.isp = repeat("i", 65);
-    const LatencyModel model(1);
+    const LatencyModel model(1, ApiConstants::RootHttpsUrl());
     EXPECT_EQ(model.deviceName, repeat(hangul, 22) + "...");
     EXPECT_EQ(model.isp, repeat("i", 40) + "...");
 }

@@ -3,6 +3,7 @@
 #include "data/tables/ProductDB.h"
 #include "model/TextRows.h"
 #include "model/state/AccountSeams.h"
+#include "model/state/ClientGoods.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
@@ -66,7 +67,7 @@ nlohmann::json Owned(const std::string& code, int64_t num, bool active)
 
 InvenGoods Held(GoodsType type, const std::string& subType, int64_t num, bool active)
 {
-    InvenGoods goods(type, subType, 1);
+    InvenGoods goods = ClientGoods::MakeInvenGoods(type, subType, 1);
     goods.num = num;
     goods.isActivated = active;
     return goods;
@@ -181,7 +182,7 @@ TEST_F(QeInvenManagerTest, TheInventoryRequestAddsTheDefaultsAfterTheServersGood
 
 TEST_F(QeInvenManagerTest, AnAnswerWithoutAGoodsListLeavesTheOwnedGoodsAsTheyAre)
 {
-    Own({InvenGoods(GoodsType::LANTERN, "RED", 1)});
+    Own({ClientGoods::MakeInvenGoods(GoodsType::LANTERN, "RED", 1)});
     const std::vector<std::pair<std::string, bool>> before = Flags(Manager().GetInvenGoodsList());
     Shop({{"inven", nullptr}});
     int updates = 0;
@@ -321,8 +322,8 @@ TEST_F(QeInvenManagerTest, RoomsAddKeepTheHeldOneAndUpdatesMoveToTheEnd)
 TEST_F(QeInvenManagerTest, SavingOnlyClientMadeGoodsSendsAnEmptyListAndKeepsTheTournamentStart)
 {
     Shop({{"inven", {Owned("19-RED", 12, true)}}, {"tournamentStartDtm", 1700000000000}});
-    std::vector<InvenGoods> onlyDefaults{InvenGoods(GoodsType::LANTERN, "DEFAULT_LANTERN", 1),
-                                         InvenGoods(GoodsType::BGM, "DEFAULT_BGM", 1)};
+    std::vector<InvenGoods> onlyDefaults{ClientGoods::MakeInvenGoods(GoodsType::LANTERN, "DEFAULT_LANTERN", 1),
+                                         ClientGoods::MakeInvenGoods(GoodsType::BGM, "DEFAULT_BGM", 1)};
     bool called = false;
     InvenApi::RequestSaveInven(onlyDefaults, [&](std::shared_ptr<InvenApi::InvenResult>) { called = true; });
     EXPECT_TRUE(onlyDefaults.empty());

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/state/AccountSeams.h"
+#include "model/state/ClientGoods.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QeProductManager.h"
 
@@ -159,7 +160,7 @@ TEST_F(QePlayerInfoTest, EachSignInMakesNewManagersAndSilencesTheOldListeners)
     std::shared_ptr<QeInvenManager> first = Info().p_invenManager();
     int updates = 0;
     engine::Subscription listening = first->AddOnUpdateInven([&] { ++updates; });
-    first->Replace({InvenGoods(GoodsType::TICKET, "T", 1)});
+    first->Replace({ClientGoods::MakeInvenGoods(GoodsType::TICKET, "T", 1)});
     EXPECT_EQ(updates, 1);
 
     SignIn();

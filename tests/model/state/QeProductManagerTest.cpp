@@ -1,14 +1,15 @@
 #include "data/GameDB.h"
-#include "data/tables/QeProductConfig.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/QeProductConfig.h"
+#include "engine/assets/MemoryAssetSource.h"
 #include "model/TextRows.h"
 #include "model/state/AccountSeams.h"
+#include "model/state/ClientGoods.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
 #include "model/state/QePurchaseManager.h"
-#include "engine/assets/MemoryAssetSource.h"
 #include "net/api/ApiFixture.h"
 #include "resources/QeResourceManager.h"
 
@@ -143,7 +144,7 @@ protected:
     }
     void OwnMembership(MembershipType membership, std::chrono::hours ahead)
     {
-        InvenGoods goods(GoodsType::MEMBERSHIP, std::string(engine::Enum<MembershipType>::Name(membership)), 30);
+        InvenGoods goods = ClientGoods::MakeInvenGoods(GoodsType::MEMBERSHIP, std::string(engine::Enum<MembershipType>::Name(membership)), 30);
         goods.num = 5;
         goods.expireDtm = Now() + ahead;
         QePlayerInfo::Instance().p_invenManager()->Replace({goods});

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "model/state/AccountSeams.h"
+#include "model/state/ClientGoods.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/CommunityApi.h"
@@ -104,7 +105,7 @@ protected:
 TEST_F(AccountEndpoints, BuildersAddressTheirPaths)
 {
     SignIn();
-    InvenGoods ticket(GoodsType::EXPERIENCE_TICKET, "EXP_S", 1);
+    InvenGoods ticket = ClientGoods::MakeInvenGoods(GoodsType::EXPERIENCE_TICKET, "EXP_S", 1);
     LabGoods lab;
     lab.labNum = 8000000001;
     NavPresetGroup group;

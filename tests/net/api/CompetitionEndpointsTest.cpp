@@ -1,4 +1,5 @@
 #include "ApiFixture.h"
+#include "data/text/lookups/LeagueTextLookups.h"
 #include "model/records/LeagueExtension.h"
 #include "model/state/AccountSeams.h"
 #include "model/state/QePlayerInfo.h"
@@ -21,6 +22,7 @@ namespace
 
 using api_test::ApiFixture;
 using Varnholt::Model::LeagueBorder;
+using Varnholt::Model::LeagueBorderLookups;
 using Varnholt::Model::TournamentEntry;
 
 constexpr int64_t kUserNum = 4294967301;
@@ -364,7 +366,7 @@ TEST(TournamentRankAnswers, ParticipationLeagueAndData)
     EXPECT_TRUE(some.IsParticipated());
     EXPECT_EQ(some.GetParticipatedLeague(), LeagueBorder::FOX);
     EXPECT_EQ(some.GetParticipatedLeagueName(),
-              Varnholt::Model::LeagueBorderExtension::GetName(LeagueBorder::FOX));
+              LeagueBorderLookups::GetName(LeagueBorder::FOX));
     EXPECT_TRUE(some.IsExistData());
     EXPECT_FALSE(RankResult(1, LeagueBorder::BEAR, std::nullopt,
                             std::map<LeagueBorder, int32_t>{{LeagueBorder::FOX, 0}})

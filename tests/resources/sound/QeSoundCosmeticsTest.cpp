@@ -2,6 +2,7 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
+#include "model/state/ClientGoods.h"
 #include "model/state/QeInvenManager.h"
 #include "resources/sound/QeAnnounceVoice.h"
 #include "resources/sound/QeSoundAnnounce.h"
@@ -53,7 +54,7 @@ protected:
 
     static InvenGoods Voice(const std::string& subType, bool active)
     {
-        InvenGoods goods(GoodsType::CHARACTER_VOICE, subType, 1);
+        InvenGoods goods = ClientGoods::MakeInvenGoods(GoodsType::CHARACTER_VOICE, subType, 1);
         goods.num = 1;
         goods.isActivated = active;
         return goods;

@@ -2,6 +2,7 @@
 // once, late and never), saving into the app's folder and showing it, the share report against
 // the test server, the word filter on the typed line, and what closing deletes.
 #include "../../session/MatchStartFixture.h"
+#include "data/text/lookups/LeagueTextLookups.h"
 
 #include "core/TessFileHandler.h"
 #include "engine/platform/AppFolders.h"
@@ -37,6 +38,7 @@ namespace
 {
 
 using Varnholt::Model::BattleResult;
+using Varnholt::Model::LeagueBorderLookups;
 using Timing = engine::ScreenCapture::Timing;
 
 class ShareCardTest : public match_test::MatchStartFixture
@@ -179,7 +181,7 @@ TEST_F(ShareCardTest, IndividualModesShowTheRankAndTheirModeLine)
     finalStage.tournamentFinalStage = true;
     BattleResult qualifier = finalStage;
     qualifier.tournamentFinalStage = false;
-    const std::string wolf = Varnholt::Model::LeagueBorderExtension::GetName(Varnholt::Model::LeagueBorder::WOLF);
+    const std::string wolf = LeagueBorderLookups::GetName(Varnholt::Model::LeagueBorder::WOLF);
     const std::vector<Case> cases{
         {"hidden", PlayMode::HIDDEN, std::nullopt, "개인전 (사설)"},
         {"normal", PlayMode::NORMAL, std::nullopt, "개인전 (일반)"},

@@ -2,13 +2,14 @@
 // shows, the two views, players who left, the observer's list and the add-friend request against
 // the test server.
 #include "../../hud/MatchTemplateFixture.h"
+#include "data/lookups/FieldCharacterLookups.h"
 
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
-#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/anim/WidgetTweens.h"
+#include "engine/assets/DirectoryAssetSource.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -396,9 +397,9 @@ TEST_F(ResultPlayersTest, EquipmentSlotsShowTheItemsAndTheirTooltips)
     ASSERT_NE(list, nullptr);
     M::FieldCharacterStatus entry = Entry("Bram", 1);
     M::Equipments equipped;
-    equipped.AddEquipItem(static_cast<int32_t>(ItemType::WEAPON), kSword);
+    M::EquipmentsLookups::AddEquipItem(equipped, static_cast<int32_t>(ItemType::WEAPON), kSword);
     equipped.GetEquipItem(static_cast<int32_t>(ItemType::WEAPON))->offenceAdd = 3.7f;
-    equipped.AddEquipItem(static_cast<int32_t>(ItemType::HEAD_PROTECTOR), kHelmet);
+    M::EquipmentsLookups::AddEquipItem(equipped, static_cast<int32_t>(ItemType::HEAD_PROTECTOR), kHelmet);
     equipped.GetEquipItem(static_cast<int32_t>(ItemType::HEAD_PROTECTOR))->defenceAdd = -2.2f;
     entry.equipments = equipped;
     list->UpdatePlayerStatus({entry});

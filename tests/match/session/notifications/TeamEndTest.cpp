@@ -1,4 +1,5 @@
 #include "../MatchActionFixture.h"
+#include "data/lookups/DeadReasonResultLookups.h"
 #include "engine/text/KoreanParticles.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
@@ -314,8 +315,9 @@ TEST_F(TeamEndTest, ALostTeamMatchPlaysTheTeamDefeatAndFetchesTheResultForTheRes
     ASSERT_TRUE(defeat->p_teamOutcome().has_value());
     EXPECT_FALSE(defeat->p_hasReason()) << "a team loss keeps no solo reason";
     EXPECT_EQ(defeat->p_reasonLine(),
-              engine::FixKoreanParticles(M::DeadReasonResult(M::DeadReasonResult::Type::Team_Lose)
-                                             .GetDeadReasonString(M::DeadReasonResult::MsgType::PlayerDied, "")));
+              engine::FixKoreanParticles(M::DeadReasonResultLookups::GetDeadReasonString(
+                  M::DeadReasonResult(M::DeadReasonResult::Type::Team_Lose), M::DeadReasonResult::MsgType::PlayerDied,
+                  "")));
     EXPECT_EQ(defeat->p_teamOutcome()->scoreBlue, 5);
     EXPECT_EQ(defeat->p_shownCount() + (defeat->IsDoingEffect() ? 1 : 0) > 0, true);
     EXPECT_FALSE(QeNetworkManager::Instance().isGameWin);

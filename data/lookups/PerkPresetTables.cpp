@@ -1,4 +1,4 @@
-#include "data/tables/PerkPresetTables.h"
+#include "data/lookups/PerkPresetTables.h"
 
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"

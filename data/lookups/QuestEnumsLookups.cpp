@@ -1,4 +1,4 @@
-#include "model/records/QuestEnums.h"
+#include "data/lookups/QuestEnumsLookups.h"
 
 #include "data/text/LocalizationDB.h"
 

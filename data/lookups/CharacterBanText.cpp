@@ -1,8 +1,9 @@
-#include "data/tables/CharacterBanText.h"
+#include "data/lookups/CharacterBanText.h"
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "model/records/PlayMode.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ std::string CharacterBanText::GetModeBanDesc(const CharacterApi::CharacterBanLis
             continue;
         if (!text.empty())
             text += ", ";
-        text += PlayModeExtension::GetName(static_cast<PlayMode>(status.mode));
+        text += PlayModeLookups::GetName(static_cast<PlayMode>(status.mode));
     }
     return text;
 }
@@ -40,7 +41,7 @@ std::string CharacterBanText::GetCharacterBanDesc(const CharacterApi::CharacterB
     std::string text;
     for (int32_t mode : modes)
     {
-        const std::string modeName = PlayModeExtension::GetName(static_cast<PlayMode>(mode));
+        const std::string modeName = PlayModeLookups::GetName(static_cast<PlayMode>(mode));
         if (modeName.empty())
         {
             QeLogger::LogError("[CharacyerApi.CharacterBanListResult.GetDesc] modeName is null");

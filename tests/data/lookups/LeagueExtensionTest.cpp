@@ -1,3 +1,5 @@
+#include "data/lookups/LeagueLookups.h"
+#include "data/text/lookups/LeagueTextLookups.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "model/RoundTrip.h"
@@ -98,13 +100,13 @@ TEST(LeagueExtension, LocalisedNames)
 {
     engine::ScopedFakeServices services;
     ScopedTextRows texts{{"Lobby_LUI/League/ELEPHANT", "Elephant "}, {"Lobby_LUI/League/WOLF", "Wolf"}};
-    EXPECT_EQ(LeagueExtension::GetLocalizationName(League::ELEPHANT1), "Elephant 1");
-    EXPECT_EQ(LeagueExtension::GetLocalizationName(League::NONE), "NONE");
-    EXPECT_EQ(LeagueTypeDetailExtension::GetLocalizationName(LeagueTypeDetail::WOLF), "Wolf");
-    EXPECT_EQ(LeagueTypeDetailExtension::GetLocalizationName(LeagueTypeDetail::NONE), "NONE");
-    EXPECT_EQ(LeagueBorderExtension::GetName(LeagueBorder::WOLF), "Wolf");
+    EXPECT_EQ(LeagueLookups::GetLocalizationName(League::ELEPHANT1), "Elephant 1");
+    EXPECT_EQ(LeagueLookups::GetLocalizationName(League::NONE), "NONE");
+    EXPECT_EQ(LeagueTypeDetailLookups::GetLocalizationName(LeagueTypeDetail::WOLF), "Wolf");
+    EXPECT_EQ(LeagueTypeDetailLookups::GetLocalizationName(LeagueTypeDetail::NONE), "NONE");
+    EXPECT_EQ(LeagueBorderLookups::GetName(LeagueBorder::WOLF), "Wolf");
     // Without a league table there is no tier mark.
-    EXPECT_EQ(LeagueExtension::GetLevelMarkSpriteName(League::FOX3), "");
+    EXPECT_EQ(LeagueLookups::GetLevelMarkSpriteName(League::FOX3), "");
 }
 
 TEST(TournamentRecords, RoundTripEveryKey)

@@ -1,5 +1,6 @@
 #include "data/GameDB.h"
 #include "data/GoodsResource.h"
+#include "data/lookups/GoodsLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/SkillDB.h"
@@ -96,30 +97,30 @@ TEST_F(GoodsTextsTest, NamesByType)
         {Goods(GoodsType::TICKET, "T2", 1), "GoodsName/TICKET/T2"}, // a missing key answers itself
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.goods.GetName(), c.name) << *c.goods.goodsCode;
+        EXPECT_EQ(GoodsLookups::GetName(c.goods), c.name) << *c.goods.goodsCode;
 
     Goods noDash;
     noDash.goodsCode = "GOLD";
-    EXPECT_EQ(noDash.GetName(), "GoodsName/NONE/");
+    EXPECT_EQ(GoodsLookups::GetName(noDash), "GoodsName/NONE/");
 }
 
 TEST_F(GoodsTextsTest, DescriptionsAndAmounts)
 {
-    EXPECT_EQ(Goods(GoodsType::CHARACTER_SKIN, "901", 1).GetDesc(), "The first coat");
-    EXPECT_EQ(Goods(GoodsType::EXPERIENCE_SKIN, "901", 3).GetDesc(), "Try Iriel Classic for 3 days");
-    EXPECT_EQ(Goods(GoodsType::POTENTIAL_SKILL, "DETECT", 1).GetDesc(), "Finds enemies");
-    EXPECT_EQ(Goods(GoodsType::AVATAR, "DOG", 1).GetDesc(), "");
-    EXPECT_EQ(Goods(GoodsType::AVATAR, "CAT", 1).GetDescAdd(), "Purrs");
-    EXPECT_EQ(Goods(GoodsType::AVATAR, "DOG", 1).GetDescAdd(), "");
-    EXPECT_EQ(Goods(GoodsType::TICKET, "T1", 1).GetDescAdd(), ""); // a missing text is simply empty
+    EXPECT_EQ(GoodsLookups::GetDesc(Goods(GoodsType::CHARACTER_SKIN, "901", 1)), "The first coat");
+    EXPECT_EQ(GoodsLookups::GetDesc(Goods(GoodsType::EXPERIENCE_SKIN, "901", 3)), "Try Iriel Classic for 3 days");
+    EXPECT_EQ(GoodsLookups::GetDesc(Goods(GoodsType::POTENTIAL_SKILL, "DETECT", 1)), "Finds enemies");
+    EXPECT_EQ(GoodsLookups::GetDesc(Goods(GoodsType::AVATAR, "DOG", 1)), "");
+    EXPECT_EQ(GoodsLookups::GetDescAdd(Goods(GoodsType::AVATAR, "CAT", 1)), "Purrs");
+    EXPECT_EQ(GoodsLookups::GetDescAdd(Goods(GoodsType::AVATAR, "DOG", 1)), "");
+    EXPECT_EQ(GoodsLookups::GetDescAdd(Goods(GoodsType::TICKET, "T1", 1)), ""); // a missing text is simply empty
     // The concept key takes the subtype as written (not padded like the skin name).
-    EXPECT_EQ(Goods(GoodsType::CHARACTER_SKIN, "901", 1).GetConcept(), "Concept/Skin_Name/901");
+    EXPECT_EQ(GoodsLookups::GetConcept(Goods(GoodsType::CHARACTER_SKIN, "901", 1)), "Concept/Skin_Name/901");
 
-    EXPECT_EQ(Goods(GoodsType::TICKET, "T1", 2).GetNameWithAmount(), "Ticket one x2");
-    EXPECT_EQ(Goods(GoodsType::TICKET, "T1", 2).GetNameWithAmount2Line(), "Ticket one\nx2");
-    EXPECT_EQ(Goods(GoodsType::ASSET, "GOLD", 5).GetMailTypeDesc(), "Gold arrived");
-    EXPECT_EQ(Goods(GoodsType::ASSET, "CREDIT", 5).GetMailTypeDesc(), "Gift box");
-    EXPECT_EQ(Goods(GoodsType::CHARACTER_SKIN, "901", 1).GetMailTypeDesc(), "Gift box");
+    EXPECT_EQ(GoodsLookups::GetNameWithAmount(Goods(GoodsType::TICKET, "T1", 2)), "Ticket one x2");
+    EXPECT_EQ(GoodsLookups::GetNameWithAmount2Line(Goods(GoodsType::TICKET, "T1", 2)), "Ticket one\nx2");
+    EXPECT_EQ(GoodsLookups::GetMailTypeDesc(Goods(GoodsType::ASSET, "GOLD", 5)), "Gold arrived");
+    EXPECT_EQ(GoodsLookups::GetMailTypeDesc(Goods(GoodsType::ASSET, "CREDIT", 5)), "Gift box");
+    EXPECT_EQ(GoodsLookups::GetMailTypeDesc(Goods(GoodsType::CHARACTER_SKIN, "901", 1)), "Gift box");
 }
 
 TEST_F(GoodsTextsTest, SpriteNames)
@@ -149,7 +150,7 @@ TEST_F(GoodsTextsTest, SpriteNames)
         {Goods(GoodsType::BGM, "NIGHT", 1), "Lobby_Mail_Icon_Giftbox"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.goods.GetSpriteName(), c.sprite) << *c.goods.goodsCode;
+        EXPECT_EQ(GoodsLookups::GetSpriteName(c.goods), c.sprite) << *c.goods.goodsCode;
 }
 
 TEST_F(GoodsTextsTest, PictureReferences)

@@ -1,5 +1,6 @@
 #include "data/GameDB.h"
 #include "data/GoodsResource.h"
+#include "data/lookups/LabGoodsLookups.h"
 #include "data/tables/ProductDB.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
@@ -24,16 +25,16 @@ TEST(LabGoods, BackgroundRowAndPicture)
 
     LabGoods lab;
     lab.bgSubType = "ROOF";
-    ASSERT_NE(lab.Background(), nullptr);
-    EXPECT_EQ(lab.Background()->p_texture, "Bg_Roof");
-    EXPECT_FALSE(lab.Background()->p_hasFurniture);
-    const auto picture = lab.BackGroundResource();
+    ASSERT_NE(LabGoodsLookups::Background(lab), nullptr);
+    EXPECT_EQ(LabGoodsLookups::Background(lab)->p_texture, "Bg_Roof");
+    EXPECT_FALSE(LabGoodsLookups::Background(lab)->p_hasFurniture);
+    const auto picture = LabGoodsLookups::BackGroundResource(lab);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->subType, "ROOF");
     EXPECT_EQ(picture->GetArtResourceType(), Varnholt::Resource::ArtResourceType::Texture);
 
     lab.bgSubType = "CAVE";
-    EXPECT_EQ(lab.Background(), nullptr);
+    EXPECT_EQ(LabGoodsLookups::Background(lab), nullptr);
     EXPECT_TRUE(logs->Contains("[ProductDB.FindBackground data is null] subType = CAVE"));
     GameDB::Clear();
 }

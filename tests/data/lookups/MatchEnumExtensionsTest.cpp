@@ -1,3 +1,4 @@
+#include "data/lookups/MatchEnumLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/platform/FakeServices.h"
 #include "model/TextRows.h"
@@ -51,9 +52,9 @@ TEST(MatchEnumExtensions, GradesWoundsAndItemKinds)
     EXPECT_EQ(ItemTypeExtension::GetNavigatorObejctName(ItemType::TRAP, QeE_WEAPON_TYPE::NONE), "Check_Weapon_12");
     ItemData wine;
     wine.staminaFoodCategory = 1;
-    EXPECT_EQ(ItemTypeExtension::GetRecoveryDebuff(ItemType::STAMINA_FOOD, wine), (std::vector<int32_t>{10010, 10009}));
-    EXPECT_EQ(ItemTypeExtension::GetRecoveryDebuff(ItemType::STAMINA_FOOD, ItemData{}), (std::vector<int32_t>{10009}));
-    EXPECT_EQ(ItemTypeExtension::GetRecoveryDebuff(ItemType::WEAPON, wine), std::nullopt);
+    EXPECT_EQ(ItemTypeLookups::GetRecoveryDebuff(ItemType::STAMINA_FOOD, wine), (std::vector<int32_t>{10010, 10009}));
+    EXPECT_EQ(ItemTypeLookups::GetRecoveryDebuff(ItemType::STAMINA_FOOD, ItemData{}), (std::vector<int32_t>{10009}));
+    EXPECT_EQ(ItemTypeLookups::GetRecoveryDebuff(ItemType::WEAPON, wine), std::nullopt);
 
     EXPECT_EQ(PhaseExtension::GetNumber(PhaseType::REST), 0);
     EXPECT_EQ(PhaseExtension::GetNumber(PhaseType::PHASE_10), 10);
@@ -69,20 +70,20 @@ TEST(MatchEnumExtensions, TextsColoursAndTeams)
     engine::ScopedFakeServices services;
     ScopedTextRows texts({{"움식먹는중", "Eating"}, {"회피", "Evade"}, {"레드", "Red"}, {"튜토리얼\\n{0}장", "Tutorial {0}"},
                           {"Concept/Status_Name/300030", "Head wound"}, {"Game_LUI/Status_Window/HEAD", "Head"}});
-    EXPECT_EQ(CastingTypeExtension::GetTitle(CastingType::USE_ITEM), "Eating");
-    EXPECT_EQ(CastingTypeExtension::GetTitle(static_cast<CastingType>(42)), "Eating");
+    EXPECT_EQ(CastingTypeLookups::GetTitle(CastingType::USE_ITEM), "Eating");
+    EXPECT_EQ(CastingTypeLookups::GetTitle(static_cast<CastingType>(42)), "Eating");
     EXPECT_EQ(CastingTypeExtension::GetBarColor(CastingType::ST_CURE), MessageBoxBarColor::BLUE);
-    EXPECT_EQ(CharacterStanceExtension::GetName(CharacterStance::BATTLE), "Evade") << "the other stance's text";
+    EXPECT_EQ(CharacterStanceLookups::GetName(CharacterStance::BATTLE), "Evade") << "the other stance's text";
     EXPECT_EQ(CharacterStanceExtension::GetSpriteName(CharacterStance::BATTLE), "Ingame_Main_Icon_Stance_Attack");
-    EXPECT_EQ(TeamNumberExtension::GetTeamName(TeamNumber::RED), "[E83333]Red[-]");
-    EXPECT_EQ(TeamNumberExtension::GetTeamName(TeamNumber::NONE), "[FFFFFF]???[-]");
+    EXPECT_EQ(TeamNumberLookups::GetTeamName(TeamNumber::RED), "[E83333]Red[-]");
+    EXPECT_EQ(TeamNumberLookups::GetTeamName(TeamNumber::NONE), "[FFFFFF]???[-]");
     EXPECT_EQ(TeamNumberExtension::GetColoScore(TeamNumber::BLUE), (engine::Rgba32{13, 123, 144, 255}));
     EXPECT_EQ(ActTypeExtension::GetSubTitle(ActType::TUTORIAL, "2"), "Tutorial 2");
     EXPECT_EQ(ActTypeExtension::GetName(ActType::NONE), "");
-    EXPECT_EQ(WoundTypeExtension::GetName(WoundType::HEAD), "Head wound");
-    EXPECT_EQ(WoundTypeExtension::GetPartName(WoundType::HEAD), "Head");
+    EXPECT_EQ(WoundTypeLookups::GetName(WoundType::HEAD), "Head wound");
+    EXPECT_EQ(WoundTypeLookups::GetPartName(WoundType::HEAD), "Head");
     EXPECT_EQ(ItemOptionExtension::GetColor(ItemOption::NAVI_MATERIAL).ToRgba32(), (engine::Rgba32{114, 227, 110, 255}));
-    EXPECT_EQ(ItemOptionExtension::GetDesc(ItemOption::NONE), "");
+    EXPECT_EQ(ItemOptionLookups::GetDesc(ItemOption::NONE), "");
     EXPECT_EQ(ItemUseTypeExtension::GetButtonName(ItemUseType::DropSupplyItem), "버림");
 }
 

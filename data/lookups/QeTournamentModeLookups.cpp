@@ -1,4 +1,4 @@
-#include "model/records/QeTournamentMode.h"
+#include "data/lookups/QeTournamentModeLookups.h"
 
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"

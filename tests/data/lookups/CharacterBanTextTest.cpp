@@ -1,7 +1,8 @@
-#include "data/tables/CharacterBanText.h"
+#include "data/lookups/CharacterBanText.h"
 
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
+#include "data/text/lookups/PlayModeLookups.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/Services.h"
@@ -40,7 +41,7 @@ protected:
     void TearDown() override { GameDB::Clear(); }
 
     static std::string Name(int32_t cls) { return GameDB::TableOf(GameDB::character).GetCharacterName(cls); }
-    static std::string Mode(PlayMode mode) { return PlayModeExtension::GetName(mode); }
+    static std::string Mode(PlayMode mode) { return PlayModeLookups::GetName(mode); }
 
     static GameModeStatus Status(PlayMode mode, GameStatus status, int beginHours, int endHours)
     {
