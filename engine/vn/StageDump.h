@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine::vn
+{
+
+// The stage as text, one line per actor (kind, id, texture, visibility, tint, position, scale)
+// and per printer (speaker and the text shown); empty while the engine is down.
+std::string DumpStage();
+
+} // namespace engine::vn
