@@ -39,6 +39,7 @@
 #include "resources/VersionedBundleCache.h"
 #include "services/QeGameManager.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
+#include "story/host/QeStoryEngineSetup.h"
 #include "tutorial/TutorialFrameHooks.h"
 #include "ui/kit/LabelLocalization.h"
 #include "ui/screens/QeUIManager.h"
@@ -385,7 +386,8 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     // The server communication shows its errors through the screens and reads the match-making
     // session.
     IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());
-    TessIpLocator::SetApiLocationCodeSink([](std::string code) { ApiConstants::SetLocationCode(std::move(code)); });
+    TessIpLocator::SetApiLocationCodeSink([](std::string code)
+                                          { ApiConstants::SetLocationCode(std::move(code)); });
     InstallNetworkSessionSeam();
     // The floors below the account state read and write it (the endpoint requests, the currency
     // headers, the priced box), and the picture loader builds its addresses on the API's base.
@@ -401,6 +403,7 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     screenFramework.push_back(ConnectTutorialManager());
     screenFramework.push_back(ConnectMatchTeardown());
     QeUIManager::Instance().Hooks().quitApplication = [] { QeGameManager::Instance().QuitApplication(); };
+    RegisterStoryEngine();
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     const std::optional<long long> frames = options.frames;

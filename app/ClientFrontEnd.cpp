@@ -21,6 +21,9 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/vn/Engine.h"
+#include "engine/vn/Services.h"
+#include "engine/vn/StageDump.h"
 #include "startup/steps/StartStepEvents.h"
 
 #include <algorithm>
@@ -200,6 +203,8 @@ void ClientFrontEnd::Dump()
     Out("screen at frame " + std::to_string(engine::Time::FrameCount()) + " in " +
         SceneText(engine::SceneManager::ActiveSceneIndex()));
     std::string picture = engine::ui::DumpUI();
+    // The story stage is no UI tree: its actors and printers are listed apart.
+    picture += engine::vn::DumpStage();
     for (const std::string& path : TappablePaths())
         picture += "tap " + path + "\n";
     size_t start = 0;
@@ -408,6 +413,14 @@ void ClientFrontEnd::Tap(std::string_view path)
     if (!object->ActiveInHierarchy())
     {
         Error("tap: \"" + std::string(path) + "\" is not shown");
+        return;
+    }
+    // The story printer's continue object takes the tap as the engine's continue input.
+    if (engine::SceneObject* root = engine::vn::Engine::RootObject();
+        root != nullptr && object->Name() == "Continue" && object->IsChildOf(root))
+    {
+        if (auto* input = engine::vn::Engine::GetService<engine::vn::InputManager>())
+            input->Activate(engine::vn::InputManager::kContinue);
         return;
     }
     const auto point = engine::ui::UICamera::ScreenPointOf(*object);

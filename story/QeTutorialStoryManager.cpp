@@ -1,38 +1,34 @@
 #include "story/QeTutorialStoryManager.h"
 
 #include "core/QeLogger.h"
+#include "match/Ingame.h"
+#include "match/state/PlayerContext.h"
+#include "resources/sound/QeSoundManager.h"
+#include "story/QeQuillmereManager.h"
 
 void QeTutorialStoryManager::StartStory(const AdTutorialStoryInfo& info, std::function<void()> endCallback,
-                                        bool isEndDestroy, Variables variables)
+                                        bool isEndDestroy, QeStoryVariables variables)
 {
-    if (_playing)
+    QeLogger::Log("[QeTutorialStoryManager.StartStory] " + info.code());
+    QeStoryManagerBase::StartStory(std::make_shared<AdTutorialStoryInfo>(info), std::move(endCallback),
+                                   isEndDestroy, std::move(variables));
+}
+
+void QeTutorialStoryManager::StartSetting()
+{
+    QeQuillmereManager::Instance().ActiveSkipButton(false);
+    QeQuillmereManager::Instance().SetPrintSpeed(SCRIPT_PLAY_SPEED);
+}
+
+void QeTutorialStoryManager::FinishStory()
+{
+    const QeE_StoryType type = _storyInfo ? _storyInfo->GetStoryType() : QeE_StoryType::NONE;
+    if (type == QeE_StoryType::LOBBY_TUTORIAL_STORY)
+        QeSoundManager::Instance().PlayBgm(QeE_LobbyBgmType::LOBBY);
+    else if (type == QeE_StoryType::INGAME_TUTORIAL_STORY || type == QeE_StoryType::PROLOGUE_TUTORIAL_STORY)
     {
-        // A story cut short by the next one still tells its caller it has ended.
-        QeLogger::LogWarning("[QeTutorialStoryManager.StartStory] {0} starts while a story runs", info.code);
-        EndStory();
+        if (Ingame::inst)
+            QeSoundManager::Instance().PlayBgm(Ingame::inst->player().currentFieldType);
     }
-    QeLogger::Log("[QeTutorialStoryManager.StartStory] " + info.code);
-    _played.push_back(Played{info.code, std::move(variables), isEndDestroy});
-    _endCallback = std::move(endCallback);
-    _playing = true;
-    if (!_hold)
-        EndStory();
-}
-
-void QeTutorialStoryManager::HoldStories(bool hold)
-{
-    _hold = hold;
-    if (!hold)
-        EndStory();
-}
-
-void QeTutorialStoryManager::EndStory()
-{
-    if (!_playing)
-        return;
-    _playing = false;
-    std::function<void()> callback = std::move(_endCallback);
-    _endCallback = nullptr;
-    if (callback)
-        callback();
+    QeStoryManagerBase::FinishStory();
 }

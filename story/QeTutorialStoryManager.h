@@ -1,47 +1,31 @@
 #pragma once
 
-#include "core/QeSingleton.h"
 #include "story/AdTutorialStoryInfo.h"
+#include "story/host/QeStoryManager.h"
 
 #include <functional>
-#include <string>
-#include <utility>
-#include <vector>
 
-// Plays the tutorial's stories over the current screen. This form keeps what it was asked to play
-// and ends each story at once, or, while stories are held, when EndStory is called. Main thread
-// only.
-class QeTutorialStoryManager : public QeSingleton<QeTutorialStoryManager>
+// Plays the tutorial's stories: the prologue's, the guided match's before it starts and after
+// its win. The skip button is hidden and the text runs slower; at the end the lobby or the
+// field's music plays again and the caller's callback runs. Main thread only.
+class QeTutorialStoryManager final : public QeStoryManager<QeTutorialStoryManager>
 {
 public:
-    // The script's variables of a story, name and value.
-    using Variables = std::vector<std::pair<std::string, std::string>>;
+    static constexpr float SCRIPT_PLAY_SPEED = 0.8f;
 
-    struct Played
-    {
-        std::string code;
-        Variables variables;
-        bool isEndDestroy = false;
-    };
-
-    // Plays the story and calls `endCallback` at its end; `isEndDestroy` drops the story's objects
-    // then.
+    // Plays the tutorial story and calls `endCallback` at its end (or when it cannot start);
+    // `isEndDestroy` takes the engine down then.
     void StartStory(const AdTutorialStoryInfo& info, std::function<void()> endCallback, bool isEndDestroy,
-                    Variables variables);
+                    QeStoryVariables variables);
+    using QeStoryManagerBase::StartStory;
 
-    // While held, a story runs until EndStory; releasing the hold ends a running one.
-    void HoldStories(bool hold);
-    // Ends the running story: its end callback runs. Nothing when none runs.
-    void EndStory();
-    [[nodiscard]] bool IsPlaying() const { return _playing; }
-    [[nodiscard]] const std::vector<Played>& p_played() const { return _played; }
+    void StartSetting() override;
+    void FinishStory() override;
+
+protected:
+    QeStoryManagerInterface* Self() override { return this; }
 
 private:
     friend class QeSingleton<QeTutorialStoryManager>;
     QeTutorialStoryManager() = default;
-
-    std::vector<Played> _played;
-    std::function<void()> _endCallback;
-    bool _playing = false;
-    bool _hold = false;
 };

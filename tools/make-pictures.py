@@ -24,6 +24,10 @@
   (assets/placeholder.png, a grey frame with a question mark's dot).
 - Interface pictures (UI_PICTURES): the start screen's two logo plates (built-ins, assets/Image/),
   the settings' slider fill and the waiting room's default room background (content/lobby/Textures/).
+- Story pictures (content/story/Char/): the expressions of the story characters,
+  "CharFull_{skin}_{EXPRESSION}" (the full figure with the expression's mark on the face: a frown,
+  a grin, an open mouth), and the animals' full pictures "MobFull_{number:03}" (48 x 32 beasts in
+  the animal's own hue).
 - Offer page pictures (content/lobby/Textures/ShopBanner/Popup_EventBanner_{look}.png) for each
   lobby look of content/tables/Tables/BannerTypeData.xml: 64 x 32, a gradient in the look's own
   hue with a lighter diagonal band, so that a screen dump tells the pages apart.
@@ -131,6 +135,51 @@ def character(hair, clothes):
         return (0, 0, 0, 0)
 
     return png(pixel, 32, 48)
+
+
+# The story characters' expressions (skin, expression) and the animals the stories show.
+STORY_OUT = os.path.join("content", "story", "Char")
+STORY_EXPRESSIONS = [(101, "ANGRY"), (101, "LAUGH"), (1201, "SURPRISE"), (1201, "LAUGH"), (1202, "ANGRY")]
+STORY_ANIMALS = [1, 5]
+
+
+def expression_character(hair, clothes, expression):
+    base_skin = (200, 170, 140)
+    mark = {"ANGRY": (150, 30, 30), "LAUGH": (240, 240, 240), "SURPRISE": (40, 40, 40)}.get(expression, (0, 0, 0))
+
+    def pixel(x, y):
+        cx = x - 15.5
+        if 4 <= y < 8 and abs(cx) <= 5.5:
+            return hair + (255,)
+        if expression == "ANGRY" and y == 10 and 1 <= abs(cx) <= 4:
+            return mark + (255,)
+        if expression == "LAUGH" and y == 15 and abs(cx) <= 3:
+            return mark + (255,)
+        if expression == "SURPRISE" and 14 <= y < 17 and abs(cx) <= 1.5:
+            return mark + (255,)
+        if 8 <= y < 18 and abs(cx) <= 5.5 - max(0, y - 14):
+            return base_skin + (255,)
+        if 20 <= y < 48 and abs(cx) <= 3 + (y - 20) * 0.45:
+            return clothes + (255,)
+        return (0, 0, 0, 0)
+
+    return png(pixel, 32, 48)
+
+
+def animal(number):
+    import colorsys
+    body = tuple(int(c * 255) for c in colorsys.hsv_to_rgb((number * 0.21) % 1.0, 0.5, 0.4))
+
+    def pixel(x, y):
+        if 10 <= y < 22 and 8 <= x < 40:
+            return body + (255,)
+        if 6 <= y < 14 and 38 <= x < 46:
+            return body + (255,)
+        if 22 <= y < 30 and (10 <= x < 13 or 34 <= x < 37):
+            return body + (255,)
+        return (0, 0, 0, 0)
+
+    return png(pixel, 48, 32)
 
 
 def skin_colours(code):
@@ -290,6 +339,13 @@ def main():
     write(os.path.join("assets", "placeholder.png"), placeholder())
     for path, make in UI_PICTURES.items():
         write(path, make())
+
+    os.makedirs(STORY_OUT, exist_ok=True)
+    for skin, expression in STORY_EXPRESSIONS:
+        write(os.path.join(STORY_OUT, "CharFull_%05d_%s.png" % (skin, expression)),
+              expression_character(*skin_colours(skin), expression))
+    for number in STORY_ANIMALS:
+        write(os.path.join(STORY_OUT, "MobFull_%03d.png" % number), animal(number))
 
     os.makedirs(OFFER_OUT, exist_ok=True)
     with open(BANNERS, encoding="utf-8") as f:

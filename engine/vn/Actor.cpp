@@ -56,6 +56,7 @@ Actor::~Actor()
     _rotationTween.Cancel();
     _scaleTween.Cancel();
     _tintTween.Cancel();
+    _opacityTween.Cancel();
 }
 
 SceneObject* Actor::GameObject() const
@@ -70,7 +71,9 @@ void Actor::SetAppearance(const std::string& appearance)
 
 void Actor::SetVisible(bool visible)
 {
+    _opacityTween.Cancel();
     _visible = visible;
+    _opacity = visible ? 1.0f : 0.0f;
 }
 
 void Actor::ApplyTransform()
@@ -117,10 +120,15 @@ Routine Actor::ChangeAppearanceAsync(std::string appearance, double, Ease)
     co_return;
 }
 
-Routine Actor::ChangeVisibilityAsync(bool visible, double, Ease)
+Routine Actor::ChangeVisibilityAsync(bool visible, double duration, Ease ease)
 {
-    SetVisible(visible);
-    co_return;
+    auto self = shared_from_this();
+    _visible = visible;
+    const float from = _opacity;
+    const float to = visible ? 1.0f : 0.0f;
+    auto tween =
+        _opacityTween.Begin([this, from, to](float t) { _opacity = from + (to - from) * t; }, duration, ease);
+    co_await RunTween(tween);
 }
 
 Routine Actor::ChangePositionAsync(Vector3 position, double duration, Ease ease)
@@ -188,6 +196,7 @@ void Actor::Dispose()
     _rotationTween.Cancel();
     _scaleTween.Cancel();
     _tintTween.Cancel();
+    _opacityTween.Cancel();
     _disposed = true;
     if (SceneObject* object = _object.Get())
         Destroy(object);

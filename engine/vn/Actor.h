@@ -81,6 +81,8 @@ public:
     void SetRotation(const Vector3& degrees);
     const Vector3& Scale() const { return _scale; }
     void SetScale(const Vector3& scale);
+    // 0..1: how much of the actor shows; visibility changes fade it.
+    virtual float Opacity() const { return _opacity; }
     const Color& TintColor() const { return _tint; }
     // Sets the tint at once, completing a tint change still running.
     void SetTintColor(const Color& color);
@@ -124,6 +126,8 @@ private:
     TweenSlot _rotationTween;
     TweenSlot _scaleTween;
     TweenSlot _tintTween;
+    TweenSlot _opacityTween;
+    float _opacity = 1.0f;
 };
 
 // A character: an actor that can face left, right or the viewer.

@@ -408,9 +408,11 @@ void StateManager::ResetState()
 Routine StateManager::ResetStateAsync(std::function<void()> afterReset)
 {
     ResetState();
+    // The disposed actors' objects go at the end of this frame; the work after the reset runs
+    // on the next one, on a clean stage.
+    co_await NextFrame{};
     if (afterReset)
         afterReset();
-    co_return;
 }
 
 } // namespace engine::vn

@@ -279,7 +279,8 @@ public:
 class StateManager final : public Component
 {
 public:
-    // Resets, then runs the extra work; the routine ends when both are done.
+    // Resets now, then runs the extra work at the next frame; the routine ends when both are
+    // done.
     Routine ResetStateAsync(std::function<void()> afterReset = nullptr);
     void ResetState();
     std::unique_ptr<Component> Clone() const override { return nullptr; }

@@ -1,5 +1,6 @@
 #include "engine/vn/StageDump.h"
 
+#include "engine/runtime/SceneObject.h"
 #include "engine/vn/Engine.h"
 #include "engine/vn/Services.h"
 
@@ -37,6 +38,12 @@ void DumpActors(std::string& out, const char* role, const ActorManager* manager)
         {
             out += std::string(" visible=") + (printer->IsVisible() ? "true" : "false");
             out += " speaker=\"" + printer->AuthorName() + "\" text=\"" + printer->RevealedText() + "\"\n";
+            // The continue object takes a tap while the printer shows.
+            SceneObject* object = printer->GameObject();
+            SceneObject* root = Engine::RootObject();
+            if (printer->IsVisible() && object != nullptr && root != nullptr &&
+                object->Find("Continue") != nullptr)
+                out += "tap " + root->Name() + "/" + object->Name() + "/Continue\n";
             continue;
         }
         const std::string texture = actor->TextureName();

@@ -6,7 +6,8 @@ namespace engine::vn
 {
 
 // The stage as text, one line per actor (kind, id, texture, visibility, tint, position, scale)
-// and per printer (speaker and the text shown); empty while the engine is down.
+// and per printer (speaker and the text shown, then the "tap" line of its continue object while it
+// shows); empty while the engine is down.
 std::string DumpStage();
 
 } // namespace engine::vn

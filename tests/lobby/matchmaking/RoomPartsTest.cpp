@@ -1,20 +1,20 @@
 // The game-ready screen's single-play and team room parts, the tutorial start, the room chats and
 // the lobby team chat, on the shipped lobby templates. The game API and the match-making socket
 // are the scripted test server's; the game clock is virtual.
-#include "match/session/LobbyRoomFixture.h"
-
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/TutorialDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/assets/MemoryAssetSource.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/vn/Services.h"
 #include "lobby/matchmaking/MatchingSocket.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/matchmaking/QeUIL_Chat_Matching.h"
@@ -29,10 +29,12 @@
 #include "lobby/room/QeUIL_InviteFriend_Popup.h"
 #include "match/Ingame.h"
 #include "match/session/Ingame_Socket.h"
+#include "match/session/LobbyRoomFixture.h"
 #include "model/records/LeagueExtension.h"
 #include "model/records/MatchingRecords.h"
 #include "net/api/RestApi.h"
 #include "services/QeGameManager.h"
+#include "story/QeQuillmereManager.h"
 #include "story/QeTutorialStoryManager.h"
 #include "support/BoxRecorder.h"
 #include "tutorial/QeTutorialManager.h"
@@ -73,19 +75,32 @@ protected:
         Resources().AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/lobby"));
         auto screens = std::make_shared<engine::MemoryAssetSource>("roomParts");
-        const json screen = {{"name", "UIL_GameReady_Rooms"},
-                             {"components",
-                              {{{"type", "QeUIL_GameReady"},
-                                {"parts",
-                                 {{{"part", "L_GameReady_SinglePlay"}, {"template", "UIL_GameReady_SinglePlay"}},
-                                  {{"part", "L_GameReady_TeamRoom"}, {"template", "UIL_GameReady_TeamRoom"}}}}}}}};
-        screens->AddAsset("UIL_GameReady_Rooms.prefab", engine::ObjectTemplateFromJson("UIL_GameReady_Rooms", screen));
+        const json screen = {
+            {"name", "UIL_GameReady_Rooms"},
+            {"components",
+             {{{"type", "QeUIL_GameReady"},
+               {"parts",
+                {{{"part", "L_GameReady_SinglePlay"}, {"template", "UIL_GameReady_SinglePlay"}},
+                 {{"part", "L_GameReady_TeamRoom"}, {"template", "UIL_GameReady_TeamRoom"}}}}}}}};
+        screens->AddAsset("UIL_GameReady_Rooms.prefab",
+                          engine::ObjectTemplateFromJson("UIL_GameReady_Rooms", screen));
         // A door without its animation: it still calls back after its delay.
-        screens->AddAsset("UIG_Door.prefab",
-                          engine::ObjectTemplateFromJson("UIG_Door", {{"name", "UIG_Door"},
-                                                                      {"components", {{{"type", "QeUIG_Door"}}}}}));
+        screens->AddAsset("UIG_Door.prefab", engine::ObjectTemplateFromJson(
+                                                 "UIG_Door", {{"name", "UIG_Door"},
+                                                              {"components", {{{"type", "QeUIG_Door"}}}}}));
+        // The advanced steps' stories: a line that waits for a tap until the test ends the story.
+        for (const char* story : {"Expert_1", "Expert_3"})
+        {
+            const std::string form = "; before the guided match\nline\n";
+            screens->AddAsset(
+                std::string(story) + ".quil",
+                std::make_shared<engine::TextAsset>(std::string(story) + ".quil",
+                                                    std::vector<uint8_t>(form.begin(), form.end())));
+        }
         Resources().AddBundle(screens);
-        QeUIManager::Instance().RegisterSceneUI<QeUIL_GameReady>(QeE_UI_SCENE::L_GameReady, "UIL_GameReady_Rooms");
+        QeGameManager::Instance().p_currnetGameScene(QeE_GAMESCENE_TYPE::LobbyScene);
+        QeUIManager::Instance().RegisterSceneUI<QeUIL_GameReady>(QeE_UI_SCENE::L_GameReady,
+                                                                 "UIL_GameReady_Rooms");
         indicator = engine::SceneObject::Create("MatchingUI")->AddComponent<QeUIL_MatchingUI>();
         AnswerGate();
     }
@@ -99,7 +114,8 @@ protected:
         };
         answer("/serverCheck", {{"serverCheck", false}, {"beforeServerCheck", false}});
         for (int mode : {12, 60})
-            answer("/gameplay/check/" + std::to_string(kMe) + "/" + std::to_string(mode), {{"isPossible", true}});
+            answer("/gameplay/check/" + std::to_string(kMe) + "/" + std::to_string(mode),
+                   {{"isPossible", true}});
     }
     void TearDown() override
     {
@@ -113,6 +129,7 @@ protected:
         QeNetworkManager::ResetInstanceForTests();
         QePlayerInfo::ResetInstanceForTests();
         QeTutorialStoryManager::ResetInstanceForTests();
+        QeQuillmereManager::ResetInstanceForTests();
         QeTutorialManager::isTutorial = false;
     }
 
@@ -126,7 +143,8 @@ protected:
         Varnholt::Net::REST::Tutorial_List list;
         for (int32_t code : {101, 201, 202, 301})
             list.userTutorialList.push_back(
-                {.userNum = kMe, .tutorialNum = code,
+                {.userNum = kMe,
+                 .tutorialNum = code,
                  .cleared = std::find(cleared.begin(), cleared.end(), code) != cleared.end()});
         table->Set_UserTutorial(&list);
         GameDB::tutorial = table;
@@ -136,16 +154,18 @@ protected:
     QeUIL_GameReadyPart_SinglePlay* SinglePlay()
     {
         QeUIL_GameReady* screen = Screen();
-        return screen != nullptr ? dynamic_cast<QeUIL_GameReadyPart_SinglePlay*>(
-                                       screen->UIPartList[static_cast<int>(QeE_UI_PART::L_GameReady_SinglePlay)].Get())
-                                 : nullptr;
+        return screen != nullptr
+                   ? dynamic_cast<QeUIL_GameReadyPart_SinglePlay*>(
+                         screen->UIPartList[static_cast<int>(QeE_UI_PART::L_GameReady_SinglePlay)].Get())
+                   : nullptr;
     }
     QeUIL_GameReadyPart_TeamRoom* TeamRoom()
     {
         QeUIL_GameReady* screen = Screen();
-        return screen != nullptr ? dynamic_cast<QeUIL_GameReadyPart_TeamRoom*>(
-                                       screen->UIPartList[static_cast<int>(QeE_UI_PART::L_GameReady_TeamRoom)].Get())
-                                 : nullptr;
+        return screen != nullptr
+                   ? dynamic_cast<QeUIL_GameReadyPart_TeamRoom*>(
+                         screen->UIPartList[static_cast<int>(QeE_UI_PART::L_GameReady_TeamRoom)].Get())
+                   : nullptr;
     }
     QeUIL_GameReadyPart_SinglePlay* OpenSinglePlay()
     {
@@ -203,8 +223,8 @@ protected:
             {
                 const json received = server->Control("GET", "matching/received");
                 for (const auto& entry : received["envelopes"])
-                    if (entry.contains("text") && entry["text"].get<std::string>().find("\"" + method + "\"") !=
-                                                      std::string::npos)
+                    if (entry.contains("text") &&
+                        entry["text"].get<std::string>().find("\"" + method + "\"") != std::string::npos)
                         return true;
                 return false;
             });
@@ -215,7 +235,8 @@ protected:
         server->Control("POST", "game/matching", json::object());
         MatchingSocket* socket = QeNetworkManager::Instance().CreateMatchingSocket();
         bool open = false;
-        socket->Connect("ws://127.0.0.1:" + std::to_string(server->port()) + "/matching/queue", [&] { open = true; });
+        socket->Connect("ws://127.0.0.1:" + std::to_string(server->port()) + "/matching/queue",
+                        [&] { open = true; });
         EXPECT_TRUE(PumpUntil([&] { return open && socket->state() == MatchingSocketState::Connected; }));
         return socket;
     }
@@ -232,7 +253,8 @@ protected:
     void Settle()
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
-        (void)vhtest::PumpUntil([&] { return std::chrono::steady_clock::now() > until; }, [this] { Step(0.0); });
+        (void)vhtest::PumpUntil([&] { return std::chrono::steady_clock::now() > until; },
+                                [this] { Step(0.0); });
     }
     void Notify(const json& note) { (void)server->Control("POST", "matching/command", {{"notify", note}}); }
 
@@ -398,36 +420,39 @@ TEST_F(RoomPartsTest, TheCombatClassPostsAfterTheDoorAndEntersItsRoom)
     EXPECT_EQ(starts[0].method, "POST");
     EXPECT_TRUE(json::parse(starts[0].body, nullptr, false).contains("tll")) << starts[0].body;
     EXPECT_EQ(QeNetworkManager::Instance().p_socket()->Owner()->Name(), "Ingame_Socket_PrivateRoom");
-    EXPECT_TRUE(QeTutorialStoryManager::Instance().p_played().empty());
+    EXPECT_EQ(QeTutorialStoryManager::Instance().p_storyInfo(), nullptr);
 }
 
 TEST_F(RoomPartsTest, TheAdvancedStepsPlayTheirStoryBetweenTwoFadesFirst)
 {
-    for (const auto& [code, story] : std::vector<std::pair<int32_t, std::string>>{{201, "Expert_1"}, {202, "Expert_3"}})
+    for (const auto& [code, story] :
+         std::vector<std::pair<int32_t, std::string>>{{201, "Expert_1"}, {202, "Expert_3"}})
     {
         SCOPED_TRACE(code);
         Progress(code == 201 ? std::vector<int32_t>{101} : std::vector<int32_t>{101, 201});
         ScriptTutorialStart(code, code);
-        QeTutorialStoryManager::Instance().HoldStories(true);
         QeUIL_GameReadyPart_SinglePlay* part = OpenSinglePlay();
         part->OnClick_Btn_AT();
         RunTween();
         ASSERT_EQ(part->p_curTutorialData->tutorialNum, code);
         const size_t before = presenter->boxes.size();
-        const size_t played = QeTutorialStoryManager::Instance().p_played().size();
         Screen()->StartGame_Tutorial();
         ASSERT_EQ(presenter->boxes.size(), before + 1);
-        EXPECT_EQ(presenter->boxes.back().message, code == 201 ? "at1_mission_popup_main" : "at2_mission_popup_main");
+        EXPECT_EQ(presenter->boxes.back().message,
+                  code == 201 ? "at1_mission_popup_main" : "at2_mission_popup_main");
         Answer(before, ApiBoxAnswer::OK);
         for (int i = 0; i < 20; ++i)
             Step(0.1);
-        ASSERT_EQ(QeTutorialStoryManager::Instance().p_played().size(), played + 1);
-        EXPECT_EQ(QeTutorialStoryManager::Instance().p_played().back().code, story);
-        EXPECT_TRUE(QeTutorialStoryManager::Instance().p_played().back().isEndDestroy);
+        EXPECT_EQ(QeTutorialStoryManager::Instance().GetScriptName(), story);
+        EXPECT_TRUE(QeTutorialStoryManager::Instance().p_isEndDestroy());
+        EXPECT_EQ(QeQuillmereManager::Instance().p_currentStoryType(), QeE_StoryType::LOBBY_TUTORIAL_STORY);
+        ASSERT_NE(QeQuillmereManager::Instance().p_scriptPlayer(), nullptr);
+        EXPECT_TRUE(QeQuillmereManager::Instance().p_scriptPlayer()->IsWaitingForInput());
         Settle();
         EXPECT_TRUE(TutorialStarts().empty()) << "no request while the story plays";
 
-        QeTutorialStoryManager::Instance().EndStory();
+        QeQuillmereManager::Instance().EndStory(false);
+        EXPECT_FALSE(QeQuillmereManager::Instance().p_isInitialized());
         for (int i = 0; i < 10; ++i)
             Step(0.1);
         ASSERT_TRUE(PumpUntil([&] { return TutorialStarts().size() == 1; }));
@@ -469,8 +494,12 @@ TEST_F(RoomPartsTest, TheRoomRedrawsFromEachWaitingNoticeUntilThePlayerLeaves)
                {{{"nnm", "Wren"}, {"unm", kMe}, {"ht", true}},
                 {{"nnm", "Oskar"}, {"unm", 777}, {"rp", 1200}},
                 {{"nnm", "Pia"}, {"unm", 778}, {"be", true}}}}}}});
-    ASSERT_TRUE(PumpUntil([&] { return TeamRoom() != nullptr && TeamRoom()->p_playerItem(1) != nullptr &&
-                                       TeamRoom()->p_playerItem(1)->p_matchingUser().has_value(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return TeamRoom() != nullptr && TeamRoom()->p_playerItem(1) != nullptr &&
+                   TeamRoom()->p_playerItem(1)->p_matchingUser().has_value();
+        }));
     QeUIL_GameReadyPart_TeamRoom* room = TeamRoom();
     EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_GameReady_TeamRoom);
     EXPECT_EQ(room->p_roomCodeLabel()->Text(), "방 코드 : ROOM-7");
@@ -582,8 +611,10 @@ TEST_F(RoomPartsTest, OnlyTheOwnerRemovesAMemberAndTheSlotEmptiesOnTheReply)
     QeUIL_GameReady_TeamRoom_Player_Item* slot = room->p_playerItem(0);
     ASSERT_TRUE(slot->p_matchingUser().has_value());
     // In placement: the league-0 icon and no tier mark.
-    auto* rank = QeObjectFinder::FindComponent<engine::ui::UISprite>(slot->Owner(), "Sprite_Icon_Rank", false);
-    auto* tier = QeObjectFinder::FindComponent<engine::ui::UISprite>(slot->Owner(), "Sprite_Icon_RankNumber", false);
+    auto* rank =
+        QeObjectFinder::FindComponent<engine::ui::UISprite>(slot->Owner(), "Sprite_Icon_Rank", false);
+    auto* tier =
+        QeObjectFinder::FindComponent<engine::ui::UISprite>(slot->Owner(), "Sprite_Icon_RankNumber", false);
     ASSERT_NE(rank, nullptr);
     ASSERT_NE(tier, nullptr);
     EXPECT_EQ(rank->SpriteName(), M::LeagueExtension::GetIconName(M::League::NONE));
@@ -656,15 +687,18 @@ TEST_F(RoomPartsTest, TheWaitingRoomChatKeeps100LinesAndPreviewsWhileClosed)
                          {{{"type", "UILabel"}, {"text", ""}, {"width", 300}, {"height", 30}},
                           {{"type", "UIBoxCollider"}, {"size", {300, 30}}},
                           {{"type", "UIInput"}}}}};
-    const json log = {{"name", "ChatLog"},
-                      {"children",
-                       {{{"name", "ScrollView"},
-                         {"components", {{{"type", "UIPanel"}}, {{"type", "QeUIScrollView"}, {"itemPrefab", "UIL_Chat_Item"}}}},
-                         {"children", {{{"name", "Grid"}, {"components", {{{"type", "UIGrid"}}}}}}}},
-                        {{"name", "Button_Close"}, {"components", {{{"type", "UIBoxCollider"}}}}}}}};
-    const json root = {{"name", "UIL_Chat_Test"},
-                       {"components", {{{"type", "QeUIL_Chat"}}}},
-                       {"children", {log, input, {{"name", "Button_Chat"}, {"components", {{{"type", "UIBoxCollider"}}}}}}}};
+    const json log = {
+        {"name", "ChatLog"},
+        {"children",
+         {{{"name", "ScrollView"},
+           {"components",
+            {{{"type", "UIPanel"}}, {{"type", "QeUIScrollView"}, {"itemPrefab", "UIL_Chat_Item"}}}},
+           {"children", {{{"name", "Grid"}, {"components", {{{"type", "UIGrid"}}}}}}}},
+          {{"name", "Button_Close"}, {"components", {{{"type", "UIBoxCollider"}}}}}}}};
+    const json root = {
+        {"name", "UIL_Chat_Test"},
+        {"components", {{{"type", "QeUIL_Chat"}}}},
+        {"children", {log, input, {{"name", "Button_Chat"}, {"components", {{{"type", "UIBoxCollider"}}}}}}}};
     engine::SceneObject* panel = engine::ObjectTemplateFromJson("UIL_Chat_Test", root)->Instantiate(nullptr);
     ASSERT_NE(panel, nullptr);
     QeUIL_Chat* chat = panel->GetComponent<QeUIL_Chat>();
@@ -739,9 +773,10 @@ TEST_F(RoomPartsTest, TheLobbyTeamChatShowsTheOtherMembersInOrder)
     }("User_01");
     json second = slot;
     second["name"] = "User_02";
-    const json root = {{"name", "TeamChat_Test"},
-                       {"components", {{{"type", "QeUIL_LobbyTeamChat"}}}},
-                       {"children", {{{"name", "Label_Title"}, {"components", {{{"type", "UILabel"}}}}}, slot, second}}};
+    const json root = {
+        {"name", "TeamChat_Test"},
+        {"components", {{{"type", "QeUIL_LobbyTeamChat"}}}},
+        {"children", {{{"name", "Label_Title"}, {"components", {{{"type", "UILabel"}}}}}, slot, second}}};
     engine::SceneObject* panel = engine::ObjectTemplateFromJson("TeamChat_Test", root)->Instantiate(nullptr);
     ASSERT_NE(panel, nullptr);
     QeUIL_LobbyTeamChat* teamChat = panel->GetComponent<QeUIL_LobbyTeamChat>();

@@ -22,7 +22,9 @@
 #include "match/state/PlayerContext.h"
 #include "resources/QeResourceManager.h"
 #include "services/QeGameManager.h"
+#include "story/QeQuillmereManager.h"
 #include "story/QeTutorialStoryManager.h"
+#include "story/host/QeStoryEngineSetup.h"
 #include "support/SoundRig.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/kit/KitComponents.h"
@@ -49,9 +51,14 @@ protected:
         QeResourceManager::ResetInstanceForTests();
         QeResourceManager& resources = QeResourceManager::Instance();
         resources.Init();
-        resources.AddBundle(std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
+        resources.AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
         resources.AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
+        resources.AddBundle(
+            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/story"));
+        RegisterStoryEngine();
+        QeGameManager::Instance().p_currnetGameScene(QeE_GAMESCENE_TYPE::Ingame);
         engine::ui::RegisterUIComponents();
         engine::RegisterAnimComponents();
         RegisterKitComponents();
@@ -70,6 +77,7 @@ protected:
         QeTutorialManager::isTutorial = false;
         QeTutorialManager::Instance().p_TutorialCode(QeE_TUTORIAL_CODE::None);
         QeTutorialStoryManager::ResetInstanceForTests();
+        QeQuillmereManager::ResetInstanceForTests();
         if (screen != nullptr)
             engine::Destroy(screen);
         Step(0.0);

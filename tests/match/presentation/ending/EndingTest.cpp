@@ -2,7 +2,6 @@
 // portraits, the comment lines, the broadcast through to the result screen and the tutorial's
 // stories.
 #include "EndingFixture.h"
-
 #include "data/tables/FieldTypeDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
@@ -199,9 +198,9 @@ TEST_F(EndingTest, TheDefeatShowsWhoKilledThePlayer)
         std::string code;
     };
     const Case cases[] = {
-        {Reason::Type::Monster, "", kWolf, wolf},     {Reason::Type::NoAction, "Bram", kWolf, wolf},
-        {Reason::Type::Damage, "", 0, mine},         {Reason::Type::Damage, "Wren", 0, mine},
-        {Reason::Type::Damage, "Bram", 0, killers},  {Reason::Type::Damage, "Odd", 0, "???"},
+        {Reason::Type::Monster, "", kWolf, wolf},   {Reason::Type::NoAction, "Bram", kWolf, wolf},
+        {Reason::Type::Damage, "", 0, mine},        {Reason::Type::Damage, "Wren", 0, mine},
+        {Reason::Type::Damage, "Bram", 0, killers}, {Reason::Type::Damage, "Odd", 0, "???"},
     };
     for (const Case& c : cases)
     {
@@ -249,7 +248,8 @@ TEST_F(EndingTest, TheSoloCommentLinesFollowTheTable)
         return [result] { return GameWinEffect::RenderMessage(result, nullptr); };
     };
     // The battle status: the player first, then the runner-up as given.
-    auto runnerUp = [](Reason::Type died, const std::string& killer, VeteranGrade grade, int32_t level, int32_t kills)
+    auto runnerUp =
+        [](Reason::Type died, const std::string& killer, VeteranGrade grade, int32_t level, int32_t kills)
     {
         auto status = std::make_shared<M::BattleStatusResult>();
         M::FieldCharacterStatus me;
@@ -315,7 +315,8 @@ TEST_F(EndingTest, TheSoloCommentLinesFollowTheTable)
               LocalizationDB::Dynamic("패배 이유를 알 수 없음"));
     EXPECT_EQ(GameOverEffect::RenderMessage(M::BattleResult{}, std::nullopt),
               LocalizationDB::Dynamic("패배 이유를 알 수 없음"));
-    EXPECT_EQ(GameWinEffect::RenderMessage(std::nullopt, nullptr), LocalizationDB::Dynamic("우승 이유를 알 수 없음"));
+    EXPECT_EQ(GameWinEffect::RenderMessage(std::nullopt, nullptr),
+              LocalizationDB::Dynamic("우승 이유를 알 수 없음"));
 }
 
 TEST_F(EndingTest, TheTeamCommentLinesFollowTheOwnScore)
@@ -326,7 +327,10 @@ TEST_F(EndingTest, TheTeamCommentLinesFollowTheOwnScore)
     const int32_t own = team->GetTeamNumber();
     // The own team's score sits on red for team 1, else on blue.
     auto notice = [own](int32_t winner, int32_t score)
-    { return own == TeamGameContext::kRed ? M::WinTeamNoti{winner, score, 99} : M::WinTeamNoti{winner, 99, score}; };
+    {
+        return own == TeamGameContext::kRed ? M::WinTeamNoti{winner, score, 99}
+                                            : M::WinTeamNoti{winner, 99, score};
+    };
     struct Case
     {
         int32_t score;
@@ -351,12 +355,15 @@ TEST_F(EndingTest, TheTeamCommentLinesFollowTheOwnScore)
     {
         SCOPED_TRACE(c.score);
         const M::WinTeamNoti n = notice(TeamGameContext::kRed, c.score);
-        EXPECT_EQ(Draws([n] { return GameOverEffect::RenderMessage_Team(n); }, c.lose, c.loseLast), UpTo(c.loseLast));
-        EXPECT_EQ(Draws([n] { return GameWinEffect::RenderMessage_Team(n); }, c.win, c.winLast), UpTo(c.winLast));
+        EXPECT_EQ(Draws([n] { return GameOverEffect::RenderMessage_Team(n); }, c.lose, c.loseLast),
+                  UpTo(c.loseLast));
+        EXPECT_EQ(Draws([n] { return GameWinEffect::RenderMessage_Team(n); }, c.win, c.winLast),
+                  UpTo(c.winLast));
     }
     // No winner: the defeat's draw lines; a drawn match: the win panel's.
     const M::WinTeamNoti none = notice(0, 7);
-    EXPECT_EQ(Draws([none] { return GameOverEffect::RenderMessage_Team(none); }, "무승부_{0:00}", 4), UpTo(4));
+    EXPECT_EQ(Draws([none] { return GameOverEffect::RenderMessage_Team(none); }, "무승부_{0:00}", 4),
+              UpTo(4));
     team->SetWinTeamNumber(3);
     ASSERT_EQ(team->Result(), TeamGameContext::TeamResult::DRAW);
     EXPECT_EQ(Draws([none] { return GameWinEffect::RenderMessage_Team(none); }, "무승부_{0:00}", 4), UpTo(4));
@@ -419,32 +426,32 @@ TEST_F(EndingTest, TheAdvancedTutorialsPlayTheirStoryBeforeTheWin)
         SCOPED_TRACE(static_cast<int>(c.code));
         BuildScreen();
         QeTutorialStoryManager::ResetInstanceForTests();
-        QeTutorialStoryManager::Instance().HoldStories(true);
+        QeQuillmereManager::ResetInstanceForTests();
         QeTutorialManager::Instance().p_TutorialCode(c.code);
         Ingame::inst->player().currentFieldType = 3;
         win->GameWin(std::nullopt, 0.0f);
         RunFor(1.0);
-        const auto& played = QeTutorialStoryManager::Instance().p_played();
+        QeTutorialStoryManager& stories = QeTutorialStoryManager::Instance();
         if (c.story == nullptr)
         {
-            EXPECT_TRUE(played.empty());
+            EXPECT_EQ(stories.p_storyInfo(), nullptr);
             EXPECT_TRUE(win->IsOpened());
         }
         else
         {
-            ASSERT_EQ(played.size(), 1u);
-            EXPECT_EQ(played[0].code, c.story);
-            EXPECT_TRUE(played[0].isEndDestroy);
+            EXPECT_EQ(stories.GetScriptName(), c.story);
+            EXPECT_TRUE(stories.p_isEndDestroy());
+            EXPECT_EQ(QeQuillmereManager::Instance().p_currentStoryType(),
+                      QeE_StoryType::INGAME_TUTORIAL_STORY);
+            auto* variables = engine::vn::Engine::GetService<engine::vn::CustomVariableManager>();
+            ASSERT_NE(variables, nullptr) << "the story plays";
             if (c.withField)
-            {
-                ASSERT_EQ(played[0].variables.size(), 1u);
-                EXPECT_EQ(played[0].variables[0].first, "currentField");
-                EXPECT_EQ(played[0].variables[0].second, std::string(FieldTypeData::MapCodeOf(3)));
-            }
+                EXPECT_EQ(variables->GetVariableValue("currentField"),
+                          std::string(FieldTypeData::MapCodeOf(3)));
             else
-                EXPECT_TRUE(played[0].variables.empty());
+                EXPECT_EQ(variables->GetVariableValue("currentField"), std::nullopt);
             EXPECT_FALSE(win->IsOpened()) << "the win waits for the story";
-            QeTutorialStoryManager::Instance().EndStory();
+            QeQuillmereManager::Instance().EndStory(false);
             RunFor(1.0);
             EXPECT_TRUE(win->IsOpened());
         }
@@ -467,7 +474,8 @@ TEST_F(EndingTest, TheDefeatBroadcastPlaysThroughToTheResultScreen)
     ASSERT_TRUE(RunUntil([&] { return defeat->IsOpened(); }, 1.0));
     EndGameAnimation* animation = defeat->p_endGameAnimation();
     ASSERT_NE(animation, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return defeat->p_anim()->GetBool("Start"); }, 4.0)) << "after the shade's steps";
+    ASSERT_TRUE(RunUntil([&] { return defeat->p_anim()->GetBool("Start"); }, 4.0))
+        << "after the shade's steps";
     ASSERT_NE(animation->p_tvtube(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return animation->p_tvtube()->Enabled(); }, 0.5));
     EXPECT_FLOAT_EQ(animation->p_tvtube()->radialDistortion, EndGameAnimation::kRadialDistortion);

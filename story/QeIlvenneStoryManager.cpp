@@ -1,0 +1,158 @@
+#include "story/QeIlvenneStoryManager.h"
+
+#include "core/QeLogger.h"
+#include "data/text/LocalizationDB.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/runtime/Waitable.h"
+#include "resources/QeResourceManager.h"
+#include "story/QeQuillmereManager.h"
+#include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
+#include "ui/screens/QeUIG_MessageBox.h"
+#include "ui/screens/QeUIManager.h"
+
+#include <cstdio>
+
+namespace
+{
+
+std::string Key(const char* prefix, int32_t episode, int32_t step)
+{
+    return std::string(prefix) + std::to_string(episode) + "/" + std::to_string(step);
+}
+
+std::string EpisodeScriptName(int32_t episode, int32_t step)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "E%02dS%02d.quil", episode, step);
+    return buffer;
+}
+
+class StartHost final : public engine::Component
+{
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+};
+
+engine::Component* KeptHost()
+{
+    static engine::Ref<engine::Component> host;
+    if (!host)
+    {
+        engine::SceneObject* object = engine::SceneObject::Create("QeIlvenneStoryManager");
+        engine::DontDestroyOnLoad(object);
+        host = object->AddComponent<StartHost>();
+    }
+    return host.Get();
+}
+
+engine::Routine LoadThenStart(std::shared_ptr<engine::SceneLoadOperation> load)
+{
+    if (load)
+    {
+        const engine::WaitUntil loaded{[load] { return load->IsDone(); }};
+        co_await loaded;
+    }
+    const engine::WaitForSeconds pause{QeIlvenneStoryManager::kStartDelaySeconds};
+    co_await pause;
+    QeIlvenneStoryManager& manager = QeIlvenneStoryManager::Instance();
+    manager.QeStoryManagerBase::StartStory(manager.p_storyInfo(), nullptr, manager.p_isEndDestroy(), {});
+}
+
+class LobbySeam final : public IIlvenneStoryManager
+{
+public:
+    IlvenneStoryScriptInfo GetIlvenneStoryScriptInfo() const override
+    {
+        return QeIlvenneStoryManager::Instance().GetIlvenneStoryScriptInfo();
+    }
+};
+
+} // namespace
+
+QeIlvenneStoryInfo::QeIlvenneStoryInfo(int32_t episode, int32_t step)
+    : QeStoryInfo(EpisodeScriptName(episode, step), QeE_StoryType::ILVENNE_STORY), episode(episode),
+      step(step)
+{
+}
+
+std::string QeIlvenneStoryInfo::GetStoryTitle() const
+{
+    return LocalizationDB::Dynamic(Key("Ipass/Title/", episode, step));
+}
+
+std::string QeIlvenneStoryInfo::GetBodyText() const
+{
+    return LocalizationDB::Dynamic(Key("Ipass/Desc/", episode, step));
+}
+
+void QeIlvenneStoryManager::StartStory(std::shared_ptr<QeStoryInformationInterface> storyInfo,
+                                       std::function<void()> endCallback, bool isEndDestroy,
+                                       QeStoryVariables variables)
+{
+    Init();
+    _endStoryCallback = std::move(endCallback);
+    _isEndDestroy = isEndDestroy;
+    _variables = std::move(variables);
+    _storyInfo = std::move(storyInfo);
+    _finished = false;
+    if (!_storyInfo)
+        return;
+    // The script is looked for without its extension, as the resource manager stores it.
+    std::string name = _storyInfo->GetScriptName();
+    if (size_t dot = name.rfind(".quil"); dot != std::string::npos && dot + 5 == name.size())
+        name.resize(dot);
+    if (!QeResourceManager::Instance().IsExistResource(name + ".quil"))
+    {
+        QeLogger::LogWarning("[QeIlvenneStoryManager.StartStory] no script " + name);
+        return;
+    }
+    QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox();
+    if (box == nullptr)
+    {
+        LoadSceneAndStart();
+        return;
+    }
+    box->ShowMessage(LocalizationDB::StringFormat("HV_APS_1", _storyInfo->GetStoryTitle()),
+                     LocalizationDB::Dynamic("알림"), QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
+                     [](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
+                     {
+                         if (answer == QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
+                             Instance().LoadSceneAndStart();
+                     });
+}
+
+void QeIlvenneStoryManager::LoadSceneAndStart()
+{
+    auto load = QeGameManager::Instance().ChangeSceneAsync(QeE_GAMESCENE_TYPE::IlvenneStory);
+    KeptHost()->StartRoutine(LoadThenStart(std::move(load)));
+}
+
+void QeIlvenneStoryManager::ReturnPreviousTask()
+{
+    QeLogger::Log("[QeIlvenneStoryManager.ReturnPreviousTask] " + GetScriptName());
+    if (QeQuillmereManager::Instance().p_isInitialized())
+        QeQuillmereManager::Instance().DestroyQuillmereEngine();
+    QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
+}
+
+void QeIlvenneStoryManager::FinishStory()
+{
+    if (_finished)
+        return;
+    _finished = true;
+    QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
+}
+
+IIlvenneStoryManager::IlvenneStoryScriptInfo QeIlvenneStoryManager::GetIlvenneStoryScriptInfo() const
+{
+    auto info = std::dynamic_pointer_cast<QeIlvenneStoryInfo>(_storyInfo);
+    if (!info)
+        return {};
+    return {info->GetScriptName(), info->episode, info->step};
+}
+
+std::shared_ptr<IIlvenneStoryManager> QeIlvenneStoryManager::MakeLobbySeam()
+{
+    return std::make_shared<LobbySeam>();
+}

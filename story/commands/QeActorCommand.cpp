@@ -1,0 +1,76 @@
+#include "story/commands/QeActorCommand.h"
+
+#include "core/QeLogger.h"
+#include "engine/text/ColorText.h"
+#include "engine/vn/Actor.h"
+#include "story/commands/QeCommandWaits.h"
+
+namespace Quillmere::Commands
+{
+
+namespace
+{
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
+        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+engine::Routine QeActorCommand::ExecuteAsync()
+{
+    co_await WaitWholeSeconds(delay.Get());
+}
+
+engine::Color QeActorCommand::GetTintColor() const
+{
+    const std::string text = tint.Get();
+    if (text.empty())
+        return engine::Color::Grey();
+    if (auto parsed = engine::ParseHtmlColor(text))
+        return engine::Color::FromRgba32(*parsed);
+    QeLogger::LogWarning("[QeIlvenneActorCommand.GetTintColor] Color Miss || RGBA = " + text);
+    return engine::Color::Grey();
+}
+
+int QeActorCommand::GetMilSecondsDelay() const
+{
+    return Quillmere::Commands::GetMilSecondsDelay(delay.Get());
+}
+
+std::vector<engine::vn::Actor*> QeActorCommand::GetActorList(const std::vector<engine::vn::Actor*>& actors,
+                                                             const std::vector<std::string>* ids)
+{
+    std::vector<engine::vn::Actor*> picked;
+    if (ids == nullptr)
+    {
+        QeLogger::SimpleTrace("searchList is Null");
+        return picked;
+    }
+    for (engine::vn::Actor* actor : actors)
+        for (const std::string& id : *ids)
+            if (EqualsIgnoreCase(actor->Id(), id))
+            {
+                picked.push_back(actor);
+                break;
+            }
+    return picked;
+}
+
+engine::Vector3 QeActorCommand::GetAddRotation(float x, float y, float z, const engine::vn::Actor& from)
+{
+    const engine::Vector3& r = from.Rotation();
+    return {r.x + x, r.y + y, r.z + z};
+}
+
+} // namespace Quillmere::Commands
