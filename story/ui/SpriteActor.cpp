@@ -68,7 +68,11 @@ std::string SpriteActor::TextureName() const
     engine::vn::TransitionalSpriteRenderer* renderer = SpriteRenderer();
     if (renderer == nullptr || !renderer->MainTexture())
         return {};
-    return renderer->MainTexture()->name;
+    // The picture's name as the scripts and the bridge know it, without the file's extension.
+    std::string name = renderer->MainTexture()->name;
+    if (size_t dot = name.rfind('.'); dot != std::string::npos)
+        name.resize(dot);
+    return name;
 }
 
 float SpriteActor::Opacity() const

@@ -6,6 +6,8 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UIBasicSprite.h"
+#include "engine/vn/Engine.h"
+#include "engine/vn/Services.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/presentation/EventEffect.h"
 #include "match/presentation/ending/EndGameAnimation.h"
