@@ -113,13 +113,19 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
                             { return Text(p, frame + "MessageBox/Label") == "No traps have been set."; }));
 
     // The zone's tap: the one-player view of a player there, its area named.
-    const Picture* detail = FirstPicture(pictures, [&](const Picture& p)
-                                         { return Text(p, frame + "Btn_Toggle/Label") == "Map view"; });
-    ASSERT_NE(detail, nullptr) << "the zone's tap never opens the one-player view";
+    const std::string icons = o + "SpectatorDetailPanel/AllPlayerUI/";
+    const Picture* detail =
+        FirstPicture(pictures,
+                     [&](const Picture& p)
+                     {
+                         return Text(p, frame + "Btn_Toggle/Label") == "Map view" &&
+                                Text(p, icons + "PlayerIcon_00/Frame/Nickname") == "Marlo";
+                     });
+    ASSERT_NE(detail, nullptr) << "the zone's tap never opens the one-player view with its player icons";
     EXPECT_EQ(Text(*detail, frame + "RestrictionTime/Label_Place"), "Slum");
     EXPECT_TRUE(Shows(*detail, o + "Spectator_Background/BG depth 0 1280x720 A4.png"))
         << "the area's picture";
-    EXPECT_EQ(Text(*detail, o + "SpectatorDetailPanel/AllPlayerUI/PlayerIcon_00/Frame/Nickname"), "Marlo");
+    EXPECT_EQ(Text(*detail, icons + "PlayerIcon_01/Frame/Nickname"), "Ilse");
 
     // The end panel names the winner; its button opens the result list.
     const std::string end = o + "Observer_EndEffect/";
