@@ -7,10 +7,17 @@
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 using namespace road_program;
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -163,6 +170,66 @@ TEST(ObserverRoadProgram, GivingUpSendsOneGameExitAndLeavesForTheLobby)
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"gameExit\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"leftRoom\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "reached LobbyScene"), 2u);
+}
+
+// The times ("time" of the envelope, milliseconds) of the observer's polls after the first line
+// holding `after`.
+std::vector<long long> PollTimesAfter(const std::vector<std::string>& out, std::string_view after)
+{
+    std::vector<long long> times;
+    bool seen = false;
+    for (const std::string& line : out)
+    {
+        seen = seen || Has(line, after);
+        const size_t at = line.find("{\"method\":\"observerInfo\",\"id\":");
+        if (!seen || at == std::string::npos || !Has(line, "[IngameClient.Send]"))
+            continue;
+        const size_t time = line.find("\"time\":", at);
+        if (time != std::string::npos)
+            times.push_back(std::stoll(line.substr(time + 7)));
+    }
+    return times;
+}
+
+TEST(ObserverRoadProgram, ADroppedConnectionRejoinsAsTheObserverAndTheReplayGoesOn)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "200", {"--dev"}, true, "");
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    ASSERT_TRUE(road.Send(IntoTheObserverScene() + "wait 300\n"));
+    ASSERT_TRUE(road.ReadUntil("reached Observer", 150s));
+    ASSERT_TRUE(road.ReadUntil("\"method\":\"observerInfo\"", 30s));
+    ASSERT_TRUE(road.ReadUntil("\"method\":\"observerInfo\"", 30s));
+    const int sentBefore = vhtest::ControlAt(*port, "GET", "match/observer")["watches"][0]["sent"].get<int>();
+    (void)vhtest::ControlAt(*port, "POST", "match/observer", {{"drop", true}});
+    ASSERT_TRUE(road.ReadUntil("\"method\":\"reJoinRoom\"", 60s)) << "the dropped socket is never rejoined";
+    for (int poll = 0; poll < 30; ++poll)
+        ASSERT_TRUE(road.ReadUntil("\"method\":\"observerInfo\"", 20s)) << "the polls stop after the rejoin";
+    const nlohmann::json watch = vhtest::ControlAt(*port, "GET", "match/observer")["watches"][0];
+    EXPECT_EQ(watch["rejoins"], 1);
+    EXPECT_GT(watch["sent"].get<int>(), sentBefore) << "the log goes on after the rejoin";
+    EXPECT_EQ(road.Run("wait 60\ndump\nquit\n"), 0);
+    const std::vector<Picture> pictures = Pictures(road.out);
+
+    EXPECT_TRUE(std::any_of(
+        pictures.begin(), pictures.end(),
+        [](const Picture& p)
+        { return Shows(p, std::string(kObserver) + "SpectatorUIManager/IngameReconnectUIControl/"); }))
+        << "the reconnect overlay never shows";
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"reJoinRoom\""), 1u);
+    // A rejoined observer polls every quarter of a second.
+    const std::vector<long long> times = PollTimesAfter(road.out, "\"method\":\"reJoinRoom\"");
+    ASSERT_GE(times.size(), 8u);
+    std::vector<long long> gaps;
+    for (size_t i = 1; i < times.size(); ++i)
+        gaps.push_back(times[i] - times[i - 1]);
+    std::sort(gaps.begin(), gaps.end());
+    EXPECT_LT(gaps[gaps.size() / 2], 400) << "the median gap between polls";
+    EXPECT_TRUE(
+        std::any_of(pictures.begin(), pictures.end(),
+                    [](const Picture& p)
+                    { return Text(p, std::string(kObserver) + "SpectateCommonUI/Label_Alive") == "2/2"; }));
 }
 
 } // namespace

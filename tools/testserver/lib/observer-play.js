@@ -9,7 +9,8 @@
 // stamps: "startDtm" the match start, "curDtm" the start plus the clock (milliseconds since 1970).
 // "playerStatus" answers the log's final statuses, "gameExit" {} (the observer gives up),
 // "reJoinRoom" from the observer's user number the start data again with "observer" true, on any
-// connection (the watch goes on there).
+// connection (the watch goes on there); until the observer leaves, the running-match look-up
+// (lib/game-signin.js) answers with the watched room's match socket.
 //
 // POST /__control/match/observer {roomKey (the newest watch), one or more of:
 //     clockMs: n            the clock stands at n (match milliseconds)
@@ -88,6 +89,14 @@ function observerPlay(context, { push, later }) {
     };
     watches = watches.filter((w) => w.roomKey !== room.roomKey);
     watches.push(watch);
+    // The running-match look-up answers with the watch until the observer leaves, so a client whose
+    // connection dropped reconnects into it.
+    if (context.setLiveBattle && watch.c) {
+      context.setLiveBattle(watch.userNum, {
+        isStarted: true, battleHost: `ws://${watch.c.host}/match/${room.roomKey}`, isChatRestricted: false,
+        roomKey: room.roomKey,
+      });
+    }
     later(Number(log.readyDelayMs) || 0, () => {
       if (watch.c && watch.c.open) push(watch.c, { method: 'readyGame' });
     });
@@ -142,7 +151,12 @@ function observerPlay(context, { push, later }) {
         return { result: { fieldCharacterStatus: watch.statuses } };
       case 'gameExit':
         watch.exits += 1;
+        if (context.setLiveBattle) context.setLiveBattle(watch.userNum, null);
         return { result: {} };
+      case 'leftRoom':
+        // The room play answers it; the watch is over.
+        if (context.setLiveBattle) context.setLiveBattle(watch.userNum, null);
+        return undefined;
       default:
         return undefined;
     }
