@@ -14,9 +14,9 @@
 #include "lobby/mail/MailComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
+#include "lobby/notice/NoticeComponents.h"
 #include "lobby/offer/OfferComponents.h"
 #include "lobby/panels/LobbyPanelComponents.h"
-#include "lobby/notice/NoticeComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
@@ -26,12 +26,13 @@
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
 #include "match/session/client/MatchClientComponents.h"
+#include "observer/ObserverComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoadingStepComponents.h"
 #include "startup/steps/LoginComponents.h"
-#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/OutsideStepComponents.h"
+#include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
@@ -87,4 +88,5 @@ void RegisterClientComponents()
     RegisterHudComponents();
     RegisterSocialComponents();
     RegisterOlderLobbyComponents();
+    RegisterObserverComponents();
 }

@@ -5,6 +5,7 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "lobby/shell/LobbySceneComponents.h"
+#include "observer/ObserverComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/screens/QeBattleSceneObject.h"
 
@@ -27,6 +28,8 @@ void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
         BuildStartScene();
     if (scene == QeE_GAMESCENE_TYPE::LobbyScene)
         BuildLobbyScene();
+    if (scene == QeE_GAMESCENE_TYPE::Observer)
+        BuildObserverScene();
 }
 } // namespace
 

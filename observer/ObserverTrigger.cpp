@@ -1,25 +1,20 @@
 #include "observer/ObserverTrigger.h"
 
-using Varnholt::Observer::Enum::Trigger;
+using Varnholt::Spectator::Enum::Trigger;
 
 std::string TriggerExtension::GetID(Trigger trigger, SkinRenderer::SkinRenderType renderType)
 {
-    std::string id;
+    const bool rigged = renderType != SkinRenderer::SkinRenderType::TEXTURE;
     switch (trigger)
     {
-    case Trigger::NONE:
-        return id;
     case Trigger::UNKNOWN:
-        id = "unknown";
-        break;
-    case Trigger::TARGET_COUNTER:
-        id = "target_counter";
-        break;
+        return "anyone";
     case Trigger::ENEMY_COUNTER:
-        id = "enemy_counter";
-        break;
+        return rigged ? "enemy_rigged" : "enemy";
+    case Trigger::TARGET_COUNTER:
+        return rigged ? "me_rigged" : "me";
+    case Trigger::NONE:
+    default:
+        return {};
     }
-    if (renderType != SkinRenderer::SkinRenderType::TEXTURE)
-        id = "Live2D_" + id;
-    return id;
 }

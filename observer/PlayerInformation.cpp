@@ -55,8 +55,8 @@ float GetPrimitiveFamilarityValue(const PlayerInformation& player, QeE_WEAPON_TY
             if (status.weaponType == type)
                 return status.totalFamiliarity();
     }
-    QeLogger::LogWarning("[PlayerInformation.GetPrimitiveFamilarityValue] no familiarity of " + WeaponName(type) +
-                         " for " + player.userNickname);
+    QeLogger::LogWarning("[PlayerInformation.GetPrimitiveFamilarityValue] no familiarity of " +
+                         WeaponName(type) + " for " + player.userNickname);
     return 0.0f;
 }
 
@@ -73,15 +73,17 @@ VeteranGrade GetVeteranGradeByWeaponType(const PlayerInformation& player)
     const QeE_WEAPON_TYPE weaponType = player.weaponType;
     if (!player.weaponVeteranGrades)
     {
-        QeLogger::LogWarning("[CharacterAbility] GetVeteranGradeOfEquipedWeapon : weaponVeteranGrades is null : type =" +
-                             WeaponName(weaponType));
+        QeLogger::LogWarning(
+            "[CharacterAbility] GetVeteranGradeOfEquipedWeapon : weaponVeteranGrades is null : type =" +
+            WeaponName(weaponType));
         return VeteranGrade::NONE;
     }
     for (const Varnholt::Model::FamiliarityStatus& status : *player.weaponVeteranGrades)
         if (status.weaponType == weaponType)
             return GameDB::TableOf(GameDB::battle).GetMasteryRankData(status.masteryRank).grade;
-    QeLogger::LogWarning("[CharacterAbility] GetVeteranGradeOfEquipedWeapon : FamiliarityStatus is null : type =" +
-                         WeaponName(weaponType));
+    QeLogger::LogWarning(
+        "[CharacterAbility] GetVeteranGradeOfEquipedWeapon : FamiliarityStatus is null : type =" +
+        WeaponName(weaponType));
     return VeteranGrade::NONE;
 }
 

@@ -41,7 +41,8 @@ void PlayerRenderer::PlayState(const std::string& state)
         motion->Play(state, -1, 0.0f);
 }
 
-void PlayerRenderer::Play(bool isMonster, int32_t code, const std::string& anim, std::function<void()> callback)
+void PlayerRenderer::Play(bool isMonster, int32_t code, const std::string& anim,
+                          std::function<void()> callback)
 {
     Play(anim, std::move(callback));
     PlaySound(isMonster, code, anim);
@@ -92,11 +93,11 @@ void PlayerRenderer::SetOnlyBool(const std::string& name)
             motion->SetBool(parameter.name, parameter.name == name);
 }
 
-void PlayerRenderer::SetTrigger(Varnholt::Observer::Enum::Trigger trigger)
+void PlayerRenderer::SetTrigger(Varnholt::Spectator::Enum::Trigger trigger)
 {
     const IngameSkinRenderer* picture = skinRenderer.Get();
-    SetOnlyBool(TriggerExtension::GetID(
-        trigger, picture != nullptr ? picture->RenderType() : SkinRenderer::SkinRenderType::TEXTURE));
+    SetOnlyBool(TriggerExtension::GetID(trigger, picture != nullptr ? picture->RenderType()
+                                                                    : SkinRenderer::SkinRenderType::TEXTURE));
 }
 
 void PlayerRenderer::Reset()

@@ -35,7 +35,7 @@ public:
     virtual void Play(bool isMonster, int32_t code, const std::string& anim, std::function<void()> callback);
     virtual void Play(const std::string& anim, std::function<void()> callback);
     // Every bool parameter of the animator, true only for the trigger's (TriggerExtension).
-    virtual void SetTrigger(Varnholt::Observer::Enum::Trigger trigger);
+    virtual void SetTrigger(Varnholt::Spectator::Enum::Trigger trigger);
     // For "Attack", "Damage" and "Encounter": the monster sound of class `code`, or the line of
     // the player's skin `code`, for ATTACK, HIT and MEET.
     static void PlaySound(bool isMonster, int32_t code, const std::string& anim);

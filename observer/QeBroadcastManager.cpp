@@ -9,14 +9,14 @@
 #include "match/session/Ingame_Socket.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/BroadcastApi.h"
-#include "net/api/ReadyRoomApi.h"
 #include "net/api/IApiErrorPresenter.h"
+#include "net/api/ReadyRoomApi.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <utility>
 
 namespace
@@ -195,11 +195,13 @@ void QeBroadcastManager::RequestCreateReadyRoom()
             QeNetworkManager::Instance().secretRoomKey = server.roomKey;
             if (QeNetworkManager::Instance().CreateSocket("Ingame_Socket_ReadyRoom") != nullptr)
                 (void)Ingame_Socket::CreateReadyRoom(*manager._bindJoinReadyRoom, server,
-                                                     QePlayerInfo::Instance().p_PlayMode, result->isChatRestricted);
+                                                     QePlayerInfo::Instance().p_PlayMode,
+                                                     result->isChatRestricted);
         });
 }
 
-void QeBroadcastManager::RequestJoinReadyRoom(PlayMode playMode, const std::string& roomKey, const std::string& pass)
+void QeBroadcastManager::RequestJoinReadyRoom(PlayMode playMode, const std::string& roomKey,
+                                              const std::string& pass)
 {
     std::optional<Varnholt::Model::BattleOptionParam> option = QeNetworkManager::Instance().GetBattleOption();
     if (!option)
@@ -210,8 +212,8 @@ void QeBroadcastManager::RequestJoinReadyRoom(PlayMode playMode, const std::stri
     option->SetHost(false);
     option->SetUseObserver(false);
     // A password of blanks is no password: the server's mark of an open room goes instead.
-    const bool blank = std::all_of(pass.begin(), pass.end(),
-                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    const bool blank =
+        std::all_of(pass.begin(), pass.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     ReadyRoomApi::RequestJoinReadyRoom(
         *option, playMode, roomKey, blank ? std::string() : pass,
         [playMode, roomKey](std::shared_ptr<IngameRequestResult> result)

@@ -55,10 +55,16 @@ public:
     [[nodiscard]] const std::string& p_joinRoomPass() const { return _joinRoomPass; }
     void p_joinRoomPass(std::string pass) { _joinRoomPass = std::move(pass); }
     // The ready room being created or joined; none when no room is bound.
-    [[nodiscard]] const std::optional<BroadcastReadyRoom>& p_bindJoinReadyRoom() const { return _bindJoinReadyRoom; }
+    [[nodiscard]] const std::optional<BroadcastReadyRoom>& p_bindJoinReadyRoom() const
+    {
+        return _bindJoinReadyRoom;
+    }
     void p_bindJoinReadyRoom(std::optional<BroadcastReadyRoom> room) { _bindJoinReadyRoom = std::move(room); }
     // A room is bound and it pays prizes.
-    [[nodiscard]] bool IsBindRoomPrize() const { return _bindJoinReadyRoom && _bindJoinReadyRoom->enablePrize; }
+    [[nodiscard]] bool IsBindRoomPrize() const
+    {
+        return _bindJoinReadyRoom && _bindJoinReadyRoom->enablePrize;
+    }
     [[nodiscard]] const ReadyRoomInfo& GetReadyRoom() const { return _readyRoomInfo; }
 
     // Stores the creation settings and marks creation in progress.

@@ -273,6 +273,17 @@ UI_PICTURES = {
     os.path.join("assets", "Image", "Logo_PelloTitle.png"): lambda: plate(0.08, 96, 32),
     os.path.join("content", "lobby", "Textures", "Setting_Slider_Fill.png"): bar_fill,
     os.path.join("content", "lobby", "Textures", "GoodsTex_Thum_LobbyRoom.png"): lambda: plate(0.33, 64, 36),
+    # The observer's kill mark of the live log, the player faces' round mask and the end panel's
+    # result plates (a winner, no survivor).
+    os.path.join("content", "observer", "Textures", "Ingame_Kill_Icon.png"): lambda: plate(0.0, 48, 48),
+    os.path.join("content", "observer", "Textures", "rounder10_bg_white_90.png"): lambda: plate(0.0, 90, 90),
+    os.path.join("content", "observer", "Textures", "Observer_Result_Win.png"): lambda: plate(0.12, 200, 60),
+    os.path.join("content", "observer", "Textures", "Observer_Result_Draw.png"): lambda: plate(0.62, 200, 60),
+    # The animals' pictures of the observer's log lines (the classes of the test server's table)
+    # and the no-survivor portrait (the MAGE class, 9).
+    **{os.path.join("content", "observer", "Textures", "Fx_Event_Attack_MobProfile_%03d.png" % n):
+       (lambda n=n: plate(0.3 + 0.05 * n, 96, 96)) for n in (1, 7)},
+    os.path.join("content", "observer", "Textures", "MobProfile_009.png"): lambda: plate(0.75, 96, 96),
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 

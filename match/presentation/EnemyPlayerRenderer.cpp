@@ -5,7 +5,8 @@
 
 #include <utility>
 
-void EnemyPlayerRenderer::Play(bool isMonster, int32_t code, const std::string& anim, std::function<void()> callback)
+void EnemyPlayerRenderer::Play(bool isMonster, int32_t code, const std::string& anim,
+                               std::function<void()> callback)
 {
     Play(anim, std::move(callback));
     PlaySound(isMonster, code, anim);
@@ -23,9 +24,9 @@ void EnemyPlayerRenderer::Play(const std::string& anim, std::function<void()> ca
     picture->SpectatorMode_Play(false, anim, [this](std::string state) { PlayState(state); });
 }
 
-void EnemyPlayerRenderer::SetTrigger(Varnholt::Observer::Enum::Trigger trigger)
+void EnemyPlayerRenderer::SetTrigger(Varnholt::Spectator::Enum::Trigger trigger)
 {
-    if (trigger == Varnholt::Observer::Enum::Trigger::TARGET_COUNTER)
+    if (trigger == Varnholt::Spectator::Enum::Trigger::TARGET_COUNTER)
         SetOnlyBool(kTargetCounterParameter);
     else
         PlayerRenderer::SetTrigger(trigger);

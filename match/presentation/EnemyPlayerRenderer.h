@@ -17,6 +17,6 @@ public:
     void Play(bool isMonster, int32_t code, const std::string& anim, std::function<void()> callback) override;
     void Play(const std::string& anim, std::function<void()> callback) override;
     // TARGET_COUNTER sets only the bool "me"; any other trigger as the base does.
-    void SetTrigger(Varnholt::Observer::Enum::Trigger trigger) override;
+    void SetTrigger(Varnholt::Spectator::Enum::Trigger trigger) override;
     void SetName(const std::string& name);
 };

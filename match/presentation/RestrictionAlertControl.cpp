@@ -51,7 +51,8 @@ void RestrictionAlertControl::Init()
     if (bg.Get() != nullptr)
         originColor = bg->GetColor();
     engine::ui::UILabel* text = label.Get();
-    if (text == nullptr || Ingame::inst == nullptr || !QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
+    if (text == nullptr || Ingame::inst == nullptr ||
+        !QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
         return;
     const bool team = PlayModeExtension::IsTeamMode(Ingame::inst->game().p_PlayMode());
     engine::Vector3 at = text->Owner()->LocalPosition();
@@ -59,7 +60,7 @@ void RestrictionAlertControl::Init()
     text->Owner()->SetLocalPosition(at);
 }
 
-bool RestrictionAlertControl::IsFast()
+bool RestrictionAlertControl::IsFast() const
 {
     const Ingame_Basic* basic = Ingame_Basic::Instance();
     return basic != nullptr && basic->p_shownTime() < kFastBelowSeconds;
@@ -71,7 +72,8 @@ void RestrictionAlertControl::begin(bool isForeverRestriction)
         return;
     const bool active = IsActiveAndEnabled();
     if (active && label.Get() != nullptr)
-        label->SetText(LocalizationDB::Dynamic(isForeverRestriction ? "곧 영구 금지구역이 됩니다." : "곧 금지구역이 됩니다."));
+        label->SetText(LocalizationDB::Dynamic(isForeverRestriction ? "곧 영구 금지구역이 됩니다."
+                                                                    : "곧 금지구역이 됩니다."));
     _flickerMade = true;
     if (!active)
         return;

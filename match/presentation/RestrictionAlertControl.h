@@ -50,11 +50,12 @@ public:
 
 protected:
     void Awake() override { Init(); }
+    // The clock is below 30 s: the shortened cycle. The match reads its HUD's restriction clock; a
+    // label with a clock of its own answers from that.
+    [[nodiscard]] virtual bool IsFast() const;
 
 private:
     engine::Routine Flicker();
-    // The clock is below 30 s: the shortened cycle.
-    [[nodiscard]] static bool IsFast();
 
     engine::Ref<engine::ui::UISprite> bg;
     engine::Ref<engine::ui::UILabel> label;

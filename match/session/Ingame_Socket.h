@@ -360,7 +360,8 @@ public:
     // Surrenders the match ("gameExit"): the defeat plays and the mode becomes PLAYEND.
     void ExitGame(const Varnholt::Model::DeadReasonResult& deadReasonResult, std::function<void()> callback);
     // The observer leaves the match it watches ("gameExit"): the mode becomes PLAYEND.
-    void ExitObserver(const Varnholt::Model::DeadReasonResult& deadReasonResult, std::function<void()> callback);
+    void ExitObserver(const Varnholt::Model::DeadReasonResult& deadReasonResult,
+                      std::function<void()> callback);
     // A scenario room's exit: "gameExit", then LeftScenarioRoom.
     void ExitScenarioGame();
     // "leftRoom" (not a waiting room): the client goes and the defeat plays.
@@ -512,7 +513,8 @@ public:
     // send nothing.
     void UseMyItem(const ItemData* itemData, const std::string& fieldItemCode);
     // Closes the item popup and runs the casting bar; only a completed bar sends the use.
-    void ShowCastingUI(CastingType type, float duration, const ItemData& itemData, const std::string& fieldItemCode);
+    void ShowCastingUI(CastingType type, float duration, const ItemData& itemData,
+                       const std::string& fieldItemCode);
     // "useInventoryItem"; the reply applies the result, the hacking outcome, the enhancement line
     // and the item's use.
     void RequestUseItem(const ItemData& itemData, const std::string& fieldItemCode);
@@ -553,7 +555,8 @@ public:
     // Chooses the robot's area ("selectRobotField"), then casts and uses the skill.
     void UseRobotFieldSkill(const SkillData& skillData, int32_t fieldType, const std::string& fieldItemCode);
     // Asks whether the item can evolve; the callback runs only when it can.
-    void CheckEvolutionCondition(int32_t motherItemCode, int32_t childItemCode, std::function<void()> callback);
+    void CheckEvolutionCondition(int32_t motherItemCode, int32_t childItemCode,
+                                 std::function<void()> callback);
     // Casts, then evolves the item ("evolutionFieldItem"); the callback runs on a good reply.
     void EvolutionFieldItem(int32_t motherItemCode, int32_t childItemCode, const SkillData& skillData,
                             std::function<void()> callback);
@@ -563,8 +566,9 @@ public:
     // A skill timer ran out ("finishSkillDuration"); nothing is sent (and the callback never runs)
     // once the match has ended or during the pass-code scene.
     // The callback gets the returned status, or none after a refusal.
-    void FinishSkillDuration(int32_t skillId,
-                             std::function<void(const std::optional<Varnholt::Model::SkillStatus>&)> callback);
+    void
+    FinishSkillDuration(int32_t skillId,
+                        std::function<void(const std::optional<Varnholt::Model::SkillStatus>&)> callback);
     // Lets the main HUD play the named skill effect, when the HUD exists.
     static void ShowSkillEffect(const std::string& skillName);
 
@@ -646,9 +650,9 @@ public:
     void UserBan(const std::string& nick);
     // The character the player enters with. The callback runs after every reply, a refusal first
     // showing its own box.
-    void ChangeEnterCharacter(int32_t characterClass, int32_t skinType, int32_t grade, int32_t potentialSkillId,
-                              bool isActiveLive2d, int32_t perkMain, int32_t perkFirst, int32_t perkSecond,
-                              std::function<void()> callback);
+    void ChangeEnterCharacter(int32_t characterClass, int32_t skinType, int32_t grade,
+                              int32_t potentialSkillId, bool isActiveLive2d, int32_t perkMain,
+                              int32_t perkFirst, int32_t perkSecond, std::function<void()> callback);
     // A queued team match's final teams; the callback gets null when the request failed.
     void ReloadMathingTeamCharacters(ReloadTeamCallback callback);
     // The team pick's ready mark; the callback gets whether the match had already started (not
@@ -661,6 +665,7 @@ public:
     void UseSiren(int64_t aiUserNum, std::function<void()> callback);
     // Sent only for the tutorial codes that keep their steps (logged and dropped otherwise).
     void SaveTutorialStep(int32_t tutorialNum, int32_t tutorialStep, std::function<void()> callback);
-    // The observer's poll of the match log; a refusal is only logged.
-    void RequestObserverLog(ObserverLogCallback callback);
+    // The observer's poll of the match log; a refusal is only logged. `failed` hears of a refusal,
+    // a failure or a time-out (so that the poller may ask again).
+    void RequestObserverLog(ObserverLogCallback callback, std::function<void()> failed = {});
 };

@@ -27,7 +27,7 @@
 #include "match/state/SearchManager.h"
 #include "model/records/PlayMode.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/ObserverUIManager.h"
+#include "observer/SpectatorUIManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 #include "services/QeGameManager.h"
@@ -512,7 +512,7 @@ void Ingame_Socket::BlockControl(bool blocking)
     }
     else if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
     {
-        if (ObserverUIManager* ui = ObserverUIManager::Instance())
+        if (SpectatorUIManager* ui = SpectatorUIManager::Instance())
             blocking ? ui->OpenLoading() : ui->CloseLoading();
     }
 }

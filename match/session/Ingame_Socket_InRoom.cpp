@@ -26,8 +26,8 @@ inline constexpr IngameAction StartMatching{IngameCatalogue::StartMatching, "Sta
 inline constexpr IngameAction JoinAi{IngameCatalogue::JoinAI, "JoinAi", IngameFailureReport::Unreported};
 inline constexpr IngameAction UserBan{IngameCatalogue::UserBan, "UserBan", IngameFailureReport::Unreported};
 // A refused change shows its own box.
-inline constexpr IngameAction ChangeEnterCharacter{IngameCatalogue::ChangeEnterCharacter, "ChangeEnterCharacter",
-                                                   IngameFailureReport::Unreported};
+inline constexpr IngameAction ChangeEnterCharacter{IngameCatalogue::ChangeEnterCharacter,
+                                                   "ChangeEnterCharacter", IngameFailureReport::Unreported};
 inline constexpr IngameAction ReloadMathingTeamCharacters{IngameCatalogue::ReloadMatchingTeamCharacters,
                                                           "ReloadMathingTeamCharacters",
                                                           IngameFailureReport::Unreported};
@@ -84,25 +84,24 @@ void Ingame_Socket::JoinAi(std::function<void(bool)> callback)
 {
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(callback));
     (void)InRoomActions::JoinAi.Send(
-        *this,
-        {.succeeded =
-             [answer](Ingame_Socket&, IngameNoResult&)
-         {
-             EventLogger::Instance().LogInviteAI(true, "");
-             if (*answer)
-                 (*answer)(true);
-         },
-         .failedRequest =
-             [answer](Ingame_Socket& facade, const std::shared_ptr<IngameRequest>& request)
-         {
-             const WebSocketMessage* reply = request != nullptr ? request->Response() : nullptr;
-             EventLogger::Instance().LogInviteAI(false,
-                                                 reply != nullptr ? std::to_string(reply->code) : "InviteAI Invalid");
-             IngameRequestFailed::DebugIngameRequestFailed(&facade, request, "JoinAi");
-             QeLogger::LogError("[Ingame_Socket.JoinAI] result is null");
-             if (*answer)
-                 (*answer)(false);
-         }});
+        *this, {.succeeded =
+                    [answer](Ingame_Socket&, IngameNoResult&)
+                {
+                    EventLogger::Instance().LogInviteAI(true, "");
+                    if (*answer)
+                        (*answer)(true);
+                },
+                .failedRequest =
+                    [answer](Ingame_Socket& facade, const std::shared_ptr<IngameRequest>& request)
+                {
+                    const WebSocketMessage* reply = request != nullptr ? request->Response() : nullptr;
+                    EventLogger::Instance().LogInviteAI(false, reply != nullptr ? std::to_string(reply->code)
+                                                                                : "InviteAI Invalid");
+                    IngameRequestFailed::DebugIngameRequestFailed(&facade, request, "JoinAi");
+                    QeLogger::LogError("[Ingame_Socket.JoinAI] result is null");
+                    if (*answer)
+                        (*answer)(false);
+                }});
 }
 
 void Ingame_Socket::UserBan(const std::string& nick)
@@ -115,7 +114,8 @@ void Ingame_Socket::UserBan(const std::string& nick)
 
 void Ingame_Socket::ChangeEnterCharacter(int32_t characterClass, int32_t skinType, int32_t grade,
                                          int32_t potentialSkillId, bool isActiveLive2d, int32_t perkMain,
-                                         int32_t perkFirst, int32_t perkSecond, std::function<void()> callback)
+                                         int32_t perkFirst, int32_t perkSecond,
+                                         std::function<void()> callback)
 {
     auto answer = std::make_shared<std::function<void()>>(std::move(callback));
     (void)InRoomActions::ChangeEnterCharacter.Send(
@@ -155,12 +155,12 @@ void Ingame_Socket::TeamReady(std::function<void(bool)> callback)
 {
     if (ingameClientComp.Get() == nullptr)
         return;
-    (void)InRoomActions::TeamReady.Send(*this, {.succeeded = [callback = std::move(callback)](
-                                                                 Ingame_Socket&, M::ReadyResult& result)
-                                                {
-                                                    if (callback)
-                                                        callback(result.wasStarted);
-                                                }});
+    (void)InRoomActions::TeamReady.Send(
+        *this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&, M::ReadyResult& result)
+                {
+                    if (callback)
+                        callback(result.wasStarted);
+                }});
 }
 
 void Ingame_Socket::TeamReadyStatus(TeamReadyStatusCallback callback)
@@ -178,18 +178,21 @@ void Ingame_Socket::TeamReadyStatus(TeamReadyStatusCallback callback)
 void Ingame_Socket::Ready2Find(int64_t aiUserNum, std::function<void()> callback)
 {
     (void)InRoomActions::Ready2Find.Send(
-        *this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&) { Call(callback); }},
+        *this,
+        {.succeeded = [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&) { Call(callback); }},
         aiUserNum);
 }
 
 void Ingame_Socket::UseSiren(int64_t aiUserNum, std::function<void()> callback)
 {
     (void)InRoomActions::UseSiren.Send(
-        *this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&) { Call(callback); }},
+        *this,
+        {.succeeded = [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&) { Call(callback); }},
         aiUserNum);
 }
 
-void Ingame_Socket::SaveTutorialStep(int32_t tutorialNum, int32_t tutorialStep, std::function<void()> callback)
+void Ingame_Socket::SaveTutorialStep(int32_t tutorialNum, int32_t tutorialStep,
+                                     std::function<void()> callback)
 {
     // The server keeps the steps of the advanced tutorials only.
     if (!IngameCatalogue::IsSavedTutorialCode(tutorialNum))
@@ -198,17 +201,30 @@ void Ingame_Socket::SaveTutorialStep(int32_t tutorialNum, int32_t tutorialStep, 
         return;
     }
     (void)InRoomActions::SaveTutorialStep.Send(
-        *this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&) { Call(callback); }},
+        *this,
+        {.succeeded = [callback = std::move(callback)](Ingame_Socket&, IngameNoResult&) { Call(callback); }},
         tutorialNum, tutorialStep);
 }
 
-void Ingame_Socket::RequestObserverLog(ObserverLogCallback callback)
+void Ingame_Socket::RequestObserverLog(ObserverLogCallback callback, std::function<void()> failed)
 {
-    (void)InRoomActions::RequestObserverLog.Send(
-        *this, {.succeeded = [callback = std::move(callback)](Ingame_Socket&, M::Spectator::ObserverActionResult& result)
-                {
-                    if (callback)
-                        callback(result);
-                },
-                .failed = [](Ingame_Socket&) { QeLogger::LogError("[RequestObserverLog] Result is null"); }});
+    const bool sent =
+        nullptr !=
+        InRoomActions::RequestObserverLog.Send(
+            *this,
+            {.succeeded =
+                 [callback = std::move(callback)](Ingame_Socket&, M::Spectator::ObserverActionResult& result)
+             {
+                 if (callback)
+                     callback(result);
+             },
+             .failed =
+                 [failed](Ingame_Socket&)
+             {
+                 QeLogger::LogError("[RequestObserverLog] Result is null");
+                 if (failed)
+                     failed();
+             }});
+    if (!sent && failed)
+        failed();
 }

@@ -28,8 +28,8 @@
 #include "net/api/BattleApi.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
-#include "observer/ObserverRoot.h"
-#include "observer/ObserverUIManager.h"
+#include "observer/SpectatorUIManager.h"
+#include "observer/session/Spectator.h"
 #include "scenario/ScenarioLoader.h"
 #include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
@@ -82,7 +82,7 @@ void HideReconnectPanels()
         if (IngameUIManager* match = IngameUIManager::Instance())
             match->HideReconnect();
     }
-    if (ObserverUIManager* observer = ObserverUIManager::Instance())
+    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
         observer->HideReconnect();
 }
 
@@ -178,9 +178,8 @@ void Ingame_Socket::OnRejoined(MyInfoData data, bool isfromTitle, bool isChatRes
 
     if (data.isObserverMode)
     {
-        if (ObserverRoot::inst == nullptr)
-            ObserverRoot::Init();
-        ObserverRoot::inst->Update(data, true);
+        Spectator::Init();
+        Spectator::Update(data, true);
     }
     else if (Ingame::inst != nullptr)
     {
@@ -465,7 +464,7 @@ engine::Routine Ingame_Socket::ReconnectInternal()
             co_return;
         }
     }
-    if (ObserverUIManager* observer = ObserverUIManager::Instance())
+    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
         observer->ShowReconnect(IngameClient::RECONNECT_TIMEOUT);
 
     const double start = engine::Time::GameTime();

@@ -74,14 +74,13 @@ const char* const kLayoutKinds[] = {
     "IngameClient", "Ingame_Socket_Notification", "Team_Socket_Notification", "Observer_Socket_Notification",
     "TeamStatusSender",
     // start-up steps outside the queues
-    "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo",
-    "QeUIS_Step_SelectServer",
+    "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo", "QeUIS_Step_SelectServer",
     // the lobby decoration
     "QeUIL_LobbyBackground",
     // the waiting room
-    "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team", "QeUIL_GameWaiting_Item",
     "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team",
-    "QeUIL_InviteFriend_Popup", "QeUIL_InviteFrined_Item",
+    "QeUIL_GameWaiting_Item", "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal",
+    "QeUIL_GameWaitingPart_Team", "QeUIL_InviteFriend_Popup", "QeUIL_InviteFrined_Item",
     // the game-ready screen, its parts and loadout panel, and the training room
     "QeUIL_GameReady", "QeUIL_GameReadyPart_MultiPlay", "QeUIL_GameReadyPart_SinglePlay",
     "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReadySetting", "QeUIL_GameReady_Booster",
@@ -93,9 +92,10 @@ const char* const kLayoutKinds[] = {
     "Lobby_WaitRoom_PotentialToolTip",
     // the experiment screen, its perk-set and potential tabs, the perk-set editor and its popup,
     // the simple purchase popup
-    "QeUIL_Experiment", "QeUIL_ExperimentPart_Perk", "QeUIL_Experiment_PerkItem", "QeUIL_ExperimentPart_Potential",
-    "QeUIL_Experiment_PotentialItem", "QeUIL_Experiment_Perk_Edit", "QeUIL_Experiment_Perk_Edit_Select_Popup",
-    "QeUIL_Experiment_Perk_Edit_Select_Item", "ResearchMark", "QeUIL_Simple_Purchase_Popup",
+    "QeUIL_Experiment", "QeUIL_ExperimentPart_Perk", "QeUIL_Experiment_PerkItem",
+    "QeUIL_ExperimentPart_Potential", "QeUIL_Experiment_PotentialItem", "QeUIL_Experiment_Perk_Edit",
+    "QeUIL_Experiment_Perk_Edit_Select_Popup", "QeUIL_Experiment_Perk_Edit_Select_Item", "ResearchMark",
+    "QeUIL_Simple_Purchase_Popup",
     // the experiment screen's navigator preset tab, its item picker and the item browser
     "QeUIL_ExperimentPart_Preset", "QeUIL_Experiment_Preset_Item", "QeUIL_Experiment_Preset_Popup",
     "QeUIL_Experiment_Preset_Popup_Item", "QeUIL_Dictionary_ItemView",
@@ -137,13 +137,14 @@ const char* const kLayoutKinds[] = {
     // the older lobby panels: the big popup control, tabbed sub-views and their tabs, character pictures
     "BigPopupControl", "ContainerSubView", "ContainerTabItem", "CharacterPackItem",
     // the lobby's banner strip and its kinds of banner
-    "QeUIL_Lobby_EventBannerViewer", "QeUIL_Lobby_EventBanner_Normal", "QeUIL_Lobby_EventBanner_PromotionPack",
-    "QeUIL_Lobby_EventBanner_SkinPack", "QeUIL_Lobby_EventBanner_ConfirmedPickUp",
+    "QeUIL_Lobby_EventBannerViewer", "QeUIL_Lobby_EventBanner_Normal",
+    "QeUIL_Lobby_EventBanner_PromotionPack", "QeUIL_Lobby_EventBanner_SkinPack",
+    "QeUIL_Lobby_EventBanner_ConfirmedPickUp",
     // the match screen and the objects it holds
-    "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager",
-    "Ingame_Basic", "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers",
-    "Ingame_Rest", "Ingame_CharInfo", "Ingame_ItemPopup", "Ingame_Corpse", "Ingame_MakeItem",
-    "Ingame_RememberBox", "Ingame_TreeNavigator", "Ingame_StartEquip", "BattleManager", "EffectManager", "MoveMapEffect",
+    "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager", "Ingame_Basic",
+    "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers", "Ingame_Rest",
+    "Ingame_CharInfo", "Ingame_ItemPopup", "Ingame_Corpse", "Ingame_MakeItem", "Ingame_RememberBox",
+    "Ingame_TreeNavigator", "Ingame_StartEquip", "BattleManager", "EffectManager", "MoveMapEffect",
     "GameOverEffect", "GameWinEffect", "Ingame_Result", "Ingame_Result_Players", "IntroEffect",
     // the main HUD's action log and notice column
     "ActionLogUI", "ActionLogObject", "ActionNoticeLogUI",
@@ -159,14 +160,16 @@ const char* const kLayoutKinds[] = {
     // the team panel's alert lines and its alert wheel
     "PanelTeamAlert", "TeamAlertEntry", "PanelSelectTeamAlert", "SelectTeamAlertEntry",
     // the pass-code scene, the blood overlay and the end panels' broadcast with its parts
-    "CheckHackStatus", "BloodEffect", "EndGameAnimation", "EndGameKeySound", "EndGameNext", "EndGameTypewriter",
-    "EquipmentSlotType", "OldTvTubeFilter", "OldTvScreenFilter", "Observer_EndEffect", "Observer_Background",
+    "CheckHackStatus", "BloodEffect", "EndGameAnimation", "EndGameKeySound", "EndGameNext",
+    "EndGameTypewriter", "EquipmentSlotType", "OldTvTubeFilter", "OldTvScreenFilter", "Observer_EndEffect",
+    "Spectator_Background",
     // the waiting room's team pick, its slots and list cells
     "QeUIL_GameWaitingPart_TeamRoom", "QeUIL_GameWaiting_TeamRoom_Player_Item",
     "QeUIL_GameWaiting_TeamRoom_Character_Item", "QeUIL_GameWaiting_TeamRoom_Skin_Item",
     // the game-ready screen's single-play and team room parts, the room chats, the lobby team chat
     "QeUIL_GameReadyPart_SinglePlay", "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReady_TeamRoom_Player_Item",
-    "QeUIL_Chat", "QeUIL_Chat_Matching", "QeUIL_Chat_Item", "QeUIL_LobbyTeamChat", "QeUIL_LobbyTeamChat_User_Item",
+    "QeUIL_Chat", "QeUIL_Chat_Matching", "QeUIL_Chat_Item", "QeUIL_LobbyTeamChat",
+    "QeUIL_LobbyTeamChat_User_Item",
     // the word filter's list
     "SwearWordData", "SwearWordDataLoader",
     // the event banners
@@ -177,17 +180,26 @@ const char* const kLayoutKinds[] = {
     "BattleCharacter", "BattleCharacterEffect", "IngameSkinRenderer", "PlayerRenderer", "PlayerActionUI",
     "EnemyPlayerRenderer", "EnemyPlayerActionUI",
     // the shared overlays, the text alert, the tooltip with its arrow and the warning box
-    "IngameLoading", "IngameReconnectUIControl", "IngameMapPlace", "PanelTextAlert", "PanelTooltip", "UpDownEffect",
-    "WarningNotiBoxEffect",
+    "IngameLoading", "IngameReconnectUIControl", "IngameMapPlace", "PanelTextAlert", "PanelTooltip",
+    "UpDownEffect", "WarningNotiBoxEffect",
     // the map popup's restriction line, team-mate markers and reveal icons
     "MiniMapDesc", "MiniMapTeamCountView", "FieldMapSkillIcon",
     // the field-skill panel's sub-panels, their entries and the area-choice map
     "FieldSkillSubPanel", "CallOfVirovoSubPanel", "CallOfVirovoSubPanelItem", "ConsecrationSubPanel",
-    "ConsecrationSubPanelItem", "RobotSubPanel", "RobotSubPanelItem", "FieldSkillPanelMinimap", "FieldSkillPanelField",
+    "ConsecrationSubPanelItem", "RobotSubPanel", "RobotSubPanelItem", "FieldSkillPanelMinimap",
+    "FieldSkillPanelField",
     // the character panel's slots, stat list, research perks and small item popup
     "CharInfoEquipItem", "Ingame_CharInfo_Stat", "Ingame_CharInfo_Research", "CharInfo_ItemPopup",
     // the starting-weapon panel and its offered weapons
-    "PanelStartWeapon", "StartWeaponView", "SelectWeaponType"};
+    "PanelStartWeapon", "StartWeaponView", "SelectWeaponType",
+    // the observer scene: its script, front desk, background, frame, the two views with the map's
+    // zones and the live log's rows, the field effects and the end and result panels
+    "QeObserverSceneObject", "SpectatorUIManager", "SpectatorBackgroundAnimation", "SpectateCommonUI",
+    "AllPlayerUI", "PlayerIcon", "RestrictionTimeLabel", "SpectatorDefaultPanel", "Spectator_Minimap",
+    "SpectateMapZone", "MiniMapIconZone", "PlayerMapMark", "PlayerDeadEffect", "MapFieldObject",
+    "MapFieldSound", "MapFieldStatusEffect", "MobFieldObject", "SpectateLogPanel", "SpectateLiveLogItem",
+    "SpectateLogMessageTable", "SpectateLogImageGrid", "SpectatorDetailPanel", "SpectateDetailCenterUI",
+    "SpectatorFieldEffect", "Spectator_PlayerUI", "Observer_Result"};
 
 class ComponentKinds : public ResourceFixture
 {

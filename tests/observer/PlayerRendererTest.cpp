@@ -1,18 +1,18 @@
-#include "WatchedViewFixture.h"
-
-#include "observer/PlayerActionUI.h"
 #include "observer/PlayerRenderer.h"
-#include "observer/ObserverTrigger.h"
+
+#include "WatchedViewFixture.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "engine/sound/RecordingSoundEngine.h"
+#include "observer/ObserverTrigger.h"
+#include "observer/PlayerActionUI.h"
 #include "support/SoundRig.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Varnholt::Observer::Enum::Trigger;
+using Varnholt::Spectator::Enum::Trigger;
 
 class PlayerRendererTest : public engine::EngineFixture
 {
@@ -44,17 +44,21 @@ TEST_F(PlayerRendererTest, ATriggerSetsOnlyItsOwnBool)
         Trigger trigger;
         const char* onlyTrue;
     };
-    for (const Case& c : {Case{Trigger::TARGET_COUNTER, "target_counter"}, Case{Trigger::ENEMY_COUNTER, "enemy_counter"},
-                          Case{Trigger::UNKNOWN, "unknown"}, Case{Trigger::NONE, ""}})
+    for (const Case& c : {Case{Trigger::TARGET_COUNTER, "me"}, Case{Trigger::ENEMY_COUNTER, "enemy"},
+                          Case{Trigger::UNKNOWN, "anyone"}, Case{Trigger::NONE, ""}})
     {
         SCOPED_TRACE(c.onlyTrue);
-        view->animator->SetBool("me", true);
+        view->animator->SetBool("me_rigged", true);
         view->SetTrigger(c.trigger);
-        for (const char* name : {"me", "target_counter", "enemy_counter", "unknown"})
+        for (const char* name : {"me", "me_rigged", "enemy", "enemy_rigged", "anyone"})
             EXPECT_EQ(Bool(name), std::string(name) == c.onlyTrue) << name;
     }
-    EXPECT_EQ(TriggerExtension::GetID(Trigger::ENEMY_COUNTER, SkinRenderer::SkinRenderType::LIVE2D),
-              "Live2D_enemy_counter");
+    // A deformable-model skin names the rigged layers.
+    using Render = SkinRenderer::SkinRenderType;
+    EXPECT_EQ(TriggerExtension::GetID(Trigger::ENEMY_COUNTER, Render::LIVE2D), "enemy_rigged");
+    EXPECT_EQ(TriggerExtension::GetID(Trigger::TARGET_COUNTER, Render::LIVE2D), "me_rigged");
+    EXPECT_EQ(TriggerExtension::GetID(Trigger::UNKNOWN, Render::LIVE2D), "anyone");
+    EXPECT_EQ(TriggerExtension::GetID(Trigger::NONE, Render::LIVE2D), "");
 }
 
 TEST_F(PlayerRendererTest, AnAnimationCallsBackOnceAtItsEndAndReturns)

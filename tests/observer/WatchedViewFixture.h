@@ -27,17 +27,21 @@ namespace observer_test
 
 inline std::shared_ptr<const engine::AnimatorController> ViewController()
 {
-    const nlohmann::json json = {
-        {"parameters",
-         {{{"name", "me"}, {"type", "Bool"}},
-          {{"name", "target_counter"}, {"type", "Bool"}},
-          {{"name", "enemy_counter"}, {"type", "Bool"}},
-          {{"name", "unknown"}, {"type", "Bool"}},
-          {{"name", "Speed"}, {"type", "Float"}}}},
-        {"default", "Idle"},
-        {"states",
-         {{"Idle", 1.0}, {"Attack", 0.5}, {"Damage", 0.5}, {"Return", 0.2}, {"Live2D_Attack", 0.5},
-          {"Live2D_Damage", 0.5}}}};
+    const nlohmann::json json = {{"parameters",
+                                  {{{"name", "me"}, {"type", "Bool"}},
+                                   {{"name", "me_rigged"}, {"type", "Bool"}},
+                                   {{"name", "enemy"}, {"type", "Bool"}},
+                                   {{"name", "enemy_rigged"}, {"type", "Bool"}},
+                                   {{"name", "anyone"}, {"type", "Bool"}},
+                                   {{"name", "Speed"}, {"type", "Float"}}}},
+                                 {"default", "Idle"},
+                                 {"states",
+                                  {{"Idle", 1.0},
+                                   {"Attack", 0.5},
+                                   {"Damage", 0.5},
+                                   {"Return", 0.2},
+                                   {"Live2D_Attack", 0.5},
+                                   {"Live2D_Damage", 0.5}}}};
     auto controller = std::make_shared<engine::AnimatorController>();
     std::string error;
     EXPECT_TRUE(engine::AnimatorController::FromJson(json, *controller, error)) << error;
@@ -55,7 +59,8 @@ template <class T> T* MakeViewChildren(engine::SceneObject* view)
     engine::SceneObject* sub = engine::SceneObject::Create("TextureSubSkin", picture);
     sub->AddComponent<engine::ui::UITexture>();
     for (int number = 0; number < 8; ++number)
-        engine::SceneObject::Create("SubTex_" + std::to_string(number), sub)->AddComponent<engine::ui::UITexture>();
+        engine::SceneObject::Create("SubTex_" + std::to_string(number), sub)
+            ->AddComponent<engine::ui::UITexture>();
     engine::SceneObject::Create("Live2D", picture);
     picture->AddComponent<IngameSkinRenderer>();
 

@@ -15,7 +15,7 @@
 #include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/ending/TvFilters.h"
 #include "observer/Observer_EndEffect.h"
-#include "observer/Observer_Background.h"
+#include "observer/Spectator_Background.h"
 #include "resources/sound/QeSoundManager.h"
 
 namespace
@@ -28,7 +28,8 @@ template <class Visit> bool WithOpenEndPanel(Visit visit)
         return visit(*win), true;
     if (GameOverEffect* defeat = GameOverEffect::Instance(); defeat != nullptr && defeat->IsOpened())
         return visit(*defeat), true;
-    if (Observer_EndEffect* observer = Observer_EndEffect::Instance(); observer != nullptr && observer->IsOpened())
+    if (Observer_EndEffect* observer = Observer_EndEffect::Instance();
+        observer != nullptr && observer->IsOpened())
         return visit(*observer), true;
     return false;
 }
@@ -37,17 +38,18 @@ template <class Visit> bool WithOpenEndPanel(Visit visit)
 
 const engine::NamedCallTable* EndGameAnimation::NamedCalls() const
 {
-    static const engine::NamedCallTable table{
-        {engine::NamedCall("tvoff", &EndGameAnimation::tvoff), engine::NamedCall("result", &EndGameAnimation::result),
-         engine::NamedCall("offmode", &EndGameAnimation::offmode), engine::NamedCall("sound", &EndGameAnimation::sound),
-         engine::NamedCall("tvfilter", &EndGameAnimation::tvfilter),
-         engine::NamedCall("colorback", &EndGameAnimation::colorback),
-         engine::NamedCall("scroll", &EndGameAnimation::scroll),
-         engine::NamedCall("tveffect", &EndGameAnimation::tveffect),
-         engine::NamedCall("typoactive", &EndGameAnimation::typoactive),
-         engine::NamedCall("researcher", &EndGameAnimation::researcher),
-         engine::NamedCall("activeskip", &EndGameAnimation::activeskip),
-         engine::NamedCall("inputface", &EndGameAnimation::inputface)}};
+    static const engine::NamedCallTable table{{engine::NamedCall("tvoff", &EndGameAnimation::tvoff),
+                                               engine::NamedCall("result", &EndGameAnimation::result),
+                                               engine::NamedCall("offmode", &EndGameAnimation::offmode),
+                                               engine::NamedCall("sound", &EndGameAnimation::sound),
+                                               engine::NamedCall("tvfilter", &EndGameAnimation::tvfilter),
+                                               engine::NamedCall("colorback", &EndGameAnimation::colorback),
+                                               engine::NamedCall("scroll", &EndGameAnimation::scroll),
+                                               engine::NamedCall("tveffect", &EndGameAnimation::tveffect),
+                                               engine::NamedCall("typoactive", &EndGameAnimation::typoactive),
+                                               engine::NamedCall("researcher", &EndGameAnimation::researcher),
+                                               engine::NamedCall("activeskip", &EndGameAnimation::activeskip),
+                                               engine::NamedCall("inputface", &EndGameAnimation::inputface)}};
     return &table;
 }
 
@@ -130,7 +132,8 @@ engine::Routine EndGameAnimation::RollStatic()
 void EndGameAnimation::inputface()
 {
     face = engine::Ref<engine::ui::UIBasicSprite>();
-    (void)WithOpenEndPanel([this](auto& panel) { face = engine::Ref<engine::ui::UIBasicSprite>(panel.p_pic()); });
+    (void)WithOpenEndPanel([this](auto& panel)
+                           { face = engine::Ref<engine::ui::UIBasicSprite>(panel.p_pic()); });
     if (!face)
         QeLogger::LogWarning("[EndGameAnimation.inputface] no open end panel with a portrait");
 }
@@ -254,7 +257,7 @@ void EndGameAnimation::colorback(int colors)
         else
             background->SetColorDark();
     }
-    if (Observer_Background* observerBackground = Observer_Background::Instance())
+    if (Spectator_Background* observerBackground = Spectator_Background::Instance())
         observerBackground->SetColorDark();
 }
 

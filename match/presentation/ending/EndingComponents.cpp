@@ -8,7 +8,7 @@
 #include "match/presentation/ending/EquipmentSlotType.h"
 #include "match/presentation/ending/TvFilters.h"
 #include "observer/Observer_EndEffect.h"
-#include "observer/Observer_Background.h"
+#include "observer/Spectator_Background.h"
 
 namespace
 {
@@ -29,5 +29,5 @@ void RegisterEndingComponents()
     RegisterOnce<OldTvTubeFilter>("OldTvTubeFilter");
     RegisterOnce<OldTvScreenFilter>("OldTvScreenFilter");
     RegisterOnce<Observer_EndEffect>("Observer_EndEffect");
-    RegisterOnce<Observer_Background>("Observer_Background");
+    RegisterOnce<Spectator_Background>("Spectator_Background");
 }

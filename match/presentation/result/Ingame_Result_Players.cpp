@@ -12,7 +12,9 @@
 #include "match/presentation/result/ResultPlayerItem.h"
 #include "match/presentation/result/Result_Tooltip.h"
 #include "match/state/TeamGameContext.h"
-#include "observer/ObserverRoot.h"
+#include "observer/Observer_EndEffect.h"
+#include "observer/session/Spectator.h"
+#include "services/QeGameManager.h"
 #include "ui/kit/TessTweenButton.h"
 
 #include <algorithm>
@@ -40,14 +42,16 @@ template <class Key> void StableByKey(std::vector<M::FieldCharacterStatus>& stat
 
 // ---- Ordering ----
 
-void Ingame_Result_Players::SortByTeam(std::vector<M::FieldCharacterStatus>& statuses, const TeamGameContext* teams)
+void Ingame_Result_Players::SortByTeam(std::vector<M::FieldCharacterStatus>& statuses,
+                                       const TeamGameContext* teams)
 {
     if (teams == nullptr)
         return;
     if (teams->Result() == TeamResult::DRAW)
     {
         const int32_t own = teams->GetTeamNumber();
-        StableByKey(statuses, [own](const M::FieldCharacterStatus& s) { return s.teamNumber == own ? 0 : 1; });
+        StableByKey(statuses,
+                    [own](const M::FieldCharacterStatus& s) { return s.teamNumber == own ? 0 : 1; });
         return;
     }
     StableByKey(statuses, [teams](const M::FieldCharacterStatus& s)
@@ -153,8 +157,7 @@ void Ingame_Result_Players::UpdatePlayerStatusObserver(const std::vector<M::Fiel
     _forObserver = true;
     ++_updates;
     SortByRank(_statuses);
-    const PlayMode mode =
-        ObserverRoot::inst != nullptr ? static_cast<PlayMode>(ObserverRoot::inst->p_data().mode) : PlayMode::NONE;
+    const PlayMode mode = Spectator::inst != nullptr ? Spectator::inst->p_PlayMode() : PlayMode::NONE;
     // The observer has no character in the match: the button leaves out the signed-in user.
     Fill(mode, ResultPlayerItem::SignedInUserNum());
 }
@@ -179,7 +182,8 @@ void Ingame_Result_Players::Fill(PlayMode mode, int64_t withoutFriendButton)
         if (std::find(leftUserNicknames.begin(), leftUserNicknames.end(), entry.userNickname) !=
             leftUserNicknames.end())
             row->UserLeft();
-        if (std::find(_friendRequested.begin(), _friendRequested.end(), entry.userNum) != _friendRequested.end())
+        if (std::find(_friendRequested.begin(), _friendRequested.end(), entry.userNum) !=
+            _friendRequested.end())
             row->MarkFriendRequested();
     }
     // A fill shows the result view in every row; a list open on the equipment view keeps it.
@@ -219,6 +223,15 @@ void Ingame_Result_Players::ShowView(bool equipment)
 
 void Ingame_Result_Players::OnClickLeft()
 {
+    // The observer leaves from its own result; the player's list only closes.
+    if (QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
+    {
+        if (Observer_Result* result = Observer_Result::Instance())
+        {
+            result->OnClickLeft();
+            return;
+        }
+    }
     close();
 }
 

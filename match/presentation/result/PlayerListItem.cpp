@@ -26,8 +26,8 @@
 #include "match/state/GameContext.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/MatchEnumExtensions.h"
-#include "observer/ObserverRoot.h"
 #include "observer/PlayerInformation.h"
+#include "observer/session/Spectator.h"
 #include "resources/GameShaders.h"
 
 #include <chrono>
@@ -42,8 +42,8 @@ constexpr engine::Color kNormalColor = engine::Color::FromRgba32(GlobalConfig::c
 
 // The slots' item types, in slot order.
 constexpr std::array<ItemType, PlayerListItem::kEquipmentCount> kSlotTypes{
-    ItemType::WEAPON,          ItemType::HEAD_PROTECTOR, ItemType::CHEST_PROTECTOR,
-    ItemType::ARM_PROTECTOR,   ItemType::LEG_PROTECTOR,  ItemType::TRINKET,
+    ItemType::WEAPON,        ItemType::HEAD_PROTECTOR, ItemType::CHEST_PROTECTOR,
+    ItemType::ARM_PROTECTOR, ItemType::LEG_PROTECTOR,  ItemType::TRINKET,
 };
 
 template <class T> void SetColorOf(const engine::Ref<T>& widget, const engine::Color& color)
@@ -65,7 +65,7 @@ PlayMode MatchPlayMode()
 
 PlayMode ObserverPlayMode()
 {
-    return ObserverRoot::inst != nullptr ? static_cast<PlayMode>(ObserverRoot::inst->p_data().mode) : PlayMode::NONE;
+    return Spectator::inst != nullptr ? Spectator::inst->p_PlayMode() : PlayMode::NONE;
 }
 
 // The potential icon and its first child (the icon's frame).
@@ -167,10 +167,12 @@ void PlayerListItem::SetInfo(const M::EnemyInfomation* enemy)
     SetEquipInfo(enemy->equipments ? &*enemy->equipments : nullptr);
     SetResearchIcon(M::EnemyInfomationLookups::GetPerkData(*enemy));
     MeetTime = Now();
-    const QeE_WEAPON_TYPE equipped =
-        enemy->equipments ? M::EquipmentsLookups::GetEquipedWeaponType(*enemy->equipments) : QeE_WEAPON_TYPE::PUNCH;
+    const QeE_WEAPON_TYPE equipped = enemy->equipments
+                                         ? M::EquipmentsLookups::GetEquipedWeaponType(*enemy->equipments)
+                                         : QeE_WEAPON_TYPE::PUNCH;
     if (engine::ui::UISprite* icon = weaponType.Get())
-        icon->SetSpriteName(WeaponTypeExtension::GetIconName(static_cast<QeE_WEAPON_TYPE>(enemy->weaponType)));
+        icon->SetSpriteName(
+            WeaponTypeExtension::GetIconName(static_cast<QeE_WEAPON_TYPE>(enemy->weaponType)));
     if (MasteryUI* badge = masteryUI.Get())
         badge->UpdateRank(enemy->veteranGrade, equipped, 0);
     const std::string potential = M::EnemyInfomationLookups::GetPotentialSprite(*enemy);
@@ -203,9 +205,9 @@ void PlayerListItem::SetInfo(const PlayerInformation* player)
     SetEquipInfo(player->equipments ? &*player->equipments : nullptr);
     SetResearchIcon(ObserverPlayer::GetPerkData(*player));
     MeetTime = Now();
-    const VeteranGrade grade =
-        player->veteranGrade != VeteranGrade::NONE ? player->veteranGrade
-                                                   : ObserverPlayer::GetVeteranGradeByWeaponType(*player);
+    const VeteranGrade grade = player->veteranGrade != VeteranGrade::NONE
+                                   ? player->veteranGrade
+                                   : ObserverPlayer::GetVeteranGradeByWeaponType(*player);
     SetWeapon(player->weaponType, grade);
     SetPotentialIcon(ObserverPlayer::GetPotentialSprite(*player));
 }

@@ -21,7 +21,7 @@
 #include "net/api/CommunityApi.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
-#include "observer/ObserverUIManager.h"
+#include "observer/SpectatorUIManager.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/TessTweenButton.h"
 
@@ -116,7 +116,8 @@ void ResultPlayerItem::Init()
     if (!property)
     {
         ButtonProperty* found = GetComponent<ButtonProperty>();
-        property = engine::Ref<ButtonProperty>(found != nullptr ? found : Owner()->AddComponent<ButtonProperty>());
+        property =
+            engine::Ref<ButtonProperty>(found != nullptr ? found : Owner()->AddComponent<ButtonProperty>());
     }
     if (isInit)
         return;
@@ -127,11 +128,15 @@ void ResultPlayerItem::Init()
     winLose = engine::Ref<engine::SceneObject>(bind.Object("ParentView2/WinLose"));
     win = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/WinLose/Label_Win"));
     lose = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/WinLose/Label_Lose"));
-    deadReason = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/Label_DeadReason"));
+    deadReason =
+        engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/Label_DeadReason"));
     seasonIcon = engine::Ref<engine::ui::UISprite>(bind.Get<engine::ui::UISprite>("ParentView2/Spr_Season"));
-    playerDamage = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/Label_PlayerDamage"));
-    monsterDamage = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/Label_MonsterDamage"));
-    monsterKillLabel = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/Label_MonsterKill"));
+    playerDamage =
+        engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/Label_PlayerDamage"));
+    monsterDamage =
+        engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/Label_MonsterDamage"));
+    monsterKillLabel =
+        engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView2/Label_MonsterKill"));
     offence = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView1/Label_Offence"));
     defence = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("ParentView1/Label_Defence"));
     addButton = engine::Ref<TessTweenButton>(bind.Get<TessTweenButton>("ParentView2/Btn_AddFriend"));
@@ -152,7 +157,8 @@ void ResultPlayerItem::SetResult(const M::FieldCharacterStatus& entry, PlayMode 
     SetResult(entry, mode, OwnCharacterUserNum());
 }
 
-void ResultPlayerItem::SetResult(const M::FieldCharacterStatus& entry, PlayMode mode, int64_t withoutFriendButton)
+void ResultPlayerItem::SetResult(const M::FieldCharacterStatus& entry, PlayMode mode,
+                                 int64_t withoutFriendButton)
 {
     Init();
     InitConfig();
@@ -163,8 +169,8 @@ void ResultPlayerItem::SetResult(const M::FieldCharacterStatus& entry, PlayMode 
     SetTextOf(defence, engine::Format("{0}", entry.lastDefence));
     SetKillCount(mode, entry.playerKillCount);
     if (!PlayModeExtension::IsTeamMode(mode))
-        SetTextOf(monsterKillLabel,
-                  engine::Format("{0} {1}", LocalizationDB::StringFormat("몬스터 킬"), entry.monsterKillCount));
+        SetTextOf(monsterKillLabel, engine::Format("{0} {1}", LocalizationDB::StringFormat("몬스터 킬"),
+                                                   entry.monsterKillCount));
     SetDeadCount(mode, entry.deadCount);
     SetAssistCount(mode, entry.assistCount);
     SetEquipInfo(entry.equipments ? &*entry.equipments : nullptr);
@@ -188,13 +194,14 @@ void ResultPlayerItem::SetResult(const M::FieldCharacterStatus& entry, PlayMode 
     SetResearchIcon(M::FieldCharacterStatusLookups::GetPerkData(entry));
 }
 
-// | case                                         | win label          | lose label                  | dead reason |
-// | team mode, the entry's team won              | "승리", shown      | hidden                      | empty       |
-// | team mode, any other result of its team      | hidden             | "패배" ("무승부" on a draw) | empty       |
-// | team mode without a team state               | hidden             | hidden                      | empty       |
-// | solo, rank 1                                 | "1위"              | empty                       | kept        |
-// | solo, a later rank with a dead reason        | empty              | "n위" (2 and 3 coloured)    | the reason  |
-// | solo, otherwise (still playing)              | empty              | "게임중", grey gradient     | empty       |
+// | case                                         | win label          | lose label                  | dead
+// reason | | team mode, the entry's team won              | "승리", shown      | hidden | empty       | |
+// team mode, any other result of its team      | hidden             | "패배" ("무승부" on a draw) | empty |
+// | team mode without a team state               | hidden             | hidden                      | empty |
+// | solo, rank 1                                 | "1위"              | empty                       | kept |
+// | solo, a later rank with a dead reason        | empty              | "n위" (2 and 3 coloured)    | the
+// reason  | | solo, otherwise (still playing)              | empty              | "게임중", grey gradient |
+// empty       |
 void ResultPlayerItem::SetDesc(PlayMode mode, int32_t team, int32_t rank, const M::DeadReasonResult* reason,
                                const std::string& nickname)
 {
@@ -241,7 +248,8 @@ void ResultPlayerItem::SetDesc(PlayMode mode, int32_t team, int32_t rank, const 
             loseLabel->SetColor(rank == 2 ? second_color : third_color);
             loseLabel->SetGradient(loseLabel->GradientTop(), rank == 2 ? second_gradient : third_gradient);
         }
-        SetTextOf(deadReason, M::DeadReasonResultLookups::GetDeadReasonString(*reason, M::DeadReasonResult::MsgType::GameOverMessage, nickname));
+        SetTextOf(deadReason, M::DeadReasonResultLookups::GetDeadReasonString(
+                                  *reason, M::DeadReasonResult::MsgType::GameOverMessage, nickname));
         return;
     }
     SetTextOf(lose, LocalizationDB::StringFormat("게임중"));
@@ -337,7 +345,8 @@ void ResultPlayerItem::MarkFriendRequested()
         button->isEnable(false, true);
 }
 
-void ResultPlayerItem::OnAddAnswered(const RequestDelegateError* error, int64_t userNum, const std::string& nickname)
+void ResultPlayerItem::OnAddAnswered(const RequestDelegateError* error, int64_t userNum,
+                                     const std::string& nickname)
 {
     _requesting = false;
     if (error == nullptr)
@@ -347,8 +356,9 @@ void ResultPlayerItem::OnAddAnswered(const RequestDelegateError* error, int64_t 
             onFriendRequested(userNum);
         return;
     }
-    QeLogger::LogError(engine::Format("[ResultPlayerItem.OnClickAdd] the friend request for {0} failed: {1} ({2})",
-                                      nickname, error->message, error->errorType));
+    QeLogger::LogError(
+        engine::Format("[ResultPlayerItem.OnClickAdd] the friend request for {0} failed: {1} ({2})", nickname,
+                       error->message, error->errorType));
     if (std::optional<ApiBox> box = RefusalBox(error->errorType, nickname))
         IApiErrorPresenter::Current().ShowBox(std::move(*box));
 }
@@ -357,6 +367,6 @@ void ResultPlayerItem::ShowLoading(bool shown)
 {
     if (IngameUIManager* match = IngameUIManager::Instance())
         shown ? match->OpenLoading() : match->CloseLoading();
-    if (ObserverUIManager* observer = ObserverUIManager::Instance())
+    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
         shown ? observer->OpenLoading() : observer->CloseLoading();
 }

@@ -8,7 +8,7 @@
 #include "match/session/client/IngameRequest.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
-#include "observer/ObserverUIManager.h"
+#include "observer/SpectatorUIManager.h"
 #include "services/QeGameManager.h"
 
 #include <exception>
@@ -88,7 +88,7 @@ void IngameClientWatchdog::ShowIndicator(bool shown)
 {
     if (IngameUIManager* match = IngameUIManager::Instance())
         match->ShowNetworkIndicator(shown);
-    if (ObserverUIManager* observer = ObserverUIManager::Instance())
+    if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
         observer->ShowNetworkIndicator(shown);
 }
 

@@ -112,7 +112,6 @@ private:
     static void MakePassiveLog(const Varnholt::Model::SkillStatusNoti& noti);
 
 public:
-
     // ---- AREA: area, restriction and sound notifications ----
     void RestrictField(const Varnholt::Model::RestrictFieldInfo* info);
     void Hacked(const Varnholt::Model::RestrictFieldInfo* info);
@@ -208,4 +207,14 @@ public:
     // match was found; in the lobby the waiting room counts down (its observing host then loads the
     // observer scene); elsewhere the observer scene loads unless it is loaded already.
     void StartObserve(const Varnholt::Model::MyInfoData* data);
+    // The server is ready: the log process may poll.
+    void ReadyGame() override;
+    // Lines reach only the lobby's waiting room; the observer's screens show no chat.
+    void UserChat(const Varnholt::Model::ChatModel* chat) override;
+    // Only the lobby's waiting room loses the player.
+    void UserLeft(const Varnholt::Model::ChangeCharacter* result) override;
+    void Exception(const Varnholt::Model::ExceptionResult* result) override;
+    void Dead(const Varnholt::Model::DeathInfoClass* info) override;
+    void Hacked(const Varnholt::Model::RestrictFieldInfo* info);
+    void SystemShutdown(const Varnholt::Model::SystemShutDownInfo* info);
 };

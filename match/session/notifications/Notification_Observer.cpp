@@ -1,14 +1,19 @@
 #include "core/EventLogger.h"
 #include "core/QeLogger.h"
+#include "data/text/SwearWordManager.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/room/QeUIL_GameWaiting.h"
+#include "lobby/room/QeUIL_GameWaitingParts.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
-#include "match/Ingame.h"
 #include "match/session/notifications/Ingame_Socket_Notification.h"
 #include "match/session/notifications/NotificationCatalogue.h"
-#include "match/state/GameContext.h"
+#include "model/records/ActionResult.h"
+#include "model/records/DeadReasonResult.h"
+#include "model/records/MatchAnnouncements.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"
+#include "observer/session/Spectator.h"
+#include "observer/session/SpectatorLogProcess.h"
 #include "services/QeGameManager.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIManager.h"
@@ -19,11 +24,19 @@ namespace NotificationCatalogue
 namespace M = Varnholt::Model;
 using O = Observer_Socket_Notification;
 
-// What only the room's observing host hears.
+// What the room's observing host hears in its own way; "userJoin" and every other name keep the
+// match component's handling.
 std::vector<NotificationRow> ObserverRows()
 {
     std::vector<NotificationRow> rows;
     rows.push_back(Handled<M::MyInfoData>("startObserve", &O::StartObserve));
+    rows.push_back(Bare("readyGame", &O::ReadyGame));
+    rows.push_back(Handled<M::ChatModel>("userChat", &O::UserChat));
+    rows.push_back(Handled<M::ChangeCharacter>("userLeft", &O::UserLeft));
+    rows.push_back(Handled<M::ExceptionResult>("exception", &O::Exception));
+    rows.push_back(Handled<M::DeathInfoClass>("dead", &O::Dead));
+    rows.push_back(Handled<M::RestrictFieldInfo>("hacked", &O::Hacked));
+    rows.push_back(Handled<M::SystemShutDownInfo>("systemShutdown", &O::SystemShutdown));
     return rows;
 }
 
@@ -39,8 +52,10 @@ void Observer_Socket_Notification::StartObserve(const Varnholt::Model::MyInfoDat
     QeGameManager& game = QeGameManager::Instance();
     if (!game.IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame))
         EventLogger::Instance().LogBattleStart(QePlayerInfo::Instance().p_PlayMode, true);
-    else if (Ingame::inst != nullptr)
-        EventLogger::Instance().LogBattleStart(Ingame::inst->game().p_PlayMode(), true);
+    else if (Spectator::inst != nullptr)
+        EventLogger::Instance().LogBattleStart(Spectator::inst->p_PlayMode(), true);
+
+    Spectator::Update(*data, false);
 
     QeUIManager& ui = QeUIManager::Instance();
     if (game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
@@ -69,3 +84,56 @@ void Observer_Socket_Notification::StartObserve(const Varnholt::Model::MyInfoDat
     QeTutorialManager::isTutorial = false;
     game.ChangeScene(QeE_GAMESCENE_TYPE::Observer);
 }
+
+void Observer_Socket_Notification::ReadyGame()
+{
+    // "readyGame" may come before the observer scene loads: the log process is made here then.
+    SpectatorLogProcess::Instance()->ReadyGame();
+}
+
+void Observer_Socket_Notification::UserChat(const Varnholt::Model::ChatModel* received)
+{
+    if (received == nullptr)
+        return;
+    // The observer's screens show no chat: only the waiting room of the lobby does.
+    if (!QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
+        return;
+    QeUIManager& ui = QeUIManager::Instance();
+    if (ui.p_curUIScene() != QeE_UI_SCENE::L_GameWaiting)
+        return;
+    Varnholt::Model::ChatModel chat = *received;
+    if (SwearWordManager* filter = SwearWordManager::Existing())
+        chat.message = filter->CheckAndReplaceChat(chat.message);
+    if (QeUIL_GameWaiting* room = ui.p_gameWaitingUI<QeUIL_GameWaiting>())
+        room->UpdateChat(chat.userNick, chat.message);
+}
+
+void Observer_Socket_Notification::UserLeft(const Varnholt::Model::ChangeCharacter* result)
+{
+    if (result == nullptr || !result->character)
+    {
+        QeLogger::LogError("[Ingame_Socket.Notification.UserLeft] result is null");
+        return;
+    }
+    if (!QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
+        return;
+    if (QeUIL_GameWaiting* room = QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>())
+    {
+        if (QeUIL_GameWaitingPart_Team* teams = room->p_teamPart())
+            teams->CoveringJoinUserList();
+        room->DeleteLastLeftUser(*result->character);
+    }
+}
+
+void Observer_Socket_Notification::Exception(const Varnholt::Model::ExceptionResult* result)
+{
+    Ingame_Socket_Notification::Exception(result);
+}
+
+// The watched players' deaths, hacks and the server's shutdown notice reach the observer through
+// the action log, not here.
+void Observer_Socket_Notification::Dead(const Varnholt::Model::DeathInfoClass*) {}
+
+void Observer_Socket_Notification::Hacked(const Varnholt::Model::RestrictFieldInfo*) {}
+
+void Observer_Socket_Notification::SystemShutdown(const Varnholt::Model::SystemShutDownInfo*) {}

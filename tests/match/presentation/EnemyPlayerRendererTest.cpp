@@ -1,14 +1,14 @@
-#include "../../observer/WatchedViewFixture.h"
-
-#include "match/presentation/EnemyPlayerActionUI.h"
 #include "match/presentation/EnemyPlayerRenderer.h"
+
+#include "../../observer/WatchedViewFixture.h"
+#include "match/presentation/EnemyPlayerActionUI.h"
 #include "observer/ObserverTrigger.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Varnholt::Observer::Enum::Trigger;
+using Varnholt::Spectator::Enum::Trigger;
 
 class EnemyPlayerRendererTest : public engine::EngineFixture
 {
@@ -26,14 +26,14 @@ protected:
 
 TEST_F(EnemyPlayerRendererTest, ATargetCounterSetsOnlyMeOtherTriggersAsTheBase)
 {
-    view->animator->SetBool("unknown", true);
+    view->animator->SetBool("anyone", true);
     view->SetTrigger(Trigger::TARGET_COUNTER);
     EXPECT_TRUE(view->animator->GetBool("me"));
-    for (const char* name : {"target_counter", "enemy_counter", "unknown"})
+    for (const char* name : {"me_rigged", "enemy", "enemy_rigged", "anyone"})
         EXPECT_FALSE(view->animator->GetBool(name)) << name;
     view->SetTrigger(Trigger::ENEMY_COUNTER);
     EXPECT_FALSE(view->animator->GetBool("me"));
-    EXPECT_TRUE(view->animator->GetBool("enemy_counter"));
+    EXPECT_TRUE(view->animator->GetBool("enemy"));
 }
 
 TEST_F(EnemyPlayerRendererTest, AFlatPicturePlaysTheNamedStateAndCallsBackAtItsEnd)

@@ -1,4 +1,7 @@
 #include "MatchActionFixture.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/InputState.h"
+#include "engine/platform/Services.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "match/hud/CastingUI.h"
@@ -8,13 +11,11 @@
 #include "match/hud/Ingame_MainCollider.h"
 #include "match/hud/Ingame_Rest.h"
 #include "match/hud/PanelAllTeamPlayers.h"
+#include "match/hud/PanelHacking.h"
+#include "match/hud/PanelObjects.h"
 #include "match/hud/PanelSelectTeamAlert.h"
 #include "match/hud/TeamAlertRig.h"
 #include "match/hud/TeamAlertWheel.h"
-#include "engine/camera/Camera.h"
-#include "engine/platform/InputState.h"
-#include "engine/platform/Services.h"
-#include "match/hud/PanelHacking.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/items/Ingame_RememberBox.h"
 #include "match/items/Ingame_TreeNavigator.h"
@@ -25,9 +26,8 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
-#include "observer/ObserverUIManager.h"
+#include "observer/SpectatorUIManager.h"
 #include "support/SoundRig.h"
-#include "match/hud/PanelObjects.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -522,7 +522,8 @@ TEST_F(IngameSocketActionsTest, TheWheelSendsTheQuarterThePointerIsReleasedInAnd
     const auto input = engine::Services::Input();
     auto dragTo = [&](float dx, float dy)
     {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(toggle->Position() + engine::Vector3(dx, dy, 0.0f));
+        const engine::Vector3 screen =
+            camera->WorldToScreenPoint(toggle->Position() + engine::Vector3(dx, dy, 0.0f));
         input->MoveMouse({screen.x, screen.y});
         Step();
     };
@@ -560,7 +561,8 @@ TEST_F(IngameSocketActionsTest, TheWheelSendsTheQuarterThePointerIsReleasedInAnd
     EXPECT_FALSE(wheel->Find("SelectedCancel")->ActiveSelf());
     int lit = 0;
     for (engine::SceneObject* item : wheel->Children())
-        if (const auto* entry = item->GetComponent<SelectTeamAlertEntry>(); entry != nullptr && entry->IsSelected())
+        if (const auto* entry = item->GetComponent<SelectTeamAlertEntry>();
+            entry != nullptr && entry->IsSelected())
         {
             ++lit;
             EXPECT_EQ(entry->alertType, M::TeamAlertType::Help);
@@ -677,7 +679,7 @@ protected:
 
 TEST_F(ActionsInTheObserverScene, TheObserverScreenShowsTheLoadingPanel)
 {
-    auto* observerUi = AddPanel<ObserverUIManager>(hud);
+    auto* observerUi = AddPanel<SpectatorUIManager>(hud);
     auto* matchUi = AddPanel<IngameUIManager>(hud);
     Scenario({{"checkNoMove", {{"delayMs", 50}, {"result", json::object()}}}});
     facade->SendCheckNoMove(nullptr);

@@ -23,7 +23,8 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/IApiErrorPresenter.h"
-#include "observer/ObserverRoot.h"
+#include "observer/session/Spectator.h"
+#include "observer/session/SpectatorContext.h"
 #include "services/QeGameManager.h"
 #include "startup/steps/StartComponents.h"
 #include "support/ApiOnTestServer.h"
@@ -94,7 +95,7 @@ protected:
     {
         IngameWatchdogSettings::probePage = savedProbe;
         Ingame::inst.reset();
-        ObserverRoot::Destroy();
+        Spectator::Destroy();
         IApiErrorPresenter::Install(nullptr);
         QeTutorialManager::ResetForTests();
         PopupFixture::TearDown();
@@ -482,9 +483,8 @@ TEST_F(RejoinFlow, ARejoinReplyMovesThePlayerByWhereTheyAre)
         EXPECT_EQ(QeTutorialManager::Instance().p_tutorialStep(), 4);
         if (c.observer)
         {
-            ASSERT_NE(ObserverRoot::inst, nullptr);
-            EXPECT_TRUE(ObserverRoot::inst->p_fromTitle());
-            EXPECT_TRUE(ObserverRoot::inst->p_data().GetChatRestricted());
+            ASSERT_NE(Spectator::inst, nullptr);
+            EXPECT_TRUE(Spectator::inst->FromTitle());
             EXPECT_EQ(Ingame::inst == nullptr, !c.withRoot);
         }
         else
@@ -512,7 +512,7 @@ TEST_F(RejoinFlow, ARejoinReplyMovesThePlayerByWhereTheyAre)
             EXPECT_NE(dynamic_cast<Observer_Socket_Notification*>(facade->p_notification()), nullptr);
         }
         Ingame::inst.reset();
-        ObserverRoot::Destroy();
+        Spectator::Destroy();
         if (engine::SceneObject* old = socketObject.Get())
             engine::DestroyImmediate(old);
     }
@@ -746,8 +746,9 @@ TEST_F(RejoinFlow, ASurrenderPlaysTheDefeatAndEndsTheMatchWithOrWithoutTheEffect
         ASSERT_TRUE(
             WaitFor([&] { return QeGameManager::Instance().p_modeStatus() == QeE_GAME_MODE::PLAYEND; }));
         // The defeat asks for every player's final status for its result screen.
-        const std::vector<std::string> expected =
-            withEffect ? std::vector<std::string>{"gameExit", "playerStatus"} : std::vector<std::string>{"gameExit"};
+        const std::vector<std::string> expected = withEffect
+                                                      ? std::vector<std::string>{"gameExit", "playerStatus"}
+                                                      : std::vector<std::string>{"gameExit"};
         EXPECT_EQ(Methods(), expected);
         EXPECT_FALSE(facade->IsStartedFromLobby());
         if (defeat != nullptr)

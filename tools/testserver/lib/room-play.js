@@ -35,7 +35,8 @@
 //        full, the sender does not own it, or it is a team private room
 //   startRoom {roomKey}   the owner's (or observing host's): "exitBan" to everyone, then
 //        "startGame" (the player's start data) to each player and "startObserve" to the observing
-//        host; 4031 when the sender does not own the room, fewer than 2 play, or a team private
+//        host, whose connection then plays the match's log (lib/observer-play.js, which also
+//        lists the controls POST and GET /__control/match/observer); 4031 when the sender does not own the room, fewer than 2 play, or a team private
 //        room is not 3 against 3. From then on each connection plays the room's match template
 //        (scenarios/room-match.json) for its player
 //   userBan {banUserNick}   the owner's, in a room that allows kicks (modes 10, 12, 41): the
@@ -75,6 +76,7 @@ const path = require('path');
 const { sendJson, readJson } = require('./http-io');
 const { seatOwners, seatOptions } = require('./seat-entry');
 const { personalise } = require('./queued-match');
+const { observerPlay } = require('./observer-play');
 
 const NO_ROOM = 4021;
 const ROOM_FULL = 4029;
@@ -109,6 +111,8 @@ const clampedNumber = (value, fallback) => (typeof value === 'number' && Number.
 
 function roomPlay(context, { push }) {
   let config = null;
+  // The observing host's watch of a started room (lib/observer-play.js).
+  const watching = observerPlay(context, { push: (c, note) => push(c, note), later: (ms, job) => later(ms, job) });
   let rooms = new Map(); // roomKey -> room
   const picks = new Map(); // a team room's match key -> {roomKey, players: userNum -> {c, ready}}
   let timers = new Set();
@@ -133,6 +137,7 @@ function roomPlay(context, { push }) {
     timers = new Set();
     for (const room of rooms.values()) for (const m of room.members) if (m.c) m.c.room = undefined;
     rooms = new Map();
+    watching.reset();
     invites = [];
     nextRoom = 1;
     nextGuest = 1;
@@ -420,7 +425,9 @@ function roomPlay(context, { push }) {
       if (rooms.get(room.roomKey) !== room) return;
       for (const m of room.members) if (m.c && m.c.open) startPlayer(room, m);
       if (room.observer && room.observer.c && room.observer.c.open) {
-        push(room.observer.c, { method: 'startObserve', param: observerStart(room) });
+        const data = observerStart(room);
+        push(room.observer.c, { method: 'startObserve', param: data });
+        watching.start(room, data);
       }
     });
     return { result: {} };
@@ -581,6 +588,8 @@ function roomPlay(context, { push }) {
     const picked = pickAnswer(c, envelope, scripted, param);
     if (picked !== undefined || c.pick !== undefined) return picked;
     if (config === null) return undefined;
+    const watched = watching.answer(c, envelope);
+    if (watched !== undefined) return watched;
     switch (envelope.method) {
       case 'createRoom':
         // Rooms of the room modes only: a scenario's room (another mode) is left to its script.
@@ -672,6 +681,7 @@ function roomPlay(context, { push }) {
   return {
     configure, answer, closed, describe, invite, control, addScripted, say, breakUp, sendAll, leftNote, removeMember,
     isActive: () => config !== null,
+    observer: watching,
   };
 }
 
@@ -748,6 +758,13 @@ function install(context) {
     play.sendAll(room, play.leftNote(m));
     return sendJson(res, 200, {});
   });
+
+  // The observing host's watch (lib/observer-play.js describes the fields).
+  context.addControl('POST', 'match/observer', (req, res, body) => {
+    const { status, body: reply } = play.observer.control(readJson(body), play);
+    sendJson(res, status, reply);
+  });
+  context.addControl('GET', 'match/observer', (req, res) => sendJson(res, 200, play.observer.describe()));
 
   context.addControl('POST', 'match/rooms/dead', (req, res, body) => {
     const definition = readJson(body);

@@ -2,10 +2,9 @@
 // shows, the two views, players who left, the observer's list and the add-friend request against
 // the test server.
 #include "../../hud/MatchTemplateFixture.h"
-#include "data/lookups/FieldCharacterLookups.h"
-
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/WidgetTweens.h"
@@ -27,8 +26,8 @@
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
-#include "observer/ObserverRoot.h"
 #include "observer/PlayerInformation.h"
+#include "observer/session/Spectator.h"
 #include "support/ApiOnTestServer.h"
 #include "support/BoxRecorder.h"
 #include "support/Pump.h"
@@ -54,7 +53,8 @@ constexpr int32_t kSword = 1001;
 constexpr int32_t kHelmet = 3001;
 constexpr int64_t kMe = 501;
 
-M::FieldCharacterStatus Entry(const std::string& nickname, int32_t rank, int32_t team = 0, int64_t userNum = 0)
+M::FieldCharacterStatus Entry(const std::string& nickname, int32_t rank, int32_t team = 0,
+                              int64_t userNum = 0)
 {
     M::FieldCharacterStatus entry;
     entry.userNickname = nickname;
@@ -96,7 +96,7 @@ protected:
     void TearDown() override
     {
         LocalizationDB::ResetForTests();
-        ObserverRoot::Destroy();
+        Spectator::Destroy();
         QePlayerInfo::ResetInstanceForTests();
         GameDB::Clear();
         MatchTemplateFixture::TearDown();
@@ -105,7 +105,8 @@ protected:
     static void InstallItems()
     {
         ItemDB::Model items;
-        for (const auto& [code, type] : {std::pair{kSword, ItemType::WEAPON}, {kHelmet, ItemType::HEAD_PROTECTOR}})
+        for (const auto& [code, type] :
+             {std::pair{kSword, ItemType::WEAPON}, {kHelmet, ItemType::HEAD_PROTECTOR}})
         {
             ItemData item;
             item.code = code;
@@ -182,7 +183,9 @@ TEST_F(ResultPlayersTest, SoloListsAreInRankOrderUpToTenRows)
     for (int32_t rank : {12, 3, 1, 7, 2, 11, 5, 4, 10, 6, 9, 8})
         twelve.push_back(Entry("P" + std::to_string(rank), rank));
     const Case cases[] = {
-        {"twelve entries fill ten rows", twelve, {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10"}},
+        {"twelve entries fill ten rows",
+         twelve,
+         {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10"}},
         {"three entries hide rows 4 to 10", {Entry("C", 3), Entry("A", 1), Entry("B", 2)}, {"A", "B", "C"}},
         {"equal ranks keep the server's order",
          {Entry("Late", 2), Entry("Tie1", 1), Entry("Tie2", 1), Entry("Tie3", 1)},
@@ -203,8 +206,9 @@ TEST_F(ResultPlayersTest, TeamListsPutTheWinnersOrTheOwnTeamFirstAndKeepTiesInOr
     StartMatch(PlayMode::TEAM);
     Ingame_Result_Players* list = MakeList();
     ASSERT_NE(list, nullptr);
-    const std::vector<M::FieldCharacterStatus> statuses = {
-        Entry("Red1", 4, 1), Entry("Blue1", 1, 2), Entry("Red2", 2, 1), Entry("Blue2", 3, 2), Entry("Red3", 5, 1)};
+    const std::vector<M::FieldCharacterStatus> statuses = {Entry("Red1", 4, 1), Entry("Blue1", 1, 2),
+                                                           Entry("Red2", 2, 1), Entry("Blue2", 3, 2),
+                                                           Entry("Red3", 5, 1)};
     struct Case
     {
         const char* name;
@@ -291,7 +295,8 @@ TEST_F(ResultPlayersTest, SoloRowsShowRankDeadReasonCountsAndDamage)
         {
             EXPECT_EQ(row.lose.Get()->GradientBottom(), *c.loseGradient);
         }
-        EXPECT_EQ(row.myTeamMark.Get()->GetColor(), PlayerListItem::GRAY_COLOR) << "no team outside team modes";
+        EXPECT_EQ(row.myTeamMark.Get()->GetColor(), PlayerListItem::GRAY_COLOR)
+            << "no team outside team modes";
         EXPECT_FALSE(row.addButton.Get()->Owner()->ActiveSelf()) << "no add-friend outside team modes";
         EXPECT_EQ(Text(row.deadCount), "");
         EXPECT_EQ(Text(row.assistCount), "");
@@ -454,7 +459,8 @@ TEST_F(ResultPlayersTest, EquipmentSlotsShowTheItemsAndTheirTooltips)
     ASSERT_NE(tooltip->tween.Get(), nullptr);
     EXPECT_TRUE(tooltip->tween.Get()->Enabled());
     tooltip->Show(&items.Find(kSword), 0);
-    EXPECT_EQ(tooltip->itemDesc.Get()->Text(), "공격력 +" + std::to_string(items.Find(kSword).GetActivePoint()));
+    EXPECT_EQ(tooltip->itemDesc.Get()->Text(),
+              "공격력 +" + std::to_string(items.Find(kSword).GetActivePoint()));
 }
 
 TEST_F(ResultPlayersTest, TheToggleSwitchesEveryRowBetweenTheResultAndTheEquipmentView)
@@ -463,7 +469,8 @@ TEST_F(ResultPlayersTest, TheToggleSwitchesEveryRowBetweenTheResultAndTheEquipme
     Ingame_Result_Players* list = MakeList();
     ASSERT_NE(list, nullptr);
     list->UpdatePlayerStatus({Entry("A", 1), Entry("B", 2)});
-    const auto label = [&] { return root->Find("Btn_Detail/Label")->GetComponent<engine::ui::UILabel>()->Text(); };
+    const auto label = [&]
+    { return root->Find("Btn_Detail/Label")->GetComponent<engine::ui::UILabel>()->Text(); };
     const auto equipmentShown = [&](size_t i)
     {
         ResultPlayerItem& row = Row(*list, i);
@@ -514,15 +521,15 @@ TEST_F(ResultPlayersTest, TheObserversListGoesByRankAndLeavesOutTheSignedInUser)
 {
     M::MyInfoData watched;
     watched.mode = static_cast<int32_t>(PlayMode::TEAM);
-    ObserverRoot::Init();
-    ObserverRoot::inst->Update(watched, false);
+    Spectator::Update(watched, false);
     auto viewer = std::make_shared<M::User>();
     viewer->userNum = 777;
     QePlayerInfo::Instance().UpdateUserData(viewer);
     Ingame_Result_Players* list = MakeList();
     ASSERT_NE(list, nullptr);
 
-    list->UpdatePlayerStatusObserver({Entry("Blue", 2, 2, 601), Entry("Viewer", 3, 1, 777), Entry("Red", 1, 1, 502)});
+    list->UpdatePlayerStatusObserver(
+        {Entry("Blue", 2, 2, 601), Entry("Viewer", 3, 1, 777), Entry("Red", 1, 1, 502)});
     EXPECT_TRUE(list->p_forObserver());
     EXPECT_EQ(ShownNames(*list), (std::vector<std::string>{"Red", "Blue", "Viewer"}));
     EXPECT_TRUE(Row(*list, 0).addButton.Get()->Owner()->ActiveSelf());
@@ -558,7 +565,8 @@ TEST_F(ResultPlayersTest, TheBaseRowFillsFromTheMatchAndTheObserverRecords)
         Color picture;
         Color back;
     };
-    for (const Case& c : {Case{true, deadText, deadText, deadBack}, Case{false, normal, Color::White(), normal}})
+    for (const Case& c :
+         {Case{true, deadText, deadText, deadBack}, Case{false, normal, Color::White(), normal}})
     {
         SCOPED_TRACE(c.dead);
         enemy.Dead = c.dead;
@@ -703,11 +711,13 @@ TEST_F(ResultAddFriendTest, EachAnswerCodeShowsItsMessageAndOnlySuccessDisablesT
             EXPECT_EQ(box.message, LocalizationDB::StringFormat(*c.message));
         }
         EXPECT_NE(box.message, *c.message) << "the text table has the message";
-        EXPECT_EQ(box.title, c.title ? std::optional<std::string>(LocalizationDB::StringFormat(*c.title)) : std::nullopt);
+        EXPECT_EQ(box.title, c.title ? std::optional<std::string>(LocalizationDB::StringFormat(*c.title))
+                                     : std::nullopt);
         EXPECT_EQ(box.kind, c.kind);
         if (c.code == 10155)
         {
-            EXPECT_NE(box.message.find(row.GetNickName()), std::string::npos) << "formatted with the nickname";
+            EXPECT_NE(box.message.find(row.GetNickName()), std::string::npos)
+                << "formatted with the nickname";
         }
     }
 
@@ -718,7 +728,8 @@ TEST_F(ResultAddFriendTest, EachAnswerCodeShowsItsMessageAndOnlySuccessDisablesT
     for (size_t i = 0; i < reordered.size(); ++i)
     {
         ResultPlayerItem& row = Row(*list, i);
-        EXPECT_EQ(row.addButton.Get()->isColliderEnabled(), row.GetNickName() != "Friend0") << row.GetNickName();
+        EXPECT_EQ(row.addButton.Get()->isColliderEnabled(), row.GetNickName() != "Friend0")
+            << row.GetNickName();
     }
 
     const nlohmann::json requests = server->Control("GET", "game/friend").at("requests");

@@ -1,0 +1,61 @@
+#include "observer/ObserverComponents.h"
+
+#include "engine/runtime/ComponentFactory.h"
+#include "engine/runtime/SceneObject.h"
+#include "observer/Observer_EndEffect.h"
+#include "observer/SpectatorUIManager.h"
+#include "observer/Spectator_Background.h"
+#include "observer/screens/QeObserverSceneObject.h"
+#include "observer/screens/SpectateCommonUI.h"
+#include "observer/screens/SpectateLogPanel.h"
+#include "observer/screens/SpectatorDefaultPanel.h"
+#include "observer/screens/SpectatorDetailPanel.h"
+#include "observer/screens/SpectatorFieldEffect.h"
+#include "observer/screens/SpectatorPlayerLists.h"
+#include "observer/screens/Spectator_Minimap.h"
+
+namespace
+{
+template <class T> void RegisterOnce(const char* name)
+{
+    if (!engine::ComponentFactory::Contains(name))
+        (void)engine::ComponentFactory::Register<T>(name);
+}
+} // namespace
+
+void RegisterObserverComponents()
+{
+    RegisterOnce<QeObserverSceneObject>("QeObserverSceneObject");
+    RegisterOnce<SpectatorUIManager>("SpectatorUIManager");
+    RegisterOnce<Spectator_Background>("Spectator_Background");
+    RegisterOnce<SpectatorBackgroundAnimation>("SpectatorBackgroundAnimation");
+    RegisterOnce<SpectateCommonUI>("SpectateCommonUI");
+    RegisterOnce<AllPlayerUI>("AllPlayerUI");
+    RegisterOnce<PlayerIcon>("PlayerIcon");
+    RegisterOnce<RestrictionTimeLabel>("RestrictionTimeLabel");
+    RegisterOnce<SpectatorDefaultPanel>("SpectatorDefaultPanel");
+    RegisterOnce<Spectator_Minimap>("Spectator_Minimap");
+    RegisterOnce<SpectateMapZone>("SpectateMapZone");
+    RegisterOnce<MiniMapIconZone>("MiniMapIconZone");
+    RegisterOnce<PlayerMapMark>("PlayerMapMark");
+    RegisterOnce<PlayerDeadEffect>("PlayerDeadEffect");
+    RegisterOnce<MapFieldObject>("MapFieldObject");
+    RegisterOnce<MapFieldSound>("MapFieldSound");
+    RegisterOnce<MapFieldStatusEffect>("MapFieldStatusEffect");
+    RegisterOnce<MobFieldObject>("MobFieldObject");
+    RegisterOnce<SpectateLogPanel>("SpectateLogPanel");
+    RegisterOnce<SpectateLiveLogItem>("SpectateLiveLogItem");
+    RegisterOnce<SpectateLogMessageTable>("SpectateLogMessageTable");
+    RegisterOnce<SpectateLogImageGrid>("SpectateLogImageGrid");
+    RegisterOnce<SpectatorDetailPanel>("SpectatorDetailPanel");
+    RegisterOnce<SpectateDetailCenterUI>("SpectateDetailCenterUI");
+    RegisterOnce<SpectatorFieldEffect>("SpectatorFieldEffect");
+    RegisterOnce<Spectator_PlayerUI>("Spectator_PlayerUI");
+    RegisterOnce<Observer_EndEffect>("Observer_EndEffect");
+    RegisterOnce<Observer_Result>("Observer_Result");
+}
+
+void BuildObserverScene()
+{
+    engine::SceneObject::Create("QeObserverSceneObject")->AddComponent<QeObserverSceneObject>();
+}

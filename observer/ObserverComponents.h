@@ -1,0 +1,9 @@
+#pragma once
+
+// Registers the observer scene's component kinds with the component factory (again after a
+// reset changes nothing).
+void RegisterObserverComponents();
+
+// The Observer scene's entry: under its root the scene's script, which builds the observer's
+// screen when the scene starts.
+void BuildObserverScene();
