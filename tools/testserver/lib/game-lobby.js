@@ -10,8 +10,9 @@
 //                                             tournamentStartDtm
 //   GET  /characters/{class}/skins           the same, only the skins whose "cls" is {class}
 //   PUT  /characters/activeSkin/{type}       no body (a body answers cod 400); makes the character
-//                                             of the skin's class (its first two digits) active:
-//                                             {activeCharacterNum}; an unknown class: cod 9300
+//                                             of the skin's class (its first two digits) active,
+//                                             in that skin ("ast"): {activeCharacterNum}; an
+//                                             unknown class: cod 9300
 //   GET  /characters/activeCharacter         {newRequestArrived, activeCharacter, tournamentStartDtm}
 //   GET  /characters/banList                 {characterBanList, gameStatusBanList}: the state's
 //                                             lists as given (a ban by its short keys: a character
@@ -508,6 +509,7 @@ function install(context) {
       if (body.length !== 0) throw new Refusal(400, 'activeSkin takes no body');
       const character = characterOf(Number(String(type).padStart(4, '0').slice(0, 2)));
       state.activeCharacterNum = character.cnm;
+      character.ast = Number(type);
       recorded.activeSkin = Number(type);
       return { activeCharacterNum: character.cnm };
     }],
