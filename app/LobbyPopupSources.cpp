@@ -2,12 +2,14 @@
 
 #include "core/QeLogger.h"
 #include "lobby/characters/QeSkinCollectionManager.h"
+#include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/event/QeUIL_EventPopup.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "model/state/QePlayerInfo.h"
 #include "observer/QeBroadcastManager.h"
+#include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIPopupManager.h"
 
 #include <memory>
@@ -16,9 +18,9 @@ namespace
 {
 
 // The lobby shell's answers from the managers that own them (quests, skin collections,
-// broadcasting, the match session), and its popups: every popup kind whose template the game has
-// opens through the popup manager, as the popup class the template carries; a kind without a
-// template answers false, so that the caller goes on without it.
+// broadcasting, the match session, the character detail screen), and its popups: every popup kind whose
+// template the game has opens through the popup manager, as the popup class the template carries; a kind
+// without a template answers false, so that the caller goes on without it.
 class LobbyPopupSources final : public ILobbyShellSources
 {
 public:
@@ -54,6 +56,16 @@ public:
     }
 
     void CreateOwnBroadcastRoom() override { QeBroadcastManager::Instance().CreateRoom(); }
+
+    // The caller has changed to the detail screen; without it (no template) nothing happens.
+    void SelectCharacter(int32_t characterClass, bool updateEnterCharacter, bool isPlayVoice) override
+    {
+        if (QeUIL_CharacterDetail* detail = QeUIManager::Instance().p_characterDetailUI())
+            detail->SelectCharacter(characterClass, updateEnterCharacter, isPlayVoice);
+        else
+            QeLogger::LogError("[LobbyPopupSources] no character detail screen to select class {0}",
+                               characterClass);
+    }
 
     bool HasMatchEndedThisRun() const override
     {

@@ -68,7 +68,7 @@ ATLASES = {
         # buff and goods icons, mail icons, grades
         "Common_Battle_Icon_A", "Common_Battle_Icon_B", "Common_Battle_Icon_C", "Common_Battle_Icon_D",
         "Common_Battle_Icon_E", "Common_Battle_Icon_F", "Common_Battle_Icon_S", "Common_Battle_Icon_plus",
-        "Common_Icon_ArsBe", "Common_Icon_Credit", "Common_Icon_ExperienceSkin",
+        "Common_Icon_Ampoule", "Common_Icon_ArsBe", "Common_Icon_Credit", "Common_Icon_ExperienceSkin",
         "Common_Icon_Experimental_memory", "Common_Icon_ExpertRSupport", "Common_Icon_Gem", "Common_Icon_Gold",
         "Common_Icon_GorrinPoint", "Common_Icon_Ipass", "Common_Icon_Mileage", "Common_Icon_RSupport",
         "Common_Icon_play", "Common_Mail_Icon_01", "Common_VoteToken",
@@ -88,7 +88,8 @@ ATLASES = {
     "PotentialIcons": ("content/lobby/UI/PotentialIcons.atlas", True, []),
     "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, PERK_ICONS),
     "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document", "Common_Mail_Icon_01"]),
-    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS),
+    # The revival's confirmation shows its syringe on the shop's atlas.
+    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS + ["Common_Icon_ArsBe"]),
     # The researcher titles' label pictures, one per text language (TITLES below).
     "Common_2": ("content/lobby/UI/Common_2.atlas", True, []),
     # The start scene's popups take this atlas for their shade, frame and close button

@@ -56,6 +56,11 @@ struct OfflineType
 VH_JSON_RECORD(OfflineType, (code, "c"), (type, "t"), (texture, "tex"))
 VH_JSON_RECORD_EXTERN(OfflineType)
 
+// A kind of server promotion: the server names it, the client neither fills nor reads it.
+struct ServerPromotionType
+{
+};
+
 // The draws whose schedule the product table answers; a draw belongs to a member when its `type`
 // text is the member's name.
 VH_ENUM(QeE_ROULETTE_TYPE, int32_t, GORRINPOINT_ROULETTE = 0, SEASON_ROULETTE = 1, ILVENNE_ROULETTE = 2)

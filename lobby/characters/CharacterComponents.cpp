@@ -3,11 +3,21 @@
 #include "engine/model2d/ModelRuntimes.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/characters/MatchingAnimaton.h"
+#include "lobby/characters/QeUIL_Character.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Item.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Recover_Ani_Popup.h"
+#include "lobby/characters/QeUIL_CharacterDetail_SkillTooltip.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Stat.h"
+#include "lobby/characters/QeUIL_CharacterParts.h"
+#include "lobby/characters/QeUIL_Character_Item.h"
 #include "lobby/characters/QeUIL_DeadMark.h"
 #include "lobby/characters/QeUIL_Share.h"
 #include "lobby/characters/SkinRenderer.h"
+#include "lobby/shop/QeUIL_Purchase_Popup.h"
+#include "lobby/shop/StarterPackItem.h"
+#include "ui/screens/QeUIManager.h"
 
 namespace
 {
@@ -25,7 +35,28 @@ void RegisterCharacterComponents()
     RegisterOnce<ShaderLinker>("ShaderLinker");
     RegisterOnce<QeUIL_CharacterDetail>("QeUIL_CharacterDetail");
     RegisterOnce<QeUIL_CharacterDetail_Skin>("QeUIL_CharacterDetail_Skin");
+    RegisterOnce<QeUIL_CharacterDetail_Item>("QeUIL_CharacterDetail_Item");
+    RegisterOnce<QeUIL_CharacterDetail_Stat>("QeUIL_CharacterDetail_Stat");
+    RegisterOnce<QeUIL_CharacterDetail_SkillTooltip>("QeUIL_CharacterDetail_SkillTooltip");
+    RegisterOnce<QeUIL_CharacterDetail_SkillTooltip_StatusEffectItem>(
+        "QeUIL_CharacterDetail_SkillTooltip_StatusEffectItem");
+    RegisterOnce<QeUIL_CharacterDetail_Recover_Ani_Popup>("QeUIL_CharacterDetail_Recover_Ani_Popup");
+    RegisterOnce<QeUIL_Character>("QeUIL_Character");
+    RegisterOnce<QeUIL_Character_Item>("QeUIL_Character_Item");
+    RegisterOnce<QeUIL_CharacterPart_All>("QeUIL_CharacterPart_All");
+    RegisterOnce<QeUIL_CharacterPart_Punch>("QeUIL_CharacterPart_Punch");
+    RegisterOnce<QeUIL_CharacterPart_Blunt>("QeUIL_CharacterPart_Blunt");
+    RegisterOnce<QeUIL_CharacterPart_Blade>("QeUIL_CharacterPart_Blade");
+    RegisterOnce<QeUIL_CharacterPart_Stab>("QeUIL_CharacterPart_Stab");
+    RegisterOnce<QeUIL_CharacterPart_Throw>("QeUIL_CharacterPart_Throw");
+    RegisterOnce<QeUIL_CharacterPart_Gun>("QeUIL_CharacterPart_Gun");
+    RegisterOnce<QeUIL_CharacterPart_Bow>("QeUIL_CharacterPart_Bow");
     RegisterOnce<QeUIL_Share>("QeUIL_Share");
     RegisterOnce<QeUIL_DeadMark>("QeUIL_DeadMark");
     RegisterOnce<MatchingAnimaton>("MatchingAnimaton");
+    RegisterOnce<QeUIL_Purchase_Popup>("QeUIL_Purchase_Popup");
+    RegisterOnce<StarterPackItem>("StarterPackItem");
+    QeUIManager& ui = QeUIManager::Instance();
+    ui.RegisterSceneUI<QeUIL_Character>(QeE_UI_SCENE::L_Character, "UIL_Character");
+    ui.RegisterSceneUI<QeUIL_CharacterDetail>(QeE_UI_SCENE::L_Character_Detail, "UIL_CharacterDetail");
 }

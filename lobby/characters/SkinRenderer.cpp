@@ -5,16 +5,22 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/MonsterDB.h"
-#include "engine/anim/Tween.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
 #include "engine/anim/WidgetTweens.h"
 #include "engine/model2d/ModelRuntimes.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/PropertyReader.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UITexture.h"
+#include "match/Ingame.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
+#include "match/state/StatusEffectContext.h"
 #include "resources/QeResourceManager.h"
+#include "ui/kit/ButtonProperty.h"
 
 #include <charconv>
 #include <cmath>
@@ -107,6 +113,85 @@ void SkinRenderer::Awake()
 
     if (engine::Animator* overlayAnimation = overlayAnimator.Get())
         overlayAnimation->SetEnabled(enabledOverlayAnimation);
+
+    // A renderer of the player's own character during a match follows its transformations.
+    if (Ingame::inst != nullptr && !IsIngameSkinRenderer() && enabledOverlayTexture)
+    {
+        IngameEventManager& bus = Ingame::inst->eventManager();
+        const engine::Ref<SkinRenderer> self(this);
+        _busSubscriptions.push_back(bus.OnStatusEffectTransform.Subscribe(
+            [self](StatusEffectContext* ctx)
+            {
+                if (SkinRenderer* renderer = self.Get())
+                    renderer->TransformSkin(ctx);
+            }));
+        _busSubscriptions.push_back(bus.OnStatusEffectDeactivated.Subscribe(
+            [self](int32_t skillCode)
+            {
+                if (SkinRenderer* renderer = self.Get())
+                    renderer->ReturnFormSkin(skillCode);
+            }));
+    }
+}
+
+void SkinRenderer::TransformSkin(StatusEffectContext* ctx)
+{
+    QeLogger::Debug("[IngameSkinRender.TransformSkin] SkillCode : " +
+                    std::to_string(ctx != nullptr ? ctx->GetSkillId() : 0));
+    if (!enabledOverlayTexture || renderType == SkinRenderType::SPINE)
+        return;
+    if (renderType == SkinRenderType::LIVE2D)
+    {
+        PlayMotion(ANIMATION_STATE_NORMAL_SPECIAL, 0.0f);
+        return;
+    }
+    if (Ingame::inst == nullptr)
+        return;
+    if (engine::Animator* overlayAnimation = overlayAnimator.Get();
+        overlayAnimation != nullptr && enabledOverlayAnimation)
+        overlayAnimation->SetEnabled(true);
+    SetSkin(Ingame::inst->player().SkinType(), false, true, true);
+    PlayOverlay(FADE_IN_TIME, 1.0f);
+}
+
+void SkinRenderer::ReturnFormSkin(int skillCode)
+{
+    if (Ingame::inst == nullptr)
+        return;
+    const StatusEffectContext* effect = Ingame::inst->player().FindStatusEffect(skillCode);
+    if (effect == nullptr || !effect->IsActiveTransform())
+        return;
+    if (renderType == SkinRenderType::SPINE)
+        return;
+    if (renderType == SkinRenderType::LIVE2D)
+    {
+        PlayMotion(ANIMATION_STATE_SPECIAL_NORMAL, 0.03f);
+        return;
+    }
+    engine::ui::UITexture* overlay = textureOverlay.Get();
+    if (overlay == nullptr || !overlay->Owner()->ActiveInHierarchy())
+        return;
+    if (engine::Animator* overlayAnimation = overlayAnimator.Get();
+        overlayAnimation != nullptr && enabledOverlayAnimation)
+    {
+        overlayAnimation->SetEnabled(false);
+        // An animated overlay has no alpha tween to wait for: the return clears it at once.
+        Clear(overlay, textureOverlayPieces, true);
+        return;
+    }
+    PlayOverlay(FADE_OUT_TIME, 1.0f);
+    if (engine::TweenAlpha* tween = overlayTween.Get())
+    {
+        const engine::Ref<SkinRenderer> self(this);
+        tween->SetOnFinished({engine::TweenFinish::Call(
+            [self]
+            {
+                if (SkinRenderer* renderer = self.Get())
+                    renderer->Clear(renderer->textureOverlay.Get(), renderer->textureOverlayPieces, true);
+            })});
+    }
+    else
+        Clear(overlay, textureOverlayPieces, true);
 }
 
 void SkinRenderer::FindPieces(engine::ui::UITexture* main,
@@ -133,6 +218,7 @@ void SkinRenderer::GiveMaterial(engine::ui::UITexture* texture) const
 
 void SkinRenderer::OnDestroy()
 {
+    _busSubscriptions.clear();
     Clear(textureSkin.Get(), textureSkinPieces, true);
     DeleteLive2D();
 }
@@ -234,7 +320,8 @@ void SkinRenderer::SetLive2DSkin(int code, bool fullTexture, bool transformMode)
         auto objectTemplate = QeResourceManager::Instance().LoadPrefab(name, QeE_PRELOAD_TYPE::Live2D);
         if (objectTemplate == nullptr || modelNode == nullptr)
         {
-            QeLogger::LogWarning("[SkinRenderer.SetLive2DSkin] no model " + name + ": the flat picture shows");
+            QeLogger::LogWarning("[SkinRenderer.SetLive2DSkin] no model " + name +
+                                 ": the flat picture shows");
             SetTextureSkin(code, fullTexture, false);
             return;
         }
@@ -382,7 +469,8 @@ void SkinRenderer::TestSetSkin()
         const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), code);
         if (error != std::errc() || end != name.data() + name.size())
         {
-            QeLogger::LogWarning("[SkinRenderer.TestSetSkin] model \"" + name + "\" is not named by a skin code");
+            QeLogger::LogWarning("[SkinRenderer.TestSetSkin] model \"" + name +
+                                 "\" is not named by a skin code");
             continue;
         }
         if (!currentSkinList.contains(code) && !RegisterModel(code, *child))
@@ -397,17 +485,57 @@ void SkinRenderer::TestSetSkin()
         SetLive2DSkin(first, true, false);
 }
 
+void SkinRenderer::PlayMotion_Touch()
+{
+    if (clickCallbackBlock || IsGrayScale())
+        return;
+    PlayMotion(ANIMATION_STATE_TOUCH, 0.03f);
+}
+
+void SkinRenderer::OnClickPlay(const ButtonProperty& property)
+{
+    if (clickCallbackBlock || IsGrayScale())
+        return;
+    PlayMotion(property.optionText, 0.03f);
+}
+
+void SkinRenderer::SetSkinForSeasonReview(int skinCode, bool isLive2D, bool transformMode, bool fullTexture)
+{
+    SetSkin(skinCode, isLive2D, transformMode, fullTexture);
+    if (engine::ui::UITexture* main = textureSkin.Get())
+        main->Owner()->SetLocalPosition(CharacterDB::GetLocalPosSeasonReview(skinCode, main->Width()));
+}
+
+namespace
+{
+
+// The state machine a motion may reach: none (silently) for a flat picture; otherwise the model's,
+// with a warning when it has none or the name is empty.
+engine::Animator* MotionTarget(SkinRenderer::SkinRenderType type, engine::Animator* motion,
+                               const std::string& name)
+{
+    if (type == SkinRenderer::SkinRenderType::TEXTURE)
+        return nullptr;
+    if (motion == nullptr)
+    {
+        QeLogger::LogWarning("Live2D Skin Animator is NULL!!");
+        return nullptr;
+    }
+    if (name.empty())
+    {
+        QeLogger::LogWarning("stateName is Null or Empty");
+        return nullptr;
+    }
+    return motion;
+}
+
+} // namespace
+
 void SkinRenderer::PlayMotion(const std::string& stateName, float blend)
 {
-    if (renderType == SkinRenderType::TEXTURE)
+    engine::Animator* motion = MotionTarget(renderType, animator.Get(), stateName);
+    if (motion == nullptr)
         return;
-    engine::Animator* motion = animator.Get();
-    if (stateName.empty() || motion == nullptr)
-    {
-        QeLogger::LogWarning("[SkinRenderer.PlayMotion] " +
-                             std::string(stateName.empty() ? "no state named" : "no animator for " + stateName));
-        return;
-    }
     // The animator's fades are measured in lengths of the state left.
     const float length = motion->StateLength(motion->CurrentState());
     if (blend <= 0.0f || length <= 0.0f)
@@ -416,9 +544,22 @@ void SkinRenderer::PlayMotion(const std::string& stateName, float blend)
         motion->CrossFade(stateName, blend / length);
 }
 
+void SkinRenderer::SetTri(const std::string& statsname)
+{
+    if (engine::Animator* motion = MotionTarget(renderType, animator.Get(), statsname))
+        motion->SetTrigger(statsname);
+}
+
+void SkinRenderer::DeadMotion(bool enabled)
+{
+    if (engine::Animator* motion = animator.Get())
+        motion->SetEnabled(!enabled);
+}
+
 void SkinRenderer::PlayOverlay(float fadeinTime, float targetAlpha)
 {
-    if (engine::Animator* overlayAnimation = overlayAnimator.Get(); overlayAnimation != nullptr && enabledOverlayAnimation)
+    if (engine::Animator* overlayAnimation = overlayAnimator.Get();
+        overlayAnimation != nullptr && enabledOverlayAnimation)
     {
         overlayAnimation->Play(kOverlayTwinkleState);
         return;
@@ -449,15 +590,57 @@ void SkinRenderer::PlayOverlay(float fadeinTime, float targetAlpha)
 
 void SkinRenderer::UpdateHealthStatus(float low_hp)
 {
-    engine::Animator* motion = animator.Get();
-    if (renderType == SkinRenderType::TEXTURE || motion == nullptr || !motion->HasParameter(kHealthStatusParameter))
+    if (renderType == SkinRenderType::TEXTURE)
         return;
-    motion->SetFloat(kHealthStatusParameter, low_hp);
+    engine::Animator* motion = animator.Get();
+    if (motion == nullptr)
+    {
+        QeLogger::LogWarning("Live2D Skin Animator is NULL!!");
+        return;
+    }
+    if (motion->HasParameter(kHealthStatusParameter))
+        motion->SetFloat(kHealthStatusParameter, low_hp);
 }
+
+bool SkinRenderer::IsGrayScale() const
+{
+    if (renderType == SkinRenderType::TEXTURE)
+    {
+        const engine::ui::UITexture* main = textureSkin.Get();
+        return main != nullptr && main->IsGrey();
+    }
+    const DeformableRenderController* controller = _live2DController.Get();
+    return controller != nullptr && controller->IsGrayScale();
+}
+
+namespace
+{
+
+// The skeletal model's materials take their grey at the end of the frame, after its runtime has
+// applied them.
+engine::Routine GreySkeleton(engine::Ref<MeshRenderer> renderer, bool isActive)
+{
+    co_await engine::WaitForEndOfFrame{};
+    MeshRenderer* mesh = renderer.Get();
+    if (mesh == nullptr)
+        co_return;
+    for (const auto& material : mesh->Materials())
+    {
+        if (material == nullptr)
+            continue;
+        if (material->HasProperty(SkinRenderer::kSpineGrayProperty) ||
+            material->ShaderHasProperty(SkinRenderer::kSpineGrayProperty))
+            material->SetFloat(SkinRenderer::kSpineGrayProperty, isActive ? 1.0f : 0.0f);
+        else
+            material->SetColor(SkinRenderer::kSpineColorProperty,
+                               isActive ? engine::Color(1, 1, 1, 0) : engine::Color(1, 1, 1, 1));
+    }
+}
+
+} // namespace
 
 void SkinRenderer::GrayScale(bool isActive)
 {
-    _grayScale = isActive;
     switch (renderType)
     {
     case SkinRenderType::TEXTURE:
@@ -470,32 +653,12 @@ void SkinRenderer::GrayScale(bool isActive)
     case SkinRenderType::LIVE2D:
         if (DeformableRenderController* controller = _live2DController.Get())
             controller->SetGrayScale(isActive);
+        DeadMotion(isActive);
         break;
     case SkinRenderType::SPINE:
-    {
-        // The skeletal runtime applies its materials one frame late; the grey waits for them.
-        engine::Ref<SkinRenderer> self(this);
-        engine::Tweens::DelayedCall(kSpineGrayDelay,
-                                    [self]
-                                    {
-                                        SkinRenderer* renderer = self.Get();
-                                        if (renderer == nullptr)
-                                            return;
-                                        if (MeshRenderer* mesh = renderer->_spineMeshRenderer.Get())
-                                            for (const auto& material : mesh->Materials())
-                                                if (material != nullptr)
-                                                    material->SetFloat(kSpineGrayProperty,
-                                                                       renderer->_grayScale ? 1.0f : 0.0f);
-                                    })
-            .SetTarget(this);
+        DeadMotion(isActive);
+        (void)StartRoutine(GreySkeleton(engine::Ref<MeshRenderer>(_spineMeshRenderer.Get()), isActive));
         break;
-    }
-    }
-    if (engine::Animator* motion = animator.Get(); motion != nullptr && renderType != SkinRenderType::TEXTURE)
-    {
-        const char* state = isActive ? kDeadState : kNormalState;
-        if (motion->HasState(state))
-            PlayMotion(state, 0.0f);
     }
 }
 

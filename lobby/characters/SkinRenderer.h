@@ -3,6 +3,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 
 #include <cstdint>
 #include <map>
@@ -40,6 +41,9 @@ class UITexture;
 // whose SortingGroup deformable models take, default the renderer's own), "overlayAnimator"
 // (optional), and the switches "enabledOverlayTexture" and "enabledOverlayAnimation".
 // Main thread only.
+class ButtonProperty;
+class StatusEffectContext;
+
 class SkinRenderer : public engine::Component
 {
 public:
@@ -81,26 +85,68 @@ public:
     void CheckLive2DCount();
     void SetSortingLayer();
 
-    // Cross-fades the shown model's animator to the state over `blend` seconds (0 jumps). A flat
-    // picture ignores it; an empty name or a model without animator is a warning and ignored.
+    // Motion and trigger names callers pass to PlayMotion and SetTri.
+    static constexpr const char* ANIMATION_STATE_IDLE = "Idle";
+    static constexpr const char* ANIMATION_STATE_TOUCH = "touch";
+    static constexpr const char* ANIMATION_STATE_REST = "E_rest";
+    static constexpr const char* ANIMATION_STATE_VICTORY = "victory";
+    static constexpr const char* ANIMATION_STATE_FAILED = "E_failed";
+    static constexpr const char* ANIMATION_STATE_SUCCESS = "E_success";
+    static constexpr const char* ANIMATION_STATE_SURPRISE = "E_surprise";
+    static constexpr const char* ANIMATION_STATE_ENEMY_ATTACK = "attack";
+    static constexpr const char* ANIMATION_STATE_MY_ATTACK = "attack";
+    static constexpr const char* ANIMATION_STATE_HIT = "damage";
+    static constexpr const char* ANIMATION_STATE_ENEMY_HIT = "enemy_damage";
+    static constexpr const char* ANIMATION_STATE_DEAD = "dead";
+    static constexpr const char* ANIMATION_STATE_EXHAUSTION = "exhaustion";
+    static constexpr const char* ANIMATION_STATE_NORMAL = "Normal";
+    static constexpr const char* ANIMATION_STATE_NORMAL_SPECIAL = "Normal_Special";
+    static constexpr const char* ANIMATION_STATE_SPECIAL_NORMAL = "Special_Normal";
+    static constexpr const char* ANIMATION_STATE_SPECIAL = "Special";
+    static constexpr const char* ANIMATION_TRIGGER_REST = "rest";
+    static constexpr const char* ANIMATION_TRIGGER_IDLE = "idle";
+
+    // Cross-fades the shown model's state machine to the state, `blend` being a fraction of the
+    // target state's length (0 jumps). A flat picture ignores it silently; without a state machine
+    // ("Live2D Skin Animator is NULL!!") or a name ("stateName is Null or Empty") it warns.
     void PlayMotion(const std::string& stateName, float blend);
+    // Sets the trigger, with PlayMotion's guards and warnings.
+    void SetTri(const std::string& statsname);
+    // The state machine off while `enabled` (the model freezes while grey), on otherwise.
+    void DeadMotion(bool enabled);
+    // The player touched the picture: the "touch" motion, unless touches are blocked
+    // (clickCallbackBlock) or the skin is grey.
+    void PlayMotion_Touch();
+    // A button whose property text names a state, with PlayMotion_Touch's guard.
+    void OnClickPlay(const ButtonProperty& property);
+    // The match bus's handlers of a renderer that shows the player's own character in a match
+    // (not the match's renderer, and with enabledOverlayTexture): the transformed form on a
+    // status effect's transformation, the return when that effect ends.
+    void TransformSkin(StatusEffectContext* ctx);
+    void ReturnFormSkin(int skillCode);
+    // SetSkin, then the flat picture placed where the season review shows the skin.
+    void SetSkinForSeasonReview(int skinCode, bool isLive2D, bool transformMode, bool fullTexture);
     // The overlay's twinkle state when the overlay animates, else the overlay picture (and its
     // pieces) fading to `targetAlpha` over `fadeinTime` seconds (at once for 0 or less).
     void PlayOverlay(float fadeinTime, float targetAlpha);
-    // The model's low-health blend: the animator float "healthStatus" (models only).
+    // The model's low-health blend: the float "healthStatus" (models only; a model without a
+    // state machine warns).
     void UpdateHealthStatus(float low_hp);
-    // Grey or in colour: the flat picture and its pieces, the deformable model's controller, or
-    // (skeletal) the model's materials after kSpineGrayDelay; the model's dead motion ("dead")
-    // plays on, its "Normal" state on off, where the animator has them.
+    // Grey or in colour, by render type: the flat picture and its pieces (the state machine left
+    // running); the deformable model's controller, then DeadMotion; for a skeletal model
+    // DeadMotion at once and, at the end of the frame, each material's "_GrayPhase" (1 or 0) or,
+    // without one, its "_Color" (white, transparent when grey).
     void GrayScale(bool isActive);
-    bool IsGrayScale() const { return _grayScale; }
+    // The flat picture's grey flag, else the deformable controller's (false without one, so a
+    // skeletal model reports false).
+    bool IsGrayScale() const;
 
     static constexpr const char* kOverlayTwinkleState = "Twinkle";
     static constexpr const char* kHealthStatusParameter = "healthStatus";
-    static constexpr const char* kDeadState = "dead";
-    static constexpr const char* kNormalState = "Normal";
-    static constexpr const char* kSpineGrayProperty = "_GrayScale";
-    static constexpr float kSpineGrayDelay = 0.1f;
+    static constexpr const char* kDeadState = ANIMATION_STATE_DEAD;
+    static constexpr const char* kNormalState = ANIMATION_STATE_NORMAL;
+    static constexpr const char* kSpineGrayProperty = "_GrayPhase";
+    static constexpr const char* kSpineColorProperty = "_Color";
 
     SkinRenderType GetSkinRenderType() const { return renderType; }
     // The node of the shown model's current controller; none for a flat picture.
@@ -142,6 +188,9 @@ protected:
     void GiveMaterial(engine::ui::UITexture* texture) const;
 
 private:
+    // The match bus's transformation events, while this renderer follows them.
+    std::vector<engine::Subscription> _busSubscriptions;
+
     struct CacheEntry
     {
         engine::Ref<engine::SceneObject> node; // the model's "AnimationCharacter"
@@ -173,7 +222,6 @@ private:
     std::string shader;
     std::map<int, CacheEntry> currentSkinList;
     int skinCode = 0;
-    bool _grayScale = false;
     engine::Ref<engine::TweenAlpha> overlayTween;
 };
 

@@ -9,9 +9,30 @@
 #include <string>
 #include <utility>
 
-std::shared_ptr<Morwick::Http::HttpRequest>
-SendApiEndpoint(ApiMethod method, std::string_view path, uint32_t secretArgs, std::string_view secretBodyKeys,
-                std::initializer_list<ApiPathArg> args, const Morwick::Http::HttpRequestData* body)
+namespace
+{
+std::string_view MethodName(ApiMethod method)
+{
+    switch (method)
+    {
+    case ApiMethod::GET:
+        return "GET";
+    case ApiMethod::POST:
+        return "POST";
+    case ApiMethod::PUT:
+        return "PUT";
+    case ApiMethod::DELETE:
+        return "DELETE";
+    }
+    return "GET";
+}
+} // namespace
+
+std::shared_ptr<Morwick::Http::HttpRequest> SendApiEndpoint(ApiMethod method, std::string_view path,
+                                                            uint32_t secretArgs,
+                                                            std::string_view secretBodyKeys, ApiRepeat repeat,
+                                                            std::initializer_list<ApiPathArg> args,
+                                                            const Morwick::Http::HttpRequestData* body)
 {
     using Morwick::Http::HttpRequestFactory;
     const Morwick::Http::HttpRequestData noBody;
@@ -19,6 +40,15 @@ SendApiEndpoint(ApiMethod method, std::string_view path, uint32_t secretArgs, st
     {
         std::string url = ApiConstants::Url(path, args);
         Morwick::Http::HttpSensitiveData sensitive = ApiEndpointSensitive(secretArgs, secretBodyKeys, args);
+        if (repeat == ApiRepeat::Spending)
+        {
+            // Opened, then sent with no retry left: the worker reads the count as it starts.
+            std::shared_ptr<Morwick::Http::HttpRequest> request =
+                HttpRequestFactory::Open(MethodName(method), std::move(url), {}, std::move(sensitive));
+            request->SetMaxRetry(0);
+            request->SendObject(body ? *body : noBody);
+            return request;
+        }
         switch (method)
         {
         case ApiMethod::GET:

@@ -120,7 +120,8 @@ public:
     static constexpr ApiEndpoint<SkinsResult> kSkins{ApiMethod::GET, "/characters/skins"};
     static constexpr ApiEndpoint<SkinsResult> kSkinsOfCharacter{ApiMethod::GET, "/characters/{0}/skins"};
     static constexpr ApiEndpoint<ActivateResult> kActivate{ApiMethod::PUT, "/characters/activeSkin/{0}"};
-    static constexpr ApiEndpoint<RecoverResult> kRecover{ApiMethod::GET, "/characters/recover/{0}"};
+    static constexpr ApiEndpoint<RecoverResult> kRecover{
+        ApiMethod::GET, "/characters/recover/{0}", 0, {}, ApiRepeat::Spending};
     static constexpr ApiEndpoint<Varnholt::Model::CharacterRecord> kSelectCharacterRecord{
         ApiMethod::GET, "/users/{0}/selectDairyCharacter/{1}"};
     static constexpr ApiEndpoint<EnhanceResult> kPurchaseExp{ApiMethod::GET,

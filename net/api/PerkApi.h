@@ -57,7 +57,8 @@ public:
 
     static constexpr ApiEndpoint<PerkResult> kGetAllList{ApiMethod::GET, "/perk/all/{0}"};
     static constexpr ApiEndpoint<PerkResult> kUpdate{ApiMethod::POST, "/perk/set/{0}"};
-    static constexpr ApiEndpoint<PerkResult> kAddNew{ApiMethod::GET, "/perk/new/{0}"};
+    static constexpr ApiEndpoint<PerkResult> kAddNew{
+        ApiMethod::GET, "/perk/new/{0}", 0, {}, ApiRepeat::Spending};
 
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> GetAllList(int64_t userNum)
     {

@@ -76,14 +76,16 @@ public:
         std::vector<Varnholt::Model::CharacterSkin> ownSkins;
         std::vector<std::string> productIds;
         std::optional<engine::json::Instant> tournamentStartDtm;
-        VH_JSON_FRIEND_RECORD(ProductAllResult, (newProduct), (promotions), (userPromotions), (purchaseHistories),
-                              (ownCharacters), (ownSkins), (productIds), (tournamentStartDtm))
+        VH_JSON_FRIEND_RECORD(ProductAllResult, (newProduct), (promotions), (userPromotions),
+                              (purchaseHistories), (ownCharacters), (ownSkins), (productIds),
+                              (tournamentStartDtm))
         VH_JSON_FRIEND_RECORD_EXTERN(ProductAllResult)
     };
 
-    static constexpr ApiEndpoint<PurchaseResult> kPurchase{ApiMethod::GET, "/products/purchase/normal/{0}"};
-    static constexpr ApiEndpoint<PurchaseResult> kPurchasePromotion{ApiMethod::POST,
-                                                                    "/products/purchase/promotion/{0}/{1}/{2}"};
+    static constexpr ApiEndpoint<PurchaseResult> kPurchase{
+        ApiMethod::GET, "/products/purchase/normal/{0}", 0, {}, ApiRepeat::Spending};
+    static constexpr ApiEndpoint<PurchaseResult> kPurchasePromotion{
+        ApiMethod::POST, "/products/purchase/promotion/{0}/{1}/{2}"};
     static constexpr ApiEndpoint<NewProductResult> kNewProducts{ApiMethod::GET, "/products/new"};
     static constexpr ApiEndpoint<PurchaseHistoryResult> kProductsHistory{ApiMethod::GET,
                                                                          "/products/purchase/history"};
@@ -102,13 +104,22 @@ public:
     {
         return kPurchasePromotion.Send({productId, promotionType, promotionId});
     }
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> newProducts() { return kNewProducts.Send(); }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> newProducts()
+    {
+        return kNewProducts.Send();
+    }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> productsHistory()
     {
         return kProductsHistory.Send();
     }
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> PromotionInfo() { return kPromotionInfo.Send(); }
-    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> ProductAll() { return kProductAll.Send(); }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> PromotionInfo()
+    {
+        return kPromotionInfo.Send();
+    }
+    [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> ProductAll()
+    {
+        return kProductAll.Send();
+    }
     // The code as one path segment, whatever it holds (the settings page strips "-" and refuses an
     // empty code or one with "/" before it asks).
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> Coupon(std::string_view code)

@@ -150,7 +150,7 @@ public:
         ApiMethod::GET, "/tournament/rank/accrue/{0}/{1}/{2}"};
     static constexpr ApiEndpoint<TournamentShopResult> kShop{ApiMethod::GET, "/tournament/shop"};
     static constexpr ApiEndpoint<ProductApi::TournamentPurchaseResult> kPurchase{
-        ApiMethod::GET, "/tournament/shop/purchase/{0}"};
+        ApiMethod::GET, "/tournament/shop/purchase/{0}", 0, {}, ApiRepeat::Spending};
 
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> getTournamentSummery()
     {

@@ -298,7 +298,8 @@ public:
 
     // ---- Records, potential skills, rewards and events ----
 
-    static constexpr ApiEndpoint<AdResult> kAdView{ApiMethod::GET, "/users/{0}/freeRevival/{1}"};
+    static constexpr ApiEndpoint<AdResult> kAdView{
+        ApiMethod::GET, "/users/{0}/freeRevival/{1}", 0, {}, ApiRepeat::Spending};
     static constexpr ApiEndpoint<ModifyResult> kUpdateAdCount{ApiMethod::GET, "/users/{0}/updateAdCount"};
     static constexpr ApiEndpoint<HistoriesResult> kHistories{ApiMethod::GET, "/users/{0}/histories"};
     static constexpr ApiEndpoint<RecordResult> kCharacterRecord{ApiMethod::GET, "/users/{0}/record/{1}"};

@@ -90,7 +90,7 @@ TEST_F(ProductDBTest, ProductLookupsOverThePayload)
     EXPECT_EQ(table->Find("GEM_250"), nullptr);
     EXPECT_TRUE(logs->Contains("[ProductDB.Find data is null] productId = GEM_250"));
 
-    EXPECT_EQ(table->FindAllByType(GoodsType::CHARACTER).size(), 2u);
+    EXPECT_EQ(table->FindAllByType(GoodsType::CHARACTER).size(), 4u);
     EXPECT_TRUE(table->FindAllByType(GoodsType::MEMBERSHIP).empty());
     EXPECT_EQ(IdOf(table->FindType(GoodsType::CHANGE_TICKET, "NICKNAME")), "nickname_ticket");
     EXPECT_EQ(table->FindType(static_cast<GoodsType>(99), "X"), nullptr);
@@ -107,7 +107,7 @@ TEST_F(ProductDBTest, ProductLookupsOverThePayload)
     EXPECT_EQ(IdOf(table->FindCharacterSkin(102)), "skin_102");
     EXPECT_EQ(IdOf(table->FindCharacterSkin(402)), "live2d_402");
     logs->Clear();
-    EXPECT_EQ(table->FindCharacterSkin(103), nullptr);
+    EXPECT_EQ(table->FindCharacterSkin(104), nullptr);
     EXPECT_EQ(logs->Count(), 0u);
 
     EXPECT_EQ(IdOf(table->FindCharacterRecover()), "recover");

@@ -96,8 +96,8 @@ protected:
                                     "CharFullOverlay_00102_01.png", "CharFull_01602.png", "rainbow.png"})
             AddTexture(picture);
         Register();
-        Resources().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/tables/Tables"));
+        Resources().AddBundle(std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) +
+                                                                             "/content/tables/Tables"));
         GameDB::Clear();
         GameDB::character = std::make_shared<CharacterDB>(CharacterDB::Model{});
         renderer = engine::TemplateRegistry::Instantiate("Renderer")->GetComponent<SkinRenderer>();
@@ -287,7 +287,9 @@ TEST_F(SkinRendererTest, MotionsAndTheHealthBlendPlayOnTheModelOnly)
     renderer->SetSkin(102, false, false, true);
     renderer->PlayMotion("damage", 0.0f);
     renderer->UpdateHealthStatus(0.4f);
-    EXPECT_FALSE(logs->Contains(engine::LogLevel::Warning, "[SkinRenderer.PlayMotion]")) << "a flat picture ignores it";
+    renderer->SetTri(SkinRenderer::ANIMATION_TRIGGER_REST);
+    EXPECT_FALSE(logs->Contains(engine::LogLevel::Warning, "Live2D Skin Animator is NULL!!"))
+        << "a flat picture ignores motions, triggers and the blend silently";
 
     renderer->SetSkin(702, true, false, true);
     engine::Animator* animator = renderer->CurrentAnimator();
@@ -302,8 +304,13 @@ TEST_F(SkinRendererTest, MotionsAndTheHealthBlendPlayOnTheModelOnly)
     EXPECT_FLOAT_EQ(animator->GetFloat("healthStatus"), 0.4f);
 
     renderer->PlayMotion("", 0.0f);
-    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "[SkinRenderer.PlayMotion] no state named"));
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "stateName is Null or Empty"));
     EXPECT_EQ(animator->CurrentState(), "Normal");
+    logs->Clear();
+    renderer->SetTri("");
+    EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "stateName is Null or Empty"));
+    renderer->SetTri(SkinRenderer::ANIMATION_TRIGGER_IDLE);
+    EXPECT_FALSE(logs->Contains(engine::LogLevel::Warning, "Live2D Skin Animator is NULL!!"));
 
     // A model without a state machine of its own: the warning, nothing else.
     renderer->SetSkin(402, true, false, true);
@@ -321,20 +328,39 @@ TEST_F(SkinRendererTest, GreyScaleReachesThePictureTheModelAndTheSkeletonLate)
     renderer->GrayScale(false);
     EXPECT_FALSE(renderer->TextureSkin()->IsGrey());
 
+    EXPECT_FALSE(renderer->IsGrayScale());
+
+    // A deformable model: its controller greys and its state machine stops; a touch plays nothing.
     renderer->SetSkin(702, true, false, true);
     renderer->GrayScale(true);
     EXPECT_TRUE(renderer->CurrentLive2DController()->IsGrayScale());
-    EXPECT_EQ(renderer->CurrentAnimator()->CurrentState(), "dead");
+    EXPECT_TRUE(renderer->IsGrayScale());
+    EXPECT_FALSE(renderer->CurrentAnimator()->Enabled()) << "the model freezes while grey";
+    renderer->PlayMotion_Touch();
+    EXPECT_NE(renderer->CurrentAnimator()->CurrentState(), SkinRenderer::ANIMATION_STATE_TOUCH);
     renderer->GrayScale(false);
     EXPECT_FALSE(renderer->CurrentLive2DController()->IsGrayScale());
-    EXPECT_EQ(renderer->CurrentAnimator()->CurrentState(), "Normal");
+    EXPECT_TRUE(renderer->CurrentAnimator()->Enabled());
 
+    // A skeletal model: its state machine stops at once, its materials change at the end of the
+    // frame, and it reports no grey.
     renderer->SetSkin(402, true, false, true);
     renderer->GrayScale(true);
+    EXPECT_FALSE(renderer->CurrentAnimator()->Enabled());
+    EXPECT_FALSE(renderer->IsGrayScale());
     MeshRenderer* mesh = renderer->CurrentSpineController()->GetMeshRenderer();
-    EXPECT_FLOAT_EQ(mesh->Materials()[0]->GetFloat(SkinRenderer::kSpineGrayProperty), 0.0f) << "not yet";
-    RunFor(SkinRenderer::kSpineGrayDelay + 0.05);
-    EXPECT_FLOAT_EQ(mesh->Materials()[0]->GetFloat(SkinRenderer::kSpineGrayProperty), 1.0f);
+    EXPECT_FLOAT_EQ(mesh->Materials()[0]->GetColor(SkinRenderer::kSpineColorProperty).a, 1.0f) << "not yet";
+    Step();
+    EXPECT_FLOAT_EQ(mesh->Materials()[0]->GetColor(SkinRenderer::kSpineColorProperty).a, 0.0f)
+        << "a material without the grey phase turns transparent white";
+    renderer->GrayScale(false);
+    Step();
+    EXPECT_FLOAT_EQ(mesh->Materials()[0]->GetColor(SkinRenderer::kSpineColorProperty).a, 1.0f);
+    mesh->Materials()[0]->SetFloat(SkinRenderer::kSpineGrayProperty, 0.0f);
+    renderer->GrayScale(true);
+    Step();
+    EXPECT_FLOAT_EQ(mesh->Materials()[0]->GetFloat(SkinRenderer::kSpineGrayProperty), 1.0f)
+        << "a material with the grey phase takes it";
 }
 
 TEST_F(SkinRendererTest, TheOverlayFadesToItsAlpha)
@@ -354,7 +380,8 @@ TEST_F(SkinRendererTest, TheOverlayFadesToItsAlpha)
 
 TEST_F(SkinRendererTest, AnAnimalShowsItsFullPictureAlone)
 {
-    GameDB::monster = [] {
+    GameDB::monster = []
+    {
         MonsterDB::Model monsters;
         MonsterData row;
         row.mapType = MapType::TARSK;

@@ -4,6 +4,9 @@
 // Each set fills what one screen shows; "all" names every set at once. A later screen that needs an
 // account with something to show adds its set here, under its name, and nothing else.
 //
+//   characters   lib/character-content.js: the roster and the character detail screen (a free
+//                entry character, a dead one, a trial one and one for sale; skins in every state;
+//                a carnivore league, 1,000 gems, advert revivals)
 //   lobby        lib/lobby-content.js: something in every lobby block (a dead character reviving in
 //                a minute, buffs, a pass episode, a mini league, a tournament, a streamer room, a
 //                gem event)
@@ -15,8 +18,12 @@
 
 const { lobbyContent } = require('./lobby-content');
 const { firstVisitContent } = require('./first-visit-content');
+const { characterContent } = require('./character-content');
 
+// The characters set replaces the account's characters, so it comes first: the lobby set's dead
+// entry character and first-visit's gems hold with it too.
 const SETS = [
+  ['characters', characterContent],
   ['lobby', lobbyContent],
   ['first-visit', firstVisitContent],
 ];

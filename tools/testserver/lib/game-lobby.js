@@ -10,14 +10,22 @@
 //                                             tournamentStartDtm
 //   GET  /characters/{class}/skins           the same, only the skins whose "cls" is {class}
 //   PUT  /characters/activeSkin/{type}       no body (a body answers cod 400); makes the character
-//                                             of the skin's class (its first two digits) active:
-//                                             {activeCharacterNum}; an unknown class: cod 9300
+//                                             of the skin's class (its first two digits) active,
+//                                             in that skin ("ast"): {activeCharacterNum}; an
+//                                             unknown class: cod 9300
 //   GET  /characters/activeCharacter         {newRequestArrived, activeCharacter, tournamentStartDtm}
 //   GET  /characters/banList                 {characterBanList, gameStatusBanList}: the state's
 //                                             lists as given (a ban by its short keys: a character
 //                                             {bml: [modes], cls, bdtm, edtm}, a mode {bmd, gst,
 //                                             bdtm, edtm}), null when unset
-//   GET  /characters/recover/{class}, /characters/enhance/{class},
+//   GET  /characters/recover/{class}         {character} revived (alive, no death time); outside a
+//                                             herbivore league (below 26) and without the REVIVE
+//                                             membership it costs the revive product's price
+//                                             ("13-CHARACTER_RECOVER"), its balance in the currency
+//                                             header; too little: cod 9302; unknown: cod 9300
+//   GET  /users/{n}/freeRevival/{class}      an advert revival: {user, character}, the user's "rvn"
+//                                             one lower and "let" now; none left: cod 9304
+//   GET  /characters/enhance/{class},
 //        /characters/purchaseExp/{class}/{amount}    {character[, invenGoods]}; unknown: cod 9300
 //   GET  /characters/{class}/characterEdit/{grade}   {character} with its "crd" set to {grade}
 //   GET  /users/{n}/selectDairyCharacter/{class}     {character}
@@ -103,8 +111,10 @@
 //                                            (its own promotions, then the general ones)
 //
 // A purchase takes the price off the balance of the product's method ("pm": gold 2, gem 3, ...;
-// none and real money take nothing), appends {usn, pid, ldt} to the account's purchase history and
-// answers {userAsset: {}, provideResult: {gs: the product's goods}, attendanceEventRecord: null}
+// none and real money take nothing), appends {usn, pid, ldt} to the account's purchase history,
+// makes a bought character ("2-{class}") PURCHASED and a bought skin ("4-{skin}", "5-{skin}") owned,
+// and answers {userAsset: {}, provideResult: {gs: the product's goods, cha: the character | cs: the
+// skin}, attendanceEventRecord: null}
 // with the balance after it in the currency header ("X-Vh-GEM: 290"). Refusals (envelope codes):
 // 9301 no such product, 9302 not enough of the currency, 9303 no such promotion.
 //
@@ -404,9 +414,79 @@ function install(context) {
       headers[`X-Vh-${name}`] = String(spent.balance);
     }
     state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: Date.now() }];
-    return new WithHeaders({
-      userAsset: {}, provideResult: product.gs ? { gs: product.gs } : null, attendanceEventRecord: null,
-    }, headers);
+    const provideResult = product.gs ? { gs: product.gs, ...grantGoods(product.gs) } : null;
+    return new WithHeaders({ userAsset: {}, provideResult, attendanceEventRecord: null }, headers);
+  };
+
+  // A character or skin bought becomes the player's: the character PURCHASED (made when the state
+  // lacks it), the skin owned for good; the grant names what changed ({cha} or {cs}), nothing for
+  // other goods.
+  const grantGoods = (goods) => {
+    const [type, subType] = String(goods.c ?? '').split('-');
+    if (type === '2') {
+      const cls = Number(subType);
+      let bought = list('characters').find((c) => Number(c.cls) === cls);
+      if (bought === undefined) {
+        const unm = state.user?.unm ?? 0;
+        bought = { cnm: unm * 100 + list('characters').length + 1, unm, cls, crd: 0, ast: cls * 100 + 1, ctt: 1 };
+        state.characters = [...list('characters'), bought];
+      }
+      bought.cpt = 3;
+      bought.crd = Math.max(1, Number(bought.crd ?? 0));
+      if (state.ownCharacters && !state.ownCharacters.includes(bought)) {
+        state.ownCharacters = [...state.ownCharacters.filter((c) => Number(c.cls) !== cls), bought];
+      }
+      return { cha: bought };
+    }
+    if (type === '4' || type === '5') {
+      const ckt = Number(subType);
+      let owned = list('skins').find((skin) => Number(skin.ckt) === ckt);
+      if (owned === undefined) {
+        owned = { unm: state.user?.unm ?? 0, cls: Math.trunc(ckt / 100), ckt };
+        state.skins = [...list('skins'), owned];
+      }
+      Object.assign(owned, { own: true, setp: 1, edtm: null, live: owned.live || type === '5' });
+      if (state.ownSkins && !state.ownSkins.includes(owned)) state.ownSkins = [...state.ownSkins, owned];
+      return { cs: owned };
+    }
+    return {};
+  };
+  // A revived character: alive, no death time.
+  const revive = (character) => {
+    character.ctt = 1;
+    character.ddm = null;
+    return character;
+  };
+  // GET recover: a dead character revives; unless the player is in a herbivore league (below 26)
+  // or holds the REVIVE membership, it costs the revive product's price in its currency.
+  const recoverCharacter = (cls) => {
+    const character = characterOf(cls);
+    const herbivore = Number(state.user?.leg ?? 0) < 26;
+    const membership = list('invenGoodsList').some((goods) => goods.c === '11-REVIVE');
+    const headers = {};
+    if (!herbivore && !membership) {
+      const product = (state.products ?? productsOf(startup.gameContent))
+        .find((row) => row.gs?.c === '13-CHARACTER_RECOVER');
+      const currency = product === undefined ? undefined : PURCHASE_CURRENCIES[Number(product.pm)];
+      if (currency !== undefined) {
+        const [key, name] = currency;
+        const spent = spend(state, key, Math.trunc(Number(product.pri ?? 0)));
+        if (!spent.ok) throw new Refusal(9302, `not enough ${name}`);
+        headers[`X-Vh-${name}`] = String(spent.balance);
+      }
+    }
+    return new WithHeaders({ character: revive(character) }, headers);
+  };
+  // GET freeRevival: an advert revival, one of the user's remaining count ("rvn"; none left: cod
+  // 9304), which also sets the last revival time ("let").
+  const freeRevival = (cls) => {
+    const character = characterOf(cls);
+    const remaining = Number(state.user?.rvn ?? 0);
+    if (remaining < 1) throw new Refusal(9304, 'no advert revival left');
+    const changed = { rvn: remaining - 1, let: Date.now() };
+    state.user = { ...(state.user ?? {}), ...changed };
+    if (state !== testState) state.balances = { ...(state.balances ?? {}), ...changed };
+    return { user: state.user, character: revive(character) };
   };
 
   // [method, path pattern, answer(params, body)]; "{x}" matches one path segment.
@@ -429,10 +509,11 @@ function install(context) {
       if (body.length !== 0) throw new Refusal(400, 'activeSkin takes no body');
       const character = characterOf(Number(String(type).padStart(4, '0').slice(0, 2)));
       state.activeCharacterNum = character.cnm;
+      character.ast = Number(type);
       recorded.activeSkin = Number(type);
       return { activeCharacterNum: character.cnm };
     }],
-    ['GET', '/characters/recover/{cls}', ({ cls }) => ({ character: characterOf(cls) })],
+    ['GET', '/characters/recover/{cls}', ({ cls }) => recoverCharacter(cls)],
     ['GET', '/characters/enhance/{cls}', ({ cls }) => ({ character: characterOf(cls), invenGoods: state.invenGoods ?? null })],
     ['GET', '/characters/purchaseExp/{cls}/{amount}', ({ cls }) => ({
       character: characterOf(cls), invenGoods: state.invenGoods ?? null,
@@ -446,6 +527,7 @@ function install(context) {
       newRequestArrived: false, skins: list('skins').filter((skin) => String(skin.cls) === String(cls)), ...catalogue(),
       tournamentStartDtm: state.tournamentStartDtm ?? null,
     })],
+    ['GET', '/users/{n}/freeRevival/{cls}', ({ cls }) => freeRevival(cls)],
     ['GET', '/users/{n}/selectDairyCharacter/{cls}', ({ cls }) => ({ character: characterOf(cls) })],
     ['GET', '/users/{n}/deadCharacter', () => state.deadCharacterText ?? ''],
     ['GET', '/rankings/top', () => ({ myRanking: state.myRanking ?? null, rankings: list('rankings') })],

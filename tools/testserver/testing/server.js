@@ -25,7 +25,8 @@ function launchServer(args) {
 }
 
 // A request of the game API or the control API at `base`, with the signed-in session when given;
-// {status, json}, where json is the parsed answer, its text when it is no JSON, or null when empty.
+// {status, json, headers}, where json is the parsed answer, its text when it is no JSON, or null when
+// empty, and headers the answer's headers by lower-case name.
 async function call(base, method, url, { body, session } = {}) {
   const headers = { 'Content-Type': 'application/json' };
   if (session) headers['X-Vh-Session'] = Buffer.from(JSON.stringify(session)).toString('base64');
@@ -37,7 +38,7 @@ async function call(base, method, url, { body, session } = {}) {
   } catch {
     json = text;
   }
-  return { status: res.status, json };
+  return { status: res.status, json, headers: Object.fromEntries(res.headers) };
 }
 
 module.exports = { launchServer, call };
