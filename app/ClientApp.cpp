@@ -258,6 +258,13 @@ std::string ClientUsage()
            "                    type PATH TEXT  type TEXT into the text field at PATH\n"
            "                    wait N          let N frames pass\n"
            "                    until SCENE     wait for the scene (within --timeout)\n"
+           "                    until shown PATH     wait until the object at PATH is shown\n"
+           "                    until gone PATH      wait until no object at PATH is shown\n"
+           "                    until tappable PATH  wait until a tap reaches the object at PATH and\n"
+           "                                    its button takes it\n"
+           "                    until text PATH TEXT wait until a label at or below PATH shows TEXT\n"
+           "                                    (each within --timeout; a wait that outlasts it\n"
+           "                                    names what it waited for and exits 3)\n"
            "                    dump            print the screen picture now\n"
            "                    shot FILE       draw the screen and write it as a PNG file\n"
            "                    quit            end the run\n"
@@ -385,7 +392,8 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
     // The server communication shows its errors through the screens and reads the match-making
     // session.
     IApiErrorPresenter::Install(std::make_shared<ApiErrorPresenter>());
-    TessIpLocator::SetApiLocationCodeSink([](std::string code) { ApiConstants::SetLocationCode(std::move(code)); });
+    TessIpLocator::SetApiLocationCodeSink([](std::string code)
+                                          { ApiConstants::SetLocationCode(std::move(code)); });
     InstallNetworkSessionSeam();
     // The floors below the account state read and write it (the endpoint requests, the currency
     // headers, the priced box), and the picture loader builds its addresses on the API's base.
