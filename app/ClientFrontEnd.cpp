@@ -19,12 +19,16 @@
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/vn/Engine.h"
 #include "engine/vn/Services.h"
 #include "engine/vn/StageDump.h"
 #include "startup/steps/StartStepEvents.h"
+#include "ui/widgets/QeUIButton.h"
+#include "ui/widgets/QeUITabButton.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -97,6 +101,66 @@ std::vector<std::string> TappablePaths()
             paths.insert(engine::ui::ObjectPath(*object));
     }
     return {paths.begin(), paths.end()};
+}
+
+// Whether a tap at the object's collider centre would reach it (as TappablePaths lists it).
+bool ReachedByTap(engine::SceneObject& object)
+{
+    if (!object.ActiveInHierarchy() || !HasEventHandler(object))
+        return false;
+    auto* collider = object.GetComponent<engine::ui::UIBoxCollider>();
+    if (collider == nullptr || !collider->IsActiveAndEnabled())
+        return false;
+    const auto point = engine::ui::UICamera::ScreenPointOf(object);
+    if (!point || engine::ui::UICamera::Raycast(*point) != &object)
+        return false;
+    // The game's buttons drop a click that follows the last one too soon (a double tap): such a
+    // tap would reach the object and do nothing.
+    for (const QeUIButton* button : object.GetComponents<QeUIButton>())
+        if (!button->TakesClickNow())
+            return false;
+    for (const QeUITabButton* tab : object.GetComponents<QeUITabButton>())
+        if (!tab->TakesClickNow())
+            return false;
+    return true;
+}
+} // namespace
+
+namespace
+{
+// Active in the hierarchy, and drawn when it is a widget: what the picture would show of it.
+bool IsShown(const std::string& path)
+{
+    engine::SceneObject* object = FindObjectByPath(path);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        return false;
+    const auto* widget = object->GetComponent<engine::ui::UIWidget>();
+    return widget == nullptr || widget->IsVisible();
+}
+
+bool IsTappable(const std::string& path)
+{
+    engine::SceneObject* object = FindObjectByPath(path);
+    return object != nullptr && ReachedByTap(*object);
+}
+
+// Whether a label at the path, or one below it, is shown and prints `text` (its line breaks read
+// as spaces): a list's lines or a page's title can be waited for by their parent.
+bool ShowsText(const std::string& path, const std::string& text)
+{
+    engine::SceneObject* object = FindObjectByPath(path);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        return false;
+    for (const engine::ui::UILabel* label : object->GetComponentsInChildren<engine::ui::UILabel>())
+    {
+        if (!label->IsVisible())
+            continue;
+        std::string printed = label->PrintedText();
+        std::replace(printed.begin(), printed.end(), '\n', ' ');
+        if (printed.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -331,17 +395,17 @@ void ClientFrontEnd::BeginFrame()
         release();
         return;
     }
-    if (_awaitedScene)
+    if (_awaited)
     {
-        if (scene == *_awaitedScene && SceneReadiness::IsReady(scene))
+        if (_awaited->met())
         {
-            Out("reached " + SceneText(scene));
-            _awaitedScene.reset();
+            Out("reached " + _awaited->what);
+            _awaited.reset();
         }
-        else if (_options.timeoutSeconds && now - _awaitStart >= *_options.timeoutSeconds)
+        else if (_options.timeoutSeconds && now - _awaited->start >= *_options.timeoutSeconds)
         {
             Error("timed out after " + FormatSeconds(*_options.timeoutSeconds) + " s waiting for " +
-                  SceneText(*_awaitedScene));
+                  _awaited->what);
             Finish(kExitTimeout);
             return;
         }
@@ -381,7 +445,7 @@ void ClientFrontEnd::RunCommand(const std::string& line)
     else if (command == "wait")
         Wait(NextWord(rest));
     else if (command == "until")
-        Until(NextWord(rest));
+        Until(rest);
     else if (command == "dump")
         Dump();
     else if (command == "shot")
@@ -392,9 +456,10 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         Finish(_options.untilScene && !_untilReached ? kExitQuitEarly : kExitOk);
     }
     else
-        Error(
-            "unknown command \"" + std::string(command) +
-            "\" (commands: tap PATH, key NAME, type PATH TEXT, wait N, until SCENE, dump, shot FILE, quit)");
+        Error("unknown command \"" + std::string(command) +
+              "\" (commands: tap PATH, key NAME, type PATH TEXT, wait N, until SCENE, until "
+              "shown|gone|tappable PATH, until text PATH TEXT, dump, "
+              "shot FILE, quit)");
 }
 
 void ClientFrontEnd::Tap(std::string_view path)
@@ -492,17 +557,53 @@ void ClientFrontEnd::Wait(std::string_view frames)
     _nextCommandFrame = engine::Time::FrameCount() + 1 + count;
 }
 
-void ClientFrontEnd::Until(std::string_view name)
+void ClientFrontEnd::Until(std::string_view rest)
 {
-    const std::optional<int> scene = SceneByName(name);
-    if (!scene)
+    const std::string_view word = NextWord(rest);
+    const double start = engine::Time::RealtimeSinceStartup();
+    if (word == "shown" || word == "gone" || word == "tappable" || word == "text")
     {
-        Error("until: no scene named \"" + std::string(name) +
-              "\" (start, lobby, ingame, observer, story, ilvenne, prologue)");
+        const std::string kind(word);
+        const std::string path(NextWord(rest));
+        if (path.empty())
+        {
+            Error("until " + kind + " needs the path of an object" + (kind == "text" ? " and the text" : ""));
+            return;
+        }
+        if (kind == "shown")
+            _awaited = Awaited{"shown " + path, [path] { return IsShown(path); }, start};
+        else if (kind == "gone")
+            _awaited = Awaited{"gone " + path, [path] { return !IsShown(path); }, start};
+        else if (kind == "tappable")
+            _awaited = Awaited{"tappable " + path, [path] { return IsTappable(path); }, start};
+        else
+        {
+            const std::string text(rest);
+            if (text.empty())
+            {
+                Error("until text needs the path of a label and the text it should read");
+                return;
+            }
+            _awaited = Awaited{"text " + path + " \"" + text + "\"",
+                               [path, text] { return ShowsText(path, text); }, start};
+        }
         return;
     }
-    _awaitedScene = scene;
-    _awaitStart = engine::Time::RealtimeSinceStartup();
+    const std::optional<int> scene = SceneByName(word);
+    if (!scene)
+    {
+        Error("until: no scene named \"" + std::string(word) +
+              "\" (start, lobby, ingame, observer, story, ilvenne, prologue), nor shown, gone, tappable or "
+              "text");
+        return;
+    }
+    const int index = *scene;
+    _awaited = Awaited{SceneText(index),
+                       [index] {
+                           return engine::SceneManager::ActiveSceneIndex() == index &&
+                                  SceneReadiness::IsReady(index);
+                       },
+                       start};
 }
 
 LineReader::LineReader(int fd, Deliver deliver) : _deliver(std::move(deliver))

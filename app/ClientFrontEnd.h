@@ -58,6 +58,16 @@ struct FrontEndOptions
 //   wait N           lets N whole frames pass before the next command
 //   until SCENE      holds the next command until that scene is active and loaded (within the
 //                    timeout)
+//   until shown PATH     ... until the object at PATH is active in the hierarchy and, when it is
+//                        a widget, drawn (as the picture lists it)
+//   until gone PATH      ... until the object at PATH is not shown (or there is none)
+//   until tappable PATH  ... until a tap would reach the object at PATH (a "tap PATH" line of
+//                        the picture) and be taken: no game button there still spaces it from
+//                        its last click
+//   until text PATH TEXT ... until a label at PATH, or one below it, is shown and what it
+//                        prints holds TEXT (line breaks read as spaces, markup left out)
+//                    Each prints "reached ..." when it holds; a wait that outlasts the timeout
+//                    prints what it waited for and ends the run with kExitTimeout
 //   dump             prints the picture now
 //   shot FILE        draws the screen and writes it as a PNG file at FILE (the rest of the line),
 //                    then prints "shot FILE WxH"
@@ -110,7 +120,8 @@ private:
     void Key(std::string_view name);
     void Type(std::string_view path, std::string_view text);
     void Wait(std::string_view frames);
-    void Until(std::string_view scene);
+    // "until" with the rest of its line: a scene, or a kind of wait and its object.
+    void Until(std::string_view rest);
     void Shot(std::string_view path);
     // Draws the screen and writes it as a PNG at `path`: the picture's size, or the reason it
     // could not be written.
@@ -138,9 +149,15 @@ private:
     std::set<std::string> _reportedPictures;
     // The frame from which the next command may run.
     long long _nextCommandFrame = 0;
-    // An "until" command in progress: the scene and when it began.
-    std::optional<int> _awaitedScene;
-    double _awaitStart = 0.0;
+    // An "until" command in progress: what it waits for (as the timeout's error and the "reached"
+    // line name it), the test, and when it began.
+    struct Awaited
+    {
+        std::string what;
+        std::function<bool()> met;
+        double start = 0.0;
+    };
+    std::optional<Awaited> _awaited;
     // The second half of a tap or key, delivered in the frame after the press.
     std::function<void()> _release;
     // The frame of the last picture written to the shots folder, and how many it had.

@@ -131,10 +131,26 @@ TEST(ClientArguments, TheFrontEndsOptions)
         ASSERT_FALSE(parsed.HasValue()) << c.arguments.back();
         EXPECT_NE(parsed.ErrorMessage().find(c.named), std::string::npos) << parsed.ErrorMessage();
     }
-    for (const char* option :
-         {"--server URL", "--reachability URL", "--data DIR", "--until SCENE", "--timeout S", "--dev",
-          "--interactive", "tap PATH", "key NAME", "type PATH TEXT", "wait N", "until SCENE", "dump", "shot FILE",
-          "--shots DIR", "quit"})
+    for (const char* option : {"--server URL",
+                               "--reachability URL",
+                               "--data DIR",
+                               "--until SCENE",
+                               "--timeout S",
+                               "--dev",
+                               "--interactive",
+                               "tap PATH",
+                               "key NAME",
+                               "type PATH TEXT",
+                               "wait N",
+                               "until SCENE",
+                               "until shown PATH",
+                               "until gone PATH",
+                               "until tappable PATH",
+                               "until text PATH TEXT",
+                               "dump",
+                               "shot FILE",
+                               "--shots DIR",
+                               "quit"})
         EXPECT_NE(ClientUsage().find(option), std::string::npos) << option;
 }
 

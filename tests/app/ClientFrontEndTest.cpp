@@ -24,6 +24,7 @@
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
+#include "ui/widgets/QeUIButton.h"
 
 #include <algorithm>
 #include <future>
@@ -386,6 +387,127 @@ TEST_F(FrontEndTest, UntilHoldsTheNextCommandUntilTheSceneIsActiveWithinTheTimeo
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("timed out after 2 s waiting for PrologueTutorial"), std::string::npos)
         << errors.back();
+}
+
+TEST_F(FrontEndTest, UntilAnObjectOrALabelHoldsTheNextCommandUntilTheScreenShowsIt)
+{
+    engine::SceneObject* ok = MakeButton("Button_OK", {0, 0});
+    ok->SetActive(false);
+    // A box that covers the button until it goes.
+    auto* box = engine::SceneObject::Create("Box", root->Root());
+    box->AddComponent<engine::ui::UIPanel>()->SetDepth(5);
+    engine::SceneObject* cover = MakeButton("Button_Cover", {0, 0}, box);
+    engine::SceneObject* caption = MakeButton("Caption", {300, 0});
+    auto* label = caption->GetComponent<engine::ui::UILabel>();
+    label->SetText("Waiting");
+
+    MakeFrontEnd({.timeoutSeconds = 2.0, .interactive = true});
+    Script({"until shown UI_Root/Button_OK", "until tappable UI_Root/Button_OK", "until gone UI_Root/Box",
+            "until text UI_Root/Caption for the others", "tap UI_Root/Button_OK", "quit"});
+    RunFrames(10);
+    EXPECT_FALSE(Printed("reached shown UI_Root/Button_OK"));
+    ok->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Printed("reached shown UI_Root/Button_OK"));
+    RunFrames(5);
+    EXPECT_FALSE(Printed("reached tappable")) << "the box is over the button";
+    cover->SetActive(false);
+    RunFrames(3);
+    EXPECT_TRUE(Printed("reached tappable UI_Root/Button_OK"));
+    EXPECT_FALSE(Printed("reached gone")) << "the box is still there, if empty";
+    box->SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(Printed("reached gone UI_Root/Box"));
+    RunFrames(5);
+    EXPECT_FALSE(Printed("reached text"));
+    // Broken over two lines, the text still reads as one.
+    label->SetText("Waiting for the\nothers");
+    int clicks = 0;
+    auto clicked = ok->GetComponent<engine::ui::UIButton>()->onClick.Add([&] { ++clicks; });
+    RunFrames(4);
+    EXPECT_TRUE(Printed("reached text UI_Root/Caption \"for the others\""));
+    EXPECT_EQ(clicks, 1) << "the tap after the waits reaches the button";
+
+    // A line of a list is waited for by the list: any shown label below it.
+    auto* list = engine::SceneObject::Create("List", root->Root());
+    MakeButton("Line_0", {0, 200}, list);
+    engine::SceneObject* second = MakeButton("Line_1", {0, 300}, list);
+    second->SetActive(false);
+    second->GetComponent<engine::ui::UILabel>()->SetText("The second line");
+    MakeFrontEnd({.timeoutSeconds = 2.0, .interactive = true});
+    Script({"until text UI_Root/List second line", "quit"});
+    RunFrames(5);
+    EXPECT_FALSE(Printed("reached text UI_Root/List")) << "the line is not shown";
+    second->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Printed("reached text UI_Root/List \"second line\""));
+    RunFrames(2);
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(FrontEndTest, UntilTappableWaitsOutTheClickSpacingOfAGameButton)
+{
+    // A game button drops a click that comes within its delay of the last one: a second tap then
+    // would reach it and do nothing.
+    engine::SceneObject* ok = MakeButton("Button_OK", {0, 0});
+    int clicks = 0;
+    auto* button = ok->AddComponent<QeUIButton>();
+    button->EventClick([&] { ++clicks; }, QeE_SOUND_FX_TYPE::NONE);
+    MakeFrontEnd({.timeoutSeconds = 2.0, .interactive = true});
+    Script({"tap UI_Root/Button_OK", "until tappable UI_Root/Button_OK", "tap UI_Root/Button_OK", "quit"});
+    RunFrames(3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->TakesClickNow());
+    RunFor(0.3);
+    EXPECT_FALSE(Printed("reached tappable")) << "the button's half second has not passed";
+    RunFor(0.3);
+    EXPECT_TRUE(Printed("reached tappable UI_Root/Button_OK"));
+    RunFrames(3);
+    EXPECT_EQ(clicks, 2) << "the tap after the wait is taken";
+}
+
+TEST_F(FrontEndTest, AWaitThatOutlastsTheTimeoutNamesWhatItWaitedFor)
+{
+    MakeButton("Button_OK", {0, 0})->SetActive(false);
+    MakeButton("Caption", {300, 0});
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"until shown UI_Root/Button_OK", "waiting for shown UI_Root/Button_OK"},
+        {"until tappable UI_Root/Button_OK", "waiting for tappable UI_Root/Button_OK"},
+        {"until gone UI_Root/Caption", "waiting for gone UI_Root/Caption"},
+        {"until text UI_Root/Caption Ready", "waiting for text UI_Root/Caption \"Ready\""},
+        {"until shown UI_Root/Nowhere", "waiting for shown UI_Root/Nowhere"},
+    };
+    for (const auto& [command, named] : cases)
+    {
+        SCOPED_TRACE(command);
+        errors.clear();
+        MakeFrontEnd({.timeoutSeconds = 1.0, .interactive = true});
+        frontEnd->PushLine(command);
+        frontEnd->PushLine("quit");
+        RunFor(0.5);
+        EXPECT_FALSE(frontEnd->Finished());
+        RunFor(0.6);
+        ASSERT_TRUE(frontEnd->Finished());
+        EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitTimeout);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("timed out after 1 s ") + named), std::string::npos)
+            << errors[0];
+    }
+
+    // A wait without its object or text is refused at once; the run goes on.
+    errors.clear();
+    MakeFrontEnd({.timeoutSeconds = 1.0, .interactive = true});
+    Script({"until shown", "until text UI_Root/Caption", "until somewhere"});
+    RunFrames(4);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("until shown needs the path"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("until text needs the path of a label and the text"), std::string::npos)
+        << errors[1];
+    EXPECT_NE(errors[2].find("no scene named \"somewhere\""), std::string::npos) << errors[2];
+    EXPECT_TRUE(frontEnd->Finished()) << "the end of input ends the run";
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
 }
 
 TEST_F(FrontEndTest, AnAwaitedSceneKeepsTheRunGoingPastTheEndOfInput)

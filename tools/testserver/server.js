@@ -56,6 +56,22 @@ function parseArgs(argv) {
         throw new Error('--matching-seconds needs a number of seconds, 0 or more');
       }
     }
+    // How long after its making a new account's dead character of the "lobby" content set revives
+    // (lib/lobby-content.js; a minute when unset).
+    else if (key === '--revival-seconds') {
+      args.revivalSeconds = Number(value());
+      if (!Number.isFinite(args.revivalSeconds) || args.revivalSeconds < 0) {
+        throw new Error('--revival-seconds needs a number of seconds, 0 or more');
+      }
+    }
+    // How long a queue's match counts down in its waiting room before it starts
+    // (lib/queued-match.js); unset, the room counts down on its own.
+    else if (key === '--countdown-seconds') {
+      args.countdownSeconds = Number(value());
+      if (!Number.isFinite(args.countdownSeconds) || args.countdownSeconds < 0) {
+        throw new Error('--countdown-seconds needs a number of seconds, 0 or more');
+      }
+    }
     // The start-up settings of "/init" (lib/game-init.js) without the sign-in API; the other flags
     // turn on what "/init" leaves off by default.
     else if (key === '--init') args.init = true;

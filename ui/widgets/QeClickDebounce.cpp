@@ -4,9 +4,13 @@
 
 bool QeClickDebounce::Accept(double delaySeconds)
 {
-    const double now = engine::Time::RealtimeNow();
-    if (_time.has_value() && now - *_time < delaySeconds)
+    if (!WouldAccept(delaySeconds))
         return false;
-    _time = now;
+    _time = engine::Time::RealtimeNow();
     return true;
+}
+
+bool QeClickDebounce::WouldAccept(double delaySeconds) const
+{
+    return !_time.has_value() || engine::Time::RealtimeNow() - *_time >= delaySeconds;
 }

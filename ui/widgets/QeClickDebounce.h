@@ -9,6 +9,8 @@ class QeClickDebounce
 public:
     // True (and the click recorded) when the click passes.
     [[nodiscard]] bool Accept(double delaySeconds);
+    // Whether a click now would pass, without recording it.
+    [[nodiscard]] bool WouldAccept(double delaySeconds) const;
 
 private:
     std::optional<double> _time;

@@ -58,6 +58,13 @@ public:
 
     QeE_SOUND_FX_TYPE Sound() const { return _sound; }
     bool IsPress() const { return _isPress; }
+    // Whether no spacing holds a click back now: the last accepted click is at least _delayTime
+    // ago (or no click handler is wired). Tools that drive the screen wait for it before they tap
+    // the button again.
+    [[nodiscard]] bool TakesClickNow() const
+    {
+        return !_onClick || _time.WouldAccept(static_cast<double>(_delayTime));
+    }
 
     // ---- Notifications ----
 

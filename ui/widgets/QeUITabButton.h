@@ -44,6 +44,11 @@ public:
     static void ClearTab(QeE_TOOGLE_GROUP type);
 
     void OnClick() override;
+    // Whether no spacing holds a click back now (see QeUIButton::TakesClickNow).
+    [[nodiscard]] bool TakesClickNow() const
+    {
+        return !_onClick || _time.WouldAccept(static_cast<double>(_delayTime));
+    }
 
     engine::SceneObject* p_selectUI() const { return _selectUI.Get(); }
     QeE_TOOGLE_GROUP GroupType() const { return _groupType; }

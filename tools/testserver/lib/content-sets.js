@@ -49,10 +49,11 @@ function contentNames(list) {
 }
 
 // Gives the account's lobby (made from the defaults by game-lobby.js) the named sets, timed from
-// `now` (epoch milliseconds), and returns it.
-function applyContent(names, lobby, account, now) {
+// `now` (epoch milliseconds), and returns it. `options` are the command line's timing options of
+// the sets ({revivalSeconds} for "lobby").
+function applyContent(names, lobby, account, now, options = {}) {
   for (const [name, apply] of SETS) {
-    if (names.includes(name)) apply(lobby, account, now);
+    if (names.includes(name)) apply(lobby, account, now, options);
   }
   return lobby;
 }

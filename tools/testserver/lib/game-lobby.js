@@ -269,7 +269,7 @@ function install(context) {
     let lobby = accounts.lobbies.get(account.userNum);
     if (lobby === undefined) {
       lobby = accountLobby(accounts.defaults, account);
-      applyContent(accounts.contentSets, lobby, account, Date.now());
+      applyContent(accounts.contentSets, lobby, account, Date.now(), { revivalSeconds: startup.revivalSeconds });
       // After the contents, which may give the account a balance of their own.
       lobby.defaultUser = lobby.user ?? {};
       Object.assign(lobby, accounts.overrides.get(account.userNum) ?? {});

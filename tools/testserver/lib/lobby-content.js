@@ -4,7 +4,7 @@
 // its times counted from `now` (epoch milliseconds) so that the client's countdowns run:
 //
 //   - the active (first; without any, a made one) character dead since 59 minutes: a revival is an hour, so it revives a
-//     minute after `now`;
+//     minute after `now` (`revivalSeconds` after it with --revival-seconds);
 //   - three buffs (bonus-reward events), listed out of their start order: gold from 1 h ago,
 //     gorrin points from 2 h ago, quest experience from 30 min ago; each ends hours later;
 //   - a running pass episode (episode 1, 1,250 points, not paid, two weeks left);
@@ -13,7 +13,7 @@
 //   - a streamer record and an own broadcast room that started 30 minutes ago;
 //   - a gem-use event quest, open for a week.
 //
-// lobbyContent(lobby, account, now) changes the account's lobby in place (made from the defaults
+// lobbyContent(lobby, account, now, {revivalSeconds}) changes the account's lobby in place (made from the defaults
 // by game-lobby.js) and returns it.
 
 const MINUTE = 60 * 1000;
@@ -24,7 +24,7 @@ const DAY = 24 * HOUR;
 const DEAD = 3;
 const REVIVAL = HOUR;
 
-function lobbyContent(lobby, account, now) {
+function lobbyContent(lobby, account, now, { revivalSeconds = 60 } = {}) {
   const unm = account.userNum;
   const nickname = account.user?.nnm ?? `Player${unm}`;
 
@@ -39,7 +39,7 @@ function lobbyContent(lobby, account, now) {
     lobby.activeCharacterNum = active.cnm;
   }
   active.ctt = DEAD;
-  active.ddm = now - REVIVAL + MINUTE;
+  active.ddm = now - REVIVAL + Math.round(revivalSeconds * 1000);
 
   const summary = lobby.lobby;
   summary.bonusRewardEvents = [

@@ -14,6 +14,10 @@
 // pick with "Brisk" (the scripted member) and "Corvo" against three, the start once the player is
 // ready, a "search" that meets "Dace", whose killing ends in "winTeam" for the player's team.
 //
+// With --countdown-seconds S a queue's match sends a second "startGame" S seconds after the first,
+// which ends the waiting room's count-down there (the room otherwise counts down on its own, as a
+// player at scripts/run sees it); roads set it short.
+//
 // POST /__control/match/queued  {file (a path, or a name under scenarios/) | scenario, teamFile |
 //                                off: true} replaces a template (or turns the play off); a reset
 //                                goes back to the command line's
@@ -76,6 +80,22 @@ function startDataOf(scenario) {
     }
   }
   return undefined;
+}
+
+// The template with a second "startGame" after the first one that its "joinMatchedRoom" pushes,
+// `seconds` later: the waiting room, counting down since the first, starts the match at once.
+function withCountdown(template, seconds) {
+  const joined = template.methods.joinMatchedRoom;
+  if (joined === undefined) return template;
+  const shorten = (answer) => {
+    const notes = answer.notifications || [];
+    const first = notes.find((n) => n.method === 'startGame');
+    if (first === undefined) return answer;
+    const end = { ...first, delayMs: (first.delayMs || 0) + Math.round(seconds * 1000) };
+    return { ...answer, notifications: [...notes, end] };
+  };
+  const methods = { ...template.methods, joinMatchedRoom: Array.isArray(joined) ? joined.map(shorten) : shorten(joined) };
+  return { ...template, methods };
 }
 
 function install(context) {
@@ -143,7 +163,10 @@ function install(context) {
     const roomKey = typeof param.roomKey === 'string' ? param.roomKey : '';
     // A team room's match ("T-<n>", lib/matching-play.js) plays the team template.
     const team = roomKey.startsWith('T-');
-    const { template } = team ? play.team : play.queue;
+    // --countdown-seconds ends a queue's count-down early; a team room's match starts from its pick.
+    const { template: listed } = team ? play.team : play.queue;
+    const template = !team && typeof startup.countdownSeconds === 'number'
+      ? withCountdown(listed, startup.countdownSeconds) : listed;
     // The team-mate in the third seat: another player of the team room who joins the same match
     // (lib/matching-play.js), else the scripted "Corvo".
     const members = team && context.teamMatches ? context.teamMatches.get(roomKey) ?? [] : [];

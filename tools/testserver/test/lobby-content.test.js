@@ -121,3 +121,23 @@ test('a test state made from the lobby content is timed from its instant and fai
     child.kill();
   }
 });
+
+test('--revival-seconds brings the dead character\'s revival that close', async () => {
+  const { child, base } = await launchServer(['--signin', '--content', 'lobby', '--revival-seconds', '5']);
+  try {
+    const made = await call(base, 'POST', '/__control/game/signin/account/new', {
+      body: { provider: 1, identity: 'revival-1', nickname: 'Wren' },
+    });
+    const { encryptedUserNum } = made.json.account;
+    const login = await call(base, 'POST', '/api/login', { body: { encryptedUserNum, machineNum: 'revival-1' } });
+    const asked = Date.now();
+    const summary = await call(base, 'GET', '/api/lobby', { session: login.json.rst.session });
+    const character = summary.json.rst.activeCharacter;
+    assert.equal(character.ctt, 3);
+    const revival = character.ddm + HOUR;
+    assert.ok(revival > asked && revival <= asked + 5000 + 2000, `revives ${revival - asked} ms after the request`);
+  } finally {
+    child.kill();
+  }
+  await assert.rejects(launchServer(['--signin', '--revival-seconds', '-1']));
+});
