@@ -930,12 +930,10 @@ struct ScreenRenderer::Impl
             const double lineTop = top + static_cast<double>(index) * (lineHeight + spacingY);
             double width = 0;
             int visible = 0;
-            int gaps = 0;
             for (const Item& item : line)
             {
                 width += item.advance;
                 ++visible;
-                gaps += item.space ? 1 : 0;
             }
             if (visible > 1)
                 width += spacingX * (visible - 1);

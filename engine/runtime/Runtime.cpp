@@ -808,6 +808,7 @@ void DontDestroyOnLoad(SceneObject* object)
 std::vector<SceneObject*> detail::LoadedRoots()
 {
     std::vector<SceneObject*> roots;
+    roots.reserve(Runtime::Instance()._roots.size());
     for (const auto& root : Runtime::Instance()._roots)
     {
         if (!root->IsTearingDown())

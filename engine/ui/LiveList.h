@@ -58,6 +58,17 @@ public:
             Compact();
         return live;
     }
+    // The first entry that Live() would give, or null; takes no snapshot.
+    T* First() const
+    {
+        for (const Entry& entry : _entries)
+        {
+            T* item = entry.ref.Get();
+            if (item != nullptr && item->IsActiveAndEnabled())
+                return item;
+        }
+        return nullptr;
+    }
     void Clear()
     {
         _entries.clear();

@@ -692,8 +692,7 @@ void ProcessTouches(const InputState& input)
 
 UICamera* UICamera::First()
 {
-    const std::vector<UICamera*> cameras = State().cameras.Live();
-    return cameras.empty() ? nullptr : cameras.front();
+    return State().cameras.First();
 }
 
 void UICamera::OnEnable()

@@ -24,10 +24,10 @@ void UISpriteAnimation::RebuildFrames()
     auto atlas = sprite != nullptr ? sprite->Atlas() : nullptr;
     if (atlas == nullptr)
         return;
-    for (const std::string& name : atlas->SpriteNames())
+    for (const UISpriteData& data : atlas->Sprites())
     {
-        if (_prefix.empty() || name.starts_with(_prefix))
-            _frames.push_back(name);
+        if (_prefix.empty() || data.name.starts_with(_prefix))
+            _frames.push_back(data.name);
     }
     std::sort(_frames.begin(), _frames.end());
 }
@@ -36,8 +36,11 @@ void UISpriteAnimation::ShowFrame()
 {
     if (_frames.empty())
         return;
-    if (auto* sprite = GetComponent<UISprite>())
-        sprite->SetSpriteName(_frames[static_cast<size_t>(_index)]);
+    // Shown every frame while playing: the name is copied only when the frame changes.
+    auto* sprite = GetComponent<UISprite>();
+    const std::string& frame = _frames[static_cast<size_t>(_index)];
+    if (sprite != nullptr && sprite->SpriteName() != frame)
+        sprite->SetSpriteName(frame);
 }
 
 void UISpriteAnimation::SetNamePrefix(std::string prefix)

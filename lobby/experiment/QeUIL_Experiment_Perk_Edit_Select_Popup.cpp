@@ -47,7 +47,7 @@ void QeUIL_Experiment_Perk_Edit_Select_Item::_Init()
                            [self]
                            {
                                if (QeUIL_Experiment_Perk_Edit_Select_Item* cell = self.Get())
-                                   cell->OnClick();
+                                   cell->OnClick_Btn();
                            });
     _lockIcon = ew::Find(root, "Sprite_LockIcon");
     engine::SceneObject* pattern = ew::Find(root, "Pattern");
@@ -127,7 +127,7 @@ void QeUIL_Experiment_Perk_Edit_Select_Item::Lock(bool is_lock)
     Tint(_specialDesc, text);
 }
 
-void QeUIL_Experiment_Perk_Edit_Select_Item::OnClick()
+void QeUIL_Experiment_Perk_Edit_Select_Item::OnClick_Btn()
 {
     if (_isMain && _isLock)
         return;

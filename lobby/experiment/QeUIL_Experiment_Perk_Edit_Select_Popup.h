@@ -33,7 +33,9 @@ public:
     void SetData(const std::any& data) override;
     void SetData(const PerkDataInfo& info);
     void Lock(bool is_lock);
-    void OnClick();
+    // The cell's button calls it. Named apart from the engine's click event, which the cell (a
+    // drag-scroll view) also receives: one tap chooses the perk once.
+    void OnClick_Btn();
 
     [[nodiscard]] const PerkData& p_perk() const { return _perk; }
     [[nodiscard]] bool IsLocked() const { return _isLock; }

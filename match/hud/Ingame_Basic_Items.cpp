@@ -48,8 +48,6 @@ namespace
 constexpr std::string_view kShownColor = "#FFFFFF";
 constexpr std::string_view kGreyIconColor = "#808080";
 constexpr std::string_view kGreyTextColor = "#646464";
-// The prisoner camp, where a weapon's use gives no feedback.
-constexpr int32_t kPowCampField = 23;
 // At or below this familiarity a weapon counts as unsuited to the character.
 constexpr float kSuitableFamiliarity = 50.0f;
 constexpr float kTooltipSeconds = 10.0f;

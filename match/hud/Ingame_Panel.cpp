@@ -17,17 +17,24 @@
 namespace
 {
 
+// Walks the tree in place, without snapshots: a match only reads the component it is given, so
+// nothing changes the tree during the walk. A panel that is missing (the scene has none) is looked
+// for again on every call, up to every frame, so the walk allocates nothing.
 engine::Component* FirstMatch(engine::SceneObject& object, bool includeHidden, Ingame_PanelBase::PanelMatch matches)
 {
     if (!includeHidden && !object.ActiveInHierarchy())
         return nullptr;
-    for (engine::Component* component : object.Components())
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
     {
-        if (matches(*component))
+        engine::Component* component = object.ComponentAt(i);
+        if (component != nullptr && matches(*component))
             return component;
     }
-    for (engine::SceneObject* child : object.Children())
+    for (size_t i = 0; i < object.ChildCount(); ++i)
     {
+        engine::SceneObject* child = object.Child(i);
+        if (child == nullptr)
+            continue;
         if (engine::Component* found = FirstMatch(*child, includeHidden, matches))
             return found;
     }
@@ -46,18 +53,25 @@ engine::Component* Ingame_PanelBase::FindPanelInScene(PanelMatch matches)
     // Hidden panels are looked for where the screens live: under the main camera, then under the
     // other cameras, since the screens' camera need not carry the main camera's tag (the client's
     // UI root has none).
-    std::vector<engine::SceneObject*> holders;
-    if (engine::Camera* camera = engine::Camera::Main(); camera != nullptr && camera->Owner() != nullptr)
-        holders.push_back(camera->Owner());
-    for (engine::Camera* camera : engine::Camera::AllCameras())
+    const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+    const auto main = std::find_if(cameras.begin(), cameras.end(),
+                                   [](const engine::Camera* camera)
+                                   { return camera->Owner() != nullptr && camera->Owner()->CompareTag("MainCamera"); });
+    if (main != cameras.end())
     {
-        engine::SceneObject* owner = camera->Owner();
-        if (owner != nullptr && std::find(holders.begin(), holders.end(), owner) == holders.end())
-            holders.push_back(owner);
+        if (engine::Component* found = FirstMatch(*(*main)->Owner(), true, matches))
+            return found;
     }
-    for (engine::SceneObject* holder : holders)
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera)
     {
-        if (engine::Component* found = FirstMatch(*holder, true, matches))
+        engine::SceneObject* owner = (*camera)->Owner();
+        // Each holder once: the main camera's went first, and two cameras may share an object.
+        const bool seen = owner == nullptr || (main != cameras.end() && (*main)->Owner() == owner) ||
+                          std::any_of(cameras.begin(), camera,
+                                      [owner](const engine::Camera* earlier) { return earlier->Owner() == owner; });
+        if (seen)
+            continue;
+        if (engine::Component* found = FirstMatch(*owner, true, matches))
             return found;
     }
     return nullptr;

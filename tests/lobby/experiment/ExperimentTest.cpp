@@ -280,7 +280,7 @@ protected:
         {
             if (cell->Owner()->ActiveInHierarchy() && cell->p_perk().id == id)
             {
-                cell->OnClick();
+                cell->OnClick_Btn();
                 return;
             }
         }
