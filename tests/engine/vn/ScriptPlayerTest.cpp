@@ -212,6 +212,9 @@ TEST_F(Player, ResetStateClearsTheStageButKeepsVariables)
     EXPECT_TRUE(logs->Contains("implementation `` is not registered"));
     bool afterReset = false;
     Engine::Start(Engine::GetService<StateManager>()->ResetStateAsync([&afterReset] { afterReset = true; }));
+    // The stage is clear at once; the work after the reset waits for the next frame.
+    EXPECT_FALSE(afterReset);
+    Step();
     EXPECT_TRUE(afterReset);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_TRUE(Engine::GetService<TextPrinterManager>()->GetAllActors().empty());
