@@ -24,7 +24,7 @@ class UITexture;
 
 // The observer's end panel, opened two seconds after the replay reached GAME_END: it asks for the
 // players' final statuses, shows the winner (or that nobody survived) and, on its end button, the
-// back key or the end of its animation, hands over to the result panel. Parts: its animator (bool
+// back key or the end of its animation, hands over to the result panel. Children: its animator (bool
 // "Start"), "Result_Texture", "Pic" (the portrait), "Label_Code", "Label_Message",
 // "Label_Result", "Btn_End"; its EndGameAnimation. Main thread only.
 class Observer_EndEffect : public Ingame_Panel<Observer_EndEffect>

@@ -38,7 +38,7 @@ public:
 // The full-screen picture behind the observer's screens: the default picture "S1" in the
 // overview, the watched player's area by day or night in the one-player view (behind the "FadeIO"
 // fade when the same player moves, at once for another player), with that area's music; grey at
-// the end. Only found in the scene, never made. Parts: "BG" (day picture), "BG_Night" (night
+// the end. Only found in the scene, never made. Children: "BG" (day picture), "BG_Night" (night
 // picture over it), "Fade" (animator: "Wait", "FadeIO"), "Time" (animator: "Change_Night",
 // "Change_Day"). Main thread only.
 class Spectator_Background : public SceneObjectInstance<Spectator_Background>

@@ -29,7 +29,7 @@ VH_ENUM(CurrentPanelState, int32_t, NONE = 0, DEFAULT = 1, DETAIL = 2)
 
 // The frame around the observer's two views, always shown: play time, players alive, the
 // restriction countdown, the switch between the overview and the one-player view (at most once a
-// second), the alive list, giving up and a short message strip. Parts: "Label_PlayTime",
+// second), the alive list, giving up and a short message strip. Children: "Label_PlayTime",
 // "Label_Alive", "RestrictionTime" (RestrictionTimeLabel), "Btn_Toggle" with its "Label",
 // "Btn_Alive", "Btn_GiveUp", "Btn_Chat", "MessageBox" (a fade) with its "Label", "Fade"; the
 // popup "Panel_PopUp" beside it under the same parent. Main thread only.
@@ -78,7 +78,7 @@ private:
 };
 
 // The one-player view's row of player faces: one slot per possible player, filled in the players'
-// order. Parts: its PlayerIcon children, in order.
+// order. Children: its PlayerIcon objects, in order.
 class AllPlayerUI : public engine::Component
 {
 public:

@@ -106,7 +106,7 @@ private:
 };
 
 // The overview's live log: any number of paragraphs, newest first, shown in 22 recycled rows.
-// Parts: "Scroll" (clipping panel and scroll view) with "Scroll/Table" (the rows' table).
+// Children: "Scroll" (clipping panel and scroll view) with "Scroll/Table" (the rows' table).
 class SpectateLogPanel : public engine::Component
 {
 public:

@@ -22,7 +22,7 @@ struct UnitInfo;
 } // namespace Varnholt::Model::Spectator
 
 // The observer's overview: the map of the areas and the live log, whose lines it composes from
-// the replayed actions (the log goes on while the one-player view shows). Parts: "Minimap"
+// the replayed actions (the log goes on while the one-player view shows). Children: "Minimap"
 // (Spectator_Minimap), "LogPanel" (SpectateLogPanel), the reveal buttons "Btn_Corpse",
 // "Btn_Trap", "Btn_Mob". Main thread only.
 class SpectatorDefaultPanel : public Ingame_Panel<SpectatorDefaultPanel>

@@ -22,7 +22,7 @@ public:
 };
 
 // The observer's one-player view: the row of player faces, the centre stage and the field
-// effects of the watched player's area. Parts: "AllPlayerUI", "Center" (SpectateDetailCenterUI)
+// effects of the watched player's area. Children: "AllPlayerUI", "Center" (SpectateDetailCenterUI)
 // with "Center/FieldEffect" (SpectatorFieldEffect). Its subscriptions live while it is open.
 // Main thread only.
 class SpectatorDetailPanel : public Ingame_Panel<SpectatorDetailPanel>

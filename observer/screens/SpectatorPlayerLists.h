@@ -29,7 +29,7 @@ struct BattleActionSet;
 }
 
 // The frame's restriction countdown, with the watched player's area and its alert in the
-// one-player view. Parts: the alert's "BG" and "Label_Desc", "Label_Place", "Label_Time", "Siren".
+// one-player view. Children: the alert's "BG" and "Label_Desc", "Label_Place", "Label_Time", "Siren".
 // The countdown runs whenever time is left (also in the overview). Main thread only.
 class RestrictionTimeLabel : public RestrictionAlertControl
 {
@@ -71,7 +71,7 @@ private:
 
 // One face of the one-player view's row: health left, whether it is watched and whether it stands
 // in the watched player's area, and the damage it deals to the watched player or takes; a tap
-// watches it. Parts: "Frame/ActiveFrame", "Frame/HpStatus", "Frame/Skin", "Frame/Nickname",
+// watches it. Children: "Frame/ActiveFrame", "Frame/HpStatus", "Frame/Skin", "Frame/Nickname",
 // "Damage" (label with an animator: "Text_Damage", "Text_Critical"), "Frame/Target"; its own
 // button and animator ("Attack", "Damage"). Main thread only.
 class PlayerIcon : public engine::Component

@@ -33,7 +33,7 @@ class UIWidget;
 // The overview map's widgets of one area (the zone's "Zone" and "MapIcons" parts). They hold
 // presentation state only; the zone tells them what to show. Main thread only.
 
-// The area's picture with its name plate and restriction marks. Parts: its tween button, the
+// The area's picture with its name plate and restriction marks. Children: its tween button, the
 // picture (its own UISprite), "Nameback" with "Nameback/Label_MapName", "Spr_Warning" (with
 // "Spr_WarningIcon" and "Sprite"), "Spr_Ban", "SafetyEffect".
 class MapFieldObject : public engine::Component
