@@ -38,18 +38,19 @@ TEST_F(CatalogueTable, TeamNotificationsReachTheTeamComponentOnly)
 }
 
 // A team socket runs the match component's StartGame itself, not a copy; the team variants
-// replace the match handlers of the same names; the observer shares the match handlers except
-// those the watching host hears in its own way, and adds its start notice, which the other
-// components do not know.
+// replace the match handlers of the same names; the observer shares the other match handlers
+// ("userJoin" among them), has its own for the room's course it hears in its own way, and adds
+// its start notice, which the other components do not know.
 TEST_F(CatalogueTable, TheTeamAndObserverComponentsShareTheMatchHandlers)
 {
     const engine::NamedCallTable* matchTable = match->NamedCalls();
     auto* observer = engine::SceneObject::Create("Observer")->AddComponent<Observer_Socket_Notification>();
     for (const char* handler : {"StartGame", "ReadyGame", "UserChat", "Exception", "RestrictField", "Win"})
         EXPECT_EQ(team->NamedCalls()->Find(handler), matchTable->Find(handler)) << handler;
-    for (const char* handler : {"StartGame", "RestrictField", "Win"})
+    for (const char* handler : {"StartGame", "UserJoin", "RestrictField", "Win"})
         EXPECT_EQ(observer->NamedCalls()->Find(handler), matchTable->Find(handler)) << handler;
-    for (const char* handler : {"ReadyGame", "UserChat", "Exception"})
+    for (const char* handler :
+         {"ReadyGame", "UserChat", "UserLeft", "Exception", "Dead", "Hacked", "SystemShutdown"})
     {
         ASSERT_NE(observer->NamedCalls()->Find(handler), nullptr) << handler;
         EXPECT_NE(observer->NamedCalls()->Find(handler), matchTable->Find(handler)) << handler;
@@ -65,8 +66,8 @@ TEST_F(CatalogueTable, TheTeamAndObserverComponentsShareTheMatchHandlers)
 TEST_F(CatalogueTable, TheTestServerHasAFixtureForEveryRowAndNoOther)
 {
     std::set<std::string> rows;
-    for (const NotificationTable* table :
-         {&NotificationCatalogue::Match(), &NotificationCatalogue::Team(), &NotificationCatalogue::Observer()})
+    for (const NotificationTable* table : {&NotificationCatalogue::Match(), &NotificationCatalogue::Team(),
+                                           &NotificationCatalogue::Observer()})
         for (const NotificationRow& row : table->Rows())
             rows.insert(row.wireName);
     std::set<std::string> fixtures;
