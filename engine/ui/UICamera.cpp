@@ -10,7 +10,6 @@
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
-#include "engine/ui/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,7 +193,8 @@ std::vector<Hit> HitsOf(const Camera& camera, uint32_t mask, Vector2 screenPoint
         if (!camera.ShowsLayer(layer) || ((mask >> layer) & 1u) == 0)
             continue;
         // A control faded out is gone for the player: its collider takes no touch.
-        if (const auto* widget = object.GetComponent<UIWidget>(); widget != nullptr && widget->FinalAlpha() <= 0.001f)
+        if (const auto* widget = object.GetComponent<UIWidget>();
+            widget != nullptr && widget->FinalAlpha() <= 0.001f)
             continue;
         const float planeZ = object.Position().z;
         float distance = 0.0f;

@@ -159,7 +159,8 @@ bool QeUIL_Experiment_Perk_Edit_Select_Popup::IsOpen() const
     return Owner() != nullptr && Owner()->ActiveInHierarchy();
 }
 
-std::vector<QeUIL_Experiment_Perk_Edit_Select_Item*> QeUIL_Experiment_Perk_Edit_Select_Popup::MainItems() const
+std::vector<QeUIL_Experiment_Perk_Edit_Select_Item*>
+QeUIL_Experiment_Perk_Edit_Select_Popup::MainItems() const
 {
     if (!_mainScroll)
         return {};
@@ -188,17 +189,20 @@ void QeUIL_Experiment_Perk_Edit_Select_Popup::_SetData(const std::any& data)
     }
     if (*kind != PerkType::Normal_1 && *kind != PerkType::Normal_2)
         return;
-    ew::SetText(_title.Get(), LocalizationDB::Dynamic(*kind == PerkType::Normal_1 ? "HV_PERK_03" : "HV_PERK_04"));
+    ew::SetText(_title.Get(),
+                LocalizationDB::Dynamic(*kind == PerkType::Normal_1 ? "HV_PERK_03" : "HV_PERK_04"));
     const QeUIL_Experiment_Perk_Edit* editor = QeUIManager::Instance().p_experimentPerkEditUI();
     const int32_t category = editor != nullptr ? editor->GetPerk().category : 0;
     const std::vector<const PerkData*> rows = table.GetPerkNormalDatas(category, *kind);
     engine::SceneObject* parent = _normalGrid ? _normalGrid->Owner() : _normalArea.Get();
     while (_normalItems.size() < rows.size())
     {
-        auto* cell = CreateUI<QeUIL_Experiment_Perk_Edit_Select_Item>(parent, "UIL_Experiment_Perk_Edit_Select_Item");
+        auto* cell =
+            CreateUI<QeUIL_Experiment_Perk_Edit_Select_Item>(parent, "UIL_Experiment_Perk_Edit_Select_Item");
         if (cell == nullptr)
         {
-            QeLogger::LogError("[QeUIL_Experiment_Perk_Edit_Select_Popup] no template UIL_Experiment_Perk_Edit_Select_Item");
+            QeLogger::LogError(
+                "[QeUIL_Experiment_Perk_Edit_Select_Popup] no template UIL_Experiment_Perk_Edit_Select_Item");
             break;
         }
         // Named by position, so that each cell has a path of its own.

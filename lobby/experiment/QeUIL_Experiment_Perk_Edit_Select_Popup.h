@@ -77,7 +77,8 @@ public:
 
     [[nodiscard]] bool IsOpen() const;
     // The normal area's cells, made so far (shown or hidden).
-    [[nodiscard]] const std::vector<engine::Ref<QeUIL_Experiment_Perk_Edit_Select_Item>>& p_normalItems() const
+    [[nodiscard]] const std::vector<engine::Ref<QeUIL_Experiment_Perk_Edit_Select_Item>>&
+    p_normalItems() const
     {
         return _normalItems;
     }

@@ -8,6 +8,7 @@
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/WidgetTweens.h"
+#include "engine/runtime/ChildLookup.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -36,7 +37,6 @@
 #include "ui/kit/EffectControl.h"
 #include "ui/kit/TessTweenButton.h"
 
-#include "engine/runtime/ChildLookup.h"
 #include <algorithm>
 #include <charconv>
 
@@ -243,7 +243,8 @@ void Ingame_Basic::SetItem(const std::vector<M::FieldItem>& items)
         placed.push_back(&item);
     if (IsQuickInventory())
         std::stable_partition(placed.begin(), placed.end(),
-                              [](const M::FieldItem* item) { return IsFood(M::FieldItemLookups::ItemData(*item)); });
+                              [](const M::FieldItem* item)
+                              { return IsFood(M::FieldItemLookups::ItemData(*item)); });
     const size_t count =
         std::min({placed.size(), static_cast<size_t>(maxInventoryCount), InventoryItems.size()});
     for (size_t i = 0; i < count; ++i)
@@ -336,9 +337,8 @@ void Ingame_Basic::ChangeInvenTypeSprite(InventoryRotate::InventoryType inventor
 {
     BindInventoryStrip();
     if (engine::ui::UISprite* sprite = quickBtnState_sprite.Get())
-        sprite->SetSpriteName(inventoryType == InventoryRotate::InventoryType::Quick
-                                  ? "Ingame_Quickslot_Icon"
-                                  : "Ingame_Normal_Icon");
+        sprite->SetSpriteName(inventoryType == InventoryRotate::InventoryType::Quick ? "Ingame_Quickslot_Icon"
+                                                                                     : "Ingame_Normal_Icon");
 }
 
 void Ingame_Basic::SetActiveInventory(bool active)

@@ -20,7 +20,8 @@ namespace
 // Walks the tree in place, without snapshots: a match only reads the component it is given, so
 // nothing changes the tree during the walk. A panel that is missing (the scene has none) is looked
 // for again on every call, up to every frame, so the walk allocates nothing.
-engine::Component* FirstMatch(engine::SceneObject& object, bool includeHidden, Ingame_PanelBase::PanelMatch matches)
+engine::Component* FirstMatch(engine::SceneObject& object, bool includeHidden,
+                              Ingame_PanelBase::PanelMatch matches)
 {
     if (!includeHidden && !object.ActiveInHierarchy())
         return nullptr;
@@ -54,9 +55,10 @@ engine::Component* Ingame_PanelBase::FindPanelInScene(PanelMatch matches)
     // other cameras, since the screens' camera need not carry the main camera's tag (the client's
     // UI root has none).
     const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
-    const auto main = std::find_if(cameras.begin(), cameras.end(),
-                                   [](const engine::Camera* camera)
-                                   { return camera->Owner() != nullptr && camera->Owner()->CompareTag("MainCamera"); });
+    const auto main =
+        std::find_if(cameras.begin(), cameras.end(),
+                     [](const engine::Camera* camera)
+                     { return camera->Owner() != nullptr && camera->Owner()->CompareTag("MainCamera"); });
     if (main != cameras.end())
     {
         if (engine::Component* found = FirstMatch(*(*main)->Owner(), true, matches))
@@ -66,9 +68,10 @@ engine::Component* Ingame_PanelBase::FindPanelInScene(PanelMatch matches)
     {
         engine::SceneObject* owner = (*camera)->Owner();
         // Each holder once: the main camera's went first, and two cameras may share an object.
-        const bool seen = owner == nullptr || (main != cameras.end() && (*main)->Owner() == owner) ||
-                          std::any_of(cameras.begin(), camera,
-                                      [owner](const engine::Camera* earlier) { return earlier->Owner() == owner; });
+        const bool seen =
+            owner == nullptr || (main != cameras.end() && (*main)->Owner() == owner) ||
+            std::any_of(cameras.begin(), camera,
+                        [owner](const engine::Camera* earlier) { return earlier->Owner() == owner; });
         if (seen)
             continue;
         if (engine::Component* found = FirstMatch(*owner, true, matches))
@@ -229,7 +232,8 @@ void Ingame_PanelBase::Fade(float to, float duration, bool fadeIn)
     isFading = true;
     engine::TweenAlpha* tween = engine::TweenAlpha::Begin(*object, duration, to);
     // Exactly one finishing routine: a fade that replaces a running one drops the earlier end.
-    engine::Ref<Ingame_PanelBase> target(fadeIn ? Event_Target_Class_Fade_In() : Event_Target_Class_Fade_Out());
+    engine::Ref<Ingame_PanelBase> target(fadeIn ? Event_Target_Class_Fade_In()
+                                                : Event_Target_Class_Fade_Out());
     tween->SetOnFinished({engine::TweenFinish::Call(
         [target, fadeIn]
         {

@@ -3,8 +3,6 @@
 // its one save on leaving, the potential tab's groups and countdowns, and the navigator presets tab
 // the screen hosts. The game clock and the
 // wall clock are virtual; while a test waits for the server, frames run without moving them.
-#include "match/session/LobbyRoomFixture.h"
-
 #include "core/CoreComponents.h"
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -28,6 +26,7 @@
 #include "lobby/experiment/ResearchMark.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/shop/QeUIL_Simple_Purchase_Popup.h"
+#include "match/session/LobbyRoomFixture.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -76,7 +75,8 @@ PerkData Perk(int32_t id, int32_t category, PerkType level, int32_t skill)
 
 json Preset(int64_t num, const std::string& name, int32_t category, int32_t first, int32_t second)
 {
-    return {{"pnm", num}, {"unm", kMe}, {"pnn", name}, {"cat", category}, {"fst", first}, {"snd", second}, {"act", false}};
+    return {{"pnm", num},   {"unm", kMe},    {"pnn", name}, {"cat", category},
+            {"fst", first}, {"snd", second}, {"act", false}};
 }
 
 PerkApi::PerkPreset Set(int64_t num, int32_t category = 30000, int32_t first = 30101, int32_t second = 30201)
@@ -121,20 +121,23 @@ protected:
              {"UIL_Experiment", "UIL_Experiment_PerkItem", "UIL_Experiment_Perk_Edit", "researchmark",
               "UIL_Experiment_Perk_Edit_Select_Popup", "UIL_Experiment_Perk_Edit_Select_Item",
               "UIL_Experiment_PotentialItem", "UIL_Simple_Purchase_Popup", "UIL_Experiment_Part_Preset",
-              "UIL_Experiment_Preset_Item", "UIL_Experiment_Preset_Popup", "UIL_Experiment_Preset_Popup_DetailTab",
-              "UIL_Experiment_Preset_Popup_Item", "UI_Dot"})
-            layouts->AddAsset(std::string(name) + ".prefab",
-                              engine::ObjectTemplateFromJson(std::string(name) + ".prefab", ContentTemplate(name)));
+              "UIL_Experiment_Preset_Item", "UIL_Experiment_Preset_Popup",
+              "UIL_Experiment_Preset_Popup_DetailTab", "UIL_Experiment_Preset_Popup_Item", "UI_Dot"})
+            layouts->AddAsset(
+                std::string(name) + ".prefab",
+                engine::ObjectTemplateFromJson(std::string(name) + ".prefab", ContentTemplate(name)));
         Resources().AddBundle(layouts);
         // Answers from the test server count as the game server's, so their currency headers apply.
-        Morwick::Http::HttpRequestFactory::SetHeader(std::string("127.0.0.1"), std::string(CurrencyApi::SessionHeaderName),
+        Morwick::Http::HttpRequestFactory::SetHeader(std::string("127.0.0.1"),
+                                                     std::string(CurrencyApi::SessionHeaderName),
                                                      std::string("test-session"));
         SignIn("Wren", kMe, 1200);
         auto perks = std::make_shared<PerkDB>();
-        perks->data_list = {Perk(30000, 30000, PerkType::Main, 7031),     Perk(10000, 10000, PerkType::Main, 7011),
-                            Perk(30101, 30000, PerkType::Normal_1, 30120), Perk(30102, 30000, PerkType::Normal_1, 30110),
-                            Perk(30201, 30000, PerkType::Normal_2, 30210), Perk(10101, 10000, PerkType::Normal_1, 10110),
-                            Perk(10102, 10000, PerkType::Normal_1, 10120), Perk(10201, 10000, PerkType::Normal_2, 10210)};
+        perks->data_list = {
+            Perk(30000, 30000, PerkType::Main, 7031),      Perk(10000, 10000, PerkType::Main, 7011),
+            Perk(30101, 30000, PerkType::Normal_1, 30120), Perk(30102, 30000, PerkType::Normal_1, 30110),
+            Perk(30201, 30000, PerkType::Normal_2, 30210), Perk(10101, 10000, PerkType::Normal_1, 10110),
+            Perk(10102, 10000, PerkType::Normal_1, 10120), Perk(10201, 10000, PerkType::Normal_2, 10210)};
         GameDB::perk = perks;
         auto products = std::make_shared<ProductDB>();
         for (int index = 0; index < 8; ++index)
@@ -149,8 +152,9 @@ protected:
         products->products.push_back(PotentialProduct("potential_basic", "BASIC"));
         products->products.push_back(PotentialProduct("potential_detect", "DETECT"));
         products->products.push_back(PotentialProduct("potential_sprint", "SPRINT"));
-        products->potentialSkills = {Potential("BASIC", 6001, PlayMode::NORMAL), Potential("DETECT", 14050, PlayMode::NORMAL),
-                                     Potential("SPRINT", 14060, PlayMode::RANK), Potential("WIDE_HEAL", 14090, PlayMode::TEAM)};
+        products->potentialSkills = {
+            Potential("BASIC", 6001, PlayMode::NORMAL), Potential("DETECT", 14050, PlayMode::NORMAL),
+            Potential("SPRINT", 14060, PlayMode::RANK), Potential("WIDE_HEAL", 14090, PlayMode::TEAM)};
         GameDB::product = products;
         // The items the navigator presets hold.
         ItemDB::Model items;
@@ -190,7 +194,9 @@ protected:
                         {{"user", {{"unm", kMe}, {"gld", gold}}},
                          {"perkPresets", sets},
                          {"potentialSkills", potentials},
-                         {"products", {{{"pid", "PPE001"}, {"pm", 2}, {"pri", 1000}}, {{"pid", "PPE003"}, {"pm", 2}, {"pri", 2000.5}}}}});
+                         {"products",
+                          {{{"pid", "PPE001"}, {"pm", 2}, {"pri", 1000}},
+                           {{"pid", "PPE003"}, {"pm", 2}, {"pri", 2000.5}}}}});
     }
     void OpenExperiment(QeE_UI_PART part = QeE_UI_PART::L_Experiment_Perk)
     {
@@ -206,8 +212,14 @@ protected:
         OpenExperiment();
     }
     QeUIL_Experiment_Perk_Edit* Editor() const { return QeUIManager::Instance().p_experimentPerkEditUI(); }
-    QeUIL_Simple_Purchase_Popup* PurchasePopup() const { return QeUIPopupManager::Instance().p_simplePurchase(); }
-    QeUIL_Experiment_Perk_Edit_Select_Popup* SelectPopup() const { return QeUIPopupManager::Instance().p_perkSelect(); }
+    QeUIL_Simple_Purchase_Popup* PurchasePopup() const
+    {
+        return QeUIPopupManager::Instance().p_simplePurchase();
+    }
+    QeUIL_Experiment_Perk_Edit_Select_Popup* SelectPopup() const
+    {
+        return QeUIPopupManager::Instance().p_perkSelect();
+    }
 
     // The cells shown, each as its set's number or 0 for the empty cell.
     std::vector<int64_t> Cells() const
@@ -248,7 +260,8 @@ protected:
     void Settle()
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
-        (void)vhtest::PumpUntil([&] { return std::chrono::steady_clock::now() > until; }, [this] { Step(0.0); });
+        (void)vhtest::PumpUntil([&] { return std::chrono::steady_clock::now() > until; },
+                                [this] { Step(0.0); });
     }
     // Answers the latest box and forgets it.
     void Answer(ApiBoxAnswer answer)
@@ -259,7 +272,10 @@ protected:
         if (box.handler)
             box.handler(answer);
     }
-    std::string LastBox() const { return presenter->boxes.empty() ? std::string() : presenter->boxes.back().message; }
+    std::string LastBox() const
+    {
+        return presenter->boxes.empty() ? std::string() : presenter->boxes.back().message;
+    }
     // Moves the wall clock and runs a frame, as the countdowns read it.
     void Tick(std::chrono::system_clock::duration step)
     {
@@ -345,8 +361,11 @@ TEST_F(ExperimentTest, TheListHasOneEmptyCellBelowEightSetsAndSellsTheNextSetByI
         EXPECT_EQ(popup->p_data().message, "HV_PERK_20");
         EXPECT_EQ(popup->p_data().price, c.price);
         EXPECT_EQ(popup->p_data().purchaseMethod, M::PurchaseMethod::GOLD);
-        EXPECT_EQ(popup->Owner()->FindDescendant("Button_Purchase")->FindDescendant("Label")
-                      ->GetComponent<engine::ui::UILabel>()->Text(),
+        EXPECT_EQ(popup->Owner()
+                      ->FindDescendant("Button_Purchase")
+                      ->FindDescendant("Label")
+                      ->GetComponent<engine::ui::UILabel>()
+                      ->Text(),
                   c.price);
         popup->Close();
     }
@@ -354,7 +373,7 @@ TEST_F(ExperimentTest, TheListHasOneEmptyCellBelowEightSetsAndSellsTheNextSetByI
 
 TEST_F(ExperimentTest, PricesRoundHalfToEven)
 {
-    const std::pair<float, int64_t> cases[] = {{2.5f, 2}, {3.5f, 4}, {2000.5f, 2000}, {2001.5f, 2002},
+    const std::pair<float, int64_t> cases[] = {{2.5f, 2},     {3.5f, 4}, {2000.5f, 2000}, {2001.5f, 2002},
                                                {999.4f, 999}, {0.5f, 0}, {1000.0f, 1000}, {1.6f, 2}};
     for (const auto& [price, rounded] : cases)
         EXPECT_EQ(QeUIL_ExperimentPart_Perk::RoundPrice(price), rounded) << price;
@@ -373,7 +392,8 @@ TEST_F(ExperimentTest, TooLittleGoldOffersTheShopAndItsCancelChangesNothing)
     EXPECT_EQ(box.kind, ApiBoxKind::OK_CANCEL);
     EXPECT_EQ(box.textOK, "구매하기");
     EXPECT_EQ(box.textCancel, "취소");
-    EXPECT_FALSE(QeUIPopupManager::Instance().GetActivePopup<QeUIL_Simple_Purchase_Popup>()) << "the confirmation closed";
+    EXPECT_FALSE(QeUIPopupManager::Instance().GetActivePopup<QeUIL_Simple_Purchase_Popup>())
+        << "the confirmation closed";
 
     Answer(ApiBoxAnswer::CANCEL);
     Settle();
@@ -413,7 +433,8 @@ TEST_F(ExperimentTest, ABoughtSetCostsItsGoldAndOpensEmptyInTheEditor)
     EXPECT_EQ(editor->GetPerk().category, 0);
     EXPECT_FALSE(editor->p_isSetPerkMain());
     EXPECT_EQ(editor->p_isSetPerkNormals(), (std::array<bool, 2>{false, false}));
-    EXPECT_FLOAT_EQ(editor->Owner()->FindDescendant("RightInfo")->GetComponent<engine::ui::UIWidget>()->Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(
+        editor->Owner()->FindDescendant("RightInfo")->GetComponent<engine::ui::UIWidget>()->Alpha(), 0.5f);
     ASSERT_NE(editor->p_researchMark(), nullptr);
     EXPECT_EQ(editor->p_researchMark()->p_animator()->CurrentState(), "stay");
 
@@ -480,11 +501,14 @@ TEST_F(ExperimentTest, TheSimplePurchasePopupShowsItsLayoutAndRunsItsActionFromI
         EXPECT_EQ(shown("Button_OK"), c.okButton);
         EXPECT_FALSE(shown("GRP"));
         engine::SceneObject* layout = root->FindDescendant(c.picture ? "IncludeImage" : "OnlyMessage");
-        EXPECT_EQ(layout->FindDescendant("Label_Message")->GetComponent<engine::ui::UILabel>()->Text(), "Buy it?");
+        EXPECT_EQ(layout->FindDescendant("Label_Message")->GetComponent<engine::ui::UILabel>()->Text(),
+                  "Buy it?");
         if (c.icon != nullptr)
         {
-            EXPECT_EQ(root->FindDescendant("Button_Purchase")->FindDescendant("Sprite_Icon")
-                          ->GetComponent<engine::ui::UISprite>()->SpriteName(),
+            EXPECT_EQ(root->FindDescendant("Button_Purchase")
+                          ->FindDescendant("Sprite_Icon")
+                          ->GetComponent<engine::ui::UISprite>()
+                          ->SpriteName(),
                       c.icon);
         }
         popup->OnClick_Btn_Purchase();
@@ -522,13 +546,15 @@ TEST_F(ExperimentTest, PickingPerksBuildsTheSetAndAMainPerkEmptiesTheNormals)
     EXPECT_TRUE(editor->p_isSetPerkMain());
     EXPECT_EQ(editor->GetPerk().category, 30000);
     EXPECT_EQ(editor->p_researchMark()->p_animator()->CurrentState(), "red") << "group 3 plays red";
-    EXPECT_FLOAT_EQ(editor->Owner()->FindDescendant("RightInfo")->GetComponent<engine::ui::UIWidget>()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(
+        editor->Owner()->FindDescendant("RightInfo")->GetComponent<engine::ui::UIWidget>()->Alpha(), 1.0f);
 
     editor->OnClick_Btn_PerkIconNormal1();
     EXPECT_EQ(OfferedNormals(), (std::vector<int32_t>{30102, 30101})) << "by skill id";
     Pick(30101);
     editor->OnClick_Btn_PerkIconNormal2();
-    EXPECT_EQ(OfferedNormals(), (std::vector<int32_t>{30201})) << "the longer first list's extra cell is hidden";
+    EXPECT_EQ(OfferedNormals(), (std::vector<int32_t>{30201}))
+        << "the longer first list's extra cell is hidden";
     Pick(30201);
     EXPECT_EQ(editor->GetPerk().baseFirst, 30101) << "the second pick keeps the first";
     EXPECT_EQ(editor->GetPerk().baseSecond, 30201);
@@ -589,7 +615,9 @@ TEST_F(ExperimentTest, RenamingSendsNothingAndLeavingWithAMissingPerkStays)
     editor->ChangedCustomName("Lab notes");
     EXPECT_EQ(LastBox(), "HV_PERK_23");
     EXPECT_EQ(editor->GetPerk().name, "Lab notes");
-    EXPECT_EQ(editor->Owner()->FindDescendant("Label_CustomName")->GetComponent<engine::ui::UILabel>()->Text(), "Lab notes");
+    EXPECT_EQ(
+        editor->Owner()->FindDescendant("Label_CustomName")->GetComponent<engine::ui::UILabel>()->Text(),
+        "Lab notes");
 
     QeUIManager::Instance().OnBack();
     EXPECT_EQ(LastBox(), "HV_PERK_12");
@@ -617,14 +645,20 @@ TEST_F(ExperimentTest, LeavingSavesOnceAndTheListKeepsTheSavedSetSelected)
     Pick(10201);
 
     QeUIManager::Instance().OnBack();
-    ASSERT_TRUE(PumpUntil([&] { return QeUIManager::Instance().p_curUIScene() == QeE_UI_SCENE::L_Experiment; }))
+    ASSERT_TRUE(
+        PumpUntil([&] { return QeUIManager::Instance().p_curUIScene() == QeE_UI_SCENE::L_Experiment; }))
         << logs->Text();
     Settle();
     EXPECT_EQ(Count("/api/perk/set/501"), 1);
     const json saved = server->Control("GET", "game/lobby")["perkUpdates"];
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0], (json{{"pnm", 5}, {"unm", kMe}, {"pnn", "Night shift"}, {"cat", 10000}, {"fst", 10102},
-                              {"snd", 10201}, {"act", false}}));
+    EXPECT_EQ(saved[0], (json{{"pnm", 5},
+                              {"unm", kMe},
+                              {"pnn", "Night shift"},
+                              {"cat", 10000},
+                              {"fst", 10102},
+                              {"snd", 10201},
+                              {"act", false}}));
     EXPECT_EQ(editor->p_researchMark()->p_animator()->CurrentState(), "stay");
     EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_Experiment_Perk);
     EXPECT_EQ(Cells(), (std::vector<int64_t>{3, 5, 7, 0}));
@@ -652,7 +686,8 @@ TEST_F(ExperimentTest, AFailedSaveKeepsTheEditorOpenWithItsChanges)
     Settle();
     EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Experiment_Perk_Edit);
     EXPECT_EQ(editor->GetPerk().baseFirst, 30102);
-    EXPECT_EQ(QePlayerInfo::Instance().p_perkPresetList->front().baseFirst, 30101) << "the player's sets as before";
+    EXPECT_EQ(QePlayerInfo::Instance().p_perkPresetList->front().baseFirst, 30101)
+        << "the player's sets as before";
 }
 
 TEST_F(ExperimentTest, ThePresetsTabOfTheScreenShowsTheServersGroups)
@@ -660,10 +695,17 @@ TEST_F(ExperimentTest, ThePresetsTabOfTheScreenShowsTheServersGroups)
     (void)server->Control("POST", "game/navpreset",
                           {{"prefix", "/api"},
                            {"navPresetGroups",
-                            {{{"gid", 11}, {"un", kMe}, {"gn", 0}, {"gnm", "Start"},
-                              {"ps", {{{"pid", 1}, {"gid", 11}, {"sn", 0}, {"itm", 1100}},
-                                      {{"pid", 2}, {"gid", 11}, {"sn", 3}, {"itm", 3100}}}}},
-                             {{"gid", 12}, {"un", kMe}, {"gn", 1}, {"gnm", "Blades"},
+                            {{{"gid", 11},
+                              {"un", kMe},
+                              {"gn", 0},
+                              {"gnm", "Start"},
+                              {"ps",
+                               {{{"pid", 1}, {"gid", 11}, {"sn", 0}, {"itm", 1100}},
+                                {{"pid", 2}, {"gid", 11}, {"sn", 3}, {"itm", 3100}}}}},
+                             {{"gid", 12},
+                              {"un", kMe},
+                              {"gn", 1},
+                              {"gnm", "Blades"},
                               {"ps", {{{"pid", 3}, {"gid", 12}, {"sn", 1}, {"itm", 1100}}}}}}}});
     OpenExperiment();
     QeUIL_ExperimentPart_Preset* presets = screen->p_partPreset();
@@ -674,7 +716,8 @@ TEST_F(ExperimentTest, ThePresetsTabOfTheScreenShowsTheServersGroups)
     engine::SceneObject* tabButton = screen->Owner()->FindDescendant("UIL_Experiment_Tab_Preset");
     ASSERT_NE(tabButton, nullptr);
     tabButton->GetComponent<QeUITabButton>()->OnClick();
-    ASSERT_TRUE(PumpUntil([&] { return QePlayerInfo::Instance().p_presetGroups.has_value() && !presenter->LoadingShown(); }))
+    ASSERT_TRUE(PumpUntil(
+        [&] { return QePlayerInfo::Instance().p_presetGroups.has_value() && !presenter->LoadingShown(); }))
         << logs->Text();
     Step(0.0);
     EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_Experiment_Preset);
@@ -686,7 +729,10 @@ TEST_F(ExperimentTest, ThePresetsTabOfTheScreenShowsTheServersGroups)
     std::vector<std::string> names;
     for (const auto& info : presets->p_groupTabInfoList())
         if (info.p_tab() != nullptr && info.p_tab()->ActiveSelf())
-            names.push_back(info.p_tab()->FindDescendant("Label_UnSelected")->GetComponent<engine::ui::UILabel>()->Text());
+            names.push_back(info.p_tab()
+                                ->FindDescendant("Label_UnSelected")
+                                ->GetComponent<engine::ui::UILabel>()
+                                ->Text());
     EXPECT_EQ(names, (std::vector<std::string>{"Start", "Blades"}));
     std::vector<int32_t> slots;
     for (QeUIL_Experiment_Preset_Item* cell : presets->p_itemList())
@@ -736,7 +782,11 @@ protected:
     }
     std::string Text(const char* name) const
     {
-        return part->Owner()->FindDescendant("Info")->FindDescendant(name)->GetComponent<engine::ui::UILabel>()->Text();
+        return part->Owner()
+            ->FindDescendant("Info")
+            ->FindDescendant(name)
+            ->GetComponent<engine::ui::UILabel>()
+            ->Text();
     }
 
     QeUIL_ExperimentPart_Potential* part = nullptr;
@@ -775,7 +825,8 @@ TEST_F(ExperimentPotentialTest, UsedUpPotentialsAreLeftOutButTheBasicOneAndTeamO
     Settle();
     screen->OnClick_Tab(QeE_UI_PART::L_Experiment_Perk);
     screen->OnClick_Tab(QeE_UI_PART::L_Experiment_Potential);
-    ASSERT_TRUE(PumpUntil([&] { return Count("/api/users/501/potentialSkillList") == 2 && !presenter->LoadingShown(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Count("/api/users/501/potentialSkillList") == 2 && !presenter->LoadingShown(); }));
     EXPECT_LT(remain(14060), first);
     EXPECT_EQ(remain(6001), 0) << "no limit stays no limit";
 }
@@ -798,7 +849,8 @@ TEST_F(ExperimentPotentialTest, TheSelectedPotentialRunningOutSelectsTheBasicOne
     EXPECT_TRUE(Cell(6001)->IsSelected());
     EXPECT_EQ(Text("Label_Time"), "무기한");
     const auto& owned = *QePlayerInfo::Instance().p_potentialList;
-    const auto used = std::find_if(owned.begin(), owned.end(), [](const M::UserPotentialSkill& s) { return s.skillId == 14060; });
+    const auto used = std::find_if(owned.begin(), owned.end(),
+                                   [](const M::UserPotentialSkill& s) { return s.skillId == 14060; });
     ASSERT_NE(used, owned.end());
     EXPECT_EQ(used->remainTime, 0);
 }
@@ -809,7 +861,8 @@ TEST_F(ExperimentPotentialTest, AFailedListKeepsWhatTheTabShowed)
     server->Control("POST", "game/lobby/fail", {{"route", "/users/{n}/potentialSkillList"}, {"status", 500}});
     screen->OnClick_Tab(QeE_UI_PART::L_Experiment_Perk);
     screen->OnClick_Tab(QeE_UI_PART::L_Experiment_Potential);
-    ASSERT_TRUE(PumpUntil([&] { return Count("/api/users/501/potentialSkillList") == 2 && !presenter->LoadingShown(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Count("/api/users/501/potentialSkillList") == 2 && !presenter->LoadingShown(); }));
     Settle();
     EXPECT_EQ(Shown(true), (std::vector<int32_t>{6001, 14060}));
     EXPECT_EQ(Shown(false), (std::vector<int32_t>{14090}));

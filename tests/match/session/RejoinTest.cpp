@@ -8,6 +8,8 @@
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "match/Ingame.h"
 #include "match/MatchComponents.h"
+#include "match/hud/HudComponents.h"
+#include "match/hud/IngameReconnectUIControl.h"
 #include "match/hud/IngameUIManager.h"
 #include "match/hud/Ingame_Basic.h"
 #include "match/hud/PanelObjects.h"
@@ -422,6 +424,84 @@ TEST_F(RejoinFlow, TheVerifierDecidesWhenTheRunningMatchIsAsked)
         if (Box() != nullptr && Box()->IsShown())
             PressOk();
     }
+}
+
+// What a player reads on the reconnect panel while the network stays unreachable: each attempt
+// counts down whole seconds from one below its start, a second at a time, holds its 0 through the
+// second before the next attempt, and only the next attempt starts it again.
+TEST_F(RejoinFlow, TheReconnectCountdownRunsWholeSecondsAndStartsAgainOnlyWithTheNextAttempt)
+{
+    RegisterHudComponents();
+    Resources().AddBundle(
+        std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/match"));
+    Enter(Scene::Ingame);
+    Ingame::Init(Varnholt::Model::MyInfoData{});
+    auto source = Resources().LoadPrefab("UIB_UIManager", QeE_PRELOAD_TYPE::None);
+    ASSERT_NE(source, nullptr);
+    source->Instantiate(nullptr);
+    auto* verifier =
+        engine::SceneObject::Create("InternetReachabilityVerifier")->AddComponent<FakeVerifier>();
+    verifier->status = InternetReachabilityStatus::PendingVerification;
+    MakeSocket();
+    IngameUIManager* ui = IngameUIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    IngameReconnectUIControl* countdown = ui->p_ingameReconnectUIControl();
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_NE(countdown->p_progressTimeLabel(), nullptr);
+
+    // Each text the panel shows, with the frames it stayed and the attempt counted when it came.
+    struct Shown
+    {
+        std::string text;
+        int frames;
+        int32_t attempt;
+    };
+    std::vector<Shown> seen;
+    client->Reconnect();
+    const int frames = static_cast<int>(45.0 / kFrame);
+    for (int i = 0; i < frames; ++i)
+    {
+        Step(kFrame);
+        if (!countdown->Owner()->ActiveInHierarchy())
+            continue;
+        const std::string text = countdown->p_progressTimeLabel()->Text();
+        if (!seen.empty() && seen.back().text == text)
+            ++seen.back().frames;
+        else
+            seen.push_back({text, 1, client->ReconnectTryCount});
+    }
+    ASSERT_EQ(client->ReconnectTryCount, 3) << "two retries after the first attempt";
+
+    std::vector<std::string> texts;
+    for (const Shown& shown : seen)
+        texts.push_back(shown.text);
+    // The template's empty label shows for the frame the panel opens in; the countdown writes from
+    // the next frame on.
+    std::vector<std::string> expected{""};
+    for (int attempt = 0; attempt < 2; ++attempt)
+        for (int second = 19; second >= 0; --second)
+            expected.push_back(std::to_string(second));
+    expected.insert(expected.end(), {"19", "18"});
+    ASSERT_EQ(texts, expected) << "one countdown per attempt, never two at once";
+
+    const int second = static_cast<int>(1.0 / kFrame);
+    EXPECT_EQ(seen.front().frames, 1);
+    for (size_t i = 1; i < seen.size(); ++i)
+    {
+        SCOPED_TRACE("text " + std::to_string(i) + ": " + seen[i].text + " of attempt " +
+                     std::to_string(seen[i].attempt));
+        EXPECT_EQ(seen[i].attempt, static_cast<int32_t>((i - 1) / 20 + 1));
+        if (seen[i].text == "0" && i + 2 < seen.size())
+        {
+            // Its own second, the rest of the twenty seconds' poll and the second before the retry.
+            EXPECT_NEAR(seen[i].frames, 2 * second, 0.35 * second);
+        }
+        else if (i + 1 < seen.size())
+        {
+            EXPECT_NEAR(seen[i].frames, second, 1) << "a whole second of game time";
+        }
+    }
+    engine::DestroyImmediate(verifier->Owner());
 }
 
 // ---- Where a rejoin leads ----
