@@ -52,23 +52,32 @@ TEST(HudRoadProgram, TheHudShowsTheMatchAndItsCommandsReachTheServer)
 {
     vh_test::TempFolder folder;
     const std::string data = folder / "player";
-    Road road(data, "150", {"--dev"}, true);
+    Road road(data, "60", {"--dev"}, true);
     ASSERT_TRUE(road.WaitForTheRejoinBox()) << "the lobby's first request shows the rejoin box with its OK";
 
-    const std::string tap = "tap " + std::string(kHud);
-    std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\nwait 120\ndump\n";
+    const std::string hud = kHud;
+    const std::string popup = kItemPopup;
+    const std::string tap = "tap " + hud;
+    const std::string clockLabel = hud + "InfoCommand/LeftTime/Label_Time";
+    std::string commands = "until tappable UI_Global/UIG_MessageBox/Button/BTN_OK\n" +
+                           std::string(kRejoinOk) + "\nuntil ingame\nuntil text " + hud +
+                           "InfoCommand/LeftTime/Label_Place Fire station\n"
+                           "until tappable " +
+                           hud + "SearchCollider\ndump\n";
     // The search and its walk, the popup of the found nails and its close, the stance, the quick
     // bag and its first slot, then the move.
-    commands += tap + "SearchCollider\nwait 300\ndump\n";
-    commands += "tap " + std::string(kItemPopup) + "ItemFrameBasic/Btn_Close\nwait 30\ndump\n";
-    commands += tap + "FieldCommand/Button_03\nwait 90\ndump\n";
-    commands += tap + "FieldCommand/Buttons/Button_Quick\nwait 40\n" + tap +
-                "Inventory/InvenScroll/Inven_01\nwait 90\ndump\n";
-    commands += tap + "FieldCommand/Button_01\nwait 120\ndump\n";
-    // The clock's last seconds: it started at 40.
-    for (int i = 0; i < 36; ++i)
-        commands += "wait 60\ndump\n";
-    commands += "quit\n";
+    commands += tap + "SearchCollider\nuntil tappable " + popup + "ItemFrameBasic/Btn_Close\nuntil text " +
+                popup + "ItemFrameBasic/BasicInfo/Label_Name Nail\ndump\n";
+    commands += "tap " + popup + "ItemFrameBasic/Btn_Close\nuntil gone " + popup +
+                "ItemFrameBasic/Label_Title\ndump\n";
+    const std::string log = std::string(kLog).substr(0, std::string(kLog).size() - 1);
+    commands += tap + "FieldCommand/Button_03\nuntil text " + log + " Evasion stance!\ndump\n";
+    commands += tap + "FieldCommand/Buttons/Button_Quick\nuntil tappable " + hud +
+                "Inventory/InvenScroll/Inven_01\n" + tap + "Inventory/InvenScroll/Inven_01\nuntil text " +
+                hud + "CharacterStatus/Container/HealthObject/Label_Point 100 / 100\ndump\n";
+    commands += tap + "FieldCommand/Button_01\nuntil shown UI_Root/Camera/UIB_Battle/Ingame_MiniMap\ndump\n";
+    // The clock's last seconds (it started at 40): the warning's, then past the siren's at ten.
+    commands += "until text " + clockLabel + " 0:13\ndump\nuntil text " + clockLabel + " 0:09\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     ASSERT_TRUE(road.Reached("reached Ingame"));
     const std::vector<Picture> pictures = Pictures(road.out);

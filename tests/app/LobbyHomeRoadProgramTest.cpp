@@ -44,7 +44,9 @@ std::optional<int> Seconds(const std::string& text)
 TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterRevivesAtItsTime)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--content", "lobby"}, true, "");
+    // The dead character revives 20 s after the account is made, not a minute: time enough for the
+    // lobby to show its mark counting.
+    Road road(folder / "player", "60", {"--dev", "--content", "lobby", "--revival-seconds", "20"}, true, "");
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
     // A queue that the server holds: the player stays waiting for as long as the road needs.
@@ -52,38 +54,59 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
 
     const std::string lobby = kLobby;
     const std::string classic = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
-    // The lobby twice a few seconds apart, then past the revival (a minute after the account was made).
+    // The lobby, and again at its character's revival (20 s after the account was made).
     const std::string bar = "UI_Global/UIL_LobbyGlobalUI/NaviBar/";
     const std::string buffs = bar + "BuffUI/Table_Buff/";
+    const std::string mark = lobby + "MainCharacter/DeadMark/Label_Time";
     std::string commands = std::string(kIntoTheLobby) + "dump\n";
-    // The menu's window, then a tap outside it (on a buff, which only shows its tooltip).
+    // The menu's window, then a tap outside it (on a buff, which only shows its tooltip). The
+    // window, the buff's tip and the goods list's tip fade in and out: the road keeps the frames of
+    // those fades between its taps, as a person's taps would be spaced, since a tip asked for while
+    // another one fades waits for it.
     commands += "tap " + bar + "BTN_Hamburger\nwait 30\ndump\ntap " + buffs +
                 "BuffItem_0/Sprite_Icon\nwait 30\ndump\n";
-    // The goods list's tip on the credits, then the list closed again.
+    // The goods list's tip on the credits, then the list closed again. (A tip asked for while
+    // another is shown waits for that one to close.)
     const std::string goods = bar + "GoodsList/GoodsListWindow/";
     commands += "tap " + bar + "BTN_GoodsList\nwait 30\ntap " + goods +
                 "Table_GoodsList/Btn_TabButton_5/Btn_Purchase\nwait 40\ndump\ntap " + goods +
                 "Btn_GoodsListClose\nwait 40\n";
-    commands += "wait 180\ndump\nwait 3600\ndump\n";
-    // A normal queue, then the pass button while it waits.
-    commands += "tap " + lobby + "Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " + classic +
-                "/Grid_Btns/Btn_NomalMode\nwait 60\ntap " + std::string(kReady) +
-                "Grid_Btn_Limited/Btn_Main_01\nwait 120\n";
-    commands += "dump\ntap " + lobby + "Btn_IPass\nwait 30\ndump\nquit\n";
-    EXPECT_EQ(road.Run(commands), 0);
+    // The mark a second later, then its revival and the character's picture after the update.
+    commands += "wait 60\ndump\nuntil gone " + mark + "\n";
+    // A normal queue, then the pass button while it waits, at the pace of the taps before (the
+    // credits' tip, waiting for the buff's to close, shows along the way).
+    std::string queue = "dump\ntap " + lobby + "Btn_GameReady\nwait 60\ntap " + classic + "\nwait 60\ntap " +
+                        classic + "/Grid_Btns/Btn_NomalMode\nwait 60\ntap " + std::string(kReady) +
+                        "Grid_Btn_Limited/Btn_Main_01\nwait 120\n";
+    queue += "dump\ntap " + lobby + "Btn_IPass\nwait 30\ndump\nquit\n";
+    // The revival's user update answered, the picture shows what it changed.
+    ASSERT_TRUE(road.Send(commands));
+    ASSERT_TRUE(road.ReadUntil("reached gone " + mark, 60s)) << "the dead character's mark never goes";
+    // The update goes out in the frame in which the mark goes, before the wait's line; its answer
+    // may come later.
+    const auto update =
+        std::find_if(road.out.rbegin(), road.out.rend(),
+                     [](const std::string& line)
+                     { return Has(line, "[RequestDelegate] SEND: ") && Has(line, "/api/users/"); });
+    ASSERT_NE(update, road.out.rend()) << "the revival sends no user update";
+    if (std::none_of(road.out.rbegin(), update,
+                     [](const std::string& line) { return Has(line, "[RequestDelegate] RESULT:"); }))
+    {
+        ASSERT_TRUE(road.ReadUntil("[RequestDelegate] RESULT:", 20s)) << "the user update is not answered";
+    }
+    EXPECT_EQ(road.Run(queue), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
 
     // The credits' tip opens the tooltip box with its text.
-    const std::string tip = "UI_Global/UIG_TooltipBox/Box/Table/Label_Message";
+    const std::string tipText = "UI_Global/UIG_TooltipBox/Box/Table/Label_Message";
     EXPECT_NE(first(pictures.begin(), [&](const Picture& p)
-                    { return Text(p, tip) == "Credits: spent on draws in the workshop."; }),
+                    { return Text(p, tipText) == "Credits: spent on draws in the workshop."; }),
               pictures.end())
         << "the goods list's tip shows no tooltip";
 
     // The dead character's mark counts down in whole seconds.
-    const std::string mark = lobby + "MainCharacter/DeadMark/Label_Time";
     std::vector<int> counted;
     for (const Picture& p : pictures)
         if (const auto left = Seconds(Text(p, mark)); left && (counted.empty() || counted.back() != *left))

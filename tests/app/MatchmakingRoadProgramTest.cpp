@@ -47,9 +47,10 @@ std::optional<int> ClockSeconds(const std::string& text)
 std::string QueueForANormalMatch()
 {
     const std::string classic = kClassic;
-    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " +
-           classic + "\nwait 60\ntap " + classic + "/Grid_Btns/Btn_NomalMode\nwait 30\ndump\ntap " +
-           std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01\n";
+    const std::string start = std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01";
+    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " +
+           classic + "\ntap " + classic + "\nuntil tappable " + classic + "/Grid_Btns/Btn_NomalMode\ntap " +
+           classic + "/Grid_Btns/Btn_NomalMode\nuntil tappable " + start + "\ndump\ntap " + start + "\n";
 }
 
 } // namespace
@@ -57,18 +58,38 @@ std::string QueueForANormalMatch()
 TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackToTheLobby)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "100", {"--dev"}, true, "");
+    // A queue of two seconds, so that its indicator's clock moves, and a count-down the server
+    // ends after a second.
+    Road road(folder / "player", "60", {"--dev", "--matching-seconds", "2", "--countdown-seconds", "1"}, true,
+              "");
 
-    const std::string hud = "tap " + std::string(kHud);
+    const std::string hud = std::string(kHud);
+    const std::string battle = "UI_Root/Camera/UIB_Battle/";
     std::string commands = QueueForANormalMatch();
-    // The indicator's clock, then the waiting room's count until the match starts.
-    for (int i = 0; i < 12; ++i)
-        commands += "wait 60\ndump\n";
-    commands += "until ingame\nwait 900\n" + hud + "SearchCollider\nwait 300\ndump\n";
-    commands +=
-        hud + "CombatCommand/Button_01\nwait 900\ndump\ntap UI_Root/Camera/UIB_Battle/GameWinEffect/Button\n";
-    commands += "wait 1000\ndump\ntap UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End\nuntil lobby\nwait "
-                "90\ndump\nquit\n";
+    // The indicator's clock from its start and a second on, then the waiting room with the player.
+    const std::string waitingTime = std::string(kIndicator) + "Label_WaitingTime";
+    commands += "until shown " + waitingTime + "\ndump\nuntil text " + waitingTime + " 00 : 01\ndump\n";
+    commands += "until text UI_Root/Camera/UIL_GameWaiting/Part_Normal/Grid_User/Item_0/Label_UserName "
+                "Player\ndump\n";
+    // Into the match: the HUD, its area clock two seconds on, the search that meets Bram.
+    const std::string areaClock = hud + "InfoCommand/LeftTime/Label_Time";
+    // The HUD takes commands once the passage has opened (the action log's first line).
+    commands += "until ingame\nuntil tappable " + hud + "SearchCollider\ndump\nuntil text " + hud +
+                "ActionLog/ActionLog The passage is open.\nuntil text " + areaClock + " 2:28\ndump\n";
+    commands += "tap " + hud + "SearchCollider\nuntil text " + battle +
+                "Ingame_EnemyInfo/Anchor_R/Spr_MainBG/Obj_EnemyInfo_Status/Obj_Name/Label_Name Bram\nuntil "
+                "tappable " +
+                hud + "CombatCommand/Button_01\ndump\n";
+    // The first attack wins; the win's button, the result counted, its end and the lobby.
+    commands += "tap " + hud + "CombatCommand/Button_01\nuntil tappable " + battle +
+                "GameWinEffect/Button\nuntil text " + battle +
+                "GameWinEffect/Lines/Line_Code Subject\ndump\ntap " + battle + "GameWinEffect/Button\n";
+    commands += "until text " + battle +
+                "Ingame_Result/RewardRight/Scroll/Group_Gold/Title/Label_Value 500\nuntil tappable " +
+                battle + "Ingame_Result/Buttons/End\ndump\ntap " + battle +
+                "Ingame_Result/Buttons/End\nuntil lobby\n";
+    commands += "until text UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_1/Label_Count "
+                "3,500\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(std::count(road.out.begin(), road.out.end(), "reached LobbyScene"), 2)
         << "into the lobby and back";
@@ -111,7 +132,8 @@ TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackTo
             return Has(Text(p, "UI_Root/Camera/UIL_GameWaiting/Part_Normal/Grid_User/Item_0/Label_UserName"),
                        "Player");
         }));
-    EXPECT_EQ(CountLogged(road.out, "[RecvNotification] startGame:"), 1u);
+    // One "startGame" begins the waiting room's count-down, the server's second ends it.
+    EXPECT_EQ(CountLogged(road.out, "[RecvNotification] startGame:"), 2u);
 
     // The search meets Bram; the first attack wins; the result follows the win's button.
     EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -40,9 +41,11 @@ inline constexpr const char* kTooltip =
     "UI_Root/Camera/UIB_Battle/Ingame_Basic/PanelStatusIcon/Container/ToolTip/Table/";
 
 // Into the lobby of a run's first visit: the test server's promotion notice opens over it, and the
-// road closes the popup once it has faded in.
+// road closes the popup once its close takes the tap, then waits until it has gone.
 inline constexpr const char* kIntoTheLobby =
-    "until lobby\nwait 120\ntap UI_Root/Camera/UIL_NoticePopup/Button_Close\nwait 30\n";
+    "until lobby\nuntil tappable UI_Root/Camera/UIL_NoticePopup/Button_Close\n"
+    "tap UI_Root/Camera/UIL_NoticePopup/Button_Close\nuntil gone "
+    "UI_Root/Camera/UIL_NoticePopup/Button_Close\n";
 
 // One screen picture: the lines after a "screen at frame" line.
 using Picture = std::vector<std::string>;
@@ -303,7 +306,13 @@ public:
                 }
             }
         }
-        return _run.Wait(30s);
+        const std::optional<int> code = _run.Wait(30s);
+        // A wait that ran out, or a command that missed, is named in the test's output.
+        if (code != 0)
+            for (const std::string& line : out)
+                if (line.rfind("error: ", 0) == 0)
+                    std::cerr << "the client: " << line << "\n";
+        return code;
     }
     // Takes what the client has written so far, without waiting.
     void Drain()
