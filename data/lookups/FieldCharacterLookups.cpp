@@ -8,6 +8,7 @@
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/text/Format.h"
+#include "engine/text/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,20 +25,6 @@ const ItemDB& Items()
     return GameDB::TableOf(GameDB::item);
 }
 
-// A float cut toward zero to an int; values beyond the int range (or not a number) saturate, so
-// a hostile figure cannot reach the undefined conversion.
-int32_t Whole(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    const float cut = std::trunc(value);
-    if (cut >= static_cast<float>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (cut <= static_cast<float>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(cut);
-}
-
 std::string WeaponName(QeE_WEAPON_TYPE type)
 {
     return std::string(engine::Enum<QeE_WEAPON_TYPE>::Name(type, std::to_string(static_cast<int32_t>(type))));
@@ -47,8 +34,8 @@ std::string WeaponName(QeE_WEAPON_TYPE type)
 std::string WithBonus(int32_t base, float bonus)
 {
     if (bonus > 0.0f)
-        return engine::Format("{0}([54CA58]+{1}[-])", base, Whole(bonus));
-    return engine::Format("{0}([F22613]{1}[-])", base, Whole(bonus));
+        return engine::Format("{0}([54CA58]+{1}[-])", base, engine::TruncateToInt(bonus));
+    return engine::Format("{0}([F22613]{1}[-])", base, engine::TruncateToInt(bonus));
 }
 
 const PerkData* PerkAt(const std::optional<std::vector<int32_t>>& perks, size_t index)
@@ -126,7 +113,7 @@ std::string FieldItemLookups::GetFieldActivePoint(const FieldItem& item)
     const ::ItemData& row = ItemData(item);
     if (row.itemType() == ItemType::WEAPON)
     {
-        const int32_t base = Whole(item.offence);
+        const int32_t base = engine::TruncateToInt(item.offence);
         if (item.offenceAdd != 0.0f && !std::isnan(item.offenceAdd))
             return WithBonus(base, item.offenceAdd);
         return base > 0 ? std::to_string(base) : std::string();

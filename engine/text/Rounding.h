@@ -53,4 +53,24 @@ namespace engine
     return static_cast<int32_t>(rounded);
 }
 
+// The value cut toward zero as an int32, clamped to the int32 range; NaN gives 0. A figure read
+// from outside (a hostile or corrupt one included) never reaches the undefined conversion.
+[[nodiscard]] inline int32_t TruncateToInt(double value)
+{
+    if (std::isnan(value))
+    {
+        return 0;
+    }
+    const double cut = std::trunc(value);
+    if (cut >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (cut <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(cut);
+}
+
 } // namespace engine

@@ -1,8 +1,9 @@
 #include "model/records/FieldCharacter.h"
 
-#include "engine/json/Record.h"
 #include "core/QeLogger.h"
+#include "engine/json/Record.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/Rounding.h"
 #include "model/records/EnemyInfomation.h"
 #include "model/records/MatchSeams.h"
 #include "model/records/UpdateInfoSet.h"
@@ -19,20 +20,6 @@ namespace
 
 constexpr int32_t kWeaponSlot = static_cast<int32_t>(ItemType::WEAPON);
 constexpr int32_t kTrinketSlot = static_cast<int32_t>(ItemType::TRINKET);
-
-// A float cut toward zero to an int; values beyond the int range (or not a number) saturate, so
-// a hostile figure cannot reach the undefined conversion.
-int32_t Whole(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    const float cut = std::trunc(value);
-    if (cut >= static_cast<float>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (cut <= static_cast<float>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(cut);
-}
 
 std::string WeaponName(QeE_WEAPON_TYPE type)
 {
@@ -286,7 +273,7 @@ float FieldCharacter::GetPrimitiveFamilarityValue(QeE_WEAPON_TYPE weaponType) co
 
 std::string FieldCharacter::GetAlignedFamiliarity(QeE_WEAPON_TYPE weaponType) const
 {
-    return std::to_string(Whole(GetFamiliarity(weaponType)));
+    return std::to_string(engine::TruncateToInt(GetFamiliarity(weaponType)));
 }
 
 QeE_WEAPON_TYPE FieldCharacter::GetTopFamiliarityType() const

@@ -1,6 +1,10 @@
 #include "engine/text/Rounding.h"
 
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 
 namespace
 {
@@ -18,6 +22,25 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
     EXPECT_EQ(engine::RoundToInt(1e20), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(engine::RoundToInt(-1e20), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(engine::RoundToInt(std::nan("")), 0);
+}
+
+TEST(Rounding, TruncationCutsTowardZeroAndSaturates)
+{
+    const std::pair<double, int32_t> cases[] = {
+        {2.9, 2},
+        {-2.9, -2},
+        {-0.5, 0},
+        {2147483520.0f, 2147483520},
+        {1e20, std::numeric_limits<int32_t>::max()},
+        {-1e20, std::numeric_limits<int32_t>::min()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<int32_t>::max()},
+        {-std::numeric_limits<double>::infinity(), std::numeric_limits<int32_t>::min()},
+        {std::nan(""), 0},
+    };
+    for (auto [value, expected] : cases)
+    {
+        EXPECT_EQ(engine::TruncateToInt(value), expected) << value;
+    }
 }
 
 } // namespace
