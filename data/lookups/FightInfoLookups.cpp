@@ -88,6 +88,27 @@ std::string SkillNames(const FightUnitInfo& side, bool defence)
     return text;
 }
 
+// A side of the fight, or null with the error logged: a missing side reads as nothing.
+const FightUnitInfo* Attacker(const FightInfo& fight)
+{
+    if (!fight.attackerInfo)
+    {
+        QeLogger::LogError(kAttackerNull);
+        return nullptr;
+    }
+    return &*fight.attackerInfo;
+}
+
+const FightUnitInfo* Defender(const FightInfo& fight)
+{
+    if (!fight.defenderInfo)
+    {
+        QeLogger::LogError(kDefenderNull);
+        return nullptr;
+    }
+    return &*fight.defenderInfo;
+}
+
 // The side the player's flags come from: the attacker when mine, else the defender when mine;
 // null when a side is missing or neither is mine.
 const FightUnitInfo* MySide(const FightInfo& fight)
@@ -282,56 +303,36 @@ std::string FightUnitInfoLookups::GetAddActionLog(const FightUnitInfo& side,
 
 bool FightInfoLookups::IsMyAttack(const FightInfo& fight)
 {
-    if (!fight.attackerInfo)
-    {
-        QeLogger::LogError(kAttackerNull);
-        return false;
-    }
-    return FightUnitInfoLookups::IsMyInfo(*fight.attackerInfo);
+    const FightUnitInfo* attacker = Attacker(fight);
+    return attacker != nullptr && FightUnitInfoLookups::IsMyInfo(*attacker);
 }
 
 bool FightInfoLookups::IsMyAttack(const FightInfo& fight, std::string_view myNickname)
 {
-    if (!fight.attackerInfo)
-    {
-        QeLogger::LogError(kAttackerNull);
-        return false;
-    }
-    return FightUnitInfoLookups::IsMyInfo(*fight.attackerInfo, myNickname);
+    const FightUnitInfo* attacker = Attacker(fight);
+    return attacker != nullptr && FightUnitInfoLookups::IsMyInfo(*attacker, myNickname);
 }
 
 bool FightInfoLookups::IsMyDefence(const FightInfo& fight)
 {
-    if (!fight.defenderInfo)
-    {
-        QeLogger::LogError(kDefenderNull);
-        return false;
-    }
-    return FightUnitInfoLookups::IsMyInfo(*fight.defenderInfo);
+    const FightUnitInfo* defender = Defender(fight);
+    return defender != nullptr && FightUnitInfoLookups::IsMyInfo(*defender);
 }
 
 bool FightInfoLookups::IsMyDefence(const FightInfo& fight, std::string_view myNickname)
 {
-    if (!fight.defenderInfo)
-    {
-        QeLogger::LogError(kDefenderNull);
-        return false;
-    }
-    return FightUnitInfoLookups::IsMyInfo(*fight.defenderInfo, myNickname);
+    const FightUnitInfo* defender = Defender(fight);
+    return defender != nullptr && FightUnitInfoLookups::IsMyInfo(*defender, myNickname);
 }
 
 int32_t FightInfoLookups::CombatSkillCode(const FightInfo& fight)
 {
-    if (!fight.attackerInfo)
-    {
-        QeLogger::LogError(kAttackerNull);
-        return 0;
-    }
-    if (!fight.useCombatSkill() || !fight.attackerInfo->hitSkillList)
+    const FightUnitInfo* attacker = Attacker(fight);
+    if (attacker == nullptr || !fight.useCombatSkill() || !attacker->hitSkillList)
         return 0;
     const SkillDB& skills = Skills();
     int32_t code = 0;
-    for (int32_t id : *fight.attackerInfo->hitSkillList)
+    for (int32_t id : *attacker->hitSkillList)
     {
         const SkillData* row = skills.Find(id);
         if (row == nullptr)
@@ -345,16 +346,12 @@ int32_t FightInfoLookups::CombatSkillCode(const FightInfo& fight)
 
 int32_t FightInfoLookups::CastSkillCode(const FightInfo& fight)
 {
-    if (!fight.attackerInfo)
-    {
-        QeLogger::LogError(kAttackerNull);
-        return 0;
-    }
-    if (!fight.useCastSkill() || !fight.attackerInfo->hitSkillList)
+    const FightUnitInfo* attacker = Attacker(fight);
+    if (attacker == nullptr || !fight.useCastSkill() || !attacker->hitSkillList)
         return 0;
     const SkillDB& skills = Skills();
     int32_t code = 0;
-    for (int32_t id : *fight.attackerInfo->hitSkillList)
+    for (int32_t id : *attacker->hitSkillList)
     {
         const SkillData* row = skills.Find(id);
         if (row == nullptr)
@@ -404,52 +401,32 @@ std::string FightInfoLookups::GetColorCastSkillName(const FightInfo& fight)
 
 std::string FightInfoLookups::GetColorAttackName(const FightInfo& fight)
 {
-    if (!fight.attackerInfo)
-    {
-        QeLogger::LogError(kAttackerNull);
-        return std::string();
-    }
-    return FightUnitInfoLookups::ColorName(*fight.attackerInfo);
+    const FightUnitInfo* attacker = Attacker(fight);
+    return attacker != nullptr ? FightUnitInfoLookups::ColorName(*attacker) : std::string();
 }
 
 std::string FightInfoLookups::GetColorDefenceName(const FightInfo& fight)
 {
-    if (!fight.defenderInfo)
-    {
-        QeLogger::LogError(kDefenderNull);
-        return std::string();
-    }
-    return FightUnitInfoLookups::ColorName(*fight.defenderInfo);
+    const FightUnitInfo* defender = Defender(fight);
+    return defender != nullptr ? FightUnitInfoLookups::ColorName(*defender) : std::string();
 }
 
 std::shared_ptr<engine::TextureAsset> FightInfoLookups::GetAttackerSkin(const FightInfo& fight)
 {
-    if (!fight.attackerInfo)
-    {
-        QeLogger::LogError(kAttackerNull);
-        return nullptr;
-    }
-    return FightUnitInfoLookups::GetSkin(*fight.attackerInfo);
+    const FightUnitInfo* attacker = Attacker(fight);
+    return attacker != nullptr ? FightUnitInfoLookups::GetSkin(*attacker) : nullptr;
 }
 
 std::shared_ptr<engine::TextureAsset> FightInfoLookups::GetDefenderSkin(const FightInfo& fight)
 {
-    if (!fight.defenderInfo)
-    {
-        QeLogger::LogError(kDefenderNull);
-        return nullptr;
-    }
-    return FightUnitInfoLookups::GetSkin(*fight.defenderInfo);
+    const FightUnitInfo* defender = Defender(fight);
+    return defender != nullptr ? FightUnitInfoLookups::GetSkin(*defender) : nullptr;
 }
 
 std::string FightInfoLookups::attackWaeponName(const FightInfo& fight)
 {
-    if (!fight.attackerInfo)
-    {
-        QeLogger::LogError(kAttackerNull);
-        return std::string();
-    }
-    return FightUnitInfoLookups::WaeponName(*fight.attackerInfo);
+    const FightUnitInfo* attacker = Attacker(fight);
+    return attacker != nullptr ? FightUnitInfoLookups::WaeponName(*attacker) : std::string();
 }
 
 bool FightInfoLookups::weaponDestroyed(const FightInfo& fight)
