@@ -1,6 +1,7 @@
 #include "engine/net/HttpTransport.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/AsciiText.h"
 
 #include <algorithm>
 #include <array>
@@ -27,15 +28,6 @@ constexpr size_t MaxIdleSessions = 8;
 // How long one poll may sleep when nothing happens; libcurl's own timers shorten it, and
 // Abort wakes it at once.
 constexpr int PollIntervalMs = 5000;
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) {
-                                                  return std::tolower(static_cast<unsigned char>(x)) ==
-                                                         std::tolower(static_cast<unsigned char>(y));
-                                              });
-}
 
 std::string_view TrimWhitespace(std::string_view text)
 {
@@ -545,12 +537,13 @@ bool BuildHeaderList(const HttpTransportRequest& request, curl_slist*& list, std
             problem = "invalid request header \"" + field.name + "\"";
             return false;
         }
-        if (EqualsIgnoreCase(field.name, "Connection") || EqualsIgnoreCase(field.name, "Content-Length") ||
-            EqualsIgnoreCase(field.name, "Host"))
+        if (engine::EqualsIgnoreAsciiCase(field.name, "Connection") ||
+            engine::EqualsIgnoreAsciiCase(field.name, "Content-Length") ||
+            engine::EqualsIgnoreAsciiCase(field.name, "Host"))
             continue;
-        hasAccept = hasAccept || EqualsIgnoreCase(field.name, "Accept");
-        hasContentType = hasContentType || EqualsIgnoreCase(field.name, "Content-Type");
-        hasExpect = hasExpect || EqualsIgnoreCase(field.name, "Expect");
+        hasAccept = hasAccept || engine::EqualsIgnoreAsciiCase(field.name, "Accept");
+        hasContentType = hasContentType || engine::EqualsIgnoreAsciiCase(field.name, "Content-Type");
+        hasExpect = hasExpect || engine::EqualsIgnoreAsciiCase(field.name, "Expect");
         // libcurl sends "Name;" as a header with an empty value ("Name:" would remove it).
         const std::string line = field.value.empty() ? field.name + ";" : field.name + ": " + field.value;
         if (!append(line))

@@ -1,31 +1,13 @@
 #include "engine/vn/Command.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/AsciiText.h"
 #include "engine/vn/Engine.h"
 #include "engine/vn/EngineCommands.h"
 #include "engine/vn/Expression.h"
 
 namespace engine::vn
 {
-
-namespace
-{
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 Routine Command::ExecuteAsync()
 {
@@ -85,10 +67,10 @@ void CommandRegistry::Register(std::string className, std::optional<std::string>
 const CommandRegistry::Entry* CommandRegistry::Find(std::string_view scriptName) const
 {
     for (const Entry& entry : _entries)
-        if (entry.alias && EqualsIgnoreCase(*entry.alias, scriptName))
+        if (entry.alias && engine::EqualsIgnoreAsciiCase(*entry.alias, scriptName))
             return &entry;
     for (const Entry& entry : _entries)
-        if (EqualsIgnoreCase(entry.className, scriptName))
+        if (engine::EqualsIgnoreAsciiCase(entry.className, scriptName))
             return &entry;
     return nullptr;
 }

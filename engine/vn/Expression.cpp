@@ -1,5 +1,7 @@
 #include "engine/vn/Expression.h"
 
+#include "engine/text/AsciiText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -29,20 +31,6 @@ std::string NumberText(double value)
     char buffer[64];
     std::snprintf(buffer, sizeof(buffer), "%.10g", value);
     return buffer;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 // Recursive descent over the expression text; every rule gives a text value.
@@ -130,7 +118,7 @@ private:
             if (a && b)
                 order = *a < *b ? -1 : (*a > *b ? 1 : 0);
             else if (op == "==" || op == "!=")
-                order = EqualsIgnoreCase(*left, *right) ? 0 : 1;
+                order = engine::EqualsIgnoreAsciiCase(*left, *right) ? 0 : 1;
             else
                 order = left->compare(*right) < 0 ? -1 : (left->compare(*right) > 0 ? 1 : 0);
             bool result = op == "=="   ? order == 0
@@ -288,8 +276,8 @@ private:
                 ++_pos;
             }
             std::string_view name = _text.substr(start, _pos - start);
-            if (EqualsIgnoreCase(name, "true") || EqualsIgnoreCase(name, "false"))
-                return EqualsIgnoreCase(name, "true") ? "true" : "false";
+            if (engine::EqualsIgnoreAsciiCase(name, "true") || engine::EqualsIgnoreAsciiCase(name, "false"))
+                return engine::EqualsIgnoreAsciiCase(name, "true") ? "true" : "false";
             auto value = _lookup ? _lookup(name) : std::nullopt;
             return value.value_or(std::string());
         }
@@ -318,7 +306,7 @@ std::optional<std::string> Expression::Evaluate(std::string_view expression, con
 
 bool Expression::IsTrue(std::string_view value)
 {
-    if (EqualsIgnoreCase(value, "true"))
+    if (engine::EqualsIgnoreAsciiCase(value, "true"))
         return true;
     auto number = AsNumber(value);
     return number && *number != 0.0;

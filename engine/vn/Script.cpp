@@ -1,6 +1,7 @@
 #include "engine/vn/Script.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/AsciiText.h"
 #include "engine/vn/Command.h"
 #include "engine/vn/EngineCommands.h"
 
@@ -9,38 +10,6 @@ namespace engine::vn
 
 namespace
 {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
 
 // Removes the wrapping quotes of a value and turns every backslash-quote into a quote.
 std::string Unquote(std::string_view value)
@@ -65,7 +34,7 @@ void Bind(Command& command, const CommandLineText& line, const BindContext& cont
         const std::string* value = nullptr;
         for (const auto& [key, text] : line.parameters)
         {
-            if (parameter->Alias() && EqualsIgnoreCase(key, *parameter->Alias()))
+            if (parameter->Alias() && engine::EqualsIgnoreAsciiCase(key, *parameter->Alias()))
             {
                 value = &text;
                 break;
@@ -75,7 +44,7 @@ void Bind(Command& command, const CommandLineText& line, const BindContext& cont
         {
             for (const auto& [key, text] : line.parameters)
             {
-                if (!key.empty() && EqualsIgnoreCase(key, parameter->Property()))
+                if (!key.empty() && engine::EqualsIgnoreAsciiCase(key, parameter->Property()))
                 {
                     value = &text;
                     break;
@@ -168,7 +137,7 @@ std::shared_ptr<Script> Script::FromText(std::string name, std::string_view text
 {
     auto script = std::make_shared<Script>();
     script->_name = std::move(name);
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = engine::SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i)
     {
         ScriptLine line;

@@ -1,6 +1,7 @@
 #include "model/records/UserModifyModel.h"
 
 #include "core/QeLogger.h"
+#include "engine/text/AsciiText.h"
 #include "model/records/User.h"
 
 #include <cctype>
@@ -19,18 +20,6 @@ std::string_view Trimmed(std::string_view text)
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 template <typename N> std::optional<N> ParseNumber(std::string_view text)
@@ -69,9 +58,9 @@ engine::Result<UserSettingValue> UserSettingValue::ConvertTo(Kind kind) const
             return R(UserSettingValue(*real != 0.0));
         if (const std::string* text = Get<std::string>())
         {
-            if (EqualsIgnoreCase(Trimmed(*text), "true"))
+            if (engine::EqualsIgnoreAsciiCase(Trimmed(*text), "true"))
                 return R(UserSettingValue(true));
-            if (EqualsIgnoreCase(Trimmed(*text), "false"))
+            if (engine::EqualsIgnoreAsciiCase(Trimmed(*text), "false"))
                 return R(UserSettingValue(false));
             return engine::Error("\"" + *text + "\" is not a boolean");
         }

@@ -1,31 +1,13 @@
 #include "story/commands/QeActorCommand.h"
 
 #include "core/QeLogger.h"
+#include "engine/text/AsciiText.h"
 #include "engine/text/ColorText.h"
 #include "engine/vn/Actor.h"
 #include "story/commands/QeCommandWaits.h"
 
 namespace Quillmere::Commands
 {
-
-namespace
-{
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 engine::Routine QeActorCommand::ExecuteAsync()
 {
@@ -59,7 +41,7 @@ std::vector<engine::vn::Actor*> QeActorCommand::GetActorList(const std::vector<e
     }
     for (engine::vn::Actor* actor : actors)
         for (const std::string& id : *ids)
-            if (EqualsIgnoreCase(actor->Id(), id))
+            if (engine::EqualsIgnoreAsciiCase(actor->Id(), id))
             {
                 picked.push_back(actor);
                 break;

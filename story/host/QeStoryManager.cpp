@@ -1,6 +1,7 @@
 #include "story/host/QeStoryManager.h"
 
 #include "core/QeLogger.h"
+#include "engine/text/AsciiText.h"
 #include "engine/vn/Script.h"
 #include "resources/QeResourceManager.h"
 #include "story/QeQuillmereManager.h"
@@ -9,24 +10,6 @@
 
 namespace
 {
-
-std::vector<std::string_view> ReadLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
@@ -97,8 +80,8 @@ bool QeStoryManagerBase::LoadQuilScript()
 
 std::string QeStoryManagerBase::ReformScriptLocalization(std::string_view body, std::string_view form)
 {
-    const std::vector<std::string_view> formLines = ReadLines(form);
-    const std::vector<std::string_view> bodyLines = ReadLines(body);
+    const std::vector<std::string_view> formLines = engine::SplitLines(form);
+    const std::vector<std::string_view> bodyLines = engine::SplitLines(body);
     std::deque<std::string_view> queue;
     std::string writer;
     size_t nextBody = 0;
