@@ -1,14 +1,8 @@
 #pragma once
 
-#include "engine/runtime/Ref.h"
+#include "match/hud/ConnectionOverlays.h"
 #include "match/hud/ConnectionPanels.h"
 #include "match/hud/Ingame_Panel.h"
-
-class IngameReconnectUIControl;
-namespace engine
-{
-class SceneObject;
-}
 
 // The observer scene's front desk for the connection's overlays: the reconnect countdown, the
 // weak-connection indicator and the match loading panel, found under its object ("IngameReconnectUIControl",
@@ -17,8 +11,8 @@ class SceneObject;
 class SpectatorUIManager : public Ingame_Panel<SpectatorUIManager>, public ConnectionPanels
 {
 public:
-    static constexpr const char* kReconnectChild = "IngameReconnectUIControl";
-    static constexpr const char* kWifiChild = "IngameWifiQualityCheck";
+    static constexpr const char* kReconnectChild = ConnectionOverlays::kReconnectChild;
+    static constexpr const char* kWifiChild = ConnectionOverlays::kWifiChild;
 
     void ShowReconnectUI(int32_t startTime) { ShowReconnect(startTime); }
     void HideReconnectUI() { HideReconnect(); }
@@ -33,6 +27,5 @@ protected:
     void OnLoading(bool shown) override;
 
 private:
-    engine::Ref<IngameReconnectUIControl> ingameReconnectUIControl;
-    engine::Ref<engine::SceneObject> ingameWifiQualityCheck;
+    ConnectionOverlays _overlays;
 };

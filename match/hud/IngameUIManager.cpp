@@ -2,7 +2,6 @@
 
 #include "core/QeLogger.h"
 #include "engine/runtime/SceneObject.h"
-#include "match/hud/IngameLoading.h"
 #include "match/hud/IngameReconnectUIControl.h"
 #include "match/hud/Ingame_CharInfo.h"
 #include "match/hud/Ingame_MainCollider.h"
@@ -15,18 +14,16 @@
 
 void IngameUIManager::_Awake()
 {
-    engine::SceneObject* owner = Owner();
-    if (engine::SceneObject* countdown = owner->Find(kReconnectChild))
-        ingameReconnectUIControl = countdown->GetComponent<IngameReconnectUIControl>();
-    if (engine::SceneObject* icon = owner->Find(kWifiChild))
-        ingameWifiQualityCheck = icon;
+    _overlays.Bind(*Owner());
 
     // The scene switch left the door closed over the screen; the spectator screen and the
     // prologue take it away themselves.
     const QeGameManager& game = QeGameManager::Instance();
-    if (!game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer) && !game.IsLoadedScene(QeE_GAMESCENE_TYPE::PrologueTutorial))
+    if (!game.IsLoadedScene(QeE_GAMESCENE_TYPE::Observer) &&
+        !game.IsLoadedScene(QeE_GAMESCENE_TYPE::PrologueTutorial))
     {
-        if (auto* door = dynamic_cast<QeUIG_Door*>(QeUIManager::Instance().FindGlobalUI(QeE_UI_SCENE::G_Door)))
+        if (auto* door =
+                dynamic_cast<QeUIG_Door*>(QeUIManager::Instance().FindGlobalUI(QeE_UI_SCENE::G_Door)))
             door->Close();
     }
 }
@@ -48,48 +45,22 @@ void IngameUIManager::Update()
 
 void IngameUIManager::OnNetworkIndicator(bool shown)
 {
-    engine::SceneObject* icon = ingameWifiQualityCheck.Get();
-    if (icon == nullptr)
-    {
-        QeLogger::LogError("[IngameUIManager] Failed to get ingameWifiQualityCheck");
-        return;
-    }
-    icon->SetActive(shown);
+    _overlays.ShowNetworkIndicator(shown);
 }
 
 void IngameUIManager::OnShowReconnect(int32_t seconds)
 {
-    IngameReconnectUIControl* countdown = ingameReconnectUIControl.Get();
-    if (countdown == nullptr)
-    {
-        QeLogger::LogError("[IngameUIManager] Failed to get ingameReconnectUIControl");
-        return;
-    }
-    countdown->setStartTime(seconds);
-    countdown->Owner()->SetActive(true);
+    _overlays.ShowReconnect(seconds);
 }
 
 void IngameUIManager::OnHideReconnect()
 {
-    IngameReconnectUIControl* countdown = ingameReconnectUIControl.Get();
-    if (countdown == nullptr)
-    {
-        QeLogger::LogError("[IngameUIManager] Failed to get ingameReconnectUIControl");
-        return;
-    }
-    countdown->Owner()->SetActive(false);
+    _overlays.HideReconnect();
 }
 
 void IngameUIManager::OnLoading(bool shown)
 {
-    IngameLoading* loading = IngameLoading::inst();
-    if (loading == nullptr)
-    {
-        QeLogger::LogWarning(shown ? "[IngameUIManager.OpenLoading] no IngameLoading"
-                                   : "[IngameUIManager.CloseLoading] no IngameLoading");
-        return;
-    }
-    shown ? loading->open() : loading->close();
+    ConnectionOverlays::Loading(shown, "IngameUIManager");
 }
 
 // ---- Tooltip ----
@@ -100,7 +71,8 @@ PanelTooltip* IngameUIManager::panelTooltip()
 }
 
 void IngameUIManager::ShowTooltip(std::string desc, engine::Vector2 position, float duration,
-                                  PanelTooltip::ArrowDirection arrowDirection, std::function<void()> buttonEvent)
+                                  PanelTooltip::ArrowDirection arrowDirection,
+                                  std::function<void()> buttonEvent)
 {
     PanelTooltip* tooltip = panelTooltip();
     if (tooltip == nullptr)

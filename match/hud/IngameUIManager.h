@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
+#include "match/hud/ConnectionOverlays.h"
 #include "match/hud/ConnectionPanels.h"
 #include "match/hud/PanelTooltip.h"
 
@@ -28,8 +29,8 @@ class PanelSkillCasting;
 class IngameUIManager : public SceneObjectInstance<IngameUIManager>, public ConnectionPanels
 {
 public:
-    static constexpr const char* kReconnectChild = "IngameReconnectUIControl";
-    static constexpr const char* kWifiChild = "IngameWifiQualityCheck";
+    static constexpr const char* kReconnectChild = ConnectionOverlays::kReconnectChild;
+    static constexpr const char* kWifiChild = ConnectionOverlays::kWifiChild;
 
     // ---- Connection overlays ----
     // The same as the connection's calls (ShowReconnect, HideReconnect, ShowNetworkIndicator):
@@ -45,9 +46,9 @@ public:
 
     [[nodiscard]] IngameReconnectUIControl* p_ingameReconnectUIControl() const
     {
-        return ingameReconnectUIControl.Get();
+        return _overlays.Reconnect();
     }
-    [[nodiscard]] engine::SceneObject* p_ingameWifiQualityCheck() const { return ingameWifiQualityCheck.Get(); }
+    [[nodiscard]] engine::SceneObject* p_ingameWifiQualityCheck() const { return _overlays.NetworkIcon(); }
 
     // ---- Casting, hacking and revive gauges ----
     // The match's code reaches the three gauges only through these; each logs an error and does
@@ -107,7 +108,6 @@ protected:
     void OnLoading(bool shown) override;
 
 private:
-    engine::Ref<IngameReconnectUIControl> ingameReconnectUIControl;
-    engine::Ref<engine::SceneObject> ingameWifiQualityCheck;
+    ConnectionOverlays _overlays;
     engine::Routine _clock;
 };
