@@ -139,7 +139,7 @@ TEST(ScreenPicturesRoadProgram, AQueuedMatchWithShotsPicturesEveryScreenAndTheSh
     const std::string card = folder / "card.png";
     // The queue finds its match after a second and the server ends the waiting room's count-down
     // a second later: the road pictures the screens, not the waiting.
-    Road road(folder / "player", "120",
+    Road road(folder / "player", "60",
               {"--dev", "--shots", shots, "--matching-seconds", "1", "--countdown-seconds", "1"}, true, "");
 
     const std::string classic = kClassic;

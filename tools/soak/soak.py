@@ -391,8 +391,10 @@ class Match:
             if BATTLE + "RankUpEffect/Confirm" in taps:
                 self.tap(BATTLE + "RankUpEffect/Confirm")
                 continue
-            if BATTLE + "Ingame_Result/Buttons/Skip" in taps and BATTLE + "Ingame_Result/Buttons/Skip" not in self.tapped:
-                self.tap(BATTLE + "Ingame_Result/Buttons/Skip")
+            # A skip within half a second of the win's button is dropped as a double tap; until the
+            # end's button shows, the skip is tapped again.
+            if BATTLE + "Ingame_Result/Buttons/Skip" in taps:
+                self.tap(BATTLE + "Ingame_Result/Buttons/Skip", 1.0)
                 continue
             if BATTLE + "GameWinEffect/Button" in taps:
                 self.won = True
