@@ -58,29 +58,56 @@ std::string TextureLine(const Picture& picture, const std::string& path)
 std::string Commands()
 {
     const std::string detail = kDetail;
-    std::string commands =
-        std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/BTN_Character\nwait 90\ndump\n";
+    const std::string simple = kSimple;
+    const std::string dialog = kDialog;
+    const std::string boxOk = kBoxOk;
+    const std::string boxText = kBoxText;
+    const std::string name = detail + "Stat/Label_Name";
+    std::string commands = std::string(kIntoTheLobby) +
+                           "tap UI_Root/Camera/UIL_Lobby/BTN_Character\nuntil text " + Cell(3) +
+                           "/Label_CharacterName Hale\nuntil tappable " + Cell(3) + "\ndump\n";
     // The character for sale, bought with gold.
-    commands += "tap " + Cell(3) + "\nwait 90\ndump\n";
-    commands += "tap " + detail + "Purchase/Button_PurchaseGold\nwait 60\ndump\n";
-    commands += "tap " + std::string(kSimple) + "Button_Purchase\nwait 90\ndump\n";
-    commands += "tap UI_Root/Camera/UIL_RewardPopup/BTN_OK\nwait 60\n";
+    commands += "tap " + Cell(3) + "\nuntil text " + detail +
+                "Purchase/Button_PurchaseGold/Label_Gold 2000\nuntil tappable " + detail +
+                "Purchase/Button_PurchaseGold\ndump\n";
+    commands += "tap " + detail + "Purchase/Button_PurchaseGold\nuntil tappable " + simple +
+                "Button_Purchase\ndump\n";
+    commands += "tap " + simple +
+                "Button_Purchase\nuntil text UI_Root/Camera/UIL_RewardPopup/MessagePivot/Label_Desc You "
+                "bought the character.\nuntil tappable UI_Root/Camera/UIL_RewardPopup/BTN_OK\ndump\n";
+    commands += "tap UI_Root/Camera/UIL_RewardPopup/BTN_OK\nuntil text " + detail +
+                "Grid_Buttons/Button_Entry/Label_Title Deploy\nuntil tappable " + detail +
+                "Button_PrevCharacter\n";
     // Back to the entry character (the first of the list): its gem skin bought, then entered.
-    commands += "tap " + detail + "Button_PrevCharacter\nwait 90\ntap " + detail +
-                "Button_PrevCharacter\nwait 90\ndump\n";
-    commands += "tap " + SkinCell(1) + "\nwait 60\ndump\n";
-    commands += "tap " + std::string(kDialog) + "Button_Purchase\nwait 90\ndump\n";
-    commands += "tap " + std::string(kBoxOk) + "\nwait 90\ndump\n";
-    commands += "tap " + SkinCell(1) + "\nwait 60\ndump\n";
-    commands += "tap " + detail + "Grid_Buttons/Button_Entry\nwait 120\ndump\n";
-    commands += "tap " + std::string(kBoxOk) + "\nwait 90\n";
-    // The dead character, revived for gold.
-    commands += "tap " + detail + "Button_NextCharacter\nwait 90\ndump\n";
-    commands += "tap " + detail + "Grid_Buttons/Button_Revival_Gold\nwait 60\ndump\n";
-    commands += "tap " + std::string(kSimple) + "Button_Purchase\nwait 90\ndump\n";
+    commands += "tap " + detail + "Button_PrevCharacter\nuntil text " + name + " Jory\nuntil tappable " +
+                detail + "Button_PrevCharacter\ntap " + detail + "Button_PrevCharacter\nuntil text " + name +
+                " Brin\nuntil text " + SkinCell(0) + "/Label_State In use\nuntil tappable " + SkinCell(1) +
+                "\ndump\n";
+    commands += "tap " + SkinCell(1) + "\nuntil tappable " + dialog + "Button_Purchase\ndump\n";
+    commands += "tap " + dialog + "Button_Purchase\nuntil tappable " + boxOk + "\ndump\n";
+    commands += "tap " + boxOk + "\nuntil text " + SkinCell(1) + "/Label_State Owned\nuntil tappable " +
+                SkinCell(1) + "\ndump\n";
+    commands += "tap " + SkinCell(1) + "\nuntil text " + detail +
+                "Grid_Buttons/Button_Entry/Label_Title Change skin\nuntil tappable " + detail +
+                "Grid_Buttons/Button_Entry\ndump\n";
+    commands += "tap " + detail + "Grid_Buttons/Button_Entry\nuntil text " + boxText +
+                " Skin and entry character changed.\nuntil tappable " + boxOk + "\ndump\n";
+    commands += "tap " + boxOk + "\nuntil text " + SkinCell(1) + "/Label_State In use\nuntil tappable " +
+                detail + "Button_NextCharacter\n";
+    // The dead character, revived for gold; its advert button follows once the user's record has
+    // been asked again.
+    commands += "tap " + detail + "Button_NextCharacter\nuntil text " + name + " Jory\nuntil text " + detail +
+                "Grid_Buttons/Button_Revival_Ads/Label_Count 3 / 10\nuntil tappable " + detail +
+                "Grid_Buttons/Button_Revival_Gold\ndump\n";
+    commands += "tap " + detail + "Grid_Buttons/Button_Revival_Gold\nuntil tappable " + simple +
+                "Button_Purchase\ndump\n";
     // The recovery popup plays to its end; then back to the lobby and into the detail screen again.
-    commands += "wait 480\ndump\nkey Escape\nwait 60\nkey Escape\nwait 120\ndump\n";
-    commands += "tap " + std::string(kFigure) + "\nwait 120\ndump\nquit\n";
+    const std::string recovery = "UI_Root/Camera/UIL_CharacterDetail_Recover_Ani_Popup";
+    commands += "tap " + simple + "Button_Purchase\nuntil shown " + recovery + "\nuntil gone " + recovery +
+                "\ndump\n";
+    commands += "key Escape\nuntil gone " + detail.substr(0, detail.size() - 1) + "\nuntil tappable " +
+                Cell(0) + "\nkey Escape\nuntil tappable " + std::string(kFigure) + "\ndump\n";
+    commands += "tap " + std::string(kFigure) + "\nuntil text " + name + " Jory\ndump\nquit\n";
     return commands;
 }
 
@@ -89,7 +116,7 @@ std::string Commands()
 TEST(CharactersRoadProgram, ACharacterAndASkinAreBoughtTheSkinEnteredAndTheDeadCharacterRevived)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "200", {"--dev", "--content", "characters"}, true, "");
+    Road road(folder / "player", "60", {"--dev", "--content", "characters"}, true, "");
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
 

@@ -34,13 +34,15 @@ std::string Text(const Picture& picture, const std::string& path)
 // How many requests the client sent to a URL holding that text.
 size_t CountSent(const std::vector<std::string>& out, std::string_view url)
 {
-    return std::count_if(out.begin(), out.end(), [url](const std::string& line)
+    return std::count_if(out.begin(), out.end(),
+                         [url](const std::string& line)
                          { return Has(line, "[RequestDelegate] SEND: ") && Has(line, url); });
 }
 
 // The first answer holding `member` that the client logged after it sent the n-th request (from 0)
 // whose URL holds `url`, as JSON; null when there is none.
-nlohmann::json AnswerTo(const std::vector<std::string>& out, std::string_view url, std::string_view member, size_t n)
+nlohmann::json AnswerTo(const std::vector<std::string>& out, std::string_view url, std::string_view member,
+                        size_t n)
 {
     static constexpr std::string_view kSend = "[RequestDelegate] SEND: ";
     static constexpr std::string_view kResult = "[RequestDelegate] RESULT: ";
@@ -68,20 +70,36 @@ std::string MakeAPerkSet()
     const std::string screen = kScreen;
     const std::string editor = kEditor;
     const std::string select = kSelect;
-    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/BTN_Experiment\nwait 90\ndump\n";
-    commands += "tap " + screen + "Part_Perk/ScrollView_Item/Grid_Item/Item_01\nwait 60\ndump\n";
-    commands += "tap UI_Root/Camera/UIL_Simple_Purchase_Popup/Button_Purchase\nwait 90\ndump\n";
-    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 90\ndump\n";
-    commands += "tap " + editor + "Button_PerkIcon\nwait 60\n";
-    commands += "tap " + select + "Perk_Main/ScrollView/Grid/UIL_Experiment_Perk_Edit_Select_Item1\nwait 60\n";
-    commands += "tap " + editor + "RightInfo/Perk_Normal_1/Button_Icon\nwait 60\ntap " + select + "Perk_Normal/Grid/Item_00\nwait 60\n";
-    commands += "tap " + editor + "RightInfo/Perk_Normal_2/Button_Icon\nwait 60\ntap " + select + "Perk_Normal/Grid/Item_00\nwait 60\n";
-    return commands + "dump\nkey Escape\nwait 120\ndump\n";
+    const std::string purchase = "UI_Root/Camera/UIL_Simple_Purchase_Popup/Button_Purchase";
+    const std::string cell = screen + "Part_Perk/ScrollView_Item/Grid_Item/Item_01";
+    std::string commands = std::string(kIntoTheLobby) +
+                           "tap UI_Root/Camera/UIL_Lobby/BTN_Experiment\nuntil tappable " + cell + "\ndump\n";
+    commands += "tap " + cell + "\nuntil tappable " + purchase + "\ndump\n";
+    commands += "tap " + purchase + "\nuntil text " + std::string(kBox) +
+                "MessagePivot/Label_Message Purchase complete.\nuntil tappable " + std::string(kBox) +
+                "Button/BTN_OK\ndump\n";
+    commands +=
+        "tap " + std::string(kBox) + "Button/BTN_OK\nuntil tappable " + editor + "Button_PerkIcon\ndump\n";
+    const std::string main = select + "Perk_Main/ScrollView/Grid/UIL_Experiment_Perk_Edit_Select_Item1";
+    commands += "tap " + editor + "Button_PerkIcon\nuntil tappable " + main + "\n";
+    commands += "tap " + main + "\nuntil gone " + main + "\n";
+    // Each normal slot takes the first offer of the list its button opens.
+    for (const char* slot : {"Perk_Normal_1", "Perk_Normal_2"})
+    {
+        const std::string icon = editor + "RightInfo/" + slot + "/Button_Icon";
+        const std::string offer = select + "Perk_Normal/Grid/Item_00";
+        commands += "until tappable " + icon + "\ntap " + icon + "\nuntil tappable " + offer + "\ntap " +
+                    offer + "\nuntil gone " + offer + "\n";
+    }
+    // The back key saves the set, then the list shows it.
+    return commands + "dump\nkey Escape\nuntil text " + screen +
+           "Part_Perk/Info/Label_PerkName_Main Tactics\ndump\n";
 }
 
 std::string Slot(int n)
 {
-    return std::string(kScreen) + "Part_Preset/Grid_Item/UIL_Experiment_Preset_Item_0" + std::to_string(n) + "/";
+    return std::string(kScreen) + "Part_Preset/Grid_Item/UIL_Experiment_Preset_Item_0" + std::to_string(n) +
+           "/";
 }
 
 } // namespace
@@ -89,7 +107,7 @@ std::string Slot(int n)
 TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFilledAndKeptByTheServer)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "150", {"--dev"}, true, "");
+    Road road(folder / "player", "60", {"--dev"}, true, "");
 
     const std::string screen = kScreen;
     const std::string editor = kEditor;
@@ -97,16 +115,28 @@ TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFi
     std::string commands = MakeAPerkSet();
     // The presets tab: a group bought under a typed name and shown.
     const std::string presets = screen + "Part_Preset/";
-    commands += "tap " + screen + "UIL_Experiment_Tab_Preset\nwait 120\ndump\ntap " + presets + "Table_Tab/Btn_AddGroup\nwait 60\n";
-    commands += "type " + std::string(kNameBox) + "PopupInput Blades\nwait 10\ndump\ntap " + std::string(kNameBox) +
-                "Button/BTN_OK\nwait 120\ndump\n";
-    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 60\ntap " + presets + "Table_Tab/UIL_SmallTab_02\nwait 60\n";
+    const std::string nameOk = std::string(kNameBox) + "Button/BTN_OK";
+    const std::string boxOk = std::string(kBox) + "Button/BTN_OK";
+    commands += "tap " + screen + "UIL_Experiment_Tab_Preset\nuntil tappable " + presets +
+                "Table_Tab/Btn_AddGroup\ndump\ntap " + presets + "Table_Tab/Btn_AddGroup\nuntil tappable " +
+                nameOk + "\n";
+    commands += "type " + std::string(kNameBox) + "PopupInput Blades\ndump\ntap " + nameOk +
+                "\nuntil tappable " + boxOk + "\ndump\n";
+    commands += "tap " + boxOk + "\nuntil text " + presets +
+                "Table_Tab/UIL_SmallTab_02 Blades\nuntil tappable " + presets +
+                "Table_Tab/UIL_SmallTab_02\ntap " + presets + "Table_Tab/UIL_SmallTab_02\n";
     // A gun into the first slot, a food into the second, then the first emptied.
-    commands += "tap " + Slot(0) + "Btn_Add\nwait 90\ntap " + picker + "Grid_SubTab/SubTab_4\nwait 60\ntap " + picker +
-                "Grid_SearchItem/SearchItem_0\nwait 90\n";
-    commands += "tap " + Slot(1) + "Btn_Add\nwait 90\ntap " + picker + "Tab_Food\nwait 60\ntap " + picker +
-                "Grid_SearchItem/SearchItem_0\nwait 90\ndump\n";
-    commands += "tap " + Slot(0) + "Btn_Close\nwait 90\ndump\nquit\n";
+    const std::string found = picker + "Grid_SearchItem/SearchItem_0";
+    commands += "until tappable " + Slot(0) + "Btn_Add\ntap " + Slot(0) + "Btn_Add\nuntil tappable " +
+                picker + "Grid_SubTab/SubTab_4\ntap " + picker + "Grid_SubTab/SubTab_4\nuntil text " + found +
+                " Pistol\nuntil tappable " + found + "\ntap " + found + "\nuntil text " + Slot(0) +
+                "Btn_Detail/Label_Name Pistol\nuntil gone " + picker.substr(0, picker.size() - 1) + "\n";
+    commands += "until tappable " + Slot(1) + "Btn_Add\ntap " + Slot(1) + "Btn_Add\nuntil tappable " +
+                picker + "Tab_Food\ntap " + picker + "Tab_Food\nuntil text " + found +
+                " Bread\nuntil tappable " + found + "\ntap " + found + "\nuntil text " + Slot(1) +
+                "Btn_Detail/Label_Name Bread\ndump\n";
+    commands += "until tappable " + Slot(0) + "Btn_Close\ntap " + Slot(0) + "Btn_Close\nuntil gone " +
+                Slot(0) + "Btn_Detail/Label_Name\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
@@ -120,24 +150,29 @@ TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFi
     EXPECT_EQ(Text(*opened, kGold), "3,000");
 
     // The empty cell sells the next set for its product's price; the purchase lowers the gold.
-    const auto offer = first(opened, [](const Picture& p)
-                             { return !Text(p, "UI_Root/Camera/UIL_Simple_Purchase_Popup/Button_Purchase/Table/Label").empty(); });
+    const auto offer = first(
+        opened, [](const Picture& p)
+        { return !Text(p, "UI_Root/Camera/UIL_Simple_Purchase_Popup/Button_Purchase/Table/Label").empty(); });
     ASSERT_NE(offer, pictures.end()) << "the empty cell offers nothing";
     EXPECT_EQ(Text(*offer, "UI_Root/Camera/UIL_Simple_Purchase_Popup/Button_Purchase/Table/Label"), "1000");
-    EXPECT_EQ(Text(*offer, "UI_Root/Camera/UIL_Simple_Purchase_Popup/OnlyMessage/Label_Message"), "Buy one more perk set?");
-    const auto bought = first(offer, [](const Picture& p)
-                              { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Purchase complete."; });
+    EXPECT_EQ(Text(*offer, "UI_Root/Camera/UIL_Simple_Purchase_Popup/OnlyMessage/Label_Message"),
+              "Buy one more perk set?");
+    const auto bought =
+        first(offer, [](const Picture& p)
+              { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Purchase complete."; });
     ASSERT_NE(bought, pictures.end()) << "the perk set's purchase never completes";
     EXPECT_EQ(Text(*bought, kGold), "2,000");
     EXPECT_EQ(CountLogged(road.out, "I [Currency] GOLD: [3000] => [2000]"), 1u);
 
     // The bought set opens empty in the editor; the picks fill it.
-    const auto empty = first(bought, [&](const Picture& p) { return !Text(p, editor + "Label_PerkName").empty(); });
+    const auto empty =
+        first(bought, [&](const Picture& p) { return !Text(p, editor + "Label_PerkName").empty(); });
     ASSERT_NE(empty, pictures.end()) << "the bought set never opens in the editor";
     EXPECT_EQ(Text(*empty, editor + "ScrollView_Desc/Label_Desc"), "-") << "a bought set has no main perk";
     EXPECT_EQ(Text(*empty, editor + "RightInfo/Perk_Normal_1/Fill/Label_Name"), "");
-    const auto filled = first(empty, [&](const Picture& p)
-                              { return !Text(p, editor + "RightInfo/Perk_Normal_2/Fill/Label_Name").empty(); });
+    const auto filled =
+        first(empty, [&](const Picture& p)
+              { return !Text(p, editor + "RightInfo/Perk_Normal_2/Fill/Label_Name").empty(); });
     ASSERT_NE(filled, pictures.end()) << "the second normal perk never shows";
     EXPECT_EQ(Text(*filled, editor + "Label_PerkName"), "Tactics");
     EXPECT_EQ(Text(*filled, editor + "RightInfo/Perk_Normal_1/Fill/Label_Name"), "Tactics basics 1");
@@ -158,24 +193,26 @@ TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFi
     EXPECT_FALSE(Text(*back, screen + "Part_Perk/ScrollView_Item/Grid_Item/Item_01/Info/Label_Name").empty());
 
     // The presets tab shows the account's one group; a new one costs the gold the set left.
-    const auto tab = first(back, [&](const Picture& p)
-                           { return !Text(p, screen + "Part_Preset/Table_Tab/UIL_SmallTab_01/Label_UnSelected").empty(); });
+    const auto tab = first(
+        back, [&](const Picture& p)
+        { return !Text(p, screen + "Part_Preset/Table_Tab/UIL_SmallTab_01/Label_UnSelected").empty(); });
     ASSERT_NE(tab, pictures.end()) << "the presets tab shows no group";
     EXPECT_EQ(Text(*tab, screen + "Part_Preset/Table_Tab/UIL_SmallTab_02/Label_UnSelected"), "");
     const auto named = first(tab, [](const Picture& p)
                              { return !Text(p, std::string(kNameBox) + "Button/BTN_OK/Label").empty(); });
     ASSERT_NE(named, pictures.end()) << "the add button asks for no name";
     EXPECT_EQ(Text(*named, std::string(kNameBox) + "Button/BTN_OK/Label"), "1000");
-    const auto group = first(named, [&](const Picture& p)
-                             { return Text(p, screen + "Part_Preset/Table_Tab/UIL_SmallTab_02/Label_UnSelected") == "Blades"; });
+    const auto group = first(
+        named, [&](const Picture& p)
+        { return Text(p, screen + "Part_Preset/Table_Tab/UIL_SmallTab_02/Label_UnSelected") == "Blades"; });
     ASSERT_NE(group, pictures.end()) << "the bought group never shows under its name";
     EXPECT_EQ(Text(*group, kGold), "1,000") << "both purchases take the same gold";
     EXPECT_EQ(CountLogged(road.out, "I [Currency] GOLD: [2000] => [1000]"), 1u);
     EXPECT_EQ(CountSent(road.out, "/api/navpreset/group/add/Blades"), 1u);
 
     // Two slots filled, then the first emptied: the server keeps the group with its second item.
-    const auto full = first(group, [](const Picture& p)
-                            { return Text(p, Slot(1) + "Btn_Detail/Label_Name") == "Bread"; });
+    const auto full =
+        first(group, [](const Picture& p) { return Text(p, Slot(1) + "Btn_Detail/Label_Name") == "Bread"; });
     ASSERT_NE(full, pictures.end()) << "the second slot is never filled";
     EXPECT_EQ(Text(*full, Slot(0) + "Btn_Detail/Label_Name"), "Pistol");
     const Picture& last = pictures.back();
@@ -196,7 +233,9 @@ TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFi
 TEST(ExperimentRoadProgram, AMadePerkSetAndATickedBoosterGoWithThePlayerIntoAQueuedMatch)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "150", {"--dev"}, true, "");
+    // The queue finds the match after a second and the server ends the count-down a second later.
+    Road road(folder / "player", "60", {"--dev", "--matching-seconds", "1", "--countdown-seconds", "1"}, true,
+              "");
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
 
@@ -206,11 +245,21 @@ TEST(ExperimentRoadProgram, AMadePerkSetAndATickedBoosterGoWithThePlayerIntoAQue
     const std::string classic = ready + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
     const std::string booster = setting + "Booster/ScrollView/Grid/UIL_GameReady_Booster_Item1";
     // The game-ready screen's normal match, the made set chosen, a booster ticked, the queue.
-    std::string commands = MakeAPerkSet() + "key Escape\nwait 120\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\n";
-    commands += "tap " + classic + "\nwait 60\ntap " + classic + "/Grid_Btns/Btn_NomalMode\nwait 90\ndump\n";
-    commands += "tap " + setting + "Perk/Btn_Change\nwait 60\ndump\ntap " + chooser + "UIL_GameReadySetting_Perk_Item1\nwait 60\ndump\n";
-    commands += "tap " + booster + "\nwait 60\ndump\ntap " + ready + "Grid_Btn_Limited/Btn_Main_01\nwait 60\n";
-    ASSERT_TRUE(road.Send(commands + "until ingame\nwait 30\ndump\n"));
+    const std::string normal = classic + "/Grid_Btns/Btn_NomalMode";
+    const std::string madeSet = chooser + "UIL_GameReadySetting_Perk_Item1";
+    std::string commands = MakeAPerkSet() +
+                           "key Escape\nuntil tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n"
+                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " +
+                           classic + "\n";
+    commands += "tap " + classic + "\nuntil tappable " + normal + "\ntap " + normal + "\nuntil tappable " +
+                setting + "Perk/Btn_Change\ndump\n";
+    commands += "tap " + setting + "Perk/Btn_Change\nuntil tappable " + madeSet + "\ndump\ntap " + madeSet +
+                "\nuntil text " + setting + "Perk/Label_Name Tactics expert\nuntil tappable " + booster +
+                "\ndump\n";
+    // The tick takes the booster's price off the bar at once; nothing names the new balance ahead.
+    commands += "tap " + booster + "\nwait 30\ndump\nuntil tappable " + ready +
+                "Grid_Btn_Limited/Btn_Main_01\ntap " + ready + "Grid_Btn_Limited/Btn_Main_01\n";
+    ASSERT_TRUE(road.Send(commands + "until ingame\ndump\n"));
     ASSERT_TRUE(road.ReadUntil("reached Ingame", 120s)) << "the queued match never starts";
     const nlohmann::json received = vhtest::ControlAt(*port, "GET", "requests");
     EXPECT_EQ(road.Run("quit\n"), 0);
@@ -225,13 +274,16 @@ TEST(ExperimentRoadProgram, AMadePerkSetAndATickedBoosterGoWithThePlayerIntoAQue
     ASSERT_TRUE(made.is_object());
 
     // The panel opens on the account's first set; the chooser offers the made one, which then shows.
-    const auto panel = first(pictures.begin(), [&](const Picture& p) { return !Text(p, setting + "Perk/Label_Name").empty(); });
+    const auto panel = first(pictures.begin(),
+                             [&](const Picture& p) { return !Text(p, setting + "Perk/Label_Name").empty(); });
     ASSERT_NE(panel, pictures.end()) << "the normal match shows no loadout";
     const std::string firstSet = Text(*panel, setting + "Perk/Label_Name");
-    const auto chosen = first(panel, [&](const Picture& p) {
-        const std::string name = Text(p, setting + "Perk/Label_Name");
-        return !name.empty() && name != firstSet;
-    });
+    const auto chosen = first(panel,
+                              [&](const Picture& p)
+                              {
+                                  const std::string name = Text(p, setting + "Perk/Label_Name");
+                                  return !name.empty() && name != firstSet;
+                              });
     ASSERT_NE(chosen, pictures.end()) << "choosing the made set changes nothing on the panel";
     EXPECT_EQ(Text(*chosen, setting + "Perk/Label_Name"), "Tactics expert");
 
@@ -239,7 +291,8 @@ TEST(ExperimentRoadProgram, AMadePerkSetAndATickedBoosterGoWithThePlayerIntoAQue
     const std::string gems = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_0/Label_Count";
     const int price = std::stoi(Text(*chosen, booster + "/Table_Price/Label"));
     const int before = std::stoi(Text(*chosen, gems));
-    const auto ticked = first(chosen, [&](const Picture& p) { return Text(p, gems) != Text(*chosen, gems) && !Text(p, gems).empty(); });
+    const auto ticked = first(chosen, [&](const Picture& p)
+                              { return Text(p, gems) != Text(*chosen, gems) && !Text(p, gems).empty(); });
     ASSERT_NE(ticked, pictures.end()) << "the ticked booster leaves the gems as they were";
     EXPECT_EQ(std::stoi(Text(*ticked, gems)), before - price);
 

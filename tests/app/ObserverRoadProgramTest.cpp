@@ -50,13 +50,20 @@ std::string IntoTheObserverScene()
 {
     const std::string classic = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
     const std::string friends = "UI_Root/Camera/UIL_InviteFriend_Popup/";
-    std::string commands = std::string(kIntoTheLobby) +
-                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic +
-                           "\nwait 60\ntap " + classic + "/Grid_Btns/Btn_PrivateMode\nwait 90\ntap " +
-                           kReady + "Grid_Btn_Normal/Btn_Main_03\nwait 200\ndump\n";
-    commands += "tap " + std::string(kRoom) + "Button_Invite\nwait 120\ntap " + friends +
-                "ScrollView/Grid/UIL_InviteFriend_Item0/Btn_Invite\nwait 60\ntap " + friends +
-                "Button_Close\nwait 150\ndump\n";
+    const std::string room = kRoom;
+    const std::string mode = classic + "/Grid_Btns/Btn_PrivateMode";
+    const std::string observed = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_03";
+    const std::string invite = friends + "ScrollView/Grid/UIL_InviteFriend_Item0/Btn_Invite";
+    std::string commands =
+        std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + classic +
+        "\ntap " + classic + "\nuntil tappable " + mode + "\ntap " + mode + "\nuntil tappable " + observed +
+        "\ntap " + observed + "\nuntil text " + room +
+        "Part_Normal/Grid_User/Item_0/Label_UserName Marlo\nuntil tappable " + room + "Button_Invite\ndump\n";
+    // The friend invited joins once the popup is closed.
+    commands += "tap " + room + "Button_Invite\nuntil tappable " + invite + "\ntap " + invite +
+                "\nuntil tappable " + friends + "Button_Close\ntap " + friends + "Button_Close\nuntil text " +
+                room + "Part_Normal/Grid_User/Item_1/Label_UserName Ilse\nuntil tappable " + room +
+                "Button_Start\ndump\n";
     commands += "tap " + std::string(kRoom) + "Button_Start\nuntil observer\nwait 20\ndump\n";
     return commands;
 }
@@ -74,8 +81,9 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
                 "SpectatorDefaultPanel/Btn_Mob\nwait 30\ndump\n";
     commands += "tap " + o + "SpectatorDefaultPanel/Minimap/Map_Tarsk/Zone_3/Zone\nwait 60\ndump\n";
     // The log reaches GAME_END 30 s into the match; the end panel follows 2 s later.
-    commands += "wait 1900\ndump\ntap " + o + "Observer_EndEffect/Btn_End\nwait 60\ndump\n";
-    commands += "tap " + o + "Ingame_Result_Players/Btn_Left\nuntil lobby\nwait 30\nquit\n";
+    commands += "until tappable " + o + "Observer_EndEffect/Btn_End\ndump\ntap " + o +
+                "Observer_EndEffect/Btn_End\nuntil tappable " + o + "Ingame_Result_Players/Btn_Left\ndump\n";
+    commands += "tap " + o + "Ingame_Result_Players/Btn_Left\nuntil lobby\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);

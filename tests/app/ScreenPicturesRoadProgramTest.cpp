@@ -137,23 +137,34 @@ TEST(ScreenPicturesRoadProgram, AQueuedMatchWithShotsPicturesEveryScreenAndTheSh
     vh_test::TempFolder folder;
     const std::string shots = folder / "shots";
     const std::string card = folder / "card.png";
-    Road road(folder / "player", "120", {"--dev", "--shots", shots}, true, "");
+    // The queue finds its match after a second and the server ends the waiting room's count-down
+    // a second later: the road pictures the screens, not the waiting.
+    Road road(folder / "player", "60",
+              {"--dev", "--shots", shots, "--matching-seconds", "1", "--countdown-seconds", "1"}, true, "");
 
     const std::string classic = kClassic;
-    const std::string hud = "tap " + std::string(kBattle) + "Ingame_Basic/";
-    std::string commands = std::string(kIntoTheLobby) +
-                           "dump\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic +
-                           "\nwait 60\ntap " + classic + "/Grid_Btns/Btn_NomalMode\nwait 30\ndump\ntap " +
-                           std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01\n";
-    commands += "until ingame\nwait 900\n" + hud + "SearchCollider\nwait 300\ndump\n";
-    commands += hud + "CombatCommand/Button_01\nwait 900\ndump\ntap " + std::string(kBattle) +
-                "GameWinEffect/Button\n";
-    commands +=
-        "wait 1000\ndump\ntap " + std::string(kBattle) + "Ingame_Result/Buttons/Share\nwait 120\ndump\n";
+    const std::string battle = kBattle;
+    const std::string hud = battle + "Ingame_Basic/";
+    const std::string start = std::string(kReady) + "Grid_Btn_Limited/Btn_Main_01";
+    std::string commands =
+        std::string(kIntoTheLobby) + "dump\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " +
+        classic + "\ntap " + classic + "\nuntil tappable " + classic + "/Grid_Btns/Btn_NomalMode\ntap " +
+        classic + "/Grid_Btns/Btn_NomalMode\nuntil tappable " + start + "\ndump\ntap " + start + "\n";
+    // The HUD once the passage has opened (the action log's first line).
+    commands += "until ingame\nuntil tappable " + hud + "SearchCollider\nuntil text " + hud +
+                "ActionLog/ActionLog The passage is open.\ndump\n";
+    commands += "tap " + hud + "SearchCollider\nuntil tappable " + hud + "CombatCommand/Button_01\ndump\n";
+    commands += "tap " + hud + "CombatCommand/Button_01\nuntil tappable " + battle +
+                "GameWinEffect/Button\nuntil text " + battle +
+                "GameWinEffect/Lines/Line_Code Subject\ndump\ntap " + battle + "GameWinEffect/Button\n";
+    commands += "until text " + battle +
+                "Ingame_Result/RewardRight/Scroll/Group_Gold/Title/Label_Value 500\nuntil tappable " +
+                battle + "Ingame_Result/Buttons/Share\ndump\ntap " + battle +
+                "Ingame_Result/Buttons/Share\nuntil tappable " + battle +
+                "QeUIB_Share/Button_Capture\ndump\n";
     // The card's capture hides its buttons and writes the screen at the end of the frame of the
     // press; the shot in the frame after draws the same card.
-    commands +=
-        "tap " + std::string(kBattle) + "QeUIB_Share/Button_Capture\nshot " + card + "\nwait 120\nquit\n";
+    commands += "tap " + battle + "QeUIB_Share/Button_Capture\nshot " + card + "\nwait 120\nquit\n";
     // A saved capture goes to the "Screenshot" folder beside the client (its data folder).
     const std::filesystem::path saved = std::filesystem::path(kClient).parent_path() / "Screenshot";
     const std::set<std::string> before = Captures(saved);

@@ -29,6 +29,17 @@ bool AnyPicture(const std::vector<Picture>& pictures, const std::function<bool(c
     return std::any_of(pictures.begin(), pictures.end(), shows);
 }
 
+// From the lobby: the game button, the mode's group on the game-ready screen, its private mode
+// and that mode's button, each tapped once it takes the tap.
+std::string IntoThePrivateMode(const std::string& group, const std::string& button)
+{
+    const std::string mode = group + "/Grid_Btns/Btn_PrivateMode";
+    const std::string start = std::string(kReady) + button;
+    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " +
+           group + "\ntap " + group + "\nuntil tappable " + mode + "\ntap " + mode + "\nuntil tappable " +
+           start + "\ntap " + start + "\n";
+}
+
 TEST(WaitingRoomRoadProgram, APrivateRoomMeetsItsGreeterTakesAnAIAndItsStartCountsIntoTheMatch)
 {
     vh_test::TempFolder folder;
@@ -36,32 +47,41 @@ TEST(WaitingRoomRoadProgram, APrivateRoomMeetsItsGreeterTakesAnAIAndItsStartCoun
 
     const std::string classic = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
     const std::string room = kRoom;
-    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + classic +
-                           "\nwait 60\ntap " + classic + "/Grid_Btns/Btn_PrivateMode\nwait 30\ntap " + kReady +
-                           "Grid_Btn_Normal/Btn_Main_02\nwait 200\ndump\n";
-    commands += "tap " + room + "Button_InviteAI\nwait 60\ndump\ntap " + room + "Button_Start\nwait 30\ndump\n";
-    commands += "until ingame\nwait 30\ndump\nquit\n";
+    const std::string cards = room + "Part_Normal/Grid_User/";
+    // The room made, the greeter in it and his line shown.
+    std::string commands = IntoThePrivateMode(classic, "Grid_Btn_Normal/Btn_Main_02") + "until text " +
+                           cards + "Item_1/Label_UserName Marlo\nuntil text " + room +
+                           "UIL_Chat/Label_Input Marlo : Hello! Glad to be in.\nuntil tappable " + room +
+                           "Button_InviteAI\ndump\n";
+    // The AI's card (the server's first AI is "Rook"), then the start's count.
+    commands += "tap " + room + "Button_InviteAI\nuntil text " + cards +
+                "Item_2/Label_UserName Rook\nuntil tappable " + room + "Button_Start\ndump\ntap " + room +
+                "Button_Start\nuntil text " + room + "Label_WaitRoomState 3\ndump\n";
+    commands += "until ingame\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
-    const std::string cards = room + "Part_Normal/Grid_User/";
 
     // The room waits with its code, the owner's badge and controls, and the greeter's card and line.
-    const auto waiting = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
-                                      { return Text(p, cards + "Item_1/Label_UserName") == "Marlo"; });
+    const auto waiting =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [&](const Picture& p) { return Text(p, cards + "Item_1/Label_UserName") == "Marlo"; });
     ASSERT_NE(waiting, pictures.end()) << "the greeter never joins the room";
     EXPECT_TRUE(Text(*waiting, room + "RoomInfo/Label_RoomCode").rfind("Room code: ", 0) == 0);
     EXPECT_NE(Text(*waiting, room + "RoomInfo/Label_RoomCode"), "Room code: -");
     EXPECT_EQ(Text(*waiting, room + "Button_Start/Label"), "Start");
     EXPECT_EQ(Text(*waiting, room + "Button_InviteAI/Label"), "Add AI");
-    EXPECT_EQ(Text(*waiting, room + "Sprite_ObserverOwner/Label_Nickname"), Text(*waiting, cards + "Item_0/Label_UserName"))
+    EXPECT_EQ(Text(*waiting, room + "Sprite_ObserverOwner/Label_Nickname"),
+              Text(*waiting, cards + "Item_0/Label_UserName"))
         << "the player owns the room made";
-    EXPECT_TRUE(AnyPicture(pictures, [&](const Picture& p)
-                           { return Text(p, room + "UIL_Chat/Label_Input") == "Marlo : Hello! Glad to be in."; }))
+    EXPECT_TRUE(
+        AnyPicture(pictures, [&](const Picture& p)
+                   { return Text(p, room + "UIL_Chat/Label_Input") == "Marlo : Hello! Glad to be in."; }))
         << "the greeter's line never shows";
 
     // The AI joins as a third card; the start counts 3 down and the match begins.
-    EXPECT_TRUE(AnyPicture(pictures, [&](const Picture& p) { return !Text(p, cards + "Item_2/Label_UserName").empty(); }))
+    EXPECT_TRUE(AnyPicture(pictures, [&](const Picture& p)
+                           { return !Text(p, cards + "Item_2/Label_UserName").empty(); }))
         << "no AI player joins";
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"requestAi\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"startRoom\""), 1u);
@@ -79,31 +99,46 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
     const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
     const std::string start = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01";
     const std::string pick = std::string(kRoom) + "Part_TeamRoom/";
-    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team +
-                           "\nwait 60\ntap " + team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ntap " + start +
-                           "\nwait 120\ntap " + start + "\nwait 300\ndump\n";
+    const std::string mode = team + "/Grid_Btns/Btn_TogetherMode";
+    // The together room made; once "Brisk" has joined, its start offers the team match.
+    std::string commands = std::string(kIntoTheLobby) +
+                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + team + "\ntap " +
+                           team + "\nuntil tappable " + mode + "\ntap " + mode + "\nuntil tappable " + start +
+                           "\ntap " + start + "\nuntil text " + start +
+                           "/Label Start team match\nuntil tappable " + start + "\ntap " + start + "\n";
+    const std::string character = pick + "ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item1";
+    const std::string firstSkin = pick + "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0";
+    commands +=
+        "until text " + pick + "Player_02/Label_Nickname Brisk\nuntil tappable " + character + "\ndump\n";
     // The second character of the list, then the skin tab and its first skin, then ready.
-    commands += "tap " + pick + "ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item1\nwait 30\n";
-    commands += "tap " + pick + "Tab_Skin\nwait 60\ndump\ntap " + pick +
-                "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0\nwait 30\n";
+    commands += "tap " + character + "\nuntil tappable " + pick + "Tab_Skin\ntap " + pick +
+                "Tab_Skin\nuntil tappable " + firstSkin + "\ndump\ntap " + firstSkin + "\nuntil tappable " + pick +
+                "Button_Ready\n";
     // The count's line changes no object of the screen, so the road looks at it while it counts.
-    commands += "tap " + pick + "Button_Ready\nwait 90\ndump\nwait 120\ndump\nuntil ingame\nwait 30\ndump\nquit\n";
+    commands += "tap " + pick + "Button_Ready\nuntil text " + std::string(kRoom) +
+                "Label_WaitRoomState The game starts\ndump\nuntil ingame\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
 
     // The pick: the player first, the team-mates beside, the count from 30.
-    const auto picking = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
-                                      { return Text(p, pick + "Player_02/Label_Nickname") == "Brisk"; });
+    const auto picking =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [&](const Picture& p) { return Text(p, pick + "Player_02/Label_Nickname") == "Brisk"; });
     ASSERT_NE(picking, pictures.end()) << "the found match opens no team pick";
     EXPECT_TRUE(AnyPicture(pictures, [&](const Picture& p)
                            { return Text(p, pick + "Label_RemainTime").rfind("Game starts in ", 0) == 0; }))
         << "the pick shows no remaining time";
-    const std::string skin = "Texture " + pick + "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0/Texture_Skin ";
-    EXPECT_TRUE(AnyPicture(pictures, [&](const Picture& p) {
-        return std::any_of(p.begin(), p.end(), [&](const std::string& line)
-                           { return Has(line, skin) && Has(line, "CharFull_00901"); });
-    })) << "the skin tab does not list the chosen character's skins";
+    const std::string skin =
+        "Texture " + pick + "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0/Texture_Skin ";
+    EXPECT_TRUE(AnyPicture(pictures,
+                           [&](const Picture& p)
+                           {
+                               return std::any_of(p.begin(), p.end(),
+                                                  [&](const std::string& line)
+                                                  { return Has(line, skin) && Has(line, "CharFull_00901"); });
+                           }))
+        << "the skin tab does not list the chosen character's skins";
 
     // Each choice goes out as the character to enter with; ready starts the team's match.
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"changeCharacter\",\"id\""), 2u);
@@ -115,12 +150,16 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
     const std::string blue = std::string(kRoom) + "Part_Team/BlueTeam/Grid_BlueTeam/";
     const auto sideSize = [](const Picture& p, const std::string& grid)
     {
-        return std::count_if(p.begin(), p.end(), [&](const std::string& line)
-                             { return line.rfind("  Label " + grid, 0) == 0 && Has(line, "/Label_UserName ") &&
-                                      !QuotedText(line).empty(); });
+        return std::count_if(p.begin(), p.end(),
+                             [&](const std::string& line)
+                             {
+                                 return line.rfind("  Label " + grid, 0) == 0 &&
+                                        Has(line, "/Label_UserName ") && !QuotedText(line).empty();
+                             });
     };
-    const auto arrived = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
-                                      { return sideSize(p, red) == 3 && sideSize(p, blue) == 3; });
+    const auto arrived =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [&](const Picture& p) { return sideSize(p, red) == 3 && sideSize(p, blue) == 3; });
     ASSERT_NE(arrived, pictures.end()) << "the two sides never arrive";
     std::string states;
     for (auto p = arrived; p != pictures.end(); ++p)
@@ -129,22 +168,23 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
     EXPECT_TRUE(road.Reached("reached Ingame"));
 }
 
-// The owner's side of a two-client road: the lobby, the game-ready screen's mode and the room made.
+// The owner's side of a two-client road: the lobby, the game-ready screen's mode and the room made,
+// shown with its code.
 std::string MakeRoom(const std::string& mode)
 {
     const std::string button = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/" + mode;
-    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + button + "\nwait 60\ntap " + button +
-           "/Grid_Btns/Btn_PrivateMode\nwait 30\ntap " + kReady + "Grid_Btn_Normal/Btn_Main_02\nwait 120\ndump\n";
+    return IntoThePrivateMode(button, "Grid_Btn_Normal/Btn_Main_02") + "until text " + kRoom +
+           "RoomInfo/Label_RoomCode Room code: 1\ndump\n";
 }
 
 // The other client enters the same mode's room by typing its code.
 std::string EnterRoom(const std::string& mode, const std::string& code)
 {
     const std::string button = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/" + mode;
-    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + button + "\nwait 60\ntap " + button +
-           "/Grid_Btns/Btn_PrivateMode\nwait 30\ntap " + kReady + "Grid_Btn_Normal/Btn_Main_01\nwait 30\n" +
-           "type UI_Global/UIG_MessageBox_Input/PopupInput " + code +
-           "\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 120\ndump\n";
+    const std::string ok = "UI_Global/UIG_MessageBox_Input/Button/BTN_OK";
+    return IntoThePrivateMode(button, "Grid_Btn_Normal/Btn_Main_01") + "until tappable " + ok +
+           "\ntype UI_Global/UIG_MessageBox_Input/PopupInput " + code + "\ntap " + ok + "\nuntil text " +
+           kRoom + "RoomInfo/Label_RoomCode Room code: " + code + "\ndump\n";
 }
 
 // The room code a client shows ("Room code: 100001"), from the line that shows it.
@@ -168,8 +208,8 @@ std::vector<std::string> Cards(const Picture& picture, const std::string& grid)
 // The last line of the client's output that holds the text (and the quoted text, when one is
 // named), read on until one comes when none has yet: a line may already have been drained while
 // the road waited on the other client.
-std::optional<std::string> Await(Road& road, const std::string& text, const std::string& quoted, std::chrono::seconds limit,
-                                 Road* beside)
+std::optional<std::string> Await(Road& road, const std::string& text, const std::string& quoted,
+                                 std::chrono::seconds limit, Road* beside)
 {
     const auto holds = [&](const std::string& line)
     { return Has(line, text) && (quoted.empty() ? !QuotedText(line).empty() : QuotedText(line) == quoted); };
@@ -179,7 +219,8 @@ std::optional<std::string> Await(Road& road, const std::string& text, const std:
         const auto seen = std::find_if(road.out.rbegin(), road.out.rend(), holds);
         if (seen != road.out.rend())
             return *seen;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || !road.ReadUntil(text, left, beside))
             return std::nullopt;
     }
@@ -248,19 +289,28 @@ TEST(WaitingRoomRoadProgram, TwoClientsMeetInATeamPrivateRoomByItsCodeAndTheOwne
         << "the owner never sees the guest's card";
 
     // Three more on red and one on blue: 4 against 2, which the owner evens by moving the fourth red.
-    (void)vhtest::ControlAt(port, "POST", "match/rooms/players",
-                            {{"roomKey", code},
-                             {"players",
-                              {{{"nickname", "Rook"}, {"userNum", 900301}, {"teamNumber", 1}},
-                               {{"nickname", "Tamsin"}, {"userNum", 900302}, {"teamNumber", 1}},
-                               {{"nickname", "Oswin"}, {"userNum", 900303}, {"teamNumber", 1}, {"chat", "Red side, ready."}},
-                               {{"nickname", "Ysolde"}, {"userNum", 900304}, {"teamNumber", 2}}}}});
+    (void)vhtest::ControlAt(
+        port, "POST", "match/rooms/players",
+        {{"roomKey", code},
+         {"players",
+          {{{"nickname", "Rook"}, {"userNum", 900301}, {"teamNumber", 1}},
+           {{"nickname", "Tamsin"}, {"userNum", 900302}, {"teamNumber", 1}},
+           {{"nickname", "Oswin"}, {"userNum", 900303}, {"teamNumber", 1}, {"chat", "Red side, ready."}},
+           {{"nickname", "Ysolde"}, {"userNum", 900304}, {"teamNumber", 2}}}}});
     ASSERT_TRUE(Await(owner, red + "Item_4/Label_UserName ", "Oswin", 60s, &guest));
-    std::string edit = "wait 60\ndump\ntap " + room + "Button_Start\nwait 60\ndump\ntap UI_Global/UIG_MessageBox/Button/BTN_OK\nwait 30\n";
-    edit += "tap " + room + "Part_Team/Button_TeamSwap\nwait 30\ndump\ntap " + red + "Item_4/Team/Btn_ChangeTeam\nwait 30\ndump\n";
-    edit += "tap " + room + "Part_Team/Button_TeamSwapComplete\nwait 60\ndump\ntap " + room + "Button_Start\nwait 30\ndump\n";
-    ASSERT_TRUE(owner.Send(edit + "until ingame\nwait 30\ndump\nquit\n"));
-    ASSERT_TRUE(guest.Send("until ingame\nwait 30\ndump\nquit\n"));
+    const std::string boxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
+    const std::string swap = room + "Part_Team/Button_TeamSwap";
+    const std::string change = red + "Item_4/Team/Btn_ChangeTeam";
+    std::string edit =
+        "until tappable " + room + "Button_Start\ndump\ntap " + room + "Button_Start\nuntil text " +
+        "UI_Global/UIG_MessageBox/MessagePivot/Label_Message three players on each\nuntil tappable " + boxOk +
+        "\ndump\ntap " + boxOk + "\nuntil tappable " + swap + "\n";
+    edit += "tap " + swap + "\nuntil tappable " + change + "\ndump\ntap " + change + "\nuntil tappable " +
+            swap + "Complete\ndump\n";
+    edit += "tap " + swap + "Complete\nuntil text " + blue.substr(0, blue.size() - 1) +
+            " Oswin\nuntil tappable " + room + "Button_Start\ndump\ntap " + room + "Button_Start\n";
+    ASSERT_TRUE(owner.Send(edit + "until ingame\ndump\nquit\n"));
+    ASSERT_TRUE(guest.Send("until ingame\ndump\nquit\n"));
     EXPECT_EQ(owner.Run("", &guest), 0);
     EXPECT_EQ(guest.Run(""), 0);
 
@@ -270,26 +320,37 @@ TEST(WaitingRoomRoadProgram, TwoClientsMeetInATeamPrivateRoomByItsCodeAndTheOwne
     const std::vector<Picture> guestPictures = Pictures(guest.out);
 
     // Each sees the other's card; the guest sees the room's code and the owner on the red side.
-    EXPECT_TRUE(AnyPicture(guestPictures, [&](const Picture& p)
-                           { return Text(p, red + "Item_0/Label_UserName") == ownerName &&
-                                    Text(p, room + "RoomInfo/Label_RoomCode") == "Room code: " + code; }));
-    EXPECT_TRUE(AnyPicture(guestPictures, [&](const Picture& p) { return Text(p, room + "Button_Start/Label").empty(); }))
+    EXPECT_TRUE(AnyPicture(guestPictures,
+                           [&](const Picture& p)
+                           {
+                               return Text(p, red + "Item_0/Label_UserName") == ownerName &&
+                                      Text(p, room + "RoomInfo/Label_RoomCode") == "Room code: " + code;
+                           }));
+    EXPECT_TRUE(AnyPicture(guestPictures,
+                           [&](const Picture& p) { return Text(p, room + "Button_Start/Label").empty(); }))
         << "the guest is offered the owner's start";
     // 4 against 2 is refused before anything is sent; the edit moves the fourth red player.
-    EXPECT_TRUE(AnyPicture(ownerPictures, [&](const Picture& p) {
-        return Has(Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message"), "three players on each");
-    })) << "the uneven start is not refused";
+    EXPECT_TRUE(AnyPicture(ownerPictures,
+                           [&](const Picture& p) {
+                               return Has(Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message"),
+                                          "three players on each");
+                           }))
+        << "the uneven start is not refused";
     EXPECT_EQ(CountLogged(owner.out, "\"method\":\"changeTeam\""), 1u);
-    EXPECT_EQ(CountLogged(owner.out, "\"runm\":[") , 1u);
-    const auto even = std::find_if(ownerPictures.begin(), ownerPictures.end(), [&](const Picture& p)
+    EXPECT_EQ(CountLogged(owner.out, "\"runm\":["), 1u);
+    const auto even = std::find_if(ownerPictures.begin(), ownerPictures.end(),
+                                   [&](const Picture& p)
                                    { return Cards(p, blue).size() == 3 && Cards(p, red).size() == 3; });
     ASSERT_NE(even, ownerPictures.end()) << "the sides never stand 3 against 3";
     const std::vector<std::string> blueSide = Cards(*even, blue);
     EXPECT_NE(std::find(blueSide.begin(), blueSide.end(), "Oswin"), blueSide.end());
-    EXPECT_TRUE(AnyPicture(guestPictures, [&](const Picture& p) {
-        const std::vector<std::string> names = Cards(p, blue);
-        return std::find(names.begin(), names.end(), "Oswin") != names.end();
-    })) << "the guest never sees the new sides";
+    EXPECT_TRUE(AnyPicture(guestPictures,
+                           [&](const Picture& p)
+                           {
+                               const std::vector<std::string> names = Cards(p, blue);
+                               return std::find(names.begin(), names.end(), "Oswin") != names.end();
+                           }))
+        << "the guest never sees the new sides";
     // One start, counted from 3, and both clients enter the match.
     EXPECT_EQ(CountLogged(owner.out, "\"method\":\"startRoom\""), 1u);
     EXPECT_EQ(CountLogged(guest.out, "\"method\":\"startRoom\""), 0u);
@@ -302,7 +363,8 @@ TEST(WaitingRoomRoadProgram, AKickedPlayerIsSentBackToTheLobbyWithItsBox)
     vh_test::TempFolder folder;
     Road owner(folder / "owner", "180", {"--dev"}, true, "");
     std::optional<Road> guestRoad;
-    ASSERT_FALSE(OpenRoomForAGuest(owner, guestRoad, folder / "guest", "Btn_ClassicGame", "180").code.empty());
+    ASSERT_FALSE(
+        OpenRoomForAGuest(owner, guestRoad, folder / "guest", "Btn_ClassicGame", "180").code.empty());
     Road& guest = *guestRoad;
 
     const std::string room = kRoom;
@@ -312,11 +374,15 @@ TEST(WaitingRoomRoadProgram, AKickedPlayerIsSentBackToTheLobbyWithItsBox)
     const std::string guestName = QuotedText(*joined);
 
     // The owner taps the guest's card and confirms; the guest is out and back in the lobby.
-    ASSERT_TRUE(owner.Send("wait 30\ntap " + cards + "Item_1\nwait 30\ndump\ntap UI_Global/UIG_MessageBox/Button/BTN_OK\n"
-                           "wait 90\ndump\nquit\n"));
+    const std::string boxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
+    ASSERT_TRUE(owner.Send("until tappable " + cards + "Item_1\ntap " + cards + "Item_1\nuntil tappable " +
+                           boxOk + "\ndump\ntap " + boxOk + "\nuntil gone " + cards +
+                           "Item_1/Label_UserName\ndump\nquit\n"));
     ASSERT_TRUE(guest.ReadUntil("userBaned", 120s, &owner)) << "the guest does not hear of its kick";
-    ASSERT_TRUE(guest.ReadUntil("UI_Root/Camera/UIL_GameReady/", 60s, &owner)) << "the kicked guest stays in the room";
-    ASSERT_TRUE(guest.Send("wait 60\ndump\nquit\n"));
+    ASSERT_TRUE(guest.ReadUntil("UI_Root/Camera/UIL_GameReady/", 60s, &owner))
+        << "the kicked guest stays in the room";
+    ASSERT_TRUE(guest.Send("until text UI_Global/UIG_MessageBox/MessagePivot/Label_Message The owner removed "
+                           "you\ndump\nquit\n"));
     EXPECT_EQ(owner.Run("", &guest), 0);
     EXPECT_EQ(guest.Run(""), 0);
 
@@ -324,22 +390,34 @@ TEST(WaitingRoomRoadProgram, AKickedPlayerIsSentBackToTheLobbyWithItsBox)
     EXPECT_EQ(CountLogged(guest.out, "error: "), 0u) << "every command of the guest reaches its object";
     const std::vector<Picture> ownerPictures = Pictures(owner.out);
     const std::vector<Picture> guestPictures = Pictures(guest.out);
-    EXPECT_TRUE(AnyPicture(ownerPictures, [&](const Picture& p) {
-        return Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message").find(guestName) != std::string::npos;
-    })) << "the owner is not asked before the kick";
+    EXPECT_TRUE(AnyPicture(
+        ownerPictures,
+        [&](const Picture& p)
+        {
+            return Text(p, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message").find(guestName) !=
+                   std::string::npos;
+        }))
+        << "the owner is not asked before the kick";
     EXPECT_EQ(CountLogged(owner.out, "\"method\":\"userBan\""), 1u);
     EXPECT_EQ(CountLogged(guest.out, "[RecvNotification] userBaned"), 1u);
-    EXPECT_TRUE(AnyPicture(ownerPictures, [&](const Picture& p) { return Text(p, cards + "Item_1/Label_UserName").empty(); }))
+    EXPECT_TRUE(AnyPicture(ownerPictures, [&](const Picture& p)
+                           { return Text(p, cards + "Item_1/Label_UserName").empty(); }))
         << "the guest's card stays in the owner's room";
     // Back on the lobby's game-ready screen, the guest finds the box that says why.
-    const auto back = std::find_if(guestPictures.rbegin(), guestPictures.rend(), [&](const Picture& p) {
-        return std::any_of(p.begin(), p.end(), [](const std::string& line) { return Has(line, "UI_Root/Camera/UIL_GameReady/"); });
-    });
+    const auto back =
+        std::find_if(guestPictures.rbegin(), guestPictures.rend(),
+                     [&](const Picture& p)
+                     {
+                         return std::any_of(p.begin(), p.end(),
+                                            [](const std::string& line)
+                                            { return Has(line, "UI_Root/Camera/UIL_GameReady/"); });
+                     });
     ASSERT_NE(back, guestPictures.rend());
     EXPECT_EQ(Text(*back, "UI_Global/UIG_MessageBox/MessagePivot/Label_Message"),
               "The owner removed you, or the owner left the room.")
         << "the guest lands in the lobby without its box";
-    EXPECT_FALSE(std::any_of(back->begin(), back->end(), [&](const std::string& line) { return Has(line, room); }))
+    EXPECT_FALSE(
+        std::any_of(back->begin(), back->end(), [&](const std::string& line) { return Has(line, room); }))
         << "the room is still shown behind the lobby";
 }
 

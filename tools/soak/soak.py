@@ -51,10 +51,12 @@ def log(message):
 class Server:
     """The test server as scripts/run starts it, with its control API."""
 
-    def __init__(self, data, content, matching_seconds, work):
+    def __init__(self, data, content, matching_seconds, countdown_seconds, work):
         args = ["node", os.path.join(ROOT, "tools/testserver/server.js"), "--signin",
                 "--game-content", os.path.join(ROOT, "content/server"),
                 "--signin-state", data + ".server.json", "--matching-seconds", str(matching_seconds)]
+        if countdown_seconds is not None:
+            args += ["--countdown-seconds", str(countdown_seconds)]
         if os.path.isdir(content):
             args += ["--cdn", content]
         self.err = open(os.path.join(work, "server.log"), "w")
@@ -389,8 +391,10 @@ class Match:
             if BATTLE + "RankUpEffect/Confirm" in taps:
                 self.tap(BATTLE + "RankUpEffect/Confirm")
                 continue
-            if BATTLE + "Ingame_Result/Buttons/Skip" in taps and BATTLE + "Ingame_Result/Buttons/Skip" not in self.tapped:
-                self.tap(BATTLE + "Ingame_Result/Buttons/Skip")
+            # A skip within half a second of the win's button is dropped as a double tap; until the
+            # end's button shows, the skip is tapped again.
+            if BATTLE + "Ingame_Result/Buttons/Skip" in taps:
+                self.tap(BATTLE + "Ingame_Result/Buttons/Skip", 1.0)
                 continue
             if BATTLE + "GameWinEffect/Button" in taps:
                 self.won = True
@@ -415,10 +419,13 @@ class Match:
                     self.queue()
                 continue
             if scene == "Ingame":
+                # A search or an attack that the match takes hides its button, so a button still
+                # there a second later was tapped too early (a search before the passage opens is
+                # dropped) and is tapped again.
                 if HUD + "CombatCommand/Button_01" in taps:
-                    self.tap(HUD + "CombatCommand/Button_01", 2.0)
+                    self.tap(HUD + "CombatCommand/Button_01", 1.0)
                 elif HUD + "SearchCollider" in taps:
-                    self.tap(HUD + "SearchCollider", 3.0)
+                    self.tap(HUD + "SearchCollider", 1.0)
 
     def queued_indicator(self):
         return bool(self.client.label("UI_Global/UIL_LobbyGlobalUI/NaviBar/MatchingUI_Info/Label_WaitingTime"))
@@ -514,7 +521,7 @@ def run(args):
         shutil.rmtree(work)
     os.makedirs(work)
     content = os.path.join(os.path.dirname(args.client), "content-server")
-    server = Server(data, content, args.matching_seconds, work)
+    server = Server(data, content, args.matching_seconds, args.countdown_seconds, work)
     client = None
     summary = {"boxes": {}, "stuck": None}
     started = time.monotonic()
@@ -721,7 +728,11 @@ def main():
     parser.add_argument("--client", default=os.path.join(ROOT, "build/release/varnholt"))
     parser.add_argument("--work", default=os.path.join(ROOT, "build/soak"),
                         help="the run's folder: the client's data, its logs (made afresh)")
-    parser.add_argument("--matching-seconds", type=float, default=1.0)
+    parser.add_argument("--matching-seconds", type=float, default=1.0,
+                        help="how long the server's queue takes to find a match (1)")
+    parser.add_argument("--countdown-seconds", type=float,
+                        help="end the waiting room's count-down after this many seconds (unset: the room counts "
+                             "down on its own, as a player sees it)")
     parser.add_argument("--match-seconds", type=float, default=300,
                         help="how long one match may take before the run counts it stuck (300)")
     args = parser.parse_args()
