@@ -1,10 +1,12 @@
-// A pass story as a person takes it at the command line, with a fresh data folder and the test
-// server's pass content (`--content pass`): the lobby's pass button opens the pass detail screen
-// on the running episode, its story button lists the episode's chapters (the first open, the
-// second not yet), the first is confirmed and plays in the story scene (its background, the two
-// characters' pictures, each line with its speaker, a tap going on), and its end fades the stage
-// and goes back to the lobby, which reopens the detail screen on the episode. Read from the screen
-// pictures, the story stage's lines and the client's log.
+// The stories as a person takes them at the command line. A pass story at the command line, with a fresh data
+// folder and the test server's pass content (`--content pass`): the lobby's pass button opens the pass detail
+// screen on the running episode, its story button lists the episode's chapters (the first open, the second
+// not yet), the first is confirmed and plays in the story scene (its background, the two characters'
+// pictures, each line with its speaker, a tap going on), and its end fades the stage and goes back to the
+// lobby, which reopens the detail screen on the episode. Read from the screen pictures, the story stage's
+// lines and the client's log. And the first guided match
+// (`--content tutorial`, the basic training cleared): once confirmed, its story "Expert_1" plays in
+// the lobby before the match is asked for.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -157,4 +159,46 @@ TEST(StoryRoadProgram, APassChapterIsConfirmedPlaysInTheStorySceneAndReopensTheP
     const auto back = first(faded, [&](const Picture& p) { return Text(p, detail + "Label_Ep") == "Ep. 1"; });
     ASSERT_NE(back, pictures.end()) << "the end of the story does not reopen the pass";
     EXPECT_TRUE(StageLine(*back, "Dialogue").empty()) << "the story engine is gone with its scene";
+}
+
+TEST(StoryRoadProgram, TheFirstGuidedMatchPlaysItsStoryBeforeItIsAskedFor)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "90", {"--dev", "--content", "tutorial"}, true, "");
+    ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
+
+    const std::string ready = "UI_Root/Camera/UIL_GameReady/";
+    const std::string single = ready + "UIL_GameReady_SinglePlay/Table_SinglePlay/";
+    const std::string printer = kPrinter;
+    std::string commands =
+        std::string(kIntoTheLobby) + "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" +
+        "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + ready + "Tab/UIL_Tab_02\ntap " +
+        ready + "Tab/UIL_Tab_02\nuntil tappable " + single + "Btn_AdvancedTutorial\ntap " + single +
+        "Btn_AdvancedTutorial\nuntil tappable " + ready + "Grid_Btn_Normal/Btn_Main_01\nwait 30\ntap " +
+        ready + "Grid_Btn_Normal/Btn_Main_01\n";
+    commands += "until tappable " + std::string(kBoxOk) + "\ndump\ntap " + kBoxOk + "\n";
+    // The story's three lines, each taken on once it has been told to its end.
+    for (const char* end : {"go easy on you.", "not go easy on them.", "you will do fine."})
+        commands += "until text " + printer + " " + end + "\ndump\ntap " + printer + "/Continue\n";
+    // The end command's fade and the cover's, then the request.
+    commands += "wait 180\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+
+    // The story plays, its lines shown one by one, before the match is asked for.
+    const auto first = std::find_if(road.out.begin(), road.out.end(),
+                                    [](const std::string& line)
+                                    { return Has(line, "story printer") && Has(line, "visible=true"); });
+    ASSERT_NE(first, road.out.end()) << "the guided match plays no story";
+    const auto asked = std::find_if(road.out.begin(), road.out.end(),
+                                    [](const std::string& line) {
+                                        return Has(line, "[RequestDelegate] SEND: ") &&
+                                               Has(line, "/tutorial/startBattle/201");
+                                    });
+    ASSERT_NE(asked, road.out.end()) << "the match is never asked for after the story";
+    EXPECT_LT(first - road.out.begin(), asked - road.out.begin()) << "the story plays first";
+    const size_t lines = std::count_if(road.out.begin(), asked,
+                                       [](const std::string& line)
+                                       { return Has(line, "story printer") && Has(line, "visible=true"); });
+    EXPECT_EQ(lines, 3u) << "each of its three lines before the request";
 }
