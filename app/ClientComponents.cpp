@@ -17,6 +17,7 @@
 #include "lobby/notice/NoticeComponents.h"
 #include "lobby/offer/OfferComponents.h"
 #include "lobby/panels/LobbyPanelComponents.h"
+#include "lobby/pass/PassComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
@@ -72,6 +73,7 @@ void RegisterClientComponents()
     RegisterDecorationComponents();
     RegisterLobbyDataSources();
     RegisterRoomComponents();
+    RegisterPassComponents();
     RegisterGameReadyComponents();
     RegisterRoomPartComponents();
     RegisterExperimentComponents();

@@ -128,12 +128,32 @@ bool ReachedByTap(engine::SceneObject& object)
 
 namespace
 {
-// Active in the hierarchy, and drawn when it is a widget: what the picture would show of it.
+// The story printer whose object is `object` or holds it (its "Continue"), or null: a printer
+// shows by its own visibility, not by its object's.
+const engine::vn::TextPrinterActor* StoryPrinterAt(const engine::SceneObject& object)
+{
+    const auto* printers = engine::vn::Engine::GetService<engine::vn::TextPrinterManager>();
+    if (printers == nullptr)
+        return nullptr;
+    for (const engine::vn::Actor* actor : printers->GetAllActors())
+    {
+        const auto* printer = dynamic_cast<const engine::vn::TextPrinterActor*>(actor);
+        const engine::SceneObject* own = printer != nullptr ? printer->GameObject() : nullptr;
+        if (own != nullptr && (own == &object || own == object.Parent()))
+            return printer;
+    }
+    return nullptr;
+}
+
+// Active in the hierarchy, and drawn when it is a widget: what the picture would show of it. A
+// story printer and its continue object show while the printer does.
 bool IsShown(const std::string& path)
 {
     engine::SceneObject* object = FindObjectByPath(path);
     if (object == nullptr || !object->ActiveInHierarchy())
         return false;
+    if (const engine::vn::TextPrinterActor* printer = StoryPrinterAt(*object))
+        return printer->IsVisible();
     const auto* widget = object->GetComponent<engine::ui::UIWidget>();
     return widget == nullptr || widget->IsVisible();
 }
@@ -151,6 +171,9 @@ bool ShowsText(const std::string& path, const std::string& text)
     engine::SceneObject* object = FindObjectByPath(path);
     if (object == nullptr || !object->ActiveInHierarchy())
         return false;
+    // A story printer prints what it has revealed so far.
+    if (const engine::vn::TextPrinterActor* printer = StoryPrinterAt(*object))
+        return printer->IsVisible() && printer->RevealedText().find(text) != std::string::npos;
     for (const engine::ui::UILabel* label : object->GetComponentsInChildren<engine::ui::UILabel>())
     {
         if (!label->IsVisible())

@@ -5,6 +5,8 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Waitable.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
 #include "resources/QeResourceManager.h"
 #include "story/QeQuillmereManager.h"
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
@@ -78,10 +80,25 @@ QeIlvenneStoryInfo::QeIlvenneStoryInfo(int32_t episode, int32_t step)
 
 std::string QeIlvenneStoryInfo::GetStoryTitle() const
 {
-    return LocalizationDB::Dynamic(Key("Ipass/Title/", episode, step));
+    return QeIlvenneStoryManager::GetIlvennePassScenarioTitle(episode, step);
 }
 
 std::string QeIlvenneStoryInfo::GetBodyText() const
+{
+    return QeIlvenneStoryManager::GetIlvennePassBody(episode, step);
+}
+
+std::string QeIlvenneStoryManager::GetIlvenneStoryTitle(int32_t episode)
+{
+    return LocalizationDB::Dynamic("Ipass/Episode" + std::to_string(episode) + "/Title");
+}
+
+std::string QeIlvenneStoryManager::GetIlvennePassScenarioTitle(int32_t episode, int32_t step)
+{
+    return LocalizationDB::Dynamic(Key("Ipass/Title/", episode, step));
+}
+
+std::string QeIlvenneStoryManager::GetIlvennePassBody(int32_t episode, int32_t step)
 {
     return LocalizationDB::Dynamic(Key("Ipass/Desc/", episode, step));
 }
@@ -124,7 +141,18 @@ void QeIlvenneStoryManager::StartStory(std::shared_ptr<QeStoryInformationInterfa
 
 void QeIlvenneStoryManager::LoadSceneAndStart()
 {
+    // The story scene has no bar: it is hidden here, and the lobby's load brings it back.
+    if (QeUIL_LobbyGlobalUI* global = QeUIManager::Instance().p_lobbyGlobalUI())
+        if (QeUIL_LobbyGlobalUI_NaviBar* bar = global->p_lobbyNaviBar())
+            bar->UIActive(false);
     auto load = QeGameManager::Instance().ChangeSceneAsync(QeE_GAMESCENE_TYPE::IlvenneStory);
+    // No load is needed when the story scene is up already.
+    if (!load && !QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::IlvenneStory))
+    {
+        QeLogger::LogError("[QeIlvenneStoryManager.StartStory] the story scene could not be loaded");
+        QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
+        return;
+    }
     KeptHost()->StartRoutine(LoadThenStart(std::move(load)));
 }
 
@@ -141,7 +169,14 @@ void QeIlvenneStoryManager::FinishStory()
     if (_finished)
         return;
     _finished = true;
-    QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
+    // The lobby's load reopens the pass on the story's episode.
+    QeGameManager& game = QeGameManager::Instance();
+    if (!game.ChangeSceneAsync(QeE_GAMESCENE_TYPE::LobbyScene) &&
+        !game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
+    {
+        QeLogger::LogError("[QeIlvenneStoryManager.FinishStory] the lobby could not be loaded");
+        game.ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
+    }
 }
 
 IIlvenneStoryManager::IlvenneStoryScriptInfo QeIlvenneStoryManager::GetIlvenneStoryScriptInfo() const

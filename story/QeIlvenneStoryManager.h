@@ -34,6 +34,11 @@ public:
 
     IIlvenneStoryManager::IlvenneStoryScriptInfo GetIlvenneStoryScriptInfo() const;
 
+    // The texts of the pass's stories: the episode's title, a chapter's title and its body.
+    static std::string GetIlvenneStoryTitle(int32_t episode);
+    static std::string GetIlvennePassScenarioTitle(int32_t episode, int32_t step);
+    static std::string GetIlvennePassBody(int32_t episode, int32_t step);
+
     // The lobby's seam over this manager.
     static std::shared_ptr<IIlvenneStoryManager> MakeLobbySeam();
 

@@ -10,6 +10,7 @@
 #include "net/api/NoticeApi.h"
 #include "net/api/RequestDelegate.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -129,6 +130,85 @@ void QeIlvennePassManager::RequestIlvennePassNotice(NoticeListCallback callback,
                 callback(manager._ilvennePassNoticeList, std::nullopt);
         },
         std::move(options));
+}
+
+void QeIlvennePassManager::RequestIlvennePassEpisode(int32_t episode, EpisodeCallback callback, bool isForce)
+{
+    const auto cachedProgress = [episode]() -> std::optional<IlvennePassProgress>
+    {
+        const auto& dic = Instance()._ilvennePassProgressDic;
+        const auto found = dic.find(episode);
+        return found != dic.end() ? std::optional<IlvennePassProgress>(found->second) : std::nullopt;
+    };
+    const auto cachedRewards = [episode]
+    {
+        const auto& dic = Instance()._ilvennePassRewardDic;
+        const auto found = dic.find(episode);
+        return found != dic.end() ? found->second : std::vector<IlvennePassReward>{};
+    };
+    if (!isForce && _ilvennePassProgressDic.contains(episode) && _ilvennePassRewardDic.contains(episode))
+    {
+        if (callback)
+            callback(cachedProgress(), cachedRewards(), std::nullopt);
+        return;
+    }
+    const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
+    if (!user)
+    {
+        const RequestDelegateError error = RequestDelegateError::CreateByException("no signed-in user");
+        LogFailure("RequestIlvennePassEpisode", error);
+        if (callback)
+            callback(std::nullopt, {}, error);
+        return;
+    }
+    std::shared_ptr<Morwick::Http::HttpRequest> request = IlvennePassApi::getProgress(user->userNum, episode);
+    if (!request)
+    {
+        if (callback)
+            callback(std::nullopt, {},
+                     RequestDelegateError::CreateByException("the request could not be sent"));
+        return;
+    }
+    IApiErrorPresenter::Current().ShowLoading(10);
+    using Result = IlvennePassApi::getProgressResult;
+    (void)RequestDelegate::request<Result>(
+        std::move(request),
+        [episode, callback = std::move(callback), cachedProgress,
+         cachedRewards](const std::optional<RequestDelegateError>& error, std::shared_ptr<Result> result)
+        {
+            IApiErrorPresenter::Current().HideLoading();
+            if (error || !result)
+            {
+                const RequestDelegateError failure =
+                    error ? *error : RequestDelegateError::CreateByException("no result");
+                LogFailure("RequestIlvennePassEpisode", failure);
+                if (callback)
+                    callback(std::nullopt, {}, failure);
+                return;
+            }
+            QeIlvennePassManager& manager = Instance();
+            // The rewards belong to the answer's episode; without a progress, to the one asked for.
+            const int32_t answered =
+                result->ilvennePassProgress ? result->ilvennePassProgress->episode : episode;
+            if (result->ilvennePassProgress)
+                manager.UpdateProgress(*result->ilvennePassProgress);
+            manager._ilvennePassRewardDic[answered] =
+                result->ilvennePassRewardList.value_or(std::vector<IlvennePassReward>{});
+            if (callback)
+                callback(cachedProgress(), cachedRewards(), std::nullopt);
+        });
+}
+
+void QeIlvennePassManager::UpdateReward(const IlvennePassReward& reward)
+{
+    std::vector<IlvennePassReward>& list = _ilvennePassRewardDic[reward.episode];
+    const bool known = std::any_of(list.begin(), list.end(),
+                                   [&reward](const IlvennePassReward& held)
+                                   { return held.step == reward.step && held.paid == reward.paid; });
+    if (!known)
+        list.push_back(reward);
+    if (reward.rewardSkin)
+        QePlayerInfo::Instance().ChangeCharacterSkinData(*reward.rewardSkin);
 }
 
 void QeIlvennePassManager::UpdateProgress(const IlvennePassProgress& progress)

@@ -26,6 +26,9 @@ public:
                                                     std::optional<RequestDelegateError>)>;
     using NoticeListCallback =
         std::function<void(std::optional<std::vector<Notice>>, std::optional<RequestDelegateError>)>;
+    using EpisodeCallback =
+        std::function<void(std::optional<IlvennePassProgress>, std::vector<IlvennePassReward>,
+                           std::optional<RequestDelegateError>)>;
 
     // The running episode; none when no episode runs.
     std::optional<IlvennePassProgress> p_activeIlvennePass;
@@ -42,9 +45,17 @@ public:
     // with the error and keeps the cached list. Otherwise calls back at once with the cached list.
     void RequestIlvennePassNotice(NoticeListCallback callback, bool isForce);
 
+    // Forced, or when either cache lacks the episode: asks the server for the episode's progress and
+    // received rewards, stores them and calls back with what is cached for the episode (a progress
+    // the answer lacks reads as none). Otherwise calls back at once with the cache.
+    void RequestIlvennePassEpisode(int32_t episode, EpisodeCallback callback, bool isForce);
+
     // Stores a progress record under its episode; when it is the active pass's episode, the record
     // becomes the active pass (or none, when its status is 0: the episode stopped).
     void UpdateProgress(const IlvennePassProgress& progress);
+    // Adds a received reward to its episode's list, unless the list holds the same step and paid
+    // flag already; a granted skin reaches the player state.
+    void UpdateReward(const IlvennePassReward& reward);
     // An active pass exists and belongs to the episode.
     [[nodiscard]] bool IsActiveIlvennePass(int32_t episode) const;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "lobby/matchmaking/QeUIL_MatchingUI.h"
 #include "lobby/pass/QeIlvennePassManager.h"
+#include "lobby/shell/LobbyStartSeams.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
@@ -116,7 +117,8 @@ void QeUIL_LobbyIpassButton::OnClick()
         QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_IlvennePass_Archive, QeE_UI_PART::None);
         return;
     }
-    // Only whether an episode exists is asked: an episode whose end has passed still opens. The
-    // detail screen opens on its episode once the pass screens are registered.
+    // Only whether an episode exists is asked: an episode whose end has passed still opens.
     QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_IlvennePass_Detail, QeE_UI_PART::None);
+    LobbyStartSeams::IlvennePassDetail().SetData(pass->episode, QeE_ILVENNE_PASS_STATUS::ACTIVE, false, false,
+                                                 true);
 }

@@ -2,7 +2,10 @@
 
 #include "core/QeEnum.h"
 #include "core/QeLogger.h"
+#include "engine/ui/UIAtlas.h"
 #include "model/records/CharacterClass.h"
+#include "resources/QeResourceManager.h"
+#include "resources/sound/QeE_SOUND_FX_TYPE.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 #include "story/QeQuillmereManager.h"
@@ -98,6 +101,95 @@ std::string QuilEngineResourceConverter::ConvertMonsterActorPath(const std::stri
     return "MobFull_" + Digits3(static_cast<int32_t>(QeEnum::ConvertAllCase<MonsterActor>(monsterName)));
 }
 
+std::optional<QuilEngineSprite>
+QuilEngineResourceConverter::ConvertSprite(const std::string& spriteName,
+                                           const std::shared_ptr<const engine::ui::UIAtlas>& atlas,
+                                           int correctValue) const
+{
+    if (atlas == nullptr || spriteName.empty())
+    {
+        QeLogger::LogError("[QuilEngineResourceConverter.Convertsprite] name empty or atlas is Null");
+        return std::nullopt;
+    }
+    std::string textureName = atlas->TextureName();
+    if (textureName.empty())
+        return std::nullopt;
+    if (const size_t dot = textureName.rfind('.'); dot != std::string::npos)
+        textureName.resize(dot);
+    std::shared_ptr<engine::TextureAsset> texture =
+        QeResourceManager::Instance().LoadTexture(textureName, false);
+    if (texture == nullptr)
+        return std::nullopt;
+    const engine::ui::UISpriteData* entry = atlas->GetSprite(spriteName);
+    if (entry == nullptr)
+    {
+        QeLogger::Log("spriteData is Null || spriteName = " + spriteName);
+        return std::nullopt;
+    }
+    if (entry->width <= 0 || entry->height <= 0)
+    {
+        QeLogger::LogError("[QuilEngineResourceConverter.Convertsprite] sprite is Null");
+        return std::nullopt;
+    }
+    QuilEngineSprite made;
+    made.name = spriteName;
+    made.sprite.texture = std::move(texture);
+    // Atlas entries count y from the texture's top; sprites from its bottom.
+    made.sprite.x = static_cast<float>(entry->x);
+    made.sprite.y =
+        static_cast<float>(made.sprite.texture->Height() - correctValue - entry->y - entry->height);
+    made.sprite.width = static_cast<float>(entry->width);
+    made.sprite.height = static_cast<float>(entry->height);
+    made.sprite.pivotX = 0.5f;
+    made.sprite.pivotY = 0.5f;
+    made.sprite.pixelsPerUnit = 100.0f;
+    // The entry's top border goes where the factory reads the bottom one and its bottom border
+    // where it reads the top one: the story's popups were laid out against this order.
+    made.borderLeft = entry->borderLeft;
+    made.borderBottom = entry->borderTop;
+    made.borderRight = entry->borderRight;
+    made.borderTop = entry->borderBottom;
+    return made;
+}
+
+template <class T> bool QuilEngineSoundConverter::IsDefineEnum(const std::string& sound)
+{
+    if (sound.empty())
+    {
+        QeLogger::LogError("[IlvenneSoundConverter.IsDefineEnum] fx is Null or Empty || " + sound);
+        return false;
+    }
+    if (!engine::Enum<T>::IsDefined(sound))
+    {
+        QeLogger::LogError("[IlvenneSoundConverter.IsDefineEnum] fx Not Found || " + sound);
+        return false;
+    }
+    return true;
+}
+
+template bool QuilEngineSoundConverter::IsDefineEnum<QeE_SOUND_FX_TYPE>(const std::string&);
+template bool QuilEngineSoundConverter::IsDefineEnum<QeE_MONSTER_VOICE>(const std::string&);
+
+void QuilEngineSoundConverter::PlayFx(const std::string& fx)
+{
+    if (!IsDefineEnum<QeE_SOUND_FX_TYPE>(fx))
+    {
+        QeLogger::LogError("[IlvenneSoundConverter.PlayFx] Check Failed");
+        return;
+    }
+    QeSoundManager::Instance().PlayFx(*engine::Enum<QeE_SOUND_FX_TYPE>::FromName(fx));
+}
+
+void QuilEngineSoundConverter::StopFx(const std::string& fx)
+{
+    if (!IsDefineEnum<QeE_SOUND_FX_TYPE>(fx))
+    {
+        QeLogger::LogError("[IlvenneSoundConverter.StopFx] Check Failed");
+        return;
+    }
+    QeSoundManager::Instance().StopFx();
+}
+
 void QuilEngineSoundConverter::PlayBgm(const std::string& bgm)
 {
     QeSoundManager::Instance().PlayBgm(bgm);
@@ -138,11 +230,8 @@ void QuilEngineSoundConverter::PlayTalk(const std::string& voice)
             start = c == ' ';
         }
     }
-    if (animal.empty() || !engine::Enum<QeE_MONSTER_VOICE>::IsDefined(animal))
-    {
-        QeLogger::LogError("[IlvenneSoundConverter.IsDefineEnum] fx Not Found || " + animal);
+    if (!IsDefineEnum<QeE_MONSTER_VOICE>(animal))
         return;
-    }
     const auto monster = engine::Enum<QeE_MONSTER_VOICE>::FromName(animal);
     QeSoundManager::Instance().PlayMonsterSound(static_cast<int32_t>(*monster),
                                                 QeEnum::Convert<QeE_CHARACTER_SITUATION>(parts[1]), false);

@@ -2,9 +2,17 @@
 
 #include "core/QeSingleton.h"
 #include "engine/reflect/Enum.h"
+#include "resources/QeSprite.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+
+namespace engine::ui
+{
+class UIAtlas;
+}
 
 namespace IlvennePass::Story
 {
@@ -17,6 +25,19 @@ VH_ENUM(ActorType, int32_t, None = 0, MainBackground = 1, EffectBackground = 2, 
 VH_ENUM(QeE_CharacterState, int32_t, NONE = 0, DEFAULT = 1, ANGRY = 2, LAUGH = 3, HIT = 4, SURPRISE = 5,
         COLD = 6, FULL = 7)
 } // namespace IlvennePass::Story
+
+// A sprite cut out of a UI atlas for the story's popups: the region of the atlas texture, named
+// after its entry, with the entry's nine-slice border in the order the sprite factory reads
+// (left, bottom, right, top).
+struct QuilEngineSprite
+{
+    std::string name;
+    QeSprite sprite;
+    int borderLeft = 0;
+    int borderBottom = 0;
+    int borderRight = 0;
+    int borderTop = 0;
+};
 
 // Turns an actor id and an appearance of a story script into the file name of its picture in the
 // asset bundles. Names compare by the all-case rules. Main thread only.
@@ -31,6 +52,12 @@ public:
                                               int32_t& skinCode) const;
     // "MobFull_{0:000}" of the animal's number.
     std::string ConvertMonsterActorPath(const std::string& monsterName) const;
+    // The atlas entry's sprite, its rectangle counted from the texture's bottom and lowered by
+    // `correctValue`, pivot at its centre, 100 pixels per unit. None (logged) without an atlas, a
+    // name, the atlas's texture or the entry.
+    std::optional<QuilEngineSprite> ConvertSprite(const std::string& spriteName,
+                                                  const std::shared_ptr<const engine::ui::UIAtlas>& atlas,
+                                                  int correctValue) const;
 
 private:
     friend class QeSingleton<QuilEngineResourceConverter>;
@@ -43,6 +70,14 @@ class QuilEngineSoundConverter : public QeSingleton<QuilEngineSoundConverter>
 public:
     void PlayBgm(const std::string& bgm);
     void StopBgm();
+    // A member of QeE_SOUND_FX_TYPE by its exact name; any other name is logged and plays nothing.
+    void PlayFx(const std::string& fx);
+    // With an effect's exact name, stops every effect that plays (not only that one); any other
+    // name is logged and stops nothing.
+    void StopFx(const std::string& fx);
+    // Whether `sound` is a member name of T written exactly; false (logged) when it is empty or
+    // not one.
+    template <class T> static bool IsDefineEnum(const std::string& sound);
     // Inside a tutorial story a talk of that story; otherwise "Animal.SITUATION".
     void PlayTalk(const std::string& voice);
 

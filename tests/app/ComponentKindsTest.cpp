@@ -85,6 +85,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_GameReady", "QeUIL_GameReadyPart_MultiPlay", "QeUIL_GameReadyPart_SinglePlay",
     "QeUIL_GameReadyPart_TeamRoom", "QeUIL_GameReadySetting", "QeUIL_GameReady_Booster",
     "QeUIL_GameReady_SupplyBox", "QeUIL_TrainingRoom",
+    // the season pass's detail screen and its chapter list
+    "QeUIL_IlvennePassDetail", "QeUIL_IlvennePassStoryArchivePopup", "QeUIL_IlvennePassStoryItem",
     // the loadout panel's blocks and rows, its help and its two choice popups with their cells
     "QeUIL_GameReady_Perk", "QeUIL_GameReady_Potential", "QeUIL_GameReady_Booster_Item",
     "QeUIL_GameReady_Help_Popup", "QeUIL_GameReadySetting_Perk_Popup", "QeUIL_GameReadySetting_Perk_Item",

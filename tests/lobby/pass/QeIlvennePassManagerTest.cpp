@@ -216,4 +216,76 @@ TEST_F(QeIlvennePassManagerTest, ANewerRecordOfTheActiveEpisodeReplacesOrEndsThe
     EXPECT_EQ(manager().p_ilvennePassProgressDic().size(), 2u);
 }
 
+TEST_F(QeIlvennePassManagerTest, AnEpisodeIsAskedForUntilBothItsProgressAndItsRewardsAreCached)
+{
+    server().Control("POST", "game/pass",
+                     {{"users",
+                       {{std::to_string(kUserNum),
+                         {{"progress", {Progress(1, 350, 1)}},
+                          {"rewards",
+                           {{{"episode", 1}, {"step", 1}, {"paid", false}, {"rewarded", true}},
+                            {{"episode", 2}, {"step", 4}, {"paid", false}, {"rewarded", true}}}}}}}}});
+    const std::string path = "/ilvenne/pass/progress/" + std::to_string(kUserNum) + "/1";
+    struct Answer
+    {
+        bool called = false;
+        std::optional<IlvennePassProgress> progress;
+        std::vector<Varnholt::Model::IlvennePassReward> rewards;
+        std::optional<RequestDelegateError> error;
+    };
+    auto request = [&](int32_t episode, bool isForce)
+    {
+        Answer answer;
+        manager().RequestIlvennePassEpisode(
+            episode,
+            [&answer](auto progress, auto rewards, auto error)
+            {
+                answer.called = true;
+                answer.progress = std::move(progress);
+                answer.rewards = std::move(rewards);
+                answer.error = std::move(error);
+            },
+            isForce);
+        PumpUntil([&] { return answer.called; });
+        return answer;
+    };
+
+    // The progress list alone leaves the rewards uncached: the episode is still asked for.
+    ASSERT_TRUE(RequestProgress(true).called);
+    Answer first = request(1, false);
+    ASSERT_TRUE(first.called);
+    EXPECT_FALSE(first.error.has_value());
+    ASSERT_TRUE(first.progress.has_value());
+    EXPECT_EQ(first.progress->point, 350);
+    ASSERT_EQ(first.rewards.size(), 1u) << "only the episode's own rewards";
+    EXPECT_EQ(first.rewards[0].step, 1);
+    EXPECT_EQ(RequestsTo(path), 1u);
+
+    // Both cached: answered at once; forced: asked again.
+    presenter->calls.clear();
+    bool atOnce = false;
+    manager().RequestIlvennePassEpisode(
+        1, [&](auto progress, auto, auto) { atOnce = progress.has_value(); }, false);
+    EXPECT_TRUE(atOnce);
+    EXPECT_TRUE(presenter->calls.empty());
+    EXPECT_TRUE(request(1, true).called);
+    EXPECT_EQ(RequestsTo(path), 2u);
+
+    // An episode the player never opened: no progress, and no rewards.
+    Answer unopened = request(5, false);
+    ASSERT_TRUE(unopened.called);
+    EXPECT_FALSE(unopened.error.has_value());
+    EXPECT_FALSE(unopened.progress.has_value());
+    EXPECT_TRUE(unopened.rewards.empty());
+
+    // A reward of a slot already held is not added twice; the paid one of the same step is its own.
+    Varnholt::Model::IlvennePassReward again;
+    again.episode = 1;
+    again.step = 1;
+    manager().UpdateReward(again);
+    again.paid = true;
+    manager().UpdateReward(again);
+    EXPECT_EQ(manager().p_ilvennePassRewardDic().at(1).size(), 2u);
+}
+
 } // namespace

@@ -10,6 +10,10 @@
 //   lobby        lib/lobby-content.js: something in every lobby block (a dead character reviving in
 //                a minute, buffs, a pass episode, a mini league, a tournament, a streamer room, a
 //                gem event)
+//   pass         lib/pass-content.js: the pass detail screen and its story chapters (a running
+//                episode 1 of 1,250 points that the pass routes answer too)
+//   tutorial     lib/tutorial-content.js: the basic training cleared, so the first guided
+//                match is offered
 //   first-visit  lib/first-visit-content.js: what the lobby's first visit shows (notices, events,
 //                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
 //
@@ -19,12 +23,16 @@
 const { lobbyContent } = require('./lobby-content');
 const { firstVisitContent } = require('./first-visit-content');
 const { characterContent } = require('./character-content');
+const { passContent } = require('./pass-content');
+const { tutorialContent } = require('./tutorial-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
 const SETS = [
   ['characters', characterContent],
   ['lobby', lobbyContent],
+  ['pass', passContent],
+  ['tutorial', tutorialContent],
   ['first-visit', firstVisitContent],
 ];
 

@@ -292,6 +292,9 @@ function install(context) {
     if (lobby !== testState) lobby.balances = { ...(lobby.balances ?? {}), [key]: balance - amount };
     return { ok: true, balance: balance - amount };
   };
+  // For the other game modules: the lobby answering the request (a test's state or the signed-in
+  // account's), or undefined when none does.
+  context.lobbyOf = (req) => stateFor(req) ?? undefined;
   // For the other game modules: spends from the lobby answering the request, or undefined when no
   // lobby answers it.
   context.spendCurrency = (req, key, amount) => {

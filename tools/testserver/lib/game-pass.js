@@ -6,7 +6,15 @@
 //
 //   GET /ilvenne/pass/progress/all/{n}   {ilvennePassProgressList}: player n's records (`users[n]
 //                                        .progress`, else the default `progress` with "userNum" n);
-//                                        n not a number: cod 400
+//                                        n not a number: cod 400. The running episode of the
+//                                        answering lobby's summary (`activeIlvennePass`, which a
+//                                        content set such as "pass" gives) takes the place of the
+//                                        record of its episode, so both answers agree
+//   GET /ilvenne/pass/progress/{n}/{episode}
+//                                        {ilvennePassProgress, ilvennePassRewardList}: that record
+//                                        of player n (null when none) and the rewards received in
+//                                        it (`users[n].rewards`, else none); a number that does not
+//                                        read: cod 400
 //   GET /notices/ILVENNE_PASS/locale/{language}/{platform}
 //                                        {notices}: the pass notices of that language (an unknown
 //                                        language: an empty list); a platform that is not a number:
@@ -83,6 +91,9 @@ function install(context) {
     if (segments.length === 5 && segments.slice(0, 4).join('/') === 'ilvenne/pass/progress/all') {
       return { route: 'progress', userNum: segments[4] };
     }
+    if (segments.length === 5 && segments.slice(0, 3).join('/') === 'ilvenne/pass/progress' && segments[3] !== 'all') {
+      return { route: 'progress', userNum: segments[3], episode: segments[4] };
+    }
     if (segments.length === 5 && segments[0] === 'notices' && segments[1] === 'ILVENNE_PASS' && segments[2] === 'locale') {
       return { route: 'notices', language: segments[3], platform: segments[4] };
     }
@@ -110,8 +121,18 @@ function install(context) {
     if (request.route === 'progress') {
       if (!/^-?[0-9]+$/.test(request.userNum)) return sendEnvelope(res, 400, null, 'the user number is not a number');
       const userNum = Number(request.userNum);
-      const records = own(userNum).progress ?? withUser(state.progress, 'userNum', userNum);
-      return sendEnvelope(res, 200, { ilvennePassProgressList: records });
+      let records = own(userNum).progress ?? withUser(state.progress, 'userNum', userNum);
+      const lobby = typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined;
+      const running = lobby?.lobby?.activeIlvennePass;
+      if (running && running.userNum === userNum) {
+        records = [...records.filter((record) => record.episode !== running.episode), running];
+      }
+      if (request.episode === undefined) return sendEnvelope(res, 200, { ilvennePassProgressList: records });
+      if (!/^-?[0-9]+$/.test(request.episode)) return sendEnvelope(res, 400, null, 'the episode is not a number');
+      const episode = Number(request.episode);
+      const record = records.find((r) => r.episode === episode) ?? null;
+      const rewards = (own(userNum).rewards ?? []).filter((r) => r.episode === episode);
+      return sendEnvelope(res, 200, { ilvennePassProgress: record, ilvennePassRewardList: rewards });
     }
     if (request.route === 'notices') {
       if (!/^[0-9]+$/.test(request.platform)) return sendEnvelope(res, 400, null, 'the platform is not a number');

@@ -430,7 +430,9 @@ TEST_F(EndingTest, TheAdvancedTutorialsPlayTheirStoryBeforeTheWin)
         QeTutorialStoryManager::ResetInstanceForTests();
         QeQuillmereManager::ResetInstanceForTests();
         QeTutorialManager::Instance().p_TutorialCode(c.code);
-        Ingame::inst->player().currentFieldType = 3;
+        // The first area by night: its picture code with the night's mark.
+        Ingame::inst->player().currentFieldType = 1;
+        Ingame::inst->game().SetNight(true);
         win->GameWin(std::nullopt, 0.0f);
         RunFor(1.0);
         QeTutorialStoryManager& stories = QeTutorialStoryManager::Instance();
@@ -448,8 +450,7 @@ TEST_F(EndingTest, TheAdvancedTutorialsPlayTheirStoryBeforeTheWin)
             auto* variables = engine::vn::Engine::GetService<engine::vn::CustomVariableManager>();
             ASSERT_NE(variables, nullptr) << "the story plays";
             if (c.withField)
-                EXPECT_EQ(variables->GetVariableValue("currentField"),
-                          std::string(FieldTypeData::MapCodeOf(3)));
+                EXPECT_EQ(variables->GetVariableValue("currentField"), std::string("A1N"));
             else
                 EXPECT_EQ(variables->GetVariableValue("currentField"), std::nullopt);
             EXPECT_FALSE(win->IsOpened()) << "the win waits for the story";
