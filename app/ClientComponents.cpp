@@ -4,6 +4,7 @@
 #include "data/DataComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
+#include "input/InputComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
@@ -91,4 +92,5 @@ void RegisterClientComponents()
     RegisterSocialComponents();
     RegisterOlderLobbyComponents();
     RegisterObserverComponents();
+    RegisterInputComponents();
 }

@@ -32,6 +32,7 @@ void RegisterObserverComponents()
     RegisterOnce<SpectateCommonUI>("SpectateCommonUI");
     RegisterOnce<AllPlayerUI>("AllPlayerUI");
     RegisterOnce<PlayerIcon>("PlayerIcon");
+    RegisterOnce<Spectator_AliveList>("Spectator_AliveList");
     RegisterOnce<RestrictionTimeLabel>("RestrictionTimeLabel");
     RegisterOnce<SpectatorDefaultPanel>("SpectatorDefaultPanel");
     RegisterOnce<Spectator_Minimap>("Spectator_Minimap");

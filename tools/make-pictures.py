@@ -279,6 +279,8 @@ UI_PICTURES = {
     os.path.join("content", "observer", "Textures", "rounder10_bg_white_90.png"): lambda: plate(0.0, 90, 90),
     os.path.join("content", "observer", "Textures", "Observer_Result_Win.png"): lambda: plate(0.12, 200, 60),
     os.path.join("content", "observer", "Textures", "Observer_Result_Draw.png"): lambda: plate(0.62, 200, 60),
+    # The head of the observer's alive list.
+    os.path.join("content", "observer", "Textures", "Observer_AliveList_Top.png"): lambda: plate(0.55, 236, 12),
     # The animals' pictures of the observer's log lines (the classes of the test server's table)
     # and the no-survivor portrait (the MAGE class, 9).
     **{os.path.join("content", "observer", "Textures", "Fx_Event_Attack_MobProfile_%03d.png" % n):

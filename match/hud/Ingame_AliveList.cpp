@@ -46,7 +46,8 @@ void Ingame_AliveList::_Awake()
     team = engine::Ref<engine::SceneObject>(bind.Object("bg_top/team"));
     classic = engine::Ref<engine::SceneObject>(bind.Object("bg_top/classic"));
     myTeamScore = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("bg_top/team/myTeamScore"));
-    otherTeamScore = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("bg_top/team/otherTeamScore"));
+    otherTeamScore =
+        engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("bg_top/team/otherTeamScore"));
     aliveCount = engine::Ref<engine::ui::UILabel>(bind.Get<engine::ui::UILabel>("bg_top/classic/aliveCount"));
     UserListInfo.clear();
     for (int32_t i = 1; i <= MAX_USER_LIST; ++i)
@@ -202,7 +203,8 @@ void Ingame_AliveList::UpdateTeamScore(int32_t mine, int32_t other)
 void Ingame_AliveList::UpdateReconButton(int32_t count)
 {
     if (engine::ui::UILabel* label = reconLabel.Get())
-        label->SetText(engine::Format("{0}\n({1}/{2})", LocalizationDB::StringFormat("정찰"), count, MAX_RECON_COUNT));
+        label->SetText(
+            engine::Format("{0}\n({1}/{2})", LocalizationDB::StringFormat("정찰"), count, MAX_RECON_COUNT));
     if (TessTweenButton* button = reconButton.Get())
         button->isEnable(count > 0, false);
 }
@@ -212,15 +214,30 @@ void Ingame_AliveList::OnClickReconnoiter()
     Ingame_Socket* socket = Ingame_Socket::Instance();
     if (socket == nullptr)
         return;
-    socket->Reconnoiter([panel = engine::Ref<Ingame_AliveList>(this)](int32_t remaining,
-                                                                      const std::vector<M::SilenceSet>&)
-                        {
-                            if (Ingame_AliveList* alive = panel.Get())
-                                alive->UpdateReconButton(remaining);
-                        });
+    socket->Reconnoiter(
+        [panel = engine::Ref<Ingame_AliveList>(this)](int32_t remaining, const std::vector<M::SilenceSet>&)
+        {
+            if (Ingame_AliveList* alive = panel.Get())
+                alive->UpdateReconButton(remaining);
+        });
 }
 
 engine::ui::UIScrollView* Ingame_AliveList::p_scroll() const
 {
     return ScrollPanel.Get();
+}
+
+TessTweenButton* Ingame_AliveList::p_reconButton() const
+{
+    return reconButton.Get();
+}
+
+engine::SceneObject* Ingame_AliveList::p_teamHeader() const
+{
+    return team.Get();
+}
+
+engine::SceneObject* Ingame_AliveList::p_classicHeader() const
+{
+    return classic.Get();
 }

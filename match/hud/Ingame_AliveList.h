@@ -65,6 +65,11 @@ protected:
     void OnInit() override;
     void OnOpen() override;
 
+    // The parts a list of another scene's players shows or hides in its own way.
+    [[nodiscard]] TessTweenButton* p_reconButton() const;
+    [[nodiscard]] engine::SceneObject* p_teamHeader() const;
+    [[nodiscard]] engine::SceneObject* p_classicHeader() const;
+
 private:
     std::vector<engine::Ref<AliveListItem>> UserListInfo;
     engine::Ref<engine::ui::UIScrollView> ScrollPanel;

@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
+#include "input/BackKeyControl.h"
 #include "match/hud/IngameLoading.h"
 #include "match/presentation/DoorAnimationManager.h"
 #include "match/presentation/result/Ingame_Result_Players.h"
@@ -12,6 +13,7 @@
 #include "observer/screens/SpectateCommonUI.h"
 #include "observer/screens/SpectatorDefaultPanel.h"
 #include "observer/screens/SpectatorDetailPanel.h"
+#include "observer/screens/SpectatorPlayerLists.h"
 #include "resources/QeResourceManager.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/screens/QeUIManager.h"
@@ -53,10 +55,13 @@ const std::vector<ObserverPanel>& ObserverScreenPanels()
         // Before the frame, which registers it as the door of the log's start countdown.
         Panel<DoorAnimationManager>("DoorAnimationManager", "UIB_Door"),
         Panel<SpectateCommonUI>("SpectateCommonUI", "UIO_Common"),
+        Panel<Spectator_AliveList>("Spectator_AliveList", "UIO_AliveList"),
         Panel<Observer_EndEffect>("Observer_EndEffect", "UIO_EndEffect"),
         Panel<Observer_Result>("Observer_Result", "UIO_Result"),
         Panel<Ingame_Result_Players>("Ingame_Result_Players", "UIB_ResultPlayers"),
         Panel<IngameLoading>("IngameLoading", "UIB_Loading"),
+        // The back key's object has no picture: made bare.
+        Panel<BackKeyControl>("BackKeyControl", ""),
     };
     return panels;
 }
@@ -73,7 +78,9 @@ void QeObserverSceneObject::Start()
     for (const ObserverPanel& panel : ObserverScreenPanels())
     {
         engine::SceneObject* object = nullptr;
-        if (auto source = resources.LoadPrefab(panel.templateName, QeE_PRELOAD_TYPE::None))
+        if (panel.templateName.empty())
+            object = engine::SceneObject::Create(panel.name, screen);
+        else if (auto source = resources.LoadPrefab(panel.templateName, QeE_PRELOAD_TYPE::None))
             object = source->Instantiate(screen, engine::InstantiateOptions{.name = panel.name});
         else
             QeLogger::LogError("[QeObserverSceneObject] the template " + panel.templateName + " of " +

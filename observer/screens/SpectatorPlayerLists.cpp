@@ -7,9 +7,12 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/text/Format.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
+#include "match/hud/AliveListItem.h"
 #include "match/hud/HudChildren.h"
 #include "model/records/BattleActionSet.h"
 #include "observer/Spectator_Background.h"
@@ -24,6 +27,103 @@
 #include <cmath>
 
 namespace S = Varnholt::Model::Spectator;
+
+// ---- Spectator_AliveList ----
+
+void Spectator_AliveList::_Awake()
+{
+    Ingame_AliveList::_Awake();
+    if (engine::SceneObject* backdrop = Owner()->Find("Back"))
+    {
+        engine::Ref<Spectator_AliveList> self(this);
+        _backdrop = engine::ui::UIEventTrigger::Get(backdrop)->onClick.Add(
+            [self]
+            {
+                if (Spectator_AliveList* list = self.Get(); list != nullptr && list->IsOpened())
+                    list->close();
+            });
+    }
+}
+
+void Spectator_AliveList::_OnDestroy()
+{
+    _updates = {};
+    _backdrop = {};
+    Ingame_AliveList::_OnDestroy();
+}
+
+void Spectator_AliveList::OnInit()
+{
+    if (TessTweenButton* recon = p_reconButton())
+        recon->Owner()->SetActive(false);
+    AutoUpdateUI();
+    if (engine::SceneObject* header = p_teamHeader())
+        header->SetActive(false);
+    if (engine::SceneObject* header = p_classicHeader())
+        header->SetActive(true);
+}
+
+void Spectator_AliveList::OnOpen()
+{
+    if (SpectateEventManager* events = Spectator::Events())
+    {
+        engine::Ref<Spectator_AliveList> self(this);
+        _updates = events->OnUpdate.Subscribe(
+            [self]
+            {
+                if (Spectator_AliveList* list = self.Get())
+                    list->AutoUpdateUI();
+            });
+    }
+    AutoUpdateUI();
+    if (engine::ui::UIScrollView* scroll = p_scroll())
+        scroll->ResetPosition();
+}
+
+void Spectator_AliveList::OnClose()
+{
+    _updates = {};
+}
+
+void Spectator_AliveList::AutoUpdateUI()
+{
+    const SpectatorContext* context = Spectator::Context();
+    if (context == nullptr)
+        return;
+    SetAllPlayer(context->AllPlayer().playerList());
+    UpdateAliveCount(context->GetAliveCount());
+}
+
+int Spectator_AliveList::ComparePlayer(const SpectatorPlayer& x, const SpectatorPlayer& y)
+{
+    if (x.info.isDead == y.info.isDead)
+        return 0;
+    return x.info.isDead ? 1 : -1;
+}
+
+void Spectator_AliveList::SetAllPlayer(std::vector<const SpectatorPlayer*> players)
+{
+    std::erase(players, nullptr);
+    std::stable_sort(players.begin(), players.end(),
+                     [](const SpectatorPlayer* x, const SpectatorPlayer* y)
+                     { return ComparePlayer(*x, *y) < 0; });
+    const std::vector<engine::Ref<AliveListItem>>& rows = p_rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        AliveListItem* row = rows[i].Get();
+        if (row == nullptr)
+            continue;
+        if (i < players.size())
+        {
+            row->Owner()->SetActive(true);
+            row->SetInfo(&players[i]->info);
+        }
+        else
+        {
+            row->Owner()->SetActive(false);
+        }
+    }
+}
 
 // ---- RestrictionTimeLabel ----
 

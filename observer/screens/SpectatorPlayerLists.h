@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Subscription.h"
+#include "match/hud/Ingame_AliveList.h"
 #include "match/presentation/RestrictionAlertControl.h"
 #include "observer/session/AllMapInformation.h"
 
@@ -27,6 +28,33 @@ namespace Varnholt::Model::Spectator
 {
 struct BattleActionSet;
 }
+
+// The match's alive list as the observer opens it over either view: every player of the watched
+// match, the living first, and the survivors counted, refilled on each session update while open.
+// No reconnaissance and no team header. Its own backdrop ("Back") closes it, and only it: the views
+// behind are panels that close too, and a shared backdrop would take them along. Main thread only.
+class Spectator_AliveList : public Ingame_AliveList
+{
+public:
+    // Without a session or context the rows stay as they are.
+    void AutoUpdateUI() override;
+    // Sorts a copy (the living first) and shows one player per row; the rows left over hide, the
+    // players past the last row are not shown.
+    void SetAllPlayer(std::vector<const SpectatorPlayer*> players);
+    // Negative puts x first: the living before the dead, no other order.
+    [[nodiscard]] static int ComparePlayer(const SpectatorPlayer& x, const SpectatorPlayer& y);
+
+protected:
+    void _Awake() override;
+    void _OnDestroy() override;
+    void OnInit() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    engine::Subscription _updates;
+    engine::Subscription _backdrop;
+};
 
 // The frame's restriction countdown, with the watched player's area and its alert in the
 // one-player view. Children: the alert's "BG" and "Label_Desc", "Label_Place", "Label_Time", "Siren".

@@ -197,11 +197,13 @@ const char* const kLayoutKinds[] = {
     // the observer scene: its script, front desk, background, frame, the two views with the map's
     // zones and the live log's rows, the field effects and the end and result panels
     "QeObserverSceneObject", "SpectatorUIManager", "SpectatorBackgroundAnimation", "SpectateCommonUI",
-    "AllPlayerUI", "PlayerIcon", "RestrictionTimeLabel", "SpectatorDefaultPanel", "Spectator_Minimap",
-    "SpectateMapZone", "MiniMapIconZone", "PlayerMapMark", "PlayerDeadEffect", "MapFieldObject",
-    "MapFieldSound", "MapFieldStatusEffect", "MobFieldObject", "SpectateLogPanel", "SpectateLiveLogItem",
-    "SpectateLogMessageTable", "SpectateLogImageGrid", "SpectatorDetailPanel", "SpectateDetailCenterUI",
-    "SpectatorFieldEffect", "Spectator_PlayerUI", "Observer_Result"};
+    "AllPlayerUI", "PlayerIcon", "Spectator_AliveList", "RestrictionTimeLabel", "SpectatorDefaultPanel",
+    "Spectator_Minimap", "SpectateMapZone", "MiniMapIconZone", "PlayerMapMark", "PlayerDeadEffect",
+    "MapFieldObject", "MapFieldSound", "MapFieldStatusEffect", "MobFieldObject", "SpectateLogPanel",
+    "SpectateLiveLogItem", "SpectateLogMessageTable", "SpectateLogImageGrid", "SpectatorDetailPanel",
+    "SpectateDetailCenterUI", "SpectatorFieldEffect", "Spectator_PlayerUI", "Observer_Result",
+    // the back key of the battle scenes
+    "BackKeyControl"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -10,9 +10,11 @@
 #include "support/TestServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,12 +76,28 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
     Road road(folder / "player", "200", {"--dev"}, true, "");
 
     const std::string o = kObserver;
-    std::string commands = IntoTheObserverScene();
-    commands += "wait 400\ndump\n";
+    const std::string door = o + "DoorAnimationManager/Door/Label_Door";
+    // The server's clock stands half a minute before the log's start until the door has shown its
+    // seconds (the scene may take longer to load than a start delay), then starts a second later.
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    ASSERT_TRUE(road.Send(IntoTheObserverScene()));
+    ASSERT_TRUE(road.ReadUntil("[RecvNotification] startObserve", 150s));
+    (void)vhtest::ControlAt(*port, "POST", "match/observer", {{"clockMs", -30000}});
+    ASSERT_TRUE(road.ReadUntil("reached Observer", 150s));
+    ASSERT_TRUE(road.Send("until text " + door + " Observation starts in\ndump\n"));
+    ASSERT_TRUE(road.ReadUntil("reached text", 60s)) << "the door never counts the seconds down";
+    (void)vhtest::ControlAt(*port, "POST", "match/observer", {{"clockMs", -1000}, {"realClock", true}});
+    std::string commands = "wait 400\ndump\n";
     commands += "tap " + o + "SpectatorDefaultPanel/Btn_Corpse\nwait 10\ntap " + o +
                 "SpectatorDefaultPanel/Btn_Trap\nwait 10\ntap " + o +
                 "SpectatorDefaultPanel/Btn_Mob\nwait 30\ndump\n";
     commands += "tap " + o + "SpectatorDefaultPanel/Minimap/Map_Tarsk/Zone_3/Zone\nwait 60\ndump\n";
+    // The alive list over the one-player view, and its backdrop closing it.
+    const std::string alive = o + "Spectator_AliveList/";
+    commands += "tap " + o + "SpectateCommonUI/Btn_Alive\nuntil text " + alive +
+                "bg_top/classic/aliveCount 2 alive\nwait 20\ndump\ntap " + alive + "Back\nuntil gone " +
+                alive + "ListScroll\ndump\n";
     // The log reaches GAME_END 30 s into the match; the end panel follows 2 s later.
     commands += "until tappable " + o + "Observer_EndEffect/Btn_End\ndump\ntap " + o +
                 "Observer_EndEffect/Btn_End\nuntil tappable " + o + "Ingame_Result_Players/Btn_Left\ndump\n";
@@ -97,6 +115,16 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
     EXPECT_FALSE(Text(*room, std::string(kRoom) + "Sprite_ObserverOwner/Label_Nickname").empty())
         << "the room shows its observing host's badge";
     EXPECT_TRUE(road.Reached("reached Observer"));
+
+    // The door counts the whole seconds down to the log's start.
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                            [&](const Picture& p)
+                            {
+                                const std::string text = Text(p, door);
+                                return text.rfind("Observation starts in ", 0) == 0 &&
+                                       std::isdigit(static_cast<unsigned char>(text[22]));
+                            }))
+        << "the door never shows the seconds to the start";
 
     // The frame: play time, both players alive, the restriction countdown, and the log's lines.
     const std::string frame = o + "SpectateCommonUI/";
@@ -142,6 +170,23 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
         << "the area's picture";
     EXPECT_EQ(Text(*detail, icons + "PlayerIcon_01/Frame/Nickname"), "Ilse");
 
+    // The alive list: both players, living, counted; closed, the view behind it stays.
+    const Picture* aliveList =
+        FirstPicture(pictures, [&](const Picture& p)
+                     { return Text(p, alive + "bg_top/classic/aliveCount") == "2 alive"; });
+    ASSERT_NE(aliveList, nullptr) << "the alive list never opens";
+    const std::string rows = alive + "ListScroll/Grid/";
+    EXPECT_EQ((std::set<std::string>{Text(*aliveList, rows + "UserListInfo_01/Table/Label_Name"),
+                                     Text(*aliveList, rows + "UserListInfo_02/Table/Label_Name")}),
+              (std::set<std::string>{"Marlo", "Ilse"}));
+    EXPECT_FALSE(Shows(*aliveList, rows + "UserListInfo_03/")) << "no row past the players";
+    EXPECT_EQ(Text(*aliveList, alive + "bg_top/Label_Title"), "Subjects under watch");
+    EXPECT_FALSE(Shows(*aliveList, alive + "Btn_Reconnoiter")) << "an observer has no reconnaissance";
+    const auto closed = std::find_if(pictures.begin(), pictures.end(),
+                                     [&](const Picture& p) { return &p > aliveList && !Shows(p, alive); });
+    ASSERT_NE(closed, pictures.end()) << "the backdrop never closes the list";
+    EXPECT_EQ(Text(*closed, icons + "PlayerIcon_00/Frame/Nickname"), "Marlo") << "the one-player view stays";
+
     // The end panel names the winner; its button opens the result list.
     const std::string end = o + "Observer_EndEffect/";
     const Picture* won =
@@ -175,6 +220,29 @@ TEST(ObserverRoadProgram, GivingUpSendsOneGameExitAndLeavesForTheLobby)
                                        Shows(p, "This experiment is a failure...");
                             }))
         << "the give-up question never shows";
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"gameExit\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"leftRoom\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "reached LobbyScene"), 2u);
+}
+
+// The back key (Escape; a phone's back button arrives as the same key) asks the give-up question
+// in the Observer scene, and its yes leaves as giving up does.
+TEST(ObserverRoadProgram, TheBackKeyAsksWhetherToStopWatchingAndItsYesLeavesForTheLobby)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "150", {"--dev"}, true, "");
+
+    const std::string o = kObserver;
+    std::string commands = IntoTheObserverScene();
+    commands += "until tappable " + o + "SpectateCommonUI/Btn_GiveUp\nkey Escape\nuntil text " + o +
+                "Panel_PopUp Quit the game?\nwait 30\ndump\n";
+    commands += "tap " + o + "Panel_PopUp/ButtonPivot/Button_-1\nuntil lobby\nwait 30\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                            [](const Picture& p) { return Shows(p, "This experiment is a failure..."); }))
+        << "the question's title";
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"gameExit\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"leftRoom\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "reached LobbyScene"), 2u);
