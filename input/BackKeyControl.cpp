@@ -9,7 +9,7 @@
 #include "model/records/DeadReasonResult.h"
 #include "model/state/QePlayerInfo.h"
 #include "observer/Observer_EndEffect.h"
-#include "observer/session/Spectator.h"
+#include "observer/screens/SpectateCommonUI.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupTypes.h"
@@ -67,8 +67,5 @@ void BackKeyControl::CheckBackKeyEventInObserver()
 
 void BackKeyControl::ExitObserverRoom()
 {
-    if (Spectator::inst != nullptr)
-        Spectator::Destroy();
-    if (Ingame_Socket* socket = Ingame_Socket::Instance())
-        socket->LeftRoom(false);
+    SpectateCommonUI::ExitRoom();
 }

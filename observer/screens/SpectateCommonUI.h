@@ -49,7 +49,9 @@ public:
     void OnClickChat() {}
     void ShowMessageBox(const std::string& message);
     void OnClickGiveUp();
-    void ExitRoom();
+    // Ends the watching: the session goes first (no replay runs on), then the room is left. Static:
+    // the exit's answer may come after the screen is gone; the back key ends it the same way.
+    static void ExitRoom();
 
     [[nodiscard]] RestrictionTimeLabel* p_restrictionTimeLabel() const { return restrictionTimeLabel.Get(); }
     [[nodiscard]] engine::ui::UILabel* p_playTimeLabel() const { return playTimeLabel.Get(); }
