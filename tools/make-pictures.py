@@ -310,6 +310,10 @@ def scenario_skins():
                 walk(value)
 
     for path in glob.glob(os.path.join(SCENARIOS, "*.json")):
+        # The observer's battle-action log names its players' skins by placeholder; its "cst" is a
+        # stamina figure, not a skin.
+        if os.path.basename(path).startswith("observer-log"):
+            continue
         with open(path, encoding="utf-8") as f:
             walk(json.load(f))
     # The looks the room play gives the players it seats (lib/room-play.js, LOOKS).
