@@ -13,7 +13,9 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UITexture.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "lobby/characters/Live2DScripts.h"
 #include "support/ResourceFixture.h"
+#include "ui/kit/ButtonProperty.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -282,6 +284,32 @@ TEST_F(SkinRendererTest, ElevenModelsStayCachedTheTwelfthDropsThemAll)
 
 // ---- Motions, overlay, health blend and grey ----
 
+TEST_F(SkinRendererTest, ACachedSkinShownAgainGreysItsOwnModelAndTouchesWaitWhileBlocked)
+{
+    renderer->SetSkin(702, true, false, true);
+    auto* first = renderer->CurrentLive2DController();
+    renderer->SetSkin(902, true, false, true);
+    renderer->SetSkin(702, true, false, true);
+    EXPECT_EQ(renderer->CachedModelCount(), 2u) << "shown again from the cache";
+    EXPECT_EQ(renderer->CurrentLive2DController(), first);
+    renderer->GrayScale(true);
+    EXPECT_TRUE(first->IsGrayScale()) << "the visible model greys, not the one switched away from";
+    EXPECT_TRUE(first->Owner()->ActiveInHierarchy());
+    renderer->GrayScale(false);
+
+    engine::Animator* animator = renderer->CurrentAnimator();
+    SkinRenderer::clickCallbackBlock = true;
+    renderer->PlayMotion_Touch();
+    ButtonProperty& damage = *engine::SceneObject::Create("Button_Damage")->AddComponent<ButtonProperty>();
+    damage.optionText = "damage";
+    renderer->OnClickPlay(damage);
+    EXPECT_EQ(animator->CurrentState(), "Normal") << "a model viewer blocks touches and motion buttons";
+    SkinRenderer::clickCallbackBlock = false;
+    renderer->OnClickPlay(damage);
+    RunFor(0.1);
+    EXPECT_TRUE(animator->CurrentState() == "damage" || animator->NextState() == "damage");
+}
+
 TEST_F(SkinRendererTest, MotionsAndTheHealthBlendPlayOnTheModelOnly)
 {
     renderer->SetSkin(102, false, false, true);
@@ -405,9 +433,37 @@ TEST_F(SkinRendererTest, TestScenesRegisterTheModelsPlacedByHand)
     ASSERT_NE(placed, nullptr);
     placed->Instantiate(renderer->Live2DSkin(), {.name = "902"});
     engine::SceneObject::Create("Notes", renderer->Live2DSkin());
-    renderer->TestSetSkin();
+    EXPECT_EQ(renderer->TestSetSkin(), 902);
     EXPECT_TRUE(renderer->IsCached(902));
     EXPECT_EQ(renderer->CachedModelCount(), 1u);
     EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::LIVE2D);
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "is not named by a skin code"));
+}
+
+TEST_F(SkinRendererTest, TestScenesPlaceTheirModelsAndShowTheLastOne)
+{
+    EXPECT_EQ(renderer->TestSetSkin(), 0) << "no child, nothing shown";
+    // Skin 5000 has no table row, whose placement would follow the hand-placed one.
+    auto placed = Resources().LoadPrefab("L2D_" + Five(kManyFirst), QeE_PRELOAD_TYPE::None);
+    auto other = Resources().LoadPrefab("L2D_00102", QeE_PRELOAD_TYPE::None);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(other, nullptr);
+    other->Instantiate(renderer->Live2DSkin(), {.name = "Preview_102"});
+    engine::SceneObject* last =
+        placed->Instantiate(renderer->Live2DSkin(), {.name = "Preview_" + std::to_string(kManyFirst)});
+    auto* position = last->AddComponent<Live2DPositionForTest>();
+    position->x = 12.0f;
+    position->y = -30.0f;
+    position->scale = -0.5f;
+
+    EXPECT_EQ(renderer->TestSetSkin(), kManyFirst);
+    EXPECT_EQ(renderer->CachedModelCount(), 2u);
+    EXPECT_FLOAT_EQ(renderer->Live2DSkin()->LocalPosition().x, 12.0f);
+    EXPECT_FLOAT_EQ(renderer->Live2DSkin()->LocalPosition().y, -30.0f);
+    engine::SceneObject* model = last->FindDescendant("AnimationCharacter");
+    EXPECT_FLOAT_EQ(model->LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(model->LocalScale().y, 0.5f);
+    EXPECT_NEAR(model->LocalEulerAngles().y, 180.0f, 1e-3) << "a negative scale mirrors the model";
+    EXPECT_TRUE(last->ActiveSelf());
+    EXPECT_FALSE(renderer->Live2DSkin()->Find("Preview_102")->ActiveSelf()) << "the last one shows alone";
 }
