@@ -85,7 +85,8 @@ void TexUVFlow::Update()
 void TextureColorAnimation::ReadProperties(const engine::PropertyReader& read)
 {
     engine::Component::ReadProperties(read);
-    (void)read.Int("type", type);
+    // "type" names the component in a template, so the widget kind has a key of its own.
+    (void)read.Int("widgetType", type);
     (void)read.Float("value", value);
 }
 

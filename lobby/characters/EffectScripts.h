@@ -58,7 +58,7 @@ public:
     int type = static_cast<int>(Type::Texture);
     float value = 1.0f;
 
-    // Reads "type" (0 texture, 1 sprite) and "value".
+    // Reads "widgetType" (0 texture, 1 sprite) and "value".
     void ReadProperties(const engine::PropertyReader& read) override;
     [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override;
 
