@@ -4,6 +4,7 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/MonsterDB.h"
+#include "data/tables/SkillDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -14,6 +15,13 @@
 #include "engine/ui/UITexture.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/characters/Live2DScripts.h"
+#include "match/Ingame.h"
+#include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
+#include "match/state/StatusEffectContext.h"
+#include "model/records/FieldCharacter.h"
+#include "model/records/MatchStartRecords.h"
 #include "support/ResourceFixture.h"
 #include "ui/kit/ButtonProperty.h"
 
@@ -467,3 +475,116 @@ TEST_F(SkinRendererTest, TestScenesPlaceTheirModelsAndShowTheLastOne)
     EXPECT_TRUE(last->ActiveSelf());
     EXPECT_FALSE(renderer->Live2DSkin()->Find("Preview_102")->ActiveSelf()) << "the last one shows alone";
 }
+
+namespace
+{
+
+// A renderer made while a match runs shows the player's own character and follows its
+// transformations from the match bus; one made before (the lobby's) does not listen.
+class SkinRendererMatchTest : public SkinRendererTest
+{
+protected:
+    static constexpr int32_t kTransform = 13517;
+
+    void SetUp() override
+    {
+        SkinRendererTest::SetUp();
+        AddTemplate("AnimatedRenderer.prefab", Node("Renderer",
+                                                    {{{"type", "SkinRenderer"},
+                                                      {"enabledOverlayTexture", true},
+                                                      {"enabledOverlayAnimation", true},
+                                                      {"overlayAnimator", "TextureOverlay"}}},
+                                                    {Node("TextureSkin", {{{"type", "UITexture"}}}, Pieces()),
+                                                     {{"name", "TextureOverlay"},
+                                                      {"active", false},
+                                                      {"components",
+                                                       {{{"type", "UITexture"}},
+                                                        {{"type", "Animator"},
+                                                         {"default", "Idle"},
+                                                         {"states", {{"Idle", 1.0}, {"Twinkle", 1.0}}}}}},
+                                                      {"children", Pieces()}},
+                                                     Node("Live2D")}));
+        Register();
+        auto skills = std::make_shared<SkillDB>();
+        SkillData row;
+        row.id = row.skillId = kTransform;
+        row.skillType = SkillType::EFFECT;
+        skills->skillData.push_back(row);
+        GameDB::skill = skills;
+        Varnholt::Model::MyInfoData data;
+        data.fieldCharacter = Varnholt::Model::FieldCharacter();
+        data.fieldCharacter->activeCharacterSkinType = 102;
+        auto bus = std::make_shared<IngameEventManager>();
+        Ingame::inst = std::make_shared<Ingame>(bus, std::make_unique<PlayerContext>(bus, data),
+                                                std::make_unique<GameContext>(bus, &data), false);
+    }
+    void TearDown() override
+    {
+        Ingame::inst.reset();
+        SkinRendererTest::TearDown();
+    }
+    static SkinRenderer* Make(const char* name)
+    {
+        return engine::TemplateRegistry::Instantiate(name)->GetComponent<SkinRenderer>();
+    }
+    static PlayerContext& Player() { return Ingame::inst->player(); }
+    static IngameEventManager& Bus() { return Ingame::inst->eventManager(); }
+};
+
+TEST_F(SkinRendererMatchTest, TheTransformationFadesTheOverlayInAndItsEndFadesItOutAndClearsIt)
+{
+    SkinRenderer* match = Make("Renderer");
+    ASSERT_NE(match, nullptr);
+    // The effect's activation raises the transformation on the bus.
+    Player().UpdateEffectContext(Varnholt::Model::StatusEffect(kTransform, 1, 1, 30.0f, true));
+    ASSERT_TRUE(Player().FindStatusEffect(kTransform)->IsActiveTransform());
+    EXPECT_EQ(match->SkinCode(), 102) << "the player's skin";
+    engine::ui::UITexture* overlay = match->TextureOverlay();
+    ASSERT_TRUE(overlay->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(overlay->MainTexture()->Texture().name, "CharFullOverlay_00102.png");
+    RunFor(0.75);
+    EXPECT_GT(overlay->Alpha(), 0.0f);
+    EXPECT_LT(overlay->Alpha(), 1.0f) << "the fade-in takes 1.5 s";
+    RunFor(0.8);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    EXPECT_FALSE(renderer->TextureOverlay()->Owner()->ActiveSelf()) << "the lobby's renderer does not listen";
+    EXPECT_EQ(renderer->SkinCode(), 0);
+
+    // An end of another effect, or of none the player holds, leaves the transformed form.
+    for (int32_t other : {11503, 0})
+    {
+        Bus().StatusEffectDeactivated(other);
+        RunFor(1.0);
+        EXPECT_TRUE(overlay->Owner()->ActiveSelf()) << other;
+    }
+
+    // The end of the transformation while the player's effect still reports it active.
+    Bus().StatusEffectDeactivated(kTransform);
+    RunFor(0.35);
+    EXPECT_TRUE(overlay->Owner()->ActiveSelf()) << "cleared when its 0.7 s tween ends";
+    RunFor(0.4);
+    EXPECT_FALSE(overlay->Owner()->ActiveSelf());
+    EXPECT_TRUE(ShownPieces(match->TextureOverlayPieces()).empty());
+    EXPECT_TRUE(match->TextureSkin()->Owner()->ActiveSelf()) << "the flat picture stays";
+}
+
+TEST_F(SkinRendererMatchTest, AnAnimatedOverlayTwinklesAndTheReturnClearsItAtOnce)
+{
+    SkinRenderer* match = Make("AnimatedRenderer");
+    ASSERT_NE(match, nullptr);
+    engine::ui::UITexture* overlay = match->TextureOverlay();
+    auto* animator = overlay->Owner()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Player().UpdateEffectContext(Varnholt::Model::StatusEffect(kTransform, 1, 1, 30.0f, true));
+    EXPECT_TRUE(animator->Enabled());
+    RunFor(0.1);
+    EXPECT_TRUE(animator->IsInState("Twinkle"));
+    EXPECT_TRUE(overlay->Owner()->ActiveInHierarchy());
+
+    Bus().StatusEffectDeactivated(kTransform);
+    EXPECT_FALSE(animator->Enabled());
+    EXPECT_FALSE(overlay->Owner()->ActiveSelf()) << "no tween to wait for";
+    EXPECT_TRUE(ShownPieces(match->TextureOverlayPieces()).empty());
+}
+
+} // namespace
