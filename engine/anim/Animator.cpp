@@ -254,6 +254,12 @@ void Animator::SetSpeed(float speed)
     _speed = speed;
 }
 
+void Animator::SetApplyRootMotion(bool apply)
+{
+    Record(AnimatorRequest::Kind::SetRootMotion, {}, -1, apply ? 1.0f : 0.0f);
+    _applyRootMotion = apply;
+}
+
 // ---- Queries ----
 
 std::string Animator::CurrentState(int layer) const
@@ -671,6 +677,7 @@ void Animator::ReadProperties(const PropertyReader& read)
     read.Float("speed", _speed);
     _speed = std::max(0.0f, _speed);
     read.Bool("unscaledTime", _unscaledTime);
+    read.Bool("applyRootMotion", _applyRootMotion);
     // The animator table is read whole, the entry being its single-layer form.
     read.Accept({"parameters", "layers", "name", "weight", "default", "states", "transitions"});
     auto controller = std::make_shared<AnimatorController>();

@@ -32,6 +32,7 @@ struct AnimatorRequest
         SetTrigger,
         ResetTrigger,
         FireEvent,
+        SetRootMotion,
     };
     Kind kind = Kind::Play;
     std::string name; // state, parameter or event function; empty for Stop, Restart, SetSpeed
@@ -106,6 +107,9 @@ public:
     float Speed() const { return _speed; }
     // Negative speeds are logged and taken as 0.
     void SetSpeed(float speed);
+    // Whether the states' motion moves the object (root motion); recorded, nothing moves here.
+    bool ApplyRootMotion() const { return _applyRootMotion; }
+    void SetApplyRootMotion(bool apply);
     bool UsesUnscaledTime() const { return _unscaledTime; }
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
@@ -158,8 +162,8 @@ public:
     const std::vector<FiredAnimationEvent>& FiredEvents() const { return _fired; }
     void ClearRecord();
 
-    // The table as in AnimatorController, plus "speed" and "unscaledTime". A malformed table is
-    // logged and the animator left without one.
+    // The table as in AnimatorController, plus "speed", "unscaledTime" and "applyRootMotion". A malformed
+    // table is logged and the animator left without one.
     void ReadProperties(const engine::PropertyReader& read) override;
     // A copy plays the same table from the same place, without the original's listeners or record.
     std::unique_ptr<Component> Clone() const override;
@@ -214,6 +218,7 @@ private:
     std::map<std::string, float, std::less<>> _values;
     float _speed = 1.0f;
     bool _unscaledTime = false;
+    bool _applyRootMotion = false;
     bool _stopped = false;
     std::vector<PendingEvent> _pendingEvents;
     std::vector<PendingEnter> _pendingEnters;

@@ -5,6 +5,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Material.h"
 
+#include <algorithm>
+
 namespace engine::model2d
 {
 
@@ -109,6 +111,85 @@ void SortingGroup::ReadProperties(const PropertyReader& read)
     (void)read.Int("sortingOrder", sortingOrder);
 }
 
+void EyeBlinkController::SetEyeOpening(float opening)
+{
+    _eyeOpening = opening < 0.0f ? 0.0f : (opening > 1.0f ? 1.0f : opening);
+    Record("SetEyeOpening " + std::to_string(_eyeOpening));
+}
+
+bool EyeBlinkController::IsBlinkParameter(const std::string& path) const
+{
+    return std::find(_parameters.begin(), _parameters.end(), path) != _parameters.end();
+}
+
+void EyeBlinkController::MarkBlinkParameter(const std::string& path)
+{
+    if (IsBlinkParameter(path))
+        return;
+    _parameters.push_back(path);
+    Record("MarkBlinkParameter " + path);
+}
+
+void EyeBlinkController::ReadProperties(const PropertyReader& read)
+{
+    Component::ReadProperties(read);
+    if (read.Float("eyeOpening", _eyeOpening))
+        _eyeOpening = _eyeOpening < 0.0f ? 0.0f : (_eyeOpening > 1.0f ? 1.0f : _eyeOpening);
+    (void)read.Strings("blinkParameters", _parameters);
+}
+
+void DeformableParameter::SetValue(float value)
+{
+    Record("SetValue " + std::to_string(value));
+    _value = value;
+}
+
+void DeformableParameter::ReadProperties(const PropertyReader& read)
+{
+    Component::ReadProperties(read);
+    (void)read.Float("value", _value);
+}
+
+void DeformableDrawable::SetVisible(bool visible)
+{
+    Record(visible ? "SetVisible true" : "SetVisible false");
+    _visible = visible;
+}
+
+void DeformableDrawable::SetVertexPositions(std::vector<Vector3> vertices)
+{
+    _vertices = std::move(vertices);
+}
+
+void DeformableDrawable::ReadProperties(const PropertyReader& read)
+{
+    Component::ReadProperties(read);
+    (void)read.Bool("visible", _visible);
+    std::vector<PropertyReader> vertices;
+    if (read.Objects("vertices", vertices))
+    {
+        _vertices.clear();
+        for (const PropertyReader& vertex : vertices)
+        {
+            Vector3 at;
+            (void)vertex.Vec3("at", at);
+            _vertices.push_back(at);
+        }
+    }
+}
+
+DeformableDrawable* FindDrawable(const SceneObject& model, std::string_view path)
+{
+    SceneObject* object = model.Find(path);
+    return object != nullptr ? object->GetComponent<DeformableDrawable>() : nullptr;
+}
+
+DeformableParameter* FindParameter(const SceneObject& model, std::string_view path)
+{
+    SceneObject* object = model.Find(path);
+    return object != nullptr ? object->GetComponent<DeformableParameter>() : nullptr;
+}
+
 namespace
 {
 template <class T> void RegisterOnce(const char* name)
@@ -125,6 +206,9 @@ void RegisterModelComponents()
     RegisterOnce<DeformableMaskController>("DeformableMaskController");
     RegisterOnce<SkeletalAnimation>("SkeletalAnimation");
     RegisterOnce<SortingGroup>("SortingGroup");
+    RegisterOnce<EyeBlinkController>("EyeBlinkController");
+    RegisterOnce<DeformableParameter>("DeformableParameter");
+    RegisterOnce<DeformableDrawable>("DeformableDrawable");
 }
 
 } // namespace engine::model2d

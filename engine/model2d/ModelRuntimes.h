@@ -1,16 +1,19 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/runtime/Component.h"
 #include "engine/ui/Color.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
 {
 class Material;
-}
+class SceneObject;
+} // namespace engine
 
 // The 2D character-model runtimes, as recording stand-ins: nothing is drawn, every setting is
 // kept readable and every call the game makes is written to the component's call log, so tests
@@ -155,8 +158,81 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SortingGroup>(*this); }
 };
 
+// The deformable model's eye-blink controller: the eye opening it drives (1 fully open, 0 shut)
+// and the parameters it blinks, by their path under the model ("Parameters/ParamEyeLOpen").
+class EyeBlinkController final : public RecordingComponent
+{
+public:
+    EyeBlinkController() = default;
+    EyeBlinkController(const EyeBlinkController& other) = default;
+
+    float EyeOpening() const { return _eyeOpening; }
+    // Clamped to [0, 1].
+    void SetEyeOpening(float opening);
+    const std::vector<std::string>& BlinkParameters() const { return _parameters; }
+    bool IsBlinkParameter(const std::string& path) const;
+    // Marks the parameter once; a second mark of the same path is not recorded again.
+    void MarkBlinkParameter(const std::string& path);
+
+    // Reads "eyeOpening" and "blinkParameters".
+    void ReadProperties(const PropertyReader& read) override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<EyeBlinkController>(*this); }
+
+private:
+    float _eyeOpening = 1.0f;
+    std::vector<std::string> _parameters;
+};
+
+// A parameter of a deformable model, on the object "Parameters/<name>" under the model.
+class DeformableParameter final : public RecordingComponent
+{
+public:
+    DeformableParameter() = default;
+    DeformableParameter(const DeformableParameter& other) = default;
+
+    float Value() const { return _value; }
+    void SetValue(float value);
+
+    // Reads "value".
+    void ReadProperties(const PropertyReader& read) override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<DeformableParameter>(*this); }
+
+private:
+    float _value = 0.0f;
+};
+
+// A drawable of a deformable model, on the object "Drawables/<name>" under the model: whether it
+// is drawn and where its mesh's vertices are now (model space, as the runtime last deformed them).
+class DeformableDrawable final : public RecordingComponent
+{
+public:
+    DeformableDrawable() = default;
+    DeformableDrawable(const DeformableDrawable& other) = default;
+
+    bool Visible() const { return _visible; }
+    void SetVisible(bool visible);
+    const std::vector<Vector3>& VertexPositions() const { return _vertices; }
+    void SetVertexPositions(std::vector<Vector3> vertices);
+
+    // Reads "visible" and "vertices" (a list of { "at": [x, y, z] }; an entry without "at" is the
+    // origin, so the indices of the others stay as written).
+    void ReadProperties(const PropertyReader& read) override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<DeformableDrawable>(*this); }
+
+private:
+    bool _visible = true;
+    std::vector<Vector3> _vertices;
+};
+
+// The drawable at `path` under the model ("Drawables/eyefx"); null when the object or its
+// drawable is missing.
+DeformableDrawable* FindDrawable(const SceneObject& model, std::string_view path);
+// The parameter at `path` under the model; null when missing.
+DeformableParameter* FindParameter(const SceneObject& model, std::string_view path);
+
 // Makes the kinds above nameable in templates ("MeshRenderer", "DeformableRenderController",
-// "DeformableMaskController", "SkeletalAnimation", "SortingGroup"); once per run is enough.
+// "DeformableMaskController", "SkeletalAnimation", "SortingGroup", "EyeBlinkController",
+// "DeformableParameter", "DeformableDrawable"); once per run is enough.
 void RegisterModelComponents();
 
 } // namespace engine::model2d

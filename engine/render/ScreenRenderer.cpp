@@ -9,6 +9,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UILabel.h"
@@ -613,10 +614,95 @@ struct ScreenRenderer::Impl
         }
     }
 
+    static bool HasMeshEffect(const ui::UIWidget& widget)
+    {
+        if (const SceneObject* owner = widget.Owner())
+            for (const ui::MeshEffect* effect : owner->GetComponents<ui::MeshEffect>())
+                if (effect->IsActiveAndEnabled())
+                    return true;
+        return false;
+    }
+
+    // A mesh pattern over the widget's box (w x h, y down from its top-left corner) whose corners
+    // take `channel` of the mesh's vertices, the rest of each colour opaque white or opaque.
+    static cairo_pattern_t* CornerPattern(const ui::UIWidget& widget, const std::vector<ui::UIVertex>& mesh,
+                                          bool alphaOnly, double w, double h)
+    {
+        const Rect r = widget.LocalRect();
+        const float widgetAlpha = widget.GetColor().a;
+        cairo_pattern_t* pattern = cairo_pattern_create_mesh();
+        cairo_mesh_pattern_begin_patch(pattern);
+        for (size_t corner = 0; corner < 4; ++corner)
+        {
+            const ui::UIVertex& v = mesh[corner];
+            const double u = (v.position.x - r.xMin) / r.Width() * w;
+            const double t = (r.yMax - v.position.y) / r.Height() * h;
+            if (corner == 0)
+                cairo_mesh_pattern_move_to(pattern, u, t);
+            else
+                cairo_mesh_pattern_line_to(pattern, u, t);
+        }
+        for (unsigned corner = 0; corner < 4; ++corner)
+        {
+            const Color& c = mesh[corner].color;
+            if (alphaOnly)
+            {
+                // The widget's own alpha is already in the picture: the corners scale it.
+                const double a = widgetAlpha > 0.0f ? std::clamp<double>(c.a / widgetAlpha, 0, 1) : 1.0;
+                cairo_mesh_pattern_set_corner_color_rgba(pattern, corner, 1, 1, 1, Finite(a) ? a : 1.0);
+            }
+            else
+                cairo_mesh_pattern_set_corner_color_rgb(pattern, corner, std::clamp<double>(c.r, 0, 1),
+                                                        std::clamp<double>(c.g, 0, 1),
+                                                        std::clamp<double>(c.b, 0, 1));
+        }
+        cairo_mesh_pattern_end_patch(pattern);
+        return pattern;
+    }
+
+    // Multiplies what was drawn of the widget since the group began by its mesh's corner colours,
+    // blended across the quad, and draws the result. Exact for opaque pixels; the picture keeps
+    // its own transparency.
+    void DrawRecoloured(cairo_t* cr, const ui::UIWidget& widget, double w, double h)
+    {
+        cairo_pattern_t* drawn = cairo_pop_group(cr);
+        std::vector<ui::UIVertex> mesh = ui::BuildWidgetMesh(widget);
+        if (mesh.size() != 4)
+        {
+            // An effect that made another shape: the widget as drawn, untinted.
+            Note(LogLevel::Warning, OwnerOf(widget) + "'s mesh effects made " + std::to_string(mesh.size()) +
+                                        " vertices, not a quad; its colours are left out");
+            cairo_set_source(cr, drawn);
+            cairo_paint(cr);
+            cairo_pattern_destroy(drawn);
+            return;
+        }
+        cairo_push_group(cr);
+        cairo_set_source(cr, drawn);
+        cairo_paint(cr);
+        cairo_pattern_t* colours = CornerPattern(widget, mesh, false, w, h);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source(cr, colours);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source(cr, drawn);
+        cairo_paint(cr);
+        cairo_pattern_t* alphas = CornerPattern(widget, mesh, true, w, h);
+        cairo_set_source(cr, alphas);
+        cairo_paint(cr);
+        cairo_pattern_destroy(alphas);
+        cairo_pattern_destroy(colours);
+        cairo_pattern_destroy(drawn);
+        cairo_pop_group_to_source(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_paint(cr);
+    }
+
     static SourceKey KeyOf(const ui::UIBasicSprite& sprite, bool grey)
     {
         SourceKey key;
-        key.tint = Rgb24(sprite.GetColor());
+        // A recoloured mesh carries the colour in its corners instead: the picture stays untinted.
+        key.tint = HasMeshEffect(sprite) ? 0xFFFFFFu : Rgb24(sprite.GetColor());
         key.grey = grey;
         if (sprite.ApplyGradient())
         {
@@ -1012,10 +1098,20 @@ struct ScreenRenderer::Impl
         cairo_transform(cr, &place.matrix);
         if (const auto* label = dynamic_cast<const ui::UILabel*>(&widget))
             DrawLabel(cr, *label, place.width, place.height, alpha);
-        else if (const auto* sprite = dynamic_cast<const ui::UISprite*>(&widget))
-            DrawSprite(cr, *sprite, place.width, place.height, alpha);
-        else if (const auto* texture = dynamic_cast<const ui::UITexture*>(&widget))
-            DrawTexture(cr, *texture, place.width, place.height, alpha);
+        else if (dynamic_cast<const ui::UISprite*>(&widget) != nullptr ||
+                 dynamic_cast<const ui::UITexture*>(&widget) != nullptr)
+        {
+            // A picture's mesh effects (a colour gradient) colour its corners.
+            const bool recoloured = HasMeshEffect(widget);
+            if (recoloured)
+                cairo_push_group(cr);
+            if (const auto* sprite = dynamic_cast<const ui::UISprite*>(&widget))
+                DrawSprite(cr, *sprite, place.width, place.height, alpha);
+            else
+                DrawTexture(cr, static_cast<const ui::UITexture&>(widget), place.width, place.height, alpha);
+            if (recoloured)
+                DrawRecoloured(cr, widget, place.width, place.height);
+        }
         else
         {
             Note(LogLevel::Warning,

@@ -2,6 +2,8 @@
 
 #include "engine/model2d/ModelRuntimes.h"
 #include "engine/runtime/ComponentFactory.h"
+#include "lobby/characters/EffectScripts.h"
+#include "lobby/characters/Live2DScripts.h"
 #include "lobby/characters/MatchingAnimaton.h"
 #include "lobby/characters/QeUIL_Character.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
@@ -54,6 +56,13 @@ void RegisterCharacterComponents()
     RegisterOnce<QeUIL_Share>("QeUIL_Share");
     RegisterOnce<QeUIL_DeadMark>("QeUIL_DeadMark");
     RegisterOnce<MatchingAnimaton>("MatchingAnimaton");
+    RegisterOnce<Live2D_Effect>("Live2D_Effect");
+    RegisterOnce<Live2DComponent>("Live2DComponent");
+    RegisterOnce<Live2DPositionForTest>("Live2DPositionForTest");
+    RegisterOnce<Live2DPopup>("Live2DPopup");
+    RegisterOnce<Live2D_Title_Resize>("Live2D_Title_Resize");
+    RegisterOnce<Live2D_VertexPosition>("Live2D_VertexPosition");
+    RegisterEffectScripts();
     RegisterOnce<QeUIL_Purchase_Popup>("QeUIL_Purchase_Popup");
     RegisterOnce<StarterPackItem>("StarterPackItem");
     QeUIManager& ui = QeUIManager::Instance();

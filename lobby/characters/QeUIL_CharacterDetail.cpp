@@ -9,6 +9,7 @@
 #include "data/tables/QeProductConfig.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/characters/Live2DScripts.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "lobby/characters/QeUIL_CharacterDetail_SkillTooltip.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
@@ -922,10 +924,26 @@ void QeUIL_CharacterDetail::SetCharacterTexture(int skin, bool live2D, M::Charac
         return;
     renderer->SetSkin(skin, live2D, false, true);
     renderer->GrayScale(status == M::CharacterStatus::DEAD);
-    // The parts switch belongs to deformable models with optional parts, which this client draws
-    // as their flat pictures: the button shows only for such a model.
+    // The parts switch belongs to a shown deformable model with optional parts.
     if (!live2D || renderer->GetSkinRenderType() != SkinRenderer::SkinRenderType::LIVE2D)
+    {
         Show(_parts, false);
+        return;
+    }
+    engine::SceneObject* models = renderer->Live2DSkin();
+    Live2D_Effect* effect = models != nullptr ? models->GetComponentInChildren<Live2D_Effect>() : nullptr;
+    if (!QeUserConfig::Instance().GetLive2DOption() || effect == nullptr)
+        return;
+    _partsEffect = effect;
+    if (!effect->parts_check)
+    {
+        Show(_parts, false);
+        return;
+    }
+    Show(_parts, true);
+    const std::shared_ptr<engine::IPreferences> preferences = engine::Services::Preferences();
+    Show(_partsOff, preferences != nullptr && preferences->HasKey(effect->cha_num) &&
+                        preferences->GetString(effect->cha_num) == "Off");
 }
 
 // ---- Skins, entry and purchases ----
@@ -1358,6 +1376,13 @@ void QeUIL_CharacterDetail::ShowSkinTooltip(int skinType)
 
 void QeUIL_CharacterDetail::OnClick_Btn_Parts()
 {
-    // No model of this client carries optional parts (the button stays hidden).
-    QeLogger::Log("[QeUIL_CharacterDetail] the parts switch has no deformable model to switch");
+    Live2D_Effect* effect = _partsEffect.Get();
+    if (effect == nullptr)
+    {
+        QeLogger::Log("[QeUIL_CharacterDetail] the parts switch has no deformable model to switch");
+        return;
+    }
+    // The mark shows the state the switch leaves: off when the parts were on.
+    Show(_partsOff, effect->parts_switch);
+    effect->Parts_Switch();
 }

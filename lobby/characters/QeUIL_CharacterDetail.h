@@ -16,6 +16,7 @@
 #include <vector>
 
 class CharacterClassData;
+class Live2D_Effect;
 class QeUIButton;
 class QeUIL_CharacterDetail_SkillTooltip;
 class QeUIL_CharacterDetail_Skin;
@@ -184,6 +185,8 @@ private:
     engine::Ref<engine::SceneObject> _skinPurchase;
     engine::Ref<engine::SceneObject> _parts;
     engine::Ref<engine::SceneObject> _partsOff;
+    // The optional parts of the model shown last, for the parts button.
+    engine::Ref<Live2D_Effect> _partsEffect;
     engine::Ref<engine::SceneObject> _skinRemainTime;
     engine::Ref<engine::ui::UILabel> _skinRemainTimeLabel;
 };

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace M = Varnholt::Model;
 
@@ -87,14 +88,18 @@ void QeUIL_CharacterDetail_Skin::UpdateSkins(int skinType)
 {
     _needClickedSkinType = skinType;
     QeUIL_CharacterDetail* detail = QeUIManager::Instance().p_characterDetailUI();
-    const M::Character* character = nullptr;
+    std::optional<M::Character> character;
     if (detail != nullptr)
+    {
         for (const M::Character& entry : detail->p_characters())
             if (detail->p_selectedCharacterClassData() != nullptr &&
                 entry.characterClass == detail->p_selectedCharacterClassData()->characterNum)
-                character = &entry;
+                character = entry;
+    }
+    else
+        character = _character;
     _rebuilding = true;
-    SetData(character, _characterSkins);
+    SetData(character ? &*character : nullptr, _characterSkins);
     _rebuilding = false;
     _needClickedSkinType = 0;
 }
@@ -107,6 +112,7 @@ void QeUIL_CharacterDetail_Skin::SetData(const M::Character* character,
         QeLogger::LogError("[QeUIL_CharacterDetail_Skin.SetData] character is null");
         return;
     }
+    _character = *character;
     _characterSkins = std::move(characterSkins);
     std::stable_sort(_characterSkins.begin(), _characterSkins.end(),
                      [](const M::CharacterSkin& a, const M::CharacterSkin& b)

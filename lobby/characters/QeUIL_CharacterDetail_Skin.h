@@ -5,6 +5,7 @@
 #include "model/records/Character.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QeUIScrollView;
@@ -22,7 +23,8 @@ public:
     void SetData(const Varnholt::Model::Character* character,
                  std::vector<Varnholt::Model::CharacterSkin> characterSkins);
     // Marks the skin whose cell presses itself in the rebuild, rebuilds with the detail screen's
-    // selected character and the current list, and clears the mark again: a later rebuild presses
+    // selected character (the strip's last one when it stands without the screen) and the current
+    // list, and clears the mark again: a later rebuild presses
     // nothing (the press of the marked cell leads back into the skin choice, which would rebuild
     // once more while a run-out trial skin stays in the list).
     void UpdateSkins(int skinType);
@@ -54,6 +56,7 @@ protected:
 
 private:
     engine::Ref<QeUIScrollView> _scrollView;
+    std::optional<Varnholt::Model::Character> _character;
     std::vector<Varnholt::Model::CharacterSkin> _characterSkins;
     // Shared with the scroll view, which reads the cells' data while they are bound.
     std::shared_ptr<std::vector<QeCharacterDetailSkinData>> _cells;

@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "core/QeUserConfig.h"
+#include "core/StringUtil.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/MonsterDB.h"
@@ -15,6 +16,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UITexture.h"
+#include "lobby/characters/Live2DScripts.h"
 #include "match/Ingame.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
@@ -455,34 +457,46 @@ void SkinRenderer::SetMonsterSkin(int monsterClass)
     SetShown(main->Owner(), true);
 }
 
-void SkinRenderer::TestSetSkin()
+int SkinRenderer::TestSetSkin()
 {
+    CheckLive2DCount();
     engine::SceneObject* modelNode = live2DSkin.Get();
     if (modelNode == nullptr)
-        return;
-    int first = 0;
+        return 0;
+    int last = 0;
     bool found = false;
     for (engine::SceneObject* child : modelNode->Children())
     {
+        // A hand-placed model is named "<anything>_<skin code>" (or just the code).
+        const std::string codeText = StringUtil::GetLastIndexString(child->Name());
         int code = 0;
-        const std::string& name = child->Name();
-        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), code);
-        if (error != std::errc() || end != name.data() + name.size())
+        const auto [end, error] = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+        if (error != std::errc() || end != codeText.data() + codeText.size())
         {
-            QeLogger::LogWarning("[SkinRenderer.TestSetSkin] model \"" + name +
+            QeLogger::LogWarning("[SkinRenderer.TestSetSkin] model \"" + child->Name() +
                                  "\" is not named by a skin code");
             continue;
         }
         if (!currentSkinList.contains(code) && !RegisterModel(code, *child))
             continue;
-        if (!found)
+        const CacheEntry& entry = currentSkinList[code];
+        engine::SceneObject* model = entry.node.Get();
+        if (model == nullptr)
+            continue;
+        if (const auto* placed = child->GetComponent<Live2DPositionForTest>())
         {
-            first = code;
-            found = true;
+            modelNode->SetLocalPosition({placed->x, placed->y, modelNode->LocalPosition().z});
+            const float scale = std::fabs(placed->scale);
+            model->SetLocalScale({scale, scale, model->LocalScale().z});
+            model->SetLocalEulerAngles({0.0f, placed->scale < 0.0f ? 180.0f : 0.0f, 0.0f});
         }
+        renderType = entry.type;
+        last = code;
+        found = true;
     }
     if (found)
-        SetLive2DSkin(first, true, false);
+        SetSkin(last, true, false, true);
+    return last;
 }
 
 void SkinRenderer::PlayMotion_Touch()

@@ -70,9 +70,11 @@ public:
     virtual void SetLive2DSkin(int skinCode, bool fullTexture, bool transformMode);
     // An animal's full picture as a flat texture, without pieces.
     virtual void SetMonsterSkin(int monsterClass);
-    // Test scenes place their models under the model node by hand: each child named after its
-    // skin code is taken into the cache, and the first one is shown. Nothing without children.
-    virtual void TestSetSkin();
+    // Test scenes place their models under the model node by hand: each child whose name ends in
+    // its skin code (the text after the last "_") is taken into the cache, placed by its
+    // Live2DPositionForTest when it has one, and the last one found is shown and returned (0,
+    // showing nothing, when no child holds a model).
+    virtual int TestSetSkin();
     // Hides the main picture (it keeps its picture), empties and hides the pieces; with
     // isHalfClear every cached model is hidden too.
     virtual void Clear(engine::ui::UITexture* mainTexture,

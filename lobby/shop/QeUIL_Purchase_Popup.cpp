@@ -611,6 +611,9 @@ void QeUIL_Purchase_Popup::OnClick_Btn_Voice()
 const std::array<Situation, 6>& QeUIL_Purchase_Popup::GetMixSounds()
 {
     std::shared_ptr<engine::IRandom> random = engine::Services::Random();
+    // Without a random source the lines keep their order rather than the client going down.
+    if (random == nullptr)
+        return _voiceGroup;
     for (size_t i = 0; i < _voiceGroup.size(); ++i)
         std::swap(_voiceGroup[i], _voiceGroup[static_cast<size_t>(random->Range(0, 6))]);
     return _voiceGroup;

@@ -69,7 +69,8 @@ void IngameSkinRenderer::Awake()
     if (engine::SceneObject* sub = root->Find(_textureSubSkinPath))
         textureSubSkin = sub->GetComponent<UITexture>();
     if (!textureSubSkin)
-        QeLogger::LogError("[IngameSkinRenderer] no copy texture '" + _textureSubSkinPath + "' under " + root->Name());
+        QeLogger::LogError("[IngameSkinRenderer] no copy texture '" + _textureSubSkinPath + "' under " +
+                           root->Name());
     textureSubSkinPieces.assign(MAX_PIECE_COUNT, {});
     if (UITexture* sub = textureSubSkin.Get())
     {
@@ -80,7 +81,8 @@ void IngameSkinRenderer::Awake()
             UITexture* piece = object != nullptr ? object->GetComponent<UITexture>() : nullptr;
             if (piece == nullptr)
             {
-                QeLogger::LogWarning("[IngameSkinRenderer] the copy has no piece SubTex_" + std::to_string(number));
+                QeLogger::LogWarning("[IngameSkinRenderer] the copy has no piece SubTex_" +
+                                     std::to_string(number));
                 continue;
             }
             GiveMaterial(piece);
@@ -139,7 +141,8 @@ void IngameSkinRenderer::StoreAnimatorController()
     hasAnimatorController = false;
     animationClips.clear();
     const engine::Animator* motion = CurrentAnimator();
-    if (GetSkinRenderType() == SkinRenderType::TEXTURE || motion == nullptr || motion->Controller() == nullptr)
+    if (GetSkinRenderType() == SkinRenderType::TEXTURE || motion == nullptr ||
+        motion->Controller() == nullptr)
         return;
     hasAnimatorController = true;
     for (const engine::AnimatorLayer& layer : motion->Controller()->layers)
@@ -178,7 +181,8 @@ void IngameSkinRenderer::SetTextureSkin(int code, bool /*fullTexture*/, bool /*i
         {
             if (number < 0 || number >= MAX_PIECE_COUNT)
                 continue;
-            for (const std::vector<engine::Ref<UITexture>>* list : {&TextureSkinPieces(), &std::as_const(textureSubSkinPieces)})
+            for (const std::vector<engine::Ref<UITexture>>* list :
+                 {&TextureSkinPieces(), &std::as_const(textureSubSkinPieces)})
                 if (UITexture* piece = (*list)[static_cast<size_t>(number)].Get())
                 {
                     SetShown(piece->Owner(), true);
@@ -227,10 +231,11 @@ void IngameSkinRenderer::Clear(UITexture* mainTexture, const std::vector<engine:
         }
 }
 
-void IngameSkinRenderer::TestSetSkin()
+int IngameSkinRenderer::TestSetSkin()
 {
-    SkinRenderer::TestSetSkin();
+    const int code = SkinRenderer::TestSetSkin();
     StoreAnimatorController();
+    return code;
 }
 
 void IngameSkinRenderer::TestLive2DSkin(int code)
@@ -277,7 +282,8 @@ void IngameSkinRenderer::ResetCharacterPosition(bool isShow)
 
 void IngameSkinRenderer::PlayEnemyHitMotion()
 {
-    const bool hasOwn = std::find(animationClips.begin(), animationClips.end(), "enemy_damage") != animationClips.end();
+    const bool hasOwn =
+        std::find(animationClips.begin(), animationClips.end(), "enemy_damage") != animationClips.end();
     PlayMotion(hasOwn ? "enemy_damage" : "damage", 0.0f);
 }
 
@@ -286,7 +292,8 @@ void IngameSkinRenderer::EnemySound(const BattleUserInfo& enemyInfo, QeE_CHARACT
     if (enemyInfo.isMonster)
         QeSoundManager::Instance().PlayMonsterSound(enemyInfo.monsterClass, situation, false);
     else
-        QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, enemyInfo.skinType, situation, "", false);
+        QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, enemyInfo.skinType, situation, "",
+                                             false);
 }
 
 void IngameSkinRenderer::MySound(QeE_CHARACTER_SITUATION situation)
@@ -294,11 +301,12 @@ void IngameSkinRenderer::MySound(QeE_CHARACTER_SITUATION situation)
     if (Ingame::inst == nullptr)
         return;
     const PlayerContext& player = Ingame::inst->player();
-    QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.SkinType(), situation, player.voiceName(),
-                                         false);
+    QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.SkinType(), situation,
+                                         player.voiceName(), false);
 }
 
-void IngameSkinRenderer::StrikeSound(const AttackResultAttributes& attributes, const std::function<void()>& hitVoice)
+void IngameSkinRenderer::StrikeSound(const AttackResultAttributes& attributes,
+                                     const std::function<void()>& hitVoice)
 {
     if (attributes.isMissed)
         QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::HIT_MISS);
@@ -308,7 +316,8 @@ void IngameSkinRenderer::StrikeSound(const AttackResultAttributes& attributes, c
         hitVoice();
 }
 
-engine::Routine IngameSkinRenderer::Hit(const BattleUserInfo& enemyInfo, const AttackResultAttributes& attributes)
+engine::Routine IngameSkinRenderer::Hit(const BattleUserInfo& enemyInfo,
+                                        const AttackResultAttributes& attributes)
 {
     if (!Owner()->ActiveInHierarchy())
         return {};

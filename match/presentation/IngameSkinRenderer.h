@@ -71,11 +71,11 @@ public:
     // The skin's full picture and pieces on the picture and its copy; the full-texture and
     // overlay arguments are not read.
     void SetTextureSkin(int skinCode, bool fullTexture, bool isOverlay) override;
-    void TestSetSkin() override;
+    int TestSetSkin() override;
     void SetLive2DSkin(int skinCode, bool fullTexture, bool transformMode) override;
     // Also hides the copy and empties its pieces.
-    void Clear(engine::ui::UITexture* mainTexture, const std::vector<engine::Ref<engine::ui::UITexture>>& pieces,
-               bool isHalfClear) override;
+    void Clear(engine::ui::UITexture* mainTexture,
+               const std::vector<engine::Ref<engine::ui::UITexture>>& pieces, bool isHalfClear) override;
 
     // The player's strike on the opponent, started as a routine of this component; an empty
     // routine when the renderer is not shown in the scene.
@@ -96,7 +96,8 @@ public:
     // The spectator's motions on a model: "Attack" and "Damage" become the animator states the
     // spectator's views play; `callback` gets the state name to play (not for the spectated
     // player's own "Damage", which only plays the model's hit).
-    void SpectatorMode_Play(bool target, const std::string& name, const std::function<void(std::string)>& callback);
+    void SpectatorMode_Play(bool target, const std::string& name,
+                            const std::function<void(std::string)>& callback);
     SkinRenderType RenderType() const { return GetSkinRenderType(); }
     // Preloads the models of the match's opponents (once, when first enabled).
     void InitializeL2DSkinList();

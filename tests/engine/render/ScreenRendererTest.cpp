@@ -13,6 +13,7 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -22,6 +23,7 @@
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -537,6 +539,53 @@ TEST_F(ScreenRendererTest, TexturesShowTheirUVRectangleTheirMaskAndAProgressBars
     EXPECT_TRUE(Near(At(-45, 0), kRed));
     EXPECT_TRUE(Near(At(-25, 0), kRed));
     EXPECT_TRUE(Near(At(-15, 0), kBlack)) << At(-15, 0);
+}
+
+// A mesh effect that gives each corner a colour of its own (bottom-left, top-left, top-right,
+// bottom-right), as a colour gradient does.
+class CornerColours : public MeshEffect
+{
+public:
+    std::array<Color, 4> corners;
+    void ModifyMesh(const UIWidget&, std::vector<UIVertex>& vertices) override
+    {
+        for (size_t corner = 0; corner < vertices.size() && corner < 4; ++corner)
+            vertices[corner].color = corners[corner];
+    }
+};
+
+TEST_F(ScreenRendererTest, AMeshEffectsCornerColoursBlendAcrossThePictureInPlaceOfItsTint)
+{
+    // 100 x 100 centred at the origin, tinted grey: the corners' colours replace the tint.
+    UISprite* sprite = Sprite("Gradient", "White", {0, 0}, 100, 100);
+    sprite->SetColor(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    auto* effect = sprite->Owner()->AddComponent<CornerColours>();
+    effect->corners = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 1)};
+    Render();
+    const struct
+    {
+        float x, y;
+        Rgb colour;
+    } corners[] = {{-48, -48, kRed}, {-48, 48, kGreen}, {48, 48, kBlue}, {48, -48, kWhite}};
+    for (const auto& corner : corners)
+        EXPECT_TRUE(Near(At(corner.x, corner.y), corner.colour, 24))
+            << corner.x << "," << corner.y << " " << At(corner.x, corner.y);
+    // Between red and white along the bottom edge: half of green and blue.
+    const Rgb middle = At(0, -48);
+    EXPECT_TRUE(Near(middle, Rgb{255, 128, 128}, 24)) << middle;
+    EXPECT_TRUE(Near(At(60, 0), kBlack)) << "nothing outside the picture";
+
+    // A picture's own transparency holds: a corner's alpha fades the picture there only.
+    effect->corners[3] = Color(1, 1, 1, 0);
+    Render();
+    EXPECT_TRUE(Near(At(48, -48), kBlack, 24)) << At(48, -48);
+    EXPECT_TRUE(Near(At(-48, 48), kGreen, 24)) << At(-48, 48);
+
+    // Switched off, the effect leaves the picture in its tint.
+    effect->SetEnabled(false);
+    Render();
+    EXPECT_TRUE(Near(At(-48, -48), Rgb{128, 128, 128})) << At(-48, -48);
+    EXPECT_TRUE(Near(At(48, 48), Rgb{128, 128, 128})) << At(48, 48);
 }
 
 TEST_F(ScreenRendererTest, TheCaptureWritesAJpegOfTheScreen)

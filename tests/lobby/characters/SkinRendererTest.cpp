@@ -4,6 +4,7 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/MonsterDB.h"
+#include "data/tables/SkillDB.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/DirectoryAssetSource.h"
@@ -13,7 +14,16 @@
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UITexture.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "lobby/characters/Live2DScripts.h"
+#include "match/Ingame.h"
+#include "match/state/GameContext.h"
+#include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
+#include "match/state/StatusEffectContext.h"
+#include "model/records/FieldCharacter.h"
+#include "model/records/MatchStartRecords.h"
 #include "support/ResourceFixture.h"
+#include "ui/kit/ButtonProperty.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -282,6 +292,32 @@ TEST_F(SkinRendererTest, ElevenModelsStayCachedTheTwelfthDropsThemAll)
 
 // ---- Motions, overlay, health blend and grey ----
 
+TEST_F(SkinRendererTest, ACachedSkinShownAgainGreysItsOwnModelAndTouchesWaitWhileBlocked)
+{
+    renderer->SetSkin(702, true, false, true);
+    auto* first = renderer->CurrentLive2DController();
+    renderer->SetSkin(902, true, false, true);
+    renderer->SetSkin(702, true, false, true);
+    EXPECT_EQ(renderer->CachedModelCount(), 2u) << "shown again from the cache";
+    EXPECT_EQ(renderer->CurrentLive2DController(), first);
+    renderer->GrayScale(true);
+    EXPECT_TRUE(first->IsGrayScale()) << "the visible model greys, not the one switched away from";
+    EXPECT_TRUE(first->Owner()->ActiveInHierarchy());
+    renderer->GrayScale(false);
+
+    engine::Animator* animator = renderer->CurrentAnimator();
+    SkinRenderer::clickCallbackBlock = true;
+    renderer->PlayMotion_Touch();
+    ButtonProperty& damage = *engine::SceneObject::Create("Button_Damage")->AddComponent<ButtonProperty>();
+    damage.optionText = "damage";
+    renderer->OnClickPlay(damage);
+    EXPECT_EQ(animator->CurrentState(), "Normal") << "a model viewer blocks touches and motion buttons";
+    SkinRenderer::clickCallbackBlock = false;
+    renderer->OnClickPlay(damage);
+    RunFor(0.1);
+    EXPECT_TRUE(animator->CurrentState() == "damage" || animator->NextState() == "damage");
+}
+
 TEST_F(SkinRendererTest, MotionsAndTheHealthBlendPlayOnTheModelOnly)
 {
     renderer->SetSkin(102, false, false, true);
@@ -405,9 +441,150 @@ TEST_F(SkinRendererTest, TestScenesRegisterTheModelsPlacedByHand)
     ASSERT_NE(placed, nullptr);
     placed->Instantiate(renderer->Live2DSkin(), {.name = "902"});
     engine::SceneObject::Create("Notes", renderer->Live2DSkin());
-    renderer->TestSetSkin();
+    EXPECT_EQ(renderer->TestSetSkin(), 902);
     EXPECT_TRUE(renderer->IsCached(902));
     EXPECT_EQ(renderer->CachedModelCount(), 1u);
     EXPECT_EQ(renderer->GetSkinRenderType(), RenderType::LIVE2D);
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "is not named by a skin code"));
 }
+
+TEST_F(SkinRendererTest, TestScenesPlaceTheirModelsAndShowTheLastOne)
+{
+    EXPECT_EQ(renderer->TestSetSkin(), 0) << "no child, nothing shown";
+    // Skin 5000 has no table row, whose placement would follow the hand-placed one.
+    auto placed = Resources().LoadPrefab("L2D_" + Five(kManyFirst), QeE_PRELOAD_TYPE::None);
+    auto other = Resources().LoadPrefab("L2D_00102", QeE_PRELOAD_TYPE::None);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(other, nullptr);
+    other->Instantiate(renderer->Live2DSkin(), {.name = "Preview_102"});
+    engine::SceneObject* last =
+        placed->Instantiate(renderer->Live2DSkin(), {.name = "Preview_" + std::to_string(kManyFirst)});
+    auto* position = last->AddComponent<Live2DPositionForTest>();
+    position->x = 12.0f;
+    position->y = -30.0f;
+    position->scale = -0.5f;
+
+    EXPECT_EQ(renderer->TestSetSkin(), kManyFirst);
+    EXPECT_EQ(renderer->CachedModelCount(), 2u);
+    EXPECT_FLOAT_EQ(renderer->Live2DSkin()->LocalPosition().x, 12.0f);
+    EXPECT_FLOAT_EQ(renderer->Live2DSkin()->LocalPosition().y, -30.0f);
+    engine::SceneObject* model = last->FindDescendant("AnimationCharacter");
+    EXPECT_FLOAT_EQ(model->LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(model->LocalScale().y, 0.5f);
+    EXPECT_NEAR(model->LocalEulerAngles().y, 180.0f, 1e-3) << "a negative scale mirrors the model";
+    EXPECT_TRUE(last->ActiveSelf());
+    EXPECT_FALSE(renderer->Live2DSkin()->Find("Preview_102")->ActiveSelf()) << "the last one shows alone";
+}
+
+namespace
+{
+
+// A renderer made while a match runs shows the player's own character and follows its
+// transformations from the match bus; one made before (the lobby's) does not listen.
+class SkinRendererMatchTest : public SkinRendererTest
+{
+protected:
+    static constexpr int32_t kTransform = 13517;
+
+    void SetUp() override
+    {
+        SkinRendererTest::SetUp();
+        AddTemplate("AnimatedRenderer.prefab", Node("Renderer",
+                                                    {{{"type", "SkinRenderer"},
+                                                      {"enabledOverlayTexture", true},
+                                                      {"enabledOverlayAnimation", true},
+                                                      {"overlayAnimator", "TextureOverlay"}}},
+                                                    {Node("TextureSkin", {{{"type", "UITexture"}}}, Pieces()),
+                                                     {{"name", "TextureOverlay"},
+                                                      {"active", false},
+                                                      {"components",
+                                                       {{{"type", "UITexture"}},
+                                                        {{"type", "Animator"},
+                                                         {"default", "Idle"},
+                                                         {"states", {{"Idle", 1.0}, {"Twinkle", 1.0}}}}}},
+                                                      {"children", Pieces()}},
+                                                     Node("Live2D")}));
+        Register();
+        auto skills = std::make_shared<SkillDB>();
+        SkillData row;
+        row.id = row.skillId = kTransform;
+        row.skillType = SkillType::EFFECT;
+        skills->skillData.push_back(row);
+        GameDB::skill = skills;
+        Varnholt::Model::MyInfoData data;
+        data.fieldCharacter = Varnholt::Model::FieldCharacter();
+        data.fieldCharacter->activeCharacterSkinType = 102;
+        auto bus = std::make_shared<IngameEventManager>();
+        Ingame::inst = std::make_shared<Ingame>(bus, std::make_unique<PlayerContext>(bus, data),
+                                                std::make_unique<GameContext>(bus, &data), false);
+    }
+    void TearDown() override
+    {
+        Ingame::inst.reset();
+        SkinRendererTest::TearDown();
+    }
+    static SkinRenderer* Make(const char* name)
+    {
+        return engine::TemplateRegistry::Instantiate(name)->GetComponent<SkinRenderer>();
+    }
+    static PlayerContext& Player() { return Ingame::inst->player(); }
+    static IngameEventManager& Bus() { return Ingame::inst->eventManager(); }
+};
+
+TEST_F(SkinRendererMatchTest, TheTransformationFadesTheOverlayInAndItsEndFadesItOutAndClearsIt)
+{
+    SkinRenderer* match = Make("Renderer");
+    ASSERT_NE(match, nullptr);
+    // The effect's activation raises the transformation on the bus.
+    Player().UpdateEffectContext(Varnholt::Model::StatusEffect(kTransform, 1, 1, 30.0f, true));
+    ASSERT_TRUE(Player().FindStatusEffect(kTransform)->IsActiveTransform());
+    EXPECT_EQ(match->SkinCode(), 102) << "the player's skin";
+    engine::ui::UITexture* overlay = match->TextureOverlay();
+    ASSERT_TRUE(overlay->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(overlay->MainTexture()->Texture().name, "CharFullOverlay_00102.png");
+    RunFor(0.75);
+    EXPECT_GT(overlay->Alpha(), 0.0f);
+    EXPECT_LT(overlay->Alpha(), 1.0f) << "the fade-in takes 1.5 s";
+    RunFor(0.8);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    EXPECT_FALSE(renderer->TextureOverlay()->Owner()->ActiveSelf()) << "the lobby's renderer does not listen";
+    EXPECT_EQ(renderer->SkinCode(), 0);
+
+    // An end of another effect, or of none the player holds, leaves the transformed form.
+    for (int32_t other : {11503, 0})
+    {
+        Bus().StatusEffectDeactivated(other);
+        RunFor(1.0);
+        EXPECT_TRUE(overlay->Owner()->ActiveSelf()) << other;
+    }
+
+    // The end of the transformation while the player's effect still reports it active.
+    Bus().StatusEffectDeactivated(kTransform);
+    RunFor(0.35);
+    EXPECT_TRUE(overlay->Owner()->ActiveSelf()) << "cleared when its 0.7 s tween ends";
+    RunFor(0.4);
+    EXPECT_FALSE(overlay->Owner()->ActiveSelf());
+    EXPECT_TRUE(ShownPieces(match->TextureOverlayPieces()).empty());
+    EXPECT_TRUE(match->TextureSkin()->Owner()->ActiveSelf()) << "the flat picture stays";
+}
+
+TEST_F(SkinRendererMatchTest, AnAnimatedOverlayTwinklesAndTheReturnClearsItAtOnce)
+{
+    SkinRenderer* match = Make("AnimatedRenderer");
+    ASSERT_NE(match, nullptr);
+    engine::ui::UITexture* overlay = match->TextureOverlay();
+    auto* animator = overlay->Owner()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Player().UpdateEffectContext(Varnholt::Model::StatusEffect(kTransform, 1, 1, 30.0f, true));
+    EXPECT_TRUE(animator->Enabled());
+    RunFor(0.1);
+    EXPECT_TRUE(animator->IsInState("Twinkle"));
+    EXPECT_TRUE(overlay->Owner()->ActiveInHierarchy());
+
+    Bus().StatusEffectDeactivated(kTransform);
+    EXPECT_FALSE(animator->Enabled());
+    EXPECT_FALSE(overlay->Owner()->ActiveSelf()) << "no tween to wait for";
+    EXPECT_TRUE(ShownPieces(match->TextureOverlayPieces()).empty());
+}
+
+} // namespace

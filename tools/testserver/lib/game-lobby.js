@@ -67,6 +67,9 @@
 //                                      written above, e.g. "/characters/skins",
 //                                      "/broadcast/getInfo/{n}") fail with the HTTP status, the
 //                                      envelope code, or get no answer until the next reset
+//   POST /__control/game/lobby/delay  {route, ms, times (1; 0 = always)}: the route's next answers
+//                                      are sent `ms` milliseconds late (a reply overtaken by a
+//                                      later one)
 //   GET  /__control/game/lobby        {broadcastRooms, enterBodies, activeSkin, perkUpdates}: perkUpdates
 //                                      are the bodies of /perk/set in arrival order
 //
@@ -232,6 +235,7 @@ function install(context) {
   let account = null;
   let failures = [];
   let held = [];
+  let delays = [];
   let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [] };
 
   function startFromCommandLine() {
@@ -248,6 +252,7 @@ function install(context) {
   context.onReset(() => {
     startFromCommandLine();
     failures = [];
+    delays = [];
     for (const res of held) res.destroy();
     held = [];
     recorded = { enterBodies: [], activeSkin: null, perkUpdates: [] };
@@ -661,22 +666,29 @@ function install(context) {
     const failure = takeFailure(failures, found.pattern);
     if (failure) {
       answerFailure(res, failure, held, envelope);
-    } else {
-      try {
-        const answer = found.answer(found.params, body);
-        if (answer instanceof WithHeaders) {
-          const sent = envelope(answer.rst);
+      return 'lobby';
+    }
+    // The answer is made at once (from the state as it is now) and only its sending waits.
+    const delay = takeFailure(delays, found.pattern);
+    const send = (fn) => (delay ? setTimeout(fn, Number(delay.ms) || 0) : fn());
+    try {
+      const answer = found.answer(found.params, body);
+      if (answer instanceof WithHeaders) {
+        const sent = envelope(answer.rst);
+        send(() => {
           res.writeHead(200, {
             'Content-Type': 'application/json; charset=utf-8', 'Content-Length': sent.length, ...answer.headers,
           });
           res.end(sent);
-        } else {
-          sendBody(res, 200, envelope(answer));
-        }
-      } catch (error) {
-        if (!(error instanceof Refusal)) throw error;
-        sendBody(res, 200, envelope(null, { cod: error.cod, msg: error.msg }));
+        });
+      } else {
+        const sent = envelope(answer);
+        send(() => sendBody(res, 200, sent));
       }
+    } catch (error) {
+      if (!(error instanceof Refusal)) throw error;
+      const sent = envelope(null, { cod: error.cod, msg: error.msg });
+      send(() => sendBody(res, 200, sent));
     }
     return 'lobby';
   });
@@ -727,6 +739,7 @@ function install(context) {
     return sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/lobby/fail', (req, res, body) => scriptFailure(res, body, failures, routes, 'lobby/fail'));
+  context.addControl('POST', 'game/lobby/delay', (req, res, body) => scriptFailure(res, body, delays, routes, 'lobby/delay'));
   context.addControl('GET', 'game/lobby', (req, res) => {
     sendJson(res, 200, {
       broadcastRooms: testState?.broadcastRooms ?? {},
