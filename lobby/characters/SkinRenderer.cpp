@@ -160,8 +160,11 @@ void SkinRenderer::ReturnFormSkin(int skillCode)
 {
     if (Ingame::inst == nullptr)
         return;
+    // The deactivation clears the effect's active mark before it announces its end, so the
+    // transformation's own end never reads as an active transformation here: what counts is that
+    // the ended effect is a transformation.
     const StatusEffectContext* effect = Ingame::inst->player().FindStatusEffect(skillCode);
-    if (effect == nullptr || !effect->IsActiveTransform())
+    if (dynamic_cast<const StatusEffectContext_Transform*>(effect) == nullptr)
         return;
     if (renderType == SkinRenderType::SPINE)
         return;

@@ -558,7 +558,7 @@ TEST_F(SkinRendererMatchTest, TheTransformationFadesTheOverlayInAndItsEndFadesIt
         EXPECT_TRUE(overlay->Owner()->ActiveSelf()) << other;
     }
 
-    // The end of the transformation while the player's effect still reports it active.
+    // The end of the transformation announced while the player's effect still reports it active.
     Bus().StatusEffectDeactivated(kTransform);
     RunFor(0.35);
     EXPECT_TRUE(overlay->Owner()->ActiveSelf()) << "cleared when its 0.7 s tween ends";
@@ -566,6 +566,23 @@ TEST_F(SkinRendererMatchTest, TheTransformationFadesTheOverlayInAndItsEndFadesIt
     EXPECT_FALSE(overlay->Owner()->ActiveSelf());
     EXPECT_TRUE(ShownPieces(match->TextureOverlayPieces()).empty());
     EXPECT_TRUE(match->TextureSkin()->Owner()->ActiveSelf()) << "the flat picture stays";
+}
+
+TEST_F(SkinRendererMatchTest, TheEffectsOwnDeactivationReturnsTheForm)
+{
+    SkinRenderer* match = Make("Renderer");
+    ASSERT_NE(match, nullptr);
+    Player().UpdateEffectContext(Varnholt::Model::StatusEffect(kTransform, 1, 1, 30.0f, true));
+    RunFor(1.6);
+    engine::ui::UITexture* overlay = match->TextureOverlay();
+    ASSERT_TRUE(overlay->Owner()->ActiveSelf());
+
+    // The server's deactivation: the effect is no longer active when its end reaches the bus.
+    Player().FindStatusEffect(kTransform)->Deactivate();
+    EXPECT_FALSE(Player().FindStatusEffect(kTransform)->IsActiveTransform());
+    RunFor(0.75);
+    EXPECT_FALSE(overlay->Owner()->ActiveSelf()) << "the overlay stayed over the ended transformation";
+    EXPECT_TRUE(ShownPieces(match->TextureOverlayPieces()).empty());
 }
 
 TEST_F(SkinRendererMatchTest, AnAnimatedOverlayTwinklesAndTheReturnClearsItAtOnce)
