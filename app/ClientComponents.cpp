@@ -16,6 +16,7 @@
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/notice/NoticeComponents.h"
 #include "lobby/offer/OfferComponents.h"
+#include "lobby/shop/ShopComponents.h"
 #include "lobby/panels/LobbyPanelComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
@@ -79,6 +80,7 @@ void RegisterClientComponents()
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterOfferComponents();
+    RegisterShopComponents();
     RegisterLobbyPanelComponents();
     RegisterEventBannerComponents();
     RegisterSettingsComponents();
