@@ -17,6 +17,7 @@
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/notice/NoticeComponents.h"
 #include "lobby/offer/OfferComponents.h"
+#include "lobby/shop/ShopComponents.h"
 #include "lobby/panels/LobbyPanelComponents.h"
 #include "lobby/pass/PassComponents.h"
 #include "lobby/room/RoomComponents.h"
@@ -82,6 +83,7 @@ void RegisterClientComponents()
     RegisterLobbySceneComponents();
     RegisterLobbyShellComponents();
     RegisterOfferComponents();
+    RegisterShopComponents();
     RegisterLobbyPanelComponents();
     RegisterEventBannerComponents();
     RegisterSettingsComponents();

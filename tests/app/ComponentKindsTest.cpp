@@ -111,6 +111,8 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby_EventBannerPopupViewer", "QeUIL_Lobby_EventBannerPopup_PromotionPack",
     "QeUIL_Lobby_EventBannerPopup_SkinPack", "QeUIL_Lobby_EventBannerPopup_DailyPack",
     "QeUIL_Lobby_EventBannerPopup_FirstInApp",
+    // the shop's goods cell, category block and product picture
+    "QeUIL_ShopItem", "QeUIL_ShopCategoryItem", "ProductRenderer",
     // the settings popup and its pages
     "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
     "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",

@@ -121,6 +121,11 @@ protected:
             <DAILY_PACK_C ProductId="daily_c" ResourceType="Texture" ResourceName="C"/>
             <ARDEN_ACTUATION_PACK_01 ProductId="pack_arden" ResourceType="Texture" ResourceName="Arden"/>
             <DALIY_GOLD_1000 ProductId="daily_gold" ResourceType="Sprite" Atlas="Common" ResourceName="G"/>
+            <DALIY_EM_3 ProductId="daily_em" ResourceType="Sprite" Atlas="Common" ResourceName="EM"/>
+            <NICKNAME_CHANGE_TICKET ProductId="nick_ticket" ResourceType="Sprite" Atlas="Common" ResourceName="N"/>
+            <RESEARCH_SUPPORT ProductId="support" ResourceType="Sprite" Atlas="Common" ResourceName="R"/>
+            <EXPERT_RESEARCH_SUPPORT ProductId="expert" ResourceType="Sprite" Atlas="Common" ResourceName="X"/>
+            <POTENTIAL_SKILL_FINDBREAD ProductId="pot_bread" ResourceType="Sprite" Atlas="PotentialIcons" ResourceName="P"/>
             </ProductData>)");
         Resources().AddBundle(tables);
         QeProductConfig::LoadData();
