@@ -8,6 +8,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/assets/DirectoryAssetSource.h"
 #include "engine/net/HttpTransport.h"
+#include "lobby/LobbyOnServerFixture.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
@@ -50,44 +51,15 @@ namespace M = Varnholt::Model;
 
 constexpr const char* kDevice = "5d0e7a21-93c4-4b8f-a2d6-7e1f0c3b9a44";
 
-json ReadTemplate(const std::string& path)
-{
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/" + path + ".prefab");
-    return json::parse(in);
-}
-
-class CharacterDetailScreenTest : public ScreenFrameworkFixture
+class CharacterDetailScreenTest : public vhtest::LobbyOnServerFixture
 {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override
     {
-        ScreenFrameworkFixture::SetUp();
-        server->Reset();
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
-        IApiErrorPresenter::Install(presenter);
-        vhtest::UseApiOn(*server);
-        engine::RegisterAnimComponents();
-        RegisterOverlayComponents();
-        RegisterKitComponents();
-        RegisterWidgetComponents();
-        RegisterCharacterComponents();
-        RegisterDecorationComponents();
-        RegisterLobbyShellComponents();
-        AddTemplate("UI_Root.prefab", ReadTemplate("assets/UI/UI_Root"));
-        AddTemplate("UIG_MessageBox.prefab", ReadTemplate("assets/UI/Global/UIG_MessageBox"));
-        for (const char* name :
-             {"UI_Global", "UIL_Lobby", "UIL_LobbyGlobalUI", "UIL_CharacterDetail",
-              "UIL_CharacterDetail_Item", "UIL_CharacterDetail_SkillTooltip_StatusEffectItem"})
+        SetUpLobby();
+        for (const char* name : {"UIL_CharacterDetail", "UIL_CharacterDetail_Item",
+                                 "UIL_CharacterDetail_SkillTooltip_StatusEffectItem"})
             AddTemplate(std::string(name) + ".prefab", ReadTemplate(std::string("content/lobby/UI/") + name));
-        Resources().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
-        Register();
         // The account's two living-or-dead owned classes, each with its default skin.
         auto characters = std::make_shared<CharacterDB>();
         for (const auto& [cls, skin] : {std::pair{1, 101}, std::pair{9, 901}})
@@ -100,14 +72,8 @@ protected:
         GameDB::character = characters;
         GameDB::product = std::make_shared<ProductDB>();
 
-        server->Control("POST", "game/signin", json::object());
-        server->Control("POST", "game/lobby", {{"fromAccounts", true}, {"content", {"characters"}}});
-        services.Device().SetDeviceUniqueId(kDevice);
-        ASSERT_TRUE(SignInAtServer()) << logs->Text();
-
-        InstallLobbyShell();
-        EnterLobby();
-        LobbyStartSeams::LobbyGlobalUI().Show(true);
+        ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"characters"}}}, kDevice))
+            << logs->Text();
         UI().ChangeScene(QeE_UI_SCENE::L_Character_Detail);
         Step();
         detail = UI().p_characterDetailUI();
@@ -115,45 +81,11 @@ protected:
     }
     void TearDown() override
     {
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        engine::HttpTransport::ClosePooledConnections();
-        LobbyShellSeams::InstallSources(nullptr);
-        LobbyStartSeams::Reset();
-        AccountSeams::Reset();
-        ScreenFrameworkFixture::TearDown();
-        IApiErrorPresenter::Install(nullptr);
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
+        LobbyOnServerFixture::TearDown();
         GameDB::Clear();
     }
 
-    bool SignInAtServer()
-    {
-        AuthToken_Guest token;
-        auto request = UserApi::authenticate(AuthProvider::NONE, token, 0);
-        if (!request || !PumpUntil([&] { return request->IsDone(); }))
-            return false;
-        auto result = ApiRequestHandler::Process<UserApi::LoginResult>(*request, [] {});
-        if (!result || !result->userIdentity || !result->user)
-            return false;
-        QePlayerInfo::Instance().Initialize(*result->userIdentity, std::make_shared<M::User>(*result->user));
-        return true;
-    }
-    bool PumpUntil(const std::function<bool()>& condition)
-    {
-        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
-    }
-    size_t Sent(const std::string& part) const
-    {
-        size_t count = 0;
-        const json log = server->Control("GET", "requests");
-        for (const json& request : log["requests"])
-            if (request["method"] == "GET" &&
-                request["url"].get<std::string>().find(part) != std::string::npos)
-                ++count;
-        return count;
-    }
+    size_t Sent(const std::string& part) const { return LobbyOnServerFixture::Sent("GET", part); }
     // The skin codes of the strip's cells.
     std::vector<int> StripSkins() const
     {
@@ -164,8 +96,6 @@ protected:
     }
     bool Logged(std::string_view text) const { return logs->Text().find(text) != std::string::npos; }
 
-    static inline std::unique_ptr<vhtest::TestServer> server;
-    std::shared_ptr<vhtest::LoadingBoxRecorder> presenter = std::make_shared<vhtest::LoadingBoxRecorder>();
     QeUIL_CharacterDetail* detail = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/LobbyOnServerFixture.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/mail/MailComponents.h"
@@ -68,62 +69,23 @@ using Info = QeUIL_MailBoxRewardPopup::QeMailBoxRewardInfo;
 constexpr const char* kDevice = "0c6a43e2-51f8-4c1b-9e57-3d2b1a0f9e88";
 constexpr const char* kGrantLine = "[QeUIL_MailBox] applied a grant:";
 
-json ReadTemplate(const std::string& path)
-{
-    std::ifstream in(std::string(VH_SOURCE_DIR) + "/" + path + ".prefab");
-    return json::parse(in);
-}
-
 int64_t EpochMs(engine::UtcTime time)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
 
-class MailBoxTest : public ScreenFrameworkFixture
+class MailBoxTest : public vhtest::LobbyOnServerFixture
 {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<vhtest::TestServer>(); }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override
     {
-        ScreenFrameworkFixture::SetUp();
-        server->Reset();
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
-        IApiErrorPresenter::Install(presenter);
-        vhtest::UseApiOn(*server);
-        engine::RegisterAnimComponents();
-        RegisterOverlayComponents();
-        RegisterKitComponents();
-        RegisterWidgetComponents();
-        RegisterCharacterComponents();
-        RegisterDecorationComponents();
-        RegisterLobbyShellComponents();
+        SetUpLobby();
         RegisterMailComponents();
-        AddTemplate("UI_Root.prefab", ReadTemplate("assets/UI/UI_Root"));
-        AddTemplate("UI_Global.prefab", ReadTemplate("content/lobby/UI/UI_Global"));
-        AddTemplate("UIL_Lobby.prefab", ReadTemplate("content/lobby/UI/UIL_Lobby"));
-        AddTemplate("UIL_LobbyGlobalUI.prefab", ReadTemplate("content/lobby/UI/UIL_LobbyGlobalUI"));
-        AddTemplate("UIG_MessageBox.prefab", ReadTemplate("assets/UI/Global/UIG_MessageBox"));
-        for (const char* name : {"UIL_MailBox", "UIL_MailBox_Item", "UIL_MailBox_RewardPopup", "UIL_RewardPopup"})
+        for (const char* name :
+             {"UIL_MailBox", "UIL_MailBox_Item", "UIL_MailBox_RewardPopup", "UIL_RewardPopup"})
             AddTemplate(std::string(name) + ".prefab", ReadTemplate(std::string("content/lobby/UI/") + name));
-        Resources().AddBundle(
-            std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
-        Register();
-
-        server->Control("POST", "game/signin", json::object());
-        server->Control("POST", "game/lobby", {{"fromAccounts", true}});
         server->Control("POST", "game/mail", json::object());
-        services.Device().SetDeviceUniqueId(kDevice);
-        me = SignInAtServer();
-        ASSERT_NE(me, 0) << logs->Text();
-
-        InstallLobbyShell();
-        EnterLobby();
-        LobbyStartSeams::LobbyGlobalUI().Show(true);
+        ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}}, kDevice)) << logs->Text();
         UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
         Step();
         overlay = UI().p_lobbyGlobalUI<QeUIL_LobbyGlobalUI>();
@@ -133,41 +95,16 @@ protected:
     }
     void TearDown() override
     {
-        Morwick::Http::HttpRequestFactory::ResetForTests();
-        ApiConstants::ResetForTests();
-        engine::HttpTransport::ClosePooledConnections();
-        LobbyShellSeams::InstallSources(nullptr);
-        LobbyStartSeams::Reset();
-        AccountSeams::Reset();
         LocalizationDB::language = SupportLanguage::English;
-        ScreenFrameworkFixture::TearDown();
-        IApiErrorPresenter::Install(nullptr);
-        QePlayerInfo::ResetInstanceForTests();
-        QeProductManager::ResetInstanceForTests();
+        LobbyOnServerFixture::TearDown();
     }
 
-    // A guest sign-in of this device at the server, made the player's as the start-up does.
-    int64_t SignInAtServer()
-    {
-        AuthToken_Guest token;
-        auto request = UserApi::authenticate(AuthProvider::NONE, token, 0);
-        if (!request || !PumpUntil([&] { return request->IsDone(); }))
-            return 0;
-        auto result = ApiRequestHandler::Process<UserApi::LoginResult>(*request, [] {});
-        if (!result || !result->userIdentity || !result->user)
-            return 0;
-        QePlayerInfo::Instance().Initialize(*result->userIdentity, std::make_shared<M::User>(*result->user));
-        return result->userIdentity->userNum;
-    }
-    bool PumpUntil(const std::function<bool()>& condition)
-    {
-        return vhtest::PumpUntil(condition, [this] { Step(0.0); });
-    }
     // Waits until the requests started since the last wait have their answers applied: the cover
     // went up at least once and is down again (a request an answer starts raises it at once).
     void Settle()
     {
-        ASSERT_TRUE(PumpUntil([&] { return presenter->loading.size() > settled && !presenter->LoadingShown(); }))
+        ASSERT_TRUE(
+            PumpUntil([&] { return presenter->loading.size() > settled && !presenter->LoadingShown(); }))
             << logs->Text();
         settled = presenter->loading.size();
         Step(0.0);
@@ -212,7 +149,8 @@ protected:
     QeUIL_MailBox_Item* Row(const std::string& title)
     {
         auto* view = In(UI().p_mailbox()->Owner(), "ScrollView")->GetComponent<QeUIScrollView>();
-        for (QeUIL_MailBox_Item* row : view->GetItemList<QeUIL_MailBox_Item>().value_or(std::vector<QeUIL_MailBox_Item*>{}))
+        for (QeUIL_MailBox_Item* row :
+             view->GetItemList<QeUIL_MailBox_Item>().value_or(std::vector<QeUIL_MailBox_Item*>{}))
             if (row->Owner()->ActiveSelf() && row->p_info() && row->p_info()->title == title)
                 return row;
         ADD_FAILURE() << "no row shows " << title;
@@ -223,15 +161,6 @@ protected:
         if (QeUIL_MailBox_Item* row = Row(title))
             row->OnClick_Btn_Confirm();
         Step(0.0);
-    }
-    size_t Sent(const std::string& method, const std::string& part)
-    {
-        size_t count = 0;
-        const json log = server->Control("GET", "requests");
-        for (const json& request : log["requests"])
-            if (request["method"] == method && request["url"].get<std::string>().find(part) != std::string::npos)
-                ++count;
-        return count;
     }
     size_t Logged(const std::string& text) const
     {
@@ -261,7 +190,10 @@ protected:
     {
         return In(root, name)->GetComponent<engine::ui::UILabel>()->Text();
     }
-    bool Shown(engine::SceneObject* root, const std::string& name) const { return In(root, name)->ActiveSelf(); }
+    bool Shown(engine::SceneObject* root, const std::string& name) const
+    {
+        return In(root, name)->ActiveSelf();
+    }
     std::string Sprite(engine::SceneObject* root, const std::string& name) const
     {
         return In(root, name)->GetComponent<engine::ui::UISprite>()->SpriteName();
@@ -279,8 +211,6 @@ protected:
     }
     bool NewPost() const { return QePlayerInfo::Instance().p_user()->newPostArrived; }
 
-    static inline std::unique_ptr<vhtest::TestServer> server;
-    std::shared_ptr<vhtest::LoadingBoxRecorder> presenter = std::make_shared<vhtest::LoadingBoxRecorder>();
     ScopedTextRows texts{{"LOBBY_COLLAPSED_03", "Mailbox"},
                          {"우편함이 비었습니다.", "Empty"},
                          {"확인", "OK"},
@@ -302,7 +232,6 @@ protected:
                          {"Lobby_LUI/Mail/GM", "GM"},
                          {"Lobby_LUI/Mail/Get_Gold", "Gold coins"}};
     QeUIL_LobbyGlobalUI* overlay = nullptr;
-    int64_t me = 0;
     size_t settled = 0;
 };
 
@@ -324,10 +253,14 @@ TEST_F(MailBoxTest, TheListShowsUnreadMailsFirstNewestOnTopAndKeepsTheNewMailFla
           {{"typ", 3}, {"tit", "unread, newer"}, {"sts", 1}, {"agoMin", 30}}},
          {"unread, newer", "unread, older", "read, newest"},
          true},
-        {"read only", {{{"typ", 3}, {"tit", "old"}, {"sts", 2}, {"agoMin", 90}}, {{"typ", 3}, {"tit", "new"}, {"sts", 2}, {"agoMin", 5}}},
+        {"read only",
+         {{{"typ", 3}, {"tit", "old"}, {"sts", 2}, {"agoMin", 90}},
+          {{"typ", 3}, {"tit", "new"}, {"sts", 2}, {"agoMin", 5}}},
          {"new", "old"},
          false},
-        {"a mail of no status before the unread", {{{"typ", 3}, {"tit", "unread"}, {"sts", 1}, {"agoMin", 1}}, {{"typ", 3}, {"tit", "none"}, {"sts", 0}, {"agoMin", 60}}},
+        {"a mail of no status before the unread",
+         {{{"typ", 3}, {"tit", "unread"}, {"sts", 1}, {"agoMin", 1}},
+          {{"typ", 3}, {"tit", "none"}, {"sts", 0}, {"agoMin", 60}}},
          {"none", "unread"},
          true},
     };
@@ -349,7 +282,8 @@ TEST_F(MailBoxTest, TheListShowsUnreadMailsFirstNewestOnTopAndKeepsTheNewMailFla
         {
             if (QeUIL_MailBox_Item* row = Row(title))
             {
-                EXPECT_EQ(Shown(row->Owner(), "Sprite_IsNew"), row->p_info()->status != M::MailStatus::READ) << title;
+                EXPECT_EQ(Shown(row->Owner(), "Sprite_IsNew"), row->p_info()->status != M::MailStatus::READ)
+                    << title;
             }
         }
     }
@@ -388,7 +322,11 @@ TEST_F(MailBoxTest, AnEmptyListShowsTheEmptyLabelAndClearsTheFlagAndAFailedOneKe
 
 TEST_F(MailBoxTest, AnUnreadNoticeIsReadThenShownAndOnceReadItShowsWithoutARequest)
 {
-    Put({{{"typ", 2}, {"tit", "Patch 1.2"}, {"ctt", "New areas"}, {"sbt", "Notes"}, {"sts", 1},
+    Put({{{"typ", 2},
+          {"tit", "Patch 1.2"},
+          {"ctt", "New areas"},
+          {"sbt", "Notes"},
+          {"sts", 1},
           {"wlnk", "https://example.com/patch"}}});
     Open();
     Confirm("Patch 1.2");
@@ -525,7 +463,10 @@ TEST_F(MailBoxTest, ReceivedGoodsAreAppliedAndAnnouncedByTheirKind)
     {
         SCOPED_TRACE(c.goods);
         const int32_t goldBefore = QePlayerInfo::Instance().p_user()->gold;
-        Put({{{"typ", 1}, {"tit", c.goods}, {"sts", 1}, {"attachement", {{"gs", {{"c", c.goods}, {"a", c.amount}}}}}}});
+        Put({{{"typ", 1},
+              {"tit", c.goods},
+              {"sts", 1},
+              {"attachement", {{"gs", {{"c", c.goods}, {"a", c.amount}}}}}}});
         UI().p_mailbox()->RequestMailData();
         Settle();
         Confirm(c.goods);
@@ -552,10 +493,15 @@ TEST_F(MailBoxTest, ReceivedGoodsAreAppliedAndAnnouncedByTheirKind)
 
 TEST_F(MailBoxTest, TwoNestedGrantsAreAppliedFirstAndRefreshTheCurrencyCellsThreeTimes)
 {
-    Put({{{"typ", 1}, {"tit", "Pack"}, {"sts", 1}, {"attachement", {{"gs", {{"c", "10-ICE_BOX"}, {"a", 1}}}}},
+    Put({{{"typ", 1},
+          {"tit", "Pack"},
+          {"sts", 1},
+          {"attachement", {{"gs", {{"c", "10-ICE_BOX"}, {"a", 1}}}}},
           {"provide",
            {{"igs", {{"c", "10-LIGHT_LUNCH_BOX"}, {"a", 2}, {"n", 7}}},
-            {"prt", {{{"igs", {{"c", "10-ICE_BOX"}, {"a", 3}, {"n", 8}}}}, {{"cs", {{"cls", 10}, {"ckt", 1002}, {"own", true}}}}}}}}}});
+            {"prt",
+             {{{"igs", {{"c", "10-ICE_BOX"}, {"a", 3}, {"n", 8}}}},
+              {{"cs", {{"cls", 10}, {"ckt", 1002}, {"own", true}}}}}}}}}});
     Open();
     logs->Clear();
     Confirm("Pack");
@@ -566,7 +512,8 @@ TEST_F(MailBoxTest, TwoNestedGrantsAreAppliedFirstAndRefreshTheCurrencyCellsThre
         if (record.text.rfind(kGrantLine, 0) == 0)
             lines.push_back(record.text.substr(std::string(kGrantLine).size()));
     // The nested grants first, in order, then the outer one; each refreshes the cells.
-    EXPECT_EQ(lines, (std::vector<std::string>{" goods 10-ICE_BOX x3", " skin 1002", " goods 10-LIGHT_LUNCH_BOX x2"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{" goods 10-ICE_BOX x3", " skin 1002",
+                                               " goods 10-LIGHT_LUNCH_BOX x2"}));
     const QeInvenManager& inventory = *QePlayerInfo::Instance().p_invenManager();
     ASSERT_NE(inventory.GetInvenGoods(M::GoodsType::SUPPLY_BOX, "ICE_BOX"), nullptr);
     EXPECT_EQ(inventory.GetInvenGoods(M::GoodsType::SUPPLY_BOX, "ICE_BOX")->amount, 3);
@@ -575,7 +522,10 @@ TEST_F(MailBoxTest, TwoNestedGrantsAreAppliedFirstAndRefreshTheCurrencyCellsThre
 
 TEST_F(MailBoxTest, AFailedReceiveChangesNothingAndShowsNoRewardPopup)
 {
-    Put({{{"typ", 1}, {"tit", "Gold"}, {"sts", 1}, {"attachement", {{"gs", {{"c", "1-GOLD"}, {"a", 100}}}}}}});
+    Put({{{"typ", 1},
+          {"tit", "Gold"},
+          {"sts", 1},
+          {"attachement", {{"gs", {{"c", "1-GOLD"}, {"a", 100}}}}}}});
     Open();
     const int32_t goldBefore = QePlayerInfo::Instance().p_user()->gold;
     Fail("/mails/{n}/received", 9221);
@@ -594,7 +544,8 @@ TEST_F(MailBoxTest, AFailedReceiveChangesNothingAndShowsNoRewardPopup)
 
 TEST_F(MailBoxTest, WhileQueuedForAMatchARowShowsTheBlockingNoticeAndNothingElse)
 {
-    Put({{{"typ", 2}, {"tit", "Patch"}, {"sts", 1}}, {{"typ", 1}, {"tit", "Gold"}, {"sts", 1}, {"attachement", {{"gs", {{"c", "1-GOLD"}, {"a", 1}}}}}}});
+    Put({{{"typ", 2}, {"tit", "Patch"}, {"sts", 1}},
+         {{"typ", 1}, {"tit", "Gold"}, {"sts", 1}, {"attachement", {{"gs", {{"c", "1-GOLD"}, {"a", 1}}}}}}});
     Open();
     QeUIL_MatchingUI* matching = overlay->p_matchingUI();
     ASSERT_NE(matching, nullptr);
@@ -641,15 +592,16 @@ TEST_F(MailBoxTest, ARowTellsTheAgeAndTheTimeLeftInTheirLargestUnit)
         const char* text;
     };
     const Case ages[] = {
-        {30s, "now  Gift"},       {60s, "now  Gift"},         {90s, "1m  Gift"},
-        {59min, "59m  Gift"},     {61min, "1h  Gift"},        {24h, "0h  Gift"},
-        {24h + 1s, "1d  Gift"},   {49h, "2d  Gift"},          {-5min, "now  Gift"},
+        {30s, "now  Gift"},     {60s, "now  Gift"},  {90s, "1m  Gift"},
+        {59min, "59m  Gift"},   {61min, "1h  Gift"}, {24h, "0h  Gift"},
+        {24h + 1s, "1d  Gift"}, {49h, "2d  Gift"},   {-5min, "now  Gift"},
     };
     for (const Case& c : ages)
         EXPECT_EQ(QeUIL_MailBox_Item::CreateTimeToText(now - c.since, "Gift"), c.text) << c.since.count();
     EXPECT_EQ(QeUIL_MailBox_Item::CreateTimeToText(std::nullopt, "Gift"), "now  Gift");
     const Case left[] = {
-        {-1h, "soon"}, {30s, "soon"}, {90s, "1 minutes"}, {2h + 5min, "2 hours"}, {25h, "1 days"}, {24h, "0 hours"},
+        {-1h, "soon"},          {30s, "soon"},   {90s, "1 minutes"},
+        {2h + 5min, "2 hours"}, {25h, "1 days"}, {24h, "0 hours"},
     };
     for (const Case& c : left)
         EXPECT_EQ(QeUIL_MailBox_Item::ExpiredTimeToText(now + c.since), c.text) << c.since.count();
@@ -659,9 +611,17 @@ TEST_F(MailBoxTest, ARowTellsTheAgeAndTheTimeLeftInTheirLargestUnit)
 TEST_F(MailBoxTest, ARowShowsKindTitleIconAndTheNewMarkOfAnyMailNotRead)
 {
     const int64_t now = EpochMs(services.WallClock().UtcNow());
-    Put({{{"typ", 1}, {"tit", "gold"}, {"sts", 2}, {"cdt", now - 90000}, {"epd", now - 1000},
+    Put({{{"typ", 1},
+          {"tit", "gold"},
+          {"sts", 2},
+          {"cdt", now - 90000},
+          {"epd", now - 1000},
           {"attachement", {{"gs", {{"c", "1-GOLD"}, {"a", 5}}}}}},
-         {{"typ", 1}, {"tit", "box"}, {"sts", 0}, {"cdt", now - 90000}, {"attachement", {{"gs", {{"c", "10-ICE_BOX"}, {"a", 1}}}}}},
+         {{"typ", 1},
+          {"tit", "box"},
+          {"sts", 0},
+          {"cdt", now - 90000},
+          {"attachement", {{"gs", {{"c", "10-ICE_BOX"}, {"a", 1}}}}}},
          {{"typ", 3}, {"tit", "note"}, {"sts", 1}, {"cdt", now - 90000}}});
     Open();
     struct Case
@@ -715,12 +675,9 @@ TEST_F(MailBoxTest, ThePopupRunsAButtonsActionOnceAndTheBackKeyOnlyTheSingleButt
         int second;
     };
     const Case cases[] = {
-        {"one button, back key", false, "back", 1, 0},
-        {"one button, backdrop", false, "Sprite_Black", 1, 0},
-        {"one button, OK", false, "BTN_OK", 1, 0},
-        {"two buttons, back key", true, "back", 0, 0},
-        {"two buttons, OK", true, "BTN_OK", 1, 0},
-        {"two buttons, second", true, "BTN_Cancel", 0, 1},
+        {"one button, back key", false, "back", 1, 0}, {"one button, backdrop", false, "Sprite_Black", 1, 0},
+        {"one button, OK", false, "BTN_OK", 1, 0},     {"two buttons, back key", true, "back", 0, 0},
+        {"two buttons, OK", true, "BTN_OK", 1, 0},     {"two buttons, second", true, "BTN_Cancel", 0, 1},
     };
     QeUIL_MailBoxRewardPopup* popup = Popups().p_mailBoxReward();
     ASSERT_NE(popup, nullptr);
@@ -729,7 +686,8 @@ TEST_F(MailBoxTest, ThePopupRunsAButtonsActionOnceAndTheBackKeyOnlyTheSingleButt
         SCOPED_TRACE(c.name);
         first = 0;
         second = 0;
-        popup->SetData(Info("t", "d", "", "", QeE_ATLAS_TYPE::LobbyUI, one, c.withSecond ? QeUIL_MailBoxRewardPopup::Callback(two) : nullptr));
+        popup->SetData(Info("t", "d", "", "", QeE_ATLAS_TYPE::LobbyUI, one,
+                            c.withSecond ? QeUIL_MailBoxRewardPopup::Callback(two) : nullptr));
         RunFor(0.5);
         EXPECT_EQ(Shown(popup->Owner(), "BTN_Cancel"), c.withSecond);
         EXPECT_FALSE(Shown(popup->Owner(), "Reward")) << "no count line";
