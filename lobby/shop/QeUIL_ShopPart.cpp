@@ -115,7 +115,8 @@ void QeUIL_ShopTablePart::_ClosePart()
             live->Owner()->SetActive(false);
 }
 
-QeUIL_ShopCategoryItem* QeUIL_ShopTablePart::Block(engine::Ref<QeUIL_ShopCategoryItem>& slot)
+QeUIL_ShopCategoryItem* QeUIL_ShopTablePart::Block(engine::Ref<QeUIL_ShopCategoryItem>& slot,
+                                                   const std::string& name)
 {
     if (QeUIL_ShopCategoryItem* block = slot.Get())
         return block;
@@ -128,6 +129,8 @@ QeUIL_ShopCategoryItem* QeUIL_ShopTablePart::Block(engine::Ref<QeUIL_ShopCategor
         QeLogger::LogError(std::string("[QeUIL_ShopPart] no block template ") + CATEGORY_TEMPLATE);
         return nullptr;
     }
+    // The tabs share one table: a name per block keeps their paths apart.
+    block->Owner()->SetName(name);
     block->Init();
     slot = engine::Ref<QeUIL_ShopCategoryItem>(block);
     _blocks.push_back(slot);
@@ -144,12 +147,12 @@ void QeUIL_ShopTablePart::RepositionTable()
 void QeUIL_ShopPart_IAP::SetData()
 {
     _iapCategoryList.clear();
-    if (QeUIL_ShopCategoryItem* gem = Block(_gemProductCategory))
+    if (QeUIL_ShopCategoryItem* gem = Block(_gemProductCategory, "Category_GEM"))
     {
         gem->SetData(QeE_CATEGORY_TYPE::GEM, IdsOf(kGemProducts));
         _iapCategoryList.push_back(_gemProductCategory);
     }
-    if (QeUIL_ShopCategoryItem* gold = Block(_goldProductCategory))
+    if (QeUIL_ShopCategoryItem* gold = Block(_goldProductCategory, "Category_GOLD"))
     {
         gold->SetData(QeE_CATEGORY_TYPE::GOLD, IdsOf(kGoldProducts));
         _iapCategoryList.push_back(_goldProductCategory);
@@ -159,7 +162,7 @@ void QeUIL_ShopPart_IAP::SetData()
 
 void QeUIL_ShopPart_Item::SetData()
 {
-    if (QeUIL_ShopCategoryItem* item = Block(_itemCategory))
+    if (QeUIL_ShopCategoryItem* item = Block(_itemCategory, "Category_ITEM"))
         item->SetData(QeE_CATEGORY_TYPE::ITEM,
                       std::vector<ProductName>(kItemProducts.begin(), kItemProducts.end()));
     RepositionTable();

@@ -5,6 +5,7 @@
 #include "ui/screens/QeUIPart.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QeUIScrollView;
@@ -58,9 +59,9 @@ public:
     engine::ui::UITable* p_uiTable() const { return _uiTable.Get(); }
 
 protected:
-    // The block in `slot`, made from its template under the table on first need; null (logged)
-    // without a table or template.
-    QeUIL_ShopCategoryItem* Block(engine::Ref<QeUIL_ShopCategoryItem>& slot);
+    // The block in `slot`, made from its template under the table on first need and named
+    // `name`; null (logged) without a table or template.
+    QeUIL_ShopCategoryItem* Block(engine::Ref<QeUIL_ShopCategoryItem>& slot, const std::string& name);
     void RepositionTable();
 
     engine::Ref<engine::ui::UITable> _uiTable;
