@@ -412,7 +412,12 @@ void QeShopItemBuildManager::RenderMembership(QeUIL_ShopItem* cell, ProductName 
         return;
     const Product* product = Products().Find(QeProductConfig::GetProductId(productName));
     if (product == nullptr)
+    {
+        // A pooled cell would otherwise go on showing what it drew last, or nothing at all.
+        QeLogger::LogError("[QeShopItemBuildManager.RenderMembership] product is Null");
+        Show(cell, false);
         return;
+    }
     std::string price;
     std::string icon;
     bool lockUnsold = false;

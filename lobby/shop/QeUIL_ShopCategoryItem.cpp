@@ -74,6 +74,8 @@ bool QeUIL_ShopCategoryItem::SetShopItemTable(size_t count)
                                std::string(SHOP_ITEM_TEMPLATE));
             break;
         }
+        // Numbered as the pooled rows of a scroll view are, so each cell has a path of its own.
+        cell->Owner()->SetName(std::string(SHOP_ITEM_TEMPLATE) + std::to_string(_shopItemList.size()));
         _shopItemList.emplace_back(cell);
         cell->Init();
     }

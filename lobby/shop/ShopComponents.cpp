@@ -2,8 +2,11 @@
 
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/shop/ProductRenderer.h"
+#include "lobby/shop/QeUIL_Shop.h"
 #include "lobby/shop/QeUIL_ShopCategoryItem.h"
 #include "lobby/shop/QeUIL_ShopItem.h"
+#include "lobby/shop/QeUIL_ShopPart.h"
+#include "ui/screens/QeUIManager.h"
 
 namespace
 {
@@ -19,4 +22,12 @@ void RegisterShopComponents()
     RegisterOnce<QeUIL_ShopItem>("QeUIL_ShopItem");
     RegisterOnce<QeUIL_ShopCategoryItem>("QeUIL_ShopCategoryItem");
     RegisterOnce<ProductRenderer>("ProductRenderer");
+    RegisterOnce<QeUIL_Shop>("QeUIL_Shop");
+    RegisterOnce<QeUIL_ShopPart_Recommend>("QeUIL_ShopPart_Recommend");
+    RegisterOnce<QeUIL_ShopPart_IAP>("QeUIL_ShopPart_IAP");
+    RegisterOnce<QeUIL_ShopPart_Item>("QeUIL_ShopPart_Item");
+    RegisterOnce<QeUIL_ShopPart_Skin>("QeUIL_ShopPart_Skin");
+    RegisterOnce<QeUIL_ShopPart_VoicePack>("QeUIL_ShopPart_VoicePack");
+    RegisterOnce<QeUIL_ShopPart_Potential>("QeUIL_ShopPart_Potential");
+    QeUIManager::Instance().RegisterSceneUI<QeUIL_Shop>(QeE_UI_SCENE::L_Shop, "UIL_Shop");
 }

@@ -111,8 +111,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby_EventBannerPopupViewer", "QeUIL_Lobby_EventBannerPopup_PromotionPack",
     "QeUIL_Lobby_EventBannerPopup_SkinPack", "QeUIL_Lobby_EventBannerPopup_DailyPack",
     "QeUIL_Lobby_EventBannerPopup_FirstInApp",
-    // the shop's goods cell, category block and product picture
-    "QeUIL_ShopItem", "QeUIL_ShopCategoryItem", "ProductRenderer",
+    // the shop screen with its tab parts, its goods cell, category block and product picture
+    "QeUIL_ShopItem", "QeUIL_ShopCategoryItem", "ProductRenderer", "QeUIL_Shop", "QeUIL_ShopPart_Recommend",
+    "QeUIL_ShopPart_IAP", "QeUIL_ShopPart_Item", "QeUIL_ShopPart_Skin", "QeUIL_ShopPart_VoicePack",
+    "QeUIL_ShopPart_Potential",
     // the settings popup and its pages
     "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
     "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",
