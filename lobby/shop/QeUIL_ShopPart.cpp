@@ -1,13 +1,18 @@
 #include "lobby/shop/QeUIL_ShopPart.h"
 
 #include "core/QeLogger.h"
+#include "data/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "data/tables/QeProductConfig.h"
 #include "data/tables/SmallTables.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UITable.h"
 #include "lobby/shop/QeUIL_ShopCategoryItem.h"
+#include "model/records/Goods.h"
+#include "model/records/PlayMode.h"
 #include "model/state/QePurchaseManager.h"
+#include "net/api/UserApi.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIScene.h"
 #include "ui/widgets/QeUIScrollView.h"
@@ -51,6 +56,9 @@ template <size_t N> std::vector<std::string> IdsOf(const std::array<ProductName,
         ids.push_back(QeProductConfig::GetProductId(name));
     return ids;
 }
+
+// The bread-finding skill every character has from the start: the shop never sells it.
+constexpr int32_t kFindBreadSpecialty = 6001;
 
 engine::Routine DelayReposition(engine::Ref<QeUIScrollView> view)
 {
@@ -166,4 +174,57 @@ void QeUIL_ShopPart_Item::SetData()
         item->SetData(QeE_CATEGORY_TYPE::ITEM,
                       std::vector<ProductName>(kItemProducts.begin(), kItemProducts.end()));
     RepositionTable();
+}
+
+void QeUIL_ShopPart_Potential::Init(QeUIScrollView* scrollView)
+{
+    QeUIL_ShopTablePart::Init(scrollView);
+    _cachePotentialProductList.clear();
+    if (const ProductDB* products = GameDB::product.get())
+        for (const Varnholt::Model::Product* product :
+             products->FindAllByType(Varnholt::Model::GoodsType::POTENTIAL_SKILL))
+            if (product != nullptr)
+                _cachePotentialProductList.push_back(product->productId);
+}
+
+void QeUIL_ShopPart_Potential::SetData()
+{
+    _potentialCategoryList.clear();
+    std::vector<std::string> normal;
+    std::vector<std::string> team;
+    const ProductDB* products = GameDB::product.get();
+    for (const std::string& id : _cachePotentialProductList)
+    {
+        const Varnholt::Model::Product* product = products != nullptr ? products->Find(id) : nullptr;
+        const PotentialSkillData* row =
+            product != nullptr ? products->FindPotentialSkillData(product->goods.subType()) : nullptr;
+        if (row == nullptr)
+            continue;
+        if (row->playMode == PlayMode::TEAM)
+            team.push_back(id);
+        else if (row->characterSpecialty != kFindBreadSpecialty)
+            normal.push_back(id);
+    }
+    if (QeUIL_ShopCategoryItem* block = Block(_normalPotentialCategory, "Category_POTENTIAL_NORMAL"))
+    {
+        block->SetData(QeE_CATEGORY_TYPE::POTENTIAL_NORMAL, std::move(normal));
+        _potentialCategoryList.push_back(_normalPotentialCategory);
+    }
+    if (QeUIL_ShopCategoryItem* block = Block(_teamPotentialCategory, "Category_POTENTIAL_TEAM"))
+    {
+        block->SetData(QeE_CATEGORY_TYPE::POTENTIAL_TEAM, std::move(team));
+        _potentialCategoryList.push_back(_teamPotentialCategory);
+    }
+    RepositionTable();
+}
+
+void QeUIL_ShopPart_Potential::OnRefresh()
+{
+    const engine::Ref<QeUIL_ShopPart_Potential> self(this);
+    UserApi::RequestPotentialList(
+        [self](std::shared_ptr<UserApi::PotentialSkillListResult>)
+        {
+            if (QeUIL_ShopPart_Potential* part = self.Get())
+                part->SetData();
+        });
 }

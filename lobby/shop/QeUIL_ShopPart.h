@@ -100,8 +100,25 @@ private:
 class QeUIL_ShopPart_Recommend : public QeUIL_ShopTablePart
 {
 };
+// Potential skills by play mode: a block for normal play and one for team play. The catalogue's
+// potential products are read once, when the shop starts; a purchase reloads the player's
+// potentials (which decide the cells' league lock) before the blocks are drawn again.
 class QeUIL_ShopPart_Potential : public QeUIL_ShopTablePart
 {
+public:
+    void Init(QeUIScrollView* scrollView) override;
+    void SetData() override;
+    void OnRefresh() override;
+
+    QeUIL_ShopCategoryItem* p_normalPotentialCategory() const { return _normalPotentialCategory.Get(); }
+    QeUIL_ShopCategoryItem* p_teamPotentialCategory() const { return _teamPotentialCategory.Get(); }
+
+private:
+    engine::Ref<QeUIL_ShopCategoryItem> _normalPotentialCategory;
+    engine::Ref<QeUIL_ShopCategoryItem> _teamPotentialCategory;
+    std::vector<engine::Ref<QeUIL_ShopCategoryItem>> _potentialCategoryList;
+    // Product ids, in catalogue order.
+    std::vector<std::string> _cachePotentialProductList;
 };
 class QeUIL_ShopPart_Skin : public QeUIL_ShopPart
 {

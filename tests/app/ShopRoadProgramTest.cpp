@@ -2,7 +2,8 @@
 // server's characters content (`--content characters`, 1,000 gems): the lobby's shop button opens
 // the shop on its first tab, the tab row names every tab, and on the item tab the name change
 // ticket is bought for gems: the confirmation, the server's purchase, the box that says so and
-// the bar's gems falling by the price. Read from the screen pictures and the client's log.
+// the bar's gems falling by the price; then the
+// potential tab's block for normal play. Read from the screen pictures and the client's log.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -34,6 +35,13 @@ std::string Ticket()
     return std::string(kShop) + "TableScrollViewAnchor/ScrollView/Table/Category_ITEM/Table/UIL_ShopItem9";
 }
 
+// The first cell of a potential block (NORMAL or TEAM).
+std::string Potential(const std::string& mode)
+{
+    return std::string(kShop) + "TableScrollViewAnchor/ScrollView/Table/Category_POTENTIAL_" + mode +
+           "/Table/UIL_ShopItem0";
+}
+
 std::string Commands()
 {
     const std::string simple = kSimple;
@@ -45,7 +53,12 @@ std::string Commands()
                 "/Label_GoodsName Name change ticket\nuntil tappable " + Ticket() + "\ndump\n";
     commands += "tap " + Ticket() + "\nuntil tappable " + simple + "Button_Purchase\ndump\n";
     commands += "tap " + simple + "Button_Purchase\nuntil text " + std::string(kGem) + " 900\nuntil shown " +
-                std::string(kBoxText) + "\ndump\nquit\n";
+                std::string(kBoxText) + "\ndump\n";
+    // The box closed and the confirmation faded out, the potential tab: a block for normal play and one for
+    // team play.
+    commands += "tap UI_Global/UIG_MessageBox/Button/BTN_OK\nuntil gone " + std::string(kBoxText) +
+                "\nuntil gone " + simple + "Sprite_Black\ntap " + Tab("BTN_Potential") + "\nuntil text " +
+                Potential("NORMAL") + "/Label_GoodsName Detection\ndump\nquit\n";
     return commands;
 }
 
@@ -103,6 +116,14 @@ TEST(ShopRoadProgram, TheShopOpensOnItsTabsAndTheNameTicketIsBoughtForGems)
     const auto bought = first(confirm, [](const Picture& p) { return Text(p, kGem) == "900"; });
     ASSERT_NE(bought, pictures.end()) << "the bar's gems did not fall by the price";
     EXPECT_EQ(Text(*bought, kBoxText), "Purchase complete.\\n");
+    // The potential tab: the detection skill for normal play, first of its blocks (the team-play
+    // block lies below, past the view's edge).
+    const auto potentials =
+        first(bought, [](const Picture& p)
+              { return Text(p, Potential("NORMAL") + "/Label_GoodsName") == "Detection"; });
+    ASSERT_NE(potentials, pictures.end()) << "the potential tab shows no block for normal play";
+    EXPECT_TRUE(LabelLine(*potentials, Ticket() + "/Label_GoodsName").empty())
+        << "the item tab's blocks are hidden";
     EXPECT_EQ(CountLogged(road.out, "/products/purchase/normal/nickname_ticket"), 2u)
         << "one purchase, sent once (logged as sent and as the request's address)";
 }

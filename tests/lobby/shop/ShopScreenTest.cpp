@@ -1,5 +1,7 @@
 // The shop screen as the lobby opens it: the tab row, which scroll view each tab shows, the wrap
 // title row with its filter box, and the open tab alone redrawing after a purchase.
+#include "data/tables/ProductRows.h"
+#include "data/tables/SmallTables.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITable.h"
 #include "lobby/offer/OfferFixture.h"
@@ -11,6 +13,7 @@
 #include "lobby/shop/QeUIL_ShopPart.h"
 #include "lobby/shop/ShopComponents.h"
 #include "model/records/Goods.h"
+#include "model/records/PlayMode.h"
 #include "ui/widgets/QeUITabButton.h"
 
 #include <string>
@@ -170,6 +173,49 @@ TEST_F(ShopScreenTest, TheWrapTitleRowFillsItsFilterBoxAndSelectsTheFirstEntryAt
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_TRUE(chosen[0] == QeDropDownValue(QeE_UI_PART::L_Shop_Skin));
     EXPECT_EQ(shop->p_shopComboBox()->p_cacheDataList().size(), 2u);
+}
+
+PotentialSkillData Potential(const std::string& type, int32_t specialty, PlayMode mode)
+{
+    PotentialSkillData row;
+    row.type = type;
+    row.characterSpecialty = specialty;
+    row.playMode = mode;
+    return row;
+}
+
+TEST_F(ShopScreenTest, PotentialsSplitByPlayModeAndTheBreadFinderIsNeverSoldForNormalPlay)
+{
+    auto table = std::make_shared<ProductDB>();
+    table->products = {Ticket("pot_bread", 2.5f, GoodsType::POTENTIAL_SKILL, "FINDBREAD"),
+                       Ticket("pot_detect", 2.5f, GoodsType::POTENTIAL_SKILL, "DETECT"),
+                       Ticket("pot_heal", 2.5f, GoodsType::POTENTIAL_SKILL, "WIDE_HEAL"),
+                       Ticket("pot_team_bread", 2.5f, GoodsType::POTENTIAL_SKILL, "TEAM_BREAD"),
+                       Ticket("pot_unlisted", 2.5f, GoodsType::POTENTIAL_SKILL, "NO_ROW"),
+                       Ticket("nick_ticket", 300.0f, GoodsType::TICKET, "NICKNAME_CHANGE")};
+    table->potentialSkills = {Potential("FINDBREAD", 6001, PlayMode::NORMAL),
+                              Potential("DETECT", 6002, PlayMode::NORMAL),
+                              Potential("WIDE_HEAL", 6003, PlayMode::TEAM),
+                              // A team-play row is sold whatever its skill.
+                              Potential("TEAM_BREAD", 6001, PlayMode::TEAM)};
+    GameDB::product = table;
+    QeUIL_Shop* shop = Open(QeE_UI_PART::L_Shop_Potential);
+    ASSERT_NE(shop, nullptr);
+    auto* potentials = dynamic_cast<QeUIL_ShopPart_Potential*>(shop->Part(QeE_UI_PART::L_Shop_Potential));
+    ASSERT_NE(potentials, nullptr);
+    QeUIL_ShopCategoryItem* normal = potentials->p_normalPotentialCategory();
+    QeUIL_ShopCategoryItem* team = potentials->p_teamPotentialCategory();
+    ASSERT_NE(normal, nullptr) << logs->Text();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(normal->p_shopItemList().size(), 1u)
+        << "the bread finder and the product without a row left out";
+    EXPECT_EQ(team->p_shopItemList().size(), 2u);
+    EXPECT_EQ(normal->TitleLabel()->Text(),
+              CategoryTypeExtension::GetCategoryName(QeE_CATEGORY_TYPE::POTENTIAL_NORMAL));
+    EXPECT_EQ(team->TitleLabel()->Text(),
+              CategoryTypeExtension::GetCategoryName(QeE_CATEGORY_TYPE::POTENTIAL_TEAM));
+    EXPECT_TRUE(normal->Owner()->ActiveSelf());
+    EXPECT_TRUE(team->Owner()->ActiveSelf());
 }
 
 } // namespace
