@@ -27,3 +27,21 @@ function(vh_discover_suites target working_directory timeout)
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
+
+# The roads start before the suites, the soak (the longest by far) first of all: a checkout
+# without CTest's timings from an earlier run would otherwise start them in the order they are
+# listed, and a long road started last sets the length of the whole run. `list_variable` names
+# the variable gtest_discover_tests fills with the program's tests (its TEST_LIST).
+function(vh_roads_first list_variable)
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/roads_first_include.cmake")
+  file(WRITE "${include_file}"
+    "foreach(road IN LISTS ${list_variable})\n"
+    "  if(road MATCHES \"^Soak\")\n"
+    "    set_tests_properties(\"\${road}\" PROPERTIES COST 1000)\n"
+    "  else()\n"
+    "    set_tests_properties(\"\${road}\" PROPERTIES COST 100)\n"
+    "  endif()\n"
+    "endforeach()\n")
+  # After the discovery's own include file, which defines the tests.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
