@@ -42,7 +42,7 @@
 #include "engine/ui/UIWidget.h"
 #include "model/records/BattleActionSet.h"
 #include "model/records/MatchStartRecords.h"
-#include "observer/screens/SpectateCommonUI.h"
+#include "observer/screens/WatchingFrame.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorLogProcess.h"

@@ -9,7 +9,7 @@
 #include "model/records/DeadReasonResult.h"
 #include "model/state/QePlayerInfo.h"
 #include "observer/Observer_EndEffect.h"
-#include "observer/screens/SpectateCommonUI.h"
+#include "observer/screens/WatchingFrame.h"
 #include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupTypes.h"

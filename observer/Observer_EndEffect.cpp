@@ -19,7 +19,7 @@
 #include "match/session/Ingame_Socket.h"
 #include "model/records/MatchStartRecords.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/SpectatorUIManager.h"
+#include "observer/WatchingUIManager.h"
 #include "observer/session/Spectator.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeSoundManager.h"

@@ -27,7 +27,7 @@
 #include "match/state/SearchManager.h"
 #include "model/records/PlayMode.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/SpectatorUIManager.h"
+#include "observer/WatchingUIManager.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 #include "services/QeGameManager.h"

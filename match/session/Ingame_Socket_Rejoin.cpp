@@ -28,7 +28,7 @@
 #include "net/api/BattleApi.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
-#include "observer/SpectatorUIManager.h"
+#include "observer/WatchingUIManager.h"
 #include "observer/session/Spectator.h"
 #include "scenario/ScenarioLoader.h"
 #include "services/QeGameManager.h"

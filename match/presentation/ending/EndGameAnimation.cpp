@@ -15,7 +15,7 @@
 #include "match/presentation/ending/GameWinEffect.h"
 #include "match/presentation/ending/TvFilters.h"
 #include "observer/Observer_EndEffect.h"
-#include "observer/Spectator_Background.h"
+#include "observer/WatchingBackground.h"
 #include "resources/sound/QeSoundManager.h"
 
 namespace

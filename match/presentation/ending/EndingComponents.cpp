@@ -8,7 +8,7 @@
 #include "match/presentation/ending/EquipmentSlotType.h"
 #include "match/presentation/ending/TvFilters.h"
 #include "observer/Observer_EndEffect.h"
-#include "observer/Spectator_Background.h"
+#include "observer/WatchingBackground.h"
 
 namespace
 {

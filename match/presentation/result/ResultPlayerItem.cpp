@@ -21,7 +21,7 @@
 #include "net/api/CommunityApi.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/RequestDelegate.h"
-#include "observer/SpectatorUIManager.h"
+#include "observer/WatchingUIManager.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/TessTweenButton.h"
 

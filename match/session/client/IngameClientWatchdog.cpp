@@ -8,7 +8,7 @@
 #include "match/session/client/IngameRequest.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
-#include "observer/SpectatorUIManager.h"
+#include "observer/WatchingUIManager.h"
 #include "services/QeGameManager.h"
 
 #include <exception>

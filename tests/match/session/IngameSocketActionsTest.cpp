@@ -26,7 +26,7 @@
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
 #include "match/state/SearchManager.h"
-#include "observer/SpectatorUIManager.h"
+#include "observer/WatchingUIManager.h"
 #include "support/SoundRig.h"
 
 #include <gtest/gtest.h>

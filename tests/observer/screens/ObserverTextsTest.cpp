@@ -1,8 +1,8 @@
 // The observer screens' clock texts: the frame's play time, the restriction countdown and the
 // live log's time stamps.
-#include "observer/screens/SpectateCommonUI.h"
-#include "observer/screens/SpectateLogPanel.h"
-#include "observer/screens/SpectatorPlayerLists.h"
+#include "observer/screens/WatchedPlayerLists.h"
+#include "observer/screens/WatchingFrame.h"
+#include "observer/screens/WatchingLogPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "match/session/MatchActionFixture.h"
 #include "match/state/IngameProgress.h"
 #include "model/TextRows.h"
-#include "observer/screens/SpectatorFieldEffect.h"
+#include "observer/screens/AreaFieldEffect.h"
 #include "observer/session/SpectatorLogProcess.h"
 
 #include <gtest/gtest.h>

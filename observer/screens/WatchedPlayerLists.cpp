@@ -1,4 +1,4 @@
-#include "observer/screens/SpectatorPlayerLists.h"
+#include "observer/screens/WatchedPlayerLists.h"
 
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
@@ -15,8 +15,8 @@
 #include "match/hud/AliveListItem.h"
 #include "match/hud/HudChildren.h"
 #include "model/records/BattleActionSet.h"
-#include "observer/Spectator_Background.h"
-#include "observer/screens/SpectateCommonUI.h"
+#include "observer/WatchingBackground.h"
+#include "observer/screens/WatchingFrame.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"

@@ -1,7 +1,7 @@
 // The observer's player lists from their templates: the alive list over the views, the one-player
 // view's row of player faces (health, watched, same area, damage dealt and taken, a tap watches)
 // and the frame's restriction countdown with its blink, on the virtual clock.
-#include "observer/screens/SpectatorPlayerLists.h"
+#include "observer/screens/WatchedPlayerLists.h"
 
 #include "../session/SpectatorFixture.h"
 #include "app/ClientComponents.h"
@@ -18,8 +18,8 @@
 #include "engine/ui/UIWidget.h"
 #include "match/hud/AliveListItem.h"
 #include "model/TextRows.h"
-#include "observer/screens/SpectateCommonUI.h"
-#include "observer/screens/SpectatorDetailPanel.h"
+#include "observer/screens/OnePlayerPanel.h"
+#include "observer/screens/WatchingFrame.h"
 #include "resources/QeResourceManager.h"
 #include "ui/kit/TessTweenButton.h"
 

@@ -1,4 +1,4 @@
-#include "observer/Spectator_Background.h"
+#include "observer/WatchingBackground.h"
 
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/UITexture.h"
 #include "match/hud/HudChildren.h"
-#include "observer/screens/SpectateCommonUI.h"
+#include "observer/screens/WatchingFrame.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"

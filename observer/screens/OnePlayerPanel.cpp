@@ -1,9 +1,9 @@
-#include "observer/screens/SpectatorDetailPanel.h"
+#include "observer/screens/OnePlayerPanel.h"
 
 #include "match/hud/HudChildren.h"
 #include "model/records/BattleActionSet.h"
-#include "observer/screens/SpectateCommonUI.h"
-#include "observer/screens/SpectatorFieldEffect.h"
+#include "observer/screens/AreaFieldEffect.h"
+#include "observer/screens/WatchingFrame.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 

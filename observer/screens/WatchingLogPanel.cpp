@@ -1,4 +1,4 @@
-#include "observer/screens/SpectateLogPanel.h"
+#include "observer/screens/WatchingLogPanel.h"
 
 #include "core/QeLogger.h"
 #include "engine/assets/Asset.h"

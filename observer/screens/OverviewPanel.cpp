@@ -1,4 +1,4 @@
-#include "observer/screens/SpectatorDefaultPanel.h"
+#include "observer/screens/OverviewPanel.h"
 
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
@@ -14,8 +14,8 @@
 #include "match/hud/HudChildren.h"
 #include "model/records/BattleActionSet.h"
 #include "model/records/DeadReasonResult.h"
-#include "observer/screens/SpectatorFieldEffect.h"
-#include "observer/screens/Spectator_Minimap.h"
+#include "observer/screens/AreaFieldEffect.h"
+#include "observer/screens/OverviewMap.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"

@@ -1,4 +1,4 @@
-#include "observer/SpectatorUIManager.h"
+#include "observer/WatchingUIManager.h"
 
 #include "ui/screens/QeUIG_Door.h"
 #include "ui/screens/QeUIManager.h"

@@ -1,4 +1,4 @@
-#include "observer/screens/SpectatorFieldEffect.h"
+#include "observer/screens/AreaFieldEffect.h"
 
 #include "core/QeUserConfig.h"
 #include "data/GameDB.h"

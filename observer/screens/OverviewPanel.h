@@ -3,7 +3,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Subscription.h"
 #include "match/hud/Ingame_Panel.h"
-#include "observer/screens/SpectateLogPanel.h"
+#include "observer/screens/WatchingLogPanel.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "observer/screens/Spectator_Minimap.h"
+#include "observer/screens/OverviewMap.h"
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/UITexture.h"
 #include "match/hud/HudChildren.h"
 #include "model/records/BattleActionSet.h"
-#include "observer/screens/SpectateCommonUI.h"
+#include "observer/screens/WatchingFrame.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"
 #include "resources/QeResourceManager.h"
