@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <poll.h>
 #include <set>
@@ -414,6 +415,10 @@ void ClientFrontEnd::BeginFrame()
 
     if (_release)
     {
+        // A hold keeps its press down for its time on the run's clock, at least one frame.
+        if (_holdUntil && (frame <= _holdFrame || engine::Time::GameTime() < *_holdUntil))
+            return;
+        _holdUntil.reset();
         auto release = std::exchange(_release, nullptr);
         release();
         return;
@@ -458,6 +463,11 @@ void ClientFrontEnd::RunCommand(const std::string& line)
     const std::string_view command = NextWord(rest);
     if (command == "tap")
         Tap(NextWord(rest));
+    else if (command == "hold")
+    {
+        const std::string_view path = NextWord(rest);
+        Hold(path, NextWord(rest));
+    }
     else if (command == "key")
         Key(NextWord(rest));
     else if (command == "type")
@@ -479,29 +489,53 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         Finish(_options.untilScene && !_untilReached ? kExitQuitEarly : kExitOk);
     }
     else
-        Error("unknown command \"" + std::string(command) +
-              "\" (commands: tap PATH, key NAME, type PATH TEXT, wait N, until SCENE, until "
-              "shown|gone|tappable PATH, until text PATH TEXT, dump, "
-              "shot FILE, quit)");
+        Error(
+            "unknown command \"" + std::string(command) +
+            "\" (commands: tap PATH, hold PATH SECONDS, key NAME, type PATH TEXT, wait N, until SCENE, until "
+            "shown|gone|tappable PATH, until text PATH TEXT, dump, "
+            "shot FILE, quit)");
+}
+
+void ClientFrontEnd::Hold(std::string_view path, std::string_view seconds)
+{
+    double held = 0.0;
+    const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), held);
+    if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() || !(held > 0.0) ||
+        !std::isfinite(held))
+    {
+        Error("hold needs the path of an object and a positive number of seconds, not \"" +
+              std::string(seconds) + "\"");
+        return;
+    }
+    if (!Press("hold", path))
+        return;
+    _holdUntil = engine::Time::GameTime() + held;
+    _holdFrame = engine::Time::FrameCount();
 }
 
 void ClientFrontEnd::Tap(std::string_view path)
 {
+    (void)Press("tap", path);
+}
+
+bool ClientFrontEnd::Press(std::string_view command, std::string_view path)
+{
+    const std::string name(command);
     if (path.empty())
     {
-        Error("tap needs the path of an object");
-        return;
+        Error(name + " needs the path of an object");
+        return false;
     }
     engine::SceneObject* object = FindObjectByPath(path);
     if (object == nullptr)
     {
-        Error("tap: no object at \"" + std::string(path) + "\"");
-        return;
+        Error(name + ": no object at \"" + std::string(path) + "\"");
+        return false;
     }
     if (!object->ActiveInHierarchy())
     {
-        Error("tap: \"" + std::string(path) + "\" is not shown");
-        return;
+        Error(name + ": \"" + std::string(path) + "\" is not shown");
+        return false;
     }
     // The story printer's continue object takes the tap as the engine's continue input.
     if (engine::SceneObject* root = engine::vn::Engine::RootObject();
@@ -509,26 +543,27 @@ void ClientFrontEnd::Tap(std::string_view path)
     {
         if (auto* input = engine::vn::Engine::GetService<engine::vn::InputManager>())
             input->Activate(engine::vn::InputManager::kContinue);
-        return;
+        return false;
     }
     const auto point = engine::ui::UICamera::ScreenPointOf(*object);
     if (!point)
     {
-        Error("tap: no UI camera shows \"" + std::string(path) + "\"");
-        return;
+        Error(name + ": no UI camera shows \"" + std::string(path) + "\"");
+        return false;
     }
     engine::SceneObject* hit = engine::ui::UICamera::Raycast(*point);
     if (hit != object)
     {
-        Error("tap: \"" + std::string(path) + "\" cannot be reached: " +
+        Error(name + ": \"" + std::string(path) + "\" cannot be reached: " +
               (hit ? "\"" + engine::ui::ObjectPath(*hit) + "\" is over it"
                    : std::string("nothing there takes taps")));
-        return;
+        return false;
     }
     engine::ui::UICamera::InjectPress(*point);
     // Released where it went down, whatever has moved meanwhile, as a finger would be lifted.
     const engine::Vector2 at = *point;
     _release = [at] { engine::ui::UICamera::InjectRelease(at); };
+    return true;
 }
 
 void ClientFrontEnd::Key(std::string_view name)

@@ -53,6 +53,8 @@ struct FrontEndOptions
 // Commands, one per line, each run at the start of a frame, one frame after the previous one:
 //   tap PATH         a press at the centre of the object's collider, released in the next frame,
 //                    through the UI camera, so the object under the point gets the real events
+//   hold PATH SECONDS  a press as tap makes, kept down until SECONDS (above 0) of the run's
+//                    clock have passed, at least one frame, then released where it went down
 //   key NAME         the key (engine::KeyCodeFromName) pressed, released in the next frame
 //   type PATH TEXT   selects the text field at PATH and types TEXT at its end
 //   wait N           lets N whole frames pass before the next command
@@ -117,6 +119,9 @@ private:
     void Finish(int code);
     void RunCommand(const std::string& line);
     void Tap(std::string_view path);
+    void Hold(std::string_view path, std::string_view seconds);
+    // The press of tap and hold, its release kept in _release; false (with the error) when none.
+    bool Press(std::string_view command, std::string_view path);
     void Key(std::string_view name);
     void Type(std::string_view path, std::string_view text);
     void Wait(std::string_view frames);
@@ -160,6 +165,10 @@ private:
     std::optional<Awaited> _awaited;
     // The second half of a tap or key, delivered in the frame after the press.
     std::function<void()> _release;
+    // A hold's release waits for this time of the run's clock (engine::Time::GameTime) and for a
+    // frame after the press's.
+    std::optional<double> _holdUntil;
+    long long _holdFrame = 0;
     // The frame of the last picture written to the shots folder, and how many it had.
     long long _lastShotFrame = -1;
     int _shotsThisFrame = 0;

@@ -187,6 +187,45 @@ TEST_F(FrontEndTest, ATapOnACoveredHiddenOrUnseenObjectIsRefusedAndNothingIsPres
     EXPECT_TRUE(journal->presses.empty());
 }
 
+TEST_F(FrontEndTest, AHoldKeepsThePressDownForItsTimeOnTheRunsClockThenReleasesIt)
+{
+    engine::SceneObject* box = MakeButton("Box", {0, 0});
+    auto* journal = box->AddComponent<PressJournal>();
+
+    Script({"hold UI_Root/Box", "hold UI_Root/Box 0", "hold UI_Root/Box -1", "hold UI_Root/Box soon",
+            "hold UI_Root/Missing 1", "hold UI_Root/Box 0.5", "hold UI_Root/Box 0.001", "quit"});
+    RunFrames(5);
+    ASSERT_EQ(errors.size(), 5u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NE(errors[i].find("hold needs the path of an object and a positive number of seconds"),
+                  std::string::npos)
+            << errors[i];
+    EXPECT_NE(errors[4].find("hold: no object at \"UI_Root/Missing\""), std::string::npos) << errors[4];
+    EXPECT_TRUE(journal->presses.empty()) << "a refused hold presses nothing";
+
+    // Half a second of 1/64 s frames: 32 frames down. Moving the box meanwhile changes nothing.
+    Step();
+    ASSERT_EQ(journal->presses.size(), 1u);
+    const long long down = journal->presses[0].second;
+    box->SetLocalPosition({300, 0, 0});
+    RunFrames(31);
+    EXPECT_EQ(journal->presses.size(), 1u) << "still held after 31 frames";
+    Step();
+    ASSERT_EQ(journal->presses.size(), 2u);
+    EXPECT_EQ(journal->presses[1], std::make_pair(false, down + 32));
+    box->SetLocalPosition({0, 0, 0});
+
+    // A hold shorter than a frame still lasts one; the next command waits for the release.
+    Step();
+    Step();
+    ASSERT_EQ(journal->presses.size(), 4u);
+    EXPECT_EQ(journal->presses[3].second - journal->presses[2].second, 1);
+    EXPECT_FALSE(world.World().QuitRequested());
+    Step();
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(errors.size(), 5u);
+}
+
 TEST_F(FrontEndTest, KeysArePressedForOneFrameAndTypedTextReachesTheField)
 {
     auto* field = engine::SceneObject::Create("Input_Name", root->Root());
