@@ -8,6 +8,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/draw/DrawComponents.h"
 #include "lobby/event/EventComponents.h"
 #include "lobby/event/banner/EventBannerComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
@@ -84,6 +85,7 @@ void RegisterClientComponents()
     RegisterLobbyShellComponents();
     RegisterOfferComponents();
     RegisterShopComponents();
+    RegisterDrawComponents();
     RegisterLobbyPanelComponents();
     RegisterEventBannerComponents();
     RegisterSettingsComponents();
