@@ -14,6 +14,9 @@
 //                episode 1 of 1,250 points that the pass routes answer too)
 //   tutorial     lib/tutorial-content.js: the basic training cleared, so the first guided
 //                match is offered
+//   draws        lib/draw-content.js: the draw screen and its exchanges (the draw and exchange
+//                products on sale, 5,000 gems, 1,000 mileage, 800 credit; draws answered from
+//                their tables in a fixed order)
 //   first-visit  lib/first-visit-content.js: what the lobby's first visit shows (notices, events,
 //                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
 //
@@ -25,6 +28,7 @@ const { firstVisitContent } = require('./first-visit-content');
 const { characterContent } = require('./character-content');
 const { passContent } = require('./pass-content');
 const { tutorialContent } = require('./tutorial-content');
+const { drawContent } = require('./draw-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -34,6 +38,7 @@ const SETS = [
   ['pass', passContent],
   ['tutorial', tutorialContent],
   ['first-visit', firstVisitContent],
+  ['draws', drawContent],
 ];
 
 const NAMES = SETS.map(([name]) => name);
@@ -58,7 +63,7 @@ function contentNames(list) {
 
 // Gives the account's lobby (made from the defaults by game-lobby.js) the named sets, timed from
 // `now` (epoch milliseconds), and returns it. `options` are the command line's timing options of
-// the sets ({revivalSeconds} for "lobby").
+// the sets ({revivalSeconds} for "lobby", {gameContent} for "draws").
 function applyContent(names, lobby, account, now, options = {}) {
   for (const [name, apply] of SETS) {
     if (names.includes(name)) apply(lobby, account, now, options);

@@ -119,7 +119,9 @@
 // and answers {userAsset: {}, provideResult: {gs: the product's goods, cha: the character | cs: the
 // skin}, attendanceEventRecord: null}
 // with the balance after it in the currency header ("X-Vh-GEM: 290"). Refusals (envelope codes):
-// 9301 no such product, 9302 not enough of the currency, 9303 no such promotion.
+// 9301 no such product, 9302 not enough of the currency, 9303 no such promotion. A season or pass
+// draw product answers {gs, prt: the goods drawn} as its provideResult (lib/draw-content.js) and
+// adds them to the account.
 //
 // From the accounts: started with --signin (or --signin-state), or after POST /__control/game/lobby
 // {fromAccounts: true[, defaults]}, the routes answer every signed-in player (game-signin.js's
@@ -137,6 +139,7 @@ const path = require('path');
 const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } = require('./http-io');
 const { contentNames, applyContent } = require('./content-sets');
 const { salePrice } = require('./game-shop');
+const { drawResults } = require('./draw-content');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -274,7 +277,9 @@ function install(context) {
     let lobby = accounts.lobbies.get(account.userNum);
     if (lobby === undefined) {
       lobby = accountLobby(accounts.defaults, account);
-      applyContent(accounts.contentSets, lobby, account, Date.now(), { revivalSeconds: startup.revivalSeconds });
+      applyContent(accounts.contentSets, lobby, account, Date.now(), {
+        revivalSeconds: startup.revivalSeconds, gameContent: startup.gameContent,
+      });
       // After the contents, which may give the account a balance of their own.
       lobby.defaultUser = lobby.user ?? {};
       Object.assign(lobby, accounts.overrides.get(account.userNum) ?? {});
@@ -422,6 +427,18 @@ function install(context) {
       headers[`X-Vh-${name}`] = String(spent.balance);
     }
     state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: Date.now() }];
+    // A season or pass draw answers the goods drawn from its table (lib/draw-content.js).
+    const drawn = drawResults(state, product, startup.gameContent, (goods) => {
+      const [type] = String(goods.c ?? '').split('-');
+      if (type === '1' && String(goods.c) === '1-GOLD') spend(state, 'gld', -Number(goods.a ?? 0));
+      else grantGoods(goods);
+    }, (amount) => {
+      spend(state, 'cd', -amount);
+    });
+    if (drawn !== null) {
+      return new WithHeaders({ userAsset: {}, provideResult: { gs: product.gs, prt: drawn }, attendanceEventRecord: null },
+        headers);
+    }
     const provideResult = product.gs ? { gs: product.gs, ...grantGoods(product.gs) } : null;
     return new WithHeaders({ userAsset: {}, provideResult, attendanceEventRecord: null }, headers);
   };
@@ -720,7 +737,7 @@ function install(context) {
       const account = { userNum, user: { unm: userNum, ...(members.user ?? {}) } };
       const made = accountLobby(defaults ?? contentDefaults(startup.gameContent), account);
       made.user = { ...(made.user ?? {}), ...account.user };
-      applyContent(sets, made, account, now ?? Date.now());
+      applyContent(sets, made, account, now ?? Date.now(), { gameContent: startup.gameContent });
       delete members.user;
       testState = { ...made, ...members, prefix: members.prefix ?? '/api' };
       return sendJson(res, 200, {});

@@ -1,0 +1,88 @@
+'use strict';
+// The content set "draws" a new account is given with --content draws (or the control's content
+// list, see content-sets.js and game-lobby.js): the draw screen and its exchanges with something to
+// show and buy:
+//
+//   - on sale: every product of the game content's product table except the pass draw's (whose
+//     draw is off schedule), so the season draw of one and of eleven goods, the mileage and the
+//     credit products;
+//   - 5,000 gems, 1,000 mileage and 800 credit.
+//
+// A purchase of a draw product (goods "15-SEASON_ROULETTE" or "15-ILVENNE_ROULETTE", the amount
+// the number of goods) answers `results` drawn from the draw's table (the table's "roulettes") in a
+// fixed order: each account walks its table's lines in turn, one line a goods, from where its last
+// draw stopped. A goods the account owns already (an owned skin, or one drawn before) is a
+// duplicate: it gives the line grade's credit times `creditBonusRate` (1.5 for the legend grades
+// "SS" and "S", else 1; rounded up) instead; other goods are added (a skin owned, gold to the
+// balance). See drawResults.
+
+const fs = require('fs');
+const path = require('path');
+
+const LEGEND = ['SS', 'S'];
+
+// The game content's draw tables, read once.
+let contentRoulettes = null;
+function roulettesOf(dir) {
+  if (contentRoulettes === null) {
+    const file = dir ? path.join(dir, 'metaData', 'product.json') : null;
+    contentRoulettes = file && fs.existsSync(file) ? (JSON.parse(fs.readFileSync(file, 'utf8')).roulettes ?? []) : [];
+  }
+  return contentRoulettes;
+}
+
+function allProductIds(dir) {
+  const file = dir ? path.join(dir, 'metaData', 'product.json') : null;
+  if (!file || !fs.existsSync(file)) return [];
+  const products = JSON.parse(fs.readFileSync(file, 'utf8')).products ?? [];
+  return products.filter((p) => !String(p.gs?.c ?? '').startsWith('15-ILVENNE_ROULETTE')).map((p) => p.pid);
+}
+
+function drawContent(lobby, account, now, options = {}) {
+  lobby.productIds = allProductIds(options.gameContent);
+  lobby.user = { ...(lobby.user ?? {}), gem: 5000, ma: 1000, cd: 800 };
+  lobby.drawCursor = {};
+  return lobby;
+}
+
+// Whether the draw product's goods is a season or pass draw: its draw kind, else null.
+function drawKindOf(product) {
+  const [type, kind] = String(product?.gs?.c ?? '').split('-');
+  return type === '15' && (kind === 'SEASON_ROULETTE' || kind === 'ILVENNE_ROULETTE') ? kind : null;
+}
+
+// The results of one draw of `product` for the lobby `state`: [{rgs, rdp, cbr}], or null when the
+// product is no season or pass draw or its table is empty. `grant(goods)` adds a goods to the
+// account; `credit(amount)` adds credit.
+function drawResults(state, product, dir, grant, credit) {
+  const kind = drawKindOf(product);
+  if (kind === null) return null;
+  const table = roulettesOf(dir).find((row) => row.t === kind);
+  const lines = table?.pmf ?? [];
+  if (lines.length === 0) return null;
+  state.drawCursor = state.drawCursor ?? {};
+  state.drawn = state.drawn ?? [];
+  let cursor = Number(state.drawCursor[kind] ?? 0);
+  const results = [];
+  for (let i = 0; i < Math.max(1, Number(product.gs.a ?? 1)); ++i) {
+    const goods = lines[cursor % lines.length].key;
+    cursor += 1;
+    const [type, subType] = String(goods.c).split('-');
+    const owned = state.drawn.includes(goods.c) ||
+      ((type === '4' || type === '5') && (state.skins ?? []).some((s) => String(s.ckt) === subType && s.own));
+    const unique = type !== '1';
+    const duplicate = unique && owned;
+    const rate = LEGEND.includes(goods.rgg?.grd) ? 1.5 : 1;
+    if (duplicate) {
+      credit(Math.ceil(Number(goods.rgg?.crd ?? 0) * rate));
+    } else {
+      grant(goods);
+      if (unique) state.drawn.push(goods.c);
+    }
+    results.push({ rgs: goods, rdp: duplicate, cbr: duplicate ? rate : 1 });
+  }
+  state.drawCursor[kind] = cursor % lines.length;
+  return results;
+}
+
+module.exports = { drawContent, drawResults, drawKindOf };
