@@ -91,6 +91,8 @@ void QeUIL_Technology_MileageAndCredit::Start()
 void QeUIL_Technology_MileageAndCredit::UpdateData(PurchaseMethod purchaseMethod)
 {
     Owner()->SetActive(true);
+    // Filled in the frame it is first shown (which wakes it), before its own Start would run.
+    Start();
     QeOverlayChildren::SetActive(_dropDown, false);
     QeOverlayChildren::SetActive(_mileageTimeLabel, false);
     _curPurchaseMethod = purchaseMethod;

@@ -361,6 +361,8 @@ void QeUIL_Technology_SeasonAndIlvenne::UpdateData(QeE_ROULETTE_TYPE rouletteTyp
     QeOverlayChildren::SetActive(_infoObj.Get(), false);
     QeOverlayChildren::SetActive(_previewObj.Get(), false);
     Owner()->SetActive(true);
+    // Filled in the frame it is first shown (which wakes it), before its own Start would run.
+    Start();
     _rouletteType = rouletteType;
     _availableTime = true;
 
