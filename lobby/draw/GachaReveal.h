@@ -207,6 +207,9 @@ private:
 class GachaResult : public engine::Component
 {
 public:
+    // Finds the two layouts and their cells; run when made and before each use, as the panel
+    // starts hidden.
+    void Find();
     void SetResult(const std::vector<Varnholt::Model::ProvideResult>& results);
     void ShowResult();
     void CloseGacha();
@@ -217,8 +220,6 @@ protected:
     void Awake() override;
 
 private:
-    void Find();
-
     engine::Ref<engine::SceneObject> one;
     engine::Ref<GachaResultItem> oneResult;
     engine::Ref<engine::SceneObject> eleven;

@@ -67,6 +67,7 @@ void QeUIL_TechnologyGacha::_Awake()
     }
     if (GachaResult* result = _gachaResult.Get())
     {
+        result->Find();
         const engine::Ref<GachaResult> r(result);
         if (engine::SceneObject* close = result->Owner()->FindDescendant("Button_Close"))
             (void)QeUIButton::EventClick(close,

@@ -7,6 +7,7 @@
 // credit products; only the ids `available` names are on sale.
 
 #include "data/tables/ProductRows.h"
+#include "engine/anim/AnimComponents.h"
 #include "lobby/draw/DrawComponents.h"
 #include "lobby/draw/QeUIL_Technology.h"
 #include "lobby/draw/QeUIL_TechnologyGacha.h"
@@ -77,6 +78,7 @@ protected:
         OfferFixture::SetUp();
         RegisterLobbyShellComponents();
         RegisterShopComponents();
+        engine::RegisterAnimComponents();
         RegisterDrawComponents();
         UseDrawTables(kNow - std::chrono::days(15), kNow + std::chrono::days(15));
         Available({"season_1", "season_11", "mileage_skin", "mileage_gold", "credit_skin", "credit_live"});
