@@ -186,10 +186,14 @@ TEST_F(ProductDBTest, DrawSchedulesAreStrictAtBothEnds)
     }
     services.WallClock().SetUtcNow(start + 24h);
     EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::GORRINPOINT_ROULETTE), end);
-    EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::SEASON_ROULETTE), start + 24h)
+    EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::SEASON_ROULETTE), end);
+    // The pass draw ended in 2023: now, not its end.
+    EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::ILVENNE_ROULETTE), start + 24h)
         << "ended: now, not its end";
-    EXPECT_EQ(table->GetExpiredTime(QeE_ROULETTE_TYPE::ILVENNE_ROULETTE), start + 24h);
     EXPECT_FALSE(table->CheckSchedule(QeE_ROULETTE_TYPE::ILVENNE_ROULETTE));
+    const auto without = Build(R"({"products": []})");
+    EXPECT_EQ(without->GetExpiredTime(QeE_ROULETTE_TYPE::ILVENNE_ROULETTE), start + 24h);
+    EXPECT_FALSE(without->CheckSchedule(QeE_ROULETTE_TYPE::ILVENNE_ROULETTE));
     EXPECT_TRUE(logs->Contains("[ProductDB.FindRouletteData data is null] rouletteType = ILVENNE_ROULETTE"));
 }
 
