@@ -286,6 +286,11 @@ UI_PICTURES = {
     **{os.path.join("content", "observer", "Textures", "Fx_Event_Attack_MobProfile_%03d.png" % n):
        (lambda n=n: plate(0.3 + 0.05 * n, 96, 96)) for n in (1, 7)},
     os.path.join("content", "observer", "Textures", "MobProfile_009.png"): lambda: plate(0.75, 96, 96),
+    # The encyclopedia: the full pictures of the table's animals the stories do not show already,
+    # and the pictures a rule-book block and a background chapter name.
+    os.path.join("content", "lobby", "Textures", "MobFull_007.png"): lambda: animal(7),
+    os.path.join("content", "lobby", "Textures", "exp_guide_health.png"): lambda: plate(0.02, 160, 90),
+    os.path.join("content", "lobby", "Textures", "exp_background_01.png"): lambda: plate(0.45, 240, 120),
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 
