@@ -122,7 +122,8 @@ void QeUIL_SkinCollectionPart_CharacterCollection::SetSkinData()
     int32_t index = 0;
     for (const CharacterSkinData& skin : table.GetCharacterDefaultSkinList())
     {
-        const CharacterClassData* row = table.Find(skin.p_characterClass());
+        // Quietly: the skin table names classes the character table may not carry.
+        const CharacterClassData* row = table.FindClassDataBySkinType(skin.p_skinCode(), false);
         if (row == nullptr)
             continue;
         for (const auto& [weapon, familiarity] : row->FindMainFamiliarities())
