@@ -41,7 +41,9 @@
 //                                        computed collections: cod 9061
 //
 // Silent until POST /__control/game/pass {prefix = "/api", dir, userNum, progress, notices,
-// collections, users: {n: {progress, collections}}} sets the state (or the server was started
+// collections, users: {n: {progress, collections}}, collectionTable, defaultSkins} sets the state
+// (collectionTable and defaultSkins: the collection rows and default skins the computed lists
+// count by, in place of the game content's metaData files) (or the server was started
 // with --game-content DIR, whose "pass.json" {progress, notices: {language: [...]}, collections}
 // gives the defaults; a reset restores that). Values given in the call replace the file's.
 //   POST /__control/game/pass/fail  {route: "progress" | "notices" | "collections" | "reward", status | cod
@@ -98,9 +100,9 @@ function ownedCount(row, lobby, defaults) {
 }
 
 // The player's collections computed from the account's lobby, or undefined when it has none.
-function computedCollections(lobby, userNum, dir) {
+function computedCollections(lobby, userNum, table) {
   if (!lobby || !Array.isArray(lobby.collectionRewarded)) return undefined;
-  const { collections, defaults } = collectionRows(dir);
+  const { collections, defaults } = table;
   return collections.map((row) => ({
     unm: userNum, scd: Number(row.cod), vl: ownedCount(row, lobby, defaults),
     rwd: lobby.collectionRewarded.includes(Number(row.cod)),
@@ -133,6 +135,10 @@ function install(context) {
       notices: pick('notices', {}),
       collections: pick('collections', []),
       users: definition.users ?? {},
+      // The collection rows and the characters' default skins the computed lists count by, in place
+      // of the game content's (a test's own table).
+      collectionTable: definition.collectionTable ?? null,
+      defaultSkins: definition.defaultSkins ?? null,
     };
     if (!Array.isArray(next.progress)) throw new RouteError('pass: a progress list expected');
     if (!Array.isArray(next.collections)) throw new RouteError('pass: a collections list expected');
@@ -187,6 +193,9 @@ function install(context) {
   }
 
   const own = (userNum) => state.users[String(userNum)] ?? {};
+  const table = () => (state.collectionTable
+    ? { collections: state.collectionTable, defaults: new Set((state.defaultSkins ?? []).map(Number)) }
+    : collectionRows(startup.gameContent));
   const withUser = (records, key, userNum) => records.map((record) => ({ ...record, [key]: userNum }));
 
   function answer(request, req, res) {
@@ -215,7 +224,7 @@ function install(context) {
     if (userNum === null || userNum === undefined) return sendEnvelope(res, 9061, null, 'session expired');
     const lobby = typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined;
     if (request.route === 'reward') return claim(request, req, res, userNum, lobby);
-    const records = own(userNum).collections ?? computedCollections(lobby, userNum, startup.gameContent) ??
+    const records = own(userNum).collections ?? computedCollections(lobby, userNum, table()) ??
       withUser(state.collections, 'unm', userNum);
     return sendEnvelope(res, 200, { userCollectionList: records });
   }
@@ -224,12 +233,12 @@ function install(context) {
     if (!/^[0-9]+$/.test(request.userNum) || !/^-?[0-9]+$/.test(request.code)) {
       return sendEnvelope(res, 400, null, 'the user number or the code is not a number');
     }
-    const records = computedCollections(lobby, userNum, startup.gameContent);
+    const records = computedCollections(lobby, userNum, table());
     if (records === undefined) return sendEnvelope(res, 9061, null, 'no collections for this account');
     if (String(request.userNum) !== String(userNum)) return sendEnvelope(res, 9062, null, 'not your collection');
     const code = Number(request.code);
     const record = records.find((r) => r.scd === code);
-    const row = collectionRows(startup.gameContent).collections.find((r) => Number(r.cod) === code);
+    const row = table().collections.find((r) => Number(r.cod) === code);
     if (record === undefined || row === undefined) return sendEnvelope(res, 9063, null, `no collection ${code}`);
     if (record.rwd) return sendEnvelope(res, 9065, null, `collection ${code} was rewarded`);
     if (record.vl < (row.csts ?? []).length) return sendEnvelope(res, 9064, null, `collection ${code} is not complete`);
