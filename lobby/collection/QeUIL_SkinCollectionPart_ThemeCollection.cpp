@@ -97,11 +97,11 @@ void SetLabel(engine::SceneObject* root, std::string_view name, const std::strin
             label->SetText(text);
 }
 
-// The share of a count as a 32-bit float in its shortest plain form ("33.33333", "50", "0");
-// none of none is 0, so an empty account shows no "nan".
+// The share of a count as a 32-bit float with up to seven significant digits ("33.33333", "50",
+// "0"); none of none is 0, so an empty account shows no "nan".
 std::string PercentText(size_t part, size_t whole)
 {
-    const float percent = whole == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(whole) * 100.0f;
+    const float percent = whole == 0 ? 0.0f : static_cast<float>(part * 100) / static_cast<float>(whole);
     char buffer[32];
     std::snprintf(buffer, sizeof(buffer), "%.7g", static_cast<double>(percent));
     return buffer;
