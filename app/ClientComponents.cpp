@@ -6,6 +6,8 @@
 #include "engine/ui/UIComponents.h"
 #include "input/InputComponents.h"
 #include "lobby/characters/CharacterComponents.h"
+#include "lobby/collection/CollectionComponents.h"
+#include "lobby/dictionary/DictionaryComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
 #include "lobby/draw/DrawComponents.h"
@@ -64,6 +66,8 @@ void RegisterClientComponents()
     RegisterListComponents();
     RegisterDisplayKitComponents();
     RegisterCharacterComponents();
+    RegisterCollectionComponents();
+    RegisterDictionaryComponents();
     RegisterStartComponents();
     RegisterLoginComponents();
     RegisterMatchClientComponents();

@@ -51,6 +51,8 @@ RESULT_MARKS = ["Icon_Userlevel_%02d" % n for n in range(1, 11)] + ["Common_Exp"
 # The skin grades' backgrounds and lines.
 SKIN_GRADES = [f"SkinGrade_{grade}{line}" for grade in ["Uncommon", "Rare", "Epic", "Legendary"]
                for line in ["", "_Line"]]
+# The skin collection preview's backgrounds, one per grade.
+COLLECTION_BACKGROUNDS = ["SkinCollection_" + grade for grade in ["C", "UC", "R", "E", "L"]]
 # The perk groups' icons, in the lobby and in a match.
 PERK_ICONS = ["PerkIcon_%02d" % n for n in range(1, 4)]
 PERK_MATCH_ICONS = ["PerkIcon_InGame_%02d" % n for n in range(1, 4)]
@@ -76,7 +78,8 @@ ATLASES = {
         "Lobby_Icon_Quest", "Lobby_Mail_Icon_Giftbox", "Tp_Icon", "Tournament_Ticket", "Icon_I", "Icon_+",
         # the share card's QR code
         "Boast_QR_RE",
-    ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES),
+    ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES
+      + COLLECTION_BACKGROUNDS),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,

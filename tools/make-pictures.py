@@ -289,6 +289,13 @@ UI_PICTURES = {
     # The season draw's promotion picture of the test server's draw notices, in both languages.
     **{os.path.join("content", "server", "Promotion", language, "season_draw.png"):
        (lambda: plate(0.8, 192, 90)) for language in ("Korean", "English")},
+    # The encyclopedia: the full pictures of the table's animals the stories do not show already,
+    # and the pictures a rule-book block and a background chapter name.
+    os.path.join("content", "lobby", "Textures", "MobFull_007.png"): lambda: animal(7),
+    os.path.join("content", "lobby", "Textures", "exp_guide_health.png"): lambda: plate(0.02, 160, 90),
+    os.path.join("content", "lobby", "Textures", "exp_background_01.png"): lambda: plate(0.45, 240, 120),
+    # What a screen shows for a picture its text names but the bundles lack.
+    os.path.join("assets", "Image", "UI_Mark.png"): lambda: plate(0.9, 32, 32),
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 

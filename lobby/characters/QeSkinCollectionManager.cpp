@@ -35,6 +35,12 @@ void QeSkinCollectionManager::Install()
     AccountSeams::InstallSkinCollectionFactory([] { return std::make_shared<QeSkinCollectionManager>(); });
 }
 
+std::shared_ptr<QeSkinCollectionManager> QeSkinCollectionManager::Current()
+{
+    return std::dynamic_pointer_cast<QeSkinCollectionManager>(
+        QePlayerInfo::Instance().p_skinCollectinoManager());
+}
+
 void QeSkinCollectionManager::RequestSkinCollection(Callback call, std::function<void()> onFailure)
 {
     // Held weakly: a new sign-in drops the manager, and an answer for the old one is dropped too.

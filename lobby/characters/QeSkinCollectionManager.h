@@ -23,6 +23,8 @@ public:
 
     // Registers this manager as the one the player info makes at each sign-in.
     static void Install();
+    // The signed-in player's manager, or null before a sign-in (or with another kind installed).
+    static std::shared_ptr<QeSkinCollectionManager> Current();
 
     const std::vector<UserCollection>& CollectionProgress() const override { return _listProgress; }
     [[nodiscard]] const std::vector<UserCollection>& p_listProgress() const { return _listProgress; }

@@ -19,6 +19,8 @@
 //                their tables in a fixed order)
 //   first-visit  lib/first-visit-content.js: what the lobby's first visit shows (notices, events,
 //                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
+//   collections  lib/collections-content.js: the skin collections computed from the account (with
+//                "characters": one complete and unclaimed, one rewarded, two unfinished)
 //
 // Sets are applied in this table's order, whatever order they were named in, so that a set that
 // sets a balance of its own (first-visit's gems) decides it the same way every time.
@@ -26,6 +28,7 @@
 const { lobbyContent } = require('./lobby-content');
 const { firstVisitContent } = require('./first-visit-content');
 const { characterContent } = require('./character-content');
+const { collectionsContent } = require('./collections-content');
 const { passContent } = require('./pass-content');
 const { tutorialContent } = require('./tutorial-content');
 const { drawContent } = require('./draw-content');
@@ -39,6 +42,7 @@ const SETS = [
   ['tutorial', tutorialContent],
   ['first-visit', firstVisitContent],
   ['draws', drawContent],
+  ['collections', collectionsContent],
 ];
 
 const NAMES = SETS.map(([name]) => name);

@@ -20,14 +20,33 @@
 //                                        language: an empty list); a platform that is not a number:
 //                                        cod 400
 //   GET /colletions/list                 {userCollectionList}: the signed-in player's collections
-//                                        (`users[n].collections`, else the default `collections`,
-//                                        each with "unm" n); nobody signed in: cod 9061
+//                                        (`users[n].collections`; else, for an account whose lobby
+//                                        names its rewarded collections (`collectionRewarded`, the
+//                                        content set "collections"), one record per row of the game
+//                                        content's metaData/collection.json, counted from the
+//                                        account: "vl" the row's skins the account owns (a default
+//                                        skin with a FREE or PURCHASED character of its class, any
+//                                        other skin owned and neither a trial nor an experience),
+//                                        "rwd" whether it was rewarded; else the default
+//                                        `collections`, each with "unm" n); nobody signed in: cod
+//                                        9061
+//   GET /colletions/reward/{n}/{code}    {goods, userCollectionCode}: claims the computed
+//                                        collection's reward for the signed-in account n: the goods
+//                                        of the row are granted (a currency credited, its balance
+//                                        in the currency header "X-Vh-GEM"), the collection is
+//                                        rewarded from then on. Refusals: cod 400 (a segment that is
+//                                        not a number), 9062 (n is not the signed-in player), 9063
+//                                        (no such collection), 9064 (not complete), 9065 (already
+//                                        rewarded); nobody signed in, or an account without
+//                                        computed collections: cod 9061
 //
 // Silent until POST /__control/game/pass {prefix = "/api", dir, userNum, progress, notices,
-// collections, users: {n: {progress, collections}}} sets the state (or the server was started
+// collections, users: {n: {progress, collections}}, collectionTable, defaultSkins} sets the state
+// (collectionTable and defaultSkins: the collection rows and default skins the computed lists
+// count by, in place of the game content's metaData files) (or the server was started
 // with --game-content DIR, whose "pass.json" {progress, notices: {language: [...]}, collections}
 // gives the defaults; a reset restores that). Values given in the call replace the file's.
-//   POST /__control/game/pass/fail  {route: "progress" | "notices" | "collections", status | cod
+//   POST /__control/game/pass/fail  {route: "progress" | "notices" | "collections" | "reward", status | cod
 //                                    (with msg, eac) | hold, times = 1 (0: always)}: the route's next
 //                                    requests answer that HTTP status or envelope code, or get no
 //                                    answer until the next reset
@@ -39,7 +58,7 @@ const path = require('path');
 const { sendJson, sendEnvelope, readJson } = require('./http-io');
 const { RouteError } = require('./routes');
 
-const ROUTES = ['progress', 'notices', 'collections'];
+const ROUTES = ['progress', 'notices', 'collections', 'reward'];
 
 function readPassFile(dir) {
   if (!dir) return {};
@@ -47,6 +66,58 @@ function readPassFile(dir) {
   if (!fs.existsSync(file)) return {};
   return JSON.parse(fs.readFileSync(file, 'utf8'));
 }
+
+// The game content's collection rows and the characters' default skins, read once.
+let contentRows = null;
+function collectionRows(dir) {
+  if (contentRows === null) {
+    const read = (name) => {
+      const file = dir ? path.join(dir, 'metaData', name) : null;
+      return file && fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')) : {};
+    };
+    const defaults = new Set((read('character.json').characters ?? []).map((c) => Number(c.dcs)));
+    contentRows = { collections: read('collection.json').skinCollectionList ?? [], defaults };
+  }
+  return contentRows;
+}
+
+const OWNED_CHARACTER = [2, 3];
+const NOT_OWNED_SKIN = [2, 3];
+
+// The count of a collection row's skins the account's lobby owns.
+function ownedCount(row, lobby, defaults) {
+  const characters = lobby.characters ?? [];
+  const skins = lobby.skins ?? [];
+  return (row.csts ?? []).filter((ckt) => {
+    const code = Number(ckt);
+    if (defaults.has(code)) {
+      const cls = Math.trunc(code / 100);
+      return characters.some((c) => Number(c.cls) === cls && OWNED_CHARACTER.includes(Number(c.cpt)));
+    }
+    return skins.some((skin) => Number(skin.ckt) === code && skin.own === true &&
+      !NOT_OWNED_SKIN.includes(Number(skin.setp ?? 1)));
+  }).length;
+}
+
+// The player's collections computed from the account's lobby, or undefined when it has none.
+function computedCollections(lobby, userNum, table) {
+  if (!lobby || !Array.isArray(lobby.collectionRewarded)) return undefined;
+  const { collections, defaults } = table;
+  return collections.map((row) => ({
+    unm: userNum, scd: Number(row.cod), vl: ownedCount(row, lobby, defaults),
+    rwd: lobby.collectionRewarded.includes(Number(row.cod)),
+  }));
+}
+
+// An envelope of 200 with reply headers beside it (the currency balances of a grant).
+function sendEnvelopeWithHeaders(res, rst, headers) {
+  const bytes = Buffer.from(JSON.stringify({ cod: 200, msg: '', eac: 0, rst }), 'utf8');
+  res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': bytes.length, ...headers });
+  res.end(bytes);
+}
+
+// The user record's key and the currency header's name of an asset goods ("1-GEM").
+const ASSETS = { GOLD: 'gld', GEM: 'gem', GORRINPOINT: 'gpn', CREDIT: 'cd', MILEAGE: 'ma' };
 
 function install(context) {
   const startup = context.args || {};
@@ -64,6 +135,10 @@ function install(context) {
       notices: pick('notices', {}),
       collections: pick('collections', []),
       users: definition.users ?? {},
+      // The collection rows and the characters' default skins the computed lists count by, in place
+      // of the game content's (a test's own table).
+      collectionTable: definition.collectionTable ?? null,
+      defaultSkins: definition.defaultSkins ?? null,
     };
     if (!Array.isArray(next.progress)) throw new RouteError('pass: a progress list expected');
     if (!Array.isArray(next.collections)) throw new RouteError('pass: a collections list expected');
@@ -98,6 +173,9 @@ function install(context) {
       return { route: 'notices', language: segments[3], platform: segments[4] };
     }
     if (segments.length === 2 && segments[0] === 'colletions' && segments[1] === 'list') return { route: 'collections' };
+    if (segments.length === 4 && segments[0] === 'colletions' && segments[1] === 'reward') {
+      return { route: 'reward', userNum: segments[2], code: segments[3] };
+    }
     return undefined;
   }
 
@@ -115,6 +193,9 @@ function install(context) {
   }
 
   const own = (userNum) => state.users[String(userNum)] ?? {};
+  const table = () => (state.collectionTable
+    ? { collections: state.collectionTable, defaults: new Set((state.defaultSkins ?? []).map(Number)) }
+    : collectionRows(startup.gameContent));
   const withUser = (records, key, userNum) => records.map((record) => ({ ...record, [key]: userNum }));
 
   function answer(request, req, res) {
@@ -141,8 +222,37 @@ function install(context) {
     }
     const userNum = signedInUser(req);
     if (userNum === null || userNum === undefined) return sendEnvelope(res, 9061, null, 'session expired');
-    const records = own(userNum).collections ?? withUser(state.collections, 'unm', userNum);
+    const lobby = typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined;
+    if (request.route === 'reward') return claim(request, req, res, userNum, lobby);
+    const records = own(userNum).collections ?? computedCollections(lobby, userNum, table()) ??
+      withUser(state.collections, 'unm', userNum);
     return sendEnvelope(res, 200, { userCollectionList: records });
+  }
+
+  function claim(request, req, res, userNum, lobby) {
+    if (!/^[0-9]+$/.test(request.userNum) || !/^-?[0-9]+$/.test(request.code)) {
+      return sendEnvelope(res, 400, null, 'the user number or the code is not a number');
+    }
+    const records = computedCollections(lobby, userNum, table());
+    if (records === undefined) return sendEnvelope(res, 9061, null, 'no collections for this account');
+    if (String(request.userNum) !== String(userNum)) return sendEnvelope(res, 9062, null, 'not your collection');
+    const code = Number(request.code);
+    const record = records.find((r) => r.scd === code);
+    const row = table().collections.find((r) => Number(r.cod) === code);
+    if (record === undefined || row === undefined) return sendEnvelope(res, 9063, null, `no collection ${code}`);
+    if (record.rwd) return sendEnvelope(res, 9065, null, `collection ${code} was rewarded`);
+    if (record.vl < (row.csts ?? []).length) return sendEnvelope(res, 9064, null, `collection ${code} is not complete`);
+    lobby.collectionRewarded = [...lobby.collectionRewarded, code];
+    const goods = row.gds ?? { c: '0-NONE', a: 0 };
+    const [type, sub] = String(goods.c ?? '').split('-');
+    const headers = {};
+    const key = type === '1' ? ASSETS[sub] : undefined;
+    if (key !== undefined && typeof context.creditAccount === 'function' &&
+        context.creditAccount(req, { [key]: Number(goods.a ?? 0) })) {
+      const user = typeof context.accountUser === 'function' ? context.accountUser(req) : undefined;
+      if (user) headers[`X-Vh-${sub}`] = String(user[key] ?? 0);
+    }
+    return sendEnvelopeWithHeaders(res, { goods, userCollectionCode: code }, headers);
   }
 
   context.addResponder((req, res) => {
@@ -167,7 +277,7 @@ function install(context) {
   context.addControl('POST', 'game/pass/fail', (req, res, body) => {
     const definition = readJson(body);
     if (!ROUTES.includes(definition.route)) {
-      return sendJson(res, 400, { error: 'pass/fail: route "progress", "notices" or "collections" expected' });
+      return sendJson(res, 400, { error: 'pass/fail: route "progress", "notices", "collections" or "reward" expected' });
     }
     const times = definition.times ?? 1;
     failures.push({ ...definition, remaining: times === 0 ? -1 : times });
