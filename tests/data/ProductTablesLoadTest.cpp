@@ -6,7 +6,9 @@
 #include "data/tables/SnsDB.h"
 #include "data/tables/TutorialDB.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -14,6 +16,15 @@ namespace
 using namespace gamedb_test;
 using Varnholt::Model::MiniLeagueStatus;
 using Varnholt::Model::MiniLeagueTier;
+
+// The served table's own row count: every screen adds the products it sells, and the load must keep
+// each of them, whatever their number.
+size_t ServedProductRows()
+{
+    std::ifstream in(std::string(VH_SOURCE_DIR) + "/content/server/metaData/product.json");
+    const auto table = nlohmann::json::parse(in, nullptr, false);
+    return table.is_discarded() ? 0 : table.value("products", nlohmann::json::array()).size();
+}
 
 // The "product" job with its twelve cosmetic assets, the fixed-offer configuration beside the jobs,
 // and the lobby tables, over the fixture payloads and the repository's XML assets.
@@ -67,7 +78,8 @@ TEST_F(ProductTablesLoadTest, TheProductAndLobbyTablesLoadFromTheirPayloads)
     ASSERT_TRUE(LoadToEnd());
     ASSERT_TRUE(Loader().isInitialized);
     ASSERT_TRUE(GameDB::product);
-    EXPECT_EQ(GameDB::product->products.size(), 47u);
+    ASSERT_GT(ServedProductRows(), 0u);
+    EXPECT_EQ(GameDB::product->products.size(), ServedProductRows());
     EXPECT_EQ(GameDB::product->furniture.size(), 4u);
     EXPECT_EQ(GameDB::product->matchingCards.size(), 3u);
     ASSERT_TRUE(GameDB::miniLeague);
@@ -131,7 +143,8 @@ TEST_F(ProductTablesLoadTest, AMalformedCosmeticAssetEmptiesOnlyItsTable)
     ASSERT_TRUE(GameDB::product);
     EXPECT_TRUE(GameDB::product->announces.empty());
     EXPECT_EQ(GameDB::product->monologues.size(), 2u);
-    EXPECT_EQ(GameDB::product->products.size(), 47u);
+    ASSERT_GT(ServedProductRows(), 0u);
+    EXPECT_EQ(GameDB::product->products.size(), ServedProductRows());
 }
 
 TEST_F(ProductTablesLoadTest, WithoutTheOfferAssetTheLoadGoesOnWithTheNullOffer)
