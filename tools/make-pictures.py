@@ -286,6 +286,8 @@ UI_PICTURES = {
     **{os.path.join("content", "observer", "Textures", "Fx_Event_Attack_MobProfile_%03d.png" % n):
        (lambda n=n: plate(0.3 + 0.05 * n, 96, 96)) for n in (1, 7)},
     os.path.join("content", "observer", "Textures", "MobProfile_009.png"): lambda: plate(0.75, 96, 96),
+    # The quest screen's card of the running pass episode.
+    os.path.join("content", "lobby", "Textures", "IlvennePass_01.png"): lambda: plate(0.78, 240, 140),
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 
