@@ -60,10 +60,10 @@ test('a clear credits the reward once, a second clear is 9113, an open quest 911
   const quests = byQuest((await get('/quest/all')).progressList);
   const answer = await raw(`/quest/clear/${quests.get(1101).qpid}`);
   assert.equal(answer.json.cod, 200);
-  assert.deepEqual(answer.json.rst.reward, { c: '1-GOLD', a: 100 });
+  assert.deepEqual(answer.json.rst.reward, { c: '1-GORRINPOINT', a: 50 });
   assert.equal(answer.json.rst.progress.r, true);
-  const balance = Number(answer.headers['x-vh-gold']);
-  assert.ok(balance >= 100, 'the balance after the credit travels in its header');
+  const balance = Number(answer.headers['x-vh-gorrinpoint']);
+  assert.ok(balance >= 50, 'the balance after the credit travels in its header');
   await get(`/quest/clear/${quests.get(1101).qpid}`, 9113);
   await get(`/quest/clear/${quests.get(1102).qpid}`, 9112);
   assert.equal((await get('/quest/clear/check')).dailyQuestClear, false);
@@ -91,7 +91,7 @@ test('a weekly award is earned by receiving weekly quests', async (t) => {
   const quests = byQuest((await get('/quest/all')).progressList);
   // Two weekly quests received: the first award (goal 2) is earned, the second (goal 3) not yet.
   const first = await get(`/quest/clear/${quests.get(1001).qpid}`);
-  assert.deepEqual(first.reward, { c: '1-GEM', a: 10 });
+  assert.deepEqual(first.reward, { c: '1-GORRINPOINT', a: 30 });
   await get(`/quest/clear/${quests.get(1002).qpid}`, 9112);
   await get(`/quest/clear/${quests.get(1203).qpid}`);
   assert.deepEqual((await get(`/quest/clear/${quests.get(1002).qpid}`)).reward, { c: '1-GEM', a: 20 });
