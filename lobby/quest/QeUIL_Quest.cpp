@@ -130,7 +130,6 @@ void QeUIL_Quest::_Awake()
     _dragScrollViewObj = QeObjectFinder::FindChild(root, "DragScrollView");
     if (engine::SceneObject* all = QeObjectFinder::FindChild(root, "Button_AllReceive"))
     {
-        _allReceiveBtn = all->GetComponent<QeUIButton>();
         SetLabel(all, "Label", LocalizationDB::Dynamic("Clear All"));
     }
     FindPart<QeUIL_QuestPart_Daily>(QeE_UI_PART::L_Quest_Daily, "Part_Daily");
@@ -151,12 +150,14 @@ void QeUIL_Quest::_Awake()
                                          if (QeUIL_Quest* screen = self.Get())
                                              screen->OnClick_Btn_Tip();
                                      });
-    (void)QeUIButton::EventClick(root, "Button_AllReceive",
-                                 [self]
-                                 {
-                                     if (QeUIL_Quest* screen = self.Get())
-                                         screen->OnClick_Btn_AllReceive();
-                                 });
+    // The button component exists once the click is wired.
+    if (engine::SceneObject* all = QeUIButton::EventClick(root, "Button_AllReceive",
+                                                          [self]
+                                                          {
+                                                              if (QeUIL_Quest* screen = self.Get())
+                                                                  screen->OnClick_Btn_AllReceive();
+                                                          }))
+        _allReceiveBtn = all->GetComponent<QeUIButton>();
     engine::Ref<QeUIL_Tab>* tabs[] = {&_dailyTab, &_weeklyTab, &_ilvenneTab, &_growthTab};
     for (size_t i = 0; i < std::size(kTabs); ++i)
     {

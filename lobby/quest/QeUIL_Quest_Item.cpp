@@ -62,24 +62,26 @@ void QeUIL_Quest_Item::CommonInit()
     _progressSlider = QeObjectFinder::FindComponent<QeUISlider>(root, "Slider_Progress", false);
     _progressLabel = QeObjectFinder::FindComponent<UILabel>(root, "Label_Progress", false);
     _clearObj = QeObjectFinder::FindChild(root, "Clear");
+    if (!_wired)
+    {
+        _wired = true;
+        const engine::Ref<QeUIL_Quest_Item> self(this);
+        (void)QeUIButton::EventClick(root, "Btn_Receive",
+                                     [self]
+                                     {
+                                         if (QeUIL_Quest_Item* row = self.Get())
+                                             row->_OnClick_Btn_Receive();
+                                     });
+        if (QeUISlider* slider = _progressSlider.Get())
+            slider->FlowGradientColorTopToBottomAccordingValue();
+    }
+    // The button component exists once the click is wired.
     if (engine::SceneObject* button = QeObjectFinder::FindChild(root, "Btn_Receive"))
     {
         _receiveBtn = button->GetComponent<QeUIButton>();
         _receiveBtnLabel = QeObjectFinder::FindComponent<UILabel>(button, "Label", false);
         _redDotObj = QeObjectFinder::FindChild(button, "Sprite_RedDot");
     }
-    if (_wired)
-        return;
-    _wired = true;
-    const engine::Ref<QeUIL_Quest_Item> self(this);
-    (void)QeUIButton::EventClick(root, "Btn_Receive",
-                                 [self]
-                                 {
-                                     if (QeUIL_Quest_Item* row = self.Get())
-                                         row->_OnClick_Btn_Receive();
-                                 });
-    if (QeUISlider* slider = _progressSlider.Get())
-        slider->FlowGradientColorTopToBottomAccordingValue();
 }
 
 void QeUIL_Quest_Item::_Init()
