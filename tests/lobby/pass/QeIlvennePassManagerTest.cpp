@@ -354,18 +354,15 @@ protected:
                 refreshes.push_back({episode, status, isForce, isGoLastStep});
             });
     }
-    void AnswerProgress(const std::string& method, const std::string& path, int episode, int point,
-                        std::chrono::hours left, bool paid = false)
+    // The server's one record of each episode for the player (the pass routes change them).
+    void Hold(std::vector<nlohmann::json> records)
     {
-        Envelope(path, {{"method", method},
-                        {"cod", 200},
-                        {"rst",
-                         {{"ilvennePassProgress",
-                           {{"episode", episode},
-                            {"point", point},
-                            {"status", 1},
-                            {"paid", paid},
-                            {"expireDtm", EpochMs(left)}}}}}});
+        server().Control("POST", "game/pass", {{"userNum", kUserNum}, {"progress", records}});
+    }
+    static nlohmann::json Held(int episode, int point, std::chrono::hours left)
+    {
+        return {{"userNum", kUserNum}, {"episode", episode}, {"point", point},
+                {"status", 1},         {"paid", false},      {"expireDtm", EpochMs(left)}};
     }
 };
 
@@ -410,9 +407,7 @@ TEST_F(QeIlvennePassManagerPaidTest, AnEpisodesStatusTestsExpiryBeforeCompletion
 TEST_F(QeIlvennePassManagerPaidTest, BuyingThePassRaisesTheRefreshOfWhatWasBoughtAndWhetherTimeRanOut)
 {
     UseShortEpisode();
-    AnswerProgress("POST", "/ilvenne/pass/progress/paid/progress/True", 1, 150, std::chrono::hours(-2), true);
-    AnswerProgress("POST", "/ilvenne/pass/progress/paid/progress/False", 1, 150, std::chrono::hours(24),
-                   true);
+    Hold({Held(1, 150, std::chrono::hours(-2)), Held(2, 150, std::chrono::hours(24))});
     const engine::Subscription token = Listen();
     bool answered = false;
     manager().RequestPaidEpisode(Record(1, 150, std::chrono::hours(-2)), true,
@@ -424,7 +419,7 @@ TEST_F(QeIlvennePassManagerPaidTest, BuyingThePassRaisesTheRefreshOfWhatWasBough
                                      EXPECT_TRUE(progress->paid);
                                  });
     ASSERT_TRUE(PumpUntil([&] { return answered; }));
-    manager().RequestPaidEpisode(Record(1, 150, std::chrono::hours(24)), false, nullptr);
+    manager().RequestPaidEpisode(Record(2, 150, std::chrono::hours(24)), false, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return refreshes.size() == 2; }));
     EXPECT_EQ(refreshes[0].status, QeE_ILVENNE_PASS_STATUS::DISABLE_PREMIUM_PAID_EPISODE);
     EXPECT_EQ(refreshes[1].status, QeE_ILVENNE_PASS_STATUS::PAID_EPISODE);
@@ -435,35 +430,31 @@ TEST_F(QeIlvennePassManagerPaidTest, BuyingThePassRaisesTheRefreshOfWhatWasBough
 TEST_F(QeIlvennePassManagerPaidTest, BoughtPointsThatReachTheLastThresholdClearEvenAnExpiredEpisode)
 {
     UseShortEpisode();
+    // From 100 points: bought points, time left, the refresh.
     const struct
     {
-        int point;
+        int bought;
         int hoursLeft;
         QeE_ILVENNE_PASS_STATUS expected;
     } cases[] = {
-        {300, -2, QeE_ILVENNE_PASS_STATUS::CLEAR},
-        {200, -2, QeE_ILVENNE_PASS_STATUS::DISABLE_PAID_STEP_LEVEL},
-        {200, 24, QeE_ILVENNE_PASS_STATUS::PAID_STEP_LEVEL},
+        {200, -2, QeE_ILVENNE_PASS_STATUS::CLEAR},
+        {100, -2, QeE_ILVENNE_PASS_STATUS::DISABLE_PAID_STEP_LEVEL},
+        {100, 24, QeE_ILVENNE_PASS_STATUS::PAID_STEP_LEVEL},
     };
     const engine::Subscription token = Listen();
-    int bought = 100;
     for (const auto& c : cases)
     {
-        // Each case buys its own amount, so that each has its own answer.
-        ++bought;
-        AnswerProgress("POST", "/ilvenne/pass/progress/paid/" + std::to_string(bought) + "/False", 1, c.point,
-                       std::chrono::hours(c.hoursLeft));
+        Hold({Held(1, 100, std::chrono::hours(c.hoursLeft))});
         const size_t before = refreshes.size();
-        manager().RequestPaidPoint(Record(1, 100, std::chrono::hours(c.hoursLeft)), bought, false, nullptr);
+        manager().RequestPaidPoint(Record(1, 100, std::chrono::hours(c.hoursLeft)), c.bought, false, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return refreshes.size() == before + 1; }));
-        EXPECT_EQ(refreshes.back().status, c.expected) << c.point << " points, " << c.hoursLeft << " h";
+        EXPECT_EQ(refreshes.back().status, c.expected) << c.bought << " bought, " << c.hoursLeft << " h";
     }
 }
 
 TEST_F(QeIlvennePassManagerPaidTest, StoppingLeavesNoActivePassAndResumingMakesTheAnswerActive)
 {
-    AnswerProgress("POST", "/ilvenne/pass/progress/status/0", 2, 400, std::chrono::hours(24));
-    AnswerProgress("POST", "/ilvenne/pass/progress/status/1", 2, 400, std::chrono::hours(24));
+    Hold({Held(2, 400, std::chrono::hours(24))});
     manager().p_activeIlvennePass = Record(2, 400, std::chrono::hours(24));
     bool stopped = false;
     manager().RequestUpdateEpisodeStatus(*manager().p_activeIlvennePass, QeE_ILVENNE_PASS_STATUS::DISABLE,
@@ -482,10 +473,7 @@ TEST_F(QeIlvennePassManagerPaidTest, StoppingLeavesNoActivePassAndResumingMakesT
 
 TEST_F(QeIlvennePassManagerPaidTest, ARefreshHandlerMayDropItsOwnTokenWhileCalled)
 {
-    Envelope("/ilvenne/pass/reward/add/1/2/False",
-             {{"method", "GET"},
-              {"cod", 200},
-              {"rst", {{"ilvennePassReward", {{"episode", 1}, {"step", 2}, {"paid", false}}}}}});
+    Hold({Held(1, 250, std::chrono::hours(24))});
     std::optional<engine::Subscription> self;
     int calledSelf = 0;
     self = manager().AddOnRefreshScene(
