@@ -20,13 +20,14 @@
 #include "lobby/matchmaking/RoomPartComponents.h"
 #include "lobby/notice/NoticeComponents.h"
 #include "lobby/offer/OfferComponents.h"
-#include "lobby/shop/ShopComponents.h"
 #include "lobby/panels/LobbyPanelComponents.h"
 #include "lobby/pass/PassComponents.h"
+#include "lobby/quest/QuestComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/shop/ShopComponents.h"
 #include "lobby/social/SocialComponents.h"
 #include "lobby/widgets/OlderLobbyComponents.h"
 #include "match/MatchComponents.h"
@@ -81,6 +82,7 @@ void RegisterClientComponents()
     RegisterLobbyDataSources();
     RegisterRoomComponents();
     RegisterPassComponents();
+    RegisterQuestComponents();
     RegisterGameReadyComponents();
     RegisterRoomPartComponents();
     RegisterExperimentComponents();

@@ -296,6 +296,8 @@ UI_PICTURES = {
     os.path.join("content", "lobby", "Textures", "exp_background_01.png"): lambda: plate(0.45, 240, 120),
     # What a screen shows for a picture its text names but the bundles lack.
     os.path.join("assets", "Image", "UI_Mark.png"): lambda: plate(0.9, 32, 32),
+    # The quest screen's card of the running pass episode.
+    os.path.join("content", "lobby", "Textures", "IlvennePass_01.png"): lambda: plate(0.78, 240, 140),
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 

@@ -1,5 +1,7 @@
 #include "lobby/pass/QeUIL_IlvennePassDetail.h"
 
+#include "data/lookups/GoodsLookups.h"
+#include "data/tables/ProductDB.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/pass/QeIlvennePassManager.h"
@@ -45,6 +47,10 @@ void QeUIL_IlvennePassDetail::_Awake()
         _episodeLabel = engine::Ref<engine::ui::UILabel>(label->GetComponent<engine::ui::UILabel>());
     else
         QeLogger::LogError("Not found child in " + root->Name() + " : Label_Ep");
+    if (engine::SceneObject* label = QeObjectFinder::FindChild(root, "Label_Title"))
+        _titleLabel = engine::Ref<engine::ui::UILabel>(label->GetComponent<engine::ui::UILabel>());
+    else
+        QeLogger::LogError("Not found child in " + root->Name() + " : Label_Title");
     const engine::Ref<QeUIL_IlvennePassDetail> self(this);
     (void)QeUIButton::EventClick(root, "Btn_Story",
                                  [self]
@@ -95,6 +101,13 @@ void QeUIL_IlvennePassDetail::Fill(const IlvennePassProgress& progress)
 {
     if (engine::ui::UILabel* label = _episodeLabel.Get())
         label->SetText(engine::Format("Ep. {0}", progress.episode));
+    if (engine::ui::UILabel* label = _titleLabel.Get())
+    {
+        // The episode's name is its VHPass ticket's; an episode without one has no title.
+        const Varnholt::Model::Product* ticket = ProductDB::GetIlvennePassTicket(progress.episode);
+        label->SetText(ticket != nullptr ? Varnholt::Model::GoodsLookups::GetName(ticket->goods)
+                                         : std::string());
+    }
     _bindProgress = progress;
 }
 

@@ -13,7 +13,7 @@ namespace engine::ui
 class UILabel;
 }
 
-// The lobby screen of one season-pass episode (L_IlvennePass_Detail): its number, and the story
+// The lobby screen of one season-pass episode (L_IlvennePass_Detail): its number and name, and the story
 // button that lists the episode's chapters. Every road into it changes to the screen and then
 // calls SetData, which asks the pass manager for the episode and fills the screen from the
 // answer; a failed answer goes back to the lobby home. Main thread only.
@@ -42,6 +42,7 @@ private:
     void Fill(const IlvennePassProgress& progress);
 
     engine::Ref<engine::ui::UILabel> _episodeLabel;
+    engine::Ref<engine::ui::UILabel> _titleLabel;
     std::optional<IlvennePassProgress> _bindProgress;
     // Counts the requests: an answer to an earlier SetData than the last is dropped.
     uint32_t _request = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonFwd.h"
 #include "engine/reflect/Enum.h"
+#include "lobby/pass/QeE_ILVENNE_PASS_STATUS.h"
 #include "model/records/QuestProgress.h"
 #include "model/records/User.h"
 #include "net/api/ApiResultContainer.h"
@@ -21,12 +22,6 @@
 // object at composition; until then a null object answers, noted per interface. A null request
 // answers at once, so the lobby's start completes without the subsystem, unless noted otherwise.
 // Main thread only.
-
-// Why the pass detail screen is shown (300 to 306 announce what the player just bought).
-VH_ENUM(QeE_ILVENNE_PASS_STATUS, int32_t, DISABLE = 0, ACTIVE = 1, FIRST = 200, EXPIRED = 201, CLEAR = 202,
-        CLEAR_PAID_STEP_LABEL = 300, DISABLE_PAID_STEP_LEVEL = 301, PAID_STEP_LEVEL = 302,
-        DISABLE_PAID_EPISODE = 303, PAID_EPISODE = 304, DISABLE_PREMIUM_PAID_EPISODE = 305,
-        PREMIUM_PAID_EPISODE = 306, NONE = 99999)
 
 // ---- Screens ----
 

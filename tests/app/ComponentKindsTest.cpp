@@ -87,6 +87,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_GameReady_SupplyBox", "QeUIL_TrainingRoom",
     // the season pass's detail screen and its chapter list
     "QeUIL_IlvennePassDetail", "QeUIL_IlvennePassStoryArchivePopup", "QeUIL_IlvennePassStoryItem",
+    // the quest screen
+    "QeUIL_Quest", "QeUIL_QuestPart_Daily", "QeUIL_QuestPart_Weekly", "QeUIL_QuestWeekly_Award_Item",
+    "QeUIL_QuestPart_Ilvenne", "QeUIL_QuestPart_Growth", "QeUIL_QuestGrowth_Item", "QeUIL_Quest_Item",
+    "QeUIL_QuestIlvenne_Item", "QeUIL_Quest_Help_Popup",
     // the loadout panel's blocks and rows, its help and its two choice popups with their cells
     "QeUIL_GameReady_Perk", "QeUIL_GameReady_Potential", "QeUIL_GameReady_Booster_Item",
     "QeUIL_GameReady_Help_Popup", "QeUIL_GameReadySetting_Perk_Popup", "QeUIL_GameReadySetting_Perk_Item",

@@ -1,10 +1,15 @@
 #include "lobby/pass/QeIlvennePassManager.h"
 
 #include "core/QeBuildIdentity.h"
+#include "data/GameDB.h"
+#include "data/tables/IlvennePassDB.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/WallClock.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 #include "net/api/IlvennePassApi.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -286,6 +291,282 @@ TEST_F(QeIlvennePassManagerTest, AnEpisodeIsAskedForUntilBothItsProgressAndItsRe
     again.paid = true;
     manager().UpdateReward(again);
     EXPECT_EQ(manager().p_ilvennePassRewardDic().at(1).size(), 2u);
+}
+
+// ---- Points, statuses and the paid requests ----
+
+using Varnholt::Model::Goods;
+using Varnholt::Model::GoodsType;
+
+// A pass table of episode 1 whose last threshold is 300 points.
+void UseShortEpisode()
+{
+    IlvennePassDB::Model model;
+    for (int step = 1; step <= 3; ++step)
+    {
+        IlvennePassData row;
+        row.episode = 1;
+        row.chapter = step;
+        row.step = step;
+        row.point = step * 100;
+        row.goods = Goods(GoodsType::ASSET, "GOLD", 100);
+        model.ilvennePass.push_back(row);
+    }
+    GameDB::ilvennePass = std::make_shared<IlvennePassDB>(std::move(model));
+}
+
+IlvennePassProgress Record(int32_t episode, int32_t point, std::chrono::hours left)
+{
+    IlvennePassProgress progress;
+    progress.episode = episode;
+    progress.point = point;
+    progress.status = 1;
+    progress.expireDtm = engine::Services::WallClock()->UtcNow() + left;
+    return progress;
+}
+
+long long EpochMs(std::chrono::hours left)
+{
+    const auto at = engine::Services::WallClock()->UtcNow() + left;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+}
+
+class QeIlvennePassManagerPaidTest : public QeIlvennePassManagerTest
+{
+protected:
+    void TearDown() override
+    {
+        GameDB::ilvennePass.reset();
+        QeIlvennePassManagerTest::TearDown();
+    }
+    struct Refresh
+    {
+        int32_t episode;
+        QeE_ILVENNE_PASS_STATUS status;
+        bool isForce;
+        bool isGoLastStep;
+    };
+    std::vector<Refresh> refreshes;
+    engine::Subscription Listen()
+    {
+        return manager().AddOnRefreshScene(
+            [this](int32_t episode, QeE_ILVENNE_PASS_STATUS status, bool isForce, bool isGoLastStep) {
+                refreshes.push_back({episode, status, isForce, isGoLastStep});
+            });
+    }
+    // The server's one record of each episode for the player (the pass routes change them).
+    void Hold(std::vector<nlohmann::json> records)
+    {
+        server().Control("POST", "game/pass", {{"userNum", kUserNum}, {"progress", records}});
+    }
+    static nlohmann::json Held(int episode, int point, std::chrono::hours left)
+    {
+        return {{"userNum", kUserNum}, {"episode", episode}, {"point", point},
+                {"status", 1},         {"paid", false},      {"expireDtm", EpochMs(left)}};
+    }
+};
+
+TEST_F(QeIlvennePassManagerPaidTest, PassPointsRiseUpToTheWholeEpisodeOnlyWithAnActivePass)
+{
+    manager().AddActiveIlvennePassPoint(300);
+    EXPECT_FALSE(manager().p_activeIlvennePass.has_value());
+    EXPECT_TRUE(manager().p_ilvennePassProgressDic().empty());
+
+    manager().p_activeIlvennePass = Record(1, 5900, std::chrono::hours(24));
+    manager().AddActiveIlvennePassPoint(300);
+    ASSERT_TRUE(manager().p_activeIlvennePass.has_value());
+    EXPECT_EQ(manager().p_activeIlvennePass->point, 6000);
+    EXPECT_EQ(manager().p_ilvennePassProgressDic().at(1).point, 6000) << "stored as the cached record too";
+}
+
+TEST_F(QeIlvennePassManagerPaidTest, AnEpisodesStatusTestsExpiryBeforeCompletion)
+{
+    UseShortEpisode();
+    struct Case
+    {
+        int point;
+        int hoursLeft;
+        QeE_ILVENNE_PASS_STATUS expected;
+    };
+    const Case cases[] = {
+        {150, 24, QeE_ILVENNE_PASS_STATUS::ACTIVE},
+        {300, 24, QeE_ILVENNE_PASS_STATUS::CLEAR},
+        {300, -1, QeE_ILVENNE_PASS_STATUS::EXPIRED},
+        {150, -1, QeE_ILVENNE_PASS_STATUS::EXPIRED},
+    };
+    EXPECT_EQ(manager().GetProgressStatus(1), QeE_ILVENNE_PASS_STATUS::ACTIVE) << "nothing cached";
+    for (const Case& c : cases)
+    {
+        manager().UpdateProgress(Record(1, c.point, std::chrono::hours(c.hoursLeft)));
+        EXPECT_EQ(manager().GetProgressStatus(1), c.expected)
+            << c.point << " points, " << c.hoursLeft << " h";
+    }
+    EXPECT_FALSE(QeIlvennePassManager::IsExpiredProgress(std::nullopt));
+}
+
+TEST_F(QeIlvennePassManagerPaidTest, BuyingThePassRaisesTheRefreshOfWhatWasBoughtAndWhetherTimeRanOut)
+{
+    UseShortEpisode();
+    Hold({Held(1, 150, std::chrono::hours(-2)), Held(2, 150, std::chrono::hours(24))});
+    const engine::Subscription token = Listen();
+    bool answered = false;
+    manager().RequestPaidEpisode(Record(1, 150, std::chrono::hours(-2)), true,
+                                 [&](auto progress, auto error)
+                                 {
+                                     answered = true;
+                                     EXPECT_FALSE(error.has_value());
+                                     ASSERT_TRUE(progress.has_value());
+                                     EXPECT_TRUE(progress->paid);
+                                 });
+    ASSERT_TRUE(PumpUntil([&] { return answered; }));
+    manager().RequestPaidEpisode(Record(2, 150, std::chrono::hours(24)), false, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return refreshes.size() == 2; }));
+    EXPECT_EQ(refreshes[0].status, QeE_ILVENNE_PASS_STATUS::DISABLE_PREMIUM_PAID_EPISODE);
+    EXPECT_EQ(refreshes[1].status, QeE_ILVENNE_PASS_STATUS::PAID_EPISODE);
+    EXPECT_TRUE(refreshes[1].isForce);
+    EXPECT_TRUE(refreshes[1].isGoLastStep);
+}
+
+TEST_F(QeIlvennePassManagerPaidTest, BoughtPointsThatReachTheLastThresholdClearEvenAnExpiredEpisode)
+{
+    UseShortEpisode();
+    // From 100 points: bought points, time left, the refresh.
+    const struct
+    {
+        int bought;
+        int hoursLeft;
+        QeE_ILVENNE_PASS_STATUS expected;
+    } cases[] = {
+        {200, -2, QeE_ILVENNE_PASS_STATUS::CLEAR},
+        {100, -2, QeE_ILVENNE_PASS_STATUS::DISABLE_PAID_STEP_LEVEL},
+        {100, 24, QeE_ILVENNE_PASS_STATUS::PAID_STEP_LEVEL},
+    };
+    const engine::Subscription token = Listen();
+    for (const auto& c : cases)
+    {
+        Hold({Held(1, 100, std::chrono::hours(c.hoursLeft))});
+        const size_t before = refreshes.size();
+        manager().RequestPaidPoint(Record(1, 100, std::chrono::hours(c.hoursLeft)), c.bought, false, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return refreshes.size() == before + 1; }));
+        EXPECT_EQ(refreshes.back().status, c.expected) << c.bought << " bought, " << c.hoursLeft << " h";
+    }
+}
+
+TEST_F(QeIlvennePassManagerPaidTest, StoppingLeavesNoActivePassAndResumingMakesTheAnswerActive)
+{
+    Hold({Held(2, 400, std::chrono::hours(24))});
+    manager().p_activeIlvennePass = Record(2, 400, std::chrono::hours(24));
+    bool stopped = false;
+    manager().RequestUpdateEpisodeStatus(*manager().p_activeIlvennePass, QeE_ILVENNE_PASS_STATUS::DISABLE,
+                                         [&](auto progress, auto) { stopped = progress.has_value(); });
+    ASSERT_TRUE(PumpUntil([&] { return stopped; }));
+    EXPECT_FALSE(manager().p_activeIlvennePass.has_value());
+
+    bool resumed = false;
+    manager().RequestUpdateEpisodeStatus(Record(2, 400, std::chrono::hours(24)),
+                                         QeE_ILVENNE_PASS_STATUS::ACTIVE,
+                                         [&](auto progress, auto) { resumed = progress.has_value(); });
+    ASSERT_TRUE(PumpUntil([&] { return resumed; }));
+    ASSERT_TRUE(manager().p_activeIlvennePass.has_value());
+    EXPECT_EQ(manager().p_activeIlvennePass->episode, 2);
+}
+
+TEST_F(QeIlvennePassManagerPaidTest, ARefreshHandlerMayDropItsOwnTokenWhileCalled)
+{
+    Hold({Held(1, 250, std::chrono::hours(24))});
+    std::optional<engine::Subscription> self;
+    int calledSelf = 0;
+    self = manager().AddOnRefreshScene(
+        [&](int32_t, QeE_ILVENNE_PASS_STATUS, bool, bool)
+        {
+            ++calledSelf;
+            self.reset();
+        });
+    const engine::Subscription other = Listen();
+    bool answered = false;
+    manager().RequestReward(1, 2, false, [&](auto reward, auto) { answered = reward.has_value(); });
+    ASSERT_TRUE(PumpUntil([&] { return answered && !refreshes.empty(); }));
+    EXPECT_EQ(calledSelf, 1);
+    EXPECT_EQ(refreshes[0].status, QeE_ILVENNE_PASS_STATUS::ACTIVE) << "nothing cached for the episode";
+    EXPECT_FALSE(refreshes[0].isGoLastStep);
+    EXPECT_EQ(manager().p_ilvennePassRewardDic().at(1).size(), 1u);
+
+    // A second raise reaches only the remaining handler.
+    manager().RequestReward(1, 2, false, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return refreshes.size() == 2; }));
+    EXPECT_EQ(calledSelf, 1);
+    EXPECT_EQ(manager().p_ilvennePassRewardDic().at(1).size(), 1u) << "the same slot is not stored twice";
+}
+
+// ---- Reward lists ----
+
+std::vector<const IlvennePassData*> Rows(const std::vector<IlvennePassData>& rows)
+{
+    std::vector<const IlvennePassData*> pointers;
+    for (const IlvennePassData& row : rows)
+        pointers.push_back(&row);
+    return pointers;
+}
+
+IlvennePassData Giving(Goods goods)
+{
+    IlvennePassData row;
+    row.episode = 1;
+    row.goods = std::move(goods);
+    return row;
+}
+
+std::vector<std::string> Listed(const std::vector<Goods>& list)
+{
+    std::vector<std::string> out;
+    for (const Goods& goods : list)
+        out.push_back(goods.goodsCode.value_or("?") + " x" + std::to_string(goods.amount));
+    return out;
+}
+
+TEST(QeIlvennePassRewardListTest, MergesIntoCopiesAndOrdersByKindThenByEachKindsOrder)
+{
+    QeIlvennePassManager::ResetInstanceForTests();
+    struct Case
+    {
+        const char* name;
+        std::vector<IlvennePassData> rows;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"100 gold twice and 5 gems",
+         {Giving(Goods(GoodsType::ASSET, "GOLD", 100)), Giving(Goods(GoodsType::ASSET, "GEM", 5)),
+          Giving(Goods(GoodsType::ASSET, "GOLD", 100))},
+         {"1-GEM x5", "1-GOLD x200"}},
+        {"skins 12 and 7 after their ticket",
+         {Giving(Goods(GoodsType::CHARACTER_SKIN, "12", 1)), Giving(Goods(GoodsType::CHARACTER_SKIN, "7", 1)),
+          Giving(Goods(GoodsType::LIVE2D_SKIN_TICKET, "1204", 1))},
+         {"6-1204 x1", "4-7 x1", "4-12 x1"}},
+        {"a story chapter gives nothing",
+         {Giving(Goods(GoodsType::ILVENNE_PASS_STORY, "10", 1)),
+          Giving(Goods(GoodsType::BOOSTER, "GOLD", 1))},
+         {"8-GOLD x1"}},
+        {"a booster outside the order comes before gold boosters",
+         {Giving(Goods(GoodsType::BOOSTER, "GOLD", 1)), Giving(Goods(GoodsType::BOOSTER, "RANKPOINT", 1))},
+         {"8-RANKPOINT x1", "8-GOLD x1"}},
+        {"kinds in their order",
+         {Giving(Goods(GoodsType::SUPPLY_BOX, "ICE_BOX", 2)), Giving(Goods(GoodsType::TICKET, "NICK", 1)),
+          Giving(Goods(GoodsType::ASSET, "GOLD", 1)), Giving(Goods(GoodsType::BGM, "3", 1)),
+          Giving(Goods(GoodsType::SUPPLY_BOX, "OFFENSIVE_BOX", 1))},
+         {"26-3 x1", "1-GOLD x1", "12-NICK x1", "10-OFFENSIVE_BOX x1", "10-ICE_BOX x2"}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<Goods> list =
+            QeIlvennePassManager::Instance().GetIlvennePassRewardList(Rows(c.rows));
+        EXPECT_EQ(Listed(list), c.expected) << c.name;
+    }
+    // The table's goods keep their amounts.
+    const std::vector<IlvennePassData> rows = cases[0].rows;
+    (void)QeIlvennePassManager::Instance().GetIlvennePassRewardList(Rows(rows));
+    EXPECT_EQ(rows[0].goods->amount, 100);
+    EXPECT_EQ(rows[2].goods->amount, 100);
+    QeIlvennePassManager::ResetInstanceForTests();
 }
 
 } // namespace

@@ -35,6 +35,15 @@ std::vector<int32_t> Ids(const std::optional<std::vector<QuestProgress>>& list)
     return ids;
 }
 
+std::vector<int32_t> Ids(const std::optional<QeLobbyQuestManager::QuestList>& list)
+{
+    std::vector<int32_t> ids;
+    if (list)
+        for (const auto& quest : *list)
+            ids.push_back(quest->questId);
+    return ids;
+}
+
 class QeLobbyQuestManagerTest : public ::testing::Test
 {
 protected:

@@ -12,6 +12,9 @@
 //                gem event)
 //   pass         lib/pass-content.js: the pass detail screen and its story chapters (a running
 //                episode 1 of 1,250 points that the pass routes answer too)
+//   quests       lib/quest-content.js: quests of every family for the quest screen (some cleared,
+//                the weekly awards, pass quests of both tiers, growth quests by league) and a
+//                running unpaid episode 1 of 150 points, which the quest routes answer and clear
 //   tutorial     lib/tutorial-content.js: the basic training cleared, so the first guided
 //                match is offered
 //   draws        lib/draw-content.js: the draw screen and its exchanges (the draw and exchange
@@ -32,6 +35,7 @@ const { collectionsContent } = require('./collections-content');
 const { passContent } = require('./pass-content');
 const { tutorialContent } = require('./tutorial-content');
 const { drawContent } = require('./draw-content');
+const { questContent } = require('./quest-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -39,6 +43,8 @@ const SETS = [
   ['characters', characterContent],
   ['lobby', lobbyContent],
   ['pass', passContent],
+  // After the pass set, whose running episode it keeps.
+  ['quests', questContent],
   ['tutorial', tutorialContent],
   ['first-visit', firstVisitContent],
   ['draws', drawContent],

@@ -19,6 +19,22 @@
 //                                        {notices}: the pass notices of that language (an unknown
 //                                        language: an empty list); a platform that is not a number:
 //                                        cod 400
+//   GET  /ilvenne/pass/progress/add/{n}/{episode}   opens the episode: a new record of 0 points,
+//                                        running for two weeks (an episode already held: that one)
+//   POST /ilvenne/pass/progress/paid/progress/{True|False}   buys VHPass+ / VHPass for the body's
+//                                        episode: the record becomes paid
+//   POST /ilvenne/pass/progress/paid/{point}/{True|False}    buys points (the package: up to the
+//                                        whole episode, 6000), at most 6000
+//   POST /ilvenne/pass/progress/status/{status}   the body's episode stopped (0) or running (1)
+//   GET  /ilvenne/pass/reward/add/{episode}/{step}/{True|False}   the slot's reward received:
+//                                        {ilvennePassReward}
+//   POST /ilvenne/pass/reward/add/Available/{episode}   every slot the points reach and the record
+//                                        may take (paid slots only for a paid record):
+//                                        {ilvennePassProgress, ilvennePassRewardList}
+//                                        Each answers {ilvennePassProgress} unless said; the record is
+//                                        the account's one of that episode, the lobby summary's
+//                                        running episode (activeIlvennePass) when it is that one, so
+//                                        that every route and the summary agree; no record: cod 9300
 //   GET /colletions/list                 {userCollectionList}: the signed-in player's collections
 //                                        (`users[n].collections`; else, for an account whose lobby
 //                                        names its rewarded collections (`collectionRewarded`, the
@@ -46,7 +62,8 @@
 // count by, in place of the game content's metaData files) (or the server was started
 // with --game-content DIR, whose "pass.json" {progress, notices: {language: [...]}, collections}
 // gives the defaults; a reset restores that). Values given in the call replace the file's.
-//   POST /__control/game/pass/fail  {route: "progress" | "notices" | "collections" | "reward", status | cod
+//   POST /__control/game/pass/fail  {route: "progress" | "notices" | "collections" | "claim" | "open" |
+//                                    "paid" | "point" | "status" | "reward" | "rewards", status | cod
 //                                    (with msg, eac) | hold, times = 1 (0: always)}: the route's next
 //                                    requests answer that HTTP status or envelope code, or get no
 //                                    answer until the next reset
@@ -58,7 +75,11 @@ const path = require('path');
 const { sendJson, sendEnvelope, readJson } = require('./http-io');
 const { RouteError } = require('./routes');
 
-const ROUTES = ['progress', 'notices', 'collections', 'reward'];
+// "claim" is the collection reward's claim; "reward" and "rewards" are the pass slots'.
+const ROUTES = ['progress', 'notices', 'collections', 'claim', 'open', 'paid', 'point', 'status', 'reward', 'rewards'];
+const WRITE_ROUTES = new Set(['open', 'paid', 'point', 'status', 'reward', 'rewards']);
+const MAX_POINT = 6000;
+const DAY = 24 * 60 * 60 * 1000;
 
 function readPassFile(dir) {
   if (!dir) return {};
@@ -121,6 +142,15 @@ const ASSETS = { GOLD: 'gld', GEM: 'gem', GORRINPOINT: 'gpn', CREDIT: 'cd', MILE
 
 function install(context) {
   const startup = context.args || {};
+  // The pass table of the game content (--game-content DIR: DIR/metaData/ilvennePass.json).
+  let table = null;
+  const passTable = () => {
+    if (table === null) {
+      const file = startup.gameContent ? path.join(startup.gameContent, 'metaData', 'ilvennePass.json') : null;
+      table = file && fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')).ilvennePass ?? [] : [];
+    }
+    return table;
+  };
   let state = null;
   let failures = [];
   let held = [];
@@ -158,11 +188,40 @@ function install(context) {
   startFromCommandLine();
   context.onReset(startFromCommandLine);
 
+  // The routes that change a pass record.
+  function writeRouteOf(method, segments) {
+    const path = segments.join('/');
+    const at = (prefix) => path.startsWith(prefix) ? path.slice(prefix.length).split('/') : null;
+    let rest;
+    if (method === 'GET' && (rest = at('ilvenne/pass/progress/add/')) && rest.length === 2) {
+      return { route: 'open', userNum: rest[0], episode: rest[1] };
+    }
+    if (method === 'POST' && (rest = at('ilvenne/pass/progress/paid/progress/')) && rest.length === 1) {
+      return { route: 'paid', premium: rest[0] };
+    }
+    if (method === 'POST' && (rest = at('ilvenne/pass/progress/paid/')) && rest.length === 2) {
+      return { route: 'point', point: rest[0], isPackage: rest[1] };
+    }
+    if (method === 'POST' && (rest = at('ilvenne/pass/progress/status/')) && rest.length === 1) {
+      return { route: 'status', status: rest[0] };
+    }
+    if (method === 'GET' && (rest = at('ilvenne/pass/reward/add/')) && rest.length === 3 && rest[0] !== 'Available') {
+      return { route: 'reward', episode: rest[0], step: rest[1], paid: rest[2] };
+    }
+    if (method === 'POST' && (rest = at('ilvenne/pass/reward/add/Available/')) && rest.length === 1) {
+      return { route: 'rewards', episode: rest[0] };
+    }
+    return undefined;
+  }
+
   function routeOf(req) {
-    if (state === null || req.method !== 'GET') return undefined;
+    if (state === null) return undefined;
     const url = req.url.split('?')[0];
     if (!url.startsWith(`${state.prefix}/`)) return undefined;
     const segments = url.slice(state.prefix.length + 1).split('/').map((s) => decodeURIComponent(s));
+    const write = writeRouteOf(req.method, segments);
+    if (write !== undefined) return write;
+    if (req.method !== 'GET') return undefined;
     if (segments.length === 5 && segments.slice(0, 4).join('/') === 'ilvenne/pass/progress/all') {
       return { route: 'progress', userNum: segments[4] };
     }
@@ -174,7 +233,7 @@ function install(context) {
     }
     if (segments.length === 2 && segments[0] === 'colletions' && segments[1] === 'list') return { route: 'collections' };
     if (segments.length === 4 && segments[0] === 'colletions' && segments[1] === 'reward') {
-      return { route: 'reward', userNum: segments[2], code: segments[3] };
+      return { route: 'claim', userNum: segments[2], code: segments[3] };
     }
     return undefined;
   }
@@ -193,12 +252,94 @@ function install(context) {
   }
 
   const own = (userNum) => state.users[String(userNum)] ?? {};
-  const table = () => (state.collectionTable
+  const collectionsTable = () => (state.collectionTable
     ? { collections: state.collectionTable, defaults: new Set((state.defaultSkins ?? []).map(Number)) }
     : collectionRows(startup.gameContent));
   const withUser = (records, key, userNum) => records.map((record) => ({ ...record, [key]: userNum }));
 
-  function answer(request, req, res) {
+  // The account's own records and rewards, made from the defaults on first use.
+  function ownRecords(req, userNum) {
+    const key = String(userNum);
+    state.users[key] = state.users[key] ?? {};
+    const own = state.users[key];
+    if (own.progress === undefined) own.progress = withUser(state.progress, 'userNum', userNum);
+    if (own.rewards === undefined) own.rewards = [];
+    return own;
+  }
+  // The one record of the episode: the summary's running episode when it is that one.
+  function recordOf(req, userNum, episode) {
+    const lobby = typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined;
+    const running = lobby?.lobby?.activeIlvennePass;
+    if (running && running.userNum === userNum && running.episode === episode) return running;
+    return ownRecords(req, userNum).progress.find((r) => r.episode === episode) ?? null;
+  }
+  const flag = (text) => String(text) === 'True';
+  const stepsOf = (episode) => passTable().filter((row) => row.episode === episode);
+
+  function answerWrite(request, req, res, body) {
+    const userNum = signedInUser(req);
+    if (userNum === null || userNum === undefined) return sendEnvelope(res, 9061, null, 'session expired');
+    let sent = null;
+    if (request.route !== 'open' && request.route !== 'reward') {
+      try {
+        sent = JSON.parse(body.toString('utf8'));
+      } catch {
+        return sendEnvelope(res, 400, null, 'the body is not a pass record');
+      }
+    }
+    const episode = Number(request.episode ?? sent?.episode);
+    if (!Number.isInteger(episode)) return sendEnvelope(res, 400, null, 'the episode is not a number');
+    const now = Date.now();
+    if (request.route === 'open') {
+      const held = recordOf(req, userNum, episode);
+      if (held) return sendEnvelope(res, 200, { ilvennePassProgress: held });
+      const made = {
+        userNum, episode, point: 0, status: 1, paid: false, createDtm: now, updateDtm: now, expireDtm: now + 14 * DAY,
+      };
+      ownRecords(req, userNum).progress.push(made);
+      return sendEnvelope(res, 200, { ilvennePassProgress: made });
+    }
+    const record = recordOf(req, userNum, episode);
+    if (record === null) return sendEnvelope(res, 9300, null, 'no record of the episode');
+    if (request.route === 'paid') {
+      record.paid = true;
+      record.updateDtm = now;
+      return sendEnvelope(res, 200, { ilvennePassProgress: record });
+    }
+    if (request.route === 'point') {
+      const point = Number(request.point);
+      if (!Number.isInteger(point)) return sendEnvelope(res, 400, null, 'the point is not a number');
+      record.point = flag(request.isPackage) ? MAX_POINT : Math.min(MAX_POINT, Number(record.point ?? 0) + point);
+      record.updateDtm = now;
+      return sendEnvelope(res, 200, { ilvennePassProgress: record });
+    }
+    if (request.route === 'status') {
+      record.status = Number(request.status) === 0 ? 0 : 1;
+      record.updateDtm = now;
+      return sendEnvelope(res, 200, { ilvennePassProgress: record });
+    }
+    const rewards = ownRecords(req, userNum).rewards;
+    const take = (step, paid) => {
+      let reward = rewards.find((r) => r.episode === episode && r.step === step && r.paid === paid);
+      if (!reward) {
+        reward = { userNum, episode, step, paid, rewarded: true, createDtm: now };
+        rewards.push(reward);
+      }
+      return reward;
+    };
+    if (request.route === 'reward') {
+      const step = Number(request.step);
+      if (!Number.isInteger(step)) return sendEnvelope(res, 400, null, 'the step is not a number');
+      return sendEnvelope(res, 200, { ilvennePassReward: take(step, flag(request.paid)) });
+    }
+    const reached = stepsOf(episode).filter((row) => row.point <= Number(record.point ?? 0) && (!row.paid || record.paid));
+    const taken = reached.filter((row) => !rewards.some((r) => r.episode === episode && r.step === row.step && r.paid === row.paid))
+      .map((row) => take(row.step, row.paid));
+    return sendEnvelope(res, 200, { ilvennePassProgress: record, ilvennePassRewardList: taken });
+  }
+
+  function answer(request, req, res, body) {
+    if (WRITE_ROUTES.has(request.route)) return answerWrite(request, req, res, body);
     if (request.route === 'progress') {
       if (!/^-?[0-9]+$/.test(request.userNum)) return sendEnvelope(res, 400, null, 'the user number is not a number');
       const userNum = Number(request.userNum);
@@ -223,8 +364,8 @@ function install(context) {
     const userNum = signedInUser(req);
     if (userNum === null || userNum === undefined) return sendEnvelope(res, 9061, null, 'session expired');
     const lobby = typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined;
-    if (request.route === 'reward') return claim(request, req, res, userNum, lobby);
-    const records = own(userNum).collections ?? computedCollections(lobby, userNum, table()) ??
+    if (request.route === 'claim') return claim(request, req, res, userNum, lobby);
+    const records = own(userNum).collections ?? computedCollections(lobby, userNum, collectionsTable()) ??
       withUser(state.collections, 'unm', userNum);
     return sendEnvelope(res, 200, { userCollectionList: records });
   }
@@ -233,12 +374,12 @@ function install(context) {
     if (!/^[0-9]+$/.test(request.userNum) || !/^-?[0-9]+$/.test(request.code)) {
       return sendEnvelope(res, 400, null, 'the user number or the code is not a number');
     }
-    const records = computedCollections(lobby, userNum, table());
+    const records = computedCollections(lobby, userNum, collectionsTable());
     if (records === undefined) return sendEnvelope(res, 9061, null, 'no collections for this account');
     if (String(request.userNum) !== String(userNum)) return sendEnvelope(res, 9062, null, 'not your collection');
     const code = Number(request.code);
     const record = records.find((r) => r.scd === code);
-    const row = table().collections.find((r) => Number(r.cod) === code);
+    const row = collectionsTable().collections.find((r) => Number(r.cod) === code);
     if (record === undefined || row === undefined) return sendEnvelope(res, 9063, null, `no collection ${code}`);
     if (record.rwd) return sendEnvelope(res, 9065, null, `collection ${code} was rewarded`);
     if (record.vl < (row.csts ?? []).length) return sendEnvelope(res, 9064, null, `collection ${code} is not complete`);
@@ -255,7 +396,7 @@ function install(context) {
     return sendEnvelopeWithHeaders(res, { goods, userCollectionCode: code }, headers);
   }
 
-  context.addResponder((req, res) => {
+  context.addResponder((req, res, body) => {
     const request = routeOf(req);
     if (request === undefined) return false;
     const failure = takeFailure(request.route);
@@ -265,7 +406,7 @@ function install(context) {
       res.writeHead(failure.status, { 'Content-Type': 'text/plain', 'Content-Length': bytes.length });
       res.end(bytes);
     } else if (failure) sendEnvelope(res, failure.cod ?? 500, null, failure.msg ?? 'failed', failure.eac ?? 0);
-    else answer(request, req, res);
+    else answer(request, req, res, body);
     return 'pass';
   });
 
@@ -277,7 +418,7 @@ function install(context) {
   context.addControl('POST', 'game/pass/fail', (req, res, body) => {
     const definition = readJson(body);
     if (!ROUTES.includes(definition.route)) {
-      return sendJson(res, 400, { error: 'pass/fail: route "progress", "notices", "collections" or "reward" expected' });
+      return sendJson(res, 400, { error: `pass/fail: one of the routes ${ROUTES.join(', ')} expected` });
     }
     const times = definition.times ?? 1;
     failures.push({ ...definition, remaining: times === 0 ? -1 : times });

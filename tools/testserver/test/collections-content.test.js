@@ -40,7 +40,7 @@ test('an account under --content characters,collections counts its collections a
     await get('/colletions/reward/x/11', 400);
 
     // A scripted failure of each route, then the claim: 100 gems on the 1,000, once.
-    await call(base, 'POST', '/__control/game/pass/fail', { body: { route: 'reward', cod: 500 } });
+    await call(base, 'POST', '/__control/game/pass/fail', { body: { route: 'claim', cod: 500 } });
     await get(`/colletions/reward/${unm}/11`, 500);
     await call(base, 'POST', '/__control/game/pass/fail', { body: { route: 'collections', cod: 9300 } });
     await get('/colletions/list', 9300);

@@ -63,3 +63,47 @@ test('without the set the pass routes answer the file\'s records', async () => {
     child.kill();
   }
 });
+
+test('the pass routes that change the record change the one the summary carries', async () => {
+  const { child, base } = await launchServer(['--signin', '--content', 'pass', '--game-content', CONTENT]);
+  try {
+    const made = await call(base, 'POST', '/__control/game/signin/account/new', {
+      body: { provider: 1, identity: 'pass-3', nickname: 'Wren' },
+    });
+    const login = await call(base, 'POST', '/api/login', {
+      body: { encryptedUserNum: made.json.account.encryptedUserNum, machineNum: 'pass-3' },
+    });
+    const { session } = login.json.rst;
+    const send = async (method, url, body, expected = 200) => {
+      const answer = await call(base, method, `/api${url}`, { session, body });
+      assert.equal(answer.json.cod, expected, `${url}: ${answer.json.msg}`);
+      return answer.json.rst;
+    };
+    const running = (await send('GET', '/lobby')).activeIlvennePass;
+    const unm = running.userNum;
+
+    assert.equal((await send('POST', '/ilvenne/pass/progress/paid/progress/False', running)).ilvennePassProgress.paid, true);
+    assert.equal((await send('POST', '/ilvenne/pass/progress/paid/500/False', running)).ilvennePassProgress.point, 1750);
+    assert.equal((await send('GET', '/lobby')).activeIlvennePass.point, 1750, 'the summary\'s record moved too');
+    const all = await send('POST', '/ilvenne/pass/reward/add/Available/1', running);
+    assert.deepEqual(all.ilvennePassRewardList.map((r) => [r.step, r.paid]),
+      [[1, false], [1, true], [2, false], [2, true], [10, false], [10, true]]);
+    assert.deepEqual((await send('POST', '/ilvenne/pass/reward/add/Available/1', running)).ilvennePassRewardList, []);
+    assert.equal((await send('GET', `/ilvenne/pass/progress/${unm}/1`)).ilvennePassRewardList.length, 6);
+    assert.equal((await send('GET', '/ilvenne/pass/reward/add/1/30/False')).ilvennePassReward.step, 30);
+    assert.equal((await send('POST', '/ilvenne/pass/progress/paid/0/True', running)).ilvennePassProgress.point, 6000);
+    assert.equal((await send('POST', '/ilvenne/pass/progress/status/0', running)).ilvennePassProgress.status, 0);
+
+    const opened = (await send('GET', `/ilvenne/pass/progress/add/${unm}/2`)).ilvennePassProgress;
+    assert.deepEqual([opened.episode, opened.point, opened.status], [2, 0, 1]);
+    assert.equal((await send('GET', `/ilvenne/pass/progress/all/${unm}`)).ilvennePassProgressList.length, 2);
+    await send('POST', '/ilvenne/pass/progress/status/1', { episode: 7 }, 9300);
+
+    assert.equal((await call(base, 'POST', '/__control/game/pass/fail', { body: { route: 'paid', hold: true } })).status, 200);
+    assert.equal((await call(base, 'POST', '/__control/game/pass/fail', { body: { route: 'reward', cod: 9113 } })).status, 200);
+    await send('GET', '/ilvenne/pass/reward/add/1/30/False', undefined, 9113);
+    assert.equal((await call(base, 'POST', '/__control/game/pass/fail', { body: { route: 'nowhere' } })).status, 400);
+  } finally {
+    child.kill();
+  }
+});
