@@ -4,6 +4,7 @@
 // scripts, and a purchase that never answers left through the skip button.
 #include "DrawFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UISprite.h"
@@ -411,6 +412,41 @@ TEST_F(DrawRevealTest, EffectsShrinkOnASquarerScreenOnly)
     EXPECT_FLOAT_EQ(Gacha_FxResize::ScaleFor(2.0f, 0.75f), 1.5f);
     EXPECT_FLOAT_EQ(Gacha_FxResize::ScaleFor(1.0f, 0.5625f), 1.0f);
     EXPECT_FLOAT_EQ(Gacha_FxResize::ScaleFor(1.0f, 0.65f), 0.85f);
+}
+
+TEST_F(DrawRevealTest, TheFrameSteppedLockGrowsWhilePressedShrinksWhenReleasedAndResetsWhenHidden)
+{
+    auto* lock = engine::SceneObject::Create("Touch");
+    auto* glows = engine::SceneObject::Create("GlowAnimation", lock);
+    auto* glow = engine::SceneObject::Create("BgGlow", glows)->AddComponent<engine::ui::UISprite>();
+    engine::SceneObject::Create("FingerGlow", glows)->AddComponent<engine::ui::UISprite>();
+    engine::SceneObject::Create("FX", lock)->AddComponent<engine::ParticleSystem>();
+    auto* touch = lock->AddComponent<Gacha_TouchEvent>();
+    EXPECT_FALSE(glow->Owner()->ActiveSelf()) << "hidden at start";
+
+    touch->press();
+    RunFrames(10);
+    EXPECT_EQ(touch->p_height(), 8 + 60);
+    EXPECT_TRUE(glow->Owner()->ActiveSelf());
+    EXPECT_NEAR(touch->p_particleY(), 128.0f - 62.0f, 1e-3f);
+    touch->release();
+    RunFrames(9);
+    EXPECT_EQ(touch->p_height(), 14);
+    RunFrames(3);
+    EXPECT_EQ(touch->p_height(), 8) << "down to its start and no further";
+    EXPECT_FALSE(glow->Owner()->ActiveSelf());
+
+    touch->press();
+    RunFrames(50);
+    EXPECT_EQ(touch->p_height(), 260) << "stops at the top";
+    touch->release();
+    RunFrames(5);
+    EXPECT_EQ(touch->p_height(), 260) << "at the top it stays open";
+
+    lock->SetActive(false);
+    lock->SetActive(true);
+    EXPECT_EQ(touch->p_height(), 8);
+    EXPECT_EQ(touch->p_fill(), 0.0f);
 }
 
 } // namespace
