@@ -535,4 +535,49 @@ TEST_F(DrawScreenTest, AGoodsCellShowsItsPriceOrTheOwnedMarkByWhatThePlayerHas)
     EXPECT_EQ(item->p_state(), QeUIL_Technology_Item::State::NONE);
 }
 
+TEST_F(DrawScreenTest, ThePreviewsGroupRowsMakeTheCellsTheyNeedAndHideTheRest)
+{
+    HoldNotices();
+    QeUIL_Technology* screen = Open(QeE_UI_PART::L_Technology_Season);
+    ASSERT_NE(screen, nullptr);
+    QeUIL_Technology_SeasonAndIlvenne* view = View(screen);
+    view->OnClick_Btn_Preview();
+    Step(0.0);
+    ASSERT_TRUE(Shown(view->Owner()->Find("Preview")));
+    engine::SceneObject* list = view->Owner()->Find("Preview/ScrollView/Table");
+    ASSERT_NE(list, nullptr);
+    auto cells = [](engine::SceneObject* row)
+    {
+        std::vector<std::string> names;
+        for (engine::SceneObject* cell : row->Find("Table/Grid_Item")->Children())
+            names.push_back(cell->ActiveSelf() ? LabelAt(cell, "Label_Name") : std::string("hidden"));
+        return names;
+    };
+    engine::SceneObject* skins = list->Find("UIL_Technology_Item_Group0");
+    engine::SceneObject* avatars = list->Find("UIL_Technology_Item_Group1");
+    ASSERT_NE(skins, nullptr);
+    ASSERT_NE(avatars, nullptr);
+    EXPECT_EQ(LabelAt(skins, "Table/Label"), LocalizationDB::Dynamic("한정 스킨"));
+    EXPECT_TRUE(skins->Find("Table/Label_Warn")->ActiveSelf());
+    EXPECT_EQ(LabelAt(skins, "Table/Label_Warn"), LocalizationDB::Dynamic("한정 스킨 주의사항"));
+    EXPECT_EQ(cells(skins).size(), 2u);
+    EXPECT_EQ(LabelAt(avatars, "Table/Label"), LocalizationDB::Dynamic("GoodsType/Name/AVATAR"));
+    EXPECT_FALSE(avatars->Find("Table/Label_Warn")->ActiveSelf());
+    EXPECT_EQ(cells(avatars).size(), 1u);
+
+    // The same row given fewer goods keeps its cells and hides the surplus.
+    auto* row = skins->GetComponent<QeUIL_Technology_Item_Group>();
+    ASSERT_NE(row, nullptr);
+    const QeUIL_Technology_Item_Group::GroupData one{GoodsType::CHARACTER_SKIN,
+                                                     {Drawn(GoodsType::CHARACTER_SKIN, "103", "S", 50)}};
+    row->SetData(std::any(&one));
+    const std::vector<std::string> shown = cells(skins);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0], "hidden");
+    EXPECT_EQ(shown[1], "hidden");
+
+    EXPECT_TRUE(view->CheckOnBack());
+    EXPECT_FALSE(Shown(view->Owner()->Find("Preview")));
+}
+
 } // namespace
