@@ -4,8 +4,10 @@
 // shop's gems; the exchanges' filter, list, closing time and owned goods.
 #include "DrawFixture.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/characters/CharacterComponents.h"
 #include "lobby/draw/QeUIL_Technology_Item.h"
 #include "lobby/shell/QeUIL_Tab.h"
+#include "lobby/shop/QeUIL_Purchase_Popup.h"
 #include "model/records/Character.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
 #include "ui/widgets/QeUIScrollView.h"
@@ -578,6 +580,35 @@ TEST_F(DrawScreenTest, ThePreviewsGroupRowsMakeTheCellsTheyNeedAndHideTheRest)
 
     EXPECT_TRUE(view->CheckOnBack());
     EXPECT_FALSE(Shown(view->Owner()->Find("Preview")));
+}
+
+TEST_F(DrawScreenTest, AnExchangeCellOpensTheBuyDialogAndAnEmptyOneDoesNothing)
+{
+    RegisterCharacterComponents();
+    auto cell = QeResourceManager::Instance().LoadPrefab("UIL_Technology_Item", QeE_PRELOAD_TYPE::None);
+    ASSERT_NE(cell, nullptr);
+    engine::SceneObject* object = cell->Instantiate();
+    auto* item = object->GetComponent<QeUIL_Technology_Item>();
+    ASSERT_NE(item, nullptr);
+    item->Init();
+    auto opened = []
+    {
+        return QeUIPopupManager::Instance().p_purchase() != nullptr &&
+               QeUIPopupManager::Instance().p_purchase()->Owner()->ActiveInHierarchy();
+    };
+
+    item->SetData(std::any(42));
+    item->OnClick();
+    Step(0.0);
+    EXPECT_FALSE(opened()) << "an empty cell opens nothing";
+
+    const Product gold = Sold("mileage_gold", PurchaseMethod::MILEAGE, 50.0f, GoodsType::ASSET, "GOLD", 1000);
+    item->SetData(std::any(&gold));
+    item->OnClick();
+    Step(0.0);
+    ASSERT_TRUE(opened()) << logs->Text();
+    EXPECT_TRUE(QeUIPopupManager::Instance().p_purchase()->IsPurchaseShown())
+        << "a product is offered for sale";
 }
 
 } // namespace
