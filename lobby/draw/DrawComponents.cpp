@@ -45,6 +45,7 @@ void RegisterDrawComponents()
     RegisterOnce<Gacha_FxResize>("Gacha_FxResize");
     RegisterOnce<Gacha_Show>("Gacha_Show");
     RegisterOnce<Gacha_TextAnimation>("Gacha_TextAnimation");
+    RegisterOnce<Gacha_TouchEvent>("Gacha_TouchEvent");
     RegisterOnce<RouletteRewardItem>("RouletteRewardItem");
     QeUIManager& ui = QeUIManager::Instance();
     ui.RegisterSceneUI<QeUIL_Technology>(QeE_UI_SCENE::L_Technology, "UIL_Technology");

@@ -1100,3 +1100,92 @@ void Gacha_TextAnimation::Update()
         sprite != nullptr && sprite->FillAmount() < 1.0f)
         sprite->SetFillAmount(std::min(1.0f, sprite->FillAmount() + 0.05f));
 }
+
+void Gacha_TouchEvent::Awake()
+{
+    engine::SceneObject* self = Owner();
+    if (auto* glow = FindAt<engine::ui::UISprite>(self, "GlowAnimation/BgGlow"))
+    {
+        _glow = engine::Ref<engine::ui::UISprite>(glow);
+        glow->Owner()->SetActive(false);
+    }
+    if (auto* finger = FindAt<engine::ui::UISprite>(self, "GlowAnimation/FingerGlow"))
+        _finger = engine::Ref<engine::ui::UISprite>(finger);
+    if (auto particles = self->GetComponentsInChildren<engine::ParticleSystem>(true); !particles.empty())
+        _particle = engine::Ref<engine::ParticleSystem>(particles.front());
+    if (auto* animator = GetComponentInParent<engine::Animator>(true))
+        _animator = engine::Ref<engine::Animator>(animator);
+}
+
+const engine::NamedCallTable* Gacha_TouchEvent::NamedCalls() const
+{
+    static const engine::NamedCallTable table{{engine::NamedCall("press", &Gacha_TouchEvent::press),
+                                               engine::NamedCall("release", &Gacha_TouchEvent::release)},
+                                              engine::Component::NamedCalls()};
+    return &table;
+}
+
+void Gacha_TouchEvent::Play(const char* state)
+{
+    if (engine::Animator* animator = _animator.Get())
+        animator->Play(state);
+}
+
+void Gacha_TouchEvent::StopParticle()
+{
+    if (engine::ParticleSystem* particle = _particle.Get())
+        particle->Stop();
+}
+
+void Gacha_TouchEvent::Draw()
+{
+    if (engine::ui::UISprite* glow = _glow.Get())
+        glow->SetDimensions(240, _height);
+    if (engine::ui::UISprite* finger = _finger.Get())
+        finger->SetFillAmount(_fill);
+    if (engine::ParticleSystem* particle = _particle.Get())
+        particle->Owner()->SetLocalPosition({0.0f, _particleY, 0.0f});
+}
+
+void Gacha_TouchEvent::Update()
+{
+    if (_pressed && _height <= kTopHeight - 1)
+    {
+        if (engine::ui::UISprite* glow = _glow.Get())
+            glow->Owner()->SetActive(true);
+        if (engine::ParticleSystem* particle = _particle.Get(); particle != nullptr && !particle->IsPlaying())
+            particle->Play();
+        Play("Gacha_Text_On");
+        Draw();
+        _fill += 0.025f;
+        _particleY -= 6.2f;
+        _height += 6;
+    }
+    else if (_height > kStartHeight && _height <= kTopHeight - 1)
+    {
+        Play("Gacha_Text_Off");
+        Draw();
+        _fill -= 0.025f;
+        _particleY += 6.2f;
+        _height -= 6;
+    }
+    else if (_height >= kTopHeight)
+    {
+        Play("Gacha_Success");
+        StopParticle();
+    }
+    if (_height <= kStartHeight)
+    {
+        if (engine::ui::UISprite* glow = _glow.Get())
+            glow->Owner()->SetActive(false);
+        StopParticle();
+    }
+}
+
+void Gacha_TouchEvent::OnDisable()
+{
+    _pressed = false;
+    _height = kStartHeight;
+    _fill = 0.0f;
+    _particleY = 128.0f;
+}

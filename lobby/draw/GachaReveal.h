@@ -345,3 +345,37 @@ protected:
     void OnEnable() override;
     void Update() override;
 };
+
+// A hold lock stepped per frame (an older form of the lock): while pressed the glow grows by 6 a
+// frame up to 260, where it succeeds; released below that it shrinks back to 8.
+class Gacha_TouchEvent : public engine::Component
+{
+public:
+    static constexpr int kStartHeight = 8;
+    static constexpr int kTopHeight = 260;
+    void press() { _pressed = true; }
+    void release() { _pressed = false; }
+    int p_height() const { return _height; }
+    float p_fill() const { return _fill; }
+    float p_particleY() const { return _particleY; }
+    const engine::NamedCallTable* NamedCalls() const override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Draw();
+    void Play(const char* state);
+    void StopParticle();
+
+    engine::Ref<engine::ui::UISprite> _glow;
+    engine::Ref<engine::ui::UISprite> _finger;
+    engine::Ref<engine::ParticleSystem> _particle;
+    engine::Ref<engine::Animator> _animator;
+    bool _pressed = false;
+    int _height = kStartHeight;
+    float _fill = 0.0f;
+    float _particleY = 128.0f;
+};

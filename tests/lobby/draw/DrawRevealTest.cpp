@@ -4,6 +4,7 @@
 // scripts, and a purchase that never answers left through the skip button.
 #include "DrawFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UISprite.h"
@@ -13,6 +14,7 @@
 #include "model/records/Product.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace
@@ -411,6 +413,115 @@ TEST_F(DrawRevealTest, EffectsShrinkOnASquarerScreenOnly)
     EXPECT_FLOAT_EQ(Gacha_FxResize::ScaleFor(2.0f, 0.75f), 1.5f);
     EXPECT_FLOAT_EQ(Gacha_FxResize::ScaleFor(1.0f, 0.5625f), 1.0f);
     EXPECT_FLOAT_EQ(Gacha_FxResize::ScaleFor(1.0f, 0.65f), 0.85f);
+}
+
+TEST_F(DrawRevealTest, TheFrameSteppedLockGrowsWhilePressedShrinksWhenReleasedAndResetsWhenHidden)
+{
+    auto* lock = engine::SceneObject::Create("Touch");
+    auto* glows = engine::SceneObject::Create("GlowAnimation", lock);
+    auto* glow = engine::SceneObject::Create("BgGlow", glows)->AddComponent<engine::ui::UISprite>();
+    engine::SceneObject::Create("FingerGlow", glows)->AddComponent<engine::ui::UISprite>();
+    engine::SceneObject::Create("FX", lock)->AddComponent<engine::ParticleSystem>();
+    auto* touch = lock->AddComponent<Gacha_TouchEvent>();
+    EXPECT_FALSE(glow->Owner()->ActiveSelf()) << "hidden at start";
+
+    touch->press();
+    RunFrames(10);
+    EXPECT_EQ(touch->p_height(), 8 + 60);
+    EXPECT_TRUE(glow->Owner()->ActiveSelf());
+    EXPECT_NEAR(touch->p_particleY(), 128.0f - 62.0f, 1e-3f);
+    touch->release();
+    RunFrames(9);
+    EXPECT_EQ(touch->p_height(), 14);
+    RunFrames(3);
+    EXPECT_EQ(touch->p_height(), 8) << "down to its start and no further";
+    EXPECT_FALSE(glow->Owner()->ActiveSelf());
+
+    touch->press();
+    RunFrames(50);
+    EXPECT_EQ(touch->p_height(), 260) << "stops at the top";
+    touch->release();
+    RunFrames(5);
+    EXPECT_EQ(touch->p_height(), 260) << "at the top it stays open";
+
+    lock->SetActive(false);
+    lock->SetActive(true);
+    EXPECT_EQ(touch->p_height(), 8);
+    EXPECT_EQ(touch->p_fill(), 0.0f);
+}
+
+TEST_F(DrawRevealTest, TheAnimationsEventsColourTheBackPanelAndKeepTheRightEffects)
+{
+    auto* root = engine::SceneObject::Create("Reveal");
+    auto* back = engine::SceneObject::Create("Back", root)->AddComponent<engine::ui::UISprite>();
+    auto* fxpos = engine::SceneObject::Create("FxPos", root);
+    auto* fx = engine::SceneObject::Create("FX", root);
+    std::map<std::string, engine::ParticleSystem*> effects;
+    for (const char* colour : {"Blue", "Purple", "Gold"})
+        for (int i = 0; i < 5; ++i)
+        {
+            const std::string name = std::string(colour) + "_" + std::to_string(i);
+            effects[name] = engine::SceneObject::Create(name, fx)->AddComponent<engine::ParticleSystem>();
+        }
+    std::vector<engine::ui::UISprite*> fingers;
+    for (int i = 0; i < 5; ++i)
+        fingers.push_back(engine::SceneObject::Create("Finger_" + std::to_string(i), root)
+                              ->AddComponent<engine::ui::UISprite>());
+    std::vector<engine::ui::UISprite*> marks;
+    for (int i = 0; i < 2; ++i)
+        marks.push_back(engine::SceneObject::Create("Mark_" + std::to_string(i), root)
+                            ->AddComponent<engine::ui::UISprite>());
+    auto* events = root->AddComponent<Gacha_FX>();
+    auto colour = [](int r, int g, int b, int a = 255) {
+        return engine::Color::FromRgba32({uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a)});
+    };
+
+    // A skip during a purple reveal: the purple back and the purple finish only.
+    for (auto& [name, effect] : effects)
+        effect->Play();
+    events->colorname("purple");
+    events->skipeffect();
+    EXPECT_TRUE(back->GradientTop().ApproxEquals(colour(24, 22, 49)));
+    EXPECT_TRUE(back->GradientBottom().ApproxEquals(colour(159, 135, 255)));
+    EXPECT_TRUE(effects["Purple_2"]->IsPlaying());
+    EXPECT_TRUE(effects["Blue_4"]->IsPlaying()) << "the last blue effect is kept";
+    for (const char* stopped : {"Blue_0", "Blue_3", "Purple_0", "Purple_4", "Gold_0", "Gold_2"})
+        EXPECT_FALSE(effects[stopped]->IsPlaying()) << stopped;
+
+    // Gold: the back panel goes and the gold finish plays; an unknown colour adds nothing.
+    events->colorname("gold");
+    events->skipeffect();
+    EXPECT_FALSE(back->Enabled());
+    EXPECT_TRUE(effects["Gold_2"]->IsPlaying());
+    events->colorname("green");
+    events->skipeffect();
+    EXPECT_FALSE(effects["Gold_2"]->IsPlaying());
+
+    // The gold check and the reset recolour the fingers.
+    events->check_gold();
+    EXPECT_TRUE(fingers[0]->GetColor().ApproxEquals(colour(255, 197, 71)));
+    EXPECT_FALSE(fingers[3]->Enabled());
+    events->reset();
+    EXPECT_TRUE(fingers[0]->GetColor().ApproxEquals(colour(78, 178, 255, 76)));
+    EXPECT_TRUE(fingers[1]->GetColor().ApproxEquals(engine::Color::White()));
+    EXPECT_TRUE(fingers[3]->Enabled());
+
+    // The back panel follows the rising effect position until it has passed 510.
+    // Its routine takes its first step at once: 264 less the position's height.
+    events->backpanel();
+    EXPECT_EQ(back->Height(), 264);
+    fxpos->SetLocalPosition({0.0f, 64.0f, 0.0f});
+    Step();
+    EXPECT_EQ(back->Height(), 200);
+    EXPECT_NEAR(marks[0]->FillAmount(), 160.0f / 450.0f, 1e-4f);
+    fxpos->SetLocalPosition({0.0f, -250.0f, 0.0f});
+    RunFrames(3);
+    EXPECT_EQ(back->Height(), 514);
+    fxpos->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    RunFrames(3);
+    EXPECT_EQ(back->Height(), 514) << "the routine has ended";
+    events->backfix();
+    EXPECT_EQ(back->Height(), 510);
 }
 
 } // namespace

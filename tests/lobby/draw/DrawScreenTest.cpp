@@ -4,8 +4,10 @@
 // shop's gems; the exchanges' filter, list, closing time and owned goods.
 #include "DrawFixture.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/characters/CharacterComponents.h"
 #include "lobby/draw/QeUIL_Technology_Item.h"
 #include "lobby/shell/QeUIL_Tab.h"
+#include "lobby/shop/QeUIL_Purchase_Popup.h"
 #include "model/records/Character.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
 #include "ui/widgets/QeUIScrollView.h"
@@ -533,6 +535,80 @@ TEST_F(DrawScreenTest, AGoodsCellShowsItsPriceOrTheOwnedMarkByWhatThePlayerHas)
     item->SetData(std::any(42));
     EXPECT_EQ(LabelAt(object, "Label_Name"), "");
     EXPECT_EQ(item->p_state(), QeUIL_Technology_Item::State::NONE);
+}
+
+TEST_F(DrawScreenTest, ThePreviewsGroupRowsMakeTheCellsTheyNeedAndHideTheRest)
+{
+    HoldNotices();
+    QeUIL_Technology* screen = Open(QeE_UI_PART::L_Technology_Season);
+    ASSERT_NE(screen, nullptr);
+    QeUIL_Technology_SeasonAndIlvenne* view = View(screen);
+    view->OnClick_Btn_Preview();
+    Step(0.0);
+    ASSERT_TRUE(Shown(view->Owner()->Find("Preview")));
+    engine::SceneObject* list = view->Owner()->Find("Preview/ScrollView/Table");
+    ASSERT_NE(list, nullptr);
+    auto cells = [](engine::SceneObject* row)
+    {
+        std::vector<std::string> names;
+        for (engine::SceneObject* cell : row->Find("Table/Grid_Item")->Children())
+            names.push_back(cell->ActiveSelf() ? LabelAt(cell, "Label_Name") : std::string("hidden"));
+        return names;
+    };
+    engine::SceneObject* skins = list->Find("UIL_Technology_Item_Group0");
+    engine::SceneObject* avatars = list->Find("UIL_Technology_Item_Group1");
+    ASSERT_NE(skins, nullptr);
+    ASSERT_NE(avatars, nullptr);
+    EXPECT_EQ(LabelAt(skins, "Table/Label"), LocalizationDB::Dynamic("한정 스킨"));
+    EXPECT_TRUE(skins->Find("Table/Label_Warn")->ActiveSelf());
+    EXPECT_EQ(LabelAt(skins, "Table/Label_Warn"), LocalizationDB::Dynamic("한정 스킨 주의사항"));
+    EXPECT_EQ(cells(skins).size(), 2u);
+    EXPECT_EQ(LabelAt(avatars, "Table/Label"), LocalizationDB::Dynamic("GoodsType/Name/AVATAR"));
+    EXPECT_FALSE(avatars->Find("Table/Label_Warn")->ActiveSelf());
+    EXPECT_EQ(cells(avatars).size(), 1u);
+
+    // The same row given fewer goods keeps its cells and hides the surplus.
+    auto* row = skins->GetComponent<QeUIL_Technology_Item_Group>();
+    ASSERT_NE(row, nullptr);
+    const QeUIL_Technology_Item_Group::GroupData one{GoodsType::CHARACTER_SKIN,
+                                                     {Drawn(GoodsType::CHARACTER_SKIN, "103", "S", 50)}};
+    row->SetData(std::any(&one));
+    const std::vector<std::string> shown = cells(skins);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0], "hidden");
+    EXPECT_EQ(shown[1], "hidden");
+
+    EXPECT_TRUE(view->CheckOnBack());
+    EXPECT_FALSE(Shown(view->Owner()->Find("Preview")));
+}
+
+TEST_F(DrawScreenTest, AnExchangeCellOpensTheBuyDialogAndAnEmptyOneDoesNothing)
+{
+    RegisterCharacterComponents();
+    auto cell = QeResourceManager::Instance().LoadPrefab("UIL_Technology_Item", QeE_PRELOAD_TYPE::None);
+    ASSERT_NE(cell, nullptr);
+    engine::SceneObject* object = cell->Instantiate();
+    auto* item = object->GetComponent<QeUIL_Technology_Item>();
+    ASSERT_NE(item, nullptr);
+    item->Init();
+    auto opened = []
+    {
+        return QeUIPopupManager::Instance().p_purchase() != nullptr &&
+               QeUIPopupManager::Instance().p_purchase()->Owner()->ActiveInHierarchy();
+    };
+
+    item->SetData(std::any(42));
+    item->OnClick();
+    Step(0.0);
+    EXPECT_FALSE(opened()) << "an empty cell opens nothing";
+
+    const Product gold = Sold("mileage_gold", PurchaseMethod::MILEAGE, 50.0f, GoodsType::ASSET, "GOLD", 1000);
+    item->SetData(std::any(&gold));
+    item->OnClick();
+    Step(0.0);
+    ASSERT_TRUE(opened()) << logs->Text();
+    EXPECT_TRUE(QeUIPopupManager::Instance().p_purchase()->IsPurchaseShown())
+        << "a product is offered for sale";
 }
 
 } // namespace
