@@ -8,6 +8,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 #include "net/api/IlvennePassApi.h"
+#include "support/ResourceFixture.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -567,6 +568,37 @@ TEST(QeIlvennePassRewardListTest, MergesIntoCopiesAndOrdersByKindThenByEachKinds
     EXPECT_EQ(rows[0].goods->amount, 100);
     EXPECT_EQ(rows[2].goods->amount, 100);
     QeIlvennePassManager::ResetInstanceForTests();
+}
+
+} // namespace
+
+namespace
+{
+
+class QeIlvennePassRewardIconTest : public ResourceFixture
+{
+};
+
+TEST_F(QeIlvennePassRewardIconTest, PictureKindsGetAPictureAndTheRestTheirIconSprite)
+{
+    auto placeholder = AddTexture("rainbow.png");
+    auto profile = AddTexture("Char/GoodsTex_CharProfile_00101.png");
+    Register();
+    using Varnholt::Model::Goods;
+    using Varnholt::Model::GoodsType;
+    const QeIlvennePassManager::RewardIcon known =
+        QeIlvennePassManager::GetIlvennePassRewardIcon(Goods(GoodsType::CHARACTER_SKIN, "101", 1));
+    EXPECT_EQ(known.texture, profile);
+    EXPECT_TRUE(known.spriteName.empty());
+    EXPECT_EQ(known.spriteAtlas, nullptr);
+    const QeIlvennePassManager::RewardIcon missing =
+        QeIlvennePassManager::GetIlvennePassRewardIcon(Goods(GoodsType::CHARACTER_SKIN, "9999", 1));
+    EXPECT_EQ(missing.texture, placeholder) << "a skin without its picture gets the rainbow";
+    EXPECT_TRUE(missing.spriteName.empty());
+    const QeIlvennePassManager::RewardIcon gold =
+        QeIlvennePassManager::GetIlvennePassRewardIcon(Goods(GoodsType::ASSET, "GOLD", 100));
+    EXPECT_EQ(gold.texture, nullptr);
+    EXPECT_FALSE(gold.spriteName.empty());
 }
 
 } // namespace

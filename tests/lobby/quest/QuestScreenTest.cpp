@@ -85,6 +85,9 @@ protected:
                            Row(4102, 3, 1, gold, QuestTarget::MOUSE),
                            Row(4103, 3, 1, gold, QuestTarget::MOUSE),
                            Row(4901, 3, 1, gold, QuestTarget::HERBIVOROUS)};
+        // Where two daily quests are played: in every match (2), on one map (3).
+        model.questData[4].questScenetype = Varnholt::Model::QuestSceneType::INGAME_TARSK;
+        model.questData[3].questScenetype = Varnholt::Model::QuestSceneType::LOBBY;
         GameDB::quest = std::make_shared<const QuestDB>(std::move(model));
         ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}}, kDevice)) << logs->Text();
         UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
@@ -158,7 +161,13 @@ protected:
         auto* label = object != nullptr ? object->GetComponent<engine::ui::UILabel>() : nullptr;
         return label != nullptr ? label->Text() : "<no label " + std::string(path) + ">";
     }
-    ScopedTextRows texts{{"{0} 남음", "{0} left"}, {"QUEST_TITLE_01", "Daily quests"}};
+    ScopedTextRows texts{{"{0} 남음", "{0} left"},
+                         {"QUEST_TITLE_01", "Daily quests"},
+                         {"HV_AP_48", "{0} points"},
+                         {"획득", "Take"},
+                         {"완료", "Done"},
+                         {"만료", "Over"},
+                         {"QUEST_BTN_CONDITION_01", "Going"}};
 
     bool Active(QeUIL_Quest* screen, std::string_view path)
     {
@@ -328,6 +337,56 @@ TEST_F(QuestScreenTest, GrowthCardsCountTheirLeaguesRowsAndTheElephantHelpShowsT
         help->Owner(), std::string_view("Entry/Grid/Next/Sprite_Rank_02"));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->SpriteName(), "Common_Main_League_Loading_Result_Icon_Placement");
+}
+
+TEST_F(QuestScreenTest, RowsShowTheirGoalTagAndStateAndPassRowsTheirBonusOnceThePassIsPaid)
+{
+    // 1101 has no goal, 1102 a goal of 3 passed; 1104 is a daily event quest.
+    json over = Quest(2, 1102, 1, true, false);
+    over["pg"] = 5;
+    Answer(json::array({Quest(1, 1101, 1, false, false), over, Quest(3, 1104, 4, true, true),
+                        Quest(4, 1102, 1, true, false, std::chrono::seconds(-1)),
+                        Quest(5, 20601, 100, true, false)}),
+           Running(250, true));
+    QeUIL_Quest* screen = Open(QeE_UI_PART::L_Quest_Daily);
+    ASSERT_NE(screen, nullptr);
+    const auto row = [](int index) { return "ScrollView/Grid/UIL_Quest_Item" + std::to_string(index) + "/"; };
+    // Daily event first (received), then the cleared 1102, the open 1101, the expired one.
+    EXPECT_TRUE(Active(screen, row(0) + "Sprite_Event"));
+    EXPECT_EQ(Text(screen, row(0) + "Btn_Receive/Label"), "Done");
+    EXPECT_TRUE(Active(screen, row(0) + "Clear"));
+    EXPECT_EQ(Text(screen, row(1) + "Label_Progress"), "5/3");
+    auto* bar = QeObjectFinder::FindComponent<QeUISlider>(screen->Owner(),
+                                                          std::string_view(row(1) + "Slider_Progress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->Value(), 1.0f) << "a passed goal fills the bar";
+    EXPECT_EQ(Text(screen, row(1) + "Btn_Receive/Label"), "Take");
+    EXPECT_TRUE(Active(screen, row(1) + "Btn_Receive/Sprite_RedDot"));
+    EXPECT_FALSE(Active(screen, row(1) + "Sprite_Event"));
+    const auto tag = [&](int index)
+    {
+        auto* sprite = QeObjectFinder::FindComponent<engine::ui::UISprite>(
+            screen->Owner(), std::string_view(row(index) + "Sprite_Tag"));
+        return sprite != nullptr ? sprite->SpriteName() : std::string("<none>");
+    };
+    EXPECT_EQ(tag(1), "Summary_Tag_3");
+    EXPECT_EQ(Text(screen, row(2) + "Label_Progress"), "0/1") << "no goal: an open quest at 0 of 1";
+    EXPECT_EQ(Text(screen, row(2) + "Btn_Receive/Label"), "Going");
+    EXPECT_EQ(tag(2), "Summary_Tag_Etc");
+    EXPECT_EQ(Text(screen, row(3) + "Btn_Receive/Label"), "Over") << "cleared but expired";
+    EXPECT_FALSE(Active(screen, row(3) + "Btn_Receive/Sprite_RedDot"));
+
+    // A paid pass shows the paid tier's bonus beside the reward, in its colour.
+    UI().ChangeScene(QeE_UI_SCENE::L_Quest, QeE_UI_PART::L_Quest_Ilvenne);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return Text(screen, "Part_Ilvenne/Info/ScrollView/Grid/UIL_Quest_Ilvenne_Item0/Label_Count") ==
+                   "50[FFD05FFF]+20[-] points";
+        }))
+        << Text(screen, "Part_Ilvenne/Info/ScrollView/Grid/UIL_Quest_Ilvenne_Item0/Label_Count");
+    EXPECT_TRUE(Active(screen, "Part_Ilvenne/Info/VHPass/Btn_Tip"));
+    EXPECT_FALSE(Active(screen, "Part_Ilvenne/Info/VHPass/Btn_Arrow"));
 }
 
 } // namespace
