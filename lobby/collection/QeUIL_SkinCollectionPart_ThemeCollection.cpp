@@ -196,12 +196,14 @@ void QeUIL_SkinCollectionPart_ThemeCollection::RequestUserCollection()
     }
     IApiErrorPresenter::Current().ShowLoading(kLoadingSeconds);
     const engine::Ref<QeUIL_SkinCollectionPart_ThemeCollection> self(this);
+    // A request that could not be sent reaches only the failure action: the overlay goes there too.
     manager->RequestSkinCollection(
         [self](const std::shared_ptr<UserCollectionResult>& result)
         {
             if (auto* part = self.Get(); part != nullptr && result)
                 part->OnUserCollection(*result);
-        });
+        },
+        [] { IApiErrorPresenter::Current().HideLoading(); });
 }
 
 void QeUIL_SkinCollectionPart_ThemeCollection::OnUserCollection(const UserCollectionResult& result)

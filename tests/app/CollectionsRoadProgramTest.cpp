@@ -2,7 +2,8 @@
 // fresh data folder and the test server's characters and collections content (`--content
 // characters,collections`): the hamburger menu's collection entry lists the account's collections,
 // the complete one first; its claim shows the reward popup, raises the gem counter and turns both
-// red dots off; a cell of the character tab opens the detail screen. Back in the lobby the
+// red dots off; the rewarded collection's story plays; a cell of the character tab opens the
+// detail screen. Back in the lobby the
 // encyclopedia opens on its item part; a cell opens the item page, a tree node the material's page,
 // back and the right arrow step along, and the back key closes the page; an area and an animal
 // open their popups. Read from the screen pictures, the client's log and the server's record.
@@ -63,6 +64,13 @@ std::string Commands()
                 "BTN_OK\ndump\n";
     commands += "tap " + std::string(kReward) + "BTN_OK\nuntil gone " + std::string(kReward) +
                 "BTN_OK\nuntil text " + ThemeCell(2) + "/Label_ThemaName First Companions\ndump\n";
+    // The rewarded collection's story, read to its end.
+    commands +=
+        "until tappable " + ThemeCell(3) + "/Scenario\ntap " + ThemeCell(3) +
+        "/Scenario\nuntil text Quillmere/Dialogue sea.\ndump\ntap Quillmere/Dialogue/Continue\nuntil text "
+        "Quillmere/Dialogue standing.\ntap Quillmere/Dialogue/Continue\nuntil gone Quillmere/Dialogue\nuntil "
+        "tappable " +
+        screen + "BTN_CharacterCollection\n";
     // The character tab: its first cell opens the detail screen; back to the collections.
     commands += "tap " + screen + "BTN_CharacterCollection\nuntil tappable " + screen +
                 "Part_CharacterCollection/ScrollView/Grid/UIL_SkinCollection_CharacterItem0\ndump\ntap " +
@@ -158,6 +166,12 @@ TEST(CollectionsRoadProgram, TheCompleteCollectionIsClaimedAndTheEncyclopediaPag
         WidgetLine(*resorted, "Sprite", std::string(kScreen) + "BTN_ThemaCollection/Sprite_RedDot").empty());
     EXPECT_EQ(Text(*resorted, kGem), "1,100");
     EXPECT_EQ(CountSent(road.out, "/api/colletions/list"), 2u) << "the lobby's request and the screen's";
+
+    // The rewarded collection's story.
+    const auto story =
+        first(resorted, [](const Picture& p)
+              { return std::find(p.begin(), p.end(), "tap Quillmere/Dialogue/Continue") != p.end(); });
+    ASSERT_NE(story, pictures.end()) << "the story button plays nothing";
 
     // The character tab and the detail screen its cell opens.
     const auto characters = first(

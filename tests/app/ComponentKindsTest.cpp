@@ -119,6 +119,20 @@ const char* const kLayoutKinds[] = {
     "QeUIL_ShopItem", "QeUIL_ShopCategoryItem", "ProductRenderer", "QeUIL_Shop", "QeUIL_ShopPart_Recommend",
     "QeUIL_ShopPart_IAP", "QeUIL_ShopPart_Item", "QeUIL_ShopPart_Skin", "QeUIL_ShopPart_VoicePack",
     "QeUIL_ShopPart_Potential",
+    // the skin collection screen, its parts, cells and wallpaper
+    "QeUIL_SkinCollection", "QeUIL_SkinCollectionPart_ThemeCollection", "QeUIL_SkinCollectionPart_SkinCollection",
+    "QeUIL_SkinCollectionPart_CharacterCollection", "QeUIL_SkinCollection_ThemeItem",
+    "QeUIL_SkinCollection_ThemeItemSkinIcon", "QeUIL_SkinCollection_Item", "QeUIL_SkinCollection_CharacterItem",
+    "QeUIL_SkinCollection_Wallpaper",
+    // the encyclopedia, its parts and page views, and its item, area and animal popups with their cells
+    "QeUIL_Dictionary", "QeUIL_DictionaryPart_Item", "QeUIL_DictionaryPart_SearchItem", "QeUIL_DictionaryPart_Area",
+    "QeUIL_DictionaryPart_WildAnimals", "QeUIL_DictionaryPart_Guide", "QeUIL_DictionaryPart_ResearchBackground",
+    "QeUIL_Dictionary_GuideDetailView", "QeUIL_Dictionary_GuideDetailView_Item",
+    "QeUIL_Dictionary_ResearchBackgroundDetailView", "QeUIL_Dictionary_ResearchBackgroundDetailView_Item",
+    "QeUIL_Dictionary_ItemDetailPopup", "QeUIL_Dictionary_EquipmentPopup_TreeItem",
+    "QeUIL_Dictionary_EquipmentPopup_HighRankItem", "QeUIL_Dictionary_AreaDetailPopup",
+    "QeUIL_Dictionary_AreaDetailPopup_CategoryItem", "QeUIL_Dictionary_AreaDetailPopup_Item",
+    "QeUIL_Dictionary_WildAnimalsPopup", "QeUIL_Dictionary_WildAnimalsPopup_Item",
     // the settings popup and its pages
     "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
     "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",

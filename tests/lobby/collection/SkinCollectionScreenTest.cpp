@@ -6,12 +6,17 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CollectionDB.h"
 #include "data/tables/ProductDB.h"
+#include "engine/assets/MemoryAssetSource.h"
+#include "engine/json/Record.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "lobby/LobbyOnServerFixture.h"
 #include "lobby/characters/QeSkinCollectionManager.h"
+#include "lobby/characters/SkinRenderer.h"
 #include "lobby/collection/CollectionComponents.h"
 #include "lobby/collection/QeUIL_SkinCollection.h"
+#include "lobby/collection/QeUIL_SkinCollectionPart_SkinCollection.h"
 #include "lobby/collection/QeUIL_SkinCollectionPart_ThemeCollection.h"
 #include "lobby/collection/QeUIL_SkinCollection_Wallpaper.h"
 #include "net/api/UserApi.h"
@@ -19,6 +24,8 @@
 #include "ui/widgets/QeUIL_DropDown_Item.h"
 #include "ui/widgets/QeUIScrollView.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace
@@ -37,6 +44,17 @@ const json kTable = json::array({
     {{"cod", 4}, {"csts", {101, 102}}, {"gds", {{"c", "1-GEM"}, {"a", 50}}}},
     {{"cod", 7}, {"csts", {101, 102, 103, 104, 901, 902, 4701}}, {"gds", {{"c", "1-GEM"}, {"a", 70}}}},
 });
+
+// Arden (1): 101 default, 102 animated (Rare, Epic animated), 103 Common; Iriel (9): 901 default,
+// 902 Legend.
+constexpr std::string_view kSkins = R"(<CharacterSkinData>
+  <Skin_101 SkinCode="101" CharacterType="Arden" DefaultSkin="True" Grade="Common" Grade_Live2D="Common"/>
+  <Skin_102 SkinCode="102" CharacterType="Arden" DefaultSkin="False" ExistLive2D="True" Grade="Rare" Grade_Live2D="Epic"/>
+  <Skin_103 SkinCode="103" CharacterType="Arden" DefaultSkin="False" Grade="Common" Grade_Live2D="Common"/>
+  <Skin_901 SkinCode="901" CharacterType="Iriel" DefaultSkin="True" Grade="Common" Grade_Live2D="Common"/>
+  <Skin_902 SkinCode="902" CharacterType="Iriel" DefaultSkin="False" Grade="Legend" Grade_Live2D="Legend"/>
+</CharacterSkinData>
+)";
 
 std::shared_ptr<const CollectionDB> ClientTable()
 {
@@ -65,19 +83,20 @@ protected:
              {"UIL_SkinCollection", "UIL_SkinCollection_ThemeItem", "UIL_SkinCollection_SkinItem",
               "UIL_SkinCollection_CharacterItem", "UIL_RewardPopup", "UIL_SimpleComboBox"})
             AddTemplate(std::string(name) + ".prefab", ReadTemplate(std::string("content/lobby/UI/") + name));
-        auto characters = std::make_shared<CharacterDB>();
-        for (const auto& [cls, skin] : {std::pair{1, 101}, std::pair{9, 901}})
-        {
-            CharacterClassData row;
-            row.characterNum = cls;
-            row.defaultSkinCode = skin;
-            characters->characterClasses.push_back(row);
-        }
-        GameDB::character = characters;
         GameDB::product = std::make_shared<ProductDB>();
         GameDB::collection = ClientTable();
         QeSkinCollectionManager::Install();
         server->Control("POST", "game/pass", {{"collectionTable", kTable}, {"defaultSkins", {101, 901}}});
+        // The skin table, read from a bundle of its own.
+        auto tables = std::make_shared<engine::MemoryAssetSource>("skinTables");
+        tables->AddText("Data/CharacterSkinData.xml", kSkins);
+        tables->AddText("Data/CharacterGradeData.xml",
+                        "<CharacterGradeData><Grade_1 Code=\"1\"/></CharacterGradeData>");
+        Resources().AddBundle(tables);
+        auto model = engine::json::ReadText<CharacterDB::Model>(
+            R"({"characters": [{"cod": 1, "dcs": 101, "acs": [101, 102, 103]}, {"cod": 9, "dcs": 901, "acs": [901, 902]}]})");
+        ASSERT_TRUE(model.HasValue());
+        GameDB::character = std::make_shared<const CharacterDB>(std::move(model.Value()));
         ASSERT_TRUE(
             EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"characters", "collections"}}}, kDevice))
             << logs->Text();
@@ -197,6 +216,24 @@ TEST_F(SkinCollectionScreenTest, ClaimingBMarksItEverywhereAndTurnsTheRedDotOff)
     EXPECT_FALSE(manager->GetSkinCollectionReward());
 }
 
+TEST_F(SkinCollectionScreenTest, AFailedClaimLeavesTheCellClaimableAndTheNextPressClaims)
+{
+    QeUIL_SkinCollectionPart_ThemeCollection* part = EnterThemes();
+    ASSERT_NE(part, nullptr);
+    server->Control("POST", "game/pass/fail", {{"route", "reward"}, {"cod", 500}});
+    presenter->loading.clear();
+    Cell(11)->OnClick_Btn_Reward();
+    ASSERT_TRUE(PumpUntil([&] { return presenter->loading.size() == 2; })) << logs->Text();
+    EXPECT_EQ(presenter->loading, (std::vector<std::string>{"show 10", "hide"}));
+    EXPECT_EQ(part->p_listReward(), (std::vector<int32_t>{11})) << "still claimable";
+    EXPECT_FALSE(Cell(11)->p_data()->rewarded);
+    EXPECT_TRUE(screen->p_themeRedDot()->ActiveSelf());
+    // The button takes the next press.
+    Cell(11)->OnClick_Btn_Reward();
+    ASSERT_TRUE(PumpUntil([&] { return part->p_listReward().empty(); })) << logs->Text();
+    EXPECT_EQ(Sent("/colletions/reward/"), 2u);
+}
+
 TEST_F(SkinCollectionScreenTest, TabsKeepTheListResetTheFilterAndEachEntryAsksAgain)
 {
     QeUIL_SkinCollectionPart_ThemeCollection* part = EnterThemes();
@@ -301,6 +338,75 @@ TEST_F(SkinCollectionScreenTest, TheWallpaperOpensOnTheYearsOrTheWeaponsAndHolds
     UI().ChangeScene(QeE_UI_SCENE::L_SkinCollection, QeE_UI_PART::L_SkinCollection_ThemeCollection);
     Step();
     EXPECT_FALSE(wallpaper->Owner()->ActiveSelf());
+}
+
+TEST_F(SkinCollectionScreenTest, TheFirstBoundSkinIsPreviewedAndSixTapsPlayEveryVoiceOnce)
+{
+    ASSERT_NE(EnterThemes(), nullptr);
+    UI().ChangeScene(QeE_UI_SCENE::L_SkinCollection, QeE_UI_PART::L_SkinCollection_SkinCollection);
+    for (int i = 0; i < 3; ++i)
+        Step(0.0);
+    QeUIL_SkinCollectionPart_SkinCollection* skins = screen->p_partSkinCollection();
+    ASSERT_NE(skins, nullptr);
+    ASSERT_EQ(GameDB::TableOf(GameDB::character).GetCharacterSkinList().size(), 5u) << logs->Text();
+    // Arden's 103 (Common) before her animated 102 (Epic), then Iriel's 902; 103 is bound first.
+    ASSERT_EQ(skins->p_listAllGradeSkin().size(), 3u);
+    EXPECT_EQ(skins->p_selectSkinItemCode(), 103);
+    EXPECT_EQ(skins->p_selectSkinItemIndex(), 2);
+    EXPECT_EQ(skins->p_renderer()->SkinCode(), 103);
+    EXPECT_EQ(LabelOf(skins, "Label_Count"), "[ffb156]0[-] / 3");
+    // Tapping the selected cell again changes nothing; another cell moves the selection.
+    QeUIL_SkinCollection_Item* first = skins->p_selectSkinItem();
+    ASSERT_NE(first, nullptr);
+    first->OnClick_Btn_Select();
+    EXPECT_EQ(skins->p_selectSkinItemCode(), 103);
+    QeUIScrollView* view =
+        QeObjectFinder::FindChild(skins->Owner(), "ScrollView")->GetComponent<QeUIScrollView>();
+    for (QeUIL_SkinCollection_Item* cell :
+         view->GetItemList<QeUIL_SkinCollection_Item>().value_or(std::vector<QeUIL_SkinCollection_Item*>{}))
+        if (cell->p_data() && cell->p_data()->p_data().p_skinCode() == 902)
+            cell->OnClick_Btn_Select();
+    EXPECT_EQ(skins->p_selectSkinItemCode(), 902);
+    EXPECT_FALSE(Shown(first, "Sprite_SelectedLine"));
+
+    // Six taps: the order is a shuffle of the six situations, and the seventh starts a new one.
+    for (int tap = 0; tap < 6; ++tap)
+        skins->OnClick_Btn_CharacterView();
+    EXPECT_EQ(skins->p_playSoundCount(), 0);
+    std::array<int32_t, 6> order = QeUIL_SkinCollectionPart_SkinCollection::VoiceOrder();
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::array<int32_t, 6>{0, 1, 2, 3, 7, 8}));
+    skins->OnClick_Btn_CharacterView();
+    EXPECT_EQ(skins->p_playSoundCount(), 1);
+}
+
+TEST_F(SkinCollectionScreenTest, TheWallpaperTintsBySkinsOwnedWhenItOpens)
+{
+    ASSERT_NE(EnterThemes(), nullptr);
+    QeUIL_SkinCollection_Wallpaper* wallpaper = screen->p_share();
+    ASSERT_NE(wallpaper, nullptr);
+    const auto colour = [&](int32_t skin)
+    {
+        const engine::SceneObject* picture = QeObjectFinder::FindChild(
+            wallpaper->Owner(), "Texture_Collection_CharFull_" + std::to_string(skin));
+        return picture->GetComponent<engine::ui::UIWidget>()->GetColor();
+    };
+    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    const engine::Color dark{0.2f, 0.2f, 0.2f, 1.0f};
+    screen->ShowShare();
+    Step(0.0);
+    EXPECT_EQ(colour(102), dark) << "not bought yet";
+    EXPECT_TRUE(screen->_OnBack());
+    // Bought since: in full colour at the next opening.
+    M::CharacterSkin bought;
+    bought.characterClass = 1;
+    bought.characterSkinType = 102;
+    bought.owned = true;
+    bought.skinEnableType = M::SkinEnableType::PURCHASE;
+    QeProductManager::Instance().SetAllSkinList(bought);
+    screen->ShowShare();
+    Step(0.0);
+    EXPECT_EQ(colour(102), white);
 }
 
 TEST(SkinCollectionWallpaper, APictureNameGivesItsSkinCodeOnlyWhenTheRestIsDigits)
