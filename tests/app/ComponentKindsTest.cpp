@@ -115,6 +115,9 @@ const char* const kLayoutKinds[] = {
     "QeUIL_ShopItem", "QeUIL_ShopCategoryItem", "ProductRenderer", "QeUIL_Shop", "QeUIL_ShopPart_Recommend",
     "QeUIL_ShopPart_IAP", "QeUIL_ShopPart_Item", "QeUIL_ShopPart_Skin", "QeUIL_ShopPart_VoicePack",
     "QeUIL_ShopPart_Potential",
+    // the featured tab's banner strip with its two kinds of banner, and the stand-alone skin tile
+    "QeUIL_ShopBannerViewer", "QeUIL_ShopBannerItem_Normal", "QeUIL_ShopBannerItem_SkinPack",
+    "ShopHomeSkinObject",
     // the settings popup and its pages
     "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
     "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",

@@ -14,6 +14,10 @@
 //                episode 1 of 1,250 points that the pass routes answer too)
 //   tutorial     lib/tutorial-content.js: the basic training cleared, so the first guided
 //                match is offered
+//   shop         lib/shop-content.js: the shop's featured, skin and voice-pack tabs (new and
+//                special products with periods, character and skin promotions with and without
+//                an end, a daily product bought today, voice packs held and for sale), and two
+//                boosts with a character at 50 of 100 adaptation for its promotion
 //   first-visit  lib/first-visit-content.js: what the lobby's first visit shows (notices, events,
 //                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
 //
@@ -25,6 +29,7 @@ const { firstVisitContent } = require('./first-visit-content');
 const { characterContent } = require('./character-content');
 const { passContent } = require('./pass-content');
 const { tutorialContent } = require('./tutorial-content');
+const { shopContent, promotionContent } = require('./shop-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -33,6 +38,7 @@ const SETS = [
   ['lobby', lobbyContent],
   ['pass', passContent],
   ['tutorial', tutorialContent],
+  ['shop', (lobby, account, now) => promotionContent(shopContent(lobby, account, now), account)],
   ['first-visit', firstVisitContent],
 ];
 
