@@ -7,12 +7,16 @@
 #include "lobby/offer/OfferFixture.h"
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/shell/QeUIL_SimpleComboBox.h"
+#include "lobby/shop/QeUIL_Purchase_Popup.h"
 #include "lobby/shop/QeUIL_Shop.h"
+#include "lobby/shop/QeUIL_ShopItem.h"
 #include "lobby/shop/QeUIL_ShopPart.h"
 #include "lobby/shop/ShopComponents.h"
 #include "model/records/Character.h"
 #include "model/records/Goods.h"
 #include "model/state/QeInvenManager.h"
+#include "ui/screens/QeUIPopupManager.h"
+#include "ui/widgets/QeUIButton.h"
 #include "ui/widgets/QeUIL_DropDown_Panel.h"
 #include "ui/widgets/QeUIScrollView.h"
 
@@ -197,6 +201,30 @@ TEST_F(ShopWrapPartsTest, EachSkinFilterListsItsSkinsInItsOrder)
     skins->SelectComboBoxItem(VoiceFilter::OWN);
     EXPECT_TRUE(logs->Contains("[QeUIL_ShopPart_Skin.SelectComboBoxItem] type not same."));
     EXPECT_EQ(Types(skins->p_filteredSkinList()), (std::vector<int32_t>{102}));
+}
+
+TEST_F(ShopWrapPartsTest, ASkinCellOpensTheBuyDialogOnItsSkin)
+{
+    auto* skins = Open<QeUIL_ShopPart_Skin>(QeE_UI_PART::L_Shop_Skin);
+    ASSERT_NE(skins, nullptr);
+    Choose(SkinFilter::BUY);
+    const auto rows = shop->p_wrapScrollView()->GetItemList<QeUIL_ShopItem>();
+    ASSERT_TRUE(rows.has_value());
+    QeUIL_ShopItem* cell = nullptr;
+    for (QeUIL_ShopItem* row : *rows)
+        if (row->Owner()->ActiveSelf())
+            cell = row;
+    ASSERT_NE(cell, nullptr) << logs->Text();
+    auto* button = cell->Owner()->GetComponent<QeUIButton>();
+    ASSERT_NE(button, nullptr);
+    button->_delayTime = 0.0f;
+    button->OnClick();
+    Step(0.0);
+    EXPECT_TRUE(QeUIPopupManager::Instance().GetActivePopup<QeUIL_Purchase_Popup>())
+        << "the dialog opens, not only fills";
+    QeUIL_Purchase_Popup* dialog = QeUIPopupManager::Instance().p_purchase();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsPurchaseShown());
 }
 
 TEST_F(ShopWrapPartsTest, ReopeningTheSkinTabStartsAgainFromAll)
