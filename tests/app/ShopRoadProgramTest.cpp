@@ -12,6 +12,8 @@
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
+#include <map>
+
 using namespace road_program;
 
 namespace
@@ -265,4 +267,83 @@ TEST(ShopRoadProgram, TheFeaturedTabTheSkinFilterAndAStorePackAsAPlayerMeetsThem
     ASSERT_NE(plus, pictures.end()) << "the bar's gem plus opens no gem tab";
     EXPECT_TRUE(LabelLine(*plus, Ticket() + "/Label_GoodsName").empty())
         << "the item tab's blocks are hidden";
+}
+
+namespace
+{
+
+// The player's number: the one the answers of the log name most (others' records name theirs).
+std::optional<int64_t> UserNumber(const std::vector<std::string>& out)
+{
+    static constexpr std::string_view kKey = "\"unm\":";
+    std::map<int64_t, size_t> seen;
+    for (const std::string& line : out)
+    {
+        if (!Has(line, "[RequestDelegate] RESULT"))
+            continue;
+        for (size_t at = line.find(kKey); at != std::string::npos; at = line.find(kKey, at + 1))
+        {
+            int64_t number = 0;
+            const char* first = line.data() + at + kKey.size();
+            const auto [end, error] = std::from_chars(first, line.data() + line.size(), number);
+            if (error == std::errc() && end != first && number > 0)
+                ++seen[number];
+        }
+    }
+    const auto most = std::max_element(seen.begin(), seen.end(),
+                                       [](const auto& x, const auto& y) { return x.second < y.second; });
+    return most == seen.end() ? std::nullopt : std::optional<int64_t>(most->first);
+}
+
+} // namespace
+
+TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "60", {"--dev", "--content", "characters,shop"}, true, "");
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    ASSERT_TRUE(road.Send(kIntoTheLobby));
+    ASSERT_TRUE(road.ReadUntil("reached gone UI_Root/Camera/UIL_NoticePopup/Button_Close"));
+    const std::optional<int64_t> player = UserNumber(road.out);
+    ASSERT_TRUE(player.has_value()) << "no answer names the player";
+    // The server's gems fall below the boosters' 30; the next answer tells the client.
+    vhtest::ControlAt(*port, "POST", "game/lobby/account/balance", {{"userNum", *player}, {"gem", 10}});
+
+    const std::string ready = "UI_Root/Camera/UIL_GameReady/";
+    const std::string classic = ready + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame";
+    const std::string booster =
+        ready + "UIL_GameReadySetting/MatchingSetting/Booster/ScrollView/Grid/UIL_GameReady_Booster_Item1";
+    const std::string ok = "UI_Global/UIG_MessageBox/Button/BTN_OK";
+    std::string commands = "tap UI_Root/Camera/UIL_Lobby/BTN_Shop\nuntil tappable " + Tab("BTN_Item") +
+                           "\ntap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Home\n"
+                           "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n";
+    commands += "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + classic + "\ntap " + classic +
+                "\nuntil tappable " + classic + "/Grid_Btns/Btn_NomalMode\ntap " + classic +
+                "/Grid_Btns/Btn_NomalMode\nuntil tappable " + booster + "\ntap " + booster + "\nuntil text " +
+                std::string(kBoxText) + " Not enough gems.\nuntil tappable " + ok + "\ndump\n";
+    commands += "tap " + ok + "\nuntil shown " + Tab("BTN_IAP") + "/Selected\nuntil shown " +
+                std::string(kShop) +
+                "TableScrollViewAnchor/ScrollView/Table/Category_GEM/Table/UIL_ShopItem0\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+
+    const auto shortage =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [](const Picture& p) { return Text(p, kBoxText) == "Not enough gems."; });
+    ASSERT_NE(shortage, pictures.end()) << "the booster's tick shows no shortage box";
+    EXPECT_EQ(Text(*shortage, "UI_Global/UIG_MessageBox/Button/BTN_OK/Label"), "Buy");
+    EXPECT_EQ(CountLogged(road.out, "[Currency] GEM: [1000] => [10]"), 1u)
+        << "the server's balance reached the client";
+    const auto shop =
+        std::find_if(shortage, pictures.end(),
+                     [](const Picture& p)
+                     {
+                         return Text(p, std::string(kShop) +
+                                            "TableScrollViewAnchor/ScrollView/Table/"
+                                            "Category_GEM/Table/UIL_ShopItem0/Label_GoodsName") == "80 Gems";
+                     });
+    ASSERT_NE(shop, pictures.end()) << "the shortage box's Buy opens no gem tab";
+    EXPECT_EQ(CountLogged(road.out, "/products/purchase/"), 0u) << "nothing is bought";
 }
