@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace M = Varnholt::Model;
@@ -150,9 +151,12 @@ void QeUIL_ShopPart_Skin::CacheAllGemSkinList()
     const ProductDB* products = GameDB::product.get();
     if (!all || products == nullptr)
         return;
+    // One pass over the products rather than one per skin: the catalogue holds thousands.
+    const std::unordered_map<int32_t, const M::Product*> selling = products->FindAllCharacterSkins();
     for (const M::CharacterSkin& skin : *all)
     {
-        const M::Product* product = products->FindCharacterSkin(skin.characterSkinType);
+        const auto found = selling.find(skin.characterSkinType);
+        const M::Product* product = found != selling.end() ? found->second : nullptr;
         if (product == nullptr)
         {
             QeLogger::LogError("NULL => Skin Product [Skin Type - {0}]", skin.characterSkinType);
@@ -221,10 +225,14 @@ std::vector<M::CharacterSkin> QeUIL_ShopPart_Skin::Filter(QeE_SkinFilteringType 
     case SkinFilter::SALE:
         // A skin without a selling product is never on sale.
         if (const auto& all = catalogue.GetAllSkinList(); all && GameDB::product)
+        {
+            const std::unordered_map<int32_t, const M::Product*> selling =
+                GameDB::product->FindAllCharacterSkins();
             for (const M::CharacterSkin& skin : *all)
-                if (const M::Product* product = GameDB::product->FindCharacterSkin(skin.characterSkinType);
-                    product != nullptr && catalogue.GetPromotion(product->productId) != nullptr)
+                if (const auto found = selling.find(skin.characterSkinType);
+                    found != selling.end() && catalogue.GetPromotion(found->second->productId) != nullptr)
                     list.push_back(skin);
+        }
         break;
     default:
         return list;
