@@ -67,7 +67,7 @@ TEST_F(ProductTablesLoadTest, TheProductAndLobbyTablesLoadFromTheirPayloads)
     ASSERT_TRUE(LoadToEnd());
     ASSERT_TRUE(Loader().isInitialized);
     ASSERT_TRUE(GameDB::product);
-    EXPECT_EQ(GameDB::product->products.size(), 47u);
+    EXPECT_EQ(GameDB::product->products.size(), 66u);
     EXPECT_EQ(GameDB::product->furniture.size(), 4u);
     EXPECT_EQ(GameDB::product->matchingCards.size(), 3u);
     ASSERT_TRUE(GameDB::miniLeague);
@@ -131,7 +131,7 @@ TEST_F(ProductTablesLoadTest, AMalformedCosmeticAssetEmptiesOnlyItsTable)
     ASSERT_TRUE(GameDB::product);
     EXPECT_TRUE(GameDB::product->announces.empty());
     EXPECT_EQ(GameDB::product->monologues.size(), 2u);
-    EXPECT_EQ(GameDB::product->products.size(), 47u);
+    EXPECT_EQ(GameDB::product->products.size(), 66u);
 }
 
 TEST_F(ProductTablesLoadTest, WithoutTheOfferAssetTheLoadGoesOnWithTheNullOffer)
