@@ -320,8 +320,9 @@ TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
                            "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n";
     commands += "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + classic + "\ntap " + classic +
                 "\nuntil tappable " + classic + "/Grid_Btns/Btn_NomalMode\ntap " + classic +
-                "/Grid_Btns/Btn_NomalMode\nuntil tappable " + booster + "\ntap " + booster + "\nuntil text " +
-                std::string(kBoxText) + " Not enough gems.\nuntil tappable " + ok + "\ndump\n";
+                "/Grid_Btns/Btn_NomalMode\nuntil text " + std::string(kGem) + " 10\nuntil tappable " +
+                booster + "\ntap " + booster + "\nuntil text " + std::string(kBoxText) +
+                " Not enough gems.\nuntil tappable " + ok + "\ndump\n";
     commands += "tap " + ok + "\nuntil shown " + Tab("BTN_IAP") + "/Selected\nuntil shown " +
                 std::string(kShop) +
                 "TableScrollViewAnchor/ScrollView/Table/Category_GEM/Table/UIL_ShopItem0\ndump\nquit\n";
@@ -334,6 +335,7 @@ TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
                      [](const Picture& p) { return Text(p, kBoxText) == "Not enough gems."; });
     ASSERT_NE(shortage, pictures.end()) << "the booster's tick shows no shortage box";
     EXPECT_EQ(Text(*shortage, "UI_Global/UIG_MessageBox/Button/BTN_OK/Label"), "Buy");
+    EXPECT_EQ(Text(*shortage, kGem), "10");
     EXPECT_EQ(CountLogged(road.out, "[Currency] GEM: [1000] => [10]"), 1u)
         << "the server's balance reached the client";
     const auto shop =
