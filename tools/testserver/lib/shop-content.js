@@ -6,8 +6,8 @@
 //   - new products: a special-period product (the daily gold) in its period, a new product (the
 //     character 31 for gems) in its period and one (the nickname ticket) whose period has ended;
 //   - promotions: the character 31 gem product at 20 % (from the characters set, ending in a week)
-//     and the Arden gem skin 102 at 10 % without an end; the Iriel gem skin 902 at 30 % ending in two
-//     days;
+//     and its gold product at 15 % without an end; the Arden gem skin 102 at 10 % without an end and
+//     the Iriel gem skin 902 at 30 % ending in two days;
 //   - the daily gold bought today (its cell shows it bought, and the server's history holds it);
 //   - the voice pack of Arden's second skin held, Davra's for gems and Iriel's for gold on sale.
 //
@@ -31,6 +31,7 @@ function shopContent(lobby, account, now) {
   ];
   lobby.promotions = [
     ...(lobby.promotions ?? []),
+    { pt: 1, pmd: 3102, pid: 'char_31_gold', dpc: 15, bgd: now - DAY },
     { pt: 1, pmd: 102, pid: 'skin_102', dpc: 10, bgd: now - DAY },
     { pt: 1, pmd: 902, pid: 'skin_902', dpc: 30, bgd: now - 2 * DAY, edt: now + 2 * DAY },
   ];
