@@ -30,7 +30,10 @@
   the animal's own hue).
 - Offer page pictures (content/lobby/Textures/ShopBanner/Popup_EventBanner_{look}.png) for each
   lobby look of content/tables/Tables/BannerTypeData.xml: 64 x 32, a gradient in the look's own
-  hue with a lighter diagonal band, so that a screen dump tells the pages apart.
+  hue with a lighter diagonal band, so that a screen dump tells the pages apart; and the shop's
+  banner pictures (content/lobby/Textures/ShopBanner/{Texture}.png) of its shop looks alike, and a
+  lobby strip picture (content/lobby/Textures/UIL_EventBanner_{look}.png, 60 x 28) for a look that
+  has none yet; the strip's own pictures are left alone.
 """
 import glob
 import json
@@ -191,18 +194,18 @@ def skin_colours(code):
     return hair, clothes
 
 
-def offer_picture(look):
+def offer_picture(look, width=64, height=32):
     import colorsys
 
     hue = (zlib.crc32(look.encode("utf-8")) % 360) / 360.0
 
     def pixel(x, y):
         band = abs((x - 2 * y) % 64 - 32) < 6
-        value = 0.45 + 0.35 * x / 63 + (0.15 if band else 0.0)
+        value = 0.45 + 0.35 * x / (width - 1) + (0.15 if band else 0.0)
         r, g, b = colorsys.hsv_to_rgb(hue, 0.6, min(value, 1.0))
         return (int(r * 255), int(g * 255), int(b * 255), 255)
 
-    return png(pixel, 64, 32)
+    return png(pixel, width, height)
 
 
 def profile(hair, clothes):
@@ -381,6 +384,15 @@ def main():
         looks = sorted(set(re.findall(r'LobbyTexture="([A-Za-z0-9_]+)"', f.read())))
     for look in looks:
         write(os.path.join(OFFER_OUT, "Popup_EventBanner_%s.png" % look), offer_picture(look))
+    with open(BANNERS, encoding="utf-8") as f:
+        shop_looks = sorted(set(re.findall(r' Texture="([A-Za-z0-9_]+)"', f.read())))
+    for look in shop_looks:
+        write(os.path.join(OFFER_OUT, "%s.png" % look), offer_picture(look))
+    strip_out = os.path.join("content", "lobby", "Textures")
+    for look in looks:
+        strip = os.path.join(strip_out, "UIL_EventBanner_%s.png" % look)
+        if not os.path.exists(strip):
+            write(strip, offer_picture(look, 60, 28))
 
     os.makedirs(OUT, exist_ok=True)
     for code, (sky, ground, has_night) in AREAS.items():

@@ -198,6 +198,22 @@ const Product* ProductDB::FindCharacterSkin(int32_t characterSkinType) const
     return skins.front();
 }
 
+std::unordered_map<int32_t, const Product*> ProductDB::FindAllCharacterSkins() const
+{
+    // The same choice as FindCharacterSkin: the first product sold for something, else the first.
+    std::unordered_map<int32_t, const Product*> found;
+    for (const Product& product : products)
+    {
+        if (!IsGoods(product, GoodsType::CHARACTER_SKIN) && !IsGoods(product, GoodsType::LIVE2D_SKIN))
+            continue;
+        const auto [at, added] = found.emplace(product.goods.GetIntSubType(), &product);
+        if (!added && at->second->purchaseMethod == PurchaseMethod::NONE &&
+            product.purchaseMethod != PurchaseMethod::NONE)
+            at->second = &product;
+    }
+    return found;
+}
+
 const Product* ProductDB::FindCharacterRecover() const
 {
     const std::string recover = MemberName(InstantType::CHARACTER_RECOVER);

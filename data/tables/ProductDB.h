@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The product table ("product"): what the shop sells, the draws with their schedules and grades,
@@ -94,6 +95,9 @@ public:
     // Of the skin's products (CHARACTER_SKIN or LIVE2D_SKIN goods whose subtype is the code), the
     // first that is for sale, else the first; null (not logged) without one.
     const Varnholt::Model::Product* FindCharacterSkin(int32_t characterSkinType) const;
+    // FindCharacterSkin's answer for every skin type that has one, in one pass over the products:
+    // for screens that look up many skins at once. Valid while the table lives.
+    std::unordered_map<int32_t, const Varnholt::Model::Product*> FindAllCharacterSkins() const;
     const Varnholt::Model::Product* FindCharacterRecover() const;
     const Varnholt::Model::Product* FindSupplyBox(std::string_view supplyBoxType) const;
     const Varnholt::Model::Product* FindRoulett(Varnholt::Model::PurchaseMethod purchaseMethod,

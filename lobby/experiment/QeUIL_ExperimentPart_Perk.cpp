@@ -20,7 +20,6 @@
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/IApiErrorPresenter.h"
-#include "resources/QeResourceManager.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIButton.h"
@@ -467,16 +466,7 @@ void QeUIL_ExperimentPart_Perk::ConfirmPurchase(int64_t price)
 
 void QeUIL_ExperimentPart_Perk::OpenShopForGold()
 {
-    QeUIManager& ui = QeUIManager::Instance();
-    // Until the shop screen ships there is no template to change to, and changing anyway would
-    // close this screen for nothing: the player stays here.
-    const std::string asset = ui.AssetName(QeE_UI_SCENE::L_Shop);
-    if (asset.empty() || !QeResourceManager::Instance().IsExistResource(asset + ".prefab"))
-    {
-        QeLogger::LogWarning("[QeUIL_ExperimentPart_Perk] the shop screen is not available; the gold shop stays closed");
-        return;
-    }
-    ui.ChangeScene(QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_IAP);
+    QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_IAP);
 }
 
 void QeUIL_ExperimentPart_Perk::OnPurchased()

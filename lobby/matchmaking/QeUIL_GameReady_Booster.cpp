@@ -478,7 +478,6 @@ void QeUIL_GameReady_ItemPicker::Register()
 void QeUIL_GameReady_ItemPicker::GoToShop(int type)
 {
     (void)type;
-    // Until the shop screen ships, the screen manager logs that it cannot make it.
     QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Shop, QeE_UI_PART::L_Shop_IAP);
 }
 

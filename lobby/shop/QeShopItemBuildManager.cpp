@@ -573,7 +573,11 @@ void QeShopItemBuildManager::OnClickSkinItem(int skinType)
     const auto& skins = QeProductManager::Instance().GetAllSkinList();
     if (popup == nullptr || !skins)
         return;
-    popup->SetData_CharacterSkin(*skins, skinType, nullptr);
+    // Through the popup's own SetData, which opens it: filling it alone leaves it closed.
+    QeUIL_Purchase_Popup::PopupData data;
+    data.skinList = *skins;
+    data.skinType = skinType;
+    popup->SetData(std::move(data));
 }
 
 void QeShopItemBuildManager::OnClickVoiceItem(const Product* product)
@@ -581,7 +585,9 @@ void QeShopItemBuildManager::OnClickVoiceItem(const Product* product)
     QeUIL_Purchase_Popup* popup = QeUIPopupManager::Instance().p_purchase();
     if (popup == nullptr || product == nullptr)
         return;
-    popup->SetData_Product(*product, nullptr);
+    QeUIL_Purchase_Popup::PopupData data;
+    data.product = *product;
+    popup->SetData(std::move(data));
 }
 
 void QeShopItemBuildManager::OnClickPotentialItem(const Product* product)

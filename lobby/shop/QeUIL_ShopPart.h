@@ -1,15 +1,22 @@
 #pragma once
 
+#include "engine/reflect/Enum.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Subscription.h"
+#include "model/records/Character.h"
+#include "model/records/Goods.h"
+#include "model/records/Product.h"
 #include "ui/screens/QeUIPart.h"
+#include "ui/widgets/QeUIL_DropDown_Panel.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class QeUIScrollView;
+class QeUIL_ShopBannerViewer;
 class QeUIL_ShopCategoryItem;
+enum class QeE_CATEGORY_TYPE : int32_t;
 namespace engine::ui
 {
 class UITable;
@@ -96,9 +103,42 @@ private:
     engine::Ref<QeUIL_ShopCategoryItem> _itemCategory;
 };
 
-// The tabs whose contents are drawn by later work: for now they open on an empty view.
+// The featured tab: the banner strip and the daily block always, then the special-period and
+// newly arrived products, and the characters and skins on sale, each while it has something to
+// show. A purchase reloads the catalogue before the tab is drawn again.
 class QeUIL_ShopPart_Recommend : public QeUIL_ShopTablePart
 {
+public:
+    void _ClosePart() override;
+    void SetData() override;
+    void OnRefresh() override;
+
+    QeUIL_ShopBannerViewer* p_shopBannerViewer() const { return _shopBannerViewer.Get(); }
+    QeUIL_ShopCategoryItem* p_dailyProductCategory() const { return _dailyProductCategory.Get(); }
+    QeUIL_ShopCategoryItem* p_specialProductCategory() const { return _specialProductCategory.Get(); }
+    QeUIL_ShopCategoryItem* p_newProductCategory() const { return _newProductCategory.Get(); }
+    QeUIL_ShopCategoryItem* p_saleCharacterCategory() const { return _saleCharacterCategory.Get(); }
+    QeUIL_ShopCategoryItem* p_saleSkinCategory() const { return _saleSkinCategory.Get(); }
+    // The blocks the latest draw showed, in table order.
+    const std::vector<engine::Ref<QeUIL_ShopCategoryItem>>& p_recommendCategoryList() const
+    {
+        return _recommendCategoryList;
+    }
+
+private:
+    void SetNewProduct(engine::Ref<QeUIL_ShopCategoryItem>& slot, QeE_CATEGORY_TYPE category,
+                       Varnholt::Model::NewProductType type);
+    void SetSaleProduct(engine::Ref<QeUIL_ShopCategoryItem>& slot, QeE_CATEGORY_TYPE category,
+                        Varnholt::Model::GoodsType goodsType);
+    QeUIL_ShopBannerViewer* BannerViewer();
+
+    engine::Ref<QeUIL_ShopBannerViewer> _shopBannerViewer;
+    engine::Ref<QeUIL_ShopCategoryItem> _dailyProductCategory;
+    engine::Ref<QeUIL_ShopCategoryItem> _specialProductCategory;
+    engine::Ref<QeUIL_ShopCategoryItem> _newProductCategory;
+    engine::Ref<QeUIL_ShopCategoryItem> _saleCharacterCategory;
+    engine::Ref<QeUIL_ShopCategoryItem> _saleSkinCategory;
+    std::vector<engine::Ref<QeUIL_ShopCategoryItem>> _recommendCategoryList;
 };
 // Potential skills by play mode: a block for normal play and one for team play. The catalogue's
 // potential products are read once, when the shop starts; a purchase reloads the player's
@@ -120,9 +160,73 @@ private:
     // Product ids, in catalogue order.
     std::vector<std::string> _cachePotentialProductList;
 };
+// Character skins priced in gems, in the wrap view under a filter box: all of them (the buyable
+// first), the buyable ones, the held ones, the ones on sale. The filter chosen stays across a
+// purchase; reopening the tab starts again from all.
 class QeUIL_ShopPart_Skin : public QeUIL_ShopPart
 {
+public:
+    VH_NESTED_ENUM(QeE_SkinFilteringType, int32_t, NONE = 0, ALL = 1, BUY = 2, OWN = 3, SALE = 4)
+
+    void _ChangePart() override;
+    void Init(QeUIScrollView* scrollView) override;
+    void SetData() override;
+    void OnRefresh() override;
+    void SelectComboBoxItem(QeDropDownValue value);
+    void CacheAllGemSkinList();
+    static bool SkinDefaultSortRule(const Varnholt::Model::CharacterSkin& x,
+                                    const Varnholt::Model::CharacterSkin& y);
+    // The filter's list over `gemSkins` (the catalogue's skins for SALE), against the account.
+    static std::vector<Varnholt::Model::CharacterSkin>
+    Filter(QeE_SkinFilteringType type, const std::vector<Varnholt::Model::CharacterSkin>& gemSkins);
+
+    const std::vector<Varnholt::Model::CharacterSkin>& p_cacheAllGemSkinList() const
+    {
+        return _cacheAllGemSkinList;
+    }
+    const std::vector<Varnholt::Model::CharacterSkin>& p_filteredSkinList() const
+    {
+        return *_filteredSkinList;
+    }
+    static const std::vector<QeUIL_DropDown_Panel::DropDownData>& ComboBoxItemList();
+
+private:
+    std::vector<Varnholt::Model::CharacterSkin> _cacheAllGemSkinList;
+    std::shared_ptr<std::vector<Varnholt::Model::CharacterSkin>> _filteredSkinList =
+        std::make_shared<std::vector<Varnholt::Model::CharacterSkin>>();
 };
+
+// Character voice packs in the wrap view under a filter box: all (the ones still to buy first),
+// the buyable ones, the held ones. The filter chosen stays across a purchase.
 class QeUIL_ShopPart_VoicePack : public QeUIL_ShopPart
 {
+public:
+    VH_NESTED_ENUM(QeE_VoicePackFilteringType, int32_t, ALL = 0, BUY = 1, OWN = 2)
+
+    void _ChangePart() override;
+    void SetData() override;
+    void OnRefresh() override;
+    void SelectComboBoxItem(QeDropDownValue value);
+    static bool VoicePackDefaultSortRule(const Varnholt::Model::Product& x,
+                                         const Varnholt::Model::Product& y);
+
+    const std::vector<Varnholt::Model::Product>& p_filteredVoicePackList() const
+    {
+        return *_filteredVoicePackList;
+    }
+    static const std::vector<QeUIL_DropDown_Panel::DropDownData>& ComboBoxItemList();
+
+protected:
+    void Start() override;
+
+private:
+    void ReadLists();
+    void EnsureCellTemplate();
+    bool IsHeld(const Varnholt::Model::Product& product) const;
+
+    std::vector<Varnholt::Model::Product> _voicePackList;
+    std::vector<Varnholt::Model::InvenGoods> _ownVoicePackList;
+    bool _cellTemplateSet = false;
+    std::shared_ptr<std::vector<Varnholt::Model::Product>> _filteredVoicePackList =
+        std::make_shared<std::vector<Varnholt::Model::Product>>();
 };

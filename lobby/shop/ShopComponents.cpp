@@ -3,9 +3,12 @@
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/shop/ProductRenderer.h"
 #include "lobby/shop/QeUIL_Shop.h"
+#include "lobby/shop/QeUIL_ShopBannerItem.h"
+#include "lobby/shop/QeUIL_ShopBannerViewer.h"
 #include "lobby/shop/QeUIL_ShopCategoryItem.h"
 #include "lobby/shop/QeUIL_ShopItem.h"
 #include "lobby/shop/QeUIL_ShopPart.h"
+#include "lobby/shop/ShopHomeSkinObject.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace
@@ -22,6 +25,10 @@ void RegisterShopComponents()
     RegisterOnce<QeUIL_ShopItem>("QeUIL_ShopItem");
     RegisterOnce<QeUIL_ShopCategoryItem>("QeUIL_ShopCategoryItem");
     RegisterOnce<ProductRenderer>("ProductRenderer");
+    RegisterOnce<QeUIL_ShopBannerViewer>("QeUIL_ShopBannerViewer");
+    RegisterOnce<QeUIL_ShopBannerItem_Normal>("QeUIL_ShopBannerItem_Normal");
+    RegisterOnce<QeUIL_ShopBannerItem_SkinPack>("QeUIL_ShopBannerItem_SkinPack");
+    RegisterOnce<ShopHomeSkinObject>("ShopHomeSkinObject");
     RegisterOnce<QeUIL_Shop>("QeUIL_Shop");
     RegisterOnce<QeUIL_ShopPart_Recommend>("QeUIL_ShopPart_Recommend");
     RegisterOnce<QeUIL_ShopPart_IAP>("QeUIL_ShopPart_IAP");

@@ -133,6 +133,9 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Dictionary_EquipmentPopup_HighRankItem", "QeUIL_Dictionary_AreaDetailPopup",
     "QeUIL_Dictionary_AreaDetailPopup_CategoryItem", "QeUIL_Dictionary_AreaDetailPopup_Item",
     "QeUIL_Dictionary_WildAnimalsPopup", "QeUIL_Dictionary_WildAnimalsPopup_Item",
+    // the featured tab's banner strip with its two kinds of banner, and the stand-alone skin tile
+    "QeUIL_ShopBannerViewer", "QeUIL_ShopBannerItem_Normal", "QeUIL_ShopBannerItem_SkinPack",
+    "ShopHomeSkinObject",
     // the settings popup and its pages
     "QeUIL_SettingPopup", "QeUIL_Setting_Basic", "QeUIL_Setting_Game", "QeUIL_Setting_Steam",
     "QeUIL_Setting_SteamKeyItem", "QeUIL_GameRatingPopup",

@@ -46,6 +46,8 @@ void QeUIL_DropDown_Panel::SetData(const std::vector<DropDownData>& datas,
             QeUIManager::Instance().CreateUI<QeUIL_DropDown_Item>(grid->Owner(), "UIL_DropDown_Item");
         if (item == nullptr)
             break;
+        // Numbered, so that each row has a path of its own to tap.
+        item->Owner()->SetName("UIL_DropDown_Item" + std::to_string(_itemList.size()));
         _itemList.emplace_back(item);
     }
     engine::Ref<QeUIL_DropDown_Panel> self(this);

@@ -9,6 +9,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
+#include "lobby/event/banner/BannerPaging.h"
 #include "lobby/event/banner/QeUIL_Lobby_EventBanners.h"
 #include "lobby/shell/LobbyShellSeams.h"
 #include "ui/screens/QeUIManager.h"
@@ -119,10 +120,8 @@ void QeUIL_Lobby_EventBannerViewer::OnDisable()
 void QeUIL_Lobby_EventBannerViewer::Clear()
 {
     StopAllRoutines();
-    if (TouchGesture* gesture = _bannerTouchGesture.Get())
-        gesture->StopAllRoutines();
-    CancelInvoke(_nextBannerCall);
-    _nextBannerCall = 0;
+    BannerPaging::StopSwipes(_bannerTouchGesture.Get());
+    BannerPaging::CancelAdvance(*this, _nextBannerCall);
     CancelInvoke(_expiryCall);
     _expiryCall = 0;
 }
@@ -200,21 +199,8 @@ void QeUIL_Lobby_EventBannerViewer::SetData(std::vector<BannerInfo> bannerInfos)
 
     if (!Owner()->ActiveInHierarchy())
         return;
-    if (TouchGesture* gesture = _bannerTouchGesture.Get())
-    {
-        engine::Ref<QeUIL_Lobby_EventBannerViewer> self(this);
-        (void)gesture->StartRoutine(gesture->CheckHorizontalSwipes(
-            [self]
-            {
-                if (auto* viewer = self.Get())
-                    viewer->ShowNextBanner();
-            },
-            [self]
-            {
-                if (auto* viewer = self.Get())
-                    viewer->ShowPrevBanner();
-            }));
-    }
+    BannerPaging::WatchSwipes(
+        _bannerTouchGesture.Get(), *this, [this] { ShowNextBanner(); }, [this] { ShowPrevBanner(); });
     (void)StartRoutine(CheckingSwipe());
     CheckingExpiredTime();
 }
@@ -224,7 +210,7 @@ void QeUIL_Lobby_EventBannerViewer::SetBannerData(int idx)
     const int count = static_cast<int>(_infoList.size());
     if (count == 0)
         return;
-    _curBannerIdx = ((idx % count) + count) % count;
+    _curBannerIdx = BannerPaging::WrapIndex(idx, count);
     const BannerInfo& current = _infoList[static_cast<size_t>(_curBannerIdx)];
     const BannerType type = GetBannerType(current.productName);
     for (auto& [kind, banner] : _bannerDic)
@@ -244,8 +230,8 @@ void QeUIL_Lobby_EventBannerViewer::SetBannerData(int idx)
 
 void QeUIL_Lobby_EventBannerViewer::AutoShowNextBanner()
 {
-    CancelInvoke(_nextBannerCall);
-    _nextBannerCall = Invoke([this] { ShowNextBanner(); }, AUTO_SHOW_BANNER_COOLTIME);
+    BannerPaging::RestartAdvance(*this, _nextBannerCall, [this] { ShowNextBanner(); },
+                                 AUTO_SHOW_BANNER_COOLTIME);
 }
 
 void QeUIL_Lobby_EventBannerViewer::ShowNextBanner()

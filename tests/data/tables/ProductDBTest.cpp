@@ -109,6 +109,12 @@ TEST_F(ProductDBTest, ProductLookupsOverThePayload)
     logs->Clear();
     EXPECT_EQ(table->FindCharacterSkin(104), nullptr);
     EXPECT_EQ(logs->Count(), 0u);
+    // The look-up of all skins at once chooses as the one-by-one look-up does.
+    const auto allSkins = table->FindAllCharacterSkins();
+    EXPECT_EQ(allSkins.count(104), 0u);
+    ASSERT_EQ(allSkins.count(102), 1u);
+    for (const auto& [skinType, product] : allSkins)
+        EXPECT_EQ(product, table->FindCharacterSkin(skinType)) << skinType;
 
     EXPECT_EQ(IdOf(table->FindCharacterRecover()), "recover");
     EXPECT_EQ(IdOf(table->FindSupplyBox("ICE_BOX")), "ice_box");

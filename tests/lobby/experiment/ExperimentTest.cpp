@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "lobby/shop/ShopComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/NavPresetComponents.h"
 #include "lobby/experiment/QeUIL_Experiment.h"
@@ -402,12 +403,14 @@ TEST_F(ExperimentTest, TooLittleGoldOffersTheShopAndItsCancelChangesNothing)
     EXPECT_EQ(Cells(), (std::vector<int64_t>{1, 0}));
     EXPECT_EQ(SelectedCell(), 0);
 
-    // The shop is a later screen: its button leaves the player here, saying why in the log.
+    // Its "구매하기" opens the shop on the gold-and-gem tab.
+    RegisterShopComponents();
     perkPart->p_items()[1]->OnClick();
     PurchasePopup()->OnClick_Btn_Purchase();
     Answer(ApiBoxAnswer::OK);
-    EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Experiment);
-    EXPECT_TRUE(logs->Contains("the gold shop stays closed")) << logs->Text();
+    Settle();
+    EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Shop) << logs->Text();
+    EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_Shop_IAP);
 }
 
 TEST_F(ExperimentTest, ABoughtSetCostsItsGoldAndOpensEmptyInTheEditor)

@@ -31,6 +31,7 @@
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_GoodsItem.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "lobby/shop/ShopComponents.h"
 #include "model/TextRows.h"
 #include "model/records/BattleOptionParam.h"
 #include "model/records/Character.h"
@@ -322,8 +323,11 @@ TEST_F(LoadoutPanelTest, TheShortageBoxOffersTheShopAndCancel)
     EXPECT_EQ(box.textOK, "구매하기");
     EXPECT_EQ(box.textCancel, "취소");
     ASSERT_TRUE(box.handler);
+    RegisterShopComponents();
     box.handler(ApiBoxAnswer::OK);
-    EXPECT_TRUE(logs->Contains("UIL_Shop.prefab")) << "the shop screen is asked for; it does not ship yet";
+    Step(0.0);
+    EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Shop) << logs->Text();
+    EXPECT_EQ(QeUIManager::Instance().p_curUIPart(), QeE_UI_PART::L_Shop_IAP) << "the gem tab";
     EXPECT_FALSE(RowOf(panel->p_booster(), "GOLD")->IsSelected());
 }
 

@@ -125,6 +125,9 @@ protected:
             <NICKNAME_CHANGE_TICKET ProductId="nick_ticket" ResourceType="Sprite" Atlas="Common" ResourceName="N"/>
             <RESEARCH_SUPPORT ProductId="support" ResourceType="Sprite" Atlas="Common" ResourceName="R"/>
             <EXPERT_RESEARCH_SUPPORT ProductId="expert" ResourceType="Sprite" Atlas="Common" ResourceName="X"/>
+            <BEGINNERS_PACK ProductId="pack_beginner" ResourceType="Texture" ResourceName="Beginner"/>
+            <CHARACTER_PACK2 ProductId="pack_char2" ResourceType="Texture" ResourceName="Char2"/>
+            <DALIY_CHARACTER_EXP ProductId="daily_exp" ResourceType="Sprite" Atlas="Common" ResourceName="X"/>
             <POTENTIAL_SKILL_FINDBREAD ProductId="pot_bread" ResourceType="Sprite" Atlas="PotentialIcons" ResourceName="P"/>
             </ProductData>)");
         Resources().AddBundle(tables);

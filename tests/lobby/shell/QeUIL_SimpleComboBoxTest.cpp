@@ -67,7 +67,10 @@ protected:
         return rows;
     }
     // A tap on the row of the index, as the player chooses it.
-    void Choose(size_t index) { Click(box->p_dropDownPanel()->Items()[index].Get(), "UIL_DropDown_Item"); }
+    void Choose(size_t index)
+    {
+        Click(box->p_dropDownPanel()->Items()[index].Get(), "UIL_DropDown_Item" + std::to_string(index));
+    }
 
     std::unique_ptr<engine::UITestRoot> ui;
     QeUIL_SimpleComboBox* box = nullptr;

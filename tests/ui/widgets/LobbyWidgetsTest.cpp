@@ -276,7 +276,7 @@ TEST_F(DropDownTest, IsExactlyAsTallAsItsRowsAndSelectsTheFirst)
 TEST_F(DropDownTest, AChoiceReportsOnlyAChangedSelectionAndAlwaysHides)
 {
     dropDown->SetData(Entries(4), engine::ui::TextAlignment::Center);
-    Click(dropDown->Items()[2].Get(), "UIL_DropDown_Item");
+    Click(dropDown->Items()[2].Get(), "UIL_DropDown_Item2");
     EXPECT_EQ(chosen, std::vector<QeDropDownValue>{SortKind::Date});
     EXPECT_TRUE(chosen.front().Is<SortKind>());
     EXPECT_EQ(chosen.front().As<SortKind>(), SortKind::Date);

@@ -20,6 +20,10 @@
 //   draws        lib/draw-content.js: the draw screen and its exchanges (the draw and exchange
 //                products on sale, 5,000 gems, 1,000 mileage, 800 credit; draws answered from
 //                their tables in a fixed order)
+//   shop         lib/shop-content.js: the shop's featured, skin and voice-pack tabs (new and
+//                special products with periods, character and skin promotions with and without
+//                an end, a daily product bought today, voice packs held and for sale), and two
+//                boosts with a character at 50 of 100 adaptation for its promotion
 //   first-visit  lib/first-visit-content.js: what the lobby's first visit shows (notices, events,
 //                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
 //   collections  lib/collections-content.js: the skin collections computed from the account (with
@@ -36,6 +40,7 @@ const { passContent } = require('./pass-content');
 const { tutorialContent } = require('./tutorial-content');
 const { drawContent } = require('./draw-content');
 const { questContent } = require('./quest-content');
+const { shopContent, promotionContent } = require('./shop-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -46,6 +51,7 @@ const SETS = [
   // After the pass set, whose running episode it keeps.
   ['quests', questContent],
   ['tutorial', tutorialContent],
+  ['shop', (lobby, account, now) => promotionContent(shopContent(lobby, account, now), account)],
   ['first-visit', firstVisitContent],
   ['draws', drawContent],
   ['collections', collectionsContent],

@@ -131,7 +131,10 @@
 // added, timed from that first request): the account's user
 // over the default currencies, characters and skins numbered for the account, the first character
 // active. POST /__control/game/lobby/account {userNum, ...members} sets members of that account's
-// lobby (before or after its first request). A reset goes back to what the command line set up.
+// lobby (before or after its first request). POST /__control/game/lobby/account/balance
+// {userNum, gem, gld, ...} sets balances of a signed-in account, which its next answer from these
+// routes carries in the currency headers ("X-Vh-GEM: 10"). A reset goes back to what the command
+// line set up.
 // Requests show in the ordinary request log (`responder` is "lobby").
 
 const fs = require('fs');
@@ -690,11 +693,17 @@ function install(context) {
     const send = (fn) => (delay ? setTimeout(fn, Number(delay.ms) || 0) : fn());
     try {
       const answer = found.answer(found.params, body);
-      if (answer instanceof WithHeaders) {
-        const sent = envelope(answer.rst);
+      // A balance the control changed reaches the client with the next answer, as a real server's
+      // currency header does.
+      const pending = state.pendingBalanceHeaders ?? {};
+      delete state.pendingBalanceHeaders;
+      if (answer instanceof WithHeaders || Object.keys(pending).length > 0) {
+        const rst = answer instanceof WithHeaders ? answer.rst : answer;
+        const headers = { ...pending, ...(answer instanceof WithHeaders ? answer.headers : {}) };
+        const sent = envelope(rst);
         send(() => {
           res.writeHead(200, {
-            'Content-Type': 'application/json; charset=utf-8', 'Content-Length': sent.length, ...answer.headers,
+            'Content-Type': 'application/json; charset=utf-8', 'Content-Length': sent.length, ...headers,
           });
           res.end(sent);
         });
@@ -753,6 +762,27 @@ function install(context) {
     accounts.overrides.set(userNum, { ...(accounts.overrides.get(userNum) ?? {}), ...members });
     const lobby = accounts.lobbies.get(userNum);
     if (lobby !== undefined) Object.assign(lobby, members);
+    return sendJson(res, 200, {});
+  });
+  // Sets balances of a signed-in account's lobby ({userNum, gem, gld, ...}: the user's short keys of
+  // the purchase currencies); the account's next lobby answer carries them in the currency headers.
+  context.addControl('POST', 'game/lobby/account/balance', (req, res, body) => {
+    const { userNum, ...balances } = readJson(body);
+    const lobby = accounts === null ? undefined : accounts.lobbies.get(userNum);
+    if (lobby === undefined) {
+      return sendJson(res, 400, { error: 'lobby/account/balance: {userNum} of an account that has signed in' });
+    }
+    const names = Object.fromEntries(Object.values(PURCHASE_CURRENCIES));
+    const headers = {};
+    for (const [key, value] of Object.entries(balances)) {
+      if (names[key] === undefined || !Number.isInteger(value)) {
+        return sendJson(res, 400, { error: `lobby/account/balance: ${key} is no currency balance` });
+      }
+      lobby.user = { ...(lobby.user ?? {}), [key]: value };
+      lobby.balances = { ...(lobby.balances ?? {}), [key]: value };
+      headers[`X-Vh-${names[key]}`] = String(value);
+    }
+    lobby.pendingBalanceHeaders = { ...(lobby.pendingBalanceHeaders ?? {}), ...headers };
     return sendJson(res, 200, {});
   });
   context.addControl('POST', 'game/lobby/fail', (req, res, body) => scriptFailure(res, body, failures, routes, 'lobby/fail'));
