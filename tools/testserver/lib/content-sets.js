@@ -16,6 +16,8 @@
 //                match is offered
 //   first-visit  lib/first-visit-content.js: what the lobby's first visit shows (notices, events,
 //                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
+//   shop         lib/shop-content.js: two boosts and class 1 purchased at one star with 50 of
+//                its 100 adaptation (the promotion of the character detail screen)
 //
 // Sets are applied in this table's order, whatever order they were named in, so that a set that
 // sets a balance of its own (first-visit's gems) decides it the same way every time.
@@ -25,6 +27,7 @@ const { firstVisitContent } = require('./first-visit-content');
 const { characterContent } = require('./character-content');
 const { passContent } = require('./pass-content');
 const { tutorialContent } = require('./tutorial-content');
+const { shopContent } = require('./shop-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -34,6 +37,7 @@ const SETS = [
   ['pass', passContent],
   ['tutorial', tutorialContent],
   ['first-visit', firstVisitContent],
+  ['shop', shopContent],
 ];
 
 const NAMES = SETS.map(([name]) => name);
