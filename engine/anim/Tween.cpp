@@ -684,9 +684,7 @@ Tween Tweens::PunchRotation(SceneObject* target, float degrees, double duration,
         PunchPath(Vector3(0.0f, 0.0f, degrees), Swings(vibrato, duration), elasticity));
     state->startup = [from](TweenState& s) { *from = ObjectOf(s)->LocalRotation().EulerAngles(); };
     state->apply = [from, path](const TweenState& s, float, float eased)
-    {
-        ObjectOf(s)->SetLocalRotation(Quaternion::Euler(*from + path->At(eased)));
-    };
+    { ObjectOf(s)->SetLocalRotation(Quaternion::Euler(*from + path->At(eased))); };
     return detail::AddTween(std::move(state));
 }
 
