@@ -40,9 +40,10 @@
 #include "ui/widgets/QeUIButton.h"
 #include "ui/widgets/QeUISlider.h"
 
+#include <cmath>
 #include <fstream>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace
@@ -199,12 +200,12 @@ protected:
         ASSERT_TRUE(PumpUntil(
             [&]
             {
-                return Sent("/characters/" + std::to_string(characterClass) + "/skins") > skinsAsked[characterClass] &&
+                return Sent("/characters/" + std::to_string(characterClass) + "/skins") >
+                           skinsAsked[characterClass] &&
                        detail->p_stat()->p_characterClass() == characterClass;
             }))
             << "asked " << Sent("/characters/" + std::to_string(characterClass) + "/skins") << " after "
-            << skinsAsked[characterClass]
-            << ", the stat part shows " << detail->p_stat()->p_characterClass();
+            << skinsAsked[characterClass] << ", the stat part shows " << detail->p_stat()->p_characterClass();
         skinsAsked[characterClass] = Sent("/characters/" + std::to_string(characterClass) + "/skins");
         Step(0.0);
     }
@@ -695,6 +696,42 @@ TEST_F(CharacterPromotionTest, TheBackKeyDuringTheDropInClosesTheSceneAndStillRe
     Run(12.0);
     EXPECT_FALSE(scene->IsDoingAction());
     EXPECT_EQ(scene->p_growingStar(), nullptr);
+}
+
+TEST_F(CharacterPromotionTest, AFailedPromotionSwingsTheRopeDropsTheFrameAndClosesByItself)
+{
+    QeUIL_CharacterDetail_Promotion_Ani_Popup::PopupData data;
+    data.isPromotionSuccess = false;
+    data.character = Account(1);
+    data.curCharacterGrade = M::CharacterGrade::ONE_STAR;
+    data.nextCharacterGrade = M::CharacterGrade::ONE_STAR;
+    auto* scene = Popups().p_characterPromotionAni();
+    ASSERT_NE(scene, nullptr);
+    scene->SetData(data);
+    engine::SceneObject* root = scene->Owner();
+    engine::SceneObject* clip = Find(root, "Subject/Sprite_SubjectLope/Sprite_SubjectClip");
+    ASSERT_NE(clip, nullptr);
+    // The drop-in (1.3 s) and the first row's second: the fall begins, the second line shows.
+    for (int i = 0; i < 500 && !ShownAt(root, "Label_ResultFail"); ++i)
+        Step(0.01);
+    ASSERT_TRUE(ShownAt(root, "Label_ResultFail"));
+    EXPECT_EQ(TextAt(root, "Label_ResultFail"),
+              "(" + LocalizationDB::Dynamic("Lobby_RUI/Character/Intimacy_Up") + ")");
+    EXPECT_EQ(TextAt(root, "Label_Result"), LocalizationDB::Dynamic("Lobby_RUI/Char_Upgrade/Upgrade_Fail"));
+    EXPECT_TRUE(ShownAt(root, "Button_Confirm"));
+    // The swing's seven steps of 0.15 s (each begins a frame after the last) leave the clip where it
+    // hung, turned back to zero.
+    Run(1.6);
+    EXPECT_NEAR(clip->LocalPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(std::fmod(clip->LocalEulerAngles().z + 360.0f, 360.0f), 0.0f, 1e-2f);
+    Run(0.6);
+    EXPECT_FALSE(ShownAt(root, "Subject/SubjectFame")) << "the frame has fallen away";
+    EXPECT_TRUE(scene->IsDoingAction());
+    // Rows 3 to 5 (1.2 s) and the auto-exit's 3 s, then the fade-out.
+    Run(5.0);
+    EXPECT_FALSE(scene->IsDoingAction());
+    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_EQ(TextAt(root, "Label_Result"), "") << "the fade-out empties the labels";
 }
 
 // ---- The story and record popup ----
