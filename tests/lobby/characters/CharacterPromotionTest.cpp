@@ -841,6 +841,8 @@ TEST_F(CharacterStoryTest, ARecordBelongsToItsClassAnOpeningForAnotherForgetsItA
     server->Control("POST", "game/lobby/delay",
                     {{"route", "/users/{n}/selectDairyCharacter/{cls}"}, {"ms", 1500}});
     popup = Open(1, true);
+    // Class 1's request must be held before class 9's failure is scripted, or it would take it.
+    ASSERT_TRUE(PumpUntil([&] { return Sent(Record(1)) == 2u; })) << logs->Text();
     server->Control("POST", "game/lobby/fail",
                     {{"route", "/users/{n}/selectDairyCharacter/{cls}"}, {"cod", 500}});
     popup = Open(9, true);
