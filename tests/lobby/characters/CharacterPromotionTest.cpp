@@ -461,6 +461,20 @@ TEST_F(CharacterPromotionTest, ThePromotionRowReadsTheAdaptationAndTheButtonFoll
     EXPECT_TRUE(ShownAt(stat, "Button_MasteryTooltip"));
     EXPECT_EQ(detail->p_stat()->p_masteryItems()[0]->p_gradeInfo().weaponType, W::PUNCH);
 
+    // At the top grade: no promotion row, and the button is never relabelled.
+    auto edit = CharacterApi::CharacterEdit(5, 1);
+    ASSERT_TRUE(edit && PumpUntil([&] { return edit->IsDone(); }));
+    bool reloaded = false;
+    CharacterApi::RequestAllCharacterList([&](auto) { reloaded = true; });
+    ASSERT_TRUE(PumpUntil([&] { return reloaded; }));
+    ASSERT_EQ(Account(1).characterGrade, M::CharacterGrade::FIVE_STAR);
+    Select(1);
+    EXPECT_FALSE(ShownAt(stat, "Promotion"));
+    EXPECT_EQ(TextAt(stat, "Promotion/Button_Promotion/Label_PromotionDesc"), "");
+    EXPECT_TRUE(stars->Child(4)->ActiveSelf()) << "five stars";
+    detail->p_stat()->UpdateData_PromotionBtn();
+    EXPECT_EQ(TextAt(stat, "Promotion/Button_Promotion/Label_PromotionDesc"), "");
+
     // The dead character: disabled and labelled.
     Select(9);
     EXPECT_EQ(TextAt(stat, "Promotion/Button_Promotion/Label_PromotionDesc"),
