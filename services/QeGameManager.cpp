@@ -38,11 +38,12 @@ std::string QeGameManager::p_gameVersion() const
     return engine::Services::Device()->AppVersion();
 }
 
-void QeGameManager::OpenURL(const std::string& url)
+bool QeGameManager::OpenURL(const std::string& url)
 {
-    if (!engine::Services::Shell()->OpenUrl(url))
-        QeLogger::LogWarning("[QeGameManager] the address was not opened: " +
-                             engine::IShell::AddressForLog(url));
+    if (engine::Services::Shell()->OpenUrl(url))
+        return true;
+    QeLogger::LogWarning("[QeGameManager] the address was not opened: " + engine::IShell::AddressForLog(url));
+    return false;
 }
 
 void QeGameManager::GoToWebSupport()

@@ -77,7 +77,9 @@ public:
     void p_modeStatus(QeE_GAME_MODE mode) { _modeStatus = mode; }
     std::string p_gameVersion() const;
 
-    void OpenURL(const std::string& url);
+    // Hands the address to the shell, which opens http and https addresses only; false (logged)
+    // when it refused.
+    bool OpenURL(const std::string& url);
     // Always `supportWeb`.
     void GoToWebSupport();
     // The regional partner's support page when the text language is Simplified Chinese (the

@@ -67,6 +67,9 @@ WOUND_ICONS = ["S%d" % code for code in range(300010, 300070, 10)]
 MONSTER_MARKS = ["Ingame_Mob_Abil_Icon_%03d" % n for n in range(1, 14)]
 
 # name -> (atlas file, whether code loads it by kind, names set by code rather than templates)
+# The star light the promotion's result scene shows in turn over the star gained.
+STARLIGHT = ["Fx_CharDetail_Pic_starlight_01", "Fx_CharDetail_Pic_starlight_02", "Fx_CharDetail_Pic_starlight_03"]
+
 ATLASES = {
     "Common": ("assets/UI/Common.atlas", True, [
         # buff and goods icons, mail icons, grades
@@ -94,7 +97,7 @@ ATLASES = {
     "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, PERK_ICONS),
     "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document", "Common_Mail_Icon_01"]),
     # The revival's confirmation shows its syringe on the shop's atlas.
-    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS + ["Common_Icon_ArsBe"]),
+    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS + ["Common_Icon_ArsBe"] + STARLIGHT),
     # The researcher titles' label pictures, one per text language (TITLES below).
     "Common_2": ("content/lobby/UI/Common_2.atlas", True, []),
     # The start scene's popups take this atlas for their shade, frame and close button

@@ -34,6 +34,9 @@
   banner pictures (content/lobby/Textures/ShopBanner/{Texture}.png) of its shop looks alike, and a
   lobby strip picture (content/lobby/Textures/UIL_EventBanner_{look}.png, 60 x 28) for a look that
   has none yet; the strip's own pictures are left alone.
+- Interview pictures of the characters' record pages, which the web-resource server hands out
+  (content/server/ExperimentRecord/RecordArt/Interview_{class:03}.png) for each class of
+  content/server/metaData/character.json: the profile of the class's default skin.
 """
 import glob
 import json
@@ -48,6 +51,7 @@ ITEM_OUT = os.path.join("content", "lobby", "Item")
 CHAR_OUT = os.path.join("content", "lobby", "Char")
 META = os.path.join("content", "server", "metaData")
 OFFER_OUT = os.path.join("content", "lobby", "Textures", "ShopBanner")
+RECORD_ART_OUT = os.path.join("content", "server", "ExperimentRecord", "RecordArt")
 BANNERS = os.path.join("content", "tables", "Tables", "BannerTypeData.xml")
 SCENARIOS = os.path.join("tools", "testserver", "scenarios")
 ROOM_PLAY = os.path.join("tools", "testserver", "lib", "room-play.js")
@@ -356,6 +360,11 @@ def main():
                 path = os.path.join(CHAR_OUT, "CharFull_%05d.png" % skin)
                 if skin != 101:
                     write(path, character(*skin_colours(skin)))
+    os.makedirs(RECORD_ART_OUT, exist_ok=True)
+    with open(os.path.join(META, "character.json"), encoding="utf-8") as f:
+        for entry in json.load(f)["characters"]:
+            write(os.path.join(RECORD_ART_OUT, "Interview_%03d.png" % entry["cod"]),
+                  profile(*skin_colours(entry["dcs"])))
     os.makedirs(EVENT_CHAR_OUT, exist_ok=True)
     for skin in sorted(table_skins() | scenario_skins()):
         if skin != 101:

@@ -672,6 +672,22 @@ Tween Tweens::PunchScale(SceneObject* target, const Vector3& punch, double durat
                          true);
 }
 
+Tween Tweens::PunchRotation(SceneObject* target, float degrees, double duration, int vibrato,
+                            float elasticity)
+{
+    if (target == nullptr)
+        return Missing("PunchRotation");
+    auto state = NewState(target, duration);
+    state->curve = AnimationCurve(Ease::Linear);
+    auto from = std::make_shared<Vector3>();
+    auto path = std::make_shared<OffsetPath>(
+        PunchPath(Vector3(0.0f, 0.0f, degrees), Swings(vibrato, duration), elasticity));
+    state->startup = [from](TweenState& s) { *from = ObjectOf(s)->LocalRotation().EulerAngles(); };
+    state->apply = [from, path](const TweenState& s, float, float eased)
+    { ObjectOf(s)->SetLocalRotation(Quaternion::Euler(*from + path->At(eased))); };
+    return detail::AddTween(std::move(state));
+}
+
 Tween Tweens::ShakePosition(SceneObject* target, double duration, const Vector3& strength, int vibrato,
                             float randomness, bool snapping, bool fadeOut, IRandom* random)
 {

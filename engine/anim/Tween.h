@@ -136,6 +136,12 @@ public:
     static Tween PunchScale(SceneObject* target, const Vector3& punch, double duration, int vibrato = 10,
                             float elasticity = 1.0f);
 
+    // Pushes the local rotation about the z axis (the one facing the viewer) by `degrees` and lets
+    // it spring back the same way as PunchPosition; the other angles are kept, and it ends exactly
+    // at the angle it started from.
+    static Tween PunchRotation(SceneObject* target, float degrees, double duration, int vibrato = 10,
+                               float elasticity = 1.0f);
+
     // Shakes the local position by up to `strength` per axis, `vibrato` shakes a second, each
     // heading back the way the last one came within `randomness` degrees (0 shakes along one
     // line), dying away when fadeOut; it ends exactly where it started. The shake's directions

@@ -8,10 +8,16 @@
 #include "lobby/characters/QeUIL_Character.h"
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Item.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Mastery_Item.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Promotion_Ani_Popup.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Promotion_Popup.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "lobby/characters/QeUIL_CharacterDetail_SkillTooltip.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Skin.h"
 #include "lobby/characters/QeUIL_CharacterDetail_Stat.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Stat_Item.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Stat_Popup.h"
+#include "lobby/characters/QeUIL_CharacterDetail_Story_Popup.h"
 #include "lobby/characters/QeUIL_CharacterParts.h"
 #include "lobby/characters/QeUIL_Character_Item.h"
 #include "lobby/characters/QeUIL_DeadMark.h"
@@ -39,6 +45,13 @@ void RegisterCharacterComponents()
     RegisterOnce<QeUIL_CharacterDetail_Skin>("QeUIL_CharacterDetail_Skin");
     RegisterOnce<QeUIL_CharacterDetail_Item>("QeUIL_CharacterDetail_Item");
     RegisterOnce<QeUIL_CharacterDetail_Stat>("QeUIL_CharacterDetail_Stat");
+    RegisterOnce<QeUIL_CharacterDetail_Stat_Item>("QeUIL_CharacterDetail_Stat_Item");
+    RegisterOnce<QeUIL_CharacterDetail_Mastery_Item>("QeUIL_CharacterDetail_Mastery_Item");
+    RegisterOnce<QeUIL_CharacterDetail_Stat_Popup>("QeUIL_CharacterDetail_Stat_Popup");
+    RegisterOnce<QeUIL_CharacterDetail_Story_Popup>("QeUIL_CharacterDetail_Story_Popup");
+    RegisterOnce<QeUIL_CharacterDetail_Story_Item>("QeUIL_CharacterDetail_Story_Item");
+    RegisterOnce<QeUIL_CharacterDetail_Promotion_Popup>("QeUIL_CharacterDetail_Promotion_Popup");
+    RegisterOnce<QeUIL_CharacterDetail_Promotion_Ani_Popup>("QeUIL_CharacterDetail_Promotion_Ani_Popup");
     RegisterOnce<QeUIL_CharacterDetail_SkillTooltip>("QeUIL_CharacterDetail_SkillTooltip");
     RegisterOnce<QeUIL_CharacterDetail_SkillTooltip_StatusEffectItem>(
         "QeUIL_CharacterDetail_SkillTooltip_StatusEffectItem");

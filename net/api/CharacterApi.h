@@ -124,9 +124,12 @@ public:
         ApiMethod::GET, "/characters/recover/{0}", 0, {}, ApiRepeat::Spending};
     static constexpr ApiEndpoint<Varnholt::Model::CharacterRecord> kSelectCharacterRecord{
         ApiMethod::GET, "/users/{0}/selectDairyCharacter/{1}"};
-    static constexpr ApiEndpoint<EnhanceResult> kPurchaseExp{ApiMethod::GET,
-                                                             "/characters/purchaseExp/{0}/{1}"};
-    static constexpr ApiEndpoint<EnhanceResult> kEnhance{ApiMethod::GET, "/characters/enhance/{0}"};
+    // Both spend (boosts and gold, or the adaptation) and are GETs: a repeat after a lost answer
+    // would buy the boosts twice.
+    static constexpr ApiEndpoint<EnhanceResult> kPurchaseExp{
+        ApiMethod::GET, "/characters/purchaseExp/{0}/{1}", 0, {}, ApiRepeat::Spending};
+    static constexpr ApiEndpoint<EnhanceResult> kEnhance{
+        ApiMethod::GET, "/characters/enhance/{0}", 0, {}, ApiRepeat::Spending};
     static constexpr ApiEndpoint<CharacterBanListResult> kCharacterBanList{ApiMethod::GET,
                                                                            "/characters/banList"};
     static constexpr ApiEndpoint<ActiveCharacterResult> kActiveCharacter{ApiMethod::GET,

@@ -52,6 +52,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_DropDown_Item", "QeUIL_Share", "CursorUI", "LobbyCustomAnchor", "SkinRenderer", "ShaderLinker",
     "QeUIL_CharacterDetail", "QeUIL_CharacterDetail_Skin", "MeshRenderer", "DeformableRenderController",
     "DeformableMaskController", "SkeletalAnimation", "SortingGroup",
+    // the character detail screen's stats, story and promotion
+    "QeUIL_CharacterDetail_Stat_Item", "QeUIL_CharacterDetail_Mastery_Item", "QeUIL_CharacterDetail_Stat_Popup",
+    "QeUIL_CharacterDetail_Story_Popup", "QeUIL_CharacterDetail_Story_Item", "QeUIL_CharacterDetail_Promotion_Popup",
+    "QeUIL_CharacterDetail_Promotion_Ani_Popup",
     // start scene and the match socket object
     "QeStartSceneObject", "QeUIS_StartSceneUI", "QeUIS_MessageBox", "QeUIS_ProgressMessage",
     "QeUIS_AccessTerms", "Ingame_Socket",

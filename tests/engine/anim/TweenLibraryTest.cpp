@@ -222,6 +222,21 @@ TEST_F(TweenLibrary, PunchSwingsOutAndReturns)
     EXPECT_EQ(object->LocalScale(), Vector3::One());
 }
 
+TEST_F(TweenLibrary, PunchRotationTurnsAboutTheViewAxisAndComesBack)
+{
+    // Tilted about x first: the punch must leave that angle alone.
+    object->SetLocalRotation(Quaternion::Euler({10.0f, 0.0f, 20.0f}));
+    // 2 swings a second for 1 s: out by -30 degrees at 0.5 s, back to the start at 1 s.
+    Tweens::PunchRotation(object, -30.0f, 1.0, 2, 1.0f);
+    RunFor(0.5);
+    EXPECT_NEAR(object->LocalEulerAngles().z, 350.0f, 1e-3f);
+    EXPECT_NEAR(object->LocalEulerAngles().x, 10.0f, 1e-3f);
+    RunFor(0.5);
+    EXPECT_TRUE(object->LocalRotation().ApproxEquals(Quaternion::Euler({10.0f, 0.0f, 20.0f})));
+    EXPECT_FALSE(Tweens::IsTweening(object));
+    EXPECT_FALSE(Tweens::PunchRotation(nullptr, 5.0f, 1.0).IsValid());
+}
+
 TEST_F(TweenLibrary, ShakeIsRepeatableWithASeededSourceAndEndsAtTheStart)
 {
     auto step = [this](uint64_t seed)

@@ -76,6 +76,8 @@ TEST_F(SpendingEndpointsTest, ASpendingRequestWhoseAnswerIsLostIsSentOnceAndFail
         {"/products/purchase/normal/CHR3_GOLD", [] { return ProductApi::kPurchase.Send({"CHR3_GOLD"}); }},
         {"/tournament/shop/purchase/TS1", [] { return TournamentApi::kPurchase.Send({"TS1"}); }},
         {"/perk/new/77", [] { return PerkApi::kAddNew.Send({int64_t{77}}); }},
+        {"/characters/purchaseExp/3/2", [] { return CharacterApi::Enhance(3, 2); }},
+        {"/characters/enhance/3", [] { return CharacterApi::Enhance(3); }},
     };
     for (const SpendingCase& spending : cases)
     {

@@ -25,10 +25,24 @@
 //                                             header; too little: cod 9302; unknown: cod 9300
 //   GET  /users/{n}/freeRevival/{class}      an advert revival: {user, character}, the user's "rvn"
 //                                             one lower and "let" now; none left: cod 9304
-//   GET  /characters/enhance/{class},
-//        /characters/purchaseExp/{class}/{amount}    {character[, invenGoods]}; unknown: cod 9300
+//   GET  /characters/purchaseExp/{class}/{amount}    {character, invenGoods}: `amount` boosts of 25
+//                                             adaptation ("ehx") each, the owned boosts (goods
+//                                             "12-CHARACTER_EXP_25") spent first, the rest bought
+//                                             for the gold price of product "13-CHARACTER_EXP_25"
+//                                             (its balance in the currency header); invenGoods is
+//                                             the boosts' entry after it; too little gold: cod
+//                                             9302; no boost product: cod 9301; an amount below 1
+//                                             or not a number: cod 400; unknown class: cod 9300
+//   GET  /characters/enhance/{class}         {character, invenGoods: null}: one grade up ("crd"),
+//                                             adaptation back to 0, once the adaptation has reached
+//                                             the grade's MaxExp (the content's
+//                                             CharacterGradeData.xml); short of it, or at grade 5:
+//                                             cod 9310; unknown class: cod 9300
 //   GET  /characters/{class}/characterEdit/{grade}   {character} with its "crd" set to {grade}
-//   GET  /users/{n}/selectDairyCharacter/{class}     {character}
+//   GET  /users/{n}/selectDairyCharacter/{class}     {character}: the record with its diary flags
+//                                             ("ptn", "wks", "lik", "itr") and counts ("ptt",
+//                                             "wkn", "crl", "itv") as the state holds them;
+//                                             unknown class: cod 9300
 //   GET  /users/{n}/deadCharacter            the text `deadCharacterText`
 //   GET  /rankings/top                       {myRanking, rankings}
 //   GET  /miniLeague/current | /join | /reward       {miniLeague[, reward]}
@@ -176,6 +190,24 @@ function productsOf(dir) {
     contentProducts = file && fs.existsSync(file) ? (JSON.parse(fs.readFileSync(file, 'utf8')).products ?? []) : [];
   }
   return contentProducts;
+}
+
+// The adaptation each grade needs before promotion, {grade: MaxExp}, from the content's grade
+// table beside the server's content (content/tables/Tables/CharacterGradeData.xml), read once; the
+// shipped figures when it is not there.
+let contentGrades = null;
+function gradeMaxExp(dir) {
+  if (contentGrades === null) {
+    const file = dir ? path.join(dir, '..', 'tables', 'Tables', 'CharacterGradeData.xml') : null;
+    if (file && fs.existsSync(file)) {
+      contentGrades = {};
+      const text = fs.readFileSync(file, 'utf8');
+      for (const row of text.matchAll(/Code="(\d+)"\s+MaxExp="(\d+)"/g)) contentGrades[Number(row[1])] = Number(row[2]);
+    } else {
+      contentGrades = { 1: 100, 2: 300, 3: 700, 4: 1500, 5: 0 };
+    }
+  }
+  return contentGrades;
 }
 
 // A refusal the route answers with an envelope code.
@@ -517,6 +549,49 @@ function install(context) {
     return { user: state.user, character: revive(character) };
   };
 
+  // GET purchaseExp: boosts of 25 adaptation each; owned boosts go first, the rest are bought
+  // for gold at the boost product's price, all or nothing.
+  const BOOST = '12-CHARACTER_EXP_25';
+  const purchaseExp = (cls, amount) => {
+    const character = characterOf(cls);
+    const count = Number(amount);
+    if (!Number.isInteger(count) || count < 1) throw new Refusal(400, `no boost count ${amount}`);
+    const inventory = list('invenGoodsList');
+    const owned = inventory.find((goods) => goods.c === BOOST);
+    const fromOwned = Math.min(count, Number(owned?.a ?? 0));
+    const toBuy = count - fromOwned;
+    const headers = {};
+    if (toBuy > 0) {
+      const product = (state.products ?? productsOf(startup.gameContent))
+        .find((row) => row.gs?.c === '13-CHARACTER_EXP_25');
+      if (product === undefined) throw new Refusal(9301, 'no boost product');
+      const spent = spend(state, 'gld', toBuy * Math.trunc(Number(product.pri ?? 0)));
+      if (!spent.ok) throw new Refusal(9302, 'not enough GOLD');
+      headers['X-Vh-GOLD'] = String(spent.balance);
+    }
+    let entry = owned;
+    if (entry === undefined) {
+      const unm = state.user?.unm ?? 0;
+      entry = { n: unm * 100 + inventory.length + 1, un: unm, c: BOOST, a: 0, ia: false };
+      state.invenGoodsList = [...inventory, entry];
+    }
+    entry.a = Number(entry.a ?? 0) - fromOwned;
+    character.ehx = Number(character.ehx ?? 0) + 25 * count;
+    return new WithHeaders({ character, invenGoods: entry }, headers);
+  };
+  // GET enhance: one grade up once the adaptation is full.
+  const enhanceCharacter = (cls) => {
+    const character = characterOf(cls);
+    const grade = Number(character.crd ?? 0);
+    const maxExp = gradeMaxExp(startup.gameContent)[grade];
+    if (grade >= 5 || maxExp === undefined || Number(character.ehx ?? 0) < maxExp) {
+      throw new Refusal(9310, `class ${cls} cannot be promoted yet`);
+    }
+    character.crd = grade + 1;
+    character.ehx = 0;
+    return { character, invenGoods: null };
+  };
+
   // [method, path pattern, answer(params, body)]; "{x}" matches one path segment.
   const routes = [
     ['GET', '/characters', () => ({ newRequestArrived: false, characters: list('characters'), ...catalogue() })],
@@ -542,10 +617,8 @@ function install(context) {
       return { activeCharacterNum: character.cnm };
     }],
     ['GET', '/characters/recover/{cls}', ({ cls }) => recoverCharacter(cls)],
-    ['GET', '/characters/enhance/{cls}', ({ cls }) => ({ character: characterOf(cls), invenGoods: state.invenGoods ?? null })],
-    ['GET', '/characters/purchaseExp/{cls}/{amount}', ({ cls }) => ({
-      character: characterOf(cls), invenGoods: state.invenGoods ?? null,
-    })],
+    ['GET', '/characters/enhance/{cls}', ({ cls }) => enhanceCharacter(cls)],
+    ['GET', '/characters/purchaseExp/{cls}/{amount}', ({ cls, amount }) => purchaseExp(cls, amount)],
     ['GET', '/characters/{cls}/characterEdit/{grade}', ({ cls, grade }) => {
       const character = characterOf(cls);
       character.crd = Number(grade);

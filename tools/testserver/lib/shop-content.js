@@ -15,8 +15,10 @@
 // with the characters set (the roster it sells skins and voices of); without it the tabs list
 // what the account happens to own.
 //
-// promotionContent(lobby) at the end gives the account two boosts and a purchased character at 50
-// of its grade's 100 adaptation, for the character detail screen's promotion.
+// promotionContent(lobby, account) at the end gives the account what the promotion of the character
+// detail screen needs to show and do something: two owned boosts (goods "12-CHARACTER_EXP_25",
+// amount 2), and class 1 (Arden) PURCHASED at one star with 50 of its 100 adaptation, alive (made
+// when the account lacks it; under --content characters it is that set's entry character).
 
 const MINUTE = 60 * 1000;
 const DAY = 24 * 60 * MINUTE;
@@ -45,20 +47,26 @@ function shopContent(lobby, account, now) {
   return lobby;
 }
 
-// Two boosts, and the first purchased character (else the first one) at 50 of the one-star
-// grade's 100 adaptation.
+const TICKET_BOOST = '12-CHARACTER_EXP_25';
+const PURCHASED = 3;
+const ONE_STAR = 1;
+const NORMAL = 1;
+
 function promotionContent(lobby, account) {
   const unm = account.userNum;
-  lobby.invenGoodsList = [
-    ...(lobby.invenGoodsList ?? []).filter((goods) => goods.c !== '12-CHARACTER_EXP_25'),
-    { c: '12-CHARACTER_EXP_25', a: 2, ia: false, n: unm * 100 + 52, un: unm },
-  ];
-  const characters = lobby.characters ?? [];
-  const PURCHASED = 3;
-  const chosen = characters.find((c) => c.cpt === PURCHASED) ?? characters[0];
-  if (chosen !== undefined) {
-    chosen.crd = 1;
-    chosen.ehx = 50;
+  const inventory = (lobby.invenGoodsList ?? []).filter((goods) => goods.c !== TICKET_BOOST);
+  inventory.push({ n: unm * 100 + 90, un: unm, c: TICKET_BOOST, a: 2, ia: false });
+  lobby.invenGoodsList = inventory;
+
+  lobby.characters = lobby.characters ?? [];
+  let arden = lobby.characters.find((c) => Number(c.cls) === 1);
+  if (arden === undefined) {
+    arden = { cnm: unm * 100 + lobby.characters.length + 1, unm, cls: 1, ast: 101, rpc: 0 };
+    lobby.characters.push(arden);
+  }
+  Object.assign(arden, { cpt: PURCHASED, crd: ONE_STAR, ehx: 50, ctt: NORMAL, ddm: null });
+  if (Array.isArray(lobby.ownCharacters) && !lobby.ownCharacters.includes(arden)) {
+    lobby.ownCharacters = [...lobby.ownCharacters.filter((c) => Number(c.cls) !== 1), arden];
   }
   return lobby;
 }

@@ -3,9 +3,10 @@
 // answers the picture of that language folder. Each path segment is percent-decoded on its own,
 // so a name the client encodes as one segment is found by its plain text.
 //
-//   POST /__control/game/pictures   {base, dir, files: {"Language/name": {bodyBase64, file,
-//                                    status, contentType, hold}}}
-//        replaces the set: every "<dir>/<Language>/<name>" file, then the `files` entries (which
+//   POST /__control/game/pictures   {base, dir, recordArtDir, files: {"Language/name": {bodyBase64,
+//                                    file, status, contentType, hold}}}
+//        replaces the set: every "<dir>/<Language>/<name>" file, every "<recordArtDir>/<name>" file
+//        (as "ExperimentRecord/RecordArt/<name>"), then the `files` entries (which
 //        add pictures or change how one answers: another body, a status, a content type, or
 //        `hold`: no answer until the next reset). Answers {"pictures": [{path, sha1, bytes}]}
 //        with the SHA-1 (lower-case hex) of every body served, so tests know the hashes.
@@ -14,8 +15,12 @@
 // base whose picture is unknown gets 404 "no picture"; a decoded segment that is empty, "." or
 // "..", or holds a "/" or NUL, gets 400: the server never reads outside its folder.
 //
-// Started with --game-content DIR, the set starts (and a reset restores it) as the folder
-// DIR/Promotion under the base "/web".
+// The characters' interview pictures: GET {base}/ExperimentRecord/RecordArt/{name} answers the
+// picture "ExperimentRecord/RecordArt/{name}" of the set (a `files` key of that form, or a file of
+// the folder `recordArtDir` of the control), with the same rules for its one segment.
+//
+// Started with --game-content DIR, the set starts (and a reset restores it) as the folders
+// DIR/Promotion and DIR/ExperimentRecord/RecordArt under the base "/web".
 
 const crypto = require('crypto');
 const fs = require('fs');
@@ -45,6 +50,17 @@ function readFolder(dir, pictures) {
   }
 }
 
+const RECORD_ART = 'ExperimentRecord/RecordArt';
+
+// The pictures of one flat folder, under `prefix`/name.
+function readFlatFolder(dir, prefix, pictures) {
+  for (const name of fs.readdirSync(dir)) {
+    const file = path.join(dir, name);
+    if (!fs.statSync(file).isFile()) continue;
+    pictures.set(`${prefix}/${name}`, { body: fs.readFileSync(file), status: 200, contentType: contentTypeOf(name) });
+  }
+}
+
 function badSegment(segment) {
   return segment === '' || segment === '.' || segment === '..' || segment.includes('/') || segment.includes('\0');
 }
@@ -57,6 +73,11 @@ function install(context) {
     if (dir && fs.existsSync(dir)) {
       start.base = '/web';
       readFolder(dir, start.pictures);
+    }
+    const art = startup.gameContent ? path.join(startup.gameContent, ...RECORD_ART.split('/')) : null;
+    if (art && fs.existsSync(art)) {
+      start.base = '/web';
+      readFlatFolder(art, RECORD_ART, start.pictures);
     }
     return start;
   };
@@ -72,8 +93,11 @@ function install(context) {
   context.addResponder((req, res) => {
     if (set.base === null || req.method !== 'GET') return false;
     const target = req.url.split('?')[0];
-    const prefix = `${set.base}/Promotion/`;
-    if (!target.startsWith(prefix)) return false;
+    // A notice picture names its language folder and itself; an interview picture only itself.
+    const kinds = [[`${set.base}/Promotion/`, 2, ''], [`${set.base}/${RECORD_ART}/`, 1, `${RECORD_ART}/`]];
+    const kind = kinds.find(([prefix]) => target.startsWith(prefix));
+    if (kind === undefined) return false;
+    const [prefix, count, keyPrefix] = kind;
     const raw = target.slice(prefix.length).split('/');
     let segments;
     try {
@@ -81,12 +105,12 @@ function install(context) {
     } catch {
       segments = null;
     }
-    if (segments === null || segments.length !== 2 || segments.some(badSegment)) {
+    if (segments === null || segments.length !== count || segments.some(badSegment)) {
       res.writeHead(400, { 'Content-Type': 'text/plain', 'Content-Length': 11 });
       res.end('bad picture');
       return 'pictures';
     }
-    const key = segments.join('/');
+    const key = keyPrefix + segments.join('/');
     const picture = set.pictures.get(key);
     if (!picture) {
       res.writeHead(404, { 'Content-Type': 'text/plain', 'Content-Length': 10 });
@@ -107,6 +131,7 @@ function install(context) {
     set = emptySet();
     set.base = definition.base.replace(/\/+$/, '');
     if (definition.dir) readFolder(definition.dir, set.pictures);
+    if (definition.recordArtDir) readFlatFolder(definition.recordArtDir, RECORD_ART, set.pictures);
     for (const [key, entry] of Object.entries(definition.files ?? {})) {
       const old = set.pictures.get(key);
       let pictureBody = old ? old.body : Buffer.alloc(0);

@@ -19,7 +19,7 @@ test('names read in table order, without repeats, with all standing for every se
     [[], []],
   ];
   for (const [given, expected] of cases) assert.deepEqual(contentNames(given), expected, JSON.stringify(given));
-  for (const bad of ['shop', '', 'lobby,', 'Lobby']) assert.throws(() => contentNames(bad), /no set/, bad);
+  for (const bad of ['arena', '', 'lobby,', 'Lobby']) assert.throws(() => contentNames(bad), /no set/, bad);
 });
 
 async function lobbyOfNewAccount(base, identity) {
@@ -58,13 +58,13 @@ test('--content with one name gives only that set', async () => {
 });
 
 test('an unknown set name stops the server at its start and is refused by the control', async () => {
-  await assert.rejects(launchServer(['--signin', '--content', 'lobby,shop']), /server exited/);
+  await assert.rejects(launchServer(['--signin', '--content', 'lobby,arena']), /server exited/);
 
   const { child, base } = await launchServer([]);
   try {
-    const bad = await call(base, 'POST', '/__control/game/lobby', { body: { content: ['shop'], userNum: 1 } });
+    const bad = await call(base, 'POST', '/__control/game/lobby', { body: { content: ['arena'], userNum: 1 } });
     assert.equal(bad.status, 400);
-    assert.match(bad.json.error, /no set "shop"/);
+    assert.match(bad.json.error, /no set "arena"/);
     const accounts = await call(base, 'POST', '/__control/game/lobby', { body: { fromAccounts: true, content: 'all' } });
     assert.equal(accounts.status, 200);
   } finally {
