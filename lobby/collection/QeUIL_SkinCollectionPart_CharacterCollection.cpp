@@ -14,6 +14,7 @@
 #include "lobby/characters/QeUIL_CharacterDetail.h"
 #include "lobby/collection/QeUIL_SkinCollection.h"
 #include "resources/QeResourceManager.h"
+#include "ui/kit/TessTextureHelper.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeE_TOOGLE_GROUP.h"
@@ -254,15 +255,10 @@ void QeUIL_SkinCollection_CharacterItem::SetData(const std::any& data)
         return;
     picture->SetMainTexture(CharacterDB::GetSkinTexture(skinCode, false));
     const CharacterCropRect crop = CharacterDB::GetCharacterCollectionRect(skinCode);
-    picture->SetUVRect(engine::Rect::FromMinSize({crop.x, crop.y}, {crop.width, crop.height}));
-    if (picture->GetMaterial() == nullptr)
-        return;
-    engine::Material& material = picture->MaterialInstance();
-    material.SetFloat("_UVRectX", crop.x);
-    material.SetFloat("_UVRectY", crop.y);
-    material.SetFloat("_UVRectWidth", crop.width);
-    material.SetFloat("_UVRectHeight", crop.height);
-    picture->MarkAsChanged();
+    const engine::Rect cut = engine::Rect::FromMinSize({crop.x, crop.y}, {crop.width, crop.height});
+    picture->SetUVRect(cut);
+    // The mask follows the cut-out of the picture.
+    TessTextureHelper::UpdateMaskingShaderProperties(picture, cut);
 }
 
 void QeUIL_SkinCollection_CharacterItem::OnClick_Btn_Info()

@@ -24,6 +24,7 @@
 #include "net/api/ApiConstants.h"
 #include "resources/QeResourceManager.h"
 #include "resources/sound/QeE_SOUND_FX_TYPE.h"
+#include "ui/kit/TessTextureHelper.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
@@ -174,16 +175,10 @@ void QeUIL_GameWaiting_Item::SetPicture(int32_t skinType)
         return;
     picture->SetMainTexture(CharacterDB::GetSkinTexture(skinType, false));
     const CharacterCropRect crop = CharacterDB::GetMatchingCharacterRect(skinType);
-    picture->SetUVRect(engine::Rect::FromMinSize({crop.x, crop.y}, {crop.width, crop.height}));
-    if (picture->GetMaterial() == nullptr)
-        return;
+    const engine::Rect cut = engine::Rect::FromMinSize({crop.x, crop.y}, {crop.width, crop.height});
+    picture->SetUVRect(cut);
     // The mask follows the cut-out of the picture.
-    engine::Material& material = picture->MaterialInstance();
-    material.SetFloat("_UVRectX", crop.x);
-    material.SetFloat("_UVRectY", crop.y);
-    material.SetFloat("_UVRectWidth", crop.width);
-    material.SetFloat("_UVRectHeight", crop.height);
-    picture->MarkAsChanged();
+    TessTextureHelper::UpdateMaskingShaderProperties(picture, cut);
 }
 
 void QeUIL_GameWaiting_Item::SetPotential(M::Character& character)

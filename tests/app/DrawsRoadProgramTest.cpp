@@ -80,10 +80,7 @@ TEST(DrawsRoadProgram, ASeasonDrawIsBoughtThroughTheLockAndRevealedThenTheExchan
     Road road(folder / "player", "60", {"--dev", "--content", "draws"}, true, "");
     ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
 
-    EXPECT_EQ(road.Run(Commands()), 0);
-    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
-    EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
-    const std::vector<Picture> pictures = Pictures(road.out);
+    const std::vector<Picture> pictures = road.RunChecked(Commands());
     const std::string view = kView;
     const std::string reveal = kReveal;
 

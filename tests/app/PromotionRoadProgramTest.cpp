@@ -73,10 +73,7 @@ TEST(PromotionRoadProgram, TwoOwnedBoostsFillTheAdaptationAndThePromotionAddsASt
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
 
-    EXPECT_EQ(road.Run(Commands()), 0);
-    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
-    EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
-    const std::vector<Picture> pictures = Pictures(road.out);
+    const std::vector<Picture> pictures = road.RunChecked(Commands());
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
     const std::string stat = kStat;
     const std::string boosts = kBoosts;

@@ -114,10 +114,7 @@ TEST(QuestRoadProgram, QuestsOfEveryTabAreReceivedAndThePassAndGrowthDetailsOpen
 {
     vh_test::TempFolder folder;
     Road road(folder / "player", "60", {"--dev", "--content", "quests"}, true, "");
-    EXPECT_EQ(road.Run(Commands()), 0);
-    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
-    EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
-    const std::vector<Picture> pictures = Pictures(road.out);
+    const std::vector<Picture> pictures = road.RunChecked(Commands());
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
     const std::string quest = kQuest;
 

@@ -284,6 +284,15 @@ public:
         }
         return false;
     }
+    // Runs the commands to the client's end and fails the test unless it ended well, every command
+    // reached its object and every text had its row; the pictures it printed.
+    std::vector<Picture> RunChecked(const std::string& commands)
+    {
+        EXPECT_EQ(Run(commands), 0);
+        EXPECT_EQ(CountLogged(out, "error: "), 0u) << "every command of the road reaches its object";
+        EXPECT_EQ(CountLogged(out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
+        return Pictures(out);
+    }
     // Sends the commands and reads everything up to the client's end; its exit code (none when it
     // did not end in time). A client beside is drained meanwhile.
     std::optional<int> Run(const std::string& commands, Road* beside = nullptr)

@@ -76,10 +76,7 @@ TEST(ShopRoadProgram, TheShopOpensOnItsTabsAndTheNameTicketIsBoughtForGems)
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
 
-    EXPECT_EQ(road.Run(Commands()), 0);
-    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
-    EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
-    const std::vector<Picture> pictures = Pictures(road.out);
+    const std::vector<Picture> pictures = road.RunChecked(Commands());
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
 
     // The shop on its first tab, every tab titled.
@@ -201,10 +198,7 @@ TEST(ShopRoadProgram, TheFeaturedTabTheSkinFilterAndAStorePackAsAPlayerMeetsThem
     Road road(folder / "player", "90", {"--dev", "--content", "characters,shop"}, true, "");
     ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
 
-    EXPECT_EQ(road.Run(FeaturedCommands()), 0);
-    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
-    EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
-    const std::vector<Picture> pictures = Pictures(road.out);
+    const std::vector<Picture> pictures = road.RunChecked(FeaturedCommands());
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
 
     // The strip with a dot per banner, and the daily block counting down to midnight in Korea.
