@@ -58,3 +58,17 @@ bool QeUIL_CharacterDetail_Mastery_Item::AnyBonus(const std::vector<GradeInfo>& 
     return std::any_of(shown.begin(), shown.end(),
                        [](const GradeInfo& entry) { return std::fabs(entry.additionalValue) >= 0.1f; });
 }
+
+bool QeUIL_CharacterDetail_Mastery_Item::Bind(
+    const std::vector<engine::Ref<QeUIL_CharacterDetail_Mastery_Item>>& cells,
+    const std::vector<GradeInfo>& masteries)
+{
+    std::vector<GradeInfo> shown;
+    for (size_t i = 0; i < cells.size() && i < masteries.size(); ++i)
+        if (QeUIL_CharacterDetail_Mastery_Item* cell = cells[i].Get())
+        {
+            cell->SetData(masteries[i]);
+            shown.push_back(masteries[i]);
+        }
+    return AnyBonus(shown);
+}

@@ -38,6 +38,10 @@ public:
     static std::vector<GradeInfo> Masteries(const CharacterClassData& classData);
     // Whether a shown entry carries a random bonus worth explaining (the tooltip button).
     static bool AnyBonus(const std::vector<GradeInfo>& shown);
+    // Binds the masteries to the cells in order, as many as both have, and says whether a bound
+    // one carries a bonus (AnyBonus of those shown).
+    static bool Bind(const std::vector<engine::Ref<QeUIL_CharacterDetail_Mastery_Item>>& cells,
+                     const std::vector<GradeInfo>& masteries);
 
 protected:
     void Awake() override;

@@ -230,14 +230,8 @@ void QeUIL_CharacterDetail_Stat::SetData(const CharacterClassData* classData)
         detail != nullptr ? detail->p_selectedCharacterClassData() : classData;
     const std::vector<QeUIL_CharacterDetail_Mastery_Item::GradeInfo> masteries =
         QeUIL_CharacterDetail_Mastery_Item::Masteries(selected != nullptr ? *selected : *classData);
-    std::vector<QeUIL_CharacterDetail_Mastery_Item::GradeInfo> shown;
-    for (size_t i = 0; i < _masteryItems.size() && i < masteries.size(); ++i)
-        if (QeUIL_CharacterDetail_Mastery_Item* cell = _masteryItems[i].Get())
-        {
-            cell->SetData(masteries[i]);
-            shown.push_back(masteries[i]);
-        }
-    QeOverlayChildren::SetActive(_masteryTooltip.Get(), QeUIL_CharacterDetail_Mastery_Item::AnyBonus(shown));
+    QeOverlayChildren::SetActive(_masteryTooltip.Get(),
+                                 QeUIL_CharacterDetail_Mastery_Item::Bind(_masteryItems, masteries));
 }
 
 void QeUIL_CharacterDetail_Stat::UpdateSkinName()

@@ -144,14 +144,8 @@ void QeUIL_CharacterDetail_Stat_Popup::SetMasteries()
         }
         grid->Reposition();
     }
-    std::vector<QeUIL_CharacterDetail_Mastery_Item::GradeInfo> shown;
-    for (size_t i = 0; i < _masteryItems.size() && i < masteries.size(); ++i)
-        if (QeUIL_CharacterDetail_Mastery_Item* cell = _masteryItems[i].Get())
-        {
-            cell->SetData(masteries[i]);
-            shown.push_back(masteries[i]);
-        }
-    QeOverlayChildren::SetActive(_masteryTooltip.Get(), QeUIL_CharacterDetail_Mastery_Item::AnyBonus(shown));
+    QeOverlayChildren::SetActive(_masteryTooltip.Get(),
+                                 QeUIL_CharacterDetail_Mastery_Item::Bind(_masteryItems, masteries));
 }
 
 void QeUIL_CharacterDetail_Stat_Popup::ShowGrade(int grade)
