@@ -99,7 +99,7 @@ void QeUIL_Technology_Item::_Init()
                                      [me]
                                      {
                                          if (QeUIL_Technology_Item* cell = me.Get())
-                                             cell->OnClick();
+                                             cell->OnClickCell();
                                      });
     }
 }
@@ -288,7 +288,7 @@ QeUIL_Technology_Item::State QeUIL_Technology_Item::CheckPurchaseAble(const Good
     return State::PURCHASE_ABLE;
 }
 
-void QeUIL_Technology_Item::OnClick()
+void QeUIL_Technology_Item::OnClickCell()
 {
     if (!_rouletteGoods && !_product)
         return;

@@ -32,7 +32,8 @@ public:
     void _Init() override;
     // A product, a RouletteGoods, or anything else (the cell is left cleared).
     void SetData(const std::any& data) override;
-    void OnClick();
+    // A tap on the cell (its own object is its button): the buy dialog of its product, if any.
+    void OnClickCell();
     void OnPurchased(const QePurchaseManager::PurchaseResultPtr& result);
 
     State p_state() const { return _state; }

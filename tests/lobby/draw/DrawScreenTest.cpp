@@ -598,13 +598,13 @@ TEST_F(DrawScreenTest, AnExchangeCellOpensTheBuyDialogAndAnEmptyOneDoesNothing)
     };
 
     item->SetData(std::any(42));
-    item->OnClick();
+    item->OnClickCell();
     Step(0.0);
     EXPECT_FALSE(opened()) << "an empty cell opens nothing";
 
     const Product gold = Sold("mileage_gold", PurchaseMethod::MILEAGE, 50.0f, GoodsType::ASSET, "GOLD", 1000);
     item->SetData(std::any(&gold));
-    item->OnClick();
+    item->OnClickCell();
     Step(0.0);
     ASSERT_TRUE(opened()) << logs->Text();
     EXPECT_TRUE(QeUIPopupManager::Instance().p_purchase()->IsPurchaseShown())
