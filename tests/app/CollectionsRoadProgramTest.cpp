@@ -60,7 +60,7 @@ std::string Commands()
                 "/Label_ThemaName First Companions\nuntil tappable " + ThemeCell(0) +
                 "/Reward/Button_Get\ndump\n";
     commands += "tap " + ThemeCell(0) + "/Reward/Button_Get\nuntil text " + std::string(kReward) +
-                "MessagePivot/Label_Desc You got 100.\nuntil tappable " + std::string(kReward) +
+                "MessagePivot/Label_Desc You received 100.\nuntil tappable " + std::string(kReward) +
                 "BTN_OK\ndump\n";
     commands += "tap " + std::string(kReward) + "BTN_OK\nuntil gone " + std::string(kReward) +
                 "BTN_OK\nuntil text " + ThemeCell(2) + "/Label_ThemaName First Companions\ndump\n";
@@ -148,7 +148,7 @@ TEST(CollectionsRoadProgram, TheCompleteCollectionIsClaimedAndTheEncyclopediaPag
     // The claim: one request for the player's number and the code, the popup, the gems.
     const auto claimed =
         first(listed, [](const Picture& p)
-              { return Text(p, std::string(kReward) + "MessagePivot/Label_Desc") == "You got 100."; });
+              { return Text(p, std::string(kReward) + "MessagePivot/Label_Desc") == "You received 100."; });
     ASSERT_NE(claimed, pictures.end()) << "the claim shows no reward popup";
     EXPECT_EQ(CountSent(road.out, "/api/colletions/reward/"), 1u);
     EXPECT_EQ(CountLogged(road.out, "I [Currency] GEM: [1000] => [1100]"), 1u);

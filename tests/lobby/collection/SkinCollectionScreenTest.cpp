@@ -220,7 +220,7 @@ TEST_F(SkinCollectionScreenTest, AFailedClaimLeavesTheCellClaimableAndTheNextPre
 {
     QeUIL_SkinCollectionPart_ThemeCollection* part = EnterThemes();
     ASSERT_NE(part, nullptr);
-    server->Control("POST", "game/pass/fail", {{"route", "reward"}, {"cod", 500}});
+    server->Control("POST", "game/pass/fail", {{"route", "claim"}, {"cod", 500}});
     presenter->loading.clear();
     Cell(11)->OnClick_Btn_Reward();
     ASSERT_TRUE(PumpUntil([&] { return presenter->loading.size() == 2; })) << logs->Text();
