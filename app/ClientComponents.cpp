@@ -8,6 +8,7 @@
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/collection/CollectionComponents.h"
 #include "lobby/draw/DrawComponents.h"
 #include "lobby/event/EventComponents.h"
 #include "lobby/event/banner/EventBannerComponents.h"
@@ -86,6 +87,7 @@ void RegisterClientComponents()
     RegisterOfferComponents();
     RegisterShopComponents();
     RegisterDrawComponents();
+    RegisterCollectionComponents();
     RegisterLobbyPanelComponents();
     RegisterEventBannerComponents();
     RegisterSettingsComponents();
