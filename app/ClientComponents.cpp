@@ -10,6 +10,7 @@
 #include "lobby/dictionary/DictionaryComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/collection/CollectionComponents.h"
 #include "lobby/draw/DrawComponents.h"
 #include "lobby/event/EventComponents.h"
 #include "lobby/event/banner/EventBannerComponents.h"

@@ -95,7 +95,9 @@ ATLASES = {
     "Emoticon": ("content/match/Battle/Emoticon.atlas", False, []),
     "PotentialIcons": ("content/lobby/UI/PotentialIcons.atlas", True, []),
     "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, PERK_ICONS),
-    "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document", "Common_Mail_Icon_01"]),
+    "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document", "Common_Mail_Icon_01"]
+                # the bag cells' type marks
+                + ["Lobby_Icon_Voicepack", "Lobby_Icon_Monologue"]),
     # The revival's confirmation shows its syringe on the shop's atlas.
     "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS + ["Common_Icon_ArsBe"] + STARLIGHT),
     # The researcher titles' label pictures, one per text language (TITLES below).

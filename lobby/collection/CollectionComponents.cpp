@@ -1,6 +1,7 @@
 #include "lobby/collection/CollectionComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "lobby/collection/QeUIL_Collection.h"
 #include "lobby/collection/QeUIL_SkinCollection.h"
 #include "lobby/collection/QeUIL_SkinCollectionPart_CharacterCollection.h"
 #include "lobby/collection/QeUIL_SkinCollectionPart_SkinCollection.h"
@@ -31,4 +32,7 @@ void RegisterCollectionComponents()
     RegisterOnce<QeUIL_SkinCollection_Wallpaper>("QeUIL_SkinCollection_Wallpaper");
     QeUIManager::Instance().RegisterSceneUI<QeUIL_SkinCollection>(QeE_UI_SCENE::L_SkinCollection,
                                                                   "UIL_SkinCollection");
+    RegisterOnce<QeUIL_Collection>("QeUIL_Collection");
+    RegisterOnce<QeUIL_CollectionItem>("QeUIL_CollectionItem");
+    QeUIManager::Instance().RegisterSceneUI<QeUIL_Collection>(QeE_UI_SCENE::L_Collection, "UIL_Collection");
 }

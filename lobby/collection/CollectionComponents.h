@@ -1,6 +1,6 @@
 #pragma once
 
-// Makes the skin collection screen's component kinds nameable in templates (the screen, its three
-// parts with their cells and the wallpaper) and registers the screen with the screen manager. Once
-// per run is enough.
+// Makes the component kinds of the skin collection screen (the screen, its three parts with their
+// cells and the wallpaper) and of the bag nameable in templates, and registers both screens with
+// the screen manager; safe to call again.
 void RegisterCollectionComponents();

@@ -44,8 +44,11 @@ public:
     static constexpr ApiEndpoint<InvenResult> kInven{ApiMethod::GET, "/inven"};
     static constexpr ApiEndpoint<InvenResult> kInvenOfType{ApiMethod::GET, "/inven/{0}"};
     static constexpr ApiEndpoint<InvenResult> kSaveInven{ApiMethod::POST, "/inven/updateActive"};
-    static constexpr ApiEndpoint<InvenResult> kUseInven{ApiMethod::GET, "/inven/use/{0}/{1}"};
-    static constexpr ApiEndpoint<InvenResult> kSellInven{ApiMethod::GET, "/inven/sell/{0}/{1}"};
+    // Using or selling spends the goods on the server: a lost answer must not be sent again.
+    static constexpr ApiEndpoint<InvenResult> kUseInven{ApiMethod::GET, "/inven/use/{0}/{1}", 0, {},
+                                                        ApiRepeat::Spending};
+    static constexpr ApiEndpoint<InvenResult> kSellInven{ApiMethod::GET, "/inven/sell/{0}/{1}", 0, {},
+                                                         ApiRepeat::Spending};
     static constexpr ApiEndpoint<LabResult> kLoadLabAll{ApiMethod::GET, "/lab/all/{0}"};
     // The avatar room and the furniture commit read LabResult, the lobby background InvenResult.
     static constexpr ApiEndpoint<LabResult> kSaveLab{ApiMethod::POST, "/lab/set/{0}"};

@@ -64,22 +64,26 @@ public:
         VH_JSON_FRIEND_RECORD_EXTERN(UserPickUpEvent)
     };
 
-    // One draw: the player's rewarded steps after it, what it gave, and the last index drawn.
+    // One draw: the player's rewarded steps after it (none once the draw finished the event), what
+    // it gave, and the last index drawn.
     struct PickUpResult
     {
-        UserPickUpEvent userPickUpEvent;
+        std::optional<UserPickUpEvent> userPickUpEvent;
         Varnholt::Model::ProvideResult provideResult;
         int32_t userPickUpLastIndex = 0;
         VH_JSON_FRIEND_RECORD(PickUpResult, (userPickUpEvent), (provideResult), (userPickUpLastIndex))
         VH_JSON_FRIEND_RECORD_EXTERN(PickUpResult)
     };
 
-    static constexpr ApiEndpoint<PickUpResult> kPickUp{ApiMethod::GET, "/event/pickup/{0}"};
+    // A draw spends the price: a lost answer must not be sent again.
+    static constexpr ApiEndpoint<PickUpResult> kPickUp{
+        ApiMethod::GET, "/event/pickup/{0}", 0, {}, ApiRepeat::Spending};
 
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> PickUp(int32_t eventId)
     {
         return kPickUp.Send({eventId});
     }
     // One draw of the event; resCallBack (when given) gets the result. The draw screen applies it.
-    static void RequestPickUp(int32_t eventId, std::function<void(std::shared_ptr<PickUpResult>)> resCallBack);
+    static void RequestPickUp(int32_t eventId,
+                              std::function<void(std::shared_ptr<PickUpResult>)> resCallBack);
 };

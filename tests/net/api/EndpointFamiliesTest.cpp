@@ -87,7 +87,8 @@ TEST_F(EndpointFamilies, APickUpDrawHandsItsResultOn)
     std::shared_ptr<PickUpApi::PickUpResult> got;
     PickUpApi::RequestPickUp(5, [&](std::shared_ptr<PickUpApi::PickUpResult> result) { got = std::move(result); });
     ASSERT_TRUE(PumpUntil([&] { return got != nullptr; }));
-    EXPECT_EQ(got->userPickUpEvent.rewardedIndexList, (std::vector<int32_t>{1, 3}));
+    ASSERT_TRUE(got->userPickUpEvent.has_value());
+    EXPECT_EQ(got->userPickUpEvent->rewardedIndexList, (std::vector<int32_t>{1, 3}));
     ASSERT_TRUE(got->provideResult.goods);
     EXPECT_EQ(got->provideResult.goods->amount, 30);
     EXPECT_EQ(got->userPickUpLastIndex, 3);

@@ -101,6 +101,11 @@
 //                                            that is neither text nor null: cod 400. An account's
 //                                            settings join its sign-in record (and its state file)
 //   GET  /inven                              {invenGoodsList, tournamentStartDtm}
+//   POST /inven/updateActive                 body: owned goods; sets "ia" of each held entry of
+//                                            that "n" (0 never is); answers as GET /inven
+//   GET  /inven/use/EXPERIENCE_TICKET/{sub}  takes one ticket, adds the trial skin "28-{sub}" for
+//   GET  /inven/sell/EXPERIENCE_TICKET/{sub} three days (sell: takes one); 9304 for none held
+//   GET  /membership                         {ersAvailableGem: availableGem}
 //   GET  /users/{n}/potentialSkillList       {list: potentialSkills, perkList: perkPresets}; a skill's
 //                                            "rt" (milliseconds, 1 or more) counts down from the
 //                                            first time the route answers it, down to 0
@@ -375,6 +380,22 @@ function install(context) {
   };
 
   const list = (key) => state[key] ?? [];
+  const inventoryAnswer = () => ({
+    newRequestArrived: false, invenGoodsList: list('invenGoodsList'), tournamentStartDtm: state.tournamentStartDtm ?? null,
+  });
+  function spendTicket(type, sub, use) {
+    const code = '27-' + sub;
+    const held = list('invenGoodsList').find((goods) => goods.c === code && (goods.a ?? 0) > 0);
+    if (type !== 'EXPERIENCE_TICKET' || held === undefined) throw new Refusal(9304, 'no such goods');
+    held.a -= 1;
+    if (held.a === 0) state.invenGoodsList = list('invenGoodsList').filter((goods) => goods !== held);
+    if (use) {
+      const n = Math.max(0, ...list('invenGoodsList').map((goods) => goods.n ?? 0)) + 1;
+      state.invenGoodsList = [...list('invenGoodsList'),
+        { c: '28-' + sub, a: 3, n, un: held.un ?? 0, ia: false, ed: Date.now() + 3 * 86400000 }];
+    }
+    return inventoryAnswer();
+  }
   const catalogue = () => ({
     newProduct: list('newProduct'),
     promotions: list('promotions'),
@@ -725,6 +746,22 @@ function install(context) {
     ['GET', '/inven', () => ({
       newRequestArrived: false, invenGoodsList: list('invenGoodsList'), tournamentStartDtm: state.tournamentStartDtm ?? null,
     }), 'invenGoodsList'],
+    // The bag: a save sets the flags of the held goods the body names by number (client-made
+    // goods, number 0, are not held); an experience ticket used gives its trial skin for three
+    // days, one sold is gone; the expert membership's claimable gems are `availableGem`.
+    ['POST', '/inven/updateActive', (params, body) => {
+      const posted = json(body);
+      if (!Array.isArray(posted)) throw new Refusal(400, 'a JSON array expected');
+      for (const entry of posted) {
+        const held = list('invenGoodsList').find((goods) => goods.n === entry.n && entry.n > 0);
+        if (held && typeof entry.ia === 'boolean') held.ia = entry.ia;
+      }
+      state.savedActive = [...(state.savedActive ?? []), posted];
+      return inventoryAnswer();
+    }, 'invenGoodsList'],
+    ['GET', '/inven/use/{type}/{sub}', ({ type, sub }) => spendTicket(type, sub, true), 'invenGoodsList'],
+    ['GET', '/inven/sell/{type}/{sub}', ({ type, sub }) => spendTicket(type, sub, false), 'invenGoodsList'],
+    ['GET', '/membership', () => ({ ersAvailableGem: state.availableGem ?? 0 })],
     ['GET', '/users/{n}/potentialSkillList', () => ({ list: potentialsNow(), perkList: list('perkPresets') }),
       'perkPresets'],
     ['GET', '/perk/new/{n}', () => buyPerkSet(), 'perkPresets'],

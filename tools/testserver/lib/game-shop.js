@@ -7,6 +7,9 @@
 //                                    store holds sets that entry's "ia" (entries it lacks are
 //                                    ignored, as client-made goods never reach the server); answers
 //                                    as GET /inven
+//   GET  /inven/use/{type}/{sub}     uses one experience ticket, adding its trial skin; answers as
+//   GET  /inven/sell/{type}/{sub}    GET /inven (sell: takes one); 9304 for a goods not held
+//   GET  /membership                 {ersAvailableGem: availableGem}
 //   GET  /products/all               {newProduct, promotions, userPromotions, purchaseHistories,
 //                                     ownCharacters, ownSkins, productIds, tournamentStartDtm}
 //   GET  /products/new               {newProduct}
@@ -27,7 +30,8 @@
 //
 //   POST /__control/game/shop        {prefix, inven, tournamentStartDtm, newProduct, promotions,
 //                                     userPromotions, purchaseHistories, ownCharacters, ownSkins,
-//                                     productIds, balance: {GEM: 500, ...},
+//                                     productIds, availableGem, trialDays, now (ms),
+//                                     balance: {GEM: 500, ...},
 //                                     purchases: {id: {method, price, provideResult}}}  replaces the
 //                                     store (lists left out are empty, the date left out is null)
 //                                     and makes the routes answer
@@ -39,7 +43,8 @@
 //   GET  /__control/game/shop        {inven, saved: [body, ...], balance, bought: [{route, productId,
 //                                     promotionType, promotionId, price}, ...]}: the inventory now,
 //                                     every updateActive body received, parsed, in arrival order,
-//                                     the balance now and every purchase made, in order
+//                                     the balance now and every purchase made, in order, and
+//                                     spent: [{use, code}, ...], every ticket used or sold
 // Requests show in the ordinary request log (`responder` is "shop").
 
 const { sendJson, readJson } = require('./http-io');
@@ -113,6 +118,12 @@ function install(context) {
       }
       return inventory();
     }],
+    // Using an experience ticket takes one from its amount (the entry leaves at 0) and adds the
+    // trial skin of the same number, expiring in `trialDays` (default 3); selling takes one. An
+    // unknown ticket is refused with 9304.
+    use: ['GET', '/inven/use/{type}/{sub}', (body, { type, sub }) => spend(type, sub, true)],
+    sell: ['GET', '/inven/sell/{type}/{sub}', (body, { type, sub }) => spend(type, sub, false)],
+    membership: ['GET', '/membership', () => ({ ersAvailableGem: store.availableGem ?? 0 })],
     all: ['GET', '/products/all', () => ({
       newProduct: store.newProduct,
       promotions: store.promotions,
@@ -133,6 +144,24 @@ function install(context) {
     promotion: ['POST', '/products/purchase/promotion/{id}/{type}/{promo}', (body, { id, type, promo }) =>
       buy('promotion', id, Number(type), Number(promo))],
   };
+
+  const TYPE_NUMBERS = { EXPERIENCE_TICKET: 27 };
+  function spend(type, sub, use) {
+    const number = TYPE_NUMBERS[type];
+    const code = number + '-' + sub;
+    const held = (store.inven ?? []).find((goods) => goods.c === code && (goods.a ?? 0) > 0);
+    if (number === undefined || held === undefined) throw new Refusal(9304, 'no such goods');
+    held.a -= 1;
+    if (held.a === 0) store.inven = store.inven.filter((goods) => goods !== held);
+    store.spent = [...(store.spent ?? []), { use, code }];
+    if (use) {
+      const days = store.trialDays ?? 3;
+      const expire = (store.now ?? Date.now()) + days * 86400000;
+      const n = Math.max(0, ...store.inven.map((goods) => goods.n ?? 0)) + 1;
+      store.inven.push({ c: '28-' + sub, a: days, n, un: held.un ?? 0, ia: false, ed: expire });
+    }
+    return inventory();
+  }
 
   function buy(route, productId, promotionType, promotionId) {
     const entry = store.purchases[productId];
@@ -228,6 +257,9 @@ function install(context) {
     for (const key of LISTS) store[key] = definition[key] ?? [];
     store.balance = { ...(definition.balance ?? {}) };
     store.purchases = definition.purchases ?? {};
+    store.availableGem = definition.availableGem ?? 0;
+    store.trialDays = definition.trialDays ?? 3;
+    store.now = definition.now ?? null;
     // An inventory given as null is answered as null, as a server with no list for the player does.
     if (definition.inven === null) store.inven = null;
     sendJson(res, 200, {});
@@ -240,7 +272,8 @@ function install(context) {
     sendJson(res, 200, {});
   });
   context.addControl('GET', 'game/shop', (req, res) => {
-    sendJson(res, 200, { inven: store.inven, saved: store.saved, balance: store.balance, bought: store.bought });
+    sendJson(res, 200, { inven: store.inven, saved: store.saved, balance: store.balance, bought: store.bought,
+      spent: store.spent ?? [] });
   });
 }
 
