@@ -10,7 +10,6 @@
 #include "lobby/dictionary/DictionaryComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
-#include "lobby/collection/CollectionComponents.h"
 #include "lobby/draw/DrawComponents.h"
 #include "lobby/event/EventComponents.h"
 #include "lobby/event/banner/EventBannerComponents.h"
