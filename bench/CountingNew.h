@@ -3,9 +3,13 @@
 // Counts the allocations a benchmark makes while it measures. This header replaces the global
 // operator new and delete, so exactly one source file of a benchmark binary includes it.
 
+#include "AlternateTimer.h"
+
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace bench
 {
@@ -13,14 +17,34 @@ inline std::atomic<long> gAllocations{0};
 inline std::atomic<bool> gCounting{false};
 
 // The allocations `run` makes, itself run once.
-template <typename Run>
-long CountAllocations(Run&& run)
+template <typename Run> long CountAllocations(Run&& run)
 {
     gAllocations = 0;
     gCounting = true;
     run();
     gCounting = false;
     return gAllocations.load();
+}
+
+// Times one block `run` and adds the allocations it made to `allocations`; its seconds.
+template <typename Run> double TimeCounted(long& allocations, Run&& run)
+{
+    double seconds = 0.0;
+    allocations += CountAllocations([&] { seconds = AlternateTimer::Time(run); });
+    return seconds;
+}
+
+// The counters of a frame benchmark's side against its baseline over `frames` frames:
+// "<side>_us" and "<baseline>_us" a frame, "ratio", and each one's allocations a frame.
+inline void ReportFrames(benchmark::State& state, double frames, const std::string& side, double sideSeconds,
+                         long sideAllocations, const std::string& baseline, double baselineSeconds,
+                         long baselineAllocations)
+{
+    state.counters[side + "_us"] = sideSeconds * 1e6 / frames;
+    state.counters[baseline + "_us"] = baselineSeconds * 1e6 / frames;
+    state.counters["ratio"] = sideSeconds / baselineSeconds;
+    state.counters[side + "_allocs_per_frame"] = static_cast<double>(sideAllocations) / frames;
+    state.counters[baseline + "_allocs_per_frame"] = static_cast<double>(baselineAllocations) / frames;
 }
 } // namespace bench
 

@@ -222,10 +222,8 @@ void BM_DrawRevealFrame(benchmark::State& state)
             state.SkipWithError(world.Error().c_str());
             return std::nullopt;
         }
-        double seconds = 0.0;
-        (side == Side::Running ? runningAllocations : restingAllocations) += bench::CountAllocations(
-            [&] { seconds = bench::AlternateTimer::Time([&] { world.Run(kTimedFrames); }); });
-        return seconds;
+        return bench::TimeCounted(side == Side::Running ? runningAllocations : restingAllocations,
+                                  [&] { world.Run(kTimedFrames); });
     };
 
     const auto [runningSeconds, restingSeconds] = bench::AlternateBlocks(
@@ -234,12 +232,9 @@ void BM_DrawRevealFrame(benchmark::State& state)
         return;
 
     const double frames = static_cast<double>(state.iterations()) * kTimedFrames;
-    state.counters["running_us"] = runningSeconds * 1e6 / frames;
-    state.counters["resting_us"] = restingSeconds * 1e6 / frames;
-    state.counters["ratio"] = runningSeconds / restingSeconds;
+    bench::ReportFrames(state, frames, "running", runningSeconds, runningAllocations, "resting",
+                        restingSeconds, restingAllocations);
     state.counters["budget_share"] = runningSeconds / frames / (1.0 / 60.0);
-    state.counters["running_allocs_per_frame"] = static_cast<double>(runningAllocations) / frames;
-    state.counters["resting_allocs_per_frame"] = static_cast<double>(restingAllocations) / frames;
 }
 BENCHMARK(BM_DrawRevealFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

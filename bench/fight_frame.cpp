@@ -266,9 +266,8 @@ void BM_FightFrame(benchmark::State& state)
             return std::nullopt;
         }
         const int strikesBefore = world.Strikes();
-        double seconds = 0.0;
-        (side == Side::Fight ? fightAllocations : idleAllocations) += bench::CountAllocations(
-            [&] { seconds = bench::AlternateTimer::Time([&] { world.Run(kTimedFrames); }); });
+        const double seconds = bench::TimeCounted(side == Side::Fight ? fightAllocations : idleAllocations,
+                                                  [&] { world.Run(kTimedFrames); });
         (side == Side::Fight ? fightDrawCalls : idleDrawCalls) = world.DrawCalls();
         if (side == Side::Fight)
             strikes = world.Strikes() - strikesBefore;
@@ -281,11 +280,8 @@ void BM_FightFrame(benchmark::State& state)
         return;
 
     const double frames = static_cast<double>(state.iterations()) * kTimedFrames;
-    state.counters["fight_us"] = fightSeconds * 1e6 / frames;
-    state.counters["idle_us"] = idleSeconds * 1e6 / frames;
-    state.counters["ratio"] = fightSeconds / idleSeconds;
-    state.counters["fight_allocs_per_frame"] = static_cast<double>(fightAllocations) / frames;
-    state.counters["idle_allocs_per_frame"] = static_cast<double>(idleAllocations) / frames;
+    bench::ReportFrames(state, frames, "fight", fightSeconds, fightAllocations, "idle", idleSeconds,
+                        idleAllocations);
     state.counters["draw_calls"] = fightDrawCalls;
     state.counters["idle_draw_calls"] = idleDrawCalls;
     state.counters["strikes_per_block"] = strikes;

@@ -308,9 +308,9 @@ void BM_ObserverFrame(benchmark::State& state)
             return std::nullopt;
         }
         const long heardBefore = world.Heard();
-        double seconds = 0.0;
-        (side == Side::Replaying ? replayAllocations : stoppedAllocations) += bench::CountAllocations(
-            [&] { seconds = bench::AlternateTimer::Time([&] { world.Run(kTimedFrames); }); });
+        const double seconds =
+            bench::TimeCounted(side == Side::Replaying ? replayAllocations : stoppedAllocations,
+                               [&] { world.Run(kTimedFrames); });
         (side == Side::Replaying ? replayDrawCalls : stoppedDrawCalls) = world.DrawCalls();
         if (side == Side::Replaying)
             heard += world.Heard() - heardBefore;
@@ -323,11 +323,8 @@ void BM_ObserverFrame(benchmark::State& state)
         return;
 
     const double frames = static_cast<double>(state.iterations()) * kTimedFrames;
-    state.counters["replay_us"] = replaySeconds * 1e6 / frames;
-    state.counters["stopped_us"] = stoppedSeconds * 1e6 / frames;
-    state.counters["ratio"] = replaySeconds / stoppedSeconds;
-    state.counters["replay_allocs_per_frame"] = static_cast<double>(replayAllocations) / frames;
-    state.counters["stopped_allocs_per_frame"] = static_cast<double>(stoppedAllocations) / frames;
+    bench::ReportFrames(state, frames, "replay", replaySeconds, replayAllocations, "stopped", stoppedSeconds,
+                        stoppedAllocations);
     state.counters["draw_calls"] = replayDrawCalls;
     state.counters["stopped_draw_calls"] = stoppedDrawCalls;
     state.counters["actions_heard_per_s"] = static_cast<double>(heard) / (frames * kFrame);

@@ -28,5 +28,5 @@ void SpectatorUIManager::OnHideReconnect()
 
 void SpectatorUIManager::OnLoading(bool shown)
 {
-    ConnectionOverlays::Loading(shown, "SpectatorUIManager");
+    ConnectionOverlays::Loading(shown, "WatchingUI");
 }
