@@ -1,7 +1,7 @@
 #pragma once
 
 // A watched player's view built in code: an animator with the view's states and bools, the
-// picture (an IngameSkinRenderer showing a flat picture), and the action panel "ActionUI" with
+// picture (an IngameSkinRenderer showing a flat picture), and the action panel "ActionPanel" with
 // its damage mark and name.
 
 #include "engine/anim/Animator.h"
@@ -64,7 +64,7 @@ template <class T> T* MakeViewChildren(engine::SceneObject* view)
     engine::SceneObject::Create("Live2D", picture);
     picture->AddComponent<IngameSkinRenderer>();
 
-    engine::SceneObject* panel = engine::SceneObject::Create("ActionUI", view);
+    engine::SceneObject* panel = engine::SceneObject::Create("ActionPanel", view);
     engine::SceneObject* mark = engine::SceneObject::Create("DamageMark", panel);
     engine::SceneObject::Create("Label", mark)->AddComponent<DamageUILabel>();
     engine::SceneObject::Create("AddMark", mark)->AddComponent<engine::ui::UISprite>();
