@@ -17,7 +17,8 @@ void PlayerMainSkillUI::Awake()
             iconObjects.emplace_back(icon);
 }
 
-void PlayerMainSkillUI::Change(int32_t charClass, const std::vector<std::shared_ptr<PlayerSkillContext>>& contexts,
+void PlayerMainSkillUI::Change(int32_t charClass,
+                               const std::vector<std::shared_ptr<PlayerSkillContext>>& contexts,
                                const std::function<void(const std::vector<int32_t>&)>& callback)
 {
     skillInfos.Clear();

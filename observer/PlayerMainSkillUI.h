@@ -24,7 +24,10 @@ public:
     // Refreshes the slot of the context's skill; false when the row shows no such skill.
     bool UpdateSkillStatus(const PlayerSkillContext& ctx);
 
-    [[nodiscard]] const std::vector<engine::Ref<Spectator_StatusIcon>>& p_iconObjects() const { return iconObjects; }
+    [[nodiscard]] const std::vector<engine::Ref<Spectator_StatusIcon>>& p_iconObjects() const
+    {
+        return iconObjects;
+    }
     [[nodiscard]] Spectator_StatusIcon* SlotOf(int32_t skillId) const;
 
 protected:

@@ -14,10 +14,14 @@ engine::Color MessageBoxBarColorExtension::color(MessageBoxBarColor barColor)
 {
     switch (barColor)
     {
-    case MessageBoxBarColor::ORANGE: return ColorHandler::HexadecimalToColor(HEX_ORANGE);
-    case MessageBoxBarColor::GREEN: return ColorHandler::HexadecimalToColor(HEX_GREEN);
-    case MessageBoxBarColor::BLUE: return ColorHandler::HexadecimalToColor(HEX_BLUE);
-    default: return engine::Color::White();
+    case MessageBoxBarColor::ORANGE:
+        return ColorHandler::HexadecimalToColor(HEX_ORANGE);
+    case MessageBoxBarColor::GREEN:
+        return ColorHandler::HexadecimalToColor(HEX_GREEN);
+    case MessageBoxBarColor::BLUE:
+        return ColorHandler::HexadecimalToColor(HEX_BLUE);
+    default:
+        return engine::Color::White();
     }
 }
 
@@ -71,7 +75,8 @@ void PlayerMessageBox::Show(const std::string& text, const std::shared_ptr<const
     Set(text, image, time);
 }
 
-void PlayerMessageBox::Set(const std::string& text, const std::shared_ptr<const engine::Asset>& image, float time)
+void PlayerMessageBox::Set(const std::string& text, const std::shared_ptr<const engine::Asset>& image,
+                           float time)
 {
     SetImage(image);
     if (engine::ui::UILabel* words = label.Get())

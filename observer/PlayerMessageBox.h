@@ -48,8 +48,8 @@ public:
     // The plain box for DEFAULT_DURATION.
     void Show(const std::string& text, const std::shared_ptr<const engine::Asset>& image);
     // The box with a bar of `barColor` filling over `duration`.
-    void Show(const std::string& text, const std::shared_ptr<const engine::Asset>& image, MessageBoxBarColor barColor,
-              float duration);
+    void Show(const std::string& text, const std::shared_ptr<const engine::Asset>& image,
+              MessageBoxBarColor barColor, float duration);
     void Close();
 
     [[nodiscard]] bool p_isOpened() const { return isOpened; }

@@ -66,7 +66,8 @@ void PlayerRenderer::PlayThroughSkin(const std::string& anim, std::function<void
                                 });
 }
 
-void PlayerRenderer::Play(bool isMonster, int64_t code, const std::string& anim, std::function<void()> callback)
+void PlayerRenderer::Play(bool isMonster, int64_t code, const std::string& anim,
+                          std::function<void()> callback)
 {
     Play(anim, std::move(callback));
     PlaySound(isMonster, code, anim);
@@ -137,13 +138,20 @@ int PlayerRenderer::FxIndex(QeE_WEAPON_TYPE weaponType)
 {
     switch (weaponType)
     {
-    case QeE_WEAPON_TYPE::BLUNT: return 0;
-    case QeE_WEAPON_TYPE::BOW: return 1;
-    case QeE_WEAPON_TYPE::BLADE: return 2;
-    case QeE_WEAPON_TYPE::GUN: return 3;
-    case QeE_WEAPON_TYPE::STAB: return 5;
-    case QeE_WEAPON_TYPE::THROW: return 6;
-    default: return 4;
+    case QeE_WEAPON_TYPE::BLUNT:
+        return 0;
+    case QeE_WEAPON_TYPE::BOW:
+        return 1;
+    case QeE_WEAPON_TYPE::BLADE:
+        return 2;
+    case QeE_WEAPON_TYPE::GUN:
+        return 3;
+    case QeE_WEAPON_TYPE::STAB:
+        return 5;
+    case QeE_WEAPON_TYPE::THROW:
+        return 6;
+    default:
+        return 4;
     }
 }
 
@@ -151,17 +159,25 @@ QeE_SOUND_FX_TYPE PlayerRenderer::WeaponSound(QeE_WEAPON_TYPE weaponType)
 {
     switch (weaponType)
     {
-    case QeE_WEAPON_TYPE::BLUNT: return QeE_SOUND_FX_TYPE::WEAPON_BLUNT;
-    case QeE_WEAPON_TYPE::BOW: return QeE_SOUND_FX_TYPE::WEAPON_BOW;
-    case QeE_WEAPON_TYPE::BLADE: return QeE_SOUND_FX_TYPE::WEAPON_BLADE;
-    case QeE_WEAPON_TYPE::GUN: return QeE_SOUND_FX_TYPE::WEAPON_GUN;
-    case QeE_WEAPON_TYPE::STAB: return QeE_SOUND_FX_TYPE::WEAPON_PIERCE;
-    case QeE_WEAPON_TYPE::THROW: return QeE_SOUND_FX_TYPE::WEAPON_THROW;
-    default: return QeE_SOUND_FX_TYPE::WEAPON_PUNCH;
+    case QeE_WEAPON_TYPE::BLUNT:
+        return QeE_SOUND_FX_TYPE::WEAPON_BLUNT;
+    case QeE_WEAPON_TYPE::BOW:
+        return QeE_SOUND_FX_TYPE::WEAPON_BOW;
+    case QeE_WEAPON_TYPE::BLADE:
+        return QeE_SOUND_FX_TYPE::WEAPON_BLADE;
+    case QeE_WEAPON_TYPE::GUN:
+        return QeE_SOUND_FX_TYPE::WEAPON_GUN;
+    case QeE_WEAPON_TYPE::STAB:
+        return QeE_SOUND_FX_TYPE::WEAPON_PIERCE;
+    case QeE_WEAPON_TYPE::THROW:
+        return QeE_SOUND_FX_TYPE::WEAPON_THROW;
+    default:
+        return QeE_SOUND_FX_TYPE::WEAPON_PUNCH;
     }
 }
 
-void PlayerRenderer::SetDamage(int32_t damage, bool critical, bool isGuard, QeE_WEAPON_TYPE weaponType, bool ignore)
+void PlayerRenderer::SetDamage(int32_t damage, bool critical, bool isGuard, QeE_WEAPON_TYPE weaponType,
+                               bool ignore)
 {
     PlayerActionUI* panel = actionUI.Get();
     if (panel == nullptr)

@@ -21,9 +21,10 @@ void SpectatePlayerEffect::Awake()
     Attack_Trap = engine::Ref<engine::SceneObject>(root->Find("Attack_Trap"));
     fieldEffect = engine::Ref<SpectatorFieldEffect>(root->GetComponentInChildren<SpectatorFieldEffect>(true));
     if (!lanternRoot || !expEffect || !Attack_Trap)
-        QeLogger::LogWarning("[SpectatePlayerEffect] the watched figure's effects lack \"LanternRoot\", \"Exp\" or "
-                             "\"Attack_Trap\" under " +
-                             root->Name());
+        QeLogger::LogWarning(
+            "[SpectatePlayerEffect] the watched figure's effects lack \"LanternRoot\", \"Exp\" or "
+            "\"Attack_Trap\" under " +
+            root->Name());
 }
 
 void SpectatePlayerEffect::OnDestroy()

@@ -30,7 +30,8 @@ void TargetPlayerActionUI::ShowUI(MessageBoxBarColor color, const std::string& m
         box->Show(message, sprite);
 }
 
-void TargetPlayerActionUI::ShowUI(const std::string& message, const std::shared_ptr<const engine::Asset>& resource)
+void TargetPlayerActionUI::ShowUI(const std::string& message,
+                                  const std::shared_ptr<const engine::Asset>& resource)
 {
     if (PlayerMessageBox* box = messageBox.Get())
         box->Show(message, resource);

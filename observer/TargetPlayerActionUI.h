@@ -23,8 +23,8 @@ public:
     void Reset() override;
     // With a duration above 0 the box with a bar of `color` for that long, else the plain box.
     // Nothing in this client calls it with a colour; the stage shows plain boxes.
-    void ShowUI(MessageBoxBarColor color, const std::string& message, const std::shared_ptr<const engine::Asset>& sprite,
-                float duration);
+    void ShowUI(MessageBoxBarColor color, const std::string& message,
+                const std::shared_ptr<const engine::Asset>& sprite, float duration);
     void ShowUI(const std::string& message, const std::shared_ptr<const engine::Asset>& resource);
     void CloseMessageBox();
 

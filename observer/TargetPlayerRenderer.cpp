@@ -19,8 +19,9 @@ void TargetPlayerRenderer::SetTrigger(Varnholt::Spectator::Enum::Trigger trigger
 
 void TargetPlayerRenderer::ShowMessageBox(CastingType type)
 {
-    auto icon = std::make_shared<TessSprite>(QeResourceManager::Instance().LoadAtlas(QeE_ATLAS_TYPE::IngameUI_2nd),
-                                             CastingTypeExtension::GetIconSprite(type));
+    auto icon =
+        std::make_shared<TessSprite>(QeResourceManager::Instance().LoadAtlas(QeE_ATLAS_TYPE::IngameUI_2nd),
+                                     CastingTypeExtension::GetIconSprite(type));
     ShowMessageBox(icon, CastingTypeLookups::GetTitle(type));
 }
 

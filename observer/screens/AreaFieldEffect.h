@@ -89,4 +89,3 @@ private:
     double _totalPlayTime = 0.0;
     std::vector<engine::Subscription> _subscriptions;
 };
-

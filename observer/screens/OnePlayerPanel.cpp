@@ -147,7 +147,8 @@ void SpectatorDetailPanel::ReceiveMessage(const S::BattleActionSet& set)
             if (player != nullptr)
                 player->ReceiveEventEffect(static_cast<M::FightAddtionalEffect>(set.Param1()));
             break;
-        default: break;
+        default:
+            break;
         }
     }
 

@@ -124,13 +124,17 @@ QeE_SOUND_FX_TYPE SimpleEventEffectUI::SoundOf(M::FightAddtionalEffect effect)
 {
     switch (effect)
     {
-    case M::FightAddtionalEffect::HALF_BROKEN: return QeE_SOUND_FX_TYPE::EFFECT_HALFBROKEN;
-    case M::FightAddtionalEffect::COMPLETE_BROKEN: return QeE_SOUND_FX_TYPE::EFFECT_BROKEN;
+    case M::FightAddtionalEffect::HALF_BROKEN:
+        return QeE_SOUND_FX_TYPE::EFFECT_HALFBROKEN;
+    case M::FightAddtionalEffect::COMPLETE_BROKEN:
+        return QeE_SOUND_FX_TYPE::EFFECT_BROKEN;
     case M::FightAddtionalEffect::WOUND_HEAD:
     case M::FightAddtionalEffect::WOUND_ARM:
     case M::FightAddtionalEffect::WOUND_CHEST:
-    case M::FightAddtionalEffect::WOUND_LEG: return QeE_SOUND_FX_TYPE::EFFECT_WOUNDED;
-    default: return QeE_SOUND_FX_TYPE::NONE;
+    case M::FightAddtionalEffect::WOUND_LEG:
+        return QeE_SOUND_FX_TYPE::EFFECT_WOUNDED;
+    default:
+        return QeE_SOUND_FX_TYPE::NONE;
     }
 }
 

@@ -65,7 +65,8 @@ const SkillData* FindSkill(int32_t id)
 bool IsCharacterFieldSkill(int32_t skillId)
 {
     const SkillData* skill = FindSkill(skillId);
-    return skill != nullptr && skill->skillType == SkillType::FIELD && skill->holder != SkillHolder::POTENTIAL;
+    return skill != nullptr && skill->skillType == SkillType::FIELD &&
+           skill->holder != SkillHolder::POTENTIAL;
 }
 
 float Health(const SpectatorPlayer& player)
@@ -206,7 +207,8 @@ void SpectateDetailCenterUI::StartSearch(const S::BattleActionSet& set)
                 break;
             case BattleSearchResultType::ENCOUNTER_ENEMY:
                 if (single)
-                    if (const SpectatorPlayer* other = Known(units.front().userNum); other != nullptr && !other->info.isDead)
+                    if (const SpectatorPlayer* other = Known(units.front().userNum);
+                        other != nullptr && !other->info.isDead)
                     {
                         if (EnemyPlayerRenderer* figure = stage->enemy.Get())
                         {
@@ -232,7 +234,8 @@ void SpectateDetailCenterUI::StartSearch(const S::BattleActionSet& set)
                 if (SpectatePlayerEffect* coin = stage->effect.Get())
                     coin->PlayeExp();
                 break;
-            default: break;
+            default:
+                break;
             }
         },
         result == BattleSearchResultType::TRAP);
@@ -245,7 +248,8 @@ void SpectateDetailCenterUI::SetEnemyName(bool isMonster, int64_t code)
         return;
     if (isMonster)
     {
-        figure->SetName(GameDB::monster ? GameDB::monster->GetName(static_cast<int32_t>(code)) : std::string());
+        figure->SetName(GameDB::monster ? GameDB::monster->GetName(static_cast<int32_t>(code))
+                                        : std::string());
         return;
     }
     const SpectatorPlayer* other = Known(code);
@@ -322,8 +326,8 @@ void SpectateDetailCenterUI::TargetAttackFailed()
         figure->Play(SpectatorConfig::SKIN_ANIMATION_EXIT, {});
 }
 
-void SpectateDetailCenterUI::ShowDamage(PlayerRenderer* figure, int32_t damage, M::FightAddtionalEffect fightEffect,
-                                        QeE_WEAPON_TYPE weaponType)
+void SpectateDetailCenterUI::ShowDamage(PlayerRenderer* figure, int32_t damage,
+                                        M::FightAddtionalEffect fightEffect, QeE_WEAPON_TYPE weaponType)
 {
     if (figure == nullptr)
         return;
@@ -333,7 +337,8 @@ void SpectateDetailCenterUI::ShowDamage(PlayerRenderer* figure, int32_t damage, 
 }
 
 void SpectateDetailCenterUI::TargetAttackSuccess(bool isMonster, int64_t code, int32_t damage,
-                                                 M::FightAddtionalEffect fightEffect, QeE_WEAPON_TYPE weaponType)
+                                                 M::FightAddtionalEffect fightEffect,
+                                                 QeE_WEAPON_TYPE weaponType)
 {
     Reset(Trigger::TARGET_COUNTER);
     FightPositions();
@@ -364,7 +369,8 @@ void SpectateDetailCenterUI::Hit(const S::BattleActionSet& set)
             weapon = QeE_WEAPON_TYPE::GUN;
         else if (actor.monsterClass == 8)
             weapon = QeE_WEAPON_TYPE::STAB;
-        EnemyAmbush(true, actor.monsterClass, damage, static_cast<M::FightAddtionalEffect>(set.Param1()), weapon);
+        EnemyAmbush(true, actor.monsterClass, damage, static_cast<M::FightAddtionalEffect>(set.Param1()),
+                    weapon);
         return;
     }
     const SpectatorPlayer* other = Known(actor.userNum);
@@ -448,7 +454,8 @@ void SpectateDetailCenterUI::Dead()
 void SpectateDetailCenterUI::StartRest(int32_t code)
 {
     const auto type = static_cast<CastingType>(code);
-    const bool rest = type == CastingType::BANDAGE || type == CastingType::HP_CURE || type == CastingType::ST_CURE;
+    const bool rest =
+        type == CastingType::BANDAGE || type == CastingType::HP_CURE || type == CastingType::ST_CURE;
     if (TargetPlayerRenderer* figure = target.Get())
         figure->ShowMessageBox(rest ? type : CastingType::NONE);
 }

@@ -43,13 +43,14 @@ public:
     void Dead();
     void Attack(const Varnholt::Model::Spectator::BattleActionSet& set);
     void TargetAttackFailed();
-    void TargetAttackSuccess(bool isMonster, int64_t code, int32_t damage, Varnholt::Model::FightAddtionalEffect effect,
-                             QeE_WEAPON_TYPE weaponType);
+    void TargetAttackSuccess(bool isMonster, int64_t code, int32_t damage,
+                             Varnholt::Model::FightAddtionalEffect effect, QeE_WEAPON_TYPE weaponType);
     void Hit(const Varnholt::Model::Spectator::BattleActionSet& set);
-    void EnemyAmbush(bool isMonster, int64_t code, int32_t damage, Varnholt::Model::FightAddtionalEffect effect,
-                     QeE_WEAPON_TYPE weaponType);
+    void EnemyAmbush(bool isMonster, int64_t code, int32_t damage,
+                     Varnholt::Model::FightAddtionalEffect effect, QeE_WEAPON_TYPE weaponType);
     [[nodiscard]] static bool GetNoWeaponMotion(const Varnholt::Model::Spectator::BattleActionSet& set);
-    void TargetDamaged(int32_t damage, Varnholt::Model::FightAddtionalEffect effect, QeE_WEAPON_TYPE weaponType);
+    void TargetDamaged(int32_t damage, Varnholt::Model::FightAddtionalEffect effect,
+                       QeE_WEAPON_TYPE weaponType);
     void TargetTrap(int32_t damage);
     void TargetExit();
     void Encounter(bool isMonster, int64_t code);
@@ -75,8 +76,8 @@ protected:
 private:
     void SetX(engine::SceneObject* object, float x);
     void FightPositions();
-    static void ShowDamage(PlayerRenderer* figure, int32_t damage, Varnholt::Model::FightAddtionalEffect effect,
-                    QeE_WEAPON_TYPE weaponType);
+    static void ShowDamage(PlayerRenderer* figure, int32_t damage,
+                           Varnholt::Model::FightAddtionalEffect effect, QeE_WEAPON_TYPE weaponType);
     void SetEnemyName(bool isMonster, int64_t code);
 
     engine::Ref<SpectatePlayerEffect> effect;

@@ -94,6 +94,6 @@ void SpectatePlayerProfile::UpdateStat()
     if (SpectatePlayerLifeBar* st = stBar.Get())
         st->UpdateBar(stamina, maxStamina);
     if (MasteryBox* mastery = masteryBox.Get())
-        mastery->UpdateMastery(info.veteranGrade, info.weaponType, ObserverPlayer::GetFamiliarity(info, info.weaponType),
-                               info.userNum);
+        mastery->UpdateMastery(info.veteranGrade, info.weaponType,
+                               ObserverPlayer::GetFamiliarity(info, info.weaponType), info.userNum);
 }

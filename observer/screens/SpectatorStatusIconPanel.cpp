@@ -21,7 +21,8 @@
 #include <algorithm>
 #include <utility>
 
-const std::vector<int32_t> SpectatorStatusIconPanel::PUBLIC_FIELD_EFFECT_LIST = {13502, 13501, 13503, 13001, 13528};
+const std::vector<int32_t> SpectatorStatusIconPanel::PUBLIC_FIELD_EFFECT_LIST = {13502, 13501, 13503, 13001,
+                                                                                 13528};
 
 namespace
 {
@@ -55,14 +56,16 @@ void SpectatorStatusIconPanel::Awake()
     if (engine::SceneObject* found = Owner()->Find(_gridPath))
         grid = engine::Ref<SpectateStatusIconGrid>(found->GetComponent<SpectateStatusIconGrid>());
     if (!grid)
-        QeLogger::LogError("[SpectatorStatusIconPanel] no icon grid at \"" + _gridPath + "\"; the row stays empty");
+        QeLogger::LogError("[SpectatorStatusIconPanel] no icon grid at \"" + _gridPath +
+                           "\"; the row stays empty");
     if (!iconTemplate)
         QeLogger::LogError("[SpectatorStatusIconPanel] no icon template (iconTemplate); the row stays empty");
 }
 
 void SpectatorStatusIconPanel::OnEnable()
 {
-    const SpectatorPlayer* watched = Spectator::inst != nullptr ? Spectator::inst->context().current() : nullptr;
+    const SpectatorPlayer* watched =
+        Spectator::inst != nullptr ? Spectator::inst->context().current() : nullptr;
     if (watched != nullptr)
         ChangeField(watched->info.currentFieldType);
 }
@@ -164,7 +167,8 @@ engine::Routine SpectatorStatusIconPanel::ReservedJob(std::function<void()> acti
 // ---- The row's contents ----
 
 void SpectatorStatusIconPanel::Reset(const std::vector<std::shared_ptr<PlayerSkillContext>>& ctxs,
-                                     const std::vector<int32_t>& list, const std::vector<WoundType>& woundList)
+                                     const std::vector<int32_t>& list,
+                                     const std::vector<WoundType>& woundList)
 {
     Clear();
     for (const std::shared_ptr<PlayerSkillContext>& ctx : ctxs)
@@ -255,10 +259,10 @@ void SpectatorStatusIconPanel::UpdateWeaponStatus(const Varnholt::Model::Equipme
     Spectator_StatusIcon* icon = StatusIcon(banpa);
     if (almostBroken && icon == nullptr)
     {
-        icon = CreateIcon(static_cast<int32_t>(IconGroup::EdibleStatus), SkillColorExtension::GetColor(SkillColor::RED),
-                          LocalizationDB::Dynamic("Status_Effect/Name/반파"),
-                          LocalizationDB::Dynamic("Status_Effect/Desc/반파"),
-                          StatusSprite("S" + std::to_string(banpa)));
+        icon = CreateIcon(
+            static_cast<int32_t>(IconGroup::EdibleStatus), SkillColorExtension::GetColor(SkillColor::RED),
+            LocalizationDB::Dynamic("Status_Effect/Name/반파"),
+            LocalizationDB::Dynamic("Status_Effect/Desc/반파"), StatusSprite("S" + std::to_string(banpa)));
         if (icon != nullptr)
             statuses.Set(banpa, engine::Ref<Spectator_StatusIcon>(icon));
     }
@@ -278,9 +282,11 @@ void SpectatorStatusIconPanel::ChangeField(int32_t type)
     if (effects == nullptr)
         return;
     const double now = effects->p_totalPlayTime();
-    for (const SpectatorFieldEffect::SpectatorFieldEffectStatus* status : effects->GetActiveFieldEffectList(type))
+    for (const SpectatorFieldEffect::SpectatorFieldEffectStatus* status :
+         effects->GetActiveFieldEffectList(type))
     {
-        const float remain = status->p_isEnd() ? 0.0f : static_cast<float>((status->p_endTime() - now) * 0.001);
+        const float remain =
+            status->p_isEnd() ? 0.0f : static_cast<float>((status->p_endTime() - now) * 0.001);
         AddFieldSkill(status->p_skillId(), remain, status->p_maxTime());
     }
 }

@@ -37,8 +37,8 @@ struct Equipments;
 class SpectatorStatusIconPanel : public engine::Component
 {
 public:
-    VH_NESTED_ENUM(IconGroup, int32_t, ItemSkill = 0, Projectile = 1, StatusBuff = 2, Wound = 3, StatusEffect = 4,
-                   EdibleStatus = 5, FieldEffect = 6)
+    VH_NESTED_ENUM(IconGroup, int32_t, ItemSkill = 0, Projectile = 1, StatusBuff = 2, Wound = 3,
+                   StatusEffect = 4, EdibleStatus = 5, FieldEffect = 6)
 
     // The status id (and key) of a weapon about to break.
     static constexpr int32_t banpa = 300080;

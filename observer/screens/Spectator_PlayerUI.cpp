@@ -176,7 +176,8 @@ void Spectator_PlayerUI::UpdateEquipments(const SpectatorPlayer& player)
             continue;
         const M::FieldItem* shown = nullptr;
         for (const M::FieldItem* item : items)
-            if (item != nullptr && !item->IsEmpty() && slot->IsMatchedType(M::FieldItemLookups::ItemData(*item).itemType()))
+            if (item != nullptr && !item->IsEmpty() &&
+                slot->IsMatchedType(M::FieldItemLookups::ItemData(*item).itemType()))
             {
                 shown = item;
                 break;

@@ -82,7 +82,8 @@ void Spectator_StatusIcon::SetPicture(const TessSprite& sprite)
 void Spectator_StatusIcon::Init(const SkillData& skillData)
 {
     Bind();
-    std::string text = skillData.GetColorName() + " " + skillData.GetCooltimeTooltipLabel() + "\n\n" + skillData.GetDesc();
+    std::string text =
+        skillData.GetColorName() + " " + skillData.GetCooltimeTooltipLabel() + "\n\n" + skillData.GetDesc();
     if (const std::string more = skillData.GetDescAdd(); !more.empty())
         text += "\n\n" + more;
     SetTooltip(text);
@@ -90,7 +91,8 @@ void Spectator_StatusIcon::Init(const SkillData& skillData)
     _skillId = skillData.id;
 }
 
-void Spectator_StatusIcon::Init(int32_t group, int32_t idx, const engine::Color& frameColor, const SkillData& skillData)
+void Spectator_StatusIcon::Init(int32_t group, int32_t idx, const engine::Color& frameColor,
+                                const SkillData& skillData)
 {
     Bind();
     sortingGroup = group;
@@ -100,8 +102,8 @@ void Spectator_StatusIcon::Init(int32_t group, int32_t idx, const engine::Color&
     Init(skillData);
 }
 
-void Spectator_StatusIcon::Init(int32_t group, int32_t idx, const engine::Color& frameColor, const std::string& name,
-                                const std::string& desc, const TessSprite& sprite)
+void Spectator_StatusIcon::Init(int32_t group, int32_t idx, const engine::Color& frameColor,
+                                const std::string& name, const std::string& desc, const TessSprite& sprite)
 {
     Bind();
     sortingGroup = group;
@@ -166,7 +168,10 @@ void Spectator_StatusIcon::StartProgress(bool toEnable, float duration, float ma
     // once, never a division by the zero length.
     if (duration == 0.0f || maxDuration <= 0.0f)
     {
+        // A run still going on would go on counting against the values just replaced.
+        isProgress = false;
         SetMask(progressTarget);
+        UpdateLabel();
         return;
     }
     isProgress = true;
@@ -178,7 +183,8 @@ void Spectator_StatusIcon::Update()
     if (!isProgress)
         return;
     progressTick += static_cast<float>(engine::Time::DeltaTime());
-    const float t = durationFillAmount > 0.0f ? std::clamp(progressTick / durationFillAmount, 0.0f, 1.0f) : 1.0f;
+    const float t =
+        durationFillAmount > 0.0f ? std::clamp(progressTick / durationFillAmount, 0.0f, 1.0f) : 1.0f;
     SetMask(progressStartValue + (progressTarget - progressStartValue) * t);
     UpdateLabel();
     if (progressTick >= durationFillAmount)
@@ -248,7 +254,8 @@ namespace
 
 std::tuple<int, int32_t, int32_t> SortKey(engine::SceneObject* object)
 {
-    const Spectator_StatusIcon* icon = object != nullptr ? object->GetComponent<Spectator_StatusIcon>() : nullptr;
+    const Spectator_StatusIcon* icon =
+        object != nullptr ? object->GetComponent<Spectator_StatusIcon>() : nullptr;
     if (icon == nullptr)
         return {1, INT32_MAX, INT32_MAX};
     return {0, icon->p_sortingGroup(), icon->p_iconIndex()};

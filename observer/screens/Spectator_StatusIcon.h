@@ -109,7 +109,10 @@ public:
     [[nodiscard]] static bool Sort(engine::SceneObject* a, engine::SceneObject* b);
 
     void ReadProperties(const engine::PropertyReader& read) override;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<SpectateStatusIconGrid>(*this); }
+    std::unique_ptr<Component> Clone() const override
+    {
+        return std::make_unique<SpectateStatusIconGrid>(*this);
+    }
 
 private:
     void UseOwnOrder();
