@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -90,7 +91,13 @@ public:
             ++waits;
         for (size_t i = 0; i < waits; ++i)
             if (!_road.ReadUntil("reached ", 60s))
+            {
+                // What the client printed last says what it was waiting for.
+                const size_t from = _road.out.size() > 60 ? _road.out.size() - 60 : 0;
+                for (size_t line = from; line < _road.out.size(); ++line)
+                    std::cerr << _road.out[line] << "\n";
                 return false;
+            }
         return true;
     }
 
@@ -111,8 +118,12 @@ TEST(ObserverDetailRoadProgram, TheOnePlayerViewActsOutTheWatchedPlayersActionsA
     ASSERT_TRUE(road.ReadUntil("[RecvNotification] startObserve", 150s));
     (void)vhtest::ControlAt(*port, "POST", "match/observer", {{"clockMs", -30000}});
     ASSERT_TRUE(road.ReadUntil("reached Observer", 150s));
-
     const std::string o = kObserver;
+    // The door counts the seconds to the log's start before the road stands the clock on it.
+    ASSERT_TRUE(
+        road.Send("until text " + o + "DoorAnimationManager/Door/Label_Door Observation starts in\n"));
+    ASSERT_TRUE(road.ReadUntil("reached text", 60s)) << "the door never counts the seconds down";
+
     const std::string frame = o + "SpectateCommonUI/";
     const std::string view = o + "SpectatorDetailPanel/";
     const std::string panel = view + "PlayerUI/";
@@ -122,9 +133,9 @@ TEST(ObserverDetailRoadProgram, TheOnePlayerViewActsOutTheWatchedPlayersActionsA
     DetailRoad stage(road, *port, frame + "Btn_Toggle");
 
     // The start and the watched player's first update, then the switch into the one-player view.
-    ASSERT_TRUE(stage.At(900, "until tappable " + frame + "Btn_Toggle\ntap " + frame +
-                                  "Btn_Toggle\nuntil text " + profile + "Nickname Marlo\nuntil text " +
-                                  profile + "HP 80 / 100\nwait 10\ndump\n"))
+    ASSERT_TRUE(stage.At(900, "until gone " + o + "DoorAnimationManager/Door\nwait 60\nuntil tappable " +
+                                  frame + "Btn_Toggle\ntap " + frame + "Btn_Toggle\nuntil text " + profile +
+                                  "Nickname Marlo\nuntil text " + profile + "HP 80 / 100\nwait 10\ndump\n"))
         << "the switch never shows the watched player's panel";
     // Searches: the experience, the trap on the figure, the enemy met.
     ASSERT_TRUE(stage.At(1600, "wait 30\ndump\n"));
@@ -134,7 +145,7 @@ TEST(ObserverDetailRoadProgram, TheOnePlayerViewActsOutTheWatchedPlayersActionsA
     // The strike and the strike back, the wound and the damaged weapon.
     ASSERT_TRUE(stage.At(6100, "wait 20\ndump\n"));
     ASSERT_TRUE(stage.At(7600, "wait 20\ndump\n"));
-    ASSERT_TRUE(stage.At(10600, "until shown " + panel + "StatusIcon/Grid/S300050\nwait 10\ndump\n"))
+    ASSERT_TRUE(stage.At(10600, "until shown " + panel + "StatusIcon/Grid/S300050/icon\nwait 10\ndump\n"))
         << "the arm wound never shows its icon";
     // Rests, item use, the craft, a skill and the hacking, each in the message box.
     ASSERT_TRUE(stage.At(24100, "until text " + target + "MessageBox/Label First aid\ndump\n"));

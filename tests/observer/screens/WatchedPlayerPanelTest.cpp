@@ -87,11 +87,11 @@ json PanelJson()
           {{"name", "MakeItemEffect"},
            {"components",
             {{{"type", "ParticleSystem"},
-                  {"duration", 0.5},
-                  {"loop", false},
-                  {"playOnAwake", false},
-                  {"startLifetime", 0.3},
-                  {"burst", 4}}}}}}}};
+              {"duration", 0.5},
+              {"loop", false},
+              {"playOnAwake", false},
+              {"startLifetime", 0.3},
+              {"burst", 4}}}}}}}};
 }
 
 M::FieldItem Item(const char* code, int32_t item, int32_t quantity, int32_t loaded = 0)
@@ -370,7 +370,8 @@ TEST_F(StageTest, AFieldSkillOfACharacterPlaysNoAttackAndNoWeaponMotion)
     EXPECT_TRUE(SpectateDetailCenterUI::GetNoWeaponMotion(Act({{"at", 82}})));
     EXPECT_TRUE(SpectateDetailCenterUI::GetNoWeaponMotion(Act({{"at", 22}, {"si", 2501}})))
         << "an item's FIELD skill is not a potential one either";
-    EXPECT_FALSE(SpectateDetailCenterUI::GetNoWeaponMotion(Act({{"at", 22}, {"si", 13510}}))) << "an EFFECT skill";
+    EXPECT_FALSE(SpectateDetailCenterUI::GetNoWeaponMotion(Act({{"at", 22}, {"si", 13510}})))
+        << "an EFFECT skill";
     EXPECT_FALSE(SpectateDetailCenterUI::GetNoWeaponMotion(Act({{"at", 22}}))) << "no skill";
     stage->Hit(hit);
     EXPECT_EQ(target->animator->CurrentState(), "Damage");
