@@ -3,11 +3,11 @@
 // The one-player view's parts built from compact layouts: the status-icon row with its grid and
 // the icon template "UIO_StatusIconTest" (its four parts), and a skill row of `slots` icons.
 
+#include "app/ClientComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIComponents.h"
-#include "observer/ObserverComponents.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,9 +35,10 @@ inline nlohmann::json IconJson(const std::string& name = "Icon")
 
 inline void RegisterWatchedLayouts()
 {
+    // Every kind: the slots carry the match presentation's EquipmentSlotType.
     engine::ui::RegisterUIComponents();
     engine::RegisterAnimComponents();
-    RegisterObserverComponents();
+    RegisterClientComponents();
     if (engine::TemplateRegistry::Find("UIO_StatusIconTest") == nullptr)
         (void)engine::TemplateRegistry::Register(
             engine::ObjectTemplateFromJson("UIO_StatusIconTest", IconJson()));
