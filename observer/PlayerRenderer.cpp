@@ -1,5 +1,6 @@
 #include "observer/PlayerRenderer.h"
 
+#include "core/QeLogger.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
@@ -39,8 +40,12 @@ void PlayerRenderer::Awake()
 
 void PlayerRenderer::PlayState(const std::string& state)
 {
-    if (engine::Animator* motion = animator.Get())
-        motion->Play(state, -1, 0.0f);
+    engine::Animator* motion = animator.Get();
+    if (motion == nullptr)
+        return;
+    motion->Play(state, -1, 0.0f);
+    // The figures draw nothing of their state: the development log says what the stage plays.
+    QeLogger::Debug("[PlayerRenderer] " + Owner()->Name() + " plays " + state);
 }
 
 void PlayerRenderer::PlayThroughSkin(const std::string& anim, std::function<void()> callback, bool target)

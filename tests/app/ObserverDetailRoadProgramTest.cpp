@@ -187,6 +187,11 @@ TEST(ObserverDetailRoadProgram, TheOnePlayerViewActsOutTheWatchedPlayersActionsA
     const Picture* wounded =
         FirstPicture(pictures, [&](const Picture& p) { return Shows(p, panel + "StatusIcon/Grid/S300050"); });
     ASSERT_NE(wounded, nullptr);
+    // Both figures' plays, from the development log: the meeting, the strike both ways, the chase.
+    for (const char* play : {"Target plays Encounter", "Enemy plays Encounter", "Target plays Attack",
+                             "Enemy plays Damage", "Enemy plays Attack", "Target plays Damage",
+                             "Enemy plays Chase", "Target plays Return", "Target plays Reset"})
+        EXPECT_GE(CountLogged(road.out, std::string("[PlayerRenderer] ") + play), 1u) << play;
     // The message box's texts as the log replays.
     for (const char* text : {"First aid", "Uses Bread", "Hacking attempt"})
         EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
