@@ -22,7 +22,7 @@ void SpectatePlayerEffect::Awake()
     fieldEffect = engine::Ref<SpectatorFieldEffect>(root->GetComponentInChildren<SpectatorFieldEffect>(true));
     if (!lanternRoot || !expEffect || !Attack_Trap)
         QeLogger::LogWarning(
-            "[SpectatePlayerEffect] the watched figure's effects lack \"LanternRoot\", \"Exp\" or "
+            "[WatchedFigureEffects] the watched figure's effects lack \"LanternRoot\", \"Exp\" or "
             "\"Attack_Trap\" under " +
             root->Name());
 }
@@ -47,7 +47,7 @@ void SpectatePlayerEffect::MakeLantern()
         QeResourceManager::Instance().LoadPrefab(kLanternTemplate, QeE_PRELOAD_TYPE::None);
     if (source == nullptr)
     {
-        QeLogger::LogWarning(std::string("[SpectatePlayerEffect] no template \"") + kLanternTemplate +
+        QeLogger::LogWarning(std::string("[WatchedFigureEffects] no template \"") + kLanternTemplate +
                              "\"; searches show no lantern");
         return;
     }

@@ -56,10 +56,10 @@ void SpectatorStatusIconPanel::Awake()
     if (engine::SceneObject* found = Owner()->Find(_gridPath))
         grid = engine::Ref<SpectateStatusIconGrid>(found->GetComponent<SpectateStatusIconGrid>());
     if (!grid)
-        QeLogger::LogError("[SpectatorStatusIconPanel] no icon grid at \"" + _gridPath +
+        QeLogger::LogError("[WatchedStatusIcons] no icon grid at \"" + _gridPath +
                            "\"; the row stays empty");
     if (!iconTemplate)
-        QeLogger::LogError("[SpectatorStatusIconPanel] no icon template (iconTemplate); the row stays empty");
+        QeLogger::LogError("[WatchedStatusIcons] no icon template (iconTemplate); the row stays empty");
 }
 
 void SpectatorStatusIconPanel::OnEnable()
@@ -99,7 +99,7 @@ Spectator_StatusIcon* SpectatorStatusIconPanel::NewIcon()
     Spectator_StatusIcon* icon = copy->GetComponent<Spectator_StatusIcon>();
     if (icon == nullptr)
     {
-        QeLogger::LogError("[SpectatorStatusIconPanel] the icon template carries no Spectator_StatusIcon");
+        QeLogger::LogError("[WatchedStatusIcons] the icon template carries no status icon of the watched player");
         engine::Destroy(copy);
         return nullptr;
     }
@@ -304,7 +304,7 @@ engine::Routine SpectatorStatusIconPanel::FieldSkillRoutine(int32_t id, float re
     const SkillData* row = FindSkill(id);
     if (row == nullptr)
     {
-        QeLogger::LogWarning("[SpectatorStatusIconPanel] field effect " + std::to_string(id) +
+        QeLogger::LogWarning("[WatchedStatusIcons] field effect " + std::to_string(id) +
                              " is not in the skill table; no icon");
         co_return;
     }
