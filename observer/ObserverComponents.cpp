@@ -3,6 +3,12 @@
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/SceneObject.h"
 #include "observer/Observer_EndEffect.h"
+#include "observer/PlayerMainSkillUI.h"
+#include "observer/PlayerMessageBox.h"
+#include "observer/SpectatePlayerEffect.h"
+#include "observer/SpectateSkinRenderer.h"
+#include "observer/TargetPlayerActionUI.h"
+#include "observer/TargetPlayerRenderer.h"
 #include "observer/WatchingBackground.h"
 #include "observer/WatchingUIManager.h"
 #include "observer/screens/AreaFieldEffect.h"
@@ -10,6 +16,13 @@
 #include "observer/screens/OverviewMap.h"
 #include "observer/screens/OverviewPanel.h"
 #include "observer/screens/QeObserverSceneObject.h"
+#include "observer/screens/SimpleEventEffectUI.h"
+#include "observer/screens/SpectateDetailCenterUI.h"
+#include "observer/screens/SpectatePlayerProfile.h"
+#include "observer/screens/SpectatePlayerSlots.h"
+#include "observer/screens/SpectatorStatusIconPanel.h"
+#include "observer/screens/Spectator_PlayerUI.h"
+#include "observer/screens/Spectator_StatusIcon.h"
 #include "observer/screens/WatchedPlayerLists.h"
 #include "observer/screens/WatchingFrame.h"
 #include "observer/screens/WatchingLogPanel.h"
@@ -52,6 +65,21 @@ void RegisterObserverComponents()
     RegisterOnce<SpectateDetailCenterUI>("SpectateDetailCenterUI");
     RegisterOnce<SpectatorFieldEffect>("SpectatorFieldEffect");
     RegisterOnce<Spectator_PlayerUI>("Spectator_PlayerUI");
+    RegisterOnce<SpectatePlayerProfile>("SpectatePlayerProfile");
+    RegisterOnce<SpectatePlayerLifeBar>("SpectatePlayerLifeBar");
+    RegisterOnce<SpectatePlayerEquipSlot>("SpectatePlayerEquipSlot");
+    RegisterOnce<SpectatePlayerInventorySlot>("SpectatePlayerInventorySlot");
+    RegisterOnce<SimpleEventEffectUI>("SimpleEventEffectUI");
+    RegisterOnce<SimpleEventTag>("SimpleEventTag");
+    RegisterOnce<SpectatorStatusIconPanel>("SpectatorStatusIconPanel");
+    RegisterOnce<Spectator_StatusIcon>("Spectator_StatusIcon");
+    RegisterOnce<SpectateStatusIconGrid>("SpectateStatusIconGrid");
+    RegisterOnce<PlayerMainSkillUI>("PlayerMainSkillUI");
+    RegisterOnce<TargetPlayerRenderer>("TargetPlayerRenderer");
+    RegisterOnce<TargetPlayerActionUI>("TargetPlayerActionUI");
+    RegisterOnce<PlayerMessageBox>("PlayerMessageBox");
+    RegisterOnce<SpectatePlayerEffect>("SpectatePlayerEffect");
+    RegisterOnce<SpectateSkinRenderer>("SpectateSkinRenderer");
     RegisterOnce<Observer_EndEffect>("Observer_EndEffect");
     RegisterOnce<Observer_Result>("Observer_Result");
 }

@@ -65,6 +65,10 @@ STANCE_ICONS = ["Ingame_Main_Icon_Stance_Attack", "Ingame_Main_Icon_Stance_Evasi
 WOUND_ICONS = ["S%d" % code for code in range(300010, 300070, 10)]
 # The animals' marks on the mini-map, by monster class.
 MONSTER_MARKS = ["Ingame_Mob_Abil_Icon_%03d" % n for n in range(1, 14)]
+# The observer's one-player view: the casting-type icons of the watched figure's message box (on
+# the in-match atlas) and the weapon-about-to-break status icon.
+OBSERVER_REST_ICONS = REST_ICONS
+OBSERVER_STATUS_ICONS = ["S300080"]
 
 # name -> (atlas file, whether code loads it by kind, names set by code rather than templates)
 # The star light the promotion's result scene shows in turn over the star gained.
@@ -89,9 +93,9 @@ ATLASES = {
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,
                      POPUP_PARTS + ["Ingame_Main_Btn_CommonPop"] + WEAPON_ICONS + STANCE_ICONS + ["Fx_Battle_Hit"]),
-    "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, MONSTER_MARKS),
+    "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, MONSTER_MARKS + OBSERVER_REST_ICONS),
     "EventEffect": ("content/match/Battle/EventEffect.atlas", False, []),
-    "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, REST_ICONS + WOUND_ICONS),
+    "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, REST_ICONS + WOUND_ICONS + OBSERVER_STATUS_ICONS),
     "Emoticon": ("content/match/Battle/Emoticon.atlas", False, []),
     "PotentialIcons": ("content/lobby/UI/PotentialIcons.atlas", True, []),
     "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, PERK_ICONS),

@@ -7,6 +7,7 @@ content/observer/UI/:
 - UIO_Background, UIO_UIManager, UIO_Common, UIO_Default, UIO_Detail, UIO_EndEffect, UIO_Result:
   the screen's panels, made in that order by the scene's script (observer/screens/QeObserverSceneObject);
 - SpectatorLog: one row of the live log;
+- UIO_StatusIcon: one icon of the watched player's status row;
 - MiniMap.atlas and EffectTotal.atlas (with their atlas templates): the map's area pictures
   ("MapOpen_<map code>") and frames, and the field-effect icons.
 The overview map has one zone under "Map_Tarsk" per area of the first map in
@@ -284,6 +285,188 @@ def player_icon(i):
         ]}
 
 
+# The figures' animator: the stage's states and the reaction bools (the watched side's and the
+# opponent's layers, "anyone" for a hit from no one in particular).
+FIGURE_STATES = [{"name": "Idle", "length": 1, "loop": True}, {"name": "Attack", "length": 0.5},
+                 {"name": "Damage", "length": 0.5}, {"name": "Encounter", "length": 0.5},
+                 {"name": "Return", "length": 0.3}, {"name": "Exit", "length": 0.3}, {"name": "Chase", "length": 0.3},
+                 {"name": "Reset", "length": 0.1}, {"name": "Live2D_Attack", "length": 0.5},
+                 {"name": "Live2D_Damage", "length": 0.5}]
+FIGURE_BOOLS = ["me", "me_rigged", "enemy", "enemy_rigged", "anyone"]
+WEAPON_FX = ["Fx_Blunt", "Fx_Bow", "Fx_Blade", "Fx_Gun", "Fx_Punch", "Fx_Stab", "Fx_Throw"]
+EQUIP_SLOTS = ["WEAPON", "HEAD_PROTECTOR", "CHEST_PROTECTOR", "ARM_PROTECTOR", "LEG_PROTECTOR", "TRINKET"]
+
+
+def figure_animator():
+    return {"type": "Animator", "default": "Idle",
+            "parameters": [{"name": n, "type": "Bool"} for n in FIGURE_BOOLS],
+            "states": FIGURE_STATES,
+            "transitions": [{"from": "Return", "to": "Idle", "exitTime": 1},
+                            {"from": "Reset", "to": "Idle", "exitTime": 1}]}
+
+
+def damage_mark():
+    return {"name": "DamageMark", "position": [0, 120],
+            "components": [{"type": "UIWidget", "width": 160, "height": 60, "depth": 60, "alpha": 0},
+                           {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.2, "enabled": False},
+                           {"type": "DamageMark"}],
+            "children": [{"name": "Label", "components": [{"type": "DamageUILabel", "fontSize": 40, "width": 160,
+                                                             "height": 50, "depth": 61}]},
+                         {"name": "AddMark", "position": [0, 40],
+                          "components": [sprite("IngameUI_1st", "Ingame_Battle_Text_Crit", 96, 32, 62)]}]}
+
+
+def figure(name, kind, x, panel):
+    picture = {"name": "Picture", "components": [{"type": "SpectateSkinRenderer"}],
+               "children": [{"name": "TextureSkin", "components": [texture(300, 400, 20)]},
+                            {"name": "TextureSubSkin", "components": [texture(300, 400, 21)],
+                             "children": [{"name": "SubTex_%d" % i, "components": [texture(300, 400, 22)]}
+                                          for i in range(8)]},
+                            {"name": "Live2D"}]}
+    fx = {"name": "Fx", "children": [{"name": n, "components": [
+        {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.5, "burst": 10,
+         "startLifetime": 0.4}]} for n in WEAPON_FX]}
+    return {"name": name, "position": [x, 0], "components": [figure_animator(), {"type": kind}],
+            "children": [picture, fx, panel]}
+
+
+def message_box():
+    return {"name": "MessageBox", "position": [0, 230],
+            "components": [{"type": "UIWidget", "width": 260, "height": 64, "depth": 70, "alpha": 0},
+                           {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 0.15, "enabled": False},
+                           {"type": "PlayerMessageBox"}],
+            "children": [{"name": "Back", "components": [sprite("Common", "Common_Tooltip_Box", 260, 64, 70)]},
+                         {"name": "Icon", "position": [-100, 0],
+                          "components": [sprite("StatusIcons", "Ingame_Rest_Cure", 40, 40, 71),
+                                         {"type": "TessImageRenderer"}]},
+                         {"name": "Label", "components": [label(20, 72, 180, 30)]},
+                         {"name": "Bar", "active": False, "position": [0, -22],
+                          "components": [{"type": "UIProgressBar", "value": 0, "foreground": "Fill"}],
+                          "children": [{"name": "Fill", "components": [
+                              sprite("Common", "Common_White", 200, 6, 73, pivot="Left")]}]}]}
+
+
+def status_icon():
+    return {"name": "UIO_StatusIcon",
+            "components": [{"type": "UIWidget", "width": 44, "height": 44, "depth": 30}, {"type": "UIBoxCollider"},
+                           {"type": "Spectator_StatusIcon"}],
+            "children": [{"name": "icon", "components": [sprite("StatusIcons", "", 40, 40, 31)]},
+                         {"name": "mask", "components": [sprite("Common", "Common_Black", 40, 40, 32, alpha=0.6,
+                                                                spriteType="Filled", fillDirection="Radial360")]},
+                         {"name": "frame", "components": [sprite("Common", "Common_Box", 44, 44, 33)]},
+                         {"name": "label", "position": [0, -14], "components": [label(16, 34, 44, 20)]}]}
+
+
+def item_slot(i, kind, slot_type=None):
+    comps = [{"type": "UIWidget", "width": 64, "height": 64, "depth": 30}, {"type": "UIBoxCollider"}]
+    if slot_type:
+        comps.append({"type": "EquipmentSlotType", "SlotType": slot_type})
+    comps.append({"type": kind})
+    return {"name": "Slot (%d)" % i, "position": [-185 + 74 * i, 0], "components": comps,
+            "children": [{"name": "Back", "components": [sprite("Common", "Common_Black", 64, 64, 30, alpha=0.5)]},
+                         {"name": "Texture", "components": [texture(60, 34, 31)]},
+                         {"name": "Grade", "components": [sprite("Common", "Common_Box", 64, 64, 32)],
+                          "children": [{"name": "Grade (1)", "components": [sprite("Common", "Common_Box", 60, 60, 33)]}]},
+                         {"name": "Label", "position": [22, 22], "components": [label(16, 34, 60, 20)]}]}
+
+
+def life_bar(name, y, colour):
+    return {"name": name, "position": [0, y],
+            "components": [{"type": "UIProgressBar", "value": 1, "foreground": "Fill"}, {"type": "SpectatePlayerLifeBar"}],
+            "children": [{"name": "Back", "components": [sprite("Common", "Common_Gauge_Bg", 240, 18, 30, pivot="Left")]},
+                         {"name": "Fill", "components": [sprite("Common", "Common_Gauge_Fill", 240, 18, 31, pivot="Left",
+                                                                color=colour)]},
+                         {"name": "Label_Point", "position": [120, 0], "components": [label(16, 32, 200, 20)]}]}
+
+
+def profile():
+    return {"name": "Profile", "position": [-520, 250], "components": [{"type": "SpectatePlayerProfile"}],
+            "children": [
+                {"name": "Stance", "components": [sprite("IngameUI_1st", "Ingame_Main_Icon_Stance_Attack", 40, 40, 30)]},
+                {"name": "Nickname", "position": [130, 10], "components": [label(24, 30, 200, 30, pivot="Left")]},
+                {"name": "Level", "position": [130, -20], "components": [label(18, 30, 80, 24, pivot="Left")]},
+                {"name": "Exp", "position": [30, -40], "components": [{"type": "UIProgressBar", "value": 0,
+                                                                       "foreground": "Fill"}],
+                 "children": [{"name": "Fill", "components": [sprite("Common", "Common_White", 240, 4, 31,
+                                                                     pivot="Left")]}]},
+                {"name": "Offence", "position": [230, -20], "components": [label(18, 30, 60, 24, pivot="Left")]},
+                {"name": "Defence", "position": [300, -20], "components": [label(18, 30, 60, 24, pivot="Left")]},
+                dict(life_bar("HP", -65, [0.8, 0.2, 0.2, 1]), position=[30, -65]),
+                dict(life_bar("ST", -90, [0.2, 0.5, 0.9, 1]), position=[30, -90]),
+                {"name": "MasteryBox", "position": [400, -40], "include": "UIB_MasteryBox"}]}
+
+
+def tag(i):
+    return {"name": "Tag_%d" % i, "position": [-500, -44 * i], "components": [{"type": "SimpleEventTag"}],
+            "children": [{"name": "Sprite", "components": [sprite("EventEffect", "Fx_Event_Attack_Background", 260, 40, 40)]},
+                         {"name": "Label", "components": [label(20, 41, 240, 30)]}]}
+
+
+def player_ui():
+    return {"name": "PlayerUI", "components": [{"type": "Spectator_PlayerUI"}],
+            "children": [
+                profile(),
+                {"name": "Equip", "position": [380, 260], "children": [
+                    item_slot(i, "SpectatePlayerEquipSlot", EQUIP_SLOTS[i]) for i in range(6)]},
+                {"name": "Inven", "position": [380, 180], "children": [
+                    item_slot(i, "SpectatePlayerInventorySlot") for i in range(6)]},
+                {"name": "SkillUI", "position": [-560, 110], "components": [{"type": "PlayerMainSkillUI"}],
+                 "children": [dict(status_icon(), name="Skill (%d)" % i, position=[50 * i, 0]) for i in range(4)]},
+                {"name": "StatusIcon", "position": [-560, 50],
+                 "components": [{"type": "SpectatorStatusIconPanel", "iconTemplate": "UIO_StatusIcon"}],
+                 "children": [{"name": "Grid", "components": [{"type": "SpectateStatusIconGrid", "cellWidth": 48,
+                                                               "cellHeight": 48, "maxPerLine": 8}]}]},
+                {"name": "EventEffect", "position": [440, 40], "components": [{"type": "SimpleEventEffectUI"}],
+                 "children": [tag(i) for i in range(3)]},
+                {"name": "MakeItemEffect", "active": False, "components": [
+                    {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 1.0, "burst": 16,
+                     "startLifetime": 0.8}]},
+            ]}
+
+
+def center():
+    target_panel = {"name": "ActionPanel", "components": [{"type": "TargetPlayerActionUI"}],
+                    "children": [damage_mark(), message_box()]}
+    enemy_panel = {"name": "ActionPanel", "components": [{"type": "EnemyPlayerActionUI"}],
+                   "children": [damage_mark(),
+                                {"name": "Name", "position": [0, 230],
+                                 "components": [{"type": "UIWidget", "width": 200, "height": 30, "depth": 60, "alpha": 0}],
+                                 "children": [{"name": "Label", "components": [label(22, 61, 200, 30)]}]}]}
+    effect = {"name": "Effect", "position": [0, 0], "components": [{"type": "SpectatePlayerEffect"}],
+              "children": [{"name": "LanternRoot", "position": [0, 120]},
+                           {"name": "Exp", "position": [0, 60], "components": [
+                               {"type": "ExpEffect"}, {"type": "Animator", "default": "Search", "states": {"Search": 1.2}}],
+                            "children": [{"name": "Coin", "components": [
+                                sprite("IngameUI_1st", "Fx_Exp_Coin", 96, 96, 50)]},
+                                {"name": "Sparkle", "components": [
+                                    {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 1,
+                                     "burst": 14, "startLifetime": 0.6}]}]},
+                           {"name": "Attack_Trap", "active": False,
+                            "components": [{"type": "UITexture", "texture": "Observer_Trap_Attack", "width": 300,
+                                            "height": 300, "depth": 55}]}]}
+    kill = {"name": "Kill", "position": [0, 200],
+            "components": [{"type": "UIWidget", "width": 300, "height": 120, "depth": 80},
+                           {"type": "Animator", "default": "Reset",
+                            "states": [{"name": "Reset", "length": 0.1}, {"name": "Kill", "length": 1.2}]},
+                           {"type": "KillEffect"}],
+            "children": [{"name": "Back", "components": [sprite("IngameUI_1st", "Fx_Kill_BG", 300, 120, 80)]},
+                         {"name": "Icon_KillCount1", "position": [20, 0],
+                          "components": [sprite("IngameUI_1st", "Number_1", 40, 60, 81)]},
+                         {"name": "Icon_KillCount10", "position": [-20, 0],
+                          "components": [sprite("IngameUI_1st", "Number_1", 40, 60, 81)]}]}
+    assist = {"name": "Assist", "active": False, "position": [0, 200],
+              "components": [sprite("IngameUI_1st", "Ingame_Team_Alert_Kill", 160, 60, 80),
+                             {"type": "Animator", "default": "Idle",
+                              "states": [{"name": "Idle", "length": 1, "loop": True}, {"name": "Assist", "length": 1.0}],
+                              "transitions": [{"from": "Assist", "to": "Idle", "exitTime": 1}]}]}
+    return {"name": "Center", "position": [0, 20], "components": [{"type": "SpectateDetailCenterUI"}],
+            "children": [{"name": "FieldEffect", "components": [{"type": "SpectatorFieldEffect"}]},
+                         effect,
+                         figure("Target", "TargetPlayerRenderer", 0, target_panel),
+                         figure("Enemy", "EnemyPlayerRenderer", 1100, enemy_panel),
+                         kill, assist]}
+
+
 def detail():
     return {
         "name": "SpectatorDetailPanel", "active": False,
@@ -291,9 +474,8 @@ def detail():
         "children": [
             {"name": "AllPlayerUI", "position": [0, -250], "components": [{"type": "AllPlayerUI"}],
              "children": [player_icon(i) for i in range(10)]},
-            {"name": "Center", "components": [{"type": "SpectateDetailCenterUI"}],
-             "children": [{"name": "FieldEffect", "components": [{"type": "SpectatorFieldEffect"}]}]},
-            {"name": "PlayerUI", "components": [{"type": "Spectator_PlayerUI"}]},
+            center(),
+            player_ui(),
         ]}
 
 
@@ -362,7 +544,8 @@ def main():
     os.makedirs(EFFECT_OUT, exist_ok=True)
     for name, body in [("UIO_Background", background()), ("UIO_UIManager", ui_manager()), ("UIO_Common", common()),
                        ("UIO_Default", default_panel()), ("UIO_Detail", detail()), ("UIO_EndEffect", end_effect()),
-                       ("UIO_Result", result()), ("SpectatorLog", log_row())]:
+                       ("UIO_Result", result()), ("SpectatorLog", log_row()),
+                       ("UIO_StatusIcon", status_icon())]:
         write(os.path.join(OUT, name + ".prefab"), body)
     with open(os.path.join(META, "skill.json"), encoding="utf-8") as f:
         skills = {row["sid"]: row for row in json.load(f)["skillData"]}

@@ -293,6 +293,8 @@ UI_PICTURES = {
     **{os.path.join("content", "observer", "Textures", "Fx_Event_Attack_MobProfile_%03d.png" % n):
        (lambda n=n: plate(0.3 + 0.05 * n, 96, 96)) for n in (1, 7)},
     os.path.join("content", "observer", "Textures", "MobProfile_009.png"): lambda: plate(0.75, 96, 96),
+    # The trap that springs on the watched figure of the observer's one-player view.
+    os.path.join("content", "observer", "Textures", "Observer_Trap_Attack.png"): lambda: plate(0.04, 150, 150),
     # The season draw's promotion picture of the test server's draw notices, in both languages.
     **{os.path.join("content", "server", "Promotion", language, "season_draw.png"):
        (lambda: plate(0.8, 192, 90)) for language in ("Korean", "English")},

@@ -1,11 +1,10 @@
 #include "match/presentation/EnemyPlayerRenderer.h"
 
 #include "match/presentation/EnemyPlayerActionUI.h"
-#include "match/presentation/IngameSkinRenderer.h"
 
 #include <utility>
 
-void EnemyPlayerRenderer::Play(bool isMonster, int32_t code, const std::string& anim,
+void EnemyPlayerRenderer::Play(bool isMonster, int64_t code, const std::string& anim,
                                std::function<void()> callback)
 {
     Play(anim, std::move(callback));
@@ -14,14 +13,7 @@ void EnemyPlayerRenderer::Play(bool isMonster, int32_t code, const std::string& 
 
 void EnemyPlayerRenderer::Play(const std::string& anim, std::function<void()> callback)
 {
-    Begin(anim, std::move(callback));
-    IngameSkinRenderer* picture = skinRenderer.Get();
-    if (picture == nullptr)
-    {
-        PlayState(anim);
-        return;
-    }
-    picture->SpectatorMode_Play(false, anim, [this](std::string state) { PlayState(state); });
+    PlayThroughSkin(anim, std::move(callback), false);
 }
 
 void EnemyPlayerRenderer::SetTrigger(Varnholt::Spectator::Enum::Trigger trigger)

@@ -6,6 +6,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/presentation/effects/FieldSkillEffect.h"
+#include "observer/screens/Spectator_PlayerUI.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"
@@ -18,12 +19,6 @@ namespace
 engine::Ref<SpectatorFieldEffect>& Current()
 {
     static engine::Ref<SpectatorFieldEffect> current;
-    return current;
-}
-
-engine::Ref<Spectator_PlayerUI>& CurrentPlayerUI()
-{
-    static engine::Ref<Spectator_PlayerUI> current;
     return current;
 }
 
@@ -250,17 +245,3 @@ void SpectatorFieldEffect::OnDisable()
     for (SpectatorFieldEffectStatus& status : _effectList)
         status.ForceStop();
 }
-
-// ---- Spectator_PlayerUI ----
-
-Spectator_PlayerUI* Spectator_PlayerUI::Instance()
-{
-    return CurrentPlayerUI().Get();
-}
-
-void Spectator_PlayerUI::Awake()
-{
-    CurrentPlayerUI() = engine::Ref<Spectator_PlayerUI>(this);
-}
-
-void Spectator_PlayerUI::RemoveFieldSkill(int32_t) {}

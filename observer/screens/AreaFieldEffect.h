@@ -72,6 +72,8 @@ public:
     GetActiveFieldEffectList(int32_t fieldType) const;
     // Statuses stay where they were made (their pending actions point to them).
     [[nodiscard]] const std::deque<SpectatorFieldEffectStatus>& p_effects() const { return _effectList; }
+    // The last clock value handed to TimeUpdate (match milliseconds).
+    [[nodiscard]] double p_totalPlayTime() const { return _totalPlayTime; }
 
 protected:
     void Awake() override;
@@ -86,15 +88,4 @@ private:
     std::deque<SpectatorFieldEffectStatus> _effectList;
     double _totalPlayTime = 0.0;
     std::vector<engine::Subscription> _subscriptions;
-};
-
-// The one-player view's player panel. This form only takes away a field effect's icon.
-class Spectator_PlayerUI : public engine::Component
-{
-public:
-    [[nodiscard]] static Spectator_PlayerUI* Instance();
-    void RemoveFieldSkill(int32_t statusId);
-
-protected:
-    void Awake() override;
 };

@@ -7,24 +7,19 @@
 #include <vector>
 
 class AllPlayerUI;
+class SpectateDetailCenterUI;
 class SpectatorFieldEffect;
+class Spectator_PlayerUI;
 namespace Varnholt::Model::Spectator
 {
 struct BattleActionSet;
 }
 
-// The one-player view's centre stage. This form resets nothing yet: the figures come later.
-class SpectateDetailCenterUI : public engine::Component
-{
-public:
-    void AniReset() {}
-    void Init() {}
-};
-
-// The observer's one-player view: the row of player faces, the centre stage and the field
-// effects of the watched player's area. Children: "AllPlayerUI", "Center" (SpectateDetailCenterUI)
-// with "Center/FieldEffect" (SpectatorFieldEffect). Its subscriptions live while it is open.
-// Main thread only.
+// The observer's one-player view: the row of player faces ("AllPlayerUI"), the watched player's
+// panel ("PlayerUI", Spectator_PlayerUI), the centre stage ("Center", SpectateDetailCenterUI) and
+// the field effects of the watched player's area ("Center/FieldEffect"). While open it follows
+// the session's update, skill-status, log and area events and routes each replayed action to the
+// stage and the panel. Main thread only.
 class SpectatorDetailPanel : public Ingame_Panel<SpectatorDetailPanel>
 {
 public:
@@ -35,6 +30,8 @@ public:
 
     [[nodiscard]] AllPlayerUI* p_allPlayerUI() const { return allPlayerUI.Get(); }
     [[nodiscard]] SpectatorFieldEffect* p_fieldEffect() const { return fieldEffect.Get(); }
+    [[nodiscard]] Spectator_PlayerUI* p_playerUI() const { return playerUI.Get(); }
+    [[nodiscard]] SpectateDetailCenterUI* p_center() const { return center.Get(); }
 
 protected:
     void _Awake() override;
@@ -42,6 +39,7 @@ protected:
     void OnClose() override;
 
 private:
+    engine::Ref<Spectator_PlayerUI> playerUI;
     engine::Ref<AllPlayerUI> allPlayerUI;
     engine::Ref<SpectateDetailCenterUI> center;
     engine::Ref<SpectatorFieldEffect> fieldEffect;

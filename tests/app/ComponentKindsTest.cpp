@@ -231,6 +231,11 @@ const char* const kLayoutKinds[] = {
     "MapFieldObject", "MapFieldSound", "MapFieldStatusEffect", "MobFieldObject", "SpectateLogPanel",
     "SpectateLiveLogItem", "SpectateLogMessageTable", "SpectateLogImageGrid", "SpectatorDetailPanel",
     "SpectateDetailCenterUI", "SpectatorFieldEffect", "Spectator_PlayerUI", "Observer_Result",
+    // the one-player view: the watched player's panel, its icons and slots, the two figures
+    "SpectatePlayerProfile", "SpectatePlayerLifeBar", "SpectatePlayerEquipSlot", "SpectatePlayerInventorySlot",
+    "SimpleEventEffectUI", "SimpleEventTag", "SpectatorStatusIconPanel", "Spectator_StatusIcon",
+    "SpectateStatusIconGrid", "PlayerMainSkillUI", "TargetPlayerRenderer", "TargetPlayerActionUI",
+    "PlayerMessageBox", "SpectatePlayerEffect", "SpectateSkinRenderer",
     // the back key of the battle scenes
     "BackKeyControl"};
 

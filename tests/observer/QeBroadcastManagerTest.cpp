@@ -249,7 +249,9 @@ TEST_F(QeBroadcastManagerTest, ACreatedReadyRoomIsBoundWithItsSettingsAndTheAnsw
                      {{"method", "POST"},
                       {"path", "/api/ingame/createOpen/41"},
                       {"cod", 200},
-                      {"rst", {{"isChatRestricted", false}, {"ingameServerInfo", {{"a", ""}, {"t", "seat-1"}, {"rk", "RK-9"}}}}}});
+                      {"rst",
+                       {{"isChatRestricted", false},
+                        {"ingameServerInfo", {{"a", ""}, {"t", "seat-1"}, {"rk", "RK-9"}}}}}});
     broadcast().SetReadyRoomInfo({"Friday brawl", "pw", true, PlayMode::TEAM_PRIVATE, {{0, 300}}, true});
     broadcast().RequestCreateReadyRoom();
     ASSERT_TRUE(PumpUntil([&] { return broadcast().p_bindJoinReadyRoom().has_value(); }));

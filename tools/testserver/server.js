@@ -49,6 +49,9 @@ function parseArgs(argv) {
     // the file that keeps every frame the match socket receives.
     else if (key === '--match') args.match = value();
     else if (key === '--match-log') args.matchLog = value();
+    // The battle-action log an observing room host watches (lib/observer-play.js), instead of
+    // scenarios/observer-log.json.
+    else if (key === '--observer-log') args.observerLog = value();
     // How long the match-making's queues take to find a match under --signin (lib/matching-play.js).
     else if (key === '--matching-seconds') {
       args.matchingSeconds = Number(value());

@@ -1,7 +1,8 @@
 'use strict';
 // The battle-action log of a room's match as its observing host watches it (lib/room-play.js
 // starts it when it sends "startObserve"): "readyGame" shortly after, then every "observerInfo"
-// is answered with the actions of the log (scenarios/observer-log.json, filled with the room's
+// is answered with the actions of the log (scenarios/observer-log.json, or the file of the server's
+// --observer-log, filled with the room's
 // players) whose match time has come and that this observer has not had yet, at most a page of
 // them, "moreData" when more are due. The match clock runs from the start (the log's
 // "startDelayMs" after "startObserve"; before it the reply's match time is negative) in real
@@ -37,7 +38,7 @@ function observerPlay(context, { push, later }) {
 
   function readLog() {
     try {
-      return JSON.parse(fs.readFileSync(LOG_FILE, 'utf8'));
+      return JSON.parse(fs.readFileSync((context.args && context.args.observerLog) || LOG_FILE, 'utf8'));
     } catch (e) {
       process.stderr.write(`testserver observer: ${e.message}\n`);
       return { actions: [], statuses: [] };
