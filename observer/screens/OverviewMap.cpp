@@ -702,7 +702,7 @@ void Spectator_Minimap::Init()
     tarskMaps.clear();
     if (tarsk.Get() == nullptr)
     {
-        QeLogger::LogError("[Spectator_Minimap] no Map_Tarsk under " + Owner()->Name());
+        QeLogger::LogError("[OverviewMap] no Map_Tarsk under " + Owner()->Name());
         return;
     }
     for (engine::SceneObject* child : tarsk->Children())

@@ -90,7 +90,7 @@ void SpectateCommonUI::OnInit()
         }
         else
         {
-            QeLogger::LogError("[SpectateCommonUI.OnInit] no Panel_PopUp beside the frame");
+            QeLogger::LogError("[WatchingFrame.OnInit] no Panel_PopUp beside the frame");
         }
     }
     OnClickToggle();
@@ -145,8 +145,7 @@ void SpectateCommonUI::OnClickToggle()
     SpectatorDefaultPanel* overview = SpectatorDefaultPanel::Instance();
     if (detail == nullptr || overview == nullptr)
     {
-        QeLogger::LogError("[SpectateCommonUI.OnClickToggle] SpectatorDetailPanel.inst or "
-                           "SpectatorDefaultPanel.inst is null");
+        QeLogger::LogError("[WatchingFrame.OnClickToggle] the detail or the overview panel is missing");
         return;
     }
     RestrictionTimeLabel* restriction = restrictionTimeLabel.Get();

@@ -265,7 +265,7 @@ void SpectatorLogProcess::OnReply(const S::ObserverActionResult& result)
         engine::Result<S::BattleActionSet> read = engine::json::Read<S::BattleActionSet>(Lenient(value));
         if (!read)
         {
-            QeLogger::LogError("[SpectatorLogProcess] unreadable action skipped: {0}", read.ErrorMessage());
+            QeLogger::LogError("[WatchLog] unreadable action skipped: {0}", read.ErrorMessage());
             continue;
         }
         actions.push_back(read.ReleaseValue());
@@ -280,8 +280,7 @@ void SpectatorLogProcess::OnReply(const S::ObserverActionResult& result)
     }
     else
     {
-        QeLogger::LogError(
-            "[SpectatorLogProcess] a log reply without startDtm or curDtm leaves the clock alone");
+        QeLogger::LogError("[WatchLog] a log reply without startDtm or curDtm leaves the clock alone");
     }
     _queueManager->Enqueue(std::move(actions), startLogProgress, playTime);
     if (result.moreData)
