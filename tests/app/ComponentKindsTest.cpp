@@ -91,6 +91,12 @@ const char* const kLayoutKinds[] = {
     "QeUIL_GameReady_SupplyBox", "QeUIL_TrainingRoom",
     // the season pass's detail screen and its chapter list
     "QeUIL_IlvennePassDetail", "QeUIL_IlvennePassStoryArchivePopup", "QeUIL_IlvennePassStoryItem",
+    // the season pass's track, cells, popups and archive
+    "QeUIL_IlvennePassStoryPopup", "QeUIL_IlvenneStoryPopup", "QeUIL_IlvennePassReward",
+    "QeUIL_IlvennePassPaidReward", "QeUIL_IlvennePassStepItem", "QeUIL_IlvennePassRewardItem",
+    "QeUIL_IlvennePassCompensation", "QeUIL_IlvennePassPaidPopup", "QeUIL_IlvennePassVHPassPopup",
+    "QeUIL_IlvennePassItemReviewPopup", "QeUIL_IlvennePassArchive", "QeUIL_IlvennePassArchiveItem",
+    "QeUIL_IlvennePassArchivePopup",
     // the quest screen
     "QeUIL_Quest", "QeUIL_QuestPart_Daily", "QeUIL_QuestPart_Weekly", "QeUIL_QuestWeekly_Award_Item",
     "QeUIL_QuestPart_Ilvenne", "QeUIL_QuestPart_Growth", "QeUIL_QuestGrowth_Item", "QeUIL_Quest_Item",
