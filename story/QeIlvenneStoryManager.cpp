@@ -201,7 +201,8 @@ void QeIlvenneStoryManager::FinishStory()
         return;
     // The lobby's load reopens the pass on the story's episode.
     QeGameManager& game = QeGameManager::Instance();
-    if (std::shared_ptr<engine::SceneLoadOperation> load = game.ChangeSceneAsync(QeE_GAMESCENE_TYPE::LobbyScene))
+    if (std::shared_ptr<engine::SceneLoadOperation> load =
+            game.ChangeSceneAsync(QeE_GAMESCENE_TYPE::LobbyScene))
         KeptHost()->StartRoutine(WaitForLobby(std::move(load)));
     else if (!game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
     {

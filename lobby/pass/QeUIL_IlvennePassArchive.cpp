@@ -47,7 +47,8 @@ void OpenDetail(int32_t episode, Status status)
     if (QeUIL_IlvennePassDetail* detail = QeUIManager::Instance().p_ilvennePassDetail())
         detail->SetData(episode, status, false, false, true);
     else
-        QeLogger::LogError("[QeUIL_IlvennePassArchive] no pass detail screen for episode " + std::to_string(episode));
+        QeLogger::LogError("[QeUIL_IlvennePassArchive] no pass detail screen for episode " +
+                           std::to_string(episode));
 }
 
 std::shared_ptr<engine::TextureAsset> TicketPicture(int32_t episode)
@@ -101,7 +102,8 @@ QeUIL_IlvennePassArchive::BuildRows(const std::vector<Varnholt::Model::Notice>& 
 void QeUIL_IlvennePassArchive::_Awake()
 {
     engine::SceneObject* root = Owner();
-    if (engine::ui::UITexture* background = pass_ui::ComponentUnder<engine::ui::UITexture>(root, "Texture_Bg").Get())
+    if (engine::ui::UITexture* background =
+            pass_ui::ComponentUnder<engine::ui::UITexture>(root, "Texture_Bg").Get())
         background->SetMainTexture(QeResourceManager::Instance().LoadTexture2D("Background_Page", true));
     _scrollView = pass_ui::ComponentUnder<QeUIScrollView>(root, "ScrollView");
     if (engine::ui::UILabel* title = pass_ui::ComponentUnder<engine::ui::UILabel>(root, "Label_Title").Get())
@@ -114,7 +116,8 @@ void QeUIL_IlvennePassArchive::_ChangeScene(QeE_UI_PART)
     const engine::Ref<QeUIL_IlvennePassArchive> self(this);
     QeIlvennePassManager::Instance().RequestIlvennePassEpisodeList(
         [self, request](std::optional<std::vector<Varnholt::Model::Notice>> notices,
-                        std::optional<std::vector<IlvennePassProgress>> progress, std::optional<RequestDelegateError> error)
+                        std::optional<std::vector<IlvennePassProgress>> progress,
+                        std::optional<RequestDelegateError> error)
         {
             QeUIL_IlvennePassArchive* screen = self.Get();
             if (screen == nullptr || request != screen->_request || error)
@@ -184,7 +187,8 @@ void QeUIL_IlvennePassArchiveItem::SetData(const QeArchiveItemInfo& info)
 
     pass_ui::SetActive(_conditionObject, true);
     if (engine::ui::UILabel* label = _titleLabel.Get())
-        label->SetText(info.ticket ? Varnholt::Model::GoodsLookups::GetName(info.ticket->goods) : std::string());
+        label->SetText(info.ticket ? Varnholt::Model::GoodsLookups::GetName(info.ticket->goods)
+                                   : std::string());
     pass_ui::SetActive(_selectedSprite, QeIlvennePassManager::Instance().IsActiveIlvennePass(info.episode));
     if (info.progress)
     {
@@ -324,7 +328,8 @@ void QeUIL_IlvennePassArchivePopup::_SetData(const std::any& data)
     if (engine::ui::UITexture* texture = _texture.Get())
         texture->SetMainTexture(TicketPicture(info.episode));
     if (engine::ui::UILabel* label = _titleLabel.Get())
-        label->SetText(engine::Format("Ep{0}. {1}", info.episode, Varnholt::Model::GoodsLookups::GetName(info.ticket->goods)));
+        label->SetText(engine::Format("Ep{0}. {1}", info.episode,
+                                      Varnholt::Model::GoodsLookups::GetName(info.ticket->goods)));
     if (engine::ui::UILabel* label = _descLabel.Get())
         label->SetText(Varnholt::Model::GoodsLookups::GetDesc(info.ticket->goods));
     if (engine::ui::UILabel* label = _infoLabel.Get())
@@ -356,7 +361,8 @@ void QeUIL_IlvennePassArchivePopup::OnClickButton()
     const engine::Ref<QeUIL_IlvennePassArchivePopup> self(this);
     const auto onAnswer = [self](Status status)
     {
-        return [self, status](std::optional<IlvennePassProgress> progress, std::optional<RequestDelegateError> error)
+        return [self, status](std::optional<IlvennePassProgress> progress,
+                              std::optional<RequestDelegateError> error)
         {
             if (error || !progress)
                 return;
@@ -368,5 +374,6 @@ void QeUIL_IlvennePassArchivePopup::OnClickButton()
     if (_isFirst)
         manager.RequestOpenEpisode(_bindItemInfo->episode, onAnswer(Status::FIRST));
     else if (_bindItemInfo->progress)
-        manager.RequestUpdateEpisodeStatus(*_bindItemInfo->progress, Status::ACTIVE, onAnswer(Status::ACTIVE));
+        manager.RequestUpdateEpisodeStatus(*_bindItemInfo->progress, Status::ACTIVE,
+                                           onAnswer(Status::ACTIVE));
 }

@@ -35,8 +35,9 @@ public:
 
     // The rows of the notices and progress records: notice n belongs to episode n; an episode the
     // table lacks leaves no row; the placeholder (episode 0) closes the list.
-    static std::vector<QeArchiveItemInfo> BuildRows(const std::vector<Varnholt::Model::Notice>& notices,
-                                                    const std::vector<Varnholt::Model::IlvennePassProgress>& progress);
+    static std::vector<QeArchiveItemInfo>
+    BuildRows(const std::vector<Varnholt::Model::Notice>& notices,
+              const std::vector<Varnholt::Model::IlvennePassProgress>& progress);
 
     void _Awake() override;
     // Every showing asks for the notices and the progress list and rebuilds the rows; an error
@@ -47,11 +48,15 @@ public:
     [[nodiscard]] const std::vector<QeArchiveItemInfo>& p_itemInfoList() const { return *_itemInfoList; }
     QeUIScrollView* p_scrollView() const { return _scrollView.Get(); }
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<QeUIL_IlvennePassArchive>(); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<QeUIL_IlvennePassArchive>();
+    }
 
 private:
     engine::Ref<QeUIScrollView> _scrollView;
-    std::shared_ptr<std::vector<QeArchiveItemInfo>> _itemInfoList = std::make_shared<std::vector<QeArchiveItemInfo>>();
+    std::shared_ptr<std::vector<QeArchiveItemInfo>> _itemInfoList =
+        std::make_shared<std::vector<QeArchiveItemInfo>>();
     uint32_t _request = 0;
 };
 

@@ -76,7 +76,8 @@ QeE_ILVENNE_PASS_STATUS QeUIL_IlvennePassCompensation::ViewStatus(QeE_ILVENNE_PA
 }
 
 std::optional<Varnholt::Model::IlvennePassReward>
-QeUIL_IlvennePassCompensation::RecordOf(const std::vector<IlvennePassReward>& rewardList, int32_t step, bool paid)
+QeUIL_IlvennePassCompensation::RecordOf(const std::vector<IlvennePassReward>& rewardList, int32_t step,
+                                        bool paid)
 {
     // The last record of the slot counts.
     std::optional<IlvennePassReward> found;
@@ -86,11 +87,9 @@ QeUIL_IlvennePassCompensation::RecordOf(const std::vector<IlvennePassReward>& re
     return found;
 }
 
-std::vector<QeIlvennePassItemInfo>
-QeUIL_IlvennePassCompensation::BuildColumns(const std::vector<const IlvennePassData*>& rows,
-                                            const IlvennePassProgress& progress,
-                                            const std::vector<IlvennePassReward>& rewardList,
-                                            QeE_ILVENNE_PASS_STATUS status)
+std::vector<QeIlvennePassItemInfo> QeUIL_IlvennePassCompensation::BuildColumns(
+    const std::vector<const IlvennePassData*>& rows, const IlvennePassProgress& progress,
+    const std::vector<IlvennePassReward>& rewardList, QeE_ILVENNE_PASS_STATUS status)
 {
     std::vector<const IlvennePassData*> freeRows;
     std::vector<const IlvennePassData*> paidRows;
@@ -100,7 +99,8 @@ QeUIL_IlvennePassCompensation::BuildColumns(const std::vector<const IlvennePassD
     const std::shared_ptr<const IlvennePassDB> table = GameDB::ilvennePass;
     const int32_t reached = table ? table->GetStep(progress.episode, progress.point) : 0;
     const bool isUnlock = status == Status::DISABLE_PAID_EPISODE || status == Status::PAID_EPISODE ||
-                          status == Status::DISABLE_PREMIUM_PAID_EPISODE || status == Status::PREMIUM_PAID_EPISODE;
+                          status == Status::DISABLE_PREMIUM_PAID_EPISODE ||
+                          status == Status::PREMIUM_PAID_EPISODE;
     std::vector<QeIlvennePassItemInfo> columns;
     columns.reserve(freeRows.size());
     for (size_t i = 0; i < freeRows.size(); ++i)
@@ -122,12 +122,14 @@ QeUIL_IlvennePassCompensation::BuildColumns(const std::vector<const IlvennePassD
     // Every step should have one free and one VHPass row; a table that breaks this is shown as
     // far as it pairs, and said.
     if (paidRows.size() < freeRows.size())
-        QeLogger::LogError("[QeUIL_IlvennePassCompensation.SetData] episode " + std::to_string(progress.episode) +
-                           ": " + std::to_string(freeRows.size() - paidRows.size()) +
+        QeLogger::LogError("[QeUIL_IlvennePassCompensation.SetData] episode " +
+                           std::to_string(progress.episode) + ": " +
+                           std::to_string(freeRows.size() - paidRows.size()) +
                            " free rows have no VHPass row; their columns show no paid cell");
     else if (paidRows.size() > freeRows.size())
-        QeLogger::LogError("[QeUIL_IlvennePassCompensation.SetData] episode " + std::to_string(progress.episode) +
-                           ": " + std::to_string(paidRows.size() - freeRows.size()) +
+        QeLogger::LogError("[QeUIL_IlvennePassCompensation.SetData] episode " +
+                           std::to_string(progress.episode) + ": " +
+                           std::to_string(paidRows.size() - freeRows.size()) +
                            " VHPass rows have no free row and are left out");
     return columns;
 }
@@ -152,6 +154,9 @@ int32_t QeUIL_IlvennePassCompensation::ClaimableCount(const std::vector<const Il
 
 void QeUIL_IlvennePassCompensation::Init()
 {
+    if (_isInit)
+        return;
+    _isInit = true;
     engine::SceneObject* root = Owner();
     if (engine::SceneObject* panel = pass_ui::Find(root, "Panel_Level"))
     {
@@ -189,21 +194,24 @@ void QeUIL_IlvennePassCompensation::Init()
         _shortBackground = pass_ui::ObjectUnder(info, "Bg_01");
         _longBackground = pass_ui::ObjectUnder(info, "Bg_02");
         _pointSliderEffect = pass_ui::ObjectUnder(info, POINT_UP_ANIMATION_PREFABS);
-        if (engine::SceneObject* button = QeUIButton::EventClick(info, "Btn_Point", wire(&QeUIL_IlvennePassCompensation::OnClickIlvenneQuestButton)))
+        if (engine::SceneObject* button = QeUIButton::EventClick(
+                info, "Btn_Point", wire(&QeUIL_IlvennePassCompensation::OnClickIlvenneQuestButton)))
         {
             _paidPointButton = engine::Ref<QeUIButton>(button->GetComponent<QeUIButton>());
             if (engine::SceneObject* label = button->FindDescendant("Label"))
                 if (auto* text = label->GetComponent<engine::ui::UILabel>())
                     text->SetText(LocalizationDB::Dynamic("HV_AP_12"));
         }
-        if (engine::SceneObject* button = QeUIButton::EventClick(info, "Btn_ReceiveAll", wire(&QeUIL_IlvennePassCompensation::OnClickAllRewardButton)))
+        if (engine::SceneObject* button = QeUIButton::EventClick(
+                info, "Btn_ReceiveAll", wire(&QeUIL_IlvennePassCompensation::OnClickAllRewardButton)))
         {
             _receiveAllButton = engine::Ref<QeUIButton>(button->GetComponent<QeUIButton>());
             if (engine::SceneObject* label = button->FindDescendant("Label"))
                 if (auto* text = label->GetComponent<engine::ui::UILabel>())
                     text->SetText(LocalizationDB::Dynamic("Clear All"));
         }
-        if (engine::SceneObject* button = QeUIButton::EventClick(info, "Button_VH", wire(&QeUIL_IlvennePassCompensation::OnClickBuyPassButton)))
+        if (engine::SceneObject* button = QeUIButton::EventClick(
+                info, "Button_VH", wire(&QeUIL_IlvennePassCompensation::OnClickBuyPassButton)))
         {
             _vhPassButton = engine::Ref<engine::SceneObject>(button);
             _vhPassButtonLabel = pass_ui::ComponentUnder<engine::ui::UILabel>(button, "Label");
@@ -226,7 +234,8 @@ void QeUIL_IlvennePassCompensation::Init()
         _scrollViewMinX = view->Owner()->LocalPosition().x;
     }
     if (engine::SceneObject* bg = pass_ui::Find(root, "Sprite_FreeBg"))
-        SetText(pass_ui::ComponentUnder<engine::ui::UILabel>(bg, "Label"), LocalizationDB::Dynamic("ILVENNEPASS_FREE_01"));
+        SetText(pass_ui::ComponentUnder<engine::ui::UILabel>(bg, "Label"),
+                LocalizationDB::Dynamic("ILVENNEPASS_FREE_01"));
     if (engine::SceneObject* bg = pass_ui::Find(root, "Sprite_VHBg"))
         SetText(pass_ui::ComponentUnder<engine::ui::UILabel>(bg, "Label"),
                 LocalizationDB::Dynamic("ILVENNEPASS_PURCHASE_VHPASS_01"));
@@ -343,7 +352,8 @@ void QeUIL_IlvennePassCompensation::SetProgressPoint(int32_t remainder, bool isP
 {
     if (engine::ui::UILabel* label = _descLabel.Get())
     {
-        label->SetColor(ToColor(isPaid ? QeColorUtil::ILVENNE_PAID_PROGRESS : QeColorUtil::ILVENNE_DEFAULT_PROGRESS));
+        label->SetColor(
+            ToColor(isPaid ? QeColorUtil::ILVENNE_PAID_PROGRESS : QeColorUtil::ILVENNE_DEFAULT_PROGRESS));
         label->SetText(LocalizationDB::StringFormat("ILVENNEPASS_MAIN_POINT_01", PAID_PRICE - remainder));
     }
     if (engine::ui::UISlider* slider = _progressSlider.Get())
@@ -374,8 +384,7 @@ engine::Routine QeUIL_IlvennePassCompensation::RunCheckCurrentStep()
 void QeUIL_IlvennePassCompensation::SetSpecialStep(int32_t currentStep)
 {
     const auto found = std::find_if(_specialItems.begin(), _specialItems.end(),
-                                    [currentStep](const SpecialEntry& entry)
-                                    {
+                                    [currentStep](const SpecialEntry& entry) {
                                         return entry.step >= currentStep &&
                                                (IsSpecial(entry.freeRow) || IsSpecial(entry.paidRow));
                                     });
@@ -438,7 +447,8 @@ engine::Routine QeUIL_IlvennePassCompensation::RunSliderTween()
         co_await frame;
         elapsed += engine::Time::DeltaTime();
         if (engine::ui::UISlider* slider = _progressSlider.Get())
-            slider->SetValue(from + (1.0f - from) * static_cast<float>(std::min(1.0, elapsed / SLIDER_TWEEN_TIME)));
+            slider->SetValue(from +
+                             (1.0f - from) * static_cast<float>(std::min(1.0, elapsed / SLIDER_TWEEN_TIME)));
     }
     pass_ui::SetActive(_pointSliderEffect, true);
     if (engine::ui::UISlider* slider = _progressSlider.Get())

@@ -51,6 +51,7 @@ public:
     static constexpr int32_t MIN_AVAILABLE_REWARD_COUNT = 2;
     static constexpr double CURRENT_STEP_CHECK_TIME = 0.7;
 
+    // Once; later calls do nothing.
     void Init();
     void SetData(const IlvennePassProgress& progress, const std::vector<IlvennePassReward>& rewardList,
                  QeE_ILVENNE_PASS_STATUS status, bool isGoLastStep);
@@ -148,6 +149,7 @@ private:
     bool _isStepUpRunning = false;
     engine::Routine _sliderTween;
     bool _isPointButtonGrey = false;
+    bool _isInit = false;
     // What the running check previews: the episode's special rewards by step, and the records.
     std::vector<SpecialEntry> _specialItems;
     std::vector<IlvennePassReward> _checkRewardList;

@@ -106,6 +106,16 @@ void QeUIL_IlvennePassDetail::_Awake()
 
 void QeUIL_IlvennePassDetail::_Start()
 {
+    EnsureStarted();
+}
+
+void QeUIL_IlvennePassDetail::EnsureStarted()
+{
+    // An answer from the manager's cache can fill the screen before its first start: whichever
+    // comes first sets the screen up, so that the start never hides what a fill has shown.
+    if (_isStarted)
+        return;
+    _isStarted = true;
     HideEffects();
     if (QeUIL_IlvennePassCompensation* track = _compensation.Get())
         track->Init();
@@ -173,9 +183,10 @@ void QeUIL_IlvennePassDetail::SetData(int32_t episode, QeE_ILVENNE_PASS_STATUS s
     const engine::Ref<QeUIL_IlvennePassDetail> self(this);
     QeIlvennePassManager::Instance().RequestIlvennePassEpisode(
         episode,
-        [self, request, status, isShowVHPassPopup, isGoLastStep](std::optional<IlvennePassProgress> progress,
-                                                                 std::vector<Varnholt::Model::IlvennePassReward> rewards,
-                                                                 std::optional<RequestDelegateError> error)
+        [self, request, status, isShowVHPassPopup,
+         isGoLastStep](std::optional<IlvennePassProgress> progress,
+                       std::vector<Varnholt::Model::IlvennePassReward> rewards,
+                       std::optional<RequestDelegateError> error)
         {
             QeUIL_IlvennePassDetail* screen = self.Get();
             if (screen == nullptr || request != screen->_request)
@@ -194,6 +205,7 @@ void QeUIL_IlvennePassDetail::Fill(const IlvennePassProgress& progress,
                                    const std::vector<Varnholt::Model::IlvennePassReward>& rewards,
                                    QeE_ILVENNE_PASS_STATUS status, bool isShowVHPassPopup, bool isGoLastStep)
 {
+    EnsureStarted();
     const int32_t episode = progress.episode;
     QeUIL_IlvennePassCompensation* track = _compensation.Get();
     switch (status)
@@ -209,7 +221,8 @@ void QeUIL_IlvennePassDetail::Fill(const IlvennePassProgress& progress,
     case Status::DISABLE_PREMIUM_PAID_EPISODE:
     case Status::PREMIUM_PAID_EPISODE:
     {
-        const bool premium = status == Status::DISABLE_PREMIUM_PAID_EPISODE || status == Status::PREMIUM_PAID_EPISODE;
+        const bool premium =
+            status == Status::DISABLE_PREMIUM_PAID_EPISODE || status == Status::PREMIUM_PAID_EPISODE;
         pass_ui::SetActive(premium ? _openPremiumPaidEffect : _openPaidEffect, true);
         if (progress.point > QeIlvennePassManager::kMaxPoint - 1)
             status = Status::CLEAR;
@@ -243,7 +256,8 @@ void QeUIL_IlvennePassDetail::Fill(const IlvennePassProgress& progress,
     if (engine::ui::UILabel* label = _titleLabel.Get())
     {
         const Varnholt::Model::Product* ticket = ProductDB::GetIlvennePassTicket(episode);
-        label->SetText(ticket != nullptr ? Varnholt::Model::GoodsLookups::GetName(ticket->goods) : std::string());
+        label->SetText(ticket != nullptr ? Varnholt::Model::GoodsLookups::GetName(ticket->goods)
+                                         : std::string());
     }
 
     const bool expired = status == Status::EXPIRED;
@@ -254,7 +268,8 @@ void QeUIL_IlvennePassDetail::Fill(const IlvennePassProgress& progress,
         pass_ui::SetActiveOf(_expirationTable, expired);
         pass_ui::SetActiveOf(_clearTable, cleared);
         if (engine::ui::UILabel* label = _noticeLabel.Get())
-            label->SetText(LocalizationDB::Dynamic(expired ? "ILVENNEPASS_CONDITION_SUB_01" : "ILVENNEPASS_CONDITION_SUB_02"));
+            label->SetText(LocalizationDB::Dynamic(expired ? "ILVENNEPASS_CONDITION_SUB_01"
+                                                           : "ILVENNEPASS_CONDITION_SUB_02"));
         if (engine::ui::UITable* table = (expired ? _expirationTable : _clearTable).Get())
             table->Reposition();
     }

@@ -66,9 +66,11 @@ public:
     bool _OnBack() override;
 
 private:
-    void Fill(const IlvennePassProgress& progress, const std::vector<Varnholt::Model::IlvennePassReward>& rewards,
-              QeE_ILVENNE_PASS_STATUS status, bool isShowVHPassPopup, bool isGoLastStep);
+    void Fill(const IlvennePassProgress& progress,
+              const std::vector<Varnholt::Model::IlvennePassReward>& rewards, QeE_ILVENNE_PASS_STATUS status,
+              bool isShowVHPassPopup, bool isGoLastStep);
     void HideEffects();
+    void EnsureStarted();
 
     engine::Ref<engine::ui::UITexture> _characterTexture;
     engine::Ref<engine::ui::UITexture> _shadowTexture;
@@ -84,6 +86,7 @@ private:
     engine::Ref<QeUIL_IlvennePassCompensation> _compensation;
     std::optional<IlvennePassProgress> _bindProgress;
     engine::Subscription _refreshToken;
+    bool _isStarted = false;
     // Counts the requests: an answer to an earlier SetData than the last is dropped.
     uint32_t _request = 0;
 };

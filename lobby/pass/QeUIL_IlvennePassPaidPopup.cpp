@@ -20,8 +20,8 @@ engine::Ref<engine::ui::UILabel> DirectLabel(engine::SceneObject* panel, std::st
     engine::SceneObject* object = panel != nullptr ? panel->Find(name) : nullptr;
     if (object == nullptr)
     {
-        QeLogger::LogError("Not found child in " + (panel != nullptr ? panel->Name() : std::string("?")) + " : " +
-                           std::string(name));
+        QeLogger::LogError("Not found child in " + (panel != nullptr ? panel->Name() : std::string("?")) +
+                           " : " + std::string(name));
         return {};
     }
     return engine::Ref<engine::ui::UILabel>(object->GetComponent<engine::ui::UILabel>());
@@ -46,7 +46,8 @@ void QeUIL_IlvennePassPaidPopup::_Awake()
         _assetPriceLabel = DirectLabel(panel, "Label");
         _descLabel = DirectLabel(panel, "Label_Desc");
         SetText(_descLabel, LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_DESC_01"));
-        SetText(DirectLabel(panel, "Label_LevelPurchase"), LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_TITLE_01"));
+        SetText(DirectLabel(panel, "Label_LevelPurchase"),
+                LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_TITLE_01"));
         SetText(DirectLabel(panel, "Label_Shadow"), LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_TITLE_01"));
         (void)QeUIButton::EventPress(panel, "Btn_Plus",
                                      [self](bool isPress)
@@ -70,7 +71,8 @@ void QeUIL_IlvennePassPaidPopup::_Awake()
     if (engine::SceneObject* panel = pass_ui::Find(root, "15LevelPurchase"))
     {
         _packageScrollView = pass_ui::ComponentUnder<QeUIScrollView>(panel, "ScrollView");
-        SetText(DirectLabel(panel, "Label_LevelPurchase"), LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_TITLE_02"));
+        SetText(DirectLabel(panel, "Label_LevelPurchase"),
+                LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_TITLE_02"));
         SetText(DirectLabel(panel, "Label_Shadow"), LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_TITLE_02"));
         SetText(DirectLabel(panel, "Label_Desc"), LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_DESC_02"));
         (void)QeUIButton::EventClick(panel, "Btn_Purchase",
@@ -93,7 +95,8 @@ std::vector<QeIlvennePassRewardEntry> QeUIL_IlvennePassPaidPopup::EntriesWithin(
     for (const IlvennePassData& row : _cachingDataList)
         if (row.point > point && row.point <= point + range)
             rows.push_back(&row);
-    for (const Varnholt::Model::Goods& goods : QeIlvennePassManager::Instance().GetIlvennePassRewardList(rows))
+    for (const Varnholt::Model::Goods& goods :
+         QeIlvennePassManager::Instance().GetIlvennePassRewardList(rows))
         entries.push_back(QeIlvennePassRewardEntry::Of(goods));
     return entries;
 }
@@ -117,6 +120,12 @@ void QeUIL_IlvennePassPaidPopup::_SetData(const std::any& data)
     SetCustomPaidLabel();
     _delayRun = false;
     SetCustomPaidScrollView();
+}
+
+void QeUIL_IlvennePassPaidPopup::Close()
+{
+    StopPending();
+    QeUIPopup::Close();
 }
 
 void QeUIL_IlvennePassPaidPopup::_Close()
@@ -218,7 +227,8 @@ void QeUIL_IlvennePassPaidPopup::OnClickCustomPaidButton()
                          [progress, point](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
                          {
                              if (answer == QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
-                                 QeIlvennePassManager::Instance().RequestPaidPoint(progress, point, false, nullptr);
+                                 QeIlvennePassManager::Instance().RequestPaidPoint(progress, point, false,
+                                                                                   nullptr);
                          });
     Close();
 }
@@ -229,12 +239,13 @@ void QeUIL_IlvennePassPaidPopup::OnClickPackagePaidButton()
         return;
     const IlvennePassProgress progress = *_bindProgress;
     if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
-        box->ShowMessage(LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_PURCHASE_SP_02"), QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
+        box->ShowMessage(LocalizationDB::Dynamic("ILVENNEPASS_LEVELUP_PURCHASE_SP_02"),
+                         QeE_MESSAGE_BOX_TYPE::OK_CANCEL,
                          [progress](QeE_MESSAGE_BOX_CONFIRM_TYPE answer)
                          {
                              if (answer == QeE_MESSAGE_BOX_CONFIRM_TYPE::OK)
-                                 QeIlvennePassManager::Instance().RequestPaidPoint(progress, PACKAGE_ADD_POINT, true,
-                                                                                   nullptr);
+                                 QeIlvennePassManager::Instance().RequestPaidPoint(
+                                     progress, PACKAGE_ADD_POINT, true, nullptr);
                          });
     Close();
 }

@@ -35,6 +35,8 @@ public:
     void _Awake() override;
     // Takes an IlvennePassProgress; anything else is ignored.
     void _SetData(const std::any& data) override;
+    // Cancels a pending preview at once: it must not rebuild during the closing fade.
+    void Close() override;
     // Cancels a pending preview and empties both previews; the count and the progress stay.
     void _Close() override;
 
@@ -50,13 +52,19 @@ public:
     [[nodiscard]] bool p_isPreviewPending() const { return _isPending; }
     // How often the chosen-steps preview was rebuilt: the delay is what keeps this low.
     [[nodiscard]] int32_t p_previewBuildCount() const { return _previewBuildCount; }
-    [[nodiscard]] const std::vector<QeIlvennePassRewardEntry>& p_customRewardList() const { return *_customRewardList; }
+    [[nodiscard]] const std::vector<QeIlvennePassRewardEntry>& p_customRewardList() const
+    {
+        return *_customRewardList;
+    }
     [[nodiscard]] const std::vector<QeIlvennePassRewardEntry>& p_packageRewardInfoList() const
     {
         return *_packageRewardInfoList;
     }
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<QeUIL_IlvennePassPaidPopup>(); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<QeUIL_IlvennePassPaidPopup>();
+    }
 
 private:
     engine::Routine RunDelay(double delay);

@@ -51,15 +51,16 @@ void ShowItemReview(const Goods& goods)
 void ShowDescription(const Goods& goods)
 {
     if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
-        box->ShowMessage(GoodsLookups::GetDesc(goods), GoodsLookups::GetName(goods), QeE_MESSAGE_BOX_TYPE::OK);
+        box->ShowMessage(GoodsLookups::GetDesc(goods), GoodsLookups::GetName(goods),
+                         QeE_MESSAGE_BOX_TYPE::OK);
 }
 
 void ShowAmount(const Goods& goods)
 {
     if (QeUIL_RewardPopup* popup = QeUIPopupManager::Instance().p_reward())
         popup->SetData(QeUIL_RewardPopup::QeRewardInfo(
-            engine::Format("{0} {1}", goods.amount, GoodsLookups::GetName(goods)), GoodsLookups::GetSpriteName(goods),
-            goods.GetSpriteAtlasType()));
+            engine::Format("{0} {1}", goods.amount, GoodsLookups::GetName(goods)),
+            GoodsLookups::GetSpriteName(goods), goods.GetSpriteAtlasType()));
     else
         QeLogger::LogError("[QeUIL_IlvennePassReward] no reward popup");
 }
@@ -77,12 +78,14 @@ void ShowReceivedReward(const Goods& goods)
     const GoodsType type = goods.goodsType();
     if (type == GoodsType::CHARACTER_SKIN || type == GoodsType::CHARACTER)
     {
-        popup->SetData(QeUIL_RewardPopup::QeRewardInfo(
-            engine::FixKoreanParticles(LocalizationDB::StringFormat("상품을받았습니다", GoodsLookups::GetName(goods))),
-            "Lobby_Shop_Characterpack_Icon", QeE_ATLAS_TYPE::LobbyUI_4th));
+        popup->SetData(
+            QeUIL_RewardPopup::QeRewardInfo(engine::FixKoreanParticles(LocalizationDB::StringFormat(
+                                                "상품을받았습니다", GoodsLookups::GetName(goods))),
+                                            "Lobby_Shop_Characterpack_Icon", QeE_ATLAS_TYPE::LobbyUI_4th));
         return;
     }
-    const std::string named = engine::Format("{0} {1}", GoodsLookups::GetName(goods), GoodsLookups::GetAmount(goods));
+    const std::string named =
+        engine::Format("{0} {1}", GoodsLookups::GetName(goods), GoodsLookups::GetAmount(goods));
     popup->SetData(QeUIL_RewardPopup::QeRewardInfo(
         engine::FixKoreanParticles(LocalizationDB::StringFormat("상품을받았습니다", named)),
         GoodsLookups::GetSpriteName(goods), goods.GetSpriteAtlasType()));
@@ -90,8 +93,8 @@ void ShowReceivedReward(const Goods& goods)
 
 void StartChapter(int32_t episode, int32_t step)
 {
-    QeIlvenneStoryManager::Instance().StartStory(std::make_shared<QeIlvenneStoryInfo>(episode, step), nullptr, true,
-                                                 {});
+    QeIlvenneStoryManager::Instance().StartStory(std::make_shared<QeIlvenneStoryInfo>(episode, step), nullptr,
+                                                 true, {});
 }
 
 bool IsShown(const engine::Ref<engine::SceneObject>& object)
@@ -177,8 +180,8 @@ void QeUIL_IlvennePassReward::Init(engine::ui::UIScrollView* scrollView)
             drag->SetScrollView(scrollView);
 }
 
-void QeUIL_IlvennePassReward::SetData(const std::optional<IlvennePassReward>& reward, const IlvennePassData* data,
-                                      bool isRewardOpen, bool isProgressPaid)
+void QeUIL_IlvennePassReward::SetData(const std::optional<IlvennePassReward>& reward,
+                                      const IlvennePassData* data, bool isRewardOpen, bool isProgressPaid)
 {
     if (data == nullptr)
         return;
@@ -423,7 +426,8 @@ void QeUIL_IlvennePassStepItem::_Init()
     if (engine::SceneObject* free = pass_ui::Find(root, "Btn_FreeItem"))
         _normalReward = engine::Ref<QeUIL_IlvennePassReward>(free->GetComponent<QeUIL_IlvennePassReward>());
     if (engine::SceneObject* paid = pass_ui::Find(root, "Btn_VHItem"))
-        _paidReward = engine::Ref<QeUIL_IlvennePassPaidReward>(paid->GetComponent<QeUIL_IlvennePassPaidReward>());
+        _paidReward =
+            engine::Ref<QeUIL_IlvennePassPaidReward>(paid->GetComponent<QeUIL_IlvennePassPaidReward>());
     if (QeUIL_IlvennePassReward* cell = _normalReward.Get())
         cell->Init(view);
     if (QeUIL_IlvennePassPaidReward* cell = _paidReward.Get())
@@ -447,6 +451,7 @@ void QeUIL_IlvennePassStepItem::SetData(const QeIlvennePassItemInfo& info)
 {
     _Init();
     Clear();
+    _step = info.step;
     const std::string step = std::to_string(info.step);
     if (info.isSelected)
     {

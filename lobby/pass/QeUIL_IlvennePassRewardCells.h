@@ -97,7 +97,10 @@ public:
     [[nodiscard]] const std::optional<IlvennePassData>& p_bindPassData() const { return _bindPassData; }
     [[nodiscard]] std::string Caption() const;
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<QeUIL_IlvennePassReward>(); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<QeUIL_IlvennePassReward>();
+    }
 
 protected:
     void ShowSprite(const std::string& spriteName, const std::shared_ptr<const engine::ui::UIAtlas>& atlas);
@@ -120,8 +123,8 @@ class QeUIL_IlvennePassPaidReward final : public QeUIL_IlvennePassReward
 {
 public:
     void Init(engine::ui::UIScrollView* scrollView) override;
-    void SetData(const std::optional<IlvennePassReward>& reward, const IlvennePassData* data, bool isRewardOpen,
-                 bool isProgressPaid) override;
+    void SetData(const std::optional<IlvennePassReward>& reward, const IlvennePassData* data,
+                 bool isRewardOpen, bool isProgressPaid) override;
     void SetRewardIcon(const Varnholt::Model::Goods& goods) override;
     void OnClickReward() override;
     void SetSkinGradeSprite(int32_t skinCode, Varnholt::Model::GoodsType goodsType);
@@ -156,10 +159,14 @@ public:
     void Clear();
     void PlayUnLockAnimation();
 
+    [[nodiscard]] int32_t p_step() const { return _step; }
     QeUIL_IlvennePassReward* p_normalReward() const { return _normalReward.Get(); }
     QeUIL_IlvennePassPaidReward* p_paidReward() const { return _paidReward.Get(); }
 
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<QeUIL_IlvennePassStepItem>(); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<QeUIL_IlvennePassStepItem>();
+    }
 
 private:
     engine::Ref<engine::ui::UILabel> _levelLabel;
@@ -167,6 +174,7 @@ private:
     engine::Ref<engine::ui::UILabel> _selectedLevelLabel;
     engine::Ref<QeUIL_IlvennePassReward> _normalReward;
     engine::Ref<QeUIL_IlvennePassPaidReward> _paidReward;
+    int32_t _step = 0;
     bool _isInit = false;
 };
 

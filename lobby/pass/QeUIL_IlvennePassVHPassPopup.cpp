@@ -115,7 +115,8 @@ void QeUIL_IlvennePassVHPassPopup::_SetData(const std::any& data)
         case GoodsType::CHARACTER_SKIN:
         {
             // An animated skin is offered through its own ticket row.
-            const CharacterSkinData* skin = GameDB::character ? GameDB::character->FindSkinData(SkinCode(goods)) : nullptr;
+            const CharacterSkinData* skin =
+                GameDB::character ? GameDB::character->FindSkinData(SkinCode(goods)) : nullptr;
             if (skin != nullptr && !skin->p_existLive2D())
                 _goodsList.push_back(goods);
             break;
@@ -173,13 +174,13 @@ void QeUIL_IlvennePassVHPassPopup::Purchase(bool isPremium)
     if (!_bindProgress)
         return;
     const engine::Ref<QeUIL_IlvennePassVHPassPopup> self(this);
-    QeIlvennePassManager::Instance().PurchaseVhPass(*_bindProgress, isPremium,
-                                                    isPremium ? "ILVENNEPASS_SP_06_2_DESC" : "ILVENNEPASS_SP_06_1_DESC",
-                                                    [self]
-                                                    {
-                                                        if (QeUIL_IlvennePassVHPassPopup* popup = self.Get())
-                                                            popup->Close();
-                                                    });
+    QeIlvennePassManager::Instance().PurchaseVhPass(
+        *_bindProgress, isPremium, isPremium ? "ILVENNEPASS_SP_06_2_DESC" : "ILVENNEPASS_SP_06_1_DESC",
+        [self]
+        {
+            if (QeUIL_IlvennePassVHPassPopup* popup = self.Get())
+                popup->Close();
+        });
 }
 
 // ---- The reward close-up ----
