@@ -310,8 +310,11 @@ UI_PICTURES = {
     os.path.join("content", "lobby", "Textures", "IlvennePass_02.png"): lambda: plate(0.52, 240, 140),
     os.path.join("content", "lobby", "Textures", "IlvennePass_00.png"): lambda: plate(0.0, 240, 140),
     os.path.join("content", "lobby", "Textures", "Background_Page.png"): lambda: plate(0.6, 160, 90),
-    **{os.path.join("content", "lobby", "Textures", "GoodsTex_ILVENNE_PASS_%d.png" % n):
+    **{os.path.join("content", "lobby", "Textures", "Ticket_Pass_%d.png" % n):
        (lambda n=n: plate(0.7 - 0.2 * n, 110, 150)) for n in (1, 2)},
+    # The covers of the music the pass gives.
+    **{os.path.join("content", "lobby", "Textures", "GoodsTex_LOBBY_THEME_%02d.png" % n):
+       (lambda n=n: plate(0.1 * n, 64, 64)) for n in (2, 3)},
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 
