@@ -10,6 +10,7 @@
 #include "lobby/pass/QeUIL_IlvennePassPaidPopup.h"
 #include "lobby/pass/QeUIL_IlvennePassRewardCells.h"
 #include "lobby/pass/QeUIL_IlvennePassVHPassPopup.h"
+#include "ui/screens/QeUIL_RewardPopup.h"
 #include "ui/screens/QeUIPopupManager.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,35 @@ TEST_F(PassPopupsTest, AReopenedOfferKeepsItsCellsButBuysWithTheNewerProgress)
             ASSERT_TRUE(body.HasValue());
             EXPECT_EQ(json::parse(std::string(body.Value().begin(), body.Value().end()))["point"], 900);
         }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PassPopupsTest, AReceivedAnimatedSkinTicketShowsNothingWhileOneNotYetReceivedIsShownCloseUp)
+{
+    ScopedTextRows rows{{"GoodsName/LIVE2D_SKIN_TICKET", "Animated skin ticket: {0}"}};
+    const Goods ticket(GoodsType::LIVE2D_SKIN_TICKET, "102", 1);
+    QeIlvennePassGoodsPreview::ShowReceived(ticket);
+    Step();
+    QeUIL_IlvennePassItemReviewPopup* review = QeUIPopupManager::Instance().p_ilvennePassItemReview();
+    ASSERT_NE(review, nullptr) << logs->Text();
+    EXPECT_FALSE(review->Owner()->ActiveSelf());
+    QeIlvennePassGoodsPreview::Show(ticket);
+    Step();
+    EXPECT_TRUE(review->Owner()->ActiveSelf());
+    EXPECT_TRUE(ShownAt(review->Owner(), "Texture_Skin"));
+    EXPECT_FALSE(ShownAt(review->Owner(), "BGM"));
+    // A currency previews its amount and name in the reward popup, received or not.
+    QeIlvennePassGoodsPreview::ShowReceived(Goods(GoodsType::ASSET, "GEM", 30));
+    Step();
+    QeUIL_RewardPopup* reward = QeUIPopupManager::Instance().p_reward();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->Owner()->ActiveSelf());
+    EXPECT_EQ(TextAt(reward->Owner(), "MessagePivot/Label_Desc").rfind("30 ", 0), 0u)
+        << TextAt(reward->Owner(), "MessagePivot/Label_Desc");
 }
 
 } // namespace

@@ -104,6 +104,19 @@ protected:
     }
     void TearDown() override
     {
+        // Leaving the detail screen asks for the inventory again. Its answer is taken in here,
+        // before this test's server and player go, so that it cannot land in a later test.
+        QeUIL_IlvennePassDetail* detail = UI().p_ilvennePassDetail();
+        if (detail != nullptr && detail->Owner()->ActiveInHierarchy())
+        {
+            const size_t asked = Sent("GET", "/api/inven");
+            UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+            if (PumpUntil([&] { return Sent("GET", "/api/inven") > asked; }))
+            {
+                const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+                (void)PumpUntil([&] { return std::chrono::steady_clock::now() > settled; });
+            }
+        }
         GameDB::ilvennePass.reset();
         GameDB::product.reset();
         QeIlvennePassManager::ResetInstanceForTests();

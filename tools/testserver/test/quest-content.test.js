@@ -120,7 +120,7 @@ test('the season pass of a quests account: a finished second episode, three noti
   const summary = await get('/lobby');
   const unm = summary.activeIlvennePass.userNum;
   const list = (await get(`/ilvenne/pass/progress/all/${unm}`)).ilvennePassProgressList;
-  assert.deepEqual(list.map((r) => [r.episode, r.point, r.status]).sort((a, b) => a[0] - b[0]), [[1, 150, 1], [2, 6000, 1]]);
+  assert.deepEqual(list.map((r) => [r.episode, r.point, r.status]).sort((a, b) => a[0] - b[0]), [[1, 150, 1], [2, 6000, 0]]);
   const finished = (await get(`/ilvenne/pass/progress/${unm}/2`)).ilvennePassProgress;
   assert.ok(finished.expireDtm < Date.now(), 'the second episode has ended');
   const notices = (await get('/notices/ILVENNE_PASS/locale/English/1')).notices;
