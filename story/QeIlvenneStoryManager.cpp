@@ -1,10 +1,12 @@
 #include "story/QeIlvenneStoryManager.h"
 
+#include "core/QeGlobalObject.h"
 #include "core/QeLogger.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Waitable.h"
+#include "lobby/pass/QeUIL_IlvennePassStoryPopup.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
 #include "resources/QeResourceManager.h"
@@ -12,6 +14,7 @@
 #include "ui/screens/QeE_MESSAGE_BOX_TYPE.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
+#include "ui/screens/QeUIPopupManager.h"
 
 #include <cstdio>
 
@@ -36,8 +39,12 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 };
 
+// The routines outlive the scene that started them: they run on the global object, or, before it
+// has started (tests without one), on a kept object of their own.
 engine::Component* KeptHost()
 {
+    if (QeGlobalObject* global = QeGlobalObject::Instance())
+        return global;
     static engine::Ref<engine::Component> host;
     if (!host)
     {
@@ -55,10 +62,17 @@ engine::Routine LoadThenStart(std::shared_ptr<engine::SceneLoadOperation> load)
         const engine::WaitUntil loaded{[load] { return load->IsDone(); }};
         co_await loaded;
     }
-    const engine::WaitForSeconds pause{QeIlvenneStoryManager::kStartDelaySeconds};
+    const engine::WaitForSeconds pause{QeIlvenneStoryManager::SCENE_CHANGE_INTERVAL_TIME};
     co_await pause;
     QeIlvenneStoryManager& manager = QeIlvenneStoryManager::Instance();
-    manager.QeStoryManagerBase::StartStory(manager.p_storyInfo(), nullptr, manager.p_isEndDestroy(), {});
+    manager.QeStoryManagerBase::StartStory(manager.p_storyInfo(), nullptr, true, {});
+}
+
+// Waits for the lobby's load; the lobby's own start takes over from there.
+engine::Routine WaitForLobby(std::shared_ptr<engine::SceneLoadOperation> load)
+{
+    const engine::WaitUntil loaded{[load] { return load->IsDone(); }};
+    co_await loaded;
 }
 
 class LobbySeam final : public IIlvenneStoryManager
@@ -103,25 +117,42 @@ std::string QeIlvenneStoryManager::GetIlvennePassBody(int32_t episode, int32_t s
     return LocalizationDB::Dynamic(Key("Ipass/Desc/", episode, step));
 }
 
+QeIlvenneStoryManager::IlvenneStory QeIlvenneStoryManager::GetIlvenneStory(int32_t episode, int32_t step)
+{
+    return {GetIlvenneStoryTitle(episode), GetIlvennePassScenarioTitle(episode, step),
+            GetIlvennePassBody(episode, step)};
+}
+
+void QeIlvenneStoryManager::Init()
+{
+    QeStoryManagerBase::Init();
+    _isReturnBack = false;
+}
+
 void QeIlvenneStoryManager::StartStory(std::shared_ptr<QeStoryInformationInterface> storyInfo,
                                        std::function<void()> endCallback, bool isEndDestroy,
                                        QeStoryVariables variables)
 {
-    Init();
-    _endStoryCallback = std::move(endCallback);
-    _isEndDestroy = isEndDestroy;
-    _variables = std::move(variables);
+    // The caller's ending is not taken (see the header); the base's start resets it anyway.
+    (void)endCallback;
+    (void)isEndDestroy;
+    (void)variables;
     _storyInfo = std::move(storyInfo);
-    _finished = false;
     if (!_storyInfo)
         return;
+    const IIlvenneStoryManager::IlvenneStoryScriptInfo info = GetIlvenneStoryScriptInfo();
     // The script is looked for without its extension, as the resource manager stores it.
     std::string name = _storyInfo->GetScriptName();
     if (size_t dot = name.rfind(".quil"); dot != std::string::npos && dot + 5 == name.size())
         name.resize(dot);
     if (!QeResourceManager::Instance().IsExistResource(name + ".quil"))
     {
-        QeLogger::LogWarning("[QeIlvenneStoryManager.StartStory] no script " + name);
+        // Not downloaded: the chapter is read as text, and the lobby stays.
+        QeLogger::Log("[QeIlvenneStoryManager.StartStory] no script " + name + "; shown as text");
+        if (QeUIL_IlvennePassStoryPopup* popup = QeUIPopupManager::Instance().p_ilvennePassStory())
+            popup->SetData(QeUIL_IlvennePassStoryPopup::Chapter{info.episode, info.step});
+        else
+            QeLogger::LogError("[QeIlvenneStoryManager.StartStory] no pass story popup");
         return;
     }
     QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox();
@@ -166,17 +197,19 @@ void QeIlvenneStoryManager::ReturnPreviousTask()
 
 void QeIlvenneStoryManager::FinishStory()
 {
-    if (_finished)
+    if (_isReturnBack)
         return;
-    _finished = true;
     // The lobby's load reopens the pass on the story's episode.
     QeGameManager& game = QeGameManager::Instance();
-    if (!game.ChangeSceneAsync(QeE_GAMESCENE_TYPE::LobbyScene) &&
-        !game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
+    if (std::shared_ptr<engine::SceneLoadOperation> load =
+            game.ChangeSceneAsync(QeE_GAMESCENE_TYPE::LobbyScene))
+        KeptHost()->StartRoutine(WaitForLobby(std::move(load)));
+    else if (!game.IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))
     {
         QeLogger::LogError("[QeIlvenneStoryManager.FinishStory] the lobby could not be loaded");
         game.ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene);
     }
+    _isReturnBack = true;
 }
 
 IIlvenneStoryManager::IlvenneStoryScriptInfo QeIlvenneStoryManager::GetIlvenneStoryScriptInfo() const

@@ -20,17 +20,33 @@ public:
 };
 
 // Plays the pass episodes' stories in the story scene: it asks first, loads the scene, plays,
-// and at the end goes back to the lobby, which reopens the pass detail on the episode.
+// and at the end goes back to the lobby, which reopens the pass detail on the episode. A chapter
+// whose script was not downloaded is read as text in the pass story popup instead.
 class QeIlvenneStoryManager final : public QeStoryManager<QeIlvenneStoryManager>
 {
 public:
-    static constexpr double kStartDelaySeconds = 0.5;
+    static constexpr double SCENE_CHANGE_INTERVAL_TIME = 0.5;
+    static constexpr double kStartDelaySeconds = SCENE_CHANGE_INTERVAL_TIME;
 
-    // Asks "HV_APS_1" with the episode's title; OK loads the story scene and starts 0.5 s after.
+    struct IlvenneStory
+    {
+        std::string episodeTitle;
+        std::string scenarioTitle;
+        std::string body;
+    };
+
+    // The base's reset, and the return to the lobby not yet started.
+    void Init() override;
+    // Binds the story; with its script among the assets asks "HV_APS_1" with the chapter's title,
+    // and OK loads the story scene and starts the story 0.5 s after the load; without it opens the
+    // pass story popup. The story always starts with no end callback, end-destroy on and no
+    // variables, whatever the caller passed: the lobby's reload is the story's only ending.
     void StartStory(std::shared_ptr<QeStoryInformationInterface> storyInfo, std::function<void()> endCallback,
                     bool isEndDestroy, QeStoryVariables variables) override;
     void ReturnPreviousTask() override;
+    // Loads the lobby once per story; later calls for the same story do nothing.
     void FinishStory() override;
+    [[nodiscard]] bool p_isReturnBack() const { return _isReturnBack; }
 
     IIlvenneStoryManager::IlvenneStoryScriptInfo GetIlvenneStoryScriptInfo() const;
 
@@ -38,6 +54,7 @@ public:
     static std::string GetIlvenneStoryTitle(int32_t episode);
     static std::string GetIlvennePassScenarioTitle(int32_t episode, int32_t step);
     static std::string GetIlvennePassBody(int32_t episode, int32_t step);
+    static IlvenneStory GetIlvenneStory(int32_t episode, int32_t step);
 
     // The lobby's seam over this manager.
     static std::shared_ptr<IIlvenneStoryManager> MakeLobbySeam();
@@ -50,5 +67,5 @@ private:
     QeIlvenneStoryManager() = default;
     void LoadSceneAndStart();
 
-    bool _finished = false;
+    bool _isReturnBack = false;
 };

@@ -307,6 +307,16 @@ UI_PICTURES = {
     os.path.join("assets", "Image", "UI_Mark.png"): lambda: plate(0.9, 32, 32),
     # The quest screen's card of the running pass episode.
     os.path.join("content", "lobby", "Textures", "IlvennePass_01.png"): lambda: plate(0.78, 240, 140),
+    # The season pass: the archive's cards of episode 2 and of the episode still to come, its
+    # background, and the episodes' ticket pictures on the detail screen and the archive popup.
+    os.path.join("content", "lobby", "Textures", "IlvennePass_02.png"): lambda: plate(0.52, 240, 140),
+    os.path.join("content", "lobby", "Textures", "IlvennePass_00.png"): lambda: plate(0.0, 240, 140),
+    os.path.join("content", "lobby", "Textures", "Background_Page.png"): lambda: plate(0.6, 160, 90),
+    **{os.path.join("content", "lobby", "Textures", "Ticket_Pass_%d.png" % n):
+       (lambda n=n: plate(0.7 - 0.2 * n, 110, 150)) for n in (1, 2)},
+    # The covers of the music the pass gives.
+    **{os.path.join("content", "lobby", "Textures", "GoodsTex_LOBBY_THEME_%02d.png" % n):
+       (lambda n=n: plate(0.1 * n, 64, 64)) for n in (2, 3)},
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 

@@ -53,8 +53,9 @@ const char* const kLayoutKinds[] = {
     "QeUIL_CharacterDetail", "QeUIL_CharacterDetail_Skin", "MeshRenderer", "DeformableRenderController",
     "DeformableMaskController", "SkeletalAnimation", "SortingGroup",
     // the character detail screen's stats, story and promotion
-    "QeUIL_CharacterDetail_Stat_Item", "QeUIL_CharacterDetail_Mastery_Item", "QeUIL_CharacterDetail_Stat_Popup",
-    "QeUIL_CharacterDetail_Story_Popup", "QeUIL_CharacterDetail_Story_Item", "QeUIL_CharacterDetail_Promotion_Popup",
+    "QeUIL_CharacterDetail_Stat_Item", "QeUIL_CharacterDetail_Mastery_Item",
+    "QeUIL_CharacterDetail_Stat_Popup", "QeUIL_CharacterDetail_Story_Popup",
+    "QeUIL_CharacterDetail_Story_Item", "QeUIL_CharacterDetail_Promotion_Popup",
     "QeUIL_CharacterDetail_Promotion_Ani_Popup",
     // start scene and the match socket object
     "QeStartSceneObject", "QeUIS_StartSceneUI", "QeUIS_MessageBox", "QeUIS_ProgressMessage",
@@ -91,6 +92,12 @@ const char* const kLayoutKinds[] = {
     "QeUIL_GameReady_SupplyBox", "QeUIL_TrainingRoom",
     // the season pass's detail screen and its chapter list
     "QeUIL_IlvennePassDetail", "QeUIL_IlvennePassStoryArchivePopup", "QeUIL_IlvennePassStoryItem",
+    // the season pass's track, cells, popups and archive
+    "QeUIL_IlvennePassStoryPopup", "QeUIL_IlvenneStoryPopup", "QeUIL_IlvennePassReward",
+    "QeUIL_IlvennePassPaidReward", "QeUIL_IlvennePassStepItem", "QeUIL_IlvennePassRewardItem",
+    "QeUIL_IlvennePassCompensation", "QeUIL_IlvennePassPaidPopup", "QeUIL_IlvennePassVHPassPopup",
+    "QeUIL_IlvennePassItemReviewPopup", "QeUIL_IlvennePassArchive", "QeUIL_IlvennePassArchiveItem",
+    "QeUIL_IlvennePassArchivePopup",
     // the quest screen
     "QeUIL_Quest", "QeUIL_QuestPart_Daily", "QeUIL_QuestPart_Weekly", "QeUIL_QuestWeekly_Award_Item",
     "QeUIL_QuestPart_Ilvenne", "QeUIL_QuestPart_Growth", "QeUIL_QuestGrowth_Item", "QeUIL_Quest_Item",
@@ -124,19 +131,20 @@ const char* const kLayoutKinds[] = {
     "QeUIL_ShopPart_IAP", "QeUIL_ShopPart_Item", "QeUIL_ShopPart_Skin", "QeUIL_ShopPart_VoicePack",
     "QeUIL_ShopPart_Potential",
     // the skin collection screen, its parts, cells and wallpaper
-    "QeUIL_SkinCollection", "QeUIL_SkinCollectionPart_ThemeCollection", "QeUIL_SkinCollectionPart_SkinCollection",
-    "QeUIL_SkinCollectionPart_CharacterCollection", "QeUIL_SkinCollection_ThemeItem",
-    "QeUIL_SkinCollection_ThemeItemSkinIcon", "QeUIL_SkinCollection_Item", "QeUIL_SkinCollection_CharacterItem",
-    "QeUIL_SkinCollection_Wallpaper",
+    "QeUIL_SkinCollection", "QeUIL_SkinCollectionPart_ThemeCollection",
+    "QeUIL_SkinCollectionPart_SkinCollection", "QeUIL_SkinCollectionPart_CharacterCollection",
+    "QeUIL_SkinCollection_ThemeItem", "QeUIL_SkinCollection_ThemeItemSkinIcon", "QeUIL_SkinCollection_Item",
+    "QeUIL_SkinCollection_CharacterItem", "QeUIL_SkinCollection_Wallpaper",
     // the encyclopedia, its parts and page views, and its item, area and animal popups with their cells
-    "QeUIL_Dictionary", "QeUIL_DictionaryPart_Item", "QeUIL_DictionaryPart_SearchItem", "QeUIL_DictionaryPart_Area",
-    "QeUIL_DictionaryPart_WildAnimals", "QeUIL_DictionaryPart_Guide", "QeUIL_DictionaryPart_ResearchBackground",
-    "QeUIL_Dictionary_GuideDetailView", "QeUIL_Dictionary_GuideDetailView_Item",
-    "QeUIL_Dictionary_ResearchBackgroundDetailView", "QeUIL_Dictionary_ResearchBackgroundDetailView_Item",
-    "QeUIL_Dictionary_ItemDetailPopup", "QeUIL_Dictionary_EquipmentPopup_TreeItem",
-    "QeUIL_Dictionary_EquipmentPopup_HighRankItem", "QeUIL_Dictionary_AreaDetailPopup",
-    "QeUIL_Dictionary_AreaDetailPopup_CategoryItem", "QeUIL_Dictionary_AreaDetailPopup_Item",
-    "QeUIL_Dictionary_WildAnimalsPopup", "QeUIL_Dictionary_WildAnimalsPopup_Item",
+    "QeUIL_Dictionary", "QeUIL_DictionaryPart_Item", "QeUIL_DictionaryPart_SearchItem",
+    "QeUIL_DictionaryPart_Area", "QeUIL_DictionaryPart_WildAnimals", "QeUIL_DictionaryPart_Guide",
+    "QeUIL_DictionaryPart_ResearchBackground", "QeUIL_Dictionary_GuideDetailView",
+    "QeUIL_Dictionary_GuideDetailView_Item", "QeUIL_Dictionary_ResearchBackgroundDetailView",
+    "QeUIL_Dictionary_ResearchBackgroundDetailView_Item", "QeUIL_Dictionary_ItemDetailPopup",
+    "QeUIL_Dictionary_EquipmentPopup_TreeItem", "QeUIL_Dictionary_EquipmentPopup_HighRankItem",
+    "QeUIL_Dictionary_AreaDetailPopup", "QeUIL_Dictionary_AreaDetailPopup_CategoryItem",
+    "QeUIL_Dictionary_AreaDetailPopup_Item", "QeUIL_Dictionary_WildAnimalsPopup",
+    "QeUIL_Dictionary_WildAnimalsPopup_Item",
     // the featured tab's banner strip with its two kinds of banner, and the stand-alone skin tile
     "QeUIL_ShopBannerViewer", "QeUIL_ShopBannerItem_Normal", "QeUIL_ShopBannerItem_SkinPack",
     "ShopHomeSkinObject",

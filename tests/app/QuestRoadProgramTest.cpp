@@ -87,7 +87,7 @@ std::string Commands()
     commands += "tap " + quest + "Tab_Ilvenne\nuntil text " + info +
                 "/Sprite_Condition/Label_Lv 1\nuntil tappable " + quest + "Button_AllReceive\ndump\n";
     commands += "tap " + quest + "Button_AllReceive\nuntil text " + info +
-                "/Sprite_Condition/Label_Lv 2\nuntil tappable " + info + "\ndump\n";
+                "/Sprite_Condition/Label_Lv 3\nuntil tappable " + info + "\ndump\n";
     commands += "tap " + info + "\nuntil text " + detail + "Label_Ep Ep. 1\nuntil tappable " + detail +
                 "Btn_Story\ndump\n";
     // Back in the lobby; the quest screen again, on its growth tab.
@@ -166,7 +166,8 @@ TEST(QuestRoadProgram, QuestsOfEveryTabAreReceivedAndThePassAndGrowthDetailsOpen
     EXPECT_EQ(Text(*awarded, "UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_1/Label_Count"),
               "120");
 
-    // The pass tab: step 1 at 150 points; receive-all of the free quests adds 190.
+    // The pass tab: step 1 at 150 points; receive-all of the free quests adds 190 (step 3 of the
+    // table's hundred points a step).
     const std::string info = quest + "Part_Ilvenne/Info/Btn_IpassInfo/";
     const auto pass =
         first(awarded, [&](const Picture& p) { return Text(p, info + "Sprite_Condition/Label_Lv") == "1"; });
@@ -176,7 +177,7 @@ TEST(QuestRoadProgram, QuestsOfEveryTabAreReceivedAndThePassAndGrowthDetailsOpen
     EXPECT_EQ(Text(*pass, quest + "Part_Ilvenne/Info/VHPass/Label_VHPass"),
               "With VHPass the quests give 200 more points.");
     const auto raised =
-        first(pass, [&](const Picture& p) { return Text(p, info + "Sprite_Condition/Label_Lv") == "2"; });
+        first(pass, [&](const Picture& p) { return Text(p, info + "Sprite_Condition/Label_Lv") == "3"; });
     ASSERT_NE(raised, pictures.end()) << "receive-all does not move the step";
     EXPECT_EQ(Text(*raised, info + "Label_Progress"), "40/100");
     EXPECT_EQ(CountSent(road.out, "/api/quest/allClear/100"), 1u);

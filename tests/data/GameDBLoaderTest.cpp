@@ -114,7 +114,7 @@ TEST_F(GameDBLoaderTest, ColdStartFetchesEachTableOnceAndCachesIt)
         mainPerks.push_back(perk->category);
     EXPECT_EQ(mainPerks, (std::vector<int32_t>{10000, 20000, 30000})) << "the main perks, by category";
     ASSERT_TRUE(GameDB::ilvennePass);
-    EXPECT_TRUE(GameDB::ilvennePass->IsSkinWithTicket(1204));
+    EXPECT_TRUE(GameDB::ilvennePass->IsSkinWithTicket(102));
     ASSERT_TRUE(GameDB::monster);
     EXPECT_EQ(GameDB::monster->FindClass(7).size(), 2u);
     ASSERT_TRUE(GameDB::constants);

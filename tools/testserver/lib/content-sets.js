@@ -14,7 +14,8 @@
 //                episode 1 of 1,250 points that the pass routes answer too)
 //   quests       lib/quest-content.js: quests of every family for the quest screen (some cleared,
 //                the weekly awards, pass quests of both tiers, growth quests by league) and a
-//                running unpaid episode 1 of 150 points, which the quest routes answer and clear
+//                running unpaid episode 1 of 150 points, which the quest routes answer and clear;
+//                a finished episode 2 and 2,100 Experiment Memory for the season pass's purchases
 //   tutorial     lib/tutorial-content.js: the basic training cleared, so the first guided
 //                match is offered
 //   draws        lib/draw-content.js: the draw screen and its exchanges (the draw and exchange

@@ -22,12 +22,20 @@
 //   GET  /ilvenne/pass/progress/add/{n}/{episode}   opens the episode: a new record of 0 points,
 //                                        running for two weeks (an episode already held: that one)
 //   POST /ilvenne/pass/progress/paid/progress/{True|False}   buys VHPass+ / VHPass for the body's
-//                                        episode: the record becomes paid
-//   POST /ilvenne/pass/progress/paid/{point}/{True|False}    buys points (the package: up to the
-//                                        whole episode, 6000), at most 6000
+//                                        episode: the record becomes paid. With --game-content the
+//                                        price of the episode's ticket product (pm 8) is taken from
+//                                        the answering lobby's Experiment Memory ("em", the balance
+//                                        left in the header "X-Vh-EXPERIMENT_MEMORY"); short: cod
+//                                        9302, nothing changed; a record paid already: cod 9304
+//   POST /ilvenne/pass/progress/paid/{point}/{True|False}    buys points: {point}, or the package's
+//                                        1,500 (True), at most 6000; paid the same way, one
+//                                        Experiment Memory a point (cod 9302 when short)
 //   POST /ilvenne/pass/progress/status/{status}   the body's episode stopped (0) or running (1)
 //   GET  /ilvenne/pass/reward/add/{episode}/{step}/{True|False}   the slot's reward received:
-//                                        {ilvennePassReward}
+//                                        {ilvennePassReward}, one record a slot (asked again: that
+//                                        record). With the game content's table: a slot the table
+//                                        lacks is cod 9306, one the points do not reach 9307, a paid
+//                                        one of an unpaid record 9308
 //   POST /ilvenne/pass/reward/add/Available/{episode}   every slot the points reach and the record
 //                                        may take (paid slots only for a paid record):
 //                                        {ilvennePassProgress, ilvennePassRewardList}
@@ -55,6 +63,10 @@
 //                                        (no such collection), 9064 (not complete), 9065 (already
 //                                        rewarded); nobody signed in, or an account without
 //                                        computed collections: cod 9061
+//
+// An account's records start as the default `progress` with its number, beside the records its
+// lobby carries of its own (`passProgress`, which the content set "quests" gives: a finished
+// episode 2).
 //
 // Silent until POST /__control/game/pass {prefix = "/api", dir, userNum, progress, notices,
 // collections, users: {n: {progress, collections}}, collectionTable, defaultSkins} sets the state
@@ -150,6 +162,22 @@ function install(context) {
       table = file && fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')).ilvennePass ?? [] : [];
     }
     return table;
+  };
+  // The game content's products (DIR/metaData/product.json): the paid pass's prices.
+  let products = null;
+  const productRows = () => {
+    if (products === null) {
+      const file = startup.gameContent ? path.join(startup.gameContent, 'metaData', 'product.json') : null;
+      products = file && fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')).products ?? [] : [];
+    }
+    return products;
+  };
+  // The Experiment Memory price of VHPass (amount 1) or VHPass+ (amount 3) of an episode, or
+  // undefined when the content sells none for it.
+  const passPrice = (episode, premium) => {
+    const row = productRows().find((p) => Number(p.pm) === 8 && p.gs && String(p.gs.c) === `12-ILVENNE_PASS_${episode}` &&
+      Number(p.gs.a) === (premium ? 3 : 1));
+    return row === undefined ? undefined : Math.trunc(Number(row.pri ?? 0));
   };
   let state = null;
   let failures = [];
@@ -256,13 +284,23 @@ function install(context) {
     ? { collections: state.collectionTable, defaults: new Set((state.defaultSkins ?? []).map(Number)) }
     : collectionRows(startup.gameContent));
   const withUser = (records, key, userNum) => records.map((record) => ({ ...record, [key]: userNum }));
+  // The records an account starts with: the defaults, and the records its lobby carries of its own
+  // (`passProgress`, which a content set such as "quests" gives), in place of a default of the
+  // same episode.
+  const startRecords = (req, userNum) => {
+    const lobby = typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined;
+    const carried = Array.isArray(lobby?.passProgress) ? lobby.passProgress : [];
+    const defaults = withUser(state.progress, 'userNum', userNum)
+      .filter((record) => !carried.some((c) => c.episode === record.episode));
+    return [...defaults, ...carried];
+  };
 
   // The account's own records and rewards, made from the defaults on first use.
   function ownRecords(req, userNum) {
     const key = String(userNum);
     state.users[key] = state.users[key] ?? {};
     const own = state.users[key];
-    if (own.progress === undefined) own.progress = withUser(state.progress, 'userNum', userNum);
+    if (own.progress === undefined) own.progress = startRecords(req, userNum);
     if (own.rewards === undefined) own.rewards = [];
     return own;
   }
@@ -301,17 +339,31 @@ function install(context) {
     }
     const record = recordOf(req, userNum, episode);
     if (record === null) return sendEnvelope(res, 9300, null, 'no record of the episode');
+    // A purchase is paid in Experiment Memory from the answering lobby: refused, with nothing
+    // changed, when the balance is short; the balance left goes in the currency header.
+    const pay = (price) => {
+      if (price === undefined || price <= 0 || typeof context.spendCurrency !== 'function') return { ok: true, headers: {} };
+      const spent = context.spendCurrency(req, 'em', price);
+      if (spent === undefined) return { ok: true, headers: {} };
+      return { ok: spent.ok, headers: { 'X-Vh-EXPERIMENT_MEMORY': String(spent.balance) } };
+    };
     if (request.route === 'paid') {
+      if (record.paid) return sendEnvelope(res, 9304, null, 'the paid pass of the episode is held already');
+      const paid = pay(passPrice(episode, flag(request.premium)));
+      if (!paid.ok) return sendEnvelope(res, 9302, null, 'not enough EXPERIMENT_MEMORY');
       record.paid = true;
       record.updateDtm = now;
-      return sendEnvelope(res, 200, { ilvennePassProgress: record });
+      return sendEnvelopeWithHeaders(res, { ilvennePassProgress: record }, paid.headers);
     }
     if (request.route === 'point') {
       const point = Number(request.point);
-      if (!Number.isInteger(point)) return sendEnvelope(res, 400, null, 'the point is not a number');
-      record.point = flag(request.isPackage) ? MAX_POINT : Math.min(MAX_POINT, Number(record.point ?? 0) + point);
+      if (!Number.isInteger(point) || point < 0) return sendEnvelope(res, 400, null, 'the point is not a number');
+      // Steps cost one Experiment Memory a point; the package its 1,500.
+      const paid = pay(flag(request.isPackage) ? 1500 : point);
+      if (!paid.ok) return sendEnvelope(res, 9302, null, 'not enough EXPERIMENT_MEMORY');
+      record.point = Math.min(MAX_POINT, Number(record.point ?? 0) + (flag(request.isPackage) ? 1500 : point));
       record.updateDtm = now;
-      return sendEnvelope(res, 200, { ilvennePassProgress: record });
+      return sendEnvelopeWithHeaders(res, { ilvennePassProgress: record }, paid.headers);
     }
     if (request.route === 'status') {
       record.status = Number(request.status) === 0 ? 0 : 1;
@@ -330,7 +382,18 @@ function install(context) {
     if (request.route === 'reward') {
       const step = Number(request.step);
       if (!Number.isInteger(step)) return sendEnvelope(res, 400, null, 'the step is not a number');
-      return sendEnvelope(res, 200, { ilvennePassReward: take(step, flag(request.paid)) });
+      const paid = flag(request.paid);
+      // Only a slot the points reach, and a paid one only with the paid pass; a slot received
+      // before answers its one record again.
+      // (Without the game content's table, every slot is taken as it is asked for.)
+      const rows = stepsOf(episode);
+      const row = rows.find((r) => r.step === step && Boolean(r.paid) === paid);
+      if (rows.length > 0 && row === undefined) return sendEnvelope(res, 9306, null, 'no such reward slot');
+      if (row !== undefined && Number(row.point) > Number(record.point ?? 0)) {
+        return sendEnvelope(res, 9307, null, 'the step is not reached');
+      }
+      if (row !== undefined && paid && !record.paid) return sendEnvelope(res, 9308, null, 'the paid pass is not held');
+      return sendEnvelope(res, 200, { ilvennePassReward: take(step, paid) });
     }
     const reached = stepsOf(episode).filter((row) => row.point <= Number(record.point ?? 0) && (!row.paid || record.paid));
     const taken = reached.filter((row) => !rewards.some((r) => r.episode === episode && r.step === row.step && r.paid === row.paid))
@@ -343,7 +406,7 @@ function install(context) {
     if (request.route === 'progress') {
       if (!/^-?[0-9]+$/.test(request.userNum)) return sendEnvelope(res, 400, null, 'the user number is not a number');
       const userNum = Number(request.userNum);
-      let records = own(userNum).progress ?? withUser(state.progress, 'userNum', userNum);
+      let records = own(userNum).progress ?? startRecords(req, userNum);
       const lobby = typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined;
       const running = lobby?.lobby?.activeIlvennePass;
       if (running && running.userNum === userNum) {

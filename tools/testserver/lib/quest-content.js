@@ -12,7 +12,11 @@
 //     20601 and 20602 cleared, 20603 under way, ending with the episode;
 //   - growth (3): the mouse league's three (one received, one cleared, one under way) and one quest
 //     under way in each league above it;
-//   - a running, unpaid episode 1 of 150 points with two weeks left (unless another set gave one).
+//   - a running, unpaid episode 1 of 150 points with two weeks left (unless another set gave one);
+//   - the season pass's archive and purchases: a second episode finished (all 6,000 points, ended
+//     ten days ago, stopped, since one episode runs at a time), which the pass routes
+//     (game-pass.js) answer among the account's records, and 2,100 Experiment Memory: VHPass of
+//     episode 1 (300), three steps (300) and the 1,500-point package (1,500).
 //
 // questContent(lobby, account, now) changes the account's lobby in place and returns it.
 
@@ -27,6 +31,13 @@ function questContent(lobby, account, now) {
       createDtm: now - 2 * DAY, updateDtm: now - HOUR, expireDtm: now + 14 * DAY,
     };
   }
+  if (!(lobby.passProgress ?? []).some((record) => record.episode === 2)) {
+    lobby.passProgress = [...(lobby.passProgress ?? []), {
+      userNum: unm, episode: 2, point: 6000, status: 0, paid: false,
+      createDtm: now - 40 * DAY, updateDtm: now - 12 * DAY, expireDtm: now - 10 * DAY,
+    }];
+  }
+  lobby.user = { ...(lobby.user ?? {}), em: Math.max(Number(lobby.user?.em ?? 0), 2100) };
   const dayEnd = now - (now % DAY) + DAY;
   const weekEnd = now + 6 * DAY;
   const passEnd = lobby.lobby.activeIlvennePass.expireDtm;

@@ -82,16 +82,25 @@ test('the pass routes that change the record change the one the summary carries'
     const running = (await send('GET', '/lobby')).activeIlvennePass;
     const unm = running.userNum;
 
+    // The paid pass and its points are paid in Experiment Memory: refused while short.
+    await send('POST', '/ilvenne/pass/progress/paid/progress/False', running, 9302);
+    await call(base, 'POST', '/__control/game/lobby/account/balance', { body: { userNum: unm, em: 2300 } });
     assert.equal((await send('POST', '/ilvenne/pass/progress/paid/progress/False', running)).ilvennePassProgress.paid, true);
+    await send('POST', '/ilvenne/pass/progress/paid/progress/True', running, 9304);
     assert.equal((await send('POST', '/ilvenne/pass/progress/paid/500/False', running)).ilvennePassProgress.point, 1750);
     assert.equal((await send('GET', '/lobby')).activeIlvennePass.point, 1750, 'the summary\'s record moved too');
     const all = await send('POST', '/ilvenne/pass/reward/add/Available/1', running);
-    assert.deepEqual(all.ilvennePassRewardList.map((r) => [r.step, r.paid]),
-      [[1, false], [1, true], [2, false], [2, true], [10, false], [10, true]]);
+    assert.equal(all.ilvennePassRewardList.length, 34, 'both rows of steps 1 to 17');
+    assert.deepEqual(all.ilvennePassRewardList.slice(0, 3).map((r) => [r.step, r.paid]), [[1, false], [1, true], [2, false]]);
     assert.deepEqual((await send('POST', '/ilvenne/pass/reward/add/Available/1', running)).ilvennePassRewardList, []);
-    assert.equal((await send('GET', `/ilvenne/pass/progress/${unm}/1`)).ilvennePassRewardList.length, 6);
+    assert.equal((await send('GET', `/ilvenne/pass/progress/${unm}/1`)).ilvennePassRewardList.length, 34);
+    // One record a slot, and only a slot the points reach.
+    assert.equal((await send('GET', '/ilvenne/pass/reward/add/1/10/False')).ilvennePassReward.step, 10);
+    await send('GET', '/ilvenne/pass/reward/add/1/30/False', undefined, 9307);
+    await send('GET', '/ilvenne/pass/reward/add/1/61/False', undefined, 9306);
+    assert.equal((await send('POST', '/ilvenne/pass/progress/paid/0/True', running)).ilvennePassProgress.point, 3250);
+    await send('POST', '/ilvenne/pass/progress/paid/0/True', running, 9302);
     assert.equal((await send('GET', '/ilvenne/pass/reward/add/1/30/False')).ilvennePassReward.step, 30);
-    assert.equal((await send('POST', '/ilvenne/pass/progress/paid/0/True', running)).ilvennePassProgress.point, 6000);
     assert.equal((await send('POST', '/ilvenne/pass/progress/status/0', running)).ilvennePassProgress.status, 0);
 
     const opened = (await send('GET', `/ilvenne/pass/progress/add/${unm}/2`)).ilvennePassProgress;

@@ -113,3 +113,16 @@ test('each quest route fails as scripted, and the event quests keep their own cl
   assert.ok(gemQuest);
   assert.equal((await get(`/quest/clear/${gemQuest.qpid}`)).progress.r, true);
 });
+
+test('the season pass of a quests account: a finished second episode, three notices and memory for the purchases', async (t) => {
+  const base = await serve(t);
+  const { get } = await signIn(base, 'quests-pass');
+  const summary = await get('/lobby');
+  const unm = summary.activeIlvennePass.userNum;
+  const list = (await get(`/ilvenne/pass/progress/all/${unm}`)).ilvennePassProgressList;
+  assert.deepEqual(list.map((r) => [r.episode, r.point, r.status]).sort((a, b) => a[0] - b[0]), [[1, 150, 1], [2, 6000, 0]]);
+  const finished = (await get(`/ilvenne/pass/progress/${unm}/2`)).ilvennePassProgress;
+  assert.ok(finished.expireDtm < Date.now(), 'the second episode has ended');
+  const notices = (await get('/notices/ILVENNE_PASS/locale/English/1')).notices;
+  assert.deepEqual(notices.map((n) => n.id), [601, 602, 603]);
+});
