@@ -341,9 +341,10 @@ def scenario_skins():
                 walk(value)
 
     for path in glob.glob(os.path.join(SCENARIOS, "*.json")):
-        # The observer's battle-action log names its players' skins by placeholder; its "cst" is a
-        # stamina figure, not a skin.
-        if os.path.basename(path).startswith("observer-log"):
+        # The observer's battle-action logs name their players' skins by placeholder; their "cst"
+        # is a stamina figure, not a skin.
+        name = os.path.basename(path)
+        if name.startswith("observer-") and name.endswith("log.json"):
             continue
         with open(path, encoding="utf-8") as f:
             walk(json.load(f))
