@@ -70,6 +70,9 @@ MONSTER_MARKS = ["Ingame_Mob_Abil_Icon_%03d" % n for n in range(1, 14)]
 OBSERVER_REST_ICONS = REST_ICONS
 OBSERVER_STATUS_ICONS = ["S300080"]
 
+# The digits of the pass's first-opening date, which the opening effect sets one by one.
+PASS_DATE_DIGITS = ["PassDate_%d" % n for n in range(10)]
+
 # name -> (atlas file, whether code loads it by kind, names set by code rather than templates)
 # The star light the promotion's result scene shows in turn over the star gained.
 STARLIGHT = ["Fx_CharDetail_Pic_starlight_01", "Fx_CharDetail_Pic_starlight_02", "Fx_CharDetail_Pic_starlight_03"]
@@ -88,7 +91,7 @@ ATLASES = {
         # the share card's QR code
         "Boast_QR_RE",
     ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES
-      + COLLECTION_BACKGROUNDS + QUEST_MARKS),
+      + COLLECTION_BACKGROUNDS + QUEST_MARKS + PASS_DATE_DIGITS),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,
