@@ -62,10 +62,9 @@ void QeUIL_TournamentShop::_Awake()
                                      if (QeUIL_TournamentShop* shop = me.Get())
                                          shop->OnClick_Btn_Category();
                                  });
-    engine::ui::UILabel* recommend = nullptr;
-    engine::Ref<engine::ui::UILabel> recommendRef;
-    if ((recommend = QeOverlayChildren::Find(self, "Label_Recommend", recommendRef)) != nullptr)
-        recommend->SetText(LocalizationDB::Dynamic("TOURNAMENT_44"));
+    engine::Ref<engine::ui::UILabel> recommend;
+    if (engine::ui::UILabel* label = QeOverlayChildren::Find(self, "Label_Recommend", recommend))
+        label->SetText(LocalizationDB::Dynamic("TOURNAMENT_44"));
     if (engine::ui::UIWidget* line = _bannerLineSpriteWidget.Get())
         _default_bannerLineSpriteHeight = line->Height();
 }

@@ -533,4 +533,23 @@ TEST_F(TournamentShopTest, TheBackKeyRefreshesTheSummaryBeforeLeaving)
     EXPECT_EQ(paths.back(), "GET /api/tournament/summary");
 }
 
+TEST_F(TournamentShopTest, ReenteringWhileAllIsChosenKeepsThePreviousCellsUntilAnotherKindIsChosen)
+{
+    QeUIL_TournamentShop* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(CellIds(shop).size(), 7u);
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+    Step(0.0);
+    std::vector<Product> fewer = Catalogue();
+    fewer.erase(fewer.begin());
+    Serve(fewer, {"skin_104"});
+    presenter->loading.clear();
+    ASSERT_EQ(Open(), shop) << "the screen object is kept";
+    EXPECT_EQ(shop->p_productList().size(), 6u) << "the list is asked again";
+    EXPECT_EQ(CellIds(shop).size(), 7u) << "choosing ALL again changes nothing";
+    shop->SelectCategory(Type::ART_BOOK);
+    shop->SelectCategory(Type::ALL);
+    EXPECT_EQ(CellIds(shop).size(), 6u);
+}
+
 } // namespace
