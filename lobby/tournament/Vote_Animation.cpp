@@ -66,6 +66,14 @@ void Vote_Animation::Awake()
                                          if (Vote_Animation* reveal = me.Get())
                                              reveal->OnClickClose();
                                      });
+        // The skip button lies over the full-screen tap and jumps to the end while the reveal plays.
+        if (root->FindDescendant("Btn_Skip") != nullptr)
+            (void)QeUIButton::EventClick(root, "Btn_Skip",
+                                         [me]
+                                         {
+                                             if (Vote_Animation* reveal = me.Get())
+                                                 reveal->EventSkip();
+                                         });
     }
 }
 

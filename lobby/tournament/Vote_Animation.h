@@ -28,8 +28,9 @@ class UITexture;
 //
 // Layout: an Animator (base layer "Start", "Open", "Skip"; the bool "Open" leads from "Start" to
 // "Open") and a collider on the object; the textures "fakeCharacter1", "fakeCharacter2",
-// "chara", "chara_white", "whiteback"; the labels "votetext", "rank", "characterName". Decoys
-// and rolls draw from engine::Services::Random(). Main thread only.
+// "chara", "chara_white", "whiteback"; the labels "votetext", "rank", "characterName"; the
+// button "Btn_Skip" (EventSkip). Decoys and rolls draw from engine::Services::Random(). Main
+// thread only.
 class Vote_Animation : public engine::Component
 {
 public:

@@ -28,6 +28,7 @@
 #include "support/UITestRoot.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/kit/TessTweenButton.h"
+#include "ui/widgets/QeUIButton.h"
 #include "ui/widgets/WidgetComponents.h"
 
 #include <algorithm>
@@ -496,7 +497,10 @@ TEST_F(VoteRevealTest, ASkipShowsTheEndAtOnceAndShowWhileVisibleKeepsThePicture)
     Step();
     ASSERT_TRUE(reveal->IsPlaying());
     RunFor(0.5);
-    reveal->EventSkip();
+    auto* skip = reveal->Owner()->FindDescendant("Btn_Skip")->GetComponent<QeUIButton>();
+    ASSERT_NE(skip, nullptr) << "the skip button is wired";
+    skip->_delayTime = 0.0f;
+    skip->OnClick();
     Step();
     Step();
     EXPECT_TRUE(Anim(reveal)->IsInState("Skip"));
