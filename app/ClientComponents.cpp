@@ -29,6 +29,8 @@
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/shop/ShopComponents.h"
 #include "lobby/social/SocialComponents.h"
+#include "lobby/tournament/TournamentShopComponents.h"
+#include "lobby/tournament/VoteAwardComponents.h"
 #include "lobby/widgets/OlderLobbyComponents.h"
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
@@ -103,4 +105,6 @@ void RegisterClientComponents()
     RegisterOlderLobbyComponents();
     RegisterObserverComponents();
     RegisterInputComponents();
+    RegisterTournamentShopComponents();
+    RegisterVoteAwardComponents();
 }

@@ -108,7 +108,9 @@ ATLASES = {
     # The revival's confirmation shows its syringe on the shop's atlas.
     "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS + ["Common_Icon_ArsBe"] + STARLIGHT),
     # The researcher titles' label pictures, one per text language (TITLES below).
-    "Common_2": ("content/lobby/UI/Common_2.atlas", True, []),
+    "Common_2": ("content/lobby/UI/Common_2.atlas", True,
+                 # the tournament shop's title cells show each title's icon
+                 ["Title_Novice", "Title_Field", "Title_Master"]),
     # The start scene's popups take this atlas for their shade, frame and close button
     # (PopUpControl's "titleAtlas"), before any bundle is there: a built-in.
     "Title": ("assets/UI/Title.atlas", True, ["Common_Shade", "Popup_Bg", "Popup_Btn_Close"]),

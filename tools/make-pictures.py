@@ -317,6 +317,13 @@ UI_PICTURES = {
     # The covers of the music the pass gives.
     **{os.path.join("content", "lobby", "Textures", "GoodsTex_LOBBY_THEME_%02d.png" % n):
        (lambda n=n: plate(0.1 * n, 64, 64)) for n in (2, 3)},
+    # The vote award ceremony's built-in cards and champion pictures (the classes its tests and
+    # samples name), and the vote reveal's white backdrop.
+    **{os.path.join("assets", "Award", "texture", "AwardCharacterCard_%03d.png" % n):
+       (lambda n=n: plate(0.1 + 0.07 * n, 110, 150)) for n in (1, 4, 9)},
+    **{os.path.join("assets", "Award", "texture", "AwardFinalCharacter_%03d.png" % n):
+       (lambda n=n: plate(0.12 + 0.07 * n, 150, 210)) for n in (1, 4, 9)},
+    os.path.join("content", "lobby", "Textures", "Vote_WhiteBack.png"): lambda: png(lambda x, y: (255, 255, 255, 255), 64, 36),
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 
@@ -392,6 +399,7 @@ def main():
     write(os.path.join(ITEM_OUT, "ItemIcon_00000.png"), item_icon(1, -1))
     write(os.path.join("assets", "placeholder.png"), placeholder())
     for path, make in UI_PICTURES.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         write(path, make())
 
     os.makedirs(STORY_OUT, exist_ok=True)

@@ -245,7 +245,12 @@ const char* const kLayoutKinds[] = {
     "SpectateStatusIconGrid", "PlayerMainSkillUI", "TargetPlayerRenderer", "TargetPlayerActionUI",
     "PlayerMessageBox", "SpectatePlayerEffect", "SpectateSkinRenderer",
     // the back key of the battle scenes
-    "BackKeyControl"};
+    "BackKeyControl",
+    // the tournament shop with its cells, drop-down rows and featured banner, and the vote award
+    // ceremony with its parts and the vote reveal
+    "QeUIL_TournamentShop", "QeUIL_TournamentShop_Item", "QeUIL_Tournament_Shop_DropBox_Item",
+    "QeUIL_TournamentShop_Banner_Item", "Award_Master", "Award_Character", "Award_Days", "Award_TotalVote",
+    "Award_EndGraph", "Award_Font", "Vote_Animation"};
 
 class ComponentKinds : public ResourceFixture
 {

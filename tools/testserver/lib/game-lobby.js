@@ -59,7 +59,14 @@
 //                                            {rankEntryList}: rows offset .. offset+limit-1 of
 //                                             `tournament.rankEntries[league]` (or accrueRankEntries)
 //   GET  /tournament/shop                    `tournament.shop`
-//   GET  /tournament/shop/purchase/{id}      {titleCode} of `tournament.purchases[id]`; unknown: 9300
+//   GET  /tournament/shop/purchase/{id}      `tournament.purchases[id]` when given; else buys the
+//                                             product (of `tournament.shop`'s list when it has one,
+//                                             of the product table, sold for TOURNAMENT_POINT) for
+//                                             the user's "tp": {userAsset, provideResult,
+//                                             attendanceEventRecord, titleCode}, the balance in
+//                                             "X-Vh-TOURNAMENT_POINT"; a skin is owned, other goods
+//                                             join invenGoodsList, a title becomes the user's "rtc";
+//                                             not on sale: 9300; too few points: 9139
 //
 //   POST /__control/game/lobby        {prefix, characters, skins, newProduct, promotions,
 //                                      userPromotions, purchaseHistories, ownCharacters, ownSkins,
@@ -189,6 +196,17 @@ function roundHalfToEven(value) {
 
 // The game content's product table, read once.
 let contentProducts = null;
+// The code of the researcher title of that type in the client's title table beside the game
+// content (its tables bundle), 0 when there is none.
+function researcherTitleCode(dir, type) {
+  const file = dir ? path.join(dir, '..', 'tables', 'Tables', 'ResearcherTitleTypeData.xml') : null;
+  if (!file || !fs.existsSync(file)) return 0;
+  for (const match of fs.readFileSync(file, 'utf8').matchAll(/Code="(\d+)" Type="([A-Za-z_0-9]+)"/g)) {
+    if (match[2] === type) return Number(match[1]);
+  }
+  return 0;
+}
+
 function productsOf(dir) {
   if (contentProducts === null) {
     const file = dir ? path.join(dir, 'metaData', 'product.json') : null;
@@ -532,6 +550,41 @@ function install(context) {
     }
     return {};
   };
+  // The tournament shop's purchase: a fixed answer of `tournament.purchases[id]` as given, else the
+  // product of the shop's list (when the state has one) and of the product table, sold for
+  // tournament points only. The price leaves the player's points ("tp", its balance in the
+  // currency header); a skin becomes owned, other goods go into the inventory, a title is worn.
+  // Refusals: 9300 not on sale here, 9139 too few points.
+  const buyTournamentProduct = (productId) => {
+    const fixed = (tournament().purchases ?? {})[productId];
+    if (fixed !== undefined) return fixed;
+    const listed = tournament().shop?.productList;
+    if (Array.isArray(listed) && !listed.some((row) => row.pid === productId)) {
+      throw new Refusal(9300, 'no such product');
+    }
+    const product = (state.products ?? productsOf(startup.gameContent)).find((row) => row.pid === productId);
+    if (product === undefined || Number(product.pm) !== 9) throw new Refusal(9300, 'no such product');
+    const price = Math.trunc(Number(product.pri ?? 0));
+    if (Number(state.user?.tp ?? 0) < price) throw new Refusal(9139, 'not enough tournament points');
+    const spent = spend(state, 'tp', price);
+    state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: Date.now() }];
+    const [type, subType] = String(product.gs?.c ?? '').split('-');
+    let granted = grantGoods(product.gs ?? {});
+    let titleCode = 0;
+    if (type !== '4' && type !== '5') {
+      const unm = state.user?.unm ?? 0;
+      const n = Math.max(unm * 100, ...list('invenGoodsList').map((goods) => goods.n ?? 0)) + 1;
+      const entry = { n, un: unm, c: product.gs.c, a: Number(product.gs.a ?? 1), ia: false };
+      state.invenGoodsList = [...list('invenGoodsList'), entry];
+      granted = { igs: entry };
+      if (type === '31') {
+        titleCode = researcherTitleCode(startup.gameContent, subType);
+        if (state.user) state.user.rtc = titleCode;
+      }
+    }
+    return new WithHeaders({ userAsset: {}, provideResult: { gs: product.gs, ...granted },
+      attendanceEventRecord: null, titleCode }, { 'X-Vh-TOURNAMENT_POINT': String(spent.balance) });
+  };
   // A revived character: alive, no death time.
   const revive = (character) => {
     character.ctt = 1;
@@ -690,11 +743,7 @@ function install(context) {
     ['GET', '/tournament/rank/{league}/{offset}/{limit}', ({ league, offset, limit }) =>
       rankPage(tournament().rankEntries, league, offset, limit)],
     ['GET', '/tournament/shop', () => tournament().shop ?? {}],
-    ['GET', '/tournament/shop/purchase/{id}', ({ id }) => {
-      const bought = (tournament().purchases ?? {})[id];
-      if (bought === undefined) throw new Refusal(9300, 'no such product');
-      return bought;
-    }],
+    ['GET', '/tournament/shop/purchase/{id}', ({ id }) => buyTournamentProduct(id)],
     ['GET', '/lobby', () => {
       const character = list('characters').find((c) => c.cnm === state.activeCharacterNum) ?? null;
       // An account given first-visit events (lib/event-content.js) sees its records and event quests.
