@@ -29,6 +29,7 @@
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/shop/ShopComponents.h"
 #include "lobby/social/SocialComponents.h"
+#include "lobby/tournament/TournamentComponents.h"
 #include "lobby/widgets/OlderLobbyComponents.h"
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
@@ -83,6 +84,7 @@ void RegisterClientComponents()
     RegisterRoomComponents();
     RegisterPassComponents();
     RegisterQuestComponents();
+    RegisterTournamentComponents();
     RegisterGameReadyComponents();
     RegisterRoomPartComponents();
     RegisterExperimentComponents();

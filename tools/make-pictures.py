@@ -305,6 +305,13 @@ UI_PICTURES = {
     os.path.join("assets", "Image", "UI_Mark.png"): lambda: plate(0.9, 32, 32),
     # The quest screen's card of the running pass episode.
     os.path.join("content", "lobby", "Textures", "IlvennePass_01.png"): lambda: plate(0.78, 240, 140),
+    # The tournament's mage mode shows the mage class's beast.
+    os.path.join("content", "lobby", "Textures", "MobFull_009.png"): lambda: animal(9),
+    # The guide popup's pages: the team battle, the tournament and the pass, each its own hue.
+    **{os.path.join("content", "lobby", "Textures", "%s%02d.png" % (prefix, n)):
+       (lambda hue=hue, n=n: plate(hue + 0.03 * n, 160, 90))
+       for prefix, hue, count in (("team_guide_", 0.55, 5), ("Tournament_Guide_", 0.1, 5), ("IPass_guide_", 0.8, 4))
+       for n in range(1, count + 1)},
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 
