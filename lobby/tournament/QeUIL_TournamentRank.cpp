@@ -311,6 +311,8 @@ void QeUIL_TournamentRank::_Awake()
                 auto* item = row->GetComponent<QeUIL_TournamentRank_Item>();
                 if (item == nullptr)
                     item = row->AddComponent<QeUIL_TournamentRank_Item>();
+                // Numbered, so that each row of the page has a path of its own.
+                row->SetName("UIL_TournamentRank_Item" + std::to_string(i));
                 row->SetActive(false);
                 _rankItemList.emplace_back(item);
             }

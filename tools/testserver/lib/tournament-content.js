@@ -1,7 +1,7 @@
 'use strict';
 // The "tournament" content set (`--content tournament`, content-sets.js) and the live tournament the
 // game routes answer for it (lib/game-lobby.js): the account plays in a carnivore league of the WOLF
-// border (WOLF5, 3,200 rank points) with 5,000 tournament points, in a tournament of two stages,
+// border (WOLF5, 3,200 rank points, its placement matches played) with 5,000 tournament points, in a tournament of two stages,
 // each 10 minutes of entry and 20 of play, whose stage 1 began a minute before the account's first
 // tournament request. The schedule runs on the server's clock:
 //
@@ -28,6 +28,8 @@ const LEAGUES = [1, 2, 3, 4, 5];
 
 function tournamentContent(lobby, account, now) {
   lobby.user = { ...(lobby.user ?? {}), leg: 31, lrp: 3200, tp: 5000 };
+  // Placed already: the ten carnivore matches that place a player are behind it.
+  lobby.lobby = { ...(lobby.lobby ?? {}), carnivorousTenPlay: 10 };
   lobby.tournament = {
     ...(lobby.tournament ?? {}),
     live: {
