@@ -13,9 +13,12 @@
 #include "lobby/tournament/QeUIL_Tournament.h"
 #include "lobby/tournament/QeUIL_TournamentParts.h"
 #include "lobby/tournament/QeUIL_TournamentRank.h"
+#include "lobby/tournament/QeUIL_Tournament_SelectMode_Popup.h"
 #include "lobby/tournament/TournamentComponents.h"
 #include "model/TextRows.h"
+#include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
+#include "ui/screens/QeUIPopupManager.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -119,6 +122,13 @@ protected:
     {
         auto* label = QeObjectFinder::FindComponent<engine::ui::UILabel>(root, path);
         return label != nullptr ? label->Text() : "<no label " + std::string(path) + ">";
+    }
+    static std::string BoxMessage()
+    {
+        QeUIG_MessageBox* box = UI().p_messageBox();
+        if (box == nullptr || !box->IsShown())
+            return {};
+        return box->Owner()->FindDescendant("Label_Message")->GetComponent<engine::ui::UILabel>()->Text();
     }
     static bool Shown(engine::SceneObject* root, std::string_view path)
     {
@@ -306,5 +316,60 @@ TEST(TournamentRankRowTest, AStageStateFromTheLastStageOrTheFirstWhileTheFinalIs
                           Case{{e(1, 3), e(2, 0)}, "prelim #3"}, Case{{e(2, 0)}, "final #0"}})
         EXPECT_EQ(QeUIL_TournamentRank_Item::StateText(c.entries), c.text) << c.text;
     QeTournamentManager::ResetInstanceForTests();
+}
+
+TEST_F(TournamentScreenTest, TheModePopupOpensInTheFirstWindowOnlyAndKeepsItsFirstTexts)
+{
+    ScopedTextRows texts{{"TOURNAMENT_SP_07", "none runs"},     {"TOURNAMENT_SP_13", "not now"},
+                         {"TOURNAMENT_MODE_02", "Hunter"},      {"TOURNAMENT_MODE_TICKET_01", "{0} tickets"},
+                         {"TOURNAMENT_MODE_TICKET_02", "w{0}"}, {"TOURNAMENT_MODE_TICKET_FREE", "free"}};
+    QeUIL_Tournament* screen = Open(Summary(1, minutes(2), 2));
+    ASSERT_NE(screen, nullptr) << logs->Text();
+    screen->OnClick_Btn_SelectMode();
+    Step();
+    QeUIL_Tournament_SelectMode_Popup* popup = QeUIPopupManager::Instance().p_tournamentSelectMode();
+    ASSERT_NE(popup, nullptr) << logs->Text();
+    ASSERT_TRUE(popup->Owner()->ActiveInHierarchy());
+    ASSERT_EQ(popup->p_modeItems().size(), 4u);
+    engine::SceneObject* marker = QeObjectFinder::FindChild(popup->Owner(), "Select");
+    EXPECT_FLOAT_EQ(marker->LocalPosition().x, popup->p_modeItems()[0]->Owner()->LocalPosition().x);
+    EXPECT_EQ(Text(popup->p_modeItems()[1]->Owner(), "Label_Desc"), "TOURNAMENT_MODE_02_1\n1 tickets");
+    EXPECT_FALSE(Shown(popup->p_modeItems()[1]->Owner(), "Sprite_Event")) << "a weekday";
+
+    popup->p_modeItems()[1]->OnClick_Btn();
+    EXPECT_EQ(QeTournamentManager::Instance().p_selectedMode(), QeE_TOURNAMENT_MODE::Hunter);
+    EXPECT_EQ(Text(screen->Owner(), "Right_Info/Btn_Mode/Label_ModeTitle"), "Hunter");
+    // Reopened on a weekend summary: the marker follows the mode, the texts stay the first ones.
+    json weekend = Summary(1, minutes(2), 2);
+    weekend["typeTicketMap"] = {{"2", 4}};
+    weekend["serverTime"] = Ms(std::chrono::sys_days{std::chrono::year{2026} / 5 / 2});
+    Answer("summary", weekend);
+    bool called = false;
+    QeTournamentManager::Instance().RequestApi_Summary([&called] { called = true; });
+    ASSERT_TRUE(PumpUntil([&] { return called; }));
+    ASSERT_TRUE(QeTournamentManager::Instance().IsWeekend());
+    for (int i = 0; i < 40; ++i)
+        Step();
+    screen->OnClick_Btn_SelectMode();
+    Step();
+    EXPECT_FLOAT_EQ(marker->LocalPosition().x, popup->p_modeItems()[1]->Owner()->LocalPosition().x);
+    EXPECT_EQ(Text(popup->p_modeItems()[1]->Owner(), "Label_Desc"), "TOURNAMENT_MODE_02_1\n1 tickets");
+    EXPECT_FALSE(Shown(popup->p_modeItems()[1]->Owner(), "Sprite_Event"));
+    popup->Close();
+    for (int i = 0; i < 40; ++i)
+        Step();
+
+    // Outside the first stage's window the button refuses; with no tournament it says so.
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+    Step();
+    screen = Open(Summary(1, minutes(15), 2));
+    screen->OnClick_Btn_SelectMode();
+    EXPECT_EQ(BoxMessage(), "not now");
+    UI().p_messageBox()->Close();
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+    Step();
+    screen = Open(Summary(0, minutes(15), 2));
+    screen->OnClick_Btn_SelectMode();
+    EXPECT_EQ(BoxMessage(), "none runs");
 }
 } // namespace
