@@ -183,6 +183,17 @@ TEST_F(TournamentScreenTest, ALionPlayerSeesTheLowerCardsLockedAndAnEndedTournam
             << i;
     }
 
+    // A league the list lacks shows an empty, locked card.
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+    Step();
+    json lacking = Summary(1, minutes(1), 3);
+    lacking["stateList"].erase(4);
+    screen = Open(lacking);
+    QeUIL_Tournament_League_Item* dragon = part->p_cards()[4].Get();
+    EXPECT_TRUE(Shown(dragon->Owner(), "Dim/Lock"));
+    EXPECT_EQ(Text(dragon->Owner(), "Prize/Label_Gold"), "0");
+    EXPECT_FALSE(Shown(part->p_cards()[3]->Owner(), "Dim")) << "the listed leagues above stay open";
+
     UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
     Step();
     json ended = Summary(0, minutes(1), 3);
