@@ -383,4 +383,38 @@ TEST_F(TournamentScreenTest, TheModePopupOpensInTheFirstWindowOnlyAndKeepsItsFir
     screen->OnClick_Btn_SelectMode();
     EXPECT_EQ(BoxMessage(), "none runs");
 }
+
+TEST_F(TournamentScreenTest, TheFinalsStandingReadsThePreviousStageInTheWindowAndTheCurrentOneInPlay)
+{
+    ScopedTextRows texts{{"TOURNAMENT_USER_STATE_01", "won the {0}"},
+                         {"TOURNAMENT_USER_STATE_02", "second"},
+                         {"TOURNAMENT_USER_STATE_03", "third"},
+                         {"TOURNAMENT_PRELIMINARY", "qualifier"}};
+    struct Case
+    {
+        const char* name;
+        std::chrono::minutes ago;
+        int first;
+        int second;
+        const char* standing;
+    };
+    const Case cases[] = {
+        {"window of stage 2: the stage-1 ranking", minutes(32), 2, 0, "second"},
+        {"window of stage 2: a stage-1 winner", minutes(32), 1, 0, "won the qualifier"},
+        {"stage 2 played: its own ranking", minutes(45), 1, 3, "third"},
+        {"a ranking of 4 says nothing", minutes(45), 1, 4, ""},
+    };
+    for (const Case& c : cases)
+    {
+        json entries = json::array({{{"stg", 1}, {"rk", c.first}, {"lb", 2}, {"tm", 1}},
+                                    {{"stg", 2}, {"rk", c.second}, {"lb", 2}, {"tm", 1}}});
+        QeUIL_Tournament* screen = Open(Summary(2, c.ago, 2, entries));
+        ASSERT_NE(screen, nullptr) << logs->Text();
+        QeUIL_TournamentPart_Final* final = screen->p_partFinal();
+        final->UpdateUserStatus();
+        EXPECT_EQ(Text(final->Owner(), "UserLabel"), c.standing) << c.name;
+        UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+        Step();
+    }
+}
 } // namespace
