@@ -7,9 +7,9 @@
 #include "input/InputComponents.h"
 #include "lobby/characters/CharacterComponents.h"
 #include "lobby/collection/CollectionComponents.h"
-#include "lobby/dictionary/DictionaryComponents.h"
 #include "lobby/data/LobbyDataSources.h"
 #include "lobby/decoration/DecorationComponents.h"
+#include "lobby/dictionary/DictionaryComponents.h"
 #include "lobby/draw/DrawComponents.h"
 #include "lobby/event/EventComponents.h"
 #include "lobby/event/banner/EventBannerComponents.h"
@@ -29,6 +29,7 @@
 #include "lobby/shell/LobbyShellComponents.h"
 #include "lobby/shop/ShopComponents.h"
 #include "lobby/social/SocialComponents.h"
+#include "lobby/tournament/TournamentComponents.h"
 #include "lobby/tournament/TournamentShopComponents.h"
 #include "lobby/tournament/VoteAwardComponents.h"
 #include "lobby/widgets/OlderLobbyComponents.h"
@@ -85,6 +86,7 @@ void RegisterClientComponents()
     RegisterRoomComponents();
     RegisterPassComponents();
     RegisterQuestComponents();
+    RegisterTournamentComponents();
     RegisterGameReadyComponents();
     RegisterRoomPartComponents();
     RegisterExperimentComponents();

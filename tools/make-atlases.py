@@ -46,6 +46,10 @@ WEAPON_ICONS = ["Ingame_Battle_Icon_" + kind for kind in WEAPONS] + \
 LEAGUE_MARKS = ["Common_Main_League_Loading_Result_Icon_" + group for group in
                 ["Placement", "mouse", "rabbit", "holse", "cow", "elipent", "fox", "wolf", "lion", "bear",
                  "dragon"]] + ["Common_Main_Leage_Loading_Result_Icon_number_%02d" % n for n in range(1, 6)]
+# The tournament ranks' medals and placings, named by the row's ranking at run time.
+TOURNAMENT_MARKS = ["Lobby_League_Mark_%d" % n for n in range(4)] + ["Lobby_League_Rank_%d" % n for n in range(1, 4)]
+# The result screen's booster mark beside a reward a booster raised (a tournament's result has them).
+RESULT_BOOSTER_MARK = ["Common_Icon_BnE"]
 # The quest rows' tags (where a quest is played) and the pass tab's step plates.
 QUEST_MARKS = ["Summary_Tag_Etc"] + ["Summary_Tag_%d" % scene for scene in range(2, 5)] + ["AP_VHBg", "AP_FreeBg"]
 # The researcher level's icons on the result screen, and its point mark.
@@ -91,7 +95,7 @@ ATLASES = {
         # the share card's QR code
         "Boast_QR_RE",
     ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES
-      + COLLECTION_BACKGROUNDS + QUEST_MARKS + PASS_DATE_DIGITS),
+      + COLLECTION_BACKGROUNDS + QUEST_MARKS + PASS_DATE_DIGITS + TOURNAMENT_MARKS + RESULT_BOOSTER_MARK),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,

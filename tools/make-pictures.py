@@ -324,6 +324,13 @@ UI_PICTURES = {
     **{os.path.join("assets", "Award", "texture", "AwardFinalCharacter_%03d.png" % n):
        (lambda n=n: plate(0.12 + 0.07 * n, 150, 210)) for n in (1, 4, 9)},
     os.path.join("content", "lobby", "Textures", "Vote_WhiteBack.png"): lambda: png(lambda x, y: (255, 255, 255, 255), 64, 36),
+    # The tournament's mage mode shows the mage class's beast.
+    os.path.join("content", "lobby", "Textures", "MobFull_009.png"): lambda: animal(9),
+    # The guide popup's pages: the team battle, the tournament and the pass, each its own hue.
+    **{os.path.join("content", "lobby", "Textures", "%s%02d.png" % (prefix, n)):
+       (lambda hue=hue, n=n: plate(hue + 0.03 * n, 160, 90))
+       for prefix, hue, count in (("team_guide_", 0.55, 5), ("Tournament_Guide_", 0.1, 5), ("IPass_guide_", 0.8, 4))
+       for n in range(1, count + 1)},
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 

@@ -14,6 +14,7 @@
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
 #include "lobby/tournament/QeTournamentManager.h"
+#include "lobby/tournament/QeUIL_Tournament.h"
 #include "model/records/LeagueExtension.h"
 #include "model/records/PlayMode.h"
 #include "model/records/User.h"
@@ -243,6 +244,6 @@ void QeUIL_GameReadySetting::OnClick_Btn_Tip()
 void QeUIL_GameReadySetting::OnClick_Btn_Close()
 {
     Owner()->SetActive(false);
-    // The tournament screen takes the close once it exists.
-    QeLogger::Log("[QeUIL_GameReadySetting] closed; no tournament screen to tell");
+    if (QeUIL_Tournament* screen = QeUIManager::Instance().p_tournament())
+        screen->ClosedGameReadySetting();
 }

@@ -1,10 +1,12 @@
 #include "lobby/tournament/QeTournamentManager.h"
 
+#include "core/QeLogger.h"
 #include "core/QeTimer.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "model/state/AccountSeams.h"
-#include "net/api/ApiEndpointRequest.h"
+#include "net/api/IApiErrorPresenter.h"
+#include "net/api/RequestDelegate.h"
 
 #include <memory>
 
@@ -32,6 +34,11 @@ public:
     {
         if (startDtm)
             QeTournamentManager::Instance().p_startDtm(startDtm);
+    }
+    bool IsWeekend() const override { return QeTournamentManager::Instance().IsWeekend(); }
+    int32_t GetNeedTicketCountForEnter(int32_t mode) const override
+    {
+        return QeTournamentManager::Instance().GetNeedTicketCountForEnter(mode);
     }
 };
 } // namespace
@@ -62,7 +69,8 @@ void QeTournamentManager::p_summary(std::optional<TournamentApi::TournamentSumma
 
 const M::TournamentEntry* QeTournamentManager::FirstEntry() const
 {
-    if (!_summary || !_summary->IsParticipated() || !_summary->userEntryList || _summary->userEntryList->empty())
+    if (!_summary || !_summary->IsParticipated() || !_summary->userEntryList ||
+        _summary->userEntryList->empty())
         return nullptr;
     return &_summary->userEntryList->front();
 }
@@ -84,12 +92,34 @@ M::LeagueBorder QeTournamentManager::p_selectedLeagueBorder() const
 
 void QeTournamentManager::RequestApi_Summary(std::function<void()> cb)
 {
-    ApiEndpointRequest<TournamentApi::TournamentSummary>(
-        TournamentApi::getTournamentSummery(),
-        [cb = std::move(cb)](std::shared_ptr<TournamentApi::TournamentSummary> summary)
+    // The request layer hands a default record to an answer without results; this reader tells
+    // the two apart, so that an answer without a summary leaves none (the lobby then says so)
+    // instead of a record that reads as a tournament of stage 0.
+    using Reader = RequestDelegate::ResultsOf<TournamentApi::TournamentSummary>;
+    auto reader = std::make_shared<Reader>();
+    IApiErrorPresenter::Current().ShowLoading(10);
+    auto request = TournamentApi::getTournamentSummery();
+    if (!request)
+    {
+        IApiErrorPresenter::Current().HideLoading();
+        return;
+    }
+    (void)RequestDelegate::request(
+        std::move(request), true, reader,
+        [reader, cb = std::move(cb)](const std::optional<RequestDelegateError>& error,
+                                     RequestDelegate::EnvelopeResults* read)
         {
-            if (summary)
-                Instance().p_summary(*summary);
+            IApiErrorPresenter::Current().HideLoading();
+            if (error)
+            {
+                // The old summary stays and nobody is called: the caller's next step needs one.
+                QeLogger::LogError("[QeTournamentManager.RequestApi_Summary] " + error->message);
+                return;
+            }
+            if (read != nullptr && reader->HasResults())
+                Instance().p_summary(*reader->Take());
+            else
+                Instance().p_summary(std::nullopt);
             if (cb)
                 cb();
         });
@@ -154,6 +184,100 @@ std::string QeTournamentManager::GetRemainTimeToString_For_EnterDeadLine(bool is
 {
     int64_t seconds = 0;
     if (IsCanEnter())
-        seconds = std::chrono::duration_cast<std::chrono::seconds>(GetRemainTimeToEnterDeadLine(CurrentStage())).count();
+        seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(GetRemainTimeToEnterDeadLine(CurrentStage()))
+                .count();
     return QeTimer::GetTimeToString_AutoUseTwoUnit(seconds, isElectronicClock);
+}
+
+std::string QeTournamentManager::GetRemainTimeToString_For_EndStage() const
+{
+    const Span left = GetStageStartTime(CurrentStage() + 1) - Now();
+    return QeTimer::GetTimeToString_AutoUseTwoUnit(
+        static_cast<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(left).count()), false);
+}
+
+bool QeTournamentManager::IsProgress() const
+{
+    const engine::json::Instant now = Now();
+    const int32_t stage = CurrentStage();
+    return now >= GetStageStartTime(stage) && now < GetStageStartTime(stage + 1);
+}
+
+TournamentParticipantStatus QeTournamentManager::GetParticipantStatus() const
+{
+    if (IsEnd())
+        return TournamentParticipantStatus::FINISH;
+    if (IsCanEnter())
+        return TournamentParticipantStatus::ENTRY;
+    if (IsProgress())
+        return TournamentParticipantStatus::PARTICIPATE;
+    return TournamentParticipantStatus::FINISH;
+}
+
+bool QeTournamentManager::IsCanSelectMode() const
+{
+    return CurrentStage() == 1 && GetParticipantStatus() == TournamentParticipantStatus::ENTRY;
+}
+
+bool QeTournamentManager::IsCollectingRankData() const
+{
+    return !IsEnd() && CurrentStage() == 1;
+}
+
+const M::TournamentEntry* QeTournamentManager::EntryOf(int64_t stage) const
+{
+    if (!_summary || !_summary->userEntryList)
+        return nullptr;
+    for (const M::TournamentEntry& entry : *_summary->userEntryList)
+        if (entry.stage == stage)
+            return &entry;
+    return nullptr;
+}
+
+bool QeTournamentManager::IsDropOutForPrevStage() const
+{
+    if (!_summary || !_summary->IsParticipated())
+        return false;
+    switch (GetParticipantStatus())
+    {
+    case TournamentParticipantStatus::PARTICIPATE:
+    {
+        const M::TournamentEntry* entry = EntryOf(CurrentStage());
+        return entry == nullptr || entry->ranking == 0 || entry->ranking > 3;
+    }
+    case TournamentParticipantStatus::ENTRY:
+    {
+        const M::TournamentEntry* entry = EntryOf(CurrentStage() - 1);
+        return entry == nullptr || entry->ranking > 3;
+    }
+    case TournamentParticipantStatus::FINISH:
+        break;
+    }
+    return false;
+}
+
+bool QeTournamentManager::IsWeekend() const
+{
+    if (!_summary || !_summary->serverTime)
+        return false;
+    const engine::LocalTime local = engine::Services::WallClock()->Zone().ToLocal(*_summary->serverTime);
+    const std::chrono::weekday day{std::chrono::floor<std::chrono::days>(local)};
+    return day == std::chrono::Saturday || day == std::chrono::Sunday;
+}
+
+int32_t QeTournamentManager::GetStageRank(int32_t stage) const
+{
+    if (!_summary || !_summary->IsParticipated(stage))
+        return 0;
+    const M::TournamentEntry* entry = EntryOf(stage);
+    return entry != nullptr ? entry->ranking : 0;
+}
+
+int32_t QeTournamentManager::GetNeedTicketCountForEnter(int32_t mode) const
+{
+    if (!_summary || !_summary->typeTicketMap)
+        return 1;
+    const auto found = _summary->typeTicketMap->find(mode);
+    return found != _summary->typeTicketMap->end() ? found->second : 1;
 }

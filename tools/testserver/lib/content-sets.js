@@ -29,6 +29,9 @@
 //                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
 //   collections  lib/collections-content.js: the skin collections computed from the account (with
 //                "characters": one complete and unclaimed, one rewarded, two unfinished)
+//   tournament   lib/tournament-content.js: a WOLF-border carnivore with 5,000 tournament points
+//                in a live two-stage tournament whose first stage began a minute before its
+//                first request; its entry plays a won mode-50 match
 //
 // Sets are applied in this table's order, whatever order they were named in, so that a set that
 // sets a balance of its own (first-visit's gems) decides it the same way every time.
@@ -42,6 +45,7 @@ const { tutorialContent } = require('./tutorial-content');
 const { drawContent } = require('./draw-content');
 const { questContent } = require('./quest-content');
 const { shopContent, promotionContent } = require('./shop-content');
+const { tournamentContent } = require('./tournament-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -56,6 +60,8 @@ const SETS = [
   ['first-visit', firstVisitContent],
   ['draws', drawContent],
   ['collections', collectionsContent],
+  // After the characters set, whose league it replaces.
+  ['tournament', tournamentContent],
 ];
 
 const NAMES = SETS.map(([name]) => name);

@@ -58,6 +58,9 @@
 //   GET  /tournament/rank[/accrue]/{league}/{offset}/{limit}
 //                                            {rankEntryList}: rows offset .. offset+limit-1 of
 //                                             `tournament.rankEntries[league]` (or accrueRankEntries)
+//                                            An account of the "tournament" content set answers
+//                                             these from its live schedule (lib/tournament-content.js;
+//                                             POST /__control/tournament/live moves it on)
 //   GET  /tournament/shop                    `tournament.shop`
 //   GET  /tournament/shop/purchase/{id}      `tournament.purchases[id]` when given; else buys the
 //                                             product (of `tournament.shop`'s list when it has one,
@@ -169,6 +172,7 @@ const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, ans
 const { contentNames, applyContent } = require('./content-sets');
 const { salePrice } = require('./game-shop');
 const { drawResults } = require('./draw-content');
+const { tournamentLive } = require('./tournament-content');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -382,6 +386,21 @@ function install(context) {
   // league "leg"); the lobby summary's rank point follows the account's "lrp". The account's own
   // user keeps them too, in the state file, so a later run is the same player. False when the
   // request is no signed-in account's.
+  // For the match-making entry (lib/matching-socket.js answers "/tournament/enter" with a seat):
+  // the live tournament of the signed-in account keeps the entry (lib/tournament-content.js).
+  context.tournamentEnter = (req, body) => {
+    const lobby = stateFor(req);
+    const own = lobby?.tournament?.live;
+    recorded.enterBodies.push(body);
+    if (own) tournamentLive.enter(own, body, Date.now());
+  };
+  // For the match result (lib/game-result.js): the fields of the tournament match the account's
+  // entry waited for, or undefined.
+  context.tournamentResult = (req) => {
+    const lobby = stateFor(req);
+    const own = lobby?.tournament?.live;
+    return own ? tournamentLive.win(own) : undefined;
+  };
   context.creditAccount = (req, gains, set = {}) => {
     const lobby = stateFor(req);
     if (lobby === null || lobby === undefined || lobby === testState || !lobby.user) return false;
@@ -446,6 +465,7 @@ function install(context) {
     return Number(status?.gst) === 11 && begin <= now && now < end;
   };
   const tournament = () => state.tournament ?? {};
+  const live = () => tournament().live ?? null;
   const rankPage = (rows, league, offset, limit) => ({
     rankEntryList: (rows ?? {})[league]?.slice(Number(offset), Number(offset) + Number(limit)) ?? [],
   });
@@ -726,22 +746,29 @@ function install(context) {
       delete state.broadcastRooms[n];
       return {};
     }],
-    ['GET', '/tournament/summary', () => tournament().summary ?? {}],
-    ['GET', '/tournament/reset', () => tournament().summary ?? {}],
+    // An account of the "tournament" content set answers from its live schedule
+    // (lib/tournament-content.js); others from the fixed records.
+    ['GET', '/tournament/summary', () => (live() ? tournamentLive.summary(live(), Date.now()) : tournament().summary ?? {})],
+    ['GET', '/tournament/reset', () => (live() ? tournamentLive.summary(live(), Date.now()) : tournament().summary ?? {})],
     ['POST', '/tournament/lastUpdate', (params, body) => {
-      json(body);
-      return tournament().entry ?? {};
+      const entry = json(body);
+      return live() ? tournamentLive.check(live(), entry, Date.now()) : tournament().entry ?? {};
     }],
     ['POST', '/tournament/enter', (params, body) => {
-      recorded.enterBodies.push(json(body));
+      const entry = json(body);
+      recorded.enterBodies.push(entry);
+      if (live()) tournamentLive.enter(live(), entry, Date.now());
       return tournament().enter ?? {};
     }],
-    ['GET', '/tournament/rank/summary', () => tournament().rank ?? {}],
-    ['GET', '/tournament/rank/summary/accrue', () => tournament().accrueRank ?? {}],
+    ['GET', '/tournament/rank/summary', () => (live() ? tournamentLive.rank(live(), false, Date.now()) : tournament().rank ?? {})],
+    ['GET', '/tournament/rank/summary/accrue', () =>
+      (live() ? tournamentLive.rank(live(), true, Date.now()) : tournament().accrueRank ?? {})],
     ['GET', '/tournament/rank/accrue/{league}/{offset}/{limit}', ({ league, offset, limit }) =>
-      rankPage(tournament().accrueRankEntries, league, offset, limit)],
+      (live() ? tournamentLive.rankPage(live(), true, league, offset, limit)
+        : rankPage(tournament().accrueRankEntries, league, offset, limit))],
     ['GET', '/tournament/rank/{league}/{offset}/{limit}', ({ league, offset, limit }) =>
-      rankPage(tournament().rankEntries, league, offset, limit)],
+      (live() ? tournamentLive.rankPage(live(), false, league, offset, limit)
+        : rankPage(tournament().rankEntries, league, offset, limit))],
     ['GET', '/tournament/shop', () => tournament().shop ?? {}],
     ['GET', '/tournament/shop/purchase/{id}', ({ id }) => buyTournamentProduct(id)],
     ['GET', '/lobby', () => {
@@ -943,6 +970,14 @@ function install(context) {
     }
     lobby.pendingBalanceHeaders = { ...(lobby.pendingBalanceHeaders ?? {}), ...headers };
     return sendJson(res, 200, {});
+  });
+  // The live tournament of the newest account given the "tournament" set (lib/tournament-content.js).
+  context.addControl('POST', 'tournament/live', (req, res, body) => {
+    const definition = readJson(body);
+    const lobbies = accounts === null ? [] : [...accounts.lobbies.values()];
+    const own = lobbies.reverse().find((lobby) => lobby.tournament?.live)?.tournament.live;
+    if (!own) return sendJson(res, 404, { error: 'tournament: no account has a live tournament' });
+    sendJson(res, 200, { summary: tournamentLive.control(own, definition ?? {}, Date.now()) });
   });
   context.addControl('POST', 'game/lobby/fail', (req, res, body) => scriptFailure(res, body, failures, routes, 'lobby/fail'));
   context.addControl('POST', 'game/lobby/delay', (req, res, body) => scriptFailure(res, body, delays, routes, 'lobby/delay'));

@@ -140,6 +140,11 @@ function install(context) {
     if (answer.noResult) return sendEnvelope(res, 200, undefined);
     if (answer.nullResult) return sendEnvelope(res, 200, { battleResult: null });
     if (answer.fromAccount) {
+      // A tournament match the account entered (lib/tournament-content.js) is its won stage.
+      const tournament = context.tournamentResult ? context.tournamentResult(req) : undefined;
+      if (tournament !== undefined) {
+        return sendEnvelope(res, 200, { battleResult: { ...PRESETS.tournament, ...tournament } });
+      }
       const result = accountResult(req);
       if (result !== undefined) return sendEnvelope(res, 200, { battleResult: result });
       return sendEnvelope(res, 200, { battleResult: { ...PRESETS.normal, rnk: 1, srk: 1 } });

@@ -90,11 +90,14 @@ function matchingPlay({ notify, connections, onTeamMatch = () => {} }) {
     send(c, { method: 'MatchingComplete', matchRoom });
   }
 
-  function enterQueue(c) {
+  // A tournament entry (battle mode 50) is found a tournament match ("TN-<n>"), which
+  // lib/queued-match.js plays from its tournament template.
+  function enterQueue(c, param) {
     const entry = { queued: true };
     c.play = entry;
+    const tournament = Number(param?.matchingParam?.bm) === 50;
     entry.timer = later(config.afterMs, () => {
-      if (c.play === entry) complete(c, `Q-${nextMatch++}`);
+      if (c.play === entry) complete(c, `${tournament ? 'TN' : 'Q'}-${nextMatch++}`);
     });
   }
 
@@ -241,7 +244,7 @@ function matchingPlay({ notify, connections, onTeamMatch = () => {} }) {
     switch (envelope.method) {
       case 'EnterMatching':
         leave(c);
-        enterQueue(c);
+        enterQueue(c, param);
         break;
       case 'PrepareMatching':
         leave(c);

@@ -233,6 +233,9 @@ function installEntry(context) {
     const request = openRequest(req, res, body, state, ROUTES, records);
     if (request === undefined) return false;
     if (request !== null) {
+      if (request.found.pattern === '/tournament/enter' && context.tournamentEnter) {
+        context.tournamentEnter(req, request.options);
+      }
       grantSeat(req, res, request.found, request.options, {
         state,
         granted: records.granted,

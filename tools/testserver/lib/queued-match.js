@@ -12,7 +12,8 @@
 // starts play, a "search" meets the enemy "Bram", the first "attackFieldCharacter" kills him and
 // the "win" notice follows; and scenarios/queued-team.json for a team room's ("T-<n>"): the team
 // pick with "Brisk" (the scripted member) and "Corvo" against three, the start once the player is
-// ready, a "search" that meets "Dace", whose killing ends in "winTeam" for the player's team.
+// ready, a "search" that meets "Dace", whose killing ends in "winTeam" for the player's team; and
+// scenarios/queued-tournament.json for a tournament entry's ("TN-<n>"): the queue's match in mode 50.
 //
 // With --countdown-seconds S a queue's match sends a second "startGame" S seconds after the first,
 // which ends the waiting room's count-down there (the room otherwise counts down on its own, as a
@@ -37,7 +38,7 @@ const { sendJson, readJson } = require('./http-io');
 const { seatOwners } = require('./seat-entry');
 
 const SCENARIOS = path.join(__dirname, '..', 'scenarios');
-const DEFAULT_TEMPLATES = { queue: 'queued-normal.json', team: 'queued-team.json' };
+const DEFAULT_TEMPLATES = { queue: 'queued-normal.json', team: 'queued-team.json', tournament: 'queued-tournament.json' };
 // The scripted team-mate of a team room's match when the room had no second player.
 const CORVO = { userNum: 503, nickname: 'Corvo' };
 
@@ -105,7 +106,8 @@ function install(context) {
     return { file, template: readTemplate(file) };
   };
   const fromCommandLine = () => (startup.signin || startup.signinState
-    ? { queue: load(DEFAULT_TEMPLATES.queue), team: load(DEFAULT_TEMPLATES.team) } : null);
+    ? { queue: load(DEFAULT_TEMPLATES.queue), team: load(DEFAULT_TEMPLATES.team),
+      tournament: load(DEFAULT_TEMPLATES.tournament) } : null);
   let play = fromCommandLine();
   let plays = [];
   context.onReset(() => {
@@ -164,7 +166,10 @@ function install(context) {
     // A team room's match ("T-<n>", lib/matching-play.js) plays the team template.
     const team = roomKey.startsWith('T-');
     // --countdown-seconds ends a queue's count-down early; a team room's match starts from its pick.
-    const { template: listed } = team ? play.team : play.queue;
+    // A tournament entry's match ("TN-<n>") plays the tournament template: the queue's match in
+    // mode 50.
+    const tournament = roomKey.startsWith('TN-');
+    const { template: listed } = team ? play.team : tournament ? play.tournament : play.queue;
     const template = !team && typeof startup.countdownSeconds === 'number'
       ? withCountdown(listed, startup.countdownSeconds) : listed;
     // The team-mate in the third seat: another player of the team room who joins the same match
@@ -195,7 +200,8 @@ function install(context) {
       play = null;
       return sendJson(res, 200, {});
     }
-    const next = play ?? { queue: load(DEFAULT_TEMPLATES.queue), team: load(DEFAULT_TEMPLATES.team) };
+    const next = play ?? { queue: load(DEFAULT_TEMPLATES.queue), team: load(DEFAULT_TEMPLATES.team),
+      tournament: load(DEFAULT_TEMPLATES.tournament) };
     if (definition.scenario && typeof definition.scenario.methods === 'object') {
       next.queue = { file: null, template: definition.scenario };
     } else if (typeof definition.file === 'string') {
