@@ -97,7 +97,11 @@ void QeUIL_TechnologyPart_GorrinPoint::Awake()
         if (engine::SceneObject* free = QeOverlayChildren::Child(one, "Label_Free"))
         {
             _gachaOneBtnFreeObj = engine::Ref<engine::SceneObject>(free);
-            (void)ui.SetUILabel(free, "Label_Free", std::string("[B]무료 뽑기[-]"));
+            // The object and its label share the name, so the label is the one below it.
+            if (auto* label = free->GetComponentInChildren<engine::ui::UILabel>(true))
+                label->SetText(LocalizationDB::Dynamic("[B]무료 뽑기[-]"));
+            else
+                QeLogger::LogError("Not found child in Label_Free : Label_Free");
         }
     }
     if (engine::SceneObject* six =
