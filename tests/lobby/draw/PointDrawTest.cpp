@@ -326,6 +326,42 @@ TEST_F(PointDrawTest, SkipAllAfterTwoCardsOpensTheRestWithOneSoundSequenceAndADu
     EXPECT_EQ(Requested("/products/purchase/normal/grp_6"), 1u);
 }
 
+TEST_F(PointDrawTest, ASinglePaidCardOfAPotentialSkillReloadsThePotentialsWhenTheRevealCloses)
+{
+    FreeTimer(3600);
+    Shop({{"productIds", json::array({"grp_1", "grp_6"})},
+          {"balance", {{"GORRINPOINT", 1000}}},
+          {"purchases",
+           {{"grp_1",
+             {{"method", "GORRINPOINT"},
+              {"price", 100},
+              {"provideResult", {{"prt", json::array({CardJson("7-FINDBREAD", 1, "A")})}}}}}}}});
+    Tab* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    Reveal* reveal = Draw(tab, "Button_Gacha_One");
+    ASSERT_NE(reveal, nullptr);
+    AwaitCards(reveal);
+    EXPECT_EQ(reveal->p_gachaType(), Tab::QeE_GACHA_TYPE::One);
+    EXPECT_TRUE(reveal->p_isExistPotentialSkill());
+    Card* card = reveal->p_items()[1];
+    card->OnClick_Btn();
+    RunFor(2.0);
+    ASSERT_EQ(card->p_state(), State::ShowReward);
+    EXPECT_TRUE(Shown(card->Owner()->Find("Sprite_Potential")));
+    EXPECT_FALSE(Shown(card->Owner()->Find("Sprite_Item")));
+    QeUIL_RewardPopup* popup = RewardShown();
+    ASSERT_NE(popup, nullptr);
+    Click(popup->Owner(), "BTN_OK");
+    Settle();
+
+    const size_t reloads = Requested("/potentialSkillList");
+    Click(reveal->Owner(), "Button_Skip");
+    Step(0.0);
+    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Technology);
+    ASSERT_TRUE(PumpUntil([&] { return Requested("/potentialSkillList") > reloads; }));
+    EXPECT_EQ(Requested("/products/purchase/normal/grp_1"), 1u);
+}
+
 TEST_F(PointDrawTest, WithoutAResultTheBackKeyLeadsToTheTabAndALateReplyStillReachesTheAccount)
 {
     // A refused free draw: no result, no card opens, the back key is not taken.
