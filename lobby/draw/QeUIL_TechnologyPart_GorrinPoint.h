@@ -13,7 +13,7 @@ struct Product;
 }
 namespace engine
 {
-class Texture2D;
+struct Texture2D;
 namespace ui
 {
 class UILabel;
