@@ -163,13 +163,38 @@ def exchange_view():
     ], [0, -40], active=False)
 
 
+# The point-draw tab's own content: the promotion picture, the countdown panel and the two
+# draw buttons, the single one with its price and its free label.
+def gorrin_point_part():
+    point_price = lambda: [node("Sprite_Point", [sprite("Common_Icon_GorrinPoint", 26, 26, 13)], position=[-40, -16]),
+                           text_node("Label_Money", 20, 13, 120, 26, [30, -16])]
+    return [
+        node("Texture_Promotion", [texture(900, 420, 6)], position=[0, -30]),
+        node("FreeGachaInfo", [sprite("Text_Box", 420, 70, 12, spriteType="Sliced")], [
+            text_node("Label_Info", 18, 13, 400, 26, [0, 14]),
+            text_node("Label_Time", 22, 13, 200, 28, [0, -16]),
+        ], [-300, -290]),
+        button("Button_Gacha_One", [150, -290], 260, 70, 12, "Btn_Yellow", [
+            text_node("Label_Desc", 20, 13, 220, 26, [0, 14]),
+            node("Price", [], point_price()),
+            node("Label_Free", [], [text_node("Label_Free", 22, 13, 220, 28, [0, -16])], active=False),
+        ]),
+        button("Button_Gacha_Six", [440, -290], 260, 70, 12, "Btn_Yellow",
+               [text_node("Label_Desc", 20, 13, 220, 26, [0, 14])] + point_price()),
+    ]
+
+
+PART_CONTENT = {"Part_GorrinPoint": gorrin_point_part}
+
+
 def technology():
     return node("UIL_Technology", [{"type": "QeUIL_Technology"}, {"type": "UIPanel", "depth": 3},
                                    {"type": "QeTextureLoader"}], [
         node("Sprite_Bg", [sprite("Popup_Bg", 1240, 640, 1, spriteType="Sliced")], position=[0, -20]),
         node("Grid_Tab", [{"type": "UIGrid", "arrangement": "Horizontal", "cellWidth": 196, "cellHeight": 56}],
              [tab(name, dot) for name, dot in TABS], [-490, 250]),
-    ] + [node(name, [{"type": kind}], active=False) for name, kind in PARTS] + [
+    ] + [node(name, [{"type": kind}], PART_CONTENT.get(name, lambda: None)(), active=False)
+         for name, kind in PARTS] + [
         season_view(),
         exchange_view(),
         node("Sprite_LoadingCircle", [sprite("Loading_Circle", 64, 64, 30), {"type": "QeUIRotateControl"}],

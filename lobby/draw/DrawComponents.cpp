@@ -4,6 +4,8 @@
 #include "lobby/draw/GachaReveal.h"
 #include "lobby/draw/QeUIL_Technology.h"
 #include "lobby/draw/QeUIL_TechnologyGacha.h"
+#include "lobby/draw/QeUIL_TechnologyGorrinPoint.h"
+#include "lobby/draw/QeUIL_TechnologyPart_GorrinPoint.h"
 #include "lobby/draw/QeUIL_Technology_Item.h"
 #include "lobby/draw/QeUIL_Technology_MileageAndCredit.h"
 #include "lobby/draw/QeUIL_Technology_SeasonAndIlvenne.h"
@@ -47,8 +49,12 @@ void RegisterDrawComponents()
     RegisterOnce<Gacha_TextAnimation>("Gacha_TextAnimation");
     RegisterOnce<Gacha_TouchEvent>("Gacha_TouchEvent");
     RegisterOnce<RouletteRewardItem>("RouletteRewardItem");
+    RegisterOnce<QeUIL_TechnologyGorrinPoint>("QeUIL_TechnologyGorrinPoint");
+    RegisterOnce<QeUIL_TechnologyGorrinPoint_Item>("QeUIL_TechnologyGorrinPoint_Item");
     QeUIManager& ui = QeUIManager::Instance();
     ui.RegisterSceneUI<QeUIL_Technology>(QeE_UI_SCENE::L_Technology, "UIL_Technology");
     ui.RegisterSceneUI<QeUIL_TechnologyGacha>(QeE_UI_SCENE::L_TechnologyGacha, "UIL_TechnologyGacha");
+    ui.RegisterSceneUI<QeUIL_TechnologyGorrinPoint>(QeE_UI_SCENE::L_TechnologyGorrinPoint,
+                                                    "UIL_TechnologyGorrinPoint");
     InstallDrawScheduleHooks();
 }

@@ -102,10 +102,6 @@ class QeUIL_TechnologyPart_ConfirmedPickUp final : public QeUIL_TechnologyPart
 {
     QeE_UI_PART PartNumber() const override { return QeE_UI_PART::L_Technology_ConfirmedPickUp; }
 };
-class QeUIL_TechnologyPart_GorrinPoint final : public QeUIL_TechnologyPart
-{
-    QeE_UI_PART PartNumber() const override { return QeE_UI_PART::L_Technology_GorrinPoint; }
-};
 
 // The screen manager's part rule for the draw screen reads these, installed at composition.
 void InstallDrawScheduleHooks();

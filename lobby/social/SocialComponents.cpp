@@ -2,6 +2,7 @@
 
 #include "data/text/SwearWordData.h"
 #include "engine/runtime/ComponentFactory.h"
+#include "lobby/social/nickname/QeUIL_NickChangePopup.h"
 
 namespace
 {
@@ -16,4 +17,5 @@ void RegisterSocialComponents()
 {
     RegisterOnce<SwearWordData>("SwearWordData");
     RegisterOnce<SwearWordDataLoader>("SwearWordDataLoader");
+    RegisterOnce<QeUIL_NickChangePopup>("QeUIL_NickChangePopup");
 }

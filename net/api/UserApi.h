@@ -313,8 +313,9 @@ public:
         ApiMethod::GET, "/users/{0}/potentialSkillList"};
     static constexpr ApiEndpoint<CharacterPlayCountResult> kCharacterPlayCount{ApiMethod::GET,
                                                                                "/users/playCount"};
-    static constexpr ApiEndpoint<FreeGrpRouletteResult> kFreeGrpRoulette{ApiMethod::GET,
-                                                                         "/users/freeGrpRoulette"};
+    // The free draw grants goods: a lost answer may have been applied, so it is sent once.
+    static constexpr ApiEndpoint<FreeGrpRouletteResult> kFreeGrpRoulette{
+        ApiMethod::GET, "/users/freeGrpRoulette", 0, {}, ApiRepeat::Spending};
     static constexpr ApiEndpoint<FreeGrpRouletteTimeResult> kFreeGrpRouletteTime{
         ApiMethod::GET, "/users/remainFreeGrpRouletteTime"};
     static constexpr ApiEndpoint<FirstIAPEventRewardResult> kFirstIAPEvent{ApiMethod::GET,

@@ -1,12 +1,17 @@
 // The bag against the test server's inventory store, on the virtual clock: which goods it lists and
 // in what order, the tabs and their empty texts, applying a lantern (the save without the
 // client-made default, the redraw from the reply), using an experience ticket, the membership
-// text that a late reply must not write over another goods, and the tutorial's scroll to a goods.
+// text that a late reply must not write over another goods, the tutorial's scroll to a goods, and
+// the nickname ticket opening its change popup.
+#include "engine/ui/UIInput.h"
 #include "lobby/collection/CollectionComponents.h"
 #include "lobby/collection/QeUIL_Collection.h"
 #include "lobby/offer/OfferFixture.h"
 #include "lobby/shell/LobbyShellComponents.h"
+#include "lobby/social/SocialComponents.h"
+#include "lobby/social/nickname/QeUIL_NickChangePopup.h"
 #include "model/state/QeInvenManager.h"
+#include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUITabButton.h"
 
 #include <gtest/gtest.h>
@@ -309,6 +314,44 @@ TEST_F(CollectionTest, MoveScrollViewCallsBackWithTheCellOnlyForAnOwnedProduct)
     EXPECT_EQ(bag->p_infoList()[11].get(), ticket);
     ASSERT_NE(ticket->bindItem.Get(), nullptr);
     EXPECT_EQ(target, ticket->bindItem.Get()->Owner());
+}
+
+TEST_F(CollectionTest, TheNicknameTicketOpensTheChangePopupBoundToItWithTheOkCaption)
+{
+    RegisterSocialComponents();
+    Own({Owned(GoodsType::CHANGE_TICKET, "NICKNAME_CHANGE_TICKET", 1, 200)});
+    QeUIL_Collection* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Choose(bag, "33-NICKNAME_CHANGE_TICKET");
+    bag->p_infoView().OnClickInteractionButton();
+    Step(0.0);
+    auto* popup = QeUIPopupManager::Instance().p_nickChange();
+    ASSERT_NE(popup, nullptr) << logs->Text();
+    ASSERT_TRUE(popup->Owner()->ActiveInHierarchy());
+    ASSERT_TRUE(popup->p_bindGoods().has_value());
+    EXPECT_EQ(popup->p_bindGoods()->num, 200);
+    auto label = [&](const char* name)
+    {
+        engine::SceneObject* object = popup->Owner()->FindDescendant(name);
+        return object != nullptr ? object->GetComponent<engine::ui::UILabel>()->Text()
+                                 : std::string("<none>");
+    };
+    EXPECT_EQ(label("PriceLabel"), LocalizationDB::Dynamic("확인"));
+    EXPECT_EQ(label("TextLabel"), LocalizationDB::Dynamic("변경할 이름을 입력해주세요."));
+    auto* input = popup->Owner()->FindDescendant("NameInput")->GetComponent<engine::ui::UIInput>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->Value(), "");
+
+    // Opened again with the ticket's goods (as after a refused name): the ticket stays, the input
+    // empties; closed, both labels empty.
+    input->SetValue("Wren");
+    popup->SetData(std::any(static_cast<const Varnholt::Model::Goods&>(*popup->p_bindGoods())));
+    EXPECT_EQ(input->Value(), "");
+    EXPECT_EQ(popup->p_bindGoods()->num, 200);
+    popup->Close();
+    Settle();
+    EXPECT_EQ(label("PriceLabel"), "");
+    EXPECT_EQ(label("TextLabel"), "");
 }
 
 } // namespace

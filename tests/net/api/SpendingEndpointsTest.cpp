@@ -78,6 +78,7 @@ TEST_F(SpendingEndpointsTest, ASpendingRequestWhoseAnswerIsLostIsSentOnceAndFail
         {"/perk/new/77", [] { return PerkApi::kAddNew.Send({int64_t{77}}); }},
         {"/characters/purchaseExp/3/2", [] { return CharacterApi::Enhance(3, 2); }},
         {"/characters/enhance/3", [] { return CharacterApi::Enhance(3); }},
+        {"/users/freeGrpRoulette", [] { return UserApi::freeGrpRoulette(); }},
     };
     for (const SpendingCase& spending : cases)
     {

@@ -42,6 +42,7 @@ function drawContent(lobby, account, now, options = {}) {
   lobby.productIds = allProductIds(options.gameContent);
   lobby.user = { ...(lobby.user ?? {}), gem: 5000, ma: 1000, cd: 800 };
   lobby.drawCursor = {};
+  pointDrawContent(lobby);
   return lobby;
 }
 
@@ -85,4 +86,93 @@ function drawResults(state, product, dir, grant, credit) {
   return results;
 }
 
-module.exports = { drawContent, drawResults, drawKindOf };
+// ---- The point draw ----
+//
+// The point draw's goods come from the table "GORRINPOINT_ROULETTE" in the same fixed order, one
+// line a card: a product whose goods is "15-GORRINPOINT" (the amount the number of cards), bought
+// with points, and the free card of "/users/freeGrpRoulette". A duplicate (an owned skin, or a
+// unique goods drawn before) refunds its line's "rfg" in points instead of being granted; each
+// entry carries what its grant changed (the skin "cs", or the bag's goods "igs").
+//
+// The free card waits on a per-account timer: a lobby's `remainFreeGrpRouletteTime` (seconds, set
+// by the lobby controls) starts it when first read, "/users/remainFreeGrpRouletteTime" answers the
+// whole seconds left, rounded up, and the free draw restarts it for `freeGrpRouletteSeconds` (a
+// day unless the lobby says otherwise). A test's lobby may script the free cards instead:
+// `freeGrpRouletteResults`, a list of entries answered in turn. `--content draws` starts new
+// accounts with the free card waiting (the timer at 0) and 1,200 points.
+
+const POINT_KIND = 'GORRINPOINT_ROULETTE';
+const FREE_DRAW_SECONDS = 24 * 60 * 60;
+
+function isPointDraw(product) {
+  return String(product?.gs?.c ?? '') === '15-GORRINPOINT';
+}
+
+// `count` entries of the point draw's table for the lobby `state`, or null when the table is
+// empty. `grant(goods)` adds a goods and may answer the fields it changed; `refund(points)` pays
+// a duplicate back.
+function pointDrawResults(state, count, dir, grant, refund) {
+  const lines = roulettesOf(dir).find((row) => row.t === POINT_KIND)?.pmf ?? [];
+  if (lines.length === 0) return null;
+  state.drawCursor = state.drawCursor ?? {};
+  state.drawn = state.drawn ?? [];
+  let cursor = Number(state.drawCursor[POINT_KIND] ?? 0);
+  const results = [];
+  for (let i = 0; i < Math.max(1, count); ++i) {
+    const goods = lines[cursor % lines.length].key;
+    cursor += 1;
+    const [type, subType] = String(goods.c).split('-');
+    const unique = type !== '1';
+    const owned = state.drawn.includes(goods.c) ||
+      ((type === '4' || type === '5') && (state.skins ?? []).some((s) => String(s.ckt) === subType && s.own));
+    const duplicate = unique && owned;
+    let changed = {};
+    if (duplicate) {
+      refund(Number(goods.rfg ?? 0));
+    } else {
+      changed = grant(goods) ?? {};
+      if (unique) state.drawn.push(goods.c);
+    }
+    results.push({ rgs: goods, rdp: duplicate, cbr: 1, ...changed });
+  }
+  state.drawCursor[POINT_KIND] = cursor % lines.length;
+  return results;
+}
+
+// The whole seconds until the lobby's free card, 0 when it waits; a newly set
+// `remainFreeGrpRouletteTime` starts the timer from `now`.
+function freeDrawRemain(state, now) {
+  if (state.remainFreeGrpRouletteTime !== undefined) {
+    state.freeDrawDeadline = now + Number(state.remainFreeGrpRouletteTime) * 1000;
+    delete state.remainFreeGrpRouletteTime;
+  }
+  if (state.freeDrawDeadline === undefined) return 0;
+  return Math.max(0, Math.ceil((state.freeDrawDeadline - now) / 1000));
+}
+
+// The free card: {ProvideResult: {prt: [entry]}, lastFreeGrpRouletteDtm}, the timer restarted; null
+// while the timer runs, undefined when there is nothing to draw.
+function freeDraw(state, dir, now, grant, refund) {
+  if (freeDrawRemain(state, now) > 0) return null;
+  let results;
+  if (Array.isArray(state.freeGrpRouletteResults)) {
+    const next = state.freeGrpRouletteResults.shift();
+    results = next === undefined ? null : [next];
+  } else {
+    results = pointDrawResults(state, 1, dir, grant, refund);
+  }
+  if (results === null) return undefined;
+  state.freeDrawDeadline = now + Number(state.freeGrpRouletteSeconds ?? FREE_DRAW_SECONDS) * 1000;
+  return { ProvideResult: { prt: results }, lastFreeGrpRouletteDtm: now };
+}
+
+// The draws content set's point draw: the free card waiting at once, and 1,200 points.
+function pointDrawContent(lobby) {
+  lobby.remainFreeGrpRouletteTime = 0;
+  lobby.user = { ...(lobby.user ?? {}), gpn: 1200 };
+  return lobby;
+}
+
+module.exports = {
+  drawContent, drawResults, drawKindOf, isPointDraw, pointDrawResults, freeDrawRemain, freeDraw, pointDrawContent,
+};

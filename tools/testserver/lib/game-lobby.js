@@ -128,7 +128,13 @@
 //   POST /perk/set/{n}                       body: a perk set by its short keys; the set of that "pnm"
 //                                            takes its name and perks: {perkList}; no such set: cod 9300
 //   GET  /tutorial/list                      {userTutorialList}
-//   GET  /users/remainFreeGrpRouletteTime    {remainTime: `remainFreeGrpRouletteTime`, 0 when unset}
+//   GET  /users/remainFreeGrpRouletteTime    {remainTime}: the whole seconds left on the free point
+//                                            card's timer, which `remainFreeGrpRouletteTime` starts
+//                                            (0 when unset; lib/draw-content.js)
+//   GET  /users/freeGrpRoulette              {ProvideResult: {prt: [the card]}, lastFreeGrpRouletteDtm}:
+//                                            the free card drawn (or the next of
+//                                            `freeGrpRouletteResults`), the timer restarted; while it
+//                                            runs cod 9305, without a table cod 9300
 //
 // An account's shop (from the accounts only; a test's state leaves these to lib/game-shop.js, which
 // answers first whenever a test has set its store):
@@ -171,7 +177,7 @@ const path = require('path');
 const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } = require('./http-io');
 const { contentNames, applyContent } = require('./content-sets');
 const { salePrice } = require('./game-shop');
-const { drawResults } = require('./draw-content');
+const { drawResults, isPointDraw, pointDrawResults, freeDrawRemain, freeDraw } = require('./draw-content');
 const { tournamentLive } = require('./tournament-content');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
@@ -521,6 +527,16 @@ function install(context) {
       headers[`X-Vh-${name}`] = String(spent.balance);
     }
     state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: Date.now() }];
+    // A point draw answers its cards, duplicates refunding points (lib/draw-content.js).
+    if (isPointDraw(product)) {
+      const cards = pointDrawResults(state, Number(product.gs.a ?? 1), startup.gameContent, grantPointGoods,
+        (points) => { spend(state, 'gpn', -points); });
+      if (cards !== null) {
+        headers['X-Vh-GORRINPOINT'] = String(state.user?.gpn ?? 0);
+        return new WithHeaders({ userAsset: {}, provideResult: { gs: product.gs, prt: cards }, attendanceEventRecord: null },
+          headers);
+      }
+    }
     // A season or pass draw answers the goods drawn from its table (lib/draw-content.js).
     const drawn = drawResults(state, product, startup.gameContent, (goods) => {
       const [type] = String(goods.c ?? '').split('-');
@@ -604,6 +620,27 @@ function install(context) {
     }
     return new WithHeaders({ userAsset: {}, provideResult: { gs: product.gs, ...granted },
       attendanceEventRecord: null, titleCode }, { 'X-Vh-TOURNAMENT_POINT': String(spent.balance) });
+  };
+  // A point card's goods given: gold and points to the balance, a skin owned ({cs}), any other
+  // goods into the bag, added to what is held ({igs}: the bag's entry after it).
+  const grantPointGoods = (goods) => {
+    const [type, subType] = String(goods.c ?? '').split('-');
+    if (type === '1') {
+      const key = { GOLD: 'gld', GEM: 'gem', GORRINPOINT: 'gpn', CREDIT: 'cd', MILEAGE: 'ma' }[subType];
+      if (key !== undefined) spend(state, key, -Number(goods.a ?? 0));
+      return {};
+    }
+    if (type === '4' || type === '5') return grantGoods(goods);
+    const bag = list('invenGoodsList');
+    let held = bag.find((entry) => entry.c === goods.c);
+    if (held === undefined) {
+      const unm = state.user?.unm ?? 0;
+      const n = Math.max(unm * 100, ...bag.map((entry) => Number(entry.n ?? 0))) + 1;
+      held = { n, un: unm, c: goods.c, a: 0, ia: false };
+      state.invenGoodsList = [...bag, held];
+    }
+    held.a = Number(held.a ?? 0) + Number(goods.a ?? 1);
+    return { igs: { ...held } };
   };
   // A revived character: alive, no death time.
   const revive = (character) => {
@@ -843,7 +880,16 @@ function install(context) {
     ['GET', '/perk/new/{n}', () => buyPerkSet(), 'perkPresets'],
     ['POST', '/perk/set/{n}', (params, body) => savePerkSet(body), 'perkPresets'],
     ['GET', '/tutorial/list', () => ({ userTutorialList: list('userTutorialList') }), 'userTutorialList'],
-    ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: state.remainFreeGrpRouletteTime ?? 0 })],
+    ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: freeDrawRemain(state, Date.now()) })],
+    // The free point card (lib/draw-content.js): refused while the timer runs.
+    ['GET', '/users/freeGrpRoulette', () => {
+      const drawn = freeDraw(state, startup.gameContent, Date.now(), grantPointGoods, (points) => {
+        spend(state, 'gpn', -points);
+      });
+      if (drawn === null) throw new Refusal(9305, 'the free draw is not ready');
+      if (drawn === undefined) throw new Refusal(9300, 'no point draw table');
+      return drawn;
+    }],
     ['GET', '/products/all', () => ({ ...catalogue(), tournamentStartDtm: state.tournamentStartDtm ?? null }),
       ACCOUNTS_ONLY],
     ['GET', '/products/purchase/normal/{id}', ({ id }) => buyProduct(id), ACCOUNTS_ONLY],
