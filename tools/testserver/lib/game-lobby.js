@@ -61,7 +61,8 @@
 //                                            An account of the "tournament" content set answers
 //                                             these from its live schedule (lib/tournament-content.js;
 //                                             POST /__control/tournament/live moves it on)
-//   GET  /tournament/shop                    `tournament.shop`
+//   GET  /tournament/shop                    `tournament.shop`; in a live tournament (`--content
+//                                             tournament`) the table's tournament-point products
 //   GET  /tournament/shop/purchase/{id}      `tournament.purchases[id]` when given; else buys the
 //                                             product (of `tournament.shop`'s list when it has one,
 //                                             of the product table, sold for TOURNAMENT_POINT) for
@@ -806,7 +807,8 @@ function install(context) {
     ['GET', '/tournament/rank/{league}/{offset}/{limit}', ({ league, offset, limit }) =>
       (live() ? tournamentLive.rankPage(live(), false, league, offset, limit)
         : rankPage(tournament().rankEntries, league, offset, limit))],
-    ['GET', '/tournament/shop', () => tournament().shop ?? {}],
+    ['GET', '/tournament/shop', () => tournament().shop
+      ?? (live() ? tournamentLive.shop(state.products ?? productsOf(startup.gameContent)) : {})],
     ['GET', '/tournament/shop/purchase/{id}', ({ id }) => buyTournamentProduct(id)],
     ['GET', '/lobby', () => {
       const character = list('characters').find((c) => c.cnm === state.activeCharacterNum) ?? null;

@@ -155,6 +155,14 @@ function control(live, definition, now) {
   return summary(live, now);
 }
 
+// The point shop of a live tournament: every product the table sells for tournament points, its
+// skins on the banner.
+function shop(products) {
+  const productList = products.filter((row) => Number(row.pm) === 9);
+  const showList = productList.filter((row) => /^[45]-/.test(String(row.gs?.c ?? ''))).map((row) => row.pid);
+  return { productList, showList };
+}
+
 module.exports = {
-  tournamentContent, tournamentLive: { summary, check, enter, win, rank, rankPage, control },
+  tournamentContent, tournamentLive: { summary, check, enter, win, rank, rankPage, control, shop },
 };
