@@ -98,10 +98,6 @@ class QeUIL_TechnologyPart_Credit final : public QeUIL_TechnologyPart
 };
 // The pick-up and point-draw tabs bring contents of their own; for now they only ask the screen,
 // which hides the shared views for them.
-class QeUIL_TechnologyPart_ConfirmedPickUp final : public QeUIL_TechnologyPart
-{
-    QeE_UI_PART PartNumber() const override { return QeE_UI_PART::L_Technology_ConfirmedPickUp; }
-};
 class QeUIL_TechnologyPart_GorrinPoint final : public QeUIL_TechnologyPart
 {
     QeE_UI_PART PartNumber() const override { return QeE_UI_PART::L_Technology_GorrinPoint; }

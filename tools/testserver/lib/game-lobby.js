@@ -119,6 +119,10 @@
 //                                            takes its name and perks: {perkList}; no such set: cod 9300
 //   GET  /tutorial/list                      {userTutorialList}
 //   GET  /users/remainFreeGrpRouletteTime    {remainTime: `remainFreeGrpRouletteTime`, 0 when unset}
+//   GET  /event/pickup/{eventId}             one pull of the confirmed pick-up event of the lobby
+//                                            summary's pickUpEvents (lib/pickup-draw.js): the next
+//                                            slot in slot order, the main prize last, the price off
+//                                            the balance, a duplicate refunded in credit
 //
 // An account's shop (from the accounts only; a test's state leaves these to lib/game-shop.js, which
 // answers first whenever a test has set its store):
@@ -162,6 +166,7 @@ const { sendJson, readJson, sendBody, findRoute, takeFailure, scriptFailure, ans
 const { contentNames, applyContent } = require('./content-sets');
 const { salePrice } = require('./game-shop');
 const { drawResults } = require('./draw-content');
+const { pickUpPull } = require('./pickup-draw');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -768,6 +773,15 @@ function install(context) {
     ['POST', '/perk/set/{n}', (params, body) => savePerkSet(body), 'perkPresets'],
     ['GET', '/tutorial/list', () => ({ userTutorialList: list('userTutorialList') }), 'userTutorialList'],
     ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: state.remainFreeGrpRouletteTime ?? 0 })],
+    // The confirmed pick-up draw's pull (lib/pickup-draw.js), from the lobby summary's events.
+    ['GET', '/event/pickup/{id}', ({ id }) => {
+      const { rst, headers } = pickUpPull(state, id, Date.now(), {
+        spend: (key, amount) => spend(state, key, amount),
+        grantSkin: (goods) => grantGoods(goods),
+        refuse: (cod, msg) => { throw new Refusal(cod, msg); },
+      });
+      return new WithHeaders(rst, headers);
+    }, 'lobby'],
     ['GET', '/products/all', () => ({ ...catalogue(), tournamentStartDtm: state.tournamentStartDtm ?? null }),
       ACCOUNTS_ONLY],
     ['GET', '/products/purchase/normal/{id}', ({ id }) => buyProduct(id), ACCOUNTS_ONLY],
