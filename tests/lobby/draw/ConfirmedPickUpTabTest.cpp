@@ -11,6 +11,9 @@
 #include "lobby/draw/QeUIL_TechnologyConfirmedPickUp.h"
 #include "lobby/draw/QeUIL_TechnologyPart_ConfirmedPickUp.h"
 #include "lobby/draw/QeUIL_Technology_SeasonAndIlvenne.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI.h"
+#include "lobby/shell/QeUIL_LobbyGlobalUI_NaviBar.h"
+#include "lobby/shop/QeUIL_Purchase_Popup.h"
 #include "ui/screens/QeUIL_RewardPopup.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUISlider.h"
@@ -451,6 +454,46 @@ TEST_F(ConfirmedPickUpTabTest, AFailedPullChangesNothingAndPlaysNothing)
     EXPECT_EQ(QePlayerInfo::Instance().p_userPickUpEvents->front().rewardedIndexList,
               (std::vector<int32_t>{1}));
     EXPECT_EQ(Price(tab), LocalizationDB::StringFormat("{0} 소모", "200"));
+}
+
+TEST_F(ConfirmedPickUpTabTest, TheTipPanelTheSlotsDetailAndTheEventsEnd)
+{
+    Give({});
+    Tab* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    QeUIL_LobbyGlobalUI* overlay = UI().p_lobbyGlobalUI();
+    ASSERT_NE(overlay, nullptr);
+    engine::SceneObject* bar = overlay->p_lobbyNaviBar()->Owner();
+
+    // The tip opens the panel over the navigation bar; the back key closes it and brings the bar back.
+    Click(tab->Owner(), "Button_Tip");
+    EXPECT_TRUE(Shown(tab->p_info()->Owner()));
+    EXPECT_FALSE(bar->ActiveSelf());
+    EXPECT_TRUE(tab->_OnBack());
+    EXPECT_FALSE(Shown(tab->p_info()->Owner()));
+    EXPECT_TRUE(bar->ActiveSelf());
+    EXPECT_FALSE(tab->_OnBack()) << "nothing left to close: the screen's own handling";
+
+    // A skin's slot opens its detail in the buy dialog; a gold slot opens nothing.
+    auto opened = []
+    {
+        QeUIL_Purchase_Popup* popup = QeUIPopupManager::Instance().p_purchase();
+        return popup != nullptr && popup->Owner()->ActiveInHierarchy();
+    };
+    Click(tab->p_subItems()[0]->Owner(), "Button_Goods");
+    Step(0.0);
+    EXPECT_FALSE(opened());
+    Click(tab->p_subItems()[7]->Owner(), "Button_Goods");
+    Step(0.0);
+    EXPECT_TRUE(opened()) << logs->Text();
+    QeUIPopupManager::Instance().p_purchase()->Close();
+    RunFor(0.5);
+
+    // The countdown's end: the draw screen moves to a draw that is still on.
+    clock->SetUtcNow(kNow + 25h);
+    ASSERT_TRUE(RunUntil([&] { return UI().p_curUIPart() != Part::L_Technology_ConfirmedPickUp; }, 3.0));
+    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Technology);
+    EXPECT_EQ(UI().p_curUIPart(), Part::L_Technology_Season);
 }
 
 } // namespace
