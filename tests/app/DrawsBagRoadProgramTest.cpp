@@ -11,6 +11,7 @@
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 using namespace road_program;
@@ -49,13 +50,13 @@ std::string PickUpCommands()
     commands += "key Escape\nuntil tappable UI_Root/Camera/UIL_Lobby/BTN_Collection\ntap "
                 "UI_Root/Camera/UIL_Lobby/BTN_Collection\nuntil tappable " +
                 bag + "Grid_Tab/BTN_Lantern\ndump\ntap " + bag + "Grid_Tab/BTN_Lantern\nuntil tappable " +
-                bag + "ScrollView/Grid/UIL_CollectionItem1\ntap " + bag +
-                "ScrollView/Grid/UIL_CollectionItem1\nuntil text " + bag +
+                bag + "ScrollView/Grid/UIL_CollectionItem2\ntap " + bag +
+                "ScrollView/Grid/UIL_CollectionItem2\nuntil text " + bag +
                 "ItemInfo/Label_Name Moonlight lantern\nuntil tappable " + bag +
                 "ItemInfo/ButtonTable/Button_Interaction\ndump\ntap " + bag +
                 "ItemInfo/ButtonTable/Button_Interaction\nuntil text " + kPickUpBoxText +
                 " Moonlight lantern\ndump\ntap " + ok + "\nuntil text " + bag +
-                "ScrollView/Grid/UIL_CollectionItem1/Label_Desc Applied\ndump\n";
+                "ScrollView/Grid/UIL_CollectionItem2/Label_Desc Applied\ndump\n";
     return commands;
 }
 
@@ -93,7 +94,7 @@ TEST(DrawsBagRoadProgram, APickUpPullWinsALanternThatTheBagListsAndApplies)
     const std::string bag = kPickUpBag;
     ASSERT_TRUE(road.Send(PickUpCommands()));
     ASSERT_TRUE(
-        road.ReadUntil("reached text " + bag + "ScrollView/Grid/UIL_CollectionItem1/Label_Desc \"Applied\""))
+        road.ReadUntil("reached text " + bag + "ScrollView/Grid/UIL_CollectionItem2/Label_Desc \"Applied\""))
         << "the road never reached the applied lantern";
     const nlohmann::json received = vhtest::ControlAt(*port, "GET", "requests");
     EXPECT_EQ(road.Run("quit\n"), 0);
@@ -169,21 +170,24 @@ TEST(DrawsBagRoadProgram, APickUpPullWinsALanternThatTheBagListsAndApplies)
     const auto applied = PickUpFirst(
         told, pictures,
         [&](const Picture& p)
-        { return PickUpText(p, bag + "ScrollView/Grid/UIL_CollectionItem1/Label_Desc") == "Applied"; });
+        { return PickUpText(p, bag + "ScrollView/Grid/UIL_CollectionItem2/Label_Desc") == "Applied"; });
     ASSERT_NE(applied, pictures.end());
+    // The lanterns by number: the client's default, the one the draws set gave, the one won.
     EXPECT_EQ(PickUpText(*applied, bag + "ScrollView/Grid/UIL_CollectionItem0/Label_Desc"), "Not applied");
+    EXPECT_EQ(PickUpText(*applied, bag + "ScrollView/Grid/UIL_CollectionItem1/Label_Desc"), "Not applied");
 
     // The server received one save of the owned lanterns: the won one on, no client-made default.
     const std::vector<nlohmann::json> saves = PickUpBodies(received, "/api/inven/updateActive");
     ASSERT_EQ(saves.size(), 1u);
     ASSERT_TRUE(saves[0].is_array());
-    bool wonOn = false;
+    std::map<std::string, bool> flags;
     for (const nlohmann::json& goods : saves[0])
     {
         EXPECT_NE(goods.value("n", 0), 0)
             << "the default lantern (num 0) is the client's own: " << goods.dump();
-        if (goods.value("c", "") == "19-LANTERN_MOON_01")
-            wonOn = goods.value("ia", false);
+        flags[goods.value("c", "")] = goods.value("ia", false);
     }
-    EXPECT_TRUE(wonOn) << saves[0].dump();
+    EXPECT_EQ(flags,
+              (std::map<std::string, bool>{{"19-LANTERN_MOON_01", true}, {"19-LANTERN_STAR_01", false}}))
+        << saves[0].dump();
 }
