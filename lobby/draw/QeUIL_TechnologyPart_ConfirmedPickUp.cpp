@@ -645,27 +645,25 @@ void QeUIL_TechnologyPart_ConfirmedPickUp::OnClick_Btn_Gacha_One()
             PickUpApi::RequestPickUp(eventId,
                                      [me](std::shared_ptr<PickUpApi::PickUpResult> res)
                                      {
-                                         QeUIL_TechnologyPart_ConfirmedPickUp* tab = me.Get();
                                          if (res == nullptr)
                                              return;
-                                         if (tab != nullptr)
+                                         // The account takes the pull even when the tab has gone.
+                                         if (QeUIL_TechnologyPart_ConfirmedPickUp* tab = me.Get())
                                              tab->OnPickUp(*res);
+                                         else
+                                             (void)ApplyToAccount(*res);
                                      });
         });
 }
 
-void QeUIL_TechnologyPart_ConfirmedPickUp::OnPickUp(const PickUpApi::PickUpResult& res)
+std::vector<int32_t> QeUIL_TechnologyPart_ConfirmedPickUp::ApplyToAccount(const PickUpApi::PickUpResult& res)
 {
     QePlayerInfo& player = QePlayerInfo::Instance();
     std::vector<int32_t> before = Board::ApplyReply(player.p_pickUpEvents, player.p_userPickUpEvents, res);
     if (res.provideResult.results.empty())
     {
         QeLogger::LogError("[QeUIL_TechnologyPart_ConfirmedPickUp] the pull's reply names no won goods");
-        if (!res.userPickUpEvent)
-            AfterResult(true);
-        else
-            _ChangePart();
-        return;
+        return before;
     }
     const Varnholt::Model::ProvideResult& won = res.provideResult.results.front();
     if (won.invenGoods)
@@ -678,6 +676,22 @@ void QeUIL_TechnologyPart_ConfirmedPickUp::OnPickUp(const PickUpApi::PickUpResul
         UserApi::RequestPotentialList(nullptr);
     if (won.characterSkin)
         player.ChangeCharacterSkinData(*won.characterSkin);
+    return before;
+}
+
+void QeUIL_TechnologyPart_ConfirmedPickUp::OnPickUp(const PickUpApi::PickUpResult& res)
+{
+    std::vector<int32_t> before = ApplyToAccount(res);
+    if (res.provideResult.results.empty())
+    {
+        // Nothing to show: the board is drawn again from the lists as they now stand.
+        if (!res.userPickUpEvent)
+            AfterResult(true);
+        else
+            _ChangePart();
+        return;
+    }
+    const Varnholt::Model::ProvideResult& won = res.provideResult.results.front();
     StopRoutine(_effect);
     _effect =
         StartRoutine(PlayEffect(!res.userPickUpEvent, std::move(before), res.userPickUpLastIndex - 1, won));

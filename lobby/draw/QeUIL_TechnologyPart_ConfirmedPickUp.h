@@ -129,6 +129,9 @@ public:
     void OnClick_Btn_Gacha_One();
     // A pull's reply: the player's lists and inventory updated, then the roulette and result.
     void OnPickUp(const PickUpApi::PickUpResult& res);
+    // The reply applied to the player's lists, inventory, potential skills and skins; answers the
+    // won list from before the pull.
+    static std::vector<int32_t> ApplyToAccount(const PickUpApi::PickUpResult& res);
 
     bool p_isPlayEffect() const { return _isPlayEffect; }
     const std::vector<engine::Ref<QeUIL_Tecgnology_ConfirmedPickUp_SubItem>>& p_subItems() const
