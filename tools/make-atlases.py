@@ -110,7 +110,9 @@ ATLASES = {
                 # the bag cells' type marks
                 + ["Lobby_Icon_Voicepack", "Lobby_Icon_Monologue"]),
     # The revival's confirmation shows its syringe on the shop's atlas.
-    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True, GOODS + ["Common_Icon_ArsBe"] + STARLIGHT),
+    # The bag shows the memberships' icons from this atlas too.
+    "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True,
+                    GOODS + ["Common_Icon_ArsBe"] + STARLIGHT + ["Common_Icon_ExpertRSupport", "Common_Icon_RSupport"]),
     # The researcher titles' label pictures, one per text language (TITLES below).
     "Common_2": ("content/lobby/UI/Common_2.atlas", True,
                  # the tournament shop's title cells show each title's icon
@@ -124,7 +126,8 @@ ATLASES = {
 # attributes give the atlas and the sprite.
 TABLES = ["content/tables/Tables/ProductData.xml"]
 # The researcher titles: each row's Texture with the suffix of each text language, on Common_2.
-TITLES = ("content/tables/Tables/ResearcherTitleTypeData.xml", "Common_2", ["_KR", "_EN", "_JP", "_CN"])
+# The bag's cell of a title names its picture without a language: the bare name too.
+TITLES = ("content/tables/Tables/ResearcherTitleTypeData.xml", "Common_2", ["", "_KR", "_EN", "_JP", "_CN"])
 
 
 def template_names():

@@ -66,6 +66,17 @@ PARTS = [("Part_ConfirmedPickUp", "QeUIL_TechnologyPart_ConfirmedPickUp"),
          ("Part_Credit", "QeUIL_TechnologyPart_Credit")]
 
 
+# Parts whose content is a layout of its own, written by its tool (the pick-up tab:
+# tools/make-pickup-layouts.py).
+INCLUDED_PARTS = {"Part_ConfirmedPickUp": "UIL_Technology_ConfirmedPickUp"}
+
+
+def part(name, kind):
+    if name in INCLUDED_PARTS:
+        return {"name": name, "include": INCLUDED_PARTS[name], "active": False}
+    return node(name, [{"type": kind}], PART_CONTENT.get(name, lambda: None)(), active=False)
+
+
 def tab(name, red_dot):
     selected_children = [text_node("Label_Selected", 20, 7, 170, 30)]
     components = [sprite("Tab_UnSelected", 190, 56, 4, spriteType="Sliced"), {"type": "UIBoxCollider"},
@@ -193,8 +204,7 @@ def technology():
         node("Sprite_Bg", [sprite("Popup_Bg", 1240, 640, 1, spriteType="Sliced")], position=[0, -20]),
         node("Grid_Tab", [{"type": "UIGrid", "arrangement": "Horizontal", "cellWidth": 196, "cellHeight": 56}],
              [tab(name, dot) for name, dot in TABS], [-490, 250]),
-    ] + [node(name, [{"type": kind}], PART_CONTENT.get(name, lambda: None)(), active=False)
-         for name, kind in PARTS] + [
+    ] + [part(name, kind) for name, kind in PARTS] + [
         season_view(),
         exchange_view(),
         node("Sprite_LoadingCircle", [sprite("Loading_Circle", 64, 64, 30), {"type": "QeUIRotateControl"}],

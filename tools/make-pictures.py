@@ -274,6 +274,25 @@ def bar_fill():
     return png(pixel, 32, 8)
 
 
+def lantern(hue):
+    """A paper lantern glowing in the hue, on a clear ground: the lanterns' goods pictures."""
+    import colorsys
+
+    def pixel(x, y):
+        if 14 <= x <= 17 and 3 <= y <= 8:
+            return (60, 50, 40, 255)
+        dx, dy = (x - 15.5) / 11.0, (y - 19.5) / 10.0
+        inside = dx * dx + dy * dy
+        if inside > 1.0:
+            return (0, 0, 0, 0)
+        r, g, b = colorsys.hsv_to_rgb(hue, 0.55, 1.0 - 0.45 * inside)
+        rib = abs(dx) * 11 % 4 < 0.7
+        shade = 0.8 if rib else 1.0
+        return (int(r * 255 * shade), int(g * 255 * shade), int(b * 255 * shade), 255)
+
+    return png(pixel, 32, 32)
+
+
 # file -> picture
 UI_PICTURES = {
     os.path.join("assets", "Image", "Logo_HalVaneTitle.png"): lambda: plate(0.58, 96, 32),
@@ -408,6 +427,22 @@ def main():
     for path, make in UI_PICTURES.items():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         write(path, make())
+    # The goods pictures of the bag's tables: each lantern in its own hue, a plate for each lobby
+    # music, announcer and matching card (the card by its background's picture).
+    textures = os.path.join("content", "lobby", "Textures")
+
+    def looks(table, key="Texture"):
+        with open(os.path.join("content", "tables", "Tables", table), encoding="utf-8") as f:
+            return sorted(set(re.findall(r' %s="([A-Za-z0-9_]+)"' % key, f.read())))
+
+    for i, look in enumerate(looks("LanternTypeData.xml")):
+        write(os.path.join(textures, "GoodsTex_%s.png" % look), lantern(0.1 + 0.37 * i))
+    for i, look in enumerate(looks("BgmTypeData.xml", "FileName")):
+        write(os.path.join(textures, "GoodsTex_%s.png" % look), plate(0.65 + 0.1 * i, 64, 64))
+    for i, look in enumerate(looks("AnnounceTypeData.xml")):
+        write(os.path.join(textures, "GoodsTex_Thum_%s.png" % look), plate(0.05 + 0.1 * i, 64, 64))
+    for i, look in enumerate(looks("MatchingCardTypeData.xml", "BackgroundType")):
+        write(os.path.join(textures, "GoodsTex_Thum_%s.png" % look), plate(0.4 + 0.08 * i, 64, 90))
 
     os.makedirs(STORY_OUT, exist_ok=True)
     for skin, expression in STORY_EXPRESSIONS:

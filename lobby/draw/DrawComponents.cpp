@@ -3,8 +3,10 @@
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/draw/GachaReveal.h"
 #include "lobby/draw/QeUIL_Technology.h"
+#include "lobby/draw/QeUIL_TechnologyConfirmedPickUp.h"
 #include "lobby/draw/QeUIL_TechnologyGacha.h"
 #include "lobby/draw/QeUIL_TechnologyGorrinPoint.h"
+#include "lobby/draw/QeUIL_TechnologyPart_ConfirmedPickUp.h"
 #include "lobby/draw/QeUIL_TechnologyPart_GorrinPoint.h"
 #include "lobby/draw/QeUIL_Technology_Item.h"
 #include "lobby/draw/QeUIL_Technology_MileageAndCredit.h"
@@ -51,6 +53,11 @@ void RegisterDrawComponents()
     RegisterOnce<RouletteRewardItem>("RouletteRewardItem");
     RegisterOnce<QeUIL_TechnologyGorrinPoint>("QeUIL_TechnologyGorrinPoint");
     RegisterOnce<QeUIL_TechnologyGorrinPoint_Item>("QeUIL_TechnologyGorrinPoint_Item");
+    RegisterOnce<QeUIL_Tecgnology_ConfirmedPickUp_SubItem>("QeUIL_Tecgnology_ConfirmedPickUp_SubItem");
+    RegisterOnce<QeUIL_Tecgnology_ConfirmedPickUp_MainItem>("QeUIL_Tecgnology_ConfirmedPickUp_MainItem");
+    RegisterOnce<QeUIL_Tecgnology_ConfirmedPickUp_Info>("QeUIL_Tecgnology_ConfirmedPickUp_Info");
+    RegisterOnce<QeUIL_TechnologyConfirmedPickUp>("QeUIL_TechnologyConfirmedPickUp");
+    RegisterOnce<QeUIL_TechnologyConfirmedPickUp_Item>("QeUIL_TechnologyConfirmedPickUp_Item");
     QeUIManager& ui = QeUIManager::Instance();
     ui.RegisterSceneUI<QeUIL_Technology>(QeE_UI_SCENE::L_Technology, "UIL_Technology");
     ui.RegisterSceneUI<QeUIL_TechnologyGacha>(QeE_UI_SCENE::L_TechnologyGacha, "UIL_TechnologyGacha");

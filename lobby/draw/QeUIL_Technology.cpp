@@ -5,6 +5,7 @@
 #include "data/tables/ProductRows.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIGrid.h"
+#include "lobby/draw/QeUIL_TechnologyPart_ConfirmedPickUp.h"
 #include "lobby/draw/QeUIL_TechnologyPart_GorrinPoint.h"
 #include "lobby/draw/QeUIL_Technology_MileageAndCredit.h"
 #include "lobby/draw/QeUIL_Technology_SeasonAndIlvenne.h"

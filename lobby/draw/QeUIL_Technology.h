@@ -96,12 +96,6 @@ class QeUIL_TechnologyPart_Credit final : public QeUIL_TechnologyPart
 {
     QeE_UI_PART PartNumber() const override { return QeE_UI_PART::L_Technology_Credit; }
 };
-// The pick-up and point-draw tabs bring contents of their own; for now they only ask the screen,
-// which hides the shared views for them.
-class QeUIL_TechnologyPart_ConfirmedPickUp final : public QeUIL_TechnologyPart
-{
-    QeE_UI_PART PartNumber() const override { return QeE_UI_PART::L_Technology_ConfirmedPickUp; }
-};
 
 // The screen manager's part rule for the draw screen reads these, installed at composition.
 void InstallDrawScheduleHooks();

@@ -179,6 +179,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Lobby_EventBannerViewer", "QeUIL_Lobby_EventBanner_Normal",
     "QeUIL_Lobby_EventBanner_PromotionPack", "QeUIL_Lobby_EventBanner_SkinPack",
     "QeUIL_Lobby_EventBanner_ConfirmedPickUp",
+    // the draw screen's pick-up tab: its board slots, main prize, information panel and result popup
+    "QeUIL_TechnologyPart_ConfirmedPickUp", "QeUIL_Tecgnology_ConfirmedPickUp_SubItem",
+    "QeUIL_Tecgnology_ConfirmedPickUp_MainItem", "QeUIL_Tecgnology_ConfirmedPickUp_Info",
+    "QeUIL_TechnologyConfirmedPickUp", "QeUIL_TechnologyConfirmedPickUp_Item",
     // the match screen and the objects it holds
     "QeUIB_Battle", "IngameUIManager", "Ingame_MainCollider", "SearchManager", "Ingame_Basic",
     "Ingame_MiniMap", "ChattingManager", "CastingUI", "PanelHacking", "PanelAllTeamPlayers", "Ingame_Rest",

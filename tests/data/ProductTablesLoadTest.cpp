@@ -81,7 +81,7 @@ TEST_F(ProductTablesLoadTest, TheProductAndLobbyTablesLoadFromTheirPayloads)
     ASSERT_GT(ServedProductRows(), 0u);
     EXPECT_EQ(GameDB::product->products.size(), ServedProductRows());
     EXPECT_EQ(GameDB::product->furniture.size(), 4u);
-    EXPECT_EQ(GameDB::product->matchingCards.size(), 3u);
+    EXPECT_EQ(GameDB::product->matchingCards.size(), 4u);
     ASSERT_TRUE(GameDB::miniLeague);
     EXPECT_EQ(GameDB::miniLeague->GetMiniLeagueStatus(MiniLeagueTier::READY, 8),
               MiniLeagueStatus::RELEGATION);

@@ -277,7 +277,7 @@ TEST_F(ProductDBTest, RowEdgeCasesOfSmallFiles)
     EXPECT_NE(table->FindResearcherTitle("TITLE_ZERO"), nullptr);
 
     EXPECT_TRUE(table->emoticons.empty()) << "a malformed file empties its own table";
-    EXPECT_EQ(table->lanterns.size(), 2u) << "and only that one";
+    EXPECT_EQ(table->lanterns.size(), 3u) << "and only that one";
 }
 
 TEST_F(ProductDBTest, TheTwelveFilesAreReadInTheirOrder)

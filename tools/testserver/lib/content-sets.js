@@ -27,6 +27,9 @@
 //                boosts with a character at 50 of 100 adaptation for its promotion
 //   first-visit  lib/first-visit-content.js: what the lobby's first visit shows (notices, events,
 //                rewards sent on, a dormancy count, pick-up events and promotions, 500 gems)
+//   pickup       lib/pickup-content.js: the draw screen's confirmed pick-up tab (an event of ten
+//                goods in progress, no pull made, a gem price per pull, at least 5,000 gems),
+//                pulled through /event/pickup/{eventId}
 //   collections  lib/collections-content.js: the skin collections computed from the account (with
 //                "characters": one complete and unclaimed, one rewarded, two unfinished)
 //   tournament   lib/tournament-content.js: a WOLF-border carnivore with 5,000 tournament points
@@ -43,6 +46,7 @@ const { collectionsContent } = require('./collections-content');
 const { passContent } = require('./pass-content');
 const { tutorialContent } = require('./tutorial-content');
 const { drawContent } = require('./draw-content');
+const { pickUpContent } = require('./pickup-content');
 const { questContent } = require('./quest-content');
 const { shopContent, promotionContent } = require('./shop-content');
 const { tournamentContent } = require('./tournament-content');
@@ -59,6 +63,7 @@ const SETS = [
   ['shop', (lobby, account, now) => promotionContent(shopContent(lobby, account, now), account)],
   ['first-visit', firstVisitContent],
   ['draws', drawContent],
+  ['pickup', pickUpContent],
   ['collections', collectionsContent],
   // After the characters set, whose league it replaces.
   ['tournament', tournamentContent],

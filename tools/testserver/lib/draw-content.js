@@ -6,7 +6,8 @@
 //   - on sale: every product of the game content's product table except the pass draw's (whose
 //     draw is off schedule), so the season draw of one and of eleven goods, the mileage and the
 //     credit products;
-//   - 5,000 gems, 1,000 mileage and 800 credit.
+//   - 5,000 gems, 1,000 mileage and 800 credit;
+//   - the bag's goods: one of each kind the bag applies, uses or explains (BAG_GOODS).
 //
 // A purchase of a draw product (goods "15-SEASON_ROULETTE" or "15-ILVENNE_ROULETTE", the amount
 // the number of goods) answers `results` drawn from the draw's table (the table's "roulettes") in a
@@ -38,11 +39,31 @@ function allProductIds(dir) {
   return products.filter((p) => !String(p.gs?.c ?? '').startsWith('15-ILVENNE_ROULETTE')).map((p) => p.pid);
 }
 
+// The bag's goods of the draws set: one of each kind the bag applies, uses or explains (a lantern,
+// a voice pack, a monologue, a researcher title, an experience ticket, a nickname ticket and the
+// expert membership of thirty days), numbered after the account's goods, none applied. The client
+// adds its own default goods (number 0) beside them.
+const BAG_GOODS = [
+  ['19-LANTERN_STAR_01', 1], ['20-VOICE_ARDEN_02', 1], ['29-MONO_ARDEN_01', 1], ['31-TITLE_NOVICE', 1],
+  ['27-102', 1], ['33-NICKNAME_CHANGE_TICKET', 1], ['11-EXPERT_RESEARCH_SUPPORT', 30],
+];
+
+function bagGoods(lobby, account, now) {
+  const held = lobby.invenGoodsList ?? [];
+  const unm = account.userNum;
+  let n = Math.max(unm * 100, ...held.map((g) => Number(g.n ?? 0)));
+  const made = BAG_GOODS.map(([c, a]) => ({
+    n: ++n, un: unm, c, a, ia: false, ...(c.startsWith('11-') ? { ed: now + 30 * 24 * 60 * 60 * 1000 } : {}),
+  }));
+  lobby.invenGoodsList = [...held, ...made];
+}
+
 function drawContent(lobby, account, now, options = {}) {
   lobby.productIds = allProductIds(options.gameContent);
   lobby.user = { ...(lobby.user ?? {}), gem: 5000, ma: 1000, cd: 800 };
   lobby.drawCursor = {};
   pointDrawContent(lobby);
+  bagGoods(lobby, account, now);
   return lobby;
 }
 

@@ -136,6 +136,10 @@
 //                                            the free card drawn (or the next of
 //                                            `freeGrpRouletteResults`), the timer restarted; while it
 //                                            runs cod 9305, without a table cod 9300
+//   GET  /event/pickup/{eventId}             one pull of the confirmed pick-up event of the lobby
+//                                            summary's pickUpEvents (lib/pickup-draw.js): the next
+//                                            slot in slot order, the main prize last, the price off
+//                                            the balance, a duplicate refunded in credit
 //
 // An account's shop (from the accounts only; a test's state leaves these to lib/game-shop.js, which
 // answers first whenever a test has set its store):
@@ -180,6 +184,7 @@ const { contentNames, applyContent } = require('./content-sets');
 const { salePrice } = require('./game-shop');
 const { drawResults, isPointDraw, pointDrawResults, freeDrawRemain, freeDraw } = require('./draw-content');
 const { tournamentLive } = require('./tournament-content');
+const { pickUpPull } = require('./pickup-draw');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -892,6 +897,15 @@ function install(context) {
       if (drawn === undefined) throw new Refusal(9300, 'no point draw table');
       return drawn;
     }],
+    // The confirmed pick-up draw's pull (lib/pickup-draw.js), from the lobby summary's events.
+    ['GET', '/event/pickup/{id}', ({ id }) => {
+      const { rst, headers } = pickUpPull(state, id, Date.now(), {
+        spend: (key, amount) => spend(state, key, amount),
+        grantSkin: (goods) => grantGoods(goods),
+        refuse: (cod, msg) => { throw new Refusal(cod, msg); },
+      });
+      return new WithHeaders(rst, headers);
+    }, 'lobby'],
     ['GET', '/products/all', () => ({ ...catalogue(), tournamentStartDtm: state.tournamentStartDtm ?? null }),
       ACCOUNTS_ONLY],
     ['GET', '/products/purchase/normal/{id}', ({ id }) => buyProduct(id), ACCOUNTS_ONLY],
