@@ -179,14 +179,15 @@ TEST(CharactersRoadProgram, ACharacterAndASkinAreBoughtTheSkinEnteredAndTheDeadC
     ASSERT_NE(entered, pictures.end()) << "the bought character cannot enter";
     EXPECT_EQ(Text(*entered, kGold), "1,000");
 
-    // The entry character's strip: in use, a gem price, a limited skin, one without a product.
+    // The entry character's strip: in use, a gem price, a limited skin, and one sold only in the
+    // tournament's point shop, which the detail screen names limited too.
     const auto strip =
         first(entered, [&](const Picture& p) { return Text(p, SkinCell(0) + "/Label_State") == "In use"; });
     ASSERT_NE(strip, pictures.end()) << "the arrows never reach the entry character";
     EXPECT_EQ(Text(*strip, detail + "Stat/Label_Name"), "Brin");
     EXPECT_EQ(Text(*strip, SkinCell(1) + "/Label_Price"), "200");
     EXPECT_EQ(Text(*strip, SkinCell(2) + "/Label_State"), "Limited skin");
-    EXPECT_EQ(Text(*strip, SkinCell(3) + "/Label_State"), "Not owned");
+    EXPECT_EQ(Text(*strip, SkinCell(3) + "/Label_State"), "Limited skin");
     EXPECT_EQ(Text(*strip, detail + "Grid_Buttons/Button_Entry/Label_Title"), "Entered");
 
     // The gem skin in the buy dialog, bought: it reads "Owned".

@@ -126,10 +126,12 @@ TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFi
                 "Table_Tab/UIL_SmallTab_02 Blades\nuntil tappable " + presets +
                 "Table_Tab/UIL_SmallTab_02\ntap " + presets + "Table_Tab/UIL_SmallTab_02\n";
     // A gun into the first slot, a food into the second, then the first emptied.
+    // The guns list the better revolver before the pistol.
     const std::string found = picker + "Grid_SearchItem/SearchItem_0";
+    const std::string pistol = picker + "Grid_SearchItem/SearchItem_1";
     commands += "until tappable " + Slot(0) + "Btn_Add\ntap " + Slot(0) + "Btn_Add\nuntil tappable " +
-                picker + "Grid_SubTab/SubTab_4\ntap " + picker + "Grid_SubTab/SubTab_4\nuntil text " + found +
-                " Pistol\nuntil tappable " + found + "\ntap " + found + "\nuntil text " + Slot(0) +
+                picker + "Grid_SubTab/SubTab_4\ntap " + picker + "Grid_SubTab/SubTab_4\nuntil text " +
+                pistol + " Pistol\nuntil tappable " + pistol + "\ntap " + pistol + "\nuntil text " + Slot(0) +
                 "Btn_Detail/Label_Name Pistol\nuntil gone " + picker.substr(0, picker.size() - 1) + "\n";
     commands += "until tappable " + Slot(1) + "Btn_Add\ntap " + Slot(1) + "Btn_Add\nuntil tappable " +
                 picker + "Tab_Food\ntap " + picker + "Tab_Food\nuntil text " + found +

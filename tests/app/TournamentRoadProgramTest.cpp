@@ -5,8 +5,9 @@
 // guide; the mode popup picks mode 2; the WOLF card's entry check shows the game-ready panel, whose
 // close brings the cards back; entering again starts the match-making with mode 2, WOLF and stage
 // 1, and the scripted match is won, its result counted and left for the lobby; the ranks show the
-// collecting message in real time and a page of rows in the accumulated tab. Read from the screen
-// pictures, the client's log and the requests it sent.
+// collecting message in real time and a page of rows in the accumulated tab; in the point shop a
+// skin is bought once and then shows as owned. Read from the screen pictures, the client's log and
+// the requests it sent.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -22,6 +23,11 @@ constexpr const char* kCards = "UI_Root/Camera/UIL_Tournament/Part_Preliminary/F
 constexpr const char* kGuide = "UI_Root/Camera/UIL_Guide_Popup/";
 constexpr const char* kModes = "UI_Root/Camera/UIL_Tournament_SelectMode_Popup/";
 constexpr const char* kRanks = "UI_Root/Camera/UIL_TournamentRank/";
+constexpr const char* kShop = "UI_Root/Camera/UIL_TournamentShop/";
+// Art books first, then by goods type: the first skin, Arden's 104, is the third cell.
+constexpr const char* kShopSkin =
+    "UI_Root/Camera/UIL_TournamentShop/ScrollView/Grid/UIL_TournamentShop_Item2";
+constexpr const char* kBuyDialog = "UI_Root/Camera/UIL_Purchase_Popup/";
 
 std::string Text(const Picture& picture, const std::string& path)
 {
@@ -101,7 +107,16 @@ std::string AfterTheEntry()
                 "Top/Btn_TournamentRank\ntap " + screen + "Top/Btn_TournamentRank\nuntil text " + ranks +
                 "Label_End counted\ndump\n";
     commands += "until tappable " + ranks + "Tab_Accumulate\ntap " + ranks + "Tab_Accumulate\nuntil text " +
-                ranks + "RankInfo/Grid_RankItem/UIL_TournamentRank_Item1/UserName Racer\ndump\nquit\n";
+                ranks + "RankInfo/Grid_RankItem/UIL_TournamentRank_Item1/UserName Racer\ndump\n";
+    // The point shop, back through the tournament screen: a skin bought for points.
+    const std::string skin = kShopSkin;
+    const std::string dialog = kBuyDialog;
+    commands += "key Escape\nuntil tappable " + screen + "Top/Btn_TournamentShop\ntap " + screen +
+                "Top/Btn_TournamentShop\nuntil tappable " + skin + "\ndump\ntap " + skin +
+                "\nuntil tappable " + dialog + "Button_Purchase\ndump\ntap " + dialog +
+                "Button_Purchase\nuntil tappable UI_Global/UIG_MessageBox/Button/BTN_OK\ntap "
+                "UI_Global/UIG_MessageBox/Button/BTN_OK\nuntil shown " +
+                skin + "/Label_Have\ndump\nquit\n";
     return commands;
 }
 
@@ -179,4 +194,15 @@ TEST(TournamentRoadProgram, TheScreenEntersAWonMatchThroughTheLoadoutAndTheRanks
                 "Racer");
         });
     ASSERT_NE(page, pictures.end()) << "the accumulated tab lists no rows";
+
+    // The shop: the skin's cell priced in points, bought once, then owned.
+    const std::string skin = kShopSkin;
+    const auto forSale = first([&](const Picture& p) { return Tappable(p, skin); });
+    ASSERT_NE(forSale, pictures.end()) << "the shop lists no skin";
+    EXPECT_FALSE(Shows(*forSale, skin + "/Label_Have")) << "the skin is for sale";
+    EXPECT_TRUE(Shows(*forSale, std::string(kShop) + "Banner/Item"));
+    EXPECT_EQ(Sent(road.out, "/tournament/shop/purchase/tp_skin_104").size(), 1u);
+    const auto owned = first([&](const Picture& p) { return Shows(p, skin + "/Label_Have"); });
+    ASSERT_NE(owned, pictures.end());
+    EXPECT_EQ(Text(*owned, skin + "/Label_Have"), "Owned");
 }

@@ -107,11 +107,11 @@ TEST_F(ProductDBTest, ProductLookupsOverThePayload)
     EXPECT_EQ(IdOf(table->FindCharacterSkin(102)), "skin_102");
     EXPECT_EQ(IdOf(table->FindCharacterSkin(402)), "live2d_402");
     logs->Clear();
-    EXPECT_EQ(table->FindCharacterSkin(104), nullptr);
+    EXPECT_EQ(table->FindCharacterSkin(101), nullptr);
     EXPECT_EQ(logs->Count(), 0u);
     // The look-up of all skins at once chooses as the one-by-one look-up does.
     const auto allSkins = table->FindAllCharacterSkins();
-    EXPECT_EQ(allSkins.count(104), 0u);
+    EXPECT_EQ(allSkins.count(101), 0u);
     ASSERT_EQ(allSkins.count(102), 1u);
     for (const auto& [skinType, product] : allSkins)
         EXPECT_EQ(product, table->FindCharacterSkin(skinType)) << skinType;

@@ -200,11 +200,16 @@ TEST_F(DrawScreenTest, TheFreeDrawDotShowsBelowOneSecondLeft)
         QeUIL_Technology* screen = Open(QeE_UI_PART::L_Technology_Mileage);
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return Requested("/users/remainFreeGrpRouletteTime") > asked; }));
-        RunFor(0.2);
         engine::SceneObject* tab = screen->TabObject(QeE_UI_PART::L_Technology_GorrinPoint);
         ASSERT_NE(tab, nullptr);
-        EXPECT_EQ(Shown(tab->FindDescendant("Sprite_RedDot")), dot);
-        EXPECT_EQ(Shown(tab->FindDescendant("Sprite_Deco")), !dot);
+        // The answer may come after any number of frames on a loaded machine: wait for it to show.
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return Shown(tab->FindDescendant("Sprite_RedDot")) == dot &&
+                       Shown(tab->FindDescendant("Sprite_Deco")) == !dot;
+            }))
+            << "the dot " << (dot ? "never shows" : "stays");
     }
 }
 

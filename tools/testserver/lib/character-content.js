@@ -4,7 +4,7 @@
 // something in every state, timed from `now` (epoch milliseconds):
 //
 //   - class 1 (Arden): FREE, the entry character, alive; its skins: 101 owned, 102 sold for gems,
-//     103 sold for gold (a limited skin), 104 without a product;
+//     103 sold for gold (a limited skin), 104 sold only for tournament points;
 //   - class 9 (Iriel): PURCHASED, dead for ten minutes (it revives by itself 50 minutes after
 //     `now`); its skins: 901 owned, 902 a trial that ran out a day ago;
 //   - class 47: TRIAL; its skins: 4701, and 4702 on trial for three more days;
