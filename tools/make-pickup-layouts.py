@@ -10,13 +10,12 @@
   and its animation table (the states "UIL_ConfirmedGet1" and "UIL_ConfirmedGet2").
 Every sprite is one of the Common atlas's; the layouts' helpers are the draw screen's.
 """
-import importlib.util
 import os
+import runpy
+import types
 
-_spec = importlib.util.spec_from_file_location(
-    "draw_layouts", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-draw-layouts.py"))
-draw = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(draw)
+draw = types.SimpleNamespace(
+    **runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-draw-layouts.py")))
 
 node, sprite, label, texture, text_node, button = (draw.node, draw.sprite, draw.label, draw.texture,
                                                     draw.text_node, draw.button)

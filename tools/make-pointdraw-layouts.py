@@ -14,37 +14,19 @@ one of the Common or PotentialIcons atlases'.
 import copy
 import json
 import os
+import runpy
+import types
 
 OUT = os.path.join("content", "lobby", "UI")
 
 
-def sprite(name, width, height, depth, atlas="Common", **extra):
-    c = {"type": "UISprite", "atlas": atlas, "sprite": name, "width": width, "height": height, "depth": depth}
-    c.update(extra)
-    return c
+# The layout helpers are the draw layouts' (tools/make-draw-layouts.py), so every generated
+# template writes its nodes, sprites and labels the same way.
+draw = types.SimpleNamespace(
+    **runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-draw-layouts.py")))
 
-
-def label(size, depth, width=200, height=30, text="", **extra):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "width": width, "height": height, "depth": depth,
-         "overflow": "ShrinkContent"}
-    c.update(extra)
-    return c
-
-
-def node(name, components=None, children=None, position=None, active=True):
-    n = {"name": name}
-    if position is not None:
-        n["position"] = position
-    if not active:
-        n["active"] = False
-    n["components"] = components or []
-    if children:
-        n["children"] = children
-    return n
-
-
-def text_node(name, size, depth, width=200, height=30, position=None, text="", active=True):
-    return node(name, [label(size, depth, width, height, text)], position=position, active=active)
+sprite, label, node, text_node = (
+    draw.sprite, draw.label, draw.node, draw.text_node)
 
 
 # The cards' animations: the start on layer 0, then the wait for a touch; the touch (which gives

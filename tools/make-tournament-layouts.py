@@ -18,48 +18,19 @@ Every sprite is one of the Common atlas's.
 import copy
 import json
 import os
+import runpy
+import types
 
 OUT = os.path.join("content", "lobby", "UI")
 
 
-def sprite(name, width, height, depth, **extra):
-    c = {"type": "UISprite", "atlas": "Common", "sprite": name, "width": width, "height": height, "depth": depth}
-    c.update(extra)
-    return c
+# The layout helpers are the draw layouts' (tools/make-draw-layouts.py), so every generated
+# template writes its nodes, sprites and labels the same way.
+draw = types.SimpleNamespace(
+    **runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-draw-layouts.py")))
 
-
-def label(size, depth, width=200, height=30, text="", **extra):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "width": width, "height": height, "depth": depth,
-         "overflow": "ShrinkContent"}
-    c.update(extra)
-    return c
-
-
-def texture(width, height, depth, **extra):
-    c = {"type": "UITexture", "width": width, "height": height, "depth": depth}
-    c.update(extra)
-    return c
-
-
-def node(name, components=None, children=None, position=None, active=True):
-    n = {"name": name}
-    if position is not None:
-        n["position"] = position
-    if not active:
-        n["active"] = False
-    n["components"] = components or []
-    if children:
-        n["children"] = children
-    return n
-
-
-def text_node(name, size, depth, width=200, height=30, position=None, text="", active=True):
-    return node(name, [label(size, depth, width, height, text)], position=position, active=active)
-
-
-def button(name, position, width, height, depth, look="Common_Btn", children=None, active=True):
-    return node(name, [sprite(look, width, height, depth, spriteType="Sliced"), {"type": "UIBoxCollider"},
-                       {"type": "TessTweenButton"}], children, position, active)
+sprite, label, texture, node, text_node, button = (
+    draw.sprite, draw.label, draw.texture, draw.node, draw.text_node, draw.button)
 
 
 def tab(name, position, width=180, height=56, depth=6):
