@@ -4,7 +4,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/SceneObject.h"
-#include "observer/screens/Spectator_StatusIcon.h"
+#include "observer/screens/WatchedStatusIcon.h"
 #include "observer/session/SpectatorContext.h"
 
 #include <algorithm>

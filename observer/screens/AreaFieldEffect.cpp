@@ -6,7 +6,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/presentation/effects/FieldSkillEffect.h"
-#include "observer/screens/Spectator_PlayerUI.h"
+#include "observer/screens/WatchedPlayerPanel.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"

@@ -18,7 +18,7 @@
 #include "observer/PlayerMessageBox.h"
 #include "observer/TargetPlayerActionUI.h"
 #include "observer/TargetPlayerRenderer.h"
-#include "observer/screens/Spectator_StatusIcon.h"
+#include "observer/screens/WatchedStatusIcon.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"
 #include "resources/TessSprite.h"

@@ -2,6 +2,8 @@
 // session: slots and their amounts, the tags and the wound icons, the craft sparkle, the voice line
 // when another player is watched, and the stage's reactions to replayed actions. On the virtual
 // clock, from compact layouts.
+#include "observer/screens/WatchedPlayerPanel.h"
+
 #include "../WatchedViewFixture.h"
 #include "../session/SpectatorFixture.h"
 #include "WatchedPanelLayout.h"
@@ -10,16 +12,15 @@
 #include "engine/sound/RecordingSoundEngine.h"
 #include "match/presentation/EnemyPlayerActionUI.h"
 #include "match/presentation/EnemyPlayerRenderer.h"
-#include "observer/SpectatePlayerEffect.h"
 #include "observer/TargetPlayerActionUI.h"
 #include "observer/TargetPlayerRenderer.h"
+#include "observer/WatchedPlayerEffect.h"
+#include "observer/screens/DetailStage.h"
 #include "observer/screens/SimpleEventEffectUI.h"
-#include "observer/screens/SpectateDetailCenterUI.h"
-#include "observer/screens/SpectatePlayerProfile.h"
-#include "observer/screens/SpectatePlayerSlots.h"
-#include "observer/screens/SpectatorStatusIconPanel.h"
-#include "observer/screens/Spectator_PlayerUI.h"
-#include "observer/screens/Spectator_StatusIcon.h"
+#include "observer/screens/WatchedPlayerProfile.h"
+#include "observer/screens/WatchedPlayerSlots.h"
+#include "observer/screens/WatchedStatusIcon.h"
+#include "observer/screens/WatchedStatusIconPanel.h"
 #include "support/SoundRig.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "observer/screens/SpectatePlayerProfile.h"
+#include "observer/screens/WatchedPlayerProfile.h"
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"

@@ -1,4 +1,4 @@
-#include "observer/SpectatePlayerEffect.h"
+#include "observer/WatchedPlayerEffect.h"
 
 #include "core/QeLogger.h"
 #include "engine/model2d/ModelRuntimes.h"

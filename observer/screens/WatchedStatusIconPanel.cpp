@@ -1,4 +1,4 @@
-#include "observer/screens/SpectatorStatusIconPanel.h"
+#include "observer/screens/WatchedStatusIconPanel.h"
 
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
@@ -12,7 +12,7 @@
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchEnumExtensions.h"
 #include "observer/screens/AreaFieldEffect.h"
-#include "observer/screens/Spectator_StatusIcon.h"
+#include "observer/screens/WatchedStatusIcon.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"
 #include "resources/QeResourceManager.h"
@@ -56,8 +56,7 @@ void SpectatorStatusIconPanel::Awake()
     if (engine::SceneObject* found = Owner()->Find(_gridPath))
         grid = engine::Ref<SpectateStatusIconGrid>(found->GetComponent<SpectateStatusIconGrid>());
     if (!grid)
-        QeLogger::LogError("[WatchedStatusIcons] no icon grid at \"" + _gridPath +
-                           "\"; the row stays empty");
+        QeLogger::LogError("[WatchedStatusIcons] no icon grid at \"" + _gridPath + "\"; the row stays empty");
     if (!iconTemplate)
         QeLogger::LogError("[WatchedStatusIcons] no icon template (iconTemplate); the row stays empty");
 }
@@ -99,7 +98,8 @@ Spectator_StatusIcon* SpectatorStatusIconPanel::NewIcon()
     Spectator_StatusIcon* icon = copy->GetComponent<Spectator_StatusIcon>();
     if (icon == nullptr)
     {
-        QeLogger::LogError("[WatchedStatusIcons] the icon template carries no status icon of the watched player");
+        QeLogger::LogError(
+            "[WatchedStatusIcons] the icon template carries no status icon of the watched player");
         engine::Destroy(copy);
         return nullptr;
     }

@@ -1,4 +1,4 @@
-#include "observer/screens/SpectateDetailCenterUI.h"
+#include "observer/screens/DetailStage.h"
 
 #include "data/GameDB.h"
 #include "data/tables/ItemDB.h"
@@ -11,8 +11,8 @@
 #include "match/presentation/effects/KillEffect.h"
 #include "model/records/BattleActionSet.h"
 #include "model/records/PlayMode.h"
-#include "observer/SpectatePlayerEffect.h"
 #include "observer/TargetPlayerRenderer.h"
+#include "observer/WatchedPlayerEffect.h"
 #include "observer/WatchingBackground.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"

@@ -1,4 +1,4 @@
-#include "observer/screens/Spectator_StatusIcon.h"
+#include "observer/screens/WatchedStatusIcon.h"
 
 #include "data/tables/SkillDB.h"
 #include "engine/runtime/PropertyReader.h"

@@ -1,13 +1,13 @@
 // The watched player's status-icon row: stacks and countdowns on the icons, the order of the
 // groups, the row rebuilt for another player, the weapon about to break and the field effects,
 // whose destroyed icons stay in the list as handles that read as none. On the virtual clock.
-#include "observer/screens/SpectatorStatusIconPanel.h"
+#include "observer/screens/WatchedStatusIconPanel.h"
 
 #include "WatchedPanelLayout.h"
 #include "data/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "model/records/FieldCharacter.h"
-#include "observer/screens/Spectator_StatusIcon.h"
+#include "observer/screens/WatchedStatusIcon.h"
 #include "observer/session/SpectatorContext.h"
 #include "support/TestWorld.h"
 
@@ -39,7 +39,7 @@ SkillData Row(int32_t id, SkillType type, SkillHolder holder, SkillColor colour 
     return row;
 }
 
-class SpectatorStatusIconPanelTest : public engine::EngineFixture
+class WatchedStatusIconPanelTest : public engine::EngineFixture
 {
 protected:
     void SetUp() override
@@ -80,7 +80,7 @@ protected:
     std::vector<std::shared_ptr<PlayerSkillContext>> contexts;
 };
 
-TEST_F(SpectatorStatusIconPanelTest, TheLabelShowsTheStackAsItsMaximumAllows)
+TEST_F(WatchedStatusIconPanelTest, TheLabelShowsTheStackAsItsMaximumAllows)
 {
     struct Case
     {
@@ -101,7 +101,7 @@ TEST_F(SpectatorStatusIconPanelTest, TheLabelShowsTheStackAsItsMaximumAllows)
     }
 }
 
-TEST_F(SpectatorStatusIconPanelTest, ADurationCountsDownAndFillsTheMaskThenCallsBackOnce)
+TEST_F(WatchedStatusIconPanelTest, ADurationCountsDownAndFillsTheMaskThenCallsBackOnce)
 {
     auto context = Context(kEffect);
     row->UpdateSkillStatus(context.get());
@@ -136,7 +136,7 @@ TEST_F(SpectatorStatusIconPanelTest, ADurationCountsDownAndFillsTheMaskThenCalls
     EXPECT_FLOAT_EQ(icon->p_maskFill(), 1.0f);
 }
 
-TEST_F(SpectatorStatusIconPanelTest, GroupsSortBeforeCreationOrder)
+TEST_F(WatchedStatusIconPanelTest, GroupsSortBeforeCreationOrder)
 {
     EXPECT_EQ(SpectatorStatusIconPanel::GetGroup(*GameDB::skill->Find(kItemSkill)), Group::ItemSkill);
     EXPECT_EQ(SpectatorStatusIconPanel::GetGroup(*GameDB::skill->Find(kBuff)), Group::StatusBuff);
@@ -160,7 +160,7 @@ TEST_F(SpectatorStatusIconPanelTest, GroupsSortBeforeCreationOrder)
     EXPECT_EQ(row->StatusIcon(10008), nullptr);
 }
 
-TEST_F(SpectatorStatusIconPanelTest, AnotherPlayerWatchedReplacesEveryIcon)
+TEST_F(WatchedStatusIconPanelTest, AnotherPlayerWatchedReplacesEveryIcon)
 {
     row->UpdateSkillStatus(Context(kEffect).get());
     row->AddWound(WoundType::HEAD);
@@ -184,7 +184,7 @@ TEST_F(SpectatorStatusIconPanelTest, AnotherPlayerWatchedReplacesEveryIcon)
     EXPECT_EQ(row->WoundIcon(WoundType::LEG), nullptr);
 }
 
-TEST_F(SpectatorStatusIconPanelTest, AWeaponNoLongerAboutToBreakLosesItsIcon)
+TEST_F(WatchedStatusIconPanelTest, AWeaponNoLongerAboutToBreakLosesItsIcon)
 {
     M::Equipments equipments;
     M::FieldItem weapon;
@@ -214,7 +214,7 @@ TEST_F(SpectatorStatusIconPanelTest, AWeaponNoLongerAboutToBreakLosesItsIcon)
     EXPECT_EQ(row->StatusIcon(SpectatorStatusIconPanel::banpa), nullptr);
 }
 
-TEST_F(SpectatorStatusIconPanelTest, FieldEffectIconsComeAFrameLaterAndTheirRemovedEntriesAreSkipped)
+TEST_F(WatchedStatusIconPanelTest, FieldEffectIconsComeAFrameLaterAndTheirRemovedEntriesAreSkipped)
 {
     row->AddFieldSkill(kFieldRow, 5.0f, 5.0f);
     row->AddFieldSkill(99999, 5.0f, 5.0f);

@@ -1,4 +1,4 @@
-#include "observer/screens/SpectatePlayerSlots.h"
+#include "observer/screens/WatchedPlayerSlots.h"
 
 #include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"

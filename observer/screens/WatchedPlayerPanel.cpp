@@ -1,4 +1,4 @@
-#include "observer/screens/Spectator_PlayerUI.h"
+#include "observer/screens/WatchedPlayerPanel.h"
 
 #include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
@@ -8,9 +8,9 @@
 #include "model/records/FieldCharacter.h"
 #include "observer/PlayerMainSkillUI.h"
 #include "observer/screens/SimpleEventEffectUI.h"
-#include "observer/screens/SpectatePlayerProfile.h"
-#include "observer/screens/SpectatePlayerSlots.h"
-#include "observer/screens/SpectatorStatusIconPanel.h"
+#include "observer/screens/WatchedPlayerProfile.h"
+#include "observer/screens/WatchedPlayerSlots.h"
+#include "observer/screens/WatchedStatusIconPanel.h"
 #include "observer/session/SpectateEventManager.h"
 #include "observer/session/Spectator.h"
 #include "observer/session/SpectatorContext.h"
