@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "engine/anim/WidgetTweens.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UILabel.h"
@@ -25,21 +26,12 @@ engine::Color MessageBoxBarColorExtension::color(MessageBoxBarColor barColor)
     }
 }
 
-namespace
-{
-template <class T> engine::Ref<T> Part(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? root->Find(name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-} // namespace
-
 void PlayerMessageBox::Awake()
 {
     engine::SceneObject* root = Owner();
-    iconRenderer = Part<TessImageRenderer>(root, "Icon");
-    bar = Part<engine::ui::UIProgressBar>(root, "Bar");
-    label = Part<engine::ui::UILabel>(root, "Label");
+    iconRenderer = engine::ComponentAt<TessImageRenderer>(root, "Icon");
+    bar = engine::ComponentAt<engine::ui::UIProgressBar>(root, "Bar");
+    label = engine::ComponentAt<engine::ui::UILabel>(root, "Label");
     fade = engine::Ref<engine::TweenAlpha>(root->GetComponent<engine::TweenAlpha>());
     if (!label || !iconRenderer)
         QeLogger::LogWarning("[PlayerMessageBox] the box under " + root->Name() +

@@ -6,6 +6,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
@@ -19,15 +20,6 @@
 #include "ui/kit/TessTweenButton.h"
 
 #include <algorithm>
-
-namespace
-{
-template <class T> engine::Ref<T> PartAt(engine::SceneObject* root, std::string_view path)
-{
-    engine::SceneObject* found = root->Find(path);
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-} // namespace
 
 std::unique_ptr<engine::Component> CallOfVirovoSubPanelItem::Clone() const
 {
@@ -46,15 +38,15 @@ void CallOfVirovoSubPanelItem::Bind()
         return;
     _bound = true;
     engine::SceneObject* root = Owner();
-    itemTexture = PartAt<engine::ui::UITexture>(root, "Texture");
-    itemNameLable = PartAt<engine::ui::UILabel>(root, "Name");
-    itemVeteranLable = PartAt<engine::ui::UILabel>(root, "Veteran");
-    itemInfoLabel = PartAt<engine::ui::UILabel>(root, "Info");
-    itemConditionLabel = PartAt<engine::ui::UILabel>(root, "Condition");
-    skillIconSprite = PartAt<engine::ui::UISprite>(root, "SkillIcon");
+    itemTexture = engine::ComponentAt<engine::ui::UITexture>(root, "Texture");
+    itemNameLable = engine::ComponentAt<engine::ui::UILabel>(root, "Name");
+    itemVeteranLable = engine::ComponentAt<engine::ui::UILabel>(root, "Veteran");
+    itemInfoLabel = engine::ComponentAt<engine::ui::UILabel>(root, "Info");
+    itemConditionLabel = engine::ComponentAt<engine::ui::UILabel>(root, "Condition");
+    skillIconSprite = engine::ComponentAt<engine::ui::UISprite>(root, "SkillIcon");
     skillInfoPanel = root->Find("SkillInfo");
-    skillInfoLabel = PartAt<engine::ui::UILabel>(root, "SkillInfo/Label");
-    selectButton = PartAt<TessTweenButton>(root, "SelectButton");
+    skillInfoLabel = engine::ComponentAt<engine::ui::UILabel>(root, "SkillInfo/Label");
+    selectButton = engine::ComponentAt<TessTweenButton>(root, "SelectButton");
     if (selectButton)
         selectButton->SetClickCallback(
             [self = engine::Ref<CallOfVirovoSubPanelItem>(this)]
@@ -146,7 +138,8 @@ void CallOfVirovoSubPanelItem::OnClickSelectButton()
 {
     if (bindMotherItem == nullptr || bindChildItem == nullptr)
     {
-        QeLogger::LogError("[EvolutionSubPanelItem.OnClickSelectButton] bindMotherItem or bindChildItem is Null");
+        QeLogger::LogError(
+            "[EvolutionSubPanelItem.OnClickSelectButton] bindMotherItem or bindChildItem is Null");
         return;
     }
     const std::vector<int32_t>& targets = bindMotherItem->childItemList;
@@ -161,16 +154,15 @@ void CallOfVirovoSubPanelItem::OnClickSelectButton()
     Ingame_Socket* socket = Ingame_Socket::Instance();
     if (socket == nullptr || skill == nullptr)
         return;
-    socket->EvolutionFieldItem(motherCode, childCode, *skill,
-                               [childCode]
-                               {
-                                   if (Ingame::inst != nullptr)
-                                       Ingame::inst->eventManager().MakeActionLog(
-                                           AllLogType::LOG,
-                                           LocalizationDB::Dynamic(engine::Format("Actionlog1_{0}", childCode)));
-                                   QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::ITEM_EFFECT, 0,
-                                                                              childCode);
-                               });
+    socket->EvolutionFieldItem(
+        motherCode, childCode, *skill,
+        [childCode]
+        {
+            if (Ingame::inst != nullptr)
+                Ingame::inst->eventManager().MakeActionLog(
+                    AllLogType::LOG, LocalizationDB::Dynamic(engine::Format("Actionlog1_{0}", childCode)));
+            QeSoundManager::Instance().PlaySkillEffect(QeE_SKILL_EFFECT_TYPE::ITEM_EFFECT, 0, childCode);
+        });
 }
 
 void CallOfVirovoSubPanelItem::OnClickSkillIcon()

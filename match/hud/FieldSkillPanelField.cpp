@@ -2,6 +2,7 @@
 
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
@@ -12,15 +13,6 @@
 #include <cmath>
 
 namespace M = Varnholt::Model;
-
-namespace
-{
-template <class T> engine::Ref<T> ComponentAt(engine::SceneObject* root, std::string_view path)
-{
-    engine::SceneObject* found = root != nullptr ? root->Find(path) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-} // namespace
 
 void FieldSkillPanelField::Awake()
 {
@@ -37,10 +29,10 @@ void FieldSkillPanelField::Setup()
     Warning = root->Find("Spr_Warning");
     Ban = root->Find("Spr_Ban");
     WarningTransform = root->Find("Spr_Warning/Spr_WarningIcon");
-    mapName = ComponentAt<engine::ui::UILabel>(root, "Nameback/Label_MapName");
-    nameback = ComponentAt<engine::ui::UISprite>(root, "Nameback");
-    warningback = ComponentAt<engine::ui::UISprite>(root, "Spr_Warning");
-    redEffect = ComponentAt<engine::ui::UISprite>(root, "Spr_Warning/Sprite");
+    mapName = engine::ComponentAt<engine::ui::UILabel>(root, "Nameback/Label_MapName");
+    nameback = engine::ComponentAt<engine::ui::UISprite>(root, "Nameback");
+    warningback = engine::ComponentAt<engine::ui::UISprite>(root, "Spr_Warning");
+    redEffect = engine::ComponentAt<engine::ui::UISprite>(root, "Spr_Warning/Sprite");
     mapCollider = root->GetComponent<engine::ui::UIBoxCollider>();
     button = root->GetComponent<TessTweenButton>();
     if (button)
@@ -112,7 +104,8 @@ void FieldSkillPanelField::SetupMapStatus(M::FieldStatus status, bool isForeverR
     Setup();
     TessTweenButton* tween = button.Get();
     engine::SceneObject* name = mapName ? mapName->Owner() : nullptr;
-    const engine::Vector3 shiftedName{namePosition.x + 0.3f * static_cast<float>(panelAppend), namePosition.y, 0.0f};
+    const engine::Vector3 shiftedName{namePosition.x + 0.3f * static_cast<float>(panelAppend), namePosition.y,
+                                      0.0f};
     auto show = [](const engine::Ref<engine::SceneObject>& object, bool shown)
     {
         if (object)

@@ -8,6 +8,7 @@
 #include "engine/anim/WidgetTweens.h"
 #include "engine/math/Quaternion.h"
 #include "engine/reflect/Enum.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UILabel.h"
@@ -24,12 +25,6 @@
 
 namespace
 {
-
-template <class T> engine::Ref<T> Part(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? root->Find(name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
 
 void ShowLight(engine::ui::UISprite* light, bool shown)
 {
@@ -48,12 +43,12 @@ void FadeLight(engine::ui::UISprite* light, float duration, float from, float to
 void StatusIcon::Init()
 {
     engine::SceneObject* root = Owner();
-    iconSprite = Part<engine::ui::UISprite>(root, "icon");
-    label = Part<engine::ui::UILabel>(root, "label");
-    mask = Part<engine::ui::UISprite>(root, "mask");
-    coverLight = Part<engine::ui::UISprite>(root, "coverlight");
-    backLight = Part<engine::ui::UISprite>(root, "backlight");
-    frame = Part<engine::ui::UISprite>(root, "frame");
+    iconSprite = engine::ComponentAt<engine::ui::UISprite>(root, "icon");
+    label = engine::ComponentAt<engine::ui::UILabel>(root, "label");
+    mask = engine::ComponentAt<engine::ui::UISprite>(root, "mask");
+    coverLight = engine::ComponentAt<engine::ui::UISprite>(root, "coverlight");
+    backLight = engine::ComponentAt<engine::ui::UISprite>(root, "backlight");
+    frame = engine::ComponentAt<engine::ui::UISprite>(root, "frame");
     isProgress = false;
 }
 
@@ -65,8 +60,8 @@ void StatusIcon::InitAtlas(QeE_ATLAS_TYPE atlasType)
         QeLogger::LogError("[StatusIcon.InitAtlas] iconSprite is Null");
         return;
     }
-    const QeE_ATLAS_TYPE type =
-        atlasType == QeE_ATLAS_TYPE::PotentialIcons ? QeE_ATLAS_TYPE::PotentialIcons : QeE_ATLAS_TYPE::StatusIcons;
+    const QeE_ATLAS_TYPE type = atlasType == QeE_ATLAS_TYPE::PotentialIcons ? QeE_ATLAS_TYPE::PotentialIcons
+                                                                            : QeE_ATLAS_TYPE::StatusIcons;
     IAtlas* loaded = QeResourceManager::Instance().LoadAtlas(type);
     if (std::shared_ptr<const engine::ui::UIAtlas> atlas = loaded != nullptr ? loaded->Atlas() : nullptr)
         picture->SetAtlas(std::move(atlas));
@@ -80,14 +75,16 @@ void StatusIcon::SetTexts(const std::string& name, int32_t cooltime, const std::
                           const std::string& descAffectText)
 {
     name_area = name;
-    condition_area = cooltime >= 1 ? "(" + LocalizationDB::StringFormat("쿨타임 {0}초", cooltime) + ")" : std::string();
+    condition_area =
+        cooltime >= 1 ? "(" + LocalizationDB::StringFormat("쿨타임 {0}초", cooltime) + ")" : std::string();
     desc = descText;
     desc_affect = descAffectText;
 }
 
-void StatusIcon::SetData(const std::string& spriteName, int32_t group, const std::string& name, int32_t cooltime,
-                         const std::string& descText, const std::string& descAffectText,
-                         StatusIconTooltip* shared, const engine::Color& frameColor, int32_t index, RenewType renew)
+void StatusIcon::SetData(const std::string& spriteName, int32_t group, const std::string& name,
+                         int32_t cooltime, const std::string& descText, const std::string& descAffectText,
+                         StatusIconTooltip* shared, const engine::Color& frameColor, int32_t index,
+                         RenewType renew)
 {
     sortingGroup = group;
     tooltip = engine::Ref<StatusIconTooltip>(shared);
@@ -115,14 +112,16 @@ void StatusIcon::SetData(const CharacterSkillContext& context, int32_t group, St
         renewType = RenewType::KeepIcon;
         return;
     }
-    SetData(row->GetIconSprite(), group, row->GetName(), row->coolTime, row->GetDesc(), row->GetDescAdd(), shared,
-            SkillColorExtension::GetColor(row->skillColor), index, RenewType::KeepIcon);
+    SetData(row->GetIconSprite(), group, row->GetName(), row->coolTime, row->GetDesc(), row->GetDescAdd(),
+            shared, SkillColorExtension::GetColor(row->skillColor), index, RenewType::KeepIcon);
 }
 
-void StatusIcon::SetData(const StatusEffectContext& context, int32_t group, StatusIconTooltip* shared, int32_t index)
+void StatusIcon::SetData(const StatusEffectContext& context, int32_t group, StatusIconTooltip* shared,
+                         int32_t index)
 {
-    const RenewType renew = context.GetRenewType() == static_cast<int32_t>(RenewType::KeepIcon) ? RenewType::KeepIcon
-                                                                                               : RenewType::NewIcon;
+    const RenewType renew = context.GetRenewType() == static_cast<int32_t>(RenewType::KeepIcon)
+                                ? RenewType::KeepIcon
+                                : RenewType::NewIcon;
     const SkillData* row = context.data;
     if (row == nullptr)
     {
@@ -132,8 +131,8 @@ void StatusIcon::SetData(const StatusEffectContext& context, int32_t group, Stat
         renewType = renew;
         return;
     }
-    SetData(row->GetIconSprite(), group, row->GetName(), row->coolTime, row->GetDesc(), row->GetDescAdd(), shared,
-            SkillColorExtension::GetColor(row->skillColor), index, renew);
+    SetData(row->GetIconSprite(), group, row->GetName(), row->coolTime, row->GetDesc(), row->GetDescAdd(),
+            shared, SkillColorExtension::GetColor(row->skillColor), index, renew);
 }
 
 void StatusIcon::SetStack(int32_t stack, int32_t maxStack)
@@ -212,7 +211,8 @@ void StatusIcon::Update()
     if (!isProgress)
         return;
     progressTick += static_cast<float>(engine::Time::DeltaTime());
-    const float fraction = durationFillAmount > 0.0f ? std::clamp(progressTick / durationFillAmount, 0.0f, 1.0f) : 1.0f;
+    const float fraction =
+        durationFillAmount > 0.0f ? std::clamp(progressTick / durationFillAmount, 0.0f, 1.0f) : 1.0f;
     SetMask(progressStartValue + (progressTarget - progressStartValue) * fraction);
     UpdateLabel();
     if (progressTick >= durationFillAmount)

@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "engine/anim/WidgetTweens.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -27,12 +28,6 @@ constexpr int32_t kHudCoverDepth = 1000;
 // The dark layer starts barely visible so the screen never flashes clear between two moves.
 constexpr float kDarkLayerStartAlpha = 0.1f;
 
-template <class T> engine::Ref<T> ChildComponent(engine::SceneObject* root, std::string_view path)
-{
-    engine::SceneObject* child = root != nullptr ? root->Find(path) : nullptr;
-    return engine::Ref<T>(child != nullptr ? child->GetComponent<T>() : nullptr);
-}
-
 void SetCurtain(engine::ui::UISprite* curtain, int32_t width, float alpha)
 {
     if (curtain == nullptr)
@@ -57,10 +52,10 @@ void MoveMapEffect::_Awake()
 {
     SetOption(PanelOptions::Static);
     engine::SceneObject* root = Owner();
-    sprMoveEffectLeft = ChildComponent<engine::ui::UISprite>(root, "SpriteLeft");
-    sprMoveEffectRight = ChildComponent<engine::ui::UISprite>(root, "SpriteRight");
-    sprMoveEffectMain = ChildComponent<engine::ui::UISprite>(root, "SpriteMain");
-    twMainShade = ChildComponent<engine::TweenAlpha>(root, "SpriteFade");
+    sprMoveEffectLeft = engine::ComponentAt<engine::ui::UISprite>(root, "SpriteLeft");
+    sprMoveEffectRight = engine::ComponentAt<engine::ui::UISprite>(root, "SpriteRight");
+    sprMoveEffectMain = engine::ComponentAt<engine::ui::UISprite>(root, "SpriteMain");
+    twMainShade = engine::ComponentAt<engine::TweenAlpha>(root, "SpriteFade");
     if (twMainShade.Get() != nullptr)
     {
         twMainShade->SetDelay(0.0);

@@ -6,6 +6,7 @@
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/presentation/EnemyPlayerRenderer.h"
 #include "match/presentation/effects/KillEffect.h"
@@ -29,12 +30,6 @@ using Varnholt::Spectator::Enum::Trigger;
 
 namespace
 {
-
-template <class T> engine::Ref<T> Part(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? root->Find(name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
 
 const SpectatorPlayer* Watched()
 {
@@ -84,11 +79,11 @@ float MaxHealth(const SpectatorPlayer& player)
 void SpectateDetailCenterUI::Awake()
 {
     engine::SceneObject* root = Owner();
-    effect = Part<SpectatePlayerEffect>(root, "Effect");
-    target = Part<TargetPlayerRenderer>(root, "Target");
-    enemy = Part<EnemyPlayerRenderer>(root, "Enemy");
-    kill = Part<KillEffect>(root, "Kill");
-    assistAnimator = Part<engine::Animator>(root, "Assist");
+    effect = engine::ComponentAt<SpectatePlayerEffect>(root, "Effect");
+    target = engine::ComponentAt<TargetPlayerRenderer>(root, "Target");
+    enemy = engine::ComponentAt<EnemyPlayerRenderer>(root, "Enemy");
+    kill = engine::ComponentAt<KillEffect>(root, "Kill");
+    assistAnimator = engine::ComponentAt<engine::Animator>(root, "Assist");
 }
 
 void SpectateDetailCenterUI::OnEnable()

@@ -3,6 +3,7 @@
 #include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "model/records/BattleActionSet.h"
 #include "model/records/FieldCharacter.h"
@@ -27,12 +28,6 @@ engine::Ref<Spectator_PlayerUI>& Current()
 {
     static engine::Ref<Spectator_PlayerUI> current;
     return current;
-}
-
-template <class T> engine::Ref<T> Part(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? root->Find(name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
 }
 
 const SpectatorPlayer* Watched()
@@ -64,15 +59,15 @@ void Spectator_PlayerUI::Awake()
 {
     Current() = engine::Ref<Spectator_PlayerUI>(this);
     engine::SceneObject* root = Owner();
-    skillUI = Part<PlayerMainSkillUI>(root, "SkillUI");
-    profile = Part<SpectatePlayerProfile>(root, "Profile");
-    statusIconPanel = Part<SpectatorStatusIconPanel>(root, "StatusIcon");
-    eventEffectUI = Part<SimpleEventEffectUI>(root, "EventEffect");
+    skillUI = engine::ComponentAt<PlayerMainSkillUI>(root, "SkillUI");
+    profile = engine::ComponentAt<SpectatePlayerProfile>(root, "Profile");
+    statusIconPanel = engine::ComponentAt<SpectatorStatusIconPanel>(root, "StatusIcon");
+    eventEffectUI = engine::ComponentAt<SimpleEventEffectUI>(root, "EventEffect");
     equipTrans = engine::Ref<engine::SceneObject>(root->Find("Equip"));
     invenTrans = engine::Ref<engine::SceneObject>(root->Find("Inven"));
     equipmentSlots = Slots(equipTrans.Get());
     inventorySlots = Slots(invenTrans.Get());
-    _makeItemEffect = Part<engine::ParticleSystem>(root, "MakeItemEffect");
+    _makeItemEffect = engine::ComponentAt<engine::ParticleSystem>(root, "MakeItemEffect");
     if (engine::ParticleSystem* sparkle = _makeItemEffect.Get())
         sparkle->Owner()->SetActive(false);
 }

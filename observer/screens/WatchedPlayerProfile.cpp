@@ -1,5 +1,6 @@
 #include "observer/screens/WatchedPlayerProfile.h"
 
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -14,12 +15,6 @@
 
 namespace
 {
-template <class T> engine::Ref<T> Part(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? root->Find(name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-
 std::string Whole(float value)
 {
     return std::to_string(static_cast<long long>(std::trunc(value)));
@@ -29,7 +24,7 @@ std::string Whole(float value)
 void SpectatePlayerLifeBar::Awake()
 {
     bar = engine::Ref<engine::ui::UIProgressBar>(Owner()->GetComponent<engine::ui::UIProgressBar>());
-    point = Part<engine::ui::UILabel>(Owner(), "Label_Point");
+    point = engine::ComponentAt<engine::ui::UILabel>(Owner(), "Label_Point");
 }
 
 void SpectatePlayerLifeBar::UpdateBar(float current, float max)
@@ -55,15 +50,15 @@ std::string SpectatePlayerLifeBar::p_point() const
 void SpectatePlayerProfile::Awake()
 {
     engine::SceneObject* root = Owner();
-    stanceMark = Part<engine::ui::UISprite>(root, "Stance");
-    nicknameLabel = Part<engine::ui::UILabel>(root, "Nickname");
-    expBar = Part<engine::ui::UIProgressBar>(root, "Exp");
-    levelLabel = Part<engine::ui::UILabel>(root, "Level");
-    offenceLabel = Part<engine::ui::UILabel>(root, "Offence");
-    defenceLabel = Part<engine::ui::UILabel>(root, "Defence");
-    hpBar = Part<SpectatePlayerLifeBar>(root, "HP");
-    stBar = Part<SpectatePlayerLifeBar>(root, "ST");
-    masteryBox = Part<MasteryBox>(root, "MasteryBox");
+    stanceMark = engine::ComponentAt<engine::ui::UISprite>(root, "Stance");
+    nicknameLabel = engine::ComponentAt<engine::ui::UILabel>(root, "Nickname");
+    expBar = engine::ComponentAt<engine::ui::UIProgressBar>(root, "Exp");
+    levelLabel = engine::ComponentAt<engine::ui::UILabel>(root, "Level");
+    offenceLabel = engine::ComponentAt<engine::ui::UILabel>(root, "Offence");
+    defenceLabel = engine::ComponentAt<engine::ui::UILabel>(root, "Defence");
+    hpBar = engine::ComponentAt<SpectatePlayerLifeBar>(root, "HP");
+    stBar = engine::ComponentAt<SpectatePlayerLifeBar>(root, "ST");
+    masteryBox = engine::ComponentAt<MasteryBox>(root, "MasteryBox");
 }
 
 void SpectatePlayerProfile::UpdateStat()

@@ -2,6 +2,7 @@
 
 #include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -12,15 +13,6 @@
 #include "ui/kit/TessTooltip.h"
 
 #include <cmath>
-
-namespace
-{
-template <class T> engine::Ref<T> Part(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? root->Find(name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-} // namespace
 
 void GradeCircle::SetColor(const engine::Color& color)
 {
@@ -39,10 +31,10 @@ engine::Color GradeCircle::GetColor() const
 void SpectatePlayerEquipSlot::Awake()
 {
     engine::SceneObject* root = Owner();
-    texture = Part<engine::ui::UITexture>(root, "Texture");
-    grade.outer = Part<engine::ui::UISprite>(root, "Grade");
-    grade.inner = Part<engine::ui::UISprite>(root, "Grade/Grade (1)");
-    amountLabel = Part<engine::ui::UILabel>(root, "Label");
+    texture = engine::ComponentAt<engine::ui::UITexture>(root, "Texture");
+    grade.outer = engine::ComponentAt<engine::ui::UISprite>(root, "Grade");
+    grade.inner = engine::ComponentAt<engine::ui::UISprite>(root, "Grade/Grade (1)");
+    amountLabel = engine::ComponentAt<engine::ui::UILabel>(root, "Label");
     if (const auto* type = root->GetComponent<EquipmentSlotType>())
         slotType = type->SlotType;
     tooltip = engine::Ref<TessTooltip>(root->GetComponent<TessTooltip>());

@@ -1,6 +1,7 @@
 #include "observer/screens/WatchedStatusIcon.h"
 
 #include "data/tables/SkillDB.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
@@ -15,17 +16,6 @@
 #include <cmath>
 #include <tuple>
 #include <utility>
-
-namespace
-{
-
-template <class T> engine::Ref<T> Part(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? root->Find(name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-
-} // namespace
 
 // ---- Spectator_StatusIcon ----
 
@@ -42,10 +32,10 @@ void Spectator_StatusIcon::Bind()
     _bound = true;
     isProgress = false;
     engine::SceneObject* root = Owner();
-    iconSprite = Part<engine::ui::UISprite>(root, "icon");
-    label = Part<engine::ui::UILabel>(root, "label");
-    mask = Part<engine::ui::UISprite>(root, "mask");
-    frame = Part<engine::ui::UISprite>(root, "frame");
+    iconSprite = engine::ComponentAt<engine::ui::UISprite>(root, "icon");
+    label = engine::ComponentAt<engine::ui::UILabel>(root, "label");
+    mask = engine::ComponentAt<engine::ui::UISprite>(root, "mask");
+    frame = engine::ComponentAt<engine::ui::UISprite>(root, "frame");
     tooltip = engine::Ref<TessTooltip>(root->GetComponent<TessTooltip>());
     if (!tooltip)
     {

@@ -1,6 +1,7 @@
 #include "ui/popup/PopUpControl.h"
 
 #include "core/QeLogger.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/PropertyReader.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UIEventTrigger.h"
@@ -23,12 +24,6 @@ engine::Ref<PopUpControl>& Instance()
 {
     static engine::Ref<PopUpControl> instance;
     return instance;
-}
-
-template <class T> engine::Ref<T> ComponentAt(engine::SceneObject* root, std::string_view path)
-{
-    engine::SceneObject* found = root->Find(path);
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
 }
 
 void TakeAtlas(engine::SceneObject* object, const std::string& atlasName)
@@ -76,18 +71,18 @@ void PopUpControl::OnEnable()
 void PopUpControl::InitConnectObject()
 {
     engine::SceneObject* root = Owner();
-    title_label = ComponentAt<engine::ui::UILabel>(root, "Default/Label_Title");
-    bg = ComponentAt<engine::ui::UISprite>(root, "Default/Bg");
+    title_label = engine::ComponentAt<engine::ui::UILabel>(root, "Default/Label_Title");
+    bg = engine::ComponentAt<engine::ui::UISprite>(root, "Default/Bg");
     contentParent = engine::Ref<engine::SceneObject>(root->Find("ContentPivot"));
-    contentTable = ComponentAt<engine::ui::UITable>(root, "ContentPivot");
+    contentTable = engine::ComponentAt<engine::ui::UITable>(root, "ContentPivot");
     buttonParent = engine::Ref<engine::SceneObject>(root->Find("ButtonPivot"));
     buttonGridParent = engine::Ref<engine::SceneObject>(root->Find("ButtonGridPivot"));
     tooltipParent = engine::Ref<engine::SceneObject>(root->Find("TooltipPivot"));
     builder =
         std::make_unique<PopupBuilder>(ButtonCountType::NONE, std::string(), std::string(), std::string());
     fadeControl = engine::Ref<FadeControl>(GetComponent<FadeControl>());
-    shadeTrigger = ComponentAt<engine::ui::UIEventTrigger>(root, "Back_Shade");
-    closeButton = ComponentAt<TessTweenButton>(root, "Default/Btn_Close");
+    shadeTrigger = engine::ComponentAt<engine::ui::UIEventTrigger>(root, "Back_Shade");
+    closeButton = engine::ComponentAt<TessTweenButton>(root, "Default/Btn_Close");
     CloseButtonVisible(false);
     isClick = false;
     isOpened = false;

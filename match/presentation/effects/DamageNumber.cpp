@@ -1,6 +1,7 @@
 #include "match/presentation/effects/DamageNumber.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -16,12 +17,6 @@ constexpr float kLabelPunch = 20.0f;
 constexpr int kLabelVibrato = 16;
 // Beyond 1 every swing comes back as far as it went out.
 constexpr float kPunchElasticity = 50.0f;
-
-template <class T> engine::Ref<T> Part(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* child = root->Find(name);
-    return engine::Ref<T>(child != nullptr ? child->GetComponent<T>() : nullptr);
-}
 
 void Show(engine::ui::UIWidget* widget, bool shown)
 {
@@ -44,11 +39,11 @@ void DamageNumber::Bind()
 {
     _bound = true;
     engine::SceneObject* root = Owner();
-    damageLabel = Part<engine::ui::UILabel>(root, "Label");
-    critical = Part<engine::ui::UISprite>(root, "Critical");
-    miss = Part<engine::ui::UISprite>(root, "Miss");
-    damageSprite = Part<engine::ui::UISprite>(root, "Sprite");
-    guard = Part<engine::ui::UISprite>(root, "Guard");
+    damageLabel = engine::ComponentAt<engine::ui::UILabel>(root, "Label");
+    critical = engine::ComponentAt<engine::ui::UISprite>(root, "Critical");
+    miss = engine::ComponentAt<engine::ui::UISprite>(root, "Miss");
+    damageSprite = engine::ComponentAt<engine::ui::UISprite>(root, "Sprite");
+    guard = engine::ComponentAt<engine::ui::UISprite>(root, "Guard");
 }
 
 std::string DamageNumber::p_text() const
@@ -60,7 +55,8 @@ std::string DamageNumber::p_text() const
 void DamageNumber::SetDamage(int32_t nDam, bool isCritical, bool isHit, bool hitSuccess)
 {
     EnsureBound();
-    const std::string number = std::to_string(isHit ? -static_cast<int64_t>(nDam) : static_cast<int64_t>(nDam));
+    const std::string number =
+        std::to_string(isHit ? -static_cast<int64_t>(nDam) : static_cast<int64_t>(nDam));
     engine::ui::UILabel* label = damageLabel.Get();
     if (!hitSuccess)
     {
@@ -110,15 +106,16 @@ void DamageNumber::ShowChangeScale(float _fromScalePercent, float _toScalePercen
     engine::SceneObject* object = label->Owner();
     const float from = _fromScalePercent / 100.0f;
     object->SetLocalScale(engine::Vector3(from, from, 1.0f));
-    engine::Tweens::Scale(object, engine::Vector3(_toScalePercent / 100.0f, _toScalePercent / 100.0f, 1.0f), _time);
+    engine::Tweens::Scale(object, engine::Vector3(_toScalePercent / 100.0f, _toScalePercent / 100.0f, 1.0f),
+                          _time);
 }
 
 void DamageNumber::ShowPunchPosition(bool _Crit, float _time)
 {
     EnsureBound();
     if (engine::ui::UISprite* mark = critical.Get(); _Crit && mark != nullptr)
-        engine::Tweens::PunchPosition(mark->Owner(), engine::Vector3(kCriticalPunch, kCriticalPunch, 0.0f), _time,
-                                      kCriticalVibrato, kPunchElasticity);
+        engine::Tweens::PunchPosition(mark->Owner(), engine::Vector3(kCriticalPunch, kCriticalPunch, 0.0f),
+                                      _time, kCriticalVibrato, kPunchElasticity);
     if (engine::ui::UILabel* label = damageLabel.Get())
         engine::Tweens::PunchPosition(label->Owner(), engine::Vector3(kLabelPunch, kLabelPunch, 0.0f), _time,
                                       kLabelVibrato, kPunchElasticity);
