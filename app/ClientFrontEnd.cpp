@@ -167,24 +167,41 @@ bool IsTappable(const std::string& path)
 
 // Whether a label at the path, or one below it, is shown and prints `text` (its line breaks read
 // as spaces): a list's lines or a page's title can be waited for by their parent.
-bool ShowsText(const std::string& path, const std::string& text)
+// What the shown labels at PATH and below it print, one line each (line breaks read as spaces),
+// or none when nothing there is shown.
+std::optional<std::vector<std::string>> ShownLines(const std::string& path)
 {
     engine::SceneObject* object = FindObjectByPath(path);
     if (object == nullptr || !object->ActiveInHierarchy())
-        return false;
+        return std::nullopt;
+    std::vector<std::string> lines;
     // A story printer prints what it has revealed so far.
     if (const engine::vn::TextPrinterActor* printer = StoryPrinterAt(*object))
-        return printer->IsVisible() && printer->RevealedText().find(text) != std::string::npos;
+    {
+        if (!printer->IsVisible())
+            return std::nullopt;
+        lines.push_back(printer->RevealedText());
+        return lines;
+    }
     for (const engine::ui::UILabel* label : object->GetComponentsInChildren<engine::ui::UILabel>())
     {
         if (!label->IsVisible())
             continue;
         std::string printed = label->PrintedText();
         std::replace(printed.begin(), printed.end(), '\n', ' ');
-        if (printed.find(text) != std::string::npos)
-            return true;
+        lines.push_back(std::move(printed));
     }
-    return false;
+    if (lines.empty())
+        return std::nullopt;
+    return lines;
+}
+
+bool ShowsText(const std::string& path, const std::string& text)
+{
+    const auto lines = ShownLines(path);
+    return lines &&
+           std::any_of(lines->begin(), lines->end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 } // namespace
 
@@ -492,7 +509,7 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         Error(
             "unknown command \"" + std::string(command) +
             "\" (commands: tap PATH, hold PATH SECONDS, key NAME, type PATH TEXT, wait N, until SCENE, until "
-            "shown|gone|tappable PATH, until text PATH TEXT, dump, "
+            "shown|gone|tappable|changed PATH, until text PATH TEXT, dump, "
             "shot FILE, quit)");
 }
 
@@ -619,7 +636,7 @@ void ClientFrontEnd::Until(std::string_view rest)
 {
     const std::string_view word = NextWord(rest);
     const double start = engine::Time::RealtimeSinceStartup();
-    if (word == "shown" || word == "gone" || word == "tappable" || word == "text")
+    if (word == "shown" || word == "gone" || word == "tappable" || word == "text" || word == "changed")
     {
         const std::string kind(word);
         const std::string path(NextWord(rest));
@@ -634,6 +651,18 @@ void ClientFrontEnd::Until(std::string_view rest)
             _awaited = Awaited{"gone " + path, [path] { return !IsShown(path); }, start};
         else if (kind == "tappable")
             _awaited = Awaited{"tappable " + path, [path] { return IsTappable(path); }, start};
+        else if (kind == "changed")
+        {
+            // A clock that ticks on the game's time may skip a second on a slow machine: waiting
+            // for it to read anything else than now holds where waiting for one reading would not.
+            _awaited = Awaited{"changed " + path,
+                               [path, before = ShownLines(path)]
+                               {
+                                   const auto now = ShownLines(path);
+                                   return now && now != before;
+                               },
+                               start};
+        }
         else
         {
             const std::string text(rest);
@@ -651,8 +680,8 @@ void ClientFrontEnd::Until(std::string_view rest)
     if (!scene)
     {
         Error("until: no scene named \"" + std::string(word) +
-              "\" (start, lobby, ingame, observer, story, ilvenne, prologue), nor shown, gone, tappable or "
-              "text");
+              "\" (start, lobby, ingame, observer, story, ilvenne, prologue), nor shown, gone, tappable, "
+              "text or changed");
         return;
     }
     const int index = *scene;

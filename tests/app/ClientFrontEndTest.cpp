@@ -486,6 +486,37 @@ TEST_F(FrontEndTest, UntilAnObjectOrALabelHoldsTheNextCommandUntilTheScreenShows
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(FrontEndTest, UntilChangedHoldsUntilTheShownTextDiffersFromItsReadingAtTheStart)
+{
+    engine::SceneObject* clock = MakeButton("Clock", {0, 0});
+    auto* label = clock->GetComponent<engine::ui::UILabel>();
+    label->SetText("00 : 00");
+    engine::SceneObject* hidden = MakeButton("Hidden", {0, 200});
+    hidden->SetActive(false);
+    MakeFrontEnd({.timeoutSeconds = 2.0, .interactive = true});
+    Script({"until changed UI_Root/Clock", "until changed UI_Root/Hidden", "quit"});
+    RunFrames(5);
+    EXPECT_FALSE(Printed("reached changed UI_Root/Clock"));
+    label->SetText("00 : 00");
+    RunFrames(3);
+    EXPECT_FALSE(Printed("reached changed UI_Root/Clock")) << "the same reading set again is no change";
+    // A clock that skipped a second still counts.
+    label->SetText("00 : 02");
+    RunFrames(2);
+    EXPECT_TRUE(Printed("reached changed UI_Root/Clock"));
+
+    // Something hidden when the wait began changes once it shows text; going hidden is no change.
+    RunFrames(5);
+    EXPECT_FALSE(Printed("reached changed UI_Root/Hidden"));
+    hidden->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(Printed("reached changed UI_Root/Hidden"));
+    RunFrames(2);
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitOk);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(FrontEndTest, UntilTappableWaitsOutTheClickSpacingOfAGameButton)
 {
     // A game button drops a click that comes within its delay of the last one: a second tap then
@@ -516,6 +547,7 @@ TEST_F(FrontEndTest, AWaitThatOutlastsTheTimeoutNamesWhatItWaitedFor)
         {"until tappable UI_Root/Button_OK", "waiting for tappable UI_Root/Button_OK"},
         {"until gone UI_Root/Caption", "waiting for gone UI_Root/Caption"},
         {"until text UI_Root/Caption Ready", "waiting for text UI_Root/Caption \"Ready\""},
+        {"until changed UI_Root/Caption", "waiting for changed UI_Root/Caption"},
         {"until shown UI_Root/Nowhere", "waiting for shown UI_Root/Nowhere"},
     };
     for (const auto& [command, named] : cases)
