@@ -232,7 +232,8 @@ void QeTutorialManager::Update()
         if (!p_finishLobbyLoad || !p_finishLoginOpenEvent)
             return;
     }
-    if (QeUIGlobal* box = QeUIManager::Instance().MessageBoxBase();
+    // Only a box that exists: asking for it by its property would make one.
+    if (QeUIGlobal* box = QeUIManager::Instance().FindGlobalUI(QeE_UI_SCENE::G_MessageBox);
         box != nullptr && box->IsActiveAndEnabled())
         return;
     if (QeUIPopupManager::Instance().GetActivePopup() || !_activeTutorial || _curTutorial)

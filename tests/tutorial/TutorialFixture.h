@@ -89,7 +89,7 @@ protected:
     }
     static void CloseBox()
     {
-        if (QeUIGlobal* box = UI().MessageBoxBase())
+        if (QeUIGlobal* box = UI().FindGlobalUI(QeE_UI_SCENE::G_MessageBox))
             box->Owner()->SetActive(false);
     }
     static int CurrentKey()

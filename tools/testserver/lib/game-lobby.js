@@ -364,10 +364,11 @@ function install(context) {
       applyContent(accounts.contentSets, lobby, account, Date.now(), {
         revivalSeconds: startup.revivalSeconds, gameContent: startup.gameContent,
       });
-      // --cleared-tutorials LIST and --league N, as a content set is given.
-      if (startup.clearedTutorials) {
-        const cleared = new Set(startup.clearedTutorials);
-        lobby.userTutorialList = (lobby.userTutorialList ?? []).map((t) => ({ ...t, clr: t.clr || cleared.has(t.ttn) }));
+      // --cleared-tutorials LIST and --league N, as a content set is given. Tutorials are taken in
+      // order, so a listed number clears the earlier ones too (101 the lobby's first two).
+      if (startup.clearedTutorials && startup.clearedTutorials.length > 0) {
+        const last = Math.max(...startup.clearedTutorials);
+        lobby.userTutorialList = (lobby.userTutorialList ?? []).map((t) => ({ ...t, clr: t.clr || t.ttn <= last }));
       }
       if (startup.league !== undefined) account.user = { ...account.user, leg: startup.league };
       // After the contents, which may give the account a balance of their own.

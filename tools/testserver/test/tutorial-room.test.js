@@ -50,14 +50,13 @@ const cleared = async (base, session) =>
   new Map((await call(base, 'GET', '/api/tutorial/list', { session })).json.rst.userTutorialList.map((t) => [t.ttn, t.clr]));
 
 test('new accounts take the cleared tutorials and the league of the command line', async (t) => {
-  const { child, base } = await launchServer(['--signin', '--game-content', CONTENT, '--cleared-tutorials', '101,202',
+  const { child, base } = await launchServer(['--signin', '--game-content', CONTENT, '--cleared-tutorials', '101',
     '--league', '6']);
   t.after(() => child.kill());
   const { session, userNum } = await signIn(base, 'tutorial-1');
   const list = await cleared(base, session);
-  assert.equal(list.get(101), true);
-  assert.equal(list.get(202), true);
-  assert.equal(list.get(201), false);
+  assert.deepEqual([1, 2, 101].map((n) => list.get(n)), [true, true, true], 'the basic training and those before it');
+  assert.deepEqual([201, 202, 301].map((n) => list.get(n)), [false, false, false]);
   const user = (await call(base, 'POST', `/api/users/${userNum}`, { body: {}, session })).json.rst.user;
   assert.equal(user.leg, 6);
   const summary = (await call(base, 'GET', '/api/lobby', { session })).json.rst;
