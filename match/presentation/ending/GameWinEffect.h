@@ -48,7 +48,8 @@ public:
     void GameWin(const std::optional<Varnholt::Model::BattleResult>& result, float time);
     // As above with the match's tutorial code as it was when the win came: the guided match's
     // overlay resets the manager's code once play has ended, before the result arrives.
-    void GameWin(const std::optional<Varnholt::Model::BattleResult>& result, float time, QeE_TUTORIAL_CODE code);
+    void GameWin(const std::optional<Varnholt::Model::BattleResult>& result, float time,
+                 QeE_TUTORIAL_CODE code);
     // Plays the win or draw of a team match with its final notice.
     void GameWin_Team(const Varnholt::Model::WinTeamNoti& notice, float time);
     // Plays the tutorial story `code` with its variables, then the win.
