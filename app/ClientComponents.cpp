@@ -45,6 +45,7 @@
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -98,6 +99,7 @@ void RegisterClientComponents()
     RegisterDrawComponents();
     RegisterLobbyPanelComponents();
     RegisterEventBannerComponents();
+    RegisterTutorialComponents();
     RegisterSettingsComponents();
     RegisterEventComponents();
     RegisterNoticeComponents();

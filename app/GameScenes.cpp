@@ -22,7 +22,8 @@ void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
     // Every scene carries the global object, so a run entering at any scene has one; the first
     // to start stays and later copies remove themselves.
     engine::SceneObject::Create("QeGlobalObject")->AddComponent<QeGlobalObject>();
-    if (scene == QeE_GAMESCENE_TYPE::Ingame)
+    // The prologue is a match too: its tutorial overlay stands over the real match screen.
+    if (scene == QeE_GAMESCENE_TYPE::Ingame || scene == QeE_GAMESCENE_TYPE::PrologueTutorial)
         root->AddComponent<QeBattleSceneObject>();
     if (scene == QeE_GAMESCENE_TYPE::StartScene)
         BuildStartScene();

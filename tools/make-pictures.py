@@ -295,6 +295,9 @@ def lantern(hue):
 
 # file -> picture
 UI_PICTURES = {
+    # The tutorials' speakers: the class guides' and the research tour's faces.
+    os.path.join("content", "tutorial", "Textures", "GoodsTex_Thum_Marren.png"): lambda: plate(0.9, 64, 64),
+    os.path.join("content", "tutorial", "Textures", "GoodsTex_Thum_Dovrin.png"): lambda: plate(0.45, 64, 64),
     os.path.join("assets", "Image", "Logo_HalVaneTitle.png"): lambda: plate(0.58, 96, 32),
     os.path.join("assets", "Image", "Logo_PelloTitle.png"): lambda: plate(0.08, 96, 32),
     os.path.join("content", "lobby", "Textures", "Setting_Slider_Fill.png"): bar_fill,

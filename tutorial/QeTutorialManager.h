@@ -1,64 +1,147 @@
 #pragma once
 
 #include "core/QeSingleton.h"
+#include "data/tables/TutorialConditionData.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Ref.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-namespace engine
-{
-class SceneObject;
-}
+class QeTutorialCondition;
+class QeTutorialUI;
 
 VH_ENUM(QeE_TUTORIAL_CODE, int32_t, None = 0, Basic = 101, AT_First = 201, AT_Second = 202, Combat = 301)
+VH_ENUM(QeE_TUTORIAL_STATE, int32_t, Ready = 0, Running = 1, Success = 2, WaitingForReuse = 3)
 
-// The tutorial's manager, driven every frame by the global object after the screen manager. This
-// form holds what the screen framework and the start-up read of it: whether the tutorial locks
-// the back key, the per-frame check (which the tutorial's own code fills in), the match's
-// tutorial code and the tutorial flags.
+// One row of the tutorial table: its key, the template of its overlay and its conditions.
+struct QeTutorialData
+{
+    int32_t _key = 0;
+    std::string _preName;
+    std::vector<TutorialConditionData> _conditionDataList;
+
+    QeTutorialData(int32_t key, std::string preName, std::vector<TutorialConditionData> conditions);
+    ~QeTutorialData();
+    QeTutorialData(const QeTutorialData&);
+    QeTutorialData& operator=(const QeTutorialData&);
+};
+
+// One registered tutorial: its row, the conditions that decide its start, its state and its
+// overlay (held weakly: the overlay object belongs to the scene).
+class QeTutorial
+{
+public:
+    explicit QeTutorial(QeTutorialData data);
+    ~QeTutorial();
+
+    const QeTutorialData& p_data() const { return _data; }
+    int32_t p_key() const { return _data._key; }
+    QeTutorialUI* p_tutorialUI() const { return _tutorialUI.Get(); }
+    void p_tutorialUI(QeTutorialUI* overlay);
+    bool p_isPlayAgainTutorial() const { return _isPlayAgainTutorial; }
+    bool p_isLockOnBack() const { return _isLockOnBack; }
+    QeE_TUTORIAL_STATE p_state() const { return _state; }
+    void p_state(QeE_TUTORIAL_STATE state) { _state = state; }
+    size_t ConditionCount() const { return _conditionList.size(); }
+
+    // Every condition is evaluated (none stops the others); true when all of them hold.
+    bool Update();
+    // Ready again, without an overlay.
+    void Reset();
+    void SetLockOnBack(bool on) { _isLockOnBack = on; }
+    // The condition of the datum's type, set up from it; null for None or a type no class serves.
+    static std::unique_ptr<QeTutorialCondition> CreateCondition(const TutorialConditionData& data);
+
+private:
+    QeTutorialData _data;
+    std::vector<std::unique_ptr<QeTutorialCondition>> _conditionList;
+    QeE_TUTORIAL_STATE _state = QeE_TUTORIAL_STATE::Ready;
+    engine::Ref<QeTutorialUI> _tutorialUI;
+    bool _isPlayAgainTutorial = false;
+    bool _isLockOnBack = false;
+};
+
+// The guided tutorials: the table, the once-per-frame check of which tutorial starts, the end of a
+// tutorial with its completion flag on the device, and the values other code sets and reads (the
+// match's tutorial code and saved step, the back-key lock). Lives for the whole run, across scenes;
+// main thread only.
 class QeTutorialManager : public QeSingleton<QeTutorialManager>
 {
 public:
-    // A tutorial match runs.
+    // Back-compat name of the registered tutorial, which the match HUD reads.
+    using Tutorial = QeTutorial;
+
+    // A local scripted tutorial match (the prologue) runs.
     static inline bool isTutorial = false;
     // Every finished start-up goes to the prologue tutorial.
     bool isTestTutorial = false;
-    // The lobby has finished loading: the lobby's tutorials wait for it. The lobby scene clears it
+    // The lobby has finished opening: the lobby's tutorials wait for it. The lobby scene clears it
     // when it wakes, the lobby screen's opening events set it.
     bool p_finishLobbyLoad = false;
+    // The sign-in's opening popups of the first lobby visit were handled (set by the account state).
+    bool p_finishLoginOpenEvent = false;
+    void SetFinishLoginOpenEvent(bool finished) { p_finishLoginOpenEvent = finished; }
 
-    // Starts afresh: no tutorial is loaded or current, and tutorials are switched on.
+    // The table, built anew on every call, in ascending key order.
+    static std::vector<QeTutorialData> GetTutorialData();
+
+    // ---- Life cycle and the check ----
+
+    // Destroys the overlays of the registered tutorials and registers afresh every row that is
+    // replayable or not completed on this device; tutorials may start from now on.
     void Initialize();
-    bool p_isTutorialOn() const { return _isTutorialOn; }
+    bool p_isTutorialOn() const { return _activeTutorial; }
+    // The per-frame check: at most one tutorial starts, the lowest key first.
+    void Update();
+    // Starts the tutorial through its overlay; true when it runs now.
+    bool Run(QeTutorial* tutorial);
+    QeTutorial* GetTutorial(int32_t key) const;
+    void AddTutorial(const QeTutorialData& data);
+    // False also destroys the overlay named "Tutorial" and forgets the current tutorial.
+    void ActiveTutorial(bool active);
+    const std::vector<std::shared_ptr<QeTutorial>>& TutorialList() const { return _tutorialList; }
+
+    // ---- Steps and end ----
+
+    void NextStep(std::function<void()> start, std::function<void()> update, float delay);
+    void EndTutorial(int32_t key);
+    void EndTutorial();
+    void Remove(int32_t key);
+    void p_endCallBack(std::function<void()> callback) { _endCallBack = std::move(callback); }
+
+    // ---- Completion flags on the device ----
+
+    void SaveDB(int32_t key, bool complete) const;
+    bool IsCompleteTutorial(int32_t key) const;
+    void ResetDB(int32_t key);
+    void ResetDB();
+
+    // ---- Values for the rest of the client ----
+
+    const std::shared_ptr<QeTutorial>& p_curTutorial() const { return _curTutorial; }
+    bool p_isRunning() const { return _curTutorial && _curTutorial->p_state() != QeE_TUTORIAL_STATE::Ready; }
 
     QeE_TUTORIAL_CODE p_TutorialCode() const { return _tutorialCode; }
     void p_TutorialCode(QeE_TUTORIAL_CODE code) { _tutorialCode = code; }
+    // The match's tutorial state as the server keeps it (a resumed match restores it).
+    bool ingameTutorialClear = false;
+    int32_t p_TutorialStep() const { return _tutorialStep; }
+    void p_TutorialStep(int32_t step) { _tutorialStep = step; }
 
-    // The check of tutorials that are ready to start; runs the check set by the tutorial code.
-    void Update();
-    void SetReadyCheck(std::function<void()> check) { _readyCheck = std::move(check); }
-
-    bool IsOnBackLock() const { return _isOnBackLock; }
-    void SetOnBackLock(bool locked) { _isOnBackLock = locked; }
+    // True while a current tutorial holds the back key.
+    bool IsOnBackLock() const { return _curTutorial && _curTutorial->p_isLockOnBack(); }
 
     long long UpdateCount() const { return _updateCount; }
 
-    // The running tutorial step's own objects.
-    struct Tutorial
-    {
-        // Its overlay over the match screen; empty when it has none.
-        engine::Ref<engine::SceneObject> p_tutorialUI;
-    };
-    // The running step, or none.
-    std::shared_ptr<Tutorial> p_curTutorial;
-
-    // The match's tutorial state as the server keeps it (a resumed match restores it).
-    bool ingameTutorialClear = false;
-    int32_t p_tutorialStep() const { return _tutorialStep; }
-    void p_tutorialStep(int32_t step) { _tutorialStep = step; }
+    // Makes `tutorial` current, as Run does, without an overlay: for tests of code that reads the
+    // current tutorial or its lock.
+    void SetCurrentForTests(std::shared_ptr<QeTutorial> tutorial) { _curTutorial = std::move(tutorial); }
+    // A current tutorial that holds the back key (locked) or none (unlocked).
+    void HoldBackLockForTests(bool locked);
 
     // Also clears the static flag, which outlives the instance.
     static void ResetForTests()
@@ -71,10 +154,13 @@ private:
     friend class QeSingleton<QeTutorialManager>;
     QeTutorialManager() = default;
 
-    std::function<void()> _readyCheck;
-    bool _isOnBackLock = false;
-    bool _isTutorialOn = false;
+    void ResetTutorial();
+
+    std::vector<std::shared_ptr<QeTutorial>> _tutorialList;
+    std::shared_ptr<QeTutorial> _curTutorial;
+    std::function<void()> _endCallBack;
     QeE_TUTORIAL_CODE _tutorialCode = QeE_TUTORIAL_CODE::None;
-    long long _updateCount = 0;
     int32_t _tutorialStep = 0;
+    bool _activeTutorial = false;
+    long long _updateCount = 0;
 };

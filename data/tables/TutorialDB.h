@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/TutorialConditionData.h"
 #include "engine/json/RecordInfo.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/Goods.h"
@@ -24,29 +25,6 @@ struct TutorialTransmit
 };
 VH_JSON_RECORD(TutorialTransmit, (code, "cod"), (tutorialNum, "ttn"), (goods, "gds"))
 VH_JSON_RECORD_EXTERN(TutorialTransmit)
-
-VH_ENUM(E_TUTORIAL_CONDITION_TYPE, int32_t, GameScene = 0, UIScene = 1, NewUser = 2, PlayerLevel = 3,
-        PlayerGrade = 4, TrutorialCode = 5, TutorialClear = 6, AliveMainCharacter = 7, AgainTutorial = 8,
-        LockOnBack = 9, None = 10)
-
-// One condition of a tutorial step, made by the tutorial manager.
-struct TutorialConditionData
-{
-    E_TUTORIAL_CONDITION_TYPE p_type = E_TUTORIAL_CONDITION_TYPE::None;
-    int32_t p_intParam = 0;
-    std::string p_stringParam;
-
-    TutorialConditionData() = default;
-    explicit TutorialConditionData(E_TUTORIAL_CONDITION_TYPE type) : p_type(type) {}
-    TutorialConditionData(E_TUTORIAL_CONDITION_TYPE type, std::string stringParam)
-        : p_type(type), p_stringParam(std::move(stringParam))
-    {
-    }
-    TutorialConditionData(E_TUTORIAL_CONDITION_TYPE type, int32_t intParam)
-        : p_type(type), p_intParam(intParam)
-    {
-    }
-};
 
 // The tutorial rewards ("tutorial") and, beside them, the player's tutorial states, which the
 // lobby's data load sets (Set_UserTutorial) on the table the loader stored in GameDB. The states

@@ -39,6 +39,7 @@
 #include "resources/sound/QeSoundManager.h"
 #include "scenario/ScenarioManager.h"
 #include "services/QeGameManager.h"
+#include "tutorial/QeTutorialUI.h"
 #include "ui/kit/TessTweenButton.h"
 #include "ui/popup/PopUpControl.h"
 
@@ -1029,10 +1030,10 @@ void Ingame_Basic::ConfirmGiveup(QeE_TUTORIAL_CODE code)
 {
     if (code == QeE_TUTORIAL_CODE::AT_First || code == QeE_TUTORIAL_CODE::AT_Second)
     {
-        if (const auto& current = QeTutorialManager::Instance().p_curTutorial)
+        if (const auto& current = QeTutorialManager::Instance().p_curTutorial())
         {
-            if (engine::SceneObject* overlay = current->p_tutorialUI.Get())
-                overlay->SetActive(false);
+            if (QeTutorialUI* overlay = current->p_tutorialUI())
+                overlay->Owner()->SetActive(false);
         }
     }
     OnClickGiveUp();

@@ -173,7 +173,7 @@ void Ingame_Socket::OnRejoined(MyInfoData data, bool isfromTitle, bool isChatRes
     QeTutorialManager& tutorial = QeTutorialManager::Instance();
     tutorial.p_TutorialCode(static_cast<QeE_TUTORIAL_CODE>(data.tutorialNum));
     tutorial.ingameTutorialClear = data.tutorialCleared;
-    tutorial.p_tutorialStep(data.tutorialStep);
+    tutorial.p_TutorialStep(data.tutorialStep);
     data.SetChatRestricted(isChatRestricted);
 
     if (data.isObserverMode)

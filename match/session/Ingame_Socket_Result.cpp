@@ -68,6 +68,8 @@ engine::Routine Ingame_Socket::WinRoutine(std::string userNick, float time)
     QeNetworkManager& network = QeNetworkManager::Instance();
     network.isGameWin = true;
     network.previousPlayMode = CurrentPlayMode();
+    // Read now: a guided match's overlay resets it when play ends, before the result comes.
+    const QeE_TUTORIAL_CODE tutorialCode = QeTutorialManager::Instance().p_TutorialCode();
 
     const engine::WaitForSeconds wait{time};
     co_await wait;
@@ -83,11 +85,11 @@ engine::Routine Ingame_Socket::WinRoutine(std::string userNick, float time)
     if (GameWinEffect::Instance() == nullptr)
         co_return;
     facade->GetGameResult(
-        [time](const std::optional<BattleResult>& result)
+        [time, tutorialCode](const std::optional<BattleResult>& result)
         {
             // The sequence may have gone while the result was fetched.
             if (GameWinEffect* effect = GameWinEffect::Instance())
-                effect->GameWin(result, time);
+                effect->GameWin(result, time, tutorialCode);
         });
 }
 

@@ -204,7 +204,7 @@ TEST_F(ClientBootTest, TheRequestsReadTheMatchMakingSessionAndTheFrameDrivesTheT
     const long long before = QeTutorialManager::Instance().UpdateCount();
     RunFrames(2);
     EXPECT_EQ(QeTutorialManager::Instance().UpdateCount(), before + 2);
-    QeTutorialManager::Instance().SetOnBackLock(true);
+    QeTutorialManager::Instance().HoldBackLockForTests(true);
     EXPECT_TRUE(QeUIManager::Instance().Hooks().isTutorialBackLocked());
 
     QeTutorialManager::ResetForTests();

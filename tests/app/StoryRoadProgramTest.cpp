@@ -170,12 +170,15 @@ TEST(StoryRoadProgram, TheFirstGuidedMatchPlaysItsStoryBeforeItIsAskedFor)
     const std::string ready = "UI_Root/Camera/UIL_GameReady/";
     const std::string single = ready + "UIL_GameReady_SinglePlay/Table_SinglePlay/";
     const std::string printer = kPrinter;
-    std::string commands =
-        std::string(kIntoTheLobby) + "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" +
-        "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + ready + "Tab/UIL_Tab_02\ntap " +
-        ready + "Tab/UIL_Tab_02\nuntil tappable " + single + "Btn_AdvancedTutorial\ntap " + single +
-        "Btn_AdvancedTutorial\nuntil tappable " + ready + "Grid_Btn_Normal/Btn_Main_01\nwait 30\ntap " +
-        ready + "Grid_Btn_Normal/Btn_Main_01\n";
+    // The basic training cleared, the lobby first opens the first class guide, whose skip frees it.
+    const std::string skip = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip";
+    std::string commands = std::string(kIntoTheLobby) + "until tappable " + skip + "\ntap " + skip + "\n" +
+                           "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" +
+                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + ready +
+                           "Tab/UIL_Tab_02\ntap " + ready + "Tab/UIL_Tab_02\nuntil tappable " + single +
+                           "Btn_AdvancedTutorial\ntap " + single + "Btn_AdvancedTutorial\nuntil tappable " +
+                           ready + "Grid_Btn_Normal/Btn_Main_01\nwait 30\ntap " + ready +
+                           "Grid_Btn_Normal/Btn_Main_01\n";
     commands += "until tappable " + std::string(kBoxOk) + "\ndump\ntap " + kBoxOk + "\n";
     // The story's three lines, each taken on once it has been told to its end.
     for (const char* end : {"go easy on you.", "not go easy on them.", "you will do fine."})

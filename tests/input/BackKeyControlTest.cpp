@@ -76,7 +76,7 @@ protected:
         engine::Destroy(screen);
         Step(0.0);
         Spectator::Destroy();
-        QeTutorialManager::Instance().SetOnBackLock(false);
+        QeTutorialManager::Instance().HoldBackLockForTests(false);
         PopUpControl::ResetInstanceForTests();
         TessTweenButton::ResetStaticsForTests();
         LocalizationDB::ResetForTests();
@@ -187,7 +187,7 @@ TEST_F(BackKeyControlTest, TheKeyDoesNothingWhileLockedIgnoredOrNotReleased)
                           Case{"the key is ignored", false, true, true}, Case{"no key", false, false, false}})
     {
         SCOPED_TRACE(c.what);
-        QeTutorialManager::Instance().SetOnBackLock(c.tutorialLock);
+        QeTutorialManager::Instance().HoldBackLockForTests(c.tutorialLock);
         control->ignoreBackKey = c.ignore;
         if (c.press)
             PressEscape();
@@ -196,7 +196,7 @@ TEST_F(BackKeyControlTest, TheKeyDoesNothingWhileLockedIgnoredOrNotReleased)
         EXPECT_FALSE(popup->IsOpen());
         EXPECT_EQ(Status(), BackKeyStatus::NONE);
     }
-    QeTutorialManager::Instance().SetOnBackLock(false);
+    QeTutorialManager::Instance().HoldBackLockForTests(false);
     control->ignoreBackKey = false;
     PressEscape();
     EXPECT_TRUE(popup->IsOpen());

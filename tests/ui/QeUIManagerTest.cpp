@@ -268,11 +268,11 @@ TEST_F(BackKey, IsIgnoredWhileLoadingShowsDuringTheTutorialLockAndInBattleScenes
     EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Quest);
     loading->Owner()->SetActive(false);
 
-    QeTutorialManager::Instance().SetOnBackLock(true);
+    QeTutorialManager::Instance().HoldBackLockForTests(true);
     UI().Hooks().isTutorialBackLocked = [] { return QeTutorialManager::Instance().IsOnBackLock(); };
     UI().OnBack();
     EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Quest);
-    QeTutorialManager::Instance().SetOnBackLock(false);
+    QeTutorialManager::Instance().HoldBackLockForTests(false);
 
     QeGameManager::Instance().p_currnetGameScene(QeE_GAMESCENE_TYPE::Ingame);
     UI().OnBack();

@@ -31,6 +31,9 @@ HUD = "UI_Root/Camera/UIB_Battle/Ingame_Basic/"
 BATTLE = "UI_Root/Camera/UIB_Battle/"
 BOXES = ["UI_Global/UIG_MessageBox/", "UI_Global/UIG_Popup/", "UI_Root/Camera/UIG_Popup/"]
 NOTICE_CLOSE = "UI_Root/Camera/UIL_NoticePopup/Button_Close"
+# A lobby tutorial that starts on its own (the research tour once the player reaches league 6) is
+# skipped, so the lobby takes the soak's taps again.
+TUTORIAL_SKIP = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip"
 MATCH_POPUP = "UI_Root/Camera/UIB_Battle/PopUp/"
 PICK_READY = "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/Button_Ready"
 NICKNAME = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Btn_Profile/Table_NicName/Label_NickName"
@@ -332,6 +335,10 @@ class Match:
                 continue
             if NOTICE_CLOSE in self.client.taps():
                 self.tap(NOTICE_CLOSE)
+                quiet = 0
+                continue
+            if TUTORIAL_SKIP in self.client.taps():
+                self.tap(TUTORIAL_SKIP)
                 quiet = 0
                 continue
             if LOBBY + "Btn_GameReady" in self.client.taps():

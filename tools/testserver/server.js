@@ -39,6 +39,18 @@ function parseArgs(argv) {
     // Under --signin, each new account's lobby gets the named content sets (lib/content-sets.js):
     // "lobby", "first-visit", or "all" of them, separated by commas.
     else if (key === '--content') args.contentSets = contentNames(value());
+    // Under --signin, each new account's tutorial list marks these numbers cleared ("101,201").
+    else if (key === '--cleared-tutorials') {
+      args.clearedTutorials = value().split(',').filter((n) => n !== '').map(Number);
+      if (args.clearedTutorials.some((n) => !Number.isInteger(n))) {
+        throw new Error('--cleared-tutorials needs tutorial numbers separated by commas, e.g. 101,201');
+      }
+    }
+    // Under --signin, each new account's league (the user record's "leg").
+    else if (key === '--league') {
+      args.league = Number(value());
+      if (!Number.isInteger(args.league) || args.league < 0) throw new Error('--league needs a league number, 0 or more');
+    }
     // The game's start-up data from a content folder (the project's content/server): the notices
     // and cleared scenarios (lib/game-startup.js) and the static tables of its metaData/ folder
     // (lib/meta-data.js).

@@ -163,6 +163,11 @@ void GameWinEffect::ShowPlayer()
 
 void GameWinEffect::GameWin(const std::optional<M::BattleResult>& result, float time)
 {
+    GameWin(result, time, QeTutorialManager::Instance().p_TutorialCode());
+}
+
+void GameWinEffect::GameWin(const std::optional<M::BattleResult>& result, float time, QeE_TUTORIAL_CODE code)
+{
     _played.push_back(Played{result, time});
     QeSoundManager::Instance().StopSkillSound();
     if (EndGameAnimation* animation = _parts.endGameAnimation.Get())
@@ -170,7 +175,6 @@ void GameWinEffect::GameWin(const std::optional<M::BattleResult>& result, float 
     SetMessage(LocalizationDB::Dynamic("실험체가 생존에 성공하였습니다."));
     ShowPlayer();
 
-    const QeE_TUTORIAL_CODE code = QeTutorialManager::Instance().p_TutorialCode();
     if (Ingame_Socket::Instance() != nullptr && static_cast<int32_t>(code) > 0)
     {
         engine::Ref<GameWinEffect> self(this);

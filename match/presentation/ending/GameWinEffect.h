@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+enum class QeE_TUTORIAL_CODE : int32_t;
+
 // The win (and team draw) ending of the match screen: waits until the match is Idle (at most
 // MAX_WAIT_TIME), then the delay it was given, opens the panel, lets the end broadcast play
 // (EndGameAnimation on the same object), and opens the result screen when the broadcast's close
@@ -44,6 +46,10 @@ public:
     // Plays the solo win with the fetched result after `time` seconds (none: the result could not
     // be fetched, or a scripted match).
     void GameWin(const std::optional<Varnholt::Model::BattleResult>& result, float time);
+    // As above with the match's tutorial code as it was when the win came: the guided match's
+    // overlay resets the manager's code once play has ended, before the result arrives.
+    void GameWin(const std::optional<Varnholt::Model::BattleResult>& result, float time,
+                 QeE_TUTORIAL_CODE code);
     // Plays the win or draw of a team match with its final notice.
     void GameWin_Team(const Varnholt::Model::WinTeamNoti& notice, float time);
     // Plays the tutorial story `code` with its variables, then the win.

@@ -31,6 +31,7 @@
 #include "model/records/EnemyInfomation.h"
 #include "resources/QeResourceManager.h"
 #include "tutorial/QeTutorialManager.h"
+#include "tutorial/QeTutorialUI.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/kit/TessTweenButton.h"
 
@@ -486,10 +487,10 @@ TEST_F(HudCommandsTest, GivingUpInAGuidedMissionHidesItsOverlayThenLeaves)
     for (QeE_TUTORIAL_CODE code : {QeE_TUTORIAL_CODE::AT_First, QeE_TUTORIAL_CODE::Combat})
     {
         SCOPED_TRACE(std::string(engine::Enum<QeE_TUTORIAL_CODE>::Name(code)));
-        auto tutorial = std::make_shared<QeTutorialManager::Tutorial>();
+        auto tutorial = std::make_shared<QeTutorialManager::Tutorial>(QeTutorialData(4, "", {}));
         engine::SceneObject* overlay = engine::SceneObject::Create("TutorialOverlay");
-        tutorial->p_tutorialUI = overlay;
-        QeTutorialManager::Instance().p_curTutorial = tutorial;
+        tutorial->p_tutorialUI(overlay->AddComponent<QeTutorialUI>());
+        QeTutorialManager::Instance().SetCurrentForTests(tutorial);
         const size_t before = Count("gameExit");
         basic->ConfirmGiveup(code);
         ASSERT_TRUE(ReceivedAtLeast("gameExit", before + 1));

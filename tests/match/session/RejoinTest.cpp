@@ -560,7 +560,7 @@ TEST_F(RejoinFlow, ARejoinReplyMovesThePlayerByWhereTheyAre)
         EXPECT_EQ(WasSent("ready2Move"), c.sendsReady);
         EXPECT_EQ(QeTutorialManager::Instance().p_TutorialCode(), QeE_TUTORIAL_CODE::Combat);
         EXPECT_TRUE(QeTutorialManager::Instance().ingameTutorialClear);
-        EXPECT_EQ(QeTutorialManager::Instance().p_tutorialStep(), 4);
+        EXPECT_EQ(QeTutorialManager::Instance().p_TutorialStep(), 4);
         if (c.observer)
         {
             ASSERT_NE(Spectator::inst, nullptr);

@@ -93,7 +93,12 @@ function install(context) {
         const n = nextSeat++;
         const seatKey = `tseat-${n}`;
         const account = context.signedInAccount ? context.signedInAccount(req) : undefined;
-        if (account !== undefined) seatOwners(context).set(seatKey, { userNum: account.userNum, nickname: account.user?.nnm ?? '' });
+        if (account !== undefined) {
+          // The seat remembers its tutorial: its "createTutorialRoom" plays that number's template.
+          seatOwners(context).set(seatKey, {
+            userNum: account.userNum, nickname: account.user?.nnm ?? '', tutorialNum: Number(params.tutorialNum),
+          });
+        }
         return {
           rst: {
             userTutorial: {

@@ -300,6 +300,16 @@ function accountLobby(defaults, account) {
   };
 }
 
+// The rows of the game content's tutorial rewards (metaData/tutorial.json), or none.
+function tutorialRows(dir) {
+  if (!dir) return [];
+  try {
+    return JSON.parse(fs.readFileSync(path.join(dir, 'metaData', 'tutorial.json'), 'utf8')).tutorial ?? [];
+  } catch {
+    return [];
+  }
+}
+
 function install(context) {
   const startup = context.args ?? {};
   // The test's own state, when one is set: it answers every request.
@@ -354,6 +364,13 @@ function install(context) {
       applyContent(accounts.contentSets, lobby, account, Date.now(), {
         revivalSeconds: startup.revivalSeconds, gameContent: startup.gameContent,
       });
+      // --cleared-tutorials LIST and --league N, as a content set is given. Tutorials are taken in
+      // order, so a listed number clears the earlier ones too (101 the lobby's first two).
+      if (startup.clearedTutorials && startup.clearedTutorials.length > 0) {
+        const last = Math.max(...startup.clearedTutorials);
+        lobby.userTutorialList = (lobby.userTutorialList ?? []).map((t) => ({ ...t, clr: t.clr || t.ttn <= last }));
+      }
+      if (startup.league !== undefined) account.user = { ...account.user, leg: startup.league };
       // After the contents, which may give the account a balance of their own.
       lobby.defaultUser = lobby.user ?? {};
       Object.assign(lobby, accounts.overrides.get(account.userNum) ?? {});
@@ -412,6 +429,27 @@ function install(context) {
     const lobby = stateFor(req);
     const own = lobby?.tournament?.live;
     return own ? tournamentLive.win(own) : undefined;
+  };
+  // For the guided matches (lib/queued-match.js): the account's tutorial of that number becomes
+  // cleared and the goods of its row in the game content's metaData/tutorial.json are credited.
+  context.clearTutorial = (userNum, tutorialNum) => {
+    if (accounts === null) return false;
+    const lobby = accounts.lobbies.get(userNum);
+    if (lobby === undefined) return false;
+    const list = lobby.userTutorialList ?? [];
+    if (!list.some((t) => t.ttn === tutorialNum)) list.push({ unm: userNum, ttn: tutorialNum, clr: false });
+    lobby.userTutorialList = list.map((t) => (t.ttn === tutorialNum ? { ...t, clr: true } : t));
+    const row = tutorialRows(startup.gameContent).find((r) => r.ttn === tutorialNum);
+    const keys = { '1-GOLD': 'gld', '1-GEM': 'gem' };
+    const gains = {};
+    for (const goods of row?.gds ?? []) {
+      if (keys[goods.c]) gains[keys[goods.c]] = (gains[keys[goods.c]] ?? 0) + Number(goods.a ?? 0);
+    }
+    const changed = {};
+    for (const [key, amount] of Object.entries(gains)) changed[key] = Number(lobby.user?.[key] ?? 0) + amount;
+    lobby.balances = { ...(lobby.balances ?? {}), ...changed };
+    lobby.user = { ...(lobby.user ?? {}), ...changed };
+    return true;
   };
   context.creditAccount = (req, gains, set = {}) => {
     const lobby = stateFor(req);
@@ -835,6 +873,8 @@ function install(context) {
         // An account's mailbox (lib/game-mail.js) tells whether unread mail waits.
         newPostArrived: (account !== null && context.hasUnreadMail ? context.hasUnreadMail(account.userNum) : undefined)
           ?? state.lobby.newPostArrived ?? false,
+        // The research tour is for a player who still holds only the default perk set.
+        isDefaultPerk: state.lobby.isDefaultPerk ?? list('perkPresets').length <= 1,
       };
     }, 'lobby'],
     ['POST', '/users/{n}', ({ n }, body) => {

@@ -30,6 +30,13 @@
 // lib/game-signin.js) answers it, and a "reJoinRoom" {userNum} on a new connection goes on with
 // the match's own script and counters: "reJoinRoom" answers the match's start data and "ready2Move"
 // that the match runs.
+// A guided match: a "createTutorialRoom" on a seat that "/tutorial/startBattle/{n}" gave
+// (lib/game-gameplay.js) plays scenarios/tutorial-<n>.json for that account (201, 202, 301): after
+// "startRoom" the start with the tutorial's number and AI players named after their classes
+// ("AI_HALVI"), one of them dead; "everythingLocation" lists them, "ready2Find", "useSiren" and
+// "saveTutorialStep" are answered, and the win follows a few seconds after "ready2Move". The win
+// marks the number cleared on the account and gives the goods of its row in the game content's
+// metaData/tutorial.json (lib/game-lobby.js).
 // Requests are recorded by the match socket as usual (GET /__control/match/received).
 
 const fs = require('fs');
@@ -150,14 +157,41 @@ function install(context) {
   context.matchAnswered = (c, envelope, taken) => {
     for (const [userNum, match] of live) {
       if (!match.conns.includes(c.conn)) continue;
-      const ends = (taken.notifications || []).some((n) => ['win', 'winTeam'].includes(n.method)) ||
-        ['leftRoom', 'gameExit', 'runaway'].includes(envelope.method);
+      const won = (taken.notifications || []).some((n) => ['win', 'winTeam'].includes(n.method));
+      const ends = won || ['leftRoom', 'gameExit', 'runaway'].includes(envelope.method);
+      // A guided match's win marks its number cleared and gives its row's goods.
+      if (won && match.tutorialNum && context.clearTutorial) context.clearTutorial(userNum, match.tutorialNum);
       if (ends) endLive(userNum);
     }
   };
 
+  // A "createTutorialRoom" on a seat the tutorial start gave plays scenarios/tutorial-<number>.json.
+  function tutorialScript(c, envelope) {
+    const param = envelope.param ?? {};
+    const owner = seatOwners(context).get(param.battleSeatKey);
+    if (owner === undefined || !owner.tutorialNum) return undefined;
+    const file = path.join(SCENARIOS, `tutorial-${owner.tutorialNum}.json`);
+    if (!fs.existsSync(file)) return undefined;
+    const roomKey = `TUTORIAL-${String(param.battleSeatKey).replace(/^tseat-/, '')}`;
+    const scenario = personalise(readTemplate(file), {
+      $userNum: owner.userNum, $nickname: owner.nickname, $roomKey: roomKey,
+    });
+    plays.push({ conn: c.conn, userNum: owner.userNum, nickname: owner.nickname, roomKey, tutorialNum: owner.tutorialNum });
+    const script = { scenario: { methods: scenario.methods, default: scenario.default ?? { code: 200 } }, used: new Map() };
+    const battle = {
+      isStarted: true, battleHost: `ws://${c.host}/match/${roomKey}`, isChatRestricted: false, roomKey,
+      battleSeatKey: param.battleSeatKey,
+    };
+    live.set(owner.userNum, {
+      script, battle, nickname: owner.nickname, conns: [c.conn], startData: startDataOf(scenario),
+      tutorialNum: owner.tutorialNum,
+    });
+    return script;
+  }
+
   context.matchScriptFor = (c, envelope) => {
     if (play !== null && envelope.method === 'reJoinRoom') return rejoinScript(c, envelope);
+    if (play !== null && envelope.method === 'createTutorialRoom') return tutorialScript(c, envelope);
     if (play === null || envelope.method !== 'joinMatchedRoom') return undefined;
     const param = envelope.param ?? {};
     const owner = seatOwners(context).get(param.battleSeatKey);

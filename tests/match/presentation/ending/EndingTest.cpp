@@ -419,21 +419,28 @@ TEST_F(EndingTest, TheAdvancedTutorialsPlayTheirStoryBeforeTheWin)
         QeE_TUTORIAL_CODE code;
         const char* story; // none: no story
         bool withField;
+        // The code as the win's start read it, the manager's reset since (the guided overlay
+        // resets it when play ends, before the result arrives).
+        bool given = false;
     };
     const Case cases[] = {{QeE_TUTORIAL_CODE::AT_First, "Expert_2", true},
                           {QeE_TUTORIAL_CODE::AT_Second, "Expert_4", false},
-                          {QeE_TUTORIAL_CODE::Basic, nullptr, false}};
+                          {QeE_TUTORIAL_CODE::Basic, nullptr, false},
+                          {QeE_TUTORIAL_CODE::AT_First, "Expert_2", true, true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.code));
         BuildScreen();
         QeTutorialStoryManager::ResetInstanceForTests();
         QeQuillmereManager::ResetInstanceForTests();
-        QeTutorialManager::Instance().p_TutorialCode(c.code);
+        QeTutorialManager::Instance().p_TutorialCode(c.given ? QeE_TUTORIAL_CODE::None : c.code);
         // The first area by night: its picture code with the night's mark.
         Ingame::inst->player().currentFieldType = 1;
         Ingame::inst->game().SetNight(true);
-        win->GameWin(std::nullopt, 0.0f);
+        if (c.given)
+            win->GameWin(std::nullopt, 0.0f, c.code);
+        else
+            win->GameWin(std::nullopt, 0.0f);
         RunFor(1.0);
         QeTutorialStoryManager& stories = QeTutorialStoryManager::Instance();
         if (c.story == nullptr)

@@ -1,0 +1,106 @@
+'use strict';
+// The guided tutorials under --signin: --cleared-tutorials and --league for new accounts, the lobby
+// summary's isDefaultPerk, and a tutorial room on a seat "/tutorial/startBattle/{n}" gave, which
+// plays scenarios/tutorial-<n>.json and whose win marks the number cleared with its row's goods.
+
+const path = require('path');
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const WebSocket = require('ws');
+const { launchServer, call } = require('../testing/server');
+
+const CONTENT = path.join(__dirname, '..', '..', '..', 'content', 'server');
+
+function connect(url) {
+  return new Promise((resolve, reject) => {
+    const ws = new WebSocket(url);
+    ws.envelopes = [];
+    ws.nextId = 1;
+    ws.on('message', (data) => ws.envelopes.push(JSON.parse(data.toString())));
+    ws.on('open', () => resolve(ws));
+    ws.on('error', reject);
+  });
+}
+const send = (ws, method, param = {}) => {
+  const id = ws.nextId++;
+  ws.send(JSON.stringify({ method, id, time: 0, param }));
+  return id;
+};
+async function waitFor(predicate, ms = 8000) {
+  const deadline = Date.now() + ms;
+  while (Date.now() < deadline) {
+    const found = predicate();
+    if (found) return found;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  throw new Error('nothing came in time');
+}
+const reply = (ws, id) => waitFor(() => ws.envelopes.find((e) => e.id === id));
+const notice = (ws, method) => waitFor(() => ws.envelopes.find((e) => e.method === method));
+
+async function signIn(base, identity) {
+  const made = await call(base, 'POST', '/__control/game/signin/account/new', {
+    body: { provider: 1, identity, nickname: 'Wren' },
+  });
+  const { encryptedUserNum, userNum } = made.json.account;
+  const login = await call(base, 'POST', '/api/login', { body: { encryptedUserNum, machineNum: identity } });
+  return { session: login.json.rst.session, userNum };
+}
+const cleared = async (base, session) =>
+  new Map((await call(base, 'GET', '/api/tutorial/list', { session })).json.rst.userTutorialList.map((t) => [t.ttn, t.clr]));
+
+test('new accounts take the cleared tutorials and the league of the command line', async (t) => {
+  const { child, base } = await launchServer(['--signin', '--game-content', CONTENT, '--cleared-tutorials', '101',
+    '--league', '6']);
+  t.after(() => child.kill());
+  const { session, userNum } = await signIn(base, 'tutorial-1');
+  const list = await cleared(base, session);
+  assert.deepEqual([1, 2, 101].map((n) => list.get(n)), [true, true, true], 'the basic training and those before it');
+  assert.deepEqual([201, 202, 301].map((n) => list.get(n)), [false, false, false]);
+  const user = (await call(base, 'POST', `/api/users/${userNum}`, { body: {}, session })).json.rst.user;
+  assert.equal(user.leg, 6);
+  const summary = (await call(base, 'GET', '/api/lobby', { session })).json.rst;
+  assert.equal(summary.isDefaultPerk, true, 'only the default perk set');
+});
+
+test('a bad tutorial list is refused at the start', async () => {
+  await assert.rejects(launchServer(['--signin', '--cleared-tutorials', 'basic']));
+  await assert.rejects(launchServer(['--signin', '--league', '-1']));
+});
+
+test('a guided room plays its number\'s template and its win clears the number with its goods', async (t) => {
+  const { child, base } = await launchServer(['--signin', '--game-content', CONTENT]);
+  t.after(() => child.kill());
+  const { session, userNum } = await signIn(base, 'tutorial-2');
+  const userOf = async () => (await call(base, 'POST', `/api/users/${userNum}`, { body: {}, session })).json.rst.user;
+  const goldBefore = (await userOf()).gld;
+  const start = (await call(base, 'POST', '/api/tutorial/startBattle/201', { body: {}, session })).json.rst;
+  const seat = start.ingameServerInfo;
+  const match = await connect(seat.a);
+  t.after(() => match.close());
+  const created = await reply(match, send(match, 'createTutorialRoom', { battleSeatKey: seat.t, battleMode: 60 }));
+  assert.ok(created.result.roomKey.startsWith('TUTORIAL-'));
+  await reply(match, send(match, 'startRoom', { roomKey: created.result.roomKey }));
+  const started = (await notice(match, 'startGame')).param;
+  assert.equal(started.tutorialNum, 201);
+  assert.equal(started.tutorialCleared, false);
+  assert.equal(started.userNum, userNum);
+  const ai = started.allInformations.filter((i) => String(i.unn).startsWith('AI_'));
+  assert.deepEqual(ai.map((i) => i.unn), ['AI_HALVI', 'AI_ARDEN']);
+  assert.deepEqual(ai.map((i) => i.ded === true), [false, true], 'one of them dead');
+
+  const location = await reply(match, send(match, 'everythingLocation', { varietyLocation: 10 }));
+  assert.deepEqual(location.result.enemyInformations.map((e) => e.unn), ['AI_HALVI', 'AI_ARDEN']);
+  for (const [method, param] of [['ready2Find', { userNum: 9001 }], ['useSiren', { userNum: 9001 }],
+    ['saveTutorialStep', { tutorialNum: 201, tutorialStep: 3 }]]) {
+    const answered = await reply(match, send(match, method, param));
+    assert.ok(answered.result !== undefined, method);
+  }
+  assert.equal((await cleared(base, session)).get(201), false);
+  const readyAt = Date.now();
+  send(match, 'ready2Move');
+  await notice(match, 'win');
+  assert.ok(Date.now() - readyAt >= 3000, 'the win comes a few seconds after ready2Move');
+  assert.equal((await cleared(base, session)).get(201), true);
+  assert.equal((await userOf()).gld, goldBefore + 800, 'the row of 201 gives 800 gold');
+});

@@ -1,0 +1,34 @@
+#include "tutorial/TutorialComponents.h"
+
+#include "engine/runtime/ComponentFactory.h"
+#include "tutorial/QeTutorialUI.h"
+#include "tutorial/QeTutorialUI_Advanced.h"
+#include "tutorial/QeTutorialUI_Dialogue.h"
+#include "tutorial/QeTutorialUI_TouchBackBG.h"
+#include "tutorial/QeUIT_FadeInOut.h"
+#include "tutorial/TutorialScripts.h"
+
+namespace
+{
+template <class T> void RegisterOnce(const char* name)
+{
+    if (!engine::ComponentFactory::Contains(name))
+        (void)engine::ComponentFactory::Register<T>(name);
+}
+} // namespace
+
+void RegisterTutorialComponents()
+{
+    RegisterOnce<QeTutorialUI>("QeTutorialUI");
+    RegisterOnce<QeTutorialUI_TouchBackBG>("QeTutorialUI_TouchBackBG");
+    RegisterOnce<QeUIT_FadeInOut>("QeUIT_FadeInOut");
+    RegisterOnce<QeTutorialUI_Dialogue>("QeTutorialUI_Dialogue");
+    RegisterOnce<QeTutorialUI_Advanced>("QeTutorialUI_Advanced");
+    RegisterOnce<QeTutorialUI_Prologue>("QeTutorialUI_Prologue");
+    RegisterOnce<QeTutorialUI_Advanced_FirstClass>("QeTutorialUI_Advanced_FirstClass");
+    RegisterOnce<QeTutorialUI_Advanced_SecondClass>("QeTutorialUI_Advanced_SecondClass");
+    RegisterOnce<QeTutorialUI_Advanced_FirstClassGuide>("QeTutorialUI_Advanced_FirstClassGuide");
+    RegisterOnce<QeTutorialUI_Advanced_SecondClassGuide>("QeTutorialUI_Advanced_SecondClassGuide");
+    RegisterOnce<QeTutorialUI_NickNameItemGuide>("QeTutorialUI_NickNameItemGuide");
+    RegisterOnce<QeTutorialUI_Research>("QeTutorialUI_Research");
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the tutorial overlays, the touch catcher, the fade and the speech box with the
+// component factory, so their templates can name them. Safe to call more than once.
+void RegisterTutorialComponents();
