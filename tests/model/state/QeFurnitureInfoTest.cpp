@@ -80,6 +80,18 @@ public:
     {
         return Owner()->LocalPosition().y + Owner()->Parent()->LocalPosition().y;
     }
+    // The avatars' side of the interface plays no part in placing a piece.
+    int32_t SortingOrder() const override { return 0; }
+    std::string Falling() const override { return "falling"; }
+    std::string Landing() const override { return "landing"; }
+    void SetCollider(engine::physics2d::CapsuleCollider2D&) override {}
+    void OnColliderEnter(int32_t) override {}
+    void OnColliderExit(int32_t) override {}
+    void Enqueue(SDCharacter*) override {}
+    void Dequeue() override {}
+    void ClearQueue() override {}
+    void Remove(int32_t) override {}
+    int32_t GetDepth(int32_t) const override { return 0; }
 
 protected:
     void OnDestroy() override { g_journal->lines.push_back(std::string(kName) + ".destroyed"); }
