@@ -59,15 +59,13 @@ TEST(RoomsRoadProgram, TheThemeLabsBackgroundAndFurnitureShowBehindTheLobby)
     EXPECT_EQ(depths, (std::set<std::string>{"100", "250", "400"}));
     EXPECT_EQ(pictured.size(), 3u) << "each piece its own picture";
 
-    // Before the lobby's data arrived, the background showed no picture.
+    // The lobby's first picture, drawn before its data arrived, shows the background without a picture.
+    const std::string blur = std::string(kBackground) + "LobbyBlur";
     const auto first =
         std::find_if(pictures.begin(), pictures.end(),
-                     [](const Picture& p) {
-                         return !WidgetLine(p, "Texture", std::string(kBackground) + "LobbyTexture").empty();
-                     });
-    ASSERT_NE(first, pictures.end());
-    EXPECT_TRUE(
-        Has(WidgetLine(*first, "Texture", std::string(kBackground) + "LobbyTexture"), "(no texture)") ||
-        first == pictures.end() - 1)
-        << WidgetLine(*first, "Texture", std::string(kBackground) + "LobbyTexture");
+                     [&](const Picture& p) { return !WidgetLine(p, "Texture", blur).empty(); });
+    ASSERT_NE(first, pictures.end()) << "no picture shows the lobby's background";
+    const std::string before = WidgetLine(*first, "Texture", std::string(kBackground) + "LobbyTexture");
+    EXPECT_TRUE(before.empty() || Has(before, "(no texture)")) << before;
+    EXPECT_TRUE(Pieces(*first).empty());
 }
