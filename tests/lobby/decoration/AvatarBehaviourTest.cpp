@@ -2,6 +2,8 @@
 // floor and on furniture, the stay, touches during a fall, walls and walk speeds, and the
 // furniture interactions' queue and marks.
 #include "AvatarRoomFixture.h"
+#include "lobby/characters/Live2DScripts.h"
+#include "lobby/decoration/SDCharacterManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -185,6 +187,76 @@ TEST_F(AvatarBehaviourTest, WalkSpeedsFollowTheStepSizesAndTheWalkKind)
     Step(kFrame);
     Step(kFrame * 4);
     EXPECT_FLOAT_EQ(At(avatar).x, 4.0f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(AvatarBehaviourTest, TheCharactersModelScriptGivesASmallModelItsAnimationByName)
+{
+    engine::SceneObject* model = engine::SceneObject::Create("SD_Model");
+    model->AddComponent<Live2DComponent>()->SDCharacter();
+    auto* animation = model->GetComponent<SDCharacterAnimation>();
+    ASSERT_NE(animation, nullptr) << logs->Text();
+    EXPECT_EQ(animation->State(), SDState::LANDING_IDLE);
+    // The marks the models' motions call are on the allow-list.
+    for (const char* mark :
+         {"StateIdle", "StateSpecial", "StateWalk", "Interact", "Landed", "emotion_default"})
+        EXPECT_TRUE(animation->CallNamed(mark)) << mark;
+    EXPECT_EQ(animation->State(), SDState::LANDING_IDLE) << "Landed off any furniture";
+    EXPECT_TRUE(animation->CallNamed("emotionlock", 1.0f));
+    EXPECT_TRUE(animation->CallNamed("FinishFall", std::string("landing")));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(AvatarBehaviourTest, TheTryOutComponentPlacesAnInteractionOfItsKindUnderItself)
+{
+    engine::SceneObject* stage = engine::SceneObject::Create("Stage", room);
+    engine::SceneObject* tryOut = engine::SceneObject::Create("TryOut", stage);
+    tryOut->SetActive(false);
+    auto* component = tryOut->AddComponent<Test_Interaction>();
+    component->objectTemplate = templates["Interaction"];
+    component->interactType = InteractType::BED;
+    component->x = 30;
+    component->y = -40;
+    tryOut->SetActive(true);
+    ASSERT_EQ(tryOut->ChildCount(), 1u);
+    auto* bed = tryOut->Child(0)->GetComponent<BedInteraction>();
+    ASSERT_NE(bed, nullptr);
+    EXPECT_EQ(bed->Name(), "Bed");
+    EXPECT_EQ(bed->Owner()->Position(), engine::Vector3(30, -40, 0));
+    EXPECT_FALSE(bed->MarkShown());
+}
+
+TEST_F(AvatarBehaviourTest, ResettingTheRoomPutsEveryBusyAvatarBackOnTheFloor)
+{
+    StandStill();
+    auto* manager = SDCharacterManager::Instance();
+    manager->SetTemplate(templates["SDCharacter"]);
+    AvatarType picked;
+    picked.p_code = 101;
+    AvatarType standing;
+    standing.p_code = 901;
+    manager->AddAvatar(picked);
+    manager->AddAvatar(standing);
+    Step();
+    SDCharacter* busy = manager->CacheAvatars()[0].character.Get();
+    SDCharacter* idle = manager->CacheAvatars()[1].character.Get();
+    busy->OnPress();
+    Step();
+    Place(busy, 10, 100);
+    Place(idle, -200, -262);
+    ASSERT_TRUE(busy->IsActioning());
+    manager->ResetCurrent();
+    EXPECT_EQ(busy->GetActionState(), ActionState::IDLE);
+    EXPECT_EQ(At(busy).y, -260.0f);
+    EXPECT_EQ(At(idle).y, -262.0f) << "a free avatar is left where it is";
 }
 
 } // namespace
