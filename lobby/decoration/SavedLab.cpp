@@ -44,8 +44,14 @@ void SavedLab::Save(const Varnholt::Model::LabGoods& lab, const std::string& tag
                     done(false);
                 return;
             }
+            // The inventory's own record goes last, as it is now: edits made while the save was
+            // on its way stay (the next save sends them); a record gone meanwhile comes back as sent.
             if (const std::shared_ptr<QeInvenManager>& inven = QePlayerInfo::Instance().p_invenManager())
-                inven->UpdateLab(sent);
+            {
+                const Varnholt::Model::LabGoods* held = inven->GetLab(sent.labNum);
+                const Varnholt::Model::LabGoods stored = held != nullptr ? *held : sent;
+                inven->UpdateLab(stored);
+            }
             if (done)
                 done(true);
         });

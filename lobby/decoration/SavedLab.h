@@ -9,8 +9,9 @@
 class QeInvenManager;
 
 // Saving a room: the loading overlay while POST "/lab/set/{labNum}" carries the whole lab record;
-// on success the inventory stores the record as it was sent. A failure is logged under the
-// caller's tag (the central error handling has shown what it shows). Main thread only.
+// on success the inventory stores its record of the lab again (last in its list). A failure is
+// logged under the caller's tag (the central error handling has shown what it shows). Main thread
+// only.
 class SavedLab
 {
 public:

@@ -6,6 +6,7 @@
 #include "lobby/decoration/QeFurnitureManager.h"
 #include "lobby/decoration/QeUIL_LobbyBackground.h"
 #include "lobby/decoration/SDCharacterManager.h"
+#include "lobby/decoration/SavedLab.h"
 #include "model/state/FurnitureHolders.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
@@ -225,7 +226,10 @@ TEST_F(RoomSavesTest, FurnitureCommitKeepsOtherGoodsLeavesOutUnownedPiecesAndSto
     // One per placed piece, in the placed (drawing) order: the sofa sorts before the bed.
     EXPECT_EQ(Components(kRoom), (std::vector<std::string>{"22-AVATAR_101", "16-F_SOFA", "16-F_BED"}));
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Warning, "F_LAMP is not owned"));
+    // An edit made while the save is on its way is not undone by the answer.
+    SavedLab::Find(Inven(), kRoom)->bgSubType = "BG_LAB";
     ASSERT_TRUE(Answered());
+    EXPECT_EQ(Inven().GetLab(kRoom)->bgSubType, "BG_LAB");
     const std::vector<nlohmann::json> saves = Saves();
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0]["lnm"], kRoom);
