@@ -4,6 +4,7 @@
 #include "engine/runtime/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine::physics2d
 {
@@ -78,20 +79,29 @@ void TriggerWorld::Deliver(Collider2D& self, Collider2D& other, ContactPhase pha
     SceneObject* object = self.Owner();
     if (object == nullptr)
         return;
-    // A snapshot with weak handles: a listener may add, remove or destroy components.
-    std::vector<Ref<Component>> listeners;
-    for (Component* component : object->Components())
+    // A snapshot with weak handles (a listener may add, remove or destroy components), held in
+    // place for the few listeners an object has.
+    constexpr size_t kHeld = 8;
+    std::array<Ref<Component>, kHeld> held;
+    size_t count = 0;
+    std::vector<Ref<Component>> more;
+    for (size_t i = 0; i < object->ComponentCount(); ++i)
     {
-        if (dynamic_cast<ITriggerListener*>(component) != nullptr)
-            listeners.emplace_back(component);
+        Component* component = object->ComponentAt(i);
+        if (dynamic_cast<ITriggerListener*>(component) == nullptr)
+            continue;
+        if (count < kHeld)
+            held[count++] = Ref<Component>(component);
+        else
+            more.emplace_back(component);
     }
-    Ref<Collider2D> otherRef(&other);
-    for (const Ref<Component>& ref : listeners)
+    const Ref<Collider2D> otherRef(&other);
+    const auto tell = [&](const Ref<Component>& ref)
     {
         Component* component = ref.Get();
         Collider2D* peer = otherRef.Get();
         if (component == nullptr || peer == nullptr || !component->IsActiveAndEnabled())
-            continue;
+            return;
         auto* listener = dynamic_cast<ITriggerListener*>(component);
         switch (phase)
         {
@@ -105,7 +115,11 @@ void TriggerWorld::Deliver(Collider2D& self, Collider2D& other, ContactPhase pha
             listener->OnTriggerExit2D(*peer);
             break;
         }
-    }
+    };
+    for (size_t i = 0; i < count; ++i)
+        tell(held[i]);
+    for (const Ref<Component>& ref : more)
+        tell(ref);
 }
 
 void TriggerWorld::Inject(Collider2D& a, Collider2D& b, ContactPhase phase)
@@ -136,55 +150,50 @@ void TriggerWorld::Step()
     if (_colliders.empty() && _contacts.empty())
         return;
 
-    // The overlaps of this step, from a snapshot of the shapes.
-    struct Entry
-    {
-        Collider2D* collider;
-        SceneObject* object;
-        TriggerShape shape;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(_colliders.size());
+    // The overlaps of this step, from a snapshot of the shapes. The step's lists keep their room
+    // from step to step: a room of figures allocates nothing here once it has run a while.
+    _entries.clear();
     for (const Ref<Collider2D>& ref : _colliders)
     {
         Collider2D* collider = ref.Get();
         if (collider != nullptr && collider->IsActiveAndEnabled())
-            entries.push_back(Entry{collider, collider->Owner(), collider->WorldShape()});
+            _entries.push_back(Entry{collider, collider->Owner(), collider->WorldShape()});
     }
-    std::vector<Pair> now;
-    for (size_t i = 0; i < entries.size(); ++i)
+    _now.clear();
+    for (size_t i = 0; i < _entries.size(); ++i)
     {
-        for (size_t j = i + 1; j < entries.size(); ++j)
+        for (size_t j = i + 1; j < _entries.size(); ++j)
         {
-            if (OneBody(entries[i].object, entries[j].object) || !entries[i].shape.Overlaps(entries[j].shape))
+            if (OneBody(_entries[i].object, _entries[j].object) ||
+                !_entries[i].shape.Overlaps(_entries[j].shape))
                 continue;
-            const Collider2D* keyA = entries[i].collider;
-            const Collider2D* keyB = entries[j].collider;
+            const Collider2D* keyA = _entries[i].collider;
+            const Collider2D* keyB = _entries[j].collider;
             Order(keyA, keyB);
-            now.push_back(
-                Pair{Ref<Collider2D>(entries[i].collider), Ref<Collider2D>(entries[j].collider), keyA, keyB});
+            _now.push_back(Pair{Ref<Collider2D>(_entries[i].collider), Ref<Collider2D>(_entries[j].collider),
+                                keyA, keyB});
         }
     }
 
-    // What was in contact and is no longer: the end, to the sides still there.
-    std::vector<Pair> previous = std::move(_contacts);
-    _contacts = now;
-    std::vector<std::pair<Pair, ContactPhase>> deliveries;
-    for (const Pair& old : previous)
+    // What was in contact and is no longer: the end; what goes on: the stay; what is new: the begin.
+    _previous.swap(_contacts);
+    _contacts.assign(_now.begin(), _now.end());
+    _deliveries.clear();
+    const auto same = [](const Pair& x, const Pair& y) { return x.keyA == y.keyA && x.keyB == y.keyB; };
+    for (const Pair& old : _previous)
     {
-        const bool goesOn = std::any_of(
-            now.begin(), now.end(), [&](const Pair& p) { return p.keyA == old.keyA && p.keyB == old.keyB; });
-        if (!goesOn)
-            deliveries.emplace_back(old, ContactPhase::End);
+        if (std::none_of(_now.begin(), _now.end(), [&](const Pair& p) { return same(p, old); }))
+            _deliveries.emplace_back(old, ContactPhase::End);
     }
-    for (const Pair& pair : now)
+    for (const Pair& pair : _now)
     {
         const bool known =
-            std::any_of(previous.begin(), previous.end(),
-                        [&](const Pair& p) { return p.keyA == pair.keyA && p.keyB == pair.keyB; });
-        deliveries.emplace_back(pair, known ? ContactPhase::Stay : ContactPhase::Begin);
+            std::any_of(_previous.begin(), _previous.end(), [&](const Pair& p) { return same(p, pair); });
+        _deliveries.emplace_back(pair, known ? ContactPhase::Stay : ContactPhase::Begin);
     }
-    for (const auto& [pair, phase] : deliveries)
+    _previous.clear();
+    // Listeners run from here on: they may inject contacts or switch colliders, never step.
+    for (const auto& [pair, phase] : _deliveries)
     {
         Collider2D* a = pair.a.Get();
         Collider2D* b = pair.b.Get();

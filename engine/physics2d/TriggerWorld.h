@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/physics2d/Collider2D.h"
 #include "engine/runtime/Ref.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace engine::physics2d
@@ -58,8 +60,20 @@ private:
     void ForgetDestroyed();
     [[nodiscard]] int FindContact(const Collider2D* a, const Collider2D* b) const;
 
+    struct Entry
+    {
+        Collider2D* collider;
+        SceneObject* object;
+        TriggerShape shape;
+    };
+
     std::vector<Ref<Collider2D>> _colliders;
     std::vector<Pair> _contacts;
+    // The step's own lists, kept for their room.
+    std::vector<Entry> _entries;
+    std::vector<Pair> _now;
+    std::vector<Pair> _previous;
+    std::vector<std::pair<Pair, ContactPhase>> _deliveries;
 };
 
 } // namespace engine::physics2d
