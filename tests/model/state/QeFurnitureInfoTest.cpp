@@ -220,6 +220,23 @@ TEST_F(QeFurnitureInfoTest, APictureShowsItsGoodsPictureWithItsTopLeftCornerAtTh
     EXPECT_EQ(picture.GetDepth(), 12);
 }
 
+TEST_F(QeFurnitureInfoTest, APictureUnderAScaledHolderKeepsItsOwnSizeThere)
+{
+    // The lobby's holder lies under the UI root, which scales its whole tree down.
+    engine::SceneObject* root = engine::SceneObject::Create("UI_Root");
+    root->SetLocalScale(engine::Vector3(1.0f / 360.0f, 1.0f / 360.0f, 1.0f));
+    holders->lobby->SetParent(root, false);
+    const FurnitureType row = Row(1001, 3, 0);
+    QeFurnitureInfo& piece = Piece(LabType::NORMAL, row);
+    const engine::SceneObject* picture = piece.instance().GetTransfrom();
+    EXPECT_EQ(picture->Parent(), holders->lobby);
+    EXPECT_EQ(picture->LocalScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(picture->LocalPosition().x, 160.0f);
+    // Loaded again in the same holder: still its own size.
+    piece.LoadFurnitrue(LabType::NORMAL, 7, &row);
+    EXPECT_EQ(picture->LocalScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
+}
+
 TEST_F(QeFurnitureInfoTest, OnlyAvatarRoomFurnitureWithAnInteractionGetsASpot)
 {
     const struct
