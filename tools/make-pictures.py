@@ -447,6 +447,27 @@ def main():
     for i, look in enumerate(looks("MatchingCardTypeData.xml", "BackgroundType")):
         write(os.path.join(textures, "GoodsTex_Thum_%s.png" % look), plate(0.4 + 0.08 * i, 64, 90))
 
+    # The decorated rooms: each background's picture and thumbnail, each furniture's picture (by
+    # its type and code, as the goods resource asks) and thumbnail (by its code), each avatar's
+    # thumbnail, which its small model shows too.
+    rooms = os.path.join("content", "lobby", "Room")
+    os.makedirs(rooms, exist_ok=True)
+    with open(os.path.join("content", "tables", "Tables", "BackgroundTypeData.xml"), encoding="utf-8") as f:
+        backgrounds = re.findall(r'BackgroundType="(BG_[A-Za-z0-9_]+)" Texture="([A-Za-z0-9_]+)"', f.read())
+    for i, (_, look) in enumerate(sorted(backgrounds)):
+        write(os.path.join(rooms, "GoodsTex_%s.png" % look), plate(0.12 + 0.21 * i, 320, 180))
+        write(os.path.join(rooms, "GoodsTex_Thum_%s.png" % look), plate(0.12 + 0.21 * i, 64, 36))
+    with open(os.path.join("content", "tables", "Tables", "FurnitureData.xml"), encoding="utf-8") as f:
+        furniture = re.findall(r'Code="([0-9]+)" Type="([A-Za-z0-9_]+)"', f.read())
+    for code, kind in furniture:
+        width, height = (120 + 20 * (int(code) % 3), 80 + 10 * (int(code) % 2))
+        write(os.path.join(rooms, "%s%s.png" % (kind, code)), plate(0.07 * int(code), width, height))
+        write(os.path.join(rooms, "GoodsTex_Thum_%s.png" % code), plate(0.07 * int(code), 64, 64))
+    with open(os.path.join("content", "tables", "Tables", "AvatarTypeData.xml"), encoding="utf-8") as f:
+        avatars = re.findall(r'Code="([0-9]+)" Texture="(Avatar_SD_[0-9]+)"', f.read())
+    for code, look in avatars:
+        write(os.path.join(rooms, "GoodsTex_Thum_%s.png" % look), profile(*skin_colours(int(code))))
+
     os.makedirs(STORY_OUT, exist_ok=True)
     for skin, expression in STORY_EXPRESSIONS:
         write(os.path.join(STORY_OUT, "CharFull_%05d_%s.png" % (skin, expression)),

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics2d/TriggerWorld.h"
 #include "engine/runtime/HierarchyObserver.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/threading/MainThreadQueue.h"
@@ -121,7 +122,7 @@ void Runtime::Tick()
     RunPlatformHook(_inputHook, "the input step");
 
     // 3. The fixed steps due by now (0..n). Each: Start of components enabled since, FixedUpdate
-    //    in creation order, then the routines waiting for fixed steps.
+    //    in creation order, the 2D trigger contacts, then the routines waiting for fixed steps.
     RunFixedSteps();
 
     // 4. Start of components enabled since (so every component starts before its first
@@ -227,6 +228,8 @@ void Runtime::RunFixedSteps()
         RunPendingStarts();
         _inFixedStep = true;
         RunComponentPass(&Component::FixedUpdate, kSkipsFixedUpdate | kDormant, "FixedUpdate");
+        // The 2D triggers see where FixedUpdate left the objects.
+        physics2d::TriggerWorld::Instance().Step();
         ResumeFixedRoutines();
         _inFixedStep = false;
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/UIComponents.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIAnchor.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UICenterOnChild.h"
+#include "engine/ui/UIDragObject.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UIGrid.h"
@@ -52,6 +54,9 @@ void RegisterUIComponents()
     Add<UITable>("UITable");
     Add<UIScrollView>("UIScrollView");
     Add<UIDragScrollView>("UIDragScrollView");
+    Add<UIDragObject>("UIDragObject");
+    Add<physics2d::BoxCollider2D>("BoxCollider2D");
+    Add<physics2d::CapsuleCollider2D>("CapsuleCollider2D");
     Add<SpringPanel>("SpringPanel");
     Add<UIWrapContent>("UIWrapContent");
     Add<UICenterOnChild>("UICenterOnChild");

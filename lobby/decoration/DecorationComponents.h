@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the lobby decoration's component kinds.
+// Registers the lobby decoration's component kinds and the furniture interactions of the
+// bed and the stool.
 void RegisterDecorationComponents();

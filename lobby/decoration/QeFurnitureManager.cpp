@@ -5,6 +5,7 @@
 #include "data/lookups/LabGoodsLookups.h"
 #include "data/tables/ProductDB.h"
 #include "engine/runtime/SceneObject.h"
+#include "lobby/decoration/SavedLab.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 
@@ -81,6 +82,46 @@ void QeFurnitureManager::InitFurniture(const Varnholt::Model::LabGoods& lab)
         if (const FurnitureType* row = products.FindFurniture(component.subType))
             AddFurniture(lab.labType, lab.labNum, row);
     }
+}
+
+void QeFurnitureManager::InitAvatarRoomFurniture(int64_t labNum)
+{
+    const std::shared_ptr<QeInvenManager>& inven = QePlayerInfo::Instance().p_invenManager();
+    const Varnholt::Model::LabGoods* lab = inven ? inven->GetLab(labNum) : nullptr;
+    if (lab == nullptr)
+    {
+        QeLogger::LogWarning("[QeFurnitureManager.InitAvatarRoomFurniture] no lab {0}", labNum);
+        return;
+    }
+    const Varnholt::Model::LabGoods copy = *lab;
+    InitFurniture(copy);
+}
+
+void QeFurnitureManager::Commit(int64_t labNum)
+{
+    const std::shared_ptr<QeInvenManager>& inven = QePlayerInfo::Instance().p_invenManager();
+    Varnholt::Model::LabGoods* lab = inven ? SavedLab::Find(*inven, labNum) : nullptr;
+    if (lab == nullptr)
+        return;
+    if (lab->labComponentList)
+        std::erase_if(*lab->labComponentList, [](const Varnholt::Model::LabComponentGoods& component)
+                      { return component.goodsType == Varnholt::Model::GoodsType::FURNITURE; });
+    for (const std::shared_ptr<QeFurnitureInfo>& piece : _usingFurnitureList)
+    {
+        const FurnitureType* row = piece->p_furnitureType();
+        if (piece->p_labNum != labNum || row == nullptr)
+            continue;
+        const Varnholt::Model::InvenGoods* owned =
+            inven->GetInvenGoods(Varnholt::Model::GoodsType::FURNITURE, row->p_type);
+        if (owned == nullptr)
+        {
+            QeLogger::LogWarning("[QeFurnitureManager.Commit] furniture " + row->p_type +
+                                 " is not owned: left out of the room");
+            continue;
+        }
+        lab->AddComponent(labNum, *owned);
+    }
+    SavedLab::Save(*lab, "[QeFurnitureManager.Commit]");
 }
 
 void QeFurnitureManager::Clear(LabType labType)

@@ -48,6 +48,15 @@ public:
     // Clears the lab's type, then places the lab's furniture components in list order, unless its
     // background row takes no furniture. Components that name no furniture row are skipped.
     void InitFurniture(const Varnholt::Model::LabGoods& lab);
+    // Places the furniture of the inventory's lab of that number (the avatar room being shown),
+    // after clearing the previous avatar room's; the theme's pieces stay. An unknown lab places
+    // nothing.
+    void InitAvatarRoomFurniture(int64_t labNum);
+    // Rewrites the inventory's lab's furniture components from the placed pieces (one per piece,
+    // in placed order; other components stay) and saves the lab. The inventory keeps the new
+    // components whatever the answer; the next save sends them again. A placed piece whose goods
+    // the player no longer owns is left out, logged. An unknown lab sends nothing.
+    void Commit(int64_t labNum);
     // Releases every placed piece of the lab type into the free queue; no listener runs.
     void Clear(Varnholt::Model::LabType labType);
     // Places a piece (reusing the oldest free one), removes what it overlaps on its panel,

@@ -4,8 +4,12 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
+#include "engine/ui/EventList.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine
 {
@@ -46,6 +50,23 @@ public:
     {
         return _roomBackgroundType ? &*_roomBackgroundType : nullptr;
     }
+    // The entry of the background pickers: a background other than the current one, with a
+    // picture, becomes the theme's and is saved at once (CommitBackground). The same background,
+    // or one without a picture, changes nothing.
+    void SetRoomBackgroundType(const BackgroundType& backgroundType);
+    // Saves the chosen background in the theme lab under the loading overlay. On success the
+    // furniture is rebuilt, the picture shown and the listeners told; on a failure the lab's
+    // background and the choice go back to what they were, so that it can be chosen again.
+    // Without a theme lab nothing happens (logged).
+    void CommitBackground();
+    // A touch on the background: hides the research room's navigation bar while that screen is
+    // shown.
+    void OnClickBackGround();
+    // Runs after a background change was saved.
+    [[nodiscard]] engine::Subscription AddOnBackgroundChanged(std::function<void()> listener)
+    {
+        return _onBackgroundChanged.Add(std::move(listener));
+    }
     [[nodiscard]] BGType p_currentType() const { return _currentType; }
     [[nodiscard]] engine::SceneObject* p_furnitureHolder() const { return _furnitureHolder.Get(); }
     [[nodiscard]] engine::ui::UITexture* p_texLobbyBg() const { return _texLobbyBg.Get(); }
@@ -66,4 +87,5 @@ private:
     BGType _currentType = BGType::MAIN;
     engine::Ref<engine::SceneObject> _furnitureHolder;
     engine::Ref<engine::SceneObject> _blur;
+    engine::ui::EventList<> _onBackgroundChanged;
 };

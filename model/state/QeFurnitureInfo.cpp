@@ -2,6 +2,7 @@
 
 #include "core/QeLogger.h"
 #include "data/GoodsResource.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/runtime/SceneObject.h"
@@ -68,8 +69,14 @@ void QeFurnitureInstnace::LoadFurniture(LabType labtype, const FurnitureType* fu
     engine::SceneObject* picture = texture->Owner();
 
     engine::SceneObject* holder = HolderOf(labtype, *furniture);
-    if (holder != nullptr)
-        picture->SetParent(holder);
+    // The picture takes the holder's space as it is (scale 1 there): under a UI root, whose scale
+    // is tiny, keeping its world scale would blow it up to fill the screen.
+    if (holder != nullptr && picture->Parent() != holder)
+    {
+        picture->SetParent(holder, false);
+        picture->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+        picture->SetLocalRotation(engine::Quaternion::Identity());
+    }
     else
         QeLogger::LogError("[QeFurnitureInstnace.LoadFurniture] no furniture holder for furniture {0}",
                            furniture->p_code);

@@ -2,6 +2,7 @@
 
 #include "data/tables/CosmeticTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,20 +12,44 @@ class Component;
 class SceneObject;
 } // namespace engine
 
-// What an avatar of an avatar room stands, sits or lies on. The lobby-decoration screens give the
-// furniture behaviours (a bed, a stool) and the floor; this is the part of their interface that a
-// furniture piece needs to place one. Main thread only.
+namespace engine::physics2d
+{
+class CapsuleCollider2D;
+} // namespace engine::physics2d
+
+class SDCharacter;
+
+// What an avatar of an avatar room stands, sits or lies on: its own floor, or a piece of
+// furniture (a bed, a stool). The lobby-decoration screens give the behaviours; a furniture piece
+// only places one. Avatars are named by their avatar codes (never 0). Main thread only.
 class SDInteraction
 {
 public:
     virtual ~SDInteraction() = default;
 
-    [[nodiscard]] virtual std::string Name() const = 0;
-    // Places the interaction: (x, y) in the coordinates of the object it is attached to's parent.
-    virtual void SetPosition(float x, float y) = 0;
+    // The sorting order an avatar takes while it is on this interaction.
+    [[nodiscard]] virtual int32_t SortingOrder() const = 0;
     // Where an avatar lands on it, in room coordinates.
     [[nodiscard]] virtual float InteractPosX() const = 0;
     [[nodiscard]] virtual float InteractPosY() const = 0;
+    [[nodiscard]] virtual std::string Name() const = 0;
+    // Places the interaction: (x, y) in the coordinates of the object it is attached to's parent.
+    virtual void SetPosition(float x, float y) = 0;
+    // The avatar's motions for falling onto it and landing on it.
+    [[nodiscard]] virtual std::string Falling() const = 0;
+    [[nodiscard]] virtual std::string Landing() const = 0;
+    // Gives a landed avatar's body the shape that fits this interaction.
+    virtual void SetCollider(engine::physics2d::CapsuleCollider2D& capsule) = 0;
+    // An avatar is dragged over it, or leaves it.
+    virtual void OnColliderEnter(int32_t code) = 0;
+    virtual void OnColliderExit(int32_t code) = 0;
+    // The avatars on it: a newcomer that finds it full sends one of them back first.
+    virtual void Enqueue(SDCharacter* avatar) = 0;
+    virtual void Dequeue() = 0;
+    virtual void ClearQueue() = 0;
+    virtual void Remove(int32_t skinCode) = 0;
+    // The z an avatar takes on it: 0, -1, ... by its place in the queue.
+    [[nodiscard]] virtual int32_t GetDepth(int32_t skinCode) const = 0;
 };
 
 // The interaction behaviour of each kind of furniture. The lobby-decoration subsystem registers

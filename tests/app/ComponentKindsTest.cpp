@@ -80,8 +80,10 @@ const char* const kLayoutKinds[] = {
     "TeamStatusSender",
     // start-up steps outside the queues
     "QeUIS_Step_VersionTextDown", "QeUIS_Step_TermsAgree", "QeUIS_Step_InitKelvo", "QeUIS_Step_SelectServer",
-    // the lobby decoration
-    "QeUIL_LobbyBackground",
+    // the lobby decoration and the avatar rooms, with the engine's triggers and drag
+    "QeUIL_LobbyBackground", "SDCharacter", "SDCharacterAnimation", "SDCharacterConfig", "SDCharacterManager",
+    "SDMessageBox", "SDTalk", "SDTalkManager", "ObjectInteraction", "BedInteraction", "StoolInteraction",
+    "Test_Interaction", "BoxCollider2D", "CapsuleCollider2D", "UIDragObject",
     // the waiting room
     "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team",
     "QeUIL_GameWaiting_Item", "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal",

@@ -221,7 +221,8 @@ TEST_F(ProductDBTest, CosmeticTablesFromTheRepositoryAssets)
     EXPECT_FALSE(logs->Contains("InteractType")) << "an empty InteractType is no failure";
 
     EXPECT_FALSE(table->FindBackground("BG_NIGHT_01")->p_hasFurniture);
-    EXPECT_FLOAT_EQ(table->FindAvatar("AVATAR_OWL_01")->p_y, 4.5f);
+    EXPECT_FLOAT_EQ(table->FindAvatar("AVATAR_SD_00101")->p_y, 4.5f);
+    EXPECT_EQ(table->FindAvatar("AVATAR_SD_00901")->p_code, 901);
     EXPECT_EQ(table->FindCharacterVoiceBySkinCode(101)->p_soundName, "Arden_Basic");
     EXPECT_EQ(table->FindCharacterVoice("VOICE_DAVRA_02")->p_skinCode, 402);
     EXPECT_EQ(table->FindBGM("BGM_RAIN_01")->p_fileName, "Lobby_Rain");
@@ -240,8 +241,8 @@ TEST_F(ProductDBTest, CosmeticTablesFromTheRepositoryAssets)
     EXPECT_EQ(table->FindMatchingCard("CARD_HARBOUR")->p_code, 2);
     EXPECT_FALSE(logs->Contains("DataLoad Failed")) << "the repository's rows are complete";
 
-    EXPECT_EQ(table->FindAvatar("avatar_owl_01"), nullptr);
-    EXPECT_TRUE(logs->Contains("[ProductDB.FindAvatar data is null] subType = avatar_owl_01"));
+    EXPECT_EQ(table->FindAvatar("avatar_sd_00101"), nullptr);
+    EXPECT_TRUE(logs->Contains("[ProductDB.FindAvatar data is null] subType = avatar_sd_00101"));
 }
 
 TEST_F(ProductDBTest, RowEdgeCasesOfSmallFiles)

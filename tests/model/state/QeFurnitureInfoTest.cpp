@@ -80,6 +80,18 @@ public:
     {
         return Owner()->LocalPosition().y + Owner()->Parent()->LocalPosition().y;
     }
+    // The avatars' side of the interface plays no part in placing a piece.
+    int32_t SortingOrder() const override { return 0; }
+    std::string Falling() const override { return "falling"; }
+    std::string Landing() const override { return "landing"; }
+    void SetCollider(engine::physics2d::CapsuleCollider2D&) override {}
+    void OnColliderEnter(int32_t) override {}
+    void OnColliderExit(int32_t) override {}
+    void Enqueue(SDCharacter*) override {}
+    void Dequeue() override {}
+    void ClearQueue() override {}
+    void Remove(int32_t) override {}
+    int32_t GetDepth(int32_t) const override { return 0; }
 
 protected:
     void OnDestroy() override { g_journal->lines.push_back(std::string(kName) + ".destroyed"); }
@@ -206,6 +218,23 @@ TEST_F(QeFurnitureInfoTest, APictureShowsItsGoodsPictureWithItsTopLeftCornerAtTh
     EXPECT_EQ(piece.p_furnitureType(), nullptr);
     EXPECT_EQ(picture.GetTransfrom()->Parent(), holders->lobby);
     EXPECT_EQ(picture.GetDepth(), 12);
+}
+
+TEST_F(QeFurnitureInfoTest, APictureUnderAScaledHolderKeepsItsOwnSizeThere)
+{
+    // The lobby's holder lies under the UI root, which scales its whole tree down.
+    engine::SceneObject* root = engine::SceneObject::Create("UI_Root");
+    root->SetLocalScale(engine::Vector3(1.0f / 360.0f, 1.0f / 360.0f, 1.0f));
+    holders->lobby->SetParent(root, false);
+    const FurnitureType row = Row(1001, 3, 0);
+    QeFurnitureInfo& piece = Piece(LabType::NORMAL, row);
+    const engine::SceneObject* picture = piece.instance().GetTransfrom();
+    EXPECT_EQ(picture->Parent(), holders->lobby);
+    EXPECT_EQ(picture->LocalScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(picture->LocalPosition().x, 160.0f);
+    // Loaded again in the same holder: still its own size.
+    piece.LoadFurnitrue(LabType::NORMAL, 7, &row);
+    EXPECT_EQ(picture->LocalScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
 }
 
 TEST_F(QeFurnitureInfoTest, OnlyAvatarRoomFurnitureWithAnInteractionGetsASpot)

@@ -95,7 +95,7 @@
 //   POST /__control/game/lobby/delay  {route, ms, times (1; 0 = always)}: the route's next answers
 //                                      are sent `ms` milliseconds late (a reply overtaken by a
 //                                      later one)
-//   GET  /__control/game/lobby        {broadcastRooms, enterBodies, activeSkin, perkUpdates}: perkUpdates
+//   GET  /__control/game/lobby        {broadcastRooms, enterBodies, activeSkin, perkUpdates, labSaves}: perkUpdates
 //                                      are the bodies of /perk/set in arrival order
 //
 // The lobby start's own routes, answered from the same state's members (in a test's state only
@@ -112,6 +112,10 @@
 //                                            that is neither text nor null: cod 400. An account's
 //                                            settings join its sign-in record (and its state file)
 //   GET  /inven                              {invenGoodsList, tournamentStartDtm}
+//   POST /lab/set/{n}                        body: a lab record; replaces the lab of that number in
+//                                            the lobby summary's labList: {labList}; recorded in
+//                                            GET /__control/game/lobby's labSaves; an unknown lab,
+//                                            or a body of another lab number: cod 9300
 //   POST /inven/updateActive                 body: owned goods; sets "ia" of each held entry of
 //                                            that "n" (0 never is); answers as GET /inven
 //   GET  /inven/use/EXPERIENCE_TICKET/{sub}  takes one ticket, adds the trial skin "28-{sub}" for
@@ -294,7 +298,7 @@ function accountLobby(defaults, account) {
     perkPresets: (copy.perkPresets ?? []).map((p, i) => ({ ...p, pnm: unm * 10 + i + 1, unm })),
     userTutorialList: (copy.userTutorialList ?? []).map((t) => ({ ...t, unm })),
     activeCharacterNum: characters.length > 0 ? characters[0].cnm : null,
-    lobby: copy.lobby ?? {},
+    lobby: accountLabs(copy.lobby ?? {}, unm),
     settings: {},
     broadcastRooms: {},
   };
@@ -310,6 +314,18 @@ function tutorialRows(dir) {
   }
 }
 
+// The rooms of an account: each lab (and each of its components) carries the account's number
+// and a lab number of its own, unm * 10 + its place.
+function accountLabs(lobby, unm) {
+  if (!Array.isArray(lobby.labList)) return lobby;
+  const labList = lobby.labList.map((lab, i) => {
+    const lnm = unm * 10 + i + 1;
+    const cpli = Array.isArray(lab.cpli) ? lab.cpli.map((c) => ({ ...c, lnm })) : lab.cpli;
+    return { ...lab, unm, lnm, ...(cpli === undefined ? {} : { cpli }) };
+  });
+  return { ...lobby, labList };
+}
+
 function install(context) {
   const startup = context.args ?? {};
   // The test's own state, when one is set: it answers every request.
@@ -323,7 +339,7 @@ function install(context) {
   let failures = [];
   let held = [];
   let delays = [];
-  let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [] };
+  let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [] };
 
   function startFromCommandLine() {
     testState = null;
@@ -342,7 +358,7 @@ function install(context) {
     delays = [];
     for (const res of held) res.destroy();
     held = [];
-    recorded = { enterBodies: [], activeSkin: null, perkUpdates: [] };
+    recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [] };
   });
 
   // The signed-in player's user record: the default currencies, the account's own user, then the
@@ -926,6 +942,19 @@ function install(context) {
       'perkPresets'],
     ['GET', '/perk/new/{n}', () => buyPerkSet(), 'perkPresets'],
     ['POST', '/perk/set/{n}', (params, body) => savePerkSet(body), 'perkPresets'],
+    // A room saved: the body is the whole lab record; it replaces the account's lab of that
+    // number, which the next lobby summary answers. Unknown labs and bodies of another lab: 9300.
+    ['POST', '/lab/set/{n}', ({ n }, body) => {
+      const lab = json(body);
+      if (lab === null || typeof lab !== 'object' || Array.isArray(lab)) throw new Refusal(400, 'a JSON object expected');
+      const labs = state.lobby.labList ?? [];
+      const at = labs.findIndex((held) => String(held.lnm) === n);
+      if (at < 0 || String(lab.lnm) !== n) throw new Refusal(9300, 'no such lab');
+      recorded.labSaves.push(lab);
+      const stored = { ...lab, unm: labs[at].unm };
+      state.lobby.labList = labs.map((held, i) => (i === at ? stored : held));
+      return { labList: state.lobby.labList };
+    }, 'lobby'],
     ['GET', '/tutorial/list', () => ({ userTutorialList: list('userTutorialList') }), 'userTutorialList'],
     ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: freeDrawRemain(state, Date.now()) })],
     // The free point card (lib/draw-content.js): refused while the timer runs.
@@ -1089,6 +1118,7 @@ function install(context) {
       enterBodies: recorded.enterBodies,
       activeSkin: recorded.activeSkin,
       perkUpdates: recorded.perkUpdates,
+      labSaves: recorded.labSaves,
     });
   });
 }
