@@ -206,12 +206,12 @@ class FakeBroadcast final : public ILobbyBroadcast
 {
 public:
     explicit FakeBroadcast(CallLog& log) : _log(log) {}
-    void LoadMyBroadcastRoom(std::function<void()> action) override
+    void LoadMyBroadcastRoom(std::function<void()> action, std::function<void()>) override
     {
         _log.Add("LoadMyBroadcastRoom");
         action();
     }
-    void RequestBroadcastListAll(float delayTime, std::function<void()> action) override
+    void RequestBroadcastListAll(float delayTime, std::function<void()> action, std::function<void()>) override
     {
         _log.Add("RequestBroadcastListAll " + std::to_string(static_cast<int>(delayTime)));
         action();
