@@ -49,8 +49,11 @@ def drop_down():
                      "top": {"target": "../Button_DropDown", "relative": 0, "absolute": 0},
                      "bottom": {"target": "../Button_DropDown", "relative": 0, "absolute": -50}}},
         {"type": "QeUIL_DropDown_Panel"},
-    ], [node("Grid", [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 240, "cellHeight": 50}])],
-        active=False)
+    ], [
+        # The first row sits just below the button, where the list's clip begins.
+        node("Grid", [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 240, "cellHeight": 50}],
+             position=[0, -50]),
+    ], active=False)
 
 
 def live_part():

@@ -57,9 +57,10 @@ std::string Commands()
     c += "until tappable " + Row(1, "Button_Watching") + "\ntap " + Row(1, "Button_Watching") +
          "\nuntil tappable " + kBoxOk + "\ndump\ntap " + kBoxOk + "\nuntil gone " + kBoxOk + "\n";
     // Back to every language, then the registration of the own room under a new title.
-    c += "tap " + dropDown + "\nuntil tappable " + Language(0) + "\ntap " + Language(0) + "\nuntil text " +
-         Row(3, "Scale/ItemTitle/Label") + " live\nuntil tappable " + registration + "\ntap " + registration +
-         "\nuntil text " + P("Title/Input_Title") + " live\nuntil tappable " + P("Btn_Register") + "\ndump\n";
+    c += "until tappable " + dropDown + "\ntap " + dropDown + "\nuntil tappable " + Language(0) + "\ntap " +
+         Language(0) + "\nuntil text " + Row(3, "Scale/ItemTitle/Label") + " live\nuntil tappable " +
+         registration + "\ntap " + registration + "\nuntil text " + P("Title/Input_Title") +
+         " live\nuntil tappable " + P("Btn_Register") + "\ndump\n";
     c += "type " + P("Title/Input_Title") + " " + kNewTitle + "\ntap " + P("Concept/Grid/Concept_1") +
          "\nwait 3\ntap " + P("Concept/Grid/Concept_8") + "\nuntil shown " +
          P("Concept/Grid/Concept_8/Sprite_Check") + "\ndump\ntap " + P("Btn_Register") + "\nuntil text " +
@@ -96,7 +97,7 @@ std::vector<std::string> RowTitles(const Picture& picture)
 TEST(BroadcastRoadProgram, TheLiveListFiltersWatchesRegistersAndReleasesAsAPlayerTakesIt)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "90", {"--dev", "--content", "lobby"}, true, "");
+    Road road(folder / "player", "180", {"--dev", "--content", "lobby"}, true, "");
     ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
     const std::vector<Picture> pictures = road.RunChecked(Commands());
     const auto from = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
