@@ -184,11 +184,12 @@ def combo_box(name, position):
 
 
 def concept_button(index):
+    # Two rows of four, placed here: the grid holds the buttons in tag order.
     return node("Concept_%d" % (index + 1), [sprite("Btn_Common_Gray", 140, 44, 8, spriteType="Sliced"),
-                                             {"type": "UIBoxCollider"}], [
+                                             {"type": "UIBoxCollider", "size": [140, 44]}], [
         text_node("Label", 18, 9, 110, 28, [10, 0]),
         node("Sprite_Check", [sprite("Lobby_Check", 22, 22, 10)], position=[-56, 0], active=False),
-    ])
+    ], [(index % 4) * 150, -(index // 4) * 50])
 
 
 def setting_popup():
@@ -211,8 +212,7 @@ def setting_popup():
         node("Concept", [], [
             text_node("Label_Concept", 20, 4, 200, 30, [-330, 30]),
             text_node("Label_ConceptDesc", 16, 4, 500, 26, [60, 30]),
-            node("Grid", [{"type": "UIGrid", "arrangement": "Horizontal", "maxPerLine": 4, "cellWidth": 150,
-                           "cellHeight": 50}], [concept_button(i) for i in range(8)], [-225, -10]),
+            node("Grid", [], [concept_button(i) for i in range(8)], [-225, -10]),
         ], [0, -110]),
         button("Btn_Register", [-130, -280], 220, 56, 8, "Btn_Yellow", [text_node("Label", 20, 9, 200, 30)]),
         button("Btn_Release", [130, -280], 220, 56, 8, "Btn_Common_Gray", [text_node("Label", 20, 9, 200, 30)]),

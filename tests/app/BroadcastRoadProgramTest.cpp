@@ -100,6 +100,9 @@ TEST(BroadcastRoadProgram, TheLiveListFiltersWatchesRegistersAndReleasesAsAPlaye
     Road road(folder / "player", "180", {"--dev", "--content", "lobby"}, true, "");
     ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
     const std::vector<Picture> pictures = road.RunChecked(Commands());
+    for (const std::string& line : road.out)
+        if (Has(line, "error: "))
+            ADD_FAILURE() << line;
     const auto from = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
 
     // Every language: the banner first, then the rooms, each with language, platform, age and tags.
@@ -145,8 +148,8 @@ TEST(BroadcastRoadProgram, TheLiveListFiltersWatchesRegistersAndReleasesAsAPlaye
     const auto relisted = from(updated,
                                [](const Picture& p)
                                {
-                                   const std::vector<std::string> titles = RowTitles(p);
-                                   return std::find(titles.begin(), titles.end(), kNewTitle) != titles.end();
+                                   // Typed at the end of the own room's title, as a keyboard does.
+                                   return Has(Text(p, Row(3, "Scale/ItemTitle/Label")), kNewTitle);
                                });
     ASSERT_NE(relisted, pictures.end()) << "the list shows no room under the new title";
 
@@ -154,7 +157,7 @@ TEST(BroadcastRoadProgram, TheLiveListFiltersWatchesRegistersAndReleasesAsAPlaye
     const auto removed = from(relisted, [](const Picture& p) { return Has(Text(p, kBoxText), "removed"); });
     ASSERT_NE(removed, pictures.end()) << "the release was not confirmed";
     ASSERT_FALSE(pictures.empty());
-    const std::vector<std::string> last = RowTitles(pictures.back());
-    EXPECT_EQ(std::find(last.begin(), last.end(), kNewTitle), last.end());
+    for (const std::string& title : RowTitles(pictures.back()))
+        EXPECT_FALSE(Has(title, kNewTitle)) << title;
     EXPECT_EQ(Text(pictures.back(), Row(3, "Label_NickName")), "Hanul") << "the next Korean room moves up";
 }
