@@ -15,6 +15,7 @@
 #include "lobby/event/banner/EventBannerComponents.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/NavPresetComponents.h"
+#include "lobby/live/LiveComponents.h"
 #include "lobby/mail/MailComponents.h"
 #include "lobby/matchmaking/GameReadyComponents.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
@@ -37,6 +38,7 @@
 #include "match/hud/HudComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "observer/ObserverComponents.h"
+#include "observer/broadcast/BroadcastComponents.h"
 #include "resources/ResourceComponents.h"
 #include "startup/signin/QePushHandler.h"
 #include "startup/steps/LoadingStepComponents.h"
@@ -111,4 +113,6 @@ void RegisterClientComponents()
     RegisterInputComponents();
     RegisterTournamentShopComponents();
     RegisterVoteAwardComponents();
+    RegisterLiveComponents();
+    RegisterBroadcastComponents();
 }

@@ -47,12 +47,13 @@ bool QeBroadcastManager::IsExistMyRoom() const
                        [&](const BroadcastRoom& room) { return room.userNum == *userNum; });
 }
 
-void QeBroadcastManager::RequestBroadcastListAll(float delayTime, std::function<void()> callback)
+void QeBroadcastManager::RequestBroadcastListAll(float delayTime, std::function<void()> callback,
+                                                 std::function<void()> failed)
 {
     IApiErrorPresenter::Current().ShowLoading(10);
     if (delayTime <= 0.0f)
     {
-        RequestListNow(std::move(callback));
+        RequestListNow(std::move(callback), std::move(failed));
         return;
     }
     QeGlobalObject* host = QeGlobalObject::Instance();
@@ -60,14 +61,15 @@ void QeBroadcastManager::RequestBroadcastListAll(float delayTime, std::function<
     {
         // Nothing to wait on: asking at once is closer to the caller's intent than never asking.
         QeLogger::LogError("[QeBroadcastManager.RequestBroadcastListAll] no global object to wait on");
-        RequestListNow(std::move(callback));
+        RequestListNow(std::move(callback), std::move(failed));
         return;
     }
-    (void)host->StartRoutine(RequestAfter(delayTime, [callback = std::move(callback)]() mutable
-                                          { Instance().RequestListNow(std::move(callback)); }));
+    (void)host->StartRoutine(
+        RequestAfter(delayTime, [callback = std::move(callback), failed = std::move(failed)]() mutable
+                     { Instance().RequestListNow(std::move(callback), std::move(failed)); }));
 }
 
-void QeBroadcastManager::RequestListNow(std::function<void()> callback)
+void QeBroadcastManager::RequestListNow(std::function<void()> callback, std::function<void()> failed)
 {
     BroadcastApi::RequestAllLiveRoom(
         [callback = std::move(callback)](std::shared_ptr<BroadcastApi::BroadcastResult> result)
@@ -79,10 +81,11 @@ void QeBroadcastManager::RequestListNow(std::function<void()> callback)
                 manager._roomList.clear();
             if (callback)
                 callback();
-        });
+        },
+        std::move(failed));
 }
 
-void QeBroadcastManager::LoadMyBroadcastRoom(std::function<void()> callback)
+void QeBroadcastManager::LoadMyBroadcastRoom(std::function<void()> callback, std::function<void()> failed)
 {
     BroadcastApi::RequestStreamerLiveRoom(
         [callback = std::move(callback)](std::shared_ptr<BroadcastApi::BroadcastResult> result)
@@ -101,7 +104,8 @@ void QeBroadcastManager::LoadMyBroadcastRoom(std::function<void()> callback)
             }
             if (callback)
                 callback();
-        });
+        },
+        std::move(failed));
 }
 
 void QeBroadcastManager::CreateRoom()
@@ -143,6 +147,22 @@ void QeBroadcastManager::CreateRoom(const BroadcastRoom& room, std::function<voi
         });
 }
 
+void QeBroadcastManager::ReleaseRoom(std::function<void()> callback)
+{
+    BroadcastApi::RequestDestroyLiveRoom(
+        [callback = std::move(callback)](std::shared_ptr<BroadcastApi::BroadcastResult>) mutable
+        {
+            QePlayerInfo::Instance().broadcastAlarmOff = true;
+            auto refresh = [callback = std::move(callback)](QeE_MESSAGE_BOX_CONFIRM_TYPE)
+            { Instance().RequestBroadcastListAll(1.0f, callback); };
+            if (QeUIG_MessageBox* box = QeUIManager::Instance().p_messageBox())
+                box->ShowMessageFromGameText("VHBC_VHLive_BCSetting_Popup_Remove", QeE_MESSAGE_BOX_TYPE::OK,
+                                             std::move(refresh));
+            else
+                refresh(QeE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+        });
+}
+
 QeBroadcastManager::BroadcastRoom QeBroadcastManager::CopyBroadcastRoom(const BroadcastRoom& room)
 {
     BroadcastRoom copy = room;
@@ -155,6 +175,49 @@ QeBroadcastManager::BroadcastRoom QeBroadcastManager::CopyBroadcastRoom(const Br
 }
 
 // ---- Ready rooms ----
+
+void QeBroadcastManager::Request(std::function<void()> callback, float delayTime, bool loading)
+{
+    if (loading)
+        IApiErrorPresenter::Current().ShowLoading(10);
+    QeGlobalObject* host = QeGlobalObject::Instance();
+    if (host == nullptr)
+    {
+        QeLogger::LogError("[QeBroadcastManager.Request] no global object to wait on");
+        if (callback)
+            callback();
+        return;
+    }
+    (void)host->StartRoutine(RequestAfter(std::max(0.0f, delayTime),
+                                          [callback = std::move(callback)]
+                                          {
+                                              if (callback)
+                                                  callback();
+                                          }));
+}
+
+void QeBroadcastManager::ReadyRoomListAllDelay(float delayTime, std::function<void()> callback, bool loading)
+{
+    Request([] { Instance().ReadyRoomListAll(); }, delayTime, loading);
+    if (callback)
+        callback();
+}
+
+void QeBroadcastManager::ReadyRoomListAll()
+{
+    ReadyRoomApi::RequestAllReadyRoom(
+        [](std::shared_ptr<ReadyRoomApi::ReadyRoomResult> result)
+        {
+            if (result == nullptr || !result->openRoomList)
+            {
+                QeLogger::LogError("[BroadcastManager.ReadyRoomListAll] res is Null");
+                return;
+            }
+            QeBroadcastManager& manager = Instance();
+            manager._readyRoomList = std::move(*result->openRoomList);
+            manager.Updated();
+        });
+}
 
 void QeBroadcastManager::SetReadyRoomInfo(ReadyRoomInfo info)
 {

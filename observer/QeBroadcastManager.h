@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/QeSingleton.h"
+#include "engine/runtime/Subscription.h"
+#include "engine/ui/EventList.h"
 #include "model/records/BroadcastReadyRoom.h"
 #include "model/records/BroadcastRoom.h"
 #include "model/records/PlayMode.h"
@@ -77,6 +79,10 @@ public:
     // the seat to a fresh match socket "Ingame_Socket_ReadyRoom", which joins the room.
     void RequestJoinReadyRoom(PlayMode playMode, const std::string& roomKey, const std::string& pass);
 
+    // The address the live list's banner row opens: the game's directory page on the outside
+    // streaming service. A setting of the client, so that it can follow the service.
+    std::string bannerWebAddress = "https://live.varnholt.example/directory/varnholt";
+
     // The live rooms; never null, empty until the first answer.
     [[nodiscard]] const std::vector<BroadcastRoom>& p_roomList() const { return _roomList; }
     // The player's own room as last loaded; none when there is none.
@@ -90,12 +96,15 @@ public:
     // Shows the loading overlay, waits `delayTime` seconds (none for 0 or less: the request goes
     // out in this call) and asks for every live room; an answer with rooms replaces the list, one
     // without empties it; then the callback runs.
-    void RequestBroadcastListAll(float delayTime, std::function<void()> callback);
+    // `failed` (may be empty) runs in place of the callback when the request fails; the lobby's
+    // start counts such a load as done, other callers pass none and simply hear nothing.
+    void RequestBroadcastListAll(float delayTime, std::function<void()> callback,
+                                 std::function<void()> failed = nullptr);
     // Asks for the player's own room and streamer record; the answer replaces both (either may be
     // none). An own room whose end has passed takes every room of the player off the live list
     // (the saved room stays as loaded). Then the callback runs. An answer without a result record
     // changes nothing and calls nothing back.
-    void LoadMyBroadcastRoom(std::function<void()> callback);
+    void LoadMyBroadcastRoom(std::function<void()> callback, std::function<void()> failed = nullptr);
 
     // Registers the own room again for two hours from now: the saved one, or the one a fresh
     // load brings (nothing when it brings none).
@@ -104,14 +113,40 @@ public:
     // whether the room was new or updated, and after it closes the live list is asked again a
     // second later, then the callback runs. A refused registration calls nothing back.
     void CreateRoom(const BroadcastRoom& room, std::function<void()> callback);
+    // Releases the own room; once released the reminder stays hidden, a box says so, and after it
+    // closes the live list is asked again a second later, then the callback runs. The saved room
+    // stays until the next load replaces it. A refused release calls nothing back.
+    void ReleaseRoom(std::function<void()> callback);
     // Everything of the room, running from now for two hours, with no league points.
     [[nodiscard]] static BroadcastRoom CopyBroadcastRoom(const BroadcastRoom& room);
+
+    // The ready rooms as of the last list answer; empty until the first.
+    [[nodiscard]] const std::vector<BroadcastReadyRoom>& p_readyRoomList() const { return _readyRoomList; }
+    // Kept for the list's selection marks, which live in the records.
+    [[nodiscard]] std::vector<BroadcastReadyRoom>& p_readyRoomList() { return _readyRoomList; }
+    [[nodiscard]] bool p_readyRoomEmpty() const { return _readyRoomList.size() < 1; }
+    // Raised each time a new ready-room list is stored; the subscription ends with the token.
+    [[nodiscard]] engine::Subscription AddOnUpdate(std::function<void()> handler)
+    {
+        return _onUpdate.Add(std::move(handler));
+    }
+    // Raises the update event.
+    void Updated() { _onUpdate.Raise(); }
+
+    // Runs `callback` at once and asks for the ready rooms after `delayTime` seconds (a wait is
+    // made even for 0), optionally under the loading overlay; an answer with a list replaces the
+    // list and raises the update event, one without keeps the old list and raises nothing.
+    void ReadyRoomListAllDelay(float delayTime, std::function<void()> callback, bool loading);
+    // Optionally shows the loading overlay, then runs `callback` after `delayTime` seconds on the
+    // global object (at the next frame at the earliest).
+    void Request(std::function<void()> callback, float delayTime, bool loading);
 
 private:
     friend class QeSingleton<QeBroadcastManager>;
     QeBroadcastManager() = default;
 
-    void RequestListNow(std::function<void()> callback);
+    void RequestListNow(std::function<void()> callback, std::function<void()> failed);
+    void ReadyRoomListAll();
 
     std::vector<BroadcastRoom> _roomList;
     std::optional<BroadcastRoom> _savedMyRoom;
@@ -123,4 +158,6 @@ private:
     std::string _joinRoomPass;
     std::optional<BroadcastReadyRoom> _bindJoinReadyRoom;
     ReadyRoomInfo _readyRoomInfo;
+    std::vector<BroadcastReadyRoom> _readyRoomList;
+    engine::ui::EventList<> _onUpdate;
 };

@@ -95,7 +95,9 @@ ATLASES = {
         # the share card's QR code
         "Boast_QR_RE",
     ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES
-      + COLLECTION_BACKGROUNDS + QUEST_MARKS + PASS_DATE_DIGITS + TOURNAMENT_MARKS + RESULT_BOOSTER_MARK),
+      + COLLECTION_BACKGROUNDS + QUEST_MARKS + PASS_DATE_DIGITS + TOURNAMENT_MARKS + RESULT_BOOSTER_MARK
+      # the live list's banner row shows the streaming service's logo in place of a league
+      + ["twich_logo"]),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,

@@ -353,6 +353,11 @@ UI_PICTURES = {
        (lambda hue=hue, n=n: plate(hue + 0.03 * n, 160, 90))
        for prefix, hue, count in (("team_guide_", 0.55, 5), ("Tournament_Guide_", 0.1, 5), ("IPass_guide_", 0.8, 4))
        for n in range(1, count + 1)},
+    # The live screen's streamer programme: its picture and the benefits picture of each language
+    # the page has one for.
+    os.path.join("content", "lobby", "Textures", "teamvh_program_image.png"): lambda: plate(0.7, 160, 90),
+    **{os.path.join("content", "lobby", "Textures", "teamvh_benefit_image_%s.png" % code):
+       (lambda hue=hue: plate(hue, 160, 90)) for code, hue in (("ko", 0.6), ("ja", 0.95), ("ch", 0.05), ("en", 0.4))},
 }
 EVENT_CHAR_OUT = os.path.join("content", "match", "Textures", "EventChar")
 

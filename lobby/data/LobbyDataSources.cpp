@@ -106,13 +106,14 @@ public:
 class BroadcastSource final : public ILobbyBroadcast
 {
 public:
-    void LoadMyBroadcastRoom(std::function<void()> action) override
+    void LoadMyBroadcastRoom(std::function<void()> action, std::function<void()> failed) override
     {
-        QeBroadcastManager::Instance().LoadMyBroadcastRoom(std::move(action));
+        QeBroadcastManager::Instance().LoadMyBroadcastRoom(std::move(action), std::move(failed));
     }
-    void RequestBroadcastListAll(float delayTime, std::function<void()> action) override
+    void RequestBroadcastListAll(float delayTime, std::function<void()> action,
+                                 std::function<void()> failed) override
     {
-        QeBroadcastManager::Instance().RequestBroadcastListAll(delayTime, std::move(action));
+        QeBroadcastManager::Instance().RequestBroadcastListAll(delayTime, std::move(action), std::move(failed));
     }
 };
 

@@ -90,12 +90,12 @@ public:
 class NullLobbyBroadcast final : public ILobbyBroadcast
 {
 public:
-    void LoadMyBroadcastRoom(std::function<void()> action) override
+    void LoadMyBroadcastRoom(std::function<void()> action, std::function<void()>) override
     {
         if (action)
             action();
     }
-    void RequestBroadcastListAll(float, std::function<void()> action) override
+    void RequestBroadcastListAll(float, std::function<void()> action, std::function<void()>) override
     {
         if (action)
             action();

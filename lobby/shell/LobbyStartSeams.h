@@ -154,16 +154,18 @@ public:
     virtual void ClearCaching() = 0;
 };
 
-// The broadcast manager's two loads of the lobby start. Each runs `action` once answered; a failed
-// request does not run it (the manager's decision). Null: `action` runs at once (no rooms to load).
+// The broadcast manager's two loads of the lobby start. Each runs `action` once answered and
+// `failed` when its request failed, so that the lobby can go on without the rooms. Null: `action`
+// runs at once (no rooms to load).
 class ILobbyBroadcast
 {
 public:
     virtual ~ILobbyBroadcast() = default;
     // The player's own live room.
-    virtual void LoadMyBroadcastRoom(std::function<void()> action) = 0;
+    virtual void LoadMyBroadcastRoom(std::function<void()> action, std::function<void()> failed = nullptr) = 0;
     // Shows the loading overlay, waits `delayTime` seconds, requests the list of live rooms.
-    virtual void RequestBroadcastListAll(float delayTime, std::function<void()> action) = 0;
+    virtual void RequestBroadcastListAll(float delayTime, std::function<void()> action,
+                                         std::function<void()> failed = nullptr) = 0;
 };
 
 // The lobby decoration: QeFurnitureManager's room theme and QeUIL_LobbyBackground's picture.

@@ -268,13 +268,18 @@ void SkinCollectionTask(Completion done)
 void MyBroadcastRoomTask(Completion done)
 {
     ArmFadeWatchdog();
-    LobbyStartSeams::LobbyBroadcast().LoadMyBroadcastRoom([done = std::move(done)] { done(true); });
+    // A failed load holds the lobby no more than the other loads do: it starts without the room.
+    auto shared = std::make_shared<Completion>(std::move(done));
+    LobbyStartSeams::LobbyBroadcast().LoadMyBroadcastRoom([shared] { (*shared)(true); },
+                                                          [shared] { (*shared)(true); });
 }
 
 void BroadcastListTask(Completion done)
 {
     ArmFadeWatchdog();
-    LobbyStartSeams::LobbyBroadcast().RequestBroadcastListAll(0.0f, [done = std::move(done)] { done(true); });
+    auto shared = std::make_shared<Completion>(std::move(done));
+    LobbyStartSeams::LobbyBroadcast().RequestBroadcastListAll(0.0f, [shared] { (*shared)(true); },
+                                                              [shared] { (*shared)(true); });
 }
 
 } // namespace

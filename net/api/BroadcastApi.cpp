@@ -31,17 +31,33 @@ BroadcastApi::Callback Deliver(BroadcastApi::Callback callback)
     };
 }
 
-} // namespace
-
-void BroadcastApi::RequestAllLiveRoom(Callback resCallback)
+ApiRequestOptions Failing(std::function<void()> failed)
 {
-    ApiEndpointRequest<BroadcastResult>(allLiveRoom(), Deliver(std::move(resCallback)));
+    ApiRequestOptions options;
+    if (failed)
+        options.onError = [failed = std::move(failed)](const RequestDelegateError&) { failed(); };
+    return options;
 }
 
-void BroadcastApi::RequestStreamerLiveRoom(Callback resCallback)
+} // namespace
+
+void BroadcastApi::RequestAllLiveRoom(Callback resCallback, std::function<void()> failed)
 {
-    if (const std::optional<int64_t> userNum = SignedInUserNum("RequestStreamerLiveRoom"))
-        ApiEndpointRequest<BroadcastResult>(streamerLiveRoom(*userNum), Deliver(std::move(resCallback)));
+    ApiEndpointRequest<BroadcastResult>(allLiveRoom(), Deliver(std::move(resCallback)),
+                                        Failing(std::move(failed)));
+}
+
+void BroadcastApi::RequestStreamerLiveRoom(Callback resCallback, std::function<void()> failed)
+{
+    const std::optional<int64_t> userNum = SignedInUserNum("RequestStreamerLiveRoom");
+    if (!userNum)
+    {
+        if (failed)
+            failed();
+        return;
+    }
+    ApiEndpointRequest<BroadcastResult>(streamerLiveRoom(*userNum), Deliver(std::move(resCallback)),
+                                        Failing(std::move(failed)));
 }
 
 void BroadcastApi::RequestCreateLiveRoom(const Varnholt::Model::BroadcastRoom& room, Callback resCallback)

@@ -49,8 +49,10 @@ public:
         return kDestroyLiveRoom.Send({userNum});
     }
 
-    static void RequestAllLiveRoom(Callback resCallback);
-    static void RequestStreamerLiveRoom(Callback resCallback);
+    // `failed` (may be empty) runs instead of the callback when the request fails without the
+    // central handling taking it, or cannot be sent.
+    static void RequestAllLiveRoom(Callback resCallback, std::function<void()> failed = nullptr);
+    static void RequestStreamerLiveRoom(Callback resCallback, std::function<void()> failed = nullptr);
     // A refused address (9351) shows the rejection box; no callback after an error.
     static void RequestCreateLiveRoom(const Varnholt::Model::BroadcastRoom& room, Callback resCallback);
     // A room that does not exist (9350) shows a box; no callback after an error.

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,18 +19,20 @@ class ReadyRoomApi
 public:
     struct ReadyRoomResult
     {
-        std::vector<Varnholt::Model::BroadcastReadyRoom> openRoomList;
+        // Absent when the server sent no list (the manager then keeps the one it has).
+        std::optional<std::vector<Varnholt::Model::BroadcastReadyRoom>> openRoomList;
         VH_JSON_FRIEND_RECORD(ReadyRoomResult, (openRoomList))
         VH_JSON_FRIEND_RECORD_EXTERN(ReadyRoomResult)
     };
 
     // The list carries each room's password ("pwd"); a seat answer carries the seat key ("t").
-    static constexpr ApiEndpoint<ReadyRoomResult> kAllReadyRoom{ApiMethod::GET, "/broadcast/openRoomList", 0, "pwd"};
-    static constexpr ApiEndpoint<IngameRequestResult> kCreateReadyRoom{ApiMethod::POST, "/ingame/createOpen/{0}", 0,
-                                                                       "t"};
+    static constexpr ApiEndpoint<ReadyRoomResult> kAllReadyRoom{ApiMethod::GET, "/broadcast/openRoomList", 0,
+                                                                "pwd"};
+    static constexpr ApiEndpoint<IngameRequestResult> kCreateReadyRoom{ApiMethod::POST,
+                                                                       "/ingame/createOpen/{0}", 0, "t"};
     // The third path segment is the room's password.
-    static constexpr ApiEndpoint<IngameRequestResult> kJoinReadyRoom{ApiMethod::POST, "/ingame/joinOpen/{0}/{1}/{2}",
-                                                                     1u << 2, "t"};
+    static constexpr ApiEndpoint<IngameRequestResult> kJoinReadyRoom{
+        ApiMethod::POST, "/ingame/joinOpen/{0}/{1}/{2}", 1u << 2, "t"};
 
     // The password path segment of a room without one.
     static constexpr const char* kNoPassword = "0";

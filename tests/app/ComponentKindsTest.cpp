@@ -256,7 +256,13 @@ const char* const kLayoutKinds[] = {
     // ceremony with its parts and the vote reveal
     "QeUIL_TournamentShop", "QeUIL_TournamentShop_Item", "QeUIL_Tournament_Shop_DropBox_Item",
     "QeUIL_TournamentShop_Banner_Item", "Award_Master", "Award_Character", "Award_Days", "Award_TotalVote",
-    "Award_EndGraph", "Award_Font", "Vote_Animation"};
+    "Award_EndGraph", "Award_Font", "Vote_Animation",
+    // the live screen and its setting popup
+    "QeUIL_VHLive", "QeUIL_VHLivePart_VHLive", "QeUIL_VHLivePart_VHLive_Item", "QeUIL_VHLivePart_VHLive_Item_Tag",
+    "QeUIL_VHLivePart_Help", "QeUIL_VHLivePart_WaitingRoom", "QeUIL_VHLive_SettingPopup",
+    // the ready rooms' list and the big popup's ready-room, prize and text views
+    "BroadcastPanel", "BroadcastReady", "BroadcastReadyRoomItem", "BroadcastReadyView", "RewardView", "TextView",
+    "BroadcastSettingView"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -290,4 +290,89 @@ TEST_F(QeBroadcastManagerTest, AReadyRoomJoinWithABlankPasswordSendsZero)
     EXPECT_FALSE(broadcast().p_bindJoinReadyRoom().has_value()) << "a join binds no room of its own";
 }
 
+TEST_F(QeBroadcastManagerTest, ReleasingHidesTheReminderAsksForTheListASecondLaterAndKeepsTheSavedRoom)
+{
+    auto* global = engine::SceneObject::Create("Global");
+    global->AddComponent<QeGlobalObject>();
+    Step();
+    Serve(kLaterIn2024, true);
+    ASSERT_TRUE(ListAll());
+    ASSERT_TRUE(LoadMine());
+    QePlayerInfo::Instance().broadcastAlarmOff = false;
+
+    bool released = false;
+    broadcast().ReleaseRoom([&] { released = true; });
+    ASSERT_TRUE(PumpUntil([&] { return QePlayerInfo::Instance().broadcastAlarmOff; }));
+    EXPECT_FALSE(released) << "the list is asked a second later";
+    RunFor(1.1);
+    ASSERT_TRUE(PumpUntil([&] { return released; }));
+    EXPECT_EQ(Titles(), std::vector<std::string>{"theirs"});
+    ASSERT_TRUE(broadcast().p_savedMyRoom().has_value()) << "the next load replaces it";
+
+    // A second release finds no room: the box of the missing room, no callback.
+    released = false;
+    broadcast().ReleaseRoom([&] { released = true; });
+    ASSERT_TRUE(
+        PumpUntil([&] { return !presenter->calls.empty() && presenter->calls.back() == "HideLoading"; }));
+    RunFrames(3, 0.0);
+    EXPECT_FALSE(released);
+}
+
+TEST_F(QeBroadcastManagerTest, TheReadyRoomListCallsBackAtOnceAndRaisesOneUpdateASecondLater)
+{
+    auto* global = engine::SceneObject::Create("Global");
+    global->AddComponent<QeGlobalObject>();
+    Step();
+    server().Control("POST", "game/envelope",
+                     {{"method", "GET"},
+                      {"path", "/api/broadcast/openRoomList"},
+                      {"cod", 200},
+                      {"times", 1},
+                      {"rst", {{"openRoomList", {{{"rky", "A"}, {"cat", 5}}, {{"rky", "B"}, {"cat", 9}}}}}}});
+    int updates = 0;
+    const engine::Subscription subscription = broadcast().AddOnUpdate([&] { ++updates; });
+    bool called = false;
+    presenter->calls.clear();
+    broadcast().ReadyRoomListAllDelay(
+        1.0f, [&] { called = true; }, true);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(presenter->calls.front(), "ShowLoading 10");
+    EXPECT_TRUE(broadcast().p_readyRoomEmpty());
+    RunFor(0.9);
+    EXPECT_TRUE(server().Requests().empty());
+    RunFor(0.2);
+    ASSERT_TRUE(PumpUntil([&] { return updates > 0; }));
+    RunFrames(3, 0.0);
+    EXPECT_EQ(updates, 1);
+    ASSERT_EQ(broadcast().p_readyRoomList().size(), 2u);
+    EXPECT_FALSE(broadcast().p_readyRoomEmpty());
+
+    // Even a wait of 0 waits for the next frame.
+    server().Control(
+        "POST", "game/envelope",
+        {{"method", "GET"}, {"path", "/api/broadcast/openRoomList"}, {"cod", 200}, {"rst", {{"x", 1}}}});
+    const size_t asked = server().Requests().size();
+    broadcast().ReadyRoomListAllDelay(0.0f, nullptr, false);
+    EXPECT_EQ(server().Requests().size(), asked);
+    Step();
+    ASSERT_TRUE(PumpUntil([&] { return logs->Contains("[BroadcastManager.ReadyRoomListAll] res is Null"); }));
+    EXPECT_EQ(updates, 1) << "an answer without a list raises nothing";
+    EXPECT_EQ(broadcast().p_readyRoomList().size(), 2u) << "and keeps the old list";
+}
+
+// The lobby's start counts a failed load as done, so a failure must be heard.
+TEST_F(QeBroadcastManagerTest, AFailedLoadRunsTheFailureCompletionInsteadOfTheCallback)
+{
+    server().Control("POST", "game/lobby", {{"prefix", "/api"}});
+    server().Control("POST", "game/lobby/fail", {{"route", "/broadcast/getInfo/{n}"}, {"cod", 9300}});
+    server().Control("POST", "game/lobby/fail", {{"route", "/broadcast/getAllRoom"}, {"cod", 9300}});
+    int done = 0;
+    int failed = 0;
+    broadcast().LoadMyBroadcastRoom([&] { ++done; }, [&] { ++failed; });
+    broadcast().RequestBroadcastListAll(
+        0.0f, [&] { ++done; }, [&] { ++failed; });
+    ASSERT_TRUE(PumpUntil([&] { return failed == 2; }));
+    EXPECT_EQ(done, 0);
+}
+
 } // namespace

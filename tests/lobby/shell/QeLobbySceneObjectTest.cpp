@@ -206,15 +206,38 @@ class FakeBroadcast final : public ILobbyBroadcast
 {
 public:
     explicit FakeBroadcast(CallLog& log) : _log(log) {}
-    void LoadMyBroadcastRoom(std::function<void()> action) override
+    void LoadMyBroadcastRoom(std::function<void()> action, std::function<void()>) override
     {
         _log.Add("LoadMyBroadcastRoom");
         action();
     }
-    void RequestBroadcastListAll(float delayTime, std::function<void()> action) override
+    void RequestBroadcastListAll(float delayTime, std::function<void()> action,
+                                 std::function<void()>) override
     {
         _log.Add("RequestBroadcastListAll " + std::to_string(static_cast<int>(delayTime)));
         action();
+    }
+
+private:
+    CallLog& _log;
+};
+
+// Both broadcast loads fail, as a request the central handling does not take does.
+class FailingBroadcast final : public ILobbyBroadcast
+{
+public:
+    explicit FailingBroadcast(CallLog& log) : _log(log) {}
+    void LoadMyBroadcastRoom(std::function<void()>, std::function<void()> failed) override
+    {
+        _log.Add("LoadMyBroadcastRoom failed");
+        if (failed)
+            failed();
+    }
+    void RequestBroadcastListAll(float, std::function<void()>, std::function<void()> failed) override
+    {
+        _log.Add("RequestBroadcastListAll failed");
+        if (failed)
+            failed();
     }
 
 private:
@@ -387,6 +410,15 @@ protected:
     std::shared_ptr<FakePassManager> pass = std::make_shared<FakePassManager>(log);
     std::shared_ptr<FakeStoryHost> story = std::make_shared<FakeStoryHost>();
 };
+
+// The lobby starts without the rooms when the broadcast loads fail, as it does for its other loads.
+TEST_F(LobbySceneObjectTest, FailedBroadcastLoadsDoNotHoldTheLobby)
+{
+    LobbyStartSeams::InstallLobbyBroadcast(std::make_shared<FailingBroadcast>(log));
+    RunLobbyStart();
+    EXPECT_EQ(log.Count("LoadMyBroadcastRoom failed"), 1);
+    EXPECT_EQ(log.Count("RequestBroadcastListAll failed"), 1);
+}
 
 TEST_F(LobbySceneObjectTest, SummaryIsAppliedInOrderAndTheCompletionStepRunsOnce)
 {

@@ -174,8 +174,9 @@ TEST_F(MatchEndpoints, SeatKeysAndPasswordsStayOutOfTheLog)
     ReadyRoomApi::RequestAllReadyRoom([&](std::shared_ptr<ReadyRoomApi::ReadyRoomResult> r) { list = std::move(r); });
     ASSERT_TRUE(PumpUntil([&] { return answered == 1 && running && list; }));
     EXPECT_EQ(running->battleSeatKey, "RUN-SEAT-55");
-    ASSERT_EQ(list->openRoomList.size(), 1u);
-    EXPECT_EQ(list->openRoomList[0].password, "LIST-PW-31");
+    ASSERT_TRUE(list->openRoomList.has_value());
+    ASSERT_EQ(list->openRoomList->size(), 1u);
+    EXPECT_EQ((*list->openRoomList)[0].password, "LIST-PW-31");
     for (const char* secret : {"pw-SECRET-91", "SEAT-SECRET-77", "RUN-SEAT-55", "LIST-PW-31"})
         EXPECT_FALSE(logs->Contains(secret)) << secret;
     EXPECT_TRUE(logs->Contains("/ingame/joinOpen/10/K1/"));

@@ -51,6 +51,10 @@
 //   POST /broadcast/addRoomInfo/{n}          body: a room; a "wbad" that is not an http(s) address
 //                                             answers cod 9351; else the room is n's: {broadcastRoom}
 //   GET  /broadcast/removeRoomInfo/{n}       n's room removed: {}; without one cod 9350
+//   GET  /broadcast/openRoomList             {openRoomList}: the scripted `openRooms` (ready rooms
+//                                             in their wire keys), then the ready rooms that a match
+//                                             socket's "createOpenRoom" made and that have not
+//                                             started (lib/room-play.js), newest last
 //   GET  /tournament/summary | /reset        `tournament.summary`
 //   POST /tournament/lastUpdate | /enter     body: an entry request; `tournament.entry` /
 //                                             `tournament.enter` (the enter body is kept)
@@ -843,6 +847,9 @@ function install(context) {
       delete state.broadcastRooms[n];
       return {};
     }],
+    ['GET', '/broadcast/openRoomList', () => ({
+      openRoomList: [...list('openRooms'), ...(context.openReadyRooms ? context.openReadyRooms() : [])],
+    }), 'openRooms'],
     // An account of the "tournament" content set answers from its live schedule
     // (lib/tournament-content.js); others from the fixed records.
     ['GET', '/tournament/summary', () => (live() ? tournamentLive.summary(live(), Date.now()) : tournament().summary ?? {})],

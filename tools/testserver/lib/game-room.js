@@ -6,6 +6,10 @@
 //
 //   POST /ingame/create/{mode}           body: battle options (JSON)
 //   POST /ingame/join/{mode}/{roomKey}   body: battle options (JSON)
+//   POST /ingame/createOpen/{mode}       body: battle options (JSON); a ready room's seat
+//   POST /ingame/joinOpen/{mode}/{roomKey}/{pass}   body: battle options (JSON); the password
+//        segment must be the listed room's "pwd", or "0" for a room without one (a room this server
+//        does not list takes any segment); another is refused with cod 9300 "wrong password"
 //   GET  /scenario/{taskNum}/start
 //        {isChatRestricted, ingameServerInfo: {a, t, rk}}: "a" is `address` or
 //        "ws://<the request's Host>/match/room", "t" a new seat key ("seat-<n>"), "rk" the joined
@@ -22,8 +26,8 @@
 //                                     (default 1, 0 = always) requests of the route (its path as
 //                                     written above, e.g. "/ingame/create/{mode}") fail with the
 //                                     HTTP status, the envelope code, or get no answer until reset
-//   GET  /__control/game/room        {granted: [{route, params, body, seatKey}], clears: [{taskNum,
-//                                     refused}]} in arrival order
+//   GET  /__control/game/room        {granted: [{route, params, body, seatKey, path}], clears: [{taskNum,
+//                                     refused}]} in arrival order; "path" is the request's raw path
 // Requests show in the ordinary request log (`responder` is "room").
 
 const { sendJson, readJson, envelopeBytes: envelope, sendBody, scriptFailure } = require('./http-io');
@@ -32,6 +36,8 @@ const { seatState, grantSeat, seatRecords, openRequest } = require('./seat-entry
 const ROUTES = [
   ['POST', '/ingame/create/{mode}'],
   ['POST', '/ingame/join/{mode}/{roomKey}'],
+  ['POST', '/ingame/createOpen/{mode}'],
+  ['POST', '/ingame/joinOpen/{mode}/{roomKey}/{pass}'],
   ['GET', '/scenario/{taskNum}/start'],
   ['GET', '/scenario/{taskNum}/clear'],
 ];
@@ -71,9 +77,21 @@ function install(context) {
       }
     } else {
       const { granted } = records;
+      if (found.pattern === '/ingame/joinOpen/{mode}/{roomKey}/{pass}') {
+        const listed = [...(context.lobbyOf ? context.lobbyOf(req)?.openRooms ?? [] : []),
+          ...(context.openReadyRooms ? context.openReadyRooms() : [])]
+          .find((room) => room.rky === String(found.params.roomKey));
+        const expected = listed === undefined ? undefined : (listed.pwd ? String(listed.pwd) : '0');
+        if (expected !== undefined && String(found.params.pass) !== expected) {
+          granted.push({ route: found.pattern, params: found.params, body: options, seatKey: null, path: req.url, refused: true });
+          sendBody(res, 200, envelope(null, { cod: 9300, msg: 'wrong password' }));
+          return 'room';
+        }
+      }
       grantSeat(req, res, found, options, {
         state, granted, seatKey: `seat-${granted.length + 1}`, path: '/match/room', context,
       });
+      granted[granted.length - 1].path = req.url;
     }
     return 'room';
   });

@@ -11,10 +11,13 @@
 //   - a mini league: the account in a group of ten that ends in three days;
 //   - a tournament that starts in 90 minutes, with its summary (stage 0, no entries yet);
 //   - a streamer record and an own broadcast room that started 30 minutes ago;
+//   - other streamers' live rooms and ready rooms (lib/broadcast-content.js);
 //   - a gem-use event quest, open for a week.
 //
 // lobbyContent(lobby, account, now, {revivalSeconds}) changes the account's lobby in place (made from the defaults
 // by game-lobby.js) and returns it.
+
+const { broadcastContent } = require('./broadcast-content');
 
 const MINUTE = 60 * 1000;
 const HOUR = 60 * MINUTE;
@@ -82,6 +85,7 @@ function lobbyContent(lobby, account, now, { revivalSeconds = 60 } = {}) {
       wbad: `https://live.example.invalid/${unm}`, conc: 'talk', stdtm: now - 30 * MINUTE, eddtm: now + 90 * MINUTE,
     },
   };
+  broadcastContent(lobby, now);
   return lobby;
 }
 

@@ -122,6 +122,12 @@ function roomPlay(context, { push }) {
   let nextScripted = 0;
   let guestsTaken = 0;
 
+  // The ready rooms that are open to join: each as its host sent it, with the room's own key, its
+  // fill and seats, oldest first.
+  context.openReadyRooms = () => [...rooms.values()]
+    .filter((room) => room.openInfo && !room.started)
+    .map((room) => ({ ...room.openInfo, rky: room.roomKey, cc: room.members.length, mc: capacity(room) }));
+
   function later(ms, job) {
     const timer = setTimeout(() => {
       timers.delete(timer);
@@ -238,6 +244,10 @@ function roomPlay(context, { push }) {
     const mode = openRoomInfo ? Number(openRoomInfo.bmd) || 10 : Number(param.battleMode) || 10;
     const roomKey = String(100000 + nextRoom++);
     const room = { roomKey, mode, members: [], observer: null, bans: new Set(), started: false, seats: 0, nextAi: 0 };
+    // A ready room keeps what its host set, for the ready-room list (context.openReadyRooms).
+    if (openRoomInfo && Object.keys(openRoomInfo).length > 0) {
+      room.openInfo = { ...openRoomInfo, hun: me.userNum, hunk: me.nickname, cat: Date.now() * 1000 + nextRoom };
+    }
     rooms.set(roomKey, room);
     // An observing host: a ready room's "hobs", or the seat's battle options' "uob".
     const options = typeof param.battleSeatKey === 'string' ? seatOptions(context).get(param.battleSeatKey) : undefined;
