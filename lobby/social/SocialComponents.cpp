@@ -3,6 +3,9 @@
 #include "data/text/SwearWordData.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/social/nickname/QeUIL_NickChangePopup.h"
+#include "lobby/social/profile/QeUIL_Profile.h"
+#include "lobby/social/profile/QeUIL_ProfilePart.h"
+#include "ui/screens/QeUIManager.h"
 
 namespace
 {
@@ -18,4 +21,8 @@ void RegisterSocialComponents()
     RegisterOnce<SwearWordData>("SwearWordData");
     RegisterOnce<SwearWordDataLoader>("SwearWordDataLoader");
     RegisterOnce<QeUIL_NickChangePopup>("QeUIL_NickChangePopup");
+    RegisterOnce<QeUIL_Profile>("QeUIL_Profile");
+    RegisterOnce<QeUIL_ProfilePart>("QeUIL_ProfilePart");
+    RegisterOnce<QeUIL_ProfileRecordItem>("QeUIL_ProfileRecordItem");
+    QeUIManager::Instance().RegisterSceneUI<QeUIL_Profile>(QeE_UI_SCENE::L_Profile, "UIL_Profile");
 }
