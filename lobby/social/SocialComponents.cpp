@@ -3,6 +3,7 @@
 #include "data/text/SwearWordData.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/social/nickname/QeUIL_NickChangePopup.h"
+#include "lobby/social/profile/ProfileRecordComponents.h"
 #include "lobby/social/profile/QeUIL_Profile.h"
 #include "lobby/social/profile/QeUIL_ProfilePart.h"
 #include "ui/screens/QeUIManager.h"
@@ -24,5 +25,6 @@ void RegisterSocialComponents()
     RegisterOnce<QeUIL_Profile>("QeUIL_Profile");
     RegisterOnce<QeUIL_ProfilePart>("QeUIL_ProfilePart");
     RegisterOnce<QeUIL_ProfileRecordItem>("QeUIL_ProfileRecordItem");
+    RegisterProfileRecordComponents();
     QeUIManager::Instance().RegisterSceneUI<QeUIL_Profile>(QeE_UI_SCENE::L_Profile, "UIL_Profile");
 }
