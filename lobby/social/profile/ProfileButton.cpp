@@ -17,14 +17,19 @@ void ProfileButton::ReadProperties(const engine::PropertyReader& read)
 
 void ProfileButton::Awake()
 {
+    Bind();
+}
+
+void ProfileButton::Bind()
+{
     engine::SceneObject* root = Owner();
-    if (!_nickNamePath.empty())
+    if (!_nickNamePath.empty() && !nickNameLabel)
         nickNameLabel = engine::ComponentAt<engine::ui::UILabel>(root, _nickNamePath);
-    if (!_levelPath.empty())
+    if (!_levelPath.empty() && !level)
         level = engine::ComponentAt<engine::ui::UILabel>(root, _levelPath);
-    if (!_rightIconPath.empty())
+    if (!_rightIconPath.empty() && !rightLevelIcon)
         rightLevelIcon = engine::ComponentAt<engine::ui::UISprite>(root, _rightIconPath);
-    if (!_leftIconPath.empty())
+    if (!_leftIconPath.empty() && !leftLevelIcon)
         leftLevelIcon = engine::ComponentAt<engine::ui::UISprite>(root, _leftIconPath);
 }
 
@@ -39,6 +44,8 @@ void ProfileButton::SetWidgets(engine::ui::UILabel* nickName, engine::ui::UILabe
 
 void ProfileButton::UpdateProfile(const std::string& nickName, int levelValue)
 {
+    // The layout's children may have been made after the badge woke.
+    Bind();
     if (engine::ui::UILabel* label = nickNameLabel.Get())
         label->SetText(nickName);
     if (engine::ui::UILabel* label = level.Get())

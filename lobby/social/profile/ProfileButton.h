@@ -35,6 +35,9 @@ protected:
     void Awake() override;
 
 private:
+    // Finds the widgets the layout names that are not bound yet.
+    void Bind();
+
     engine::Ref<engine::ui::UILabel> nickNameLabel;
     engine::Ref<engine::ui::UILabel> level;
     engine::Ref<engine::ui::UISprite> rightLevelIcon;

@@ -75,7 +75,7 @@ function install(context) {
   const checkFree = (nickname, account) => {
     const taken = SCRIPTED_NAMES.includes(nickname) ||
       (context.nicknameTakenByOther ? context.nicknameTakenByOther(nickname, account.userNum) : false);
-    if (taken) throw new Refusal(9101, 'the nickname is taken');
+    if (taken) throw new Refusal(9101, 'That nickname is taken.');
   };
 
   const routes = [
