@@ -45,6 +45,8 @@ module.exports = [
   require('./game-navpreset'),
   require('./game-community'),
   require('./game-quest'),
+  // The profile's nickname routes (the duplication check and the change with a ticket).
+  require('./profile-content'),
   // The event routes: a test's events, or those a signed-in account was given.
   require('./event-content'),
   require('./match-start'),
