@@ -77,3 +77,18 @@ test('each route fails on its control as often as asked', async (t) => {
   assert.equal(refused.status, 400);
   assert.equal((await control('GET', 'game/profile-records')).requests.length, 9);
 });
+
+test('a "profile" account is answered its play counts, two seasons and twelve recent games', async (t) => {
+  const { child, base } = await launchServer(['--signin', '--content', 'profile']);
+  t.after(() => child.kill());
+  const player = (await call(base, 'POST', '/api/authenticate', {
+    body: { authProvider: 0, machineNum: 'm-profile-set', authorizationCode: 'profile-set' },
+  })).json.rst;
+  const get = async (route) => (await call(base, 'GET', `/api${route}`, { session: player.session })).json;
+  const userNum = player.user.unm;
+  assert.equal((await get('/users/playCount')).rst.characterPlayCount.m, 12);
+  // A client of the default version 0.0.0 asks for seasons 0 (current) and 1 (previous).
+  assert.equal((await get(`/battle/record/detailAll/0/${userNum}`)).rst.battleRecord.blp, 3300);
+  assert.equal((await get(`/battle/record/detailAll/1/${userNum}`)).rst.recordDetailList.length, 3);
+  assert.equal((await get(`/users/${userNum}/histories`)).rst.battleHistories.length, 12);
+});
