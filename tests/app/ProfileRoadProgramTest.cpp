@@ -43,14 +43,14 @@ std::string Commands()
          "\nuntil tappable " + ok + "\ndump\ntap " + ok + "\nuntil tappable " + P("ConfirmButton") + "\n";
     // A name another player holds: the server's refusal, then the popup's box, then the popup.
     c += "type " + P("NameInput") + " Brisk\ntap " + P("ConfirmButton") + "\nuntil text " + box +
-         " That nickname is taken.\ndump\ntap " + ok + "\nuntil text " + box +
-         " That nickname is in use.\ndump\nwait 40\ntap " + ok + "\nuntil tappable " + P("ConfirmButton") +
-         "\ndump\n";
+         " That nickname is taken.\ndump\nuntil tappable " + ok + "\ntap " + ok + "\nuntil text " + box +
+         " That nickname is in use.\ndump\nuntil tappable " + ok + "\ntap " + ok + "\nuntil tappable " +
+         P("ConfirmButton") + "\ndump\n";
     // A free name, confirmed: the change, its box, the card's new name.
     c += "type " + P("NameInput") + " Quillon\ntap " + P("ConfirmButton") + "\nuntil text " + box +
-         " Quillon is free.\ndump\ntap " + ok + "\nuntil text " + box +
-         " Nickname changed\ndump\nwait 40\ntap " + ok + "\nuntil text " + S("Profile/Table/Label_NickName") +
-         " Quillon\ndump\n";
+         " Quillon is free.\ndump\nuntil tappable " + ok + "\ntap " + ok + "\nuntil text " + box +
+         " Nickname changed\ndump\nuntil tappable " + ok + "\ntap " + ok + "\nuntil text " +
+         S("Profile/Table/Label_NickName") + " Quillon\ndump\n";
     // League info.
     c += "until tappable " + S("BTN_LeagueInfo") + "\ntap " + S("BTN_LeagueInfo") + "\nuntil text " +
          S("LeagueInfo/Label_CurrentRP") + " Current RP\ndump\nquit\n";
