@@ -65,10 +65,8 @@ std::string Text(const Picture& picture, const std::string& path)
 size_t Sent(const std::vector<std::string>& out, const std::string& route)
 {
     return static_cast<size_t>(std::count_if(out.begin(), out.end(),
-                                             [&route](const std::string& line) {
-                                                 return Has(line, "[RequestDelegate] SEND: ") &&
-                                                        Has(line, route);
-                                             }));
+                                             [&route](const std::string& line)
+                                             { return Has(line, "[API: SEND] ") && Has(line, route); }));
 }
 
 // The index of the first output line holding the text after line `from`, or the end.
@@ -95,7 +93,7 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
         from(pictures.begin(), [](const Picture& p) { return Text(p, S("Profile/Label_Lv")) == "1"; });
     ASSERT_NE(card, pictures.end()) << "the profile button opens no card";
     EXPECT_FALSE(Text(*card, S("Profile/PlayCharacter/Label_Name")).empty()) << "the most-played character";
-    EXPECT_EQ(Text(*card, S("Profile/PlayCharacter/Label_Count")), "12 games");
+    EXPECT_EQ(Text(*card, S("Profile/PlayCharacter/Label_Count")), "12 times");
     EXPECT_EQ(Text(*card, S("Profile/Label_Ex")), "50/100");
     const std::string nickname = Text(*card, S("Profile/Table/Label_NickName"));
     EXPECT_EQ(nickname.rfind("Player", 0), 0u) << nickname;
@@ -112,7 +110,8 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
         from(card, [](const Picture& p) { return Has(Text(p, kBoxText), "That nickname is in use."); });
     ASSERT_NE(refused, pictures.end());
     const auto reopened =
-        from(refused, [](const Picture& p) { return !WidgetLine(p, "Sprite", P("ConfirmButton")).empty(); });
+        from(refused, [](const Picture& p)
+             { return Text(p, kBoxText).empty() && !WidgetLine(p, "Sprite", P("ConfirmButton")).empty(); });
     ASSERT_NE(reopened, pictures.end()) << "the popup is not open again";
     EXPECT_EQ(Text(*reopened, P("NameInput/Label")), "") << "the input emptied";
 
@@ -120,7 +119,7 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
     EXPECT_EQ(Sent(road.out, "/nickname/duplicationCheck"), 2u);
     size_t changes = 0;
     for (const std::string& line : road.out)
-        if (Has(line, "[RequestDelegate] SEND: ") && Has(line, "/nickname") && !Has(line, "duplicationCheck"))
+        if (Has(line, "[API: SEND] ") && Has(line, "/nickname") && !Has(line, "duplicationCheck"))
             ++changes;
     EXPECT_EQ(changes, 1u) << "one change request";
     const auto renamed = from(reopened, [](const Picture& p)
@@ -129,7 +128,7 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
     const size_t changeLine = [&]
     {
         for (size_t i = 0; i < road.out.size(); ++i)
-            if (Has(road.out[i], "[RequestDelegate] SEND: ") && Has(road.out[i], "/nickname") &&
+            if (Has(road.out[i], "[API: SEND] ") && Has(road.out[i], "/nickname") &&
                 !Has(road.out[i], "duplicationCheck"))
                 return i;
         return road.out.size();
