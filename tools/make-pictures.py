@@ -293,11 +293,26 @@ def lantern(hue):
     return png(pixel, 32, 32)
 
 
+def radar_wedge(colour):
+    """One wedge of the profile's radar chart: the triangle between two neighbouring axes, its right
+    angle at the bottom-left (the chart's centre); the chart stretches it to each axis' length."""
+
+    def pixel(x, y):
+        if x / 63.0 + (63 - y) / 63.0 > 1.0:
+            return (0, 0, 0, 0)
+        return colour
+
+    return png(pixel, 64, 64)
+
+
 # file -> picture
 UI_PICTURES = {
     # The tutorials' speakers: the class guides' and the research tour's faces.
     os.path.join("content", "tutorial", "Textures", "GoodsTex_Thum_Marren.png"): lambda: plate(0.9, 64, 64),
     os.path.join("content", "tutorial", "Textures", "GoodsTex_Thum_Dovrin.png"): lambda: plate(0.45, 64, 64),
+    # The profile radar's wedges: the league average (drawn translucent) and the player's own.
+    os.path.join("content", "lobby", "Textures", "Radar_Wedge_League.png"): lambda: radar_wedge((143, 168, 200, 255)),
+    os.path.join("content", "lobby", "Textures", "Radar_Wedge_My.png"): lambda: radar_wedge((242, 154, 56, 230)),
     os.path.join("assets", "Image", "Logo_HalVaneTitle.png"): lambda: plate(0.58, 96, 32),
     os.path.join("assets", "Image", "Logo_PelloTitle.png"): lambda: plate(0.08, 96, 32),
     os.path.join("content", "lobby", "Textures", "Setting_Slider_Fill.png"): bar_fill,

@@ -262,7 +262,11 @@ const char* const kLayoutKinds[] = {
     "QeUIL_VHLivePart_Help", "QeUIL_VHLivePart_WaitingRoom", "QeUIL_VHLive_SettingPopup",
     // the ready rooms' list and the big popup's ready-room, prize and text views
     "BroadcastPanel", "BroadcastReady", "BroadcastReadyRoomItem", "BroadcastReadyView", "RewardView", "TextView",
-    "BroadcastSettingView"};
+    "BroadcastSettingView",
+    // the profile screen, its base part, the card and league info with their cells and rows, the
+    // profile badge and the nickname change popup
+    "QeUIL_Profile", "QeUIL_ProfilePart", "QeUIL_ProfilePart_Profile", "QeUIL_ProfilePart_LeagueInfo",
+    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -3,13 +3,16 @@
 #include "core/QeSingleton.h"
 #include "engine/reflect/Enum.h"
 #include "model/records/BattleHistory.h"
+#include "net/api/ApiResultContainer.h"
 #include "net/api/BattleApi.h"
 #include "net/api/UserApi.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The held results of the player's statistics cache.
@@ -24,6 +27,28 @@ class QeStatisticsManager : public QeSingleton<QeStatisticsManager>
 {
 public:
     static constexpr double MIN_REQUEST_MINUTES = 5.0;
+
+    // Exactly one of the two is set when a callback runs. A failure that the central error handling
+    // keeps never reaches it (the loading overlay then closes by itself).
+    using PlayCountCallback = std::function<void(const CharacterPlayCount*, const RequestDelegateError*)>;
+    using SeasonRecordCallback =
+        std::function<void(std::shared_ptr<BattleApi::AllBattleRecordResult>, const RequestDelegateError*)>;
+    using HistoryCallback = std::function<void(std::shared_ptr<std::vector<Varnholt::Model::BattleHistory>>,
+                                               const RequestDelegateError*)>;
+
+    // Each answers from memory while its kind is fresh, else fetches with the loading overlay shown.
+    // Two requests of a kind sent before the first answer are both sent; each answer replaces the
+    // held result. A failed fetch leaves the held result and its time as they were.
+    void RequestCharacterPlayCount(PlayCountCallback callback);
+    // type: PREVIOUS_SEASON_BATTLE_RECORD or CURRENT_SEASON_BATTLE_RECORD.
+    void RequestSeasonBattleRecord(QeE_STATISTICS_TYPE type, SeasonRecordCallback callback);
+    void RequestBattleHistory(HistoryCallback callback);
+
+    // The season of the build's version (0 for an empty version), and the one before it (at least 1).
+    [[nodiscard]] static int32_t GetCurrentSeason();
+    [[nodiscard]] static int32_t GetPreviousSeason();
+    // The season a version text names: its number before the first "."; 0 for an empty text.
+    [[nodiscard]] static int32_t SeasonOfVersion(std::string_view version);
 
     // Drops the four results and every fetch time; the held history list is emptied in place, so a
     // caller still holding it sees it empty.
@@ -62,6 +87,9 @@ public:
 private:
     friend class QeSingleton<QeStatisticsManager>;
     QeStatisticsManager() = default;
+
+    void RequestAllSeasonBattleRecord(QeE_STATISTICS_TYPE type, SeasonRecordCallback callback);
+    void SwitchCallback(QeE_STATISTICS_TYPE type, const SeasonRecordCallback& callback) const;
 
     std::optional<CharacterPlayCount> _characterPlayCount;
     std::shared_ptr<BattleApi::AllBattleRecordResult> _previousSeasonRecord;

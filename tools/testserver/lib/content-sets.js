@@ -35,6 +35,9 @@
 //   tournament   lib/tournament-content.js: a WOLF-border carnivore with 5,000 tournament points
 //                in a live two-stage tournament whose first stage began a minute before its
 //                first request; its entry plays a won mode-50 match
+//   profile      lib/profile-content.js: the profile screen (a WOLF3 carnivore of twelve carnivore
+//                games, half way to researcher level 2, a nickname change ticket for the
+//                nickname routes)
 //
 // Sets are applied in this table's order, whatever order they were named in, so that a set that
 // sets a balance of its own (first-visit's gems) decides it the same way every time.
@@ -50,6 +53,7 @@ const { pickUpContent } = require('./pickup-content');
 const { questContent } = require('./quest-content');
 const { shopContent, promotionContent } = require('./shop-content');
 const { tournamentContent } = require('./tournament-content');
+const { profileContent } = require('./profile-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -67,6 +71,8 @@ const SETS = [
   ['collections', collectionsContent],
   // After the characters set, whose league it replaces.
   ['tournament', tournamentContent],
+  // After the characters and tournament sets, whose league it replaces.
+  ['profile', profileContent],
 ];
 
 const NAMES = SETS.map(([name]) => name);

@@ -27,6 +27,8 @@ module.exports = [
   require('./game-signin'),
   // After the sign-in module, whose sessions and identities it uses.
   require('./game-codes'),
+  // The profile's statistics of the signed-in account (its sessions; the lobby's records).
+  require('./profile-records'),
   // After the coupons, whose redemptions send their goods as mails.
   require('./game-mail'),
   require('./game-pass'),
@@ -43,6 +45,8 @@ module.exports = [
   require('./game-navpreset'),
   require('./game-community'),
   require('./game-quest'),
+  // The profile's nickname routes (the duplication check and the change with a ticket).
+  require('./profile-content'),
   // The event routes: a test's events, or those a signed-in account was given.
   require('./event-content'),
   require('./match-start'),

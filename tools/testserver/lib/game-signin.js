@@ -192,6 +192,10 @@ function install(context) {
   // For the other game modules that change an account's own records (its user's settings): keeps
   // the state, so that the next sign-in and the next server on the same state file answer them.
   context.saveAccounts = () => save();
+  // For the other game modules: whether an account other than `userNum` holds the nickname (the
+  // nickname routes refuse a name taken).
+  context.nicknameTakenByOther = (nickname, userNum) =>
+    (config ? state.accounts.some((a) => a.userNum !== userNum && a.user?.nnm === nickname) : false);
 
   // For the other game modules: binds the sign-in identity behind the request's session to account
   // `userNum` (see the top of the file). Answers {from, to, identities: [{provider}]}, or {error}
