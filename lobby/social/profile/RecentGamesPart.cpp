@@ -435,6 +435,9 @@ void QeUIL_ProfileRecentItem::OnClickItem()
     if (!_isSelected)
     {
         SetDetailHistory();
+        // A panel filled before and folded since is shown again without a second fill.
+        if (QeUIL_ProfileRecentItemExtension* detail = _detail.Get())
+            detail->Owner()->SetActive(true);
         state = "Select";
     }
     else
