@@ -3,9 +3,12 @@
 #include "data/text/SwearWordData.h"
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/social/nickname/QeUIL_NickChangePopup.h"
+#include "lobby/social/profile/ProfileButton.h"
 #include "lobby/social/profile/ProfileRecordComponents.h"
 #include "lobby/social/profile/QeUIL_Profile.h"
 #include "lobby/social/profile/QeUIL_ProfilePart.h"
+#include "lobby/social/profile/QeUIL_ProfilePart_LeagueInfo.h"
+#include "lobby/social/profile/QeUIL_ProfilePart_Profile.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace
@@ -25,6 +28,10 @@ void RegisterSocialComponents()
     RegisterOnce<QeUIL_Profile>("QeUIL_Profile");
     RegisterOnce<QeUIL_ProfilePart>("QeUIL_ProfilePart");
     RegisterOnce<QeUIL_ProfileRecordItem>("QeUIL_ProfileRecordItem");
+    RegisterOnce<QeUIL_ProfilePart_Profile>("QeUIL_ProfilePart_Profile");
+    RegisterOnce<QeUIL_ProfilePart_LeagueInfo>("QeUIL_ProfilePart_LeagueInfo");
+    RegisterOnce<QeUIL_ProfileLeagueItem>("QeUIL_ProfileLeagueItem");
+    RegisterOnce<ProfileButton>("ProfileButton");
     RegisterProfileRecordComponents();
     QeUIManager::Instance().RegisterSceneUI<QeUIL_Profile>(QeE_UI_SCENE::L_Profile, "UIL_Profile");
 }

@@ -254,7 +254,11 @@ const char* const kLayoutKinds[] = {
     // ceremony with its parts and the vote reveal
     "QeUIL_TournamentShop", "QeUIL_TournamentShop_Item", "QeUIL_Tournament_Shop_DropBox_Item",
     "QeUIL_TournamentShop_Banner_Item", "Award_Master", "Award_Character", "Award_Days", "Award_TotalVote",
-    "Award_EndGraph", "Award_Font", "Vote_Animation"};
+    "Award_EndGraph", "Award_Font", "Vote_Animation",
+    // the profile screen, its base part, the card and league info with their cells and rows, the
+    // profile badge and the nickname change popup
+    "QeUIL_Profile", "QeUIL_ProfilePart", "QeUIL_ProfilePart_Profile", "QeUIL_ProfilePart_LeagueInfo",
+    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -1,9 +1,9 @@
 #include "lobby/social/profile/QeUIL_Profile.h"
 
 #include "core/QeObjectFinder.h"
-#include "core/VhConstants.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/ui/UILabel.h"
+#include "lobby/social/profile/QeStatisticsManager.h"
 #include "lobby/social/profile/QeUIL_ProfilePart.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeE_TOOGLE_GROUP.h"
@@ -35,9 +35,10 @@ std::string TitleText(QeE_UI_PART part)
     case QeE_UI_PART::L_Profile_LeagueInfo:
         return LocalizationDB::Dynamic("RANKING_TAB_02");
     case QeE_UI_PART::L_Profile_RankRecord:
-        return LocalizationDB::StringFormat("PROFILE_CHARACTER_RECODE_01", VhConstants::CurrentSeason());
+        return LocalizationDB::StringFormat("PROFILE_CHARACTER_RECODE_01",
+                                            QeStatisticsManager::GetCurrentSeason());
     case QeE_UI_PART::L_Profile_RankStatistics:
-        return LocalizationDB::StringFormat("PROFILE_STATISTICS_01", VhConstants::CurrentSeason());
+        return LocalizationDB::StringFormat("PROFILE_STATISTICS_01", QeStatisticsManager::GetCurrentSeason());
     default:
         return {};
     }
