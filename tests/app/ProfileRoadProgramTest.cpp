@@ -44,14 +44,14 @@ std::string Commands()
          "\nuntil tappable " + ok + "\ndump\ntap " + ok + "\nuntil tappable " + P("ConfirmButton") + "\n";
     // A name another player holds: the server's refusal, then the popup's box, then the popup.
     c += "type " + P("NameInput") + " Brisk\ntap " + P("ConfirmButton") + "\nuntil text " + box +
-         " That nickname is taken.\ndump\ntap " + ok + "\nuntil text " + box +
-         " That nickname is in use.\ndump\nwait 40\ntap " + ok + "\nuntil tappable " + P("ConfirmButton") +
-         "\ndump\n";
+         " That nickname is taken.\ndump\nuntil tappable " + ok + "\ntap " + ok + "\nuntil text " + box +
+         " That nickname is in use.\ndump\nuntil tappable " + ok + "\ntap " + ok + "\nuntil tappable " +
+         P("ConfirmButton") + "\ndump\n";
     // A free name, confirmed: the change, its box, the card's new name.
     c += "type " + P("NameInput") + " Quillon\ntap " + P("ConfirmButton") + "\nuntil text " + box +
-         " Quillon is free.\ndump\ntap " + ok + "\nuntil text " + box +
-         " Nickname changed\ndump\nwait 40\ntap " + ok + "\nuntil text " + S("Profile/Table/Label_NickName") +
-         " Quillon\ndump\n";
+         " Quillon is free.\ndump\nuntil tappable " + ok + "\ntap " + ok + "\nuntil text " + box +
+         " Nickname changed\ndump\nuntil tappable " + ok + "\ntap " + ok + "\nuntil text " +
+         S("Profile/Table/Label_NickName") + " Quillon\ndump\n";
     // League info.
     c += "until tappable " + S("BTN_LeagueInfo") + "\ntap " + S("BTN_LeagueInfo") + "\nuntil text " +
          S("LeagueInfo/Label_CurrentRP") + " Current RP\ndump\nquit\n";
@@ -66,10 +66,8 @@ std::string Text(const Picture& picture, const std::string& path)
 size_t Sent(const std::vector<std::string>& out, const std::string& route)
 {
     return static_cast<size_t>(std::count_if(out.begin(), out.end(),
-                                             [&route](const std::string& line) {
-                                                 return Has(line, "[RequestDelegate] SEND: ") &&
-                                                        Has(line, route);
-                                             }));
+                                             [&route](const std::string& line)
+                                             { return Has(line, "[API: SEND] ") && Has(line, route); }));
 }
 
 // The index of the first output line holding the text after line `from`, or the end.
@@ -96,7 +94,7 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
         from(pictures.begin(), [](const Picture& p) { return Text(p, S("Profile/Label_Lv")) == "1"; });
     ASSERT_NE(card, pictures.end()) << "the profile button opens no card";
     EXPECT_FALSE(Text(*card, S("Profile/PlayCharacter/Label_Name")).empty()) << "the most-played character";
-    EXPECT_EQ(Text(*card, S("Profile/PlayCharacter/Label_Count")), "12 games");
+    EXPECT_EQ(Text(*card, S("Profile/PlayCharacter/Label_Count")), "12 times");
     EXPECT_EQ(Text(*card, S("Profile/Label_Ex")), "50/100");
     const std::string nickname = Text(*card, S("Profile/Table/Label_NickName"));
     EXPECT_EQ(nickname.rfind("Player", 0), 0u) << nickname;
@@ -113,7 +111,8 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
         from(card, [](const Picture& p) { return Has(Text(p, kBoxText), "That nickname is in use."); });
     ASSERT_NE(refused, pictures.end());
     const auto reopened =
-        from(refused, [](const Picture& p) { return !WidgetLine(p, "Sprite", P("ConfirmButton")).empty(); });
+        from(refused, [](const Picture& p)
+             { return Text(p, kBoxText).empty() && !WidgetLine(p, "Sprite", P("ConfirmButton")).empty(); });
     ASSERT_NE(reopened, pictures.end()) << "the popup is not open again";
     EXPECT_EQ(Text(*reopened, P("NameInput/Label")), "") << "the input emptied";
 
@@ -121,7 +120,7 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
     EXPECT_EQ(Sent(road.out, "/nickname/duplicationCheck"), 2u);
     size_t changes = 0;
     for (const std::string& line : road.out)
-        if (Has(line, "[RequestDelegate] SEND: ") && Has(line, "/nickname") && !Has(line, "duplicationCheck"))
+        if (Has(line, "[API: SEND] ") && Has(line, "/nickname") && !Has(line, "duplicationCheck"))
             ++changes;
     EXPECT_EQ(changes, 1u) << "one change request";
     const auto renamed = from(reopened, [](const Picture& p)
@@ -130,7 +129,7 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
     const size_t changeLine = [&]
     {
         for (size_t i = 0; i < road.out.size(); ++i)
-            if (Has(road.out[i], "[RequestDelegate] SEND: ") && Has(road.out[i], "/nickname") &&
+            if (Has(road.out[i], "[API: SEND] ") && Has(road.out[i], "/nickname") &&
                 !Has(road.out[i], "duplicationCheck"))
                 return i;
         return road.out.size();

@@ -139,7 +139,7 @@ TEST_F(NicknameRulesTest, TheCheckShowsTheLastRuleInItsOrderInTheMessageBoxOutsi
         Step();
         // The box looks the keys up: with no rows loaded it shows them as they are.
         EXPECT_EQ(BoxText("Label_Message"), c.message) << c.what;
-        EXPECT_EQ(BoxText("Label_Title"), c.title) << c.what;
+        EXPECT_EQ(BoxText("Label_TitleMessage"), c.title) << c.what;
         UI().p_messageBox()->_OnClick_OK();
         Step();
         EXPECT_EQ(confirmed, 1) << c.what;

@@ -3,6 +3,7 @@
 // placement icon), the level and reward rules at the top of the table, the nickname ticket's boxes,
 // the league standing in each league kind, and the nickname change popup with the server's checks.
 
+#include "core/QeGlobalObject.h"
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
@@ -72,8 +73,10 @@ protected:
     {
         SetUpLobby();
         RegisterSocialComponents();
-        for (const char* name : {"UIL_Profile", "UIL_Profile_Profile", "UIL_Profile_LeagueInfo",
-                                 "UIL_Profile_RecordItem", "UIL_Profile_LeagueItem", "UIL_NickChangePopup"})
+        for (const char* name :
+             {"UIL_Profile", "UIL_Profile_Profile", "UIL_Profile_LeagueInfo", "UIL_Profile_RecordItem",
+              "UIL_Profile_LeagueItem", "UIL_NickChangePopup", "UIL_Profile_RecentGames",
+              "UIL_Profile_RankRecord", "UIL_Profile_RankStatistics"})
             AddTemplate(std::string(name) + ".prefab", ReadTemplate(std::string("content/lobby/UI/") + name));
         Resources().AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/tables"));
@@ -97,6 +100,7 @@ protected:
             << logs->Text();
         UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
         Step();
+        settled = presenter->loading.size();
         QeStatisticsManager::Instance().ClearCaching();
         QeStatisticsManager::Instance().ClearRequestTimeTable();
         QePlayer().p_characters = std::vector<M::Character>{};
@@ -161,15 +165,25 @@ protected:
         Step();
         QeUIL_Profile* screen = UI().p_profileUI();
         EXPECT_NE(screen, nullptr) << logs->Text();
-        Settle();
+        if (screen != nullptr && part == QeE_UI_PART::L_Profile_Profile)
+        {
+            EXPECT_TRUE(PumpUntil([&] { return Cells(*screen->p_partProfile()).size() == 4; }))
+                << logs->Text();
+        }
         return screen;
     }
-    // Frames until the server's answers have arrived and been shown.
+    // Frames until the requests made since the last settling have been answered and shown: a
+    // request shows the loading overlay, which its answer hides. An action that asks nothing is
+    // given a moment of real time to ask.
     void Settle()
     {
+        (void)vhtest::PumpUntil([this] { return presenter->loading.size() > settled; }, [this] { Step(); },
+                                std::chrono::milliseconds(300));
         (void)PumpUntil([this] { return !presenter->LoadingShown(); });
         RunFrames(4);
+        settled = presenter->loading.size();
     }
+    size_t settled = 0;
     static std::string Text(engine::ui::UILabel* label)
     {
         return label != nullptr ? label->Text() : "<no label>";
@@ -228,6 +242,7 @@ TEST_F(ProfileScreenTest, TheCardShowsTheMostPlayedCharacterTheLevelTheNicknameA
     ASSERT_NE(screen, nullptr);
     QeUIL_ProfilePart_Profile* card = screen->p_partProfile();
     ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Cells(*card).size() == 4; })) << logs->Text();
     EXPECT_EQ(TabShown(QeE_TOOGLE_GROUP::L_Profile), "BTN_Profile");
     EXPECT_TRUE(screen->p_title()->ActiveSelf());
     EXPECT_FALSE(screen->p_tipButton()->ActiveSelf());
@@ -237,7 +252,7 @@ TEST_F(ProfileScreenTest, TheCardShowsTheMostPlayedCharacterTheLevelTheNicknameA
     EXPECT_EQ(Text(card->p_nameLabel()), name);
     EXPECT_EQ(Text(card->p_playCharacterName()), name);
     EXPECT_EQ(Text(card->p_playCharacterCount()), "12회");
-    EXPECT_EQ(Text(card->p_levelLabel()), "1");
+    EXPECT_EQ(Text(card->p_levelLabel()), "1") << logs->Text();
     EXPECT_EQ(Text(card->p_exLabel()), "50/100");
     EXPECT_FLOAT_EQ(card->p_promotion()->Value(), 0.5f);
     EXPECT_EQ(Text(card->p_rewardCount()), "300");
@@ -254,11 +269,11 @@ TEST_F(ProfileScreenTest, TheCardShowsTheMostPlayedCharacterTheLevelTheNicknameA
         {"", "", "4\n(20.00%)", "우승(Season_Review_Win_Rate)"},
         {"", "", "1.2", "RANKING_INFO_01"},
     };
-    EXPECT_EQ(Cells(*card), solo);
+    EXPECT_EQ(Cells(*card), solo) << logs->Text();
 
     // Team games only, three cells: the fourth is hidden. Never killed: the KDA divides by one.
     card->OnClickTabButton(QeE_PROFILE_GAME_MODE::TEAM);
-    Settle();
+    ASSERT_TRUE(PumpUntil([&] { return Cells(*card).size() == 3; }));
     const std::vector<Cell> team = {
         {"", "", "4", "Rank_Record_Character_Total"},
         {"", "", "2\n(50.00%)", "우승(Season_Review_Win_Rate)"},
@@ -273,6 +288,7 @@ TEST_F(ProfileScreenTest, TheSelectedTabAsksNothingAndEveryOtherPartSetsItsOwnTi
     DefaultRecords();
     QeUIL_Profile* screen = Open();
     ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return Cells(*screen->p_partProfile()).size() == 4; }));
     const size_t asked = Sent("GET", "/users/playCount");
     EXPECT_EQ(asked, 1u);
     screen->OnClickTabButton(QeE_UI_PART::L_Profile_Profile, "BTN_Profile");
@@ -378,6 +394,7 @@ TEST_F(ProfileScreenTest, AtTheTopLevelTheCardShowsNoProgressAndNoReward)
     QeUIL_ProfilePart_Profile* card = screen->p_partProfile();
     ASSERT_NE(card, nullptr);
     // Nothing played: the entry character's default skin, no character name, "0회".
+    ASSERT_TRUE(PumpUntil([&] { return Text(card->p_playCharacterCount()) == "0회"; })) << logs->Text();
     EXPECT_EQ(Text(card->p_nameLabel()), "");
     EXPECT_EQ(Text(card->p_playCharacterCount()), "0회");
     for (const Case& c : cases)
@@ -385,8 +402,7 @@ TEST_F(ProfileScreenTest, AtTheTopLevelTheCardShowsNoProgressAndNoReward)
         User().researcherExp = c.exp;
         QeStatisticsManager::Instance().ClearRequestTimeTable();
         card->SetData();
-        Settle();
-        EXPECT_EQ(Text(card->p_levelLabel()), c.level) << c.what;
+        EXPECT_TRUE(PumpUntil([&] { return Text(card->p_levelLabel()) == c.level; })) << c.what;
         EXPECT_EQ(Text(card->p_exLabel()), "0/0") << c.what;
         EXPECT_FLOAT_EQ(card->p_promotion()->Value(), 1.0f) << c.what;
         EXPECT_FALSE(card->p_rewardIcon()->Owner()->ActiveSelf()) << c.what;
@@ -402,18 +418,24 @@ TEST_F(ProfileScreenTest, TheTicketBoxesLeadToThePopupOrToTheShop)
     QeUIL_ProfilePart_Profile* card = screen->p_partProfile();
     ASSERT_NE(card, nullptr);
 
-    // No ticket: the shortage box at once; Yes opens the shop's item part.
+    // No ticket: the shortage box at once; Yes asks for the shop (the test keeps the profile).
+    std::vector<QeE_UI_SCENE> asked;
+    UI().Hooks().checkChangeScene = [&asked](QeE_UI_SCENE target)
+    {
+        asked.push_back(target);
+        return true;
+    };
     Own(-1);
     card->OnClickNickChangeButton();
     Step();
     EXPECT_EQ(Box(), "use_nickname_change_ticket_insufficent_popup");
+    EXPECT_EQ(Box("Label_TitleMessage"), "알림");
     BoxOk();
     Step();
-    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Shop);
+    EXPECT_EQ(asked, std::vector<QeE_UI_SCENE>{QeE_UI_SCENE::L_Shop});
+    asked.clear();
 
     // A ticket of amount 0 still shows the quantity box; OK leads to the shortage box.
-    UI().ChangeScene(QeE_UI_SCENE::L_Profile, QeE_UI_PART::L_Profile_Profile);
-    Settle();
     Own(0);
     card->OnClickNickChangeButton();
     Step();
@@ -423,8 +445,9 @@ TEST_F(ProfileScreenTest, TheTicketBoxesLeadToThePopupOrToTheShop)
     EXPECT_EQ(Box(), "use_nickname_change_ticket_insufficent_popup");
     BoxCancel();
     Step();
-    EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Profile);
+    EXPECT_TRUE(asked.empty()) << "No goes nowhere";
     EXPECT_FALSE(PopupOpen());
+    UI().Hooks().checkChangeScene = nullptr;
 
     // One ticket: OK opens the popup with it.
     Own(1);
@@ -462,7 +485,7 @@ TEST_F(ProfileScreenTest, ThePopupTestsTheNameAsksTheServerAndChangesItWithTheTi
     Popup()->OnClickButton();
     RunFor(0.5);
     EXPECT_EQ(Box(), "사용하고 있는 닉네임입니다.");
-    EXPECT_EQ(Box("Label_Title"), "존재하는 닉네임");
+    EXPECT_EQ(Box("Label_TitleMessage"), "존재하는 닉네임");
     EXPECT_EQ(Sent("POST", "/nickname/duplicationCheck"), 0u);
     BoxOk();
     RunFor(0.5);
@@ -471,9 +494,8 @@ TEST_F(ProfileScreenTest, ThePopupTestsTheNameAsksTheServerAndChangesItWithTheTi
     // A name another player holds: the server refuses; the popup comes back empty.
     Type("Brisk");
     Popup()->OnClickButton();
-    Settle();
+    ASSERT_TRUE(PumpUntil([] { return Box() == "사용하고 있는 닉네임입니다."; })) << logs->Text();
     EXPECT_EQ(Sent("POST", "/nickname/duplicationCheck"), 1u);
-    EXPECT_EQ(Box(), "사용하고 있는 닉네임입니다.");
     BoxOk();
     RunFor(0.5);
     ASSERT_TRUE(PopupOpen());
@@ -483,9 +505,9 @@ TEST_F(ProfileScreenTest, ThePopupTestsTheNameAsksTheServerAndChangesItWithTheTi
     // name's last syllable (a final consonant takes 은).
     Type("하늘");
     Popup()->OnClickButton();
-    Settle();
+    ASSERT_TRUE(PumpUntil([] { return Box() != "<no box>"; }));
     EXPECT_EQ(Box(), "하늘은 사용 가능한 닉네임입니다. 변경할까요?");
-    EXPECT_EQ(Box("Label_Title"), "닉네임 변경 확인");
+    EXPECT_EQ(Box("Label_TitleMessage"), "닉네임 변경 확인");
     BoxCancel();
     RunFor(0.5);
     EXPECT_TRUE(PopupOpen());
@@ -495,13 +517,21 @@ TEST_F(ProfileScreenTest, ThePopupTestsTheNameAsksTheServerAndChangesItWithTheTi
     // Again and OK: the change, its box, the card's new name at once, and the inventory asked.
     const size_t inventories = Sent("GET", "/inven");
     Popup()->OnClickButton();
-    Settle();
+    ASSERT_TRUE(PumpUntil([] { return Box() != "<no box>"; }));
     BoxOk();
-    Settle();
+    ASSERT_TRUE(PumpUntil([] { return Box() == "닉네임 변경 성공"; })) << logs->Text();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return Sent("GET", "/inven") == inventories + 1 &&
+                   QePlayer().p_invenManager()->GetInvenGoods(M::GoodsType::CHANGE_TICKET,
+                                                              ProductName::NICKNAME_CHANGE_TICKET) == nullptr;
+        }));
     EXPECT_EQ(User().nickname, "하늘");
     EXPECT_EQ(Text(screen->p_partProfile()->p_nickNameLabel()), "하늘");
     EXPECT_EQ(Box(), "닉네임 변경 성공");
     EXPECT_EQ(Sent("GET", "/inven"), inventories + 1);
+    RunFor(0.5);
     EXPECT_FALSE(PopupOpen());
     ASSERT_EQ(QePlayer().p_invenManager()->GetInvenGoods(M::GoodsType::CHANGE_TICKET,
                                                          ProductName::NICKNAME_CHANGE_TICKET),
@@ -523,8 +553,10 @@ TEST_F(ProfileScreenTest, AFailedConnectionAddsNoInUseBoxAndTheTakenNameAtTheCha
     server->Control("POST", "game/profile/fail",
                     {{"route", "/users/{n}/nickname/duplicationCheck"}, {"status", 503}});
     Type("Quillon");
+    const size_t central = presenter->boxes.size();
     Popup()->OnClickButton();
-    Settle();
+    ASSERT_TRUE(PumpUntil([&] { return presenter->boxes.size() > central; })) << logs->Text();
+    RunFrames(8);
     EXPECT_EQ(Box(), "<no box>") << "the central handling had its say: no false \"in use\" box";
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(Popup()->p_inputText(), "Quillon");
@@ -561,6 +593,13 @@ TEST_F(ProfileScreenTest, TheDuplicationCheckReportsRefusalsAndFailedConnections
          "Quillon",
          false},
     };
+    // The check runs on the global object, which the app makes at its start.
+    if (QeGlobalObject::Instance() == nullptr)
+    {
+        engine::SceneObject::Create("Global")->AddComponent<QeGlobalObject>();
+        Step();
+    }
+    ASSERT_NE(QeGlobalObject::Instance(), nullptr);
     for (const Case& c : cases)
     {
         if (!c.failure.is_null())
@@ -633,9 +672,9 @@ TEST_F(ProfileScreenTest, LeagueInfoShowsTheStandingOfEachLeagueKind)
         screen->OnClickTabButton(QeE_UI_PART::L_Profile_Profile, "BTN_Profile");
         Settle();
         screen->OnClickTabButton(QeE_UI_PART::L_Profile_LeagueInfo, "BTN_LeagueInfo");
-        Settle();
         QeUIL_ProfilePart_LeagueInfo* part = screen->p_partLeagueInfo();
         ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(PumpUntil([&] { return Text(part->p_currentValue()) == c.current; })) << c.what;
         EXPECT_EQ(Text(part->p_currentCaption()), c.currentCaption) << c.what;
         EXPECT_EQ(Text(part->p_currentValue()), c.current) << c.what;
         EXPECT_EQ(Text(part->p_targetCaption()), c.targetCaption) << c.what;
@@ -664,8 +703,7 @@ TEST_F(ProfileScreenTest, LeagueInfoShowsTheStandingOfEachLeagueKind)
     server->Control("POST", "game/profile-records/fail", {{"route", "records"}, {"cod", 500}});
     QeStatisticsManager::Instance().ClearRequestTimeTable();
     part->SetData();
-    Settle();
-    EXPECT_EQ(Text(part->p_currentValue()), "-");
+    ASSERT_TRUE(PumpUntil([&] { return Text(part->p_currentValue()) == "-"; }));
     EXPECT_EQ(Text(part->p_targetValue()), "-");
     part->OnClickTabButton(M::LeagueType::HERBIVOROUS);
     EXPECT_EQ(TabShown(QeE_TOOGLE_GROUP::L_Profile_League), "UIL_SmallTab_HerbivoreLeague");
