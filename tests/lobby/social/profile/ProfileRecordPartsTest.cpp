@@ -106,7 +106,11 @@ protected:
         LocalizationDB::StartTextLoad(std::make_shared<engine::TextAsset>("StartGameText.txt", bytes));
         std::string rows;
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"{0}회", "{0}회"}, {"TOURNAMENT_11", "토너먼트 {0}"}, {"TOURNAMENT_FINAL", "결승"}})
+                 {"{0}회", "{0}회"},
+                 {"TOURNAMENT_11", "토너먼트 {0}"},
+                 {"TOURNAMENT_FINAL", "결승"},
+                 {"Rank_Record_Season_Review", "Season {0} in review"},
+                 {"Rank_Record_No_Info_Txt", "No rank records of season {0}."}})
         {
             rows += key;
             for (int column = 0; column < 15; ++column)
@@ -321,14 +325,27 @@ TEST_F(ProfileRecordPartsTest, TheDetailButtonNeedsARankGameAndTheBackKeyClosesT
              {"battleRecord", {{"blp", 0}}}});
     auto* part = Part<QeUIL_ProfilePart_SeasonRankStatistics>("UIL_Profile_RankStatistics");
     part->Init(true, false, "Season");
-    EXPECT_EQ(TextAt(part->Owner(), "Btn_Main/Label"), "Rank_Record_Season_Review")
-        << "the key's text names the previous season, never below 1";
+    EXPECT_EQ(TextAt(part->Owner(), "Btn_Main/Label"), "Season 1 in review")
+        << "in season 1 the previous season is season 1 too";
     part->SetData();
     ASSERT_TRUE(PumpUntil([&] { return part->p_cachingMyInfo().has_value(); })) << logs->Text();
     part->OnClickDetailButton();
     EXPECT_FALSE(part->p_leagueDetail()->IsShowing());
-    EXPECT_EQ(BoxMessage(), "Rank_Record_No_Info_Txt") << "normal games alone give the current season's box";
+    EXPECT_EQ(BoxMessage(), "No rank records of season 1.")
+        << "normal games alone give the current season's box";
     UI().p_messageBox()->Close();
+    RunFor(0.5);
+
+    // A failed fetch of the previous season gives that season's box, and no review.
+    server->Control("POST", "game/profile-records/fail",
+                    {{"route", "records"}, {"cod", 9300}, {"msg", "refused"}});
+    part->OnClickSeasonReviewButton();
+    ASSERT_TRUE(PumpUntil([&] { return !BoxMessage().empty() && BoxMessage() != "refused"; }))
+        << logs->Text();
+    EXPECT_EQ(BoxMessage(), "No rank records of season 1.");
+    EXPECT_FALSE(Popups().GetActivePopup<QeUIL_SeasonReviewPopup>());
+    UI().p_messageBox()->Close();
+    RunFor(0.5);
 
     Records({{"recordDetailList", {Detail(1, 30, {{"pcnt", 4}})}},
              {"userRadarInfoList", json::array()},
@@ -336,7 +353,7 @@ TEST_F(ProfileRecordPartsTest, TheDetailButtonNeedsARankGameAndTheBackKeyClosesT
              {"battleRecord", {{"blp", 0}}}});
     QeStatisticsManager::Instance().ClearRequestTimeTable();
     part->SetData();
-    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/battle/record/detailAll/1/") == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/battle/record/detailAll/1/") == 3; }));
     RunFrames(3);
     part->OnClickDetailButton();
     EXPECT_TRUE(part->p_leagueDetail()->IsShowing());
