@@ -122,6 +122,7 @@ public:
             _error = "the tab did not make its 30 rows";
             return;
         }
+        _filled = true;
         Run(kWarmUpFrames);
     }
     ~TabWorld()
@@ -138,7 +139,7 @@ public:
     {
         for (int i = 0; i < frames; ++i)
         {
-            if (_side == Side::Unfolding && _part != nullptr && _frame++ % kTapEvery == 0)
+            if (_side == Side::Unfolding && _filled && _frame++ % kTapEvery == 0)
             {
                 // Fold the row unfolded last, unfold the next one.
                 if (_open)
@@ -168,6 +169,7 @@ private:
     std::shared_ptr<engine::VirtualFrameClock> _clock = std::make_shared<engine::VirtualFrameClock>();
     std::string _error;
     QeUIL_ProfilePart_RecentGames* _part = nullptr;
+    bool _filled = false;
     std::optional<int> _open;
     int _next = -1;
     long _frame = 0;
