@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace road_program;
 
@@ -142,4 +143,108 @@ TEST(ProfileRoadProgram, TheCardTheNicknameChangeAndLeagueInfoAsAPlayerTakesThem
                              { return Text(p, S("LeagueInfo/Label_CurrentRP")) == "Current RP"; });
     ASSERT_NE(league, pictures.end()) << "league info does not open";
     EXPECT_FALSE(WidgetLine(*league, "Sprite", S("LeagueInfo/Sprite_RankIcon")).empty());
+}
+
+namespace
+{
+
+constexpr const char* kReview = "UI_Root/Camera/UIL_SeasonalReview/";
+constexpr const char* kRecordDetail = "UI_Root/Camera/UIL_Profile_RankRecord_Detail/";
+
+std::string R(const std::string& path)
+{
+    return kReview + path;
+}
+
+std::string RecordCommands()
+{
+    const std::string row = S("RecentGames/ScrollView/Table/UIL_Profile_RecentGamesItem/");
+    const std::string rank = S("RankRecord/ScrollView/Grid/UIL_Profile_RankRecord_CharacterItem0");
+    const std::string wedge = S("RankStatistics/UIL_RadarChart_My/Wedge_01");
+    std::string c = kIntoTheLobby;
+    c += std::string("until tappable ") + kProfileButton + "\ntap " + kProfileButton + "\nuntil text " +
+         S("Profile/Label_Lv") + " 1\n";
+    // Recent games: the first row unfolds on a tap.
+    c += "until tappable " + S("BTN_RecentGames") + "\ntap " + S("BTN_RecentGames") + "\nuntil tappable " +
+         row + "Btn_Default\ndump\ntap " + row + "Btn_Default\nuntil shown " + row +
+         "Selected/Label_UserNumber\nwait 30\ndump\n";
+    // Rank records: a row's tap opens its popup, whose close closes it.
+    c += "until tappable " + S("BTN_RankRecord") + "\ntap " + S("BTN_RankRecord") + "\nuntil tappable " +
+         rank + "\ndump\ntap " + rank + "\nuntil tappable " + kRecordDetail + "Btn_Close\ndump\ntap " +
+         kRecordDetail + "Btn_Close\nuntil gone " + kRecordDetail + "Btn_Close\n";
+    // Statistics: the radars grow between two pictures a second apart.
+    c += "until tappable " + S("BTN_RankStatistics") + "\ntap " + S("BTN_RankStatistics") + "\nuntil shown " +
+         wedge + "\ndump\nwait 60\ndump\n";
+    // The season review, its tip, and two back keys.
+    c += "until tappable " + S("RankStatistics/Btn_Main") + "\ntap " + S("RankStatistics/Btn_Main") +
+         "\nuntil tappable " + R("TopRight/Tip") + "\ndump\ntap " + R("TopRight/Tip") + "\nuntil shown " +
+         R("TopRight/TipLabel/Label") + "\ndump\nkey Escape\nuntil gone " + R("TopRight/TipLabel/Label") +
+         "\ndump\nkey Escape\nuntil gone " + R("TopRight/Tip") + "\ndump\nquit\n";
+    return c;
+}
+
+// The width of a widget in the picture ("... depth 5 120x80 ..."), or -1 when it is not shown.
+int WidthOf(const Picture& picture, const std::string& kind, const std::string& path)
+{
+    const std::string line = WidgetLine(picture, kind, path);
+    const size_t depth = line.find(" depth ");
+    if (depth == std::string::npos)
+        return -1;
+    const size_t size = line.find(' ', depth + 7);
+    return size == std::string::npos ? -1 : std::atoi(line.c_str() + size + 1);
+}
+
+} // namespace
+
+TEST(ProfileRoadProgram, RecentGamesRankRecordsStatisticsAndTheSeasonReviewAsAPlayerTakesThem)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "60", {"--dev", "--content", "profile"}, true, "");
+    ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
+    const std::vector<Picture> pictures = road.RunChecked(RecordCommands());
+    const auto from = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
+    const std::string row = S("RecentGames/ScrollView/Table/UIL_Profile_RecentGamesItem/");
+
+    // The first recent game: a solo rank game that unfolds to its figures.
+    const auto listed =
+        from(pictures.begin(), [&](const Picture& p) { return !Text(p, row + "Label_Time").empty(); });
+    ASSERT_NE(listed, pictures.end()) << "no recent games";
+    EXPECT_TRUE(Text(*listed, row + "Selected/Label_UserNumber").empty()) << "folded at first";
+    const auto unfolded = from(listed, [&](const Picture& p)
+                               { return Text(p, row + "Selected/Label_UserNumber") == "18 players"; });
+    ASSERT_NE(unfolded, pictures.end()) << "the tapped row does not unfold";
+    EXPECT_EQ(Text(*unfolded, row + "Selected/Label_PlayerKill"), "Player kills: 4");
+    EXPECT_EQ(Sent(road.out, "/histories"), 1u);
+
+    // Rank records: the server's first rank row, then its popup.
+    const auto detail =
+        from(unfolded, [](const Picture& p)
+             { return !Text(p, std::string(kRecordDetail) + "Label_ParticipationCount").empty(); });
+    ASSERT_NE(detail, pictures.end()) << "the row opens no record popup";
+    EXPECT_EQ(Text(*detail, std::string(kRecordDetail) + "Label_ParticipationCount"), "5 times");
+    EXPECT_EQ(Text(*detail, std::string(kRecordDetail) + "Label_ProficiencyRank"), "B+");
+
+    // Statistics: the player's radar is larger a second later.
+    const std::string wedge = S("RankStatistics/UIL_RadarChart_My/Wedge_01");
+    const auto growing = from(detail, [&](const Picture& p) { return WidthOf(p, "Texture", wedge) > 0; });
+    ASSERT_NE(growing, pictures.end()) << "no radar drawn";
+    const int first = WidthOf(*growing, "Texture", wedge);
+    const auto grown = from(growing, [&](const Picture& p) { return WidthOf(p, "Texture", wedge) > first; });
+    EXPECT_NE(grown, pictures.end()) << "the radar does not grow between the two pictures";
+    EXPECT_EQ(Sent(road.out, "/battle/record/detailAll/0/"), 1u)
+        << "the season's records asked once, then held";
+
+    // The review: its tip, hidden by the first back key; the second closes the popup.
+    const auto tip =
+        from(growing, [](const Picture& p) { return !Text(p, R("TopRight/TipLabel/Label")).empty(); });
+    ASSERT_NE(tip, pictures.end()) << "the review's tip does not show";
+    EXPECT_EQ(Text(*tip, R("Box_01/Data/Label_02")), "8 times") << "the previous season's games";
+    EXPECT_EQ(Text(*tip, R("Box_02/Data/Label_01")), "38%") << "3 wins in 8 games";
+    const auto hidden =
+        from(tip, [](const Picture& p) { return Text(p, R("TopRight/TipLabel/Label")).empty(); });
+    ASSERT_NE(hidden, pictures.end()) << "the first back key does not hide the tip";
+    EXPECT_FALSE(WidgetLine(*hidden, "Sprite", R("TopRight/Tip")).empty()) << "and keeps the review open";
+    const auto closed =
+        from(hidden, [](const Picture& p) { return WidgetLine(p, "Sprite", R("TopRight/Tip")).empty(); });
+    EXPECT_NE(closed, pictures.end()) << "the second back key does not close the review";
 }

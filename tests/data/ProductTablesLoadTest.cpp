@@ -112,7 +112,7 @@ TEST_F(ProductTablesLoadTest, AWarmStartBuildsTheTablesFromTheirCachedCopies)
     ASSERT_TRUE(GameDB::sns);
     EXPECT_EQ(GameDB::sns->FindLink("community", "Ja"), "https://community.example.invalid/en");
     ASSERT_TRUE(GameDB::radarChart);
-    EXPECT_EQ(GameDB::radarChart->radarMinMax.size(), 10u);
+    EXPECT_EQ(GameDB::radarChart->radarMinMax.size(), 15u);
     ASSERT_NE(GameDB::radarChart->GetData(static_cast<Varnholt::Model::League>(33), "Mastery"), nullptr);
     EXPECT_EQ(GameDB::radarChart->GetData(static_cast<Varnholt::Model::League>(33), "Mastery")->GetMax(),
               100);

@@ -18,6 +18,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -67,6 +68,17 @@ const ItemData* ItemOf(int32_t code)
     return item.code == 0 ? nullptr : &item;
 }
 
+// A drag that starts on the button scrolls the list instead of being lost to the button.
+void DragWith(engine::SceneObject* button, QeUIScrollView* view)
+{
+    if (button == nullptr || view == nullptr)
+        return;
+    auto* drag = button->GetComponent<engine::ui::UIDragScrollView>();
+    if (drag == nullptr)
+        drag = button->AddComponent<engine::ui::UIDragScrollView>();
+    drag->SetScrollView(view);
+}
+
 int64_t Whole(float value)
 {
     return std::isfinite(value) ? static_cast<int64_t>(std::trunc(value)) : 0;
@@ -78,16 +90,16 @@ int64_t Whole(float value)
 
 void QeUIL_ProfileEquipmentItem::Init(QeUIScrollView* scrollView)
 {
-    (void)scrollView;
     engine::SceneObject* root = Owner();
     _icon = Named<engine::ui::UITexture>(root, "Texture_Equipment");
     const engine::Ref<QeUIL_ProfileEquipmentItem> me(this);
-    (void)QeUIButton::EventClick(root, "Btn",
-                                 [me]
-                                 {
-                                     if (QeUIL_ProfileEquipmentItem* cell = me.Get())
-                                         cell->OnClickItem();
-                                 });
+    DragWith(QeUIButton::EventClick(root, "Btn",
+                                    [me]
+                                    {
+                                        if (QeUIL_ProfileEquipmentItem* cell = me.Get())
+                                            cell->OnClickItem();
+                                    }),
+             scrollView);
 }
 
 void QeUIL_ProfileEquipmentItem::Clear()
@@ -253,12 +265,13 @@ void QeUIL_ProfileRecentItem::Init(QeUIScrollView* scrollView, engine::ui::UITab
     _parentsTable = engine::Ref<engine::ui::UITable>(table);
     _animator = engine::Ref<engine::Animator>(root->GetComponent<engine::Animator>());
     const engine::Ref<QeUIL_ProfileRecentItem> me(this);
-    (void)QeUIButton::EventClick(root, "Btn_Default",
-                                 [me]
-                                 {
-                                     if (QeUIL_ProfileRecentItem* row = me.Get())
-                                         row->OnClickItem();
-                                 });
+    DragWith(QeUIButton::EventClick(root, "Btn_Default",
+                                    [me]
+                                    {
+                                        if (QeUIL_ProfileRecentItem* row = me.Get())
+                                            row->OnClickItem();
+                                    }),
+             scrollView);
     _character = Named<engine::ui::UITexture>(root, "Texture_Character");
     _perk = Named<engine::ui::UISprite>(root, "Sprite_Perk");
     _potential = Named<engine::ui::UISprite>(root, "Sprite_Potential");
@@ -435,6 +448,9 @@ void QeUIL_ProfileRecentItem::OnClickItem()
     if (!_isSelected)
     {
         SetDetailHistory();
+        // A panel filled before and folded since is shown again without a second fill.
+        if (QeUIL_ProfileRecentItemExtension* detail = _detail.Get())
+            detail->Owner()->SetActive(true);
         state = "Select";
     }
     else

@@ -166,6 +166,8 @@ function emptyRecord() {
 }
 
 function install(context) {
+  const startup = context.args ?? {};
+  const signInFromStart = Boolean(startup.signin || startup.signinState);
   let failures = [];
   let requests = [];
   const reset = () => {
@@ -194,13 +196,16 @@ function install(context) {
   context.addResponder((req, res) => {
     const route = routeOf(req);
     if (route === undefined) return false;
+    const account = typeof context.signedInAccount === 'function' ? context.signedInAccount(req) : undefined;
+    // Without the sign-in of the command line a request of no account is another route's (a
+    // test's scripted envelope); with it, the session has expired.
+    if (account === undefined && !signInFromStart) return false;
     requests.push(req.url);
     const failure = takeFailure(route.name);
     if (failure) {
       sendFailure(failure, req, res);
       return 'profile-records';
     }
-    const account = typeof context.signedInAccount === 'function' ? context.signedInAccount(req) : undefined;
     if (account === undefined) {
       envelope(res, 9061, null, 'session expired');
       return 'profile-records';

@@ -5,7 +5,10 @@
 #include "data/GameDB.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/LeagueDB.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/MemoryAssetSource.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/json/Record.h"
 #include "engine/platform/FakeDevice.h"
 #include "engine/ui/UILabel.h"
@@ -23,7 +26,9 @@
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIScrollView.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,7 +51,8 @@ json Game(json fields)
 {
     json game = {{"skn", 101}, {"gmd", 30}, {"rak", 3}, {"pts", 600}, {"wep", 0}, {"hed", 0}, {"arm", 0},
                  {"cht", 0},   {"leg", 0},  {"trk", 0}, {"pla", 18},  {"tnm", 0}, {"rts", 0}, {"bts", 0}};
-    game.update(fields);
+    if (fields.is_object())
+        game.update(fields);
     return game;
 }
 
@@ -76,6 +82,15 @@ protected:
                      {"children",
                       {{{"name", "Label_Count"}, {"components", {{{"type", "UILabel"}}}}},
                        {{"name", "Label_Title"}, {"components", {{{"type", "UILabel"}}}}}}}});
+        // The character table reads its skin rows from a bundle of its own.
+        auto tables = std::make_shared<engine::MemoryAssetSource>("skinTables");
+        tables->AddText(
+            "Data/CharacterSkinData.xml",
+            "<CharacterSkinData><Skin_101 SkinCode=\"101\" CharacterType=\"Arden\" DefaultSkin=\"True\"/>"
+            "</CharacterSkinData>");
+        tables->AddText("Data/CharacterGradeData.xml",
+                        "<CharacterGradeData><Grade_1 Code=\"1\"/></CharacterGradeData>");
+        Resources().AddBundle(tables);
         auto characters = engine::json::ReadText<CharacterDB::Model>(
             R"({"characters": [{"cod": 1, "dcs": 101, "acs": [101]}, {"cod": 9, "dcs": 901, "acs": [901]},
                                {"cod": 31, "dcs": 3101, "acs": [3101]}]})");
@@ -83,10 +98,31 @@ protected:
         GameDB::character = std::make_shared<const CharacterDB>(std::move(characters.Value()));
         services.Device().SetAppVersion("1.0.0");
         ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}}, kDevice)) << logs->Text();
+        // The boot table as a run has it, then the rows the tests read formatted, in every
+        // language's column.
+        std::ifstream boot(std::string(VH_SOURCE_DIR) + "/assets/Text/StartGameText.txt", std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(boot)),
+                                         std::istreambuf_iterator<char>());
+        LocalizationDB::StartTextLoad(std::make_shared<engine::TextAsset>("StartGameText.txt", bytes));
+        std::string rows;
+        for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
+                 {"{0}회", "{0}회"},
+                 {"TOURNAMENT_11", "토너먼트 {0}"},
+                 {"TOURNAMENT_FINAL", "결승"},
+                 {"Rank_Record_Season_Review", "Season {0} in review"},
+                 {"Rank_Record_No_Info_Txt", "No rank records of season {0}."}})
+        {
+            rows += key;
+            for (int column = 0; column < 15; ++column)
+                rows += "\xE2\x94\x83" + text;
+            rows += "\n";
+        }
+        LocalizationDB::Merge(rows);
     }
     void TearDown() override
     {
         QeStatisticsManager::ResetInstanceForTests();
+        LocalizationDB::ResetGameText();
         LobbyOnServerFixture::TearDown();
         GameDB::Clear();
     }
@@ -176,7 +212,8 @@ TEST_F(ProfileRecordPartsTest, RankRowsKeepTheServersOrderAndASecondRowRefillsTh
         classes.push_back(entry.record.characterClass);
     EXPECT_EQ(classes, (std::vector<int32_t>{9, 1})) << "rank games only, a class without a row left out";
     ASSERT_EQ(part->p_recordItems().size(), 5u);
-    EXPECT_EQ(part->p_recordItems()[1]->p_count()->Text(), "5") << "the plays of the rank entries";
+    EXPECT_EQ(part->p_recordItems()[1]->p_count()->Text(), "7")
+        << "the plays of every rank entry, the one without a character row too";
     Step();
 
     const auto rows = part->p_scrollView()->GetItemList<QeUIL_ProfileCharacterRankItem>();
@@ -194,7 +231,8 @@ TEST_F(ProfileRecordPartsTest, RankRowsKeepTheServersOrderAndASecondRowRefillsTh
     QeUIL_RecordDetailPopup* popup = Popups().p_recordDetail();
     ASSERT_NE(popup, nullptr);
     engine::SceneObject* shown = popup->Owner();
-    EXPECT_EQ(TextAt(shown, "Label_WinCount"), "5회 (20.0%)");
+    EXPECT_EQ(TextAt(shown, "Label_ParticipationCount"), "5회");
+    EXPECT_EQ(TextAt(shown, "Label_WinCount"), "1회 (20.0%)");
     EXPECT_EQ(TextAt(shown, "Label_ProficiencyRank"), "B+");
     EXPECT_EQ(TextAt(shown, "Label_KillCount"), "1.40");
     EXPECT_EQ(TextAt(shown, "Label_RPCount"), "1,234 RP");
@@ -230,8 +268,8 @@ TEST_F(ProfileRecordPartsTest, RecentGameRowsShowTheirModeResultAndTheMinutesPar
     EXPECT_EQ(row(3)->p_rank()->Text(), "승리") << "blue scored more for a blue player";
     EXPECT_EQ(row(3)->p_rank()->GetColor().ToRgba32(), QeColorUtil::WIN_RANK_LABEL);
     EXPECT_TRUE(row(4)->p_team()->Owner()->ActiveSelf());
-    EXPECT_NE(row(4)->p_team()->Text().find("결승"), std::string::npos)
-        << "stage 2 is the final without a tournament summary: " << row(4)->p_team()->Text();
+    EXPECT_EQ(row(4)->p_team()->Text(), "토너먼트 결승")
+        << "stage 2 is the final without a tournament summary";
     EXPECT_FALSE(row(5)->p_team()->Owner()->ActiveSelf()) << "a normal game hides the score";
 }
 
@@ -287,14 +325,27 @@ TEST_F(ProfileRecordPartsTest, TheDetailButtonNeedsARankGameAndTheBackKeyClosesT
              {"battleRecord", {{"blp", 0}}}});
     auto* part = Part<QeUIL_ProfilePart_SeasonRankStatistics>("UIL_Profile_RankStatistics");
     part->Init(true, false, "Season");
-    EXPECT_EQ(TextAt(part->Owner(), "Btn_Main/Label"), "Rank_Record_Season_Review")
-        << "the key's text names the previous season, never below 1";
+    EXPECT_EQ(TextAt(part->Owner(), "Btn_Main/Label"), "Season 1 in review")
+        << "in season 1 the previous season is season 1 too";
     part->SetData();
     ASSERT_TRUE(PumpUntil([&] { return part->p_cachingMyInfo().has_value(); })) << logs->Text();
     part->OnClickDetailButton();
     EXPECT_FALSE(part->p_leagueDetail()->IsShowing());
-    EXPECT_EQ(BoxMessage(), "Rank_Record_No_Info_Txt") << "normal games alone give the current season's box";
+    EXPECT_EQ(BoxMessage(), "No rank records of season 1.")
+        << "normal games alone give the current season's box";
     UI().p_messageBox()->Close();
+    RunFor(0.5);
+
+    // A failed fetch of the previous season gives that season's box, and no review.
+    server->Control("POST", "game/profile-records/fail",
+                    {{"route", "records"}, {"cod", 9300}, {"msg", "refused"}});
+    part->OnClickSeasonReviewButton();
+    ASSERT_TRUE(PumpUntil([&] { return !BoxMessage().empty() && BoxMessage() != "refused"; }))
+        << logs->Text();
+    EXPECT_EQ(BoxMessage(), "No rank records of season 1.");
+    EXPECT_FALSE(Popups().GetActivePopup<QeUIL_SeasonReviewPopup>());
+    UI().p_messageBox()->Close();
+    RunFor(0.5);
 
     Records({{"recordDetailList", {Detail(1, 30, {{"pcnt", 4}})}},
              {"userRadarInfoList", json::array()},
@@ -302,7 +353,7 @@ TEST_F(ProfileRecordPartsTest, TheDetailButtonNeedsARankGameAndTheBackKeyClosesT
              {"battleRecord", {{"blp", 0}}}});
     QeStatisticsManager::Instance().ClearRequestTimeTable();
     part->SetData();
-    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/battle/record/detailAll/1/") == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return RequestsTo("/battle/record/detailAll/1/") == 3; }));
     RunFrames(3);
     part->OnClickDetailButton();
     EXPECT_TRUE(part->p_leagueDetail()->IsShowing());

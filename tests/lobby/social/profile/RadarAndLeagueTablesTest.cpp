@@ -177,7 +177,7 @@ TEST_F(RadarAndLeagueTablesTest, TheChartTypeChoosesTheWedgesStyleOnlyWhenItChan
     {
         EXPECT_FLOAT_EQ(chart->Wedge(i)->GetColor().a, 0.8f);
         EXPECT_EQ(chart->Wedge(i)->Depth(), 4);
-        EXPECT_EQ(chart->Wedge(i)->TextureName(), "Radar_Wedge_League");
+        EXPECT_EQ(chart->Wedge(i)->TextureName(), "Radar_Wedge_League.png");
     }
     chart->Wedge(0)->SetDepth(9);
     chart->SetData(RadarChart::ChartType::LeagueAverage, RadarChart::RadarSize::SeasonReview,
@@ -188,13 +188,16 @@ TEST_F(RadarAndLeagueTablesTest, TheChartTypeChoosesTheWedgesStyleOnlyWhenItChan
     {
         EXPECT_FLOAT_EQ(chart->Wedge(i)->GetColor().a, 1.0f);
         EXPECT_EQ(chart->Wedge(i)->Depth(), 5);
-        EXPECT_EQ(chart->Wedge(i)->TextureName(), "Radar_Wedge_My");
+        EXPECT_EQ(chart->Wedge(i)->TextureName(), "Radar_Wedge_My.png");
     }
 }
 
 TEST_F(RadarAndLeagueTablesTest, TheCompactTableGroupsThousandsAndReadsSurvivalAsAClock)
 {
     engine::SceneObject* popup = Make("UIL_SeasonalReview");
+    // The review is made hidden; its table wakes with it.
+    popup->SetActive(true);
+    Step();
     engine::SceneObject* box = popup->Find("TopRight/DetailView/Box");
     ASSERT_NE(box, nullptr);
     auto* table = box->GetComponent<QeUIL_ProfileLeagueHistory>();
@@ -203,7 +206,10 @@ TEST_F(RadarAndLeagueTablesTest, TheCompactTableGroupsThousandsAndReadsSurvivalA
     {
         std::vector<std::string> texts;
         for (size_t i = 0; i < 5; ++i)
-            texts.push_back(table->ValueLabel(league, i)->Text());
+        {
+            engine::ui::UILabel* label = table->ValueLabel(league, i);
+            texts.push_back(label != nullptr ? label->Text() : "<no label>");
+        }
         return texts;
     };
     EXPECT_EQ(row(true), (std::vector<std::string>{"0", "0", "0", "0", "F"}));
