@@ -89,6 +89,9 @@ void MatchKeyDriver::Update()
     const IngameState state = current->CheckState();
     if (state != machine->p_currentState())
     {
+        QeLogger::Debug("[MatchKeyDriver] {0} -> {1}",
+                        std::string(engine::Enum<IngameState>::Name(machine->p_currentState())),
+                        std::string(engine::Enum<IngameState>::Name(state)));
         machine->SetCurrentState(state);
         if (CommandOverlay* overlay = CommandOverlay::Instance())
             overlay->SelectInputType(state);
