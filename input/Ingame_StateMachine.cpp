@@ -2,6 +2,8 @@
 
 #include "input/IKeyController.h"
 
+#include <utility>
+
 void Ingame_StateMachine::Register(IngameState state, std::unique_ptr<IKeyController> controller)
 {
     if (controller == nullptr)
@@ -12,7 +14,9 @@ void Ingame_StateMachine::Register(IngameState state, std::unique_ptr<IKeyContro
         currentController = nullptr;
         currentState = IngameState::NONE;
     }
-    entry[state] = std::move(controller);
+    std::unique_ptr<IKeyController> replaced = std::exchange(entry[state], std::move(controller));
+    if (replaced != nullptr)
+        replaced->Release();
 }
 
 void Ingame_StateMachine::SetCurrentState(IngameState state)

@@ -16,7 +16,7 @@ class Ingame_StateMachine : public SingletonSceneObject<Ingame_StateMachine>
 {
 public:
     void Init() {}
-    // Registers (or replaces) the controller of a state; the machine owns it.
+    // Registers the controller of a state (a controller it replaces is released); the machine owns it.
     void Register(IngameState state, std::unique_ptr<IKeyController> controller);
     // Switches to the state's controller: exit on the current one, enter on the new one; the
     // current state again exits and enters again. A state without a controller changes nothing.

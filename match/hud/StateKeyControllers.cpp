@@ -119,6 +119,13 @@ engine::ui::UIBoxCollider* ColliderUnder(engine::SceneObject* root, const std::s
     return object != nullptr ? object->GetComponent<engine::ui::UIBoxCollider>() : nullptr;
 }
 
+// A collider of the main match panel as it is now; null without the panel or the element.
+engine::ui::UIBoxCollider* HudCollider(const std::string& path)
+{
+    Ingame_Basic* basic = Ingame_Basic::Instance();
+    return ColliderUnder(basic != nullptr ? basic->Owner() : nullptr, path);
+}
+
 bool PopupBuilderShown()
 {
     const PopUpControl* popup = PopUpControl::inst();
@@ -308,16 +315,15 @@ IdleStateKeyController::IdleStateKeyController()
                   ClickSound();
                   return false;
               });
-    if (engine::ui::UIBoxCollider* potential =
-            ColliderUnder(basicPanel, "FieldCommand/Potential/PotentialBtn"))
+    // The skill buttons are made when the HUD sets the player's skills up, after this controller:
+    // their colliders are looked up at the key.
     {
-        engine::Ref<engine::ui::UIBoxCollider> collider(potential);
         DefAction(A::BASIC_USE_POTENTIAL,
-                  [this, collider](const TessInput& input)
+                  [this](const TessInput& input)
                   {
                       if (!input.isKeyDown())
                           return true;
-                      if (!ColliderEnabled(collider.Get()))
+                      if (!ColliderEnabled(HudCollider("FieldCommand/Potential/Button")))
                           return false;
                       ResetCursor();
                       IsUsedPotential = true;
@@ -327,15 +333,13 @@ IdleStateKeyController::IdleStateKeyController()
                       return false;
                   });
     }
-    if (engine::ui::UIBoxCollider* skill = ColliderUnder(basicPanel, "FieldCommand/Skill/SkillBtn"))
     {
-        engine::Ref<engine::ui::UIBoxCollider> collider(skill);
         DefAction(A::BASIC_USE_FIELD_SKILL,
-                  [this, collider](const TessInput& input)
+                  [this](const TessInput& input)
                   {
                       if (!input.isKeyDown())
                           return true;
-                      if (!ColliderEnabled(collider.Get()))
+                      if (!ColliderEnabled(HudCollider("FieldCommand/Skill/Button")))
                           return false;
                       EndCastingIfOpen();
                       // The potential's key press also reaches the field skill's button once.
@@ -409,7 +413,6 @@ BattleStateKeyController::BattleStateKeyController()
     if (Ingame_Basic* basic = Ingame_Basic::Instance())
     {
         combatCommand = basic->Owner()->Find("CombatCommand");
-        combatSkillCol = ColliderUnder(combatCommand.Get(), "Skill/SkillBtn");
     }
     // The key that started the fight is not an attack.
     DefAction(A::NONE, [this](const TessInput&)
@@ -442,9 +445,9 @@ BattleStateKeyController::BattleStateKeyController()
                   return false;
               });
     DefAction(A::BATTLE_COMBAT_ATTACK,
-              [this, normalFight](const TessInput& input)
+              [normalFight](const TessInput& input)
               {
-                  const engine::ui::UIBoxCollider* collider = combatSkillCol.Get();
+                  const engine::ui::UIBoxCollider* collider = HudCollider("CombatCommand/Skill/Button");
                   if (!input.isKeyDown() || !normalFight() || collider == nullptr ||
                       !collider->Owner()->ActiveInHierarchy() || !collider->Enabled())
                       return true;

@@ -56,7 +56,6 @@ public:
 private:
     std::unique_ptr<BattleCursorContorller> cursorController;
     engine::Ref<engine::SceneObject> combatCommand;
-    engine::Ref<engine::ui::UIBoxCollider> combatSkillCol;
 };
 
 // A skill being cast: its cancel.

@@ -114,6 +114,7 @@ TEST_F(StateKeyControllersTest, TheMiniMapMovesOneAreaPerStickPush)
     }
     key_frames::Axis("Horizontal", 0.0f);
     keys.ProcessInput();
+    EXPECT_EQ(Reached(), 1);
     key_frames::Press(engine::KeyCode::RightArrow);
     keys.ProcessInput();
     EXPECT_EQ(Reached(), 0) << "the arrow key pushes as the stick does";
