@@ -1,11 +1,13 @@
 #include "match/hud/StateKeyControllers.h"
 
 #include "data/tables/FieldTypeDB.h"
+#include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "input/CommandOverlay.h"
 #include "input/CursorNode.h"
@@ -1136,9 +1138,13 @@ ResultStateKeyController::ResultStateKeyController()
             const Ingame_Result_Players* players = Ingame_Result_Players::Instance();
             if (!input.isPressed() || players == nullptr || players->FieldCharacterCount() < limitScrollCount)
                 return true;
+            // The list's scroll bar when the layout has one, else its scroll view.
             engine::SceneObject* bar = players->Owner()->Find("Scrollbar");
             if (auto* scroll = bar != nullptr ? bar->GetComponent<engine::ui::UIProgressBar>() : nullptr)
                 scroll->SetValue(scroll->Value() + input.GetAxi() * scrollSpeed);
+            else if (auto view =
+                         engine::ComponentAt<engine::ui::UIScrollView>(players->Owner(), "Panel_Rank"))
+                view->MoveRelative(engine::Vector3(0.0f, input.GetAxi() * scrollSpeed, 0.0f));
             return true;
         });
     DefAction(A::RESULT_CONFIRM,
