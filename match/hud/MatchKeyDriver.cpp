@@ -27,7 +27,7 @@ bool GuidedPlay()
 
 } // namespace
 
-void MatchKeyDriver::Start()
+void MatchKeyDriver::StartKeys()
 {
     _started = true;
     TessInputManager* keys = TessInputManager::Instance();
@@ -76,7 +76,7 @@ void MatchKeyDriver::Update()
         // The controllers look the panels up when built.
         if (Ingame_Basic::Instance() == nullptr)
             return;
-        Start();
+        StartKeys();
     }
     Ingame_StateMachine* machine = Ingame_StateMachine::Existing();
     if (machine == nullptr)

@@ -21,7 +21,7 @@ protected:
 
 private:
     // The controllers and the hints, once.
-    void Start();
+    void StartKeys();
 
     bool _started = false;
 };
