@@ -5,7 +5,9 @@
 
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "input/KeyFrames.h"
+#include "match/hud/Ingame_Basic.h"
 #include "match/state/SearchManager.h"
 #include "services/QeGameManager.h"
 #include "support/TestWorld.h"
@@ -81,6 +83,48 @@ TEST_F(StateKeyControllersTest, NothingReactsWhileASearchWalks)
     keys.ProcessInput();
     EXPECT_EQ(Reached(), 1);
     EXPECT_EQ(keys.CheckState(), IngameState::BASIC);
+}
+
+// The potential's key press reaches the field skill's key once: the mark it leaves swallows the
+// next field-skill press, and the one after goes through.
+TEST_F(StateKeyControllersTest, ThePotentialsMarkSwallowsOneFieldSkillPress)
+{
+    engine::SceneObject* hud = engine::SceneObject::Create("Ingame_Basic");
+    for (const char* path : {"FieldCommand", "FieldCommand/Potential", "FieldCommand/Skill"})
+    {
+        const std::string name(path);
+        engine::SceneObject* parent = name.find('/') == std::string::npos ? hud : hud->Find("FieldCommand");
+        engine::SceneObject::Create(name.substr(name.rfind('/') + 1))->SetParent(parent, false);
+    }
+    for (const char* path : {"FieldCommand/Potential", "FieldCommand/Skill"})
+    {
+        engine::SceneObject* button = engine::SceneObject::Create("Button");
+        button->SetParent(hud->Find(path), false);
+        button->AddComponent<engine::ui::UIBoxCollider>();
+    }
+    hud->AddComponent<Ingame_Basic>();
+    ASSERT_TRUE(
+        TessInputManager::Instance()->ParseSettingFile("BASIC_USE_POTENTIAL=G,\nBASIC_USE_FIELD_SKILL=T,\n"));
+    IdleStateKeyController keys;
+    Record(keys);
+    const auto press = [&](engine::KeyCode key)
+    {
+        key_frames::Press(key);
+        keys.ProcessInput();
+        key_frames::Release(key);
+        return Reached() == 0;
+    };
+    EXPECT_TRUE(press(engine::KeyCode::G)) << "the potential acts";
+    EXPECT_TRUE(keys.IsUsedPotential);
+    EXPECT_TRUE(press(engine::KeyCode::T)) << "the field-skill key is consumed";
+    EXPECT_FALSE(keys.IsUsedPotential) << "and clears the mark";
+    EXPECT_TRUE(press(engine::KeyCode::T));
+    EXPECT_FALSE(keys.IsUsedPotential);
+
+    hud->Find("FieldCommand/Skill/Button")->GetComponent<engine::ui::UIBoxCollider>()->SetEnabled(false);
+    keys.IsUsedPotential = true;
+    EXPECT_TRUE(press(engine::KeyCode::T)) << "a disabled button takes the key and does nothing";
+    EXPECT_TRUE(keys.IsUsedPotential);
 }
 
 TEST_F(StateKeyControllersTest, TheMiniMapMovesOneAreaPerStickPush)
