@@ -94,9 +94,9 @@ void BaseKeyController::BindCursor(ICursorController* cursorController)
         {TessActionCode::CURSOR_DOWN, CursorMover::DOWN},
         {TessActionCode::CURSOR_RIGHT, CursorMover::RIGHT},
         {TessActionCode::CURSOR_LEFT, CursorMover::LEFT}};
-    for (const auto& [action, mover] : moves)
-        DefAction(action,
-                  [cursor, mover](const TessInput& input)
+    for (const auto& move : moves)
+        DefAction(move.first,
+                  [cursor, mover = move.second](const TessInput& input)
                   {
                       if (!input.isKeyDown())
                           return true;

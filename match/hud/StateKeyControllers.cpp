@@ -1109,9 +1109,9 @@ RestStateKeyController::RestStateKeyController()
     const std::pair<A, CastingType> kinds[] = {{A::REST_SELECT_SLEEP, CastingType::ST_CURE},
                                                {A::REST_SELECT_RECOVERY, CastingType::HP_CURE},
                                                {A::REST_SELECT_FIRST_AID, CastingType::BANDAGE}};
-    for (const auto& [action, kind] : kinds)
-        DefAction(action,
-                  [kind](const TessInput& input)
+    for (const auto& entry : kinds)
+        DefAction(entry.first,
+                  [kind = entry.second](const TessInput& input)
                   {
                       if (!input.isKeyDown())
                           return true;
