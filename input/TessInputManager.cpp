@@ -4,11 +4,15 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/InputAxes.h"
+#include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Services.h"
+#include "engine/runtime/Time.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace
@@ -65,6 +69,81 @@ std::vector<std::string> TessInputManager::TessInputInternal::GetKeyCodes() cons
     for (const TessInputUnit& unit : _inputUnits)
         names.push_back(unit.name);
     return names;
+}
+
+std::vector<std::string> TessInputManager::TessInputInternal::GetKeyMarks() const
+{
+    std::vector<std::string> marks;
+    marks.reserve(_inputUnits.size());
+    for (const TessInputUnit& unit : _inputUnits)
+        marks.emplace_back(unit.axiType == AxiType::INC ? "+" : unit.axiType == AxiType::DEC ? "-" : "");
+    return marks;
+}
+
+bool TessInputManager::TessInputInternal::TessInputUnit::isPressed() const
+{
+    const std::shared_ptr<engine::InputState> input = engine::Services::Input();
+    if (input == nullptr)
+        return false;
+    if (!isAxis)
+    {
+        const std::optional<engine::KeyCode> code = engine::KeyCodeFromName(name);
+        return code && input->GetKey(*code);
+    }
+    const float value = input->GetAxis(name);
+    switch (axiType)
+    {
+    case AxiType::INC:
+        return value > kAxisThreshold;
+    case AxiType::DEC:
+        return -value > kAxisThreshold;
+    default:
+        return std::abs(value) > kAxisThreshold;
+    }
+}
+
+float TessInputManager::TessInputInternal::TessInputUnit::GetAxi() const
+{
+    if (!isAxis)
+    {
+        // A key without a direction counts for the pressed state only.
+        if (!isPressed())
+            return 0.0f;
+        return axiType == AxiType::INC ? 1.0f : axiType == AxiType::DEC ? -1.0f : 0.0f;
+    }
+    const std::shared_ptr<engine::InputState> input = engine::Services::Input();
+    const float value = input != nullptr ? input->GetAxis(name) : 0.0f;
+    switch (axiType)
+    {
+    case AxiType::INC:
+        return std::clamp(value, 0.0f, 1.0f);
+    case AxiType::DEC:
+        return std::clamp(value, -1.0f, 0.0f);
+    default:
+        return value;
+    }
+}
+
+void TessInputManager::TessInputInternal::Update()
+{
+    _preKeyState = _keyState;
+    bool pressed = false;
+    float axi = 0.0f;
+    // Every unit is asked, also after one reported pressed.
+    for (const TessInputUnit& unit : _inputUnits)
+    {
+        pressed = unit.isPressed() || pressed;
+        axi += unit.GetAxi();
+    }
+    _keyState = pressed;
+    _axi = std::clamp(axi, -1.0f, 1.0f);
+    if (_keyState)
+        _time = engine::Time::GameTime();
+}
+
+bool TessInputManager::TessInputInternal::IsUsedRecently() const
+{
+    return engine::Time::GameTime() < _time + kRecentSeconds;
 }
 
 void TessInputManager::TessInputInternal::BindKey(std::string keyCodeName, AxiType axiType)
@@ -124,7 +203,8 @@ bool TessInputManager::ParseSettingFile(std::string_view settingFile)
         const std::optional<TessActionCode> action = ActionNamed(Trim(line.substr(0, equals)));
         if (!action)
             return false;
-        _keys.insert_or_assign(*action, ReadKeyParam(line.substr(equals + 1)));
+        _keys.insert_or_assign(*action,
+                               std::make_unique<TessInputInternal>(ReadKeyParam(line.substr(equals + 1))));
     }
     return true;
 }
@@ -153,10 +233,44 @@ TessInputManager::TessInputInternal TessInputManager::ReadKeyParam(std::string_v
     return input;
 }
 
-const TessInputManager::TessInputInternal& TessInputManager::GetInput(TessActionCode action) const
+const TessInputManager::TessInputInternal* TessInputManager::GetInput(TessActionCode action) const
 {
     const auto found = _keys.find(action);
-    return found != _keys.end() ? found->second : _nullInput;
+    return found != _keys.end() ? found->second.get() : &_nullInput;
+}
+
+TessInputManager::TessInputInternal* TessInputManager::GetInput(TessActionCode action)
+{
+    const auto found = _keys.find(action);
+    return found != _keys.end() ? found->second.get() : &_nullInput;
+}
+
+void TessInputManager::ClearKeySetting()
+{
+    _keys.clear();
+    for (int32_t code = 0; code < kTessActionCodeCount; ++code)
+        _keys.emplace(static_cast<TessActionCode>(code), nullptr);
+}
+
+void TessInputManager::UpdateAll()
+{
+    for (auto& [action, input] : _keys)
+        if (input != nullptr)
+            input->Update();
+}
+
+std::string TessInputManager::ConvertJoystickIndex(std::string_view keyName)
+{
+    constexpr std::string_view kPrefix = "JoystickButton";
+    const size_t at = keyName.find(kPrefix);
+    if (at == std::string_view::npos)
+        return std::string(keyName);
+    const size_t digitAt = at + kPrefix.size();
+    // A name that ends at the prefix, or has no digit after it, has nothing to renumber.
+    if (digitAt >= keyName.size() || keyName[digitAt] < '0' || keyName[digitAt] > '9')
+        return std::string(keyName);
+    static constexpr const char* kRenumbered[] = {"16", "17", "18", "19", "13", "14", "10", "9", "11", "12"};
+    return std::string(kPrefix) + kRenumbered[keyName[digitAt] - '0'];
 }
 
 TessInputManager::AxiType TessInputManager::GetAxiType(char axi)

@@ -115,7 +115,8 @@ const std::vector<std::pair<TessActionCode, TessActionCode>>& QeUIL_Setting_Stea
 }
 
 std::string
-QeUIL_Setting_Steam::BuildKeySettingText(const std::map<TessActionCode, std::vector<std::string>>& keys)
+QeUIL_Setting_Steam::BuildKeySettingText(const std::map<TessActionCode, std::vector<std::string>>& keys,
+                                         const std::map<TessActionCode, std::vector<std::string>>& marks)
 {
     std::string text;
     for (const auto& [action, names] : keys)
@@ -124,9 +125,14 @@ QeUIL_Setting_Steam::BuildKeySettingText(const std::map<TessActionCode, std::vec
             continue;
         text += engine::Enum<TessActionCode>::Name(action);
         text += '=';
-        for (const std::string& name : names)
+        // A key keeps the direction it was loaded with: the mini-map's arrows and a pad's half
+        // axes stop working when an apply writes their names bare.
+        const auto found = marks.find(action);
+        for (size_t index = 0; index < names.size(); ++index)
         {
-            text += name;
+            if (found != marks.end() && index < found->second.size())
+                text += found->second[index];
+            text += names[index];
             text += ',';
         }
         text += '\n';
@@ -452,10 +458,13 @@ void QeUIL_Setting_Steam::SetKeys()
     }
     _keysLoaded = true;
     _dicNewKeys.clear();
+    _dicKeyMarks.clear();
     for (int32_t code = 1; code < kTessActionCodeCount; ++code)
     {
         const auto action = static_cast<TessActionCode>(code);
-        _dicNewKeys[action] = manager->GetInput(action).GetKeyCodes();
+        const TessInputManager::TessInputInternal* input = manager->GetInput(action);
+        _dicNewKeys[action] = input != nullptr ? input->GetKeyCodes() : std::vector<std::string>{};
+        _dicKeyMarks[action] = input != nullptr ? input->GetKeyMarks() : std::vector<std::string>{};
     }
 }
 
@@ -634,7 +643,7 @@ void QeUIL_Setting_Steam::OnClick_Btn_Apply()
             for (const auto& [openAction, closeAction] : ConnectedActions())
                 page->ChangeConnectKey(openAction, closeAction);
             engine::Services::Preferences()->SetString(TessInputManager::kKeySettingPreference,
-                                                       BuildKeySettingText(page->_dicNewKeys));
+                                                       BuildKeySettingText(page->_dicNewKeys, page->_dicKeyMarks));
             if (TessInputManager* manager = TessInputManager::Instance())
                 if (auto loaded = manager->LoadSettingFile(TessInputManager::kKeySettingPreference); !loaded)
                     QeLogger::LogError("[QeUIL_Setting_Steam] the saved key bindings cannot be loaded: " +

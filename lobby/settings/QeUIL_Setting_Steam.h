@@ -63,7 +63,10 @@ public:
     static const std::vector<std::pair<TessActionCode, TessActionCode>>& ConnectedActions();
     // The key-binding text of a map of key names: a line per action but NONE, in code order, each the
     // action's name, "=", every name followed by ",", and a line feed.
-    static std::string BuildKeySettingText(const std::map<TessActionCode, std::vector<std::string>>& keys);
+    // `marks` holds, per action, each key's direction mark ("+", "-" or "") by position; a key
+    // without one is written bare.
+    static std::string BuildKeySettingText(const std::map<TessActionCode, std::vector<std::string>>& keys,
+                                           const std::map<TessActionCode, std::vector<std::string>>& marks = {});
 
     [[nodiscard]] QeUIL_SettingPopup::QeE_SettingType GetSettingType() const override
     {
@@ -145,6 +148,8 @@ private:
     std::vector<KeyInfo> _listOriKeyInfo;
     std::vector<KeyInfo> _listNewKeyInfo;
     std::map<TessActionCode, std::vector<std::string>> _dicNewKeys;
+    // The direction marks of _dicNewKeys' keys, by position (a changed key keeps its place's mark).
+    std::map<TessActionCode, std::vector<std::string>> _dicKeyMarks;
     std::vector<std::string> _listCachedCode;
     // False until the bindings were read once: apply would otherwise write the default file's
     // absence over the player's stored bindings.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Ref.h"
-#include "match/hud/BaseKeyController.h"
+#include "input/BaseKeyController.h"
 
 namespace engine::ui
 {
@@ -16,7 +16,7 @@ public:
     AliveListStateKeyController();
 
     // ALIVE_LIST while the alive list is open, else BASIC.
-    [[nodiscard]] IngameState CheckState() const override;
+    [[nodiscard]] IngameState CheckState() override;
 
     bool OnScrollVertical(const TessInput& input);
     bool OnClose(const TessInput& input);

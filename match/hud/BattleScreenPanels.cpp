@@ -1,7 +1,10 @@
 #include "lobby/tournament/QeUIB_Tournament_Win_Panel.h"
 #include "match/hud/BattleScreenPanels.h"
 
+#include "input/CommandOverlay.h"
+#include "input/Ingame_Cursor.h"
 #include "match/hud/CastingUI.h"
+#include "match/hud/MatchKeyDriver.h"
 #include "match/hud/FieldSkillPanel.h"
 #include "match/hud/ChattingManager.h"
 #include "match/hud/Ingame_Choices.h"
@@ -126,6 +129,11 @@ BattlePanelList MakePanels()
     panels.Add<IntroEffect>("IntroEffect", "UIB_IntroEffect");
     // Area: the event banners.
     panels.Add<EventEffect>("EventEffect", "UIB_EventEffect");
+    // Keys: the hints over the HUD and the key cursor (both in the screen's own template), and the
+    // driver that runs the key controllers once the panels above exist.
+    panels.Add<CommandOverlay>("CommandOverlay");
+    panels.Add<Ingame_Cursor>("Ingame_Cursor");
+    panels.Add<MatchKeyDriver>("MatchKeyDriver");
     return panels;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyCode.h"
+#include "engine/runtime/Time.h"
+#include "input/KeyFrames.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,11 @@ class TessInputManagerTest : public engine::EngineFixture
 {
 protected:
     TessInputManager& Manager() { return *TessInputManager::Instance(); }
-    Names Keys(A action) { return Manager().GetInput(action).GetKeyCodes(); }
+    Names Keys(A action)
+    {
+        const auto* input = Manager().GetInput(action);
+        return input != nullptr ? input->GetKeyCodes() : Names{};
+    }
     void WriteDefaultFile(std::string_view text)
     {
         ASSERT_TRUE(engine::Files::CreateDirectories(services.Folders().StreamingAssetsPath()));
@@ -122,8 +128,8 @@ TEST_F(TessInputManagerTest, LaterLinesWinAndABadLineStopsTheRestOfTheText)
     EXPECT_EQ(Keys(A::CURSOR_UP), Names{"W"}) << "lines after the bad one are not read";
 
     EXPECT_EQ(Keys(A::EXPERT_DEBUG), Names{}) << "a never-bound action has the shared empty binding";
-    EXPECT_EQ(&Manager().GetInput(A::EXPERT_DEBUG), &Manager().GetInput(A::QUICK_GET_ITEM));
-    const auto& units = Manager().GetInput(A::CURSOR_UP).inputUnits();
+    EXPECT_EQ(Manager().GetInput(A::EXPERT_DEBUG), Manager().GetInput(A::QUICK_GET_ITEM));
+    const auto& units = Manager().GetInput(A::CURSOR_UP)->inputUnits();
     ASSERT_EQ(units.size(), 1u);
     EXPECT_FALSE(units[0].isAxis);
 }
@@ -131,7 +137,7 @@ TEST_F(TessInputManagerTest, LaterLinesWinAndABadLineStopsTheRestOfTheText)
 TEST_F(TessInputManagerTest, TheDirectionOfAnItemIsKeptOnItsUnit)
 {
     ASSERT_TRUE(Manager().ParseSettingFile("MINI_MAP_HORIZONTAL=-LeftArrow,+RightArrow,Horizontal"));
-    const auto& units = Manager().GetInput(A::MINI_MAP_HORIZONTAL).inputUnits();
+    const auto& units = Manager().GetInput(A::MINI_MAP_HORIZONTAL)->inputUnits();
     ASSERT_EQ(units.size(), 3u);
     EXPECT_EQ(units[0].axiType, TessInputManager::AxiType::DEC);
     EXPECT_EQ(units[1].axiType, TessInputManager::AxiType::INC);
@@ -218,6 +224,134 @@ TEST_F(TessInputManagerTest, TheShippedDefaultBindsEveryActionAndGivesTheEditedO
                                 }))
             << engine::Enum<TessActionCode>::Name(action);
     }
+}
+
+// The refresh: the edges compare two consecutive refreshes, the axis sums the units' halves, and a
+// key without a mark counts for the pressed state only.
+TEST_F(TessInputManagerTest, ARefreshGivesThePressedStateTheEdgesAndTheAxis)
+{
+    using engine::KeyCode;
+    ASSERT_TRUE(Manager().ParseSettingFile("MINI_MAP_HORIZONTAL=-LeftArrow,+RightArrow,\n"
+                                           "BATTLE_ATTACK=Z,\n"
+                                           "CURSOR_UP=UpArrow,+DPad Vertical,\n"
+                                           "CURSOR_DOWN=-DPad Vertical,\n"));
+    const auto& attack = key_frames::Binding(A::BATTLE_ATTACK);
+    key_frames::Press(KeyCode::Z);
+    EXPECT_TRUE(attack.isPressed());
+    EXPECT_TRUE(attack.isKeyDown());
+    EXPECT_FALSE(attack.isKeyUp());
+    EXPECT_EQ(attack.GetAxi(), 0.0f) << "a key without a direction adds nothing to the axis";
+    key_frames::Refresh();
+    EXPECT_TRUE(attack.isPressed());
+    EXPECT_FALSE(attack.isKeyDown()) << "held over two refreshes: no second edge";
+    key_frames::Release(KeyCode::Z);
+    EXPECT_FALSE(attack.isPressed());
+    EXPECT_TRUE(attack.isKeyUp());
+    key_frames::Refresh();
+    EXPECT_FALSE(attack.isKeyUp());
+
+    struct Case
+    {
+        const char* what;
+        std::vector<KeyCode> held;
+        float axis;
+    };
+    const auto& horizontal = key_frames::Binding(A::MINI_MAP_HORIZONTAL);
+    for (const Case& c :
+         {Case{"left", {KeyCode::LeftArrow}, -1.0f}, Case{"right", {KeyCode::RightArrow}, 1.0f},
+          Case{"both", {KeyCode::LeftArrow, KeyCode::RightArrow}, 0.0f}})
+    {
+        SCOPED_TRACE(c.what);
+        for (KeyCode key : c.held)
+            engine::Services::Input()->PressKey(key);
+        key_frames::Refresh();
+        EXPECT_EQ(horizontal.GetAxi(), c.axis);
+        EXPECT_TRUE(horizontal.isPressed());
+        for (KeyCode key : c.held)
+            engine::Services::Input()->ReleaseKey(key);
+        key_frames::Refresh();
+        EXPECT_EQ(horizontal.GetAxi(), 0.0f);
+    }
+    EXPECT_EQ(horizontal.GetKeyCodes(), (Names{"LeftArrow", "RightArrow"}));
+
+    // A pad's half axes: the negative half never presses the positive one.
+    const auto& up = key_frames::Binding(A::CURSOR_UP);
+    const auto& down = key_frames::Binding(A::CURSOR_DOWN);
+    key_frames::Axis("DPad Vertical", -0.8f);
+    EXPECT_FALSE(up.isPressed()) << "INC below 0 is not pressed";
+    EXPECT_EQ(up.GetAxi(), 0.0f);
+    EXPECT_TRUE(down.isKeyDown());
+    EXPECT_FLOAT_EQ(down.GetAxi(), -0.8f);
+    key_frames::Axis("DPad Vertical", 0.05f);
+    EXPECT_FALSE(up.isPressed()) << "within the 0.1 dead zone";
+    EXPECT_TRUE(down.isKeyUp());
+}
+
+TEST_F(TessInputManagerTest, ABindingIsUsedRecentlyForThreeSecondsAfterItWasLastHeld)
+{
+    ASSERT_TRUE(Manager().ParseSettingFile("BATTLE_ATTACK=Z,\n"));
+    const auto& attack = key_frames::Binding(A::BATTLE_ATTACK);
+    RunFor(5.0);
+    EXPECT_FALSE(attack.IsUsedRecently()) << "never held";
+    key_frames::Press(engine::KeyCode::Z);
+    key_frames::Release(engine::KeyCode::Z);
+    const double heldAt = attack.p_time();
+    EXPECT_GT(heldAt, 4.9);
+    RunFor(2.9);
+    EXPECT_TRUE(attack.IsUsedRecently()) << engine::Time::GameTime() - heldAt;
+    RunFor(0.1 + kFrame);
+    EXPECT_FALSE(attack.IsUsedRecently()) << engine::Time::GameTime() - heldAt;
+}
+
+TEST_F(TessInputManagerTest, GamepadButtonsAreRenumberedByTheirFirstDigit)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"JoystickButton0", "JoystickButton16"},  {"JoystickButton1", "JoystickButton17"},
+        {"JoystickButton2", "JoystickButton18"},  {"JoystickButton3", "JoystickButton19"},
+        {"JoystickButton4", "JoystickButton13"},  {"JoystickButton5", "JoystickButton14"},
+        {"JoystickButton6", "JoystickButton10"},  {"JoystickButton7", "JoystickButton9"},
+        {"JoystickButton8", "JoystickButton11"},  {"JoystickButton9", "JoystickButton12"},
+        {"JoystickButton15", "JoystickButton17"}, {"Escape", "Escape"},
+        {"Joystick2Button3", "Joystick2Button3"}, {"JoystickButton", "JoystickButton"},
+    };
+    for (const auto& [name, renumbered] : cases)
+        EXPECT_EQ(TessInputManager::ConvertJoystickIndex(name), renumbered) << name;
+}
+
+TEST_F(TessInputManagerTest, AfterClearingNoActionHasABindingUntilALoadBindsIt)
+{
+    ASSERT_TRUE(Manager().ParseSettingFile("BATTLE_ATTACK=Z,\n"));
+    Manager().ClearKeySetting();
+    for (int32_t code = 0; code < kTessActionCodeCount; ++code)
+        EXPECT_EQ(Manager().GetInput(static_cast<A>(code)), nullptr) << code;
+    Manager().UpdateAll();
+    ASSERT_TRUE(Manager().ParseSettingFile("BATTLE_ATTACK=X,\n"));
+    EXPECT_EQ(Keys(A::BATTLE_ATTACK), Names{"X"});
+    EXPECT_EQ(Manager().GetInput(A::BATTLE_RUNAWAY), nullptr);
+}
+
+// Escape is the back key: bound to a closing action as well, one press would close a panel and
+// its release then ask the give-up question.
+TEST_F(TessInputManagerTest, TheShippedDefaultLeavesEscapeToTheBackKey)
+{
+    auto shipped = engine::Files::Read(std::string(VH_BINARY_DIR) + "/StreamingAssets/BaseKeySetting.dat");
+    ASSERT_TRUE(shipped) << shipped.ErrorMessage();
+    WriteDefaultFile(shipped.Value());
+    ASSERT_TRUE(Manager().LoadSettingFile("keySetting"));
+    for (int32_t code = 1; code < kTessActionCodeCount; ++code)
+    {
+        const Names keys = Keys(static_cast<A>(code));
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), "Escape"), keys.end())
+            << engine::Enum<TessActionCode>::Name(static_cast<A>(code));
+    }
+    for (A close :
+         {A::MINI_MAP_CLOSE, A::REST_CLOSE, A::CHARACTER_CLOSE, A::ALIVELIST_CLOSE, A::ITEM_POPUP_CLOSE})
+    {
+        const Names keys = Keys(close);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), "JoystickButton1"), keys.end())
+            << engine::Enum<TessActionCode>::Name(close);
+    }
+    EXPECT_EQ(Keys(A::MINI_MAP_CLOSE).front(), "M") << "a closing action keeps its panel's key";
 }
 
 } // namespace

@@ -537,8 +537,19 @@ TEST_F(SettingSteamTest, ApplyWithoutChangesWritesEveryActionsLineEndingInALineF
         EXPECT_EQ(lines[index].find(" ="), std::string::npos) << lines[index];
     }
     EXPECT_EQ(LineOf(written, A::BASIC_SEARCH), "BASIC_SEARCH=F,JoystickButton0,");
-    EXPECT_EQ(LineOf(written, A::MINI_MAP_HORIZONTAL), "MINI_MAP_HORIZONTAL=LeftArrow,RightArrow,Horizontal,")
-        << "direction signs are not written";
+    EXPECT_EQ(LineOf(written, A::MINI_MAP_HORIZONTAL), "MINI_MAP_HORIZONTAL=-LeftArrow,+RightArrow,Horizontal,")
+        << "each key keeps its direction mark";
+    EXPECT_EQ(LineOf(written, A::CURSOR_DOWN), "CURSOR_DOWN=DownArrow,-DPad Vertical,");
+    // Loaded back, the arrows still move the mini-map and a pad's down is no up.
+    const auto* horizontal = TessInputManager::Instance()->GetInput(A::MINI_MAP_HORIZONTAL);
+    ASSERT_NE(horizontal, nullptr);
+    ASSERT_EQ(horizontal->inputUnits().size(), 3u);
+    EXPECT_EQ(horizontal->inputUnits()[0].axiType, TessInputManager::AxiType::DEC);
+    EXPECT_EQ(horizontal->inputUnits()[1].axiType, TessInputManager::AxiType::INC);
+    EXPECT_EQ(horizontal->inputUnits()[2].axiType, TessInputManager::AxiType::NORMAL);
+    const auto* up = TessInputManager::Instance()->GetInput(A::CURSOR_UP);
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->inputUnits()[1].axiType, TessInputManager::AxiType::INC);
     EXPECT_EQ(LineOf(written, A::BASIC_OPEN_CHARACTER), "BASIC_OPEN_CHARACTER=JoystickButton3,C,")
         << "a C among the basic keys is accepted";
 }
@@ -569,10 +580,10 @@ TEST_F(SettingSteamTest, ARowTakesTheNextKeyPressedAndTheClosingActionsFollowThe
     Apply(page);
     const std::string written = Stored();
     EXPECT_EQ(LineOf(written, A::BASIC_OPEN_MINIMAP), "BASIC_OPEN_MINIMAP=N,JoystickButton6,");
-    EXPECT_EQ(LineOf(written, A::MINI_MAP_CLOSE), "MINI_MAP_CLOSE=N,Escape,JoystickButton1,");
+    EXPECT_EQ(LineOf(written, A::MINI_MAP_CLOSE), "MINI_MAP_CLOSE=N,JoystickButton1,");
     EXPECT_EQ(LineOf(written, A::BASIC_OPEN_ALIVELIST), "BASIC_OPEN_ALIVELIST=L,");
     EXPECT_EQ(LineOf(written, A::ALIVELIST_CLOSE), "ALIVELIST_CLOSE=Escape,") << "bound to another key: kept";
-    EXPECT_EQ(TessInputManager::Instance()->GetInput(A::MINI_MAP_CLOSE).GetKeyCodes().front(), "N")
+    EXPECT_EQ(TessInputManager::Instance()->GetInput(A::MINI_MAP_CLOSE)->GetKeyCodes().front(), "N")
         << "bound at once";
     EXPECT_EQ(RowKey(page, 1), "N") << "the rows are refreshed from the new bindings";
 
@@ -590,7 +601,7 @@ TEST_F(SettingSteamTest, AnEditedKeyboardKeyKeepsTheGamepadButtonBesideIt)
     PressKey(KeyCode::I);
     Apply(page);
     EXPECT_EQ(LineOf(Stored(), A::BASIC_OPEN_CHARACTER), "BASIC_OPEN_CHARACTER=JoystickButton3,I,");
-    EXPECT_EQ(LineOf(Stored(), A::CHARACTER_CLOSE), "CHARACTER_CLOSE=I,Escape,");
+    EXPECT_EQ(LineOf(Stored(), A::CHARACTER_CLOSE), "CHARACTER_CLOSE=I,JoystickButton1,");
 }
 
 TEST_F(SettingSteamTest, AKeyTakenWithinACategoryUnassignsItsOtherRowButNotAcrossCategories)
@@ -703,6 +714,13 @@ TEST(SettingSteamText, TheTextIsANameAnEqualsSignEachKeyWithACommaAndALineFeed)
     keys[A::BASIC_SEARCH] = {"S", "F"};
     keys[A::CURSOR_UP] = {};
     EXPECT_EQ(Page::BuildKeySettingText(keys), "CURSOR_UP=\nBASIC_SEARCH=S,F,\n");
+    // Marks by position; a text without marks reads as before.
+    std::map<TessActionCode, std::vector<std::string>> marks;
+    marks[A::BASIC_SEARCH] = {"-", ""};
+    keys[A::MINI_MAP_HORIZONTAL] = {"LeftArrow", "RightArrow"};
+    marks[A::MINI_MAP_HORIZONTAL] = {"-", "+", "+"};
+    EXPECT_EQ(Page::BuildKeySettingText(keys, marks),
+              "CURSOR_UP=\nBASIC_SEARCH=-S,F,\nMINI_MAP_HORIZONTAL=-LeftArrow,+RightArrow,\n");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "match/Ingame.h"
 #include "match/hud/AliveListItem.h"
 #include "match/hud/AliveListStateKeyController.h"
+#include "input/KeyFrames.h"
 #include "match/hud/HudComponents.h"
 #include "match/hud/Ingame_AliveList.h"
 #include "match/state/GameContext.h"
@@ -307,21 +308,24 @@ TEST_F(AliveListTest, TheKeysScrollWhileHeldAndCloseOnKeyDown)
     for (int32_t i = 0; i < 10; ++i)
         others.push_back(Known("P" + std::to_string(10 + i), i, kArea));
     StartMatch(PlayMode::NORMAL, others);
+    ASSERT_TRUE(TessInputManager::Instance()->ParseSettingFile("ALIVELIST_SCROLL_VERTICAL=-DownArrow,+UpArrow,\n"
+                                                               "ALIVELIST_CLOSE=Tab,\n"));
     AliveListStateKeyController keys;
     EXPECT_EQ(keys.CheckState(), IngameState::ALIVE_LIST);
     engine::SceneObject* content = list->p_scroll()->Owner();
     const float before = content->LocalPosition().y;
-    TessInput scroll{.isPressed = true, .isKeyDown = false, .axis = 12.0f};
-    TessInput close{};
-    keys.ProcessInput([&](TessActionCode action)
-                      { return action == TessActionCode::ALIVELIST_SCROLL_VERTICAL ? scroll : close; });
-    EXPECT_NE(content->LocalPosition().y, before);
+    key_frames::Press(engine::KeyCode::UpArrow);
+    keys.ProcessInput();
+    const float scrolled = content->LocalPosition().y;
+    EXPECT_NE(scrolled, before);
+    key_frames::Refresh();
+    keys.ProcessInput();
+    EXPECT_NE(content->LocalPosition().y, scrolled) << "it scrolls while held";
     EXPECT_TRUE(list->IsOpened());
 
-    scroll = {};
-    close.isKeyDown = true;
-    keys.ProcessInput([&](TessActionCode action)
-                      { return action == TessActionCode::ALIVELIST_SCROLL_VERTICAL ? scroll : close; });
+    key_frames::Release(engine::KeyCode::UpArrow);
+    key_frames::Press(engine::KeyCode::Tab);
+    keys.ProcessInput();
     Step(0.5);
     EXPECT_FALSE(list->IsOpened());
     EXPECT_EQ(keys.CheckState(), IngameState::BASIC);

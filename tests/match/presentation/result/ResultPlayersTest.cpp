@@ -1,6 +1,8 @@
 // The result screen's player list from its shipped templates: the order of the rows, what each row
 // shows, the two views, players who left, the observer's list and the add-friend request against
 // the test server.
+#include "input/KeyFrames.h"
+#include "match/hud/StateKeyControllers.h"
 #include "../../hud/MatchTemplateFixture.h"
 #include "data/GameDB.h"
 #include "data/GlobalConfig.h"
@@ -198,6 +200,31 @@ TEST_F(ResultPlayersTest, SoloListsAreInRankOrderUpToTenRows)
         list->UpdatePlayerStatus(c.statuses);
         EXPECT_EQ(ShownNames(*list), c.shown);
         EXPECT_EQ(list->FieldCharacterCount(), static_cast<int32_t>(c.statuses.size()));
+    }
+}
+
+// The result's scroll key moves the list only once it holds five characters or more.
+TEST_F(ResultPlayersTest, TheResultsScrollKeyMovesTheListFromFiveCharacters)
+{
+    StartMatch(PlayMode::NORMAL);
+    Ingame_Result_Players* list = MakeList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(TessInputManager::Instance()->ParseSettingFile("ALIVELIST_SCROLL_VERTICAL=-DownArrow,+UpArrow,\n"));
+    ResultStateKeyController keys;
+    engine::SceneObject* view = root->Find("Panel_Rank");
+    ASSERT_NE(view, nullptr);
+    for (const int32_t count : {4, 5})
+    {
+        SCOPED_TRACE(count);
+        std::vector<M::FieldCharacterStatus> statuses;
+        for (int32_t rank = 1; rank <= count; ++rank)
+            statuses.push_back(Entry("P" + std::to_string(rank), rank));
+        list->UpdatePlayerStatus(statuses);
+        const float before = view->LocalPosition().y;
+        key_frames::Press(engine::KeyCode::UpArrow);
+        keys.ProcessInput();
+        key_frames::Release(engine::KeyCode::UpArrow);
+        EXPECT_EQ(view->LocalPosition().y != before, count >= ResultStateKeyController::limitScrollCount);
     }
 }
 
