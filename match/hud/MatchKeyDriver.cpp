@@ -19,7 +19,7 @@ namespace
 
 bool GuidedPlay()
 {
-    if (QeTutorialManager::isTutorial || QeTutorialManager::Instance().p_curTutorial != nullptr)
+    if (QeTutorialManager::isTutorial || QeTutorialManager::Instance().p_curTutorial() != nullptr)
         return true;
     const ScenarioManager* scenario = ScenarioManager::Instance();
     return scenario != nullptr && !scenario->p_released();
