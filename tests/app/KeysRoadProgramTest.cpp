@@ -128,9 +128,10 @@ TEST(KeysRoadProgram, TheCharacterPanelAndTheMapAnswerTheirKeys)
     commands +=
         "key U\nuntil text " + hud + "Inventory/InvenScroll/Inven_03/Label_Name Crude glove\n" + closed;
     commands += "key C\nuntil tappable " + charInfo + "Info/Equip_1\ndump\nkey C\n" + closed;
-    // The map by its key, the cursor onto the neighbouring area, its click moves there.
+    // The map by its key, the cursor onto the area left of the fire station (the slum; to its right
+    // lies the restricted laboratory, where a move sends nothing), its click moves there.
     commands += "key M\nuntil tappable " + map + "Map/3\ndump\n";
-    commands += "key RightArrow\nuntil shown " + cursor + "\ndump\n";
+    commands += "key LeftArrow\nuntil shown " + cursor + "\ndump\n";
     commands +=
         "key Return\nuntil text " + hud + "InfoCommand/LeftTime/Label_Place Slum\n" + ready + "dump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
