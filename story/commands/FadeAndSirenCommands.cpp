@@ -125,7 +125,6 @@ engine::Routine SirenSteps(double count, double duration, double delaySeconds)
 class IlvenneFadeEffect final : public engine::vn::Command
 {
 public:
-    static constexpr int MIL_SECOND = 1000;
     const engine::Color DEFAULT_TINT_COLOR = engine::Color::White();
 
     engine::vn::TextParameter tint{this, "tint", "tint", true, "FFFFFFFF"};
@@ -160,8 +159,6 @@ public:
 class IlvenneSiren final : public engine::vn::Command
 {
 public:
-    static constexpr int MIL_SECOND = 1000;
-
     engine::vn::NumberParameter count{this, "count", "", false, 1.0};
     engine::vn::NumberParameter duration{this, "duration", "duration", false, 1.0};
     engine::vn::NumberParameter delay{this, "delay", "delay", false, 0.0};

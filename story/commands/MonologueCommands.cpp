@@ -78,8 +78,6 @@ std::optional<std::vector<std::string>> ListOf(const engine::vn::TextListParamet
 class IlvenneMonologue final : public engine::vn::Command
 {
 public:
-    static constexpr int MIL_SECOND = 1000;
-
     engine::vn::FlagParameter isFocus{this, "isFocus", "", true, false};
     // Accepted and not read.
     engine::vn::TextParameter returnTint{this, "returnTint", "returnTint", false};
