@@ -28,6 +28,10 @@
   "CharFull_{skin}_{EXPRESSION}" (the full figure with the expression's mark on the face: a frown,
   a grin, an open mouth), and the animals' full pictures "MobFull_{number:03}" (48 x 32 beasts in
   the animal's own hue).
+- Story stage pictures (content/story/Stage/), the special backgrounds the stories' stage commands
+  fade, move and scale: the fade's colour box (white, so that the fade's tint is its colour), the
+  camera's frame (corner marks) and its lens background (a dark vignette), the cut-scene's room and
+  its candle, and the two eyelids (black, their open edge curved).
 - Offer page pictures (content/lobby/Textures/ShopBanner/Popup_EventBanner_{look}.png) for each
   lobby look of content/tables/Tables/BannerTypeData.xml: 64 x 32, a gradient in the look's own
   hue with a lighter diagonal band, so that a screen dump tells the pages apart; and the shop's
@@ -148,6 +152,56 @@ def character(hair, clothes):
 STORY_OUT = os.path.join("content", "story", "Char")
 STORY_EXPRESSIONS = [(101, "ANGRY"), (101, "LAUGH"), (1201, "SURPRISE"), (1201, "LAUGH"), (1202, "ANGRY")]
 STORY_ANIMALS = [1, 5]
+
+
+# The special backgrounds of the story stage commands, by texture name.
+STAGE_OUT = os.path.join("content", "story", "Stage")
+
+
+def stage_pictures():
+    def fade_box(x, y):
+        return (255, 255, 255, 255)
+
+    def camera_frame(x, y):
+        edge = x < 3 or x >= 61 or y < 3 or y >= 33
+        corner = (x < 12 or x >= 52) and (y < 9 or y >= 27)
+        return (235, 235, 225, 255) if edge and corner else (0, 0, 0, 0)
+
+    def camera_background(x, y):
+        d = ((x - 31.5) / 32.0) ** 2 + ((y - 17.5) / 18.0) ** 2
+        return (10, 12, 16, max(0, min(255, int(255 * (d - 0.35) * 1.6))))
+
+    def cutscene_room(x, y):
+        shade = 1.0 - abs(x - 31.5) / 48.0
+        floor = y >= 26
+        base = (120, 84, 52) if floor else (70, 50, 36)
+        return tuple(int(c * shade) for c in base) + (255,)
+
+    def candle(x, y):
+        if 2 <= y < 8 and abs(x - 5.5) <= 2.5 - (7 - y) * 0.35:
+            return (255, 200, 80, 255)
+        if y == 8 and 5 <= x <= 6:
+            return (40, 30, 20, 255)
+        if 9 <= y < 24 and 3 <= x <= 8:
+            return (236, 228, 210, 255)
+        return (0, 0, 0, 0)
+
+    def lid(open_edge_down):
+        def pixel(x, y):
+            curve = 4.0 * (1.0 - ((x - 31.5) / 32.0) ** 2)
+            depth = y if open_edge_down else 17 - y
+            return (6, 6, 8, 255) if depth < 14 + curve - 4 else (0, 0, 0, 0)
+        return pixel
+
+    return {
+        "IlvenneStory_Fade_Box": png(fade_box, 16, 9),
+        "Story_CameraFrame": png(camera_frame, 64, 36),
+        "Story_CameraBackground": png(camera_background, 64, 36),
+        "Story_CutsceneBackground": png(cutscene_room, 64, 36),
+        "Story_CutsceneCandle": png(candle, 12, 24),
+        "Story_TopEyeBlink": png(lid(True), 64, 18),
+        "Story_BottomEyeBlink": png(lid(False), 64, 18),
+    }
 
 
 def expression_character(hair, clothes, expression):
@@ -494,6 +548,9 @@ def main():
               expression_character(*skin_colours(skin), expression))
     for number in STORY_ANIMALS:
         write(os.path.join(STORY_OUT, "MobFull_%03d.png" % number), animal(number))
+    os.makedirs(STAGE_OUT, exist_ok=True)
+    for name, data in stage_pictures().items():
+        write(os.path.join(STAGE_OUT, name + ".png"), data)
 
     os.makedirs(OFFER_OUT, exist_ok=True)
     with open(BANNERS, encoding="utf-8") as f:

@@ -316,6 +316,13 @@ float CameraManager::ReferenceOrthographicSize() const
     return config.referenceResolution.y / 2.0f / static_cast<float>(ppu);
 }
 
+Vector2 CameraManager::ReferenceSize() const
+{
+    const EngineConfiguration& config = Engine::Configuration();
+    const float ppu = static_cast<float>(std::max(1, config.referencePixelsPerUnit));
+    return {config.referenceResolution.x / ppu, config.referenceResolution.y / ppu};
+}
+
 Camera* CameraManager::MainCamera() const
 {
     return _main.Get();

@@ -226,6 +226,9 @@ public:
     // Tags the engine camera as the scene's main camera.
     void MarkAsMainCamera();
     float ReferenceOrthographicSize() const;
+    // The width and height of the area the engine camera shows, in world units: the reference
+    // resolution over the pixels per unit. Scene positions are percent of it.
+    Vector2 ReferenceSize() const;
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 
 protected:

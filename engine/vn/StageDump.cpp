@@ -3,6 +3,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/vn/Engine.h"
 #include "engine/vn/Services.h"
+#include "engine/vn/StagePiece.h"
 
 #include <cstdio>
 
@@ -55,6 +56,26 @@ void DumpActors(std::string& out, const char* role, const ActorManager* manager)
     }
 }
 
+// The pieces scripts placed below the root, depth first, each with its path below the root.
+void DumpPieces(std::string& out, SceneObject& root)
+{
+    for (StagePiece* piece : root.GetComponentsInChildren<StagePiece>(true))
+    {
+        SceneObject* object = piece->Owner();
+        if (object == nullptr || object->IsDestroying())
+            continue;
+        std::string path = object->Name();
+        for (SceneObject* up = object->Parent(); up != nullptr && up != &root; up = up->Parent())
+            path = up->Name() + "/" + path;
+        const Vector3 position = object->Position();
+        out += "story piece " + root.Name() + "/" + path;
+        out += std::string(" active=") + (object->ActiveInHierarchy() ? "true" : "false");
+        out += " layer=" + std::to_string(object->Layer());
+        out += " pos=(" + Number(position.x) + "," + Number(position.y) + ")";
+        out += " scale=(" + Number(object->LocalScale().x) + "," + Number(object->LocalScale().y) + ")\n";
+    }
+}
+
 } // namespace
 
 std::string DumpStage()
@@ -65,6 +86,7 @@ std::string DumpStage()
     DumpActors(out, "background", Engine::GetService<BackgroundManager>());
     DumpActors(out, "character", Engine::GetService<CharacterManager>());
     DumpActors(out, "printer", Engine::GetService<TextPrinterManager>());
+    DumpPieces(out, *Engine::RootObject());
     return out;
 }
 

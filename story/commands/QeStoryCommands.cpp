@@ -12,6 +12,7 @@
 #include "story/QeQuillmereManager.h"
 #include "story/commands/QeActorCommand.h"
 #include "story/commands/QeCommandWaits.h"
+#include "story/commands/StageCommands.h"
 
 #include <algorithm>
 
@@ -238,6 +239,12 @@ void RegisterStoryCommands(engine::vn::CommandRegistry& registry)
     registry.Register<QeActiveSkipButtonCommand>("QeActiveSkipButtonCommand", "activeSkipButton");
     registry.Register<QeLogCommand>("QeLogCommand", "eventLog");
     registry.Register<QeShowNickChangePopupCommand>("QeShowNickChangePopupCommand", "showNickChange");
+    RegisterSoundCommands(registry);
+    RegisterFocusCommands(registry);
+    RegisterMonologueCommands(registry);
+    RegisterFadeAndSirenCommands(registry);
+    RegisterCameraCommands(registry);
+    RegisterPlacedPieceCommands(registry);
 }
 
 } // namespace Quillmere::Commands

@@ -1,7 +1,7 @@
 // The stories as a person takes them at the command line. A pass story at the command line, with a fresh data
 // folder and the test server's pass content (`--content pass`): the lobby's pass button opens the pass detail
-// screen on the running episode, its story button lists the episode's chapters (the first open, the second
-// not yet), the first is confirmed and plays in the story scene (its background, the two characters'
+// screen on the running episode, its story button lists the episode's chapters (the first two open, the
+// third not yet), the first is confirmed and plays in the story scene (its background, the two characters'
 // pictures, each line with its speaker, a tap going on), and its end fades the stage and goes back to the
 // lobby, which reopens the detail screen on the episode. Read from the screen pictures, the story stage's
 // lines and the client's log. And the first guided match
@@ -51,9 +51,9 @@ std::string Commands()
     std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_IPass\n";
     commands += "until text " + detail + "Label_Ep Ep. 1\ndump\n";
     commands += "until tappable " + detail + "Btn_Story\ntap " + detail + "Btn_Story\n";
-    commands += "until text " + Row(1) + " The lighthouse keeper's letter\ndump\n";
+    commands += "until text " + Row(2) + " The lighthouse keeper's letter\ndump\n";
     // The closed chapter says when it opens; the open one asks before it plays.
-    commands += "until tappable " + Row(1) + "\ntap " + Row(1) + "\nuntil tappable " + std::string(kBoxOk) +
+    commands += "until tappable " + Row(2) + "\ntap " + Row(2) + "\nuntil tappable " + std::string(kBoxOk) +
                 "\ndump\ntap " + kBoxOk + "\nuntil gone " + kBoxOk + "\n";
     commands += "until tappable " + Row(0) + "\ntap " + Row(0) + "\nuntil tappable " + std::string(kBoxOk) +
                 "\ndump\ntap " + kBoxOk + "\n";
@@ -94,20 +94,24 @@ TEST(StoryRoadProgram, APassChapterIsConfirmedPlaysInTheStorySceneAndReopensTheP
     ASSERT_NE(opened, pictures.end()) << "the pass button opens no detail screen";
     EXPECT_TRUE(std::find(opened->begin(), opened->end(), "tap " + detail + "Btn_Story") != opened->end());
 
-    // The chapters: the pass table's two story rows, the first open at 1,250 points, the second not.
+    // The chapters: the pass table's three story rows, the first two open at 1,250 points, the third not.
     const auto listed =
-        first(opened, [&](const Picture& p) { return !Text(p, Row(1) + "/Label_Title").empty(); });
+        first(opened, [&](const Picture& p) { return !Text(p, Row(2) + "/Label_Title").empty(); });
     ASSERT_NE(listed, pictures.end()) << "the story button lists no chapters";
     EXPECT_EQ(Text(*listed, std::string(kChapters) + "Label_Title"), "First Light");
     EXPECT_EQ(Text(*listed, Row(0) + "/Label_Chapter"), "Chapter 1");
     EXPECT_EQ(Text(*listed, Row(0) + "/Label_Title"), "The hound at the edge of the woods");
     EXPECT_EQ(Text(*listed, Row(1) + "/Label_Chapter"), "Chapter 2");
+    EXPECT_EQ(Text(*listed, Row(1) + "/Label_Title"), "The siren at the old pier");
+    EXPECT_FALSE(WidgetLine(*listed, "Sprite", Row(1) + "/Sprite_Arrow").empty())
+        << "open at 1,250 points too";
+    EXPECT_EQ(Text(*listed, Row(2) + "/Label_Chapter"), "Chapter 3");
     EXPECT_FALSE(WidgetLine(*listed, "Sprite", Row(0) + "/Sprite_Arrow").empty())
         << "the open chapter's arrow";
     EXPECT_TRUE(WidgetLine(*listed, "Sprite", Row(0) + "/Sprite_Dim").empty());
-    EXPECT_FALSE(WidgetLine(*listed, "Sprite", Row(1) + "/Sprite_Dim").empty())
+    EXPECT_FALSE(WidgetLine(*listed, "Sprite", Row(2) + "/Sprite_Dim").empty())
         << "the closed chapter is dimmed";
-    EXPECT_TRUE(WidgetLine(*listed, "Sprite", Row(1) + "/Sprite_Arrow").empty());
+    EXPECT_TRUE(WidgetLine(*listed, "Sprite", Row(2) + "/Sprite_Arrow").empty());
 
     const auto closed =
         first(listed, [](const Picture& p) { return Text(p, kBoxText) == "This story opens at step 30."; });

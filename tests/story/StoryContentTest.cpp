@@ -25,11 +25,12 @@ protected:
         engine::vn::Engine::Configuration().printSpeed = 0.5;
     }
 
-    // Taps on until the story ends; the number of messages it showed.
-    int TapToTheEnd(std::string* stages = nullptr)
+    // Taps on until the story ends (within `rounds` taps 0.6 s apart); the number of messages it
+    // showed.
+    int TapToTheEnd(std::string* stages = nullptr, int rounds = 40)
     {
         int messages = 0;
-        for (int i = 0; i < 40 && Host().p_isInitialized(); ++i)
+        for (int i = 0; i < rounds && Host().p_isInitialized(); ++i)
         {
             RunFor(0.6);
             if (stages != nullptr)
@@ -109,6 +110,33 @@ TEST_F(StoryContent, EveryShippedStoryPlaysToItsEnd)
               std::string::npos)
         << stages;
     EXPECT_FALSE(logs->Contains("Texture is Null")) << logs->Text();
+}
+
+// The pier step of the pass: its sound and stage commands all find what they act on (the special
+// backgrounds' pictures, the two effect templates, the sound names), and it plays to its end.
+TEST_F(StoryContent, ThePierStepFindsEverythingItsStageCommandsNeed)
+{
+    QeCollectionStoryManager::Instance().StartStory(std::make_shared<QeIlvenneStoryInfo>(1, 11), nullptr,
+                                                    true, {});
+    UntilPlaying("E01S11");
+    std::string stages;
+    EXPECT_EQ(TapToTheEnd(&stages, 80), 10);
+    EXPECT_FALSE(Host().p_isInitialized()) << "the end command closes the story";
+    for (const char* shown :
+         {"story background SpriteBackground EffectBackground texture=IlvenneStory_Fade_Box "
+          "visible=true tint=#FFFFFFFF",
+          "story background SpriteBackground CameraFrame texture=Story_CameraFrame visible=true",
+          "story background SpriteBackground CutSceneCandle texture=Story_CutsceneCandle "
+          "visible=true",
+          "story background SpriteBackground TopEyeBlink texture=Story_TopEyeBlink visible=true",
+          "story character SpriteCharacter Arden texture=CharFull_00101 visible=true "
+          "tint=#808080FF",
+          "/StoryPierSpray active=true layer=0", "/StoryPierLantern active=true layer=0"})
+        EXPECT_NE(stages.find(shown), std::string::npos) << shown << "\n" << stages;
+    for (const char* fault :
+         {"is not found.", "is missing", "Failed to parse", "Texture is Null", "go is Null", "Check Failed",
+          "catch Failed", "Count is Zero", "releaseObject is Null", "splitVoice Length is Wrong"})
+        EXPECT_FALSE(logs->Contains(fault)) << fault;
 }
 
 } // namespace
