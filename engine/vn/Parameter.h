@@ -72,6 +72,13 @@ public:
           _default(std::move(defaultValue))
     {
     }
+    // Without an alias. Its own overload: moving a disengaged optional string through the inlined
+    // constructor of every command trips g++'s uninitialised-use warning in optimised builds.
+    Parameter(Command* owner, std::string property, std::nullopt_t, bool required, T defaultValue = T())
+        : ParameterBase(owner, std::move(property), std::optional<std::string>(), required),
+          _default(std::move(defaultValue))
+    {
+    }
 
     // The value now: the script's (read again when it holds expressions) or the default.
     const T& Get() const
