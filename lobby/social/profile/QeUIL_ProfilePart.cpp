@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/social/profile/ProfileWidgets.h"
 #include "lobby/social/profile/QeUIL_Profile.h"
 #include "model/records/LeagueExtension.h"
 #include "model/state/QePlayerInfo.h"
@@ -17,11 +18,7 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> engine::Ref<T> WidgetNamed(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? QeObjectFinder::FindChild(root, name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
+using profile_widgets::Named;
 
 struct Sums
 {
@@ -53,10 +50,10 @@ Sums Sum(const std::vector<BattleRecordDetail>& list)
 void QeUIL_ProfileRecordItem::Init()
 {
     engine::SceneObject* root = Owner();
-    _rankIcon = WidgetNamed<engine::ui::UISprite>(root, "Sprite_RankIcon");
-    _rankNumber = WidgetNamed<engine::ui::UISprite>(root, "Sprite_Number");
-    _count = WidgetNamed<engine::ui::UILabel>(root, "Label_Count");
-    _title = WidgetNamed<engine::ui::UILabel>(root, "Label_Title");
+    _rankIcon = Named<engine::ui::UISprite>(root, "Sprite_RankIcon");
+    _rankNumber = Named<engine::ui::UISprite>(root, "Sprite_Number");
+    _count = Named<engine::ui::UILabel>(root, "Label_Count");
+    _title = Named<engine::ui::UILabel>(root, "Label_Title");
 }
 
 void QeUIL_ProfileRecordItem::Clear()

@@ -10,6 +10,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/social/profile/ProfileWidgets.h"
 #include "lobby/social/profile/QeStatisticsManager.h"
 #include "model/records/LeagueExtension.h"
 #include "model/state/QePlayerInfo.h"
@@ -24,26 +25,9 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> engine::Ref<T> WidgetNamed(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? QeObjectFinder::FindChild(root, name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text)
-{
-    if (engine::ui::UILabel* widget = label.Get())
-        widget->SetText(text);
-}
-
-void SetSprite(const engine::Ref<engine::ui::UISprite>& sprite, const std::string& name)
-{
-    if (engine::ui::UISprite* widget = sprite.Get())
-    {
-        widget->SetSpriteName(name);
-        widget->Owner()->SetActive(!name.empty());
-    }
-}
+using profile_widgets::Named;
+using profile_widgets::SetSprite;
+using profile_widgets::SetText;
 
 struct LeagueTab
 {
@@ -69,11 +53,11 @@ M::League PlayerLeague()
 void QeUIL_ProfileLeagueItem::Init()
 {
     engine::SceneObject* root = Owner();
-    _icon = WidgetNamed<engine::ui::UISprite>(root, "Sprite_RankIcon");
-    _league = WidgetNamed<engine::ui::UILabel>(root, "Label_League");
-    _caption = WidgetNamed<engine::ui::UILabel>(root, "Label_TargetRP");
-    _range = WidgetNamed<engine::ui::UILabel>(root, "Label_TargetRP_Figure");
-    _bonus = WidgetNamed<engine::ui::UILabel>(root, "Label_LeagueBonus_Figure");
+    _icon = Named<engine::ui::UISprite>(root, "Sprite_RankIcon");
+    _league = Named<engine::ui::UILabel>(root, "Label_League");
+    _caption = Named<engine::ui::UILabel>(root, "Label_TargetRP");
+    _range = Named<engine::ui::UILabel>(root, "Label_TargetRP_Figure");
+    _bonus = Named<engine::ui::UILabel>(root, "Label_LeagueBonus_Figure");
     (void)QeUIManager::Instance().SetUILabel(root, "Label_LeagueBonus", std::string("리그 보너스"), true);
 }
 
@@ -98,16 +82,16 @@ void QeUIL_ProfilePart_LeagueInfo::Init(bool isActiveTitle, bool isActiveTip, st
 {
     QeUIL_ProfilePart::Init(isActiveTitle, isActiveTip, std::move(titleText));
     engine::SceneObject* root = Owner();
-    _spriteRankIcon = WidgetNamed<engine::ui::UISprite>(root, "Sprite_RankIcon");
-    _spriteNumber = WidgetNamed<engine::ui::UISprite>(root, "Sprite_Number");
-    _labelCurrentRP = WidgetNamed<engine::ui::UILabel>(root, "Label_CurrentRP");
-    _labelCurrentCount = WidgetNamed<engine::ui::UILabel>(root, "Label_CurrentCount");
-    _labelTargetRP = WidgetNamed<engine::ui::UILabel>(root, "Label_TargetRP");
-    _labelTargetCount = WidgetNamed<engine::ui::UILabel>(root, "Label_TargetCount");
-    _labelPercent = WidgetNamed<engine::ui::UILabel>(root, "Label_Percent");
-    _labelLeagueBonus = WidgetNamed<engine::ui::UILabel>(root, "Label_LeagueBonus");
-    _grid = WidgetNamed<engine::ui::UIGrid>(root, "Grid");
-    _gridLeagueItem = WidgetNamed<engine::ui::UIGrid>(root, "Grid_LeagueItem");
+    _spriteRankIcon = Named<engine::ui::UISprite>(root, "Sprite_RankIcon");
+    _spriteNumber = Named<engine::ui::UISprite>(root, "Sprite_Number");
+    _labelCurrentRP = Named<engine::ui::UILabel>(root, "Label_CurrentRP");
+    _labelCurrentCount = Named<engine::ui::UILabel>(root, "Label_CurrentCount");
+    _labelTargetRP = Named<engine::ui::UILabel>(root, "Label_TargetRP");
+    _labelTargetCount = Named<engine::ui::UILabel>(root, "Label_TargetCount");
+    _labelPercent = Named<engine::ui::UILabel>(root, "Label_Percent");
+    _labelLeagueBonus = Named<engine::ui::UILabel>(root, "Label_LeagueBonus");
+    _grid = Named<engine::ui::UIGrid>(root, "Grid");
+    _gridLeagueItem = Named<engine::ui::UIGrid>(root, "Grid_LeagueItem");
 
     const engine::Ref<QeUIL_ProfilePart_LeagueInfo> self(this);
     QeUIManager& ui = QeUIManager::Instance();

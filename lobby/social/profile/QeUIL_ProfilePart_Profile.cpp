@@ -17,6 +17,7 @@
 #include "engine/ui/UITable.h"
 #include "lobby/characters/SkinRenderer.h"
 #include "lobby/social/nickname/QeUIL_NickChangePopup.h"
+#include "lobby/social/profile/ProfileWidgets.h"
 #include "lobby/social/profile/QeStatisticsManager.h"
 #include "lobby/social/profile/QeUIL_Profile.h"
 #include "model/records/CharacterSideRecords.h"
@@ -37,27 +38,9 @@ namespace M = Varnholt::Model;
 namespace
 {
 
-template <class T> engine::Ref<T> WidgetNamed(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? QeObjectFinder::FindChild(root, name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text)
-{
-    if (engine::ui::UILabel* widget = label.Get())
-        widget->SetText(text);
-}
-
-void SetSprite(const engine::Ref<engine::ui::UISprite>& sprite, const std::string& name)
-{
-    if (engine::ui::UISprite* widget = sprite.Get())
-    {
-        widget->SetSpriteName(name);
-        // An empty name would be a missing picture: the sprite is hidden instead.
-        widget->Owner()->SetActive(!name.empty());
-    }
-}
+using profile_widgets::Named;
+using profile_widgets::SetSprite;
+using profile_widgets::SetText;
 
 const CharacterClassData* ClassRow(int32_t characterClass)
 {
@@ -97,7 +80,7 @@ void QeUIL_ProfilePart_Profile::Init(bool isActiveTitle, bool isActiveTip, std::
 {
     QeUIL_ProfilePart::Init(isActiveTitle, isActiveTip, std::move(titleText));
     engine::SceneObject* root = Owner();
-    _skinRenderer = WidgetNamed<SkinRenderer>(root, "UIL_SkinRenderer");
+    _skinRenderer = Named<SkinRenderer>(root, "UIL_SkinRenderer");
     engine::SceneObject* playCharacter = QeObjectFinder::FindChild(root, "PlayCharacter");
     engine::SceneObject* reward = QeObjectFinder::FindChild(root, "GRP_Reward");
     engine::SceneObject* table = QeObjectFinder::FindChild(root, "Table");
@@ -106,22 +89,22 @@ void QeUIL_ProfilePart_Profile::Init(bool isActiveTitle, bool isActiveTip, std::
         root != nullptr ? QeObjectFinder::FindChildByPath(root, "Label_Name") : nullptr;
     _labelName = engine::Ref<engine::ui::UILabel>(name != nullptr ? name->GetComponent<engine::ui::UILabel>()
                                                                   : nullptr);
-    _spriteLvL = WidgetNamed<engine::ui::UISprite>(root, "Sprite_Lv_L");
-    _spriteLvR = WidgetNamed<engine::ui::UISprite>(root, "Sprite_Lv_R");
-    _labelLv = WidgetNamed<engine::ui::UILabel>(root, "Label_Lv");
+    _spriteLvL = Named<engine::ui::UISprite>(root, "Sprite_Lv_L");
+    _spriteLvR = Named<engine::ui::UISprite>(root, "Sprite_Lv_R");
+    _labelLv = Named<engine::ui::UILabel>(root, "Label_Lv");
     _table = engine::Ref<engine::ui::UITable>(table != nullptr ? table->GetComponent<engine::ui::UITable>()
                                                                : nullptr);
-    _spriteTournamentTitle = WidgetNamed<engine::ui::UISprite>(table, "Sprite_TournamentTitle");
-    _labelNickName = WidgetNamed<engine::ui::UILabel>(table, "Label_NickName");
-    _sliderPromotion = WidgetNamed<engine::ui::UIProgressBar>(root, "Slider_Promotion");
-    _labelEx = WidgetNamed<engine::ui::UILabel>(root, "Label_Ex");
+    _spriteTournamentTitle = Named<engine::ui::UISprite>(table, "Sprite_TournamentTitle");
+    _labelNickName = Named<engine::ui::UILabel>(table, "Label_NickName");
+    _sliderPromotion = Named<engine::ui::UIProgressBar>(root, "Slider_Promotion");
+    _labelEx = Named<engine::ui::UILabel>(root, "Label_Ex");
     _grpReward = engine::Ref<engine::SceneObject>(reward);
-    _rewardCount = WidgetNamed<engine::ui::UILabel>(reward, "Label_Count");
-    _rewardIcon = WidgetNamed<engine::ui::UISprite>(reward, "Sprite_Icon");
-    _playCharacterName = WidgetNamed<engine::ui::UILabel>(playCharacter, "Label_Name");
-    _playCharacterCount = WidgetNamed<engine::ui::UILabel>(playCharacter, "Label_Count");
-    _grid = WidgetNamed<engine::ui::UIGrid>(root, "Grid");
-    _gridRecordItem = WidgetNamed<engine::ui::UIGrid>(root, "Grid_RecordItem");
+    _rewardCount = Named<engine::ui::UILabel>(reward, "Label_Count");
+    _rewardIcon = Named<engine::ui::UISprite>(reward, "Sprite_Icon");
+    _playCharacterName = Named<engine::ui::UILabel>(playCharacter, "Label_Name");
+    _playCharacterCount = Named<engine::ui::UILabel>(playCharacter, "Label_Count");
+    _grid = Named<engine::ui::UIGrid>(root, "Grid");
+    _gridRecordItem = Named<engine::ui::UIGrid>(root, "Grid_RecordItem");
 
     const engine::Ref<QeUIL_ProfilePart_Profile> self(this);
     (void)QeUIButton::EventClick(root, "Btn_Change",

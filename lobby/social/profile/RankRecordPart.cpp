@@ -10,6 +10,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "lobby/social/profile/ProfileWidgets.h"
 #include "lobby/social/profile/QeStatisticsManager.h"
 #include "lobby/social/profile/QeUIL_Profile.h"
 #include "model/state/QePlayerInfo.h"
@@ -23,13 +24,10 @@
 namespace
 {
 
-constexpr int32_t kRankMode = 30;
+using profile_widgets::Named;
+using profile_widgets::SetText;
 
-template <class T> engine::Ref<T> Named(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? QeObjectFinder::FindChild(root, name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
+constexpr int32_t kRankMode = 30;
 
 engine::Ref<engine::SceneObject> NamedObject(engine::SceneObject* root, std::string_view name)
 {
@@ -41,12 +39,6 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active)
 {
     if (engine::SceneObject* found = object.Get())
         found->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text)
-{
-    if (engine::ui::UILabel* found = label.Get())
-        found->SetText(text);
 }
 
 std::string Times(int32_t count)

@@ -24,6 +24,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
+#include "lobby/social/profile/ProfileWidgets.h"
 #include "lobby/social/profile/QeStatisticsManager.h"
 #include "lobby/social/profile/QeUIL_Profile.h"
 #include "lobby/tournament/QeTournamentManager.h"
@@ -42,17 +43,8 @@ using Varnholt::Model::BattleHistory;
 namespace
 {
 
-template <class T> engine::Ref<T> Named(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = root != nullptr ? QeObjectFinder::FindChild(root, name) : nullptr;
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text)
-{
-    if (engine::ui::UILabel* found = label.Get())
-        found->SetText(text);
-}
+using profile_widgets::Named;
+using profile_widgets::SetText;
 
 std::string Text(std::string_view key)
 {

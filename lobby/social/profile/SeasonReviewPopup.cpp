@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "lobby/characters/SkinRenderer.h"
 #include "lobby/social/profile/LeagueComparisonTables.h"
+#include "lobby/social/profile/ProfileWidgets.h"
 #include "lobby/social/profile/RadarChart.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
@@ -22,6 +23,9 @@ using Varnholt::Model::UserRadarInfo;
 namespace
 {
 
+using profile_widgets::Named;
+using profile_widgets::SetText;
+
 constexpr std::string_view kLabels[] = {"Label_01", "Label_02", "Label_03", "Label_04", "Label_05"};
 
 engine::SceneObject* Child(engine::SceneObject* root, std::string_view name)
@@ -29,22 +33,10 @@ engine::SceneObject* Child(engine::SceneObject* root, std::string_view name)
     return root != nullptr ? QeObjectFinder::FindChild(root, name) : nullptr;
 }
 
-template <class T> engine::Ref<T> Named(engine::SceneObject* root, std::string_view name)
-{
-    engine::SceneObject* found = Child(root, name);
-    return engine::Ref<T>(found != nullptr ? found->GetComponent<T>() : nullptr);
-}
-
 void SetLabel(engine::SceneObject* root, std::string_view name, const std::string& text)
 {
     if (engine::ui::UILabel* label = Named<engine::ui::UILabel>(root, name).Get())
         label->SetText(text);
-}
-
-void SetText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text)
-{
-    if (engine::ui::UILabel* found = label.Get())
-        found->SetText(text);
 }
 
 // The captions of a box's "Category" labels.
