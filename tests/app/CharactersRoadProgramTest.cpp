@@ -63,7 +63,7 @@ std::string Commands()
     const std::string boxOk = kBoxOk;
     const std::string boxText = kBoxText;
     const std::string name = detail + "Stat/Label_Name";
-    std::string commands = std::string(kIntoTheLobby) +
+    std::string commands = std::string(kIntoTheLobby) + kPastTheResearchTour +
                            "tap UI_Root/Camera/UIL_Lobby/BTN_Character\nuntil text " + Cell(3) +
                            "/Label_CharacterName Hale\nuntil tappable " + Cell(3) + "\ndump\n";
     // The character for sale, bought with gold.

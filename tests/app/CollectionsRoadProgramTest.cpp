@@ -53,7 +53,7 @@ std::string Commands()
     const std::string item = book + "Part_Item/";
     const std::string page = kItemPage;
     const std::string menu = kMenu;
-    std::string commands = std::string(kIntoTheLobby);
+    std::string commands = std::string(kIntoTheLobby) + kPastTheResearchTour;
     // The collection screen from the hamburger menu: the complete collection first, claimed.
     commands += "tap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Hamburger\nuntil tappable " + menu +
                 "\ndump\ntap " + menu + "\nuntil text " + ThemeCell(0) +

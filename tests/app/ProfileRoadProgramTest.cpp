@@ -36,7 +36,7 @@ std::string Commands()
 {
     const std::string ok = kBoxOk;
     const std::string box = kBoxText;
-    std::string c = kIntoTheLobby;
+    std::string c = std::string(kIntoTheLobby) + kPastTheResearchTour;
     c += std::string("until tappable ") + kProfileButton + "\ntap " + kProfileButton + "\nuntil text " +
          S("Profile/Grid_RecordItem") + " 20\nuntil text " + S("Profile/Label_Lv") + " 1\ndump\n";
     // The ticket's box, then the popup.
@@ -161,7 +161,7 @@ std::string RecordCommands()
     const std::string row = S("RecentGames/ScrollView/Table/UIL_Profile_RecentGamesItem/");
     const std::string rank = S("RankRecord/ScrollView/Grid/UIL_Profile_RankRecord_CharacterItem0");
     const std::string wedge = S("RankStatistics/UIL_RadarChart_My/Wedge_01");
-    std::string c = kIntoTheLobby;
+    std::string c = std::string(kIntoTheLobby) + kPastTheResearchTour;
     c += std::string("until tappable ") + kProfileButton + "\ntap " + kProfileButton + "\nuntil text " +
          S("Profile/Label_Lv") + " 1\n";
     // Recent games: the first row unfolds on a tap.

@@ -46,6 +46,12 @@ inline constexpr const char* kIntoTheLobby =
     "until lobby\nuntil tappable UI_Root/Camera/UIL_NoticePopup/Button_Close\n"
     "tap UI_Root/Camera/UIL_NoticePopup/Button_Close\nuntil gone "
     "UI_Root/Camera/UIL_NoticePopup/Button_Close\n";
+// A player whose league has opened the research lab meets its tour on the lobby's first visit
+// from a new device; a road that is about something else skips it, as such a player would.
+inline constexpr const char* kPastTheResearchTour =
+    "until tappable UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip\n"
+    "tap UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip\n"
+    "until gone UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/BTN_TouchBG\n";
 
 // One screen picture: the lines after a "screen at frame" line.
 using Picture = std::vector<std::string>;

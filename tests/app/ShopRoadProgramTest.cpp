@@ -299,6 +299,7 @@ TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
     ASSERT_TRUE(road.Send(kIntoTheLobby));
     ASSERT_TRUE(road.ReadUntil("reached gone UI_Root/Camera/UIL_NoticePopup/Button_Close"));
+    ASSERT_TRUE(road.Send(kPastTheResearchTour));
     const std::optional<int64_t> player = UserNumber(road.out);
     ASSERT_TRUE(player.has_value()) << "no answer names the player";
     // The server's gems fall below the boosters' 30; the next answer tells the client.

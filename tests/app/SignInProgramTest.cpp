@@ -179,8 +179,9 @@ TEST(SignInProgram, TheTwelveStepsRunInOrderAndALaterRunTakesEveryBundleFromTheC
     EXPECT_EQ(stepsStarted(first), expectedSteps);
     EXPECT_TRUE(first.Printed("reached LobbyScene"));
     // The shipped bundle is unpacked from the application; the others come from the content server.
-    EXPECT_EQ(bundlesServed(0), (std::vector<std::string>{"lobby.bundle", "match.bundle", "observer.bundle",
-                                                          "sound.bundle", "story.bundle", "tables.bundle"}));
+    EXPECT_EQ(bundlesServed(0),
+              (std::vector<std::string>{"lobby.bundle", "match.bundle", "observer.bundle", "sound.bundle",
+                                        "story.bundle", "tables.bundle", "tutorial.bundle"}));
 
     const size_t servedBefore = server.Control("GET", "cdn")["served"].size();
     const ProgramRun second = run();

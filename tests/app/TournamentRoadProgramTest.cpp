@@ -62,7 +62,7 @@ std::string UntilTheMatch()
     const std::string cards = kCards;
     const std::string guide = kGuide;
     const std::string modes = kModes;
-    std::string commands = std::string(kIntoTheLobby) +
+    std::string commands = std::string(kIntoTheLobby) + kPastTheResearchTour +
                            "until tappable UI_Root/Camera/UIL_Lobby/Table_LeftButton/Btn_Tournament\n" +
                            "tap UI_Root/Camera/UIL_Lobby/Table_LeftButton/Btn_Tournament\nuntil tappable " +
                            cards + "League_2\nuntil text " + screen +

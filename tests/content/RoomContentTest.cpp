@@ -169,7 +169,8 @@ TEST(RoomContentTest, EveryAvatarDepictsASkinAndHasItsModelWithEveryMotion)
 TEST(RoomContentTest, EveryBackgroundAndFurnitureHasItsPictureAndThumbnail)
 {
     int found = 0;
-    for (const pugi::xml_node& row : Rows(LoadTable("content/tables/Tables/BackgroundTypeData.xml")))
+    const pugi::xml_document backgrounds = LoadTable("content/tables/Tables/BackgroundTypeData.xml");
+    for (const pugi::xml_node& row : Rows(backgrounds))
     {
         // The profile cards' backgrounds share the table; the rooms' are named "BG_".
         if (!std::string_view(row.attribute("BackgroundType").value()).starts_with("BG_"))
@@ -183,7 +184,8 @@ TEST(RoomContentTest, EveryBackgroundAndFurnitureHasItsPictureAndThumbnail)
     EXPECT_GE(found, 3);
 
     found = 0;
-    for (const pugi::xml_node& row : Rows(LoadTable("content/tables/Tables/FurnitureData.xml")))
+    const pugi::xml_document furniture = LoadTable("content/tables/Tables/FurnitureData.xml");
+    for (const pugi::xml_node& row : Rows(furniture))
     {
         const std::string code = row.attribute("Code").value();
         ASSERT_FALSE(code.empty()) << row.name();
