@@ -46,10 +46,10 @@ std::string Commands()
     const std::string stat = kStat;
     const std::string boosts = kBoosts;
     const std::string button = stat + "Promotion/Button_Promotion";
-    std::string commands = std::string(kIntoTheLobby) + "until tappable " + kFigure + "\ntap " + kFigure +
-                           "\nuntil text " + stat + "Label_Name Brin\nuntil text " + stat +
-                           "Promotion/Label_PromotionPercent Adaptation : 50%\nuntil tappable " + button +
-                           "\ndump\n";
+    std::string commands = std::string(kIntoTheLobby) + kPastTheResearchTour + "until tappable " + kFigure +
+                           "\ntap " + kFigure + "\nuntil text " + stat + "Label_Name Brin\nuntil text " +
+                           stat + "Promotion/Label_PromotionPercent Adaptation : 50%\nuntil tappable " +
+                           button + "\ndump\n";
     commands += "tap " + button + "\nuntil tappable " + boosts + "Use/Button_Plus\ndump\n";
     commands += "tap " + boosts + "Use/Button_Plus\nuntil text " + boosts +
                 "Use/Label_Count 1\nwait 40\ntap " + boosts + "Use/Button_Plus\nuntil text " + boosts +

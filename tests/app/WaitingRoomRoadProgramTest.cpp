@@ -282,7 +282,9 @@ TEST(WaitingRoomRoadProgram, TwoClientsMeetInATeamPrivateRoomByItsCodeAndTheOwne
     const auto owned = Await(owner, red + "Item_0/Label_UserName ", "", 60s, &guest);
     ASSERT_TRUE(owned.has_value()) << "the owner's card never shows";
     const std::string ownerName = QuotedText(*owned);
-    const auto joined = Await(guest, blue + "Item_1/Label_UserName ", "", 120s, &owner);
+    // The guest's client boots, signs in and types the code only now: on a loaded machine its
+    // sanitized start alone has taken two minutes.
+    const auto joined = Await(guest, blue + "Item_1/Label_UserName ", "", 200s, &owner);
     ASSERT_TRUE(joined.has_value()) << "the typed code joins no room";
     const std::string guestName = QuotedText(*joined);
     ASSERT_TRUE(Await(owner, blue + "Item_1/Label_UserName ", guestName, 60s, &guest))
