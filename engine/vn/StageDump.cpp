@@ -3,7 +3,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/vn/Engine.h"
 #include "engine/vn/Services.h"
-#include "engine/vn/StagePiece.h"
+#include "engine/vn/StageProp.h"
 
 #include <cstdio>
 
@@ -56,19 +56,19 @@ void DumpActors(std::string& out, const char* role, const ActorManager* manager)
     }
 }
 
-// The pieces scripts placed below the root, depth first, each with its path below the root.
-void DumpPieces(std::string& out, SceneObject& root)
+// The props scripts placed below the root, depth first, each with its path below the root.
+void DumpProps(std::string& out, SceneObject& root)
 {
-    for (StagePiece* piece : root.GetComponentsInChildren<StagePiece>(true))
+    for (StageProp* prop : root.GetComponentsInChildren<StageProp>(true))
     {
-        SceneObject* object = piece->Owner();
+        SceneObject* object = prop->Owner();
         if (object == nullptr || object->IsDestroying())
             continue;
         std::string path = object->Name();
         for (SceneObject* up = object->Parent(); up != nullptr && up != &root; up = up->Parent())
             path = up->Name() + "/" + path;
         const Vector3 position = object->Position();
-        out += "story piece " + root.Name() + "/" + path;
+        out += "story prop " + root.Name() + "/" + path;
         out += std::string(" active=") + (object->ActiveInHierarchy() ? "true" : "false");
         out += " layer=" + std::to_string(object->Layer());
         out += " pos=(" + Number(position.x) + "," + Number(position.y) + ")";
@@ -86,7 +86,7 @@ std::string DumpStage()
     DumpActors(out, "background", Engine::GetService<BackgroundManager>());
     DumpActors(out, "character", Engine::GetService<CharacterManager>());
     DumpActors(out, "printer", Engine::GetService<TextPrinterManager>());
-    DumpPieces(out, *Engine::RootObject());
+    DumpProps(out, *Engine::RootObject());
     return out;
 }
 

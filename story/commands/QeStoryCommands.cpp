@@ -244,7 +244,7 @@ void RegisterStoryCommands(engine::vn::CommandRegistry& registry)
     RegisterMonologueCommands(registry);
     RegisterFadeAndSirenCommands(registry);
     RegisterCameraCommands(registry);
-    RegisterPlacedPieceCommands(registry);
+    RegisterPlacedPropCommands(registry);
 }
 
 } // namespace Quillmere::Commands

@@ -21,6 +21,6 @@ void RegisterFadeAndSirenCommands(engine::vn::CommandRegistry& registry);
 // "cameraEffect", "cutsceneEffect", "activeBack", "eyeBlink" and the background-move base.
 void RegisterCameraCommands(engine::vn::CommandRegistry& registry);
 // "playCustomEffect", "prefabs" and "stopCustomEffect".
-void RegisterPlacedPieceCommands(engine::vn::CommandRegistry& registry);
+void RegisterPlacedPropCommands(engine::vn::CommandRegistry& registry);
 
 } // namespace Quillmere::Commands

@@ -73,7 +73,7 @@ std::string Commands()
     return c;
 }
 
-// The picture's story stage line of the actor or piece with that id, or empty.
+// The picture's story stage line of the actor or prop with that id, or empty.
 std::string StageLine(const Picture& picture, const std::string& id)
 {
     for (const std::string& line : picture)
@@ -82,10 +82,10 @@ std::string StageLine(const Picture& picture, const std::string& id)
     return {};
 }
 
-bool HasPieces(const Picture& picture)
+bool HasProps(const Picture& picture)
 {
     return std::any_of(picture.begin(), picture.end(),
-                       [](const std::string& line) { return line.rfind("story piece ", 0) == 0; });
+                       [](const std::string& line) { return line.rfind("story prop ", 0) == 0; });
 }
 
 } // namespace
@@ -163,10 +163,10 @@ TEST(StoryStageRoadProgram, ThePierChapterShowsItsStageBetweenTheTapsAndReopensT
         {7, "CutSceneCandle", "visible=false"},
         // The placed effect and template under the engine's root.
         {8, "StoryPierSpray",
-         "story piece Quillmere/StoryPierSpray active=true layer=0 pos=(0.00,-2.16) "
+         "story prop Quillmere/StoryPierSpray active=true layer=0 pos=(0.00,-2.16) "
          "scale=(1.00,1.00)"},
         {8, "StoryPierLantern",
-         "story piece Quillmere/StoryPierLantern active=true layer=0 pos=(3.84,1.08) "
+         "story prop Quillmere/StoryPierLantern active=true layer=0 pos=(3.84,1.08) "
          "scale=(1.00,1.00)"},
     };
     for (const Expected& e : expected)
@@ -175,8 +175,8 @@ TEST(StoryStageRoadProgram, ThePierChapterShowsItsStageBetweenTheTapsAndReopensT
         EXPECT_TRUE(Has(StageLine(*told[static_cast<size_t>(e.line)], e.id), e.shows))
             << StageLine(*told[static_cast<size_t>(e.line)], e.id);
     }
-    EXPECT_FALSE(HasPieces(*told[7])) << "nothing placed before its commands";
-    EXPECT_FALSE(HasPieces(*told[9])) << "both pieces stopped again";
+    EXPECT_FALSE(HasProps(*told[7])) << "nothing placed before its commands";
+    EXPECT_FALSE(HasProps(*told[9])) << "both props stopped again";
 
     // The end command hides the stage, and the lobby's load reopens the detail screen.
     const auto faded = first(from,

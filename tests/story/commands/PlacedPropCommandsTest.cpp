@@ -6,7 +6,7 @@
 namespace
 {
 
-class PlacedPieceCommands : public StageFixture
+class PlacedPropCommands : public StageFixture
 {
 protected:
     void SetUp() override
@@ -33,7 +33,7 @@ protected:
         std::erase_if(found, [](const engine::SceneObject* object) { return object->IsDestroying(); });
         return found;
     }
-    static engine::SceneObject* Piece(const std::string& name)
+    static engine::SceneObject* Prop(const std::string& name)
     {
         const auto found = Named(name);
         return found.empty() ? nullptr : found.front();
@@ -48,7 +48,7 @@ protected:
     static constexpr float kHeight = 10.8f;
 };
 
-TEST_F(PlacedPieceCommands, PiecesArePlacedInSceneCoordinatesUnderTheRoot)
+TEST_F(PlacedPropCommands, PropsArePlacedInSceneCoordinatesUnderTheRoot)
 {
     struct Case
     {
@@ -73,21 +73,21 @@ TEST_F(PlacedPieceCommands, PiecesArePlacedInSceneCoordinatesUnderTheRoot)
     {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(SecondsToEnd(c.line), 0.0);
-        engine::SceneObject* piece = Piece(c.name);
-        ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(piece->Parent(), Root());
-        EXPECT_TRUE(piece->ActiveInHierarchy());
-        EXPECT_NEAR(piece->Position().x, c.x, 1e-3f);
-        EXPECT_NEAR(piece->Position().y, c.y, 1e-3f);
-        EXPECT_FLOAT_EQ(piece->Position().z, 0.0f);
-        ExpectEveryLayerZero(piece);
+        engine::SceneObject* prop = Prop(c.name);
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(prop->Parent(), Root());
+        EXPECT_TRUE(prop->ActiveInHierarchy());
+        EXPECT_NEAR(prop->Position().x, c.x, 1e-3f);
+        EXPECT_NEAR(prop->Position().y, c.y, 1e-3f);
+        EXPECT_FLOAT_EQ(prop->Position().z, 0.0f);
+        ExpectEveryLayerZero(prop);
         EXPECT_EQ(SecondsToEnd(std::string("@stopCustomEffect effect:") + c.name), 0.0);
         Step();
-        EXPECT_EQ(Piece(c.name), nullptr);
+        EXPECT_EQ(Prop(c.name), nullptr);
     }
 }
 
-TEST_F(PlacedPieceCommands, EffectsScaleTheirEffectObjectAndTemplatesThemselves)
+TEST_F(PlacedPropCommands, EffectsScaleTheirEffectObjectAndTemplatesThemselves)
 {
     struct Case
     {
@@ -113,16 +113,16 @@ TEST_F(PlacedPieceCommands, EffectsScaleTheirEffectObjectAndTemplatesThemselves)
         EXPECT_FLOAT_EQ(scaled->LocalScale().x, c.scale.x);
         EXPECT_FLOAT_EQ(scaled->LocalScale().y, c.scale.y);
         EXPECT_FLOAT_EQ(scaled->LocalScale().z, c.scale.z);
-        EXPECT_FLOAT_EQ(Piece("Sparks") != nullptr ? Piece("Sparks")->LocalScale().x : 1.0f, 1.0f)
+        EXPECT_FLOAT_EQ(Prop("Sparks") != nullptr ? Prop("Sparks")->LocalScale().x : 1.0f, 1.0f)
             << "an effect itself is not scaled";
         for (const char* name : {"Sparks", "Letter"})
-            if (Piece(name) != nullptr)
+            if (Prop(name) != nullptr)
                 SecondsToEnd(std::string("@stopCustomEffect effect:") + name);
         Step();
     }
 }
 
-TEST_F(PlacedPieceCommands, StopRemovesTheFirstPieceOfItsNameOnly)
+TEST_F(PlacedPropCommands, StopRemovesTheFirstPropOfItsNameOnly)
 {
     EXPECT_EQ(SecondsToEnd("@playCustomEffect Sparks pos:10,10"), 0.0);
     EXPECT_EQ(SecondsToEnd("@playCustomEffect Sparks pos:90,90"), 0.0);
@@ -137,7 +137,7 @@ TEST_F(PlacedPieceCommands, StopRemovesTheFirstPieceOfItsNameOnly)
     EXPECT_EQ(QeObjectFinder::FindChild(Root(), "Effect"), Named("Sparks")[0]->Children()[0]->Children()[0])
         << "the removed one took its children along";
 
-    // A template's piece is removed by its name as well; two stops in a row take two pieces.
+    // A template's prop is removed by its name as well; two stops in a row take two props.
     EXPECT_EQ(SecondsToEnd("@playCustomEffect Sparks"), 0.0);
     EXPECT_EQ(SecondsToEnd("@stopCustomEffect effect:Letter"), 0.0);
     EXPECT_EQ(SecondsToEnd("@stopCustomEffect effect:Sparks"), 0.0);
@@ -147,20 +147,20 @@ TEST_F(PlacedPieceCommands, StopRemovesTheFirstPieceOfItsNameOnly)
     EXPECT_TRUE(Named("Sparks").empty());
 }
 
-TEST_F(PlacedPieceCommands, TheStageListingShowsAPlacedPieceUntilItIsStopped)
+TEST_F(PlacedPropCommands, TheStageListingShowsAPlacedPropUntilItIsStopped)
 {
     EXPECT_EQ(SecondsToEnd("@prefabs Letter pos:50,50 scale:2,2"), 0.0);
     const std::string listed = engine::vn::DumpStage();
     const std::string line =
-        "story piece " + Root()->Name() + "/Letter active=true layer=0 pos=(0.00,0.00) scale=(2.00,2.00)";
+        "story prop " + Root()->Name() + "/Letter active=true layer=0 pos=(0.00,0.00) scale=(2.00,2.00)";
     EXPECT_NE(listed.find(line), std::string::npos) << listed;
-    EXPECT_EQ(listed.find("Paper"), std::string::npos) << "only the piece, not what is below it";
+    EXPECT_EQ(listed.find("Paper"), std::string::npos) << "only the prop, not what is below it";
     SecondsToEnd("@stopCustomEffect effect:Letter");
     Step();
-    EXPECT_EQ(engine::vn::DumpStage().find("story piece"), std::string::npos);
+    EXPECT_EQ(engine::vn::DumpStage().find("story prop"), std::string::npos);
 }
 
-TEST_F(PlacedPieceCommands, DelaysAreWholeSecondsAndFailuresEndAtOnce)
+TEST_F(PlacedPropCommands, DelaysAreWholeSecondsAndFailuresEndAtOnce)
 {
     struct Case
     {
@@ -193,8 +193,8 @@ TEST_F(PlacedPieceCommands, DelaysAreWholeSecondsAndFailuresEndAtOnce)
         }
         Step();
     }
-    EXPECT_NE(Piece("Letter"), nullptr);
-    EXPECT_EQ(Piece("Nothing"), nullptr);
+    EXPECT_NE(Prop("Letter"), nullptr);
+    EXPECT_EQ(Prop("Nothing"), nullptr);
 }
 
 } // namespace

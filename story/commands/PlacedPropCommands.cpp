@@ -4,7 +4,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/vn/Command.h"
 #include "engine/vn/Engine.h"
-#include "engine/vn/StagePiece.h"
+#include "engine/vn/StageProp.h"
 #include "resources/QeResourceManager.h"
 #include "story/commands/QeCommandWaits.h"
 #include "story/commands/StageCommands.h"
@@ -29,7 +29,7 @@ float ScaleAxis(const PositionList& scale, size_t axis)
 
 // An instance of the template, switched off, named `name` and hung below the engine's root; null
 // (logged with `prefix`) when the engine is down or there is no such template.
-engine::SceneObject* MakePiece(const std::string& name, const std::string& prefix)
+engine::SceneObject* MakeProp(const std::string& name, const std::string& prefix)
 {
     engine::SceneObject* root = Engine::RootObject();
     if (root == nullptr)
@@ -37,18 +37,18 @@ engine::SceneObject* MakePiece(const std::string& name, const std::string& prefi
         QeLogger::LogError(prefix + " root is Null");
         return nullptr;
     }
-    engine::SceneObject* piece = QeResourceManager::Instance().LoadInstantiate<engine::SceneObject>(name);
-    if (piece == nullptr)
+    engine::SceneObject* prop = QeResourceManager::Instance().LoadInstantiate<engine::SceneObject>(name);
+    if (prop == nullptr)
     {
         QeLogger::LogError(prefix + " go is Null");
         return nullptr;
     }
-    piece->SetActive(false);
-    piece->SetName(name);
-    piece->SetParent(root, false);
-    if (piece->GetComponent<engine::vn::StagePiece>() == nullptr)
-        piece->AddComponent<engine::vn::StagePiece>();
-    return piece;
+    prop->SetActive(false);
+    prop->SetName(name);
+    prop->SetParent(root, false);
+    if (prop->GetComponent<engine::vn::StageProp>() == nullptr)
+        prop->AddComponent<engine::vn::StageProp>();
+    return prop;
 }
 
 // An axis the list leaves out is world 0, the centre of the view, for effects and templates alike.
@@ -75,15 +75,15 @@ public:
             QeLogger::LogError("[QeCustomEffect.ExecuteAsync] effectName is Null or Empty");
             co_return;
         }
-        engine::SceneObject* piece = MakePiece(name, "[QeCustomEffect.ExecuteAsync]");
-        if (piece == nullptr)
+        engine::SceneObject* prop = MakeProp(name, "[QeCustomEffect.ExecuteAsync]");
+        if (prop == nullptr)
             co_return;
-        piece->SetLayerRecursively(0);
-        piece->SetPosition(WorldOf(ScenePosition.Get()));
+        prop->SetLayerRecursively(0);
+        prop->SetPosition(WorldOf(ScenePosition.Get()));
         // Only the "Effect" object is scaled; a template without one keeps its scale.
-        if (engine::SceneObject* effect = QeObjectFinder::FindChild(piece, "Effect"))
+        if (engine::SceneObject* effect = QeObjectFinder::FindChild(prop, "Effect"))
             effect->SetLocalScale({ScaleAxis(scale.Get(), 0), ScaleAxis(scale.Get(), 1), 0.0f});
-        piece->SetActive(true);
+        prop->SetActive(true);
         co_await WaitWholeSeconds(delay.Get());
     }
 };
@@ -106,22 +106,22 @@ public:
             QeLogger::LogError("[QeCustomTemplatesCommand.ExecuteAsync] prefabs is Null or Empty");
             co_return;
         }
-        engine::SceneObject* piece = MakePiece(name, "[QeCustomTemplatesCommand.ExecuteAsync]");
-        if (piece == nullptr)
+        engine::SceneObject* prop = MakeProp(name, "[QeCustomTemplatesCommand.ExecuteAsync]");
+        if (prop == nullptr)
             co_return;
-        SetLayer(*piece);
-        SetPosition(*piece);
-        SetScale(*piece);
-        piece->SetActive(true);
+        SetLayer(*prop);
+        SetPosition(*prop);
+        SetScale(*prop);
+        prop->SetActive(true);
         co_await WaitWholeSeconds(delay.Get());
     }
 
 private:
-    static void SetLayer(engine::SceneObject& piece) { piece.SetLayerRecursively(0); }
-    void SetPosition(engine::SceneObject& piece) const { piece.SetPosition(WorldOf(ScenePosition.Get())); }
-    void SetScale(engine::SceneObject& piece) const
+    static void SetLayer(engine::SceneObject& prop) { prop.SetLayerRecursively(0); }
+    void SetPosition(engine::SceneObject& prop) const { prop.SetPosition(WorldOf(ScenePosition.Get())); }
+    void SetScale(engine::SceneObject& prop) const
     {
-        piece.SetLocalScale({ScaleAxis(scale.Get(), 0), ScaleAxis(scale.Get(), 1), 0.0f});
+        prop.SetLocalScale({ScaleAxis(scale.Get(), 0), ScaleAxis(scale.Get(), 1), 0.0f});
     }
 };
 
@@ -141,8 +141,8 @@ public:
             QeLogger::LogError("[QeStopCustomEffect.ExecuteAsync] effectName is Null or Empty");
             co_return;
         }
-        // The first piece of that name that is not already on its way out: two stops in one frame
-        // take two pieces, as they would a frame apart.
+        // The first prop of that name that is not already on its way out: two stops in one frame
+        // take two props, as they would a frame apart.
         std::vector<engine::SceneObject*> named;
         QeObjectFinder::FindChilds(Engine::RootObject(), name, named);
         auto found = std::find_if(named.begin(), named.end(),
@@ -160,7 +160,7 @@ public:
 
 } // namespace
 
-void RegisterPlacedPieceCommands(engine::vn::CommandRegistry& registry)
+void RegisterPlacedPropCommands(engine::vn::CommandRegistry& registry)
 {
     registry.Register<QePlayCustomEffect>("QePlayCustomEffect", "playCustomEffect");
     registry.Register<QeCustomTemplatesCommand>("QeCustomTemplatesCommand", "prefabs");
