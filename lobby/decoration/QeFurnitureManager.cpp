@@ -106,10 +106,10 @@ void QeFurnitureManager::Commit(int64_t labNum)
     if (lab->labComponentList)
         std::erase_if(*lab->labComponentList, [](const Varnholt::Model::LabComponentGoods& component)
                       { return component.goodsType == Varnholt::Model::GoodsType::FURNITURE; });
-    for (const std::shared_ptr<QeFurnitureInfo>& piece : _usingFurnitureList)
+    for (const std::shared_ptr<QeFurnitureInfo>& placed : _usingFurnitureList)
     {
-        const FurnitureType* row = piece->p_furnitureType();
-        if (piece->p_labNum != labNum || row == nullptr)
+        const FurnitureType* row = placed->p_furnitureType();
+        if (placed->p_labNum != labNum || row == nullptr)
             continue;
         const Varnholt::Model::InvenGoods* owned =
             inven->GetInvenGoods(Varnholt::Model::GoodsType::FURNITURE, row->p_type);

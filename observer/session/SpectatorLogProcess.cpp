@@ -223,7 +223,7 @@ void SpectatorLogProcess::Update()
 void SpectatorLogProcess::Poll()
 {
     // One request at a time: a poll falling due while one is out waits for its reply (or its
-    // failure), so that two answers never carry the same part of the log.
+    // failure), so that two answers never carry the same stretch of the log.
     if (_waitingReply)
         return;
     Ingame_Socket* socket = Ingame_Socket::Instance();

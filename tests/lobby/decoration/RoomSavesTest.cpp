@@ -202,9 +202,9 @@ protected:
     std::vector<int32_t> Placed(int64_t labNum) const
     {
         std::vector<int32_t> codes;
-        for (const auto& piece : Furniture().p_usingFurnitureList())
-            if (piece->p_labNum == labNum)
-                codes.push_back(piece->p_furnitureType()->p_code);
+        for (const auto& placed : Furniture().p_usingFurnitureList())
+            if (placed->p_labNum == labNum)
+                codes.push_back(placed->p_furnitureType()->p_code);
         std::sort(codes.begin(), codes.end());
         return codes;
     }
