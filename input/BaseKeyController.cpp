@@ -41,6 +41,20 @@ void BaseKeyController::DefAction(TessActionCode action, KeyEventDelegate callba
         eventContainer.push_back({action, std::move(callback)});
 }
 
+void BaseKeyController::DefPress(TessActionCode action, std::function<void()> onPress)
+{
+    if (!onPress)
+        return;
+    DefAction(action,
+              [onPress = std::move(onPress)](const TessInput& input)
+              {
+                  if (!input.isKeyDown())
+                      return true;
+                  onPress();
+                  return false;
+              });
+}
+
 void BaseKeyController::ProcessInput()
 {
     TessInputManager* manager = TessInputManager::Instance();

@@ -27,6 +27,8 @@ public:
     // Appends a pair; a missing callback is ignored. One action may have several pairs, each runs
     // in its place.
     void DefAction(TessActionCode action, KeyEventDelegate callback);
+    // A pair that acts on its key's press and, on every other frame, passes on to the next pair.
+    void DefPress(TessActionCode action, std::function<void()> onPress);
     // Asks every pair in order with its action's binding, until one answers false. A handler that
     // fails (or an action left without a binding by TessInputManager::ClearKeySetting) is logged
     // as "[ProcessInput : ACTION ] message\ntype" and the next pair runs.

@@ -64,48 +64,39 @@ CharacterStateKeyController::CharacterStateKeyController()
                   return false;
               });
     BindCursor(cursorController.get());
-    DefAction(A::CHARACTER_SELECT_GIVE_UP,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  if (Ingame_Basic* basic = Ingame_Basic::Instance())
-                      basic->OnPopupGiveup();
-                  return false;
-              });
-    DefAction(A::CHARACTER_GIVE_UP,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  if (state == InnerState::GIVEUP_POPUP)
-                  {
-                      ClickSound();
-                      if (Ingame_Basic* basic = Ingame_Basic::Instance())
-                          basic->OnClickGiveUp();
-                      ClosePopup();
-                  }
-                  return false;
-              });
+    DefPress(A::CHARACTER_SELECT_GIVE_UP,
+             []
+             {
+                 ClickSound();
+                 if (Ingame_Basic* basic = Ingame_Basic::Instance())
+                     basic->OnPopupGiveup();
+             });
+    DefPress(A::CHARACTER_GIVE_UP,
+             [this]
+             {
+                 if (state == InnerState::GIVEUP_POPUP)
+                 {
+                     ClickSound();
+                     if (Ingame_Basic* basic = Ingame_Basic::Instance())
+                         basic->OnClickGiveUp();
+                     ClosePopup();
+                 }
+             });
     DefAction(A::CHARACTER_UNEQUIP, [this](const TessInput& input)
               { return OnCharacterUnEquip(input.isKeyDown(), cursorController->GetCurrentNodeTag()); });
-    DefAction(A::CHARACTER_CLOSE,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  if (state == InnerState::GIVEUP_POPUP)
-                  {
-                      ClosePopup();
-                      if (Ingame_Cursor* cursor = Ingame_Cursor::Instance())
-                          cursor->Show();
-                  }
-                  else
-                      IngamePanelManager::Instance().closeOpenedPanel();
-                  ClickSound();
-                  return false;
-              });
+    DefPress(A::CHARACTER_CLOSE,
+             [this]
+             {
+                 if (state == InnerState::GIVEUP_POPUP)
+                 {
+                     ClosePopup();
+                     if (Ingame_Cursor* cursor = Ingame_Cursor::Instance())
+                         cursor->Show();
+                 }
+                 else
+                     IngamePanelManager::Instance().closeOpenedPanel();
+                 ClickSound();
+             });
 }
 
 CharacterStateKeyController::~CharacterStateKeyController() = default;

@@ -231,17 +231,14 @@ IdleStateKeyController::IdleStateKeyController()
                   ClickSound();
                   return false;
               });
-    DefAction(A::BASIC_OPEN_ALIVELIST,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ResetCursor();
-                  if (Ingame_Basic* basic = Ingame_Basic::Instance())
-                      basic->OnClickAliveList();
-                  ClickSound();
-                  return false;
-              });
+    DefPress(A::BASIC_OPEN_ALIVELIST,
+             [this]
+             {
+                 ResetCursor();
+                 if (Ingame_Basic* basic = Ingame_Basic::Instance())
+                     basic->OnClickAliveList();
+                 ClickSound();
+             });
     if (engine::ui::UIBoxCollider* rest = ColliderUnder(basicPanel, "FieldCommand/Button_02"))
     {
         engine::Ref<engine::ui::UIBoxCollider> collider(rest);
@@ -263,60 +260,48 @@ IdleStateKeyController::IdleStateKeyController()
     if (engine::ui::UIBoxCollider* move = ColliderUnder(basicPanel, "FieldCommand/Button_01"))
     {
         engine::Ref<engine::ui::UIBoxCollider> collider(move);
-        DefAction(A::BASIC_OPEN_MINIMAP,
-                  [this, collider](const TessInput& input)
-                  {
-                      if (!input.isKeyDown())
-                          return true;
-                      if (ColliderEnabled(collider.Get()))
-                      {
-                          ResetCursor();
-                          if (Ingame_Basic* basic = Ingame_Basic::Instance())
-                              basic->OnClickMoveBtn();
-                          ClickSound();
-                      }
-                      return false;
-                  });
+        DefPress(A::BASIC_OPEN_MINIMAP,
+                 [this, collider]
+                 {
+                     if (ColliderEnabled(collider.Get()))
+                     {
+                         ResetCursor();
+                         if (Ingame_Basic* basic = Ingame_Basic::Instance())
+                             basic->OnClickMoveBtn();
+                         ClickSound();
+                     }
+                 });
     }
     if (engine::ui::UIBoxCollider* stance = ColliderUnder(basicPanel, "FieldCommand/Button_03"))
     {
         engine::Ref<engine::ui::UIBoxCollider> collider(stance);
-        DefAction(A::BASIC_OPEN_STANCE,
-                  [this, collider](const TessInput& input)
-                  {
-                      if (!input.isKeyDown())
-                          return true;
-                      if (ColliderEnabled(collider.Get()))
-                      {
-                          ResetCursor();
-                          ClickSound();
-                          if (Ingame_Basic* basic = Ingame_Basic::Instance())
-                              basic->OnClickChangeStanceBtn();
-                      }
-                      return false;
-                  });
+        DefPress(A::BASIC_OPEN_STANCE,
+                 [this, collider]
+                 {
+                     if (ColliderEnabled(collider.Get()))
+                     {
+                         ResetCursor();
+                         ClickSound();
+                         if (Ingame_Basic* basic = Ingame_Basic::Instance())
+                             basic->OnClickChangeStanceBtn();
+                     }
+                 });
     }
-    DefAction(A::BASIC_OPEN_CHARACTER,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ResetCursor();
-                  if (Ingame_Basic* basic = Ingame_Basic::Instance())
-                      basic->OnClickMyInfo();
-                  return false;
-              });
-    DefAction(A::BASIC_OPEN_NAVIGATION,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ResetCursor();
-                  if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance())
-                      navigator->OnOpenSelectPanel();
-                  ClickSound();
-                  return false;
-              });
+    DefPress(A::BASIC_OPEN_CHARACTER,
+             [this]
+             {
+                 ResetCursor();
+                 if (Ingame_Basic* basic = Ingame_Basic::Instance())
+                     basic->OnClickMyInfo();
+             });
+    DefPress(A::BASIC_OPEN_NAVIGATION,
+             [this]
+             {
+                 ResetCursor();
+                 if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance())
+                     navigator->OnOpenSelectPanel();
+                 ClickSound();
+             });
     // The skill buttons are made when the HUD sets the player's skills up, after this controller:
     // their colliders are looked up at the key.
     {
@@ -478,16 +463,13 @@ void BattleStateKeyController::EnterState()
 
 CastingStateKeyController::CastingStateKeyController()
 {
-    DefAction(A::CASTRING_CANCLE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  if (PanelSkillCasting* casting = PanelSkillCasting::Instance())
-                      casting->Hide();
-                  return false;
-              });
+    DefPress(A::CASTRING_CANCLE,
+             []
+             {
+                 ClickSound();
+                 if (PanelSkillCasting* casting = PanelSkillCasting::Instance())
+                     casting->Hide();
+             });
 }
 
 IngameState CastingStateKeyController::CheckState()
@@ -520,15 +502,12 @@ CorpseStateKeyController::CorpseStateKeyController()
                   ClickSound();
                   return false;
               });
-    DefAction(A::CORPSE_CLOSE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  CloseOpenPanel();
-                  return false;
-              });
+    DefPress(A::CORPSE_CLOSE,
+             []
+             {
+                 ClickSound();
+                 CloseOpenPanel();
+             });
 }
 
 IngameState CorpseStateKeyController::CheckState()
@@ -551,23 +530,20 @@ void CorpseStateKeyController::ExitState()
 
 GameOverStateKeyController::GameOverStateKeyController()
 {
-    DefAction(A::GAMEOVER_CONFIRM,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  // The open banner's end button, as a tap on it: the victory banner's while it
-                  // shows (the defeat banner's end does nothing on a win).
-                  if (WinButtonShown())
-                  {
-                      if (GameWinEffect* win = GameWinEffect::Instance())
-                          win->OnClickEnd();
-                  }
-                  else if (GameOverEffect* defeat = GameOverEffect::Instance())
-                      defeat->OnClickEnd();
-                  return false;
-              });
+    DefPress(A::GAMEOVER_CONFIRM,
+             [this]
+             {
+                 ClickSound();
+                 // The open banner's end button, as a tap on it: the victory banner's while it
+                 // shows (the defeat banner's end does nothing on a win).
+                 if (WinButtonShown())
+                 {
+                     if (GameWinEffect* win = GameWinEffect::Instance())
+                         win->OnClickEnd();
+                 }
+                 else if (GameOverEffect* defeat = GameOverEffect::Instance())
+                     defeat->OnClickEnd();
+             });
 }
 
 namespace
@@ -621,24 +597,18 @@ IngameState GameOverStateKeyController::CheckState()
 
 HackingStateKeyController::HackingStateKeyController()
 {
-    DefAction(A::HACKING_USE_CODE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  if (Ingame_Choices* choices = Ingame_Choices::Instance())
-                      choices->ExcuteSelect(1);
-                  return false;
-              });
-    DefAction(A::HACKING_CLOSE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  if (Ingame_Choices* choices = Ingame_Choices::Instance())
-                      choices->ExcuteSelect(2);
-                  return false;
-              });
+    DefPress(A::HACKING_USE_CODE,
+             []
+             {
+                 if (Ingame_Choices* choices = Ingame_Choices::Instance())
+                     choices->ExcuteSelect(1);
+             });
+    DefPress(A::HACKING_CLOSE,
+             []
+             {
+                 if (Ingame_Choices* choices = Ingame_Choices::Instance())
+                     choices->ExcuteSelect(2);
+             });
 }
 
 IngameState HackingStateKeyController::CheckState()
@@ -656,15 +626,12 @@ ItemDicStateKeyController::ItemDicStateKeyController()
     : cursorController(MakeCursorController<ItemDicCursorController>())
 {
     BindCursor(cursorController.get());
-    DefAction(A::ITEM_BOOK_CLOSE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  CloseOpenPanel();
-                  return false;
-              });
+    DefPress(A::ITEM_BOOK_CLOSE,
+             []
+             {
+                 ClickSound();
+                 CloseOpenPanel();
+             });
 }
 
 IngameState ItemDicStateKeyController::CheckState()
@@ -718,16 +685,13 @@ ItemPopupStateKeyController::ItemPopupStateKeyController()
     DefAction(A::CURSOR_CANCEL,
               [this](const TessInput& input) { return CancelAndClose(input, cursorController.get()); });
     BindCursor(cursorController.get());
-    DefAction(A::ITEM_POPUP_CLOSE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  if (Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance())
-                      popup->OnClickClosePopup();
-                  return false;
-              });
+    DefPress(A::ITEM_POPUP_CLOSE,
+             []
+             {
+                 ClickSound();
+                 if (Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance())
+                     popup->OnClickClosePopup();
+             });
     DefAction(A::ITEM_POPUP_USE,
               [](const TessInput& input)
               {
@@ -848,30 +812,24 @@ void ItemPopupStateKeyController::ExitState()
 MakeItemStateKeyController::MakeItemStateKeyController()
     : cursorController(MakeCursorController<MakeItemCursorController>())
 {
-    DefAction(A::CURSOR_SELECT,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  if (CursorVisible())
-                      cursorController->Select();
-                  else
-                      cursorController->SetNode("hiRankList");
-                  ClickSound();
-                  return false;
-              });
+    DefPress(A::CURSOR_SELECT,
+             [this]
+             {
+                 if (CursorVisible())
+                     cursorController->Select();
+                 else
+                     cursorController->SetNode("hiRankList");
+                 ClickSound();
+             });
     DefAction(A::CURSOR_CANCEL,
               [this](const TessInput& input) { return CancelAndClose(input, cursorController.get()); });
     BindCursor(cursorController.get());
-    DefAction(A::ITEM_MAKE_CLOSE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  CloseOpenPanel();
-                  return false;
-              });
+    DefPress(A::ITEM_MAKE_CLOSE,
+             []
+             {
+                 ClickSound();
+                 CloseOpenPanel();
+             });
     DefAction(A::ITEM_MAKE_CONFIRM,
               [](const TessInput& input)
               {
@@ -885,16 +843,13 @@ MakeItemStateKeyController::MakeItemStateKeyController()
                   }
                   return false;
               });
-    DefAction(A::ITEM_MAKE_BACK_SELECT_GOAL,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  if (Ingame_MakeItem* book = Ingame_MakeItem::Instance())
-                      book->OnClickSelectTarget();
-                  return false;
-              });
+    DefPress(A::ITEM_MAKE_BACK_SELECT_GOAL,
+             []
+             {
+                 ClickSound();
+                 if (Ingame_MakeItem* book = Ingame_MakeItem::Instance())
+                     book->OnClickSelectTarget();
+             });
     const auto listMove = [this](CursorMover mover)
     {
         return [this, mover](const TessInput& input)
@@ -966,28 +921,18 @@ MiniMapStateKeyController::MiniMapStateKeyController()
                   cursorController->Move(push);
                   return false;
               });
-    DefAction(A::CURSOR_CANCEL,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  if (CursorVisible())
-                  {
-                      cursorController->SetNode(currentFieldTag);
-                      HideCursor();
-                      CloseOpenPanel();
-                  }
-                  return false;
-              });
+    DefPress(A::CURSOR_CANCEL,
+             [this]
+             {
+                 if (CursorVisible())
+                 {
+                     cursorController->SetNode(currentFieldTag);
+                     HideCursor();
+                     CloseOpenPanel();
+                 }
+             });
     BindCursor(cursorController.get());
-    DefAction(A::MINI_MAP_CLOSE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  CloseOpenPanel();
-                  return false;
-              });
+    DefPress(A::MINI_MAP_CLOSE, [] { CloseOpenPanel(); });
 }
 
 IngameState MiniMapStateKeyController::CheckState()
@@ -1016,15 +961,12 @@ void MiniMapStateKeyController::ExitState()
 NavigatorStateKeyController::NavigatorStateKeyController()
     : cursorController(MakeCursorController<NavigatorCursorController>())
 {
-    DefAction(A::CURSOR_CANCEL,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance())
-                      navigator->CloseTargetSelectPanel();
-                  return false;
-              });
+    DefPress(A::CURSOR_CANCEL,
+             []
+             {
+                 if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance())
+                     navigator->CloseTargetSelectPanel();
+             });
     BindCursor(cursorController.get());
 }
 
@@ -1050,15 +992,12 @@ RememberStateKeyController::RememberStateKeyController()
     DefAction(A::CURSOR_CANCEL,
               [this](const TessInput& input) { return CancelAndClose(input, cursorController.get()); });
     BindCursor(cursorController.get());
-    DefAction(A::REMEMBER_BOX_CLOSE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  CloseOpenPanel();
-                  ClickSound();
-                  return false;
-              });
+    DefPress(A::REMEMBER_BOX_CLOSE,
+             []
+             {
+                 CloseOpenPanel();
+                 ClickSound();
+             });
     for (int32_t n = 1; n <= 4; ++n)
         DefAction(static_cast<A>(static_cast<int32_t>(A::REMEMBER_BOX_SELECT_1) + n - 1),
                   [this, n](const TessInput& input)
@@ -1097,29 +1036,23 @@ void RememberStateKeyController::ExitState()
 
 RestStateKeyController::RestStateKeyController()
 {
-    DefAction(A::REST_CLOSE,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  CloseOpenPanel();
-                  return false;
-              });
+    DefPress(A::REST_CLOSE,
+             []
+             {
+                 ClickSound();
+                 CloseOpenPanel();
+             });
     const std::pair<A, CastingType> kinds[] = {{A::REST_SELECT_SLEEP, CastingType::ST_CURE},
                                                {A::REST_SELECT_RECOVERY, CastingType::HP_CURE},
                                                {A::REST_SELECT_FIRST_AID, CastingType::BANDAGE}};
     for (const auto& entry : kinds)
-        DefAction(entry.first,
-                  [kind = entry.second](const TessInput& input)
-                  {
-                      if (!input.isKeyDown())
-                          return true;
-                      ClickSound();
-                      if (Ingame_Rest* rest = Ingame_Rest::Instance())
-                          rest->StartRest(kind);
-                      return false;
-                  });
+        DefPress(entry.first,
+                 [kind = entry.second]
+                 {
+                     ClickSound();
+                     if (Ingame_Rest* rest = Ingame_Rest::Instance())
+                         rest->StartRest(kind);
+                 });
 }
 
 IngameState RestStateKeyController::CheckState()
@@ -1147,45 +1080,36 @@ ResultStateKeyController::ResultStateKeyController()
                 view->MoveRelative(engine::Vector3(0.0f, input.GetAxi() * scrollSpeed, 0.0f));
             return true;
         });
-    DefAction(A::RESULT_CONFIRM,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  if (Ingame_Result* result = Ingame_Result::Instance())
-                  {
-                      if (state == InnerState::EXIT)
-                          result->OnClickLeft();
-                      else
-                          result->OnClickBackKey();
-                  }
-                  return false;
-              });
-    DefAction(A::RESULT_CLOSE,
-              [this](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  if (state == InnerState::EXIT)
-                  {
-                      ClickSound();
-                      ClosePopupBuilder();
-                  }
-                  return false;
-              });
-    DefAction(A::RESULT_VIEW,
-              [](const TessInput& input)
-              {
-                  if (!input.isKeyDown())
-                      return true;
-                  ClickSound();
-                  if (Ingame_Result* result = Ingame_Result::Instance())
-                      result->OnOpenPlayers();
-                  if (Ingame_Result_Players* players = Ingame_Result_Players::Instance())
-                      players->OnClickDetail();
-                  return false;
-              });
+    DefPress(A::RESULT_CONFIRM,
+             [this]
+             {
+                 ClickSound();
+                 if (Ingame_Result* result = Ingame_Result::Instance())
+                 {
+                     if (state == InnerState::EXIT)
+                         result->OnClickLeft();
+                     else
+                         result->OnClickBackKey();
+                 }
+             });
+    DefPress(A::RESULT_CLOSE,
+             [this]
+             {
+                 if (state == InnerState::EXIT)
+                 {
+                     ClickSound();
+                     ClosePopupBuilder();
+                 }
+             });
+    DefPress(A::RESULT_VIEW,
+             []
+             {
+                 ClickSound();
+                 if (Ingame_Result* result = Ingame_Result::Instance())
+                     result->OnOpenPlayers();
+                 if (Ingame_Result_Players* players = Ingame_Result_Players::Instance())
+                     players->OnClickDetail();
+             });
 }
 
 IngameState ResultStateKeyController::CheckState()
