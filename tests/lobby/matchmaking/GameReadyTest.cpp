@@ -2,8 +2,6 @@
 // the mode gate, the starts and room codes against the test server's entry routes, the multi-play
 // part's groups and the team room's leave guard. The game clock is virtual; while a test waits
 // for the server, frames run without moving it.
-#include "match/session/LobbyRoomFixture.h"
-
 #include "engine/anim/AnimComponents.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneObject.h"
@@ -17,11 +15,14 @@
 #include "lobby/matchmaking/QeUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/matchmaking/QeUIL_TrainingRoom.h"
 #include "lobby/matchmaking/RoomPartComponents.h"
+#include "lobby/room/QeUIL_GameWaiting.h"
+#include "match/session/LobbyRoomFixture.h"
 #include "model/TextRows.h"
 #include "model/records/Character.h"
 #include "model/records/MatchingRecords.h"
 #include "model/records/UpgradeLeagueInfo.h"
 #include "model/state/QePlayerInfo.h"
+#include "net/api/ReadyRoomApi.h"
 #include "observer/QeBroadcastManager.h"
 #include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
@@ -61,9 +62,11 @@ protected:
         // The lobby's bundle is registered already; the layouts and the screen's part templates
         // come in a bundle of their own.
         auto layouts = std::make_shared<engine::MemoryAssetSource>("gameReadyLayouts");
-        for (const char* name : {"UIL_GameReady", "UIL_TrainingRoom", "UIL_GameReady_SinglePlay", "UIL_GameReady_TeamRoom"})
-            layouts->AddAsset(std::string(name) + ".prefab",
-                              engine::ObjectTemplateFromJson(std::string(name) + ".prefab", ContentTemplate(name)));
+        for (const char* name :
+             {"UIL_GameReady", "UIL_TrainingRoom", "UIL_GameReady_SinglePlay", "UIL_GameReady_TeamRoom"})
+            layouts->AddAsset(
+                std::string(name) + ".prefab",
+                engine::ObjectTemplateFromJson(std::string(name) + ".prefab", ContentTemplate(name)));
         Resources().AddBundle(layouts);
         SignIn("Wren", kMe, 1200);
         SetLeague(M::League::FOX1);
@@ -88,11 +91,9 @@ protected:
         QeBroadcastManager::ResetInstanceForTests();
     }
 
-    static void SetLeague(M::League league)
-    {
-        QePlayerInfo::Instance().p_user()->league = league;
-    }
-    static void SelectCharacter(M::CharacterGrade grade, M::CharacterStatus status = M::CharacterStatus::NORMAL)
+    static void SetLeague(M::League league) { QePlayerInfo::Instance().p_user()->league = league; }
+    static void SelectCharacter(M::CharacterGrade grade,
+                                M::CharacterStatus status = M::CharacterStatus::NORMAL)
     {
         M::Character character;
         character.characterGrade = grade;
@@ -113,7 +114,8 @@ protected:
         };
         answer("/serverCheck", {{"serverCheck", maintenance}, {"beforeServerCheck", false}});
         for (int mode : {10, 12, 20, 30, 40, 41})
-            answer("/gameplay/check/" + std::to_string(kMe) + "/" + std::to_string(mode), {{"isPossible", enterable}});
+            answer("/gameplay/check/" + std::to_string(kMe) + "/" + std::to_string(mode),
+                   {{"isPossible", enterable}});
     }
 
     // The request targets the server received, in order.
@@ -138,7 +140,8 @@ protected:
     void Settle()
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
-        (void)vhtest::PumpUntil([&] { return std::chrono::steady_clock::now() > until; }, [this] { Step(0.0); });
+        (void)vhtest::PumpUntil([&] { return std::chrono::steady_clock::now() > until; },
+                                [this] { Step(0.0); });
     }
     // Lets the groups' arrow tweens run to their ends.
     void RunTweens()
@@ -157,7 +160,8 @@ protected:
         {
             engine::SceneObject* button = root->FindDescendant("Btn_Main_0" + std::to_string(index));
             if (button != nullptr && button->ActiveSelf())
-                labels.push_back(button->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text());
+                labels.push_back(
+                    button->FindDescendant("Label")->GetComponent<engine::ui::UILabel>()->Text());
         }
         return labels;
     }
@@ -173,14 +177,18 @@ protected:
         ready->p_partTeamRoom()->Owner()->SetActive(true);
         ready->p_partTeamRoom()->p_isOwner = owner;
     }
-    std::string LastBoxMessage() const { return presenter->boxes.empty() ? std::string() : presenter->boxes.back().message; }
+    std::string LastBoxMessage() const
+    {
+        return presenter->boxes.empty() ? std::string() : presenter->boxes.back().message;
+    }
 
     engine::ScopedFakeServices services;
-    ScopedTextRows texts{{"{0} 시작", "Start {0}"},
-                         {"입문", "Beginner"},
-                         {"초보", "Novice"},
-                         {"숙련", "Skilled"},
-                         {"{0}성을 넘는 캐릭터는\\n모두 {0}성으로 바뀌어 출전해요!", "Above {0} stars plays as {0}"}};
+    ScopedTextRows texts{
+        {"{0} 시작", "Start {0}"},
+        {"입문", "Beginner"},
+        {"초보", "Novice"},
+        {"숙련", "Skilled"},
+        {"{0}성을 넘는 캐릭터는\\n모두 {0}성으로 바뀌어 출전해요!", "Above {0} stars plays as {0}"}};
     std::shared_ptr<vhtest::LoadingBoxRecorder> presenter = std::make_shared<vhtest::LoadingBoxRecorder>();
     QeUIL_GameReady* ready = nullptr;
 };
@@ -200,7 +208,13 @@ TEST_F(GameReadyTest, TheStartButtonsFollowTheModeAndTheSituation)
         std::vector<std::string> buttons;
     };
     const std::vector<Case> cases = {
-        {"private", PlayMode::HIDDEN, false, false, false, {}, {"입장하기", "HV_FM_001", "LOBBY_START_READY_PRIVATE_01"}},
+        {"private",
+         PlayMode::HIDDEN,
+         false,
+         false,
+         false,
+         {},
+         {"입장하기", "HV_FM_001", "LOBBY_START_READY_PRIVATE_01"}},
         {"team private", PlayMode::TEAM_PRIVATE, false, false, false, {}, {"입장하기", "HV_FM_001"}},
         {"private, invited", PlayMode::HIDDEN, true, false, false, {}, {"HV_FM_015"}},
         {"team private, ready room", PlayMode::TEAM_PRIVATE, true, false, true, {}, {"입장하기"}},
@@ -245,9 +259,10 @@ TEST_F(GameReadyTest, NormalButtonsOfferTheLeaguesTiersHigherFirst)
         std::vector<std::string> labels;
         std::vector<std::string> limits;
     };
-    for (const Case& c : {Case{M::League::MOUSE1, {"Start Beginner"}, {"★★ LIMITED"}},
-                          Case{static_cast<M::League>(8), {"Start Novice", "Start Beginner"}, {"★★★ LIMITED", "★★ LIMITED"}},
-                          Case{M::League::FOX1, {"Start Skilled"}, {"UNLIMITED"}}})
+    for (const Case& c :
+         {Case{M::League::MOUSE1, {"Start Beginner"}, {"★★ LIMITED"}},
+          Case{static_cast<M::League>(8), {"Start Novice", "Start Beginner"}, {"★★★ LIMITED", "★★ LIMITED"}},
+          Case{M::League::FOX1, {"Start Skilled"}, {"UNLIMITED"}}})
     {
         SCOPED_TRACE(static_cast<int>(c.league));
         SetLeague(c.league);
@@ -356,7 +371,8 @@ TEST_F(GameReadyTest, ATypedRoomCodeKeepsItsDigitsAndRefusesEmptyOrZero)
         {
             ASSERT_EQ(presenter->boxes.size(), 1u);
             EXPECT_EQ(presenter->boxes[0].message, c.refusal);
-            EXPECT_EQ(presenter->boxes[0].title, std::string("RoomKey : ") + (std::string(c.typed) == "0" ? "0" : ""));
+            EXPECT_EQ(presenter->boxes[0].title,
+                      std::string("RoomKey : ") + (std::string(c.typed) == "0" ? "0" : ""));
             EXPECT_TRUE(QeNetworkManager::Instance().secretRoomKey.empty());
             EXPECT_TRUE(presenter->boxes[0].handler) << "closing the box asks for the code again";
         }
@@ -470,7 +486,8 @@ protected:
     QeUIL_GameReadyPart_MultiPlay* Part() const { return ready->p_partMultiPlay(); }
     engine::SceneObject* Mark(const char* group, const char* button) const
     {
-        return Part()->Owner()->FindDescendant(group)->FindDescendant(button)->FindDescendant("Sprite_Selected_Bg");
+        return Part()->Owner()->FindDescendant(group)->FindDescendant(button)->FindDescendant(
+            "Sprite_Selected_Bg");
     }
     void Open()
     {
@@ -518,10 +535,12 @@ TEST_F(MultiPlayTest, ShowModeOpensTheGroupOnTheAskedMode)
         const char* group;
         const char* button;
     };
-    for (const Case& c : {Case{QeUIL_GameReady::MultiPlayMode::Team_Together, PlayMode::TEAM, "Btn_TeamGame", "Btn_TogetherMode"},
-                          Case{QeUIL_GameReady::MultiPlayMode::Private, PlayMode::HIDDEN, "Btn_ClassicGame", "Btn_PrivateMode"},
-                          Case{QeUIL_GameReady::MultiPlayMode::Team_Private, PlayMode::TEAM_PRIVATE, "Btn_TeamGame",
-                               "Btn_PrivateMode"}})
+    for (const Case& c : {Case{QeUIL_GameReady::MultiPlayMode::Team_Together, PlayMode::TEAM, "Btn_TeamGame",
+                               "Btn_TogetherMode"},
+                          Case{QeUIL_GameReady::MultiPlayMode::Private, PlayMode::HIDDEN, "Btn_ClassicGame",
+                               "Btn_PrivateMode"},
+                          Case{QeUIL_GameReady::MultiPlayMode::Team_Private, PlayMode::TEAM_PRIVATE,
+                               "Btn_TeamGame", "Btn_PrivateMode"}})
     {
         SCOPED_TRACE(c.button);
         Open();
@@ -574,12 +593,14 @@ TEST_F(MultiPlayTest, APromotionSeriesShowsOneMarkPerPlayedMatch)
     engine::SceneObject* rank = Part()->Owner()->FindDescendant("Btn_RankMode");
     EXPECT_TRUE(rank->FindDescendant("Promotion")->ActiveSelf());
     EXPECT_FALSE(rank->FindDescendant("Sprite_Icon")->ActiveSelf());
-    EXPECT_EQ(rank->FindDescendant("Label_Title")->GetComponent<engine::ui::UILabel>()->Text(), "Promotion_System_01");
+    EXPECT_EQ(rank->FindDescendant("Label_Title")->GetComponent<engine::ui::UILabel>()->Text(),
+              "Promotion_System_01");
     std::vector<bool> marks;
     for (const char* round : {"Sprite_Round_01", "Sprite_Round_02", "Sprite_Round_03"})
         marks.push_back(rank->FindDescendant(round)->FindDescendant("Sprite_Selected")->ActiveSelf());
     EXPECT_EQ(marks, (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(rank->FindDescendant("Label_PromotionRP")->GetComponent<engine::ui::UILabel>()->Text(), "RP : 40");
+    EXPECT_EQ(rank->FindDescendant("Label_PromotionRP")->GetComponent<engine::ui::UILabel>()->Text(),
+              "RP : 40");
 }
 
 // ---- Leave guard ----
@@ -642,8 +663,10 @@ TEST_F(GameReadyTest, TheTrainingRoomShowsItsModesAndOnlyItsBackButtonActs)
     auto* room = QeUIManager::Instance().p_trainingRoomUI<QeUIL_TrainingRoom>();
     ASSERT_NE(room, nullptr);
     engine::SceneObject* tutorial = room->Owner()->FindDescendant("BTN_ModeTutorial");
-    EXPECT_EQ(tutorial->FindDescendant("Label_Name")->GetComponent<engine::ui::UILabel>()->Text(), "튜토리얼");
-    EXPECT_EQ(room->Owner()->FindDescendant("Label_Title")->GetComponent<engine::ui::UILabel>()->Text(), "훈련장");
+    EXPECT_EQ(tutorial->FindDescendant("Label_Name")->GetComponent<engine::ui::UILabel>()->Text(),
+              "튜토리얼");
+    EXPECT_EQ(room->Owner()->FindDescendant("Label_Title")->GetComponent<engine::ui::UILabel>()->Text(),
+              "훈련장");
 
     for (const char* mode : {"BTN_ModeTutorial", "BTN_ModePractice", "BTN_ModeSingle", "BTN_ModePrivate"})
         room->Owner()->FindDescendant(mode)->GetComponent<QeUIButton>()->OnClick();
@@ -652,6 +675,138 @@ TEST_F(GameReadyTest, TheTrainingRoomShowsItsModesAndOnlyItsBackButtonActs)
 
     room->Owner()->FindDescendant("BTN_Back")->GetComponent<QeUIButton>()->OnClick();
     EXPECT_EQ(QeUIManager::Instance().p_curUIScene(), QeE_UI_SCENE::L_Lobby);
+}
+
+// ---- Ready rooms ----
+
+// Ready rooms on the test server's room play, through a fresh match socket: one that a scripted
+// streamer holds, reached from the ready-room list, and the player's own observed one.
+class ReadyRoomEntryTest : public GameReadyTest
+{
+protected:
+    void SetUp() override
+    {
+        GameReadyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        server->Control("POST", "game/lobby", {{"prefix", "/api"}, {"openRooms", json::array()}});
+        server->Control("POST", "match/rooms",
+                        {{"players", {{{"userNum", kMe}, {"nickname", "Wren"}}}},
+                         {"greeter", nullptr},
+                         {"startDelayMs", 20}});
+    }
+    void TearDown() override
+    {
+        QeBroadcastManager::Instance().p_enterReadyRoom(false);
+        QeBroadcastManager::Instance().p_bindJoinReadyRoom(std::nullopt);
+        GameReadyTest::TearDown();
+    }
+    static QeUIL_GameWaiting* Waiting()
+    {
+        return QeUIManager::Instance().p_gameWaitingUI<QeUIL_GameWaiting>();
+    }
+    static bool InRoomWith(size_t players)
+    {
+        QeUIL_GameWaiting* waiting = Waiting();
+        return waiting != nullptr && waiting->p_waitRoomStatus() == QeE_STATE::WAIT &&
+               waiting->p_joinedUserCharacters().size() == players;
+    }
+    static std::string RoomCode()
+    {
+        engine::SceneObject* label = Waiting()->Owner()->FindDescendant("Label_RoomCode");
+        return label != nullptr ? label->GetComponent<engine::ui::UILabel>()->Text() : std::string();
+    }
+    // The requests the match socket received, by method, in order.
+    static std::vector<json> Received(const std::string& method)
+    {
+        std::vector<json> found;
+        const json received = server->Control("GET", "match/received");
+        for (const json& entry : received["envelopes"])
+        {
+            const json& envelope = entry["envelope"];
+            if (envelope.is_object() && envelope.value("method", std::string()) == method)
+                found.push_back(envelope);
+        }
+        return found;
+    }
+};
+
+TEST_F(ReadyRoomEntryTest, AListedReadyRoomIsJoinedThroughTheEnterButtonAndShowsItsTitle)
+{
+    const std::string key =
+        server->Control("POST", "match/rooms/open",
+                        {{"title", "Friday brawl"},
+                         {"pwd", "4321"},
+                         {"host", {{"nickname", "Odile"}, {"userNum", 900160}}}})["roomKey"];
+    // The room as the ready-room list receives it.
+    std::optional<M::BroadcastReadyRoom> answered;
+    ReadyRoomApi::RequestAllReadyRoom(
+        [&](std::shared_ptr<ReadyRoomApi::ReadyRoomResult> result)
+        {
+            if (result != nullptr && result->openRoomList && !result->openRoomList->empty())
+                answered = result->openRoomList->front();
+        });
+    ASSERT_TRUE(PumpUntil([&] { return answered.has_value(); })) << logs->Text();
+    const M::BroadcastReadyRoom listed = *answered;
+    QeBroadcastManager& broadcast = QeBroadcastManager::Instance();
+    EXPECT_EQ(listed.roomKey, key);
+    EXPECT_EQ(listed.title, "Friday brawl");
+
+    // What the ready-room view leaves for the enter button once the typed password matched.
+    broadcast.p_enterReadyRoom(true);
+    broadcast.p_bindJoinReadyRoom(listed);
+    broadcast.p_joinRoomPass("4321");
+    QeNetworkManager::Instance().secretRoomKey = listed.roomKey;
+    QePlayerInfo::Instance().p_PlayMode = PlayMode::HIDDEN;
+    QePlayerInfo::Instance().p_Invited = true;
+    ready->OnClick_Btn_EnterRoom();
+
+    ASSERT_TRUE(PumpUntil([] { return InRoomWith(2); })) << logs->Text();
+    const json granted = server->Control("GET", "game/room")["granted"];
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0]["path"], "/api/ingame/joinOpen/10/" + key + "/4321") << "the raw path, as sent";
+    EXPECT_EQ(granted[0]["body"].value("ht", true), false);
+    const std::vector<json> joins = Received("joinOpenRoom");
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0]["param"]["roomKey"], key);
+    EXPECT_TRUE(Received("joinRoom").empty());
+    EXPECT_EQ(RoomCode(), "Friday brawl") << "a ready room shows its title, not its key";
+    std::vector<std::string> names;
+    for (const auto& user : Waiting()->p_joinedUserCharacters())
+        names.push_back(user->userNickname);
+    EXPECT_EQ(names, (std::vector<std::string>{"Odile", "Wren"}));
+    EXPECT_FALSE(logs->Contains("4321")) << "the password reaches no log line";
+}
+
+TEST_F(ReadyRoomEntryTest, AnObservingHostsReadyRoomIsCreatedAtOnceAndItsStartLeadsIntoTheObserverScene)
+{
+    QeBroadcastManager& broadcast = QeBroadcastManager::Instance();
+    broadcast.SetReadyRoomInfo({"Watched", "", true, PlayMode::HIDDEN, {}, false});
+    broadcast.RequestCreateReadyRoom();
+    ASSERT_TRUE(
+        PumpUntil([] { return Waiting() != nullptr && Waiting()->p_waitRoomStatus() == QeE_STATE::WAIT; }))
+        << logs->Text();
+    const std::vector<json> creations = Received("createOpenRoom");
+    ASSERT_EQ(creations.size(), 1u);
+    EXPECT_EQ(creations[0]["param"]["openRoomInfo"]["ttl"], "Watched");
+    EXPECT_EQ(creations[0]["param"]["openRoomInfo"]["hobs"], true);
+    json room = server->Control("GET", "match/rooms")["rooms"][0];
+    EXPECT_EQ(room["observer"]["userNum"], kMe) << "the host watches from no seat";
+    EXPECT_TRUE(room["members"].empty());
+    EXPECT_EQ(RoomCode(), "Watched");
+
+    (void)server->Control(
+        "POST", "match/rooms/players",
+        {{"players",
+          {{{"nickname", "Ilse"}, {"userNum", 900111}}, {{"nickname", "Marlo"}, {"userNum", 900201}}}}});
+    ASSERT_TRUE(PumpUntil([] { return InRoomWith(2); })) << logs->Text();
+    Waiting()->OnClick_Btn_Start();
+    // The waiting room counts the start down on the game clock.
+    ASSERT_TRUE(vhtest::PumpUntil(
+        [] { return QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Observer); },
+        [this] { Step(0.05); }))
+        << logs->Text();
+    EXPECT_EQ(Received("startRoom").size(), 1u);
 }
 
 } // namespace

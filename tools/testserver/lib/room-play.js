@@ -65,6 +65,11 @@
 //                                unknown or started room, 409 when it is full
 // POST /__control/match/rooms/chat  {roomKey, nickname, message}: a scripted player says a line
 // POST /__control/match/rooms/leave {roomKey, nickname}: a scripted or AI player leaves ("userLeft")
+// POST /__control/match/rooms/open  {title, pwd (""), mode (10), host: {nickname ("Odile"), userNum
+//                                (900160)}}: a ready room that a scripted streamer holds and no
+//                                connection owns, listed by "/broadcast/openRoomList" and entered with
+//                                "joinOpenRoom" (its password checked by "/ingame/joinOpen/…"); its
+//                                host never starts it. {roomKey}; 400 while the play is off
 // POST /__control/match/rooms/dead  {roomKey}: the room breaks up before its start, as when the
 //                                start conditions were not met: every connection hears "dead"
 //                                {leftUserCount, deadReasonResult: {drt: 7}, deathInformations: []}
@@ -648,6 +653,25 @@ function roomPlay(context, { push }) {
 
   // ---- For the control API and the friend invitations ----
 
+  // A ready room of a scripted host: a player reaches it only through the ready-room list.
+  function openHeld(definition) {
+    const host = definition.host && typeof definition.host === 'object' ? definition.host : {};
+    const nickname = typeof host.nickname === 'string' && host.nickname !== '' ? host.nickname : 'Odile';
+    const userNum = Number(host.userNum) || 900160;
+    const mode = Number(definition.mode) || 10;
+    const roomKey = String(100000 + nextRoom++);
+    const room = { roomKey, mode, members: [], observer: null, bans: new Set(), started: false, seats: 0, nextAi: 0 };
+    room.openInfo = {
+      ttl: String(definition.title ?? ''), pwd: String(definition.pwd ?? ''), bmd: mode, hobs: false, enpz: false,
+      pzm: {}, lrp: 500, bsh: '', hun: userNum, hunk: nickname, cat: Date.now() * 1000 + nextRoom,
+    };
+    const m = member(room, { userNum, nickname, kind: 'scripted' });
+    m.host = true;
+    room.members.push(m);
+    rooms.set(roomKey, room);
+    return room;
+  }
+
   function newestRoom() {
     let newest;
     for (const room of rooms.values()) newest = room;
@@ -689,7 +713,7 @@ function roomPlay(context, { push }) {
   }
 
   return {
-    configure, answer, closed, describe, invite, control, addScripted, say, breakUp, sendAll, leftNote, removeMember,
+    configure, answer, closed, describe, invite, control, openHeld, addScripted, say, breakUp, sendAll, leftNote, removeMember,
     isActive: () => config !== null,
     observer: watching,
   };
@@ -775,6 +799,11 @@ function install(context) {
     sendJson(res, status, reply);
   });
   context.addControl('GET', 'match/observer', (req, res) => sendJson(res, 200, play.observer.describe()));
+
+  context.addControl('POST', 'match/rooms/open', (req, res, body) => {
+    if (!play.isActive()) return sendJson(res, 400, { error: 'rooms: the room play is off' });
+    return sendJson(res, 200, { roomKey: play.openHeld(readJson(body)).roomKey });
+  });
 
   context.addControl('POST', 'match/rooms/dead', (req, res, body) => {
     const definition = readJson(body);
