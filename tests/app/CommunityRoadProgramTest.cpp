@@ -48,14 +48,14 @@ std::string Commands()
          "\ndump\n" + TapWhenTappable(S("Part_Friend/InfoBox/UserInfo/Button_Delete")) + "until text " +
          S("Part_Friend/Label_ListTitle") + " Friends (3)\ndump\n";
     // The add tab: a search, a request from the card, then its cancel.
-    c += TapWhenTappable(S("Btn_TabAdd")) + "until shown " + kSent + "0\ndump\ntype " + S("Part_Add/Input") +
-         " Zinnia\n" + TapWhenTappable(S("Part_Add/Btn_Search")) + "until shown " + S("Part_Add/UserInfo") +
-         "\ndump\n" + TapWhenTappable(S("Part_Add/UserInfo/Button_Apply")) + "until text " + kSent +
-         "0/Label_NicName Zinnia\ndump\n" + TapWhenTappable(kSent + "0/Btn_Cancel") + "until gone " + kSent +
-         "1\ndump\n";
+    c += TapWhenTappable(S("Btn_TabAdd")) + "until shown " + kSent + "0/Label_NicName\ndump\ntype " +
+         S("Part_Add/Input") + " Zinnia\n" + TapWhenTappable(S("Part_Add/Btn_Search")) + "until shown " +
+         S("Part_Add/UserInfo") + "\ndump\n" + TapWhenTappable(S("Part_Add/UserInfo/Button_Apply")) +
+         "until text " + kSent + "0/Label_NicName Zinnia\ndump\n" + TapWhenTappable(kSent + "0/Btn_Cancel") +
+         "until gone " + kSent + "1/Label_NicName\ndump\n";
     // The request tab: Rook's friend request accepted, then Ilse's invitation.
-    c += TapWhenTappable(S("Btn_TabRequest")) + "until shown " + kReceived + "2\ndump\n" +
-         TapWhenTappable(kReceived + "1/Btn_Y") + "until gone " + kReceived + "2\ndump\n" +
+    c += TapWhenTappable(S("Btn_TabRequest")) + "until shown " + kReceived + "2/Label_Desc\ndump\n" +
+         TapWhenTappable(kReceived + "1/Btn_Y") + "until gone " + kReceived + "2/Label_Desc\ndump\n" +
          TapWhenTappable(kReceived + "0/Btn_Y") + "until shown " + kStart + "\ndump\n" +
          TapWhenTappable(kStart) + "until text " + kRoom +
          "Chat/ScrollView/Grid Welcome to my room!\ndump\nquit\n";
@@ -90,7 +90,7 @@ TEST(CommunityRoad, FriendsRequestsAndInvitation)
     ASSERT_NE(listed, pictures.end()) << "the community entry lists no friends";
     EXPECT_EQ(Text(*listed, kFriends + "0/Label_NicName"), "Ilse");
     EXPECT_EQ(Text(*listed, kFriends + "3/Label_NicName"), "Quen");
-    EXPECT_EQ(Text(*listed, kFriends + "3/Label_FinalConnection"), "9 d ago");
+    EXPECT_EQ(Text(*listed, kFriends + "3/Label_FinalConnection"), "9 days ago");
 
     // Odo chosen: the details, his placement games shown as "-".
     const auto chosen =
@@ -127,7 +127,7 @@ TEST(CommunityRoad, FriendsRequestsAndInvitation)
         from(cancelled, [](const Picture& p) { return !LabelLine(p, kReceived + "2/Label_Desc").empty(); });
     ASSERT_NE(received, pictures.end()) << "the request tab lists nothing";
     EXPECT_EQ(Text(*received, kReceived + "1/Label_Desc"), "Rook would like to be your friend.");
-    EXPECT_EQ(Text(*received, kReceived + "0/Label_Tag"), "Invitation");
+    EXPECT_EQ(Text(*received, kReceived + "0/Sprite_Tag/Label_Tag"), "Invitation");
     const auto accepted =
         from(received,
              [](const Picture& p)
