@@ -1,8 +1,7 @@
 'use strict';
 // The game server's community routes, as API envelopes {"cod", "msg", "eac", "rst"}. Each account
-// keeps its own friends, received requests, sent requests and recommendations (in its lobby when the
-// lobby module answers for it, else beside this module), starting from the friends below and the
-// lists its content set gave it (lib/community-content.js); a path's user number other than the
+// keeps its own friends, received requests, sent requests and recommendations for as long as the
+// server runs, starting from the friends below and the lists its content set gave it (lib/community-content.js); a path's user number other than the
 // signed-in account's answers cod 9060.
 //
 //   GET  {prefix}/community/friend/list/{userNum}
@@ -95,10 +94,8 @@ function install(context) {
   let calls = [];
   let failures = [];
   let held = [];
-  // Each account's lists when no lobby answers for it; and the generation of the friends set up,
-  // so that a new set-up starts every account's lists again.
-  let loose = new Map();
-  let generation = 0;
+  // Each account's lists by user number; a new set-up of the friends starts them all again.
+  let states = new Map();
 
   const defaults = () => ({ prefix: '/api', codes: {}, friends: FRIENDS });
   function reset() {
@@ -110,24 +107,19 @@ function install(context) {
     failures = [];
     for (const res of held) res.destroy();
     held = [];
-    loose = new Map();
-    generation += 1;
+    states = new Map();
   }
   reset();
   context.onReset(reset);
 
   // The account's community lists, made on first use: the friends set up, then what the account's
-  // content set gave it (lobby.communityContent).
-  function stateOf(req, userNum, given) {
-    const lobby = given ?? (typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined);
-    const holder = lobby && typeof lobby === 'object' ? lobby : (() => {
-      if (!loose.has(userNum)) loose.set(userNum, {});
-      return loose.get(userNum);
-    })();
-    if (!holder.community || holder.community.generation !== generation) {
-      const given = holder.communityContent ?? {};
-      holder.community = {
-        generation,
+  // content set gave it (its lobby's communityContent, when the lobby module answers the request).
+  function stateOf(req, userNum) {
+    let state = states.get(userNum);
+    if (state === undefined) {
+      const lobby = req && typeof context.lobbyOf === 'function' ? context.lobbyOf(req) : undefined;
+      const given = (lobby && lobby.communityContent) || {};
+      state = {
         friends: (given.friends ?? config.friends).map((f) => ({ ...f })),
         received: (given.received ?? []).map((r) => ({ ...r })),
         sent: (given.sent ?? []).map((r) => ({ ...r })),
@@ -136,8 +128,9 @@ function install(context) {
         rooms: (given.rooms ?? []).map((r) => ({ ...r })),
         nextIndex: given.nextIndex ?? 1000,
       };
+      states.set(userNum, state);
     }
-    return holder.community;
+    return state;
   }
 
   // A friend record as the wire has it; times from `lastLoginAgoMs` (or agoMs) before now.
@@ -348,7 +341,6 @@ function install(context) {
       try {
         const state = stateOf(req, String(params.userNum));
         bytes = envelopeBytes(found.route[2](state, params, body ?? Buffer.alloc(0), { now: Date.now(), req }));
-        if (context.saveAccounts && account !== undefined) context.saveAccounts();
       } catch (error) {
         if (!(error instanceof Refusal)) throw error;
         bytes = envelopeBytes(null, { cod: error.cod, msg: error.msg });
@@ -375,8 +367,7 @@ function install(context) {
     lists = [];
     invites = [];
     calls = [];
-    loose = new Map();
-    generation += 1;
+    states = new Map();
     return sendJson(res, 200, { codes: Object.keys(codes).length, friends: friends.length });
   });
   context.addControl('GET', 'game/friend', (req, res) => sendJson(res, 200, { requests, lists, invites, calls }));
@@ -390,9 +381,7 @@ function install(context) {
     if (definition === null || definition.userNum === undefined || config === null) {
       return sendJson(res, 400, { error: 'community lists: {userNum, ...lists} once the routes answer' });
     }
-    const userNum = String(definition.userNum);
-    const lobby = context.accountLobby ? context.accountLobby(Number(userNum)) : undefined;
-    const state = lobby ? (stateOf({ headers: {} }, userNum, lobby)) : stateOf({ headers: {} }, userNum);
+    const state = stateOf(null, String(definition.userNum));
     for (const key of ['friends', 'received', 'sent', 'recommends', 'players', 'rooms']) {
       if (Array.isArray(definition[key])) state[key] = definition[key].map((e) => ({ ...e }));
     }

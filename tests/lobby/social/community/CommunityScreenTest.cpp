@@ -29,6 +29,7 @@
 #include "model/records/LeagueExtension.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/http/HttpUrl.h"
+#include "observer/QeBroadcastManager.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeE_TOOGLE_GROUP.h"
@@ -457,6 +458,47 @@ TEST_F(CommunityScreenTest, AnAcceptedInvitationKeepsItsValuesWhenTheEntryCharac
     EXPECT_TRUE(Player().p_Invited);
     EXPECT_EQ(Player().p_invitationRegion, std::optional<std::string>(""));
     EXPECT_EQ(UI().p_curUIScene(), QeE_UI_SCENE::L_Community) << "the game-ready screen does not open";
+}
+
+TEST_F(CommunityScreenTest, AnInvitationRefusedByTheServerSaysWhyAndLeavesTheStoredListOnly)
+{
+    QeUIL_Community* screen = Open(QeE_UI_PART::L_Community_Request);
+    QeUIL_Community_RequestItem* invitation = screen->p_partRequest()->p_rows().at(0);
+    ASSERT_EQ(invitation->p_info()->requestType, RequestType::GAME_INVITE);
+    struct Case
+    {
+        const char* what;
+        int code;
+        bool readyRoomEntered;
+        std::string box;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"a room that is gone", 10160, false, LocalizationDB::Dynamic("HV_CM_012"), true},
+        {"a full room", 10161, false, LocalizationDB::Dynamic("HV_CM_012"), true},
+        {"a full room while a broadcast ready room is entered", 10161, true,
+         LocalizationDB::Dynamic("대기방이 가득 찼습니다"), false},
+        {"a code the screen only logs", 10163, false, "<no box>", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Player().p_listReceiveRequests = {*invitation->p_info()};
+        QeBroadcastManager::IsReadyRoomProgress = c.readyRoomEntered;
+        Fail("/community/game/accept/{roomKey}/{userNum}", {{"cod", c.code}});
+        logs->Clear();
+        invitation->OnClick_Btn_Y();
+        Settle();
+        QeBroadcastManager::IsReadyRoomProgress = false;
+        EXPECT_EQ(Box(), c.box);
+        EXPECT_EQ(logs->Contains("[QeUIL_Community_RequestItem.RequestAcceptInvite]"), c.logged);
+        const bool answered = c.code != 10163 && !c.readyRoomEntered;
+        if (BoxShown())
+            BoxOk();
+        EXPECT_EQ(Player().p_listReceiveRequests.empty(), answered) << "only the box of the table removes it";
+        EXPECT_EQ(screen->p_partRequest()->p_rows().size(), 3u) << "the list on screen is not bound again";
+        EXPECT_FALSE(Player().p_Invited);
+    }
 }
 
 TEST_F(CommunityScreenTest, AnInvitationOfAModeOutsideTheTableOpensTheGameReadyScreenOnItsMultiPlayPart)
