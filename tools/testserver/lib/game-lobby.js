@@ -416,8 +416,6 @@ function install(context) {
   // For the other game modules: the lobby answering the request (a test's state or the signed-in
   // account's), or undefined when none does.
   context.lobbyOf = (req) => stateFor(req) ?? undefined;
-  // For the community routes' control: the lobby of an account that has signed in, by its number.
-  context.accountLobby = (userNum) => (accounts === null ? undefined : accounts.lobbies.get(userNum));
   // For the other game modules: spends from the lobby answering the request, or undefined when no
   // lobby answers it.
   context.spendCurrency = (req, key, amount) => {
