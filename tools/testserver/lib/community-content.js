@@ -6,8 +6,9 @@
 //
 //   - two friend requests, from "Rook" (a minute ago) and "Saffa" (an hour and a half ago);
 //   - an invitation from the friend "Ilse" into her team room "ILSE-<userNum>" (mode TEAM, 40),
-//     which scripted members hold on the match-making server once it is accepted: Ilse, its
-//     owner, greets every player who joins ("Welcome to my room!") in the room chat;
+//     which her scripted members hold on the match-making server from when the invitation is
+//     first listed: Ilse, its owner, greets every player who joins ("Welcome to my room!") in the
+//     room chat;
 //   - a sent request to "Tamsin";
 //   - six recommended players: "Umber", "Vale", "Wick" and "Yarrow" (whose friend list is full:
 //     a request to them answers 10155), and two the screen leaves out: "Odo" (a friend already)

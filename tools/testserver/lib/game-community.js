@@ -11,7 +11,8 @@
 //        those in league placement ("bat"), two offline for days
 //   GET  {prefix}/community/request/receiveList/{userNum}   {newRequestArrived, userRequestList:
 //        [RequestInformation {index, sun, run, requestType, mode, rstr, nickname, senderNickname,
-//        league, isBatch, addDtm, researcherTitleCode, region}]}: the requests sent to the account
+//        league, isBatch, addDtm, researcherTitleCode, region}]}: the requests sent to the account;
+//        the rooms it is invited to open on the match-making server from then on
 //   GET  {prefix}/community/request/sendList/{userNum}      {newRequestArrived, userRequestList: the
 //        open requests the account sent, userFriendList: the recommended players}
 //   POST {prefix}/community/friend/find/{userNum}   body: the nickname as a JSON string
@@ -33,7 +34,7 @@
 //   POST {prefix}/community/friend/delete/{userNum}   body: [user numbers]: those friends go
 //        ({userFriendList, tournamentStartDtm: null}); a body that is no list of numbers: cod 400
 //   GET  {prefix}/community/game/accept/{roomKey}/{userNum}   takes the invitation into that room
-//        (the room key percent-decoded): the room is opened on the match-making server for its
+//        (the room key percent-decoded): the room is open on the match-making server for its
 //        scripted members (as POST /__control/matching/room opens it) and the invitation goes;
 //        10160 when no invitation names the room
 //   GET  {prefix}/community/game/reject/{roomKey}/{userNum}   the invitation goes; 10160 none
@@ -173,13 +174,25 @@ function install(context) {
     return players(state).find((p) => p.nnm === nickname);
   }
 
+  // Opens the account's rooms (that one only, with a key) on the match-making server for their
+  // scripted members; a room open already stays as it is.
+  function openRooms(state, roomKey) {
+    if (typeof context.openMatchingRoom !== 'function') return;
+    for (const room of state.rooms) {
+      if (roomKey === undefined || room.roomKey === roomKey) context.openMatchingRoom(room);
+    }
+  }
+
   const routes = [
     ['GET', LIST, (state, p, body, ctx) => {
       lists.push({ seq: lists.length + 1, userNum: p.userNum });
       return { userFriendList: friendList(state, p.userNum, ctx.now), tournamentStartDtm: null };
     }],
-    ['GET', '/community/request/receiveList/{userNum}', (state, p, body, ctx) =>
-      ({ newRequestArrived: false, userRequestList: requestList(state.received, ctx.now) })],
+    ['GET', '/community/request/receiveList/{userNum}', (state, p, body, ctx) => {
+      // The rooms the account is invited to are held from when the invitation is first seen.
+      openRooms(state);
+      return { newRequestArrived: false, userRequestList: requestList(state.received, ctx.now) };
+    }],
     ['GET', '/community/request/sendList/{userNum}', (state, p, body, ctx) => ({
       newRequestArrived: false,
       userRequestList: requestList(state.sent, ctx.now),
@@ -263,8 +276,7 @@ function install(context) {
     ['GET', '/community/game/accept/{roomKey}/{userNum}', (state, p, body, ctx) => {
       const invitation = state.received.find((r) => r.requestType === GAME_INVITE && r.rstr === p.roomKey);
       if (!invitation) throw new Refusal(10160, 'no such room');
-      const room = state.rooms.find((r) => r.roomKey === p.roomKey);
-      if (room && typeof context.openMatchingRoom === 'function') context.openMatchingRoom(room);
+      openRooms(state, p.roomKey);
       state.received = state.received.filter((r) => r !== invitation);
       return { newRequestArrived: false, userRequestList: requestList(state.received, ctx.now) };
     }],
