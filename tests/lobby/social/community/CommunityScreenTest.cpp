@@ -381,6 +381,20 @@ TEST_F(CommunityScreenTest, TheDeleteListHoldsFiveFriendsAndATabSwitchDropsThem)
     EXPECT_TRUE(deletion->p_selection().empty());
 }
 
+TEST_F(CommunityScreenTest, ADeletionAnsweredWithoutAListLeavesNoFriends)
+{
+    QeUIL_Community* screen = Open();
+    QeUIL_CommunityPart_Friend* part = screen->p_partFriend();
+    part->p_rows().at(2)->OnClick_Btn_Touch();
+    Answer("/community/friend/delete/{userNum}", json::object());
+    part->p_infoBox()->p_infoBox()->OnClick_Btn_Delete();
+    Settle();
+    EXPECT_TRUE(Player().p_listFriends.empty());
+    EXPECT_TRUE(Shown(part->Owner(), "Label_ListNoData"));
+    EXPECT_FALSE(part->p_scrollView()->Owner()->ActiveSelf());
+    EXPECT_EQ(Text(part->Owner(), "Label_ListTitle"), "Friends (0)");
+}
+
 // ---- The request tab ----
 
 TEST_F(CommunityScreenTest, RequestsShowTheirTextsAndAFullSenderListKeepsTheRowUntilTheListIsBound)
@@ -440,6 +454,25 @@ TEST_F(CommunityScreenTest, RequestsShowTheirTextsAndAFullSenderListKeepsTheRowU
     ASSERT_EQ(part->p_rows().size(), 2u);
     EXPECT_EQ(part->p_rows()[1]->p_info()->senderNickname, "Saffa");
     EXPECT_EQ(Calls("/friend/accept/" + std::to_string(me) + "/" + std::to_string(kRook)).size(), 2u);
+}
+
+TEST_F(CommunityScreenTest, AFailedRejectionTakesTheRequestFromTheStoredListOnly)
+{
+    QeUIL_Community* screen = Open(QeE_UI_PART::L_Community_Request);
+    QeUIL_CommunityPart_Request* part = screen->p_partRequest();
+    std::vector<QeUIL_Community_RequestItem*> rows = part->p_rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto saffa = std::find_if(rows.begin(), rows.end(),
+                                    [](auto* row) { return row->p_info()->senderNickname == "Saffa"; });
+    ASSERT_NE(saffa, rows.end());
+    Fail("/community/friend/reject/{userNum}/{senderNum}", {{"cod", 10154}});
+    (*saffa)->OnClick_Btn_N();
+    Settle();
+    EXPECT_FALSE(BoxShown()) << "a refused rejection shows nothing";
+    EXPECT_EQ(Player().p_listReceiveRequests.size(), 2u);
+    EXPECT_TRUE(std::none_of(Player().p_listReceiveRequests.begin(), Player().p_listReceiveRequests.end(),
+                             [](const RequestInformation& r) { return r.senderNickname == "Saffa"; }));
+    EXPECT_EQ(part->p_rows().size(), 3u) << "the list on screen is not bound again";
 }
 
 TEST_F(CommunityScreenTest, AnAcceptedInvitationKeepsItsValuesWhenTheEntryCharacterIsDead)
