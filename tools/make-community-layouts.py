@@ -161,9 +161,9 @@ def request_item():
             text_node("Label_Tag", 16, 11, 110, 26),
         ], [-340, 16]),
         text_node("Label_Time", 16, 10, 120, 26, [-340, -20]),
-        text_node("Label_Desc", 20, 10, 420, 60, [-50, 0]),
-        labelled_button("Btn_Y", [250, 0], 130, 52, 10, "Btn_Yellow"),
-        labelled_button("Btn_N", [390, 0], 130, 52, 10),
+        text_node("Label_Desc", 20, 10, 400, 60, [-60, 0]),
+        labelled_button("Btn_Y", [220, 0], 120, 52, 10, "Btn_Yellow"),
+        labelled_button("Btn_N", [345, 0], 120, 52, 10),
     ]}
 
 
