@@ -266,7 +266,13 @@ const char* const kLayoutKinds[] = {
     // the profile screen, its base part, the card and league info with their cells and rows, the
     // profile badge and the nickname change popup
     "QeUIL_Profile", "QeUIL_ProfilePart", "QeUIL_ProfilePart_Profile", "QeUIL_ProfilePart_LeagueInfo",
-    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup"};
+    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup",
+    // the community screen, its three tabs, their rows, the friend tab's boxes and the search card
+    "QeUIL_Community", "QeUIL_CommunityPart_Friend", "QeUIL_Community_FriendItem",
+    "QeUIL_Community_FriendInfoBox", "QeUIL_Community_FriendInfoBox_InfoBox",
+    "QeUIL_Community_FriendInfoBox_DeleteBox", "QeUIL_Community_RemoveUserItem",
+    "QeUIL_CommunityPart_Request", "QeUIL_Community_RequestItem", "QeUIL_CommunityPart_AddFriend",
+    "QeUIL_Community_SearchInfo", "QeUIL_Community_AddFriendItem"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -38,6 +38,10 @@
 //   profile      lib/profile-content.js: the profile screen (a WOLF3 carnivore of twelve carnivore
 //                games, half way to researcher level 2, a nickname change ticket for the
 //                nickname routes)
+//   community    lib/community-content.js: the community screen (a WOLF3 carnivore with two friend
+//                requests, a team-room invitation from the friend "Ilse" into a room her scripted
+//                members hold, a sent request, six recommendations of which two are left out, one
+//                with a full friend list)
 //
 // Sets are applied in this table's order, whatever order they were named in, so that a set that
 // sets a balance of its own (first-visit's gems) decides it the same way every time.
@@ -54,6 +58,7 @@ const { questContent } = require('./quest-content');
 const { shopContent, promotionContent } = require('./shop-content');
 const { tournamentContent } = require('./tournament-content');
 const { profileContent } = require('./profile-content');
+const { communityContent } = require('./community-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -73,6 +78,8 @@ const SETS = [
   ['tournament', tournamentContent],
   // After the characters and tournament sets, whose league it replaces.
   ['profile', profileContent],
+  // After the profile set, whose league it sets the same way.
+  ['community', communityContent],
 ];
 
 const NAMES = SETS.map(([name]) => name);

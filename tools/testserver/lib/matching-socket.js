@@ -127,6 +127,9 @@ function installSocket(context) {
   } : null);
   playFromCommandLine();
   context.onReset(playFromCommandLine);
+  // For the community routes: an accepted invitation opens its room as POST
+  // /__control/matching/room does ({roomKey, members}); false while play is off or the key is taken.
+  context.openMatchingRoom = (definition) => play.openRoom(definition);
 
   const { connectionFor, runCommand, accept, stall, connectionList } = scriptedConnections(state, {
     name: 'matching',
