@@ -41,7 +41,7 @@ const MiniLeagueReward* MiniLeagueDB::FindMiniLeagueReward(MiniLeagueTier tierCo
 {
     return GameTable::FindFirst(
         rewards, [tierCode, rank](const MiniLeagueReward& row)
-        { return row.tier == tierCode && row.startRank <= rank && rank <= row.endRank; });
+        { return row.tier == tierCode && row.IsInnerRank(rank); });
 }
 
 std::optional<std::vector<const MiniLeagueReward*>>

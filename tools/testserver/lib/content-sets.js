@@ -38,6 +38,10 @@
 //   profile      lib/profile-content.js: the profile screen (a WOLF3 carnivore of twelve carnivore
 //                games, half way to researcher level 2, a nickname change ticket for the
 //                nickname routes)
+//   community    lib/minileague-content.js: the ranking and the mini league (a placed WOLF3
+//                carnivore of 3,400 rank points among 150 ranked players with ties, honour lists
+//                of the past seasons, a mini league free to join whose group of ten ends 10 s
+//                after the join, --mini-league-seconds S, and whose reward gives gems)
 //
 // Sets are applied in this table's order, whatever order they were named in, so that a set that
 // sets a balance of its own (first-visit's gems) decides it the same way every time.
@@ -54,6 +58,7 @@ const { questContent } = require('./quest-content');
 const { shopContent, promotionContent } = require('./shop-content');
 const { tournamentContent } = require('./tournament-content');
 const { profileContent } = require('./profile-content');
+const { miniLeagueContent } = require('./minileague-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -73,6 +78,8 @@ const SETS = [
   ['tournament', tournamentContent],
   // After the characters and tournament sets, whose league it replaces.
   ['profile', profileContent],
+  // After the profile set, whose league it keeps the same.
+  ['community', miniLeagueContent],
 ];
 
 const NAMES = SETS.map(([name]) => name);
