@@ -329,7 +329,9 @@ void QeUIL_MockTest::_Awake()
     _myStepIconSprite = Named<engine::ui::UISprite>(root, "Sprite_Icon");
     _myStepLabel = Named<engine::ui::UILabel>(root, "Label_MyStep");
     _myRankLabel = Named<engine::ui::UILabel>(root, "Label_UserRank");
-    if (engine::SceneObject* reward = QeObjectFinder::FindChild(root, "Label_GRP"))
+    // The reward cells have labels of the same name: the own one sits beside the own place.
+    engine::SceneObject* own = userRank != nullptr && userRank->Parent() != nullptr ? userRank->Parent() : root;
+    if (engine::SceneObject* reward = QeObjectFinder::FindChild(own, "Label_GRP"))
     {
         _myRewardLabel = engine::Ref<engine::ui::UILabel>(reward->GetComponent<engine::ui::UILabel>());
         _myRewardIconSprite = Named<engine::ui::UISprite>(reward, "Sprite_GRP");

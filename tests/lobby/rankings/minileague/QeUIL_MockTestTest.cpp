@@ -98,11 +98,12 @@ TEST(MiniLeagueRules, StepsCountFromZeroAndColoursAndNamesFollowTheStanding)
     engine::ScopedFakeServices services;
     ScopedTextRows texts{{"단계", "단계"}, {"MiniLeagueTier_1", "준비"}, {"MiniLeagueTier_6", "광기"},
                          {"MiniLeagueStatus_200", "유지"}};
+    const SupportLanguage before = LocalizationDB::language;
+    LocalizationDB::language = SupportLanguage::Korean;
     EXPECT_EQ(MiniLeagueTierExtension::GetStepDesc(Tier::READY), "0단계 : 준비");
     EXPECT_EQ(MiniLeagueTierExtension::GetStepDesc(Tier::MAD), "5단계 : 광기");
     EXPECT_EQ(MiniLeagueTierExtension::GetSpriteName(Tier::RAGE), "Common_MiniLeague_Icon_5");
     EXPECT_EQ(MiniLeagueStatusExtension::GetName(Status::KEEP), "유지");
-    const SupportLanguage before = LocalizationDB::language;
     LocalizationDB::language = SupportLanguage::English;
     EXPECT_EQ(MiniLeagueTierExtension::GetStepDesc(Tier::MAD), "단계5 : 광기") << "the step word first in English";
     LocalizationDB::language = before;
@@ -241,8 +242,10 @@ TEST_F(MockTestScreenTest, AFreePlayerJoinsAGroupOfTenInThreeStandingBlocks)
     engine::SceneObject* fifth = (*rows)[1]->p_itemList()[1]->Owner();
     EXPECT_EQ(Text(fifth, "Label_Rank"), "5");
     EXPECT_FALSE(Shown(fifth, "Sprite_Rank"));
-    EXPECT_TRUE(Shown(screen->Owner(), "Label_GRP")) << "third place earns the READY band of 2-3";
-    EXPECT_EQ(Text(screen->Owner(), "Label_GRP"), "50");
+    engine::SceneObject* mine = screen->Owner()->FindDescendant("MyInfo");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_TRUE(Shown(mine, "Label_GRP")) << "third place earns the READY band of 2-3";
+    EXPECT_EQ(Text(mine, "Label_GRP"), "50");
     EXPECT_FALSE(screen->p_isExistReward());
 }
 
@@ -356,7 +359,10 @@ TEST_F(MockTestScreenTest, AnEndedGroupsRewardOpensThePopupOrSaysThereIsNone)
         const bool shown = popup != nullptr && popup->Owner()->ActiveSelf();
         EXPECT_EQ(shown, c.popup) << c.what;
         if (shown)
+        {
             popup->Close();
+            Step(0.5);
+        }
         if (QeUIG_MessageBox* box = UI().p_messageBox())
             box->OnClick_Btn_Close();
         EXPECT_FALSE(QePlayerInfo::Instance().p_miniLeague->IsInGroup()) << c.what;

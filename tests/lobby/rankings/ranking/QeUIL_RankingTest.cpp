@@ -3,6 +3,7 @@
 // beta lists, and the rows' places by league, season and the player's own league.
 
 #include "core/QeObjectFinder.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/LobbyOnServerFixture.h"
@@ -95,7 +96,15 @@ protected:
         services.Device().SetAppVersion("3.1.0");
         ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"community"}}}, kDevice)) << logs->Text();
         SetOwnLeague(M::League::WOLF3, 10);
+        LoadTextRows(kSeasonTexts);
     }
+    void TearDown() override
+    {
+        LocalizationDB::ResetForTests();
+        LobbyOnServerFixture::TearDown();
+    }
+    static inline const std::vector<std::pair<std::string, std::string>> kSeasonTexts{
+        {"시즌{0}", "시즌{0}"}, {"시즌2.5", "시즌2.5"}, {"베타", "Beta"}};
 
     static void SetOwnLeague(M::League league, int32_t placementGames)
     {
@@ -185,7 +194,7 @@ TEST_F(RankingScreenTest, TheBetaSeasonReadsItsHundredRowsFromTheTextTableOrNoth
     for (int n = 1; n <= 100; ++n)
         rows.push_back({"Hall_Of_Fame/Nick_Point/" + std::to_string(n),
                         "Hero" + std::to_string(n) + "_" + std::to_string(n == 2 ? 3000 : 3100 - n)});
-    rows.push_back({"베타", "Beta"});
+    rows.insert(rows.end(), kSeasonTexts.begin(), kSeasonTexts.end());
     LoadTextRows(rows);
     QeUIL_Ranking* screen = Open();
     ASSERT_TRUE(Bound(screen, 100)) << logs->Text();
@@ -249,6 +258,8 @@ TEST_F(RankingScreenTest, APlaceIsToldByLeagueSeasonAndThePlayersOwnLeague)
         EXPECT_EQ(show(Row(500, c.rank, c.league), false), c.shown) << c.what;
     }
     screen->SetSeason(3);
+    // The answer binds the own row first; the cases bind it after.
+    ASSERT_TRUE(PumpUntil([&] { return row->Owner()->ActiveSelf() && !presenter->LoadingShown(); }));
     SetOwnLeague(M::League::ELEPHANT1, 0);
     EXPECT_EQ(show(Row(500, 2, M::League::LION1), true), "-|초식 리그");
     SetOwnLeague(M::League::WOLF3, 4);
