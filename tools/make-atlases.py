@@ -74,8 +74,9 @@ MONSTER_MARKS = ["Ingame_Mob_Abil_Icon_%03d" % n for n in range(1, 14)]
 OBSERVER_REST_ICONS = REST_ICONS
 OBSERVER_STATUS_ICONS = ["S300080"]
 
-# The mini league's tier icons, named by the tier's number at run time.
-MINI_LEAGUE_ICONS = ["Common_MiniLeague_Icon_%d" % n for n in range(1, 7)]
+# The mini league's tier icons, named by the tier's number at run time, and the big popup's selected
+# tab, which the league view's tabs take when pushed.
+MINI_LEAGUE_ICONS = ["Common_MiniLeague_Icon_%d" % n for n in range(1, 7)] + ["PopupTabButton_Select"]
 
 # The digits of the pass's first-opening date, which the opening effect sets one by one.
 PASS_DATE_DIGITS = ["PassDate_%d" % n for n in range(10)]

@@ -79,8 +79,8 @@ TEST(CommunityRoad, RankingAndMiniLeague)
     // The ranking: the server's 150 players trimmed to 100, the own row placed 70th by the points
     // it shares with the 70th and 71st rows (the server placed it 151st); WOLF3 tells no place in
     // the running season.
-    const auto ranking =
-        from(pictures.begin(), [](const Picture& p) { return !LabelLine(p, R("Label_Season")).empty(); });
+    const auto ranking = from(pictures.begin(), [](const Picture& p)
+                              { return Text(p, R("UIL_Ranking_Item/Pivot/Label_Point")) == "RP : 3400"; });
     ASSERT_NE(ranking, pictures.end()) << "the bar's ranking entry opens no ranking";
     EXPECT_EQ(Text(*ranking, R("Label_Title")), "TOP 100");
     EXPECT_EQ(Text(*ranking, R("UIL_Ranking_Item/Pivot/Label_Rank")), "-");
@@ -107,5 +107,8 @@ TEST(CommunityRoad, RankingAndMiniLeague)
     const auto reward = from(expired, [](const Picture& p) { return !LabelLine(p, kReward + std::string("MessagePivot/Label_Desc")).empty(); });
     ASSERT_NE(reward, pictures.end()) << "the reward opens no reward popup";
     EXPECT_TRUE(Has(Text(*reward, kReward + std::string("MessagePivot/Label_Desc")), "50")) << "fifty gems";
+    EXPECT_EQ(Text(*ranking, R("ScrollView/Grid/UIL_Ranking_Item2/Pivot/Label_Point")), "RP : 4420");
+    EXPECT_FALSE(WidgetLine(*ranking, "Sprite", R("ScrollView/Grid/UIL_Ranking_Item2/Pivot/Sprite_Rank")).empty())
+        << "the tie of the second place shows the second medal";
     EXPECT_EQ(Sent(road.out, "/miniLeague/reward"), 1u);
 }

@@ -493,15 +493,18 @@ engine::Routine QeUIL_MockTest::UpdateExpiredTime(engine::json::Instant endUtc)
     const int generation = _countdownGeneration;
     _countdownRunning = true;
     SetShown(_expiredTimeLabel, true);
-    auto remaining = std::chrono::duration_cast<std::chrono::seconds>(endUtc - engine::Services::WallClock()->UtcNow());
-    while (remaining > std::chrono::seconds(0))
+    // The span keeps its fraction, so the last wait ends at the end itself; only the text is cut
+    // to whole seconds.
+    auto remaining = endUtc - engine::Services::WallClock()->UtcNow();
+    while (remaining > std::chrono::system_clock::duration::zero())
     {
         QeUIL_MockTest* screen = self.Get();
         if (screen == nullptr || screen->_countdownGeneration != generation)
             co_return;
+        const auto whole = std::chrono::duration_cast<std::chrono::seconds>(remaining);
         SetText(screen->_expiredTimeLabel,
                 LocalizationDB::StringFormat("{0} 남음", QeTimer::GetTimeToString_AutoUseTwoUnit(
-                                                            static_cast<int64_t>(remaining.count()), false)));
+                                                            static_cast<int64_t>(whole.count()), false)));
         co_await engine::WaitForSeconds{1.0};
         // The span drops by the wait itself; the clock is not read again, so a late frame
         // stretches the countdown rather than skipping a reading.

@@ -255,6 +255,12 @@ TEST_F(MockTestScreenTest, AGroupOfNinetySecondsCountsDownASecondPerWaitToExpire
     Live(90);
     QeUIL_MockTest* screen = Join(Open());
     EXPECT_EQ(Text(screen->Owner(), "Label_UserRank"), "me : #3 (160)");
+    // The calendar set to 90 s before the server's end, and the screen drawn again from the state,
+    // which starts the one countdown afresh.
+    const auto& league = QePlayerInfo::Instance().p_miniLeague;
+    ASSERT_TRUE(league && league->group.expireDtm);
+    services.WallClock().SetUtcNow(*league->group.expireDtm - std::chrono::seconds(90));
+    screen->UpdateMiniLeague(league);
     EXPECT_TRUE(screen->p_isCountingDown());
     const std::string first = Text(screen->Owner(), "Label_Time");
     EXPECT_EQ(first, QeTimer::GetTimeToString_AutoUseTwoUnit(int64_t{90}, false) + " left");
@@ -349,7 +355,8 @@ TEST_F(MockTestScreenTest, AnEndedGroupsRewardOpensThePopupOrSaysThereIsNone)
         QeUIL_MockTest* screen = Join(Open());
         if (QeUIG_MessageBox* box = UI().p_messageBox())
             box->OnClick_Btn_Close();
-        Step();
+        // What is left of the group when the answer arrives runs out within the first wait.
+        Run(1.1);
         ASSERT_TRUE(screen->p_isExistReward()) << c.what;
         screen->OnClick_Btn_Reward();
         ASSERT_TRUE(PumpUntil([&] { return screen->p_isEnterable() && !presenter->LoadingShown(); })) << c.what;
