@@ -485,7 +485,8 @@ void LeagueView::Awake()
                 [self, property]
                 {
                     LeagueView* view = self.Get();
-                    if (view != nullptr && property.Get() != nullptr)
+                    // A forced push has switched the page already.
+                    if (view != nullptr && !view->_isForcing && property.Get() != nullptr)
                         view->OnClickTab(*property.Get());
                 });
         }
@@ -516,5 +517,9 @@ void LeagueView::ForceClickTab(const ButtonProperty& property)
     OnClickTab(property);
     if (property.optionText == "TotalRecord")
         if (TessBigPopupTabButton* tab = tabTotalRecord.Get())
+        {
+            _isForcing = true;
             tab->PushButton();
+            _isForcing = false;
+        }
 }

@@ -160,4 +160,5 @@ private:
     engine::Ref<LeagueViewRecentRecord> recentRecord;
     engine::Ref<LeagueViewTotalRecord> totalRecord;
     std::vector<engine::Ref<TessTabButton>> tabButtonList;
+    bool _isForcing = false;
 };

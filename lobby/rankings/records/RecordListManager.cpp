@@ -438,6 +438,8 @@ void RecordListManager::SetUp()
     uiTable = engine::Ref<engine::ui::UITable>(Owner()->GetComponent<engine::ui::UITable>());
     const engine::Ref<RecordListManager> self(this);
     if (engine::ui::UITable* table = uiTable.Get())
+        table->SetSorting(engine::ui::ChildSorting::Custom);
+    if (engine::ui::UITable* table = uiTable.Get())
         table->SetCustomSort(
             [self](engine::SceneObject* a, engine::SceneObject* b)
             {
