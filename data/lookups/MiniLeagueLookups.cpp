@@ -15,12 +15,14 @@ int32_t Number(M::MiniLeagueTier tier)
 }
 } // namespace
 
-M::MiniLeagueStatus M::MiniLeagueLookups::GetMiniLeagueStatus(const MiniLeagueEntry& entry, MiniLeagueTier tier)
+M::MiniLeagueStatus M::MiniLeagueLookups::GetMiniLeagueStatus(const MiniLeagueEntry& entry,
+                                                              MiniLeagueTier tier)
 {
     return GetMiniLeagueStatus(GameDB::TableOf(GameDB::miniLeague), entry, tier);
 }
 
-M::MiniLeagueStatus M::MiniLeagueLookups::GetMiniLeagueStatus(const MiniLeagueDB& table, const MiniLeagueEntry& entry,
+M::MiniLeagueStatus M::MiniLeagueLookups::GetMiniLeagueStatus(const MiniLeagueDB& table,
+                                                              const MiniLeagueEntry& entry,
                                                               MiniLeagueTier tier)
 {
     return table.GetMiniLeagueStatus(tier, entry.rank);

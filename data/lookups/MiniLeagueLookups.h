@@ -14,9 +14,10 @@ namespace Varnholt::Model
 // the loader stored in GameDB unless one is given (tests).
 struct MiniLeagueLookups
 {
-    [[nodiscard]] static MiniLeagueStatus GetMiniLeagueStatus(const MiniLeagueEntry& entry, MiniLeagueTier tier);
-    [[nodiscard]] static MiniLeagueStatus GetMiniLeagueStatus(const MiniLeagueDB& table, const MiniLeagueEntry& entry,
+    [[nodiscard]] static MiniLeagueStatus GetMiniLeagueStatus(const MiniLeagueEntry& entry,
                                                               MiniLeagueTier tier);
+    [[nodiscard]] static MiniLeagueStatus
+    GetMiniLeagueStatus(const MiniLeagueDB& table, const MiniLeagueEntry& entry, MiniLeagueTier tier);
 };
 
 } // namespace Varnholt::Model

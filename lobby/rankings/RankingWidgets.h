@@ -62,8 +62,9 @@ inline void SetSprite(const engine::Ref<engine::ui::UISprite>& sprite, const std
 // RGBA written as 0xRRGGBBAA.
 constexpr engine::Color FromRgba(uint32_t rgba)
 {
-    return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f, static_cast<float>((rgba >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((rgba >> 8) & 0xFF) / 255.0f, static_cast<float>(rgba & 0xFF) / 255.0f};
+    return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f,
+            static_cast<float>((rgba >> 16) & 0xFF) / 255.0f, static_cast<float>((rgba >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgba & 0xFF) / 255.0f};
 }
 
 inline void SetGradient(const engine::Ref<engine::ui::UISprite>& sprite, const engine::Color& top,

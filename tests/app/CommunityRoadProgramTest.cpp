@@ -20,7 +20,8 @@ constexpr const char* kMockTest = "UI_Root/Camera/UIL_MockTest/";
 constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
 constexpr const char* kBoxText = "UI_Global/UIG_MessageBox/MessagePivot/Label_Message";
 constexpr const char* kMenu = "UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Hamburger";
-constexpr const char* kRankingEntry = "UI_Global/UIL_LobbyGlobalUI/NaviBar/HamburgerWindow/Entries/BTN_Ranking";
+constexpr const char* kRankingEntry =
+    "UI_Global/UIL_LobbyGlobalUI/NaviBar/HamburgerWindow/Entries/BTN_Ranking";
 constexpr const char* kMockTestButton = "UI_Root/Camera/UIL_Lobby/Table_LeftButton/BTN_MockTest";
 constexpr const char* kReward = "UI_Root/Camera/UIL_RewardPopup/";
 
@@ -92,7 +93,8 @@ TEST(CommunityRoad, RankingAndMiniLeague)
     EXPECT_TRUE(WidgetLine(*ranking, "Sprite", R("Btn_Prev")).empty());
 
     // The mini league: free to join, joined into a group of ten in three standing blocks.
-    const auto free = from(ranking, [](const Picture& p) { return Text(p, M("MyInfo/Btn_Reward/Label")) == "Join"; });
+    const auto free =
+        from(ranking, [](const Picture& p) { return Text(p, M("MyInfo/Btn_Reward/Label")) == "Join"; });
     ASSERT_NE(free, pictures.end()) << "the lobby's mini-league button opens no mini league";
     EXPECT_EQ(Text(*free, M("MyInfo/Label_UserRank")), "Unranked");
     const auto joined =
@@ -100,15 +102,19 @@ TEST(CommunityRoad, RankingAndMiniLeague)
     ASSERT_NE(joined, pictures.end());
     EXPECT_EQ(Sent(road.out, "/miniLeague/join"), 1u);
     EXPECT_EQ(Text(*joined, M("MyInfo/Btn_Reward/Label")), "Claim");
-    const auto expired = from(joined, [](const Picture& p) { return Text(p, M("MyInfo/Label_Time")) == "Expired"; });
+    const auto expired =
+        from(joined, [](const Picture& p) { return Text(p, M("MyInfo/Label_Time")) == "Expired"; });
     ASSERT_NE(expired, pictures.end()) << "the countdown does not reach its end";
 
     // The reward: the popup with the gems, then free to join again.
-    const auto reward = from(expired, [](const Picture& p) { return !LabelLine(p, kReward + std::string("MessagePivot/Label_Desc")).empty(); });
+    const auto reward =
+        from(expired, [](const Picture& p)
+             { return !LabelLine(p, kReward + std::string("MessagePivot/Label_Desc")).empty(); });
     ASSERT_NE(reward, pictures.end()) << "the reward opens no reward popup";
     EXPECT_TRUE(Has(Text(*reward, kReward + std::string("MessagePivot/Label_Desc")), "50")) << "fifty gems";
     EXPECT_EQ(Text(*ranking, R("ScrollView/Grid/UIL_Ranking_Item2/Pivot/Label_Point")), "RP : 4420");
-    EXPECT_FALSE(WidgetLine(*ranking, "Sprite", R("ScrollView/Grid/UIL_Ranking_Item2/Pivot/Sprite_Rank")).empty())
+    EXPECT_FALSE(
+        WidgetLine(*ranking, "Sprite", R("ScrollView/Grid/UIL_Ranking_Item2/Pivot/Sprite_Rank")).empty())
         << "the tie of the second place shows the second medal";
     EXPECT_EQ(Sent(road.out, "/miniLeague/reward"), 1u);
 }

@@ -54,9 +54,9 @@ void ShowOkBox(const std::string& key)
         box->ShowMessageFromGameText(key, QeE_MESSAGE_BOX_TYPE::OK);
 }
 
-constexpr M::MiniLeagueTier kTiers[] = {M::MiniLeagueTier::READY,    M::MiniLeagueTier::STABLE,
-                                        M::MiniLeagueTier::ANXIOUS,  M::MiniLeagueTier::STIMULUS,
-                                        M::MiniLeagueTier::RAGE,     M::MiniLeagueTier::MAD};
+constexpr M::MiniLeagueTier kTiers[] = {M::MiniLeagueTier::READY,   M::MiniLeagueTier::STABLE,
+                                        M::MiniLeagueTier::ANXIOUS, M::MiniLeagueTier::STIMULUS,
+                                        M::MiniLeagueTier::RAGE,    M::MiniLeagueTier::MAD};
 } // namespace
 
 // ---- Step cell ----
@@ -117,7 +117,8 @@ void QeUIL_MockTest_Reward_Item::Init()
     _rewardLabel = Named<engine::ui::UILabel>(root, "Label_GRP");
 }
 
-void QeUIL_MockTest_Reward_Item::SetData(int32_t startRank, int32_t endRank, const std::optional<M::Goods>& goods)
+void QeUIL_MockTest_Reward_Item::SetData(int32_t startRank, int32_t endRank,
+                                         const std::optional<M::Goods>& goods)
 {
     Init();
     _startRank = startRank;
@@ -128,8 +129,9 @@ void QeUIL_MockTest_Reward_Item::SetData(int32_t startRank, int32_t endRank, con
         SetText(_rewardLabel, "");
         return;
     }
-    SetText(_rankingLabel, startRank == endRank ? Place(startRank)
-                                                : Place(startRank) + LocalizationDB::Dynamic("〜") + Place(endRank));
+    SetText(_rankingLabel, startRank == endRank
+                               ? Place(startRank)
+                               : Place(startRank) + LocalizationDB::Dynamic("〜") + Place(endRank));
     SetShown(_rewardSprite, true);
     SetSprite(_rewardSprite, M::GoodsLookups::GetSpriteName(*goods));
     SetText(_rewardLabel, StringUtil::GetNumberToDigit(goods->amount));
@@ -254,7 +256,8 @@ void QeUIL_MockTest_RankingCategoryItem::UpdateItem(const std::vector<M::MiniLea
         engine::SceneObject* made = QeUIManager::Instance().CreateUI(parent, "UIL_MockTest_RankingItem");
         if (made == nullptr)
         {
-            QeLogger::LogError("[QeUIL_MockTest_RankingCategoryItem] the template UIL_MockTest_RankingItem is missing");
+            QeLogger::LogError(
+                "[QeUIL_MockTest_RankingCategoryItem] the template UIL_MockTest_RankingItem is missing");
             break;
         }
         auto* line = made->GetComponent<QeUIL_MockTest_RankingItem>();
@@ -293,8 +296,8 @@ void QeUIL_MockTest::_Awake()
         };
     };
     SetText(Named<engine::ui::UILabel>(root, "Label_Title"), LocalizationDB::Dynamic("모의실험"));
-    _toolTipObj =
-        engine::Ref<engine::SceneObject>(QeUIButton::EventClick(root, "Btn_Tip", on(&QeUIL_MockTest::OnClick_Btn_Tip)));
+    _toolTipObj = engine::Ref<engine::SceneObject>(
+        QeUIButton::EventClick(root, "Btn_Tip", on(&QeUIL_MockTest::OnClick_Btn_Tip)));
     engine::SceneObject* userRank = QeObjectFinder::FindChild(root, "Label_UserRank");
     if (userRank != nullptr)
         _myRankToolTipObj = engine::Ref<engine::SceneObject>(
@@ -330,7 +333,8 @@ void QeUIL_MockTest::_Awake()
     _myStepLabel = Named<engine::ui::UILabel>(root, "Label_MyStep");
     _myRankLabel = Named<engine::ui::UILabel>(root, "Label_UserRank");
     // The reward cells have labels of the same name: the own one sits beside the own place.
-    engine::SceneObject* own = userRank != nullptr && userRank->Parent() != nullptr ? userRank->Parent() : root;
+    engine::SceneObject* own =
+        userRank != nullptr && userRank->Parent() != nullptr ? userRank->Parent() : root;
     if (engine::SceneObject* reward = QeObjectFinder::FindChild(own, "Label_GRP"))
     {
         _myRewardLabel = engine::Ref<engine::ui::UILabel>(reward->GetComponent<engine::ui::UILabel>());
@@ -343,7 +347,8 @@ void QeUIL_MockTest::_Start()
 {
     if (QeUIScrollView* view = _rankItemScrollView.Get())
     {
-        if (auto row = QeResourceManager::Instance().LoadPrefab("UIL_MockTest_RankingCategory", QeE_PRELOAD_TYPE::None))
+        if (auto row = QeResourceManager::Instance().LoadPrefab("UIL_MockTest_RankingCategory",
+                                                                QeE_PRELOAD_TYPE::None))
             view->SetPrefab(std::shared_ptr<const engine::ObjectTemplate>(std::move(row)));
         else
             QeLogger::LogError("[QeUIL_MockTest] the row template UIL_MockTest_RankingCategory is missing");
@@ -439,10 +444,12 @@ void QeUIL_MockTest::SetRewardItems(M::MiniLeagueTier tier)
             cell->Select(cell->p_tier() == tier);
     if (tier == M::MiniLeagueTier::NONE)
         return;
-    std::vector<const MiniLeagueReward*> bands =
-        GameDB::TableOf(GameDB::miniLeague).FindMiniLeagueRewards(tier).value_or(std::vector<const MiniLeagueReward*>{});
+    std::vector<const MiniLeagueReward*> bands = GameDB::TableOf(GameDB::miniLeague)
+                                                     .FindMiniLeagueRewards(tier)
+                                                     .value_or(std::vector<const MiniLeagueReward*>{});
     std::stable_sort(bands.begin(), bands.end(),
-                     [](const MiniLeagueReward* a, const MiniLeagueReward* b) { return a->startRank < b->startRank; });
+                     [](const MiniLeagueReward* a, const MiniLeagueReward* b)
+                     { return a->startRank < b->startRank; });
     for (size_t i = 0; i < _rewardItemList.size(); ++i)
     {
         QeUIL_MockTest_Reward_Item* cell = _rewardItemList[i].Get();
@@ -471,11 +478,14 @@ void QeUIL_MockTest::SetRankingItems(const std::optional<M::MiniLeague>& miniLea
     {
         std::vector<M::MiniLeagueEntry> entries = miniLeague->entries;
         std::stable_sort(entries.begin(), entries.end(),
-                         [](const M::MiniLeagueEntry& a, const M::MiniLeagueEntry& b) { return a.rank < b.rank; });
+                         [](const M::MiniLeagueEntry& a, const M::MiniLeagueEntry& b)
+                         { return a.rank < b.rank; });
         for (const M::MiniLeagueEntry& entry : entries)
         {
-            const M::MiniLeagueStatus status = M::MiniLeagueLookups::GetMiniLeagueStatus(entry, miniLeague->group.tier);
-            auto block = std::find_if(blocks->begin(), blocks->end(), [status](const Block& b) { return b.status == status; });
+            const M::MiniLeagueStatus status =
+                M::MiniLeagueLookups::GetMiniLeagueStatus(entry, miniLeague->group.tier);
+            auto block = std::find_if(blocks->begin(), blocks->end(),
+                                      [status](const Block& b) { return b.status == status; });
             if (block == blocks->end())
             {
                 blocks->push_back({status, {}});
@@ -504,7 +514,7 @@ engine::Routine QeUIL_MockTest::UpdateExpiredTime(engine::json::Instant endUtc)
         const auto whole = std::chrono::duration_cast<std::chrono::seconds>(remaining);
         SetText(screen->_expiredTimeLabel,
                 LocalizationDB::StringFormat("{0} 남음", QeTimer::GetTimeToString_AutoUseTwoUnit(
-                                                            static_cast<int64_t>(whole.count()), false)));
+                                                             static_cast<int64_t>(whole.count()), false)));
         co_await engine::WaitForSeconds{1.0};
         // The span drops by the wait itself; the clock is not read again, so a late frame
         // stretches the countdown rather than skipping a reading.
@@ -533,7 +543,8 @@ void QeUIL_MockTest::OnClick_Btn_RankTip()
 
 void QeUIL_MockTest::OnClick_Btn_Reward()
 {
-    if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current(); matching != nullptr && matching->IsWaiting(true))
+    if (QeUIL_MatchingUI* matching = QeUIL_MatchingUI::Current();
+        matching != nullptr && matching->IsWaiting(true))
         return;
     const engine::Ref<QeUIL_MockTest> self(this);
     if (_isEnterable)
@@ -569,8 +580,9 @@ void QeUIL_MockTest::OnClick_Btn_Reward()
                 if (QeUIL_LobbyGlobalUI_NaviBar* bar = global->p_lobbyNaviBar())
                     bar->GoodsListRefresh();
             const M::Goods& goods = *result->reward;
-            const std::string desc = engine::FixKoreanParticles(LocalizationDB::StringFormat(
-                "상품을받았습니다", M::GoodsLookups::GetName(goods) + " " + M::GoodsLookups::GetAmount(goods)));
+            const std::string desc = engine::FixKoreanParticles(
+                LocalizationDB::StringFormat("상품을받았습니다", M::GoodsLookups::GetName(goods) + " " +
+                                                                     M::GoodsLookups::GetAmount(goods)));
             if (QeUIL_RewardPopup* popup = QeUIPopupManager::Instance().p_reward())
                 popup->SetData(QeUIL_RewardPopup::QeRewardInfo(desc, M::GoodsLookups::GetSpriteName(goods),
                                                                goods.GetSpriteAtlasType()));

@@ -110,7 +110,10 @@ public:
     void SetData(const std::any& data) override;
     void UpdateItem(const std::vector<Varnholt::Model::MiniLeagueEntry>& entries);
 
-    [[nodiscard]] const std::vector<engine::Ref<QeUIL_MockTest_RankingItem>>& p_itemList() const { return _itemList; }
+    [[nodiscard]] const std::vector<engine::Ref<QeUIL_MockTest_RankingItem>>& p_itemList() const
+    {
+        return _itemList;
+    }
     std::unique_ptr<engine::Component> Clone() const override;
 
 private:

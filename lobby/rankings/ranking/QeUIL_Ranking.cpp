@@ -181,18 +181,20 @@ void QeUIL_Ranking::_Awake()
     engine::SceneObject* root = Owner();
     SetText(Named<engine::ui::UILabel>(root, "Label_Title"), LocalizationDB::Dynamic("TOP 100"));
     const engine::Ref<QeUIL_Ranking> self(this);
-    _prevSeasonBtnObj = engine::Ref<engine::SceneObject>(QeUIButton::EventClick(root, "Btn_Prev",
-                                                                                [self]
-                                                                                {
-                                                                                    if (QeUIL_Ranking* screen = self.Get())
-                                                                                        screen->OnClick_Btn_PrevSeason();
-                                                                                }));
-    _nextSeasonBtnObj = engine::Ref<engine::SceneObject>(QeUIButton::EventClick(root, "Btn_Next",
-                                                                                [self]
-                                                                                {
-                                                                                    if (QeUIL_Ranking* screen = self.Get())
-                                                                                        screen->OnClick_Btn_NextSeason();
-                                                                                }));
+    _prevSeasonBtnObj =
+        engine::Ref<engine::SceneObject>(QeUIButton::EventClick(root, "Btn_Prev",
+                                                                [self]
+                                                                {
+                                                                    if (QeUIL_Ranking* screen = self.Get())
+                                                                        screen->OnClick_Btn_PrevSeason();
+                                                                }));
+    _nextSeasonBtnObj =
+        engine::Ref<engine::SceneObject>(QeUIButton::EventClick(root, "Btn_Next",
+                                                                [self]
+                                                                {
+                                                                    if (QeUIL_Ranking* screen = self.Get())
+                                                                        screen->OnClick_Btn_NextSeason();
+                                                                }));
     _seasonLabel = Named<engine::ui::UILabel>(root, "Label_Season");
     if (engine::SceneObject* own = QeObjectFinder::FindChild(root, "UIL_Ranking_Item"))
     {
@@ -397,16 +399,17 @@ void QeUIL_Ranking::SetBetaRank()
     for (int32_t n = 1; n <= _MAX_RANK; ++n)
     {
         const std::string key = std::to_string(n);
-        const std::string text = LocalizationControl::GetTextData(eTextPath_01::Hall_Of_Fame, eTextPath_02::Nick_Point, key);
+        const std::string text =
+            LocalizationControl::GetTextData(eTextPath_01::Hall_Of_Fame, eTextPath_02::Nick_Point, key);
         const size_t split = text.find('_');
         const size_t next = split == std::string::npos ? std::string::npos : text.find('_', split + 1);
         const std::optional<int32_t> points =
             split == std::string::npos
                 ? std::nullopt
-                : ParseDecimal(std::string_view(text).substr(split + 1, next == std::string::npos ? std::string::npos
-                                                                                                  : next - split - 1));
+                : ParseDecimal(std::string_view(text).substr(
+                      split + 1, next == std::string::npos ? std::string::npos : next - split - 1));
         // A missing row comes back as its own key ("Hall_Of_Fame/Nick_Point/n"), which has no
-        // decimal second piece either.
+        // decimal second field either.
         if (!points)
         {
             QeLogger::LogError("[LeagueView.Top100.GetBetaRank] GetTextData is not found");

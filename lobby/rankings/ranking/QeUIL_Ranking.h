@@ -37,7 +37,10 @@ public:
     void SetInfo(const ItemInfo& info);
 
     [[nodiscard]] const std::optional<ItemInfo>& p_info() const { return _info; }
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<QeUIL_Ranking_Item>(*this); }
+    std::unique_ptr<engine::Component> Clone() const override
+    {
+        return std::make_unique<QeUIL_Ranking_Item>(*this);
+    }
 
 private:
     void UpdateBg();

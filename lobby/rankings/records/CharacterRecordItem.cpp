@@ -20,10 +20,14 @@ using namespace ranking_widgets;
 void CharacterRecordItem::Awake()
 {
     Find();
-    SetText(At<engine::ui::UILabel>(Owner(), "Grid/ProficiencyLabel"), LocalizationDB::Dynamic("Rank_Record_Character_Mastery"));
-    SetText(At<engine::ui::UILabel>(Owner(), "Grid/SurvivalTimeLabel"), LocalizationDB::Dynamic("Rank_Record_Character_Survive"));
-    SetText(At<engine::ui::UILabel>(Owner(), "Grid/KillGameLabel"), LocalizationDB::Dynamic("Rank_Record_Character_KG"));
-    SetText(At<engine::ui::UILabel>(Owner(), "Grid/RPLabel"), LocalizationDB::Dynamic("Rank_Record_Character_RP"));
+    SetText(At<engine::ui::UILabel>(Owner(), "Grid/ProficiencyLabel"),
+            LocalizationDB::Dynamic("Rank_Record_Character_Mastery"));
+    SetText(At<engine::ui::UILabel>(Owner(), "Grid/SurvivalTimeLabel"),
+            LocalizationDB::Dynamic("Rank_Record_Character_Survive"));
+    SetText(At<engine::ui::UILabel>(Owner(), "Grid/KillGameLabel"),
+            LocalizationDB::Dynamic("Rank_Record_Character_KG"));
+    SetText(At<engine::ui::UILabel>(Owner(), "Grid/RPLabel"),
+            LocalizationDB::Dynamic("Rank_Record_Character_RP"));
     Init();
 }
 
@@ -57,9 +61,12 @@ void CharacterRecordItem::SetCharacterRecordItem(BattleRecordDetail detail)
     Find();
     if (engine::ui::UITexture* texture = character_texture.Get())
         texture->SetMainTexture(CharacterDB::GetProfileSprite(detail.characterSkinType));
-    SetText(characterName_label, Varnholt::Model::CharacterClassLookups::GetName(static_cast<Varnholt::Model::QeE_CharacterClass>(detail.characterClass)));
+    SetText(characterName_label,
+            Varnholt::Model::CharacterClassLookups::GetName(
+                static_cast<Varnholt::Model::QeE_CharacterClass>(detail.characterClass)));
     SetText(playCount_label, LocalizationDB::StringFormat("{0}회", detail.playCount));
-    SetText(winCount_label, LocalizationDB::StringFormat("우승 {0}회({1:F0}%)", detail.winCount, detail.GetWinPercent()));
+    SetText(winCount_label,
+            LocalizationDB::StringFormat("우승 {0}회({1:F0}%)", detail.winCount, detail.GetWinPercent()));
     SetAverageMasteryRank(detail.GetMaysteryRank());
     SetAverageSurvivalTime(detail.GetAveragePlayTime());
     SetKillPerGameValue(detail.GetKillPerGameValue());
@@ -84,7 +91,8 @@ void CharacterRecordItem::SetAverageSurvivalTime(int seconds)
 
 void CharacterRecordItem::SetKillPerGameValue(float value)
 {
-    SetText(killPerGame_label, value == 0.0f || !std::isfinite(value) ? std::string("0") : engine::Format("{0:F2}", value));
+    SetText(killPerGame_label,
+            value == 0.0f || !std::isfinite(value) ? std::string("0") : engine::Format("{0:F2}", value));
 }
 
 void CharacterRecordItem::SetAcheiveRPValue(int rp)

@@ -22,7 +22,8 @@ void LeagueButton::Awake()
     if (tableRP.Get() == nullptr)
         tableRP = Named<engine::ui::UITable>(root, "Table_RP");
     if (leaguePromotionRP.Get() == nullptr)
-        leaguePromotionRP = Named<engine::ui::UILabel>(tableRP.Get() != nullptr ? tableRP->Owner() : root, "Label_PromotionRP");
+        leaguePromotionRP = Named<engine::ui::UILabel>(tableRP.Get() != nullptr ? tableRP->Owner() : root,
+                                                       "Label_PromotionRP");
     leagueIcon = Named<engine::ui::UISprite>(root, "Sprite_LeagueIcon");
     leagueNumber = Named<engine::ui::UISprite>(root, "Sprite_LeagueNumber");
     leagueLabel = Named<engine::ui::UILabel>(root, "Label_League");
@@ -60,8 +61,9 @@ void LeagueButton::UpdateLeague(M::League league, int32_t point, bool isAssignin
         else
         {
             const LeagueData* reached = table.Find(M::LeagueExtension::NextPromotionLeague(league));
-            SetText(leaguePromotionRP, engine::Format("{0} : {1}RP", LocalizationDB::Dynamic("Promotion_Carnovire_Quest_RP"),
-                                                      reached != nullptr ? reached->p_needUpgradePoint() : 0));
+            SetText(leaguePromotionRP,
+                    engine::Format("{0} : {1}RP", LocalizationDB::Dynamic("Promotion_Carnovire_Quest_RP"),
+                                   reached != nullptr ? reached->p_needUpgradePoint() : 0));
         }
     }
     if (engine::ui::UITable* layout = tableRP.Get())

@@ -8,8 +8,8 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/text/Format.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/rankings/RankingWidgets.h"
@@ -235,7 +235,8 @@ void LeagueViewTotalRecord::Find()
     engine::SceneObject* root = Owner();
     const std::string body = "RecordPanel/Table/MyRecord/Body/Contents/";
     scrollView = At<engine::ui::UIScrollView>(root, "RecordPanel");
-    gridCharacterRecord = engine::Ref<engine::SceneObject>(ObjectAt(root, "RecordPanel/Table/CharacterRecord/Grid"));
+    gridCharacterRecord =
+        engine::Ref<engine::SceneObject>(ObjectAt(root, "RecordPanel/Table/CharacterRecord/Grid"));
     lbTotalGameCount = At<engine::ui::UILabel>(root, body + "totalGameCount");
     lbWinCount = At<engine::ui::UILabel>(root, body + "winCount");
     lbKillCount = At<engine::ui::UILabel>(root, body + "killCount");
@@ -262,10 +263,12 @@ void LeagueViewTotalRecord::Find()
         tip->SetClickCallback(on(&LeagueViewTotalRecord::OnClick_Btn_GrowthTip));
     if (auto review = At<TessTweenButton>(table, "MyRecord/SeasonalReview"); review.Get() != nullptr)
         review->SetClickCallback(on(&LeagueViewTotalRecord::OnClick_Btn_SeasonalReview));
-    SetText(At<engine::ui::UILabel>(table, "MyRecord/TipLabel/Label"), LocalizationDB::Dynamic("Rank_Record_Tooltip_Txt"));
+    SetText(At<engine::ui::UILabel>(table, "MyRecord/TipLabel/Label"),
+            LocalizationDB::Dynamic("Rank_Record_Tooltip_Txt"));
     SetText(At<engine::ui::UILabel>(table, "MyRecord/ListTitle/Label"),
             LocalizationDB::StringFormat("Rank_Record_Season", GetCurrentSeason()));
-    SetText(At<engine::ui::UILabel>(table, "GrowthRecord/ListTitle/Label"), LocalizationDB::Dynamic("Rank_Record_Chart"));
+    SetText(At<engine::ui::UILabel>(table, "GrowthRecord/ListTitle/Label"),
+            LocalizationDB::Dynamic("Rank_Record_Chart"));
     const char* axes[] = {"Rank_Record_Chart_Grow", "Rank_Record_Chart_Animal", "Rank_Record_Chart_Mastery",
                           "Rank_Record_Chart_Battle", "Rank_Record_Chart_Survive"};
     for (int i = 0; i < 5; ++i)
@@ -355,12 +358,13 @@ void LeagueViewTotalRecord::Init()
                 std::vector<BattleRecordDetail> details = result->recordDetailList;
                 SortDetails(details);
                 page->RenderCharacterRecord(std::move(details));
-                const M::UserRadarInfo league =
-                    result->GetLeagueAverageRadarInfo(player.p_user() ? player.p_user()->league : M::League::NONE);
+                const M::UserRadarInfo league = result->GetLeagueAverageRadarInfo(
+                    player.p_user() ? player.p_user()->league : M::League::NONE);
                 if (QeUIL_ProfileLeagueHistory* history = page->leagueHistory.Get())
                     history->SetData(league, mine);
                 if (RadarChart* chart = page->league_radarChart.Get())
-                    chart->SetData(RadarChart::ChartType::LeagueAverage, RadarChart::RadarSize::RankHistroy, league);
+                    chart->SetData(RadarChart::ChartType::LeagueAverage, RadarChart::RadarSize::RankHistroy,
+                                   league);
                 if (RadarChart* chart = page->my_radarChart.Get())
                     chart->SetData(RadarChart::ChartType::My, RadarChart::RadarSize::RankHistroy, mine);
             }
@@ -379,12 +383,15 @@ void LeagueViewTotalRecord::SetTotalRecord(const M::BattleRecord& record, int av
         record.characterKill == 0 || record.totalBattle == 0
             ? std::string("0")
             : TwoPlaces(static_cast<float>(record.characterKill) / static_cast<float>(record.totalBattle));
-    SetText(lbTotalGameCount, LocalizationDB::StringFormat("Rank_Record_Total_Play_2", record.totalBattle,
-                                                           TwoPlaces(record.averageRank), (averageSurvivalTime / 60) % 60,
-                                                           averageSurvivalTime % 60));
-    SetText(lbWinCount, LocalizationDB::StringFormat("우승 {0}회({1:F0}%)   해킹 {2:F0}회({3:F0}%)", record.rankWin, winRate,
-                                                     record.hackingSuccess, hackingRate));
-    SetText(lbKillCount, LocalizationDB::StringFormat("Rank_Record_Player_Kill_2", record.characterKill, killsPerGame));
+    SetText(lbTotalGameCount,
+            LocalizationDB::StringFormat("Rank_Record_Total_Play_2", record.totalBattle,
+                                         TwoPlaces(record.averageRank), (averageSurvivalTime / 60) % 60,
+                                         averageSurvivalTime % 60));
+    SetText(lbWinCount,
+            LocalizationDB::StringFormat("우승 {0}회({1:F0}%)   해킹 {2:F0}회({3:F0}%)", record.rankWin,
+                                         winRate, record.hackingSuccess, hackingRate));
+    SetText(lbKillCount,
+            LocalizationDB::StringFormat("Rank_Record_Player_Kill_2", record.characterKill, killsPerGame));
     const QePlayerInfo& player = QePlayerInfo::Instance();
     if (player.IsAssigningLeague())
     {
@@ -423,7 +430,8 @@ CharacterRecordItem* LeagueViewTotalRecord::CreateCharacterRecordItem(engine::Sc
     return card;
 }
 
-void LeagueViewTotalRecord::SetCharacterRecordItem(CharacterRecordItem* card, const BattleRecordDetail& detail)
+void LeagueViewTotalRecord::SetCharacterRecordItem(CharacterRecordItem* card,
+                                                   const BattleRecordDetail& detail)
 {
     if (card == nullptr)
         return;

@@ -105,7 +105,10 @@ public:
     // The play order of the cards: most plays, then most wins, then the lower class.
     static void SortDetails(std::vector<BattleRecordDetail>& details);
 
-    [[nodiscard]] const std::vector<engine::Ref<CharacterRecordItem>>& p_cards() const { return characterRecordItem_list; }
+    [[nodiscard]] const std::vector<engine::Ref<CharacterRecordItem>>& p_cards() const
+    {
+        return characterRecordItem_list;
+    }
     [[nodiscard]] const std::vector<int32_t>& p_shownClasses() const { return _shownClasses; }
 
 protected:

@@ -26,7 +26,8 @@ std::unique_ptr<MasteryItem> MasteryItem::Create(engine::SceneObject* badge)
     item->masteryLabel = label;
     item->masteryDescLabel = At<engine::ui::UILabel>(badge, "TooltipButton/Container/Contents");
     item->tooltipButton = engine::Ref<engine::SceneObject>(ObjectAt(badge, "TooltipButton"));
-    item->tooltipContentsButton = engine::Ref<engine::SceneObject>(ObjectAt(badge, "TooltipButton/Container/Contents"));
+    item->tooltipContentsButton =
+        engine::Ref<engine::SceneObject>(ObjectAt(badge, "TooltipButton/Container/Contents"));
     item->tooltip = item->tooltipButton;
     item->descContainer = engine::Ref<engine::SceneObject>(ObjectAt(badge, "TooltipButton/Container"));
     badge->SetActive(false);
@@ -53,7 +54,8 @@ void MasteryItem::SetMasteryValue(QeE_WEAPON_TYPE weaponType, float baseFamiliar
     std::string grade;
     if (GameDB::battle)
     {
-        const CharacterMasteryRankData& row = GameDB::battle->GetMasteryRankDataByWeaponType(weaponType, baseFamiliarity);
+        const CharacterMasteryRankData& row =
+            GameDB::battle->GetMasteryRankDataByWeaponType(weaponType, baseFamiliarity);
         if (row.masteryId != 0)
             grade = VeteranGradeExtension::GetName(row.grade);
     }
@@ -72,8 +74,9 @@ void MasteryItem::SetMasteryTooltip(bool isRandomMastery, int characterNumber)
                                      [container, contents, characterNumber]
                                      {
                                          SetShown(container.Get(), true);
-                                         SetText(contents, LocalizationDB::Dynamic("Lobby_RUI/Character/Mastery_INFO_" +
-                                                                                   std::to_string(characterNumber)));
+                                         SetText(contents,
+                                                 LocalizationDB::Dynamic("Lobby_RUI/Character/Mastery_INFO_" +
+                                                                         std::to_string(characterNumber)));
                                      });
     }
     if (engine::SceneObject* inside = tooltipContentsButton.Get())
@@ -85,5 +88,6 @@ void MasteryItem::SetMasteryTooltip(bool isRandomMastery, int characterNumber)
 
 void MasteryItem::SetTooltipContents(int characterNumber)
 {
-    SetText(masteryDescLabel, LocalizationDB::Dynamic("Lobby_RUI/Character/Mastery_INFO_" + std::to_string(characterNumber)));
+    SetText(masteryDescLabel,
+            LocalizationDB::Dynamic("Lobby_RUI/Character/Mastery_INFO_" + std::to_string(characterNumber)));
 }

@@ -141,8 +141,8 @@ void RecordListItem::Init()
     familiarity = At<engine::ui::UILabel>(info, "Familiarity");
     detailEquipContainer = engine::Ref<engine::SceneObject>(ObjectAt(d, "Equip"));
     detailInventoryContainer = engine::Ref<engine::SceneObject>(ObjectAt(d, "Inventory"));
-    const auto slot = [](engine::SceneObject* container, const std::string& path, engine::Ref<engine::ui::UITexture>& texture,
-                         engine::Ref<TessTooltip>& tooltip)
+    const auto slot = [](engine::SceneObject* container, const std::string& path,
+                         engine::Ref<engine::ui::UITexture>& texture, engine::Ref<TessTooltip>& tooltip)
     {
         texture = At<engine::ui::UITexture>(container, path);
         engine::SceneObject* parent = texture.Get() != nullptr ? texture->Owner()->Parent() : nullptr;
@@ -159,8 +159,8 @@ void RecordListItem::Init()
         slot(detailEquipContainer.Get(), "EquipDetail/" + item, detailEquip[i], detailEquipTooltip[i]);
     }
     for (int i = 0; i < INVENTORY_NUM; ++i)
-        slot(detailInventoryContainer.Get(), "InventoryDetail/Item_" + std::to_string(i) + "/Texture", detailInventory[i],
-             detailInvenTooltip[i]);
+        slot(detailInventoryContainer.Get(), "InventoryDetail/Item_" + std::to_string(i) + "/Texture",
+             detailInventory[i], detailInvenTooltip[i]);
     textureList.clear();
     textureList.push_back(characterTex);
     for (int i = 0; i < EQUIP_NUM; ++i)
@@ -215,7 +215,8 @@ void RecordListItem::LoadData(const M::BattleHistory& history, bool isExtened)
     if (TessLeagueTabButton* tab = tabButton.Get())
     {
         // The state is set without the tab's click: no handler may run for a re-bound row.
-        tab->buttonState = isExtened ? TessTabButton::ButtonState::Selected : TessTabButton::ButtonState::Deselected;
+        tab->buttonState =
+            isExtened ? TessTabButton::ButtonState::Selected : TessTabButton::ButtonState::Deselected;
         const engine::Ref<RecordListItem> self(this);
         tab->onSelect = {[self]
                          {
@@ -269,10 +270,12 @@ void RecordListItem::LoadSummary(const M::BattleHistory& h)
         const engine::LocalTime local = engine::Services::WallClock()->Zone().ToLocal(*h.battleDtm);
         const auto day = std::chrono::floor<std::chrono::days>(local);
         const std::chrono::year_month_day date{day};
-        const std::chrono::hh_mm_ss<std::chrono::minutes> time{std::chrono::floor<std::chrono::minutes>(local - day)};
-        SetText(gameStartTime, engine::Format("{0}-{1:00}-{2:00} {3:00}:{4:00}", static_cast<int>(date.year()),
-                                              static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                                              time.hours().count(), time.minutes().count()));
+        const std::chrono::hh_mm_ss<std::chrono::minutes> time{
+            std::chrono::floor<std::chrono::minutes>(local - day)};
+        SetText(gameStartTime,
+                engine::Format("{0}-{1:00}-{2:00} {3:00}:{4:00}", static_cast<int>(date.year()),
+                               static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                               time.hours().count(), time.minutes().count()));
     }
     else
     {
@@ -285,8 +288,9 @@ void RecordListItem::LoadSummary(const M::BattleHistory& h)
         std::string score;
         if (h.gameMode == 50)
             score = LocalizationDB::StringFormat(
-                "TOURNAMENT_11", Text(QeTournamentManager::Instance().IsFinalStage(h.tournamentStage) ? "TOURNAMENT_FINAL"
-                                                                                                      : "TOURNAMENT_PRELIMINARY"));
+                "TOURNAMENT_11", Text(QeTournamentManager::Instance().IsFinalStage(h.tournamentStage)
+                                          ? "TOURNAMENT_FINAL"
+                                          : "TOURNAMENT_PRELIMINARY"));
         SetText(teamScore, score);
         if (place != nullptr)
             place->Owner()->SetLocalPosition(h.gameMode == 50 ? TEAM_RANK_POSITION : DEFAULT_RANK_POSITION);
@@ -295,7 +299,8 @@ void RecordListItem::LoadSummary(const M::BattleHistory& h)
     }
     else
     {
-        SetText(teamScore, engine::Format("[B24142]{0:00}[-] : [0D7B90]{1:00}[-]", h.redTeamScore, h.blueTeamScore));
+        SetText(teamScore,
+                engine::Format("[B24142]{0:00}[-] : [0D7B90]{1:00}[-]", h.redTeamScore, h.blueTeamScore));
         if (place != nullptr)
             place->Owner()->SetLocalPosition(TEAM_RANK_POSITION);
         SetText(rank, TeamRankLabel(h.teamNumber, h.redTeamScore, h.blueTeamScore));
@@ -306,10 +311,12 @@ void RecordListItem::LoadSummary(const M::BattleHistory& h)
         place->SetColor(first ? RANK_LABEL_1_COLOR : RANK_LABEL_4_COLOR);
         place->SetGradient(engine::Color::White(), first ? RANK_LABEL_1_GRA_COLOR : RANK_LABEL_4_GRA_COLOR);
     }
-    SetText(liveTime, LocalizationDB::StringFormat("{0}분 {1}초 생존", (h.playTimeSeconds / 60) % 60, h.playTimeSeconds % 60));
+    SetText(liveTime, LocalizationDB::StringFormat("{0}분 {1}초 생존", (h.playTimeSeconds / 60) % 60,
+                                                   h.playTimeSeconds % 60));
     if (engine::ui::UITexture* texture = characterTex.Get())
         texture->SetMainTexture(CharacterDB::GetProfileSprite(h.characterSkinType));
-    const SkillData* skill = h.potentialSkill >= 1 && GameDB::skill ? GameDB::skill->Find(h.potentialSkill) : nullptr;
+    const SkillData* skill =
+        h.potentialSkill >= 1 && GameDB::skill ? GameDB::skill->Find(h.potentialSkill) : nullptr;
     SetShown(potentialSprite, skill != nullptr);
     if (skill != nullptr)
         SetSprite(potentialSprite, skill->GetIconSprite());
@@ -319,7 +326,8 @@ void RecordListItem::LoadSummary(const M::BattleHistory& h)
         SetSprite(_researchIcon, perk->GetPerkIconName_Main());
     const std::vector<int32_t> equipment = h.GetEquipmentList();
     for (int i = 0; i < EQUIP_NUM; ++i)
-        SetSlot(summaryEquip[i].Get(), summaryEquipTooltip[i].Get(), i < static_cast<int>(equipment.size()) ? equipment[i] : 0);
+        SetSlot(summaryEquip[i].Get(), summaryEquipTooltip[i].Get(),
+                i < static_cast<int>(equipment.size()) ? equipment[i] : 0);
     isInitDetail = false;
 }
 
@@ -344,7 +352,8 @@ void RecordListItem::LoadDetail(const M::BattleHistory& h)
     SetText(gamePerson, LocalizationDB::StringFormat("{0}인 참여", h.players));
     const std::string kills = LocalizationDB::StringFormat("플레이어 킬: {0}", h.playerKill) + "\n" +
                               LocalizationDB::StringFormat("야생동물 킬: {0}", h.monsterKill);
-    const std::string assists = engine::Format("{0}: {2}\n{1}: {3}", Text("도움"), Text("데스"), h.assistCount, h.deadCount);
+    const std::string assists =
+        engine::Format("{0}: {2}\n{1}: {3}", Text("도움"), Text("데스"), h.assistCount, h.deadCount);
     if (h.gameMode == 6 || h.gameMode == 40 || h.gameMode == 41)
     {
         SetText(killLabel1, kills);
@@ -362,8 +371,10 @@ void RecordListItem::LoadDetail(const M::BattleHistory& h)
                                 ? LocalizationDB::StringFormat("몬스터 {0}에게 사망", Text(h.killerNickname))
                                 : LocalizationDB::StringFormat("유저 {0}에게 사망", h.killerNickname));
     }
-    SetText(playDamage, LocalizationDB::StringFormat("플레이어에게 가한 데미지: {0}", Whole(h.playerHitDamage)));
-    SetText(monsterDamage, LocalizationDB::StringFormat("야생동물에게 가한 데미지: {0}", Whole(h.monsterHitDamage)));
+    SetText(playDamage,
+            LocalizationDB::StringFormat("플레이어에게 가한 데미지: {0}", Whole(h.playerHitDamage)));
+    SetText(monsterDamage,
+            LocalizationDB::StringFormat("야생동물에게 가한 데미지: {0}", Whole(h.monsterHitDamage)));
     SetText(level, engine::Format("{0} {1}", h.characterLevel, Text("레벨")));
     SetText(attack, engine::Format("{0}: {1}", Text("공격"), Whole(h.offence)));
     SetText(defence, engine::Format("{0}: {1}", Text("방어"), Whole(h.defence)));
@@ -387,7 +398,8 @@ void RecordListItem::LoadDetail(const M::BattleHistory& h)
         if (engine::ui::UITexture* copy = detailEquip[i].Get())
             copy->SetMainTexture(summaryEquip[i].Get() != nullptr ? summaryEquip[i]->MainTexture() : nullptr);
         if (TessTooltip* tip = detailEquipTooltip[i].Get())
-            tip->Text(summaryEquipTooltip[i].Get() != nullptr ? summaryEquipTooltip[i]->Text() : std::string());
+            tip->Text(summaryEquipTooltip[i].Get() != nullptr ? summaryEquipTooltip[i]->Text()
+                                                              : std::string());
     }
     isInitDetail = true;
 }
@@ -487,7 +499,8 @@ RecordListItem* RecordListManager::CreateRecordItem()
 void RecordListManager::Bind(RecordListItem* row, int battle)
 {
     itemObjMap[row] = battle;
-    row->LoadData(itemList[static_cast<size_t>(battle)].battleHistory, itemList[static_cast<size_t>(battle)].isExtened);
+    row->LoadData(itemList[static_cast<size_t>(battle)].battleHistory,
+                  itemList[static_cast<size_t>(battle)].isExtened);
 }
 
 int RecordListManager::BattleOf(const RecordListItem* row) const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/ui/Color.h"
-#include "engine/math/Vector3.h"
 #include "model/records/BattleHistory.h"
 
 #include <array>
@@ -70,14 +70,18 @@ public:
     void SetDepth(int depthLevel);
     void DetailActive(bool active);
     // "승리", "패배" or "무승부" of the player's team (1 red, 2 blue); "???" for another team.
-    [[nodiscard]] static std::string TeamRankLabel(int32_t teamNumber, int32_t redTeamScore, int32_t blueTeamScore);
+    [[nodiscard]] static std::string TeamRankLabel(int32_t teamNumber, int32_t redTeamScore,
+                                                   int32_t blueTeamScore);
     // The row's height as the table lays it out.
     [[nodiscard]] int Height() const;
 
     [[nodiscard]] const Varnholt::Model::BattleHistory& p_battleHistory() const { return battleHistory; }
     [[nodiscard]] bool p_isInitDetail() const { return isInitDetail; }
     [[nodiscard]] int p_detailFills() const { return _detailFills; }
-    [[nodiscard]] const std::vector<engine::Ref<engine::ui::UITexture>>& p_textureList() const { return textureList; }
+    [[nodiscard]] const std::vector<engine::Ref<engine::ui::UITexture>>& p_textureList() const
+    {
+        return textureList;
+    }
     [[nodiscard]] TessLeagueTabButton* p_tabButton() const { return tabButton.Get(); }
 
 private:

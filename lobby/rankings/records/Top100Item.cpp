@@ -21,8 +21,8 @@ engine::Color Parsed(const std::string& text)
 }
 } // namespace
 
-Top100ItemColor Top100ItemColor::Create(int index, std::string color, std::string gradient, std::string bgColor,
-                                        std::string frameColor)
+Top100ItemColor Top100ItemColor::Create(int index, std::string color, std::string gradient,
+                                        std::string bgColor, std::string frameColor)
 {
     return {index, std::move(color), std::move(gradient), std::move(bgColor), std::move(frameColor)};
 }
@@ -69,8 +69,8 @@ void Top100Item::TryParseColor(int number)
     for (const Top100ItemColor& set : colorList)
         if (set.Index == index)
         {
-            SetColor(Parsed(set.HighRankerColor), Parsed(set.HighRankerGradient), Parsed(set.HighRankerBgColor),
-                     Parsed(set.HighRankerFrameColor));
+            SetColor(Parsed(set.HighRankerColor), Parsed(set.HighRankerGradient),
+                     Parsed(set.HighRankerBgColor), Parsed(set.HighRankerFrameColor));
             return;
         }
     SetColor(engine::Color::Clear(), engine::Color::Clear(), engine::Color::Clear(), engine::Color::Clear());
@@ -97,7 +97,8 @@ void Top100Item::SetLeagueTop100Info(const M::Ranking* ranking, bool isCurrentRa
     {
         SetSprite(spriteRank, "Lobby_League_Mark_0");
         // The running season tells only the top leagues' places.
-        SetText(rankNumber, !isCurrentRanking || ranking->league > M::League::WOLF1 ? std::to_string(rank) : "??");
+        SetText(rankNumber,
+                !isCurrentRanking || ranking->league > M::League::WOLF1 ? std::to_string(rank) : "??");
     }
     if (engine::ui::UISprite* sprite = spriteRankNumber.Get())
         sprite->SetEnabled(medal);

@@ -40,8 +40,8 @@ public:
     // Colours the row with the set of that index (1 to 3, else 0); a text that does not parse
     // colours transparent.
     void TryParseColor(int number);
-    void SetColor(const engine::Color& colorDefault, const engine::Color& colorGradient, const engine::Color& bgColor,
-                  const engine::Color& frameColor);
+    void SetColor(const engine::Color& colorDefault, const engine::Color& colorGradient,
+                  const engine::Color& bgColor, const engine::Color& frameColor);
 
     // Empties the colour sets (as a layout without them would be).
     void ClearColorsForTests() { colorList.clear(); }

@@ -3,6 +3,8 @@
 // "community" content: the three states, the one countdown, the blocks per standing with their
 // lines reused, the reward table of a chosen tier, joining, and rewards with and without goods.
 
+#include "lobby/rankings/minileague/QeUIL_MockTest.h"
+
 #include "core/QeObjectFinder.h"
 #include "core/QeTimer.h"
 #include "core/SupportLanguage.h"
@@ -16,7 +18,6 @@
 #include "engine/ui/UILabel.h"
 #include "lobby/LobbyOnServerFixture.h"
 #include "lobby/rankings/RankingComponents.h"
-#include "lobby/rankings/minileague/QeUIL_MockTest.h"
 #include "model/TextRows.h"
 #include "model/state/QePlayerInfo.h"
 #include "ui/screens/QeUIG_MessageBox.h"
@@ -59,9 +60,9 @@ std::shared_ptr<const MiniLeagueDB> Table()
 {
     MiniLeagueDB::Model model;
     model.tier = {{Tier::READY, 3, 8}, {Tier::STABLE, 2, 9}, {Tier::ANXIOUS, 2, 9}, {Tier::MAD, 12, 20}};
-    model.rewards = {Band(Tier::READY, 1, 1, "1-GEM", 100), Band(Tier::READY, 2, 3, "1-GEM", 50),
+    model.rewards = {Band(Tier::READY, 1, 1, "1-GEM", 100),    Band(Tier::READY, 2, 3, "1-GEM", 50),
                      Band(Tier::READY, 4, 10, "1-GOLD", 1000), Band(Tier::ANXIOUS, 4, 10, "1-GOLD", 2500),
-                     Band(Tier::ANXIOUS, 1, 1, "1-GEM", 200), Band(Tier::ANXIOUS, 2, 3, "1-GEM", 100),
+                     Band(Tier::ANXIOUS, 1, 1, "1-GEM", 200),  Band(Tier::ANXIOUS, 2, 3, "1-GEM", 100),
                      Band(Tier::MAD, 13, 20, nullptr, 0)};
     return std::make_shared<const MiniLeagueDB>(std::move(model));
 }
@@ -73,7 +74,7 @@ TEST(MiniLeagueRules, StandingsFollowTheTiersBordersAndBandsAreInclusive)
     {
         int32_t rank;
         Status status;
-    } cases[] = {{1, Status::PROMOTION}, {3, Status::PROMOTION}, {4, Status::KEEP},
+    } cases[] = {{1, Status::PROMOTION}, {3, Status::PROMOTION},  {4, Status::KEEP},
                  {7, Status::KEEP},      {8, Status::RELEGATION}, {15, Status::RELEGATION}};
     for (const Case& c : cases)
     {
@@ -96,7 +97,9 @@ TEST(MiniLeagueRules, StandingsFollowTheTiersBordersAndBandsAreInclusive)
 TEST(MiniLeagueRules, StepsCountFromZeroAndColoursAndNamesFollowTheStanding)
 {
     engine::ScopedFakeServices services;
-    ScopedTextRows texts{{"단계", "단계"}, {"MiniLeagueTier_1", "준비"}, {"MiniLeagueTier_6", "광기"},
+    ScopedTextRows texts{{"단계", "단계"},
+                         {"MiniLeagueTier_1", "준비"},
+                         {"MiniLeagueTier_6", "광기"},
                          {"MiniLeagueStatus_200", "유지"}};
     const SupportLanguage before = LocalizationDB::language;
     LocalizationDB::language = SupportLanguage::Korean;
@@ -105,10 +108,13 @@ TEST(MiniLeagueRules, StepsCountFromZeroAndColoursAndNamesFollowTheStanding)
     EXPECT_EQ(MiniLeagueTierExtension::GetSpriteName(Tier::RAGE), "Common_MiniLeague_Icon_5");
     EXPECT_EQ(MiniLeagueStatusExtension::GetName(Status::KEEP), "유지");
     LocalizationDB::language = SupportLanguage::English;
-    EXPECT_EQ(MiniLeagueTierExtension::GetStepDesc(Tier::MAD), "단계5 : 광기") << "the step word first in English";
+    EXPECT_EQ(MiniLeagueTierExtension::GetStepDesc(Tier::MAD), "단계5 : 광기")
+        << "the step word first in English";
     LocalizationDB::language = before;
-    EXPECT_TRUE(MiniLeagueStatusExtension::GetColor(Status::PROMOTION).ApproxEquals({1.0f, 0.7216f, 0.3608f, 1}));
-    EXPECT_TRUE(MiniLeagueStatusExtension::GetColor(Status::RELEGATION).ApproxEquals({0.8902f, 0.4235f, 0.4235f, 1}));
+    EXPECT_TRUE(
+        MiniLeagueStatusExtension::GetColor(Status::PROMOTION).ApproxEquals({1.0f, 0.7216f, 0.3608f, 1}));
+    EXPECT_TRUE(
+        MiniLeagueStatusExtension::GetColor(Status::RELEGATION).ApproxEquals({0.8902f, 0.4235f, 0.4235f, 1}));
     EXPECT_EQ(MiniLeagueStatusExtension::GetColor(Status::NONE), engine::Color::White());
 }
 
@@ -142,7 +148,8 @@ protected:
         // The server's group ends are its own clock's: the calendar starts there and then moves
         // only with the frames.
         services.WallClock().SetUtcNow(std::chrono::system_clock::now());
-        ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"community"}}}, kDevice)) << logs->Text();
+        ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"community"}}}, kDevice))
+            << logs->Text();
     }
     void TearDown() override
     {
@@ -156,7 +163,11 @@ protected:
         server->Control("POST", "game/lobby/account",
                         {{"userNum", me},
                          {"miniLeagueLive",
-                          {{"groupSeconds", seconds}, {"ownRank", ownRank}, {"tier", 1}, {"group", nullptr}, {"joins", 0}}}});
+                          {{"groupSeconds", seconds},
+                           {"ownRank", ownRank},
+                           {"tier", 1},
+                           {"group", nullptr},
+                           {"joins", 0}}}});
     }
     // Frames over `seconds` of the run, the calendar clock moving with them.
     void Run(double seconds)
@@ -179,7 +190,8 @@ protected:
     QeUIL_MockTest* Join(QeUIL_MockTest* screen)
     {
         screen->OnClick_Btn_Reward();
-        EXPECT_TRUE(PumpUntil([&] { return !screen->p_isEnterable() && !presenter->LoadingShown(); })) << logs->Text();
+        EXPECT_TRUE(PumpUntil([&] { return !screen->p_isEnterable() && !presenter->LoadingShown(); }))
+            << logs->Text();
         return screen;
     }
     static std::string Text(engine::SceneObject* root, std::string_view name)
@@ -203,7 +215,8 @@ protected:
     {
         std::vector<std::vector<int32_t>> blocks;
         const auto rows = screen->p_rankItemScrollView()->GetItemList<QeUIL_MockTest_RankingCategoryItem>();
-        for (QeUIL_MockTest_RankingCategoryItem* block : rows.value_or(std::vector<QeUIL_MockTest_RankingCategoryItem*>{}))
+        for (QeUIL_MockTest_RankingCategoryItem* block :
+             rows.value_or(std::vector<QeUIL_MockTest_RankingCategoryItem*>{}))
         {
             if (!block->Owner()->ActiveSelf())
                 continue;
@@ -267,9 +280,11 @@ TEST_F(MockTestScreenTest, AGroupOfNinetySecondsCountsDownASecondPerWaitToExpire
     // The span drops by each wait, not by the calendar: a jump of the clock changes no reading.
     services.WallClock().SetUtcNow(services.WallClock().UtcNow() + std::chrono::seconds(40));
     Run(1.0);
-    EXPECT_EQ(Text(screen->Owner(), "Label_Time"), QeTimer::GetTimeToString_AutoUseTwoUnit(int64_t{89}, false) + " left");
+    EXPECT_EQ(Text(screen->Owner(), "Label_Time"),
+              QeTimer::GetTimeToString_AutoUseTwoUnit(int64_t{89}, false) + " left");
     Run(88.0);
-    EXPECT_EQ(Text(screen->Owner(), "Label_Time"), QeTimer::GetTimeToString_AutoUseTwoUnit(int64_t{1}, false) + " left");
+    EXPECT_EQ(Text(screen->Owner(), "Label_Time"),
+              QeTimer::GetTimeToString_AutoUseTwoUnit(int64_t{1}, false) + " left");
     EXPECT_FALSE(screen->p_isExistReward());
     Run(1.0);
     EXPECT_EQ(Text(screen->Owner(), "Label_Time"), "expired");
@@ -296,7 +311,8 @@ TEST_F(MockTestScreenTest, RewardTablesSortTheirBandsAndFollowTheChosenStep)
         std::vector<std::string> shown;
         for (const auto& cell : screen->p_rewardItemList())
             if (cell->Owner()->ActiveSelf())
-                shown.push_back(Text(cell->Owner(), "Label_Ranking") + "=" + Text(cell->Owner(), "Label_GRP"));
+                shown.push_back(Text(cell->Owner(), "Label_Ranking") + "=" +
+                                Text(cell->Owner(), "Label_GRP"));
         return shown;
     };
     EXPECT_EQ(cells(), (std::vector<std::string>{"#1=100", "#2~#3=50", "#4~#10=1,000"}));
@@ -347,7 +363,8 @@ TEST_F(MockTestScreenTest, AnEndedGroupsRewardOpensThePopupOrSaysThereIsNone)
         int ownRank;
         const char* box;
         bool popup;
-    } cases[] = {{"third place earns gems", 3, "", true}, {"eleventh place earns nothing", 11, "no reward", false}};
+    } cases[] = {{"third place earns gems", 3, "", true},
+                 {"eleventh place earns nothing", 11, "no reward", false}};
     for (const Case& c : cases)
     {
         // A group that ends as it is made.
@@ -359,7 +376,8 @@ TEST_F(MockTestScreenTest, AnEndedGroupsRewardOpensThePopupOrSaysThereIsNone)
         Run(1.1);
         ASSERT_TRUE(screen->p_isExistReward()) << c.what;
         screen->OnClick_Btn_Reward();
-        ASSERT_TRUE(PumpUntil([&] { return screen->p_isEnterable() && !presenter->LoadingShown(); })) << c.what;
+        ASSERT_TRUE(PumpUntil([&] { return screen->p_isEnterable() && !presenter->LoadingShown(); }))
+            << c.what;
         Step();
         EXPECT_EQ(BoxMessage(), c.box) << c.what;
         QeUIL_RewardPopup* popup = Popups().p_reward();
@@ -383,7 +401,8 @@ TEST_F(MockTestScreenTest, AFailedJoinKeepsTheScreenAsItWas)
     QeUIL_MockTest* screen = Open();
     server->Control("POST", "game/lobby/fail", {{"route", "/miniLeague/join"}, {"cod", 500}, {"msg", ""}});
     screen->OnClick_Btn_Reward();
-    ASSERT_TRUE(PumpUntil([&] { return Sent("GET", "/miniLeague/join") == 1 && !presenter->LoadingShown(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Sent("GET", "/miniLeague/join") == 1 && !presenter->LoadingShown(); }));
     Step();
     EXPECT_TRUE(screen->p_isEnterable());
     EXPECT_NE(BoxMessage(), "모의실험에 참가하였습니다.");

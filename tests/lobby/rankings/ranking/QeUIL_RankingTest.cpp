@@ -2,13 +2,14 @@
 // with ties and the own row, the season steps, the running list trimmed to 100, the honour and
 // beta lists, and the rows' places by league, season and the player's own league.
 
+#include "lobby/rankings/ranking/QeUIL_Ranking.h"
+
 #include "core/QeObjectFinder.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/LobbyOnServerFixture.h"
 #include "lobby/rankings/RankingComponents.h"
-#include "lobby/rankings/ranking/QeUIL_Ranking.h"
 #include "model/TextRows.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
@@ -65,7 +66,8 @@ TEST(RankingPlaces, TiesShareThePlaceOfTheFirstAndTheOwnRowTakesItsEqual)
         {"an empty list keeps the record as sent", 400, 57, {}, 57},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QeUIL_Ranking::SortMyRank(c.listed, Row(c.ownPoints, c.serverRank)).rank, c.shown) << c.what;
+        EXPECT_EQ(QeUIL_Ranking::SortMyRank(c.listed, Row(c.ownPoints, c.serverRank)).rank, c.shown)
+            << c.what;
 }
 
 TEST(RankingPlaces, SeasonsStepThroughTwoPointFive)
@@ -94,7 +96,8 @@ protected:
             AddTemplate(std::string(name) + ".prefab", ReadTemplate(std::string("content/lobby/UI/") + name));
         // A build of season 3: Prev and Next have seasons on both sides.
         services.Device().SetAppVersion("3.1.0");
-        ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"community"}}}, kDevice)) << logs->Text();
+        ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"community"}}}, kDevice))
+            << logs->Text();
         SetOwnLeague(M::League::WOLF3, 10);
         LoadTextRows(kSeasonTexts);
     }
@@ -175,7 +178,8 @@ TEST_F(RankingScreenTest, PrevAndNextWalkThePastSeasonsAndHideTheOwnRow)
     EXPECT_EQ(screen->p_selectedSeason(), 25);
     EXPECT_EQ(Text(screen->Owner(), "Label_Season"), "시즌2.5");
     EXPECT_FALSE(own->Owner()->ActiveSelf()) << "no own row outside the running season";
-    ASSERT_TRUE(PumpUntil([&] { return Sent("GET", "/rankings/honor/25") == 1 && !presenter->LoadingShown(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Sent("GET", "/rankings/honor/25") == 1 && !presenter->LoadingShown(); }));
     ASSERT_EQ(screen->p_boundList().size(), 100u) << "120 honours, trimmed";
     EXPECT_TRUE(Shown(screen->Owner(), "Btn_Next"));
 
@@ -212,19 +216,43 @@ TEST_F(RankingScreenTest, TheBetaSeasonReadsItsHundredRowsFromTheTextTableOrNoth
     {
         const char* what;
         const char* text;
-    } cases[] = {{"no points piece", "Solo"}, {"points that are no number", "Solo_12a"}};
+    } cases[] = {{"no points field", "Solo"}, {"points that are no number", "Solo_12a"}};
     for (const Case& c : cases)
     {
         rows[56].second = c.text;
         LoadTextRows(rows);
         screen->SetSeason(3);
-        ASSERT_TRUE(PumpUntil([&] { return !presenter->LoadingShown() && screen->p_boundList().size() == 100 &&
-                                           screen->p_boundList()[0].ranking.rankPoint != 3099; }));
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return !presenter->LoadingShown() && screen->p_boundList().size() == 100 &&
+                       screen->p_boundList()[0].ranking.rankPoint != 3099;
+            }));
         logs->Clear();
         screen->SetSeason(0);
         EXPECT_TRUE(logs->Contains("[LeagueView.Top100.GetBetaRank] GetTextData is not found")) << c.what;
         EXPECT_NE(screen->p_boundList()[0].ranking.rankPoint, 3099) << c.what;
     }
+}
+
+TEST_F(RankingScreenTest, TheShippedHallOfFameHasAHundredRowsThatRead)
+{
+    std::vector<std::pair<std::string, std::string>> rows(kSeasonTexts.begin(), kSeasonTexts.end());
+    const json table = ReadTemplate("content/common/Text/LocalizationData");
+    for (const json& row : table["components"][0]["rawDataList"])
+        if (row["key"].get<std::string>().rfind("Hall_Of_Fame/Nick_Point/", 0) == 0)
+            rows.push_back({row["key"].get<std::string>(), row["value"][1].get<std::string>()});
+    EXPECT_EQ(rows.size(), kSeasonTexts.size() + 100);
+    LoadTextRows(rows);
+    QeUIL_Ranking* screen = Open();
+    ASSERT_TRUE(Bound(screen, 100)) << logs->Text();
+    logs->Clear();
+    screen->SetSeason(0);
+    EXPECT_FALSE(logs->Contains("GetTextData is not found")) << logs->Text();
+    const auto& beta = screen->p_boundList();
+    ASSERT_EQ(beta.size(), 100u);
+    for (size_t i = 1; i < beta.size(); ++i)
+        EXPECT_LE(beta[i].ranking.rankPoint, beta[i - 1].ranking.rankPoint) << "row " << i + 1;
 }
 
 TEST_F(RankingScreenTest, APlaceIsToldByLeagueSeasonAndThePlayersOwnLeague)
@@ -277,9 +305,11 @@ TEST_F(RankingScreenTest, AFailedAnswerLeavesTheListAndTheOwnRowAsTheyWere)
     QeUIL_Ranking* screen = Open();
     ASSERT_TRUE(Bound(screen, 100)) << logs->Text();
     const int32_t first = screen->p_boundList()[0].ranking.rankPoint;
-    server->Control("POST", "game/lobby/fail", {{"route", "/rankings/honor/{season}"}, {"cod", 500}, {"msg", ""}});
+    server->Control("POST", "game/lobby/fail",
+                    {{"route", "/rankings/honor/{season}"}, {"cod", 500}, {"msg", ""}});
     screen->SetSeason(2);
-    ASSERT_TRUE(PumpUntil([&] { return Sent("GET", "/rankings/honor/2") == 1 && !presenter->LoadingShown(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Sent("GET", "/rankings/honor/2") == 1 && !presenter->LoadingShown(); }));
     Step();
     EXPECT_EQ(screen->p_boundList()[0].ranking.rankPoint, first) << "the failed list binds nothing";
 }

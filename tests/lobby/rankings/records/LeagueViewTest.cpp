@@ -3,6 +3,8 @@
 // team and time texts, the big popup's league view and its two pages, the standing's points and
 // leagues, the league badge in promotion, the card order and the top-100 row's places and colours.
 
+#include "lobby/rankings/records/LeagueView.h"
+
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/LeagueDB.h"
@@ -18,7 +20,7 @@
 #include "lobby/rankings/RankingComponents.h"
 #include "lobby/rankings/records/CharacterRecordItem.h"
 #include "lobby/rankings/records/LeagueButton.h"
-#include "lobby/rankings/records/LeagueView.h"
+#include "lobby/rankings/records/MasteryItem.h"
 #include "lobby/rankings/records/RecordListManager.h"
 #include "lobby/rankings/records/Top100Item.h"
 #include "lobby/shell/BigPopupControl.h"
@@ -77,7 +79,8 @@ protected:
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/content/tables"));
         GameDB::league = std::make_shared<const LeagueDB>(LeagueDB::Model{});
         services.Device().SetAppVersion("3.0.0");
-        ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"community"}}}, kDevice)) << logs->Text();
+        ASSERT_TRUE(EnterLobbyAtServer({{"fromAccounts", true}, {"content", {"community"}}}, kDevice))
+            << logs->Text();
         QePlayerInfo::Instance().p_user()->league = M::League::WOLF3;
         QePlayerInfo::Instance().p_user()->leaguePoint = 3400;
         QePlayerInfo::Instance().p_carnivorousTenPlay = 10;
@@ -210,7 +213,10 @@ TEST_F(LeagueViewTest, FiveHundredBattlesCostEightRows)
 
 TEST_F(LeagueViewTest, TheSummaryTellsTeamResultsPlacesAndSurvival)
 {
-    ScopedTextRows texts{{"승리", "won"}, {"패배", "lost"}, {"무승부", "draw"}, {"{0}분 {1}초 생존", "{0}m {1}s"},
+    ScopedTextRows texts{{"승리", "won"},
+                         {"패배", "lost"},
+                         {"무승부", "draw"},
+                         {"{0}분 {1}초 생존", "{0}m {1}s"},
                          {"최종 {0}위", "#{0}"}};
     RecordListManager* list = RecentList(1);
     RecordListItem* row = list->p_objList()[0].Get();
@@ -257,9 +263,11 @@ TEST_F(LeagueViewTest, TheStandingTellsXpBelow2550AndRpFromIt)
     EXPECT_EQ(Text(info, "League/RP"), "RP : " + std::to_string(table.GetPointFromServer(true, 2550)));
     standing->SetInfo(999999);
     auto* icon = QeObjectFinder::FindComponent<engine::ui::UISprite>(info, "League/Icon");
-    EXPECT_EQ(icon->SpriteName(), M::LeagueExtension::GetIconName(M::League::MOUSE5)) << "no league holds the points";
+    EXPECT_EQ(icon->SpriteName(), M::LeagueExtension::GetIconName(M::League::MOUSE5))
+        << "no league holds the points";
     auto* next = QeObjectFinder::FindComponent<engine::ui::UISprite>(info, "NextLeague/Icon");
-    EXPECT_EQ(next->SpriteName(), M::LeagueExtension::GetIconName(M::LeagueExtension::NextLeague(M::League::MOUSE5)));
+    EXPECT_EQ(next->SpriteName(),
+              M::LeagueExtension::GetIconName(M::LeagueExtension::NextLeague(M::League::MOUSE5)));
     QePlayerInfo::Instance().p_carnivorousTenPlay = 4;
     standing->HideInfo();
     EXPECT_EQ(Text(info, "League/RP"), "placing");
@@ -268,14 +276,17 @@ TEST_F(LeagueViewTest, TheStandingTellsXpBelow2550AndRpFromIt)
 
 TEST_F(LeagueViewTest, TheTotalPageOrdersItsCardsAndSkipsCharactersWithoutPlays)
 {
-    const auto detail = [](int cls, int plays, int wins)
-    { return json{{"chc", cls}, {"bmd", 30}, {"pcnt", plays}, {"wcnt", wins}, {"cst", cls * 100 + 1}}; };
-    json season = {{"recordDetailList", {detail(7, 3, 3), detail(4, 10, 2), detail(9, 10, 5), detail(2, 0, 0)}},
-                   {"userRadarInfoList", json::array()},
-                   {"myRadarInfoList", json::array()},
-                   {"battleRecord", {{"bct", 23}, {"rw", 10}, {"ckl", 7}, {"hss", 2}, {"avg", 3.5}, {"blp", 0}}}};
-    server->Control("POST", "game/lobby/account",
-                    {{"userNum", me}, {"profileRecords", {{"seasons", {{"3", season}}}, {"histories", json::array()}}}});
+    const auto detail = [](int cls, int plays, int wins) {
+        return json{{"chc", cls}, {"bmd", 30}, {"pcnt", plays}, {"wcnt", wins}, {"cst", cls * 100 + 1}};
+    };
+    json season = {
+        {"recordDetailList", {detail(7, 3, 3), detail(4, 10, 2), detail(9, 10, 5), detail(2, 0, 0)}},
+        {"userRadarInfoList", json::array()},
+        {"myRadarInfoList", json::array()},
+        {"battleRecord", {{"bct", 23}, {"rw", 10}, {"ckl", 7}, {"hss", 2}, {"avg", 3.5}, {"blp", 0}}}};
+    server->Control(
+        "POST", "game/lobby/account",
+        {{"userNum", me}, {"profileRecords", {{"seasons", {{"3", season}}}, {"histories", json::array()}}}});
     control->open(BigPopupCategory::LeagueView);
     Step(0.5);
     ButtonProperty total;
@@ -291,7 +302,8 @@ TEST_F(LeagueViewTest, TheTotalPageOrdersItsCardsAndSkipsCharactersWithoutPlays)
     // A herbivore sees the refusal instead.
     QePlayerInfo::Instance().p_user()->league = M::League::ELEPHANT1;
     view->OnClickTab(total);
-    ASSERT_TRUE(PumpUntil([&] { return Sent("GET", "/battle/record/all/") == 2 && !presenter->LoadingShown(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Sent("GET", "/battle/record/all/") == 2 && !presenter->LoadingShown(); }));
     Step();
     EXPECT_TRUE(view->Owner()->FindDescendant("DenyLabel")->ActiveSelf());
 }
@@ -330,7 +342,8 @@ TEST_F(LeagueViewTest, ATop100RowTellsPlacesByLeagueAndColoursTransparentOnABadT
         M::League league;
         bool current;
         const char* shown;
-    } cases[] = {{M::League::WOLF1, true, "??"}, {M::League::LION5, true, "57"}, {M::League::WOLF1, false, "57"}};
+    } cases[] = {
+        {M::League::WOLF1, true, "??"}, {M::League::LION5, true, "57"}, {M::League::WOLF1, false, "57"}};
     for (const Case& c : cases)
     {
         ranking.league = c.league;
@@ -351,6 +364,40 @@ TEST_F(LeagueViewTest, ATop100RowTellsPlacesByLeagueAndColoursTransparentOnABadT
     logs->Clear();
     row->TryParseColor(1);
     EXPECT_TRUE(logs->Contains("[Top100Item.TryParseColor] colorList is null"));
+}
+
+TEST_F(LeagueViewTest, ACardWritesItsFiguresAndABadgeWithoutItsPartsIsRefused)
+{
+    ScopedTextRows texts{{"{0}회", "{0} games"}, {"우승 {0}회({1:F0}%)", "{0} wins ({1:F0}%)"}};
+    CharacterRecordItem* card = Make<CharacterRecordItem>("CharacterRecordItem", UI().p_goUIRoot());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Text(card->Owner(), "Grid/ProficiencyLabel/Label"), "F") << "a fresh card";
+    EXPECT_EQ(Text(card->Owner(), "Grid/KillGameLabel/Label"), "0");
+    EXPECT_EQ(Text(card->Owner(), "Grid/RPLabel/Label"), "0 RP");
+    BattleRecordDetail detail;
+    detail.playCount = 3;
+    detail.winCount = 1;
+    detail.playerKillCount = 5;
+    detail.gainRankPoint = 1234;
+    detail.getMasteryRank = "A_PLUS";
+    card->SetCharacterRecordItem(detail);
+    EXPECT_EQ(Text(card->Owner(), "Grid/PlayLabel/Label"), "3 games");
+    EXPECT_EQ(Text(card->Owner(), "Grid/WinLabel/Label"), "1 wins (33%)");
+    EXPECT_EQ(Text(card->Owner(), "Grid/ProficiencyLabel/Label"), "A+");
+    EXPECT_EQ(Text(card->Owner(), "Grid/KillGameLabel/Label"), "1.67");
+    EXPECT_EQ(Text(card->Owner(), "Grid/RPLabel/Label"), "1,234 RP");
+
+    engine::SceneObject* bare = engine::SceneObject::Create("Badge");
+    EXPECT_EQ(MasteryItem::Create(bare), nullptr) << "no sprite of its own";
+    bare->AddComponent<engine::ui::UISprite>();
+    EXPECT_EQ(MasteryItem::Create(bare), nullptr) << "no Label";
+    engine::SceneObject::Create("Label", bare)->AddComponent<engine::ui::UILabel>();
+    const std::unique_ptr<MasteryItem> badge = MasteryItem::Create(bare);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(bare->ActiveSelf()) << "made hidden";
+    badge->SetMasteryInfo(QeE_WEAPON_TYPE::GUN, 0, 0);
+    EXPECT_TRUE(bare->ActiveSelf());
+    engine::Destroy(bare, 0.0);
 }
 
 } // namespace
