@@ -1,6 +1,7 @@
 #include "lobby/rankings/ranking/QeUIL_Ranking.h"
 
 #include "core/QeLogger.h"
+#include "core/VhConstants.h"
 #include "data/text/LocalizationControl.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
@@ -231,12 +232,7 @@ void QeUIL_Ranking::_ChangeScene(QeE_UI_PART partType)
 
 int32_t QeUIL_Ranking::CurrentSeason()
 {
-    const std::string version = ApiConstants::AppClientVersion();
-    const std::string_view head = std::string_view(version).substr(0, version.find('.'));
-    if (const std::optional<int32_t> season = ParseDecimal(head))
-        return *season;
-    QeLogger::LogError("[QeUIL_Ranking] the client version " + version + " names no season");
-    return 0;
+    return VhConstants::SeasonOf(ApiConstants::AppClientVersion());
 }
 
 int32_t QeUIL_Ranking::PrevSeason(int32_t season)
