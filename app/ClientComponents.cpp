@@ -24,6 +24,7 @@
 #include "lobby/panels/LobbyPanelComponents.h"
 #include "lobby/pass/PassComponents.h"
 #include "lobby/quest/QuestComponents.h"
+#include "lobby/rankings/RankingComponents.h"
 #include "lobby/room/RoomComponents.h"
 #include "lobby/settings/SettingsComponents.h"
 #include "lobby/shell/LobbySceneComponents.h"
@@ -115,4 +116,5 @@ void RegisterClientComponents()
     RegisterVoteAwardComponents();
     RegisterLiveComponents();
     RegisterBroadcastComponents();
+    RegisterRankingComponents();
 }

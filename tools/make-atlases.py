@@ -74,6 +74,10 @@ MONSTER_MARKS = ["Ingame_Mob_Abil_Icon_%03d" % n for n in range(1, 14)]
 OBSERVER_REST_ICONS = REST_ICONS
 OBSERVER_STATUS_ICONS = ["S300080"]
 
+# The mini league's tier icons, named by the tier's number at run time, and the big popup's selected
+# tab, which the league view's tabs take when pushed.
+MINI_LEAGUE_ICONS = ["Common_MiniLeague_Icon_%d" % n for n in range(1, 7)] + ["PopupTabButton_Select"]
+
 # The digits of the pass's first-opening date, which the opening effect sets one by one.
 PASS_DATE_DIGITS = ["PassDate_%d" % n for n in range(10)]
 
@@ -97,7 +101,8 @@ ATLASES = {
     ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES
       + COLLECTION_BACKGROUNDS + QUEST_MARKS + PASS_DATE_DIGITS + TOURNAMENT_MARKS + RESULT_BOOSTER_MARK
       # the live list's banner row shows the streaming service's logo in place of a league
-      + ["twich_logo"]),
+      + ["twich_logo"]
+      + MINI_LEAGUE_ICONS),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,

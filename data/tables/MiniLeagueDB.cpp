@@ -1,8 +1,8 @@
 #include "data/tables/MiniLeagueDB.h"
 
-#include "engine/json/Record.h"
 #include "core/QeLogger.h"
 #include "data/tables/GameTable.h"
+#include "engine/json/Record.h"
 
 using Varnholt::Model::MiniLeagueStatus;
 using Varnholt::Model::MiniLeagueTier;
@@ -39,9 +39,8 @@ MiniLeagueStatus MiniLeagueDB::GetMiniLeagueStatus(MiniLeagueTier tierCode, int3
 
 const MiniLeagueReward* MiniLeagueDB::FindMiniLeagueReward(MiniLeagueTier tierCode, int32_t rank) const
 {
-    return GameTable::FindFirst(
-        rewards, [tierCode, rank](const MiniLeagueReward& row)
-        { return row.tier == tierCode && row.startRank <= rank && rank <= row.endRank; });
+    return GameTable::FindFirst(rewards, [tierCode, rank](const MiniLeagueReward& row)
+                                { return row.tier == tierCode && row.IsInnerRank(rank); });
 }
 
 std::optional<std::vector<const MiniLeagueReward*>>

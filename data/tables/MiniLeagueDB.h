@@ -27,6 +27,9 @@ struct MiniLeagueReward
     int32_t startRank = 0;
     int32_t endRank = 0;
     Varnholt::Model::Goods rewardGoods;
+
+    // The band holds the rank: inclusive at both ends.
+    [[nodiscard]] bool IsInnerRank(int32_t rank) const { return startRank <= rank && rank <= endRank; }
 };
 VH_JSON_RECORD(MiniLeagueReward, (tier, "t"), (startRank, "sr"), (endRank, "er"), (rewardGoods, "r"))
 VH_JSON_RECORD_EXTERN(MiniLeagueReward)

@@ -79,6 +79,14 @@ function parseArgs(argv) {
         throw new Error('--revival-seconds needs a number of seconds, 0 or more');
       }
     }
+    // How long a mini-league group of the "community" content set runs after its join
+    // (lib/minileague-content.js; 10 seconds when unset).
+    else if (key === '--mini-league-seconds') {
+      args.miniLeagueSeconds = Number(value());
+      if (!Number.isFinite(args.miniLeagueSeconds) || args.miniLeagueSeconds < 0) {
+        throw new Error('--mini-league-seconds needs a number of seconds, 0 or more');
+      }
+    }
     // How long a queue's match counts down in its waiting room before it starts
     // (lib/queued-match.js); unset, the room counts down on its own.
     else if (key === '--countdown-seconds') {

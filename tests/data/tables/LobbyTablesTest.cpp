@@ -79,19 +79,33 @@ TEST(MiniLeagueDB, StatusRewardsAndMissingTiers)
         EXPECT_EQ(table.GetMiniLeagueStatus(MiniLeagueTier::READY, c.rank), c.status) << c.rank;
     EXPECT_TRUE(logs->Contains(
         "[MiniLeagueDB.GetMiniLeagueStatus]  data tier = READY / promotionRank = 3 / relegationRank = 8"));
-    EXPECT_EQ(table.GetMiniLeagueStatus(MiniLeagueTier::MAD, 1), MiniLeagueStatus::NONE)
-        << "a tier without borders";
-
     ASSERT_NE(table.FindMiniLeagueReward(MiniLeagueTier::READY, 3), nullptr);
     EXPECT_EQ(table.FindMiniLeagueReward(MiniLeagueTier::READY, 3)->rewardGoods.amount, 50);
     EXPECT_EQ(table.FindMiniLeagueReward(MiniLeagueTier::READY, 11), nullptr);
     ASSERT_TRUE(table.FindMiniLeagueRewards(MiniLeagueTier::READY));
     EXPECT_EQ(table.FindMiniLeagueRewards(MiniLeagueTier::READY)->size(), 3u);
-    EXPECT_FALSE(table.FindMiniLeagueRewards(MiniLeagueTier::RAGE));
-    EXPECT_TRUE(logs->Contains("[MiniLeague.FindMiniLeagueRewards] rewards is not found = RAGE"));
     ASSERT_NE(table.FindTierTopReward(MiniLeagueTier::READY), nullptr);
     EXPECT_EQ(table.FindTierTopReward(MiniLeagueTier::READY)->amount, 100);
-    EXPECT_EQ(table.FindTierTopReward(MiniLeagueTier::STABLE), nullptr) << "its bands start at 2";
+    // The shipped table has borders and a first place's band for every tier.
+    for (MiniLeagueTier tier : {MiniLeagueTier::READY, MiniLeagueTier::STABLE, MiniLeagueTier::ANXIOUS,
+                                MiniLeagueTier::STIMULUS, MiniLeagueTier::RAGE, MiniLeagueTier::MAD})
+    {
+        EXPECT_NE(table.GetMiniLeagueStatus(tier, 1), MiniLeagueStatus::NONE);
+        EXPECT_NE(table.FindTierTopReward(tier), nullptr);
+    }
+
+    // A table with gaps: MAD without borders, RAGE without bands, STABLE's bands from place 2.
+    auto gaps = engine::json::ReadText<MiniLeagueDB::Model>(
+        R"({"tier": [{"c": 1, "p": 3, "r": 8}, {"c": 2, "p": 2, "r": 9}],
+            "rewards": [{"t": 1, "sr": 1, "er": 1, "r": {"c": "1-GEM", "a": 100}},
+                        {"t": 2, "sr": 2, "er": 5, "r": {"c": "1-GOLD", "a": 2000}}]})");
+    ASSERT_TRUE(gaps.HasValue()) << gaps.ErrorMessage();
+    const MiniLeagueDB gapped(std::move(gaps.Value()));
+    EXPECT_EQ(gapped.GetMiniLeagueStatus(MiniLeagueTier::MAD, 1), MiniLeagueStatus::NONE)
+        << "a tier without borders";
+    EXPECT_FALSE(gapped.FindMiniLeagueRewards(MiniLeagueTier::RAGE));
+    EXPECT_TRUE(logs->Contains("[MiniLeague.FindMiniLeagueRewards] rewards is not found = RAGE"));
+    EXPECT_EQ(gapped.FindTierTopReward(MiniLeagueTier::STABLE), nullptr) << "its bands start at 2";
     EXPECT_TRUE(
         logs->Contains("[MiniLeague.FindTierTopReward] miniLeagueReward is not found / tier = STABLE"));
 }

@@ -42,6 +42,10 @@
 //                requests, a team-room invitation from the friend "Ilse" into a room her scripted
 //                members hold, a sent request, six recommendations of which two are left out, one
 //                with a full friend list)
+//                and lib/minileague-content.js: the ranking and the mini league (3,400 rank points
+//                among 150 ranked players with ties, honour lists of the past seasons, a mini
+//                league free to join whose group of ten ends 10 s after the join,
+//                --mini-league-seconds S, and whose reward gives gems)
 //
 // Sets are applied in this table's order, whatever order they were named in, so that a set that
 // sets a balance of its own (first-visit's gems) decides it the same way every time.
@@ -59,6 +63,7 @@ const { shopContent, promotionContent } = require('./shop-content');
 const { tournamentContent } = require('./tournament-content');
 const { profileContent } = require('./profile-content');
 const { communityContent } = require('./community-content');
+const { miniLeagueContent } = require('./minileague-content');
 
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
@@ -78,8 +83,9 @@ const SETS = [
   ['tournament', tournamentContent],
   // After the characters and tournament sets, whose league it replaces.
   ['profile', profileContent],
-  // After the profile set, whose league it sets the same way.
-  ['community', communityContent],
+  // After the profile set, whose league it sets the same way; the ranking's rank points and mini
+  // league after the friends.
+  ['community', (lobby, account, now, options) => miniLeagueContent(communityContent(lobby, account, now, options), account, now, options)],
 ];
 
 const NAMES = SETS.map(([name]) => name);

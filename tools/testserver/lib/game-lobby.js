@@ -44,8 +44,16 @@
 //                                             "wkn", "crl", "itv") as the state holds them;
 //                                             unknown class: cod 9300
 //   GET  /users/{n}/deadCharacter            the text `deadCharacterText`
-//   GET  /rankings/top                       {myRanking, rankings}
-//   GET  /miniLeague/current | /join | /reward       {miniLeague[, reward]}
+//   GET  /rankings/top                       {myRanking, rankings}; an account of the "community"
+//                                             content set: 150 players with ties and its own row
+//                                             (lib/ranking-content.js)
+//   GET  /rankings/honor/{season}            {honor}: `honor[season]` of the state; for that
+//                                             account 120 players of any season from 1
+//   GET  /battle/record/all/{season}/{n}/{mode}   `battleRecords[season]` of the state; for that
+//                                             account its season records of the mode; another
+//                                             {n} than the signed-in player's: cod 9060
+//   GET  /miniLeague/current | /join | /reward       {miniLeague[, reward]}; for that account the
+//                                             live mini league of lib/minileague-content.js
 //   GET  /broadcast/getAllRoom               {broadcastRoomList}: the registered rooms
 //   GET  /broadcast/getInfo/{n}              {broadcastRoom: n's room or null, broadcastInfo}
 //   POST /broadcast/addRoomInfo/{n}          body: a room; a "wbad" that is not an http(s) address
@@ -193,6 +201,8 @@ const { salePrice } = require('./game-shop');
 const { drawResults, isPointDraw, pointDrawResults, freeDrawRemain, freeDraw } = require('./draw-content');
 const { tournamentLive } = require('./tournament-content');
 const { pickUpPull } = require('./pickup-draw');
+const { miniLeagueLive, Refusal: MiniLeagueRefusal } = require('./minileague-content');
+const { rankingLive } = require('./ranking-content');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -383,6 +393,7 @@ function install(context) {
       lobby = accountLobby(accounts.defaults, account);
       applyContent(accounts.contentSets, lobby, account, Date.now(), {
         revivalSeconds: startup.revivalSeconds, gameContent: startup.gameContent,
+        miniLeagueSeconds: startup.miniLeagueSeconds,
       });
       // --cleared-tutorials LIST and --league N, as a content set is given. Tutorials are taken in
       // order, so a listed number clears the earlier ones too (101 the lobby's first two).
@@ -787,6 +798,15 @@ function install(context) {
     return { character, invenGoods: null };
   };
 
+  // The mini league's refusals become this module's.
+  const miniLeague = (answer) => {
+    try {
+      return answer();
+    } catch (error) {
+      if (error instanceof MiniLeagueRefusal) throw new Refusal(error.cod, error.msg);
+      throw error;
+    }
+  };
   // [method, path pattern, answer(params, body)]; "{x}" matches one path segment.
   const routes = [
     ['GET', '/characters', () => ({ newRequestArrived: false, characters: list('characters'), ...catalogue() })],
@@ -826,10 +846,32 @@ function install(context) {
     ['GET', '/users/{n}/freeRevival/{cls}', ({ cls }) => freeRevival(cls)],
     ['GET', '/users/{n}/selectDairyCharacter/{cls}', ({ cls }) => ({ character: characterOf(cls) })],
     ['GET', '/users/{n}/deadCharacter', () => state.deadCharacterText ?? ''],
-    ['GET', '/rankings/top', () => ({ myRanking: state.myRanking ?? null, rankings: list('rankings') })],
-    ['GET', '/miniLeague/current', () => ({ miniLeague: state.miniLeague ?? null })],
-    ['GET', '/miniLeague/join', () => ({ miniLeague: state.miniLeague ?? null })],
-    ['GET', '/miniLeague/reward', () => ({ miniLeague: state.miniLeague ?? null, reward: state.reward ?? null })],
+    // An account of the "community" content set answers its ranking and its live mini league
+    // (lib/ranking-content.js, lib/minileague-content.js); others the fixed records.
+    ['GET', '/rankings/top', () => (state.rankingLive
+      ? rankingLive.top(state, state.user?.nnm ?? '')
+      : { myRanking: state.myRanking ?? null, rankings: list('rankings') })],
+    ['GET', '/rankings/honor/{season}', ({ season }) => (state.rankingLive
+      ? rankingLive.honor(season)
+      : { honor: state.honor?.[season] ?? [] })],
+    ['GET', '/battle/record/all/{season}/{n}/{mode}', ({ season, n, mode }) => {
+      if (account !== null && String(account.userNum) !== String(n)) throw new Refusal(9060, 'not the signed-in player');
+      return state.rankingLive ? rankingLive.records(state, season, mode) : state.battleRecords?.[season] ?? {};
+    }],
+    ['GET', '/miniLeague/current', () => (state.miniLeagueLive
+      ? miniLeagueLive.current(state.miniLeagueLive, state.user?.nnm ?? '')
+      : { miniLeague: state.miniLeague ?? null })],
+    ['GET', '/miniLeague/join', () => (state.miniLeagueLive
+      ? miniLeague(() => miniLeagueLive.join(state.miniLeagueLive, state.user?.unm ?? 0, state.user?.nnm ?? '', Date.now()))
+      : { miniLeague: state.miniLeague ?? null })],
+    ['GET', '/miniLeague/reward', () => {
+      if (!state.miniLeagueLive) return { miniLeague: state.miniLeague ?? null, reward: state.reward ?? null };
+      const { rst, gems } = miniLeague(() =>
+        miniLeagueLive.reward(state.miniLeagueLive, state.user?.nnm ?? '', Date.now(), startup.gameContent));
+      if (gems <= 0) return rst;
+      const spent = spend(state, 'gem', -gems);
+      return new WithHeaders(rst, { 'X-Vh-GEM': String(spent.balance) });
+    }],
     ['GET', '/broadcast/getAllRoom', () => ({ broadcastRoomList: Object.values(state.broadcastRooms) })],
     ['GET', '/broadcast/getInfo/{n}', ({ n }) => ({
       broadcastRoom: state.broadcastRooms[n] ?? null, broadcastInfo: state.broadcastInfo ?? null,
