@@ -67,6 +67,11 @@ TEST(KeysRoadProgram, ANormalMatchIsSearchedFoughtAndLeftByKeys)
     // The HUD takes commands once the passage has opened; the hints are filled by then.
     commands += "until ingame\nuntil tappable " + hud + "SearchCollider\nuntil text " + hud +
                 "ActionLog/ActionLog The passage is open.\ndump\n";
+    // The chat opened by its button closes on the back key, as every layer behind the screen's
+    // collider does; the next key is the search's.
+    commands += "tap " + hud + "InfoCommand/Buttons/Btn_Chat\nuntil shown " + battle +
+                "ChattingManager/Label_Input\ndump\nkey Escape\nuntil gone " + battle +
+                "ChattingManager/Label_Input\nwait 10\nuntil tappable " + hud + "SearchCollider\n";
     commands += "key F\nuntil text " + battle +
                 "Ingame_EnemyInfo/Anchor_R/Spr_MainBG/Obj_EnemyInfo_Status/Obj_Name/Label_Name Bram\nuntil "
                 "tappable " +
@@ -97,6 +102,15 @@ TEST(KeysRoadProgram, ANormalMatchIsSearchedFoughtAndLeftByKeys)
                             [&](const Picture& p)
                             { return ShowsText(p, battle + "PopUp/", "Go back to the lobby?"); }))
         << "the result's confirm key never asks to leave";
+    // The chat came and went with the back key, which asked nothing.
+    const auto chat =
+        std::find_if(pictures.begin(), pictures.end(),
+                     [&](const Picture& p)
+                     { return !WidgetLine(p, "Label", battle + "ChattingManager/Label_Input").empty(); });
+    EXPECT_NE(chat, pictures.end()) << "the chat button never opens the chat";
+    EXPECT_EQ(CountLogged(road.out, "[CheckBackKeyEventInGame]CLOSE"), 1u);
+    EXPECT_EQ(CountLogged(road.out, "[CheckBackKeyEventInGame]NONE"), 0u)
+        << "the back key closed the chat only";
     // F searched, Z attacked, the last Return left the room: once each.
     for (const char* method : {"search", "attackFieldCharacter", "leftRoom"})
         EXPECT_EQ(CountLogged(road.out, "[IngameClient.Send] {\"method\":\"" + std::string(method) + "\""),

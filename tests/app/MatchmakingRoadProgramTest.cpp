@@ -282,7 +282,7 @@ TEST(MatchmakingRoadProgram, AQueueCancelledFromTheIndicatorSaysSoInTheLobby)
     EXPECT_EQ(CountLogged(road.out, "[RecvNotification] startGame:"), 0u);
 }
 
-TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServer)
+TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWhichAsksTheServerOnce)
 {
     vh_test::TempFolder folder;
     Road road(folder / "player", "60", {"--dev"}, true, "");
@@ -292,7 +292,11 @@ TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServe
                            "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + std::string(kReady) +
                            "Tab/UIL_Tab_02\nwait 60\ndump\ntap " + single + "Btn_Tutorial\nwait 60\ndump\n";
     commands += "tap " + std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01\nwait 60\ndump\n";
-    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nuntil prologue\nquit\n";
+    // The prologue asks the server to start the basic training itself; its opening plays on the
+    // answer.
+    commands += "tap " + std::string(kBox) +
+                "Button/BTN_OK\nuntil prologue\nuntil shown UI_Root/Camera/Tutorial/Tutorial_Opening/"
+                "Tutorial_Scene01/Label_Caption_1\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
     ASSERT_TRUE(road.Reached("reached PrologueTutorial"));
@@ -309,8 +313,12 @@ TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWithoutAskingTheServe
         [](const Picture& p)
         { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Start the basic training?"; });
     EXPECT_NE(asked, pictures.end()) << "the start asks nothing";
-    EXPECT_EQ(CountLogged(road.out, "/tutorial/startBattle/"), 0u)
-        << "the basic training needs no start request";
+    size_t starts = 0;
+    for (const std::string& line : road.out)
+        starts += Has(line, "[RequestDelegate] SEND: ") && Has(line, "/tutorial/startBattle/") ? 1 : 0;
+    EXPECT_EQ(starts, 1u) << "one start request, the prologue's";
+    EXPECT_EQ(CountLogged(road.out, "/tutorial/startBattle/101"),
+              CountLogged(road.out, "/tutorial/startBattle/"));
     EXPECT_EQ(CountLogged(road.out, "no tutorial is selected"), 0u);
 }
 
