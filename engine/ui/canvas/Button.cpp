@@ -37,8 +37,7 @@ void Button::Press()
         if (target == nullptr)
         {
             Logger::Write(LogLevel::Warning, "[Button] " + Owner()->Name() + ": no object \"" + call.target +
-                                                 "\" for the click's call " +
-                       call.call);
+                                                 "\" for the click's call " + call.call);
             continue;
         }
         target->SendNamedCall(call.call, call.argument, MissingCall::Log);
