@@ -59,13 +59,16 @@ TEST_F(UITextPrinterTest, ALineRevealsAtItsDelayPerCharacter)
     printer->SetPrintDelay(0.1);
     engine::Routine print = engine::vn::Engine::Start(printer->PrintTextAsync("ABCD", ""));
     std::vector<std::string> shown;
+    bool doneWithTheLast = false;
     for (int i = 0; i < 40 && !print.IsDone(); ++i)
     {
         Step();
         if (shown.empty() || shown.back() != printer->RevealedText())
             shown.push_back(printer->RevealedText());
+        doneWithTheLast = print.IsDone() && shown.back() == "ABCD";
     }
-    EXPECT_TRUE(print.IsDone());
+    EXPECT_TRUE(doneWithTheLast)
+        << "the print ends in the frame its last character shows, so the next tap goes on";
     // Hidden until the layout, then one character every 0.1 s of game time.
     EXPECT_EQ(shown, (std::vector<std::string>{"", "A", "AB", "ABC", "ABCD"}));
 }
