@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/Image.h"
+#include "engine/vn/Textures.h"
 #include "engine/vn/ui/WaitingForInputIndicator.h"
 #include "story/ui/QuilCustomDialogue.h"
 #include "story/ui/StoryTextFixture.h"
@@ -27,6 +28,27 @@ TEST_F(UITextPrinterTest, ItStartsHiddenAndEmptyInTheStorysDialogueBox)
     // The engine's loader has no panel: the bundles' is taken, and that is noted.
     EXPECT_TRUE(logs->Contains(engine::LogLevel::Info, "looking in the bundles") ||
                 logs->Contains(engine::LogLevel::Debug, "looking in the bundles"));
+}
+
+TEST_F(UITextPrinterTest, TheEnginesLoaderIsAskedForThePanelBeforeTheBundles)
+{
+    // A provider of the engine holds a panel for the printer "Aside": the frameless box.
+    auto provider = std::make_shared<engine::vn::MemoryResourceProvider>();
+    provider->AddObjectTemplate("Printers/Aside", QeResourceManager::Instance().LoadPrefab(
+                                                      "FrameLessDialogue", QeE_PRELOAD_TYPE::None));
+    engine::vn::EngineConfiguration& config = engine::vn::Engine::Configuration();
+    config.resourceProviders["Memory"] = provider;
+    engine::vn::ActorMetadata aside = config.printerDefaults;
+    aside.providerTypes = {"Memory"};
+    aside.pathPrefix = "Printers";
+    config.printers["Aside"] = aside;
+
+    UITextPrinter* printer = StoryPrinter("Aside");
+    ASSERT_NE(printer, nullptr);
+    EXPECT_NE(dynamic_cast<IlvennePass::Story::QuilCustomFrameLessDialogue*>(printer->PrinterPanel()),
+              nullptr);
+    for (const engine::LogRecord& record : logs->Records())
+        EXPECT_EQ(record.text.find("no panel for the printer Aside"), std::string::npos) << record.text;
 }
 
 TEST_F(UITextPrinterTest, WithoutDelayOrWhileSkippingALineShowsWholeAndEndsWithTheFrame)
