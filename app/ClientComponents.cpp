@@ -49,6 +49,7 @@
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
+#include "story/ui/StoryTextComponents.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
@@ -119,4 +120,5 @@ void RegisterClientComponents()
     RegisterLiveComponents();
     RegisterBroadcastComponents();
     RegisterRankingComponents();
+    RegisterStoryTextComponents();
 }

@@ -102,6 +102,10 @@ std::shared_ptr<Waitable> Engine::InitializeAsync()
                                    p->Continue();
                            });
     }
+    // The configured UI comes last, when every service it may look up is there.
+    if (auto* ui = root->GetComponent<UIManager>())
+        for (const std::string& name : state.configuration.uiTemplates)
+            (void)ui->InstantiateUI(name);
     return state.wait;
 }
 

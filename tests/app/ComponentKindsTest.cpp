@@ -24,6 +24,8 @@ const char* const kLayoutKinds[] = {
     "UIRoot", "UIAnchor", "UIGrid", "UITable", "UIScrollView", "UIDragScrollView", "SpringPanel",
     "UIWrapContent", "UICenterOnChild", "UICenterOnClick", "UIToggle", "UIProgressBar", "UISlider", "UIInput",
     "UIButtonColor", "UIButton", "UIButtonScale", "UIEventTrigger", "UISpriteAnimation",
+    // engine: the canvas widgets
+    "Canvas", "RectTransform", "CanvasGroup", "Image", "RawImage", "Text", "Button", "InputField",
     // engine: tweens, animator, particles
     "TweenPosition", "TweenRotation", "TweenScale", "TweenAlpha", "TweenColor", "TweenWidth", "TweenHeight",
     "TweenSliderValue", "TweenPlayer", "Animator", "KeyframeAnimation", "ParticleSystem",
@@ -274,7 +276,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Community_FriendInfoBox", "QeUIL_Community_FriendInfoBox_InfoBox",
     "QeUIL_Community_FriendInfoBox_DeleteBox", "QeUIL_Community_RemoveUserItem",
     "QeUIL_CommunityPart_Request", "QeUIL_Community_RequestItem", "QeUIL_CommunityPart_AddFriend",
-    "QeUIL_Community_SearchInfo", "QeUIL_Community_AddFriendItem"};
+    "QeUIL_Community_SearchInfo", "QeUIL_Community_AddFriendItem",
+    // the story's dialogue boxes, their text and indicator, and the backlog with its rows
+    "RevealableUIText", "QuilCustomDialogue", "QuilCustomFrameLessDialogue", "QuilCustomInputIndicator",
+    "QuilCustomBacklog", "QuilCustomBacklogMessage"};
 
 class ComponentKinds : public ResourceFixture
 {
