@@ -15,6 +15,7 @@
 #include "net/api/ApiRequestHandler.h"
 #include "net/api/UserApi.h"
 #include "net/http/HttpRequestFactory.h"
+#include "resources/ResourceComponents.h"
 #include "startup/signin/AuthTokenAcquirer.h"
 #include "story/ui/QeUIT_NickChangePopup.h"
 #include "story/ui/QeUIT_SimplePopup.h"
@@ -50,6 +51,7 @@ protected:
         QePlayerInfo::ResetInstanceForTests();
         vhtest::UseApiOn(*server);
         engine::RegisterAnimComponents();
+        RegisterResourceComponents();
         engine::SceneObject::Create("QeGlobalObject")->AddComponent<QeGlobalObject>();
         QeResourceManager::Instance().AddBundle(
             std::make_shared<engine::DirectoryAssetSource>(std::string(VH_SOURCE_DIR) + "/assets"));
