@@ -56,6 +56,7 @@
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/widgets/WidgetComponents.h"
+#include "story/ui/StoryUIComponents.h"
 
 void RegisterClientComponents()
 {
@@ -115,4 +116,5 @@ void RegisterClientComponents()
     RegisterVoteAwardComponents();
     RegisterLiveComponents();
     RegisterBroadcastComponents();
+    RegisterStoryUIComponents();
 }

@@ -55,6 +55,14 @@ template <class T> T* QuilCustomUIController::LoadService()
 void QuilCustomUIController::Awake()
 {
     engine::SceneObject* owner = Owner();
+    // Made only with the engine's UI: elsewhere there are no services to take, and sending the
+    // player to the lobby for that would be wrong.
+    engine::SceneObject* engineRoot = engine::vn::Engine::RootObject();
+    if (owner == nullptr || engineRoot == nullptr || !owner->IsChildOf(engineRoot))
+    {
+        QeLogger::LogError("[QuilCustomUIController] not on the story engine's UI; nothing to control");
+        return;
+    }
     // 1. The parts, and the story's popups dressed once and hidden.
     _logButton = ChildComponent<QuilCustomUIButton>(owner, "LogButton");
     _x2Button = ChildComponent<QuilCustomUIButton>(owner, "X2Button");
@@ -100,10 +108,9 @@ void QuilCustomUIController::Awake()
     bind(_autoButton.Get(), &QuilCustomUIController::OnClickAutoButton);
     bind(_skipButton.Get(), &QuilCustomUIController::OnClickSkipButton);
 
-    // 4. The backlog.
-    _logUI = LoadService<engine::vn::Backlog>();
-    if (_logUI.Get() == nullptr)
-        QeLogger::LogError("[QuilCustomUIController] logUI is Null");
+    // 4. The backlog: the engine may make its panel after this UI, so it is taken again at first
+    // use and reported missing only once everything of the engine exists (Start).
+    _logUI = LogUI();
 
     // 5. The buttons' pictures, their highlights hidden.
     const std::pair<QuilCustomUIButton*, const char*> dress[] = {{_logButton.Get(), "Log"},
@@ -143,6 +150,19 @@ void QuilCustomUIController::Awake()
                 .Release();
         back->SetActive(false);
     }
+}
+
+void QuilCustomUIController::Start()
+{
+    if (_uiManager.Get() != nullptr && LogUI() == nullptr)
+        QeLogger::LogError("[QuilCustomUIController] logUI is Null");
+}
+
+engine::vn::Backlog* QuilCustomUIController::LogUI()
+{
+    if (_logUI.Get() == nullptr)
+        _logUI = engine::vn::Engine::GetService<engine::vn::Backlog>();
+    return _logUI.Get();
 }
 
 void QuilCustomUIController::OnEnable()
@@ -193,15 +213,15 @@ void QuilCustomUIController::ActiveSkipButton(bool isActive)
         engine::Show(skip->Owner(), isActive);
 }
 
-bool QuilCustomUIController::IsLogShown() const
+bool QuilCustomUIController::IsLogShown()
 {
-    const engine::vn::Backlog* log = _logUI.Get();
+    const engine::vn::Backlog* log = LogUI();
     return log != nullptr && log->IsShown();
 }
 
 void QuilCustomUIController::OnClickLogButton()
 {
-    engine::vn::Backlog* log = _logUI.Get();
+    engine::vn::Backlog* log = LogUI();
     QuilCustomUIButton* button = _logButton.Get();
     if (log == nullptr || button == nullptr)
         return;

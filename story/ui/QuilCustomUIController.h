@@ -72,13 +72,16 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     // The engine's service of that kind; without one the player is sent to the lobby.
     template <class T> T* LoadService();
-    bool IsLogShown() const;
+    // The engine's backlog UI, looked up again while there is none.
+    engine::vn::Backlog* LogUI();
+    bool IsLogShown();
     engine::Routine SkipStory();
 
     engine::Ref<QuilCustomUIButton> _logButton;

@@ -268,7 +268,10 @@ const char* const kLayoutKinds[] = {
     // the profile screen, its base part, the card and league info with their cells and rows, the
     // profile badge and the nickname change popup
     "QeUIL_Profile", "QeUIL_ProfilePart", "QeUIL_ProfilePart_Profile", "QeUIL_ProfilePart_LeagueInfo",
-    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup"};
+    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup",
+    // the story screen's controller, buttons and popups
+    "QuilCustomUIController", "QuilCustomUIButton", "QuilCustomPopup", "QeUIT_BasePopup", "QeUIT_SimplePopup",
+    "QeUIT_NickChangePopup"};
 
 class ComponentKinds : public ResourceFixture
 {
