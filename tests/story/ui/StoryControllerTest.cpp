@@ -177,10 +177,9 @@ TEST_F(StoryController, Tutorial3CannotBeSkipped)
 
 TEST_F(StoryController, TheSkipQuestionCancelledLetsTheStoryGoOn)
 {
-    Play("Skip", kScript);
-    UntilWaiting();
     // The story hides the skip button; the back key still asks.
-    Host().ActiveSkipButton(false);
+    Play("Skip", std::string("@activeSkipButton false\n") + kScript);
+    UntilWaiting();
     EXPECT_FALSE(Controller()->p_skipButton()->Owner()->ActiveSelf());
     BackKey();
     QuilCustomPopup* popup = Controller()->p_popup();

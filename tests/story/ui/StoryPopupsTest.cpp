@@ -92,6 +92,21 @@ TEST_F(StoryPopups, ANewPlayerChoosesTheNameWhileTheScriptWaitsForTheServer)
 
 // An existing player, and a second opening while the popup is shown, never see it: the story goes
 // on at once with the current nickname, read as it is (braces and all).
+// The script stays stopped while the creation request has no answer (until the request gives
+// up, a failure like any other).
+TEST_F(StoryPopups, TheScriptWaitsAsLongAsTheCreationIsUnanswered)
+{
+    server->Control("POST", "game/initnickname/fail", {{"route", "/users/{n}/initNickname"}, {"hold", true}});
+    OpenForNewPlayer();
+    ConfirmTyped("Fernwick");
+    ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); }));
+    TapChild(SimplePopup(), "ConfirmButton");
+    ASSERT_TRUE(PumpUntil([] { return CreationRequests().size() == 1; }));
+    RunFor(2.0);
+    EXPECT_EQ(PrintedText(), "");
+    EXPECT_TRUE(NickPopup()->IsShown());
+}
+
 TEST_F(StoryPopups, AnExistingPlayerOrASecondOpeningGoesOnWithTheCurrentNickname)
 {
     QePlayerInfo::Instance().p_user()->nickname = "{1+1}";
