@@ -17,9 +17,7 @@ void QuilCustomUIButton::Awake()
     FindParts();
 }
 
-// The parts are looked up on first use as well, so that a button dressed before it wakes (its
-// object still inactive) finds them.
-void QuilCustomUIButton::FindParts()
+void QuilCustomUIButton::FindParts() const
 {
     if (_partsFound || Owner() == nullptr)
         return;
@@ -31,19 +29,19 @@ void QuilCustomUIButton::FindParts()
 
 engine::SceneObject* QuilCustomUIButton::FocusObject() const
 {
-    const_cast<QuilCustomUIButton*>(this)->FindParts();
+    FindParts();
     return _focusObject.Get();
 }
 
 engine::ui::canvas::RawImage* QuilCustomUIButton::OwnImage() const
 {
-    const_cast<QuilCustomUIButton*>(this)->FindParts();
+    FindParts();
     return _ownImage.Get();
 }
 
 engine::Animator* QuilCustomUIButton::ButtonAnimator() const
 {
-    const_cast<QuilCustomUIButton*>(this)->FindParts();
+    FindParts();
     return _animator.Get();
 }
 

@@ -67,10 +67,12 @@ protected:
     void Awake() override;
 
 private:
-    void FindParts();
+    // Looked up once, on first use or when the button wakes: a button dressed before it wakes (its
+    // object still inactive) finds its parts as well.
+    void FindParts() const;
 
-    engine::Ref<engine::SceneObject> _focusObject;
-    engine::Ref<engine::ui::canvas::RawImage> _ownImage;
-    engine::Ref<engine::Animator> _animator;
-    bool _partsFound = false;
+    mutable engine::Ref<engine::SceneObject> _focusObject;
+    mutable engine::Ref<engine::ui::canvas::RawImage> _ownImage;
+    mutable engine::Ref<engine::Animator> _animator;
+    mutable bool _partsFound = false;
 };
