@@ -2,7 +2,9 @@
 // backlog behind the log button, each blocked for a second after a click, and the skip question
 // with its back key, cancel and accepted skip that fades the stage and ends the story.
 #include "StoryScreenFixture.h"
+#include "core/QeSceneSwitcher.h"
 #include "engine/anim/Animator.h"
+#include "engine/runtime/ObjectTemplate.h"
 #include "engine/ui/canvas/Image.h"
 #include "resources/sound/QeSoundManager.h"
 
@@ -242,6 +244,25 @@ TEST_F(StoryController, TheSkipAcceptedFadesTheStageAndEndsTheStory)
     Step();
     EXPECT_TRUE(LobbyMusicPlays());
     EXPECT_EQ(Controller(), nullptr) << "the controller went with the engine";
+}
+
+// An engine without one of the services the controller takes sends the player to the lobby.
+TEST_F(StoryController, AMissingEngineServiceSendsThePlayerToTheLobby)
+{
+    Play("Services", kScript);
+    QeSceneSwitcher::Instance().p_currnetGameScene(QeE_GAMESCENE_TYPE::Story);
+    std::vector<QeE_GAMESCENE_TYPE> targets;
+    const engine::Subscription listening = QeSceneSwitcher::Instance().AddTeardownListener(
+        0, [&](QeE_GAMESCENE_TYPE target, bool) { targets.push_back(target); });
+    engine::DestroyImmediate(engine::vn::Engine::GetService<engine::vn::InputManager>());
+    std::shared_ptr<engine::ObjectTemplate> layout =
+        QeResourceManager::Instance().LoadPrefab("UIContent", QeE_PRELOAD_TYPE::None);
+    ASSERT_NE(layout, nullptr);
+    layout->Instantiate(engine::vn::Engine::RootObject());
+    EXPECT_TRUE(logs->Contains("[IlvenneUIButtonController.LoadService] <InputManager> is Null"))
+        << logs->Text();
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.front(), QeE_GAMESCENE_TYPE::LobbyScene);
 }
 
 } // namespace
