@@ -47,6 +47,7 @@
 #include "startup/steps/ResourceDownComponents.h"
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
+#include "story/ui/StoryTextComponents.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
@@ -117,4 +118,5 @@ void RegisterClientComponents()
     RegisterLiveComponents();
     RegisterBroadcastComponents();
     RegisterStoryUIComponents();
+    RegisterStoryTextComponents();
 }

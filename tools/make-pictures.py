@@ -32,6 +32,9 @@
   fade, move and scale: the fade's colour box (white, so that the fade's tint is its colour), the
   camera's frame (corner marks) and its lens background (a dark vignette), the cut-scene's room and
   its candle, and the two eyelids (black, their open edge curved).
+- Story dialogue pictures (content/story/Dialogue/): the dialogue box's name plate and text plate
+  ("IlvenneStory_Name_Back", "IlvenneStory_Dialogue_Full") and its wait-for-input icon
+  ("IlvenneStory_Dialogue_Input_Icon", a small triangle pointing down).
 - Offer page pictures (content/lobby/Textures/ShopBanner/Popup_EventBanner_{look}.png) for each
   lobby look of content/tables/Tables/BannerTypeData.xml: 64 x 32, a gradient in the look's own
   hue with a lighter diagonal band, so that a screen dump tells the pages apart; and the shop's
@@ -156,6 +159,34 @@ STORY_ANIMALS = [1, 5]
 
 # The special backgrounds of the story stage commands, by texture name.
 STAGE_OUT = os.path.join("content", "story", "Stage")
+
+
+# The story dialogue box's plates and its wait-for-input icon, by texture name.
+DIALOGUE_OUT = os.path.join("content", "story", "Dialogue")
+
+
+def dialogue_pictures():
+    def name_back(x, y):
+        # a dark plate with a light rule along its top edge
+        if y < 2:
+            return (210, 190, 140, 255)
+        return (24, 28, 36, 230)
+
+    def dialogue_full(x, y):
+        # a dark translucent box with a thin frame
+        edge = x < 2 or x >= 94 or y < 2 or y >= 22
+        return (200, 200, 190, 255) if edge else (12, 14, 20, 200)
+
+    def input_icon(x, y):
+        # a small triangle pointing down
+        half = (15 - y) / 2.0
+        return (240, 230, 200, 255) if 2 <= y < 14 and abs(x - 7.5) <= half else (0, 0, 0, 0)
+
+    return {
+        "IlvenneStory_Name_Back": png(name_back, 48, 12),
+        "IlvenneStory_Dialogue_Full": png(dialogue_full, 96, 24),
+        "IlvenneStory_Dialogue_Input_Icon": png(input_icon, 16, 16),
+    }
 
 
 def stage_pictures():
@@ -626,6 +657,9 @@ def main():
     os.makedirs(STORY_UI_OUT, exist_ok=True)
     for name, data in story_ui_pictures().items():
         write(os.path.join(STORY_UI_OUT, name + ".png"), data)
+    os.makedirs(DIALOGUE_OUT, exist_ok=True)
+    for name, data in dialogue_pictures().items():
+        write(os.path.join(DIALOGUE_OUT, name + ".png"), data)
 
     os.makedirs(OFFER_OUT, exist_ok=True)
     with open(BANNERS, encoding="utf-8") as f:

@@ -4,6 +4,7 @@
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ constexpr std::pair<std::string_view, KeyframeProperty> kProperties[] = {
     {"PositionX", KeyframeProperty::PositionX}, {"PositionY", KeyframeProperty::PositionY},
     {"PositionZ", KeyframeProperty::PositionZ}, {"ScaleX", KeyframeProperty::ScaleX},
     {"ScaleY", KeyframeProperty::ScaleY},       {"ScaleZ", KeyframeProperty::ScaleZ},
-    {"RotationZ", KeyframeProperty::RotationZ},
+    {"RotationZ", KeyframeProperty::RotationZ}, {"GroupAlpha", KeyframeProperty::GroupAlpha},
 };
 
 bool ReadClip(const nlohmann::json& json, KeyframeClip& clip, std::string& error)
@@ -182,6 +183,10 @@ void KeyframeAnimation::Apply(const KeyframeClip& clip, float time)
             owner->SetLocalEulerAngles({euler.x, euler.y, value});
             continue;
         }
+        case KeyframeProperty::GroupAlpha:
+            if (auto* group = owner->GetComponent<ui::canvas::CanvasGroup>())
+                group->SetAlpha(value);
+            continue;
         }
         owner->SetLocalPosition(position);
         owner->SetLocalScale(scale);

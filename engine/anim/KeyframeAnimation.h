@@ -20,6 +20,7 @@ enum class KeyframeProperty
     ScaleY,
     ScaleZ,
     RotationZ, // degrees about the axis facing the viewer
+    GroupAlpha, // the alpha of the canvas group on the object (nothing without one)
 };
 
 // One animated property: a keyed curve over the clip's time in seconds.

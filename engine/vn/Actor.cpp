@@ -78,12 +78,32 @@ void Actor::SetVisible(bool visible)
 
 void Actor::ApplyTransform()
 {
+    SetBehaviourPosition(_position);
+    SetBehaviourRotation(_rotation);
+    SetBehaviourScale(_scale);
+}
+
+void Actor::SetBehaviourPosition(const Vector3& position)
+{
     if (SceneObject* object = GameObject())
-    {
-        object->SetLocalPosition(_position);
-        object->SetLocalEulerAngles(_rotation);
-        object->SetLocalScale(_scale);
-    }
+        object->SetLocalPosition(position);
+}
+
+void Actor::SetBehaviourRotation(const Vector3& degrees)
+{
+    if (SceneObject* object = GameObject())
+        object->SetLocalEulerAngles(degrees);
+}
+
+void Actor::SetBehaviourScale(const Vector3& scale)
+{
+    if (SceneObject* object = GameObject())
+        object->SetLocalScale(scale);
+}
+
+Routine Actor::InitializeAsync()
+{
+    co_return;
 }
 
 void Actor::SetPosition(const Vector3& position)

@@ -96,6 +96,10 @@ public:
     // Completes a tint change still running, stores the target and tweens what is shown to it.
     virtual Routine ChangeTintColorAsync(Color color, double duration, Ease ease = Ease::Linear);
 
+    // Brings the actor up after it is made (its manager starts it on the engine host when it
+    // adds the actor); the default has nothing to do.
+    virtual Routine InitializeAsync();
+
     // Loads and holds the appearance's resources for the holder (preloading a script).
     virtual void HoldResources(const void* holder, const std::string& appearance);
     virtual void ReleaseResources(const void* holder, const std::string& appearance);
@@ -106,6 +110,10 @@ protected:
     // What the tint tween reads and writes at each step: the shown colour.
     virtual Color GetBehaviourTintColor() const { return _shownTint; }
     virtual void SetBehaviourTintColor(const Color& color) { _shownTint = color; }
+    // Where the position, rotation and scale go: the scene object's local transform by default.
+    virtual void SetBehaviourPosition(const Vector3& position);
+    virtual void SetBehaviourRotation(const Vector3& degrees);
+    virtual void SetBehaviourScale(const Vector3& scale);
 
     std::string _appearance;
     bool _visible = true;
@@ -150,15 +158,20 @@ class TextPrinterActor : public Actor
 public:
     using Actor::Actor;
 
-    const std::string& Text() const { return _text; }
+    // The message as printed (markup kept).
+    virtual std::string Text() const { return _text; }
     const std::string& AuthorId() const { return _authorId; }
     // The name shown for the author (the character's display name, else the id).
     const std::string& AuthorName() const { return _authorName; }
     // 0..1: the part of the text shown.
-    float RevealProgress() const { return _revealProgress; }
+    virtual float RevealProgress() const { return _revealProgress; }
     bool IsRevealing() const { return _revealing; }
-    // The characters shown now.
-    std::string RevealedText() const;
+    // The characters shown now, without markup.
+    virtual std::string RevealedText() const;
+    // Seconds of game time per revealed character; the printer manager sets it from the print
+    // speed on every printer.
+    double PrintDelay() const { return _printDelay; }
+    virtual void SetPrintDelay(double delay) { _printDelay = delay; }
     // Sets the message and reveals it, `delay` seconds of game time per character (0: at
     // once); ends when it is all shown or FinishReveal is called.
     virtual Routine RevealTextAsync(std::string text, std::string authorId, std::string authorName,
@@ -173,6 +186,7 @@ protected:
     std::string _authorName;
     float _revealProgress = 1.0f;
     bool _revealing = false;
+    double _printDelay = 0.0;
 };
 
 } // namespace engine::vn

@@ -102,8 +102,11 @@ std::shared_ptr<Waitable> Engine::InitializeAsync()
                                    p->Continue();
                            });
     }
-    // Last: the custom UI finds every service when it wakes.
+    // The custom UI comes last, when every service it may look up is there: the story's own
+    // "UIContent" first, then the configured templates under it.
     ui->Content();
+    for (const std::string& name : state.configuration.uiTemplates)
+        (void)ui->InstantiateUI(name);
     return state.wait;
 }
 

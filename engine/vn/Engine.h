@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -43,6 +44,8 @@ struct EngineConfiguration
     double maxRevealDelay = 0.06;
     double printSpeed = 0.5;
     std::string defaultPrinterId = "Dialogue";
+    // Templates of custom UI made under "UIContent" when the engine comes up (the backlog).
+    std::vector<std::string> uiTemplates;
 
     std::map<std::string, ActorFactory> actorFactories;
     std::map<std::string, std::shared_ptr<IResourceProvider>> resourceProviders;

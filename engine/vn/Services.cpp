@@ -10,6 +10,8 @@
 #include "engine/vn/Command.h"
 #include "engine/vn/Engine.h"
 #include "engine/vn/Script.h"
+#include "engine/runtime/ObjectTemplate.h"
+#include "engine/ui/canvas/Button.h"
 
 #include <algorithm>
 
@@ -168,6 +170,10 @@ Actor* ActorManager::AddActor(const std::string& id)
     if (!actor)
         return nullptr;
     _actors.push_back(actor);
+    OnActorAdded(*actor);
+    // Runs at once up to its first wait: an actor whose initialisation waits for nothing is ready
+    // on return.
+    (void)Engine::Start(actor->InitializeAsync());
     return actor.get();
 }
 
@@ -260,6 +266,15 @@ void TextPrinterManager::Awake()
 void TextPrinterManager::SetPrintSpeed(double speed)
 {
     _printSpeed = std::clamp(speed, 0.0, 1.0);
+    for (Actor* actor : GetAllActors())
+        if (auto* printer = dynamic_cast<TextPrinterActor*>(actor))
+            printer->SetPrintDelay(BaseRevealDelay());
+}
+
+void TextPrinterManager::OnActorAdded(Actor& actor)
+{
+    if (auto* printer = dynamic_cast<TextPrinterActor*>(&actor))
+        printer->SetPrintDelay(BaseRevealDelay());
 }
 
 double TextPrinterManager::MaxRevealDelay() const
@@ -360,6 +375,29 @@ void InputManager::Activate(const std::string& input)
         found->second.Raise();
 }
 
+void InputManager::AddContinueTrigger(SceneObject* trigger)
+{
+    if (trigger == nullptr)
+        return;
+    RemoveContinueTrigger(trigger);
+    auto* button = trigger->GetComponent<ui::canvas::Button>();
+    if (button == nullptr)
+        button = trigger->AddComponent<ui::canvas::Button>();
+    Ref<InputManager> self(this);
+    _continueTriggers.emplace_back(trigger, button->onClick.Add(
+                                                [self]
+                                                {
+                                                    if (InputManager* input = self.Get())
+                                                        input->Activate(kContinue);
+                                                }));
+}
+
+void InputManager::RemoveContinueTrigger(SceneObject* trigger)
+{
+    std::erase_if(_continueTriggers,
+                  [trigger](const auto& entry) { return entry.first.Get() == nullptr || entry.first.Get() == trigger; });
+}
+
 void InputManager::Update()
 {
     auto input = engine::Services::Input();
@@ -370,6 +408,19 @@ void InputManager::Update()
     if (input->PrimaryPointerPressedThisFrame() || input->GetKeyDown(KeyCode::Return) ||
         input->GetKeyDown(KeyCode::Space))
         Activate(kContinue);
+}
+
+// ---- Backlog ----
+
+void Backlog::AppendToLastMessage(const std::string& text)
+{
+    if (_messages.empty())
+    {
+        AddMessage({{}, {}, text});
+        return;
+    }
+    _messages.back().text += text;
+    onMessageAppended.Raise(_messages.back());
 }
 
 // ---- UIManager ----
@@ -390,6 +441,30 @@ SceneObject* UIManager::Content()
             return made;
         }
     return SceneObject::Create("UIContent", root);
+}
+
+SceneObject* UIManager::InstantiateUI(const std::string& templateName, SceneObject* parent)
+{
+    SceneObject* under = parent != nullptr ? parent : Content();
+    if (under == nullptr)
+        return nullptr;
+    SceneObject* ui = TemplateRegistry::Instantiate(templateName, under);
+    if (ui == nullptr)
+    {
+        Logger::Write(LogLevel::Error, "[UIManager] no UI template \"" + templateName + "\"");
+        return nullptr;
+    }
+    ui->SetLayerRecursively(under->Layer());
+    return ui;
+}
+
+SceneObject* UIManager::InstantiateUI(const ObjectTemplate& uiTemplate, SceneObject* parent)
+{
+    SceneObject* under = parent != nullptr ? parent : Content();
+    SceneObject* ui = uiTemplate.Instantiate(under);
+    if (under != nullptr)
+        ui->SetLayerRecursively(under->Layer());
+    return ui;
 }
 
 void UIManager::AddUI(SceneObject* ui)

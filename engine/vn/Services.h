@@ -4,6 +4,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/runtime/Subscription.h"
 #include "engine/vn/Actor.h"
 
 #include <functional>
@@ -16,7 +17,8 @@
 namespace engine
 {
 class Camera;
-}
+class ObjectTemplate;
+} // namespace engine
 
 namespace engine::vn
 {
@@ -143,6 +145,8 @@ public:
 
 protected:
     void OnDestroy() override { RemoveAllActors(); }
+    // Called once a new actor is made and listed, before its initialisation starts.
+    virtual void OnActorAdded(Actor& actor) { (void)actor; }
     virtual const std::map<std::string, ActorMetadata>& MetadataMap() const = 0;
     virtual const ActorMetadata& DefaultMetadata() const = 0;
 
@@ -176,7 +180,7 @@ protected:
 class TextPrinterManager final : public ActorManager
 {
 public:
-    // 0..1; values outside are clamped.
+    // 0..1; values outside are clamped. Every printer's reveal delay follows it.
     double PrintSpeed() const { return _printSpeed; }
     void SetPrintSpeed(double speed);
     double MaxRevealDelay() const;
@@ -187,6 +191,8 @@ public:
 
 protected:
     void Awake() override;
+    // A new printer takes the reveal delay of the current speed.
+    void OnActorAdded(Actor& actor) override;
     const std::map<std::string, ActorMetadata>& MetadataMap() const override;
     const ActorMetadata& DefaultMetadata() const override;
 
@@ -204,9 +210,24 @@ public:
         std::string authorName;
         std::string text;
     };
-    void AddMessage(Message message) { _messages.push_back(std::move(message)); }
+    void AddMessage(Message message)
+    {
+        _messages.push_back(std::move(message));
+        onMessageAdded.Raise(_messages.back());
+    }
+    // Adds the text to the last message (a line that goes on in the same box); a first message
+    // when there is none.
+    void AppendToLastMessage(const std::string& text);
     const std::vector<Message>& Messages() const { return _messages; }
-    void Clear() { _messages.clear(); }
+    void Clear()
+    {
+        _messages.clear();
+        onCleared.Raise();
+    }
+    // Raised after the change, with the message as it now stands.
+    ListenerList<const Message&> onMessageAdded;
+    ListenerList<const Message&> onMessageAppended;
+    ListenerList<> onCleared;
     bool IsShown() const { return _shown; }
     void SetShown(bool shown) { _shown = shown; }
     std::unique_ptr<Component> Clone() const override { return nullptr; }
@@ -251,6 +272,10 @@ public:
     int AddListener(const std::string& input, std::function<void()> listener);
     void RemoveListener(const std::string& input, int id);
     void Activate(const std::string& input);
+    // A canvas object whose click starts the continue input (a printer panel's box): it gets a
+    // canvas button when it has none. Removing it ends that.
+    void AddContinueTrigger(SceneObject* trigger);
+    void RemoveContinueTrigger(SceneObject* trigger);
     bool IsProcessingInput() const { return _processing; }
     void SetProcessingInput(bool processing) { _processing = processing; }
     std::unique_ptr<Component> Clone() const override { return nullptr; }
@@ -261,9 +286,12 @@ protected:
 private:
     std::map<std::string, ListenerList<>> _inputs;
     bool _processing = true;
+    std::vector<std::pair<Ref<SceneObject>, Subscription>> _continueTriggers;
 };
 
-// Custom UI of the story: objects placed under "UIContent" below the engine root.
+// Custom UI of the story: objects placed under "UIContent" below the engine root. The templates
+// the configuration lists (EngineConfiguration::uiTemplates) are made there when the engine
+// comes up.
 class UIManager final : public Component
 {
 public:
@@ -274,6 +302,11 @@ public:
         SceneObject* content = Content();
         return content != nullptr ? content->GetComponentInChildren<T>(true) : nullptr;
     }
+    // Makes the named template as a managed UI under the content and gives it; null (logged)
+    // when there is no such template.
+    SceneObject* InstantiateUI(const std::string& templateName, SceneObject* parent = nullptr);
+    // The same for a template in hand; never null for a template.
+    SceneObject* InstantiateUI(const ObjectTemplate& uiTemplate, SceneObject* parent = nullptr);
     std::unique_ptr<Component> Clone() const override { return nullptr; }
 };
 

@@ -1,5 +1,7 @@
 #include "engine/vn/Textures.h"
 
+#include "engine/vn/Engine.h"
+
 #include "engine/assets/Texture.h"
 
 namespace engine::vn
@@ -29,6 +31,32 @@ std::shared_ptr<const Texture2D> MemoryResourceProvider::LoadTexture(std::string
 {
     auto found = _textures.find(path);
     return found == _textures.end() ? nullptr : found->second;
+}
+
+void MemoryResourceProvider::AddObjectTemplate(std::string path, std::shared_ptr<ObjectTemplate> objectTemplate)
+{
+    _templates[std::move(path)] = std::move(objectTemplate);
+}
+
+std::shared_ptr<ObjectTemplate> MemoryResourceProvider::LoadObjectTemplate(std::string_view path) const
+{
+    auto found = _templates.find(path);
+    return found == _templates.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<ObjectTemplate> LoadActorObjectTemplate(const ActorMetadata& metadata, const std::string& name)
+{
+    const std::string path = metadata.pathPrefix.empty() ? name : metadata.pathPrefix + "/" + name;
+    const auto& providers = Engine::Configuration().resourceProviders;
+    for (const std::string& type : metadata.providerTypes)
+    {
+        auto provider = providers.find(type);
+        if (provider == providers.end() || provider->second == nullptr)
+            continue;
+        if (std::shared_ptr<ObjectTemplate> found = provider->second->LoadObjectTemplate(path))
+            return found;
+    }
+    return nullptr;
 }
 
 TextureLoader::TextureLoader(std::vector<std::shared_ptr<IResourceProvider>> providers, std::string prefix)

@@ -10,7 +10,8 @@
 namespace engine
 {
 struct Texture2D;
-}
+class ObjectTemplate;
+} // namespace engine
 
 namespace engine::vn
 {
@@ -48,6 +49,13 @@ public:
     virtual std::vector<std::string> LocateResources(std::string_view prefix) const = 0;
     // The texture at the path, or null.
     virtual std::shared_ptr<const Texture2D> LoadTexture(std::string_view path) const = 0;
+    // The object template at the path (a printer's panel), or null; providers of pictures only
+    // have none.
+    virtual std::shared_ptr<ObjectTemplate> LoadObjectTemplate(std::string_view path) const
+    {
+        (void)path;
+        return nullptr;
+    }
 };
 
 // A provider over textures kept in memory, for tests and for pictures the game makes.
@@ -55,12 +63,21 @@ class MemoryResourceProvider final : public IResourceProvider
 {
 public:
     void Add(std::string path, std::shared_ptr<const Texture2D> texture);
+    void AddObjectTemplate(std::string path, std::shared_ptr<ObjectTemplate> objectTemplate);
     std::vector<std::string> LocateResources(std::string_view prefix) const override;
     std::shared_ptr<const Texture2D> LoadTexture(std::string_view path) const override;
+    std::shared_ptr<ObjectTemplate> LoadObjectTemplate(std::string_view path) const override;
 
 private:
     std::map<std::string, std::shared_ptr<const Texture2D>, std::less<>> _textures;
+    std::map<std::string, std::shared_ptr<ObjectTemplate>, std::less<>> _templates;
 };
+
+struct ActorMetadata;
+
+// The object template of the resource `name` through the providers the metadata names (under
+// its path prefix, "prefix/name", or "name" without one); null when none has it.
+std::shared_ptr<ObjectTemplate> LoadActorObjectTemplate(const ActorMetadata& metadata, const std::string& name);
 
 // Loads textures by name under a prefix from the engine's providers, keeps what it loaded and
 // lets a texture go when its last holder releases it.

@@ -8,7 +8,10 @@
 #include "story/commands/QeStoryCommands.h"
 #include "story/ui/SpriteActor.h"
 #include "story/ui/StoryUIComponents.h"
+#include "story/ui/UITextPrinter.h"
 #include "ui/screens/QeUIManager.h"
+
+#include <algorithm>
 
 void RegisterStoryEngine()
 {
@@ -25,6 +28,10 @@ void RegisterStoryEngine()
     config.characterDefaults.pathPrefix = "Characters";
     config.backgroundDefaults.implementation = "SpriteBackground";
     config.backgroundDefaults.pathPrefix = "Backgrounds";
+    // Story lines print into the story's dialogue box; the backlog opens over the story.
+    Quillmere::RegisterStoryPrinter();
+    if (std::find(config.uiTemplates.begin(), config.uiTemplates.end(), "StoryBacklog") == config.uiTemplates.end())
+        config.uiTemplates.push_back("StoryBacklog");
 
     Quillmere::Commands::RegisterStoryCommands(engine::vn::CommandRegistry::Instance());
     RegisterStoryUIComponents();

@@ -269,6 +269,9 @@ const char* const kLayoutKinds[] = {
     // profile badge and the nickname change popup
     "QeUIL_Profile", "QeUIL_ProfilePart", "QeUIL_ProfilePart_Profile", "QeUIL_ProfilePart_LeagueInfo",
     "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup",
+    // the story's dialogue boxes, their text and indicator, and the backlog with its rows
+    "RevealableUIText", "QuilCustomDialogue", "QuilCustomFrameLessDialogue", "QuilCustomInputIndicator",
+    "QuilCustomBacklog", "QuilCustomBacklogMessage",
     // the story screen's controller, buttons and popups
     "QuilCustomUIController", "QuilCustomUIButton", "QuilCustomPopup", "QeUIT_BasePopup", "QeUIT_SimplePopup",
     "QeUIT_NickChangePopup"};

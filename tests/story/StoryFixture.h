@@ -4,6 +4,8 @@
 #include "engine/assets/MemoryAssetSource.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/runtime/ObjectTemplate.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/vn/Engine.h"
 #include "engine/vn/Script.h"
 #include "engine/vn/Services.h"
@@ -14,10 +16,13 @@
 #include "story/QeQuillmereManager.h"
 #include "story/QeTutorialStoryManager.h"
 #include "story/host/QeStoryEngineSetup.h"
+#include "story/ui/StoryTextComponents.h"
 #include "support/ResourceFixture.h"
 #include "support/SoundRig.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -32,6 +37,7 @@ protected:
         ResourceFixture::SetUp();
         ResetStory();
         RegisterStoryEngine();
+        AddStoryDialogue();
         // Lines are shown at once unless a test slows them.
         engine::vn::Engine::Configuration().printSpeed = 1.0;
         sound = std::make_unique<SoundRig>(world);
@@ -68,6 +74,25 @@ protected:
     {
         auto source = std::make_shared<engine::MemoryAssetSource>("picture_" + name);
         source->AddAsset(name + ".png", MakeTexture(name));
+        QeResourceManager::Instance().AddBundle(source);
+    }
+    // The story's own dialogue boxes, backlog and their pictures, as the story bundle ships them.
+    static void AddStoryDialogue()
+    {
+        engine::ui::RegisterUIComponents();
+        RegisterStoryTextComponents();
+        auto source = std::make_shared<engine::MemoryAssetSource>("story_dialogue");
+        for (const char* name :
+             {"Dialogue", "FrameLessDialogue", "StoryInputIndicator", "StoryBacklog", "StoryBacklogMessage"})
+        {
+            std::ifstream in(std::string(VH_SOURCE_DIR) + "/content/story/Dialogue/" + name + ".prefab");
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            source->AddAsset(std::string(name) + ".prefab",
+                             engine::ParseObjectTemplate(std::string(name) + ".prefab", bytes));
+        }
+        for (const char* picture :
+             {"IlvenneStory_Name_Back", "IlvenneStory_Dialogue_Full", "IlvenneStory_Dialogue_Input_Icon"})
+            source->AddAsset(std::string(picture) + ".png", MakeTexture(picture));
         QeResourceManager::Instance().AddBundle(source);
     }
     // Text rows for every language: key, then the text.

@@ -30,15 +30,13 @@ void Button::Press()
     {
         if (self.Get() == nullptr)
             return;
-        SceneObject* root = Owner()->Root();
-        SceneObject* target = call.target.empty() ? Owner() : root->Find(call.target);
-        if (target == nullptr)
-            target = Owner()->Find(call.target);
+        SceneObject* target = call.target.empty() ? Owner() : nullptr;
+        for (SceneObject* up = Owner()->Parent(); target == nullptr && up != nullptr; up = up->Parent())
+            target = up->Name() == call.target ? up : up->Find(call.target);
         if (target == nullptr)
         {
             Logger::Write(LogLevel::Warning, "[Button] " + Owner()->Name() + ": no object \"" + call.target +
-                                                 "\" for the click's call " +
-                       call.call);
+                                                 "\" for the click's call " + call.call);
             continue;
         }
         target->SendNamedCall(call.call, call.argument, MissingCall::Log);

@@ -12,8 +12,9 @@ namespace engine::ui::canvas
 {
 
 // A call a template lists for a button's click: the named call `call` (with its argument) on the
-// object at `target`, a path below the button's root ("" for the button's own object), as
-// SceneObject::SendNamedCall makes it.
+// object at `target` ("" for the button's own object), as SceneObject::SendNamedCall makes it.
+// The path is looked for from the button's parent up: below each ancestor, or the ancestor itself
+// when its name is the whole path, the nearest first.
 struct PersistentCall
 {
     std::string target;

@@ -80,7 +80,8 @@ void Canvas::OnEnable()
 
 void Canvas::OnDisable()
 {
-    std::erase_if(g_canvases, [this](const Ref<Canvas>& ref) { return ref.Get() == nullptr || ref.Get() == this; });
+    std::erase_if(g_canvases,
+                  [this](const Ref<Canvas>& ref) { return ref.Get() == nullptr || ref.Get() == this; });
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases()

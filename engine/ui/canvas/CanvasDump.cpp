@@ -53,7 +53,8 @@ std::string DumpCanvases()
     std::string out;
     for (Canvas* canvas : Canvas::ActiveCanvases())
     {
-        out += "canvas " + ObjectPath(*canvas->Owner()) + " order " + std::to_string(canvas->SortingOrder()) + "\n";
+        out += "canvas " + ObjectPath(*canvas->Owner()) + " order " + std::to_string(canvas->SortingOrder()) +
+               "\n";
         for (Graphic* graphic : canvas->DrawnGraphics())
         {
             out += "  " + std::string(graphic->KindName()) + " " + ObjectPath(*graphic->Owner()) + " " +
@@ -107,7 +108,8 @@ std::optional<bool> IsCanvasElementShown(const SceneObject& object)
     auto* canvas = const_cast<SceneObject&>(object).GetComponentInParent<Canvas>(true);
     if (canvas == nullptr || object.GetComponent<RectTransform>() == nullptr)
         return std::nullopt;
-    return object.ActiveInHierarchy() && canvas->IsActiveAndEnabled() && CanvasGroup::GroupAlpha(object) > 0.0f;
+    return object.ActiveInHierarchy() && canvas->IsActiveAndEnabled() &&
+           CanvasGroup::GroupAlpha(object) > 0.0f;
 }
 
 } // namespace engine::ui::canvas

@@ -44,7 +44,8 @@ float CanvasGroup::GroupAlpha(const SceneObject& object)
 bool CanvasGroup::GroupInteractable(const SceneObject& object)
 {
     bool interactable = true;
-    ForEachGroup(object, [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
+    ForEachGroup(object,
+                 [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
     return interactable;
 }
 

@@ -14,7 +14,8 @@ namespace
 {
 const std::shared_ptr<Material>& DefaultMaterial()
 {
-    static const std::shared_ptr<Material> material = std::make_shared<Material>("Default UI Material", "UI/Default");
+    static const std::shared_ptr<Material> material =
+        std::make_shared<Material>("Default UI Material", "UI/Default");
     return material;
 }
 } // namespace

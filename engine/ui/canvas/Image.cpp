@@ -48,7 +48,8 @@ std::string Image::DumpDetails() const
 void Image::ReadProperties(const PropertyReader& read)
 {
     Graphic::ReadProperties(read);
-    read.Enum("type", _type, {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
+    read.Enum("imageType", _type,
+              {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
     if (float fill = _fillAmount; read.Float("fillAmount", fill))
         _fillAmount = std::clamp(fill, 0.0f, 1.0f);
     read.Bool("preserveAspect", _preserveAspect);

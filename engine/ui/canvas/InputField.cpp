@@ -22,9 +22,10 @@ std::string Limited(std::string value, int limit)
 } // namespace
 
 InputField::InputField(const InputField& other)
-    : Component(other), ICanvasPointerHandler(other), _value(other._value), _characterLimit(other._characterLimit),
-      _lineType(other._lineType), _interactable(other._interactable), _textComponent(other._textComponent),
-      _placeholder(other._placeholder), _textPath(other._textPath), _placeholderPath(other._placeholderPath)
+    : Component(other), ICanvasPointerHandler(other), _value(other._value),
+      _characterLimit(other._characterLimit), _lineType(other._lineType), _interactable(other._interactable),
+      _textComponent(other._textComponent), _placeholder(other._placeholder), _textPath(other._textPath),
+      _placeholderPath(other._placeholderPath)
 {
 }
 
@@ -144,7 +145,8 @@ void InputField::ReadProperties(const PropertyReader& read)
     read.String("text", _value);
     if (int limit = 0; read.Int("characterLimit", limit))
         _characterLimit = limit < 0 ? 0 : limit;
-    read.Enum("lineType", _lineType, {{"SingleLine", LineType::SingleLine}, {"MultiLine", LineType::MultiLine}});
+    read.Enum("lineType", _lineType,
+              {{"SingleLine", LineType::SingleLine}, {"MultiLine", LineType::MultiLine}});
     read.Bool("interactable", _interactable);
     read.String("textComponent", _textPath);
     read.String("placeholder", _placeholderPath);

@@ -71,7 +71,7 @@ struct Unit
     char32_t codePoint = 0; // 0 for units that take no room of their own
     bool newline = false;
     bool space = false;
-    int size = 0;           // the font size it is printed at, in generator units
+    int size = 0; // the font size it is printed at, in generator units
     std::optional<Color> color;
 };
 
@@ -142,8 +142,8 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
 
     const float scale = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
     const Vector2 extents = settings.generationExtents;
-    _extents = {-settings.pivot.x * extents.x, -settings.pivot.y * extents.y, (1.0f - settings.pivot.x) * extents.x,
-                (1.0f - settings.pivot.y) * extents.y};
+    _extents = {-settings.pivot.x * extents.x, -settings.pivot.y * extents.y,
+                (1.0f - settings.pivot.x) * extents.x, (1.0f - settings.pivot.y) * extents.y};
 
     const ITextMeasurer& measurer = CurrentTextMeasurer();
     const int baseSize = std::max(1, static_cast<int>(std::lround(settings.fontSize * scale)));
@@ -189,7 +189,8 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
                                             : sizes.back());
                     }
                     else if (tag.name == u"color")
-                        colors.push_back(TagColor(tag.value).value_or(colors.back().value_or(Color::White())));
+                        colors.push_back(
+                            TagColor(tag.value).value_or(colors.back().value_or(Color::White())));
                 }
                 if (applies)
                 {
@@ -278,8 +279,8 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
                 size = std::max(size, units[i].size);
         if (size == 0)
             size = from < units.size() ? units[from].size : baseSize;
-        const int height = static_cast<int>(std::lround(measurer.LineHeight(settings.font, size) *
-                                                        settings.lineSpacing));
+        const int height =
+            static_cast<int>(std::lround(measurer.LineHeight(settings.font, size) * settings.lineSpacing));
         heights.push_back(height);
         total += static_cast<float>(height);
     }

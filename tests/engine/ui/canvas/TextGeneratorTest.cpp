@@ -83,15 +83,16 @@ TEST(TextGenerator, RichTextTagsTakeNoRoomAndColourWhatTheyHold)
     TextGenerator generator;
     generator.Populate("<color=#5bb8ff>N</color> L", Box(200, 100));
     const auto& c = generator.Characters();
-    ASSERT_EQ(generator.CharacterCount(), 25);
+    ASSERT_EQ(generator.CharacterCount(), 26);
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(c[i].charWidth, 0.0f) << i;
     EXPECT_FLOAT_EQ(c[15].cursorPos.x, -100.0f);
     EXPECT_FLOAT_EQ(c[15].charWidth, 10.0f);
-    EXPECT_FLOAT_EQ(c[24].cursorPos.x, -85.0f);
+    EXPECT_EQ(c[16].charWidth, 0.0f) << "the closing tag";
+    EXPECT_FLOAT_EQ(c[25].cursorPos.x, -85.0f);
     ASSERT_TRUE(generator.CharacterColors()[15].has_value());
     EXPECT_EQ(generator.CharacterColors()[15]->ToRgba32(), (Rgba32{0x5b, 0xb8, 0xff, 0xff}));
-    EXPECT_FALSE(generator.CharacterColors()[24].has_value());
+    EXPECT_FALSE(generator.CharacterColors()[25].has_value());
 
     // Unknown tags and a closing tag with nothing open are printed; without rich text all is.
     generator.Populate("<u>A</b>", Box(200, 100));
@@ -107,7 +108,9 @@ TEST(TextGenerator, RichTextTagsTakeNoRoomAndColourWhatTheyHold)
 TEST(TextGenerator, CountsInUtf16UnitsAndScalesWithThePixelsPerUnit)
 {
     TextGenerator generator;
-    generator.Populate("A\xF0\x9F\x98\x80" "B", Box(200, 100)); // an emoji is two units
+    generator.Populate("A\xF0\x9F\x98\x80"
+                       "B",
+                       Box(200, 100)); // an emoji is two units
     ASSERT_EQ(generator.CharacterCount(), 4);
     EXPECT_FLOAT_EQ(generator.Characters()[1].charWidth, 20.0f);
     EXPECT_FLOAT_EQ(generator.Characters()[2].charWidth, 0.0f);
