@@ -27,8 +27,15 @@ def animator(states):
     return {"type": "Animator", "layers": [{"name": "Base Layer", "default": "Idle",
             "states": [{"name": "Idle", "length": 0}] + [{"name": s, "length": l} for s, l in states]}]}
 
+# The controls draw over the dialogue boxes (order 10) and the backlog (40, under this layout),
+# each on a canvas of its own: the buttons, then the skip question's catcher and the question,
+# then the nickname popup and, last, the message popup that asks over it.
+def over(order):
+    return {"type": "Canvas", "overrideSorting": True, "sortingOrder": order}
+
+
 def story_button(name, x):
-    return node(name, [x, 310], [rect(64, 64), {"type": "RawImage"}, {"type": "QuilCustomUIButton"},
+    return node(name, [x, 310], [rect(64, 64), over(45), {"type": "RawImage"}, {"type": "QuilCustomUIButton"},
                                   animator([("FocusOn", 0.2), ("FocusOff", 0.2)])],
                 [node("Focus", [0, 0], [rect(64, 64), {"type": "RawImage", "raycastTarget": False}], active=False)])
 
@@ -59,14 +66,14 @@ def priced_button(name, label, x, y, kind):
     return node(name, [x, y], [rect(180, 60), {"type": "Image"}, {"type": kind}],
                 [node(label, [0, 0], [rect(180, 60), text(0, 24)]), deco()])
 
-simple = node("UIT_SimplePopup", [0, 0], [rect(1280, 720), {"type": "QeUIT_SimplePopup"}],
+simple = node("UIT_SimplePopup", [0, 0], [rect(1280, 720), over(49), {"type": "QeUIT_SimplePopup"}],
               frame(620, 340, True) + [
                   node("TextLabel", [0, 20], [rect(560, 160), text(0, 24)]),
                   priced_button("ConfirmButton", "ConfirmLabel", -110, -120, "Button"),
                   priced_button("CancelButton", "CancelLabel", 110, -120, "Button"),
               ], active=False)
 
-nickname = node("UIT_NickChangePopup", [0, 0], [rect(1280, 720), {"type": "QeUIT_NickChangePopup"}],
+nickname = node("UIT_NickChangePopup", [0, 0], [rect(1280, 720), over(48), {"type": "QeUIT_NickChangePopup"}],
                 frame(700, 440, False) + [
                     node("TitleText", [0, 196], [rect(500, 40), text(0, 26)]),
                     node("ProductSprite", [-250, 90], [rect(96, 96), {"type": "Image", "raycastTarget": False}]),
@@ -81,7 +88,7 @@ nickname = node("UIT_NickChangePopup", [0, 0], [rect(1280, 720), {"type": "QeUIT
                          [node("ConfirmLabel", [0, 0], [rect(180, 60), text(0, 24)]), deco()]),
                 ], active=False)
 
-skip = node("Popup", [0, 0], [rect(560, 300), {"type": "RawImage"}, {"type": "QuilCustomPopup"}], [
+skip = node("Popup", [0, 0], [rect(560, 300), over(47), {"type": "RawImage"}, {"type": "QuilCustomPopup"}], [
     node("MessageText", [0, 40], [rect(500, 140), text(0, 26)]),
     popup_button("ApplyButton", "ApplyLabel", -100, -90),
     popup_button("CancelButton", "CancelLabel", 100, -90),
@@ -91,13 +98,14 @@ skip = node("Popup", [0, 0], [rect(560, 300), {"type": "RawImage"}, {"type": "Qu
 
 root = {
     "name": "UIContent",
-    "components": [{"type": "Canvas", "sortingOrder": 10}, rect(1280, 720), {"type": "QuilCustomUIController"}],
+    "components": [{"type": "Canvas", "sortingOrder": 20}, rect(1280, 720), {"type": "QuilCustomUIController"}],
     "children": [
         story_button("LogButton", 380),
         story_button("X2Button", 450),
         story_button("AutoPlayButton", 520),
         story_button("SkipButton", 590),
-        node("BackPanel", [0, 0], [rect(1280, 720), {"type": "Image", "color": "#00000080"}, {"type": "Button"}], active=False),
+        node("BackPanel", [0, 0], [rect(1280, 720), over(46), {"type": "Image", "color": "#00000080"}, {"type": "Button"}],
+             active=False),
         skip,
         nickname,
         simple,

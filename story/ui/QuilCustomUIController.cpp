@@ -9,6 +9,7 @@
 #include "engine/vn/Engine.h"
 #include "engine/vn/EngineCommands.h"
 #include "engine/vn/Services.h"
+#include "engine/vn/ui/BacklogPanel.h"
 #include "services/QeGameManager.h"
 #include "story/QeQuillmereManager.h"
 #include "story/ui/QeUIT_NickChangePopup.h"
@@ -158,10 +159,11 @@ void QuilCustomUIController::Start()
         QeLogger::LogError("[QuilCustomUIController] logUI is Null");
 }
 
-engine::vn::Backlog* QuilCustomUIController::LogUI()
+engine::vn::BacklogPanel* QuilCustomUIController::LogUI()
 {
     if (_logUI.Get() == nullptr)
-        _logUI = engine::vn::Engine::GetService<engine::vn::Backlog>();
+        if (engine::vn::UIManager* ui = _uiManager.Get())
+            _logUI = ui->GetUI<engine::vn::BacklogPanel>();
     return _logUI.Get();
 }
 
@@ -215,25 +217,26 @@ void QuilCustomUIController::ActiveSkipButton(bool isActive)
 
 bool QuilCustomUIController::IsLogShown()
 {
-    const engine::vn::Backlog* log = LogUI();
-    return log != nullptr && log->IsShown();
+    const engine::vn::BacklogPanel* log = LogUI();
+    return log != nullptr && log->IsVisible();
 }
 
 void QuilCustomUIController::OnClickLogButton()
 {
-    engine::vn::Backlog* log = LogUI();
+    engine::vn::BacklogPanel* log = LogUI();
     QuilCustomUIButton* button = _logButton.Get();
     if (log == nullptr || button == nullptr)
         return;
-    if (log->IsShown())
+    // The backlog's own routine: its fade lives with the panel. Its visibility changes at once.
+    if (log->IsVisible())
     {
         button->SetButtonTexture("Log");
-        log->SetShown(false);
+        (void)log->StartRoutine(log->Hide());
     }
     else
     {
         button->SetButtonTexture("Close");
-        log->SetShown(true);
+        (void)log->StartRoutine(log->Show());
     }
     button->SetFocusActive();
     (void)StartRoutine(OnClickBlock(_logButton, kClickBlockSeconds));

@@ -15,7 +15,7 @@ class SceneObject;
 
 namespace engine::vn
 {
-class Backlog;
+class BacklogPanel;
 class BackgroundManager;
 class CharacterManager;
 class InputManager;
@@ -80,7 +80,7 @@ private:
     // The engine's service of that kind; without one the player is sent to the lobby.
     template <class T> T* LoadService();
     // The engine's backlog UI, looked up again while there is none.
-    engine::vn::Backlog* LogUI();
+    engine::vn::BacklogPanel* LogUI();
     bool IsLogShown();
     engine::Routine SkipStory();
 
@@ -99,7 +99,7 @@ private:
     engine::Ref<engine::vn::BackgroundManager> _backgroundManager;
     engine::Ref<engine::vn::InputManager> _inputManager;
     double _defaultTextSpeed = 0.0;
-    engine::Ref<engine::vn::Backlog> _logUI;
+    engine::Ref<engine::vn::BacklogPanel> _logUI;
     bool _isSkip = false;
     int _autoListener = 0;
     int _backKeyListener = 0;

@@ -20,6 +20,8 @@ constexpr const char* kChapter =
 constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
 constexpr const char* kPrinter = "Quillmere/Dialogue";
 constexpr const char* kUI = "Quillmere/UIContent/";
+// Shown once the line is out and the story waits for the tap.
+constexpr const char* kIndicator = "Quillmere/Dialogue/Dialogue/Content/TextPanel/Text/InputIndicator";
 
 constexpr const char* kLines[] = {
     "The woods are too quiet at dusk.",  "There, between the trees, something moves.",
@@ -33,6 +35,10 @@ std::string Commands()
     const std::string printer = kPrinter;
     const std::string ui = kUI;
     const std::string next = "tap " + printer + "/Continue\n";
+    // A tap goes on only once the line is out (the indicator shows); the next line has begun when
+    // the indicator has gone again.
+    const std::string waiting = "until shown " + std::string(kIndicator) + "\n";
+    const std::string begun = "until gone " + std::string(kIndicator) + "\n";
     std::string c = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_IPass\n";
     c += "until text " + detail + "Label_Ep Ep. 1\nuntil tappable " + detail + "Btn_Story\ntap " + detail +
          "Btn_Story\n";
@@ -41,21 +47,23 @@ std::string Commands()
     // The first line as it is revealed, three frames in a row; a tap completes it, another goes on.
     c += "until shown " + printer + "\nuntil tappable " + ui +
          "SkipButton\ndump\nwait 1\ndump\nwait 1\ndump\n";
-    c += next + "dump\n" + next + "until text " + printer + " " + kLines[1] + "\n";
+    c += next + "dump\n" + waiting + next + begun + "until text " + printer + " " + kLines[1] + "\n";
     // x2, then auto: the highlights show, and auto plays the next line on by itself.
     c += "tap " + ui + "X2Button\nwait 1\ndump\ntap " + ui + "AutoPlayButton\nwait 1\ndump\n";
     c += "until text " + printer + " " + kLines[2] + "\nuntil tappable " + ui + "AutoPlayButton\ntap " + ui +
          "AutoPlayButton\nwait 1\ndump\n";
     // The backlog, closed by the back key; the back key again asks to skip, and the question is
     // cancelled.
-    c += "until tappable " + ui + "LogButton\ntap " + ui +
-         "LogButton\nwait 1\ndump\nkey Escape\nwait 1\ndump\n";
+    c += "until tappable " + ui + "LogButton\ntap " + ui + "LogButton\nuntil shown " + ui +
+         "StoryBacklog/Panel/Rows/Row/Message\ndump\nkey Escape\nwait 1\ndump\n";
     c += "key Escape\nuntil shown " + ui + "Popup\ndump\ntap " + ui + "Popup/CancelButton\nuntil gone " + ui +
          "Popup\n";
-    // On to the line that names the player.
+    // Auto plays on to the line that names the player (each line when it is out, so no tap can
+    // come too early).
+    c += "until tappable " + ui + "AutoPlayButton\ntap " + ui + "AutoPlayButton\n";
     for (int line = 3; line < 5; ++line)
-        c += next + "until text " + printer + " " + kLines[line] + "\n";
-    c += next + "until text " + printer + " you lead the way.\ndump\n";
+        c += "until text " + printer + " " + kLines[line] + "\n";
+    c += "until text " + printer + " you lead the way.\ndump\n";
     // Skipped: the stage fades, and the lobby's load reopens the pass.
     c += "tap " + ui + "SkipButton\nuntil tappable " + ui + "Popup/ApplyButton\ntap " + ui +
          "Popup/ApplyButton\nwait 60\ndump\nuntil lobby\nuntil text " + detail +
@@ -83,19 +91,21 @@ std::string Revealed(const Picture& picture)
     return end > at + 6 ? line.substr(at + 6, end - at - 6) : std::string();
 }
 
-// Whether the canvas listing shows an element at that path (hidden ones are not listed).
-bool Shows(const Picture& picture, const std::string& path)
-{
-    return std::any_of(picture.begin(), picture.end(),
-                       [&](const std::string& line) { return Has(line, " " + path + " "); });
-}
-
+// The listing's line of the canvas element at that path (not its canvas's heading), or empty.
 std::string CanvasLine(const Picture& picture, const std::string& path)
 {
     for (const std::string& line : picture)
-        if (Has(line, " " + path + " "))
+        if (line.rfind("canvas ", 0) != 0 && Has(line, " " + path + " "))
             return line;
     return {};
+}
+
+// Whether the canvas listing shows the element at that path: listed (an inactive one is not) and
+// not marked hidden (drawn with no alpha).
+bool Shows(const Picture& picture, const std::string& path)
+{
+    const std::string line = CanvasLine(picture, path);
+    return !line.empty() && !(line.size() >= 7 && line.compare(line.size() - 7, 7, " hidden") == 0);
 }
 
 } // namespace
@@ -110,25 +120,30 @@ TEST(StoryScreenRoadProgram, TheHoundChapterPlaysInTheStoryScreenWithItsButtonsA
     const std::string ui = kUI;
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
 
-    // The first line grows frame by frame under its speaker.
-    const auto revealing =
-        first(pictures.begin(), [](const Picture& p) { return !StageLine(p, "Dialogue").empty(); });
-    ASSERT_NE(revealing, pictures.end()) << "the story screen never shows its printer";
-    ASSERT_GT(std::distance(revealing, pictures.end()), 3);
-    std::vector<std::string> grown;
-    for (auto p = revealing; p != revealing + 3; ++p)
+    // The first line grows frame by frame under its speaker, and the tap completes it.
+    const std::string whole = kLines[0];
+    auto partial = [&](const Picture& p)
+    {
+        const std::string shown = Revealed(p);
+        return !shown.empty() && shown.size() < whole.size() && whole.rfind(shown, 0) == 0;
+    };
+    const auto revealing = first(pictures.begin(), partial);
+    ASSERT_NE(revealing, pictures.end()) << "no picture shows the line part way";
+    const auto grown = first(revealing + 1, [&](const Picture& p)
+                             { return partial(p) && Revealed(p).size() > Revealed(*revealing).size(); });
+    ASSERT_NE(grown, pictures.end()) << "the revealed part does not grow: " << Revealed(*revealing);
+    EXPECT_LE(grown - revealing, 2) << "it grows from one dump to the next";
+    for (const auto& p : {revealing, grown})
     {
         EXPECT_TRUE(Has(StageLine(*p, "Dialogue"), "speaker=\"Arden\"")) << StageLine(*p, "Dialogue");
-        grown.push_back(Revealed(*p));
+        EXPECT_TRUE(Has(CanvasLine(*p, "Quillmere/Dialogue/Dialogue/Content/NamePanel/Name"), "\"Arden\""))
+            << "the speaker plate names Arden";
     }
-    EXPECT_LT(grown[0].size(), grown[1].size()) << grown[0] << " | " << grown[1];
-    EXPECT_LT(grown[1].size(), grown[2].size()) << grown[1] << " | " << grown[2];
-    EXPECT_LT(grown[2].size(), std::string(kLines[0]).size()) << "still revealing";
-    EXPECT_EQ(std::string(kLines[0]).rfind(grown[2], 0), 0u) << "the revealed part is the line's start";
     EXPECT_TRUE(Shows(*revealing, ui + "SkipButton"));
     EXPECT_FALSE(Shows(*revealing, ui + "X2Button/Focus"));
-    // The tap completes the line.
-    EXPECT_EQ(Revealed(*(revealing + 3)), kLines[0]);
+    const auto completed = first(grown + 1, [&](const Picture& p) { return Revealed(p) == whole; });
+    ASSERT_NE(completed, pictures.end()) << "the tap does not complete the line";
+    EXPECT_LE(completed - grown, 3) << "completed by the tap, not by the reveal running on";
 
     // x2 and auto: their highlights show.
     const auto sped = first(revealing, [&](const Picture& p) { return Shows(p, ui + "X2Button/Focus"); });
@@ -148,6 +163,11 @@ TEST(StoryScreenRoadProgram, TheHoundChapterPlaysInTheStoryScreenWithItsButtonsA
     const auto logged = first(manual, [&](const Picture& p)
                               { return Has(CanvasLine(p, ui + "LogButton"), "IlvenneStory_Close"); });
     ASSERT_NE(logged, pictures.end()) << "the log button never opened the backlog";
+    const std::string rowPath = "Quillmere/UIContent/StoryBacklog/Panel/Rows/Row/Message";
+    const auto rows = first(logged, [&](const Picture& p) { return Shows(p, rowPath); });
+    ASSERT_NE(rows, pictures.end()) << "the backlog shows no rows";
+    EXPECT_TRUE(Has(CanvasLine(*rows, rowPath), "\"Arden The woods are too quiet at dusk.\" colours 5BB8FF"))
+        << CanvasLine(*rows, rowPath);
     const auto closed = first(logged, [&](const Picture& p)
                               { return Has(CanvasLine(p, ui + "LogButton"), "IlvenneStory_Log"); });
     ASSERT_NE(closed, pictures.end()) << "the back key did not close the backlog";
