@@ -23,6 +23,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasDump.h"
 #include "engine/ui/canvas/CanvasPointer.h"
 #include "engine/ui/canvas/InputField.h"
@@ -587,10 +588,11 @@ bool ClientFrontEnd::Press(std::string_view command, std::string_view path)
     }
     if (auto* rect = object->GetComponent<engine::ui::canvas::RectTransform>(); rect != nullptr)
     {
-        engine::SceneObject* over = engine::ui::canvas::CanvasPointer::HandlerAt(rect->WorldCenter());
+        engine::SceneObject* over = engine::ui::canvas::Canvas::Raycast(rect->WorldCenter());
         Error(name + ": \"" + std::string(path) + "\" cannot be reached: " +
-              (over != nullptr && over != object ? "\"" + engine::ui::ObjectPath(*over) + "\" is over it"
-                                                 : std::string("it takes no taps now")));
+              (over != nullptr && !over->IsChildOf(object)
+                   ? "\"" + engine::ui::ObjectPath(*over) + "\" is over it"
+                   : std::string("it takes no taps now")));
         return false;
     }
     const auto point = engine::ui::UICamera::ScreenPointOf(*object);

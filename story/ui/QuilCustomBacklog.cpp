@@ -44,7 +44,8 @@ engine::Routine QuilCustomBacklog::Hide()
     engine::Animator* animator = GetAnimator();
     if (animator == nullptr)
     {
-        SetVisible(false);
+        // At once: no clip would take the opacity down.
+        SetVisible(false, 0.0);
         co_return;
     }
     animator->Play(HIDE_ANI);

@@ -229,10 +229,29 @@ RevealableUIText::CharInfo RevealableUIText::GetVisibleCharAt(int visibleIndex) 
 RevealableUIText::CharInfo RevealableUIText::GetLastVisibleCharAtLine(int firstVisibleIndex,
                                                                       int lineIndex) const
 {
+    // One walk over the layout from the first visible character on, following the line starts.
+    const TextGenerator* layout = Layout();
     const int last = FindLastVisibleCharIndex();
-    for (int v = std::max(firstVisibleIndex, 0); v <= last; ++v)
-        if (GetVisibleCharAt(v).LineIndex != lineIndex)
-            return GetVisibleCharAt(v);
+    const int from = std::max(firstVisibleIndex, 0);
+    const int start = VisibleToAbsoluteCharIndex(from);
+    if (layout == nullptr || start < 0)
+        return GetVisibleCharAt(last);
+    const auto& characters = layout->Characters();
+    const auto& lines = layout->Lines();
+    int line = 0;
+    (void)FindLineContainingChar(start, line);
+    int visible = from - 1;
+    for (size_t i = static_cast<size_t>(start); i < characters.size(); ++i)
+    {
+        while (static_cast<size_t>(line + 1) < lines.size() &&
+               lines[static_cast<size_t>(line) + 1].startCharIdx <= static_cast<int>(i))
+            ++line;
+        if (characters[i].charWidth == 0.0f)
+            continue;
+        ++visible;
+        if (line != lineIndex)
+            return GetVisibleCharAt(visible);
+    }
     return GetVisibleCharAt(last);
 }
 
@@ -456,7 +475,10 @@ engine::Vector3 RevealableUIText::GetLastRevealedCharPosition()
 
 char16_t RevealableUIText::GetLastRevealedChar()
 {
-    const std::string text = GetText();
+    const Text* shown = TextComponent();
+    if (shown == nullptr)
+        return 0;
+    const std::string& text = shown->GetText();
     const int absolute = VisibleToAbsoluteCharIndex(LastRevealedVisibleCharIndex);
     if (text.empty() || absolute < 0 || static_cast<size_t>(absolute) >= engine::Utf16Length(text))
         return 0;

@@ -17,6 +17,13 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/canvas/Button.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/InputField.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/api/INetworkSession.h"
 #include "resources/QeResourceManager.h"
@@ -253,6 +260,73 @@ TEST_F(FrontEndTest, KeysArePressedForOneFrameAndTypedTextReachesTheField)
     EXPECT_NE(errors[1].find("\"UI_Root/Plain\" is not a shown text field"), std::string::npos) << errors[1];
     EXPECT_EQ(input->Value(), "Ada Lovelace");
     (void)label;
+}
+
+// The story screen's widgets stand on a canvas: the picture lists them, a tap presses their buttons
+// and typing fills the input it focuses.
+TEST_F(FrontEndTest, TheCanvasIsListedTappedAndTypedInto)
+{
+    namespace canvas = engine::ui::canvas;
+    auto* screen = engine::SceneObject::Create("Story");
+    screen->AddComponent<canvas::Canvas>()->SetSortingOrder(3);
+    canvas::RectOf(screen)->SetSize({1280, 720});
+    auto element = [&](const char* name, engine::Vector2 at, engine::SceneObject* parent = nullptr)
+    {
+        auto* object = engine::SceneObject::Create(name, parent != nullptr ? parent : screen);
+        object->SetLocalPosition({at.x, at.y, 0});
+        canvas::RectOf(object)->SetSize({160, 60});
+        return object;
+    };
+    engine::SceneObject* log = element("LogButton", {-300, 300});
+    log->AddComponent<canvas::Image>();
+    int logs = 0;
+    log->AddComponent<canvas::Button>()->onClick.Add([&] { ++logs; }).Release();
+    auto* label = element("Text", {0, 0}, log)->AddComponent<canvas::Text>();
+    label->SetText("Log");
+    engine::SceneObject* nameField = element("NameInput", {0, 0});
+    nameField->AddComponent<canvas::Image>();
+    auto* input = nameField->AddComponent<canvas::InputField>();
+    input->SetTextComponent(element("Text", {0, 0}, nameField)->AddComponent<canvas::Text>());
+    // A button under a veil drawn over it, and one in a group that is faded out and locked.
+    engine::SceneObject* under = element("Under", {300, 0});
+    under->AddComponent<canvas::Image>();
+    under->AddComponent<canvas::Button>();
+    element("Veil", {300, 0})->AddComponent<canvas::Image>();
+    engine::SceneObject* locked = element("Locked", {300, 300});
+    locked->AddComponent<canvas::Image>();
+    locked->AddComponent<canvas::Button>();
+    auto* group = locked->AddComponent<canvas::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetInteractable(false);
+
+    Script({"dump", "tap Story/LogButton", "wait 1", "type Story/NameInput Ada", "dump", "tap Story/Under",
+            "tap Story/Locked", "tap Story/LogButton/Text"});
+    Step();
+    EXPECT_TRUE(Printed("canvas Story order 3"));
+    EXPECT_TRUE(Printed("  Text Story/LogButton/Text 160x60 \"Log\""));
+    EXPECT_TRUE(Printed("  Image Story/Locked 160x60 no sprite hidden"));
+    EXPECT_TRUE(Printed("tap Story/LogButton"));
+    EXPECT_TRUE(Printed("tap Story/NameInput"));
+    EXPECT_FALSE(Printed("tap Story/Under")) << "the veil is over it";
+    EXPECT_FALSE(Printed("tap Story/Locked"));
+
+    Step(); // the press
+    EXPECT_EQ(logs, 0);
+    Step(); // the release
+    EXPECT_EQ(logs, 1);
+    RunFrames(3); // the wait, then the typing
+    EXPECT_EQ(input->GetText(), "Ada");
+    EXPECT_TRUE(input->IsFocused());
+    Step();
+    EXPECT_TRUE(Printed("  Image Story/NameInput 160x60 no sprite input \"Ada\" focused"));
+    RunFrames(4);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("\"Story/Veil\" is over it"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"Story/Locked\" cannot be reached: it takes no taps now"), std::string::npos)
+        << errors[1];
+    // The label is no button of its own: it passes a player's press on, but is no target.
+    EXPECT_NE(errors[2].find("\"Story/LogButton/Text\" cannot be reached"), std::string::npos) << errors[2];
+    EXPECT_EQ(logs, 1);
 }
 
 TEST_F(FrontEndTest, WaitLetsWholeFramesPassAndRejectsWhatIsNotACount)

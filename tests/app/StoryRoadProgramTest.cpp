@@ -211,11 +211,15 @@ TEST(StoryRoadProgram, TheFirstGuidedMatchPlaysItsStoryBeforeItIsAskedFor)
                                     });
     ASSERT_NE(asked, road.out.end()) << "the match is never asked for after the story";
     EXPECT_LT(first - road.out.begin(), asked - road.out.begin()) << "the story plays first";
-    // A picture printed as the story screen comes up shows the printer before its first line.
-    const size_t lines = std::count_if(road.out.begin(), asked,
-                                       [](const std::string& line) {
-                                           return Has(line, "story printer") && Has(line, "visible=true") &&
-                                                  !Has(line, "text=\"\"");
-                                       });
-    EXPECT_EQ(lines, 3u) << "each of its three lines before the request";
+    // The screen is listed again whenever it changes (the dialogue box's tap area comes with it),
+    // so each line is looked for rather than the pictures counted.
+    for (const char* end : {"go easy on you.", "not go easy on them.", "you will do fine."})
+        EXPECT_NE(std::find_if(road.out.begin(), asked,
+                               [end](const std::string& line)
+                               {
+                                   return Has(line, "story printer") && Has(line, "visible=true") &&
+                                          Has(line, std::string(end) + "\"");
+                               }),
+                  asked)
+            << "the line ending \"" << end << "\" before the request";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/text/LocalizationDB.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/assets/MemoryAssetSource.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/FakeServices.h"
@@ -80,6 +81,7 @@ protected:
     static void AddStoryDialogue()
     {
         engine::ui::RegisterUIComponents();
+        engine::RegisterAnimComponents();
         RegisterStoryTextComponents();
         auto source = std::make_shared<engine::MemoryAssetSource>("story_dialogue");
         for (const char* name :

@@ -115,10 +115,11 @@ const ITextRevealState* Text::RevealState() const
 
 std::string Text::ShownText() const
 {
-    const std::string& laidOut = _generator.PopulatedText();
     const ITextRevealState* reveal = RevealState();
+    // A plain text shows its string; a revealed one what its layout has revealed of it.
     if (reveal == nullptr)
-        return _richText ? StripRichText(laidOut) : laidOut;
+        return _richText ? StripRichText(_text) : _text;
+    const std::string& laidOut = _generator.PopulatedText();
     const int last = reveal->LastRevealedVisibleIndex();
     if (last < 0)
         return {};

@@ -54,8 +54,8 @@ public:
 
     // The string without its rich-text tags.
     std::string PlainText() const;
-    // What the text shows now, without tags: the whole laid-out string, or the revealed part of
-    // it when a reveal state is on its object (see ITextRevealState). Line breaks stay.
+    // What the text shows now, without tags: the whole string, or what a reveal state on its
+    // object has revealed of its layout (see ITextRevealState). Line breaks stay.
     std::string ShownText() const;
 
     std::string_view KindName() const override { return "Text"; }

@@ -121,6 +121,10 @@ Routine RevealableTextPrinterPanel::RevealPrintedTextOverTime(CancellationToken 
             for (int i = 0; i < static_cast<int>(steps); ++i)
                 text->RevealNextChar(static_cast<float>(delay));
             panel->onCharRevealed.Raise(text->GetLastRevealedChar());
+            // Done in the frame the last character shows, so that the print's wait for the player
+            // starts in it: a tap in the next frame already goes on.
+            if (text->IsFullyRevealed())
+                co_return;
         }
         co_await NextFrame{};
     }

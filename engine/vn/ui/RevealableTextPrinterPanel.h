@@ -43,7 +43,8 @@ public:
     virtual void HidePrintedText();
     // Reveals one visible character per `delay` seconds of game time (all at once for delay <= 0):
     // an accumulator of the frame times (from the second frame on) pays for each character; the
-    // routine ends once everything is revealed or the token is cancelled, whichever comes first.
+    // routine ends once everything is revealed (in the frame the last character shows) or the
+    // token is cancelled, whichever comes first.
     virtual Routine RevealPrintedTextOverTime(CancellationToken token, double delay);
     // A new speaker: the base has nothing to change for it.
     virtual void OnAuthorChanged(const std::string& authorId, const ActorMetadata& metadata);

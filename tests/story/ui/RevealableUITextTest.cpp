@@ -111,6 +111,38 @@ TEST_F(RevealableUITextTest, TwoCharactersInOneFrameSlideOnlyAcrossTheSecond)
     EXPECT_FLOAT_EQ(text->GetMaterial()->GetFloat("_CharSlantAngle"), 10.0f);
 }
 
+TEST_F(RevealableUITextTest, TheSoftEdgeIsNoWiderThanWhatIsRevealedOrWhatIsLeftOfTheLine)
+{
+    struct Case
+    {
+        const char* name;
+        std::string string;
+        int revealed;
+        float width;
+    };
+    const Case cases[] = {
+        // A to F revealed (50 since the start), G and H left (the last character starts 20 further)
+        {"the line's end is nearer", "ABCDEFGH", 6, 20.0f},
+        // A and B revealed (10 since the start)
+        {"the revealed part is narrower", "ABCDEFGH", 2, 10.0f},
+        // C revealed, and what is left of its line ends where the next line's E starts (-100, 20
+        // from C), not at the last character F (10 from C)
+        {"the next line's first character", "ABCD\nEF", 3, 20.0f},
+    };
+    for (const Case& c : cases)
+    {
+        RevealableUIText* reveal = Make(c.string);
+        reveal->HideAll();
+        for (int i = 0; i < c.revealed; ++i)
+            reveal->RevealNextChar(0.5f);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(reveal->CurrentCharFadeWidth(), c.width) << c.name;
+        EXPECT_NEAR(FadeWidth(), c.width, 0.01f) << c.name;
+        Destroy(reveal->Owner());
+        Step();
+    }
+}
+
 TEST_F(RevealableUITextTest, AJumpStartsAtTheNewCharacterWithoutSoftEdge)
 {
     struct Case
