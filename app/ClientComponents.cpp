@@ -59,6 +59,7 @@
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/widgets/WidgetComponents.h"
+#include "story/ui/StoryUIComponents.h"
 
 void RegisterClientComponents()
 {
@@ -120,5 +121,6 @@ void RegisterClientComponents()
     RegisterLiveComponents();
     RegisterBroadcastComponents();
     RegisterRankingComponents();
+    RegisterStoryUIComponents();
     RegisterStoryTextComponents();
 }

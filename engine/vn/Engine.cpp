@@ -89,7 +89,7 @@ std::shared_ptr<Waitable> Engine::InitializeAsync()
     root->AddComponent<TextPrinterManager>();
     root->AddComponent<Backlog>();
     root->AddComponent<InputManager>();
-    root->AddComponent<UIManager>()->Content();
+    auto* ui = root->AddComponent<UIManager>();
     root->AddComponent<StateManager>();
     auto* player = root->AddComponent<ScriptPlayer>();
     if (auto* input = root->GetComponent<InputManager>())
@@ -102,10 +102,11 @@ std::shared_ptr<Waitable> Engine::InitializeAsync()
                                    p->Continue();
                            });
     }
-    // The configured UI comes last, when every service it may look up is there.
-    if (auto* ui = root->GetComponent<UIManager>())
-        for (const std::string& name : state.configuration.uiTemplates)
-            (void)ui->InstantiateUI(name);
+    // The custom UI comes last, when every service it may look up is there: the story's own
+    // "UIContent" first, then the configured templates under it.
+    ui->Content();
+    for (const std::string& name : state.configuration.uiTemplates)
+        (void)ui->InstantiateUI(name);
     return state.wait;
 }
 

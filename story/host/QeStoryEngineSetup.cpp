@@ -7,6 +7,7 @@
 #include "story/QeQuillmereManager.h"
 #include "story/commands/QeStoryCommands.h"
 #include "story/ui/SpriteActor.h"
+#include "story/ui/StoryUIComponents.h"
 #include "story/ui/UITextPrinter.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -33,6 +34,7 @@ void RegisterStoryEngine()
         config.uiTemplates.push_back("StoryBacklog");
 
     Quillmere::Commands::RegisterStoryCommands(engine::vn::CommandRegistry::Instance());
+    RegisterStoryUIComponents();
 
     QeUIManager::Instance().Hooks().isStoryEngineInitialized = []
     { return QeQuillmereManager::Instance().p_isInitialized(); };

@@ -279,7 +279,10 @@ const char* const kLayoutKinds[] = {
     "QeUIL_Community_SearchInfo", "QeUIL_Community_AddFriendItem",
     // the story's dialogue boxes, their text and indicator, and the backlog with its rows
     "RevealableUIText", "QuilCustomDialogue", "QuilCustomFrameLessDialogue", "QuilCustomInputIndicator",
-    "QuilCustomBacklog", "QuilCustomBacklogMessage"};
+    "QuilCustomBacklog", "QuilCustomBacklogMessage",
+    // the story screen's controller, buttons and popups
+    "QuilCustomUIController", "QuilCustomUIButton", "QuilCustomPopup", "QeUIT_BasePopup", "QeUIT_SimplePopup",
+    "QeUIT_NickChangePopup"};
 
 class ComponentKinds : public ResourceFixture
 {

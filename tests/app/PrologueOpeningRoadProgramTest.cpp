@@ -97,7 +97,7 @@ TEST(PrologueOpeningRoadProgram, TheFilmTheTalkAndTheSkipIntoTheFirstStory)
     const auto asked = std::find_if(
         first, pictures.end(),
         [&](const Picture& p)
-        { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Skip the opening?"; });
+        { return Text(p, std::string(kBox) + "MessagePivot/Label_Message") == "Skip this scene?"; });
     ASSERT_NE(asked, pictures.end()) << "the skip asks nothing";
     const auto story =
         std::find_if(asked, pictures.end(),

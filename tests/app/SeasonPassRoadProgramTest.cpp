@@ -41,7 +41,9 @@ std::string Column(const std::string& path)
 
 constexpr const char* kLines[] = {"The woods are too quiet at dusk.",
                                   "There, between the trees, something moves.", "Stand back! It is a hound!",
-                                  "This way, quick!", "Thank you, Ludo. I owe you again."};
+                                  "This way, quick!", "Thank you, Ludo. I owe you again.",
+                                  // the last line names the player
+                                  "you lead the way."};
 
 std::string Commands()
 {
@@ -78,7 +80,9 @@ std::string Commands()
          "\ndump\ntap " + kChapter + "\nuntil tappable " + kBoxOk + "\ndump\ntap " + kBoxOk +
          "\nuntil ilvenne\n";
     for (const char* line : kLines)
-        c += std::string("until text Quillmere/Dialogue ") + line + "\ntap Quillmere/Dialogue/Continue\n";
+        // A frame after the line is out the printer takes the tap that goes on.
+        c += std::string("until text Quillmere/Dialogue ") + line +
+             "\nwait 1\ntap Quillmere/Dialogue/Continue\n";
     c += "until lobby\nuntil text " + D("Label_Ep") + " Ep. 1\ndump\n";
     // Stopped: the lobby; the pass button then opens the archive, which takes the episode up again.
     c += "until tappable " + D("Btn_Stop") + "\ntap " + D("Btn_Stop") + "\nuntil tappable " + kBoxOk +

@@ -60,6 +60,8 @@ std::string Commands()
     commands += "until ilvenne\n";
     for (const Line& line : kLines)
         commands += "until text " + printer + " " + line.text + "\ndump\ntap " + printer + "/Continue\n";
+    // The last line names the player (the account's nickname).
+    commands += "until text " + printer + " you lead the way.\ndump\ntap " + printer + "/Continue\n";
     // The end command fades the stage out; the lobby then loads and reopens the pass.
     commands += "wait 10\ndump\nuntil lobby\nuntil text " + detail + "Label_Ep Ep. 1\ndump\nquit\n";
     return commands;
@@ -152,6 +154,11 @@ TEST(StoryRoadProgram, APassChapterIsConfirmedPlaysInTheStorySceneAndReopensTheP
         << StageLine(*told[2], "Arden");
     EXPECT_TRUE(Has(StageLine(*told[3], "Ludo"), "visible=true")) << StageLine(*told[3], "Ludo");
     EXPECT_TRUE(Has(StageLine(*told[3], "Hound"), "visible=false")) << "the hound has gone";
+    const auto named = first(from, [](const Picture& p)
+                             { return Has(StageLine(p, "Dialogue"), "text=\"Next time, Player"); });
+    ASSERT_NE(named, pictures.end()) << "the last line does not name the player";
+    EXPECT_TRUE(Has(StageLine(*named, "Dialogue"), ", you lead the way.\"")) << StageLine(*named, "Dialogue");
+    from = named + 1;
 
     // The end command hides the stage, and the lobby's load reopens the detail screen.
     const auto faded = first(from,
