@@ -23,6 +23,10 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/ui/canvas/CanvasDump.h"
+#include "engine/ui/canvas/CanvasPointer.h"
+#include "engine/ui/canvas/InputField.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/vn/Engine.h"
 #include "engine/vn/Services.h"
 #include "engine/vn/StageDump.h"
@@ -101,12 +105,17 @@ std::vector<std::string> TappablePaths()
         if (point && engine::ui::UICamera::Raycast(*point) == object)
             paths.insert(engine::ui::ObjectPath(*object));
     }
+    // The story screen's buttons and inputs stand on canvases.
+    for (engine::SceneObject* object : engine::ui::canvas::CanvasPointer::ReachableHandlers())
+        paths.insert(engine::ui::ObjectPath(*object));
     return {paths.begin(), paths.end()};
 }
 
 // Whether a tap at the object's collider centre would reach it (as TappablePaths lists it).
 bool ReachedByTap(engine::SceneObject& object)
 {
+    if (engine::ui::canvas::CanvasPointer::IsReachable(object))
+        return true;
     if (!object.ActiveInHierarchy() || !HasEventHandler(object))
         return false;
     auto* collider = object.GetComponent<engine::ui::UIBoxCollider>();
@@ -155,6 +164,8 @@ bool IsShown(const std::string& path)
         return false;
     if (const engine::vn::TextPrinterActor* printer = StoryPrinterAt(*object))
         return printer->IsVisible();
+    if (const std::optional<bool> shown = engine::ui::canvas::IsCanvasElementShown(*object))
+        return *shown;
     const auto* widget = object->GetComponent<engine::ui::UIWidget>();
     return widget == nullptr || widget->IsVisible();
 }
@@ -183,6 +194,8 @@ std::optional<std::vector<std::string>> ShownLines(const std::string& path)
         lines.push_back(printer->RevealedText());
         return lines;
     }
+    if (auto canvasLines = engine::ui::canvas::CanvasShownLines(*object))
+        lines = std::move(*canvasLines);
     for (const engine::ui::UILabel* label : object->GetComponentsInChildren<engine::ui::UILabel>())
     {
         if (!label->IsVisible())
@@ -308,6 +321,7 @@ void ClientFrontEnd::Dump()
     Out("screen at frame " + std::to_string(engine::Time::FrameCount()) + " in " +
         SceneText(engine::SceneManager::ActiveSceneIndex()));
     std::string picture = engine::ui::DumpUI();
+    picture += engine::ui::canvas::DumpCanvases();
     // The story stage is no UI tree: its actors and printers are listed apart.
     picture += engine::vn::DumpStage();
     for (const std::string& path : TappablePaths())
@@ -562,6 +576,23 @@ bool ClientFrontEnd::Press(std::string_view command, std::string_view path)
             input->Activate(engine::vn::InputManager::kContinue);
         return false;
     }
+    // A canvas button or input takes the press at its centre, through the canvases' pointer.
+    if (auto* rect = object->GetComponent<engine::ui::canvas::RectTransform>();
+        rect != nullptr && engine::ui::canvas::CanvasPointer::IsReachable(*object))
+    {
+        const engine::Vector3 at = rect->WorldCenter();
+        engine::ui::canvas::CanvasPointer::Press(at);
+        _release = [at] { engine::ui::canvas::CanvasPointer::Release(at); };
+        return true;
+    }
+    if (auto* rect = object->GetComponent<engine::ui::canvas::RectTransform>(); rect != nullptr)
+    {
+        engine::SceneObject* over = engine::ui::canvas::CanvasPointer::HandlerAt(rect->WorldCenter());
+        Error(name + ": \"" + std::string(path) + "\" cannot be reached: " +
+              (over != nullptr && over != object ? "\"" + engine::ui::ObjectPath(*over) + "\" is over it"
+                                                 : std::string("it takes no taps now")));
+        return false;
+    }
     const auto point = engine::ui::UICamera::ScreenPointOf(*object);
     if (!point)
     {
@@ -608,6 +639,18 @@ void ClientFrontEnd::Type(std::string_view path, std::string_view text)
     if (object == nullptr)
     {
         Error("type: no object at \"" + std::string(path) + "\"");
+        return;
+    }
+    if (auto* field = object->GetComponent<engine::ui::canvas::InputField>())
+    {
+        // Typed as a player would: the field takes the focus first.
+        if (!field->IsInteractable())
+        {
+            Error("type: \"" + std::string(path) + "\" is not a shown text field");
+            return;
+        }
+        field->ActivateInputField();
+        field->Insert(text);
         return;
     }
     auto* input = object->GetComponent<engine::ui::UIInput>();

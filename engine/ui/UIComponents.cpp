@@ -25,6 +25,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWrapContent.h"
+#include "engine/ui/canvas/CanvasComponents.h"
 
 namespace engine::ui
 {
@@ -70,6 +71,7 @@ void RegisterUIComponents()
     Add<UIButtonScale>("UIButtonScale");
     Add<UIEventTrigger>("UIEventTrigger");
     Add<UISpriteAnimation>("UISpriteAnimation");
+    canvas::RegisterCanvasComponents();
 }
 
 } // namespace engine::ui

@@ -8,7 +8,7 @@ namespace engine::ui
 // "UICamera", "UIRoot", "UIAnchor", "UIGrid", "UITable", "UIScrollView", "UIDragScrollView",
 // "SpringPanel", "UIWrapContent", "UICenterOnChild", "UICenterOnClick", "UIToggle",
 // "UIProgressBar", "UISlider", "UIInput", "UIButtonColor", "UIButton", "UIButtonScale",
-// "UIEventTrigger", "UISpriteAnimation"), so that templates can list them. Safe to call more
+// "UIEventTrigger", "UISpriteAnimation") and the canvas components (canvas::RegisterCanvasComponents), so that templates can list them. Safe to call more
 // than once; call at start-up on the main thread.
 void RegisterUIComponents();
 

@@ -24,6 +24,8 @@ const char* const kLayoutKinds[] = {
     "UIRoot", "UIAnchor", "UIGrid", "UITable", "UIScrollView", "UIDragScrollView", "SpringPanel",
     "UIWrapContent", "UICenterOnChild", "UICenterOnClick", "UIToggle", "UIProgressBar", "UISlider", "UIInput",
     "UIButtonColor", "UIButton", "UIButtonScale", "UIEventTrigger", "UISpriteAnimation",
+    // engine: the canvas widgets
+    "Canvas", "RectTransform", "CanvasGroup", "Image", "RawImage", "Text", "Button", "InputField",
     // engine: tweens, animator, particles
     "TweenPosition", "TweenRotation", "TweenScale", "TweenAlpha", "TweenColor", "TweenWidth", "TweenHeight",
     "TweenSliderValue", "TweenPlayer", "Animator", "KeyframeAnimation", "ParticleSystem",

@@ -47,6 +47,8 @@ module.exports = [
   require('./game-quest'),
   // The profile's nickname routes (the duplication check and the change with a ticket).
   require('./profile-content'),
+  // The story screen's first nickname of a new player.
+  require('./story-nickname'),
   // The event routes: a test's events, or those a signed-in account was given.
   require('./event-content'),
   require('./match-start'),

@@ -1,0 +1,98 @@
+'use strict';
+// The first nickname of a new player, chosen in the story screen's nickname popup.
+//
+// The route answers every signed-in account (lib/game-signin.js's session) under "/api", as an
+// envelope:
+//
+//   POST /users/{n}/initNickname   body: the nickname as one JSON string. A free name becomes the
+//                                  account's (kept in the state file): {nickname}. A name another
+//                                  account or a scripted player ("Brisk", "Bram") holds, or a body
+//                                  that is no text: cod 9101. {n} other than the signed-in
+//                                  account: cod 9060
+//
+//   POST /__control/game/initnickname/fail  {route ("/users/{n}/initNickname"), times (1; 0 =
+//                                           always), status | cod, msg, eac | hold}: the next
+//                                           requests fail (`hold`: no answer at all)
+//   GET  /__control/game/initnickname       {requests: [{url, body}, ...]} in arrival order
+// Requests show in the request log (`responder` "initnickname").
+
+const { sendJson, envelopeBytes, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } =
+  require('./http-io');
+
+// The scripted players of the other modules, whose names no account may take.
+const SCRIPTED_NAMES = ['Brisk', 'Bram'];
+
+class Refusal {
+  constructor(cod, msg) {
+    this.cod = cod;
+    this.msg = msg;
+  }
+}
+
+function install(context) {
+  let failures = [];
+  let held = [];
+  let requests = [];
+  context.onReset(() => {
+    failures = [];
+    for (const res of held) res.destroy();
+    held = [];
+    requests = [];
+  });
+
+  const nicknameOf = (body) => {
+    let value;
+    try {
+      value = JSON.parse(body.toString('utf8'));
+    } catch {
+      value = undefined;
+    }
+    if (typeof value !== 'string' || value.length === 0) throw new Refusal(9101, 'no nickname given');
+    return value;
+  };
+
+  const routes = [
+    ['POST', '/users/{n}/initNickname', (account, body) => {
+      const nickname = nicknameOf(body);
+      const taken = SCRIPTED_NAMES.includes(nickname) ||
+        (context.nicknameTakenByOther ? context.nicknameTakenByOther(nickname, account.userNum) : false);
+      if (taken) throw new Refusal(9101, 'That nickname is taken.');
+      account.user = { ...account.user, nnm: nickname };
+      if (context.saveAccounts) context.saveAccounts();
+      return { nickname };
+    }],
+  ];
+
+  context.addResponder((req, res, body) => {
+    const found = findRoute(req, '/api', routes);
+    if (found === undefined) return false;
+    const account = context.signedInAccount ? context.signedInAccount(req) : undefined;
+    if (account === undefined) return false;
+    const bytes = body ?? Buffer.alloc(0);
+    requests.push({ url: req.url, body: bytes.toString('utf8') });
+    const failure = takeFailure(failures, found.pattern);
+    if (failure) {
+      answerFailure(res, failure, held);
+      return 'initnickname';
+    }
+    let answer;
+    if (String(found.params.n) !== String(account.userNum)) {
+      answer = envelopeBytes(null, { cod: 9060, msg: 'not the signed-in player' });
+    } else {
+      try {
+        answer = envelopeBytes(found.route[2](account, bytes));
+      } catch (error) {
+        if (!(error instanceof Refusal)) throw error;
+        answer = envelopeBytes(null, { cod: error.cod, msg: error.msg });
+      }
+    }
+    sendBody(res, 200, answer);
+    return 'initnickname';
+  });
+
+  context.addControl('POST', 'game/initnickname/fail', (req, res, body) =>
+    scriptFailure(res, body, failures, routes, 'game/initnickname/fail'));
+  context.addControl('GET', 'game/initnickname', (req, res) => sendJson(res, 200, { requests }));
+}
+
+module.exports = { name: 'story-nickname', install };
