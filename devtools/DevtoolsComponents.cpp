@@ -1,6 +1,9 @@
 #include "devtools/DevtoolsComponents.h"
 
 #include "devtools/QeUIL_AdminPopup.h"
+#include "devtools/story/IlvenneStoryPlayer.h"
+#include "devtools/story/IlvenneStoryTool.h"
+#include "devtools/story/QeStoryScriptUIManager.h"
 #include "devtools/testscenes/QeMotionTestModule.h"
 #include "devtools/testscenes/SoundTest.h"
 #include "devtools/testscenes/TestPotentialAnim.h"
@@ -21,6 +24,9 @@ template <class T> void RegisterOnce(const char* name)
 void RegisterDevtoolsComponents()
 {
     RegisterOnce<QeUIL_AdminPopup>("QeUIL_AdminPopup");
+    RegisterOnce<QeStoryScriptUIManager>("QeStoryScriptUIManager");
+    RegisterOnce<IlvenneStoryTool>("IlvenneStoryTool");
+    RegisterOnce<IlvenneStoryPlayer>("IlvenneStoryPlayer");
     RegisterOnce<testBattleManager>("testBattleManager");
     RegisterOnce<TestZone_Switch>("TestZone_Switch");
     RegisterOnce<TestZone_PreviewSwitch>("TestZone_PreviewSwitch");
