@@ -268,7 +268,10 @@ const char* const kLayoutKinds[] = {
     // the profile screen, its base part, the card and league info with their cells and rows, the
     // profile badge and the nickname change popup
     "QeUIL_Profile", "QeUIL_ProfilePart", "QeUIL_ProfilePart_Profile", "QeUIL_ProfilePart_LeagueInfo",
-    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup"};
+    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup",
+    // the developer tools: the operator popup, the story-script tools and the test scenes' scripts
+    "QeUIL_AdminPopup", "QeStoryScriptUIManager", "IlvenneStoryTool", "IlvenneStoryPlayer", "testBattleManager",
+    "TestZone_Switch", "TestZone_PreviewSwitch", "TestPotentialAnim", "SoundTest", "QeMotionTestModule"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -806,9 +806,10 @@ function install(context) {
 
   // The operator requests (the client's operator popup). Only an operator may use them: an
   // account made under --operator (or marked by POST /__control/game/signin/account {operator}),
-  // or a test's state with `operator: true`; anyone else is refused with cod 10000
+  // or a test's state with `operator: true` (or a lobby summary with isAdmin); anyone else is refused with cod 10000
   // (NO_SUCH_ADMIN). The revival ("/characters/recover/{class}") stays every player's.
-  const isOperator = () => (account !== null ? account.operator === true : state.operator === true);
+  const isOperator = () => (account !== null
+    ? account.operator === true : state.operator === true || state.lobby?.isAdmin === true);
   const operatorOnly = (answer) => (params, body) => {
     if (!isOperator()) throw new Refusal(10000, 'NO_SUCH_ADMIN');
     return answer(params, body);
