@@ -335,7 +335,13 @@ void QeUIL_Lobby::UpdateAdminBtn()
 {
     // Only an account the server marks as an operator is offered the operator popup; the server
     // still decides each of its requests.
-    SetActive(_goBtnAdmin, QePlayerInfo::Instance().p_isAdmin);
+    engine::SceneObject* button = _goBtnAdmin.Get();
+    const bool shown = QePlayerInfo::Instance().p_isAdmin;
+    if (button == nullptr || button->ActiveSelf() == shown)
+        return;
+    button->SetActive(shown);
+    // The button stands in the left column, which closes up over hidden buttons.
+    LayOutLeftColumn();
 }
 
 void QeUIL_Lobby::UpdateGameReadyBtn()

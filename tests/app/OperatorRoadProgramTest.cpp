@@ -15,7 +15,7 @@ using namespace road_program;
 namespace
 {
 
-constexpr const char* kAdmin = "UI_Root/Camera/UIL_Lobby/Btn_Admin";
+constexpr const char* kAdmin = "UI_Root/Camera/UIL_Lobby/Table_LeftButton/Btn_Admin";
 constexpr const char* kPopup = "UI_Root/Camera/UIL_AdminPopup/";
 constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
 constexpr const char* kBoxText = "UI_Global/UIG_MessageBox/MessagePivot/Label_Message";
