@@ -57,6 +57,7 @@
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeScreenComponents.h"
 #include "ui/widgets/WidgetComponents.h"
+#include "story/ui/StoryUIComponents.h"
 
 void RegisterClientComponents()
 {
@@ -116,6 +117,7 @@ void RegisterClientComponents()
     RegisterVoteAwardComponents();
     RegisterLiveComponents();
     RegisterBroadcastComponents();
+    RegisterStoryUIComponents();
     // The operator popup and the tool and test scenes' scripts.
     RegisterDevtoolsComponents();
 }

@@ -11,7 +11,7 @@
 #include "engine/vn/Script.h"
 #include "engine/vn/Services.h"
 #include "resources/sound/QeSoundManager.h"
-#include "story/host/QuilCustomUIController.h"
+#include "story/ui/QuilCustomUIController.h"
 
 namespace
 {

@@ -77,6 +77,11 @@ OBSERVER_STATUS_ICONS = ["S300080"]
 # The digits of the pass's first-opening date, which the opening effect sets one by one.
 PASS_DATE_DIGITS = ["PassDate_%d" % n for n in range(10)]
 
+# The story screen's popups: their frame, input box and buttons, and the nickname's product picture.
+STORY_POPUP_COMMON = ["8x8_Box", "RP_Bg", "Btn_X", "Hexagon_Box"]
+STORY_POPUP_LOBBY = ["VH_Mark", "Lobby_Main_common", "Btn_Price"]
+STORY_POPUP_SHOP = ["Lobby_Shop_Item_NCGM001"]
+
 # name -> (atlas file, whether code loads it by kind, names set by code rather than templates)
 # The star light the promotion's result scene shows in turn over the star gained.
 STARLIGHT = ["Fx_CharDetail_Pic_starlight_01", "Fx_CharDetail_Pic_starlight_02", "Fx_CharDetail_Pic_starlight_03"]
@@ -97,7 +102,7 @@ ATLASES = {
     ] + GOODS + WEAPON_ICONS + LEAGUE_MARKS + RESULT_MARKS + PERK_ICONS + PERK_MATCH_ICONS + SKIN_GRADES
       + COLLECTION_BACKGROUNDS + QUEST_MARKS + PASS_DATE_DIGITS + TOURNAMENT_MARKS + RESULT_BOOSTER_MARK
       # the live list's banner row shows the streaming service's logo in place of a league
-      + ["twich_logo"]),
+      + ["twich_logo"] + STORY_POPUP_COMMON),
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,
@@ -110,11 +115,12 @@ ATLASES = {
     "PerkIcons": ("content/lobby/UI/PerkIcons.atlas", False, PERK_ICONS),
     "LobbyUI": ("content/lobby/UI/LobbyUI.atlas", True, POPUP_PARTS + ["Common_Icon_Document", "Common_Mail_Icon_01"]
                 # the bag cells' type marks
-                + ["Lobby_Icon_Voicepack", "Lobby_Icon_Monologue"]),
+                + ["Lobby_Icon_Voicepack", "Lobby_Icon_Monologue"] + STORY_POPUP_LOBBY),
     # The revival's confirmation shows its syringe on the shop's atlas.
     # The bag shows the memberships' icons from this atlas too.
     "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True,
-                    GOODS + ["Common_Icon_ArsBe"] + STARLIGHT + ["Common_Icon_ExpertRSupport", "Common_Icon_RSupport"]),
+                    GOODS + ["Common_Icon_ArsBe"] + STARLIGHT + ["Common_Icon_ExpertRSupport", "Common_Icon_RSupport"]
+                    + STORY_POPUP_SHOP),
     # The researcher titles' label pictures, one per text language (TITLES below).
     "Common_2": ("content/lobby/UI/Common_2.atlas", True,
                  # the tournament shop's title cells show each title's icon

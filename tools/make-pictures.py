@@ -204,6 +204,78 @@ def stage_pictures():
     }
 
 
+# The story screen's buttons, their highlight and the skip question's panel and buttons (named
+# "IlvenneStory_" + the name the controller gives), and the popups' button decoration.
+STORY_UI_OUT = os.path.join("content", "story", "UI")
+
+
+def story_ui_pictures():
+    size = 32
+
+    def round_plate(x, y):
+        d = ((x - 15.5) ** 2 + (y - 15.5) ** 2) ** 0.5
+        return d <= 15
+
+    def icon(mark):
+        def pixel(x, y):
+            if not round_plate(x, y):
+                return (0, 0, 0, 0)
+            return (240, 240, 232, 255) if mark(x, y) else (28, 34, 44, 220)
+        return png(pixel, size, size)
+
+    def log(x, y):
+        return 8 <= x < 24 and y in (10, 11, 15, 16, 20, 21)
+
+    def close(x, y):
+        return 8 <= x < 24 and 8 <= y < 24 and (abs(x - y) <= 1 or abs(x + y - 31) <= 1)
+
+    def triangle(left, x, y, width=8):
+        return left <= x < left + width and abs(y - 15.5) <= (left + width - x) * 0.9
+
+    def speed(x, y):
+        return triangle(7, x, y) or triangle(16, x, y)
+
+    def auto(x, y):
+        return triangle(11, x, y, 11)
+
+    def skip(x, y):
+        return triangle(9, x, y, 10) or (20 <= x < 23 and 9 <= y < 23)
+
+    def active(x, y):
+        d = ((x - 15.5) ** 2 + (y - 15.5) ** 2) ** 0.5
+        return (255, 214, 90, 255) if 13 <= d <= 15.5 else (0, 0, 0, 0)
+
+    def panel(x, y):
+        edge = x < 3 or y < 3 or x >= 137 or y >= 72
+        return (210, 190, 130, 255) if edge else (24, 28, 36, 235)
+
+    def button(colour):
+        def pixel(x, y):
+            edge = x < 2 or y < 2 or x >= 38 or y >= 12
+            return tuple(min(255, c + 50) for c in colour) + (255,) if edge else colour + (255,)
+        return pixel
+
+    def small_x(x, y):
+        return (230, 230, 230, 255) if abs(x - y) <= 1 or abs(x + y - 21) <= 1 else (0, 0, 0, 0)
+
+    def deco(x, y):
+        return (214, 176, 88, 255) if y in (1, 2) or (abs(x - 29.5) < 3 and y < 4) else (0, 0, 0, 0)
+
+    return {
+        "IlvenneStory_Log": icon(log),
+        "IlvenneStory_Close": icon(close),
+        "IlvenneStory_Speed": icon(speed),
+        "IlvenneStory_Auto": icon(auto),
+        "IlvenneStory_Skip": icon(skip),
+        "IlvenneStory_Button_Active": png(active, size, size),
+        "IlvenneStory_SkipPopUp": png(panel, 140, 75),
+        "IlvenneStory_BTN_OK": png(button((40, 110, 190)), 40, 14),
+        "IlvenneStory_BTN_Cancel": png(button((90, 94, 102)), 40, 14),
+        "IlvenneStory_Btn_X": png(small_x, 22, 22),
+        "Deco_BT": png(deco, 60, 4),
+    }
+
+
 def expression_character(hair, clothes, expression):
     base_skin = (200, 170, 140)
     mark = {"ANGRY": (150, 30, 30), "LAUGH": (240, 240, 240), "SURPRISE": (40, 40, 40)}.get(expression, (0, 0, 0))
@@ -551,6 +623,9 @@ def main():
     os.makedirs(STAGE_OUT, exist_ok=True)
     for name, data in stage_pictures().items():
         write(os.path.join(STAGE_OUT, name + ".png"), data)
+    os.makedirs(STORY_UI_OUT, exist_ok=True)
+    for name, data in story_ui_pictures().items():
+        write(os.path.join(STORY_UI_OUT, name + ".png"), data)
 
     os.makedirs(OFFER_OUT, exist_ok=True)
     with open(BANNERS, encoding="utf-8") as f:

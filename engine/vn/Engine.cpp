@@ -89,7 +89,7 @@ std::shared_ptr<Waitable> Engine::InitializeAsync()
     root->AddComponent<TextPrinterManager>();
     root->AddComponent<Backlog>();
     root->AddComponent<InputManager>();
-    root->AddComponent<UIManager>()->Content();
+    auto* ui = root->AddComponent<UIManager>();
     root->AddComponent<StateManager>();
     auto* player = root->AddComponent<ScriptPlayer>();
     if (auto* input = root->GetComponent<InputManager>())
@@ -102,6 +102,8 @@ std::shared_ptr<Waitable> Engine::InitializeAsync()
                                    p->Continue();
                            });
     }
+    // Last: the custom UI finds every service when it wakes.
+    ui->Content();
     return state.wait;
 }
 

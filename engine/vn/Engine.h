@@ -52,6 +52,9 @@ struct EngineConfiguration
     std::map<std::string, ActorMetadata> characters;
     std::map<std::string, ActorMetadata> backgrounds;
     std::map<std::string, ActorMetadata> printers;
+    // Makes the story's custom UI, the object "UIContent" below the root, once every service is
+    // there; without one (or when it gives null) the UI is an empty object.
+    std::function<SceneObject*(SceneObject& root)> customUIFactory;
 
     // When set, initialisation fails with this message (tests of the callers' recovery).
     std::string initializationError;

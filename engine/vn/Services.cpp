@@ -381,6 +381,14 @@ SceneObject* UIManager::Content()
         return nullptr;
     if (SceneObject* content = root->Find("UIContent"))
         return content;
+    if (const auto& factory = Engine::Configuration().customUIFactory)
+        if (SceneObject* made = factory(*root))
+        {
+            made->SetName("UIContent");
+            if (made->Parent() != root)
+                made->SetParent(root, false);
+            return made;
+        }
     return SceneObject::Create("UIContent", root);
 }
 

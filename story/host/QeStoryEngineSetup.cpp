@@ -7,6 +7,7 @@
 #include "story/QeQuillmereManager.h"
 #include "story/commands/QeStoryCommands.h"
 #include "story/ui/SpriteActor.h"
+#include "story/ui/StoryUIComponents.h"
 #include "ui/screens/QeUIManager.h"
 
 void RegisterStoryEngine()
@@ -26,6 +27,7 @@ void RegisterStoryEngine()
     config.backgroundDefaults.pathPrefix = "Backgrounds";
 
     Quillmere::Commands::RegisterStoryCommands(engine::vn::CommandRegistry::Instance());
+    RegisterStoryUIComponents();
 
     QeUIManager::Instance().Hooks().isStoryEngineInitialized = []
     { return QeQuillmereManager::Instance().p_isInitialized(); };

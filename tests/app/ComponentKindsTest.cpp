@@ -269,6 +269,9 @@ const char* const kLayoutKinds[] = {
     // profile badge and the nickname change popup
     "QeUIL_Profile", "QeUIL_ProfilePart", "QeUIL_ProfilePart_Profile", "QeUIL_ProfilePart_LeagueInfo",
     "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup",
+    // the story screen's controller, buttons and popups
+    "QuilCustomUIController", "QuilCustomUIButton", "QuilCustomPopup", "QeUIT_BasePopup", "QeUIT_SimplePopup",
+    "QeUIT_NickChangePopup",
     // the developer tools: the operator popup, the story-script tools and the test scenes' scripts
     "QeUIL_AdminPopup", "QeStoryScriptUIManager", "IlvenneStoryTool", "IlvenneStoryPlayer", "testBattleManager",
     "TestZone_Switch", "TestZone_PreviewSwitch", "TestPotentialAnim", "SoundTest", "QeMotionTestModule"};

@@ -100,12 +100,12 @@ TEST_F(StoryContent, EveryShippedStoryPlaysToItsEnd)
     EXPECT_EQ(ended, 1);
 
     // The pass episode with its hound (played here by a manager that needs no scene change): the
-    // bridge's animal picture, then the rescue.
+    // bridge's animal picture, the rescue, and the line naming the player (empty without one).
     QeCollectionStoryManager::Instance().StartStory(std::make_shared<QeIlvenneStoryInfo>(1, 10), nullptr,
                                                     true, {});
     UntilPlaying("E01S10");
     std::string stages;
-    EXPECT_EQ(TapToTheEnd(&stages), 5);
+    EXPECT_EQ(TapToTheEnd(&stages), 6);
     EXPECT_NE(stages.find("story character SpriteCharacter Hound texture=MobFull_005 visible=true"),
               std::string::npos)
         << stages;
