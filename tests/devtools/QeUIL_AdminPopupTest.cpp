@@ -24,6 +24,7 @@
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIComboBox.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -68,7 +69,27 @@ protected:
         json bands = json::array();
         for (const LeagueData& row : GameDB::league->leaguers)
             bands.push_back({{"Code", row.p_code()}, {"RankPointUpperLimit", row.p_rankPointUpperLimit()}});
-        server->Control("POST", "game/lobby/account", {{"userNum", me}, {"leagues", bands}});
+        // The account's two characters (class 1 free, class 9 bought) and skins of class 1: the
+        // default 101 and a sale skin 102.
+        auto character = [this](int cls, int purchaseType)
+        {
+            return json{{"cnm", me * 100 + cls}, {"unm", me}, {"cls", cls},         {"crd", 1},
+                        {"ast", cls * 100 + 1},  {"ctt", 1},  {"cpt", purchaseType}};
+        };
+        server->Control("POST", "game/lobby/account",
+                        {{"userNum", me},
+                         {"leagues", bands},
+                         {"characters", json::array({character(1, 2), character(9, 3)})},
+                         {"activeCharacterNum", me * 100 + 1},
+                         {"skins", json::array({{{"unm", me}, {"cls", 1}, {"ckt", 101}, {"own", true}},
+                                                {{"unm", me}, {"cls", 1}, {"ckt", 102}, {"own", false}}})}});
+        // The quest list the league answers reload (the quest module is not set up here).
+        vhtest::TestRoute quests;
+        quests.method = "GET";
+        quests.path = "/api/quest/all";
+        quests.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+        quests.body = json{{"cod", 200}, {"msg", ""}, {"eac", 0}, {"rst", json::object()}}.dump();
+        (void)server->SetRoute(quests);
         Varnholt::Model::Character entered;
         entered.characterClass = 1;
         entered.characterGrade = M::CharacterGrade::ONE_STAR;
@@ -82,7 +103,11 @@ protected:
         EXPECT_NE(popup, nullptr) << logs->Text();
         presenter->loading.clear();
         popup->SetData();
-        EXPECT_TRUE(PumpUntil([&] { return !presenter->LoadingShown(); })) << logs->Text();
+        // The characters' answer hides the cover at once; the runner hides it again after the
+        // last of the three.
+        EXPECT_TRUE(PumpUntil(
+            [&] { return std::count(presenter->loading.begin(), presenter->loading.end(), "hide") >= 2; }))
+            << logs->Text();
         return *popup;
     }
     // A request after the action that is answered: whatever the action sent has been sent by then.
@@ -138,7 +163,8 @@ protected:
     static size_t SentExactly(const std::string& method, const std::string& path)
     {
         size_t count = 0;
-        for (const json& request : server->Control("GET", "requests")["requests"])
+        const json log = server->Control("GET", "requests");
+        for (const json& request : log["requests"])
             if (request["method"] == method && request["url"].get<std::string>() == path)
                 ++count;
         return count;
@@ -314,6 +340,7 @@ TEST_F(AdminPopupTest, TheBulkButtonsBuyWhatHasAProductAndSkipTheRest)
     }
     GameDB::product = table;
     QeUIL_AdminPopup& popup = Open();
+    User().gem = 500;
     ASSERT_EQ(popup.p_characters().size(), 3u);
 
     popup.OnClick_Btn_Skins();
