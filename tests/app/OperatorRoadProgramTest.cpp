@@ -53,7 +53,7 @@ std::string Commands()
     // The reset: the question, the server, the box; after its OK the title signs in anew.
     c += "until tappable " + P("Btn_UserInit") + "\ntap " + P("Btn_UserInit") + "\nuntil tappable " + ok +
          "\ndump\ntap " + ok + "\nuntil text " + box + " 계정 초기화 완료.\ndump\nuntil tappable " + ok +
-         "\ntap " + ok + "\nuntil start\n";
+         "\ntap " + ok + "\n";
     c += std::string(kIntoTheLobby) + "until tappable " + kAdmin + "\ndump\nquit\n";
     return c;
 }
@@ -78,8 +78,8 @@ TEST(OperatorRoadProgram, AnOperatorGrantsCurrenciesAndResetsTheAccountIntoANewP
         from(lobby, [](const Picture& p) { return Lists(p, "tap " + P("Combo_League/Btn_SeletedBox")); });
     ASSERT_NE(popup, pictures.end()) << "the popup shows no league combo";
     EXPECT_TRUE(Lists(*popup, "tap " + P("Combo_Grade/Btn_SeletedBox")));
-    EXPECT_EQ(Sent(road.out, "/characters/skins"), 2u) << "the lobby's, then the popup's";
-    EXPECT_GE(Sent(road.out, "/api/characters"), 2u);
+    EXPECT_EQ(Sent(road.out, "/characters/skins"), 3u) << "the lobby's, the popup's and the new player's lobby's";
+    EXPECT_EQ(Sent(road.out, "/api/characters"), 3u);
 
     // The grant: the server, the box and the bar's gem cell.
     EXPECT_EQ(Sent(road.out, "/edit/0"), 1u);
@@ -88,7 +88,7 @@ TEST(OperatorRoadProgram, AnOperatorGrantsCurrenciesAndResetsTheAccountIntoANewP
     ASSERT_NE(granted, pictures.end());
     const std::string gemsAfter = QuotedText(LabelLine(*granted, kGem));
     EXPECT_NE(gemsAfter, gemsBefore);
-    EXPECT_EQ(gemsAfter, "10120") << "120 gems and the grant of 10000";
+    EXPECT_EQ(gemsAfter, "10,120") << "120 gems and the grant of 10000";
 
     // The reset: one leave, its box, and the new player in the lobby with the button again.
     EXPECT_EQ(Sent(road.out, "/leave"), 1u);
@@ -97,7 +97,9 @@ TEST(OperatorRoadProgram, AnOperatorGrantsCurrenciesAndResetsTheAccountIntoANewP
     ASSERT_NE(reset, pictures.end());
     const auto again = from(reset, [&](const Picture& p) { return Lists(p, tapAdmin); });
     ASSERT_NE(again, pictures.end()) << "the new account is an operator too";
-    EXPECT_EQ(QuotedText(LabelLine(*again, kGem)), gemsBefore) << "a new player's gems";
+    // The last picture, once the new player's lobby has loaded its data.
+    EXPECT_TRUE(Lists(pictures.back(), tapAdmin));
+    EXPECT_EQ(QuotedText(LabelLine(pictures.back(), kGem)), gemsBefore) << "a new player's gems";
     EXPECT_GE(std::count_if(road.out.begin(), road.out.end(),
                             [](const std::string& line)
                             { return Has(line, "[API: SEND] ") && Has(line, "/authenticate</color>"); }),
