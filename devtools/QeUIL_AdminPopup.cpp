@@ -539,6 +539,9 @@ void QeUIL_AdminPopup::RequestClearUser()
                             QeUserConfig::Instance().RemoveEncryptedUserNum();
                             QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::StartScene);
                             QePlayerInfo::Instance().isFirstLobby = true;
+                            // The deleted account's operator mark must not show the button to whoever
+                            // signs in next before that account's own lobby summary has arrived.
+                            QePlayerInfo::Instance().p_isAdmin = false;
                             QeTutorialManager::Instance().p_finishLoginOpenEvent = false;
                         });
         });

@@ -103,11 +103,17 @@ protected:
         EXPECT_NE(popup, nullptr) << logs->Text();
         presenter->loading.clear();
         popup->SetData();
-        // The characters' answer hides the cover at once; the runner hides it again after the
-        // last of the three.
+        // The cover is hidden and shown again by the three requests themselves: the opening is
+        // in once the lists and the catalogue's owned characters are, and the cover is down.
         EXPECT_TRUE(PumpUntil(
-            [&] { return std::count(presenter->loading.begin(), presenter->loading.end(), "hide") >= 2; }))
+            [&]
+            {
+                return !presenter->LoadingShown() && !popup->p_characters().empty() &&
+                       !QeProductManager::Instance().GetOwnCharacterList().empty() &&
+                       !popup->p_skins().empty();
+            }))
             << logs->Text();
+        Step(0.0);
         return *popup;
     }
     // A request after the action that is answered: whatever the action sent has been sent by then.
@@ -361,6 +367,31 @@ TEST_F(AdminPopupTest, TheBulkButtonsBuyWhatHasAProductAndSkipTheRest)
     EXPECT_EQ(SentExactly("GET", "/api/products/purchase/normal/CHARACTER_9"), 1u);
 }
 
+TEST_F(AdminPopupTest, ARefusedBulkPurchaseWaitsUntilThePopupClosesAndEndsWithoutItsMessage)
+{
+    auto product = json{{"pid", "SKIN_102"}, {"iap", ""}, {"pm", 3},
+                        {"pri", 10},         {"scp", 0},  {"gs", {{"c", "4-102"}, {"a", 1}}}};
+    auto read = engine::json::ReadText<M::Product>(product.dump());
+    ASSERT_TRUE(read.HasValue()) << read.ErrorMessage();
+    auto table = std::make_shared<ProductDB>();
+    table->products.push_back(read.Value());
+    GameDB::product = table;
+    QeUIL_AdminPopup& popup = Open();
+    // No gems: the purchase manager refuses with its shortage box and never calls back.
+    User().gem = 0;
+    popup.OnClick_Btn_Skins();
+    const std::string shortage = TakeBox();
+    EXPECT_NE(shortage, "미보유 스킨 구매 완료");
+    RunFrames(10);
+    EXPECT_FALSE(BoxShown()) << "the routine still waits";
+    popup.Close();
+    RunFor(0.5);
+    EXPECT_FALSE(popup.Owner()->ActiveSelf());
+    RunFrames(10);
+    EXPECT_FALSE(BoxShown()) << "closing ended the routine: no completion message";
+    EXPECT_EQ(Sent("GET", "/products/purchase"), 0u);
+}
+
 TEST_F(AdminPopupTest, TheSkinButtonWithoutAnOwnedCharacterDoesNothing)
 {
     SetAccount(
@@ -396,6 +427,7 @@ TEST_F(AdminPopupTest, TheDeletionAsksFirstAndOnOkForgetsTheAccountOnTheDevice)
     EXPECT_FALSE(QeTutorialManager::Instance().IsCompleteTutorial(2));
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), static_cast<int>(QeE_GAMESCENE_TYPE::LobbyScene));
     QePlayerInfo::Instance().isFirstLobby = false;
+    QePlayerInfo::Instance().p_isAdmin = true;
     QeTutorialManager::Instance().p_finishLoginOpenEvent = true;
 
     (void)TakeBox(true);
@@ -403,6 +435,7 @@ TEST_F(AdminPopupTest, TheDeletionAsksFirstAndOnOkForgetsTheAccountOnTheDevice)
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), static_cast<int>(QeE_GAMESCENE_TYPE::StartScene));
     EXPECT_EQ(QeUserConfig::Instance().GetEncryptedUserNum(), "") << "the deleted account's number is gone";
     EXPECT_TRUE(QePlayerInfo::Instance().isFirstLobby);
+    EXPECT_FALSE(QePlayerInfo::Instance().p_isAdmin) << "the next account's summary decides";
     EXPECT_FALSE(QeTutorialManager::Instance().p_finishLoginOpenEvent);
 }
 
