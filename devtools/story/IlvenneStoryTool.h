@@ -14,7 +14,7 @@ class TessComboBox;
 namespace engine
 {
 class Camera;
-class Texture2D;
+struct Texture2D;
 } // namespace engine
 
 // The episode tool of the tool scene: two drop-down lists of the local story scripts (".quil")
