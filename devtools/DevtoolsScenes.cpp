@@ -28,7 +28,8 @@ constexpr SceneEntry kScenes[] = {
 
 void BuildToolScene(std::string name)
 {
-    engine::SceneObject* root = engine::SceneObject::Create(name);
+    // The root is named after the scene ("SoundTest"), its layout after the template.
+    engine::SceneObject* root = engine::SceneObject::Create(name.substr(std::string_view("Scene_").size()));
     engine::SceneObject::Create("QeGlobalObject")->AddComponent<QeGlobalObject>();
     engine::SceneObject* layout = QeResourceManager::Instance().LoadInstantiate<engine::SceneObject>(name);
     if (layout == nullptr)
