@@ -2,6 +2,7 @@
 
 #include "core/CoreComponents.h"
 #include "data/DataComponents.h"
+#include "devtools/DevtoolsComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "input/InputComponents.h"
@@ -123,4 +124,6 @@ void RegisterClientComponents()
     RegisterRankingComponents();
     RegisterStoryUIComponents();
     RegisterStoryTextComponents();
+    // The operator popup and the tool and test scenes' scripts.
+    RegisterDevtoolsComponents();
 }

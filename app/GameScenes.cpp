@@ -3,6 +3,8 @@
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGlobalObject.h"
 #include "core/QeLogger.h"
+#include "devtools/DevtoolsScenes.h"
+#include "engine/log/Log.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "input/BackKeyControl.h"
@@ -66,4 +68,7 @@ void RegisterGameScenes()
                                                   std::string(entry.name),
                                                   [scene] { BuildSceneRoot(scene); });
     }
+    // The tool and test scenes, after the game's own; nothing of the game loads them.
+    if (engine::Logger::IsDevelopmentBuild())
+        RegisterDevtoolsScenes();
 }

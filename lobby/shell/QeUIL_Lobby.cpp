@@ -315,6 +315,7 @@ void QeUIL_Lobby::OnDisable()
 
 void QeUIL_Lobby::UpdateData()
 {
+    UpdateAdminBtn();
     if (QeUIL_LobbyCharacter* character = _lobbyCharacter.Get())
         character->UpdateEnterCharacter();
     UpdateGameReadyBtn();
@@ -328,6 +329,19 @@ void QeUIL_Lobby::UpdateData()
     UpdateEventBanner();
     UpdateRedDot();
     ShowVHLive();
+}
+
+void QeUIL_Lobby::UpdateAdminBtn()
+{
+    // Only an account the server marks as an operator is offered the operator popup; the server
+    // still decides each of its requests.
+    engine::SceneObject* button = _goBtnAdmin.Get();
+    const bool shown = QePlayerInfo::Instance().p_isAdmin;
+    if (button == nullptr || button->ActiveSelf() == shown)
+        return;
+    button->SetActive(shown);
+    // The button stands in the left column, which closes up over hidden buttons.
+    LayOutLeftColumn();
 }
 
 void QeUIL_Lobby::UpdateGameReadyBtn()
@@ -476,6 +490,8 @@ void QeUIL_Lobby::LobbyOpenEvent()
         buffs->SetData();
     if (QeUIL_LobbyCharacter* character = _lobbyCharacter.Get())
         character->UpdateEnterCharacter();
+    // The summary that marks an operator arrives after the screen's first refresh.
+    UpdateAdminBtn();
     if (IsWaiting(true))
     {
         // The cover would otherwise stay up over a lobby the player can use while waiting.

@@ -63,6 +63,8 @@ public:
     // The full refresh, each time the screen is shown.
     void UpdateData();
     // The start and cancel buttons follow the match-making wait.
+    // "Btn_Admin": shown for an account the lobby summary marks as an operator (isAdmin).
+    void UpdateAdminBtn();
     void UpdateGameReadyBtn();
     // Dimmed with its lock in a herbivore league or while being placed.
     void UpdateMockTestBtn();

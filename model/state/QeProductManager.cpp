@@ -483,3 +483,11 @@ QeProductManager::GetPotentialSkillData(const Product* product) const
         return {nullptr, nullptr, ProductName::NONE};
     return {row, GameDB::TableOf(GameDB::skill).Find(row->characterSpecialty), GetProductName(product)};
 }
+
+Varnholt::Model::Character* QeProductManager::FindOwnCharacter(int32_t characterClass)
+{
+    for (Varnholt::Model::Character& character : _ownCharacterList)
+        if (character.characterClass == characterClass)
+            return &character;
+    return nullptr;
+}

@@ -84,6 +84,9 @@ public:
         return _userPromotions;
     }
     const std::vector<Varnholt::Model::Character>& GetOwnCharacterList() const { return _ownCharacterList; }
+    // The owned character of that class, for a caller that changes it in place (the operator popup's
+    // grade change); null when none is kept. Valid until the list is replaced.
+    Varnholt::Model::Character* FindOwnCharacter(int32_t characterClass);
     const std::optional<std::vector<Varnholt::Model::CharacterSkin>>& GetOwnSkinList() const;
     const std::vector<Varnholt::Model::PurchaseHistory>& GetTodayPurchaseHistory() const;
     const std::vector<Varnholt::Model::Product>& GetAvailableProductList() const { return _availableProducts; }

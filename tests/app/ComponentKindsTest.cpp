@@ -282,7 +282,10 @@ const char* const kLayoutKinds[] = {
     "QuilCustomBacklog", "QuilCustomBacklogMessage",
     // the story screen's controller, buttons and popups
     "QuilCustomUIController", "QuilCustomUIButton", "QuilCustomPopup", "QeUIT_BasePopup", "QeUIT_SimplePopup",
-    "QeUIT_NickChangePopup"};
+    "QeUIT_NickChangePopup",
+    // the developer tools: the operator popup, the story-script tools and the test scenes' scripts
+    "QeUIL_AdminPopup", "QeStoryScriptUIManager", "IlvenneStoryTool", "IlvenneStoryPlayer", "testBattleManager",
+    "TestZone_Switch", "TestZone_PreviewSwitch", "TestPotentialAnim", "SoundTest", "QeMotionTestModule"};
 
 class ComponentKinds : public ResourceFixture
 {

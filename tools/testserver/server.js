@@ -46,6 +46,9 @@ function parseArgs(argv) {
         throw new Error('--cleared-tutorials needs tutorial numbers separated by commas, e.g. 101,201');
       }
     }
+    // Under --signin, new accounts are operators: their lobby summary carries isAdmin, and the
+    // operator routes of lib/game-lobby.js answer them (an unmarked account gets cod 10000).
+    else if (key === '--operator') args.operator = true;
     // Under --signin, each new account's league (the user record's "leg").
     else if (key === '--league') {
       args.league = Number(value());

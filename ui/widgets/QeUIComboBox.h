@@ -72,6 +72,8 @@ public:
     // object that is neither the select button nor one of the rows.
     bool TouchClose() const;
     const QeEnumValue& p_selectType() const { return _selectType; }
+    // The entries SetData gave, in their order; null before.
+    const std::shared_ptr<DataList>& p_listInfo() const { return _listInfo; }
     bool IsOpen() const;
 
 protected:

@@ -462,6 +462,8 @@ TEST_F(CharacterPromotionTest, ThePromotionRowReadsTheAdaptationAndTheButtonFoll
     EXPECT_EQ(detail->p_stat()->p_masteryItems()[0]->p_gradeInfo().weaponType, W::PUNCH);
 
     // At the top grade: no promotion row, and the button is never relabelled.
+    // The grade edit is an operator request: this account is made one for it.
+    server->Control("POST", "game/signin/account", {{"userNum", me}, {"operator", true}});
     auto edit = CharacterApi::CharacterEdit(5, 1);
     ASSERT_TRUE(edit && PumpUntil([&] { return edit->IsDone(); }));
     bool reloaded = false;

@@ -58,7 +58,9 @@ protected:
                           {"productIds", {"P1"}},
                           {"tournamentStartDtm", 1700000000000},
                           {"activeCharacterNum", 31},
-                          {"deadCharacterText", "dead: 3"}});
+                          {"deadCharacterText", "dead: 3"},
+                          // The grade edit and the kill are operator requests.
+                          {"operator", true}});
     }
     void TearDown() override
     {

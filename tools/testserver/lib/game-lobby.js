@@ -43,7 +43,24 @@
 //                                             ("ptn", "wks", "lik", "itr") and counts ("ptt",
 //                                             "wkn", "crl", "itv") as the state holds them;
 //                                             unknown class: cod 9300
-//   GET  /users/{n}/deadCharacter            the text `deadCharacterText`
+//   GET  /users/{n}/deadCharacter            the text `deadCharacterText` (operators only)
+//
+// The operator routes, with characterEdit, deadCharacter and /tournament/reset: an operator only
+// (an account made under --operator or marked so, a test's state with `operator: true`); anyone
+// else gets cod 10000 (NO_SUCH_ADMIN). {n} must be the player's own number (else cod 404):
+//   GET  /users/{n}/edit/{points}            {user, battleRecord: {cbt}}: the user's "lrp" set to
+//                                             the points and "leg" to the league whose band holds
+//                                             them (metaData/league.json, or the state's `leagues`)
+//   GET  /users/{n}/edit/0                   {user}: every currency raised (gold by 100000, gems
+//                                             by 10000, the others by 1000)
+//   GET  /users/{n}/edit/hideLeague          {battleRecord}: back into placement (the summary's
+//                                             carnivorousTenPlay 0)
+//   GET  /users/{n}/edit/cancelUpgradeLeague {user}: the summary's upgradeLeagueInfo cleared
+//   DELETE /users/assets                     {user, battleRecord}: every currency 0
+//   POST /users/{n}/leave                    {user}: an account and its sign-in identities are
+//                                             forgotten (the next sign-in is a new account); kept
+//                                             in GET /__control/game/lobby's leaves
+// The lobby summary's isAdmin says whether the player is an operator.
 //   GET  /rankings/top                       {myRanking, rankings}; an account of the "community"
 //                                             content set: 150 players with ties and its own row
 //                                             (lib/ranking-content.js)
@@ -63,7 +80,7 @@
 //                                             in their wire keys), then the ready rooms that a match
 //                                             socket's "createOpenRoom" made and that have not
 //                                             started (lib/room-play.js), newest last
-//   GET  /tournament/summary | /reset        `tournament.summary`
+//   GET  /tournament/summary | /reset        `tournament.summary` (/reset: operators only)
 //   POST /tournament/lastUpdate | /enter     body: an entry request; `tournament.entry` /
 //                                             `tournament.enter` (the enter body is kept)
 //   GET  /tournament/rank/summary[/accrue]   `tournament.rank` / `tournament.accrueRank`
@@ -353,7 +370,7 @@ function install(context) {
   let failures = [];
   let held = [];
   let delays = [];
-  let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [] };
+  let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [], leaves: [] };
 
   function startFromCommandLine() {
     testState = null;
@@ -372,7 +389,7 @@ function install(context) {
     delays = [];
     for (const res of held) res.destroy();
     held = [];
-    recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [] };
+    recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [], leaves: [] };
   });
 
   // The signed-in player's user record: the default currencies, the account's own user, then the
@@ -807,6 +824,53 @@ function install(context) {
       throw error;
     }
   };
+  // The operator requests (the client's operator popup). Only an operator may use them: an
+  // account made under --operator (or marked by POST /__control/game/signin/account {operator}),
+  // or a test's state with `operator: true` (or a lobby summary with isAdmin); anyone else is refused with cod 10000
+  // (NO_SUCH_ADMIN). The revival ("/characters/recover/{class}") stays every player's.
+  const isOperator = () => (account !== null
+    ? account.operator === true : state.operator === true || state.lobby?.isAdmin === true);
+  const operatorOnly = (answer) => (params, body) => {
+    if (!isOperator()) throw new Refusal(10000, 'NO_SUCH_ADMIN');
+    return answer(params, body);
+  };
+  const ownUser = (n) => {
+    if (String(state.user?.unm) !== String(n)) throw new Refusal(404, 'no user');
+  };
+  // Sets members of the user record; an account keeps them beside its lobby and, for the league
+  // and its points, in its own user (the state file), as creditAccount does.
+  const changeUser = (changed) => {
+    state.user = { ...(state.user ?? {}), ...changed };
+    if (state !== testState) state.balances = { ...(state.balances ?? {}), ...changed };
+    if (state.lobby && changed.lrp !== undefined) state.lobby.rankPoint = changed.lrp;
+    if (account !== null && (changed.leg !== undefined || changed.lrp !== undefined)) {
+      account.user = { ...account.user, ...(changed.leg !== undefined ? { leg: changed.leg } : {}),
+        ...(changed.lrp !== undefined ? { lrp: changed.lrp } : {}) };
+      if (context.saveAccounts) context.saveAccounts();
+    }
+    return state.user;
+  };
+  const battleRecord = () => ({ cbt: Number(state.lobby?.carnivorousTenPlay ?? 0) });
+  // The league whose rank-point band holds the points, from the game content's league table
+  // (metaData/league.json: the first row, in code order, whose upper limit is not below them; a row
+  // without a limit is the top), or the table's rows of a test's state (`leagues`).
+  const leagueOfPoints = (points) => {
+    let rows = state.leagues;
+    if (!Array.isArray(rows)) {
+      try {
+        const file = startup.gameContent ? path.join(startup.gameContent, 'metaData', 'league.json') : null;
+        rows = file && fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')).leaguers ?? [] : [];
+      } catch {
+        rows = [];
+      }
+    }
+    const sorted = [...rows].sort((a, b) => Number(a.Code) - Number(b.Code));
+    const found = sorted.find((row) => row.RankPointUpperLimit === undefined || Number(row.RankPointUpperLimit) >= points);
+    return found === undefined ? Number(state.user?.leg ?? 0) : Number(found.Code);
+  };
+  // What "edit/0" grants, and the currencies DELETE /users/assets sets to 0.
+  const GRANT = { gld: 100000, gem: 10000, gpn: 1000, cd: 1000, ma: 1000, em: 1000, tp: 1000 };
+
   // [method, path pattern, answer(params, body)]; "{x}" matches one path segment.
   const routes = [
     ['GET', '/characters', () => ({ newRequestArrived: false, characters: list('characters'), ...catalogue() })],
@@ -834,11 +898,11 @@ function install(context) {
     ['GET', '/characters/recover/{cls}', ({ cls }) => recoverCharacter(cls)],
     ['GET', '/characters/enhance/{cls}', ({ cls }) => enhanceCharacter(cls)],
     ['GET', '/characters/purchaseExp/{cls}/{amount}', ({ cls, amount }) => purchaseExp(cls, amount)],
-    ['GET', '/characters/{cls}/characterEdit/{grade}', ({ cls, grade }) => {
+    ['GET', '/characters/{cls}/characterEdit/{grade}', operatorOnly(({ cls, grade }) => {
       const character = characterOf(cls);
       character.crd = Number(grade);
       return { character };
-    }],
+    })],
     ['GET', '/characters/{cls}/skins', ({ cls }) => ({
       newRequestArrived: false, skins: list('skins').filter((skin) => String(skin.cls) === String(cls)), ...catalogue(),
       tournamentStartDtm: state.tournamentStartDtm ?? null,
@@ -872,6 +936,50 @@ function install(context) {
       const spent = spend(state, 'gem', -gems);
       return new WithHeaders(rst, { 'X-Vh-GEM': String(spent.balance) });
     }],
+    ['GET', '/users/{n}/deadCharacter', operatorOnly(() => state.deadCharacterText ?? '')],
+    ['GET', '/users/{n}/edit/hideLeague', operatorOnly(({ n }) => {
+      ownUser(n);
+      // Back into placement: no placement match played yet.
+      if (state.lobby) state.lobby.carnivorousTenPlay = 0;
+      return { battleRecord: battleRecord() };
+    })],
+    ['GET', '/users/{n}/edit/cancelUpgradeLeague', operatorOnly(({ n }) => {
+      ownUser(n);
+      if (state.lobby) state.lobby.upgradeLeagueInfo = null;
+      return { user: state.user };
+    })],
+    ['GET', '/users/{n}/edit/{points}', operatorOnly(({ n, points }) => {
+      ownUser(n);
+      const value = Number(points);
+      if (!Number.isInteger(value) || value < 0) throw new Refusal(400, `no rank points ${points}`);
+      if (value === 0) {
+        const granted = {};
+        for (const [key, amount] of Object.entries(GRANT)) granted[key] = Number(state.user?.[key] ?? 0) + amount;
+        return { user: changeUser(granted) };
+      }
+      return { user: changeUser({ lrp: value, leg: leagueOfPoints(value) }), battleRecord: battleRecord() };
+    })],
+    ['DELETE', '/users/assets', operatorOnly(() => {
+      const zero = Object.fromEntries(Object.keys(GRANT).map((key) => [key, 0]));
+      return { user: changeUser(zero), battleRecord: battleRecord() };
+    })],
+    // The account and its sign-in identities are forgotten: the device's next sign-in is a new
+    // player (lib/game-signin.js).
+    ['POST', '/users/{n}/leave', operatorOnly(({ n }) => {
+      ownUser(n);
+      const user = state.user;
+      if (account !== null) {
+        accounts.lobbies.delete(account.userNum);
+        accounts.overrides.delete(account.userNum);
+        if (context.forgetAccount) context.forgetAccount(account.userNum);
+      }
+      recorded.leaves.push(Number(n));
+      return { user };
+    })],
+    ['GET', '/rankings/top', () => ({ myRanking: state.myRanking ?? null, rankings: list('rankings') })],
+    ['GET', '/miniLeague/current', () => ({ miniLeague: state.miniLeague ?? null })],
+    ['GET', '/miniLeague/join', () => ({ miniLeague: state.miniLeague ?? null })],
+    ['GET', '/miniLeague/reward', () => ({ miniLeague: state.miniLeague ?? null, reward: state.reward ?? null })],
     ['GET', '/broadcast/getAllRoom', () => ({ broadcastRoomList: Object.values(state.broadcastRooms) })],
     ['GET', '/broadcast/getInfo/{n}', ({ n }) => ({
       broadcastRoom: state.broadcastRooms[n] ?? null, broadcastInfo: state.broadcastInfo ?? null,
@@ -895,7 +1003,7 @@ function install(context) {
     // An account of the "tournament" content set answers from its live schedule
     // (lib/tournament-content.js); others from the fixed records.
     ['GET', '/tournament/summary', () => (live() ? tournamentLive.summary(live(), Date.now()) : tournament().summary ?? {})],
-    ['GET', '/tournament/reset', () => (live() ? tournamentLive.summary(live(), Date.now()) : tournament().summary ?? {})],
+    ['GET', '/tournament/reset', operatorOnly(() => (live() ? tournamentLive.summary(live(), Date.now()) : tournament().summary ?? {}))],
     ['POST', '/tournament/lastUpdate', (params, body) => {
       const entry = json(body);
       return live() ? tournamentLive.check(live(), entry, Date.now()) : tournament().entry ?? {};
@@ -940,6 +1048,8 @@ function install(context) {
           ?? state.lobby.newPostArrived ?? false,
         // The research tour is for a player who still holds only the default perk set.
         isDefaultPerk: state.lobby.isDefaultPerk ?? list('perkPresets').length <= 1,
+        // The operator mark: the client offers its operator popup to such an account only.
+        isAdmin: isOperator(),
       };
     }, 'lobby'],
     ['POST', '/users/{n}', ({ n }, body) => {
@@ -1168,6 +1278,7 @@ function install(context) {
       activeSkin: recorded.activeSkin,
       perkUpdates: recorded.perkUpdates,
       labSaves: recorded.labSaves,
+      leaves: recorded.leaves,
     });
   });
 }

@@ -17,6 +17,9 @@
 //                                 match socket (lib/queued-match.js), else the account's running
 //                                 match, or cod 10006.
 //
+// Started with --operator, every new account is an operator (its "operator" member); another module
+// forgets an account with context.forgetAccount(userNum) (the operator's POST /users/{n}/leave).
+//
 // Another module moves a sign-in identity to another account with context.bindIdentity(req,
 // userNum) (the device transfer of lib/game-codes.js): the identity the request's session was
 // signed in with (all of the account's identities for a session of /login, which names none) is
@@ -33,9 +36,10 @@
 //                                          change is written back to it) and makes the routes answer
 //   GET  /__control/game/signin            {accounts: [...], sessions: n}
 //   POST /__control/game/signin/account    {userNum, nickname, userStatus, userRestrictionEndDtm,
-//                                           runningBattle}: changes those members of an account
+//                                           runningBattle, operator}: changes those members of an
+//                                           account (operator: it may use the operator routes)
 //   POST /__control/game/signin/account/new {provider = 0, identity, machineNum = identity,
-//                                           nickname, userStatus, userRestrictionEndDtm}: makes an
+//                                           nickname, userStatus, userRestrictionEndDtm, operator}: makes an
 //                                           account before any sign-in and answers {account} (its
 //                                           userNum and encryptedUserNum among it)
 //   POST /__control/game/signin/maintenance {begin, end} (epoch ms): sign-ins report the window;
@@ -150,6 +154,8 @@ function install(context) {
       userStatus: 'NORMAL',
       userRestrictionEndDtm: null,
       runningBattle: null,
+      // --operator: the account may use the operator requests (lib/game-lobby.js).
+      operator: startup.operator === true,
     };
     state.accounts.push(account);
     return account;
@@ -196,6 +202,19 @@ function install(context) {
   // nickname routes refuse a name taken).
   context.nicknameTakenByOther = (nickname, userNum) =>
     (config ? state.accounts.some((a) => a.userNum !== userNum && a.user?.nnm === nickname) : false);
+
+  // For the other game modules: the account leaves (the operator's account reset): it and every
+  // sign-in identity bound to it are forgotten and its sessions end, so that the next sign-in of
+  // any of those identities makes a new account. False for an unknown account.
+  context.forgetAccount = (userNum) => {
+    if (!config) return false;
+    const account = byNum(userNum);
+    if (account === undefined) return false;
+    state.accounts = state.accounts.filter((a) => a !== account);
+    for (const [key, owner] of sessions) if (owner.userNum === userNum) sessions.delete(key);
+    save();
+    return true;
+  };
 
   // For the other game modules: binds the sign-in identity behind the request's session to account
   // `userNum` (see the top of the file). Answers {from, to, identities: [{provider}]}, or {error}
@@ -350,6 +369,7 @@ function install(context) {
     for (const key of ['userStatus', 'userRestrictionEndDtm', 'runningBattle']) {
       if (change[key] !== undefined) account[key] = change[key];
     }
+    if (change.operator !== undefined) account.operator = change.operator === true;
     save();
     return sendJson(res, 200, { account });
   });
@@ -369,6 +389,7 @@ function install(context) {
     for (const key of ['userStatus', 'userRestrictionEndDtm']) {
       if (definition[key] !== undefined) account[key] = definition[key];
     }
+    if (definition.operator !== undefined) account.operator = definition.operator === true;
     save();
     return sendJson(res, 200, { account });
   });
