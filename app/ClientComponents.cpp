@@ -48,6 +48,7 @@
 #include "startup/steps/StartComponents.h"
 #include "startup/transfer/TransferComponents.h"
 #include "tutorial/TutorialComponents.h"
+#include "scenario/ScenarioComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -102,6 +103,7 @@ void RegisterClientComponents()
     RegisterLobbyPanelComponents();
     RegisterEventBannerComponents();
     RegisterTutorialComponents();
+    RegisterScenarioComponents();
     RegisterSettingsComponents();
     RegisterEventComponents();
     RegisterNoticeComponents();
