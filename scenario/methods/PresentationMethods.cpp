@@ -76,7 +76,9 @@ template <class T> T* FindWidget(ScenarioManager& manager, std::string_view path
     engine::SceneObject* object = manager.Owner()->Find(path);
     if (object == nullptr)
     {
-        QeLogger::LogWarning("[ScenarioManager] no {0} under the scenario manager", path);
+        // A bare manager (the lobby's) has no widgets; a job that needs one fails when it starts.
+        QeLogger::Debug(
+            QeLogMessage("[ScenarioManager] no " + std::string(path) + " under the scenario manager"));
         return nullptr;
     }
     return object->GetComponent<T>();

@@ -6,6 +6,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -40,6 +41,17 @@ bool IsBlank(const std::string& text)
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// A hidden box must not take the taps meant for the screen under it: its touch area (the whole
+// screen) works only while the box shows something.
+void SetTappable(engine::SceneObject* object, bool tappable)
+{
+    if (object == nullptr)
+        return;
+    if (auto* collider = object->GetComponent<engine::ui::UIBoxCollider>();
+        collider != nullptr && collider->Enabled() != tappable)
+        collider->SetEnabled(tappable);
+}
+
 // The panel's fade; an instant one (0 s) sets the alpha at once.
 void FadePanel(engine::SceneObject* panel, float duration, float alpha)
 {
@@ -56,6 +68,12 @@ const engine::NamedCallTable* DialogueUI::NamedCalls() const
     static const engine::NamedCallTable table{{engine::NamedCall("OnClick", &DialogueUI::OnClick)},
                                               engine::Component::NamedCalls()};
     return &table;
+}
+
+void DialogueUI::Awake()
+{
+    _taps.push_back(engine::ui::UIEventTrigger::Get(Owner())->onClick.Add([this] { OnClick(); }));
+    SetTappable(Owner(), false);
 }
 
 void DialogueUI::Init()
@@ -161,6 +179,7 @@ void DialogueUI::OnClick()
 
 void DialogueUI::Update()
 {
+    SetTappable(Owner(), state != State::Disable && state != State::Died);
     switch (state)
     {
     case State::Idle:
@@ -222,6 +241,8 @@ const engine::NamedCallTable* ConversationUI::NamedCalls() const
 
 void ConversationUI::Awake()
 {
+    _taps.push_back(engine::ui::UIEventTrigger::Get(Owner())->onClick.Add([this] { OnClick(); }));
+    SetTappable(Owner(), false);
     conversationPanel = engine::Ref<engine::SceneObject>(Owner());
     nameLable = Part<engine::ui::UILabel>(Owner(), "Label_Name");
     nameSprite = Part<engine::ui::UISprite>(Owner(), "Spr_NameLine");
@@ -274,6 +295,7 @@ void ConversationUI::OnClick()
 
 void ConversationUI::Update()
 {
+    SetTappable(Owner(), state != State::Disable);
     engine::SceneObject* arrow = nextArrow.Get();
     switch (state)
     {
@@ -343,6 +365,12 @@ void ChoiceUI::Awake()
     {
         select[i] = engine::Ref<engine::SceneObject>(Owner()->Find(kNames[i]));
         selectLabel[i] = Part<engine::ui::UILabel>(Owner(), std::string(kNames[i]) + "/Label_Name");
+        if (engine::SceneObject* answer = select[i].Get())
+        {
+            _taps.push_back(
+                engine::ui::UIEventTrigger::Get(answer)->onClick.Add([this, i] { Select(i + 1); }));
+            SetTappable(answer, false);
+        }
     }
 }
 
@@ -368,6 +396,7 @@ void ChoiceUI::Show(int count)
         if (answer == nullptr)
             continue;
         answer->SetActive(i < count);
+        SetTappable(answer, i < count);
         if (i < count)
             answer->SetLocalPosition({0.0f, kLayout[count - 1][i], 0.0f});
     }
@@ -377,11 +406,13 @@ void ChoiceUI::Show(int count)
 void ChoiceUI::Select(int answer)
 {
     result = answer;
-    EffectControl::Play_Alpha(Owner(), 0.5f, 0.0f);
+    Close();
 }
 
 void ChoiceUI::Close()
 {
+    for (const engine::Ref<engine::SceneObject>& answer : select)
+        SetTappable(answer.Get(), false);
     EffectControl::Play_Alpha(Owner(), 0.5f, 0.0f);
 }
 

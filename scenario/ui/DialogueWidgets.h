@@ -2,12 +2,14 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -66,9 +68,12 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<DialogueUI>(); }
 
 protected:
+    // Taps on the box's collider reach OnClick.
+    void Awake() override;
     void Update() override;
 
 private:
+    std::vector<engine::Subscription> _taps;
     engine::Ref<engine::SceneObject> dialoguePanel;
     engine::Ref<engine::ui::UILabel> nameLable;
     engine::Ref<engine::ui::UISprite> faceSprite;
@@ -107,6 +112,7 @@ protected:
     void Update() override;
 
 private:
+    std::vector<engine::Subscription> _taps;
     engine::Ref<engine::SceneObject> conversationPanel;
     engine::Ref<engine::ui::UILabel> nameLable;
     engine::Ref<engine::ui::UISprite> nameSprite;
@@ -141,6 +147,7 @@ protected:
 private:
     void Select(int answer);
 
+    std::vector<engine::Subscription> _taps;
     engine::Ref<engine::SceneObject> select[3];
     engine::Ref<engine::ui::UILabel> selectLabel[3];
 };
