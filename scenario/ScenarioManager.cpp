@@ -44,6 +44,18 @@ void ScenarioManager::_OnDestroy()
     }
 }
 
+bool ScenarioManager::IsPlaying() const
+{
+    if (_released)
+        return false;
+    for (const std::shared_ptr<JobQueue>& line : jobLines)
+    {
+        if (!line->IsFinished())
+            return true;
+    }
+    return false;
+}
+
 void ScenarioManager::Update()
 {
     Step();

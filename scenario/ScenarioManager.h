@@ -76,6 +76,9 @@ public:
 
     // Whether the manager is stopped (Release asked for); keys and skips stay quiet while it runs.
     [[nodiscard]] bool p_released() const { return _released; }
+    // Whether a scenario plays: the manager is not stopped and a line has jobs waiting or
+    // running. The match scene always holds a manager; an idle one leaves the match to the player.
+    [[nodiscard]] bool IsPlaying() const;
     [[nodiscard]] const std::vector<std::unique_ptr<JobContext>>& p_contextPool() const
     {
         return contextPool;

@@ -6,6 +6,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "input/Ingame_StateMachine.h"
 #include "match/hud/Ingame_Basic.h"
+#include "scenario/JobQueue.h"
 #include "scenario/ScenarioManager.h"
 #include "support/TestWorld.h"
 #include "tutorial/QeTutorialManager.h"
@@ -45,6 +46,9 @@ TEST_F(MatchKeyDriverTest, ItStartsOnceThePanelsExistAndNotDuringGuidedPlay)
     ScenarioManager* scenario =
         engine::SceneObject::Create("ScenarioManager")->AddComponent<ScenarioManager>();
     ASSERT_EQ(ScenarioManager::Instance(), scenario);
+    Step();
+    EXPECT_FALSE(driver->p_started()) << "an idle scenario manager leaves the keys to the player";
+    scenario->BindQueue(std::make_shared<Scenario::JobQueue>(R"(<contents><wait ms="60000"/></contents>)"));
     Step();
     EXPECT_FALSE(driver->p_started()) << "a scenario plays";
     scenario->Release();
