@@ -72,6 +72,9 @@ public:
     void Reset();
 
     // Objects a method created, destroyed when the manager clears.
+    // A copy starts empty: what runs belongs to the original.
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ScenarioManager>(); }
+
     void AddManaged(engine::SceneObject* object);
 
     // Whether the manager is stopped (Release asked for); keys and skips stay quiet while it runs.

@@ -65,6 +65,9 @@ public:
 
     // Screen corners in the pool's local space; worked out when the pool is created, settable for
     // a pool whose camera is set up later.
+    // A copy starts empty: what runs belongs to the original.
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<UITexturePool>(); }
+
     void SetScreenCorners(const engine::Vector3& leftTop, const engine::Vector3& rightBottom);
     [[nodiscard]] const std::vector<engine::Ref<engine::ui::UITexture>>& p_pool() const { return pool; }
     [[nodiscard]] const std::vector<ManagedSprite>& p_managed() const { return managedSpriteList; }

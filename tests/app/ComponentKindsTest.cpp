@@ -266,7 +266,12 @@ const char* const kLayoutKinds[] = {
     // the profile screen, its base part, the card and league info with their cells and rows, the
     // profile badge and the nickname change popup
     "QeUIL_Profile", "QeUIL_ProfilePart", "QeUIL_ProfilePart_Profile", "QeUIL_ProfilePart_LeagueInfo",
-    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup"};
+    "QeUIL_ProfileRecordItem", "QeUIL_ProfileLeagueItem", "ProfileButton", "QeUIL_NickChangePopup",
+    // the scenario layer: the interpreter, its picture pool and capture, the talking widgets with
+    // their typing effect, the debugger and the fragment runner
+    "Scenario.ScenarioManager", "UITexturePool", "ScreenCapture", "ScenarioUI.DialogueUI",
+    "ScenarioUI.ConversationUI", "ScenarioUI.ChoiceUI", "ScenarioUI.ScenarioTypewriter", "ScenarioDebugger",
+    "Scenario.ScenarioTest"};
 
 class ComponentKinds : public ResourceFixture
 {
