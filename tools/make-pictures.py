@@ -524,7 +524,7 @@ def scenario_pictures():
         return (92, 120, 160, 255)
 
     pictures = {
-        "Education_Room": png(classroom, 320, 180),
+        "EducationRoom": png(classroom, 320, 180),
         "MobFull_7": png(figure((70, 50, 30), (60, 110, 170)), 200, 360),
         "Scenario_Cut_Map": png(cut((70, 120, 90), lambda x, y: (x // 40 + y // 40) % 2 == 0 and x % 40 < 4), 320, 200),
         "Scenario_Cut_Rules": png(cut((150, 60, 60), lambda x, y: abs((x - 160) - (y - 100)) < 6), 320, 200),

@@ -56,6 +56,10 @@ void ScenarioDebugger::Start()
     server->Init();
     if (engine::SceneObject* parent = Owner()->Parent())
         targetCamera = engine::Ref<engine::Camera>(parent->GetComponent<engine::Camera>());
+    // A layer placed under the UI root rather than beside its own camera is drawn by the camera
+    // of its layer.
+    if (targetCamera.Get() == nullptr)
+        targetCamera = engine::Ref<engine::Camera>(engine::Camera::FindForLayer(Owner()->Layer()));
 }
 
 void ScenarioDebugger::OnDestroy()

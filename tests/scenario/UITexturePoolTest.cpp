@@ -10,7 +10,8 @@ namespace
 class UITexturePoolTest : public vhtest::ScenarioWidgetsFixture
 {
 protected:
-    // A lent widget with a finished fade, as the `img` method leaves it.
+    // A lent widget with a finished fade, as the `img` method leaves it: the fade ends in the
+    // frame after it starts.
     engine::ui::UITexture* Shown(const std::string& id, engine::Vector3 at, int width = 100, int height = 100)
     {
         engine::ui::UITexture* widget = pool->GetTexture(id);
@@ -18,6 +19,7 @@ protected:
         widget->SetWidth(width);
         widget->SetHeight(height);
         EffectControl::Play_Alpha(widget->Owner(), 0.0f, 1.0f);
+        Step();
         return widget;
     }
 };
@@ -70,6 +72,7 @@ TEST_F(UITexturePoolTest, ACollectedPictureComesBackWithItsLook)
     widget->Owner()->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
     widget->SetAlpha(0.0f);
     ASSERT_EQ(pool->GetTexture("new"), widget);
+    widget->SetAlpha(1.0f); // the new picture shows, so its widget stays lent
     engine::ui::UITexture* again = pool->GetTexture("old");
     ASSERT_NE(again, widget);
     EXPECT_EQ(again->MainTexture(), texture);

@@ -18,9 +18,9 @@ protected:
         QeResourceManager::Instance().Init();
         auto bundle = std::make_shared<engine::MemoryAssetSource>("scenario");
         for (const auto& [name, width] : std::vector<std::pair<std::string, int>>{
-                 {"BG_Room", 40}, {"MobFull_7", 70}, {"MobFull_007", 700}, {"Scenario_Cut_Door", 30}})
+                 {"ClassRoom", 40}, {"MobFull_7", 70}, {"MobFull_007", 700}, {"Scenario_Cut_Door", 30}})
         {
-            engine::Texture2D texture{name, width, 20,
+            engine::Texture2D texture{name + ".png", width, 20,
                                       std::vector<uint8_t>(static_cast<size_t>(width) * 20 * 4, 255)};
             bundle->AddAsset("Textures/" + name + ".png",
                              std::make_shared<engine::TextureAsset>(std::move(texture)));
@@ -44,7 +44,7 @@ TEST_F(PresentationMethodsTest, PicturesLoadByTheirSourcesPieces)
         int width; // of the texture shown; 0 for none
     };
     const Case cases[] = {
-        {"Background_BG_Room", 40}, {"MobFull_7", 70}, {"Scenario_x_Door", 30}, {"Unknown_Thing", 0}};
+        {"Background_ClassRoom", 40}, {"MobFull_7", 70}, {"Scenario_x_Door", 30}, {"Unknown_Thing", 0}};
     int n = 0;
     for (const Case& c : cases)
     {
@@ -82,8 +82,8 @@ TEST_F(PresentationMethodsTest, AScenarioPictureNeedsThreePieces)
 
 TEST_F(PresentationMethodsTest, PercentagesAndAbsoluteSizes)
 {
-    Bind(R"(<contents><img id="a" src="Background_BG_Room" width="50" height="200" ms="0"/>
-                      <img id="b" src="Background_BG_Room" absolute="true" width="33" height="44" ms="0"/></contents>)");
+    Bind(R"(<contents><img id="a" src="Background_ClassRoom" width="50" height="200" ms="0"/>
+                      <img id="b" src="Background_ClassRoom" absolute="true" width="33" height="44" ms="0"/></contents>)");
     Step();
     EXPECT_EQ(Picture("a")->Width(), 20);
     EXPECT_EQ(Picture("a")->Height(), 40);
@@ -95,14 +95,14 @@ TEST_F(PresentationMethodsTest, ScreenPicturesAreCapturesShownAtOnce)
 {
     // "Screen" alone is one piece: no capture, the ordinary fade over ms.
     Bind(
-        R"(<contents><img id="alone" src="Screen" a="0.5" ms="500"/><switch id="alone" value="true"/></contents>)");
+        R"(<contents><img id="alone" src="Screen" a="0.5" ms="500" block="true"/><switch id="alone" value="true"/></contents>)");
     Step();
     Step();
     EXPECT_FALSE(Switch("alone")) << "the img job still runs its fade";
     EXPECT_EQ(Picture("alone")->MainTexture(), nullptr);
 
     Bind(
-        R"(<contents><img id="shot" src="Screen_Now" a="0.3" z="9" ms="5000"/><switch id="shot" value="true"/></contents>)");
+        R"(<contents><img id="shot" src="Screen_Now" a="0.3" z="9" ms="5000" block="true"/><switch id="shot" value="true"/></contents>)");
     Step();
     Step();
     EXPECT_EQ(Switch("shot"), "true") << "a capture ends in the frame it starts";
@@ -129,7 +129,7 @@ TEST_F(PresentationMethodsTest, ACaptureWithoutAUIRootIs1280Wide)
 
 TEST_F(PresentationMethodsTest, ImgSizeGrowsBySecondsNotByItsShareOfMs)
 {
-    Bind(R"(<contents><img id="p" src="Background_BG_Room" absolute="true" width="100" height="100" ms="0"/>
+    Bind(R"(<contents><img id="p" src="Background_ClassRoom" absolute="true" width="100" height="100" ms="0"/>
                       <sync/>
                       <imgSize id="p" absolute="true" width="200" height="300" ms="500"/></contents>)");
     RunFor(1.0);
@@ -141,7 +141,7 @@ TEST_F(PresentationMethodsTest, ImgSizeGrowsBySecondsNotByItsShareOfMs)
 TEST_F(PresentationMethodsTest, ImgColorLeavesThePictureOpaque)
 {
     Bind(
-        R"(<contents><img id="p" src="Background_BG_Room" a="0.5" ms="0"/><sync/><imgColor id="p" r="255" g="0" b="0" ms="100"/></contents>)");
+        R"(<contents><img id="p" src="Background_ClassRoom" a="0.5" ms="0"/><sync/><imgColor id="p" r="255" g="0" b="0" ms="100"/></contents>)");
     RunFor(0.5);
     EXPECT_FLOAT_EQ(Picture("p")->GetColor().a, 1.0f);
     EXPECT_FLOAT_EQ(Picture("p")->GetColor().g, 0.0f);
