@@ -36,6 +36,7 @@
 #include "lobby/widgets/OlderLobbyComponents.h"
 #include "match/MatchComponents.h"
 #include "match/hud/HudComponents.h"
+#include "match/scenario/ScenarioLayerComponents.h"
 #include "match/session/client/MatchClientComponents.h"
 #include "observer/ObserverComponents.h"
 #include "observer/broadcast/BroadcastComponents.h"
@@ -113,6 +114,7 @@ void RegisterClientComponents()
     RegisterOlderLobbyComponents();
     RegisterObserverComponents();
     RegisterInputComponents();
+    RegisterScenarioLayerComponents();
     RegisterTournamentShopComponents();
     RegisterVoteAwardComponents();
     RegisterLiveComponents();

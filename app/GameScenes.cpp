@@ -2,10 +2,12 @@
 
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeGlobalObject.h"
+#include "core/QeLogger.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "observer/ObserverComponents.h"
+#include "resources/QeResourceManager.h"
 #include "scenario/ScenarioStageSetup.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/screens/QeBattleSceneObject.h"
@@ -14,6 +16,20 @@
 
 namespace
 {
+// The match scene's scenario layer: the door a scripted match opens with ("Ingame_Door") beside
+// the object the scenario manager sits on ("Scenario"), whose fade, fog, title sequence and skip
+// button the scenario methods drive. Everything starts invisible; a normal match never shows it.
+void BuildScenarioLayer()
+{
+    auto layer = QeResourceManager::Instance().LoadPrefab("Ingame_Scenario", QeE_PRELOAD_TYPE::None);
+    if (layer == nullptr)
+    {
+        QeLogger::LogError("[GameScenes] the template Ingame_Scenario is missing");
+        return;
+    }
+    (void)layer->Instantiate(nullptr);
+}
+
 // Each scene's entry builds its root objects. Today every scene has one root named after it; the
 // areas that own a scene add their objects below it here.
 void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
@@ -26,6 +42,8 @@ void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
     // The prologue is a match too: its tutorial overlay stands over the real match screen.
     if (scene == QeE_GAMESCENE_TYPE::Ingame || scene == QeE_GAMESCENE_TYPE::PrologueTutorial)
         root->AddComponent<QeBattleSceneObject>();
+    if (scene == QeE_GAMESCENE_TYPE::Ingame)
+        BuildScenarioLayer();
     if (scene == QeE_GAMESCENE_TYPE::StartScene)
         BuildStartScene();
     if (scene == QeE_GAMESCENE_TYPE::LobbyScene)

@@ -261,14 +261,18 @@ private:
     Varnholt::Model::MiniMapData* MutableFieldData(int32_t area) { return fieldInformation.GetFieldData(area); }
 };
 
-// Local scripted play: no server data.
+// Local scripted play: no server data. A refresh from match information (the scripted load of a
+// scene) overwrites the mode, map and restrictions the constructor sets.
 class ScenarioGameContext : public GameContext
 {
 public:
-    explicit ScenarioGameContext(std::shared_ptr<IngameEventManager> eventManager)
-        : GameContext(std::move(eventManager), nullptr)
-    {
-    }
+    // The tutorial mode, no map yet, no players, and the areas reset; nothing is raised.
+    explicit ScenarioGameContext(std::shared_ptr<IngameEventManager> eventManager);
+
+    // Sets the status of one known area, for scripted play; an unknown area changes nothing.
+    // Nothing is raised: the scenario redraws what it changes.
+    void SetFieldInfo(int32_t type, int32_t status) override;
+    using GameContext::SetFieldInfo;
 
     // The results a scenario reserved for its local fights; the last one is the top, taken by the
     // next fight.

@@ -283,10 +283,28 @@ public:
 class ScenarioPlayerContext : public PlayerContext
 {
 public:
-    explicit ScenarioPlayerContext(std::shared_ptr<IngameEventManager> eventManager)
-        : PlayerContext(std::move(eventManager))
-    {
-    }
+    // A level-1 character fighting bare-handed, with no character data until SetFieldCharacter
+    // or a refresh from match information fills it.
+    explicit ScenarioPlayerContext(std::shared_ptr<IngameEventManager> eventManager);
+
+    // The character's own offence and defence, taken from the field character, and the bonuses a
+    // scenario sets on top; the HUD is shown their sums.
+    float currentOffence = 0.0f;
+    float currentDefence = 0.0f;
+    float addOffence = 0.0f;
+    float addDefence = 0.0f;
+
+    // Makes the record the player's character and takes its own offence and defence; the bonuses
+    // go back to 0. Nothing is raised: the scene that sets it up announces what it shows.
+    void SetFieldCharacter(const Varnholt::Model::FieldCharacter& character);
+    // The base's update; a character left with no weapon type and nothing worn fights bare-handed.
+    void UpdateFieldCharacter(Varnholt::Model::FieldCharacter* next) override;
+    using PlayerContext::UpdateBattleAbility;
+    // Raises the battle-ability event with the character's own values plus the bonuses.
+    void UpdateBattleAbility();
+    // Set one bonus and announce the sums.
+    void UpdateBattleAbilityOffence(float offence);
+    void UpdateBattleAbilityDefence(float defence);
 
     // Scripted scenes keep a small bag: every addition is refused once it holds more than this
     // many entries (six at most). Entries never merge.
@@ -310,7 +328,11 @@ public:
     // Uses the item on the device as the server would: an equipable item is worn, food is eaten
     // or drunk (one unit consumed), anything else only logged and counted as used. Food at a full
     // gauge is refused with the item popup's warning and false.
+    // An equipable item takes the equipping's answer, so that a refused swap is reported as one.
     [[nodiscard]] bool UseItem(const Varnholt::Model::FieldItem& item);
+    // Whether the item can be used now (ammunition that fits the weapon, food below a full
+    // gauge), telling the player why not as UseItem does. An equipable item is worn on the spot.
+    [[nodiscard]] bool CheckUseItem(const Varnholt::Model::FieldItem& item);
 
 private:
     // Appends without a check and turns the inventory strip to the item's slot.

@@ -1,13 +1,12 @@
-#include "data/lookups/FieldCharacterLookups.h"
-#include "match/state/PlayerContext.h"
-
 #include "core/QeLogger.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/text/LocalizationDB.h"
 #include "match/Ingame.h"
 #include "match/hud/CastingUI.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/state/GameContext.h"
+#include "match/state/PlayerContext.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,8 +24,10 @@ std::optional<size_t> EntryOf(const std::vector<M::FieldItem>& items, const M::F
 {
     auto found = items.end();
     if (!item.fieldItemCode.empty())
-        found = std::find_if(items.begin(), items.end(), [&](const M::FieldItem& entry)
-                             { return entry.item == item.item && entry.fieldItemCode == item.fieldItemCode; });
+        found = std::find_if(items.begin(), items.end(),
+                             [&](const M::FieldItem& entry) {
+                                 return entry.item == item.item && entry.fieldItemCode == item.fieldItemCode;
+                             });
     if (found == items.end())
         found = std::find_if(items.begin(), items.end(),
                              [&](const M::FieldItem& entry) { return entry.item == item.item; });
@@ -123,12 +124,10 @@ bool ScenarioPlayerContext::UnEquipItem(ItemType itemType)
 bool ScenarioPlayerContext::UseItem(const M::FieldItem& item)
 {
     const ItemData& row = M::FieldItemLookups::ItemData(item);
+    // A refused swap (a full bag and a taken slot) changed nothing, so the popup must not take
+    // it for a use.
     if (row.IsEquipable())
-    {
-        // Counted as used whatever the swap answered, as the server's use of a worn item is.
-        (void)EquipItem(item);
-        return true;
-    }
+        return EquipItem(item);
     switch (row.itemType())
     {
     case ItemType::STAMINA_FOOD:
@@ -151,6 +150,35 @@ bool ScenarioPlayerContext::UseItem(const M::FieldItem& item)
         return true;
     default:
         QeLogger::Log("[PlayerContext] 소모 아이템이 아닙니다.");
+        return true;
+    }
+}
+
+bool ScenarioPlayerContext::CheckUseItem(const M::FieldItem& item)
+{
+    const ItemData& row = M::FieldItemLookups::ItemData(item);
+    if (row.IsEquipable())
+    {
+        // Checking an equipable item wears it, as the use would; the check itself still passes.
+        (void)EquipItem(item);
+        return true;
+    }
+    switch (row.itemType())
+    {
+    case ItemType::AMMO:
+        if (!equipments || M::EquipmentsLookups::LoadableProjectileQuantity(*equipments) >
+                               M::EquipmentsLookups::GetProjectileQuantity(*equipments))
+            return true;
+        return Refuse("장전할 수 없어");
+    case ItemType::STAMINA_FOOD:
+        if (GetStamina() >= GetMaxStamina())
+            return Refuse("목마르지 않아");
+        return true;
+    case ItemType::HEALTH_FOOD:
+        if (GetHealth() >= GetMaxHealth())
+            return Refuse("배불러서 더 먹을수 없어");
+        return true;
+    default:
         return true;
     }
 }

@@ -252,6 +252,8 @@ const char* const kLayoutKinds[] = {
     "PlayerMessageBox", "SpectatePlayerEffect", "SpectateSkinRenderer",
     // the back key of the battle scenes
     "BackKeyControl",
+    // the match scene's scenario layer: its door, whole-screen widgets and skip button
+    "DoorAnimationManager", "FadeUI", "FogUI", "IntroUI", "SkipUI",
     // the tournament shop with its cells, drop-down rows and featured banner, and the vote award
     // ceremony with its parts and the vote reveal
     "QeUIL_TournamentShop", "QeUIL_TournamentShop_Item", "QeUIL_Tournament_Shop_DropBox_Item",

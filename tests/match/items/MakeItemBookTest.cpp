@@ -48,6 +48,9 @@ protected:
         engine::DestroyImmediate(facade->Owner());
         facade = nullptr;
         Ingame::InitScenario();
+        // A scripted scene names its map through its match information, as the prologue's
+        // set-up and a scenario's load do; the scripted context alone has none.
+        Ingame::inst->game().Update(Varnholt::Model::MyInfoData{});
         ASSERT_EQ(Ingame_Socket::Instance(), nullptr);
         scripted = dynamic_cast<ScenarioPlayerContext*>(&Ingame::inst->player());
         ASSERT_NE(scripted, nullptr);

@@ -1,9 +1,7 @@
 // The scripted player context's item operations: the six-entry bag, the swaps of equipping and
 // taking off, eating and drinking, and the events the HUD follows them by.
-#include "data/lookups/FieldCharacterLookups.h"
-#include "match/state/PlayerContext.h"
-
 #include "data/GameDB.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "match/Ingame.h"
@@ -14,6 +12,7 @@
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
+#include "match/state/PlayerContext.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +29,8 @@ constexpr int32_t kSword = 21001;
 constexpr int32_t kBread = 31001;
 constexpr int32_t kWater = 32001;
 constexpr int32_t kStone = 61001;
+constexpr int32_t kBow = 24001;
+constexpr int32_t kArrow = 71001;
 
 class ScenarioPlayerContextTest : public engine::EngineFixture
 {
@@ -54,6 +55,10 @@ protected:
         water->staminaContribution = 15;
         water->properties = {ItemBaseStat(ItemBaseAbility::NONE, 20.0f)};
         row(kStone, ItemType::MATERIAL);
+        ItemData* bow = row(kBow, ItemType::WEAPON);
+        bow->weaponType = QeE_WEAPON_TYPE::BOW;
+        bow->loadingCapacity = 10;
+        row(kArrow, ItemType::AMMO);
         GameDB::item = std::make_shared<const ItemDB>(std::move(model));
 
         Ingame::InitScenario();
@@ -77,9 +82,14 @@ protected:
         subscriptions.push_back(bus.OnUpdateCharacterStamina.Subscribe(
             [this](float delta, float now, float max)
             { events.push_back("Stamina " + Figure(delta) + " " + Figure(now) + "/" + Figure(max)); }));
+        subscriptions.push_back(bus.OnUpdateBattleAbility.Subscribe(
+            [this](float offence, float defence)
+            { events.push_back("Battle " + Figure(offence) + " " + Figure(defence)); }));
         subscriptions.push_back(bus.OnUpdateEquipFamiliarity.Subscribe(
-            [this](QeE_WEAPON_TYPE type, float value)
-            { events.push_back("Familiarity " + std::to_string(static_cast<int>(type)) + " " + Figure(value)); }));
+            [this](QeE_WEAPON_TYPE type, float value) {
+                events.push_back("Familiarity " + std::to_string(static_cast<int>(type)) + " " +
+                                 Figure(value));
+            }));
     }
     void TearDown() override
     {
@@ -170,7 +180,8 @@ TEST_F(ScenarioPlayerContextTest, SubItemTakesOneUnitAndTheLastUnitTakesTheEntry
         events.clear();
         EXPECT_EQ(me->SubItem(c.code), c.taken);
         EXPECT_EQ(Bag(), c.bag);
-        EXPECT_EQ(events, c.taken ? std::vector<std::string>{"Inventory " + c.bag} : std::vector<std::string>{});
+        EXPECT_EQ(events,
+                  c.taken ? std::vector<std::string>{"Inventory " + c.bag} : std::vector<std::string>{});
     }
 }
 
@@ -225,7 +236,8 @@ TEST_F(ScenarioPlayerContextTest, EquippingSwapsThroughTheBagAndRefusesOnlyWhatW
     me->UpdateFamiliarity(QeE_WEAPON_TYPE::BLADE, 42.0f);
     events.clear();
     EXPECT_TRUE(me->EquipItem(Item("w-1", kSword)));
-    EXPECT_EQ(events.back(), "Familiarity " + std::to_string(static_cast<int>(QeE_WEAPON_TYPE::BLADE)) + " 42");
+    EXPECT_EQ(events.back(),
+              "Familiarity " + std::to_string(static_cast<int>(QeE_WEAPON_TYPE::BLADE)) + " 42");
 }
 
 TEST_F(ScenarioPlayerContextTest, TakingOffMovesTheWornItemIntoTheBagUnlessItIsFull)
@@ -318,6 +330,137 @@ TEST_F(ScenarioPlayerContextTest, TheHudFollowsTheScriptedBag)
     EXPECT_TRUE(me->EquipItem(Item("v-1", kVest)));
     EXPECT_EQ(shown(), "b-1");
     EXPECT_TRUE(Ingame_Basic::HaveItemAll(kVest));
+}
+
+TEST_F(ScenarioPlayerContextTest, UsingAnEquipableItemAnswersWhatTheSwapAnswered)
+{
+    engine::SceneObject* hud = engine::SceneObject::Create("Hud");
+    AddPanel<Ingame_ItemPopup>(hud);
+    Step(0.0);
+    // A found item (not in the bag), a full bag and the slot taken: the swap is refused, so the
+    // use must be too, or the popup reports a use that changed nothing.
+    Wear(Item("v-1", kVest));
+    Hold(Stones(6));
+    EXPECT_FALSE(me->UseItem(Item("p-9", kPlate)));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(me->GetEquipedFieldItem(ItemType::CHEST_PROTECTOR)->fieldItemCode, "v-1");
+    EXPECT_EQ(Bag(), "[s-1,s-2,s-3,s-4,s-5,s-6]");
+
+    // With room in the bag the same item is worn and the old one goes into the bag.
+    Hold(Stones(5));
+    EXPECT_TRUE(me->UseItem(Item("p-9", kPlate)));
+    EXPECT_EQ(me->GetEquipedFieldItem(ItemType::CHEST_PROTECTOR)->fieldItemCode, "p-9");
+    EXPECT_EQ(Bag(), "[s-1,s-2,s-3,s-4,s-5,v-1]");
+}
+
+TEST_F(ScenarioPlayerContextTest, CheckingAUseRefusesWhatCannotBeUsedNow)
+{
+    engine::SceneObject* hud = engine::SceneObject::Create("Hud");
+    Ingame_ItemPopup* popup = AddPanel<Ingame_ItemPopup>(hud);
+    Step(0.0);
+    Hold({Item("b-1", kBread), Item("w-1", kWater), Item("a-1", kArrow, 5), Item("s-1", kStone)});
+    M::FieldItem bow = Item("bow-1", kBow);
+
+    const struct Case
+    {
+        const char* label;
+        float health;
+        float stamina;
+        int32_t loaded; // arrows in the worn bow; -1 for no bow worn
+        M::FieldItem item;
+        bool usable;
+        const char* warning;
+    } cases[] = {
+        {"bread below full health", 40, 10, -1, Item("b-1", kBread), true, ""},
+        {"bread at full health", 100, 10, -1, Item("b-1", kBread), false, "배불러서 더 먹을수 없어"},
+        {"water below full stamina", 40, 10, -1, Item("w-1", kWater), true, ""},
+        {"water at full stamina", 40, 50, -1, Item("w-1", kWater), false, "목마르지 않아"},
+        {"arrows for a bow with room", 40, 10, 3, Item("a-1", kArrow), true, ""},
+        {"arrows for a full bow", 40, 10, 10, Item("a-1", kArrow), false, "장전할 수 없어"},
+        {"arrows with no bow", 40, 10, -1, Item("a-1", kArrow), false, "장전할 수 없어"},
+        {"a material", 100, 50, -1, Item("s-1", kStone), true, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        me->UpdateCharacterHealth(c.health, 100.0f);
+        me->SetStamina(c.stamina, 50.0f);
+        me->UpdateEquipments(M::Equipments{});
+        if (c.loaded >= 0)
+        {
+            bow.loadingQuantity = c.loaded;
+            Wear(bow);
+        }
+        events.clear();
+        const int32_t warnings = popup->p_warningCount();
+        EXPECT_EQ(me->CheckUseItem(c.item), c.usable);
+        EXPECT_EQ(popup->p_warningCount(), warnings + (c.usable ? 0 : 1));
+        if (!c.usable)
+        {
+            EXPECT_EQ(popup->p_lastWarning(), std::string("[DD5817FF]") + c.warning + "[-]");
+        }
+        EXPECT_TRUE(events.empty()) << "a check consumes nothing";
+    }
+    EXPECT_EQ(Bag(), "[b-1,w-1,a-1x5,s-1]");
+
+    // An equipable item is worn by the check itself.
+    Hold({Item("v-1", kVest)});
+    EXPECT_TRUE(me->CheckUseItem(Item("v-1", kVest)));
+    EXPECT_EQ(me->GetEquipedFieldItem(ItemType::CHEST_PROTECTOR)->fieldItemCode, "v-1");
+    EXPECT_EQ(Bag(), "[]");
+}
+
+TEST_F(ScenarioPlayerContextTest, ABareHandedLevelOneCharacterWithBonusesOnItsOwnValues)
+{
+    EXPECT_EQ(me->GetLevel(), 1);
+    EXPECT_EQ(me->myWeaponType, QeE_WEAPON_TYPE::PUNCH);
+    EXPECT_TRUE(me->p_skillContexts().empty());
+    EXPECT_TRUE(me->p_itemSkillContexts().empty());
+
+    // The character's own values come from the record; setting it announces nothing.
+    me->addOffence = 7.0f;
+    M::FieldCharacter hero;
+    hero.userNickname = "Ansel";
+    hero.CharacterOffence = 25.0f;
+    hero.CharacterDefence = 12.0f;
+    me->SetFieldCharacter(hero);
+    EXPECT_EQ(me->GetMyNickname(), "Ansel");
+    EXPECT_FLOAT_EQ(me->currentOffence, 25.0f);
+    EXPECT_FLOAT_EQ(me->currentDefence, 12.0f);
+    EXPECT_FLOAT_EQ(me->addOffence, 0.0f) << "a new character drops the old bonuses";
+    EXPECT_TRUE(events.empty());
+
+    // Each bonus is shown on top of the character's own value.
+    me->UpdateBattleAbilityOffence(10.0f);
+    me->UpdateBattleAbilityDefence(3.0f);
+    me->UpdateBattleAbility(1.0f, 2.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Battle 35 12", "Battle 35 15", "Battle 1 2"}));
+}
+
+TEST_F(ScenarioPlayerContextTest, ARecordWithoutAWeaponTypeFightsBareHandedOnlyWithNothingWorn)
+{
+    const struct Case
+    {
+        const char* label;
+        QeE_WEAPON_TYPE recordType;
+        bool wearsSword;
+        QeE_WEAPON_TYPE expected;
+    } cases[] = {
+        {"no type, nothing worn", QeE_WEAPON_TYPE::NONE, false, QeE_WEAPON_TYPE::PUNCH},
+        {"no type, a sword worn", QeE_WEAPON_TYPE::NONE, true, QeE_WEAPON_TYPE::NONE},
+        {"a type, nothing worn", QeE_WEAPON_TYPE::BLADE, false, QeE_WEAPON_TYPE::BLADE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        M::FieldCharacter record;
+        record.myWeaponType = c.recordType;
+        record.equipments = M::Equipments{};
+        if (c.wearsSword)
+            record.equipments->equips.Set(static_cast<int32_t>(ItemType::WEAPON), Item("w-1", kSword));
+        me->UpdateFieldCharacter(&record);
+        EXPECT_EQ(me->myWeaponType, c.expected);
+    }
 }
 
 } // namespace
