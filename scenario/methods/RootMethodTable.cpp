@@ -1,6 +1,7 @@
 #include "scenario/MethodRegistry.h"
 #include "scenario/methods/FlowMethods.h"
 #include "scenario/methods/PresentationMethods.h"
+#include "scenario/methods/ScreenMethods.h"
 
 #include <array>
 
@@ -17,11 +18,14 @@ std::span<const MethodFactory> RootMethods()
         &MakeMethod<Switch>,       &MakeMethod<Sync>,         &MakeMethod<End>,
         &MakeMethod<MethodLoader>, &MakeMethod<ScenarioLoad>, &MakeMethod<SceneLoad>,
         &MakeMethod<EventTracker>, &MakeMethod<GameResult>,   &MakeMethod<Wait>,
+        &MakeMethod<Skip>,         &MakeMethod<KeyControl>,   &MakeMethod<IntroControl>,
         &MakeMethod<Bgm>,          &MakeMethod<BgmOff>,       &MakeMethod<Se>,
         &MakeMethod<Img>,          &MakeMethod<ImgAlpha>,     &MakeMethod<ImgColor>,
         &MakeMethod<ImgMove>,      &MakeMethod<ImgRotate>,    &MakeMethod<ImgSize>,
         &MakeMethod<Noise>,        &MakeMethod<Shake>,        &MakeMethod<Door>,
         &MakeMethod<Dialogue>,     &MakeMethod<Conversation>, &MakeMethod<Choice>,
+        &MakeMethod<FadeIn>,       &MakeMethod<FadeOut>,      &MakeMethod<FogAlpha>,
+        &MakeMethod<FogColor>,
     };
     return kTable;
 }
