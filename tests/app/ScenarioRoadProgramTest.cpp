@@ -24,7 +24,7 @@ namespace
 
 constexpr std::string_view kListening = "[StroyDebugServer] listening on 127.0.0.1:";
 // The match scene's scenario layer.
-const std::string kStage = "UI_Root/Camera/UIB_Battle/Scenario/";
+const std::string kStage = "Ingame_Scenario/Scenario/";
 
 // The port of the latest debug server the client's log names, from line `from` on.
 std::optional<uint16_t> DebugPort(const std::vector<std::string>& out, size_t from)
@@ -140,11 +140,13 @@ TEST(ScenarioRoadProgram, ADebuggerLoadsTheLessonIntoAScriptedMatchAndItLeadsBac
 
     const std::string dialogue = kStage + "Dialogue";
     std::string c = "until text " + dialogue + "/Label_Name Senior researcher\n";
-    c += "until text " + dialogue + "/Scroll View/Label_Text Welcome to the classroom.\ndump\n";
+    // The text's label sits in "Scroll View", a name the command line cannot spell: its parent is
+    // waited on instead.
+    c += "until text " + dialogue + " Welcome to the classroom.\ndump\n";
     // Two taps a second apart: the first shows the whole text, the second ends the dialogue.
     c += "tap " + dialogue + "\nwait 70\ntap " + dialogue + "\n";
     c += "until tappable " + kStage + "Choices/Select_02\ntap " + kStage + "Choices/Select_02\n";
-    c += "until text " + dialogue + "/Scroll View/Label_Text restricted areas appear\ndump\n";
+    c += "until text " + dialogue + " restricted areas appear\ndump\n";
     c += "tap " + dialogue + "\nwait 70\ntap " + dialogue + "\nwait 70\ntap " + dialogue + "\nwait 70\ntap " +
          dialogue + "\n";
     c += "until lobby\nquit\n";

@@ -28,6 +28,16 @@ protected:
     engine::ScopedFakeServices services;
 };
 
+TEST_F(MatchKeyDriverTest, AnIdleScenarioManagerLeavesTheKeysToThePlayer)
+{
+    // Every match scene holds the scenario layer's manager; only one with lines to run is guided.
+    engine::SceneObject::Create("ScenarioManager")->AddComponent<ScenarioManager>();
+    MatchKeyDriver* driver = engine::SceneObject::Create("MatchKeyDriver")->AddComponent<MatchKeyDriver>();
+    engine::SceneObject::Create("Ingame_Basic")->AddComponent<Ingame_Basic>();
+    Step();
+    EXPECT_TRUE(driver->p_started());
+}
+
 TEST_F(MatchKeyDriverTest, ItStartsOnceThePanelsExistAndNotDuringGuidedPlay)
 {
     ASSERT_EQ(Ingame_Basic::Instance(), nullptr);
@@ -46,8 +56,6 @@ TEST_F(MatchKeyDriverTest, ItStartsOnceThePanelsExistAndNotDuringGuidedPlay)
     ScenarioManager* scenario =
         engine::SceneObject::Create("ScenarioManager")->AddComponent<ScenarioManager>();
     ASSERT_EQ(ScenarioManager::Instance(), scenario);
-    Step();
-    EXPECT_FALSE(driver->p_started()) << "an idle scenario manager leaves the keys to the player";
     scenario->BindQueue(std::make_shared<Scenario::JobQueue>(R"(<contents><wait ms="60000"/></contents>)"));
     Step();
     EXPECT_FALSE(driver->p_started()) << "a scenario plays";

@@ -76,9 +76,10 @@ TEST_F(ScreenMethodsTest, ASkipWaitsForTheConfirmationThatAForcedEndResets)
     Bind(R"(<contents><skip type="other"/><switch id="second" value="true"/></contents>)");
     RunFrames(2);
     EXPECT_EQ(Switch("second"), "true");
-    skip->DoSkip();
-    Bind(R"(<contents><wait ms="5000"/><skip type="show"/></contents>)");
+    skip->Reset();
+    Bind(R"(<contents><skip type="show" desc="Again?"/></contents>)");
     Step();
+    skip->DoSkip();
     manager->ClearContext();
     EXPECT_FALSE(skip->GetSkipFlag()) << "a forced end of a running skip job resets the button";
     EXPECT_FALSE(skip->IsSkipable());
@@ -90,6 +91,8 @@ TEST_F(ScreenMethodsTest, ASkipWaitsForTheConfirmationThatAForcedEndResets)
 
 TEST_F(ScreenMethodsTest, FadeOutEndsDarkWhateverItsType)
 {
+    fade->Fade(0.0f, 0.0f);
+    Step();
     Bind(R"(<contents><fadeOut ms="200" type="eye"/></contents>)");
     RunFor(0.1);
     EXPECT_FLOAT_EQ(Dark(), 0.0f) << "an eye fade leaves the dark layer while it runs";
