@@ -16,7 +16,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/UIDump.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -303,6 +305,30 @@ std::string ClientFrontEnd::UiSignature() const
     return signature;
 }
 
+namespace
+{
+// Which state each animator of the UI plays ("animator PATH state NAME"), in path order: what a
+// film or a door is showing has no widget of its own to tell it.
+std::string AnimatorStates()
+{
+    std::vector<std::string> lines;
+    for (const engine::Animator* animator : engine::FindObjectsOfType<engine::Animator>())
+    {
+        engine::SceneObject* owner = animator->Owner();
+        if (!animator->IsActiveAndEnabled() || engine::ui::UIRoot::Find(owner) == nullptr)
+            continue;
+        const std::string state = animator->CurrentState();
+        if (!state.empty())
+            lines.push_back("animator " + engine::ui::ObjectPath(*owner) + " state " + state + "\n");
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string& line : lines)
+        out += line;
+    return out;
+}
+} // namespace
+
 void ClientFrontEnd::Dump()
 {
     Out("screen at frame " + std::to_string(engine::Time::FrameCount()) + " in " +
@@ -310,6 +336,7 @@ void ClientFrontEnd::Dump()
     std::string picture = engine::ui::DumpUI();
     // The story stage is no UI tree: its actors and printers are listed apart.
     picture += engine::vn::DumpStage();
+    picture += AnimatorStates();
     for (const std::string& path : TappablePaths())
         picture += "tap " + path + "\n";
     size_t start = 0;

@@ -5,6 +5,7 @@
 #include "core/QeLogger.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/SceneObject.h"
+#include "input/BackKeyControl.h"
 #include "lobby/shell/LobbySceneComponents.h"
 #include "observer/ObserverComponents.h"
 #include "resources/QeResourceManager.h"
@@ -43,7 +44,11 @@ void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
     if (scene == QeE_GAMESCENE_TYPE::Ingame || scene == QeE_GAMESCENE_TYPE::PrologueTutorial)
         root->AddComponent<QeBattleSceneObject>();
     if (scene == QeE_GAMESCENE_TYPE::Ingame)
+    {
         BuildScenarioLayer();
+        // The back key of the match and of the scenarios that play in its scene.
+        engine::SceneObject::Create("BackKeyControl")->AddComponent<BackKeyControl>();
+    }
     if (scene == QeE_GAMESCENE_TYPE::StartScene)
         BuildStartScene();
     if (scene == QeE_GAMESCENE_TYPE::LobbyScene)

@@ -4,12 +4,16 @@
 
 #include <string>
 
-// The back key of the battle scenes (the platform's Escape key; a phone's back button arrives as
-// the same key), answered once per frame on the key's release. The lobby's back key goes through
-// the screen manager instead. This form answers it in the Observer scene: it presses the end
-// panel's end button or else the result's leave, and asks whether to stop watching; confirmed, the
-// observer's exit is sent and the room is left. While the tutorial locks the back key, nothing
-// happens. The one placed in the scene; it is found, never created. Main thread only.
+// The back key of the match, spectator and scenario scenes (the platform's Escape key; a phone's
+// back button arrives as the same key), answered once per frame on the key's release. The lobby's
+// back key goes through the screen manager instead. In a match it closes the top closable layer
+// or else asks whether to give up; after the match it leaves through the end banners and the
+// result; in the Observer scene it presses the end panel's end button or else the result's leave,
+// and asks whether to stop watching; in a scenario it asks whether to skip or to stop. The status
+// it reads and sets is the player's BackKeyStatusInScence, which the panels share: a question
+// answered or open leaves it at QUIT, and the next press only sets it back to NONE. While the
+// tutorial locks the back key, nothing happens. The one placed in the scene; it is found, never
+// created. Main thread only.
 class BackKeyControl : public SceneObjectInstance<BackKeyControl>
 {
 public:
@@ -23,6 +27,15 @@ public:
     // Ends the watching: the session goes first (no replay runs on), then the room is left. Static:
     // the exit's answer may come after this object is gone.
     static void ExitObserverRoom();
+    // Closes the top closable match layer; true when something was closed, or when a popup of the
+    // popup builder stands over everything and is left to its own buttons.
+    [[nodiscard]] static bool IsRemainClosePanel();
+    // Always false; nothing calls it.
+    [[nodiscard]] static bool ExceptionReturnActionException() { return false; }
+
+    void CheckBackKeyEventInGame();
+    void CheckBackKeyEventInPlayEnd();
+    void CheckBackKeyEventInScenario();
 
     std::unique_ptr<engine::Component> Clone() const override;
 
@@ -31,4 +44,5 @@ protected:
 
 private:
     void CheckBackKeyEventInObserver();
+    void CheckIgnoredBackKey();
 };

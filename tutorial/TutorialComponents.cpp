@@ -1,6 +1,8 @@
 #include "tutorial/TutorialComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "tutorial/OpeningVoiceManager.h"
+#include "tutorial/QeTutorialOpening.h"
 #include "tutorial/QeTutorialUI.h"
 #include "tutorial/QeTutorialUI_Advanced.h"
 #include "tutorial/QeTutorialUI_Dialogue.h"
@@ -31,4 +33,9 @@ void RegisterTutorialComponents()
     RegisterOnce<QeTutorialUI_Advanced_SecondClassGuide>("QeTutorialUI_Advanced_SecondClassGuide");
     RegisterOnce<QeTutorialUI_NickNameItemGuide>("QeTutorialUI_NickNameItemGuide");
     RegisterOnce<QeTutorialUI_Research>("QeTutorialUI_Research");
+    // The prologue's opening: its root, the talk's warnings, the animations' receivers and script.
+    RegisterOnce<QeTutorialOpening>("QeTutorialOpening");
+    RegisterOnce<QeTutorialOpening_Scene02>("QeTutorialOpening_Scene02");
+    RegisterOnce<QeOpeningSceneEvent>("QeOpeningSceneEvent");
+    RegisterOnce<Tutorial_Voice_Manager>("Tutorial_Voice_Manager");
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/InputState.h"
 
+#include "engine/runtime/Time.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -123,7 +125,7 @@ bool InputState::GetMouseButtonUp(int button) const
 
 bool InputState::PrimaryPointerPressedThisFrame() const
 {
-    if (GetMouseButtonDown(0))
+    if (GetMouseButtonDown(0) || _notedPressFrame == Time::FrameCount())
         return true;
     return std::any_of(_touches.begin(), _touches.end(),
                        [](const Touch& touch) { return touch.phase == TouchPhase::Began; });

@@ -68,8 +68,13 @@ public:
 
     // The touches of this frame, in the order their fingers first touched.
     const std::vector<Touch>& Touches() const { return _touches; }
-    // True when the primary pointer went down this frame: the left mouse button or any touch.
+    // True when the primary pointer went down this frame: the left mouse button or any touch, or
+    // a press the UI was handed directly in this frame (NotePrimaryPress).
     bool PrimaryPointerPressedThisFrame() const;
+    // A press delivered to the UI without passing through this state (an injected tap) counts as
+    // the primary pointer going down in frame `frame` (the engine's frame count), so that what
+    // polls the pointer sees the taps the UI sees.
+    void NotePrimaryPress(long long frame) { _notedPressFrame = frame; }
 
     // Injection; takes effect at the next BeginFrame.
     void PressKey(KeyCode key);
@@ -118,6 +123,7 @@ private:
     std::optional<Point2> _pendingMousePosition;
     std::vector<Touch> _touches;
     std::vector<PendingTouch> _pendingTouches;
+    long long _notedPressFrame = -1;
 };
 
 } // namespace engine

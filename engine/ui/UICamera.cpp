@@ -535,6 +535,9 @@ void UICamera::InjectPress(Vector2 screenPoint, int pointerId)
     if (!PointerHeard(pointerId))
         return;
     Press(pointerId, screenPoint);
+    // What polls the pointer (a press anywhere moving a talk on) sees the tap too.
+    if (pointerId == kLeftMouse || pointerId >= 0)
+        Services::Input()->NotePrimaryPress(Time::FrameCount());
 }
 
 void UICamera::InjectMove(Vector2 screenPoint, int pointerId)

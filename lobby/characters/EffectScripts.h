@@ -58,6 +58,11 @@ public:
     int type = static_cast<int>(Type::Texture);
     float value = 1.0f;
 
+    // The colour the widget is given each frame (its alpha comes from `value`); a talk lights
+    // or dims a speaker's portrait through it.
+    [[nodiscard]] const engine::Color& GetColor() const { return _color; }
+    void SetColor(const engine::Color& color) { _color = color; }
+
     // Reads "widgetType" (0 texture, 1 sprite) and "value".
     void ReadProperties(const engine::PropertyReader& read) override;
     [[nodiscard]] std::unique_ptr<engine::Component> Clone() const override;

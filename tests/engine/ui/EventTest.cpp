@@ -1,4 +1,5 @@
 #include "engine/platform/FakeServices.h"
+#include "engine/platform/InputState.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -149,12 +150,31 @@ TEST_F(Events, ThePrimaryPointerDownPositionComesFromTheFramesInputOrAPressInjec
     Step();
     EXPECT_EQ(UICamera::PrimaryPointerDownPosition(), At(-20, 0));
     EXPECT_TRUE(UICamera::PrimaryPointerDownThisFrame());
+    EXPECT_TRUE(Services::Input()->PrimaryPointerPressedThisFrame()) << "what polls the input sees it too";
     UICamera::InjectRelease(At(-20, 0));
     Step();
     EXPECT_FALSE(UICamera::PrimaryPointerDownPosition().has_value());
+    EXPECT_FALSE(Services::Input()->PrimaryPointerPressedThisFrame());
     UICamera::InjectPress(At(5, 5), UICamera::kRightMouse);
     EXPECT_FALSE(UICamera::PrimaryPointerDownThisFrame());
+    EXPECT_FALSE(Services::Input()->PrimaryPointerPressedThisFrame());
     UICamera::InjectRelease(At(5, 5), UICamera::kRightMouse);
+
+    // The command-line front end injects before the frame's input is taken in: the press
+    // still counts in that frame, and in that frame only.
+    Runtime::Instance().SetInputHook(
+        [&inject]
+        {
+            if (inject)
+                UICamera::InjectPress(*std::exchange(inject, std::nullopt));
+            Services::BeginInputFrame();
+        });
+    inject = At(-20, 0);
+    Step();
+    EXPECT_TRUE(Services::Input()->PrimaryPointerPressedThisFrame());
+    UICamera::InjectRelease(At(-20, 0));
+    Step();
+    EXPECT_FALSE(Services::Input()->PrimaryPointerPressedThisFrame());
 }
 
 TEST_F(Events, PressReleaseAndClickFromInjectedTouches)
