@@ -166,9 +166,24 @@ TEST(ScenarioRoadProgram, ADebuggerLoadsTheLessonIntoAScriptedMatchAndItLeadsBac
                             [](const std::string& line) { return Has(line, "Scenario_Cut_Rules"); }))
         << "the branch's cut is shown";
 
+    // Every job of the lesson found its method, its widgets and its parameters.
+    EXPECT_EQ(CountLogged(road.out, "Failed to find scenario method"), 0u);
+    EXPECT_EQ(CountLogged(road.out, "under the scenario manager"), 0u);
+    EXPECT_EQ(CountLogged(road.out, "[Cursor.GetTargetPosition] target is null"), 0u);
+    for (const std::string& line : road.out)
+    {
+        const size_t at = line.find("[JobContext.ReadJob] ");
+        EXPECT_TRUE(at == std::string::npos || line.compare(at + 21, 1, "<") == 0)
+            << "a job failed: " << line;
+    }
+
     // Each tap reached the match scene's debugger as an absolute local point "x,y".
     const std::string reported = match.Received();
-    EXPECT_NE(reported.find(','), std::string::npos) << reported;
-    EXPECT_EQ(reported.find('-'), std::string::npos) << "absolute values: " << reported;
+    // The dialogue's touch area is the whole screen around the layer's origin, where a tap on it
+    // lands: the first report is the origin.
+    EXPECT_EQ(reported.rfind("0,0", 0), 0u) << reported;
+    for (size_t at = reported.find('-'); at != std::string::npos; at = reported.find('-', at + 1))
+        EXPECT_TRUE(at > 0 && reported[at - 1] == 'e')
+            << "absolute values, signed only in exponents: " << reported;
     EXPECT_EQ(CountLogged(road.out, "reached LobbyScene"), 2u) << "back in the lobby at the lesson's end";
 }
