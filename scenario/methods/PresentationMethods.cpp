@@ -35,14 +35,14 @@ namespace
 
 std::vector<std::string> Split(const std::string& text, char at)
 {
-    std::vector<std::string> pieces;
+    std::vector<std::string> fields;
     size_t start = 0;
     for (;;)
     {
         const size_t cut = text.find(at, start);
-        pieces.push_back(text.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
+        fields.push_back(text.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
         if (cut == std::string::npos)
-            return pieces;
+            return fields;
         start = cut + 1;
     }
 }
@@ -103,13 +103,13 @@ void Bgm::Start(JobContext& context)
     const std::string src = context.GetValue<std::string>("src");
     if (src.find('_') != std::string::npos)
     {
-        const std::vector<std::string> pieces = Split(src, '_');
-        if (pieces[0] != "Map")
+        const std::vector<std::string> fields = Split(src, '_');
+        if (fields[0] != "Map")
         {
             QeLogger::LogError("[ScenarioMethod.Bgm] Src 파라미터에 문제가 있습니다.");
             return;
         }
-        const auto field = QeEnum::Convert<FieldType>(std::string_view(pieces[1]));
+        const auto field = QeEnum::Convert<FieldType>(std::string_view(fields[1]));
         QeSoundManager::Instance().PlayBgm(static_cast<int32_t>(field));
         return;
     }
@@ -145,27 +145,27 @@ void Img::Start(JobContext& context)
 {
     StartTimer(context);
     engine::ui::UITexture& widget = Picture(context);
-    const std::vector<std::string> pieces = Split(context.GetValue<std::string>("src"), '_');
+    const std::vector<std::string> fields = Split(context.GetValue<std::string>("src"), '_');
     bool pixelPerfect = false;
-    if (pieces.size() >= 2)
+    if (fields.size() >= 2)
     {
-        const std::string& kind = pieces[0];
+        const std::string& kind = fields[0];
         std::shared_ptr<engine::TextureAsset> picture;
         bool loads = true;
         if (kind == "Resource")
-            picture = LoadPicture("Resource_" + pieces[1]);
+            picture = LoadPicture("Resource_" + fields[1]);
         else if (kind == "ResourceMat" || kind == "Background")
-            picture = LoadPicture(pieces[1]);
+            picture = LoadPicture(fields[1]);
         else if (kind == "MobFull")
-            picture = LoadPicture("MobFull_" + pieces[1]);
+            picture = LoadPicture("MobFull_" + fields[1]);
         else if (kind == "CharFull")
-            picture = LoadPicture("CharFull_" + pieces[1]);
+            picture = LoadPicture("CharFull_" + fields[1]);
         else if (kind == "Scenario")
         {
-            if (pieces.size() < 3)
-                throw ScenarioError("[Img] a Scenario picture needs three pieces: " +
+            if (fields.size() < 3)
+                throw ScenarioError("[Img] a Scenario picture needs three fields: " +
                                     context.GetValue<std::string>("src"));
-            picture = LoadPicture("Scenario_Cut_" + pieces[2]);
+            picture = LoadPicture("Scenario_Cut_" + fields[2]);
         }
         else if (kind == "Logo")
         {

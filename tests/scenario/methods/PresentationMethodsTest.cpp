@@ -36,7 +36,7 @@ protected:
     engine::ui::UITexture* Picture(const std::string& id) { return pool->GetTexture(id); }
 };
 
-TEST_F(PresentationMethodsTest, PicturesLoadByTheirSourcesPieces)
+TEST_F(PresentationMethodsTest, PicturesLoadByTheirSourcesFields)
 {
     struct Case
     {
@@ -73,11 +73,11 @@ TEST_F(PresentationMethodsTest, PicturesLoadByTheirSourcesPieces)
     }
 }
 
-TEST_F(PresentationMethodsTest, AScenarioPictureNeedsThreePieces)
+TEST_F(PresentationMethodsTest, AScenarioPictureNeedsThreeFields)
 {
     Bind(R"(<contents><img id="cut" src="Scenario_Door" ms="0"/></contents>)");
     Step();
-    EXPECT_TRUE(logs->Contains("a Scenario picture needs three pieces"));
+    EXPECT_TRUE(logs->Contains("a Scenario picture needs three fields"));
 }
 
 TEST_F(PresentationMethodsTest, PercentagesAndAbsoluteSizes)
@@ -93,7 +93,7 @@ TEST_F(PresentationMethodsTest, PercentagesAndAbsoluteSizes)
 
 TEST_F(PresentationMethodsTest, ScreenPicturesAreCapturesShownAtOnce)
 {
-    // "Screen" alone is one piece: no capture, the ordinary fade over ms.
+    // "Screen" alone is one field: no capture, the ordinary fade over ms.
     Bind(
         R"(<contents><img id="alone" src="Screen" a="0.5" ms="500" block="true"/><switch id="alone" value="true"/></contents>)");
     Step();
