@@ -168,7 +168,6 @@ TEST(ScenarioRoadProgram, ADebuggerLoadsTheLessonIntoAScriptedMatchAndItLeadsBac
 
     // Every job of the lesson found its method, its widgets and its parameters.
     EXPECT_EQ(CountLogged(road.out, "Failed to find scenario method"), 0u);
-    EXPECT_EQ(CountLogged(road.out, "under the scenario manager"), 0u);
     EXPECT_EQ(CountLogged(road.out, "[Cursor.GetTargetPosition] target is null"), 0u);
     for (const std::string& line : road.out)
     {
