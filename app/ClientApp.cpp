@@ -37,6 +37,7 @@
 #include "resources/QeResource.h"
 #include "resources/QeResourceManager.h"
 #include "resources/VersionedBundleCache.h"
+#include "scenario/debug/StroyDebugServer.h"
 #include "services/QeGameManager.h"
 #include "startup/signin/HalvaneDeviceAccount.h"
 #include "story/host/QeStoryEngineSetup.h"
@@ -223,6 +224,17 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
         }
         else if (argument == "--dev")
             options.dev = true;
+        else if (argument == "--scenario-port")
+        {
+            const auto text = value();
+            int port = -1;
+            const auto [end, error] = text ? std::from_chars(text->data(), text->data() + text->size(), port)
+                                           : std::from_chars_result{};
+            if (!text || error != std::errc() || end != text->data() + text->size() || port < 0 ||
+                port > 65535)
+                return engine::Error("--scenario-port needs a port from 0 to 65535 (0: the system chooses)");
+            options.scenarioPort = port;
+        }
         else if (argument == "--interactive")
             options.interactive = true;
         else
@@ -251,7 +263,11 @@ std::string ClientUsage()
            "  --timeout S     how many seconds --until and the interactive \"until\" may wait\n"
            "  --shots DIR     also write each printed screen picture as a PNG in DIR, named by its frame\n"
            "                  (frame-000123.png)\n"
-           "  --dev           log debug and information lines too (the default: warnings and errors)\n"
+           "  --dev           a development build: debug and information lines in the log too (the\n"
+           "                  default: warnings and errors), and the scenario debug server on\n"
+           "                  127.0.0.1\n"
+           "  --scenario-port N  the scenario debug server's port (10414; 0: the system chooses and\n"
+           "                  the log names it)\n"
            "  --interactive   read commands from standard input, one per line, each run at the start\n"
            "                  of a frame:\n"
            "                    tap PATH        tap the object at PATH (as the screen pictures list them)\n"
@@ -492,8 +508,13 @@ int RunClient(int argc, char** argv)
         return 0;
     }
 
-    // --dev lets the game's log speak in a release build as well; the build stays what it is.
+    // --dev lets the game's log speak in a release build as well, and makes the run a development
+    // build: the scenes then hold the scenario debugger.
     QeLogger::SetOutputRequested(options->dev);
+    if (options->dev)
+        engine::Logger::SetDevelopmentBuild(true);
+    if (options->scenarioPort)
+        StroyDebugServer::SetPort(*options->scenarioPort);
     // The front end's lines go to standard output; the log, on standard error, keeps to what
     // needs a look unless --dev asks for everything.
     engine::Logger::SetSink(std::make_shared<LevelFilterSink>(std::make_shared<engine::StderrLogSink>(),

@@ -34,6 +34,8 @@ struct ClientOptions
     bool dev = false;
     // Take commands from standard input, one per line.
     bool interactive = false;
+    // The port of the scenario debug server of a development build (0: the system's choice).
+    std::optional<int> scenarioPort{};
     // Write a PNG of the screen there each time the front end prints its picture.
     std::optional<std::string> shotsFolder{};
     bool help = false;

@@ -52,6 +52,7 @@
 #include "startup/transfer/TransferComponents.h"
 #include "story/ui/StoryTextComponents.h"
 #include "tutorial/TutorialComponents.h"
+#include "scenario/ScenarioComponents.h"
 #include "ui/kit/DisplayKitComponents.h"
 #include "ui/kit/EffectComponents.h"
 #include "ui/kit/KitComponents.h"
@@ -107,6 +108,7 @@ void RegisterClientComponents()
     RegisterLobbyPanelComponents();
     RegisterEventBannerComponents();
     RegisterTutorialComponents();
+    RegisterScenarioComponents();
     RegisterSettingsComponents();
     RegisterEventComponents();
     RegisterNoticeComponents();

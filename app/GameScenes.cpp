@@ -11,6 +11,7 @@
 #include "lobby/shell/LobbySceneComponents.h"
 #include "observer/ObserverComponents.h"
 #include "resources/QeResourceManager.h"
+#include "scenario/ScenarioStageSetup.h"
 #include "startup/steps/StartComponents.h"
 #include "ui/screens/QeBattleSceneObject.h"
 
@@ -56,6 +57,12 @@ void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
         BuildLobbyScene();
     if (scene == QeE_GAMESCENE_TYPE::Observer)
         BuildObserverScene();
+    // The scenario layer: the match's interpreter and widgets, and in a development build the
+    // lobby's bare interpreter with the debugger.
+    if (scene == QeE_GAMESCENE_TYPE::Ingame)
+        root->AddComponent<ScenarioStageSetup>()->kind = ScenarioStageSetup::Kind::Match;
+    if (scene == QeE_GAMESCENE_TYPE::LobbyScene)
+        root->AddComponent<ScenarioStageSetup>()->kind = ScenarioStageSetup::Kind::Lobby;
 }
 } // namespace
 

@@ -26,6 +26,11 @@ void Register()
     engine::Shader::Register(kParticlesAdditive, {{"_MainTex", ShaderPropertyKind::Texture}});
     engine::Shader::Register(kParticlesAlphaBlended, {{"_MainTex", ShaderPropertyKind::Texture}});
     engine::Shader::Register(kGray, {{"_MainTex", ShaderPropertyKind::Texture}});
+    // The scenario's noise shader draws a captured screen or a picture, greyed and scrolled by
+    // the noise method.
+    engine::Shader::Register(kNoise, {{"_MainTex", ShaderPropertyKind::Texture},
+                                      {"_GrayScale", ShaderPropertyKind::Float},
+                                      {"_Noise", ShaderPropertyKind::Float}});
 }
 
 } // namespace GameShaders

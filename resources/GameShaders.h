@@ -13,6 +13,7 @@ inline constexpr const char* kBlur = "Tess_Shader/Blur";
 inline constexpr const char* kParticlesAdditive = "Mobile/Particles/Additive";
 inline constexpr const char* kParticlesAlphaBlended = "Mobile/Particles/Alpha Blended";
 inline constexpr const char* kGray = "Unlit/Transparent Colored (Gray)";
+inline constexpr const char* kNoise = "Shader/Tess_Noise";
 
 void Register();
 

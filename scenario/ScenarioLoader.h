@@ -1,40 +1,39 @@
 #pragma once
 
-#include <string>
+#include "data/tables/ScenarioDB.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
-// One loaded scenario as the result screen and the endings read it. This form knows only the
-// scenario's name; the goal text comes with the interpreter.
-struct ScenarioInfo
-{
-    std::string name;
-    std::string goal;
-};
-
-// The scenarios the next match's script interpreter runs, by name, in the order they were added.
-// This form keeps the list; the interpreter that reads them comes with the scenario matches. Main
-// thread only.
+// The scenarios the next scene's scenario manager runs, one line each, in the order they were
+// added. Filled by a running scenario's `sceneLoad`; emptied by the match connection when a room
+// is not entered, by the result screen on the way to the lobby and by a destroyed manager; read by
+// the result screen for the goal and the clear report. Outlives scenes. Main thread only.
 class ScenarioLoader
 {
 public:
-    // A copy of the loaded scenarios' records, in the order they were added.
-    [[nodiscard]] static std::vector<ScenarioInfo> GetScenarioData()
-    {
-        std::vector<ScenarioInfo> data;
-        data.reserve(List().size());
-        for (const std::string& name : List())
-            data.push_back(ScenarioInfo{name, {}});
-        return data;
-    }
-    static void Add(std::string scenario) { List().push_back(std::move(scenario)); }
-    // Empties the list, so that a room that was not entered leaves nothing to the next match.
-    static void Clear() { List().clear(); }
-    [[nodiscard]] static const std::vector<std::string>& Scenarios() { return List(); }
+    using ScenarioInfo = Varnholt::Model::ScenarioInfo;
+
+    static ScenarioLoader& Instance();
+
+    // Empties the list, then adds the scenario: the list holds exactly that one.
+    void AddScenario(const ScenarioInfo& info);
+    // The same with the scenario the table finds for the number (five digits, "00007" for 7); the
+    // list stays empty when the table has none.
+    void AddScenario(int32_t id);
+    // Appends without emptying, so that several scenarios run side by side in the next scene.
+    void Append(const ScenarioInfo& info);
+    // Removes the entry with that identifier; nothing happens when there is none.
+    void SubScenario(const ScenarioInfo& info);
+    void ClearList() { _scenarioData.clear(); }
+    [[nodiscard]] std::vector<ScenarioInfo> GetScenarioData() const { return _scenarioData; }
+    [[nodiscard]] size_t GetScenarioCount() const { return _scenarioData.size(); }
+
+    // Static shorthands for the callers outside the interpreter.
+    static void Clear() { Instance().ClearList(); }
+    [[nodiscard]] static bool IsEmpty() { return Instance()._scenarioData.empty(); }
 
 private:
-    static std::vector<std::string>& List()
-    {
-        static std::vector<std::string> list;
-        return list;
-    }
+    std::vector<ScenarioInfo> _scenarioData;
 };

@@ -574,6 +574,71 @@ def write(path, data):
         f.write(data)
 
 
+# The scenario lesson's pictures: the classroom, a trainee, two cuts, the title logos and the
+# researcher's face, all plain shapes.
+SCENARIO_OUT = os.path.join("content", "match", "Textures", "Scenario")
+
+
+def scenario_pictures():
+    def classroom(x, y):
+        wall = y < 120
+        board = 90 <= x < 230 and 30 <= y < 90
+        if board:
+            return (40, 84, 60, 255)
+        if wall:
+            return (206, 196, 170, 255)
+        return (120, 84, 52, 255) if (x // 20 + y // 20) % 2 else (132, 94, 60, 255)
+
+    def figure(hair, clothes):
+        def pixel(x, y):
+            cx = 100
+            if (x - cx) ** 2 + (y - 70) ** 2 < 40 ** 2:
+                return hair + (255,) if y < 60 else (236, 200, 170, 255)
+            if 110 <= y < 340 and abs(x - cx) < 30 + (y - 110) // 6:
+                return clothes + (255,)
+            return (0, 0, 0, 0)
+        return pixel
+
+    def cut(colour, mark):
+        def pixel(x, y):
+            if x < 6 or y < 6 or x >= 314 or y >= 194:
+                return (30, 30, 30, 255)
+            if mark(x, y):
+                return (250, 240, 220, 255)
+            return colour + (255,)
+        return pixel
+
+    def logo(colour):
+        def pixel(x, y):
+            inside = 8 <= x < 232 and 8 <= y < 72
+            stripe = inside and 30 <= y < 50 and (x // 16) % 2 == 0
+            if stripe:
+                return (255, 255, 255, 255)
+            return colour + (255,) if inside else (0, 0, 0, 0)
+        return pixel
+
+    def face(x, y):
+        if (x - 48) ** 2 + (y - 52) ** 2 < 36 ** 2:
+            if y < 30:
+                return (60, 50, 46, 255)
+            if y in (46, 47) and (x in range(34, 40) or x in range(56, 62)):
+                return (30, 30, 30, 255)
+            return (238, 204, 176, 255)
+        return (92, 120, 160, 255)
+
+    pictures = {
+        "EducationRoom": png(classroom, 320, 180),
+        "MobFull_7": png(figure((70, 50, 30), (60, 110, 170)), 200, 360),
+        "Scenario_Cut_Map": png(cut((70, 120, 90), lambda x, y: (x // 40 + y // 40) % 2 == 0 and x % 40 < 4), 320, 200),
+        "Scenario_Cut_Rules": png(cut((150, 60, 60), lambda x, y: abs((x - 160) - (y - 100)) < 6), 320, 200),
+        "Resource_Researcher": png(face, 96, 96),
+    }
+    for language, colour in (("Korean", (200, 70, 60)), ("English", (50, 90, 170)),
+                             ("Japanese", (190, 60, 120)), ("ChineseSimplified", (200, 150, 40))):
+        pictures["Varnholt_Logo_" + language] = png(logo(colour), 240, 80)
+    return pictures
+
+
 def main():
     os.makedirs(ITEM_OUT, exist_ok=True)
     with open(os.path.join(META, "item.json"), encoding="utf-8") as f:
@@ -675,6 +740,10 @@ def main():
         strip = os.path.join(strip_out, "UIL_EventBanner_%s.png" % look)
         if not os.path.exists(strip):
             write(strip, offer_picture(look, 60, 28))
+
+    os.makedirs(SCENARIO_OUT, exist_ok=True)
+    for name, data in scenario_pictures().items():
+        write(os.path.join(SCENARIO_OUT, name + ".png"), data)
 
     os.makedirs(OUT, exist_ok=True)
     for code, (sky, ground, has_night) in AREAS.items():

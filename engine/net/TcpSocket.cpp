@@ -243,6 +243,27 @@ size_t TcpSocket::DiscardAvailable()
     }
 }
 
+bool TcpSocket::Adopt(int fd)
+{
+    if (_fd >= 0 || fd < 0)
+    {
+        if (fd >= 0)
+        {
+            ::close(fd);
+        }
+        return false;
+    }
+    const int on = 1;
+    // Without TCP_NODELAY the socket still works, only slower: no reason to refuse it.
+    (void)setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+    _fd = fd;
+    _connecting = false;
+    _connected = true;
+    _connectError.clear();
+    _readPending = false;
+    return true;
+}
+
 void TcpSocket::Close()
 {
     if (_fd >= 0)

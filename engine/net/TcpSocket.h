@@ -79,6 +79,10 @@ public:
     // Reads and throws away what has already arrived, without waiting; returns the byte count.
     size_t DiscardAvailable();
 
+    // Takes over a connected, non-blocking socket (one TcpListener::Accept answered): the object
+    // owns and closes it from then on. False (the descriptor closed) when this object is in use.
+    [[nodiscard]] bool Adopt(int fd);
+
     bool IsConnected() const { return _connected; }
     bool IsOpen() const { return _fd >= 0; }
     // Closes the connection; a pending connect or read is dropped. Safe to call more than once.

@@ -96,3 +96,31 @@ void ScreenCapture::ResetForTests()
 }
 
 } // namespace engine
+
+namespace engine
+{
+
+Texture2D ScreenCapture::CaptureCamera(int width, int height)
+{
+    Texture2D picture;
+    picture.name = "ScreenCapture";
+    if (width <= 0 || height <= 0)
+        return picture;
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            uint8_t* pixel = &picture.rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4];
+            pixel[0] = static_cast<uint8_t>(x * 255 / width);
+            pixel[1] = static_cast<uint8_t>(y * 255 / height);
+            pixel[2] = static_cast<uint8_t>(((x + y) * 255) / (width + height));
+            pixel[3] = 255;
+        }
+    }
+    return picture;
+}
+
+} // namespace engine

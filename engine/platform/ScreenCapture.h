@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/Texture.h"
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,11 @@ public:
     static const std::vector<std::string>& Requests();
     // Back to EndOfFrame, no requests; captures still waiting are dropped.
     static void ResetForTests();
+
+    // The main camera rendered into a picture of width x height pixels of 24-bit colour (every
+    // alpha byte 255). A headless device has no camera image, so the picture is a fixed pattern of
+    // the size asked for: a diagonal colour ramp. Empty (invalid) for a size of 0 or below.
+    static Texture2D CaptureCamera(int width, int height);
 
     // The JPEG quality of the files.
     static constexpr int kJpegQuality = 90;

@@ -22,7 +22,7 @@ bool GuidedPlay()
     if (QeTutorialManager::isTutorial || QeTutorialManager::Instance().p_curTutorial() != nullptr)
         return true;
     const ScenarioManager* scenario = ScenarioManager::Instance();
-    return scenario != nullptr && !scenario->p_released();
+    return scenario != nullptr && scenario->IsPlaying();
 }
 
 } // namespace

@@ -285,7 +285,12 @@ const char* const kLayoutKinds[] = {
     "QeUIT_NickChangePopup",
     // the developer tools: the operator popup, the story-script tools and the test scenes' scripts
     "QeUIL_AdminPopup", "QeStoryScriptUIManager", "IlvenneStoryTool", "IlvenneStoryPlayer", "testBattleManager",
-    "TestZone_Switch", "TestZone_PreviewSwitch", "TestPotentialAnim", "SoundTest", "QeMotionTestModule"};
+    "TestZone_Switch", "TestZone_PreviewSwitch", "TestPotentialAnim", "SoundTest", "QeMotionTestModule",
+    // the scenario layer: the interpreter, its picture pool and capture, the talking widgets with
+    // their typing effect, the debugger and the fragment runner
+    "Scenario.ScenarioManager", "UITexturePool", "ScreenCapture", "ScenarioUI.DialogueUI",
+    "ScenarioUI.ConversationUI", "ScenarioUI.ChoiceUI", "ScenarioUI.ScenarioTypewriter", "ScenarioDebugger",
+    "Scenario.ScenarioTest"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -344,7 +344,7 @@ void IngmeRewardLeft::InitScenarioRows(const M::BattleResult& result)
         AddCount(0, "+", result.boostBonusRankPoint, 0);
     if (IngameRewardEntry* entry = GetEmptyRewardEntry(RewardEntryType::Text, 1))
     {
-        const std::vector<ScenarioInfo> loaded = ScenarioLoader::GetScenarioData();
+        const std::vector<M::ScenarioInfo> loaded = ScenarioLoader::Instance().GetScenarioData();
         const std::string goal = loaded.empty() ? LocalizationDB::Dynamic("없음") : loaded.front().goal;
         entry->InitText(LocalizationDB::Dynamic("달성 목표"), goal, {}, 0, 0, 1);
     }

@@ -34,7 +34,10 @@ class IngmeRewardLeft;
 class IngameRewardRight;
 class IngameSkinRenderer;
 class QeUIB_Share;
-struct ScenarioInfo;
+namespace Varnholt::Model
+{
+class ScenarioInfo;
+}
 
 // What the result screen was last set to show.
 VH_ENUM(ResultStatus, int32_t, NONE = 0, NO_ACTION = 1, SCENARIO = 2, NORMAL = 3)
@@ -135,7 +138,7 @@ private:
     void CheckAchievement(const Varnholt::Model::BattleResult& result);
     void ReportFamily(const AchievementSettings::Family& family);
     void GetAchievement(const std::string& achievementId);
-    engine::Routine RequestClearScenario(bool isSuccess, std::vector<ScenarioInfo> scenarios,
+    engine::Routine RequestClearScenario(bool isSuccess, std::vector<Varnholt::Model::ScenarioInfo> scenarios,
                                          std::optional<Varnholt::Model::BattleResult> result);
     void InitWidgets(bool isScenario, const Varnholt::Model::BattleResult& result);
 

@@ -50,13 +50,13 @@ void Ingame_Result::SetResultSenario(bool isSuccess, bool isBattleTraining, cons
     ++_scenarioCount;
     InitButtons();
 
-    std::vector<ScenarioInfo> scenarios = ScenarioLoader::GetScenarioData();
-    for (const ScenarioInfo& scenario : scenarios)
+    std::vector<M::ScenarioInfo> scenarios = ScenarioLoader::Instance().GetScenarioData();
+    for (const M::ScenarioInfo& scenario : scenarios)
     {
         if (isSuccess)
-            EventLogger::Instance().LogScenarioClear(scenario.name);
+            EventLogger::Instance().LogScenarioClear(scenario.id);
         else
-            EventLogger::Instance().LogScenarioFailed(scenario.name);
+            EventLogger::Instance().LogScenarioFailed(scenario.id);
     }
     if (_clearRoutine.IsRunning())
     {
@@ -75,7 +75,7 @@ void Ingame_Result::SetResultSenario(bool isSuccess, bool isBattleTraining, cons
     SetTitle(PlayMode::TUTORIAL, 0, isSuccess);
 }
 
-engine::Routine Ingame_Result::RequestClearScenario(bool isSuccess, std::vector<ScenarioInfo> scenarios,
+engine::Routine Ingame_Result::RequestClearScenario(bool isSuccess, std::vector<M::ScenarioInfo> scenarios,
                                                     std::optional<M::BattleResult> result)
 {
     int32_t rankPoint = 0;
@@ -83,13 +83,13 @@ engine::Routine Ingame_Result::RequestClearScenario(bool isSuccess, std::vector<
     int32_t gem = 0;
     if (isSuccess)
     {
-        for (const ScenarioInfo& scenario : scenarios)
+        for (const M::ScenarioInfo& scenario : scenarios)
         {
-            const std::optional<int32_t> number = ScenarioNumber(scenario.name);
+            const std::optional<int32_t> number = ScenarioNumber(scenario.id);
             if (!number)
             {
                 QeLogger::LogError("[Ingame_Result.RequestClearScenario] the scenario {0} has no number",
-                                   scenario.name);
+                                   scenario.id);
                 continue;
             }
             auto reply = std::make_shared<std::shared_ptr<ScenarioApi::ScenarioClearResult>>();
@@ -109,7 +109,7 @@ engine::Routine Ingame_Result::RequestClearScenario(bool isSuccess, std::vector<
             if (*reply == nullptr)
             {
                 QeLogger::LogError("[Ingame_Result.RequestClearScenario] no clear result for the scenario {0}",
-                                   scenario.name);
+                                   scenario.id);
                 continue;
             }
             const M::TaskReward& reward = (*reply)->taskReward;
@@ -117,9 +117,9 @@ engine::Routine Ingame_Result::RequestClearScenario(bool isSuccess, std::vector<
             gold += reward.gold;
             gem += reward.gem;
             M::ScenarioInfo cleared;
-            cleared.id = scenario.name;
+            cleared.id = scenario.id;
             if (GameDB::scenario != nullptr)
-                if (const M::ScenarioInfo* row = GameDB::scenario->GetScenario(scenario.name))
+                if (const M::ScenarioInfo* row = GameDB::scenario->GetScenario(scenario.id))
                     cleared = *row;
             ScenarioProgress::SetClear(cleared);
         }

@@ -6,6 +6,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "input/Ingame_StateMachine.h"
 #include "match/hud/Ingame_Basic.h"
+#include "scenario/JobQueue.h"
 #include "scenario/ScenarioManager.h"
 #include "support/TestWorld.h"
 #include "tutorial/QeTutorialManager.h"
@@ -27,6 +28,16 @@ protected:
     engine::ScopedFakeServices services;
 };
 
+TEST_F(MatchKeyDriverTest, AnIdleScenarioManagerLeavesTheKeysToThePlayer)
+{
+    // Every match scene holds the scenario layer's manager; only one with lines to run is guided.
+    engine::SceneObject::Create("ScenarioManager")->AddComponent<ScenarioManager>();
+    MatchKeyDriver* driver = engine::SceneObject::Create("MatchKeyDriver")->AddComponent<MatchKeyDriver>();
+    engine::SceneObject::Create("Ingame_Basic")->AddComponent<Ingame_Basic>();
+    Step();
+    EXPECT_TRUE(driver->p_started());
+}
+
 TEST_F(MatchKeyDriverTest, ItStartsOnceThePanelsExistAndNotDuringGuidedPlay)
 {
     ASSERT_EQ(Ingame_Basic::Instance(), nullptr);
@@ -45,6 +56,7 @@ TEST_F(MatchKeyDriverTest, ItStartsOnceThePanelsExistAndNotDuringGuidedPlay)
     ScenarioManager* scenario =
         engine::SceneObject::Create("ScenarioManager")->AddComponent<ScenarioManager>();
     ASSERT_EQ(ScenarioManager::Instance(), scenario);
+    scenario->BindQueue(std::make_shared<Scenario::JobQueue>(R"(<contents><wait ms="60000"/></contents>)"));
     Step();
     EXPECT_FALSE(driver->p_started()) << "a scenario plays";
     scenario->Release();

@@ -523,13 +523,13 @@ TEST_F(RoomEntry, AMatchedRoomJoinsWithItsSeatFillsTheRoomAndAttachesTheComponen
 
 TEST_F(RoomEntry, ARefusedMatchedRoomClearsTheScenariosAndLeavesTheClientOpen)
 {
-    ScenarioLoader::Add("opening");
+    ScenarioLoader::Instance().Append(Varnholt::Model::ScenarioInfo{"opening", {}, {}, {}, {}});
     Scenario({{"joinMatchedRoom", {{"code", 4106}, {"msg", "no room"}}}});
     const engine::Ref<Ingame_Socket> socket(NewSocket());
     ASSERT_TRUE(Ingame_Socket::JoinMatchedRoom(false, kMe, "ROOM-M", MatchUrl(), "seat-matched"));
     ASSERT_TRUE(PumpUntil([&] { return !presenter->boxes.empty(); })) << AllLogs();
     EXPECT_EQ(presenter->boxes[0].message, "알 수 없는 오류로 인해 방에 입장할 수 없습니다.");
-    EXPECT_TRUE(ScenarioLoader::Scenarios().empty());
+    EXPECT_TRUE(ScenarioLoader::IsEmpty());
     ASSERT_TRUE(socket);
     EXPECT_EQ(socket->p_ingameClient()->State(), IngameClientStates::Connected);
     EXPECT_EQ(socket->p_notification(), nullptr);

@@ -453,11 +453,11 @@ TEST_F(IngameResultTest, LeavingWithoutAMatchConnectionGoesToTheStartSceneOnce)
 {
     MakeScreens(PlayMode::NORMAL);
     QeTutorialManager::Instance().p_TutorialCode(QeE_TUTORIAL_CODE::Combat);
-    ScenarioLoader::Add("00101");
+    ScenarioLoader::Instance().Append(Varnholt::Model::ScenarioInfo{"00101", {}, {}, {}, {}});
     screen->OnClickLeft();
     screen->OnClickLeft();
     EXPECT_TRUE(screen->p_isClickedGoToLobby());
-    EXPECT_TRUE(ScenarioLoader::Scenarios().empty());
+    EXPECT_TRUE(ScenarioLoader::IsEmpty());
     RunFor(0.4);
     EXPECT_TRUE(QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Ingame)) << "half a second first";
     RunFor(0.3);
@@ -570,7 +570,7 @@ protected:
             QePlayerInfo::Instance().p_tasksSummaries->push_back(summary);
         }
         for (const char* scenario : {"00101", "00102", "00103"})
-            ScenarioLoader::Add(scenario);
+            ScenarioLoader::Instance().Append(Varnholt::Model::ScenarioInfo{scenario, {}, {}, {}, {}});
         user->leaguePoint = 50;
         MakeScreens(PlayMode::TUTORIAL);
     }
