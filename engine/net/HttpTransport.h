@@ -46,7 +46,11 @@ struct HttpTransportRequest
     // finishes. Below 1: no limit.
     std::int32_t timeoutMs = 5000;
     // True: the connection may stay open and be reused by a later exchange to the same scheme,
-    // host and port. False: "Connection: close" is sent and the connection ends with the answer.
+    // host and port. False: "Connection: close" is sent, the exchange opens a connection of its
+    // own (none kept from an earlier exchange is taken) and the connection ends with the answer.
+    // A request that must never go out twice sends with false: libcurl silently sends again on a
+    // fresh connection when a reused one dies before the answer's first byte, and the server may
+    // have acted on the first one.
     bool keepAlive = true;
 };
 
