@@ -158,7 +158,8 @@ def sd_room():
         nav_button("Avatar", -300, "Room_Avatar", "Room_Icon_Avatar"),
         nav_button("Furniture", -170, "Room_Furniture", "Room_Icon_Furniture"),
         nav_button("Screenshot", -40, "Room_Screenshot", "Room_Icon_Screenshot"),
-        {"name": "RoomComboBox", "include": "UIL_SimpleComboBox", "position": [200, 0]},
+        # At the top edge: its list opens downwards.
+        {"name": "RoomComboBox", "include": "UIL_SimpleComboBox", "position": [0, 600]},
         picker_control("AvatarPicker", [420, 24], "UIL_AvatarPopup", "Open", "Room_Picker_Avatar"),
         picker_control("FurniturePicker", [420, -24], "UIL_FurniturePopup", "Open", "Room_Picker_Furniture"),
     ], [0, -310])

@@ -256,9 +256,10 @@ void AdUIL_ResearchRoomViewerItem::_Init()
             if (auto* text = label->GetComponent<engine::ui::UILabel>())
                 text->SetText(LocalizationDB::Dynamic("배치중"));
     _dimmedObject = engine::Ref<engine::SceneObject>(QeObjectFinder::FindChild(root, "Sprite_Dimd"));
-    if (!_clickBound)
+    // Bound once per row: a row copied from another carries the other's button, bound to the other.
+    QeUIButton* button = root->GetComponent<QeUIButton>();
+    if (button == nullptr || button != _boundButton.Get())
     {
-        _clickBound = true;
         const engine::Ref<AdUIL_ResearchRoomViewerItem> self(this);
         (void)QeUIButton::EventClick(root,
                                      [self]
@@ -266,6 +267,7 @@ void AdUIL_ResearchRoomViewerItem::_Init()
                                          if (AdUIL_ResearchRoomViewerItem* cell = self.Get())
                                              cell->OnClickItem();
                                      });
+        _boundButton = engine::Ref<QeUIButton>(root->GetComponent<QeUIButton>());
     }
 }
 

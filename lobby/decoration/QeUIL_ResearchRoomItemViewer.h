@@ -27,6 +27,7 @@ namespace Varnholt::Model
 {
 struct InvenGoods;
 }
+class QeUIButton;
 class QeUIScrollView;
 
 VH_ENUM(QeE_VIEWER_TYPE, int32_t, NONE = 0, BACKGROUND = 1, FURNITURE = 2, AVATAR = 3)
@@ -149,5 +150,5 @@ private:
     ViewerEntry::Row _bindCurrentType;
     bool _isOwn = false;
     bool _isPlaced = false;
-    bool _clickBound = false;
+    engine::Ref<QeUIButton> _boundButton;
 };

@@ -40,11 +40,11 @@ std::string A(const std::string& path)
 }
 std::string ResearchCell(int index)
 {
-    return R("ResearchRoomItemViewer/ScrollView/Grid/UIL_ResearchRoom_Item" + std::to_string(index) + "/");
+    return R("ResearchRoomItemViewer/ScrollView/Grid/UIL_ResearchRoom_Item" + std::to_string(index));
 }
 std::string AvatarCell(int index)
 {
-    return A("SDRoomItemViwer/ScrollView/Grid/UIL_ResearchRoom_Item" + std::to_string(index) + "/");
+    return A("SDRoomItemViwer/ScrollView/Grid/UIL_ResearchRoom_Item" + std::to_string(index));
 }
 std::string ComboRow(int index)
 {
@@ -61,16 +61,17 @@ std::string ResearchCommands()
          "until text " +
          R("NaviBar/Character/desc") + " off\ndump\n";
     c += "until tappable " + R("NaviBar/Background") + "\ntap " + R("NaviBar/Background") + "\nuntil text " +
-         ResearchCell(1) + "Name Garden\nuntil shown " + ResearchCell(2) + "Sprite_Dimd\ndump\n";
+         ResearchCell(1) + "/Name Garden\nuntil shown " + ResearchCell(2) + "/Sprite_Dimd\ndump\n";
     c += "until tappable " + ResearchCell(1) + "\ntap " + ResearchCell(1) + "\nuntil text " + kBoxText +
          " Change the theme?\nuntil tappable " + ok + "\ndump\ntap " + ok + "\nuntil shown " +
-         ResearchCell(1) + "Placed\ndump\n";
+         ResearchCell(1) + "/Placed\ndump\n";
     c += "tap " + R("ResearchRoomItemViewer/Btn_Close") + "\nuntil tappable " + R("NaviBar/Furniture") +
          "\ntap " + R("NaviBar/Furniture") + "\nuntil text " + ResearchCell(3) +
-         "Name Desk\nuntil tappable " + ResearchCell(3) + "\ntap " + ResearchCell(3) + "\nuntil shown " +
-         ResearchCell(3) + "Placed\ndump\ntap " + R("ResearchRoomItemViewer/Btn_Close") +
-         "\nuntil tappable " + R("NaviBar/BTN_Back") + "\ntap " + R("NaviBar/BTN_Back") +
-         "\nuntil tappable UI_Root/Camera/UIL_Lobby/Btn_Laboratory\ndump\n";
+         "/Name Desk\nuntil tappable " + ResearchCell(3) + "\ntap " + ResearchCell(3) + "\nuntil shown " +
+         ResearchCell(3) + "/Placed\ndump\nuntil tappable " + R("ResearchRoomItemViewer/Btn_Close") +
+         "\ntap " + R("ResearchRoomItemViewer/Btn_Close") + "\nuntil gone " +
+         R("ResearchRoomItemViewer/Btn_Close") + "\ndump\nuntil tappable " + R("NaviBar/BTN_Back") +
+         "\ntap " + R("NaviBar/BTN_Back") + "\nuntil gone " + R("NaviBar/BTN_Back") + "\ndump\n";
     return c;
 }
 
@@ -84,19 +85,22 @@ std::string AvatarCommands()
                     kAvatarEntry + "\ntap " + kAvatarEntry + "\nuntil shown " +
                     A("Avatars/SD_Character_101") + "\ndump\n";
     c += "until tappable " + A("NaviBar/Avatar") + "\ntap " + A("NaviBar/Avatar") + "\nuntil text " +
-         AvatarCell(1) + "Name Little Brin (outdoors)\ntap " + AvatarCell(1) + "\nuntil text " + popup +
+         AvatarCell(1) + "/Name Little Brin (outdoors)\nuntil tappable " + AvatarCell(1) + "\ntap " +
+         AvatarCell(1) + "\nuntil text " + popup +
          "MessagePivot/Label_TitleMessage Place avatar\nuntil tappable " + popup +
          "Button/BTN_OK\ndump\ntap " + popup + "Button/BTN_OK\nuntil shown " + AvatarCell(1) +
-         "Placed\ntap " + A("SDRoomItemViwer/Btn_Close") + "\nuntil tappable " +
+         "/Placed\ntap " + A("SDRoomItemViwer/Btn_Close") + "\nuntil tappable " +
          A("NaviBar/RoomComboBox/Button_DropDown") + "\ndump\n";
     c += "tap " + A("NaviBar/RoomComboBox/Button_DropDown") + "\nuntil tappable " + ComboRow(2) + "\ntap " +
          ComboRow(2) + "\nuntil tappable " + purchase + "Button_Purchase\ndump\ntap " + purchase +
          "Button_Purchase\nuntil text " + kBoxText + " Purchase complete.\nuntil tappable " + ok +
          "\ndump\ntap " + ok + "\nuntil text " + A("NaviBar/RoomComboBox/Button_DropDown/Label_DropDown") +
          " Avatar Lab 3\ndump\n";
-    c += "tap " + A("NaviBar/RoomComboBox/Button_DropDown") + "\nuntil tappable " + ComboRow(3) + "\ntap " +
-         ComboRow(3) + "\nuntil tappable " + purchase + "Button_Purchase\ntap " + purchase +
-         "Button_Purchase\nuntil tappable " + popup + "Button/BTN_OK\ndump\ntap " + popup +
+    c += "until gone " + purchase + "Button_Purchase\nuntil tappable " +
+         A("NaviBar/RoomComboBox/Button_DropDown") + "\ntap " + A("NaviBar/RoomComboBox/Button_DropDown") +
+         "\nuntil tappable " + ComboRow(3) + "\ntap " + ComboRow(3) + "\nuntil tappable " + purchase +
+         "Button_Purchase\ntap " + purchase + "Button_Purchase\nuntil tappable " + popup +
+         "Button/BTN_OK\ndump\ntap " + popup +
          "Button/BTN_OK\nuntil shown UI_Root/Camera/UIL_Shop/Part_IAP\ndump\n";
     return c;
 }
@@ -104,6 +108,20 @@ std::string AvatarCommands()
 std::string Text(const Picture& picture, const std::string& path)
 {
     return QuotedText(LabelLine(picture, path));
+}
+
+// The client's last lines, for a road that stopped on the way.
+std::string Tail(const std::vector<std::string>& out, size_t count = 40)
+{
+    std::string tail;
+    size_t kept = 0;
+    for (size_t i = out.size(); i > 0 && kept < count; --i)
+        if (out[i - 1].rfind("  ", 0) != 0)
+        {
+            tail = out[i - 1] + "\n" + tail;
+            ++kept;
+        }
+    return tail;
 }
 
 size_t Sent(const std::vector<std::string>& out, const std::string& route)
@@ -123,14 +141,14 @@ TEST(RoomScreensRoadProgram, TheResearchRoomAndTheAvatarRoomsAsAPlayerDecoratesT
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
 
     ASSERT_TRUE(road.Send(ResearchCommands()));
-    ASSERT_TRUE(
-        road.ReadUntil("reached tappable UI_Root/Camera/UIL_Lobby/Btn_Laboratory", std::chrono::seconds(90)))
-        << "the road never came back from the research room";
-    // Let the second reach of the laboratory button be the one after the room.
+    ASSERT_TRUE(road.ReadUntil("reached gone " + R("NaviBar/BTN_Back"), std::chrono::seconds(90)))
+        << "the road never came back from the research room\n"
+        << Tail(road.out);
     const nlohmann::json afterResearch = vhtest::ControlAt(*port, "GET", "game/lobby");
     ASSERT_TRUE(road.Send(AvatarCommands()));
     ASSERT_TRUE(road.ReadUntil("reached shown UI_Root/Camera/UIL_Shop/Part_IAP", std::chrono::seconds(90)))
-        << "the road never reached the shop";
+        << "the road never reached the shop\n"
+        << Tail(road.out);
     const nlohmann::json afterAvatars = vhtest::ControlAt(*port, "GET", "game/lobby");
     EXPECT_EQ(road.Run("quit\n"), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
@@ -143,22 +161,25 @@ TEST(RoomScreensRoadProgram, TheResearchRoomAndTheAvatarRoomsAsAPlayerDecoratesT
                               [](const Picture& p) { return Text(p, R("NaviBar/Character/desc")) == "off"; });
     ASSERT_NE(entered, pictures.end()) << "the laboratory button opens no research room";
     const auto list =
-        from(entered, [](const Picture& p) { return Text(p, ResearchCell(1) + "Name") == "Garden"; });
+        from(entered, [](const Picture& p) { return Text(p, ResearchCell(1) + "/Name") == "Garden"; });
     ASSERT_NE(list, pictures.end());
-    EXPECT_EQ(Text(*list, ResearchCell(0) + "Name"), "Laboratory");
-    EXPECT_FALSE(WidgetLine(*list, "Sprite", ResearchCell(0) + "Placed").empty())
+    EXPECT_EQ(Text(*list, ResearchCell(0) + "/Name"), "Laboratory");
+    EXPECT_FALSE(WidgetLine(*list, "Sprite", ResearchCell(0) + "/Placed").empty())
         << "the theme's background is placed";
-    EXPECT_TRUE(WidgetLine(*list, "Sprite", ResearchCell(1) + "Placed").empty());
-    EXPECT_FALSE(WidgetLine(*list, "Sprite", ResearchCell(2) + "Sprite_Dimd").empty())
+    EXPECT_TRUE(WidgetLine(*list, "Sprite", ResearchCell(1) + "/Placed").empty());
+    EXPECT_FALSE(WidgetLine(*list, "Sprite", ResearchCell(2) + "/Sprite_Dimd").empty())
         << "the night sky is not owned";
-    EXPECT_TRUE(WidgetLine(*list, "Sprite", ResearchCell(1) + "Sprite_Dimd").empty());
+    EXPECT_TRUE(WidgetLine(*list, "Sprite", ResearchCell(1) + "/Sprite_Dimd").empty());
 
     // The garden is saved at once and shows behind the lobby; the desk is saved once with the lab.
     const auto garden = from(list, [](const Picture& p)
-                             { return !WidgetLine(p, "Sprite", ResearchCell(1) + "Placed").empty(); });
+                             { return !WidgetLine(p, "Sprite", ResearchCell(1) + "/Placed").empty(); });
     ASSERT_NE(garden, pictures.end()) << "the garden is never placed";
-    EXPECT_TRUE(Has(WidgetLine(*garden, "Texture", kLobbyTexture), "Garden"))
-        << WidgetLine(*garden, "Texture", kLobbyTexture);
+    // Once saved, the lobby's own picture is the garden's.
+    EXPECT_NE(
+        from(garden, [](const Picture& p) { return Has(WidgetLine(p, "Texture", kLobbyTexture), "Garden"); }),
+        pictures.end())
+        << "the lobby never shows the garden";
     const nlohmann::json& saves = afterResearch["labSaves"];
     ASSERT_EQ(saves.size(), 2u) << saves.dump();
     EXPECT_EQ(saves[0]["sbt"], "BG_GARDEN_01");
