@@ -48,7 +48,7 @@ std::shared_ptr<Morwick::Http::HttpRequest> SendApiEndpoint(ApiMethod method, st
             request->SetMaxRetry(0);
             // On a connection of its own: the transport would otherwise send it again by itself
             // when a kept connection turns out to have died before the answer.
-            request->SetKeepAlive(false);
+            request->SetFreshConnection(true);
             request->SendObject(body ? *body : noBody);
             return request;
         }
