@@ -4,6 +4,7 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
 #include "engine/runtime/SceneObject.h"
+#include "lobby/decoration/QeUIL_SDRoomPopup.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI.h"
 #include "match/session/Ingame_Socket.h"
@@ -17,6 +18,7 @@
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIG_MessageBox.h"
 #include "ui/screens/QeUIManager.h"
+#include "ui/screens/QeUIPopupManager.h"
 
 namespace
 {
@@ -170,10 +172,17 @@ void ApiErrorPresenter::ClosePassOfferPopup()
     NotWired("close the pass offer popup");
 }
 
-void ApiErrorPresenter::ShowAvatarRoomShortage(std::string text, std::string, std::string,
-                                               std::function<void()>, std::function<void()>)
+void ApiErrorPresenter::ShowAvatarRoomShortage(std::string text, std::string title, std::string buttonText,
+                                               std::function<void()> ok, std::function<void()> cancel)
 {
-    NotWired("avatar room shortage popup \"" + text + "\"");
+    QeUIL_SDRoomPopup* popup = QeUIPopupManager::Instance().p_sdRoom();
+    if (popup == nullptr)
+    {
+        QeLogger::LogError("[ApiErrorPresenter] no avatar room popup for \"" + text + "\"");
+        return;
+    }
+    popup->SetData(std::any(QeUIL_SDRoomPopup::Data{std::move(text), std::move(title), std::move(ok),
+                                                    std::move(cancel), std::move(buttonText)}));
 }
 
 void ApiErrorPresenter::StopBgm()

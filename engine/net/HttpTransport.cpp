@@ -632,6 +632,8 @@ HttpExchangeResult HttpExchange::Perform(HttpExchangeHandler& handler)
     set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList));
     if (!_request.keepAlive)
         set(curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L));
+    if (_request.freshConnection)
+        set(curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L));
     // Only the connect limit is libcurl's. Its low-speed limit is not used: it judges an average
     // rate, so a body that trickles in with every gap well within the limit would fail too; the
     // limit on silence is kept by the poll loop below.

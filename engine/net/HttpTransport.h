@@ -48,6 +48,11 @@ struct HttpTransportRequest
     // True: the connection may stay open and be reused by a later exchange to the same scheme,
     // host and port. False: "Connection: close" is sent and the connection ends with the answer.
     bool keepAlive = true;
+    // True: the exchange opens a connection of its own instead of taking one kept from an earlier
+    // exchange. For requests that must never go out twice: on a kept connection that turns out to
+    // have died before the answer's first byte, libcurl sends the request again by itself, and the
+    // server may have acted on the first one.
+    bool freshConnection = false;
 };
 
 enum class HttpTransportErrorKind

@@ -6,12 +6,14 @@
 #include "engine/json/RecordRead.h"
 #include "lobby/characters/QeSkinCollectionManager.h"
 #include "lobby/decoration/QeFurnitureManager.h"
+#include "lobby/decoration/QeUIL_SDRoom.h"
 #include "lobby/decoration/QeUIL_LobbyBackground.h"
 #include "lobby/pass/QeIlvennePassManager.h"
 #include "lobby/quest/QeLobbyQuestManager.h"
 #include "lobby/shell/LobbyStartSeams.h"
 #include "lobby/social/profile/QeStatisticsManager.h"
 #include "model/state/FurnitureHolders.h"
+#include "ui/screens/QeUIManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "observer/QeBroadcastManager.h"
 #include "story/QeQuillmereManager.h"
@@ -163,12 +165,20 @@ public:
     }
 };
 
-// The lobby background's holder while one exists; the avatar rooms have none yet.
+// The lobby background's holder while one exists, and the avatar rooms screen's two layers.
 class LobbyHolders final : public IFurnitureHolders
 {
 public:
-    engine::SceneObject* BackwardFurniture() override { return nullptr; }
-    engine::SceneObject* ForwardFurniture() override { return nullptr; }
+    engine::SceneObject* BackwardFurniture() override
+    {
+        QeUIL_SDRoom* room = QeUIManager::Instance().p_sdRoom();
+        return room != nullptr ? room->p_backwardFurniture() : nullptr;
+    }
+    engine::SceneObject* ForwardFurniture() override
+    {
+        QeUIL_SDRoom* room = QeUIManager::Instance().p_sdRoom();
+        return room != nullptr ? room->p_forwardFurniture() : nullptr;
+    }
     engine::SceneObject* LobbyFurnitureHolder() override
     {
         QeUIL_LobbyBackground* background = QeUIL_LobbyBackground::Current();

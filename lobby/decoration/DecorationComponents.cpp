@@ -2,6 +2,12 @@
 
 #include "engine/runtime/ComponentFactory.h"
 #include "lobby/decoration/QeUIL_LobbyBackground.h"
+#include "lobby/decoration/QeUIL_ResearchRoom.h"
+#include "lobby/decoration/QeUIL_ResearchRoomItemViewer.h"
+#include "lobby/decoration/QeUIL_SDRoom.h"
+#include "lobby/decoration/QeUIL_SDRoomPopup.h"
+#include "lobby/decoration/RoomCharacter.h"
+#include "lobby/decoration/RoomPickers.h"
 #include "lobby/decoration/RoomInteractions.h"
 #include "lobby/decoration/SDCharacter.h"
 #include "lobby/decoration/SDCharacterAnimation.h"
@@ -9,6 +15,7 @@
 #include "lobby/decoration/SDCharacterManager.h"
 #include "lobby/decoration/SDMessageBox.h"
 #include "lobby/decoration/SDTalk.h"
+#include "ui/screens/QeUIManager.h"
 
 namespace
 {
@@ -37,4 +44,18 @@ void RegisterDecorationComponents()
     RegisterOnce<StoolInteraction>("StoolInteraction");
     RegisterOnce<Test_Interaction>("Test_Interaction");
     RegisterRoomInteractions();
+    // The room screens, their viewer, popups, characters and pickers.
+    RegisterOnce<QeUIL_ResearchRoomItemViewer>("QeUIL_ResearchRoomItemViewer");
+    RegisterOnce<AdUIL_ResearchRoomViewerItem>("AdUIL_ResearchRoomViewerItem");
+    RegisterOnce<QeUIL_SDRoomPopup>("QeUIL_SDRoomPopup");
+    RegisterOnce<QeUIL_SDRoomSimplePurchasePopup>("QeUIL_SDRoomSimplePurchasePopup");
+    RegisterOnce<QeUIL_SDRoom>("QeUIL_SDRoom");
+    RegisterOnce<QeUIL_ResearchRoom>("QeUIL_ResearchRoom");
+    RegisterOnce<QeUIL_ModelMotionViewer>("QeUIL_ModelMotionViewer");
+    RegisterOnce<LobbyRoomCharacter>("LobbyRoomCharacter");
+    RegisterOnce<CharAnimationControl>("CharAnimationControl");
+    RegisterRoomPickerComponents();
+    QeUIManager& ui = QeUIManager::Instance();
+    ui.RegisterSceneUI<QeUIL_ResearchRoom>(QeE_UI_SCENE::L_ResearchRoom, "UIL_ResearchRoom");
+    ui.RegisterSceneUI<QeUIL_SDRoom>(QeE_UI_SCENE::L_SDRoom, "UIL_SDRoom");
 }

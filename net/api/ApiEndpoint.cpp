@@ -46,6 +46,9 @@ std::shared_ptr<Morwick::Http::HttpRequest> SendApiEndpoint(ApiMethod method, st
             std::shared_ptr<Morwick::Http::HttpRequest> request =
                 HttpRequestFactory::Open(MethodName(method), std::move(url), {}, std::move(sensitive));
             request->SetMaxRetry(0);
+            // On a connection of its own: the transport would otherwise send it again by itself
+            // when a kept connection turns out to have died before the answer.
+            request->SetFreshConnection(true);
             request->SendObject(body ? *body : noBody);
             return request;
         }

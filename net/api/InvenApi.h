@@ -53,7 +53,8 @@ public:
     // The avatar room and the furniture commit read LabResult, the lobby background InvenResult.
     static constexpr ApiEndpoint<LabResult> kSaveLab{ApiMethod::POST, "/lab/set/{0}"};
     static constexpr ApiEndpoint<LabResult> kSetMainLab{ApiMethod::GET, "/lab/main/{0}"};
-    static constexpr ApiEndpoint<AddLabResult> kAddLab{ApiMethod::GET, "/lab/new/{0}"};
+    // A new room is bought: a lost answer must not buy a second one.
+    static constexpr ApiEndpoint<AddLabResult> kAddLab{ApiMethod::GET, "/lab/new/{0}", 0, {}, ApiRepeat::Spending};
 
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest> Inven() { return kInven.Send(); }
     [[nodiscard]] static std::shared_ptr<Morwick::Http::HttpRequest>

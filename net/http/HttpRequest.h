@@ -78,6 +78,10 @@ public:
     [[nodiscard]] bool KeepAlive() const { return _keepAlive.load(std::memory_order_acquire); }
     // Only in Opened; the transport may not support it (then it stays off).
     void SetKeepAlive(bool value);
+    // A connection of its own (none kept from an earlier request): for requests that must not be
+    // sent twice, which the transport could otherwise resend on a kept connection found dead.
+    [[nodiscard]] bool FreshConnection() const { return _freshConnection.load(std::memory_order_acquire); }
+    void SetFreshConnection(bool value) { _freshConnection.store(value, std::memory_order_release); }
     [[nodiscard]] bool UseCaches() const { return _useCaches; }
     void SetUseCaches(bool value);
 
@@ -299,6 +303,7 @@ private:
     std::string _temporaryPath;
     bool _disposed = false;
     std::atomic<bool> _keepAlive{true};
+    std::atomic<bool> _freshConnection{false};
     bool _useCaches = false;
     HttpRequestStates _state = HttpRequestStates::Unsent;
     std::atomic<HttpRequestStates> _internalState{HttpRequestStates::Unsent};

@@ -148,6 +148,7 @@ void NetHttpRequest::InternalOpen(std::shared_ptr<const std::vector<uint8_t>> da
     request.url = Url();
     request.timeoutMs = Timeout();
     request.keepAlive = KeepAlive();
+    request.freshConnection = FreshConnection();
     request.body = std::move(data);
     VisitRequestHeaders(
         [&](const std::string& name, const std::string& value)

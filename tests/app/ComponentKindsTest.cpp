@@ -86,6 +86,11 @@ const char* const kLayoutKinds[] = {
     "QeUIL_LobbyBackground", "SDCharacter", "SDCharacterAnimation", "SDCharacterConfig", "SDCharacterManager",
     "SDMessageBox", "SDTalk", "SDTalkManager", "ObjectInteraction", "BedInteraction", "StoolInteraction",
     "Test_Interaction", "BoxCollider2D", "CapsuleCollider2D", "UIDragObject",
+    // the research room and the avatar rooms screens, their item viewer, popups, characters and pickers
+    "QeUIL_ResearchRoom", "QeUIL_SDRoom", "QeUIL_ResearchRoomItemViewer", "AdUIL_ResearchRoomViewerItem",
+    "QeUIL_SDRoomPopup", "QeUIL_SDRoomSimplePurchasePopup", "QeUIL_ModelMotionViewer", "LobbyRoomCharacter",
+    "CharAnimationControl", "AvatarPopup", "FurniturePopup", "BackgroundPopup", "AvatarItem", "FurnitureItem",
+    "BackgroundItem", "AvatarItemRow", "FurnitureItemRow", "RoomPickerControl",
     // the waiting room
     "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal", "QeUIL_GameWaitingPart_Team",
     "QeUIL_GameWaiting_Item", "QeUIL_GameWaiting", "QeUIL_GameWaitingPart_Normal",

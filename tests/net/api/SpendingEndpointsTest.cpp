@@ -1,5 +1,6 @@
 #include "ApiFixture.h"
 #include "net/api/CharacterApi.h"
+#include "net/api/InvenApi.h"
 #include "net/api/PerkApi.h"
 #include "net/api/ProductApi.h"
 #include "net/api/TournamentApi.h"
@@ -79,6 +80,7 @@ TEST_F(SpendingEndpointsTest, ASpendingRequestWhoseAnswerIsLostIsSentOnceAndFail
         {"/characters/purchaseExp/3/2", [] { return CharacterApi::Enhance(3, 2); }},
         {"/characters/enhance/3", [] { return CharacterApi::Enhance(3); }},
         {"/users/freeGrpRoulette", [] { return UserApi::freeGrpRoulette(); }},
+        {"/lab/new/77", [] { return InvenApi::AddLab(77); }},
     };
     for (const SpendingCase& spending : cases)
     {
@@ -93,6 +95,24 @@ TEST_F(SpendingEndpointsTest, ASpendingRequestWhoseAnswerIsLostIsSentOnceAndFail
         RunFor(2.0);
         EXPECT_EQ(Received(spending.path), 1u);
     }
+}
+
+TEST_F(SpendingEndpointsTest, ASpendingRequestTakesNoKeptConnectionThatCouldBeSentAgainByTheTransport)
+{
+    // A kept connection first: a request on it that the server cuts would be sent again on a fresh
+    // connection by the transport itself, whatever the retry count says.
+    Envelope("/users/remainFreeGrpRouletteTime", {{"cod", 200}, {"rst", {{"remainTime", 5}}}});
+    const std::shared_ptr<HttpRequest> warm = UserApi::kFreeGrpRouletteTime.Send({});
+    ASSERT_TRUE(warm);
+    ASSERT_TRUE(FinishWithRetries(warm));
+    ASSERT_EQ(warm->State(), HttpRequestStates::Done);
+    LoseFirstAnswer("/lab/new/77");
+    const std::shared_ptr<HttpRequest> request = InvenApi::AddLab(77);
+    ASSERT_TRUE(request);
+    ASSERT_TRUE(FinishWithRetries(request));
+    EXPECT_EQ(request->State(), HttpRequestStates::Error);
+    RunFor(2.0);
+    EXPECT_EQ(Received("/lab/new/77"), 1u);
 }
 
 TEST_F(SpendingEndpointsTest, AReadingRequestIsStillRepeatedAfterALostAnswer)

@@ -116,7 +116,7 @@
 //                                      lib/content-sets.js ("lobby", "first-visit", "all") timed from
 //                                      `now` (epoch ms, default the server's clock), then the given
 //                                      members over it
-//   POST /__control/game/lobby/fail   {route, status | cod, msg, eac | hold, times}: the next `times`
+//   POST /__control/game/lobby/fail   {route, status | cod, msg, eac | hold | destroy, times}: the next `times`
 //                                      (default 1, 0 = always) requests of the route (its path as
 //                                      written above, e.g. "/characters/skins",
 //                                      "/broadcast/getInfo/{n}") fail with the HTTP status, the
@@ -124,7 +124,11 @@
 //   POST /__control/game/lobby/delay  {route, ms, times (1; 0 = always)}: the route's next answers
 //                                      are sent `ms` milliseconds late (a reply overtaken by a
 //                                      later one)
-//   GET  /__control/game/lobby        {broadcastRooms, enterBodies, activeSkin, perkUpdates, labSaves}: perkUpdates
+//   POST /__control/game/lobby/account/rooms  {userNum, rooms}: the account's labs become its theme lab
+//                                      and `rooms` avatar rooms (1 to 9: the default rooms, then copies
+//                                      of the last, each numbered unm * 10 + its place)
+//   GET  /__control/game/lobby        {broadcastRooms, enterBodies, activeSkin, perkUpdates, labSaves,
+//                                      labPurchases}: perkUpdates
 //                                      are the bodies of /perk/set in arrival order
 //
 // The lobby start's own routes, answered from the same state's members (in a test's state only
@@ -145,6 +149,15 @@
 //                                            the lobby summary's labList: {labList}; recorded in
 //                                            GET /__control/game/lobby's labSaves; an unknown lab,
 //                                            or a body of another lab number: cod 9300
+//   GET  /lab/new/{n}                        one more avatar room, bought for the price of product
+//                                            "ALE001" (`products`, else the game content's product
+//                                            table) in its currency: {labInfo}, a new AVATAR lab with
+//                                            the next lab number, background BG_LAB_01 and no
+//                                            components, appended to the lobby summary's labList, the
+//                                            balance in the currency header ("X-Vh-GEM"); too few
+//                                            gems: cod 9131; no such product: cod 9300. Each attempt
+//                                            is recorded in GET /__control/game/lobby's labPurchases
+//                                            ({userNum, bought, lnm, balance})
 //   POST /inven/updateActive                 body: owned goods; sets "ia" of each held entry of
 //                                            that "n" (0 never is); answers as GET /inven
 //   GET  /inven/use/EXPERIENCE_TICKET/{sub}  takes one ticket, adds the trial skin "28-{sub}" for
@@ -370,7 +383,7 @@ function install(context) {
   let failures = [];
   let held = [];
   let delays = [];
-  let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [], leaves: [] };
+  let recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [], leaves: [], labPurchases: [] };
 
   function startFromCommandLine() {
     testState = null;
@@ -389,7 +402,7 @@ function install(context) {
     delays = [];
     for (const res of held) res.destroy();
     held = [];
-    recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [], leaves: [] };
+    recorded = { enterBodies: [], activeSkin: null, perkUpdates: [], labSaves: [], leaves: [], labPurchases: [] };
   });
 
   // The signed-in player's user record: the default currencies, the account's own user, then the
@@ -587,6 +600,24 @@ function install(context) {
     const pnm = presets.reduce((top, preset) => Math.max(top, Number(preset.pnm ?? 0)), unm * 10) + 1;
     presets.push({ pnm, unm, pnn: 'DEFAULT', cat: 0, fst: 0, snd: 0, act: false });
     return new WithHeaders({ perkList: presets }, { 'X-Vh-GOLD': String(spent.balance) });
+  };
+  // One more avatar room for the price of "ALE001"; a short balance is the avatar room's own 9131.
+  const buyLab = (n) => {
+    const product = (state.products ?? productsOf(startup.gameContent)).find((row) => row.pid === 'ALE001');
+    if (product === undefined) throw new Refusal(9300, 'no product ALE001');
+    const [key, name] = PURCHASE_CURRENCIES[Number(product.pm)] ?? ['gem', 'GEM'];
+    const spent = spend(state, key, Math.trunc(Number(product.pri ?? 0)));
+    if (!spent.ok) {
+      recorded.labPurchases.push({ userNum: Number(n), bought: false, balance: spent.balance });
+      throw new Refusal(9131, `not enough ${name}`);
+    }
+    const labs = state.lobby.labList ?? [];
+    const unm = Number(state.user?.unm ?? n);
+    const lnm = labs.reduce((top, lab) => Math.max(top, Number(lab.lnm ?? 0)), unm * 10) + 1;
+    const lab = { unm, lnm, ltp: 2, sbt: 'BG_LAB_01', acti: false };
+    state.lobby.labList = [...labs, lab];
+    recorded.labPurchases.push({ userNum: Number(n), bought: true, lnm, balance: spent.balance });
+    return new WithHeaders({ labInfo: lab }, { [`X-Vh-${name}`]: String(spent.balance) });
   };
   const savePerkSet = (body) => {
     const saved = json(body);
@@ -1114,6 +1145,7 @@ function install(context) {
       state.lobby.labList = labs.map((held, i) => (i === at ? stored : held));
       return { labList: state.lobby.labList };
     }, 'lobby'],
+    ['GET', '/lab/new/{n}', ({ n }) => buyLab(n), 'lobby'],
     ['GET', '/tutorial/list', () => ({ userTutorialList: list('userTutorialList') }), 'userTutorialList'],
     ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: freeDrawRemain(state, Date.now()) })],
     // The free point card (lib/draw-content.js): refused while the timer runs.
@@ -1240,6 +1272,26 @@ function install(context) {
     if (lobby !== undefined) Object.assign(lobby, members);
     return sendJson(res, 200, {});
   });
+  // Gives an account its theme lab and `rooms` avatar rooms (the default rooms, then copies of the
+  // last), numbered as a new account's are.
+  context.addControl('POST', 'game/lobby/account/rooms', (req, res, body) => {
+    const { userNum, rooms } = readJson(body);
+    if (accounts === null || !Number.isInteger(userNum) || !Number.isInteger(rooms) || rooms < 1 || rooms > 9) {
+      return sendJson(res, 400, { error: 'lobby/account/rooms: {userNum, rooms (1 to 9)} while answering from the accounts' });
+    }
+    const lobby = accounts.lobbies.get(userNum) ?? accountLobby(accounts.defaults, { userNum, user: { unm: userNum } });
+    const labs = (lobby.lobby?.labList ?? accounts.defaults.lobby?.labList ?? []);
+    const theme = labs.filter((lab) => lab.ltp === 1).slice(0, 1);
+    const avatars = labs.filter((lab) => lab.ltp === 2);
+    const made = [];
+    for (let i = 0; i < rooms; i++) made.push(JSON.parse(JSON.stringify(avatars[Math.min(i, avatars.length - 1)] ?? { ltp: 2, sbt: 'BG_LAB_01', acti: false })));
+    const numbered = accountLabs({ labList: [...theme, ...made] }, userNum).labList;
+    const summary = { ...(lobby.lobby ?? {}), labList: numbered };
+    accounts.overrides.set(userNum, { ...(accounts.overrides.get(userNum) ?? {}), lobby: summary });
+    const held = accounts.lobbies.get(userNum);
+    if (held !== undefined) held.lobby = summary;
+    return sendJson(res, 200, { labList: numbered });
+  });
   // Sets balances of a signed-in account's lobby ({userNum, gem, gld, ...}: the user's short keys of
   // the purchase currencies); the account's next lobby answer carries them in the currency headers.
   context.addControl('POST', 'game/lobby/account/balance', (req, res, body) => {
@@ -1279,6 +1331,7 @@ function install(context) {
       perkUpdates: recorded.perkUpdates,
       labSaves: recorded.labSaves,
       leaves: recorded.leaves,
+      labPurchases: recorded.labPurchases,
     });
   });
 }

@@ -136,11 +136,14 @@ function scriptFailure(res, body, failures, routes, call) {
   return sendJson(res, 200, {});
 }
 
-// Answers a request with its scripted failure: no answer (kept in `held` until a reset destroys
+// Answers a request with its scripted failure: a cut connection (destroy), no answer (kept in `held` until a reset destroys
 // it), a bare HTTP status, or the envelope (as the route module writes it) with an error code.
 function answerFailure(res, failure, held, envelope = envelopeBytes) {
   if (failure.hold) {
     held.push(res);
+  } else if (failure.destroy) {
+    // The connection cut before any answer: the request's effect is unknown to the client.
+    res.socket?.destroy();
   } else if (failure.status !== undefined) {
     sendBody(res, failure.status, Buffer.from('failed', 'utf8'));
   } else {
