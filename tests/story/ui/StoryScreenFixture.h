@@ -162,7 +162,8 @@ protected:
     static size_t RequestsTo(const std::string& part)
     {
         size_t count = 0;
-        for (const nlohmann::json& request : server->Control("GET", "requests")["requests"])
+        const nlohmann::json log = server->Control("GET", "requests");
+        for (const nlohmann::json& request : log["requests"])
             if (request["url"].get<std::string>().find(part) != std::string::npos)
                 ++count;
         return count;

@@ -940,7 +940,6 @@ function install(context) {
     })],
     ['GET', '/users/{n}/freeRevival/{cls}', ({ cls }) => freeRevival(cls)],
     ['GET', '/users/{n}/selectDairyCharacter/{cls}', ({ cls }) => ({ character: characterOf(cls) })],
-    ['GET', '/users/{n}/deadCharacter', () => state.deadCharacterText ?? ''],
     // An account of the "community" content set answers its ranking and its live mini league
     // (lib/ranking-content.js, lib/minileague-content.js); others the fixed records.
     ['GET', '/rankings/top', () => (state.rankingLive
@@ -1007,10 +1006,6 @@ function install(context) {
       recorded.leaves.push(Number(n));
       return { user };
     })],
-    ['GET', '/rankings/top', () => ({ myRanking: state.myRanking ?? null, rankings: list('rankings') })],
-    ['GET', '/miniLeague/current', () => ({ miniLeague: state.miniLeague ?? null })],
-    ['GET', '/miniLeague/join', () => ({ miniLeague: state.miniLeague ?? null })],
-    ['GET', '/miniLeague/reward', () => ({ miniLeague: state.miniLeague ?? null, reward: state.reward ?? null })],
     ['GET', '/broadcast/getAllRoom', () => ({ broadcastRoomList: Object.values(state.broadcastRooms) })],
     ['GET', '/broadcast/getInfo/{n}', ({ n }) => ({
       broadcastRoom: state.broadcastRooms[n] ?? null, broadcastInfo: state.broadcastInfo ?? null,
