@@ -61,7 +61,8 @@ struct CopiedLines
     BattleManager::ItemList items;
 
 private:
-    [[nodiscard]] const M::FightInfo* Line(std::ptrdiff_t index, const std::optional<M::FightInfo>& copy) const
+    [[nodiscard]] const M::FightInfo* Line(std::ptrdiff_t index,
+                                           const std::optional<M::FightInfo>& copy) const
     {
         if (index >= 0 && list)
             return &(*list)[static_cast<size_t>(index)];
@@ -130,7 +131,8 @@ void BattleManager::SaveLines(Fight& fight, const FightList& fightInfoList, cons
                               const M::FightInfo* enemyFightResult, const ItemList& items)
 {
     // Copy the lines before the list: they may point into the list being replaced.
-    fight.savedMyResult = myFightResult != nullptr ? std::optional<M::FightInfo>(*myFightResult) : std::nullopt;
+    fight.savedMyResult =
+        myFightResult != nullptr ? std::optional<M::FightInfo>(*myFightResult) : std::nullopt;
     fight.savedEnemyResult =
         enemyFightResult != nullptr ? std::optional<M::FightInfo>(*enemyFightResult) : std::nullopt;
     fight.fightInfoList = fightInfoList;
@@ -212,8 +214,8 @@ void BattleManager::StartBattle(const FightList& fightInfoList, const M::FightIn
 
     // An attack reply without an open view (a fight started by the reply alone), or over a view
     // whose strikes have already played, gets a view of its own.
-    const bool open = _fight != nullptr && !_fight->ended && !_fight->closing && !_fight->sequence.IsValid() &&
-                      _sequence == Sequence::Encounter;
+    const bool open = _fight != nullptr && !_fight->ended && !_fight->closing &&
+                      !_fight->sequence.IsValid() && _sequence == Sequence::Encounter;
     if (!open)
     {
         OpenFight(BattleMode::NormalAttack);
@@ -253,10 +255,10 @@ engine::Routine BattleManager::BattleSequence(FightWeak weak, bool myFirst, bool
         if (fight == nullptr)
             co_return;
         const PlayerContext* player = Ingame::inst != nullptr ? &Ingame::inst->player() : nullptr;
-        mine = AttackResultAttributes(fight->savedMyResult ? &*fight->savedMyResult : nullptr, true, myUsesSkill,
-                                      player);
-        theirs = AttackResultAttributes(fight->savedEnemyResult ? &*fight->savedEnemyResult : nullptr, false, false,
-                                        player);
+        mine = AttackResultAttributes(fight->savedMyResult ? &*fight->savedMyResult : nullptr, true,
+                                      myUsesSkill, player);
+        theirs = AttackResultAttributes(fight->savedEnemyResult ? &*fight->savedEnemyResult : nullptr, false,
+                                        false, player);
         if (fight->mode != BattleMode::CounterAttack && fight->fightInfoList && Ingame::inst != nullptr)
         {
             for (const M::FightInfo& line : *fight->fightInfoList)
@@ -264,7 +266,8 @@ engine::Routine BattleManager::BattleSequence(FightWeak weak, bool myFirst, bool
                 if (!M::FightInfoLookups::IsMyAttack(line) && !M::FightInfoLookups::IsMyDefence(line))
                     continue;
                 Ingame::inst->eventManager().MakeActionLog(
-                    AllLogType::LOG, engine::Format("[C9C9C9]{0}[-]", M::FightInfoLookups::GetActionLog(line)), "");
+                    AllLogType::LOG,
+                    engine::Format("[C9C9C9]{0}[-]", M::FightInfoLookups::GetActionLog(line)), "");
             }
         }
     }
@@ -327,15 +330,18 @@ engine::Routine BattleManager::Strike(FightWeak weak, AttackResultAttributes att
     co_await PlayStrike(attributes);
     if (self.Get() == nullptr)
         co_return;
-    const FightRef fight = weak.lock();
-    if (fight == nullptr || fight->ended)
-        co_return;
-    if (attributes.isMyAttack && attributes.isDead)
     {
-        if (EffectManager* effects = EffectManager::Instance())
+        // Let go of the fight before waiting: the fight holds this routine.
+        const FightRef fight = weak.lock();
+        if (fight == nullptr || fight->ended)
+            co_return;
+        if (attributes.isMyAttack && attributes.isDead)
         {
-            const int32_t kills = Ingame::inst != nullptr ? Ingame::inst->player().GetTotalKill() : 0;
-            effects->OnStartKillEffect(kills, fight->enemy && fight->enemy->isMonster);
+            if (EffectManager* effects = EffectManager::Instance())
+            {
+                const int32_t kills = Ingame::inst != nullptr ? Ingame::inst->player().GetTotalKill() : 0;
+                effects->OnStartKillEffect(kills, fight->enemy && fight->enemy->isMonster);
+            }
         }
     }
     const engine::NextFrame frame;
