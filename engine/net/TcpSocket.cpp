@@ -1,5 +1,7 @@
 #include "engine/net/TcpSocket.h"
 
+#include "engine/net/SocketAddress.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -12,18 +14,6 @@
 
 namespace engine
 {
-
-namespace
-{
-
-std::string ErrnoText(int code)
-{
-    char text[256] = {};
-    // The GNU form returns a pointer that may or may not be the buffer.
-    return strerror_r(code, text, sizeof(text));
-}
-
-} // namespace
 
 TcpSocket::~TcpSocket()
 {
@@ -45,28 +35,8 @@ bool TcpSocket::BeginConnect(const IpAddress& address, uint16_t port, std::strin
         return fail("Socket already in use");
     }
     sockaddr_storage storage{};
-    socklen_t length = 0;
+    const socklen_t length = ToSocketAddress(address, port, storage);
     const int family = address.Family() == AddressFamily::IPv4 ? AF_INET : AF_INET6;
-    if (family == AF_INET)
-    {
-        sockaddr_in in{};
-        in.sin_family = AF_INET;
-        in.sin_port = htons(port);
-        std::memcpy(&in.sin_addr, address.Bytes().data(), 4);
-        std::memcpy(&storage, &in, sizeof(in));
-        length = sizeof(in);
-    }
-    else
-    {
-        sockaddr_in6 in6{};
-        in6.sin6_family = AF_INET6;
-        in6.sin6_port = htons(port);
-        std::memcpy(&in6.sin6_addr, address.Bytes().data(), 16);
-        in6.sin6_scope_id = address.ScopeId();
-        std::memcpy(&storage, &in6, sizeof(in6));
-        length = sizeof(in6);
-    }
-
     const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
     {

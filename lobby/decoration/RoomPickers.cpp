@@ -150,6 +150,41 @@ bool RoomPickerCell::IsPlacedShown() const
     return tag != nullptr && tag->ActiveSelf();
 }
 
+bool RoomPickerCell::ShowGoods(GoodsType kind, const InvenGoods& invenGoods, bool hasRow)
+{
+    Init();
+    if (engine::ui::UIWidget* look = widget.Get())
+        look->SetAlpha(1.0f);
+    engine::ui::UITexture* picture = texture.Get();
+    if (picture != nullptr)
+        picture->SetMainTexture(nullptr);
+    if (!hasRow)
+    {
+        if (engine::ui::UILabel* label = nameLabel.Get())
+            label->SetText("NO DATA");
+        if (engine::SceneObject* tag = placedTag.Get())
+            tag->SetActive(false);
+        isUsing = false;
+        return false;
+    }
+    if (picture != nullptr)
+        picture->SetMainTexture(Thumbnail(kind, invenGoods.subType()));
+    if (engine::ui::UILabel* label = nameLabel.Get())
+        label->SetText(Varnholt::Model::GoodsLookups::GetName(invenGoods));
+    return true;
+}
+
+void RoomPickerCell::ClearLook()
+{
+    Init();
+    if (engine::ui::UIWidget* look = widget.Get())
+        look->SetAlpha(0.0f);
+    if (engine::ui::UITexture* picture = texture.Get())
+        picture->SetMainTexture(nullptr);
+    if (engine::ui::UILabel* label = nameLabel.Get())
+        label->SetText(std::string());
+}
+
 void AvatarItem::Awake()
 {
     Init();
@@ -165,31 +200,11 @@ void AvatarItem::Awake()
 
 void AvatarItem::SetAvatar(LabType type, int64_t lab, const InvenGoods& invenGoods)
 {
-    Init();
     labType = type;
     currentLabNum = lab;
-    if (engine::ui::UIWidget* look = widget.Get())
-        look->SetAlpha(1.0f);
     avatarType = GameDB::TableOf(GameDB::product).FindAvatar(invenGoods.subType());
-    if (avatarType == nullptr)
-    {
-        if (engine::ui::UITexture* picture = texture.Get())
-            picture->SetMainTexture(nullptr);
-        if (engine::ui::UILabel* label = nameLabel.Get())
-            label->SetText("NO DATA");
-        if (engine::SceneObject* tag = placedTag.Get())
-            tag->SetActive(false);
-        isUsing = false;
-        return;
-    }
-    if (engine::ui::UITexture* picture = texture.Get())
-    {
-        picture->SetMainTexture(nullptr);
-        picture->SetMainTexture(Thumbnail(GoodsType::AVATAR, invenGoods.subType()));
-    }
-    if (engine::ui::UILabel* label = nameLabel.Get())
-        label->SetText(Varnholt::Model::GoodsLookups::GetName(invenGoods));
-    UpdateState();
+    if (ShowGoods(GoodsType::AVATAR, invenGoods, avatarType != nullptr))
+        UpdateState();
 }
 
 void AvatarItem::UpdateState()
@@ -262,13 +277,7 @@ void AvatarItem::RemoveCallback()
 
 void AvatarItem::Reset()
 {
-    Init();
-    if (engine::ui::UIWidget* look = widget.Get())
-        look->SetAlpha(0.0f);
-    if (engine::ui::UITexture* picture = texture.Get())
-        picture->SetMainTexture(nullptr);
-    if (engine::ui::UILabel* label = nameLabel.Get())
-        label->SetText(std::string());
+    ClearLook();
 }
 
 void FurnitureItem::Awake()
@@ -286,31 +295,11 @@ void FurnitureItem::Awake()
 
 void FurnitureItem::SetFuniture(LabType type, int64_t lab, const InvenGoods& invenGoods)
 {
-    Init();
     labType = type;
     currentLabNum = lab;
-    if (engine::ui::UIWidget* look = widget.Get())
-        look->SetAlpha(1.0f);
     furnitureType = GameDB::TableOf(GameDB::product).FindFurniture(invenGoods.subType());
-    if (furnitureType == nullptr)
-    {
-        if (engine::ui::UITexture* picture = texture.Get())
-            picture->SetMainTexture(nullptr);
-        if (engine::ui::UILabel* label = nameLabel.Get())
-            label->SetText("NO DATA");
-        if (engine::SceneObject* tag = placedTag.Get())
-            tag->SetActive(false);
-        isUsing = false;
-        return;
-    }
-    if (engine::ui::UITexture* picture = texture.Get())
-    {
-        picture->SetMainTexture(nullptr);
-        picture->SetMainTexture(Thumbnail(GoodsType::FURNITURE, invenGoods.subType()));
-    }
-    if (engine::ui::UILabel* label = nameLabel.Get())
-        label->SetText(Varnholt::Model::GoodsLookups::GetName(invenGoods));
-    UpdateState();
+    if (ShowGoods(GoodsType::FURNITURE, invenGoods, furnitureType != nullptr))
+        UpdateState();
 }
 
 void FurnitureItem::UpdateState()
@@ -337,13 +326,7 @@ void FurnitureItem::OnClickItem()
 
 void FurnitureItem::Reset()
 {
-    Init();
-    if (engine::ui::UIWidget* look = widget.Get())
-        look->SetAlpha(0.0f);
-    if (engine::ui::UITexture* picture = texture.Get())
-        picture->SetMainTexture(nullptr);
-    if (engine::ui::UILabel* label = nameLabel.Get())
-        label->SetText(std::string());
+    ClearLook();
 }
 
 void BackgroundItem::Awake()

@@ -63,6 +63,13 @@ public:
     [[nodiscard]] bool IsPlacedShown() const;
 
 protected:
+    // Shows the goods' picture and name at full alpha; without a table row, "NO DATA", no placed
+    // mark and not in use, and false.
+    bool ShowGoods(Varnholt::Model::GoodsType kind, const Varnholt::Model::InvenGoods& invenGoods,
+                   bool hasRow);
+    // An empty, transparent cell.
+    void ClearLook();
+
     engine::Ref<engine::ui::UITexture> texture;
     engine::Ref<engine::ui::UISprite> boxBorder;
     engine::Ref<engine::ui::UILabel> nameLabel;
