@@ -54,6 +54,31 @@ class Refusal {
   }
 }
 
+// A nickname request's body is the name as one JSON text; anything else is refused with 9101.
+function nicknameOf(body) {
+  let value;
+  try {
+    value = JSON.parse(body.toString('utf8'));
+  } catch {
+    value = undefined;
+  }
+  if (typeof value !== 'string' || value.length === 0) throw new Refusal(9101, 'no nickname given');
+  return value;
+}
+
+// Refuses with 9101 a name that a scripted player or another account holds.
+function checkFree(context, nickname, account) {
+  const taken = SCRIPTED_NAMES.includes(nickname) ||
+    (context.nicknameTakenByOther ? context.nicknameTakenByOther(nickname, account.userNum) : false);
+  if (taken) throw new Refusal(9101, 'That nickname is taken.');
+}
+
+// The account takes the name, kept in the state file.
+function takeNickname(context, account, nickname) {
+  account.user = { ...account.user, nnm: nickname };
+  if (context.saveAccounts) context.saveAccounts();
+}
+
 function install(context) {
   let failures = [];
   let held = [];
@@ -65,37 +90,21 @@ function install(context) {
     requests = [];
   });
 
-  const nicknameOf = (body) => {
-    let value;
-    try {
-      value = JSON.parse(body.toString('utf8'));
-    } catch {
-      value = undefined;
-    }
-    if (typeof value !== 'string' || value.length === 0) throw new Refusal(9101, 'no nickname given');
-    return value;
-  };
-  const checkFree = (nickname, account) => {
-    const taken = SCRIPTED_NAMES.includes(nickname) ||
-      (context.nicknameTakenByOther ? context.nicknameTakenByOther(nickname, account.userNum) : false);
-    if (taken) throw new Refusal(9101, 'That nickname is taken.');
-  };
 
   const routes = [
     ['POST', '/users/{n}/nickname/duplicationCheck', (lobby, account, body) => {
-      checkFree(nicknameOf(body), account);
+      checkFree(context, nicknameOf(body), account);
       return { purchaseResult: true };
     }],
     ['POST', '/users/{n}/nickname', (lobby, account, body) => {
       const nickname = nicknameOf(body);
-      checkFree(nickname, account);
+      checkFree(context, nickname, account);
       const goods = lobby.invenGoodsList ?? [];
       const ticket = goods.find((g) => g.c === TICKET && Number(g.a ?? 0) > 0);
       if (ticket === undefined) throw new Refusal(9304, 'no nickname change ticket');
       ticket.a -= 1;
       if (ticket.a === 0) lobby.invenGoodsList = goods.filter((g) => g !== ticket);
-      account.user = { ...account.user, nnm: nickname };
-      if (context.saveAccounts) context.saveAccounts();
+      takeNickname(context, account, nickname);
       return { nickname };
     }],
   ];
@@ -132,4 +141,4 @@ function install(context) {
   context.addControl('GET', 'game/profile', (req, res) => sendJson(res, 200, { requests }));
 }
 
-module.exports = { name: 'profile-content', install, profileContent };
+module.exports = { name: 'profile-content', install, profileContent, Refusal, nicknameOf, checkFree, takeNickname };

@@ -19,15 +19,8 @@
 const { sendJson, envelopeBytes, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } =
   require('./http-io');
 
-// The scripted players of the other modules, whose names no account may take.
-const SCRIPTED_NAMES = ['Brisk', 'Bram'];
-
-class Refusal {
-  constructor(cod, msg) {
-    this.cod = cod;
-    this.msg = msg;
-  }
-}
+// The nickname rules are the profile's: the same body, the same names taken.
+const { Refusal, nicknameOf, checkFree, takeNickname } = require('./profile-content');
 
 function install(context) {
   let failures = [];
@@ -40,25 +33,11 @@ function install(context) {
     requests = [];
   });
 
-  const nicknameOf = (body) => {
-    let value;
-    try {
-      value = JSON.parse(body.toString('utf8'));
-    } catch {
-      value = undefined;
-    }
-    if (typeof value !== 'string' || value.length === 0) throw new Refusal(9101, 'no nickname given');
-    return value;
-  };
-
   const routes = [
     ['POST', '/users/{n}/initNickname', (account, body) => {
       const nickname = nicknameOf(body);
-      const taken = SCRIPTED_NAMES.includes(nickname) ||
-        (context.nicknameTakenByOther ? context.nicknameTakenByOther(nickname, account.userNum) : false);
-      if (taken) throw new Refusal(9101, 'That nickname is taken.');
-      account.user = { ...account.user, nnm: nickname };
-      if (context.saveAccounts) context.saveAccounts();
+      checkFree(context, nickname, account);
+      takeNickname(context, account, nickname);
       return { nickname };
     }],
   ];
