@@ -222,8 +222,8 @@ void SpectatorLogProcess::Update()
 
 void SpectatorLogProcess::Poll()
 {
-    // One request at a time: a poll falling due while one is out waits for its reply (or its
-    // failure), so that two answers never carry the same stretch of the log.
+    // A poll that falls due while the previous request still waits for its reply is skipped:
+    // with two requests out, both replies would bring the same actions.
     if (_waitingReply)
         return;
     Ingame_Socket* socket = Ingame_Socket::Instance();
