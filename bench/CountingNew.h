@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace bench
@@ -45,6 +46,35 @@ inline void ReportFrames(benchmark::State& state, double frames, const std::stri
     state.counters["ratio"] = sideSeconds / baselineSeconds;
     state.counters[side + "_allocs_per_frame"] = static_cast<double>(sideAllocations) / frames;
     state.counters[baseline + "_allocs_per_frame"] = static_cast<double>(baselineAllocations) / frames;
+}
+// A frame benchmark of two worlds: one of the measured side and one of its baseline, each made
+// fresh for every block of `frames` frames and run alternately (World(side) offers Error(), empty
+// when it was made, and Run(frames)). Reports both sides' times, the ratio and the allocations a
+// frame under the given names; a world that could not be made skips the benchmark with its error.
+template <typename World, typename Side>
+void CompareWorlds(benchmark::State& state, int frames, Side side, const std::string& sideName, Side baseline,
+                   const std::string& baselineName)
+{
+    long sideAllocations = 0;
+    long baselineAllocations = 0;
+    auto block = [&](Side which, long& allocations) -> std::optional<double>
+    {
+        World world(which);
+        if (!world.Error().empty())
+        {
+            state.SkipWithError(world.Error().c_str());
+            return std::nullopt;
+        }
+        return TimeCounted(allocations, [&] { world.Run(frames); });
+    };
+    const auto [sideSeconds, baselineSeconds] = AlternateBlocks(
+        state, frames, [&] { return block(side, sideAllocations); },
+        [&] { return block(baseline, baselineAllocations); });
+    if (state.iterations() == 0 || baselineSeconds <= 0.0)
+        return;
+    const double total = static_cast<double>(state.iterations()) * frames;
+    ReportFrames(state, total, sideName, sideSeconds, sideAllocations, baselineName, baselineSeconds,
+                 baselineAllocations);
 }
 } // namespace bench
 

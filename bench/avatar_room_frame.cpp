@@ -145,28 +145,7 @@ void BM_AvatarRoomFrame(benchmark::State& state)
     engine::model2d::RegisterModelComponents();
     RegisterDecorationComponents();
 
-    long walkingAllocations = 0;
-    long hiddenAllocations = 0;
-    auto block = [&](Side side) -> std::optional<double>
-    {
-        RoomWorld world(side);
-        if (!world.Error().empty())
-        {
-            state.SkipWithError(world.Error().c_str());
-            return std::nullopt;
-        }
-        return bench::TimeCounted(side == Side::Walking ? walkingAllocations : hiddenAllocations,
-                                  [&] { world.Run(kTimedFrames); });
-    };
-
-    const auto [walkingSeconds, hiddenSeconds] = bench::AlternateBlocks(
-        state, kTimedFrames, [&] { return block(Side::Walking); }, [&] { return block(Side::Hidden); });
-    if (state.iterations() == 0 || hiddenSeconds <= 0.0)
-        return;
-
-    const double frames = static_cast<double>(state.iterations()) * kTimedFrames;
-    bench::ReportFrames(state, frames, "walking", walkingSeconds, walkingAllocations, "hidden", hiddenSeconds,
-                        hiddenAllocations);
+    bench::CompareWorlds<RoomWorld>(state, kTimedFrames, Side::Walking, "walking", Side::Hidden, "hidden");
 }
 BENCHMARK(BM_AvatarRoomFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

@@ -186,28 +186,7 @@ void BM_ProfileUnfoldFrame(benchmark::State& state)
     RegisterWidgetComponents();
     RegisterProfileRecordComponents();
 
-    long unfoldingAllocations = 0;
-    long stillAllocations = 0;
-    auto block = [&](Side side) -> std::optional<double>
-    {
-        TabWorld world(side);
-        if (!world.Error().empty())
-        {
-            state.SkipWithError(world.Error().c_str());
-            return std::nullopt;
-        }
-        return bench::TimeCounted(side == Side::Unfolding ? unfoldingAllocations : stillAllocations,
-                                  [&] { world.Run(kTimedFrames); });
-    };
-
-    const auto [unfoldingSeconds, stillSeconds] = bench::AlternateBlocks(
-        state, kTimedFrames, [&] { return block(Side::Unfolding); }, [&] { return block(Side::Still); });
-    if (state.iterations() == 0 || stillSeconds <= 0.0)
-        return;
-
-    const double frames = static_cast<double>(state.iterations()) * kTimedFrames;
-    bench::ReportFrames(state, frames, "unfolding", unfoldingSeconds, unfoldingAllocations, "still",
-                        stillSeconds, stillAllocations);
+    bench::CompareWorlds<TabWorld>(state, kTimedFrames, Side::Unfolding, "unfolding", Side::Still, "still");
 }
 BENCHMARK(BM_ProfileUnfoldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

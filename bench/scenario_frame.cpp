@@ -92,28 +92,8 @@ private:
 void BM_ScenarioFrame(benchmark::State& state)
 {
     engine::ScopedFakeServices services(7);
-    long runningAllocations = 0;
-    long disabledAllocations = 0;
-    auto block = [&](Side side) -> std::optional<double>
-    {
-        ScenarioWorld world(side);
-        if (!world.Error().empty())
-        {
-            state.SkipWithError(world.Error().c_str());
-            return std::nullopt;
-        }
-        return bench::TimeCounted(side == Side::Running ? runningAllocations : disabledAllocations,
-                                  [&] { world.Run(kTimedFrames); });
-    };
-
-    const auto [runningSeconds, disabledSeconds] = bench::AlternateBlocks(
-        state, kTimedFrames, [&] { return block(Side::Running); }, [&] { return block(Side::Disabled); });
-    if (state.iterations() == 0 || disabledSeconds <= 0.0)
-        return;
-
-    const double frames = static_cast<double>(state.iterations()) * kTimedFrames;
-    bench::ReportFrames(state, frames, "scenario", runningSeconds, runningAllocations, "disabled", disabledSeconds,
-                        disabledAllocations);
+    bench::CompareWorlds<ScenarioWorld>(state, kTimedFrames, Side::Running, "scenario", Side::Disabled,
+                                        "disabled");
 }
 BENCHMARK(BM_ScenarioFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

@@ -138,28 +138,7 @@ void BM_StoryRevealFrame(benchmark::State& state)
     engine::RegisterAnimComponents();
     RegisterStoryTextComponents();
 
-    long revealingAllocations = 0;
-    long shownAllocations = 0;
-    auto block = [&](Side side) -> std::optional<double>
-    {
-        StoryWorld world(side);
-        if (!world.Error().empty())
-        {
-            state.SkipWithError(world.Error().c_str());
-            return std::nullopt;
-        }
-        return bench::TimeCounted(side == Side::Revealing ? revealingAllocations : shownAllocations,
-                                  [&] { world.Run(kTimedFrames); });
-    };
-
-    const auto [revealingSeconds, shownSeconds] = bench::AlternateBlocks(
-        state, kTimedFrames, [&] { return block(Side::Revealing); }, [&] { return block(Side::Shown); });
-    if (state.iterations() == 0 || shownSeconds <= 0.0)
-        return;
-
-    const double frames = static_cast<double>(state.iterations()) * kTimedFrames;
-    bench::ReportFrames(state, frames, "revealing", revealingSeconds, revealingAllocations, "shown",
-                        shownSeconds, shownAllocations);
+    bench::CompareWorlds<StoryWorld>(state, kTimedFrames, Side::Revealing, "revealing", Side::Shown, "shown");
 }
 BENCHMARK(BM_StoryRevealFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
