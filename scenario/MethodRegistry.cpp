@@ -1,4 +1,5 @@
 #include "scenario/MethodRegistry.h"
+#include "scenario/methods/IntroMethods.h"
 
 namespace Scenario
 {
@@ -19,13 +20,14 @@ bool MethodRegistry::IsNamespace(std::string_view name)
     return name == kRoot || name == kIntro || name == kTutorial;
 }
 
-// The intro and tutorial methods come with the scripted opening and the tutorial matches; until
-// then their namespaces register nothing.
+// The intro methods are the scripted opening's (scenario/methods/IntroMethods.cpp).
 std::span<const MethodFactory> IntroMethods()
 {
-    return {};
+    return IntroMethodTable();
 }
 
+// The tutorial methods come with the tutorial matches; until then their namespace registers
+// nothing.
 std::span<const MethodFactory> TutorialMethods()
 {
     return {};

@@ -6,6 +6,7 @@
 #include "scenario/UITexturePool.h"
 #include "scenario/debug/ScenarioDebugger.h"
 #include "scenario/ui/DialogueWidgets.h"
+#include "scenario/ui/NicknameCreationWidget.h"
 #include "scenario/ui/ScenarioTypewriter.h"
 
 namespace
@@ -28,4 +29,5 @@ void RegisterScenarioComponents()
     RegisterOnce<ScenarioUI::ScenarioTypewriter>("ScenarioUI.ScenarioTypewriter");
     RegisterOnce<ScenarioDebugger>("ScenarioDebugger");
     RegisterOnce<Scenario::ScenarioTest>("Scenario.ScenarioTest");
+    RegisterOnce<ScenarioUI::CreateNicknameUI>("ScenarioUI.CreateNicknameUI");
 }

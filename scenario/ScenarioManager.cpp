@@ -16,6 +16,13 @@ namespace Scenario
 ScenarioManager::ScenarioManager() = default;
 ScenarioManager::~ScenarioManager() = default;
 
+std::unique_ptr<ScenarioManager> ScenarioManager::MakeBare()
+{
+    auto manager = std::make_unique<ScenarioManager>();
+    manager->_bare = true;
+    return manager;
+}
+
 void ScenarioManager::_Awake()
 {
     methodTypes.clear();
@@ -28,11 +35,14 @@ void ScenarioManager::_Awake()
             DoorAnimationManager::inst(door->GetComponent<DoorAnimationManager>());
     }
     Init();
-    BindScenarios(ScenarioLoader::Instance().GetScenarioData());
+    if (!_bare)
+        BindScenarios(ScenarioLoader::Instance().GetScenarioData());
 }
 
 void ScenarioManager::_OnDestroy()
 {
+    if (_bare)
+        return;
     // The scenarios chosen for a new player survive the one scene change into their match.
     QePlayerInfo& player = QePlayerInfo::Instance();
     if (!player.isNewUser)

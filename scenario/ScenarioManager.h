@@ -44,6 +44,12 @@ public:
     ScenarioManager();
     ~ScenarioManager() override;
 
+    // A manager of a scene that plays no scenario of its own (the lobby's, for the debugger): it
+    // neither starts the scenarios listed for the next scene nor empties that list when it goes,
+    // so the list still reaches the next scene that plays them.
+    [[nodiscard]] static std::unique_ptr<ScenarioManager> MakeBare();
+    [[nodiscard]] bool p_bare() const { return _bare; }
+
     // A new instance of the class registered for the id. Throws ScenarioError ("Failed to find
     // scenario method " + id) for an id that is not registered.
     [[nodiscard]] std::unique_ptr<ScenarioMethod> CreateMethod(std::string_view id);
@@ -116,6 +122,7 @@ private:
     std::string sb;
     bool _released = false;
     bool _running = true;
+    bool _bare = false;
 };
 
 } // namespace Scenario

@@ -53,7 +53,7 @@ void ScenarioStageSetup::BuildLobbyStage(engine::SceneObject& parent)
     if (!IsDevelopmentBuild())
         return;
     engine::SceneObject* object = engine::SceneObject::Create("ScenarioManager", &parent);
-    object->AddComponent<Scenario::ScenarioManager>();
+    object->AddComponent(Scenario::ScenarioManager::MakeBare());
     AddDebugger(*object);
 }
 

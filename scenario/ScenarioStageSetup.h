@@ -12,8 +12,9 @@ class SceneObject;
 // template under it ("Dialogue", "Conversation", "Choices", "ImgPool" with the picture pool and
 // capture, "ObjectPosition/..." markers) and then the scenario manager on it, which finds those
 // widgets as it starts; a development build adds the debugger and a fragment runner. In the lobby
-// of a development build it makes a bare manager with a debugger, so that a developer can load a
-// scene with a scenario. Main thread only.
+// and the prologue (where a player without a nickname lands) of a development build it makes a
+// bare manager with a debugger, so that a developer can load a scene with a scenario; a bare
+// manager leaves the list of scenarios for the next scene alone. Main thread only.
 class ScenarioStageSetup : public engine::Component
 {
 public:

@@ -639,6 +639,30 @@ def scenario_pictures():
     return pictures
 
 
+# The scripted opening's pictures: the mini-map that fades in over the lab and the supporter who
+# slides in beside it, plain shapes like the lesson's.
+def intro_pictures():
+    def mini_map(x, y):
+        if x < 4 or y < 4 or x >= 124 or y >= 124:
+            return (210, 210, 190, 255)
+        road = abs(x - y) < 5 or abs(x - 90) < 4
+        if road:
+            return (196, 170, 120, 255)
+        if (x - 40) ** 2 + (y - 86) ** 2 < 18 ** 2:
+            return (70, 120, 170, 255)
+        return (80, 130, 80, 255) if (x // 16 + y // 16) % 2 else (92, 144, 88, 255)
+
+    def supporter(x, y):
+        cx = 60
+        if (x - cx) ** 2 + (y - 44) ** 2 < 26 ** 2:
+            return (48, 40, 36, 255) if y < 34 else (240, 208, 180, 255)
+        if 72 <= y < 206 and abs(x - cx) < 22 + (y - 72) // 8:
+            return (236, 236, 240, 255) if abs(x - cx) > 6 else (90, 150, 200, 255)
+        return (0, 0, 0, 0)
+
+    return {"Intro_MiniMap": png(mini_map, 128, 128), "Intro_Supporter": png(supporter, 120, 210)}
+
+
 def main():
     os.makedirs(ITEM_OUT, exist_ok=True)
     with open(os.path.join(META, "item.json"), encoding="utf-8") as f:
@@ -743,6 +767,8 @@ def main():
 
     os.makedirs(SCENARIO_OUT, exist_ok=True)
     for name, data in scenario_pictures().items():
+        write(os.path.join(SCENARIO_OUT, name + ".png"), data)
+    for name, data in intro_pictures().items():
         write(os.path.join(SCENARIO_OUT, name + ".png"), data)
 
     os.makedirs(OUT, exist_ok=True)

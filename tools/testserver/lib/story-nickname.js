@@ -13,10 +13,13 @@
 //   POST /__control/game/initnickname/fail  {route ("/users/{n}/initNickname"), times (1; 0 =
 //                                           always), status | cod, msg, eac | hold}: the next
 //                                           requests fail (`hold`: no answer at all)
+//   POST /__control/game/initnickname/rename {nickname, times (1; 0 = always)}: the next creations
+//                                           that succeed store and answer that name instead of
+//                                           the one typed (a server that adjusts names)
 //   GET  /__control/game/initnickname       {requests: [{url, body}, ...]} in arrival order
 // Requests show in the request log (`responder` "initnickname").
 
-const { sendJson, envelopeBytes, sendBody, findRoute, takeFailure, scriptFailure, answerFailure } =
+const { sendJson, envelopeBytes, sendBody, findRoute, takeFailure, scriptFailure, answerFailure, readJson } =
   require('./http-io');
 
 // The nickname rules are the profile's: the same body, the same names taken.
@@ -26,8 +29,10 @@ function install(context) {
   let failures = [];
   let held = [];
   let requests = [];
+  let renames = []; // {nickname, left (0 = always)}
   context.onReset(() => {
     failures = [];
+    renames = [];
     for (const res of held) res.destroy();
     held = [];
     requests = [];
@@ -35,8 +40,14 @@ function install(context) {
 
   const routes = [
     ['POST', '/users/{n}/initNickname', (account, body) => {
-      const nickname = nicknameOf(body);
-      checkFree(context, nickname, account);
+      const typed = nicknameOf(body);
+      checkFree(context, typed, account);
+      const rename = renames[0];
+      let nickname = typed;
+      if (rename) {
+        nickname = rename.nickname;
+        if (rename.left > 0 && --rename.left === 0) renames.shift();
+      }
       takeNickname(context, account, nickname);
       return { nickname };
     }],
@@ -71,6 +82,16 @@ function install(context) {
 
   context.addControl('POST', 'game/initnickname/fail', (req, res, body) =>
     scriptFailure(res, body, failures, routes, 'game/initnickname/fail'));
+  context.addControl('POST', 'game/initnickname/rename', (req, res, body) => {
+    const definition = readJson(body);
+    const times = definition.times ?? 1;
+    if (typeof definition.nickname !== 'string' || definition.nickname === '' ||
+        !Number.isInteger(times) || times < 0) {
+      return sendJson(res, 400, { error: 'game/initnickname/rename: a nickname and a whole times expected' });
+    }
+    renames.push({ nickname: definition.nickname, left: times });
+    return sendJson(res, 200, { renames: renames.length });
+  });
   context.addControl('GET', 'game/initnickname', (req, res) => sendJson(res, 200, { requests }));
 }
 

@@ -67,3 +67,28 @@ test('scripted failures answer an error code, a bare status, or nothing', async 
   const unknown = await call(base, 'POST', '/__control/game/initnickname/fail', { body: { route: '/nope' } });
   assert.equal(unknown.status, 400);
 });
+
+test('a rename makes the server store and answer another name than the one typed', async (t) => {
+  const { child, base } = await launchServer(['--signin', '--signin-no-nickname']);
+  t.after(() => child.kill());
+  const player = await signIn(base, 'm-n4');
+  const other = await signIn(base, 'm-n5');
+  const url = (who) => `/api/users/${who.user.unm}/initNickname`;
+  const rename = (definition) => call(base, 'POST', '/__control/game/initnickname/rename', { body: definition });
+
+  assert.equal((await rename({ nickname: '' })).status, 400);
+  assert.equal((await rename({ nickname: 'Ashcombe', times: -1 })).status, 400);
+  assert.equal((await rename({ nickname: 'Ashcombe' })).status, 200);
+  // A taken typed name is refused before any rename is used up.
+  assert.equal((await call(base, 'POST', url(player), { body: 'Bram', session: player.session })).json.cod, 9101);
+  const made = await call(base, 'POST', url(player), { body: 'Quillon', session: player.session });
+  assert.equal(made.json.cod, 200);
+  assert.deepEqual(made.json.rst, { nickname: 'Ashcombe' });
+  assert.equal((await signIn(base, 'm-n4')).user.nnm, 'Ashcombe', 'the stored name is the server\'s');
+  // Used once: the next creation keeps what was typed, and the renamed name counts as taken.
+  assert.equal((await call(base, 'POST', url(other), { body: 'Ashcombe', session: other.session })).json.cod, 9101);
+  const plain = await call(base, 'POST', url(other), { body: 'Quillon', session: other.session });
+  assert.deepEqual(plain.json.rst, { nickname: 'Quillon' });
+  const log = (await call(base, 'GET', '/__control/game/initnickname')).json.requests;
+  assert.deepEqual(log.map((r) => r.body), ['"Bram"', '"Quillon"', '"Ashcombe"', '"Quillon"']);
+});
