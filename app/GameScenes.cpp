@@ -58,10 +58,11 @@ void BuildSceneRoot(QeE_GAMESCENE_TYPE scene)
     if (scene == QeE_GAMESCENE_TYPE::Observer)
         BuildObserverScene();
     // The scenario layer: the match's interpreter and widgets, and in a development build the
-    // lobby's bare interpreter with the debugger.
+    // bare interpreter with the debugger of the lobby and of the prologue, where a new player
+    // without a nickname lands (so that the scripted opening can be loaded for one).
     if (scene == QeE_GAMESCENE_TYPE::Ingame)
         root->AddComponent<ScenarioStageSetup>()->kind = ScenarioStageSetup::Kind::Match;
-    if (scene == QeE_GAMESCENE_TYPE::LobbyScene)
+    if (scene == QeE_GAMESCENE_TYPE::LobbyScene || scene == QeE_GAMESCENE_TYPE::PrologueTutorial)
         root->AddComponent<ScenarioStageSetup>()->kind = ScenarioStageSetup::Kind::Lobby;
 }
 } // namespace

@@ -345,7 +345,14 @@ void Popup_Input::Init(const Varnholt::Model::PopupInputInfo& info)
     if (engine::ui::UILabel* label = input_label.Get())
         label->SetDimensions(width, height);
     if (engine::SceneObject* backing = onlyImageObj.Get())
+    {
         backing->SetActive(!lobby);
+        // The backing shows only in the match scenes and draws from their atlas: the part's
+        // template names none, which left the frame without a picture there.
+        if (!lobby)
+            if (auto* sprite = backing->GetComponent<engine::ui::UISprite>())
+                SetAtlas(*sprite, QeE_ATLAS_TYPE::IngameUI_1st);
+    }
 }
 
 // ---- Popup_Reward ----

@@ -154,6 +154,14 @@ TEST_F(PopupPartsTest, InputAndImageDressForTheScene)
         EXPECT_EQ(LabelOf(part)->Width(), c.width);
         EXPECT_EQ(LabelOf(part)->Height(), c.height);
         EXPECT_EQ(part->Find("Bg")->ActiveSelf(), c.backing);
+        if (c.backing)
+        {
+            // The backing draws from the match atlas, which its template does not name.
+            engine::ui::UISprite* backing = SpriteOf(part, "Bg");
+            ASSERT_NE(backing->Atlas(), nullptr);
+            EXPECT_EQ(backing->Atlas()->Name(), c.atlas);
+            EXPECT_EQ(backing->SpriteName(), "Ingame_Common_Frame_Back");
+        }
 
         // The picture comes first, at its own size; wider than 100 it is shown at 0.8.
         auto made = Live(content);
