@@ -6,9 +6,11 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UILabel.h"
+#include "model/state/QePlayerInfo.h"
 #include "resources/QeResourceManager.h"
-#include "scenario/ScenarioComponents.h"
 #include "scenario/JobQueue.h"
+#include "scenario/ScenarioComponents.h"
+#include "scenario/ScenarioLoader.h"
 #include "scenario/ScenarioManager.h"
 #include "scenario/ScreenCapture.h"
 #include "scenario/UITexturePool.h"
@@ -96,6 +98,38 @@ TEST_F(ScenarioStageSetupTest, TheLobbyHoldsABareManagerOnlyInDevelopmentBuilds)
         EXPECT_EQ(Scenario::ScenarioManager::Instance() != nullptr, development);
         EXPECT_EQ(root->Find("ScenarioManager/ScenarioDebugger") != nullptr, development);
     }
+}
+
+TEST_F(ScenarioStageSetupTest, ABareManagerNeitherStartsNorEmptiesTheListForTheNextScene)
+{
+    // A new player's opening leaves the first scripted match listed; the lobby's or the prologue's
+    // interpreter must let it reach the next match scene.
+    services.Device().SetDevelopmentBuild(true);
+    ScenarioLoader::Clear();
+    ScenarioLoader::Instance().AddScenario(
+        Varnholt::Model::ScenarioInfo{"10101", {}, {}, {}, "<contents><end/></contents>"});
+    QePlayerInfo::Instance().isNewUser = true;
+    engine::SceneObject* root = engine::SceneObject::Create("PrologueTutorial");
+    root->AddComponent<ScenarioStageSetup>()->kind = ScenarioStageSetup::Kind::Lobby;
+    RunFrames(2);
+    Scenario::ScenarioManager* bare = Scenario::ScenarioManager::Instance();
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(bare->p_bare());
+    EXPECT_TRUE(bare->p_jobLines().empty()) << "the listed scenario is the next scene's";
+    engine::Destroy(root);
+    Step();
+    EXPECT_EQ(ScenarioLoader::Instance().GetScenarioCount(), 1u);
+    EXPECT_TRUE(QePlayerInfo::Instance().isNewUser) << "kept for the match scene's manager";
+
+    // The match scene's manager starts it and, the player being new, keeps it for one more change.
+    auto* match = engine::SceneObject::Create("Scenario")->AddComponent<Scenario::ScenarioManager>();
+    EXPECT_EQ(match->p_jobLines().size(), 1u);
+    engine::Destroy(match->Owner());
+    Step();
+    EXPECT_EQ(ScenarioLoader::Instance().GetScenarioCount(), 1u);
+    EXPECT_FALSE(QePlayerInfo::Instance().isNewUser);
+    ScenarioLoader::Clear();
+    QePlayerInfo::ResetInstanceForTests();
 }
 
 } // namespace
