@@ -1,4 +1,5 @@
 #include "scenario/MethodRegistry.h"
+
 #include "scenario/methods/IntroMethods.h"
 
 namespace Scenario
