@@ -261,8 +261,7 @@ TEST_F(QeTutorialUITest, TheArrowSitsOnTheSideItIsAskedFor)
         EXPECT_NEAR(std::fmod(turn - c.turn + 720.0f, 360.0f), 0.0f, 1e-2) << turn;
     }
     // An unknown side leaves it where it was.
-    engine::SceneObject* arrow =
-        overlay->LocateGuideArrow(overlay->p_goGuideArrow()->Parent(), E_DIRECTION::None);
+    engine::SceneObject* arrow = overlay->LocateGuideArrow(overlay->p_goGuideArrow()->Parent(), E_DIRECTION::None);
     EXPECT_NEAR(arrow->LocalPosition().x, 5.0f, 1e-3);
 }
 
