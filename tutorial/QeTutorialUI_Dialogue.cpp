@@ -299,6 +299,10 @@ void QeTutorialUI_Dialogue::OnClick()
 
 void QeTutorialUI_Dialogue::FinishType()
 {
+    // Only a message that shows, or is about to, can end: a second touch while one ends would
+    // start another ending and skip the next message, and a closed box stays closed.
+    if (_finishRoutine.IsRunning() || (_state == State::Disable && !_showRoutine.IsRunning()))
+        return;
     // A message still waiting to show ends with the others: its show must not bring it back.
     if (_showRoutine.IsRunning())
         StopRoutine(_showRoutine);

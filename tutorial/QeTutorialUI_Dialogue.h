@@ -95,7 +95,8 @@ public:
 
     // A touch on the box itself (the toolkit's click on its collider).
     void OnClick();
-    // A touch on the touch catcher.
+    // A touch on the touch catcher: the message shown (or about to show) ends at the next frame.
+    // Nothing while a message is ending or when none shows (closed, or after the end).
     void FinishType();
     // The first form's names of the two touches.
     void OnTouch() { FinishType(); }

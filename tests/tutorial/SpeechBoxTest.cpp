@@ -170,6 +170,14 @@ TEST_F(SpeechBoxTest, CloseModeFadesTheBoxOutAndInBetweenMessages)
         EXPECT_FLOAT_EQ(box->Alpha(), 1.0f) << "the next message fades the box back in";
     }
     EXPECT_TRUE(box->p_dialogueCloseMode());
+    // A second touch while a message fades out skips nothing.
+    box->AddMessage({{"a", "", "", nullptr}, {"b", "", "", nullptr}, {"c", "", "", nullptr}}, nullptr);
+    ASSERT_TRUE(RunUntil(State::TypeFinished));
+    box->FinishType();
+    Step();
+    box->FinishType();
+    ASSERT_TRUE(RunUntil(State::TypeFinished));
+    EXPECT_EQ(box->p_shownKey(), "b");
 }
 
 TEST_F(SpeechBoxTest, ANewQueueDropsTheOldOneAndItsEndAction)
@@ -212,8 +220,9 @@ TEST_F(SpeechBoxTest, CloseHidesTheBoxAndLeavesItsQueueWithoutRunningOn)
     EXPECT_EQ(box->p_state(), State::Disable);
     EXPECT_FLOAT_EQ(box->Alpha(), 0.0f);
     EXPECT_EQ(box->p_queuedCount(), 1u);
+    box->FinishType();
     RunFor(1.0);
-    EXPECT_EQ(box->p_state(), State::Disable) << "a closed box does not carry on by itself";
+    EXPECT_EQ(box->p_state(), State::Disable) << "a closed box does not carry on, touched or not";
     EXPECT_FLOAT_EQ(box->Alpha(), 0.0f);
     EXPECT_EQ(ended, 0);
     box->AddMessage(Message{"again", "", "", nullptr}, nullptr);
