@@ -42,7 +42,7 @@ size_t SkipLetter(const std::string& text, size_t pos)
 
 } // namespace
 
-std::string Typewriter::RevealedPart(const std::string& text, size_t letters, bool markup)
+std::string Typewriter::RevealedText(const std::string& text, size_t letters, bool markup)
 {
     size_t pos = SkipTags(text, 0, markup);
     for (size_t i = 0; i < letters && pos < text.size(); ++i)
@@ -78,7 +78,7 @@ UILabel* Typewriter::Label()
 void Typewriter::ResetToBeginning()
 {
     UILabel* label = Label();
-    // Mid-reveal the label holds only the revealed part, which is not the text to start again.
+    // Mid-reveal the label holds only the letters revealed so far, which are not the text to start again.
     if (label == nullptr)
         _fullText.clear();
     else if (_finished || label->Text() != _shownText)
@@ -135,7 +135,7 @@ void Typewriter::Show(size_t letters)
     if (label == nullptr)
         return;
     _shownText =
-        _revealed >= _letters ? _fullText : RevealedPart(_fullText, _revealed, label->SupportEncoding());
+        _revealed >= _letters ? _fullText : RevealedText(_fullText, _revealed, label->SupportEncoding());
     label->SetText(_shownText);
 }
 

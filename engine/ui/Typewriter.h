@@ -13,7 +13,7 @@ class UILabel;
 // Reveals the text of the label on its object letter by letter, on the frame clock (scaled game
 // time, only while the component is enabled). A letter is one code point, or the two characters
 // backslash and "n" that the label prints as a line break; markup tags (TextLayout.h) take no time
-// and are never cut, so a revealed part keeps its colours. The label then holds the revealed part;
+// and are never cut, so what is revealed keeps its colours. The label then holds what is revealed;
 // the whole text stays in FullText().
 //
 // ResetToBeginning takes the label's current text (the whole text when called mid-reveal, unless
@@ -47,9 +47,9 @@ public:
     void ReadProperties(const PropertyReader& read) override;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Typewriter>(*this); }
 
-    // The part of `text` that holds its first `letters` letters with every markup tag before the
+    // The beginning of `text` that holds its first `letters` letters with every markup tag before the
     // next letter, cut only between letters. Counts letters as the typewriter does.
-    static std::string RevealedPart(const std::string& text, size_t letters, bool markup);
+    static std::string RevealedText(const std::string& text, size_t letters, bool markup);
     static size_t CountLetters(const std::string& text, bool markup);
 
 protected:

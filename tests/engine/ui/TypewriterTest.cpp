@@ -21,7 +21,7 @@ struct RevealCase
     const char* revealed;
 };
 
-TEST(TypewriterRevealTest, RevealedPartsCutOnlyBetweenLetters)
+TEST(TypewriterRevealTest, RevealedTextsCutOnlyBetweenLetters)
 {
     const RevealCase cases[] = {
         {"nothing yet", "abc", 0, true, ""},
@@ -37,7 +37,7 @@ TEST(TypewriterRevealTest, RevealedPartsCutOnlyBetweenLetters)
         {"without markup a colour is letters", "[ff0000]a", 3, false, "[ff"},
     };
     for (const RevealCase& c : cases)
-        EXPECT_EQ(Typewriter::RevealedPart(c.text, c.letters, c.markup), c.revealed) << c.what;
+        EXPECT_EQ(Typewriter::RevealedText(c.text, c.letters, c.markup), c.revealed) << c.what;
     EXPECT_EQ(Typewriter::CountLetters("[ff0000]ab[-]c\\nd가", true), 6u);
     EXPECT_EQ(Typewriter::CountLetters("[ff0000]ab", false), 10u);
     EXPECT_EQ(Typewriter::CountLetters("", true), 0u);
