@@ -99,6 +99,25 @@ TEST_F(SpeechBoxTest, ATypedMessageTakesTwoTouchesOnTheBox)
     EXPECT_EQ(box->p_shownKey(), "");
 }
 
+TEST_F(SpeechBoxTest, TouchesOnTheBoxArriveThroughItsCollider)
+{
+    box->AddMessage({{kLongLine, "", "", nullptr}, {"second", "", "", nullptr}}, nullptr);
+    RunFor(0.1);
+    const engine::Vector2 centre = root->ScreenPoint({0, 0});
+    ASSERT_EQ(engine::ui::UICamera::RaycastAll(centre).front(), box->Owner());
+    engine::ui::UICamera::InjectClick(centre);
+    Step();
+    EXPECT_EQ(box->p_state(), State::TypeFinished);
+    EXPECT_EQ(Shown(), kLongLine);
+    // The box's button takes a touch at most every half second, as every game button does.
+    RunFor(0.5);
+    engine::ui::UICamera::InjectClick(centre);
+    Step();
+    EXPECT_EQ(box->p_state(), State::Idle);
+    RunFor(0.15);
+    EXPECT_EQ(box->p_shownKey(), "second");
+}
+
 TEST_F(SpeechBoxTest, ATouchOnTheCatcherWhileTypingEndsTheMessageAtTheNextFrame)
 {
     box->AddMessage(Message{kLongLine, "", "", nullptr}, [this] { ++ended; });
