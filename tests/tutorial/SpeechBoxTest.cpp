@@ -68,6 +68,12 @@ TEST_F(SpeechBoxTest, TheTemplateGivesWhatTheBoxLooksUp)
     EXPECT_EQ(box->p_size().y, 180.0f);
     EXPECT_EQ(box->p_listPanels().size(), 1u);
     EXPECT_EQ(box->p_state(), State::Disable);
+    EXPECT_FLOAT_EQ(box->Alpha(), 0.0f) << "unseen until a message shows";
+    box->AddMessage(Message{"shown", "", "", nullptr}, nullptr);
+    Step();
+    EXPECT_LT(box->Alpha(), 1.0f) << "the first message fades the box in";
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(box->Alpha(), 1.0f);
 }
 
 TEST_F(SpeechBoxTest, ATypedMessageTakesTwoTouchesOnTheBox)
