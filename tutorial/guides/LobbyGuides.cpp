@@ -5,20 +5,17 @@
 #include "data/tables/QeProductConfig.h"
 #include "data/tables/TutorialDB.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/UIPanel.h"
 #include "lobby/collection/QeUIL_Collection.h"
 #include "lobby/matchmaking/QeUIL_GameReady.h"
 #include "lobby/shell/QeUIL_Lobby.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
+#include "tutorial/OverSpeech.h"
 #include "tutorial/QeTutorialUI_Dialogue.h"
 #include "ui/screens/QeUIManager.h"
 
 namespace
 {
-// Above the speech box's panels, which take the depths just above the overlay's top.
-constexpr int kOverSpeech = 20;
-
 bool Cleared(int32_t code)
 {
     return GameDB::tutorial != nullptr && GameDB::tutorial->IsClearTutorial(code);
@@ -37,21 +34,12 @@ void SpeakAtBottom(QeTutorialUI_Dialogue* box, std::vector<QeTutorialUI_Dialogue
 {
     if (box == nullptr)
         return;
+    // Each line takes touches on the box until its own show action says otherwise.
+    box->DontTouch(false);
     box->AddMessage(std::move(lines), std::move(end));
     box->SetPositionSide(E_DIRECTION::Bottom);
 }
 
-// A control to press that the speech box would cover: drawn, and so touched, above the box, which
-// keeps its lines where they are and still ignores its own touches.
-void RaiseOverSpeech(QeTutorialUI& guide, engine::SceneObject* copy)
-{
-    if (copy == nullptr)
-        return;
-    auto* panel = copy->GetComponent<engine::ui::UIPanel>();
-    if (panel == nullptr)
-        panel = copy->AddComponent<engine::ui::UIPanel>();
-    panel->SetDepth(guide.p_topPanelDepth() + kOverSpeech);
-}
 } // namespace
 
 // ---- The class guides ----

@@ -5,6 +5,7 @@
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/runtime/Object.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
@@ -21,6 +22,7 @@
 #include "model/records/Product.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/PerkApi.h"
+#include "tutorial/OverSpeech.h"
 #include "tutorial/QeTutorialUI_Dialogue.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/screens/QeUIPopupManager.h"
@@ -57,6 +59,8 @@ void SpeakAtSide(QeTutorialUI_Dialogue* box, std::vector<Line> lines, E_DIRECTIO
 {
     if (box == nullptr)
         return;
+    // Each line takes touches on the box until its own show action says otherwise.
+    box->DontTouch(false);
     box->AddMessage(std::move(lines), std::move(end));
     box->SetPositionSide(side);
 }
@@ -67,6 +71,8 @@ void SpeakBeside(QeTutorialUI_Dialogue* box, engine::SceneObject* target, E_DIRE
 {
     if (box == nullptr)
         return;
+    // Each line takes touches on the box until its own show action says otherwise.
+    box->DontTouch(false);
     box->AddMessage(std::move(lines), std::move(end));
     if (target == nullptr)
         return;
@@ -194,6 +200,7 @@ void QeTutorialUI_Research::_Step_1()
                                  }));
     SpeakBeside(p_messageBox(), arrow != nullptr ? arrow : copy, E_DIRECTION::Top, 0.0f, 50.0f,
                 std::move(lines), nullptr);
+    RaiseOverSpeech(*this, copy);
 }
 
 void QeTutorialUI_Research::_Step_2_1()
@@ -234,6 +241,7 @@ void QeTutorialUI_Research::_Step_2_2()
                                       box->DontTouch(true);
                               })},
                 nullptr);
+    RaiseOverSpeech(*this, copy);
 }
 
 void QeTutorialUI_Research::_Step_3()
@@ -360,6 +368,7 @@ void QeTutorialUI_Research::_Step_5()
                               })},
                 nullptr);
     (void)LocateGuideArrow(copy, E_DIRECTION::Top, 0.0f, -60.0f);
+    RaiseOverSpeech(*this, icon);
 }
 
 void QeTutorialUI_Research::_Step_6_1()
@@ -414,6 +423,7 @@ void QeTutorialUI_Research::_Step_6_2(engine::SceneObject* popup)
                                      SetActiveColliderFocusUI(true);
                                  }));
     SpeakAtSide(p_messageBox(), std::move(lines), E_DIRECTION::TopLeft, nullptr);
+    RaiseOverSpeech(*this, copy);
 }
 
 void QeTutorialUI_Research::ShowEditorWithMark()
@@ -475,6 +485,14 @@ void QeTutorialUI_Research::_Step_8_1()
 void QeTutorialUI_Research::_Step_8_2()
 {
     FocusUIAllHide();
+    // The slot is copied again: the hidden copy of the first half goes, so that the step holds one
+    // object of that name.
+    for (const auto& hidden : p_focusUIList())
+    {
+        if (engine::SceneObject* object = hidden.Get();
+            object != nullptr && object->Name() == "Perk_Normal_1")
+            engine::Destroy(object);
+    }
     engine::SceneObject* anchor = FindUI(EditorObject(), "Anchor_C");
     engine::SceneObject* slot = anchor != nullptr ? FindUI(anchor, "Perk_Normal_1") : nullptr;
     if (slot == nullptr)
@@ -501,6 +519,7 @@ void QeTutorialUI_Research::_Step_8_2()
                                       box->DontTouch(true);
                               })},
                 nullptr);
+    RaiseOverSpeech(*this, icon);
 }
 
 void QeTutorialUI_Research::OfferFirstPerk(std::function<void()> next)
@@ -664,13 +683,19 @@ void QeTutorialUI_Research::_Step_19()
                                      SetActiveColliderFocusUI(true);
                                  }));
     SpeakAtSide(p_messageBox(), std::move(lines), E_DIRECTION::BottomLeft, nullptr);
+    RaiseOverSpeech(*this, copy);
 }
 
 void QeTutorialUI_Research::_Step_20()
 {
     QeUIL_GameReadySetting_Perk_Popup* popup = QeUIPopupManager::Instance().p_gameReadySettingPerk();
+    engine::SceneObject* list = popup != nullptr ? popup->Owner() : nullptr;
+    // The list's second entry, the new set. Our list names its rows by the template and the index
+    // alone; a row named as a cloned template's would be found first.
     engine::SceneObject* entry =
-        FindUI(popup != nullptr ? popup->Owner() : nullptr, "UIL_GameReadySetting_Perk_Item(Clone)1");
+        list != nullptr ? QeObjectFinder::FindChild(list, "UIL_GameReadySetting_Perk_Item(Clone)1") : nullptr;
+    if (entry == nullptr)
+        entry = FindUI(list, "UIL_GameReadySetting_Perk_Item1");
     if (entry == nullptr)
         return;
     engine::SceneObject* copy = FocusUI(
@@ -686,6 +711,7 @@ void QeTutorialUI_Research::_Step_20()
                                      SetActiveColliderFocusUI(true);
                                  }));
     SpeakAtSide(p_messageBox(), std::move(lines), E_DIRECTION::BottomLeft, nullptr);
+    RaiseOverSpeech(*this, copy);
 }
 
 void QeTutorialUI_Research::_Step_21()
