@@ -19,9 +19,9 @@ constexpr const char* kCatcher = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG
 constexpr const char* kReady = "UI_Root/Camera/UIL_GameReady/";
 constexpr const char* kGuide = "UI_Root/Camera/UIL_Guide_Popup/";
 
-// One step of the tour: the beginnings of the lines it shows, in order, and the copy it waits to
-// be pressed, if any. A line that ends the step's speech without a press is read with a tap on
-// the box; the line before a press ignores taps on the box and waits for the press.
+// One step of the tour: the lines it shows, in order, and the copy it waits to be pressed, if any.
+// Each line is waited for whole, typed out, and then read with one tap on the box; the line before
+// a press ignores taps on the box and waits for the press.
 struct TourStep
 {
     int step;
@@ -33,32 +33,57 @@ struct TourStep
 std::string TourCommands()
 {
     const std::vector<TourStep> steps{
-        {1, {"Your league has opened", "In the lab you can", "Press the lab button."}, "BTN_Experiment"},
-        {2, {"This is the research lab.", "Right now you hold", "Shall we make one more?"}, nullptr, true},
-        {2, {"Tap the empty slot"}, "Item_01"},
+        {1,
+         {"Your league has opened the research lab.", "In the lab you can build perk sets.",
+          "Press the lab button."},
+         "BTN_Experiment"},
+        {2,
+         {"This is the research lab. Here you combine perks into sets of your own.",
+          "Right now you hold only the default set.", "Shall we make one more?"},
+         nullptr,
+         true},
+        {2, {"Tap the empty slot to buy a new set."}, "Item_01"},
         {3, {}, "PurchasePopup/Button_Purchase"},
         {3, {}, "MessageBoxPopup/BTN_OK"},
-        {4, {"The new set is open"}, nullptr, true},
-        {5, {"First the main perk"}, "LeftInfo/Button_PerkIcon"},
-        {6, {"Here you choose the perks"}, nullptr, true},
-        {6, {"The main perk is the heart", "Press the second perk"}, "UIL_Experiment_Perk_Edit_Select_Item1"},
-        {7, {"The main perk is set.", "The marked gauge", "Every main perk brings"}, nullptr, true},
+        {4, {"The new set is open in the editor."}, nullptr, true},
+        {5, {"First the main perk: tap its icon."}, "LeftInfo/Button_PerkIcon"},
+        {6, {"Here you choose the perks of the set."}, nullptr, true},
+        {6,
+         {"The main perk is the heart of the set.", "Press the second perk to choose it."},
+         "UIL_Experiment_Perk_Edit_Select_Item1"},
+        {7,
+         {"The main perk is set.", "The marked gauge shows how full the set is.",
+          "Every main perk brings a special perk of its own."},
+         nullptr,
+         true},
         {7, {"This is the main perk's special perk."}, nullptr, true},
-        {8, {"The two normal slots"}, nullptr, true},
+        {8, {"The two normal slots need filling too."}, nullptr, true},
         {8, {"Tap the first normal slot."}, "Perk_Normal_1/Button_Icon"},
         {9, {}, "Item_00"},
         {10, {}, "Perk_Normal_2/Button_Icon"},
         {11, {}, "Item_00"},
-        {12, {"The set is complete!"}, nullptr, true},
+        {12, {"The set is complete! Now back to the lab."}, nullptr, true},
         {13, {}, "BTN_Back"},
-        {14, {"The new set is on the list.", "Now let us choose it"}, nullptr, true},
+        {14,
+         {"The new set is on the list.", "Now let us choose it in the game-ready screen."},
+         nullptr,
+         true},
         {15, {}, "BTN_Back"},
         {16, {}, "Btn_GameReady"},
         {17, {}, "UIL_Tab_02"},
         {18, {}, "Btn_Single"},
-        {19, {"Before a game starts", "Here is the set chosen", "Tap Change"}, "Btn_Change"},
-        {20, {"The set you just made", "Tap it to choose"}, "UIL_GameReadySetting_Perk_Item1"},
-        {21, {"The game-ready screen shows", "You can change the set", "Now enjoy a match"}, nullptr, true},
+        {19,
+         {"Before a game starts you choose the perk set to take.", "Here is the set chosen now.",
+          "Tap Change to open your sets."},
+         "Btn_Change"},
+        {20,
+         {"The set you just made is the second one.", "Tap it to choose it."},
+         "UIL_GameReadySetting_Perk_Item1"},
+        {21,
+         {"The game-ready screen shows the set you chose.", "You can change the set in the lab at any time.",
+          "Now enjoy a match with your new set!"},
+         nullptr,
+         true},
     };
     const std::string box = kBox;
     std::string commands;
@@ -67,7 +92,7 @@ std::string TourCommands()
         const std::string holder = std::string(kOverlay) + "StepObject/Step" + std::to_string(s.step) + "/";
         for (size_t index = 0; index < s.lines.size(); ++index)
         {
-            commands += "until text " + box + "/Label_Message " + s.lines[index] + "\n";
+            commands += "until text " + box + "/Label_Text " + s.lines[index] + "\n";
             if (index == 0)
                 commands += "dump\n";
             if (index + 1 < s.lines.size() || s.readLast)

@@ -34,8 +34,6 @@ void SpeakAtBottom(QeTutorialUI_Dialogue* box, std::vector<QeTutorialUI_Dialogue
 {
     if (box == nullptr)
         return;
-    // Each line takes touches on the box until its own show action says otherwise.
-    box->DontTouch(false);
     box->AddMessage(std::move(lines), std::move(end));
     box->SetPositionSide(E_DIRECTION::Bottom);
 }

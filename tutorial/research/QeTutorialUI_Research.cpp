@@ -9,7 +9,6 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIWidget.h"
 #include "lobby/experiment/QeUIL_Experiment.h"
 #include "lobby/experiment/QeUIL_ExperimentPart_Perk.h"
 #include "lobby/experiment/QeUIL_Experiment_Perk_Edit.h"
@@ -34,11 +33,6 @@ namespace
 {
 using Line = QeTutorialUI_Dialogue::MessageInfo;
 
-// The 1280 x 720 root's half sizes: the box is kept this far inside, less a margin.
-constexpr float kHalfWidth = 640.0f;
-constexpr float kHalfHeight = 360.0f;
-constexpr float kEdgeMargin = 10.0f;
-
 Line ResearchLine(std::string key, std::function<void()> shown = nullptr)
 {
     return {std::move(key), QeTutorialUI_Research::kSpeaker, QeTutorialUI_Research::kSpeakerPicture,
@@ -59,58 +53,20 @@ void SpeakAtSide(QeTutorialUI_Dialogue* box, std::vector<Line> lines, E_DIRECTIO
 {
     if (box == nullptr)
         return;
-    // Each line takes touches on the box until its own show action says otherwise.
-    box->DontTouch(false);
     box->AddMessage(std::move(lines), std::move(end));
     box->SetPositionSide(side);
 }
 
-// Beside a target: on its side with the offset, then kept inside the screen.
-void SpeakBeside(QeTutorialUI_Dialogue* box, engine::SceneObject* target, E_DIRECTION dir, float addX,
-                 float addY, std::vector<Line> lines, std::function<void()> end)
+// Beside a target, on its side with the offset (the box keeps itself on screen); placed after
+// the lines are set, as setting them puts the box back in its template's place.
+void SpeakBeside(QeTutorialUI_Dialogue* box, engine::SceneObject* target, E_DIRECTION dir, float addX, float addY,
+                 std::vector<Line> lines, std::function<void()> end)
 {
     if (box == nullptr)
         return;
-    // Each line takes touches on the box until its own show action says otherwise.
-    box->DontTouch(false);
     box->AddMessage(std::move(lines), std::move(end));
-    if (target == nullptr)
-        return;
-    engine::SceneObject* object = box->Owner();
-    object->SetPosition(target->Position());
-    const engine::Vector3 at = object->LocalPosition();
-    const engine::Rect bounds = engine::ui::CalculateRelativeWidgetBounds(*object, *object, true);
-    const float w = bounds.xMax - bounds.xMin;
-    const float h = bounds.yMax - bounds.yMin;
-    engine::Vector3 place = at;
-    switch (dir)
-    {
-    case E_DIRECTION::Top:
-        place = {at.x + addX, at.y + h / 2 + addY, at.z};
-        break;
-    case E_DIRECTION::Bottom:
-        place = {at.x + addX, at.y - h / 2 + addY, at.z};
-        break;
-    case E_DIRECTION::Left:
-        place = {at.x - w / 2 + addX, at.y + addY, at.z};
-        break;
-    case E_DIRECTION::Right:
-        place = {at.x + w / 2 + addX, at.y + addY, at.z};
-        break;
-    default:
-        break;
-    }
-    const float c = static_cast<float>(static_cast<int>(w) / 2);
-    const float d = static_cast<float>(static_cast<int>(h) / 2);
-    if (place.x - c < -kHalfWidth)
-        place.x = c - kHalfWidth + kEdgeMargin;
-    else if (place.x + c > kHalfWidth)
-        place.x = kHalfWidth - c - kEdgeMargin;
-    if (place.y - d < -kHalfHeight)
-        place.y = d - kHalfHeight + kEdgeMargin;
-    else if (place.y + d > kHalfHeight)
-        place.y = kHalfHeight - d - kEdgeMargin;
-    object->SetLocalPosition(place);
+    if (target != nullptr)
+        box->SetPostionTarget(target, dir, addX, addY);
 }
 
 void SetLabel(engine::SceneObject* root, std::string_view name, const std::string& text)

@@ -172,16 +172,23 @@ protected:
                 Manager().SetCurrentForTests(registered);
         started = guide;
         guide->StartTutorial();
-        Step();
+        Frames();
         return guide;
     }
 
-    // A tap on the dimmed background; the catcher takes one every half second.
+    // A tap on the dimmed background, which ends the line shown (the catcher takes one every half
+    // second), and the frames the box takes to end it and to show the next.
     void TapBackground()
     {
         RunFor(0.6);
         ASSERT_TRUE(engine::ui::UICamera::ClickObject(*started->p_touchBG()->Background()->Owner()));
-        Step();
+        Frames();
+    }
+    // A few frames: a line shows the frame after it is set.
+    void Frames()
+    {
+        for (int frame = 0; frame < 3; ++frame)
+            Step();
     }
     // The guide's copy of that name in its current step, or null.
     engine::SceneObject* Copy(const std::string& name) const
@@ -324,7 +331,8 @@ TEST_F(LobbyGuides, TheNicknameGuideWithoutTheTicketWaitsOnItsThirdStep)
     TapBackground();
     EXPECT_EQ(Shown(), "item_nickchange_lobby_guide_002");
     TapBackground();
-    Step();
+    // The box fades out after its last line before its end action runs.
+    RunFor(0.3);
     EXPECT_EQ(guide->p_step(), 2) << "both lines read, the collection button at once";
     PressAndWait(Copy("BTN_Collection"), 0.5);
     EXPECT_EQ(clicks["BTN_Collection"], 1);
