@@ -1,5 +1,8 @@
 #include "scenario/MethodRegistry.h"
 
+#include <initializer_list>
+#include <vector>
+
 namespace Scenario
 {
 
@@ -19,16 +22,31 @@ bool MethodRegistry::IsNamespace(std::string_view name)
     return name == kRoot || name == kIntro || name == kTutorial;
 }
 
-// The intro and tutorial methods come with the scripted opening and the tutorial matches; until
-// then their namespaces register nothing.
+namespace
+{
+// One namespace's table made of the lists its halves keep beside their methods, in this order.
+std::vector<MethodFactory> Concatenated(std::initializer_list<std::span<const MethodFactory>> lists)
+{
+    std::vector<MethodFactory> all;
+    for (const std::span<const MethodFactory> list : lists)
+        all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+} // namespace
+
+// The intro methods come with the scripted opening; until then their namespace registers nothing.
 std::span<const MethodFactory> IntroMethods()
 {
     return {};
 }
 
+// The match set-up and control first, then the guidance.
 std::span<const MethodFactory> TutorialMethods()
 {
-    return {};
+    static const std::vector<MethodFactory> table = Concatenated({
+        TutorialMatchMethods(),
+    });
+    return table;
 }
 
 } // namespace Scenario
