@@ -3,12 +3,16 @@
 
 #include "../TutorialMatchFixture.h"
 #include "core/TouchGesture.h"
+#include "data/tables/ItemDB.h"
 #include "engine/ui/UIBasicSprite.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "match/hud/InventoryRotate.h"
 #include "match/items/Ingame_MakeItem.h"
+#include "match/items/Ingame_TreeNavigator.h"
+#include "match/items/NavigatorTargetList.h"
 #include "match/presentation/EffectManager.h"
 #include "match/state/IngameEventManager.h"
 #include "model/state/QePlayerInfo.h"
@@ -242,6 +246,58 @@ TEST_F(TutorialMatchMethods, TheBloodOverlayReadsItsHealthNameInCapitals)
     EXPECT_FALSE(logs->Contains("is no health status"));
     Run(R"(<ingameUIControl target="bloodEffect" health="bleeding"/>)");
     EXPECT_TRUE(logs->Contains("\"BLEEDING\" is no health status"));
+}
+
+} // namespace
+
+namespace
+{
+
+class TutorialMatchNavigator : public vhtest::TutorialMatchFixture
+{
+protected:
+    // Ten blades of one category: the list shows them in descending code order, eight a page.
+    static void UseTenBlades()
+    {
+        ItemDB::Model model;
+        for (int32_t code = 1001; code <= 1010; ++code)
+        {
+            ItemData& row = model.items.emplace_back();
+            row.code = code;
+            row.itemTypeCode = static_cast<int32_t>(ItemType::WEAPON);
+            row.itemGrade = ItemGrade::COMMON;
+            row.mapType = MapType::ALL;
+            row.weaponType = QeE_WEAPON_TYPE::BLADE;
+        }
+        GameDB::item = std::make_shared<const ItemDB>(std::move(model));
+    }
+};
+
+TEST_F(TutorialMatchNavigator, TheTenthItemOpensTheSecondPageAndStoresItsSlot)
+{
+    UseTenBlades();
+    LoadTutorialMethods();
+    Run(R"(<ingameContextControl type="navigator"/>)");
+    EXPECT_EQ(Switch("index"), std::nullopt) << "without an item code nothing happens";
+    Run(R"(<ingameContextControl type="navigator" itemCode="1001"/>)");
+    EXPECT_EQ(Switch("index"), "1");
+    ASSERT_NE(Ingame_TreeNavigator::Instance(), nullptr);
+    EXPECT_EQ(Ingame_TreeNavigator::Instance()->p_targetSelectList()->p_currentPage(), 1);
+}
+
+TEST_F(TutorialMatchNavigator, TheFakeClockStopsAtItsStartWhenAskedTo)
+{
+    LoadTutorialMethods();
+    engine::SceneObject* clock = Hud("InfoCommand/LeftTime/Label_Time");
+    ASSERT_NE(clock, nullptr);
+    Run(R"(<fieldTimer timer="600" type="stop"/>)");
+    for (int i = 0; i < 60; ++i)
+        Step(0.05);
+    EXPECT_EQ(clock->GetComponent<engine::ui::UILabel>()->Text(), "10:00");
+    Run(R"(<fieldTimer timer="90"/>)");
+    for (int i = 0; i < 50; ++i)
+        Step(0.05);
+    EXPECT_EQ(clock->GetComponent<engine::ui::UILabel>()->Text(), "1:28") << "a running clock counts down";
 }
 
 } // namespace
