@@ -26,7 +26,8 @@ std::string Text(const Picture& picture, const std::string& path)
 
 bool Shows(const Picture& picture, const std::string& path)
 {
-    return std::any_of(picture.begin(), picture.end(), [&](const std::string& line) { return Has(line, path); });
+    return std::any_of(picture.begin(), picture.end(),
+                       [&](const std::string& line) { return Has(line, path); });
 }
 
 } // namespace
@@ -70,7 +71,8 @@ TEST(TutorialMatchRoadProgram, TheDebuggerPlaysTheFirstTutorialMatchToItsWinAndB
     // The second search meets the animal; the attack wins the prepared fight, and the lesson ends.
     c += "until tappable " + hud + "SearchCollider\ntap " + hud + "SearchCollider\nuntil tappable " + hud +
          "CombatCommand/Button_01\ndump\ntap " + hud + "CombatCommand/Button_01\n";
-    c += "until tappable " + kBattle + "GameWinEffect/Button\ndump\ntap " + kBattle + "GameWinEffect/Button\n";
+    c +=
+        "until tappable " + kBattle + "GameWinEffect/Button\ndump\ntap " + kBattle + "GameWinEffect/Button\n";
     c += "until tappable " + kBattle + "Ingame_Result/Buttons/End\ndump\ntap " + kBattle +
          "Ingame_Result/Buttons/End\nuntil lobby\nquit\n";
     const std::vector<Picture> pictures = road.RunChecked(c);
@@ -86,15 +88,17 @@ TEST(TutorialMatchRoadProgram, TheDebuggerPlaysTheFirstTutorialMatchToItsWinAndB
         EXPECT_TRUE(Shows(*loaded, kBattle + "InventoryRotate/InvenScroll/" + slot)) << slot;
     EXPECT_FALSE(Shows(*loaded, kBattle + "InventoryRotate/InvenScroll/Inven_07"));
 
-    const auto found = from([&](const Picture& p)
-                            { return Has(Text(p, popup + "ItemFrameBasic/BasicInfo/Label_Name"), "Sterile cloth 1 pcs"); });
+    const auto found =
+        from([&](const Picture& p)
+             { return Has(Text(p, popup + "ItemFrameBasic/BasicInfo/Label_Name"), "Sterile cloth 1 pcs"); });
     EXPECT_NE(found, pictures.end()) << "the search finds the prepared cloth";
 
     EXPECT_EQ(CountLogged(road.out, "Failed to find scenario method"), 0u);
     for (const std::string& line : road.out)
     {
         const size_t at = line.find("[JobContext.ReadJob] ");
-        EXPECT_TRUE(at == std::string::npos || line.compare(at + 21, 1, "<") == 0) << "a job failed: " << line;
+        EXPECT_TRUE(at == std::string::npos || line.compare(at + 21, 1, "<") == 0)
+            << "a job failed: " << line;
     }
     EXPECT_EQ(CountLogged(road.out, "reached LobbyScene"), 2u) << "back in the lobby after the win";
     EXPECT_EQ(CountLogged(road.out, "[Ingame_Result] leaving for the lobby"), 1u);

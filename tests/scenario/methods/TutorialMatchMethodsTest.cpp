@@ -8,6 +8,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIWidget.h"
 #include "match/hud/InventoryRotate.h"
 #include "match/items/Ingame_MakeItem.h"
@@ -195,6 +196,39 @@ TEST_F(TutorialMatchMethods, EachTargetSwitchesItsOwnControl)
         EXPECT_TRUE(Touchable(control));
         EXPECT_FALSE(Grey(control));
     }
+}
+
+TEST_F(TutorialMatchMethods, VisibilityTargetsFadeOrHideTheirAreas)
+{
+    LoadTutorialMethods();
+    const auto alpha = [](const engine::SceneObject* object)
+    { return object->GetComponent<engine::ui::UIRect>()->Alpha(); };
+    engine::SceneObject* fieldCommand = Hud("FieldCommand");
+    ASSERT_NE(fieldCommand, nullptr);
+    Run(R"(<ingameUIControl target="fieldBtnVisible" enable="false"/>)");
+    for (int i = 0; i < 20; ++i)
+        Step(0.05);
+    EXPECT_EQ(alpha(fieldCommand), 0.0f) << "faded out over 0.3 s";
+
+    logs->Clear();
+    Run(R"(<ingameUIControl target="fieldBtnVisible" enable="yes"/>)");
+    for (int i = 0; i < 20; ++i)
+        Step(0.05);
+    EXPECT_TRUE(logs->Contains("[IngameUIContext] 적합하지 않은 enable yes"));
+    EXPECT_EQ(alpha(fieldCommand), 0.0f) << "a bad value changes nothing";
+
+    ASSERT_NE(InventoryRotate::Instance(), nullptr);
+    Run(R"(<ingameUIControl target="invenVisible" enable="false"/>)");
+    EXPECT_EQ(alpha(InventoryRotate::Instance()->Owner()), 0.0f);
+    Run(R"(<ingameUIControl target="invenRotate" enable="false"/>)");
+    EXPECT_FALSE(InventoryRotate::Instance()->p_isRotateOn());
+
+    engine::SceneObject* potential = Hud("FieldCommand/Potential/Button");
+    ASSERT_NE(potential, nullptr);
+    Run(R"(<ingameUIControl target="potentialBtnVisible" enable="false"/>)");
+    EXPECT_FALSE(potential->ActiveSelf());
+    Run(R"(<ingameUIControl target="potentialBtnVisible" enable="true"/>)");
+    EXPECT_TRUE(potential->ActiveSelf());
 }
 
 TEST_F(TutorialMatchMethods, AnUnknownTargetIsLoggedAndTheRememberButtonIsQuiet)
