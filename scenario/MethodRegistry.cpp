@@ -1,5 +1,10 @@
 #include "scenario/MethodRegistry.h"
 
+#include "scenario/methods/TutorialGuidanceMethods.h"
+
+#include <initializer_list>
+#include <vector>
+
 namespace Scenario
 {
 
@@ -19,16 +24,25 @@ bool MethodRegistry::IsNamespace(std::string_view name)
     return name == kRoot || name == kIntro || name == kTutorial;
 }
 
-// The intro and tutorial methods come with the scripted opening and the tutorial matches; until
-// then their namespaces register nothing.
+// The intro methods come with the scripted opening; until then their namespace registers nothing.
 std::span<const MethodFactory> IntroMethods()
 {
     return {};
 }
 
+// The tutorial namespace is written by families: each adds its list here, in the program's order.
 std::span<const MethodFactory> TutorialMethods()
 {
-    return {};
+    static const std::vector<MethodFactory> table = []
+    {
+        std::vector<MethodFactory> all;
+        for (const std::span<const MethodFactory> family : {
+                 TutorialGuidanceMethods(),
+             })
+            all.insert(all.end(), family.begin(), family.end());
+        return all;
+    }();
+    return table;
 }
 
 } // namespace Scenario
