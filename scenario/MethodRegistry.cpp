@@ -1,5 +1,7 @@
 #include "scenario/MethodRegistry.h"
 
+#include "scenario/methods/TutorialGuidanceMethods.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -45,6 +47,7 @@ std::span<const MethodFactory> TutorialMethods()
 {
     static const std::vector<MethodFactory> table = Concatenated({
         TutorialMatchMethods(),
+        TutorialGuidanceMethods(),
     });
     return table;
 }

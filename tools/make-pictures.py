@@ -476,6 +476,9 @@ def radar_wedge(colour):
 
 # file -> picture
 UI_PICTURES = {
+    # The scripted lesson's introduction: the dark backdrop that its masking shader lights a window in.
+    os.path.join("content", "match", "Textures", "Scenario", "Tutorial_Introduce_Back.png"):
+        lambda: png(lambda x, y: (8, 10, 14, 200), 32, 18),
     # The tutorials' speakers: the class guides' and the research tour's faces.
     os.path.join("content", "tutorial", "Textures", "GoodsTex_Thum_Marren.png"): lambda: plate(0.9, 64, 64),
     os.path.join("content", "tutorial", "Textures", "GoodsTex_Thum_Dovrin.png"): lambda: plate(0.45, 64, 64),
