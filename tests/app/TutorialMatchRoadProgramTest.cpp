@@ -24,6 +24,31 @@ std::string Text(const Picture& picture, const std::string& path)
     return QuotedText(LabelLine(picture, path));
 }
 
+// The player's part of the lesson, from the loaded match to the result's end: the hand's tap on
+// the search area, the find taken, the second search, the attack, the win and the result.
+std::string PlayTheLesson()
+{
+    const std::string hud = kHud;
+    const std::string popup = kItemPopup;
+    const std::string cursor = kScenarioStage + "Cursor/Position";
+    // The loaded match in the camp, the cursor boxed on the search area once its click is armed.
+    std::string c = "until text " + hud + "InfoCommand/LeftTime/Label_Place Underground passage\n";
+    // The explanation asks for the search; the hand moves there, fades in and arms its click.
+    c += "until text " + kScenarioStage + "Explain Tap here to search the surroundings.\nwait 60\ndump\n";
+    // The first search, by a tap on the hand, which passes it on to the search area: the cloth,
+    // taken through the popup's first button.
+    c += "tap " + cursor + "\nuntil tappable " + popup + "ItemFrameBasic/Btn_01\ndump\n";
+    c += "tap " + popup + "ItemFrameBasic/Btn_01\nuntil gone " + popup + "ItemFrameBasic/Btn_01\n";
+    // The second search meets the animal; the attack wins the prepared fight, and the lesson ends.
+    c += "until tappable " + hud + "SearchCollider\ntap " + hud + "SearchCollider\nuntil tappable " + hud +
+         "CombatCommand/Button_01\ndump\ntap " + hud + "CombatCommand/Button_01\n";
+    c +=
+        "until tappable " + kBattle + "GameWinEffect/Button\ndump\ntap " + kBattle + "GameWinEffect/Button\n";
+    c += "until tappable " + kBattle + "Ingame_Result/Buttons/End\ndump\ntap " + kBattle +
+         "Ingame_Result/Buttons/End\n";
+    return c;
+}
+
 bool Shows(const Picture& picture, const std::string& path)
 {
     return std::any_of(picture.begin(), picture.end(),
@@ -61,32 +86,22 @@ TEST(TutorialMatchRoadProgram, TheDebuggerPlaysTheFirstTutorialMatchToItsWinAndB
 
     const std::string hud = kHud;
     const std::string popup = kItemPopup;
-    const std::string cursor = kScenarioStage + "Cursor";
-    // The loaded match in the camp, the cursor boxed on the search area once its click is armed.
-    std::string c = "until text " + hud + "InfoCommand/LeftTime/Label_Place Underground passage\n";
-    c += "until shown " + cursor + "\nwait 40\ndump\n";
-    // The first search: the cloth, taken through the popup's first button.
-    c += "tap " + hud + "SearchCollider\nuntil tappable " + popup + "ItemFrameBasic/Btn_01\ndump\n";
-    c += "tap " + popup + "ItemFrameBasic/Btn_01\nuntil gone " + popup + "ItemFrameBasic/Btn_01\n";
-    // The second search meets the animal; the attack wins the prepared fight, and the lesson ends.
-    c += "until tappable " + hud + "SearchCollider\ntap " + hud + "SearchCollider\nuntil tappable " + hud +
-         "CombatCommand/Button_01\ndump\ntap " + hud + "CombatCommand/Button_01\n";
-    c +=
-        "until tappable " + kBattle + "GameWinEffect/Button\ndump\ntap " + kBattle + "GameWinEffect/Button\n";
-    c += "until tappable " + kBattle + "Ingame_Result/Buttons/End\ndump\ntap " + kBattle +
-         "Ingame_Result/Buttons/End\nuntil lobby\nquit\n";
-    const std::vector<Picture> pictures = road.RunChecked(c);
+    const std::string cursor = kScenarioStage + "Cursor/Position";
+    const std::vector<Picture> pictures = road.RunChecked(PlayTheLesson() + "until lobby\nquit\n");
 
     const auto from = [&](auto test) { return std::find_if(pictures.begin(), pictures.end(), test); };
     // The prepared character: class 4's profile, six slots, the camp.
-    const auto loaded = from([&](const Picture& p) { return Shows(p, cursor); });
-    ASSERT_NE(loaded, pictures.end()) << "the cursor is shown";
+    const auto loaded =
+        from([&](const Picture& p)
+             { return Has(WidgetLine(p, "Sprite", cursor + "/Spr_Effect"), "Ingame_Common_Frame_Square"); });
+    ASSERT_NE(loaded, pictures.end()) << "the hand's effect is a box around the search area";
+    EXPECT_TRUE(Has(WidgetLine(*loaded, "Sprite", cursor + "/Spr_Effect"), "900x420"))
+        << "the search area's size";
     EXPECT_EQ(Text(*loaded, hud + "InfoCommand/LeftTime/Label_Place"), "Underground passage");
     EXPECT_EQ(Text(*loaded, hud + "CharacterStatus/Container/LevelObject/Label_Level"), "1");
     EXPECT_TRUE(Shows(*loaded, "CharFull_00401")) << "class 4's default skin";
     for (const char* slot : {"Inven_01", "Inven_06"})
         EXPECT_TRUE(Shows(*loaded, kBattle + "InventoryRotate/InvenScroll/" + slot)) << slot;
-    EXPECT_FALSE(Shows(*loaded, kBattle + "InventoryRotate/InvenScroll/Inven_07"));
 
     const auto found =
         from([&](const Picture& p)

@@ -37,6 +37,7 @@ protected:
         EnterLobby();
         EnterMatchScene();
         ASSERT_TRUE(PumpUntil([] { return Ingame_Basic::Instance() != nullptr; })) << "the match HUD stands";
+        BeforeTheManager();
         scenarioObject = engine::SceneObject::Create("Scenario");
         manager = scenarioObject->AddComponent<Scenario::ScenarioManager>();
         Step(0.0);
@@ -47,6 +48,9 @@ protected:
         ScenarioLoader::Clear();
         MatchStartFixture::TearDown();
     }
+
+    // What a test lists or installs before the manager starts the listed scenarios.
+    virtual void BeforeTheManager() {}
 
     static void InstallCharacters()
     {
