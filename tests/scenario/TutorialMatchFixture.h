@@ -34,9 +34,10 @@ protected:
         ScenarioLoader::Clear();
         InstallCharacters();
         Ingame::InitScenario();
-        EnterLobby();
-        EnterMatchScene();
-        ASSERT_TRUE(PumpUntil([] { return Ingame_Basic::Instance() != nullptr; })) << "the match HUD stands";
+        // The match scene's own objects, as its entry builds them: the global object and the
+        // script that makes the match screen on its first frame.
+        BuildScene(QeE_GAMESCENE_TYPE::Ingame);
+        ASSERT_TRUE(PumpUntil([] { return Ingame_Basic::Instance() != nullptr; })) << "the match HUD stands" << logs->Text();
         BeforeTheManager();
         scenarioObject = engine::SceneObject::Create("Scenario");
         manager = scenarioObject->AddComponent<Scenario::ScenarioManager>();
