@@ -113,8 +113,9 @@ bool SearchManager::IsSearchable() const
     }
     // A scripted lesson decides itself what a search finds, also in the camp where it starts; the
     // camp's refusal stands for the server's matches.
-    const bool scripted = Ingame::inst != nullptr && Ingame_Socket::Instance() == nullptr &&
-                          typeid(Ingame::inst->game()) == typeid(ScenarioGameContext);
+    const GameContext* game = Ingame::inst != nullptr ? &Ingame::inst->game() : nullptr;
+    const bool scripted = game != nullptr && Ingame_Socket::Instance() == nullptr &&
+                          dynamic_cast<const ScenarioGameContext*>(game) != nullptr;
     if (Ingame::inst != nullptr && Ingame::inst->player().currentFieldType == kPowCampField && !scripted)
     {
         if (Ingame_Basic::Instance() != nullptr)
