@@ -127,6 +127,28 @@ TEST_F(TutorialMatchMethods, AFieldWarningOfTheCurrentAreaSwitchesTheAlertOn)
     EXPECT_TRUE(logs->Contains("five"));
 }
 
+TEST_F(TutorialMatchMethods, TheCharacterUpdatesAnnounceTheBonusesOnTopOfTheCharactersOwn)
+{
+    LoadTutorialMethods();
+    Run("<ingameLoad/>");
+    std::vector<std::pair<float, float>> announced;
+    auto watch = Ingame::inst->eventManager().OnUpdateBattleAbility.Subscribe(
+        [&](float offence, float defence) { announced.emplace_back(offence, defence); });
+    Run(R"(<ingameContextControl type="characterUpdateOffence" value="4"/>)");
+    Run(R"(<ingameContextControl type="characterUpdateDefence" value="2.5"/>)");
+    Run(R"(<ingameContextControl type="characterUpdate" offence="30" deffence="20"/>)");
+    // Class 4's own offence 11 and defence 5.
+    ASSERT_EQ(announced.size(), 3u);
+    EXPECT_EQ(announced[0], (std::pair<float, float>{15.0f, 5.0f}));
+    EXPECT_EQ(announced[1], (std::pair<float, float>{15.0f, 7.5f}));
+    EXPECT_EQ(announced[2], (std::pair<float, float>{30.0f, 20.0f})) << "the plain update stores nothing";
+    auto& scripted = static_cast<ScenarioPlayerContext&>(Player());
+    EXPECT_EQ(scripted.addOffence, 4.0f);
+    EXPECT_EQ(scripted.addDefence, 2.5f);
+    Run(R"(<ingameContextControl type="makeWeapon" value="9"/>)");
+    EXPECT_EQ(announced.size(), 3u) << "another type does nothing";
+}
+
 TEST_F(TutorialMatchMethods, ATakenItemFillsTheBagUntilItHoldsSix)
 {
     LoadTutorialMethods();
