@@ -27,5 +27,7 @@ public:
 std::span<const MethodFactory> RootMethods();
 std::span<const MethodFactory> IntroMethods();
 std::span<const MethodFactory> TutorialMethods();
+// The halves of the tutorial namespace: the match set-up and control, ...
+std::span<const MethodFactory> TutorialMatchMethods();
 
 } // namespace Scenario

@@ -6,6 +6,7 @@
 #include "scenario/UITexturePool.h"
 #include "scenario/debug/ScenarioDebugger.h"
 #include "scenario/ui/DialogueWidgets.h"
+#include "scenario/ui/GuidanceWidgets.h"
 #include "scenario/ui/NicknameCreationWidget.h"
 #include "scenario/ui/ScenarioTypewriter.h"
 
@@ -27,6 +28,10 @@ void RegisterScenarioComponents()
     RegisterOnce<ScenarioUI::ConversationUI>("ScenarioUI.ConversationUI");
     RegisterOnce<ScenarioUI::ChoiceUI>("ScenarioUI.ChoiceUI");
     RegisterOnce<ScenarioUI::ScenarioTypewriter>("ScenarioUI.ScenarioTypewriter");
+    RegisterOnce<ScenarioUI::ExplainUI>("ScenarioUI.ExplainUI");
+    RegisterOnce<ScenarioUI::AdviceUI>("ScenarioUI.AdviceUI");
+    RegisterOnce<ScenarioUI::IntroduceUI>("ScenarioUI.IntroduceUI");
+    RegisterOnce<ScenarioUI::AssertUI>("ScenarioUI.AssertUI");
     RegisterOnce<ScenarioDebugger>("ScenarioDebugger");
     RegisterOnce<Scenario::ScenarioTest>("Scenario.ScenarioTest");
     RegisterOnce<ScenarioUI::CreateNicknameUI>("ScenarioUI.CreateNicknameUI");

@@ -111,7 +111,9 @@ ATLASES = {
     "Battle": ("content/match/Battle/Battle.atlas", False, []),
     # The popup builder's parts take this atlas in a match and LobbyUI in the lobby.
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,
-                     POPUP_PARTS + ["Ingame_Main_Btn_CommonPop"] + WEAPON_ICONS + STANCE_ICONS + ["Fx_Battle_Hit"]),
+                     POPUP_PARTS + ["Ingame_Main_Btn_CommonPop"] + WEAPON_ICONS + STANCE_ICONS + ["Fx_Battle_Hit"]
+                     # the scenario cursor's box frame over a control
+                     + ["Ingame_Common_Frame_Square"]),
     "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, MONSTER_MARKS + OBSERVER_REST_ICONS),
     "EventEffect": ("content/match/Battle/EventEffect.atlas", False, []),
     "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, REST_ICONS + WOUND_ICONS + OBSERVER_STATUS_ICONS),

@@ -72,6 +72,18 @@ AREAS = {
     "SS4": ((190, 200, 210), (100, 110, 120), False),
     "SM1": ((170, 190, 160), (70, 90, 60), False),
     "O1": ((40, 40, 60), (20, 20, 30), False),
+    # The areas of the prologue's match: its places, its restricted and warning areas.
+    "B2": ((210, 190, 150), (130, 100, 70), True),
+    "B6": ((180, 170, 200), (100, 90, 110), True),
+    "B8": ((200, 200, 220), (120, 110, 100), True),
+    "C1": ((150, 140, 130), (70, 60, 55), True),
+    "C6": ((110, 110, 120), (50, 50, 55), True),
+    "C7": ((170, 200, 230), (130, 140, 110), True),
+    "D3": ((160, 200, 160), (110, 130, 70), True),
+    "D5": ((130, 130, 150), (60, 70, 60), True),
+    "E2": ((220, 220, 230), (150, 150, 160), True),
+    "E3": ((110, 160, 120), (40, 80, 40), True),
+    "E7": ((210, 160, 110), (120, 80, 50), True),
 }
 
 
@@ -464,6 +476,9 @@ def radar_wedge(colour):
 
 # file -> picture
 UI_PICTURES = {
+    # The scripted lesson's introduction: the dark backdrop that its masking shader lights a window in.
+    os.path.join("content", "match", "Textures", "Scenario", "Tutorial_Introduce_Back.png"):
+        lambda: png(lambda x, y: (8, 10, 14, 200), 32, 18),
     # The tutorials' speakers: the class guides' and the research tour's faces.
     os.path.join("content", "tutorial", "Textures", "GoodsTex_Thum_Marren.png"): lambda: plate(0.9, 64, 64),
     os.path.join("content", "tutorial", "Textures", "GoodsTex_Thum_Dovrin.png"): lambda: plate(0.45, 64, 64),

@@ -111,7 +111,12 @@ bool SearchManager::IsSearchable() const
         QeLogger::Debug("[IsSearchable] don't search : catingUI is opened");
         return false;
     }
-    if (Ingame::inst != nullptr && Ingame::inst->player().currentFieldType == kPowCampField)
+    // A scripted lesson decides itself what a search finds, also in the camp where it starts; the
+    // camp's refusal stands for the server's matches.
+    const GameContext* game = Ingame::inst != nullptr ? &Ingame::inst->game() : nullptr;
+    const bool scripted = game != nullptr && Ingame_Socket::Instance() == nullptr &&
+                          dynamic_cast<const ScenarioGameContext*>(game) != nullptr;
+    if (Ingame::inst != nullptr && Ingame::inst->player().currentFieldType == kPowCampField && !scripted)
     {
         if (Ingame_Basic::Instance() != nullptr)
             Ingame_Socket::MakeActionLog(LocalizationDB::Dynamic("어서 이곳을 빠져나가자..."));

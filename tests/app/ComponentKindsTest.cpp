@@ -295,7 +295,9 @@ const char* const kLayoutKinds[] = {
     // their typing effect, the debugger and the fragment runner
     "Scenario.ScenarioManager", "UITexturePool", "ScreenCapture", "ScenarioUI.DialogueUI",
     "ScenarioUI.ConversationUI", "ScenarioUI.ChoiceUI", "ScenarioUI.ScenarioTypewriter", "ScenarioDebugger",
-    "Scenario.ScenarioTest"};
+    "Scenario.ScenarioTest",
+    // the scenario guidance widgets
+    "ScenarioUI.ExplainUI", "ScenarioUI.AdviceUI", "ScenarioUI.IntroduceUI", "ScenarioUI.AssertUI"};
 
 class ComponentKinds : public ResourceFixture
 {

@@ -9,6 +9,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -82,8 +83,18 @@ void CursorUI::Awake()
         effectScale = object->GetComponent<engine::TweenScale>();
     }
     if (engine::SceneObject* area = position.Get())
+    {
         boxCollider = area->GetComponent<engine::ui::UIBoxCollider>();
+        _areaTap = engine::ui::UIEventTrigger::Get(area)->onClick.Add(
+            [this]
+            {
+                // The same rule as a touch: the cursor's own area must be the topmost visible hit.
+                if (clickReady && HitsOwnCollider(engine::ui::UICamera::CurrentTouchPosition()))
+                    _toolkitTap = true;
+            });
+    }
     clickReady = false;
+    _toolkitTap = false;
     isSetSize = false;
     isChangeToBox = false;
 }
@@ -166,7 +177,16 @@ bool CursorUI::ClickEnd() const
 void CursorUI::Update()
 {
     if (!clickReady)
+    {
+        _toolkitTap = false;
         return;
+    }
+    if (_toolkitTap)
+    {
+        _toolkitTap = false;
+        Click();
+        return;
+    }
     const auto& touches = engine::Services::Input()->Touches();
     if (touches.empty())
         return;

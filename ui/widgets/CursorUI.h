@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 
 #include <string>
 
@@ -25,7 +26,9 @@ class UISpriteAnimation;
 // hide, move, size, tap and effect commands). Armed (ClickReady), it waits for a touch that hits
 // its own touch area first and passes it on as a press and release at the cursor's screen
 // point, so the control under the cursor gets a real tap; then it is idle again with its size and
-// effect restored. States: idle -> ready (ClickReady) -> tapped (Click, back to idle).
+// effect restored. A tap the toolkit delivers to the touch area (a press injected at its point, as
+// the scripted front end taps) counts the same and is passed on in the cursor's next update, once
+// the press that brought it is over. States: idle -> ready (ClickReady) -> tapped (Click, back to idle).
 //
 // Layout ("TutorialUI_Cursor"): a panel on the root; "Position" with the touch area (150 x 150)
 // and under it "Spr_Cursor" (with its frame animation), "Spr_Caption" with "Label_Caption", and
@@ -84,7 +87,10 @@ private:
     engine::Ref<engine::ui::UILabel> captionLabel;
     mutable engine::Ref<engine::ui::UICamera> uiCamera;
     engine::Ref<engine::ui::UIBoxCollider> boxCollider;
+    engine::Subscription _areaTap;
     bool clickReady = false;
+    // An armed tap reached the touch area through the toolkit; passed on at the next update.
+    bool _toolkitTap = false;
     bool isSetSize = false;
     bool isChangeToBox = false;
 };
