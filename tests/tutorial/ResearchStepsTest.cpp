@@ -1,6 +1,7 @@
 #include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
+#include "engine/log/Log.h"
 #include "lobby/experiment/ExperimentComponents.h"
 #include "lobby/experiment/QeUIL_Experiment_Perk_Edit_Select_Popup.h"
 #include "model/state/QePlayerInfo.h"
@@ -76,7 +77,6 @@ protected:
 
 TEST_F(ResearchSteps, ThePerkTakesTheTapOnlyOnceTheSecondLineShows)
 {
-    const int step = research->p_step();
     research->_Step_6_2(popup);
     engine::SceneObject* copy = research->p_focusBtn();
     ASSERT_NE(copy, nullptr);
@@ -94,12 +94,14 @@ TEST_F(ResearchSteps, ThePerkTakesTheTapOnlyOnceTheSecondLineShows)
     EXPECT_TRUE(copy->GetComponent<engine::ui::UIBoxCollider>()->Enabled());
     box->OnTouchBox();
     EXPECT_EQ(box->p_shownKey(), "Tutorial_Research_Perk_scene4_1_3") << "the box ignores its own taps now";
+    engine::ScopedLogCapture logs;
     ASSERT_TRUE(engine::ui::UICamera::ClickObject(*copy));
     Step();
-    EXPECT_EQ(research->p_step(), step + 1) << "on to the next step";
+    // The next step shows the perk editor, which this fixture has not: the tour goes on to it and
+    // ends there, destroying the overlay (so `research` is not read again).
     Step();
-    // The next step shows the perk editor, which this fixture has not: the tour ends there.
     EXPECT_EQ(Manager().p_curTutorial(), nullptr);
+    EXPECT_TRUE(logs->Contains("no perk editor: the tour ends")) << logs->Text();
 }
 
 TEST_F(ResearchSteps, AChoiceWithOneMainPerkLeavesTheStepWithNothingToPress)
