@@ -184,6 +184,9 @@ void QeTutorialUI_Dialogue::SetMessageInfo(const MessageInfo* info)
         return;
     }
     _shownKey = info->msg;
+    ++_messageSerial;
+    if (_showRoutine.IsRunning())
+        StopRoutine(_showRoutine);
     if (!IsActiveAndEnabled())
     {
         // Not active in the hierarchy (its overlay is hidden): nothing would run the routine.
@@ -192,11 +195,12 @@ void QeTutorialUI_Dialogue::SetMessageInfo(const MessageInfo* info)
         _messageQueue.push_front(*info);
         return;
     }
-    _showRoutine = StartRoutine(ShowRoutine(*info));
+    _showRoutine = StartRoutine(ShowRoutine(*info, _messageSerial));
 }
 
 void QeTutorialUI_Dialogue::StopMessageRoutines()
 {
+    ++_messageSerial;
     if (_showRoutine.IsRunning())
         StopRoutine(_showRoutine);
     if (_finishRoutine.IsRunning())
@@ -205,7 +209,7 @@ void QeTutorialUI_Dialogue::StopMessageRoutines()
     _finishRoutine = {};
 }
 
-engine::Routine QeTutorialUI_Dialogue::ShowRoutine(MessageInfo info)
+engine::Routine QeTutorialUI_Dialogue::ShowRoutine(MessageInfo info, uint32_t serial)
 {
     _dontTouch = false;
     SetTypewriterEnabled(false);
@@ -222,7 +226,12 @@ engine::Routine QeTutorialUI_Dialogue::ShowRoutine(MessageInfo info)
     if (engine::ui::UILabel* text = _lblText.Get())
         text->SetText(LocalizationDB::Dynamic(info.msg));
     if (info.showCallBack)
+    {
         info.showCallBack();
+        // The action filled, closed or ended the box: this message is over.
+        if (serial != _messageSerial)
+            co_return;
+    }
     if (engine::ui::UILabel* name = _lblName.Get())
         engine::TweenAlpha::Begin(*name->Owner(), 0.3, 1.0f);
     engine::TweenAlpha::Begin(*Owner(), FadeOutInterval, 1.0f);
@@ -290,6 +299,9 @@ void QeTutorialUI_Dialogue::OnClick()
 
 void QeTutorialUI_Dialogue::FinishType()
 {
+    // A message still waiting to show ends with the others: its show must not bring it back.
+    if (_showRoutine.IsRunning())
+        StopRoutine(_showRoutine);
     if (engine::ui::Typewriter* typewriter = _typewriter.Get())
         typewriter->Finish();
     _state = State::Idle;
@@ -299,6 +311,9 @@ void QeTutorialUI_Dialogue::FinishType()
 void QeTutorialUI_Dialogue::Close()
 {
     StopMessageRoutines();
+    // A fade still running would bring the box back.
+    if (auto* fade = Owner()->GetComponent<engine::TweenAlpha>())
+        fade->SetEnabled(false);
     if (auto* panel = Owner()->GetComponent<engine::ui::UIPanel>())
         panel->SetAlpha(0.0f);
     _state = State::Disable;

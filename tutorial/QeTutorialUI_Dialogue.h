@@ -130,11 +130,13 @@ private:
     void SetMessageInfo(const MessageInfo* info);
     void StopMessageRoutines();
     void SetTypewriterEnabled(bool enabled);
-    engine::Routine ShowRoutine(MessageInfo info);
+    engine::Routine ShowRoutine(MessageInfo info, uint32_t serial);
     engine::Routine FinishRoutine();
 
     State _state = State::Disable;
     double _fadeOutTime = 0.0;
+    // Counts the messages started and the stops, so a show routine can tell it was overtaken.
+    uint32_t _messageSerial = 0;
     bool _dontTouch = false;
     bool _dialogueCloseMode = false;
     engine::Vector2 _size{0.0f, 0.0f};

@@ -78,7 +78,11 @@ UILabel* Typewriter::Label()
 void Typewriter::ResetToBeginning()
 {
     UILabel* label = Label();
-    _fullText = label != nullptr ? label->Text() : std::string();
+    // Mid-reveal the label holds only the revealed part, which is not the text to start again.
+    if (label == nullptr)
+        _fullText.clear();
+    else if (_finished || label->Text() != _shownText)
+        _fullText = label->Text();
     _letters = CountLetters(_fullText, label == nullptr || label->SupportEncoding());
     _elapsed = 0.0;
     _restartFrame = Time::FrameCount();
@@ -88,11 +92,12 @@ void Typewriter::ResetToBeginning()
 
 void Typewriter::Finish()
 {
-    const bool wasRevealing = !_finished;
+    // A finished reveal leaves the label alone: it may hold another text by now.
+    if (_finished)
+        return;
     Show(_letters);
     _finished = true;
-    if (wasRevealing)
-        OnFinished();
+    OnFinished();
 }
 
 void Typewriter::Update()

@@ -16,7 +16,8 @@ class UILabel;
 // and are never cut, so a revealed part keeps its colours. The label then holds the revealed part;
 // the whole text stays in FullText().
 //
-// ResetToBeginning takes the label's current text and starts again at the first letter. Nothing
+// ResetToBeginning takes the label's current text (the whole text when called mid-reveal, unless
+// the label was given another meanwhile) and starts again at the first letter. Nothing
 // advances in the frame of a restart, so the first letter shows one letter's time later. A text
 // the label is given by someone else while revealing is taken as a new text, from its first
 // letter. Main thread only.
@@ -31,7 +32,7 @@ public:
 
     // Takes the label's text as the text to reveal and shows none of its letters yet.
     void ResetToBeginning();
-    // Shows the whole text at once; the reveal is finished.
+    // Shows the whole text at once; the reveal is finished. Nothing once finished.
     void Finish();
 
     // True once the whole text shows (and before the first restart).

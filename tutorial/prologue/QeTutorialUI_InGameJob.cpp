@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "data/GameDB.h"
 #include "data/lookups/ActionResultLookups.h"
+#include "data/lookups/FieldCharacterLookups.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SmallTables.h"
 #include "data/text/LocalizationDB.h"
@@ -75,6 +76,8 @@ void QeTutorialUI_InGameJob::AddEnemy(const std::string& nickname, int32_t skinC
     enemy.lastEncounteredAt = std::chrono::system_clock::now();
     enemy.level = level;
     enemy.health = health;
+    // The encounter's health bar reads the signed health; a record without it would show empty.
+    enemy.signedHealth = health;
     enemy.maxHealth = maxHealth;
     enemy.lastEncounteredFieldType = kEncounterField;
     enemy.userWatchword = watchWord;
@@ -91,11 +94,7 @@ void QeTutorialUI_InGameJob::AddEnemy(const std::string& nickname, int32_t skinC
                 nickname, code);
             continue;
         }
-        M::FieldItem item;
-        item.item = code;
-        item.fieldItemCode = std::to_string(code);
-        item.quantity = 1;
-        equipments.equips[row->itemTypeCode] = item;
+        M::EquipmentsLookups::AddEquipItem(equipments, row->itemTypeCode, code);
     }
     equipments.itemCount = static_cast<int32_t>(equipments.equips.Size());
     enemy.equipments = std::move(equipments);
