@@ -1,7 +1,7 @@
 'use strict';
 // The game server's routes around a match's entry: the maintenance check, the mode gate, the
-// latency probe's server list, the potential skill of the next match, the tutorial start and the
-// running-battle check. Inactive until POST /__control/game/gameplay (or the server was started
+// latency probe's server list, the potential skill of the next match, the tutorial start and clear
+// and the running-battle check. Inactive until POST /__control/game/gameplay (or the server was started
 // with --signin, as scripts/run starts it, which a reset restores); then, under {prefix}, each as
 // an envelope {"cod", "msg", "eac", "rst"}:
 //
@@ -17,6 +17,12 @@
 //                                              "t" a fresh seat key ("tseat-<n>"), "rk" "TUTORIAL-<n>";
 //                                              "unm" the signed-in player's number (0 without one),
 //                                              "ttn" `tutorialNum` when given, else the path's
+//   GET  /tutorial/clear/{tutorialNum}         {reward}: the signed-in account's tutorial of that
+//                                              number is marked cleared in its tutorial list; the
+//                                              first clear credits the goods of its row in the game
+//                                              content's metaData/tutorial.json and answers true, a
+//                                              clear again (or a number without goods, or no account)
+//                                              false; nothing goes over the match socket
 //   GET  /checkRunningBattle                   cod 200 without "rst": no battle is running
 //
 //   POST /__control/game/gameplay       {prefix ("/api"), serverCheck (false), beforeServerCheck
@@ -41,6 +47,7 @@ const ROUTES = [
   ['GET', '/pingServerList'],
   ['GET', '/users/{userNum}/changePotentialSkill/{skillId}'],
   ['POST', '/tutorial/startBattle/{tutorialNum}'],
+  ['GET', '/tutorial/clear/{tutorialNum}'],
   ['GET', '/checkRunningBattle'],
 ];
 
@@ -113,6 +120,10 @@ function install(context) {
             },
           },
         };
+      }
+      case '/tutorial/clear/{tutorialNum}': {
+        const cleared = context.clearTutorialFor ? context.clearTutorialFor(req, Number(params.tutorialNum)) : undefined;
+        return { rst: { reward: cleared?.reward ?? false } };
       }
       case '/checkRunningBattle':
         return {};

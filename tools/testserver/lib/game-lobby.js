@@ -491,12 +491,9 @@ function install(context) {
     const own = lobby?.tournament?.live;
     return own ? tournamentLive.win(own) : undefined;
   };
-  // For the guided matches (lib/queued-match.js): the account's tutorial of that number becomes
-  // cleared and the goods of its row in the game content's metaData/tutorial.json are credited.
-  context.clearTutorial = (userNum, tutorialNum) => {
-    if (accounts === null) return false;
-    const lobby = accounts.lobbies.get(userNum);
-    if (lobby === undefined) return false;
+  // The tutorial of that number becomes cleared in the lobby's list and the goods of its row in the
+  // game content's metaData/tutorial.json are credited; whether there were goods to credit.
+  function clearTutorialOf(lobby, userNum, tutorialNum) {
     const list = lobby.userTutorialList ?? [];
     if (!list.some((t) => t.ttn === tutorialNum)) list.push({ unm: userNum, ttn: tutorialNum, clr: false });
     lobby.userTutorialList = list.map((t) => (t.ttn === tutorialNum ? { ...t, clr: true } : t));
@@ -510,7 +507,26 @@ function install(context) {
     for (const [key, amount] of Object.entries(gains)) changed[key] = Number(lobby.user?.[key] ?? 0) + amount;
     lobby.balances = { ...(lobby.balances ?? {}), ...changed };
     lobby.user = { ...(lobby.user ?? {}), ...changed };
+    return Object.keys(gains).length > 0;
+  }
+  // For the guided matches (lib/queued-match.js): their won tutorial is cleared and paid; false for
+  // an account whose lobby was never asked for.
+  context.clearTutorial = (userNum, tutorialNum) => {
+    if (accounts === null) return false;
+    const lobby = accounts.lobbies.get(userNum);
+    if (lobby === undefined) return false;
+    clearTutorialOf(lobby, userNum, tutorialNum);
     return true;
+  };
+  // For the tutorial clear of lib/game-gameplay.js, which the prologue asks for before the lobby
+  // has loaded anything: the signed-in account's lobby is made if need be, so that the mark stays
+  // for the lobby's own requests. Only the first clear pays; a clear again keeps the mark and
+  // credits nothing. {reward}, or undefined without a signed-in account.
+  context.clearTutorialFor = (req, tutorialNum) => {
+    const lobby = stateFor(req);
+    if (lobby === null || lobby === undefined || lobby === testState) return undefined;
+    if ((lobby.userTutorialList ?? []).some((t) => t.ttn === tutorialNum && t.clr)) return { reward: false };
+    return { reward: clearTutorialOf(lobby, account.userNum, tutorialNum) };
   };
   context.creditAccount = (req, gains, set = {}) => {
     const lobby = stateFor(req);
