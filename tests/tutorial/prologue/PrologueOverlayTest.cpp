@@ -377,6 +377,39 @@ TEST_F(PrologueOverlayTest, TheNoisyAlarmLogsAtOnceAndEveryFourSecondsUntilItsSt
     EXPECT_NE(std::find(events.begin(), events.end(), "Play1End"), events.end());
 }
 
+// Step 4 waits for nothing: the blow lands, its line is logged and step 5 follows 2 s later.
+TEST_F(PrologueOverlayTest, TheEnemysBlowTakesHealthLogsItsLineAndHandsOnAfterTwoSeconds)
+{
+    StartPrologue();
+    lines.clear();
+    Enter(4);
+    EXPECT_FLOAT_EQ(Player().GetHealth(), 80.0f);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[FEE3AC]14M-RFT02[-]"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("30"), std::string::npos) << lines[0];
+    Advance(1.9);
+    EXPECT_EQ(prologue->p_tableStep(), 4);
+    Advance(0.2);
+    EXPECT_EQ(prologue->p_tableStep(), 5);
+}
+
+// The first half's last alarm, the gunshot of step 70, names area 7 and ends with its step too.
+TEST_F(PrologueOverlayTest, TheGunshotAlarmOfStep70NamesItsAreaAndEndsWithItsStep)
+{
+    StartPrologue();
+    const std::string area = GameDB::fieldType->GetFieldName(7);
+    lines.clear();
+    Enter(70);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(area), std::string::npos) << lines[0];
+    Advance(4.1);
+    EXPECT_EQ(lines.size(), 2u);
+    ASSERT_TRUE(EndBubbles(70));
+    const size_t logged = lines.size();
+    Advance(8.5);
+    EXPECT_EQ(lines.size(), logged);
+}
+
 TEST_F(PrologueOverlayTest, TheKillingBlowOfStep63LeavesThreeAliveAndTheEnemyBelowZero)
 {
     StartPrologue();
