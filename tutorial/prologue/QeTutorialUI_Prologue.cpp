@@ -512,6 +512,17 @@ engine::SceneObject* QeTutorialUI_Prologue::FindTarget(const std::string& target
 
 // ---- Highlights ----
 
+void QeTutorialUI_Prologue::KeepOwnTouch(engine::SceneObject* copy, engine::SceneObject* original)
+{
+    // A tween button's copy starts without handlers: the real control's go first, so the copy's
+    // touch does what a touch on the control does before the step's own action.
+    auto* copied = copy != nullptr ? copy->GetComponent<TessTweenButton>() : nullptr;
+    auto* real = original != nullptr ? original->GetComponent<TessTweenButton>() : nullptr;
+    if (copied == nullptr || real == nullptr)
+        return;
+    copied->onClick.insert(copied->onClick.begin(), real->onClick.begin(), real->onClick.end());
+}
+
 void QeTutorialUI_Prologue::PointAt(engine::SceneObject* copy)
 {
     SetCursorUI(copy, 0.0f, 0.0f);
@@ -546,6 +557,7 @@ engine::SceneObject* QeTutorialUI_Prologue::SetTargetFocusUI(engine::SceneObject
         E_DIRECTION::None);
     if (copy == nullptr)
         return nullptr;
+    KeepOwnTouch(copy, target);
     // A highlighted widget that takes no touch of its own (the portrait) gets an area to touch.
     if (copy->GetComponent<engine::ui::UIBoxCollider>() == nullptr)
     {
@@ -663,7 +675,10 @@ void QeTutorialUI_Prologue::SetSearchUI(SearchKind kind, Action action, const st
     };
     // The copy keeps the search area's own touch, so the match's search walk starts as well.
     if (auto* button = copy->GetComponent<TessTweenButton>())
+    {
+        KeepOwnTouch(copy, area);
         button->onClick.push_back(touched);
+    }
     else
         AddButtonUI(copy, area, touched, false);
     PointAt(copy);

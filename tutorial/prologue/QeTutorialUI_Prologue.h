@@ -135,6 +135,7 @@ private:
     void OpenSlot(const std::string& slot, Done done);
     void CoverScreen(float duration, Done done);
     engine::SceneObject* HudObject() const;
+    void KeepOwnTouch(engine::SceneObject* copy, engine::SceneObject* original);
     // The cursor on a highlight's copy.
     void PointAt(engine::SceneObject* copy);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_Rest.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BattleManager.h"
 #include "match/state/GameContext.h"
@@ -306,6 +307,8 @@ TEST_F(PrologueOverlayTest, AHighlightDimsAndItsTouchLiftsTheDimUnlessTheStepKee
     EXPECT_EQ(prologue->p_tableStep(), 13) << "the catcher's touch is not the highlight's";
     ASSERT_TRUE(Touch(Copy("Button_02")));
     EXPECT_FLOAT_EQ(CatcherAlpha(), QeTutorialUI_Prologue::DEFAULT_ALPHA);
+    ASSERT_NE(Ingame_Rest::Instance(), nullptr);
+    EXPECT_TRUE(Ingame_Rest::Instance()->IsOpened()) << "the copy's touch is the rest button's too";
 }
 
 TEST_F(PrologueOverlayTest, Step24KeepsTheScreenDimmedAfterItsTouch)
