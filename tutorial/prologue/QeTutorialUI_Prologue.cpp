@@ -575,8 +575,7 @@ engine::SceneObject* QeTutorialUI_Prologue::SetTargetFocusUI(engine::SceneObject
 engine::SceneObject* QeTutorialUI_Prologue::SetInvenTargetFocusUI(int32_t index, Action action,
                                                                   const std::string& key)
 {
-    engine::SceneObject* ring = PanelObject<InventoryRotate>();
-    engine::SceneObject* slot = FindUI(ring != nullptr ? ring : Owner(), "Inven_0" + std::to_string(index));
+    engine::SceneObject* slot = FindSlot("Inven_0" + std::to_string(index));
     if (slot == nullptr)
         return nullptr;
     engine::SceneObject* copy = SetTargetFocusUI(slot, std::move(action), key, false);
@@ -861,11 +860,26 @@ void QeTutorialUI_Prologue::SetTrackEvent(int32_t eventType)
         static_cast<QePluginLogManager::QeE_EVENT_LOG_TYPE>(eventType));
 }
 
+engine::SceneObject* QeTutorialUI_Prologue::FindSlot(const std::string& slot)
+{
+    // Our layout keeps the slot that takes the touch (and shows the item) in the HUD's strip; the
+    // rotating ring holds only its frames.
+    if (engine::SceneObject* hud = HudObject())
+    {
+        if (engine::SceneObject* strip = QeObjectFinder::FindChildByPath(hud, "Inventory/InvenScroll"))
+        {
+            if (engine::SceneObject* found = QeObjectFinder::FindChild(strip, slot))
+                return found;
+        }
+    }
+    engine::SceneObject* ring = PanelObject<InventoryRotate>();
+    return FindUI(ring != nullptr ? ring : Owner(), slot);
+}
+
 void QeTutorialUI_Prologue::OpenSlot(const std::string& slot, Done done)
 {
     Ingame_Basic* hud = Ingame_Basic::Instance();
-    engine::SceneObject* ring = PanelObject<InventoryRotate>();
-    engine::SceneObject* object = FindUI(ring != nullptr ? ring : Owner(), slot);
+    engine::SceneObject* object = FindSlot(slot);
     if (hud == nullptr || object == nullptr)
         return;
     hud->OnClickHaveItem(object);

@@ -12,6 +12,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MiniMap.h"
 #include "match/hud/Ingame_Rest.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BattleManager.h"
@@ -378,6 +379,34 @@ TEST_F(PrologueOverlayTest, TheNoisyAlarmLogsAtOnceAndEveryFourSecondsUntilItsSt
     EXPECT_EQ(lines.size(), logged) << "the step's end stopped the alarm";
     const std::vector<std::string> events = Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "Play1End"), events.end());
+}
+
+// A slot's copy is the HUD strip's slot, whose touch opens the item's popup, and the popup's next
+// highlight follows.
+TEST_F(PrologueOverlayTest, ASlotsCopyOpensItsItemsPopup)
+{
+    StartPrologue();
+    Enter(16);
+    engine::SceneObject* slot = Copy("Inven_02");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(Touch(slot));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 17; }));
+    ASSERT_NE(Ingame_ItemPopup::Instance(), nullptr);
+    EXPECT_TRUE(Ingame_ItemPopup::Instance()->Owner()->ActiveSelf());
+    EXPECT_NE(Copy("Btn_01"), nullptr);
+}
+
+// Step 10's move button opens the map, which step 11 waits for before it highlights an area.
+TEST_F(PrologueOverlayTest, TheMoveButtonsCopyOpensTheMapAndStep11WaitsForIt)
+{
+    StartPrologue();
+    Enter(10);
+    ASSERT_TRUE(Touch(Copy("Button_01")));
+    EXPECT_FALSE(Copy("Button_01")->ActiveSelf()) << "step 10 hides its highlight at once";
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 11; }, 0.1, 10.0)) << logs->Text();
+    ASSERT_NE(Ingame_MiniMap::Instance(), nullptr);
+    EXPECT_TRUE(Ingame_MiniMap::Instance()->Owner()->ActiveSelf());
+    EXPECT_NE(Copy("17"), nullptr);
 }
 
 // Step 4 waits for nothing: the blow lands, its line is logged and step 5 follows 2 s later.
