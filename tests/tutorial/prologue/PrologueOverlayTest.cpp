@@ -108,7 +108,8 @@ protected:
         row(25008, ItemType::TRINKET);
         row(32004, ItemType::STAMINA_FOOD);
         row(31007, ItemType::HEALTH_FOOD);
-        row(51013, ItemType::MATERIAL);
+        for (int32_t found : {51013, 51012, 51010, 51004})
+            row(found, ItemType::MATERIAL);
         GameDB::item = std::make_shared<const ItemDB>(std::move(model));
     }
 
@@ -437,6 +438,18 @@ TEST_F(PrologueOverlayTest, TheRestOfStep14HealsAndTheNextStepWaitsForSixty)
     EXPECT_GE(Player().GetHealth(), 60.0f);
     const std::vector<std::string> events = Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "Play1FirstMoveHeal"), events.end());
+}
+
+// A later search walks as the match's own does and shows its find in the item popup, which the
+// next step highlights once it is opaque.
+TEST_F(PrologueOverlayTest, TheSearchOfStep19ShowsItsFindAndStep20Follows)
+{
+    StartPrologue();
+    Enter(19);
+    ASSERT_TRUE(Touch(Copy("SearchCollider")));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 20; }, 0.1, 30.0))
+        << "the popup never showed the find";
+    EXPECT_TRUE(Ingame_ItemPopup::Instance()->Owner()->ActiveSelf());
 }
 
 // Step 4 waits for nothing: the blow lands, its line is logged and step 5 follows 2 s later.
