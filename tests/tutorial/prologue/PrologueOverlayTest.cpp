@@ -452,6 +452,30 @@ TEST_F(PrologueOverlayTest, TheSearchOfStep19ShowsItsFindAndStep20Follows)
     EXPECT_TRUE(Ingame_ItemPopup::Instance()->Owner()->ActiveSelf());
 }
 
+// Steps 13 to 20 as they follow one another: the rest, the bread from the bag, then the search.
+TEST_F(PrologueOverlayTest, FromTheRestThroughTheBreadToTheSecondSearch)
+{
+    StartPrologue();
+    Player().AddHealth(-60.0f, 0.0f);
+    Enter(13);
+    ASSERT_TRUE(Touch(Copy("Button_02")));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 14; }));
+    ASSERT_TRUE(Touch(Copy("Box_02")));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 15; }, 0.1, 60.0));
+    ASSERT_TRUE(EndBubbles(15));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 16; }));
+    ASSERT_TRUE(Touch(Copy("Inven_02")));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 17; }));
+    ASSERT_TRUE(Touch(Copy("Btn_01")));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 18; }));
+    ASSERT_TRUE(EndBubbles(18));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 19; }));
+    ASSERT_TRUE(Touch(Copy("SearchCollider")));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 20; }, 0.1, 30.0))
+        << "status " << static_cast<int>(Ingame::inst->game().gameStatus) << "\n"
+        << logs->Text();
+}
+
 // Step 4 waits for nothing: the blow lands, its line is logged and step 5 follows 2 s later.
 TEST_F(PrologueOverlayTest, TheEnemysBlowTakesHealthLogsItsLineAndHandsOnAfterTwoSeconds)
 {
