@@ -96,6 +96,11 @@ def area_node(code, map_type, position):
     }
 
 
+# Points the scripted tutorial's guidance shows on a map that stand for no area of the table: the
+# lighthouse its area introduction points at on the first map.
+MARKERS = {"Map": [{"name": "22", "position": [270.0, -20]}]}
+
+
 def map_root(name, rows, map_type):
     children = []
     for index, row in enumerate(rows):
@@ -103,6 +108,7 @@ def map_root(name, rows, map_type):
         x = (column - (COLUMNS - 1) / 2) * CELL_W
         y = 180 - line * CELL_H
         children.append(area_node(row["cod"], map_type, [x, y]))
+    children += MARKERS.get(name, [])
     return {"name": name, "active": False, "children": children}
 
 

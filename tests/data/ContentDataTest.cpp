@@ -1,5 +1,10 @@
 #include "data/GameDB.h"
 #include "data/GameDBLoader.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/FieldTypeDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/PerkDB.h"
+#include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "data/text/LocalizationData.h"
 #include "engine/assets/BundleAssetSource.h"
@@ -8,6 +13,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ObjectTemplate.h"
+#include "engine/text/Format.h"
 #include "model/records/FieldType.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
@@ -17,12 +23,15 @@
 #include "support/TestServer.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -281,6 +290,242 @@ TEST(ContentNoticeTest, EveryNoticePictureIsThereWithTheHashItsNoticeAnnounces)
             ASSERT_FALSE(bytes.empty());
             EXPECT_EQ(QeTextureLoader::GetTextureHash(engine::crypto::AsBytes(bytes)),
                       notice.at("ihs").get<std::string>());
+        }
+    }
+}
+
+// ---- The prologue's rows ----
+
+// What the prologue's scripted match names by code: its character, the enemy's look, the skill and
+// perks, the items of its bag, its finds and its crafts, the enemy's set and its areas.
+TEST_F(ContentTablesTest, EveryRowThePrologueNamesResolvesWithItsTextsAndPictures)
+{
+    s_server->Reset();
+    ASSERT_TRUE(Load());
+    auto match = engine::BundleAssetSource::Open(std::string(VH_BINARY_DIR) +
+                                                 "/content-server/" VH_APP_VERSION "/Android/match.bundle");
+    ASSERT_FALSE(match.IsError()) << match.ErrorMessage();
+    QeResourceManager::Instance().AddBundle(match.Value());
+    auto lobby = engine::BundleAssetSource::Open(std::string(VH_BINARY_DIR) +
+                                                 "/content-server/" VH_APP_VERSION "/Android/lobby.bundle");
+    ASSERT_FALSE(lobby.IsError()) << lobby.ErrorMessage();
+    QeResourceManager::Instance().AddBundle(lobby.Value());
+    auto& resources = QeResourceManager::Instance();
+
+    const CharacterDB& characters = GameDB::TableOf(GameDB::character);
+    const CharacterClassData* hero = characters.Find(4);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->ability.empty()) << "the class's first ability row";
+    EXPECT_NE(characters.FindSkinData(hero->defaultSkinCode), nullptr);
+    EXPECT_NE(characters.GetCharacterName(4), "");
+    for (int32_t skin : {hero->defaultSkinCode, 201})
+    {
+        SCOPED_TRACE(skin);
+        EXPECT_NE(characters.FindSkinData(skin), nullptr);
+        EXPECT_TRUE(resources.IsExistResource(engine::Format("CharFull_{0:00000}.png", skin)));
+        EXPECT_TRUE(resources.IsExistResource(engine::Format("Fx_Event_Attack_Char_{0:00000}.png", skin)));
+    }
+    EXPECT_NE(GameDB::TableOf(GameDB::skill).Find(6001), nullptr);
+    for (int32_t perk : {10001, 10101, 10201})
+        EXPECT_NE(GameDB::TableOf(GameDB::perk).GetPerkData(perk), nullptr) << perk;
+    // The prologue's own first perk is not one the research screen offers beside the others.
+    for (const PerkData* main : GameDB::TableOf(GameDB::perk).GetPerkDatas())
+        EXPECT_NE(main->id, 10001);
+
+    const ItemDB& items = GameDB::TableOf(GameDB::item);
+    for (int32_t code : {32004, 31007, 11001, 21008, 22017, 23006, 24009, 25008, 51013, 51012, 51010,
+                         51004, 51201, 23201, 11301, 11401, 14008, 21007, 23013, 24008, 11007})
+    {
+        SCOPED_TRACE(code);
+        const ItemData& row = items.Find(code);
+        ASSERT_EQ(row.code, code);
+        EXPECT_TRUE(LocalizationDB::Contains(engine::Format("Item/Name/{0}", code)));
+        EXPECT_TRUE(LocalizationDB::Contains(engine::Format("Item/Desc/{0}", code)));
+        EXPECT_GE(row.initialBundleQty, 1);
+        EXPECT_TRUE(resources.IsExistResource(engine::Format("ItemIcon_{0:00000}.png", code)));
+    }
+
+    const FieldTypeDB& areas = GameDB::TableOf(GameDB::fieldType);
+    for (int32_t code : {1, 3, 4, 7, 8, 9, 11, 12, 13, 15, 16, 17, 18, 20})
+    {
+        SCOPED_TRACE(code);
+        const FieldTypeData* area = areas.Find(code);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->mapType, MapType::TARSK);
+        EXPECT_FALSE(area->Name().empty());
+        EXPECT_TRUE(resources.IsExistResource(area->MapCode() + ".png")) << area->MapCode();
+    }
+    // The navigator leads to the trail for the steel plate.
+    const FieldTypeData* trail = areas.GetMostAcquiarableFieldData(MapType::TARSK, 51004, nullptr);
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->code, 15);
+
+    for (const engine::LogRecord& record : logs->Records())
+    {
+        if (record.level >= engine::LogLevel::Warning)
+        {
+            EXPECT_EQ(record.text.find("[LocalizationDB]"), std::string::npos) << record.text;
+        }
+    }
+}
+
+// The steps open the item popup of fixed bag slots after a find or a craft ("Inven_04" after the
+// first two crafts, "Inven_05" after the third, after the steel plate's craft and after the loot),
+// so the quantities, kinds and recipes must put each new item there. The scripted bag keeps its
+// items in order: a new item goes last, a used-up one leaves its place to the ones after it, a
+// craft takes one of each material (from a stack, or the worn one), and wearing an item puts the
+// one it replaces last. The crafting panel offers first a recipe whose materials are all held.
+TEST_F(ContentTablesTest, ThePrologueBagPutsEachCraftInTheSlotItsStepOpens)
+{
+    s_server->Reset();
+    ASSERT_TRUE(Load());
+    const ItemDB& items = GameDB::TableOf(GameDB::item);
+    struct Held
+    {
+        int32_t code;
+        int32_t quantity;
+    };
+    std::vector<Held> bag;
+    std::map<int32_t, int32_t> worn; // item kind -> code
+    const auto take = [&](int32_t code) { bag.push_back({code, items.Find(code).initialBundleQty}); };
+    const auto at = [&](size_t slot) { return slot >= 1 && slot <= bag.size() ? bag[slot - 1].code : 0; };
+    const auto useOne = [&](int32_t code)
+    {
+        for (auto held = bag.begin(); held != bag.end(); ++held)
+            if (held->code == code)
+            {
+                if (--held->quantity < 1)
+                    bag.erase(held);
+                return true;
+            }
+        for (auto& [kind, on] : worn)
+            if (on == code)
+            {
+                worn.erase(kind);
+                return true;
+            }
+        return false;
+    };
+    const auto holds = [&](int32_t code)
+    {
+        return std::any_of(bag.begin(), bag.end(), [&](const Held& held) { return held.code == code; }) ||
+               std::any_of(worn.begin(), worn.end(), [&](const auto& on) { return on.second == code; });
+    };
+    // The first makeable recipe of the item in `slot`: its result, after the materials are used.
+    const auto craft = [&](size_t slot)
+    {
+        const int32_t base = at(slot);
+        for (const ItemData* result : items.Find(base).GetSynthesizableItems())
+        {
+            const int32_t a = result->augendItem.at(MapType::TARSK);
+            const int32_t b = result->addendItem.at(MapType::TARSK);
+            if (!holds(a) || !holds(b))
+                continue;
+            EXPECT_EQ(items.Combine(a, b).code, result->code);
+            EXPECT_TRUE(useOne(a));
+            EXPECT_TRUE(useOne(b));
+            take(result->code);
+            return result->code;
+        }
+        ADD_FAILURE() << "nothing to make of " << base;
+        return 0;
+    };
+    const auto wear = [&](size_t slot)
+    {
+        const int32_t code = at(slot);
+        const ItemData& row = items.Find(code);
+        EXPECT_TRUE(row.IsEquipable()) << code;
+        bag.erase(bag.begin() + static_cast<std::ptrdiff_t>(slot - 1));
+        if (auto on = worn.find(row.itemTypeCode); on != worn.end())
+            bag.push_back({on->second, 1});
+        worn[row.itemTypeCode] = code;
+    };
+
+    take(32004);
+    take(31007);
+    for (int32_t code : {11001, 21008, 22017, 23006, 24009, 25008})
+        worn[items.Find(code).itemTypeCode] = code;
+    take(51013);             // steps 1 and 2
+    ASSERT_EQ(at(2), 31007); // step 16: the bread, eaten
+    EXPECT_EQ(items.Find(31007).itemType(), ItemType::HEALTH_FOOD);
+    EXPECT_TRUE(useOne(31007));
+    take(51010);             // steps 22 to 24; the broken glass of step 19 stays behind
+    ASSERT_EQ(at(4), 51010); // step 25
+    EXPECT_EQ(craft(4), 51201);
+    ASSERT_EQ(at(4), 51201); // step 29
+    EXPECT_EQ(craft(4), 23201);
+    ASSERT_EQ(at(4), 23201); // step 32: a rare find, worn
+    EXPECT_EQ(items.Find(23201).itemGrade, ItemGrade::RARE);
+    wear(4);
+    EXPECT_EQ(at(2), 51013); // step 34
+    EXPECT_EQ(craft(2), 11301);
+    ASSERT_EQ(at(5), 11301); // step 38: the new weapon, worn
+    wear(5);
+    EXPECT_EQ(items.Find(11301).itemType(), ItemType::WEAPON);
+    take(51004);             // steps 48 and 49
+    ASSERT_EQ(at(5), 51004); // step 50
+    EXPECT_EQ(craft(5), 11401);
+    ASSERT_EQ(at(5), 11401); // step 54: a rare weapon, worn
+    EXPECT_EQ(items.Find(11401).itemGrade, ItemGrade::RARE);
+    wear(5);
+    EXPECT_EQ(bag.size(), 4u) << "step 66's loot then lands in slot 5";
+}
+
+// The second and third prologue stories: their texts replace every text line of their forms, and
+// the third names the player only after its first-nickname popup.
+TEST(ContentStoryTest, ThePrologueStoriesHaveALineForEveryTextLineAndTheThirdAsksTheName)
+{
+    std::map<std::string, std::string> bodies;
+    {
+        const std::string bytes = ReadFile(Source("content/common/Text/LocalizationData.prefab"));
+        std::shared_ptr<engine::ObjectTemplate> objectTemplate =
+            engine::ParseObjectTemplate("LocalizationData.prefab", bytes);
+        ASSERT_NE(objectTemplate, nullptr);
+        LocalizationData data;
+        ASSERT_TRUE(LocalizationData::ReadFromTemplate(*objectTemplate, data));
+        for (const LocalizationDataRawData& row : data.rawDataList)
+            if (row.key == "Tutorial_2" || row.key == "Tutorial_3")
+                bodies[row.key] = row.value[1];
+    }
+    for (const char* story : {"Tutorial_2", "Tutorial_3"})
+    {
+        SCOPED_TRACE(story);
+        ASSERT_EQ(bodies.count(story), 1u);
+        std::vector<std::string> lines;
+        std::istringstream form(ReadFile(Source(std::string("content/story/Scripts/") + story + ".quil")));
+        for (std::string line; std::getline(form, line);)
+            lines.push_back(line);
+        ASSERT_FALSE(lines.empty());
+        size_t textLines = 0;
+        size_t nickPopup = lines.size();
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            if (lines[i].rfind("@showNickChange", 0) == 0)
+                nickPopup = i;
+            if (lines[i].empty() || lines[i][0] == '@' || lines[i][0] == ';')
+                continue;
+            ++textLines;
+        }
+        const std::string& body = bodies[story];
+        size_t bodyLines = 1;
+        for (size_t at = body.find("\\n"); at != std::string::npos; at = body.find("\\n", at + 2))
+            ++bodyLines;
+        EXPECT_EQ(bodyLines, textLines);
+        EXPECT_NE(lines.back().find("@endStory"), std::string::npos);
+        if (std::string(story) == "Tutorial_3")
+        {
+            ASSERT_LT(nickPopup, lines.size()) << "the first nickname is chosen here";
+            // The name is printed by the last text line, which comes after the popup.
+            EXPECT_NE(body.substr(body.rfind("\\n")).find("{nickName}"), std::string::npos);
+            size_t lastText = 0;
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (!lines[i].empty() && lines[i][0] != '@' && lines[i][0] != ';')
+                    lastText = i;
+            EXPECT_GT(lastText, nickPopup);
+        }
+        else
+        {
+            EXPECT_EQ(body.find("{nickName}"), std::string::npos);
         }
     }
 }

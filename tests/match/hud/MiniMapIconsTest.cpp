@@ -2,7 +2,6 @@
 // templates: icons follow the game context's area information type by type, are made or
 // destroyed only when that changes, and the close drops the temporary ones.
 #include "MiniMapFixture.h"
-
 #include "match/state/IngameEventManager.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +173,8 @@ TEST_F(MiniMapIconsTest, InTeamMatchesATeamMonsterBlocksTheMonsterIconOfItsClass
     Data(kMilitaryBase).mob_team = 1;
     Update();
     EXPECT_NE(IconOf(kMilitaryBase, MapIconType::TEAM_Monster, 7), nullptr);
-    EXPECT_EQ(IconOf(kMilitaryBase, MapIconType::TEAM_Monster, 1), nullptr) << "the monster icon of class 1 blocks it";
+    EXPECT_EQ(IconOf(kMilitaryBase, MapIconType::TEAM_Monster, 1), nullptr)
+        << "the monster icon of class 1 blocks it";
     Data(kMilitaryBase).mob_team = 0;
     Update();
     EXPECT_EQ(IconOf(kMilitaryBase, MapIconType::TEAM_Monster), nullptr);
@@ -200,7 +200,8 @@ TEST_F(MiniMapIconsTest, AFilmingSpotShowsBesideAZoneAndSwitchesItsPictureWithTh
         SCOPED_TRACE(sprite);
         Data(kFireStation).trailStatus = state;
         Update();
-        EXPECT_EQ(IconOf(kFireStation, MapIconType::TimeTrail)->icon.Get(), filming) << "the same icon, repainted";
+        EXPECT_EQ(IconOf(kFireStation, MapIconType::TimeTrail)->icon.Get(), filming)
+            << "the same icon, repainted";
         EXPECT_EQ(SpriteOf(kFireStation, MapIconType::TimeTrail), sprite);
     }
     EXPECT_EQ(Plate(kFireStation).size(), 2u);
@@ -224,7 +225,8 @@ TEST_F(MiniMapIconsTest, TheCloseDropsHidingPlacesCorpsesAndTeamMonstersAndZones
     EXPECT_EQ(IconOf(kSlum, MapIconType::Azael), nullptr);
     EXPECT_EQ(IconOf(kSlum, MapIconType::TEAM_Monster), nullptr);
     EXPECT_NE(IconOf(kSlum, MapIconType::BurnZone), nullptr);
-    EXPECT_NE(IconOf(kSlum, MapIconType::Marionette), nullptr) << "its mark is gone; its icon waits for the update";
+    EXPECT_NE(IconOf(kSlum, MapIconType::Marionette), nullptr)
+        << "its mark is gone; its icon waits for the update";
     EXPECT_EQ(Plate(kSlum).size(), 2u);
 
     // The next update: the hiding place and the doll were cleared with the map; the corpse and
@@ -252,7 +254,7 @@ TEST_F(MiniMapIconsTest, DeadMonstersGreyTheFirstMonsterIconOfTheirArea)
     EXPECT_FALSE(IconOf(kSlum, MapIconType::SuperEye, 7)->icon->SkillIcon()->IsGrey());
 }
 
-// Areas 1 to 6 of one map over the shipped layout, which has nodes for 1, 3 and 5 only.
+// Areas 1 to 6 of one map over the shipped layout, which has nodes for 1, 3, 4 and 5 only.
 TEST_F(MiniMapIconsTest, FacesShowOnlyWhereOneEnemyStandsAloneAndTheRestGoesToTheRadar)
 {
     FieldTypeDB::Model model;
@@ -264,7 +266,7 @@ TEST_F(MiniMapIconsTest, FacesShowOnlyWhereOneEnemyStandsAloneAndTheRestGoesToTh
     }
     UseFields(std::move(model));
     ASSERT_NO_FATAL_FAILURE(OpenMap(PlayMode::NORMAL, 6));
-    ASSERT_EQ(map->p_CurrentFieldStatus().size(), 3u);
+    ASSERT_EQ(map->p_CurrentFieldStatus().size(), 4u);
 
     const auto enemy = [](const char* name, int32_t area)
     {
@@ -276,7 +278,7 @@ TEST_F(MiniMapIconsTest, FacesShowOnlyWhereOneEnemyStandsAloneAndTheRestGoesToTh
     };
     map->SetAiPosition({enemy("A", 4), enemy("B", 4), enemy("C", 6)});
     ASSERT_EQ(map->p_aiCharacters().size(), 6u) << "one place per area, index = area - 1";
-    EXPECT_EQ(LogsWith("[Ingame_MiniMap.CreateUserMark] no node Map/"), 3) << "one line for each of 2, 4 and 6";
+    EXPECT_EQ(LogsWith("[Ingame_MiniMap.CreateUserMark] no node Map/"), 2) << "one line for each of 2 and 6";
     for (const auto& mark : map->p_aiCharacters())
     {
         if (mark)
@@ -299,7 +301,7 @@ TEST_F(MiniMapIconsTest, FacesShowOnlyWhereOneEnemyStandsAloneAndTheRestGoesToTh
     EXPECT_EQ(Data(3).userCount, 0);
     EXPECT_EQ(Data(6).userCount, 1);
     EXPECT_FALSE(Shown(Entry(3).PositionMark));
-    EXPECT_EQ(LogsWith("[Ingame_MiniMap.CreateUserMark] no node Map/"), 3) << "the marks are built once";
+    EXPECT_EQ(LogsWith("[Ingame_MiniMap.CreateUserMark] no node Map/"), 2) << "the marks are built once";
 
     // An icon update for an area without an entry makes nothing and says so once.
     Data(2).corpse = {9000000002};

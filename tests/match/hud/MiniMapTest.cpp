@@ -2,8 +2,9 @@
 // the next, long names, counts with and without the radar, team-mate markers on the second map,
 // the restriction-step line, the safety blink and the taps of scripted play.
 #include "MiniMapFixture.h"
-
 #include "core/QeLogger.h"
+#include "data/GameDB.h"
+#include "data/tables/FieldTypeDB.h"
 #include "match/state/TeamGameContext.h"
 #include "ui/kit/ButtonProperty.h"
 #include "ui/kit/TessTweenButton.h"
@@ -24,7 +25,8 @@ protected:
     void Restrict(int32_t step = 3)
     {
         game().SetFieldInfo(std::vector<int32_t>{kHarbor, kLaboratory}, std::vector<int32_t>{kSlum},
-                            engine::OrderedMap<int32_t, int32_t>{{kHarbor, 1}, {kLaboratory, 0}, {kSlum, 1}}, step);
+                            engine::OrderedMap<int32_t, int32_t>{{kHarbor, 1}, {kLaboratory, 0}, {kSlum, 1}},
+                            step);
     }
     void Tap(int32_t code)
     {
@@ -50,7 +52,8 @@ TEST_F(MiniMapTest, TheFirstRefreshBuildsNormalEntriesAndTheNextShowsEachState)
     Open();
     ASSERT_TRUE(map->IsOpened());
     EXPECT_EQ(LogsWith("[Ingame_MiniMap.Start] socket is null"), 1) << "no connection at the first frame";
-    ASSERT_EQ(map->p_CurrentFieldStatus().size(), 4u) << "the first map's areas; no POW camp";
+    ASSERT_EQ(map->p_CurrentFieldStatus().size(), GameDB::fieldType->FindAll(MapType::TARSK, true).size())
+        << "the first map's areas; no POW camp";
     EXPECT_TRUE(Shown(map->Owner()->Find("Map")));
     EXPECT_FALSE(Shown(map->Owner()->Find("Map_Rovev")));
     for (int32_t code : {kHarbor, kSlum, kFireStation, kLaboratory})
@@ -76,10 +79,11 @@ TEST_F(MiniMapTest, TheFirstRefreshBuildsNormalEntriesAndTheNextShowsEachState)
         engine::Color picture, name;
     };
     const engine::Color white = engine::Color::White();
-    for (const Case& c : {Case{kHarbor, false, false, true, false, white, Rgba(120, 114, 114, 255)},
-                          Case{kLaboratory, false, true, true, false, Rgba(70, 70, 70, 255), Rgba(120, 114, 114, 255)},
-                          Case{kSlum, true, false, false, true, white, Rgba(252, 175, 42, 220)},
-                          Case{kFireStation, false, false, false, true, white, Rgba(252, 255, 255, 255)}})
+    for (const Case& c :
+         {Case{kHarbor, false, false, true, false, white, Rgba(120, 114, 114, 255)},
+          Case{kLaboratory, false, true, true, false, Rgba(70, 70, 70, 255), Rgba(120, 114, 114, 255)},
+          Case{kSlum, true, false, false, true, white, Rgba(252, 175, 42, 220)},
+          Case{kFireStation, false, false, false, true, white, Rgba(252, 255, 255, 255)}})
     {
         SCOPED_TRACE(c.code);
         const auto& entry = Entry(c.code);
@@ -89,7 +93,8 @@ TEST_F(MiniMapTest, TheFirstRefreshBuildsNormalEntriesAndTheNextShowsEachState)
         EXPECT_EQ(entry.hoverAnimation->Enabled(), c.hover);
         ExpectColor(entry.MapImg->GetColor(), c.picture);
         ExpectColor(entry.mapName->GetColor(), c.name);
-        EXPECT_EQ(Shown(entry.SafetyEffect), c.code == kFireStation) << "only normal areas carry the highlight";
+        EXPECT_EQ(Shown(entry.SafetyEffect), c.code == kFireStation)
+            << "only normal areas carry the highlight";
     }
     // The own area: the "Me" mark with the player counted.
     EXPECT_TRUE(Shown(Entry(kFireStation).PositionMark));
@@ -149,7 +154,8 @@ TEST_F(MiniMapTest, ALongNameWidensItsPlateAndMovesTheMarksOnTheSecondMap)
     EXPECT_EQ(base.redEffect->Height(), base.nameback->Height());
     EXPECT_FLOAT_EQ(base.Ban->LocalPosition().x, -94.0f);
     EXPECT_FLOAT_EQ(base.WarningTransform->LocalPosition().x, -94.0f);
-    EXPECT_TRUE(Shown(station.teamCountView) && Shown(base.teamCountView)) << "team-mate markers on the second map";
+    EXPECT_TRUE(Shown(station.teamCountView) && Shown(base.teamCountView))
+        << "team-mate markers on the second map";
 
     // About to be restricted, then restricted for good: the name sits 0.3 x 16 to the right.
     for (const bool forever : {false, true})
@@ -230,7 +236,8 @@ TEST_F(MiniMapTest, TheStepLineCountsReopeningsUntilTheLastReopeningStep)
         int32_t step;
         const char* line;
     };
-    for (const Case& c : {Case{PlayMode::NORMAL, 3, "금지구역 재개방 (2/4)"}, Case{PlayMode::NORMAL, 1, "금지구역 재개방 (0/4)"},
+    for (const Case& c : {Case{PlayMode::NORMAL, 3, "금지구역 재개방 (2/4)"},
+                          Case{PlayMode::NORMAL, 1, "금지구역 재개방 (0/4)"},
                           // Before the first restriction no reopening has been used either.
                           Case{PlayMode::NORMAL, 0, "금지구역 재개방 (0/4)"},
                           Case{PlayMode::NORMAL, 6, "금지구역이 이제 재개방 되지 않습니다."},
@@ -239,7 +246,8 @@ TEST_F(MiniMapTest, TheStepLineCountsReopeningsUntilTheLastReopeningStep)
                           Case{PlayMode::TEAM, 4, "금지구역이 이제 재개방 되지 않습니다."}})
     {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " step " << c.step);
-        if (map == nullptr || (c.mode == PlayMode::TEAM) != PlayModeExtension::IsTeamMode(game().p_PlayMode()))
+        if (map == nullptr ||
+            (c.mode == PlayMode::TEAM) != PlayModeExtension::IsTeamMode(game().p_PlayMode()))
         {
             if (map != nullptr)
                 engine::DestroyImmediate(map->Owner());

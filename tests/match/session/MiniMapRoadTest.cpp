@@ -2,9 +2,8 @@
 // for "everythingLocation" and opens the map, which shows the pushed restriction and the reveal
 // icons; a tap on the own area sends nothing, a tap on another sends "shiftField" once, and after
 // the move effect the HUD names the new area.
-#include "MatchRoadFixture.h"
 #include "../ShippedFieldTable.h"
-
+#include "MatchRoadFixture.h"
 #include "data/GameDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "engine/json/RecordRead.h"
@@ -68,7 +67,10 @@ protected:
             << AllLogs();
         ASSERT_TRUE(PlayUntil([&] { return map->IsOpened() && !map->IsFading(); })) << AllLogs();
     }
-    engine::SceneObject* Area(int32_t code) const { return map->Owner()->Find("Map/" + std::to_string(code)); }
+    engine::SceneObject* Area(int32_t code) const
+    {
+        return map->Owner()->Find("Map/" + std::to_string(code));
+    }
     const Ingame_MiniMap::FieldObject& Entry(int32_t code) const { return *map->p_entry(code); }
 
     std::shared_ptr<const FieldTypeDB> savedFields;
@@ -87,7 +89,7 @@ TEST_F(MiniMapRoad, TheMoveButtonOpensTheMapAndATapOnAnotherAreaMovesThereOnce)
     ASSERT_NO_FATAL_FAILURE(OpenWithTheMoveButton(1));
     // The reply's push: 11 restricted for good, 3 about to be.
     ASSERT_TRUE(PlayUntil([] { return Ingame::inst->game().IsRestrictedField(kLaboratory); })) << AllLogs();
-    ASSERT_EQ(map->p_CurrentFieldStatus().size(), 4u);
+    ASSERT_EQ(map->p_CurrentFieldStatus().size(), GameDB::fieldType->FindAll(MapType::TARSK, true).size());
     const std::string dump = engine::ui::DumpUI({.under = map->Owner()});
     for (int32_t code : {kHarbor, kSlum, kFireStation, kLaboratory})
     {
@@ -100,7 +102,8 @@ TEST_F(MiniMapRoad, TheMoveButtonOpensTheMapAndATapOnAnotherAreaMovesThereOnce)
     EXPECT_TRUE(Entry(kLaboratory).MapImg->IsGrey());
     EXPECT_TRUE(Entry(kLaboratory).Ban->ActiveSelf());
     EXPECT_TRUE(Entry(kSlum).Warning->ActiveSelf());
-    EXPECT_NEAR(Entry(kSlum).mapName->GetColor().g, 175.0f / 255.0f, 1e-4) << "warned areas are named in orange";
+    EXPECT_NEAR(Entry(kSlum).mapName->GetColor().g, 175.0f / 255.0f, 1e-4)
+        << "warned areas are named in orange";
     EXPECT_EQ(Entry(kFireStation).PositionMark->SpriteName(), "Ingame_Map_Icon_Me");
     EXPECT_NE(dump.find("Ingame_Map_Icon_Me"), std::string::npos);
     // The reveal parts: the corpse, the torso and the doll on the harbour, the peace zone, the

@@ -1,0 +1,330 @@
+// The prologue as a new player takes it at the command line, with a fresh data folder and no
+// nickname: the opening skipped, the first story read, then the scripted first match played step by
+// step from the screen pictures (each step's highlighted copy tapped, each speech bubble's message
+// ended on the touch catcher, the stories between read), the first nickname chosen in the last story,
+// and the lobby, whose bar shows it and which opens the first class guide since the server has the
+// prologue cleared. With the nickname refused the prologue still reaches the lobby, and the next
+// start on that folder is the prologue again. Read from the screen pictures, the client's log and
+// the test server's record.
+
+#include "RoadProgram.h"
+#include "support/TempFolder.h"
+#include "support/TestServer.h"
+
+#include <set>
+
+using namespace road_program;
+
+namespace
+{
+
+constexpr const char* kOverlay = "UI_Root/Camera/Tutorial/";
+constexpr const char* kCatcher = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/BTN_TouchBG";
+constexpr const char* kClassGuideSkip = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip";
+constexpr const char* kOpeningSkip = "UI_Root/Camera/Tutorial/Tutorial_Opening/Skip/SkipButton";
+constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
+constexpr const char* kPrinter = "Quillmere/Dialogue";
+constexpr const char* kNickInput = "Quillmere/UIContent/UIT_NickChangePopup/InputField";
+constexpr const char* kNickConfirm = "Quillmere/UIContent/UIT_NickChangePopup/ConfirmButton";
+constexpr const char* kPopupConfirm = "Quillmere/UIContent/UIT_SimplePopup/ConfirmButton";
+constexpr const char* kNavNickname = "NaviBar/Btn_Profile/Table_NicName/Label_NickName";
+constexpr const char* kMarker = "reached shown UI_Root";
+
+// The English guide line of step 1, and every bubble of the prologue in the order the steps show them.
+constexpr const char* kFirstGuide = "Tap the search area to look around you.";
+constexpr const char* kBubbles[] = {
+    "Something useful. Better keep it.",
+    "Who's there?! That came out of nowhere!",
+    "I'm bleeding badly. I have to get away from here.",
+    "A hospital. There must be somewhere to rest.",
+    "Let me catch my breath.",
+    "A little better.",
+    "Still, I'm hungry.",
+    "There was bread in my bag.",
+    "Now I feel alive again.",
+    "Let's search around some more.",
+    "Just broken glass.",
+    "That's no use to me.",
+    "Cloth scraps.",
+    "With the spirits they would make sterile cloth.",
+    "A guard wrapped in wire.",
+    "That could stop a knife.",
+    "There's still some wire left.",
+    "Why not wrap my gloves too?",
+    "My fists feel much harder.",
+    "But it's still not enough.",
+    "Let me check how I'm doing.",
+    "With a steel plate I could make knuckles.",
+    "Where would I find one?",
+    "Now I can fight properly.",
+    "He might come back.",
+    "What's that noise over there?",
+    "It's coming from the village hall.",
+    "Maybe someone is fighting.",
+    "Let's go and see.",
+    "So this is the village hall.",
+    "I got him...",
+    "I had no choice if I wanted to live.",
+    "Let's see what he was carrying.",
+    "That's good gear.",
+    "A gunshot?!",
+    "It came from the church.",
+    "I have to get stronger to survive here.",
+};
+// The steps whose wait is a touch on a highlighted copy (a control, a slot, a search area).
+constexpr int kHighlightSteps[] = {1,  2,  6,  7,  10, 11, 13, 14, 16, 17, 19, 21, 22, 24, 25, 26, 27,
+                                   28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45, 46, 47,
+                                   48, 49, 50, 51, 52, 53, 54, 59, 60, 62, 63, 65, 66, 67, 68};
+
+bool HasLine(const Picture& picture, const std::string& wanted)
+{
+    return std::find(picture.begin(), picture.end(), wanted) != picture.end();
+}
+
+bool ShowsUnder(const Picture& picture, const std::string& prefix)
+{
+    return std::any_of(picture.begin(), picture.end(),
+                       [&](const std::string& line) { return Has(line, " " + prefix); });
+}
+
+// The bubble text the picture shows, or null.
+const char* ShownBubble(const Picture& picture)
+{
+    for (const std::string& line : picture)
+    {
+        if (!Has(line, std::string(" ") + kOverlay))
+            continue;
+        for (const char* bubble : kBubbles)
+            if (line.ends_with("\"" + std::string(bubble) + "\""))
+                return bubble;
+    }
+    return nullptr;
+}
+
+// The path of the label line that shows the text, or empty.
+std::string PathShowing(const Picture& picture, const std::string& text)
+{
+    for (const std::string& line : picture)
+    {
+        if (!line.ends_with("\"" + text + "\""))
+            continue;
+        const size_t start = line.find(' ');
+        const size_t end = start == std::string::npos ? std::string::npos : line.find(' ', start + 1);
+        if (end != std::string::npos)
+            return line.substr(start + 1, end - start - 1);
+    }
+    return {};
+}
+
+// The step holder number of a copy's tap line ("tap UI_Root/Camera/Tutorial/Step12/17" is 12), or 0.
+int HolderOf(const std::string& tapLine)
+{
+    const std::string prefix = std::string("tap ") + kOverlay + "Step";
+    if (tapLine.rfind(prefix, 0) != 0)
+        return 0;
+    int number = 0;
+    for (size_t i = prefix.size(); i < tapLine.size() && std::isdigit(static_cast<unsigned char>(tapLine[i]));
+         ++i)
+        number = number * 10 + (tapLine[i] - '0');
+    return number;
+}
+
+// What the walk through the prologue met: the copies it tapped (holder number and path), the bubbles
+// it ended, the guide lines and the stories' printers it saw, and every picture it took.
+struct Walk
+{
+    std::vector<std::pair<int, std::string>> copies;
+    std::vector<std::string> bubbles;
+    std::vector<Picture> pictures;
+    bool namedThePlayer = false;
+    bool reachedTheLobby = false;
+};
+
+// Plays the prologue from the first step to the lobby, reading each step's picture: the newest
+// step's highlighted copy is tapped once, a bubble's message is ended on the catcher, the story
+// printer is moved on, the first-nickname popup takes `nickname` and its confirmations are
+// accepted. Waits on the picture's next change otherwise (a step's delay, a search walk, a rest).
+Walk PlayThePrologue(Road& road, const std::string& nickname)
+{
+    Walk walk;
+    std::set<std::string> tapped;
+    bool typed = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        const size_t from = road.out.size();
+        if (!road.Send(std::string("dump\nuntil shown UI_Root\n")) ||
+            !road.ReadUntil(kMarker, std::chrono::seconds(30)))
+            break;
+        const std::vector<std::string> lines(road.out.begin() + static_cast<std::ptrdiff_t>(from),
+                                             road.out.end());
+        const std::vector<Picture> pictures = Pictures(lines);
+        if (pictures.empty())
+            continue;
+        const Picture& picture = pictures.back();
+        walk.pictures.push_back(picture);
+        const auto header =
+            std::find_if(lines.rbegin(), lines.rend(),
+                         [](const std::string& line) { return line.rfind("screen at frame", 0) == 0; });
+        if (header != lines.rend() && Has(*header, " in LobbyScene"))
+        {
+            walk.reachedTheLobby = true;
+            break;
+        }
+
+        if (!typed && HasLine(picture, std::string("tap ") + kNickConfirm))
+        {
+            typed = true;
+            walk.namedThePlayer = true;
+            road.Send("type " + std::string(kNickInput) + " " + nickname + "\nuntil tappable " +
+                      kNickConfirm + "\ntap " + kNickConfirm + "\nuntil tappable " + kPopupConfirm + "\n");
+            continue;
+        }
+        if (HasLine(picture, std::string("tap ") + kPopupConfirm))
+        {
+            road.Send(std::string("tap ") + kPopupConfirm + "\nuntil gone " + kPopupConfirm + "\n");
+            continue;
+        }
+        if (HasLine(picture, std::string("tap ") + kPrinter + "/Continue"))
+        {
+            road.Send(std::string("tap ") + kPrinter + "/Continue\nuntil changed " + kPrinter + "\n");
+            continue;
+        }
+        // The newest step's copy: the highest holder that offers a tap not taken yet.
+        std::string copy;
+        int holder = 0;
+        for (const std::string& line : picture)
+            if (const int number = HolderOf(line); number > holder && !tapped.count(line))
+            {
+                holder = number;
+                copy = line.substr(4);
+            }
+        if (holder > 0)
+        {
+            tapped.insert("tap " + copy);
+            walk.copies.emplace_back(holder, copy);
+            road.Send("until tappable " + copy + "\ntap " + copy + "\n");
+            continue;
+        }
+        if (const char* bubble = ShownBubble(picture);
+            bubble != nullptr && HasLine(picture, std::string("tap ") + kCatcher))
+        {
+            if (walk.bubbles.empty() || walk.bubbles.back() != bubble)
+                walk.bubbles.emplace_back(bubble);
+            road.Send(std::string("tap ") + kCatcher + "\nuntil changed " + PathShowing(picture, bubble) +
+                      "\n");
+            continue;
+        }
+        // Nothing to answer yet: the step's delay, a search walk or a rest runs on.
+        road.Send("wait 15\n");
+    }
+    return walk;
+}
+
+// Into the prologue and through its opening and first story, as the opening road goes.
+std::string ThroughTheOpening()
+{
+    std::string commands = "until prologue\nuntil tappable " + std::string(kOpeningSkip) + "\ntap " +
+                           kOpeningSkip + "\nuntil tappable " + kBoxOk + "\ntap " + kBoxOk + "\n";
+    for (const char* end :
+         {"in the dark storeroom.", "I cannot remember anything.", "find something useful."})
+        commands += std::string("until text ") + kPrinter + " " + end + "\ntap " + kPrinter + "/Continue\n";
+    return commands;
+}
+
+std::vector<std::string> Routes(const nlohmann::json& requests, const std::string& route)
+{
+    std::vector<std::string> numbers;
+    for (const nlohmann::json& request : requests)
+        if (request.value("route", "") == route)
+            numbers.push_back(request["params"].value("tutorialNum", ""));
+    return numbers;
+}
+
+} // namespace
+
+TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyWithTheFirstClassGuide)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "280", {"--dev", "--no-nickname"}, true, "");
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    ASSERT_TRUE(road.Send(ThroughTheOpening()));
+    ASSERT_TRUE(road.ReadUntil("[QeTutorialStoryManager.StartStory] Tutorial_1", std::chrono::seconds(90)));
+    const Walk walk = PlayThePrologue(road, "Fernwick");
+    ASSERT_TRUE(walk.reachedTheLobby)
+        << "the prologue never reaches the lobby; last copies tapped: "
+        << (walk.copies.empty() ? std::string("none") : walk.copies.back().second);
+
+    // What the server was asked, in order, while the client still runs.
+    const nlohmann::json gameplay = vhtest::ControlAt(*port, "GET", "game/gameplay")["requests"];
+    const nlohmann::json nicknames = vhtest::ControlAt(*port, "GET", "game/initnickname")["requests"];
+    EXPECT_EQ(Routes(gameplay, "/tutorial/startBattle/{tutorialNum}"), std::vector<std::string>{"101"});
+    EXPECT_EQ(Routes(gameplay, "/tutorial/clear/{tutorialNum}"), std::vector<std::string>{"101"});
+    ASSERT_EQ(nicknames.size(), 1u);
+    EXPECT_EQ(nicknames[0].value("body", ""), "\"Fernwick\"");
+
+    std::string commands = std::string("until tappable UI_Root/Camera/UIL_NoticePopup/Button_Close\n") +
+                           "tap UI_Root/Camera/UIL_NoticePopup/Button_Close\nuntil gone "
+                           "UI_Root/Camera/UIL_NoticePopup/Button_Close\n";
+    commands += "until shown " + std::string(kClassGuideSkip) + "\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    ASSERT_FALSE(pictures.empty());
+
+    // Step 1: its guide line over the dimmed match, the search area highlighted with the cursor.
+    const auto first = std::find_if(walk.pictures.begin(), walk.pictures.end(),
+                                    [](const Picture& p) { return !PathShowing(p, kFirstGuide).empty(); });
+    ASSERT_NE(first, walk.pictures.end()) << "step 1 shows no guide line";
+    EXPECT_TRUE(Has(PathShowing(*first, kFirstGuide), "SystemMessageUI")) << PathShowing(*first, kFirstGuide);
+    EXPECT_TRUE(HasLine(*first, std::string("tap ") + kOverlay + "Step2/SearchCollider"));
+
+    // Every highlighting step offered its copy, and its tap moved the prologue on.
+    std::set<int> holders;
+    for (const auto& [holder, path] : walk.copies)
+        holders.insert(holder);
+    for (int step : kHighlightSteps)
+        EXPECT_TRUE(holders.count(step + 1)) << "step " << step << " offered no copy to tap";
+    EXPECT_FALSE(holders.count(4 + 1)) << "step 4 waits for nothing";
+
+    // Every bubble in its order, through the second story between the halves.
+    EXPECT_EQ(walk.bubbles, std::vector<std::string>(std::begin(kBubbles), std::end(kBubbles)));
+    for (const char* story : {"Tutorial_2", "Tutorial_3"})
+        EXPECT_EQ(CountLogged(road.out, std::string("[QeTutorialStoryManager.StartStory] ") + story), 1u)
+            << story;
+    EXPECT_TRUE(walk.namedThePlayer) << "the last story never asks for a name";
+
+    // The lobby's bar shows the chosen name, and the first class guide opens over the lobby.
+    const Picture& last = pictures.back();
+    EXPECT_TRUE(std::any_of(last.begin(), last.end(),
+                            [](const std::string& line)
+                            { return Has(line, kNavNickname) && line.ends_with("\"Fernwick\""); }));
+    EXPECT_TRUE(ShowsUnder(last, kOverlay));
+}
+
+TEST(PrologueRoadProgram, ARefusedNicknameStillReachesTheLobbyAndTheNextStartIsThePrologueAgain)
+{
+    vh_test::TempFolder folder;
+    {
+        Road road(folder / "player", "280", {"--dev", "--no-nickname"}, true, "");
+        const std::optional<std::uint16_t> port = road.ReadServerPort();
+        ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+        // A server that fails the creation with a code other than the name being taken.
+        (void)vhtest::ControlAt(*port, "POST", "game/initnickname/fail",
+                                {{"route", "/users/{n}/initNickname"}, {"cod", 9999}, {"times", 0}});
+        ASSERT_TRUE(road.Send(ThroughTheOpening()));
+        const Walk walk = PlayThePrologue(road, "Fernwick");
+        ASSERT_TRUE(walk.reachedTheLobby) << "a refused name stops the prologue";
+        EXPECT_TRUE(walk.namedThePlayer);
+        const nlohmann::json gameplay = vhtest::ControlAt(*port, "GET", "game/gameplay")["requests"];
+        EXPECT_EQ(Routes(gameplay, "/tutorial/clear/{tutorialNum}"), std::vector<std::string>{"101"});
+        EXPECT_EQ(road.Run("quit\n"), 0);
+        EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    }
+    // The account still has no name: the next start on the folder is the prologue again.
+    Road again(folder / "player", "90", {"--dev", "--no-nickname"}, true, "");
+    EXPECT_EQ(again.Run("until prologue\nquit\n"), 0);
+    EXPECT_TRUE(again.Reached("reached PrologueTutorial"));
+}
