@@ -25,6 +25,8 @@ module.exports = [
   // Before the sign-in module: its scripted running-match answers come first.
   require('./game-watch'),
   require('./game-signin'),
+  // After the sign-in module (its sessions), before the lobby's: the way back into a guided match.
+  require('./guided-rejoin'),
   // After the sign-in module, whose sessions and identities it uses.
   require('./game-codes'),
   // The profile's statistics of the signed-in account (its sessions; the lobby's records).

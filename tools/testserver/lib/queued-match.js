@@ -135,7 +135,7 @@ function install(context) {
 
   function rejoinScript(c, envelope) {
     const userNum = envelope.param ? envelope.param.userNum : undefined;
-    const match = live.get(userNum);
+    const match = live.get(userNum) ?? reviveGuidedMatch(c, userNum);
     if (match === undefined) return undefined;
     match.conns.push(c.conn);
     plays.push({ conn: c.conn, userNum, nickname: match.nickname, roomKey: match.battle.roomKey, rejoined: true });
@@ -144,7 +144,12 @@ function install(context) {
       scenario: {
         methods: {
           ...methods,
-          reJoinRoom: methods.reJoinRoom ?? { result: match.startData ?? {} },
+          // A guided match answers where the player got to: its number and the last saved step.
+          reJoinRoom: methods.reJoinRoom ?? {
+            result: match.tutorialNum
+              ? { ...(match.startData ?? {}), tutorialNum: match.tutorialNum, tutorialStep: match.tutorialStep ?? 0, tutorialCleared: false }
+              : match.startData ?? {},
+          },
           // Back into a match that runs: no second countdown.
           ready2Move: { result: { wasStarted: true } },
         },
@@ -159,11 +164,60 @@ function install(context) {
       if (!match.conns.includes(c.conn)) continue;
       const won = (taken.notifications || []).some((n) => ['win', 'winTeam'].includes(n.method));
       const ends = won || ['leftRoom', 'gameExit', 'runaway'].includes(envelope.method);
+      // A guided match keeps its last saved step on the account, so that a client that left it
+      // (its process quit) is sent back into it at the next start and resumes there.
+      if (match.tutorialNum && envelope.method === 'saveTutorialStep' && (taken.code ?? 200) === 200) {
+        const step = Number(envelope.param?.tutorialStep);
+        if (Number.isInteger(step)) keepGuidedMatch(userNum, match, step);
+      }
+      if (match.tutorialNum && ends) keepGuidedMatch(userNum, match, null);
       // A guided match's win marks its number cleared and gives its row's goods.
       if (won && match.tutorialNum && context.clearTutorial) context.clearTutorial(userNum, match.tutorialNum);
       if (ends) endLive(userNum);
     }
   };
+
+  // The guided match an account left, on the account (and so in the state file): its number,
+  // room, seat and last saved step; null once the match ended.
+  function keepGuidedMatch(userNum, match, step) {
+    const account = context.accountByNum ? context.accountByNum(userNum) : undefined;
+    if (account === undefined) return;
+    if (step === null) {
+      account.guidedMatch = null;
+      account.runningBattle = null;
+    } else {
+      match.tutorialStep = step;
+      account.guidedMatch = {
+        tutorialNum: match.tutorialNum, tutorialStep: step, roomKey: match.battle.roomKey,
+        battleSeatKey: match.battle.battleSeatKey, nickname: match.nickname,
+      };
+      account.runningBattle = { ...match.battle, isStarted: true };
+    }
+    if (context.saveAccounts) context.saveAccounts();
+  }
+
+  // A guided match this server did not start (the account's, from an earlier run): made again from
+  // its template, as it was, for the rejoin.
+  function reviveGuidedMatch(c, userNum) {
+    const account = context.accountByNum ? context.accountByNum(userNum) : undefined;
+    const left = account?.guidedMatch;
+    if (!left) return undefined;
+    const file = path.join(SCENARIOS, `tutorial-${left.tutorialNum}.json`);
+    if (!fs.existsSync(file)) return undefined;
+    const nickname = left.nickname ?? account.user?.nnm ?? '';
+    const scenario = personalise(readTemplate(file), { $userNum: userNum, $nickname: nickname, $roomKey: left.roomKey });
+    const script = { scenario: { methods: scenario.methods, default: scenario.default ?? { code: 200 } }, used: new Map() };
+    const battle = {
+      isStarted: true, battleHost: `ws://${c.host}/match/${left.roomKey}`, isChatRestricted: false, roomKey: left.roomKey,
+      battleSeatKey: left.battleSeatKey,
+    };
+    const match = {
+      script, battle, nickname, conns: [], startData: startDataOf(scenario), tutorialNum: left.tutorialNum,
+      tutorialStep: left.tutorialStep,
+    };
+    live.set(userNum, match);
+    return match;
+  }
 
   // A "createTutorialRoom" on a seat the tutorial start gave plays scenarios/tutorial-<number>.json.
   function tutorialScript(c, envelope) {

@@ -104,3 +104,60 @@ test('a guided room plays its number\'s template and its win clears the number w
   assert.equal((await cleared(base, session)).get(201), true);
   assert.equal((await userOf()).gld, goldBefore + 800, 'the row of 201 gives 800 gold');
 });
+
+test('a guided match left after a saved step is named at the next start and rejoined at that step', async (t) => {
+  const fs = require('fs');
+  const os = require('os');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'guided-rejoin-'));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  const stateFile = path.join(folder, 'state.json');
+  const args = ['--signin-state', stateFile, '--game-content', CONTENT];
+
+  // The first run: the match of 202 saves step 3 and the client goes (its process quits).
+  let userNum;
+  {
+    const { child, base } = await launchServer(args);
+    const signed = await signIn(base, 'tutorial-rejoin');
+    userNum = signed.userNum;
+    const { session } = signed;
+    const seat = (await call(base, 'POST', '/api/tutorial/startBattle/202', { body: {}, session })).json.rst.ingameServerInfo;
+    const match = await connect(seat.a);
+    const created = await reply(match, send(match, 'createTutorialRoom', { battleSeatKey: seat.t, battleMode: 60 }));
+    await reply(match, send(match, 'startRoom', { roomKey: created.result.roomKey }));
+    await notice(match, 'startGame');
+    assert.equal((await call(base, 'GET', '/api/checkRunningBattle', { session })).json.cod, 200,
+      'nothing is named before a step is saved');
+    await reply(match, send(match, 'saveTutorialStep', { tutorialNum: 202, tutorialStep: 2 }));
+    await reply(match, send(match, 'saveTutorialStep', { tutorialNum: 202, tutorialStep: 3 }));
+    const running = await call(base, 'GET', '/api/checkRunningBattle', { session });
+    assert.deepEqual([running.json.cod, running.json.eac], [10005, 3], 'the match is named while it runs');
+    match.terminate();
+    child.kill();
+    await new Promise((resolve) => child.on('exit', resolve));
+  }
+
+  // The next start on the same state: the lobby's first request sends the client back, the look-up
+  // gives the room's address, and the rejoin answers the tutorial and its last saved step.
+  const { child, base } = await launchServer(args);
+  t.after(() => child.kill());
+  const account = (await call(base, 'GET', '/__control/game/signin')).json.accounts.find((a) => a.userNum === userNum);
+  const login = await call(base, 'POST', '/api/login', { body: { encryptedUserNum: account.encryptedUserNum, machineNum: 'tutorial-rejoin' } });
+  const session = login.json.rst.session;
+  const lobby = await call(base, 'GET', '/api/lobby', { session });
+  assert.deepEqual([lobby.json.cod, lobby.json.eac], [10005, 3]);
+  assert.equal((await call(base, 'GET', '/api/lobby', { session })).json.cod, 200, 'offered once a run');
+  assert.equal((await call(base, 'GET', '/api/checkRunningBattle', { session })).json.cod, 10005);
+  const battle = (await call(base, 'GET', '/api/battle/running/request', { session })).json.rst;
+  assert.equal(battle.isStarted, true);
+  assert.ok(battle.roomKey.startsWith('TUTORIAL-'));
+  const back = await connect(`ws://127.0.0.1:${new URL(base).port}/match/${battle.roomKey}`);
+  t.after(() => back.close());
+  const rejoined = await reply(back, send(back, 'reJoinRoom', { userNum }));
+  assert.deepEqual([rejoined.result.tutorialNum, rejoined.result.tutorialStep, rejoined.result.tutorialCleared],
+    [202, 3, false]);
+  assert.equal((await reply(back, send(back, 'ready2Move'))).result.wasStarted, true);
+
+  // Leaving the match for good forgets it.
+  await reply(back, send(back, 'gameExit'));
+  assert.equal((await call(base, 'GET', '/api/checkRunningBattle', { session })).json.cod, 200);
+});
