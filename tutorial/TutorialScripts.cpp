@@ -143,32 +143,6 @@ void QeTutorialUI_Prologue::_Step_1()
     QeLogger::Log("[QeTutorialUI_Prologue] the first step of the prologue");
 }
 
-// ---- Guided matches ----
-
-void QeTutorialUI_Advanced_FirstClass::_Awake()
-{
-    QeTutorialUI_Advanced::_Awake();
-    HideSkipAndDim();
-    SetStartFunc([this] { _Step_1(); }, nullptr, 0.0f);
-}
-
-void QeTutorialUI_Advanced_FirstClass::_Step_1()
-{
-    ShowSystemMessage("tutorial2_ingame_system_001");
-}
-
-void QeTutorialUI_Advanced_SecondClass::_Awake()
-{
-    QeTutorialUI_Advanced::_Awake();
-    HideSkipAndDim();
-    SetStartFunc([this] { _Step_1(); }, nullptr, 0.0f);
-}
-
-void QeTutorialUI_Advanced_SecondClass::_Step_1()
-{
-    ShowSystemMessage("tutorial3_ingame_system_001");
-}
-
 // ---- Lobby guides ----
 
 void QeTutorialUI_LobbyGuide::_Awake()

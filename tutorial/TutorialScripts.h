@@ -37,25 +37,8 @@ private:
     engine::Ref<QeTutorialOpening> _tutorialOpening;
 };
 
-// Row 4: the first guided match (tutorial code 201).
-class QeTutorialUI_Advanced_FirstClass : public QeTutorialUI_Advanced
-{
-public:
-    void _Awake() override;
-
-private:
-    void _Step_1();
-};
-
-// Row 5: the second guided match (tutorial code 202).
-class QeTutorialUI_Advanced_SecondClass : public QeTutorialUI_Advanced
-{
-public:
-    void _Awake() override;
-
-private:
-    void _Step_1();
-};
+#include "tutorial/advanced/QeTutorialUI_Advanced_FirstClass.h"
+#include "tutorial/advanced/QeTutorialUI_Advanced_SecondClass.h"
 
 // The lobby guides' common form: a first step of speech at the bottom by the guides' speaker.
 class QeTutorialUI_LobbyGuide : public QeTutorialUI
