@@ -86,11 +86,11 @@ test('a guided room plays its number\'s template and its win clears the number w
   assert.equal(started.tutorialCleared, false);
   assert.equal(started.userNum, userNum);
   const ai = started.allInformations.filter((i) => String(i.unn).startsWith('AI_'));
-  assert.deepEqual(ai.map((i) => i.unn), ['AI_HALVI', 'AI_ARDEN']);
-  assert.deepEqual(ai.map((i) => i.ded === true), [false, true], 'one of them dead');
+  assert.deepEqual(ai.map((i) => i.unn), ['AI_HALVI', 'AI_EDRIC', 'AI_TAMSIN'], 'classes 8, 31 and 20');
+  assert.equal(started.fieldCharacter.cft, 23, 'the match begins in the starting area');
 
   const location = await reply(match, send(match, 'everythingLocation', { varietyLocation: 10 }));
-  assert.deepEqual(location.result.enemyInformations.map((e) => e.unn), ['AI_HALVI', 'AI_ARDEN']);
+  assert.deepEqual(location.result.enemyInformations.map((e) => e.unn), ['AI_HALVI', 'AI_EDRIC', 'AI_TAMSIN']);
   for (const [method, param] of [['ready2Find', { userNum: 9001 }], ['useSiren', { userNum: 9001 }],
     ['saveTutorialStep', { tutorialNum: 201, tutorialStep: 3 }]]) {
     const answered = await reply(match, send(match, method, param));
@@ -99,8 +99,10 @@ test('a guided room plays its number\'s template and its win clears the number w
   assert.equal((await cleared(base, session)).get(201), false);
   const readyAt = Date.now();
   send(match, 'ready2Move');
-  await notice(match, 'win');
-  assert.ok(Date.now() - readyAt >= 3000, 'the win comes a few seconds after ready2Move');
+  await waitFor(() => match.envelopes.find((e) => e.method === 'win'), 20000);
+  assert.ok(Date.now() - readyAt >= 10000, 'the win comes after the guided steps have had their time');
+  const deaths = match.envelopes.filter((e) => e.method === 'dead').map((e) => e.param.deathInformations[0].nnm);
+  assert.deepEqual(deaths, ['AI_HALVI', 'AI_EDRIC', 'AI_TAMSIN'], 'the win follows the last AI player');
   assert.equal((await cleared(base, session)).get(201), true);
   assert.equal((await userOf()).gld, goldBefore + 800, 'the row of 201 gives 800 gold');
 });
@@ -124,7 +126,9 @@ test('a guided match left after a saved step is named at the next start and rejo
     const match = await connect(seat.a);
     const created = await reply(match, send(match, 'createTutorialRoom', { battleSeatKey: seat.t, battleMode: 60 }));
     await reply(match, send(match, 'startRoom', { roomKey: created.result.roomKey }));
-    await notice(match, 'startGame');
+    const started = (await notice(match, 'startGame')).param;
+    assert.deepEqual(started.allInformations.slice(1).map((i) => i.unn), ['AI_MAREN', 'AI_JESPER', 'AI_NIKO', 'AI_ARDEN'],
+      'classes 13, 10, 14 and the last, 1');
     assert.equal((await call(base, 'GET', '/api/checkRunningBattle', { session })).json.cod, 200,
       'nothing is named before a step is saved');
     await reply(match, send(match, 'saveTutorialStep', { tutorialNum: 202, tutorialStep: 2 }));
@@ -160,4 +164,23 @@ test('a guided match left after a saved step is named at the next start and rejo
   // Leaving the match for good forgets it.
   await reply(back, send(back, 'gameExit'));
   assert.equal((await call(base, 'GET', '/api/checkRunningBattle', { session })).json.cod, 200);
+});
+
+test('the second guided match raises the restriction step to 2 and is won after its last AI player', async (t) => {
+  const { child, base } = await launchServer(['--signin', '--game-content', CONTENT]);
+  t.after(() => child.kill());
+  const { session } = await signIn(base, 'tutorial-3');
+  const seat = (await call(base, 'POST', '/api/tutorial/startBattle/202', { body: {}, session })).json.rst.ingameServerInfo;
+  const match = await connect(seat.a);
+  t.after(() => match.close());
+  const created = await reply(match, send(match, 'createTutorialRoom', { battleSeatKey: seat.t, battleMode: 60 }));
+  await reply(match, send(match, 'startRoom', { roomKey: created.result.roomKey }));
+  await notice(match, 'startGame');
+  send(match, 'ready2Move');
+  await waitFor(() => match.envelopes.find((e) => e.method === 'win'), 25000);
+  const steps = match.envelopes.filter((e) => e.method === 'restrictField').map((e) => e.param.restrictionFieldStep);
+  assert.deepEqual(steps, [1, 2]);
+  const deaths = match.envelopes.filter((e) => e.method === 'dead').map((e) => e.param.deathInformations[0].nnm);
+  assert.equal(deaths.at(-1), 'AI_ARDEN', 'the last AI player of class 1 falls last');
+  assert.equal((await cleared(base, session)).get(202), true);
 });
