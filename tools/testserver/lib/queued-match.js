@@ -106,6 +106,26 @@ function withCountdown(template, seconds) {
   return { ...template, methods };
 }
 
+// A guided match's play after "ready2Move": its notifications from the first one that waits a
+// second or more on are taken out of the answer and given times from the answer on, so that they
+// are pushed when due without holding back the answers to the overlay's requests meanwhile (a
+// connection answers its requests one at a time, and an answer's notifications are part of it).
+function splitTimeline(methods) {
+  const ready = methods.ready2Move;
+  if (ready === undefined || Array.isArray(ready)) return [];
+  const notes = ready.notifications || [];
+  const cut = notes.findIndex((n) => (n.delayMs || 0) >= 1000);
+  if (cut < 0) return [];
+  let at = notes.slice(0, cut).reduce((sum, n) => sum + (n.delayMs || 0), 0);
+  const timeline = notes.slice(cut).map((n) => {
+    at += n.delayMs || 0;
+    const { delayMs, ...note } = n;
+    return { at, note };
+  });
+  methods.ready2Move = { ...ready, notifications: notes.slice(0, cut) };
+  return timeline;
+}
+
 function install(context) {
   const startup = context.args ?? {};
   const load = (name) => {
@@ -159,9 +179,29 @@ function install(context) {
     };
   }
 
+  // Plays a guided match's timeline on the connection that asked "ready2Move"; the win ends the
+  // match as an answer's win does.
+  function playTimeline(c, userNum, match) {
+    if (!match.timeline || match.timelineStarted) return;
+    match.timelineStarted = true;
+    for (const { at, note } of match.timeline) {
+      const timer = setTimeout(() => {
+        if (live.get(userNum) !== match || !c.open) return;
+        if (context.matchPush) context.matchPush(c, note);
+        if (['win', 'winTeam'].includes(note.method)) {
+          if (context.clearTutorial) context.clearTutorial(userNum, match.tutorialNum);
+          keepGuidedMatch(userNum, match, null);
+          endLive(userNum);
+        }
+      }, at);
+      timer.unref();
+    }
+  }
+
   context.matchAnswered = (c, envelope, taken) => {
     for (const [userNum, match] of live) {
       if (!match.conns.includes(c.conn)) continue;
+      if (match.tutorialNum && envelope.method === 'ready2Move') playTimeline(c, userNum, match);
       const won = (taken.notifications || []).some((n) => ['win', 'winTeam'].includes(n.method));
       const ends = won || ['leftRoom', 'gameExit', 'runaway'].includes(envelope.method);
       // A guided match keeps its last saved step on the account, so that a client that left it
@@ -206,6 +246,7 @@ function install(context) {
     if (!fs.existsSync(file)) return undefined;
     const nickname = left.nickname ?? account.user?.nnm ?? '';
     const scenario = personalise(readTemplate(file), { $userNum: userNum, $nickname: nickname, $roomKey: left.roomKey });
+    const timeline = splitTimeline(scenario.methods);
     const script = { scenario: { methods: scenario.methods, default: scenario.default ?? { code: 200 } }, used: new Map() };
     const battle = {
       isStarted: true, battleHost: `ws://${c.host}/match/${left.roomKey}`, isChatRestricted: false, roomKey: left.roomKey,
@@ -213,7 +254,7 @@ function install(context) {
     };
     const match = {
       script, battle, nickname, conns: [], startData: startDataOf(scenario), tutorialNum: left.tutorialNum,
-      tutorialStep: left.tutorialStep,
+      tutorialStep: left.tutorialStep, timeline,
     };
     live.set(userNum, match);
     return match;
@@ -231,6 +272,7 @@ function install(context) {
       $userNum: owner.userNum, $nickname: owner.nickname, $roomKey: roomKey,
     });
     plays.push({ conn: c.conn, userNum: owner.userNum, nickname: owner.nickname, roomKey, tutorialNum: owner.tutorialNum });
+    const timeline = splitTimeline(scenario.methods);
     const script = { scenario: { methods: scenario.methods, default: scenario.default ?? { code: 200 } }, used: new Map() };
     const battle = {
       isStarted: true, battleHost: `ws://${c.host}/match/${roomKey}`, isChatRestricted: false, roomKey,
@@ -238,7 +280,7 @@ function install(context) {
     };
     live.set(owner.userNum, {
       script, battle, nickname: owner.nickname, conns: [c.conn], startData: startDataOf(scenario),
-      tutorialNum: owner.tutorialNum,
+      tutorialNum: owner.tutorialNum, timeline,
     });
     return script;
   }

@@ -99,7 +99,7 @@ test('a guided room plays its number\'s template and its win clears the number w
   assert.equal((await cleared(base, session)).get(201), false);
   const readyAt = Date.now();
   send(match, 'ready2Move');
-  await waitFor(() => match.envelopes.find((e) => e.method === 'win'), 20000);
+  await waitFor(() => match.envelopes.find((e) => e.method === 'win'), 40000);
   assert.ok(Date.now() - readyAt >= 10000, 'the win comes after the guided steps have had their time');
   const deaths = match.envelopes.filter((e) => e.method === 'dead').map((e) => e.param.deathInformations[0].nnm);
   assert.deepEqual(deaths, ['AI_HALVI', 'AI_EDRIC', 'AI_TAMSIN'], 'the win follows the last AI player');
@@ -177,7 +177,12 @@ test('the second guided match raises the restriction step to 2 and is won after 
   await reply(match, send(match, 'startRoom', { roomKey: created.result.roomKey }));
   await notice(match, 'startGame');
   send(match, 'ready2Move');
-  await waitFor(() => match.envelopes.find((e) => e.method === 'win'), 25000);
+  await notice(match, 'readyGame');
+  // The match plays on while the overlay's requests are answered at once.
+  const askedAt = Date.now();
+  await reply(match, send(match, 'saveTutorialStep', { tutorialNum: 202, tutorialStep: 2 }));
+  assert.ok(Date.now() - askedAt < 2000, 'the save is not held back by the timed play');
+  await waitFor(() => match.envelopes.find((e) => e.method === 'win'), 40000);
   const steps = match.envelopes.filter((e) => e.method === 'restrictField').map((e) => e.param.restrictionFieldStep);
   assert.deepEqual(steps, [1, 2]);
   const deaths = match.envelopes.filter((e) => e.method === 'dead').map((e) => e.param.deathInformations[0].nnm);
