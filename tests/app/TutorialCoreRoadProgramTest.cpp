@@ -2,8 +2,8 @@
 // the basic training cleared (`--cleared-tutorials 101`) the lobby opens the first class guide: its
 // dimmed catcher and skip button over the lobby; the skip frees the lobby, and the game-ready
 // screen's advanced training goes through the door and the story "Expert_1" into the guided match,
-// whose overlay shows its system message without a skip button, its catcher cleared after the intro. The match is
-// won, "Expert_2" plays, the result leads back to the lobby, which opens the second class guide. In
+// whose overlay shows its system message without a skip button, its catcher cleared after the intro. The
+// match is won, "Expert_2" plays, the result leads back to the lobby, which opens the second class guide. In
 // league 6 (`--league 6`) the lobby opens the research tour; its skip removes it for good, so a
 // second run on the same folder shows it no more. Read from the screen pictures and the client's log.
 

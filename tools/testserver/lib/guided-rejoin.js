@@ -7,9 +7,10 @@
 //                                  cod 10005 with the error action 3 (battle resume), which sends
 //                                  the client's lobby into its rejoin
 //   GET {/api}/checkRunningBattle  answers the same while the match is kept
+//   GET {/api}/battle/running/request  the match's room on this server's match socket (ahead of
+//                                  lib/game-signin.js's look-up; the address is this run's)
 //
-// The running-match look-up (GET /api/battle/running/request, lib/game-signin.js) answers the
-// account's kept battle, and the rejoin's "reJoinRoom" on its address answers "tutorialNum",
+// The rejoin's "reJoinRoom" on that address answers "tutorialNum",
 // "tutorialStep" (the last saved) and "tutorialCleared" (false) with the match's start data.
 // GET /__control/game/guided  {offered: [userNum, ...]}: the accounts sent back so far.
 
@@ -28,9 +29,18 @@ function install(context) {
   context.addResponder((req, res) => {
     if (req.method !== 'GET' || typeof context.signedInAccount !== 'function') return false;
     const url = req.url.split('?')[0];
-    if (url !== `${PREFIX}/lobby` && url !== `${PREFIX}/checkRunningBattle`) return false;
+    const lookUp = url === `${PREFIX}/battle/running/request`;
+    if (!lookUp && url !== `${PREFIX}/lobby` && url !== `${PREFIX}/checkRunningBattle`) return false;
     const account = context.signedInAccount(req);
     if (!account || !account.guidedMatch) return false;
+    if (lookUp) {
+      const { roomKey, battleSeatKey } = account.guidedMatch;
+      sendEnvelope(res, 200, {
+        isStarted: true, battleHost: `ws://${req.headers.host}/match/${roomKey}`, isChatRestricted: false, roomKey,
+        battleSeatKey,
+      });
+      return 'guided';
+    }
     if (url === `${PREFIX}/lobby`) {
       if (offered.has(account.userNum)) return false;
       offered.add(account.userNum);

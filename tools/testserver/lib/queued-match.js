@@ -224,14 +224,12 @@ function install(context) {
     if (account === undefined) return;
     if (step === null) {
       account.guidedMatch = null;
-      account.runningBattle = null;
     } else {
       match.tutorialStep = step;
       account.guidedMatch = {
         tutorialNum: match.tutorialNum, tutorialStep: step, roomKey: match.battle.roomKey,
         battleSeatKey: match.battle.battleSeatKey, nickname: match.nickname,
       };
-      account.runningBattle = { ...match.battle, isStarted: true };
     }
     if (context.saveAccounts) context.saveAccounts();
   }

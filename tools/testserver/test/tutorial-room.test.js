@@ -154,6 +154,7 @@ test('a guided match left after a saved step is named at the next start and rejo
   const battle = (await call(base, 'GET', '/api/battle/running/request', { session })).json.rst;
   assert.equal(battle.isStarted, true);
   assert.ok(battle.roomKey.startsWith('TUTORIAL-'));
+  assert.equal(battle.battleHost, `ws://127.0.0.1:${new URL(base).port}/match/${battle.roomKey}`, 'this run\'s address');
   const back = await connect(`ws://127.0.0.1:${new URL(base).port}/match/${battle.roomKey}`);
   t.after(() => back.close());
   const rejoined = await reply(back, send(back, 'reJoinRoom', { userNum }));
