@@ -109,7 +109,7 @@ function withCountdown(template, seconds) {
 // A guided match's play after "ready2Move": its notifications from the first one that waits a
 // second or more on are taken out of the answer and given times from the answer on, so that they
 // are pushed when due without holding back the answers to the overlay's requests meanwhile (a
-// connection answers its requests one at a time, and an answer's notifications are part of it).
+// connection answers its requests one at a time, and an answer's notifications go with it).
 function splitTimeline(methods) {
   const ready = methods.ready2Move;
   if (ready === undefined || Array.isArray(ready)) return [];
