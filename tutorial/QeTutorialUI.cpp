@@ -57,6 +57,25 @@ void DisableAllColliders(engine::SceneObject* go)
         collider->SetEnabled(false);
 }
 
+// The click of the real control: its game button, tab or tween button, whichever it has.
+void ClickReal(engine::SceneObject& real)
+{
+    if (auto* button = real.GetComponent<QeUIButton>())
+        button->OnClick();
+    else if (auto* tab = real.GetComponent<QeUITabButton>())
+        tab->OnClick();
+    else if (auto* tween = real.GetComponent<TessTweenButton>())
+    {
+        // A copy of the list: a handler may change it.
+        const auto handlers = tween->onClick;
+        for (const auto& handler : handlers)
+        {
+            if (handler)
+                handler();
+        }
+    }
+}
+
 } // namespace
 
 // ---- Creation and the frame ----
@@ -295,7 +314,16 @@ void QeTutorialUI::AddButtonUI(engine::SceneObject* target, engine::SceneObject*
     }
     else
     {
-        target->AddComponent<QeUIButton>()->EventClick(endCall, QeE_SOUND_FX_TYPE::UI_BTN);
+        // A copy whose control could not be cloned along (a tab, say) still presses the real one.
+        Callback click = endCall;
+        if (!ClearSet)
+            click = [original, endCall]
+            {
+                if (engine::SceneObject* real = original.Get())
+                    ClickReal(*real);
+                endCall();
+            };
+        target->AddComponent<QeUIButton>()->EventClick(std::move(click), QeE_SOUND_FX_TYPE::UI_BTN);
     }
     _focusBtn = target;
     SetActiveColliderFocusUI(true);

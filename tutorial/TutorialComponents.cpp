@@ -32,6 +32,7 @@ void RegisterTutorialComponents()
     RegisterOnce<QeTutorialUI_Advanced_FirstClassGuide>("QeTutorialUI_Advanced_FirstClassGuide");
     RegisterOnce<QeTutorialUI_Advanced_SecondClassGuide>("QeTutorialUI_Advanced_SecondClassGuide");
     RegisterOnce<QeTutorialUI_NickNameItemGuide>("QeTutorialUI_NickNameItemGuide");
+    RegisterOnce<QeTutorialUI_CombatTrainingGuide>("QeTutorialUI_CombatTrainingGuide");
     RegisterOnce<QeTutorialUI_Research>("QeTutorialUI_Research");
     // The prologue's opening: its root, the talk's warnings, the animations' receivers and script.
     RegisterOnce<QeTutorialOpening>("QeTutorialOpening");

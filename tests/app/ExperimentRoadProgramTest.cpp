@@ -79,14 +79,14 @@ std::string MakeAPerkSet()
                 "MessagePivot/Label_Message Purchase complete.\nuntil tappable " + std::string(kBox) +
                 "Button/BTN_OK\ndump\n";
     commands +=
-        "tap " + std::string(kBox) + "Button/BTN_OK\nuntil tappable " + editor + "Button_PerkIcon\ndump\n";
+        "tap " + std::string(kBox) + "Button/BTN_OK\nuntil tappable " + editor + "LeftInfo/Button_PerkIcon\ndump\n";
     const std::string main = select + "Perk_Main/ScrollView/Grid/UIL_Experiment_Perk_Edit_Select_Item1";
-    commands += "tap " + editor + "Button_PerkIcon\nuntil tappable " + main + "\n";
+    commands += "tap " + editor + "LeftInfo/Button_PerkIcon\nuntil tappable " + main + "\n";
     commands += "tap " + main + "\nuntil gone " + main + "\n";
     // Each normal slot takes the first offer of the list its button opens.
     for (const char* slot : {"Perk_Normal_1", "Perk_Normal_2"})
     {
-        const std::string icon = editor + "RightInfo/" + slot + "/Button_Icon";
+        const std::string icon = editor + "Anchor_C/RightInfo/" + slot + "/Button_Icon";
         const std::string offer = select + "Perk_Normal/Grid/Item_00";
         commands += "until tappable " + icon + "\ntap " + icon + "\nuntil tappable " + offer + "\ntap " +
                     offer + "\nuntil gone " + offer + "\n";
@@ -168,16 +168,16 @@ TEST(ExperimentRoadProgram, APerkSetAndAPresetGroupAreBoughtFromOneGoldBalanceFi
 
     // The bought set opens empty in the editor; the picks fill it.
     const auto empty =
-        first(bought, [&](const Picture& p) { return !Text(p, editor + "Label_PerkName").empty(); });
+        first(bought, [&](const Picture& p) { return !Text(p, editor + "LeftInfo/Label_PerkName").empty(); });
     ASSERT_NE(empty, pictures.end()) << "the bought set never opens in the editor";
-    EXPECT_EQ(Text(*empty, editor + "ScrollView_Desc/Label_Desc"), "-") << "a bought set has no main perk";
-    EXPECT_EQ(Text(*empty, editor + "RightInfo/Perk_Normal_1/Fill/Label_Name"), "");
+    EXPECT_EQ(Text(*empty, editor + "LeftInfo/Desc/ScrollView_Desc/Label_Desc"), "-") << "a bought set has no main perk";
+    EXPECT_EQ(Text(*empty, editor + "Anchor_C/RightInfo/Perk_Normal_1/Fill/Label_Name"), "");
     const auto filled =
         first(empty, [&](const Picture& p)
-              { return !Text(p, editor + "RightInfo/Perk_Normal_2/Fill/Label_Name").empty(); });
+              { return !Text(p, editor + "Anchor_C/RightInfo/Perk_Normal_2/Fill/Label_Name").empty(); });
     ASSERT_NE(filled, pictures.end()) << "the second normal perk never shows";
-    EXPECT_EQ(Text(*filled, editor + "Label_PerkName"), "Tactics");
-    EXPECT_EQ(Text(*filled, editor + "RightInfo/Perk_Normal_1/Fill/Label_Name"), "Tactics basics 1");
+    EXPECT_EQ(Text(*filled, editor + "LeftInfo/Label_PerkName"), "Tactics");
+    EXPECT_EQ(Text(*filled, editor + "Anchor_C/RightInfo/Perk_Normal_1/Fill/Label_Name"), "Tactics basics 1");
 
     // The back key saves the set once and the list keeps it selected.
     EXPECT_EQ(CountSent(road.out, "/api/perk/new/"), 1u);

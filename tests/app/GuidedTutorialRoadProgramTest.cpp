@@ -5,6 +5,13 @@
 // win leads back to the lobby and its second class guide. A run that quits guided match 202 once
 // its third step is saved is sent back into the match at its next start and goes on at that step.
 // Read from the screen pictures and the client's log.
+//
+// The guided tutorials of the lobby as a person meets them at the command line, with a fresh data
+// folder. In league 6 (`--league 6`) the research tour plays its 21 steps over the real screens:
+// the lab, the purchase of a second perk set, the editor's main and normal perks, the way back and
+// the game-ready screen's single-play settings, where the new set is chosen; afterwards the team
+// settings' help opens the team guide's first page, and a later run on the same folder shows the
+// tour no more. Read from the screen pictures and the client's log.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -122,3 +129,176 @@ TEST(GuidedTutorialRoadProgram, AQuitSecondClassMatchIsRejoinedAtTheNextStartAtI
 }
 
 } // namespace class_road
+
+namespace research_road
+{
+
+constexpr const char* kOverlay = "UI_Root/Camera/Tutorial/";
+constexpr const char* kBox = "UI_Root/Camera/Tutorial/TutorialUI_Dialogue";
+constexpr const char* kCatcher = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/BTN_TouchBG";
+constexpr const char* kReady = "UI_Root/Camera/UIL_GameReady/";
+constexpr const char* kGuide = "UI_Root/Camera/UIL_Guide_Popup/";
+
+// One step of the tour: the lines it shows, in order, and the copy it waits to be pressed, if any.
+// Each line is waited for whole, typed out, and then read with one tap on the box; the line before
+// a press ignores taps on the box and waits for the press.
+struct TourStep
+{
+    int step;
+    std::vector<const char*> lines;
+    const char* press;
+    bool readLast = false;
+};
+
+std::string TourCommands()
+{
+    const std::vector<TourStep> steps{
+        {1,
+         {"Your league has opened the research lab.", "In the lab you can build perk sets.",
+          "Press the lab button."},
+         "BTN_Experiment"},
+        {2,
+         {"This is the research lab. Here you combine perks into sets of your own.",
+          "Right now you hold only the default set.", "Shall we make one more?"},
+         nullptr,
+         true},
+        {2, {"Tap the empty slot to buy a new set."}, "Item_01"},
+        {3, {}, "PurchasePopup/Button_Purchase"},
+        {3, {}, "MessageBoxPopup/BTN_OK"},
+        {4, {"The new set is open in the editor."}, nullptr, true},
+        {5, {"First the main perk: tap its icon."}, "LeftInfo/Button_PerkIcon"},
+        {6, {"Here you choose the perks of the set."}, nullptr, true},
+        {6,
+         {"The main perk is the heart of the set.", "Press the second perk to choose it."},
+         "UIL_Experiment_Perk_Edit_Select_Item1"},
+        {7,
+         {"The main perk is set.", "The marked gauge shows how full the set is.",
+          "Every main perk brings a special perk of its own."},
+         nullptr,
+         true},
+        {7, {"This is the main perk's special perk."}, nullptr, true},
+        {8, {"The two normal slots need filling too."}, nullptr, true},
+        {8, {"Tap the first normal slot."}, "Perk_Normal_1/Button_Icon"},
+        {9, {}, "Item_00"},
+        {10, {}, "Perk_Normal_2/Button_Icon"},
+        {11, {}, "Item_00"},
+        {12, {"The set is complete! Now back to the lab."}, nullptr, true},
+        {13, {}, "BTN_Back"},
+        {14,
+         {"The new set is on the list.", "Now let us choose it in the game-ready screen."},
+         nullptr,
+         true},
+        {15, {}, "BTN_Back"},
+        {16, {}, "Btn_GameReady"},
+        {17, {}, "UIL_Tab_02"},
+        {18, {}, "Btn_Single"},
+        {19,
+         {"Before a game starts you choose the perk set to take.", "Here is the set chosen now.",
+          "Tap Change to open your sets."},
+         "Btn_Change"},
+        {20,
+         {"The set you just made is the second one.", "Tap it to choose it."},
+         "UIL_GameReadySetting_Perk_Item1"},
+        {21,
+         {"The game-ready screen shows the set you chose.", "You can change the set in the lab at any time.",
+          "Now enjoy a match with your new set!"},
+         nullptr,
+         true},
+    };
+    const std::string box = kBox;
+    std::string commands;
+    for (const TourStep& s : steps)
+    {
+        const std::string holder = std::string(kOverlay) + "StepObject/Step" + std::to_string(s.step) + "/";
+        for (size_t index = 0; index < s.lines.size(); ++index)
+        {
+            commands += "until text " + box + "/Label_Text " + s.lines[index] + "\n";
+            if (index == 0)
+                commands += "dump\n";
+            if (index + 1 < s.lines.size() || s.readLast)
+                commands += "until tappable " + box + "\ntap " + box + "\n";
+        }
+        if (s.press != nullptr)
+        {
+            const std::string copy = holder + s.press;
+            commands += "until tappable " + copy + "\n";
+            if (s.lines.empty())
+                commands += "dump\n";
+            commands += "tap " + copy + "\n";
+        }
+    }
+    return commands;
+}
+
+size_t CountRequests(const std::vector<std::string>& out, std::string_view path)
+{
+    return static_cast<size_t>(std::count_if(out.begin(), out.end(),
+                                             [path](const std::string& line) {
+                                                 return Has(line, "[RequestDelegate] SEND: ") &&
+                                                        Has(line, path);
+                                             }));
+}
+
+bool ShowsUnder(const Picture& picture, const std::string& prefix)
+{
+    return std::any_of(picture.begin(), picture.end(),
+                       [&](const std::string& line) { return Has(line, " " + prefix); });
+}
+
+TEST(GuidedTutorialRoadProgram, TheResearchTourBuysAndChoosesASecondSetAndTheTeamGuideOpensAfterIt)
+{
+    vh_test::TempFolder folder;
+    {
+        Road road(folder / "player", "60", {"--dev", "--league", "6"}, true, "");
+        std::string commands = std::string(kIntoTheLobby) + TourCommands();
+        // The tour ends with its last line; the team settings' help beside the perk block.
+        commands += "until gone " + std::string(kCatcher) + "\nkey Escape\n";
+        commands += "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\ntap "
+                    "UI_Root/Camera/UIL_Lobby/Btn_GameReady\n";
+        const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
+        const std::string help = std::string(kReady) + "UIL_GameReadySetting/Title/Label_Title/Btn_Help";
+        commands +=
+            "until tappable " + team + "\ntap " + team + "\nuntil tappable " + help + "\ntap " + help + "\n";
+        commands += "until shown " + std::string(kGuide) + "Texture_Guide\nuntil text " + kGuide +
+                    "Label_GuideTitle Your team\ndump\nquit\n";
+        const std::vector<Picture> pictures = road.RunChecked(commands);
+
+        EXPECT_EQ(CountLogged(road.out, "tutorial 2 starts"), 1u);
+        EXPECT_EQ(CountLogged(road.out, "tutorial 2 ends"), 1u) << "the tour ran to its end";
+        EXPECT_EQ(CountRequests(road.out, "/api/perk/new/"), 1u) << "one purchase";
+        EXPECT_EQ(CountRequests(road.out, "/api/perk/set/"), 1u) << "the filled set saved on the way back";
+        for (int step = 1; step <= 21; ++step)
+        {
+            const std::string holder = std::string(kOverlay) + "StepObject/Step" + std::to_string(step) + "/";
+            EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                                    [&](const Picture& p) { return ShowsUnder(p, holder); }))
+                << "step " << step << " showed nothing";
+        }
+        // The purchase box priced the second set; the closing step showed the game-ready screen.
+        EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                                [](const Picture& p)
+                                {
+                                    return Has(
+                                        LabelLine(p, std::string(kOverlay) +
+                                                         "StepObject/Step3/PurchasePopup/Button_Purchase/"
+                                                         "Label_Button"),
+                                        "\"1000\"");
+                                }));
+
+        ASSERT_FALSE(pictures.empty());
+        const Picture& last = pictures.back();
+        EXPECT_FALSE(ShowsUnder(last, kOverlay)) << "the tour is gone";
+        EXPECT_TRUE(Has(WidgetLine(last, "Texture", std::string(kGuide) + "Texture_Guide"), "team_guide_01"))
+            << "the guide's first page with its picture";
+        EXPECT_EQ(QuotedText(LabelLine(last, std::string(kGuide) + "Label_Title")), "Team battle guide");
+    }
+    Road again(folder / "player", "60", {"--dev", "--league", "6"}, true, "");
+    std::string commands = std::string(kIntoTheLobby) +
+                           "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ndump\nquit\n";
+    const std::vector<Picture> pictures = again.RunChecked(commands);
+    EXPECT_EQ(CountLogged(again.out, "tutorial 2 starts"), 0u) << "a later run shows the tour no more";
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_FALSE(ShowsUnder(pictures.back(), kOverlay));
+}
+
+} // namespace research_road

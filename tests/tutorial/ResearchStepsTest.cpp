@@ -1,3 +1,4 @@
+#include "core/QeObjectFinder.h"
 #include "data/GameDB.h"
 #include "data/tables/PerkDB.h"
 #include "lobby/experiment/ExperimentComponents.h"
@@ -34,6 +35,10 @@ protected:
             if (registered.get() == row)
                 Manager().SetCurrentForTests(registered);
         engine::Destroy(overlayObject);
+        // The lobby's research button, which the first step highlights.
+        engine::SceneObject* lab = engine::SceneObject::Create("BTN_Experiment", root->Root());
+        engine::SceneObject::Create("Label", lab);
+        lab->AddComponent<engine::ui::UISprite>()->SetDimensions(150, 80);
         research->StartTutorial();
         Step();
 
@@ -55,9 +60,14 @@ protected:
         QePlayerInfo::ResetInstanceForTests();
         OverlayFixture::TearDown();
     }
+    // A tap on a corner of the catcher that the speech box leaves free wherever a step puts it;
+    // it lands in the next frame.
     void TapBackground() const
     {
-        ASSERT_TRUE(engine::ui::UICamera::ClickObject(*research->p_touchBG()->Background()->Owner()));
+        const engine::Vector2 corner = root->ScreenPoint({600, -320});
+        ASSERT_EQ(engine::ui::UICamera::RaycastAll(corner).front(),
+                  research->p_touchBG()->Background()->Owner());
+        engine::ui::UICamera::InjectClick(corner);
     }
 
     QeTutorialUI_Research* research = nullptr;
@@ -79,6 +89,8 @@ TEST_F(ResearchSteps, ThePerkTakesTheTapOnlyOnceTheSecondLineShows)
     TapBackground();
     Step();
     EXPECT_EQ(box->p_shownKey(), "Tutorial_Research_Perk_scene4_1_3");
+    // A message's show action runs as it begins to show, a frame after it was taken.
+    Step();
     EXPECT_TRUE(copy->GetComponent<engine::ui::UIBoxCollider>()->Enabled());
     box->OnTouchBox();
     EXPECT_EQ(box->p_shownKey(), "Tutorial_Research_Perk_scene4_1_3") << "the box ignores its own taps now";
@@ -86,7 +98,18 @@ TEST_F(ResearchSteps, ThePerkTakesTheTapOnlyOnceTheSecondLineShows)
     Step();
     EXPECT_EQ(research->p_step(), step + 1) << "on to the next step";
     Step();
-    EXPECT_EQ(research->p_goStep()->Name(), "Step" + std::to_string(step + 1));
+    // The next step shows the perk editor, which this fixture has not: the tour ends there.
+    EXPECT_EQ(Manager().p_curTutorial(), nullptr);
+}
+
+TEST_F(ResearchSteps, AChoiceWithOneMainPerkLeavesTheStepWithNothingToPress)
+{
+    engine::Destroy(QeObjectFinder::FindChild(popup, "Item_1"));
+    Step();
+    research->_Step_6_2(popup);
+    EXPECT_EQ(QeObjectFinder::FindChild(research->p_goStep(), "Item_0"), nullptr) << "nothing highlighted";
+    ASSERT_NE(Manager().p_curTutorial(), nullptr) << "the tour stays, its skip button the way out";
+    EXPECT_EQ(Manager().p_curTutorial()->p_key(), 2);
 }
 
 TEST_F(ResearchSteps, TheClosingStepKeepsThePlayersPresetAndEndsTheTour)

@@ -233,6 +233,7 @@ const { tournamentLive } = require('./tournament-content');
 const { pickUpPull } = require('./pickup-draw');
 const { miniLeagueLive, Refusal: MiniLeagueRefusal } = require('./minileague-content');
 const { rankingLive } = require('./ranking-content');
+const { creditTutorialGoods } = require('./tutorial-rewards');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -492,7 +493,8 @@ function install(context) {
     return own ? tournamentLive.win(own) : undefined;
   };
   // For the guided matches (lib/queued-match.js): the account's tutorial of that number becomes
-  // cleared and the goods of its row in the game content's metaData/tutorial.json are credited.
+  // cleared and the goods of its row in the game content's metaData/tutorial.json are credited
+  // (lib/tutorial-rewards.js: balances, and the other goods into the bag).
   context.clearTutorial = (userNum, tutorialNum) => {
     if (accounts === null) return false;
     const lobby = accounts.lobbies.get(userNum);
@@ -501,15 +503,7 @@ function install(context) {
     if (!list.some((t) => t.ttn === tutorialNum)) list.push({ unm: userNum, ttn: tutorialNum, clr: false });
     lobby.userTutorialList = list.map((t) => (t.ttn === tutorialNum ? { ...t, clr: true } : t));
     const row = tutorialRows(startup.gameContent).find((r) => r.ttn === tutorialNum);
-    const keys = { '1-GOLD': 'gld', '1-GEM': 'gem' };
-    const gains = {};
-    for (const goods of row?.gds ?? []) {
-      if (keys[goods.c]) gains[keys[goods.c]] = (gains[keys[goods.c]] ?? 0) + Number(goods.a ?? 0);
-    }
-    const changed = {};
-    for (const [key, amount] of Object.entries(gains)) changed[key] = Number(lobby.user?.[key] ?? 0) + amount;
-    lobby.balances = { ...(lobby.balances ?? {}), ...changed };
-    lobby.user = { ...(lobby.user ?? {}), ...changed };
+    creditTutorialGoods(lobby, userNum, row?.gds);
     return true;
   };
   context.creditAccount = (req, gains, set = {}) => {
