@@ -1,6 +1,7 @@
 // The guided tutorials' matches as a person meets them at the command line, on a fresh data
-// folder. The first class guide opens over the lobby of a player who cleared the basic training;
-// the game-ready screen's advanced training goes through the story "Expert_1" into guided match
+// folder. The first class guide opens over the lobby of a player who cleared the basic training
+// and leads, by its copies, through the game-ready screen's advanced training and the story
+// "Expert_1" into guided match
 // 201, whose strip shows its first text and, ten seconds on, the cursor on the move button; the
 // win leads back to the lobby and its second class guide. A run that quits guided match 202 once
 // its third step is saved is sent back into the match at its next start and goes on at that step.
@@ -64,12 +65,36 @@ std::string IntoTheGuidedMatch()
     return commands;
 }
 
+// The first class guide played as it asks: its three lines read on the speech box, then its copies
+// of the game button, the single-play tab, the advanced training and the start pressed in turn.
+std::string IntoTheFirstMatchByTheGuide()
+{
+    const std::string box = std::string(kOverlay) + "TutorialUI_Dialogue";
+    const std::string steps = std::string(kOverlay) + "StepObject/Step";
+    std::string commands;
+    const std::vector<std::string> lines{"You finished the basic training! Now let's learn in a real match.",
+                                         "The game button opens the game-ready screen.", "Press the button."};
+    for (size_t index = 0; index < lines.size(); ++index)
+    {
+        commands += "until text " + box + "/Label_Text " + lines[index] + "\n";
+        if (index == 0)
+            commands += "dump\n";
+        if (index + 1 < lines.size())
+            commands += "until tappable " + box + "\ntap " + box + "\n";
+    }
+    for (const char* copy : {"1/Btn_GameReady", "2/UIL_Tab_02", "3/Btn_AdvancedTutorial"})
+        commands += "until tappable " + steps + copy + "\ntap " + steps + copy + "\n";
+    commands += "until text " + box + "/Label_Text Choose the first advanced training.\n";
+    commands += "until tappable " + steps + "4/Btn_Main_01\nwait 30\ndump\ntap " + steps + "4/Btn_Main_01\n";
+    commands += "until tappable " + std::string(kBoxOk) + "\ntap " + kBoxOk + "\n";
+    return commands;
+}
+
 TEST(GuidedTutorialRoadProgram, TheFirstClassMatchShowsItsStripAndCursorAndItsWinOpensTheSecondGuide)
 {
     vh_test::TempFolder folder;
     Road road(folder / "player", "150", {"--dev", "--cleared-tutorials", "101"}, true, "");
-    std::string commands =
-        std::string(kIntoTheLobby) + "until shown " + kSkip + "\ndump\n" + IntoTheGuidedMatch();
+    std::string commands = std::string(kIntoTheLobby) + IntoTheFirstMatchByTheGuide();
     commands += StoryLines({"go easy on you.", "not go easy on them.", "you will do fine."});
     commands += "until ingame\nuntil text " + std::string(kStrip) + " Leave the starting area\ndump\n";
     commands += "until shown " + std::string(kMoveCursor) + "\ndump\n";
@@ -82,6 +107,10 @@ TEST(GuidedTutorialRoadProgram, TheFirstClassMatchShowsItsStripAndCursorAndItsWi
     const std::vector<Picture> pictures = road.RunChecked(commands);
 
     EXPECT_EQ(CountLogged(road.out, "tutorial 6 starts"), 1u) << "the first class guide";
+    const auto guide = std::find_if(
+        pictures.begin(), pictures.end(),
+        [](const Picture& p) { return Shows(p, std::string(kOverlay) + "StepObject/Step4/Btn_Main_01"); });
+    EXPECT_NE(guide, pictures.end()) << "the guide's copy of the start button";
     EXPECT_EQ(CountLogged(road.out, "tutorial 4 starts"), 1u) << "the first class tutorial";
     // dialogue2_system_001 on the strip.
     const auto strip = std::find_if(
