@@ -91,6 +91,9 @@ void QeTutorialUI_Dialogue::Awake()
             "[QeTutorialUI_Dialogue] {0} has no Spr_SelectMiddle; it is kept on screen as a point",
             root->Name());
     SetTypewriterEnabled(false);
+    // Unseen until its first message fades it in: a box made only to be closed shows nothing.
+    if (auto* panel = root->GetComponent<engine::ui::UIPanel>())
+        panel->SetAlpha(0.0f);
     _size = engine::ui::CalculateRelativeWidgetBounds(*root, *root, true).Size();
     CollectPanels(root, _listPanels);
     _state = State::Disable;

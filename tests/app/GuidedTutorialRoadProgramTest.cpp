@@ -242,6 +242,10 @@ std::string TourCommands()
         for (size_t index = 0; index < s.lines.size(); ++index)
         {
             commands += "until text " + box + "/Label_Text " + s.lines[index] + "\n";
+            // The back key in the full editor: refused under the tour's lock (it would save the set
+            // and leave), which only the bar's back button in steps 13 and 15 lifts.
+            if (s.step == 12)
+                commands += "key Escape\nwait 30\n";
             if (index == 0)
                 commands += "dump\n";
             if (index + 1 < s.lines.size() || s.readLast)
@@ -295,7 +299,8 @@ TEST(GuidedTutorialRoadProgram, TheResearchTourBuysAndChoosesASecondSetAndTheTea
         EXPECT_EQ(CountLogged(road.out, "tutorial 2 starts"), 1u);
         EXPECT_EQ(CountLogged(road.out, "tutorial 2 ends"), 1u) << "the tour ran to its end";
         EXPECT_EQ(CountRequests(road.out, "/api/perk/new/"), 1u) << "one purchase";
-        EXPECT_EQ(CountRequests(road.out, "/api/perk/set/"), 1u) << "the filled set saved on the way back";
+        EXPECT_EQ(CountRequests(road.out, "/api/perk/set/"), 1u)
+            << "the filled set saved once, by the bar's back button and not by the back key";
         for (int step = 1; step <= 21; ++step)
         {
             const std::string holder = std::string(kOverlay) + "StepObject/Step" + std::to_string(step) + "/";

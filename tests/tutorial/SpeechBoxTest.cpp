@@ -68,6 +68,12 @@ TEST_F(SpeechBoxTest, TheTemplateGivesWhatTheBoxLooksUp)
     EXPECT_EQ(box->p_size().y, 180.0f);
     EXPECT_EQ(box->p_listPanels().size(), 1u);
     EXPECT_EQ(box->p_state(), State::Disable);
+    EXPECT_FLOAT_EQ(box->Alpha(), 0.0f) << "unseen until a message shows";
+    box->AddMessage(Message{"shown", "", "", nullptr}, nullptr);
+    Step();
+    EXPECT_LT(box->Alpha(), 1.0f) << "the first message fades the box in";
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(box->Alpha(), 1.0f);
 }
 
 TEST_F(SpeechBoxTest, ATypedMessageTakesTwoTouchesOnTheBox)
@@ -97,6 +103,25 @@ TEST_F(SpeechBoxTest, ATypedMessageTakesTwoTouchesOnTheBox)
     EXPECT_EQ(ended, 1);
     EXPECT_FLOAT_EQ(box->Alpha(), 0.0f) << "after the last message the box fades out";
     EXPECT_EQ(box->p_shownKey(), "");
+}
+
+TEST_F(SpeechBoxTest, TouchesOnTheBoxArriveThroughItsCollider)
+{
+    box->AddMessage({{kLongLine, "", "", nullptr}, {"second", "", "", nullptr}}, nullptr);
+    RunFor(0.1);
+    const engine::Vector2 centre = root->ScreenPoint({0, 0});
+    ASSERT_EQ(engine::ui::UICamera::RaycastAll(centre).front(), box->Owner());
+    engine::ui::UICamera::InjectClick(centre);
+    Step();
+    EXPECT_EQ(box->p_state(), State::TypeFinished);
+    EXPECT_EQ(Shown(), kLongLine);
+    // The box's button takes a touch at most every half second, as every game button does.
+    RunFor(0.5);
+    engine::ui::UICamera::InjectClick(centre);
+    Step();
+    EXPECT_EQ(box->p_state(), State::Idle);
+    RunFor(0.15);
+    EXPECT_EQ(box->p_shownKey(), "second");
 }
 
 TEST_F(SpeechBoxTest, ATouchOnTheCatcherWhileTypingEndsTheMessageAtTheNextFrame)

@@ -27,7 +27,6 @@
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIButton.h"
 
-#include <algorithm>
 
 namespace
 {

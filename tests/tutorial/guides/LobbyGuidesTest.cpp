@@ -15,6 +15,7 @@
 #include "tutorial/OverlayFixture.h"
 #include "tutorial/QeTutorialUI_Dialogue.h"
 #include "tutorial/TutorialFixture.h"
+#include "ui/widgets/QeUITabButton.h"
 
 #include <gtest/gtest.h>
 
@@ -141,14 +142,17 @@ protected:
         GameDB::tutorial->Set_UserTutorial(&list);
     }
 
-    // The game-ready screen's buttons count their clicks once the screen exists.
+    // The game-ready screen's buttons count their clicks once the screen exists. Its tab is a tab,
+    // as on the real screen: a copy goes without it.
     void CountClicks(engine::SceneObject* screen)
     {
-        for (const char* name : {"UIL_Tab_02", "Btn_AdvancedTutorial", "Btn_Main_01", "Btn_Combat"})
+        for (const char* name : {"Btn_AdvancedTutorial", "Btn_Main_01", "Btn_Combat"})
         {
             if (engine::SceneObject* button = QeObjectFinder::FindChild(screen, name))
                 QeUIButton::EventClick(button, [this, name] { ++clicks[name]; });
         }
+        (void)QeUITabButton::EventClick(QeE_TOOGLE_GROUP::L_GameReady, screen, "UIL_Tab_02",
+                                        [this] { ++clicks["UIL_Tab_02"]; });
     }
 
     // The guide of that template, current as the manager's tutorial of that key, and started.
@@ -284,7 +288,7 @@ TEST_F(LobbyGuides, TheClassGuidesLeadFromTheLobbyToTheAdvancedTrainingsStart)
         ASSERT_NE(guide->p_root(), nullptr);
         EXPECT_EQ(guide->p_root(), QeUIManager::Instance().p_gameReadyUI()->Owner());
         PressAndWait(Copy("UIL_Tab_02"), 0.8);
-        EXPECT_EQ(clicks["UIL_Tab_02"], 1);
+        EXPECT_EQ(clicks["UIL_Tab_02"], 1) << "the copy, without a tab of its own, pressed the real tab";
         engine::SceneObject* advanced = Copy("Btn_AdvancedTutorial");
         ASSERT_NE(advanced, nullptr);
         const engine::Vector3 arrow = guide->p_goGuideArrow()->LocalPosition();
