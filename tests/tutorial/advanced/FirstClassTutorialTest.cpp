@@ -262,6 +262,17 @@ TEST_F(FirstClass, TheFightWithTheThreeAIPlayersSavesEachStep)
     EXPECT_FALSE(overlay->p_systemMsg()->activeInHierarchy());
 }
 
+TEST_F(FirstClass, ARefusedSaveOnlyLosesTheSavedStep)
+{
+    ASSERT_NO_FATAL_FAILURE(Join(0, {{"saveTutorialStep", {{"code", 500}, {"msg", "refused"}}}}));
+    ToTheStep();
+    Player().currentFieldType = 5;
+    ASSERT_TRUE(PlayUntil([] { return SavedSteps() == std::vector<int>{2}; })) << AllLogs();
+    ASSERT_TRUE(AdvanceUntil([&] { return StripShows("dialogue2_system_002"); }, 1.5))
+        << "the tutorial goes on to step 2";
+    EXPECT_FALSE(logs->Contains("[SaveTutorialStep] code : 201 / step : 2")) << "no success is reported";
+}
+
 TEST_F(FirstClass, ARefusedCallLeavesStepSixWhereItIs)
 {
     ASSERT_NO_FATAL_FAILURE(Join(6, {{"ready2Find", {{"code", 500}, {"msg", "refused"}}}}));
