@@ -119,6 +119,8 @@ test('a guided match left after a saved step is named at the next start and rejo
   let userNum;
   {
     const { child, base } = await launchServer(args);
+    // Also on a failed assertion below, which would leave this first server running.
+    t.after(() => child.kill());
     const signed = await signIn(base, 'tutorial-rejoin');
     userNum = signed.userNum;
     const { session } = signed;
