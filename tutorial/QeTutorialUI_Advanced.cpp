@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "match/Ingame.h"
 #include "match/hud/Ingame_MiniMap.h"
+#include "match/presentation/IntroEffect.h"
 #include "match/session/IngameAction.h"
 #include "match/session/Ingame_Socket.h"
 #include "match/state/GameContext.h"
@@ -41,11 +42,27 @@ std::string Upper(std::string_view text)
     return upper;
 }
 
-std::string ClassName(M::QeE_CharacterClass aiCharacter)
+} // namespace
+
+std::string QeTutorialUI_Advanced::ClassName(M::QeE_CharacterClass aiCharacter)
 {
     return Upper(engine::Enum<M::QeE_CharacterClass>::Name(aiCharacter, ""));
 }
-} // namespace
+
+const M::EnemyInfomation* QeTutorialUI_Advanced::FindAIPlayer(M::QeE_CharacterClass aiCharacter)
+{
+    if (Ingame::inst == nullptr)
+        return nullptr;
+    const std::string name = ClassName(aiCharacter);
+    if (name.empty())
+        return nullptr;
+    for (const M::EnemyInfomation* enemy : Ingame::inst->game().allEnemyInfomation.GetEnemies(true))
+    {
+        if (enemy != nullptr && enemy->userNickname.find(name) != std::string::npos)
+            return enemy;
+    }
+    return nullptr;
+}
 
 // ---- Wrappers ----
 
@@ -335,6 +352,63 @@ void QeTutorialUI_Advanced::Exit_Step()
                      { QeLogger::Debug("[SaveTutorialStep] code : {0} / step : {1}", code, step); });
 }
 
+void QeTutorialUI_Advanced::GoToStep(Callback step, float delay)
+{
+    Exit_Step();
+    NextStep(std::move(step), nullptr, delay);
+}
+
+engine::Routine QeTutorialUI_Advanced::StartSkippableMessages(std::vector<std::string> keys, Callback then)
+{
+    const std::string last = keys.empty() ? std::string() : keys.back();
+    engine::Routine messages = Co_ShowSystemMessage(std::move(keys));
+    SetSystemMessageEvent(
+        [this, messages, last, then]
+        {
+            messages.Stop();
+            ShowSystemMessage(last);
+            if (then)
+                then();
+        });
+    StartRoutine(messages);
+    // Waits on the run: a skip stops it, so this never acts after a skip.
+    StartRoutine(Co_Action(messages, then));
+    return messages;
+}
+
+std::vector<std::string> QeTutorialUI_Advanced::MessageKeys(const std::string& prefix, int first, int last)
+{
+    std::vector<std::string> keys;
+    for (int number = first; number <= last; ++number)
+    {
+        std::string digits = std::to_string(number);
+        if (digits.size() < 3)
+            digits.insert(0, 3 - digits.size(), '0');
+        keys.push_back(prefix + digits);
+    }
+    return keys;
+}
+
+// ---- The resumption ----
+
+engine::Routine QeTutorialUI_Advanced::Co_Resume(StepTable table)
+{
+    // The steps point at the HUD, which the intro still covers.
+    while (IntroEffect* intro = IntroEffect::inst())
+    {
+        if (!intro->IsPlaying())
+            break;
+        co_await engine::NextFrame{};
+    }
+    if (QeTutorialUI_TouchBackBG* catcher = p_touchBG())
+        catcher->SetBackgroundAlpha(0.0f);
+    const int32_t saved = QeTutorialManager::Instance().p_TutorialStep();
+    if (_step < saved)
+        _step = saved;
+    Callback step = table ? table(_step) : Callback{};
+    NextStep(std::move(step), nullptr, 1.0f);
+}
+
 // ---- The end ----
 
 void QeTutorialUI_Advanced::LateUpdate()
@@ -354,6 +428,9 @@ void QeTutorialUI_Advanced::LateUpdate()
         _uiSystemMsg->SetActive(false);
     if (_uiShowLastMsgBtn)
         _uiShowLastMsgBtn->SetActive(false);
+    // The cursor sits under the HUD's button it points at, so it does not go with this overlay.
+    if (engine::SceneObject* cursor = p_goCusor())
+        cursor->SetActive(false);
 }
 
 void QeTutorialUI_Advanced::OnDestroy()

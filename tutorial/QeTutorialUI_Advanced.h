@@ -16,6 +16,10 @@ namespace engine::ui
 class UILabel;
 }
 class QeUIButton;
+namespace Varnholt::Model
+{
+struct EnemyInfomation;
+}
 
 // The guided matches' one-line system message strip ("SystemMsgUI" with "Label_SystemMsg").
 class SystemMsgUI : public Tessivar::QeScriptObject
@@ -55,6 +59,8 @@ class QeTutorialUI_Advanced : public QeTutorialUI
 {
 public:
     using Predicate = std::function<bool()>;
+    // A class tutorial's step for a saved step number; a number it does not list gives its first.
+    using StepTable = std::function<Callback(int32_t savedStep)>;
 
     void _Awake() override;
 
@@ -72,6 +78,20 @@ public:
     void SaveTutorialStep(int32_t tutorialCode, int32_t step, Callback callback);
     void Exit_Step();
 
+    // The first frame's resumption: after the match's intro, the catcher cleared, `_step` raised to
+    // the step saved on the server, and the step the table gives for it a second later.
+    engine::Routine Co_Resume(StepTable table);
+
+    // The upper-cased member name of the class, which the server's AI players carry in their
+    // nicknames ("" for a number that is no member).
+    static std::string ClassName(Varnholt::Model::QeE_CharacterClass aiCharacter);
+    // "{prefix}001" style keys from `first` to `last`, numbers in three digits.
+    static std::vector<std::string> MessageKeys(const std::string& prefix, int first, int last);
+    // The first enemy, the player left out, whose nickname holds the class's upper-cased name;
+    // null without a match or such an enemy.
+    static const Varnholt::Model::EnemyInfomation*
+    FindAIPlayer(Varnholt::Model::QeE_CharacterClass aiCharacter);
+
     SystemMsgUI* p_systemMsg() const { return _uiSystemMsg.get(); }
     ShowLastMsgButtonUI* p_showLastMsgBtn() const { return _uiShowLastMsgBtn.get(); }
 
@@ -81,6 +101,11 @@ public:
 protected:
     // The catcher set-up both scripts share: no skip button, a faint background.
     void HideSkipAndDim();
+    // Saves the step reached and starts the next one after `delay` seconds.
+    void GoToStep(Callback step, float delay);
+    // Starts the message run over `keys` and makes the last-message button skip it: the skip
+    // stops the run and shows the last key. `then` runs once, at the run's end or on the skip.
+    engine::Routine StartSkippableMessages(std::vector<std::string> keys, Callback then);
 
 private:
     std::unique_ptr<SystemMsgUI> _uiSystemMsg;

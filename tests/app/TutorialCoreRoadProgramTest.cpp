@@ -2,8 +2,8 @@
 // the basic training cleared (`--cleared-tutorials 101`) the lobby opens the first class guide: its
 // dimmed catcher and skip button over the lobby; the skip frees the lobby, and the game-ready
 // screen's advanced training goes through the door and the story "Expert_1" into the guided match,
-// whose overlay shows its system message over a faint catcher without a skip button. The match is
-// won, "Expert_2" plays, the result leads back to the lobby, which opens the second class guide. In
+// whose overlay shows its system message without a skip button, its catcher cleared after the intro. The
+// match is won, "Expert_2" plays, the result leads back to the lobby, which opens the second class guide. In
 // league 6 (`--league 6`) the lobby opens the research tour; its skip removes it for good, so a
 // second run on the same folder shows it no more. Read from the screen pictures and the client's log.
 
@@ -87,14 +87,15 @@ TEST(TutorialCoreRoadProgram, TheFirstClassGuideIsSkippedAndTheGuidedMatchIsWonI
     EXPECT_GE(CountLogged(road.out, "/tutorial/startBattle/201"), 1u);
     EXPECT_GE(CountLogged(road.out, "createTutorialRoom"), 1u);
 
-    // The guided match: the system message over a faint catcher, no skip button.
+    // The guided match: the system message, no skip button, and the catcher cleared once the intro
+    // has played, so that taps reach the match screen under it.
     const auto match = std::find_if(
         pictures.begin(), pictures.end(),
         [](const Picture& p) { return Shows(p, std::string(kOverlay) + "SystemMsgUI/Label_SystemMsg"); });
     ASSERT_NE(match, pictures.end()) << "the guided match shows no system message";
     EXPECT_FALSE(Shows(*match, kSkip));
-    const std::string catcher = WidgetLine(*match, "Sprite", kCatcher);
-    EXPECT_TRUE(Has(catcher, "alpha 0.10")) << catcher;
+    EXPECT_EQ(std::count(match->begin(), match->end(), "tap " + std::string(kCatcher)), 0)
+        << WidgetLine(*match, "Sprite", kCatcher);
     EXPECT_EQ(CountLogged(road.out, "tutorial 4 starts"), 1u);
 
     // Back in the lobby the second class guide opens.

@@ -24,6 +24,9 @@ module.exports = [
   require('./match-road'),
   // Before the sign-in module: its scripted running-match answers come first.
   require('./game-watch'),
+  // Before the sign-in module (whose running-match look-up it answers first for a guided match left,
+  // with this run's address) and the lobby's: the way back into a guided match.
+  require('./guided-rejoin'),
   require('./game-signin'),
   // After the sign-in module, whose sessions and identities it uses.
   require('./game-codes'),

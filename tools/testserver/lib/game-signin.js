@@ -198,6 +198,8 @@ function install(context) {
   // For the other game modules that change an account's own records (its user's settings): keeps
   // the state, so that the next sign-in and the next server on the same state file answer them.
   context.saveAccounts = () => save();
+  // The account of that number, or undefined (lib/queued-match.js keeps a guided match left on it).
+  context.accountByNum = (userNum) => (config ? byNum(userNum) : undefined);
   // For the other game modules: whether an account other than `userNum` holds the nickname (the
   // nickname routes refuse a name taken).
   context.nicknameTakenByOther = (nickname, userNum) =>

@@ -106,6 +106,26 @@ function withCountdown(template, seconds) {
   return { ...template, methods };
 }
 
+// A guided match's play after "ready2Move": its notifications from the first one that waits a
+// second or more on are taken out of the answer and given times from the answer on, so that they
+// are pushed when due without holding back the answers to the overlay's requests meanwhile (a
+// connection answers its requests one at a time, and an answer's notifications go with it).
+function splitTimeline(methods) {
+  const ready = methods.ready2Move;
+  if (ready === undefined || Array.isArray(ready)) return [];
+  const notes = ready.notifications || [];
+  const cut = notes.findIndex((n) => (n.delayMs || 0) >= 1000);
+  if (cut < 0) return [];
+  let at = notes.slice(0, cut).reduce((sum, n) => sum + (n.delayMs || 0), 0);
+  const timeline = notes.slice(cut).map((n) => {
+    at += n.delayMs || 0;
+    const { delayMs, ...note } = n;
+    return { at, note };
+  });
+  methods.ready2Move = { ...ready, notifications: notes.slice(0, cut) };
+  return timeline;
+}
+
 function install(context) {
   const startup = context.args ?? {};
   const load = (name) => {
@@ -135,7 +155,7 @@ function install(context) {
 
   function rejoinScript(c, envelope) {
     const userNum = envelope.param ? envelope.param.userNum : undefined;
-    const match = live.get(userNum);
+    const match = live.get(userNum) ?? reviveGuidedMatch(c, userNum);
     if (match === undefined) return undefined;
     match.conns.push(c.conn);
     plays.push({ conn: c.conn, userNum, nickname: match.nickname, roomKey: match.battle.roomKey, rejoined: true });
@@ -144,7 +164,12 @@ function install(context) {
       scenario: {
         methods: {
           ...methods,
-          reJoinRoom: methods.reJoinRoom ?? { result: match.startData ?? {} },
+          // A guided match answers where the player got to: its number and the last saved step.
+          reJoinRoom: methods.reJoinRoom ?? {
+            result: match.tutorialNum
+              ? { ...(match.startData ?? {}), tutorialNum: match.tutorialNum, tutorialStep: match.tutorialStep ?? 0, tutorialCleared: false }
+              : match.startData ?? {},
+          },
           // Back into a match that runs: no second countdown.
           ready2Move: { result: { wasStarted: true } },
         },
@@ -154,16 +179,84 @@ function install(context) {
     };
   }
 
+  // Plays a guided match's timeline on the connection that asked "ready2Move"; the win ends the
+  // match as an answer's win does.
+  function playTimeline(c, userNum, match) {
+    if (!match.timeline || match.timelineStarted) return;
+    match.timelineStarted = true;
+    for (const { at, note } of match.timeline) {
+      const timer = setTimeout(() => {
+        if (live.get(userNum) !== match || !c.open) return;
+        if (context.matchPush) context.matchPush(c, note);
+        if (['win', 'winTeam'].includes(note.method)) {
+          if (context.clearTutorial) context.clearTutorial(userNum, match.tutorialNum);
+          keepGuidedMatch(userNum, match, null);
+          endLive(userNum);
+        }
+      }, at);
+      timer.unref();
+    }
+  }
+
   context.matchAnswered = (c, envelope, taken) => {
     for (const [userNum, match] of live) {
       if (!match.conns.includes(c.conn)) continue;
+      if (match.tutorialNum && envelope.method === 'ready2Move') playTimeline(c, userNum, match);
       const won = (taken.notifications || []).some((n) => ['win', 'winTeam'].includes(n.method));
       const ends = won || ['leftRoom', 'gameExit', 'runaway'].includes(envelope.method);
+      // A guided match keeps its last saved step on the account, so that a client that left it
+      // (its process quit) is sent back into it at the next start and resumes there.
+      if (match.tutorialNum && envelope.method === 'saveTutorialStep' && (taken.code ?? 200) === 200) {
+        const step = Number(envelope.param?.tutorialStep);
+        if (Number.isInteger(step)) keepGuidedMatch(userNum, match, step);
+      }
+      if (match.tutorialNum && ends) keepGuidedMatch(userNum, match, null);
       // A guided match's win marks its number cleared and gives its row's goods.
       if (won && match.tutorialNum && context.clearTutorial) context.clearTutorial(userNum, match.tutorialNum);
       if (ends) endLive(userNum);
     }
   };
+
+  // The guided match an account left, on the account (and so in the state file): its number,
+  // room, seat and last saved step; null once the match ended.
+  function keepGuidedMatch(userNum, match, step) {
+    const account = context.accountByNum ? context.accountByNum(userNum) : undefined;
+    if (account === undefined) return;
+    if (step === null) {
+      account.guidedMatch = null;
+    } else {
+      match.tutorialStep = step;
+      account.guidedMatch = {
+        tutorialNum: match.tutorialNum, tutorialStep: step, roomKey: match.battle.roomKey,
+        battleSeatKey: match.battle.battleSeatKey, nickname: match.nickname,
+      };
+    }
+    if (context.saveAccounts) context.saveAccounts();
+  }
+
+  // A guided match this server did not start (the account's, from an earlier run): made again from
+  // its template, as it was, for the rejoin.
+  function reviveGuidedMatch(c, userNum) {
+    const account = context.accountByNum ? context.accountByNum(userNum) : undefined;
+    const left = account?.guidedMatch;
+    if (!left) return undefined;
+    const file = path.join(SCENARIOS, `tutorial-${left.tutorialNum}.json`);
+    if (!fs.existsSync(file)) return undefined;
+    const nickname = left.nickname ?? account.user?.nnm ?? '';
+    const scenario = personalise(readTemplate(file), { $userNum: userNum, $nickname: nickname, $roomKey: left.roomKey });
+    const timeline = splitTimeline(scenario.methods);
+    const script = { scenario: { methods: scenario.methods, default: scenario.default ?? { code: 200 } }, used: new Map() };
+    const battle = {
+      isStarted: true, battleHost: `ws://${c.host}/match/${left.roomKey}`, isChatRestricted: false, roomKey: left.roomKey,
+      battleSeatKey: left.battleSeatKey,
+    };
+    const match = {
+      script, battle, nickname, conns: [], startData: startDataOf(scenario), tutorialNum: left.tutorialNum,
+      tutorialStep: left.tutorialStep, timeline,
+    };
+    live.set(userNum, match);
+    return match;
+  }
 
   // A "createTutorialRoom" on a seat the tutorial start gave plays scenarios/tutorial-<number>.json.
   function tutorialScript(c, envelope) {
@@ -177,6 +270,7 @@ function install(context) {
       $userNum: owner.userNum, $nickname: owner.nickname, $roomKey: roomKey,
     });
     plays.push({ conn: c.conn, userNum: owner.userNum, nickname: owner.nickname, roomKey, tutorialNum: owner.tutorialNum });
+    const timeline = splitTimeline(scenario.methods);
     const script = { scenario: { methods: scenario.methods, default: scenario.default ?? { code: 200 } }, used: new Map() };
     const battle = {
       isStarted: true, battleHost: `ws://${c.host}/match/${roomKey}`, isChatRestricted: false, roomKey,
@@ -184,7 +278,7 @@ function install(context) {
     };
     live.set(owner.userNum, {
       script, battle, nickname: owner.nickname, conns: [c.conn], startData: startDataOf(scenario),
-      tutorialNum: owner.tutorialNum,
+      tutorialNum: owner.tutorialNum, timeline,
     });
     return script;
   }
