@@ -813,6 +813,27 @@ struct ScreenRenderer::Impl
                     w, h, alpha, fill);
     }
 
+    // A texture whose material names a window (centre x, centre y, half-width, half-height, as
+    // fractions of the widget from its lower-left corner) is drawn everywhere but there: a dark
+    // backdrop with a lit window over what lies behind it.
+    static constexpr const char* kWindowShader = "Unlit/Transparent Windowed";
+    static constexpr const char* kWindowProperty = "_MaskRect";
+
+    static void ClipOutWindow(cairo_t* cr, const Vector4& window, double w, double h)
+    {
+        if (!std::isfinite(window.x) || !std::isfinite(window.y) || !std::isfinite(window.z) ||
+            !std::isfinite(window.w))
+            return;
+        const double left = (window.x - window.z) * w;
+        const double top = (1.0 - (window.y + window.w)) * h;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_rectangle(cr, left, top, 2.0 * window.z * w, 2.0 * window.w * h);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
+
     void DrawTexture(cairo_t* cr, const ui::UITexture& widget, double w, double h, double alpha)
     {
         const std::shared_ptr<Material>& material = widget.GetMaterial();
@@ -824,7 +845,7 @@ struct ScreenRenderer::Impl
             texture = Named(widget.TextureName());
         const bool plain = shader.empty() || shader == "Unlit/Transparent Colored" ||
                            shader == "Unlit/Transparent Colored (Gray)" ||
-                           shader == "Unlit/Transparent Masked";
+                           shader == "Unlit/Transparent Masked" || shader == kWindowShader;
         if (texture == nullptr && widget.TextureName().empty() && !plain)
         {
             // A shader of its own with no picture to sample works on what lies behind it (a blur
@@ -904,6 +925,8 @@ struct ScreenRenderer::Impl
         std::shared_ptr<const TextureAsset> mask =
             masked && material != nullptr ? material->GetTexture("_Mask") : nullptr;
         cairo_surface_t* maskSurface = mask != nullptr ? TextureSurface(mask, widget) : nullptr;
+        if (material != nullptr && material->HasProperty(kWindowProperty))
+            ClipOutWindow(cr, material->GetVector(kWindowProperty), w, h);
         if (maskSurface == nullptr)
         {
             DrawPicture(cr, widget, source, area, border, w, h, alpha, fill);

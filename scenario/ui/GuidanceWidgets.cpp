@@ -137,12 +137,12 @@ void ExplainUI::SetText(const std::string& text, float x, float y)
         box->SetPivotKeepingRect(Pivot::Center);
     if (engine::SceneObject* anchor = position.Get())
         anchor->SetLocalPosition({x, y, 0.0f});
-    if (engine::ui::UILabel* text_ = label.Get())
+    if (engine::ui::UILabel* shown = label.Get())
     {
-        text_->SetText(LocalizationDB::Dynamic(text));
-        text_->ProcessText();
+        shown->SetText(LocalizationDB::Dynamic(text));
+        shown->ProcessText();
         if (box != nullptr)
-            box->SetDimensions(text_->Width() + kTextMargin, text_->Height() + kTextMargin);
+            box->SetDimensions(shown->Width() + kTextMargin, shown->Height() + kTextMargin);
     }
     if (box != nullptr)
         box->SetPivotKeepingRect(before);

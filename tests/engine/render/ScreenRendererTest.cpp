@@ -541,6 +541,24 @@ TEST_F(ScreenRendererTest, TexturesShowTheirUVRectangleTheirMaskAndAProgressBars
     EXPECT_TRUE(Near(At(-15, 0), kBlack)) << At(-15, 0);
 }
 
+TEST_F(ScreenRendererTest, AWindowedTextureLeavesItsWindowToWhatLiesBehind)
+{
+    // A red backdrop over the black screen, its window the right half's lower quarter: centre
+    // (0.75, 0.25), half-size (0.25, 0.25) of its 100 x 100.
+    SceneObject* object = SceneObject::Create("Backdrop", ui.Root());
+    auto* texture = object->AddComponent<UITexture>();
+    texture->SetMainTexture(textures["Test.png"]);
+    texture->SetUVRect(Rect{0.0f, 0.75f, 0.25f, 1.0f});
+    texture->SetDimensions(100, 100);
+    texture->SetShaderName("Unlit/Transparent Windowed");
+    texture->MaterialInstance().SetVector("_MaskRect", Vector4{0.75f, 0.25f, 0.25f, 0.25f});
+    Render();
+    EXPECT_TRUE(Near(At(25, -25), kBlack)) << "inside the window: " << At(25, -25);
+    EXPECT_TRUE(Near(At(-25, -25), kRed)) << At(-25, -25);
+    EXPECT_TRUE(Near(At(25, 25), kRed)) << At(25, 25);
+    EXPECT_EQ(Logged(LogLevel::Warning, "is drawn as a plain texture"), 0u) << logs->Text();
+}
+
 // A mesh effect that gives each corner a colour of its own (bottom-left, top-left, top-right,
 // bottom-right), as a colour gradient does.
 class CornerColours : public MeshEffect

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISpriteAnimation.h"
@@ -99,6 +100,34 @@ TEST_F(CursorUITest, AnArmedTouchOnTheCursorIsForwardedAsARealTapToTheButtonUnde
     EXPECT_EQ(taps, 1) << "disarmed after one tap";
     cursor->Click();
     EXPECT_EQ(taps, 1) << "Click only while armed";
+}
+
+TEST_F(CursorUITest, AnArmedTapTheToolkitDeliversIsPassedOnOnceUnlessTheCursorIsFaded)
+{
+    // The front end taps by pressing through the toolkit at a point, with no finger on the screen.
+    const auto toolkitTap = [this](engine::Vector2 at)
+    {
+        const engine::Vector2 screen = ui->ScreenPoint(at);
+        engine::ui::UICamera::InjectPress(screen);
+        Step();
+        engine::ui::UICamera::InjectRelease(screen);
+        Step();
+        Step();
+    };
+    toolkitTap({200, 100});
+    EXPECT_EQ(taps, 0) << "an idle cursor passes nothing on";
+    cursor->ClickReady();
+    toolkitTap({260, 160});
+    EXPECT_TRUE(cursor->ClickEnd());
+    EXPECT_EQ(taps, 1) << "passed on to the button under the hand";
+    toolkitTap({260, 160});
+    EXPECT_EQ(taps, 1) << "disarmed after one tap";
+
+    cursor->SetAlpha(0.0f);
+    RunFor(0.4);
+    cursor->ClickReady();
+    toolkitTap({260, 160});
+    EXPECT_FALSE(cursor->ClickEnd()) << "a faded-out cursor takes no tap";
 }
 
 TEST_F(CursorUITest, OnlyTheTopmostVisibleHitCounts)
