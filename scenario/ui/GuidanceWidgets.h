@@ -31,7 +31,7 @@ class UITexture;
 } // namespace engine
 
 // The guidance widgets of a scripted tutorial match: a speech box with an arrow that shows itself
-// only while its part of the HUD is on screen, the advice box that waits for a match condition,
+// only while its region of the HUD is on screen, the advice box that waits for a match condition,
 // the dark full-screen introduction with a lit window over one HUD area, and the low-health
 // warning frame. Scene components on the overlay objects the tutorial methods make under the
 // scenario manager ("Explain", "Advice", "Introduce", "Assert"); they read the match root and

@@ -24,7 +24,7 @@ std::string Text(const Picture& picture, const std::string& path)
     return QuotedText(LabelLine(picture, path));
 }
 
-// The player's part of the lesson, from the loaded match to the result's end: the hand's tap on
+// What the player does in the lesson, from the loaded match to the result's end: the hand's tap on
 // the search area, the find taken, the second search, the attack, the win and the result.
 std::string PlayTheLesson()
 {

@@ -128,7 +128,7 @@ private:
     engine::Routine Alarm(bool noisy);
     // A named control of the match screen for a highlight; null (the tutorial ended) when missing.
     engine::SceneObject* FindTarget(const std::string& target);
-    // A named part of a panel that only decorates a highlight: the first of the names found; null,
+    // A named child of a panel that only decorates a highlight: the first of the names found; null,
     // logged, when none is (the step goes on without it).
     engine::SceneObject* FindDecoration(engine::SceneObject* parent,
                                         std::initializer_list<const char*> names);
