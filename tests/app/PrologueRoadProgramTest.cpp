@@ -95,20 +95,21 @@ const char* ShownBubble(const Picture& picture)
         if (!Has(line, std::string(" ") + kOverlay))
             continue;
         for (const char* bubble : kBubbles)
-            if (line.ends_with("\"" + std::string(bubble) + "\""))
+            if (Has(line, "\"" + std::string(bubble) + "\""))
                 return bubble;
     }
     return nullptr;
 }
 
-// The path of the label line that shows the text, or empty.
+// The path of the label line that shows the text ("  Label PATH depth ... \"text\""), or empty.
 std::string PathShowing(const Picture& picture, const std::string& text)
 {
     for (const std::string& line : picture)
     {
-        if (!line.ends_with("\"" + text + "\""))
+        if (!Has(line, "\"" + text + "\""))
             continue;
-        const size_t start = line.find(' ');
+        const size_t kind = line.find_first_not_of(' ');
+        const size_t start = kind == std::string::npos ? std::string::npos : line.find(' ', kind);
         const size_t end = start == std::string::npos ? std::string::npos : line.find(' ', start + 1);
         if (end != std::string::npos)
             return line.substr(start + 1, end - start - 1);
@@ -300,7 +301,7 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
     const Picture& last = pictures.back();
     EXPECT_TRUE(std::any_of(last.begin(), last.end(),
                             [](const std::string& line)
-                            { return Has(line, kNavNickname) && line.ends_with("\"Fernwick\""); }));
+                            { return Has(line, kNavNickname) && Has(line, " \"Fernwick\""); }));
     EXPECT_TRUE(ShowsUnder(last, kOverlay));
 }
 
