@@ -181,11 +181,11 @@ void QeTutorialUI_LobbyGuide::_Step_1()
     QeTutorialUI_Dialogue* box = p_messageBox();
     if (box == nullptr)
         return;
-    box->SetPositionSide(E_DIRECTION::Bottom);
     std::vector<QeTutorialUI_Dialogue::MessageInfo> lines;
     for (std::string& key : FirstLines())
         lines.push_back({std::move(key), kGuideSpeaker, kGuideSpeakerPicture, nullptr});
     box->AddMessage(std::move(lines), nullptr);
+    box->SetPositionSide(E_DIRECTION::Bottom);
 }
 
 bool QeTutorialUI_Advanced_FirstClassGuide::_SkipCondition()
@@ -239,11 +239,11 @@ void QeTutorialUI_Research::_Step_1()
     QeTutorialUI_Dialogue* box = p_messageBox();
     if (box == nullptr)
         return;
-    box->SetPositionSide(E_DIRECTION::Bottom);
     box->AddMessage({ResearchLine("Tutorial_Research_Perk_scene1_1_1"),
                      ResearchLine("Tutorial_Research_Perk_scene1_1_2"),
                      ResearchLine("Tutorial_Research_Perk_scene1_1_3")},
                     nullptr);
+    box->SetPositionSide(E_DIRECTION::Bottom);
 }
 
 void QeTutorialUI_Research::_Step_6_1()
@@ -258,10 +258,10 @@ void QeTutorialUI_Research::_Step_6_1()
     QeTutorialUI_Dialogue* box = p_messageBox();
     if (box == nullptr)
         return;
-    box->SetPositionSide(E_DIRECTION::TopLeft);
     const engine::Ref<engine::SceneObject> real(popup);
     box->AddMessage(ResearchLine("Tutorial_Research_Perk_scene4_1_1"),
                     [this, real] { _Step_6_2(real.Get()); });
+    box->SetPositionSide(E_DIRECTION::TopLeft);
 }
 
 void QeTutorialUI_Research::_Step_6_2(engine::SceneObject* popup)
@@ -294,7 +294,6 @@ void QeTutorialUI_Research::_Step_6_2(engine::SceneObject* popup)
     QeTutorialUI_Dialogue* box = p_messageBox();
     if (box == nullptr)
         return;
-    box->SetPositionSide(E_DIRECTION::TopLeft);
     box->AddMessage({ResearchLine("Tutorial_Research_Perk_scene4_1_2"),
                      ResearchLine("Tutorial_Research_Perk_scene4_1_3",
                                   [this]
@@ -304,6 +303,7 @@ void QeTutorialUI_Research::_Step_6_2(engine::SceneObject* popup)
                                       SetActiveColliderFocusUI(true);
                                   })},
                     nullptr);
+    box->SetPositionSide(E_DIRECTION::TopLeft);
 }
 
 void QeTutorialUI_Research::_Step_7_1() {}

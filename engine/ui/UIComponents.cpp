@@ -15,6 +15,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/Typewriter.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
@@ -44,6 +45,7 @@ void RegisterUIComponents()
     Add<UIWidget>("UIWidget");
     Add<UIPanel>("UIPanel");
     Add<UILabel>("UILabel");
+    Add<Typewriter>("Typewriter");
     Add<UISprite>("UISprite");
     Add<UITexture>("UITexture");
     Add<UIBoxCollider>("UIBoxCollider");

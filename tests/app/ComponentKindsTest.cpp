@@ -23,7 +23,7 @@ const char* const kLayoutKinds[] = {
     "UIWidget", "UIPanel", "UILabel", "UISprite", "UITexture", "UIBoxCollider", "Camera", "UICamera",
     "UIRoot", "UIAnchor", "UIGrid", "UITable", "UIScrollView", "UIDragScrollView", "SpringPanel",
     "UIWrapContent", "UICenterOnChild", "UICenterOnClick", "UIToggle", "UIProgressBar", "UISlider", "UIInput",
-    "UIButtonColor", "UIButton", "UIButtonScale", "UIEventTrigger", "UISpriteAnimation",
+    "UIButtonColor", "UIButton", "UIButtonScale", "UIEventTrigger", "UISpriteAnimation", "Typewriter",
     // engine: the canvas widgets
     "Canvas", "RectTransform", "CanvasGroup", "Image", "RawImage", "Text", "Button", "InputField",
     // engine: tweens, animator, particles

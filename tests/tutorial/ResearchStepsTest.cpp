@@ -55,9 +55,14 @@ protected:
         QePlayerInfo::ResetInstanceForTests();
         OverlayFixture::TearDown();
     }
+    // A tap on a corner of the catcher that the speech box leaves free wherever a step puts it;
+    // it lands in the next frame.
     void TapBackground() const
     {
-        ASSERT_TRUE(engine::ui::UICamera::ClickObject(*research->p_touchBG()->Background()->Owner()));
+        const engine::Vector2 corner = root->ScreenPoint({600, -320});
+        ASSERT_EQ(engine::ui::UICamera::RaycastAll(corner).front(),
+                  research->p_touchBG()->Background()->Owner());
+        engine::ui::UICamera::InjectClick(corner);
     }
 
     QeTutorialUI_Research* research = nullptr;
@@ -79,6 +84,8 @@ TEST_F(ResearchSteps, ThePerkTakesTheTapOnlyOnceTheSecondLineShows)
     TapBackground();
     Step();
     EXPECT_EQ(box->p_shownKey(), "Tutorial_Research_Perk_scene4_1_3");
+    // A message's show action runs as it begins to show, a frame after it was taken.
+    Step();
     EXPECT_TRUE(copy->GetComponent<engine::ui::UIBoxCollider>()->Enabled());
     box->OnTouchBox();
     EXPECT_EQ(box->p_shownKey(), "Tutorial_Research_Perk_scene4_1_3") << "the box ignores its own taps now";
