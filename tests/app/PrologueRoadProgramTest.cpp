@@ -117,17 +117,24 @@ std::string PathShowing(const Picture& picture, const std::string& text)
     return {};
 }
 
-// The step holder number of a copy's tap line ("tap UI_Root/Camera/Tutorial/Step12/17" is 12), or 0.
+// The step holder number of a copy's tap line ("tap UI_Root/Camera/Tutorial/StepObject/Step12/17"
+// is 12), or 0 for a line that is no copy of a step.
 int HolderOf(const std::string& tapLine)
 {
-    const std::string prefix = std::string("tap ") + kOverlay + "Step";
+    const std::string prefix = std::string("tap ") + kOverlay;
     if (tapLine.rfind(prefix, 0) != 0)
         return 0;
-    int number = 0;
-    for (size_t i = prefix.size(); i < tapLine.size() && std::isdigit(static_cast<unsigned char>(tapLine[i]));
-         ++i)
-        number = number * 10 + (tapLine[i] - '0');
-    return number;
+    for (size_t at = tapLine.find("/Step", prefix.size() - 1); at != std::string::npos;
+         at = tapLine.find("/Step", at + 1))
+    {
+        size_t i = at + 5;
+        int number = 0;
+        while (i < tapLine.size() && std::isdigit(static_cast<unsigned char>(tapLine[i])))
+            number = number * 10 + (tapLine[i++] - '0');
+        if (i > at + 5 && i < tapLine.size() && tapLine[i] == '/')
+            return number;
+    }
+    return 0;
 }
 
 // What the walk through the prologue met: the copies it tapped (holder number and path), the bubbles
@@ -280,7 +287,9 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
                                     [](const Picture& p) { return !PathShowing(p, kFirstGuide).empty(); });
     ASSERT_NE(first, walk.pictures.end()) << "step 1 shows no guide line";
     EXPECT_TRUE(Has(PathShowing(*first, kFirstGuide), "SystemMessageUI")) << PathShowing(*first, kFirstGuide);
-    EXPECT_TRUE(HasLine(*first, std::string("tap ") + kOverlay + "Step2/SearchCollider"));
+    const std::string search = std::string(kOverlay) + "StepObject/Step2/SearchCollider";
+    EXPECT_TRUE(HasLine(*first, "tap " + search)) << "the search area is not highlighted";
+    EXPECT_TRUE(ShowsUnder(*first, search + "/TutorialUI_Cursor")) << "the cursor is not on the search area";
 
     // Every highlighting step offered its copy, and its tap moved the prologue on.
     std::set<int> holders;

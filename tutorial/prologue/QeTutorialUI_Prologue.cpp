@@ -661,9 +661,24 @@ void QeTutorialUI_Prologue::SetSearchUI(SearchKind kind, Action action, const st
                                          owner->_isSearching = false;
                                  }));
     };
-    // The copy keeps the search area's own touch, so the match's search walk starts as well.
+    // The same touch starts the match's own search walk. A copy carries none of the area's click
+    // handlers (they are the HUD's, bound at its set-up), so the touch is handed to the real area.
     if (auto* button = copy->GetComponent<TessTweenButton>())
-        button->onClick.push_back(touched);
+    {
+        const engine::Ref<engine::SceneObject> real(area);
+        button->onClick.push_back(
+            [real, touched]
+            {
+                // A snapshot: a handler may change the real area's list.
+                if (engine::SceneObject* original = real.Get())
+                    if (auto* search = original->GetComponent<TessTweenButton>())
+                        for (const TessTweenButton::ClickHandler& handler :
+                             std::vector<TessTweenButton::ClickHandler>(search->onClick))
+                            if (handler)
+                                handler();
+                touched();
+            });
+    }
     else
         AddButtonUI(copy, area, touched, false);
     PointAt(copy);
