@@ -158,7 +158,10 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
     std::set<std::string> tapped;
     bool typed = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
-    while (std::chrono::steady_clock::now() < deadline)
+    // No step waits this long for nothing (the longest delay is 2.5 s, a rest a few seconds).
+    auto lastMove = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < deadline &&
+           std::chrono::steady_clock::now() - lastMove < std::chrono::seconds(45))
     {
         const size_t from = road.out.size();
         if (!road.Send(std::string("dump\nuntil shown UI_Root\n")) ||
@@ -184,17 +187,20 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
         {
             typed = true;
             walk.namedThePlayer = true;
+            lastMove = std::chrono::steady_clock::now();
             road.Send("type " + std::string(kNickInput) + " " + nickname + "\nuntil tappable " +
                       kNickConfirm + "\ntap " + kNickConfirm + "\nuntil tappable " + kPopupConfirm + "\n");
             continue;
         }
         if (HasLine(picture, std::string("tap ") + kPopupConfirm))
         {
+            lastMove = std::chrono::steady_clock::now();
             road.Send(std::string("tap ") + kPopupConfirm + "\nuntil gone " + kPopupConfirm + "\n");
             continue;
         }
         if (HasLine(picture, std::string("tap ") + kPrinter + "/Continue"))
         {
+            lastMove = std::chrono::steady_clock::now();
             road.Send(std::string("tap ") + kPrinter + "/Continue\nuntil changed " + kPrinter + "\n");
             continue;
         }
@@ -211,22 +217,40 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
         {
             tapped.insert("tap " + copy);
             walk.copies.emplace_back(holder, copy);
+            lastMove = std::chrono::steady_clock::now();
             road.Send("until tappable " + copy + "\ntap " + copy + "\n");
             continue;
         }
+        // Each bubble line is ended once: a message that is ending may still show, and a second touch
+        // then would end the next message before it was seen.
         if (const char* bubble = ShownBubble(picture);
-            bubble != nullptr && HasLine(picture, std::string("tap ") + kCatcher))
+            bubble != nullptr && HasLine(picture, std::string("tap ") + kCatcher) &&
+            (walk.bubbles.empty() || walk.bubbles.back() != bubble))
         {
-            if (walk.bubbles.empty() || walk.bubbles.back() != bubble)
-                walk.bubbles.emplace_back(bubble);
-            road.Send(std::string("tap ") + kCatcher + "\nuntil changed " + PathShowing(picture, bubble) +
-                      "\n");
+            walk.bubbles.emplace_back(bubble);
+            lastMove = std::chrono::steady_clock::now();
+            // The line's end after its last apostrophe, which a command would read as a quote: once
+            // it shows, the whole line is out and the box takes the touch.
+            const std::string line = bubble;
+            road.Send("until text " + PathShowing(picture, bubble) + " " +
+                      line.substr(line.find_last_of('\'') + 1) + "\ntap " + kCatcher + "\n");
             continue;
         }
         // Nothing to answer yet: the step's delay, a search walk or a rest runs on.
         road.Send("wait 15\n");
     }
     return walk;
+}
+
+// The overlay's lines and the taps of the walk's last picture: where a walk that stopped stands.
+std::string LastScreen(const Walk& walk)
+{
+    std::string listed;
+    if (!walk.pictures.empty())
+        for (const std::string& line : walk.pictures.back())
+            if (Has(line, "Camera/Tutorial/") || line.rfind("tap ", 0) == 0)
+                listed += "\n  " + line;
+    return listed;
 }
 
 // Into the prologue and through its opening and first story, as the opening road goes.
@@ -260,9 +284,15 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
     ASSERT_TRUE(road.Send(ThroughTheOpening()));
     ASSERT_TRUE(road.ReadUntil("[QeTutorialStoryManager.StartStory] Tutorial_1", std::chrono::seconds(90)));
     const Walk walk = PlayThePrologue(road, "Fernwick");
+    if (const char* keep = std::getenv("VH_KEEP_ROAD"))
+    {
+        std::ofstream file(keep);
+        for (const std::string& line : road.out)
+            file << line << "\n";
+    }
     ASSERT_TRUE(walk.reachedTheLobby)
         << "the prologue never reaches the lobby; last copies tapped: "
-        << (walk.copies.empty() ? std::string("none") : walk.copies.back().second);
+        << (walk.copies.empty() ? std::string("none") : walk.copies.back().second) << LastScreen(walk);
 
     // What the server was asked, in order, while the client still runs.
     const nlohmann::json gameplay = vhtest::ControlAt(*port, "GET", "game/gameplay")["requests"];
@@ -326,7 +356,7 @@ TEST(PrologueRoadProgram, ARefusedNicknameStillReachesTheLobbyAndTheNextStartIsT
                                 {{"route", "/users/{n}/initNickname"}, {"cod", 9999}, {"times", 0}});
         ASSERT_TRUE(road.Send(ThroughTheOpening()));
         const Walk walk = PlayThePrologue(road, "Fernwick");
-        ASSERT_TRUE(walk.reachedTheLobby) << "a refused name stops the prologue";
+        ASSERT_TRUE(walk.reachedTheLobby) << "a refused name stops the prologue" << LastScreen(walk);
         EXPECT_TRUE(walk.namedThePlayer);
         const nlohmann::json gameplay = vhtest::ControlAt(*port, "GET", "game/gameplay")["requests"];
         EXPECT_EQ(Routes(gameplay, "/tutorial/clear/{tutorialNum}"), std::vector<std::string>{"101"});
