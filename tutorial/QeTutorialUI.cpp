@@ -291,22 +291,6 @@ void QeTutorialUI::AddButtonUI(engine::SceneObject* target, engine::SceneObject*
     {
         if (ClearSet)
             tween->onClick.clear();
-        // A copied tween button carries none of the real one's click handlers (the screens bind
-        // them at run time), so the tap is handed to the real button's, as for the buttons above.
-        if (!ClearSet)
-            tween->onClick.push_back(
-                [original]
-                {
-                    engine::SceneObject* real = original.Get();
-                    auto* realTween = real != nullptr ? real->GetComponent<TessTweenButton>() : nullptr;
-                    if (realTween == nullptr)
-                        return;
-                    // A snapshot: a handler may change the real button's list.
-                    for (const TessTweenButton::ClickHandler& handler :
-                         std::vector<TessTweenButton::ClickHandler>(realTween->onClick))
-                        if (handler)
-                            handler();
-                });
         tween->onClick.push_back(endCall);
     }
     else

@@ -512,6 +512,17 @@ engine::SceneObject* QeTutorialUI_Prologue::FindTarget(const std::string& target
 
 // ---- Highlights ----
 
+void QeTutorialUI_Prologue::KeepOwnTouch(engine::SceneObject* copy, engine::SceneObject* original)
+{
+    // A tween button's copy starts without handlers: the real control's go first, so the copy's
+    // touch does what a touch on the control does before the step's own action.
+    auto* copied = copy != nullptr ? copy->GetComponent<TessTweenButton>() : nullptr;
+    auto* real = original != nullptr ? original->GetComponent<TessTweenButton>() : nullptr;
+    if (copied == nullptr || real == nullptr)
+        return;
+    copied->onClick.insert(copied->onClick.begin(), real->onClick.begin(), real->onClick.end());
+}
+
 void QeTutorialUI_Prologue::PointAt(engine::SceneObject* copy)
 {
     SetCursorUI(copy, 0.0f, 0.0f);
@@ -546,6 +557,7 @@ engine::SceneObject* QeTutorialUI_Prologue::SetTargetFocusUI(engine::SceneObject
         E_DIRECTION::None);
     if (copy == nullptr)
         return nullptr;
+    KeepOwnTouch(copy, target);
     // A highlighted widget that takes no touch of its own (the portrait) gets an area to touch.
     if (copy->GetComponent<engine::ui::UIBoxCollider>() == nullptr)
     {
@@ -563,8 +575,7 @@ engine::SceneObject* QeTutorialUI_Prologue::SetTargetFocusUI(engine::SceneObject
 engine::SceneObject* QeTutorialUI_Prologue::SetInvenTargetFocusUI(int32_t index, Action action,
                                                                   const std::string& key)
 {
-    engine::SceneObject* ring = PanelObject<InventoryRotate>();
-    engine::SceneObject* slot = FindUI(ring != nullptr ? ring : Owner(), "Inven_0" + std::to_string(index));
+    engine::SceneObject* slot = FindSlot("Inven_0" + std::to_string(index));
     if (slot == nullptr)
         return nullptr;
     engine::SceneObject* copy = SetTargetFocusUI(slot, std::move(action), key, false);
@@ -661,23 +672,11 @@ void QeTutorialUI_Prologue::SetSearchUI(SearchKind kind, Action action, const st
                                          owner->_isSearching = false;
                                  }));
     };
-    // The same touch starts the match's own search walk. A copy carries none of the area's click
-    // handlers (they are the HUD's, bound at its set-up), so the touch is handed to the real area.
+    // The copy keeps the search area's own touch, so the match's search walk starts as well.
     if (auto* button = copy->GetComponent<TessTweenButton>())
     {
-        const engine::Ref<engine::SceneObject> real(area);
-        button->onClick.push_back(
-            [real, touched]
-            {
-                // A snapshot: a handler may change the real area's list.
-                if (engine::SceneObject* original = real.Get())
-                    if (auto* search = original->GetComponent<TessTweenButton>())
-                        for (const TessTweenButton::ClickHandler& handler :
-                             std::vector<TessTweenButton::ClickHandler>(search->onClick))
-                            if (handler)
-                                handler();
-                touched();
-            });
+        KeepOwnTouch(copy, area);
+        button->onClick.push_back(touched);
     }
     else
         AddButtonUI(copy, area, touched, false);
@@ -861,11 +860,26 @@ void QeTutorialUI_Prologue::SetTrackEvent(int32_t eventType)
         static_cast<QePluginLogManager::QeE_EVENT_LOG_TYPE>(eventType));
 }
 
+engine::SceneObject* QeTutorialUI_Prologue::FindSlot(const std::string& slot)
+{
+    // Our layout keeps the slot that takes the touch (and shows the item) in the HUD's strip; the
+    // rotating ring holds only its frames.
+    if (engine::SceneObject* hud = HudObject())
+    {
+        if (engine::SceneObject* strip = QeObjectFinder::FindChildByPath(hud, "Inventory/InvenScroll"))
+        {
+            if (engine::SceneObject* found = QeObjectFinder::FindChild(strip, slot))
+                return found;
+        }
+    }
+    engine::SceneObject* ring = PanelObject<InventoryRotate>();
+    return FindUI(ring != nullptr ? ring : Owner(), slot);
+}
+
 void QeTutorialUI_Prologue::OpenSlot(const std::string& slot, Done done)
 {
     Ingame_Basic* hud = Ingame_Basic::Instance();
-    engine::SceneObject* ring = PanelObject<InventoryRotate>();
-    engine::SceneObject* object = FindUI(ring != nullptr ? ring : Owner(), slot);
+    engine::SceneObject* object = FindSlot(slot);
     if (hud == nullptr || object == nullptr)
         return;
     hud->OnClickHaveItem(object);

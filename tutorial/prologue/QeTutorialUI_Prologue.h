@@ -132,9 +132,12 @@ private:
     // logged, when none is (the step goes on without it).
     engine::SceneObject* FindDecoration(engine::SceneObject* parent,
                                         std::initializer_list<const char*> names);
+    // An inventory slot by name ("Inven_04"); null (the tutorial ended) when missing.
+    engine::SceneObject* FindSlot(const std::string& slot);
     void OpenSlot(const std::string& slot, Done done);
     void CoverScreen(float duration, Done done);
     engine::SceneObject* HudObject() const;
+    void KeepOwnTouch(engine::SceneObject* copy, engine::SceneObject* original);
     // The cursor on a highlight's copy.
     void PointAt(engine::SceneObject* copy);
 

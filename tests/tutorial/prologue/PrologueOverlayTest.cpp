@@ -12,6 +12,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "match/hud/Ingame_Basic.h"
+#include "match/hud/Ingame_MiniMap.h"
+#include "match/hud/Ingame_Rest.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BattleManager.h"
 #include "match/state/GameContext.h"
@@ -306,6 +308,8 @@ TEST_F(PrologueOverlayTest, AHighlightDimsAndItsTouchLiftsTheDimUnlessTheStepKee
     EXPECT_EQ(prologue->p_tableStep(), 13) << "the catcher's touch is not the highlight's";
     ASSERT_TRUE(Touch(Copy("Button_02")));
     EXPECT_FLOAT_EQ(CatcherAlpha(), QeTutorialUI_Prologue::DEFAULT_ALPHA);
+    ASSERT_NE(Ingame_Rest::Instance(), nullptr);
+    EXPECT_TRUE(Ingame_Rest::Instance()->IsOpened()) << "the copy's touch is the rest button's too";
 }
 
 TEST_F(PrologueOverlayTest, Step24KeepsTheScreenDimmedAfterItsTouch)
@@ -375,6 +379,67 @@ TEST_F(PrologueOverlayTest, TheNoisyAlarmLogsAtOnceAndEveryFourSecondsUntilItsSt
     EXPECT_EQ(lines.size(), logged) << "the step's end stopped the alarm";
     const std::vector<std::string> events = Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "Play1End"), events.end());
+}
+
+// A slot's copy is the HUD strip's slot, whose touch opens the item's popup, and the popup's next
+// highlight follows.
+TEST_F(PrologueOverlayTest, ASlotsCopyOpensItsItemsPopup)
+{
+    StartPrologue();
+    Enter(16);
+    engine::SceneObject* slot = Copy("Inven_02");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(Touch(slot));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 17; }));
+    ASSERT_NE(Ingame_ItemPopup::Instance(), nullptr);
+    EXPECT_TRUE(Ingame_ItemPopup::Instance()->Owner()->ActiveSelf());
+    EXPECT_NE(Copy("Btn_01"), nullptr);
+}
+
+// Step 10's move button opens the map, which step 11 waits for before it highlights an area.
+TEST_F(PrologueOverlayTest, TheMoveButtonsCopyOpensTheMapAndStep11WaitsForIt)
+{
+    StartPrologue();
+    Enter(10);
+    ASSERT_TRUE(Touch(Copy("Button_01")));
+    EXPECT_FALSE(Copy("Button_01")->ActiveSelf()) << "step 10 hides its highlight at once";
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 11; }, 0.1, 10.0)) << logs->Text();
+    ASSERT_NE(Ingame_MiniMap::Instance(), nullptr);
+    EXPECT_TRUE(Ingame_MiniMap::Instance()->Owner()->ActiveSelf());
+    EXPECT_NE(Copy("17"), nullptr);
+}
+
+// Step 4 waits for nothing: the blow lands, its line is logged and step 5 follows 2 s later.
+TEST_F(PrologueOverlayTest, TheEnemysBlowTakesHealthLogsItsLineAndHandsOnAfterTwoSeconds)
+{
+    StartPrologue();
+    lines.clear();
+    Enter(4);
+    EXPECT_FLOAT_EQ(Player().GetHealth(), 80.0f);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("[FEE3AC]14M-RFT02[-]"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("30"), std::string::npos) << lines[0];
+    Advance(1.9);
+    EXPECT_EQ(prologue->p_tableStep(), 4);
+    Advance(0.2);
+    EXPECT_EQ(prologue->p_tableStep(), 5);
+}
+
+// The first half's last alarm, the gunshot of step 70, names area 7 and ends with its step too.
+TEST_F(PrologueOverlayTest, TheGunshotAlarmOfStep70NamesItsAreaAndEndsWithItsStep)
+{
+    StartPrologue();
+    const std::string area = GameDB::fieldType->GetFieldName(7);
+    lines.clear();
+    Enter(70);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(area), std::string::npos) << lines[0];
+    Advance(4.1);
+    EXPECT_EQ(lines.size(), 2u);
+    ASSERT_TRUE(EndBubbles(70));
+    const size_t logged = lines.size();
+    Advance(8.5);
+    EXPECT_EQ(lines.size(), logged);
 }
 
 TEST_F(PrologueOverlayTest, TheKillingBlowOfStep63LeavesThreeAliveAndTheEnemyBelowZero)
