@@ -117,7 +117,7 @@ std::string PathShowing(const Picture& picture, const std::string& text)
     return {};
 }
 
-// The step holder number of a copy's tap line ("tap UI_Root/Camera/Tutorial/StepObject/Step12/17"
+// The step holder number of a copy's tap line ("tap UI_Root/Camera/Tutorial/Step12/17"
 // is 12), or 0 for a line that is no copy of a step.
 int HolderOf(const std::string& tapLine)
 {
@@ -317,7 +317,7 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
                                     [](const Picture& p) { return !PathShowing(p, kFirstGuide).empty(); });
     ASSERT_NE(first, walk.pictures.end()) << "step 1 shows no guide line";
     EXPECT_TRUE(Has(PathShowing(*first, kFirstGuide), "SystemMessageUI")) << PathShowing(*first, kFirstGuide);
-    const std::string search = std::string(kOverlay) + "StepObject/Step2/SearchCollider";
+    const std::string search = std::string(kOverlay) + "Step2/SearchCollider";
     EXPECT_TRUE(HasLine(*first, "tap " + search)) << "the search area is not highlighted";
     EXPECT_TRUE(ShowsUnder(*first, search + "/TutorialUI_Cursor")) << "the cursor is not on the search area";
 

@@ -478,7 +478,8 @@ engine::SceneObject* QeTutorialUI_Prologue::FindTarget(const std::string& target
         {"ItemPopup/Btn_03", &PanelObject<Ingame_ItemPopup>, "Btn_03"},
         {"MiniMap/17", &PanelObject<Ingame_MiniMap>, "17"},
         {"MiniMap/15", &PanelObject<Ingame_MiniMap>, "15"},
-        {"Rest/Btn_02", &PanelObject<Ingame_Rest>, "Btn_02"},
+        // The rest panel's health rest is its layout's "Box_02".
+        {"Rest/Btn_02", &PanelObject<Ingame_Rest>, "Box_02"},
         {"CharInfo/Equip_1", &PanelObject<Ingame_CharInfo>, "Equip_1"},
         {"MakeItem/Btn_Target", &PanelObject<Ingame_MakeItem>, "Btn_Target"},
         {"Corpse/Inven_04", &PanelObject<Ingame_Corpse>, "Inven_04"},
@@ -608,8 +609,10 @@ void QeTutorialUI_Prologue::SetItemMakePopupHighRankButtonTaget(int32_t index, A
                                                                 const std::string& key, bool keepDim)
 {
     engine::SceneObject* make = PanelObject<Ingame_MakeItem>();
+    // The crafting panel numbers its recipe rows from 1 ("HighRankItem_1" is the first), where the
+    // first form counted from 0: the first recipe is the row of that index.
     engine::SceneObject* recipe =
-        FindUI(make != nullptr ? make : Owner(), "HighRankItem_" + std::to_string(index - 1));
+        FindUI(make != nullptr ? make : Owner(), "HighRankItem_" + std::to_string(index));
     if (recipe == nullptr)
         return;
     if (SetTargetFocusUI(recipe, std::move(action), key, keepDim) != nullptr)
