@@ -222,19 +222,29 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
             continue;
         }
         // Each bubble line is ended once: a message that is ending may still show, and a second touch
-        // then would end the next message before it was seen.
+        // then would end the next message before it was seen. The catcher ends it with one touch;
+        // where a popup covers the catcher, two touches on the box (the line, then its end).
         if (const char* bubble = ShownBubble(picture);
-            bubble != nullptr && HasLine(picture, std::string("tap ") + kCatcher) &&
-            (walk.bubbles.empty() || walk.bubbles.back() != bubble))
+            bubble != nullptr && (walk.bubbles.empty() || walk.bubbles.back() != bubble))
         {
-            walk.bubbles.emplace_back(bubble);
-            lastMove = std::chrono::steady_clock::now();
-            // The line's end after its last apostrophe, which a command would read as a quote: once
-            // it shows, the whole line is out and the box takes the touch.
-            const std::string line = bubble;
-            road.Send("until text " + PathShowing(picture, bubble) + " " +
-                      line.substr(line.find_last_of('\'') + 1) + "\ntap " + kCatcher + "\n");
-            continue;
+            const std::string label = PathShowing(picture, bubble);
+            const std::string box = label.substr(0, label.rfind('/'));
+            std::string touch;
+            if (HasLine(picture, std::string("tap ") + kCatcher))
+                touch = std::string("tap ") + kCatcher + "\n";
+            else if (HasLine(picture, "tap " + box))
+                touch = "tap " + box + "\nuntil tappable " + box + "\ntap " + box + "\n";
+            if (!touch.empty())
+            {
+                walk.bubbles.emplace_back(bubble);
+                lastMove = std::chrono::steady_clock::now();
+                // The line's end after its last apostrophe, which a command would read as a quote:
+                // once it shows, the whole line is out and the box takes the touch.
+                const std::string line = bubble;
+                road.Send("until text " + label + " " + line.substr(line.find_last_of('\'') + 1) + "\n" +
+                          touch);
+                continue;
+            }
         }
         // Nothing to answer yet: the step's delay, a search walk or a rest runs on.
         road.Send("wait 15\n");

@@ -609,10 +609,8 @@ void QeTutorialUI_Prologue::SetItemMakePopupHighRankButtonTaget(int32_t index, A
                                                                 const std::string& key, bool keepDim)
 {
     engine::SceneObject* make = PanelObject<Ingame_MakeItem>();
-    // The crafting panel numbers its recipe rows from 1 ("HighRankItem_1" is the first), where the
-    // first form counted from 0: the first recipe is the row of that index.
     engine::SceneObject* recipe =
-        FindUI(make != nullptr ? make : Owner(), "HighRankItem_" + std::to_string(index));
+        FindUI(make != nullptr ? make : Owner(), "HighRankItem_" + std::to_string(index - 1));
     if (recipe == nullptr)
         return;
     if (SetTargetFocusUI(recipe, std::move(action), key, keepDim) != nullptr)
