@@ -218,7 +218,9 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
             tapped.insert("tap " + copy);
             walk.copies.emplace_back(holder, copy);
             lastMove = std::chrono::steady_clock::now();
-            road.Send("until tappable " + copy + "\ntap " + copy + "\n");
+            // The panel behind a copy may still fade in, and a panel that fades drops the touch (the
+            // crafting panel's make, say): the fade's length, which nothing on the screen names.
+            road.Send("until tappable " + copy + "\nwait 20\ntap " + copy + "\n");
             continue;
         }
         // Each bubble line is ended once: a message that is ending may still show, and a second touch
