@@ -496,10 +496,15 @@ engine::SceneObject* QeTutorialUI_Prologue::FindTarget(const std::string& target
             if (engine::SceneObject* found = QeObjectFinder::FindChildByPath(panel, child))
                 return found;
         }
-        // Our corpse layout spells its take button with a capital.
-        if (panel != nullptr && child == "btn_Get")
+        // Where our layouts name a control otherwise: the corpse's take button with a capital,
+        // the rest panel's choices as boxes.
+        static const std::pair<const char*, const char*> kLayoutNames[] = {{"btn_Get", "Btn_Get"},
+                                                                           {"Btn_02", "Box_02"}};
+        for (const auto& [named, laidOut] : kLayoutNames)
         {
-            if (engine::SceneObject* found = QeObjectFinder::FindChild(panel, "Btn_Get"))
+            if (panel == nullptr || child != named || QeObjectFinder::FindChild(panel, named) != nullptr)
+                continue;
+            if (engine::SceneObject* found = QeObjectFinder::FindChild(panel, laidOut))
                 return found;
         }
         const size_t slash = child.rfind('/');

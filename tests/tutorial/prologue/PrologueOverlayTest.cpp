@@ -24,6 +24,7 @@
 #include "tutorial/TutorialComponents.h"
 #include "tutorial/prologue/QeTutorialUI_InGameJob.h"
 #include "tutorial/prologue/QeTutorialUI_Prologue.h"
+#include "ui/kit/KitComponents.h"
 #include "ui/widgets/WidgetComponents.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ protected:
     void SetUp() override
     {
         MatchStartFixture::SetUp();
+        RegisterKitComponents();
         RegisterWidgetComponents();
         RegisterTutorialComponents();
         Resources().AddBundle(
@@ -106,7 +108,8 @@ protected:
         row(25008, ItemType::TRINKET);
         row(32004, ItemType::STAMINA_FOOD);
         row(31007, ItemType::HEALTH_FOOD);
-        row(51013, ItemType::MATERIAL);
+        for (int32_t found : {51013, 51012, 51010, 51004})
+            row(found, ItemType::MATERIAL);
         GameDB::item = std::make_shared<const ItemDB>(std::move(model));
     }
 
@@ -125,6 +128,9 @@ protected:
         prologue = dynamic_cast<QeTutorialUI_Prologue*>(row->p_tutorialUI());
         ASSERT_NE(prologue, nullptr);
         overlay = engine::Ref<QeTutorialUI_Prologue>(prologue);
+        // As the first story's end does: the overlay's panel goes to its base depth, above the match.
+        if (prologue->p_isCharacterBuilt())
+            prologue->SetStartFunc(nullptr, nullptr, 0.0f);
         actionLog = Ingame::inst->eventManager().OnActionLog.Subscribe(
             [this](AllLogType, std::string message, std::string) { lines.push_back(std::move(message)); });
     }
@@ -158,7 +164,11 @@ protected:
             std::string hits;
             if (at)
                 for (engine::SceneObject* hit : engine::ui::UICamera::RaycastAll(*at))
-                    hits += hit->Name() + " ";
+                {
+                    auto* panel = hit->GetComponentInParent<engine::ui::UIPanel>();
+                    hits += hit->Name() + "(" + (hit->Parent() ? hit->Parent()->Name() : "") + " " +
+                            std::to_string(panel ? panel->Depth() : -1) + ") ";
+                }
             ADD_FAILURE() << copy->Name() << " is not reached; hits: " << hits << (at ? "" : "(no point)");
             return false;
         }
@@ -407,6 +417,39 @@ TEST_F(PrologueOverlayTest, TheMoveButtonsCopyOpensTheMapAndStep11WaitsForIt)
     ASSERT_NE(Ingame_MiniMap::Instance(), nullptr);
     EXPECT_TRUE(Ingame_MiniMap::Instance()->Owner()->ActiveSelf());
     EXPECT_NE(Copy("17"), nullptr);
+}
+
+// Step 14's rest heals on the casting gauge; the step waits until health is back to 60.
+TEST_F(PrologueOverlayTest, TheRestOfStep14HealsAndTheNextStepWaitsForSixty)
+{
+    StartPrologue();
+    Player().AddHealth(-60.0f, 0.0f);
+    ASSERT_FLOAT_EQ(Player().GetHealth(), 50.0f);
+    Enter(13);
+    ASSERT_TRUE(Touch(Copy("Button_02")));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 14; }));
+    engine::SceneObject* cure = Copy("Box_02");
+    ASSERT_NE(cure, nullptr) << "the rest panel's health cure";
+    ASSERT_TRUE(Touch(cure));
+    EXPECT_TRUE(prologue->p_goSystemMessage()->ActiveSelf()) << "the guide line stays while it heals";
+    EXPECT_EQ(prologue->p_tableStep(), 14);
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 15; }, 0.1, 60.0))
+        << "health " << Player().GetHealth();
+    EXPECT_GE(Player().GetHealth(), 60.0f);
+    const std::vector<std::string> events = Events();
+    EXPECT_NE(std::find(events.begin(), events.end(), "Play1FirstMoveHeal"), events.end());
+}
+
+// A later search walks as the match's own does and shows its find in the item popup, which the
+// next step highlights once it is opaque.
+TEST_F(PrologueOverlayTest, TheSearchOfStep19ShowsItsFindAndStep20Follows)
+{
+    StartPrologue();
+    Enter(19);
+    ASSERT_TRUE(Touch(Copy("SearchCollider")));
+    ASSERT_TRUE(RunUntil([&] { return prologue->p_tableStep() == 20; }, 0.1, 30.0))
+        << "the popup never showed the find";
+    EXPECT_TRUE(Ingame_ItemPopup::Instance()->Owner()->ActiveSelf());
 }
 
 // Step 4 waits for nothing: the blow lands, its line is logged and step 5 follows 2 s later.
