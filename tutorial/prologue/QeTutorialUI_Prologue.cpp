@@ -478,8 +478,7 @@ engine::SceneObject* QeTutorialUI_Prologue::FindTarget(const std::string& target
         {"ItemPopup/Btn_03", &PanelObject<Ingame_ItemPopup>, "Btn_03"},
         {"MiniMap/17", &PanelObject<Ingame_MiniMap>, "17"},
         {"MiniMap/15", &PanelObject<Ingame_MiniMap>, "15"},
-        // The rest panel's health rest is its layout's "Box_02".
-        {"Rest/Btn_02", &PanelObject<Ingame_Rest>, "Box_02"},
+        {"Rest/Btn_02", &PanelObject<Ingame_Rest>, "Btn_02"},
         {"CharInfo/Equip_1", &PanelObject<Ingame_CharInfo>, "Equip_1"},
         {"MakeItem/Btn_Target", &PanelObject<Ingame_MakeItem>, "Btn_Target"},
         {"Corpse/Inven_04", &PanelObject<Ingame_Corpse>, "Inven_04"},
