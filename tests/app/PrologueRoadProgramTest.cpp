@@ -71,6 +71,18 @@ constexpr const char* kBubbles[] = {
     "It came from the church.",
     "I have to get stronger to survive here.",
 };
+// The lines of the second and third stories as the printer shows them (the third names the player
+// in its last line, whose end is what the walk waits for).
+constexpr const char* kStoryLines[] = {
+    "You held out well. This is the village hall.",
+    "That man from before is still nearby. I can feel it.",
+    "Do not run this time. Face him with the weapon you made.",
+    "It is over. You survived.",
+    "But... who am I? I had a name once, not just a number.",
+    "Fernwick. A good name. Now let us go back to the lab.",
+    // The same line for an account whose name was refused: it has none.
+    ". A good name. Now let us go back to the lab.",
+};
 // The steps whose wait is a touch on a highlighted copy (a control, a slot, a search area).
 constexpr int kHighlightSteps[] = {1,  2,  6,  7,  10, 11, 13, 14, 16, 17, 19, 21, 22, 24, 25, 26, 27,
                                    28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45, 46, 47,
@@ -117,6 +129,20 @@ std::string PathShowing(const Picture& picture, const std::string& text)
     return {};
 }
 
+// What the story printer shows of its line ("story printer ... text=\"...\""), or empty.
+std::string PrinterText(const Picture& picture)
+{
+    for (const std::string& line : picture)
+    {
+        if (line.rfind("story printer", 0) != 0 || !Has(line, "visible=true"))
+            continue;
+        const size_t at = line.find(" text=\"");
+        if (at != std::string::npos && line.size() > at + 8)
+            return line.substr(at + 8, line.size() - at - 9);
+    }
+    return {};
+}
+
 // The step holder number of a copy's tap line ("tap UI_Root/Camera/Tutorial/Step12/17"
 // is 12), or 0 for a line that is no copy of a step.
 int HolderOf(const std::string& tapLine)
@@ -143,6 +169,7 @@ struct Walk
 {
     std::vector<std::pair<int, std::string>> copies;
     std::vector<std::string> bubbles;
+    std::vector<std::string> storyLines;
     std::vector<Picture> pictures;
     bool namedThePlayer = false;
     bool reachedTheLobby = false;
@@ -198,11 +225,23 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
             road.Send(std::string("tap ") + kPopupConfirm + "\nuntil gone " + kPopupConfirm + "\n");
             continue;
         }
+        // A story line is moved on once it is out, each line once (a line that ends may still show).
         if (HasLine(picture, std::string("tap ") + kPrinter + "/Continue"))
         {
-            lastMove = std::chrono::steady_clock::now();
-            road.Send(std::string("tap ") + kPrinter + "/Continue\nuntil changed " + kPrinter + "\n");
-            continue;
+            const std::string shown = PrinterText(picture);
+            const char* line = nullptr;
+            for (const char* known : kStoryLines)
+                if (!shown.empty() && std::string_view(known).substr(0, shown.size()) == shown)
+                    line = known;
+            if (line != nullptr && (walk.storyLines.empty() || walk.storyLines.back() != line))
+            {
+                walk.storyLines.emplace_back(line);
+                lastMove = std::chrono::steady_clock::now();
+                const std::string full = line;
+                road.Send(std::string("until text ") + kPrinter + " " +
+                          full.substr(full.find_last_of('\'') + 1) + "\ntap " + kPrinter + "/Continue\n");
+                continue;
+            }
         }
         // The newest step's copy: the highest holder that offers a tap not taken yet.
         std::string copy;
