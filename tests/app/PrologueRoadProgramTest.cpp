@@ -29,6 +29,7 @@ constexpr const char* kNickConfirm = "Quillmere/UIContent/UIT_NickChangePopup/Co
 constexpr const char* kPopupConfirm = "Quillmere/UIContent/UIT_SimplePopup/ConfirmButton";
 constexpr const char* kNavNickname = "NaviBar/Btn_Profile/Table_NicName/Label_NickName";
 constexpr const char* kMarker = "reached shown UI_Root";
+constexpr const char* kIndicator = "Quillmere/Dialogue/Dialogue/Content/TextPanel/Text/InputIndicator";
 
 // The English guide line of step 1, and every bubble of the prologue in the order the steps show them.
 constexpr const char* kFirstGuide = "Tap the search area to look around you.";
@@ -137,8 +138,8 @@ std::string PrinterText(const Picture& picture)
         if (line.rfind("story printer", 0) != 0 || !Has(line, "visible=true"))
             continue;
         const size_t at = line.find(" text=\"");
-        if (at != std::string::npos && line.size() > at + 8)
-            return line.substr(at + 8, line.size() - at - 9);
+        if (at != std::string::npos && line.size() > at + 7)
+            return line.substr(at + 7, line.size() - at - 8);
     }
     return {};
 }
@@ -238,8 +239,10 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
                 walk.storyLines.emplace_back(line);
                 lastMove = std::chrono::steady_clock::now();
                 const std::string full = line;
+                // Once the line is out the indicator shows and the tap goes on; then the indicator goes.
                 road.Send(std::string("until text ") + kPrinter + " " +
-                          full.substr(full.find_last_of('\'') + 1) + "\ntap " + kPrinter + "/Continue\n");
+                          full.substr(full.find_last_of('\'') + 1) + "\nuntil shown " + kIndicator +
+                          "\ntap " + kPrinter + "/Continue\nuntil gone " + kIndicator + "\n");
                 continue;
             }
         }
