@@ -338,12 +338,6 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
     ASSERT_TRUE(road.Send(ThroughTheOpening()));
     ASSERT_TRUE(road.ReadUntil("[QeTutorialStoryManager.StartStory] Tutorial_1", std::chrono::seconds(90)));
     const Walk walk = PlayThePrologue(road, "Fernwick");
-    if (const char* keep = std::getenv("VH_KEEP_ROAD"))
-    {
-        std::ofstream file(keep);
-        for (const std::string& line : road.out)
-            file << line << "\n";
-    }
     ASSERT_TRUE(walk.reachedTheLobby)
         << "the prologue never reaches the lobby; last copies tapped: "
         << (walk.copies.empty() ? std::string("none") : walk.copies.back().second) << LastScreen(walk);
