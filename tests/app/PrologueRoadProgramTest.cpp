@@ -29,6 +29,7 @@ constexpr const char* kNickConfirm = "Quillmere/UIContent/UIT_NickChangePopup/Co
 constexpr const char* kPopupConfirm = "Quillmere/UIContent/UIT_SimplePopup/ConfirmButton";
 constexpr const char* kNavNickname = "NaviBar/Btn_Profile/Table_NicName/Label_NickName";
 constexpr const char* kMarker = "reached shown UI_Root";
+constexpr const char* kIndicator = "Quillmere/Dialogue/Dialogue/Content/TextPanel/Text/InputIndicator";
 
 // The English guide line of step 1, and every bubble of the prologue in the order the steps show them.
 constexpr const char* kFirstGuide = "Tap the search area to look around you.";
@@ -71,6 +72,18 @@ constexpr const char* kBubbles[] = {
     "It came from the church.",
     "I have to get stronger to survive here.",
 };
+// The lines of the second and third stories as the printer shows them (the third names the player
+// in its last line, whose end is what the walk waits for).
+constexpr const char* kStoryLines[] = {
+    "You held out well. This is the village hall.",
+    "That man from before is still nearby. I can feel it.",
+    "Do not run this time. Face him with the weapon you made.",
+    "It is over. You survived.",
+    "But... who am I? I had a name once, not just a number.",
+    "Fernwick. A good name. Now let us go back to the lab.",
+    // The same line for an account whose name was refused: it has none.
+    ". A good name. Now let us go back to the lab.",
+};
 // The steps whose wait is a touch on a highlighted copy (a control, a slot, a search area).
 constexpr int kHighlightSteps[] = {1,  2,  6,  7,  10, 11, 13, 14, 16, 17, 19, 21, 22, 24, 25, 26, 27,
                                    28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45, 46, 47,
@@ -95,20 +108,21 @@ const char* ShownBubble(const Picture& picture)
         if (!Has(line, std::string(" ") + kOverlay))
             continue;
         for (const char* bubble : kBubbles)
-            if (line.ends_with("\"" + std::string(bubble) + "\""))
+            if (Has(line, "\"" + std::string(bubble) + "\""))
                 return bubble;
     }
     return nullptr;
 }
 
-// The path of the label line that shows the text, or empty.
+// The path of the label line that shows the text ("  Label PATH depth ... \"text\""), or empty.
 std::string PathShowing(const Picture& picture, const std::string& text)
 {
     for (const std::string& line : picture)
     {
-        if (!line.ends_with("\"" + text + "\""))
+        if (!Has(line, "\"" + text + "\""))
             continue;
-        const size_t start = line.find(' ');
+        const size_t kind = line.find_first_not_of(' ');
+        const size_t start = kind == std::string::npos ? std::string::npos : line.find(' ', kind);
         const size_t end = start == std::string::npos ? std::string::npos : line.find(' ', start + 1);
         if (end != std::string::npos)
             return line.substr(start + 1, end - start - 1);
@@ -116,17 +130,38 @@ std::string PathShowing(const Picture& picture, const std::string& text)
     return {};
 }
 
-// The step holder number of a copy's tap line ("tap UI_Root/Camera/Tutorial/Step12/17" is 12), or 0.
+// What the story printer shows of its line ("story printer ... text=\"...\""), or empty.
+std::string PrinterText(const Picture& picture)
+{
+    for (const std::string& line : picture)
+    {
+        if (line.rfind("story printer", 0) != 0 || !Has(line, "visible=true"))
+            continue;
+        const size_t at = line.find(" text=\"");
+        if (at != std::string::npos && line.size() > at + 7)
+            return line.substr(at + 7, line.size() - at - 8);
+    }
+    return {};
+}
+
+// The step holder number of a copy's tap line ("tap UI_Root/Camera/Tutorial/Step12/17"
+// is 12), or 0 for a line that is no copy of a step.
 int HolderOf(const std::string& tapLine)
 {
-    const std::string prefix = std::string("tap ") + kOverlay + "Step";
+    const std::string prefix = std::string("tap ") + kOverlay;
     if (tapLine.rfind(prefix, 0) != 0)
         return 0;
-    int number = 0;
-    for (size_t i = prefix.size(); i < tapLine.size() && std::isdigit(static_cast<unsigned char>(tapLine[i]));
-         ++i)
-        number = number * 10 + (tapLine[i] - '0');
-    return number;
+    for (size_t at = tapLine.find("/Step", prefix.size() - 1); at != std::string::npos;
+         at = tapLine.find("/Step", at + 1))
+    {
+        size_t i = at + 5;
+        int number = 0;
+        while (i < tapLine.size() && std::isdigit(static_cast<unsigned char>(tapLine[i])))
+            number = number * 10 + (tapLine[i++] - '0');
+        if (i > at + 5 && i < tapLine.size() && tapLine[i] == '/')
+            return number;
+    }
+    return 0;
 }
 
 // What the walk through the prologue met: the copies it tapped (holder number and path), the bubbles
@@ -135,6 +170,7 @@ struct Walk
 {
     std::vector<std::pair<int, std::string>> copies;
     std::vector<std::string> bubbles;
+    std::vector<std::string> storyLines;
     std::vector<Picture> pictures;
     bool namedThePlayer = false;
     bool reachedTheLobby = false;
@@ -150,7 +186,10 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
     std::set<std::string> tapped;
     bool typed = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
-    while (std::chrono::steady_clock::now() < deadline)
+    // No step waits this long for nothing (the longest delay is 2.5 s, a rest a few seconds).
+    auto lastMove = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < deadline &&
+           std::chrono::steady_clock::now() - lastMove < std::chrono::seconds(45))
     {
         const size_t from = road.out.size();
         if (!road.Send(std::string("dump\nuntil shown UI_Root\n")) ||
@@ -176,19 +215,36 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
         {
             typed = true;
             walk.namedThePlayer = true;
+            lastMove = std::chrono::steady_clock::now();
             road.Send("type " + std::string(kNickInput) + " " + nickname + "\nuntil tappable " +
                       kNickConfirm + "\ntap " + kNickConfirm + "\nuntil tappable " + kPopupConfirm + "\n");
             continue;
         }
         if (HasLine(picture, std::string("tap ") + kPopupConfirm))
         {
+            lastMove = std::chrono::steady_clock::now();
             road.Send(std::string("tap ") + kPopupConfirm + "\nuntil gone " + kPopupConfirm + "\n");
             continue;
         }
+        // A story line is moved on once it is out, each line once (a line that ends may still show).
         if (HasLine(picture, std::string("tap ") + kPrinter + "/Continue"))
         {
-            road.Send(std::string("tap ") + kPrinter + "/Continue\nuntil changed " + kPrinter + "\n");
-            continue;
+            const std::string shown = PrinterText(picture);
+            const char* line = nullptr;
+            for (const char* known : kStoryLines)
+                if (!shown.empty() && std::string_view(known).substr(0, shown.size()) == shown)
+                    line = known;
+            if (line != nullptr && (walk.storyLines.empty() || walk.storyLines.back() != line))
+            {
+                walk.storyLines.emplace_back(line);
+                lastMove = std::chrono::steady_clock::now();
+                const std::string full = line;
+                // Once the line is out the indicator shows and the tap goes on; then the indicator goes.
+                road.Send(std::string("until text ") + kPrinter + " " +
+                          full.substr(full.find_last_of('\'') + 1) + "\nuntil shown " + kIndicator +
+                          "\ntap " + kPrinter + "/Continue\nuntil gone " + kIndicator + "\n");
+                continue;
+            }
         }
         // The newest step's copy: the highest holder that offers a tap not taken yet.
         std::string copy;
@@ -203,22 +259,52 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
         {
             tapped.insert("tap " + copy);
             walk.copies.emplace_back(holder, copy);
-            road.Send("until tappable " + copy + "\ntap " + copy + "\n");
+            lastMove = std::chrono::steady_clock::now();
+            // The panel behind a copy may still fade in, and a panel that fades drops the touch (the
+            // crafting panel's make, say): the fade's length, which nothing on the screen names.
+            road.Send("until tappable " + copy + "\nwait 20\ntap " + copy + "\n");
             continue;
         }
+        // Each bubble line is ended once: a message that is ending may still show, and a second touch
+        // then would end the next message before it was seen. The catcher ends it with one touch;
+        // where a popup covers the catcher, two touches on the box (the line, then its end).
         if (const char* bubble = ShownBubble(picture);
-            bubble != nullptr && HasLine(picture, std::string("tap ") + kCatcher))
+            bubble != nullptr && (walk.bubbles.empty() || walk.bubbles.back() != bubble))
         {
-            if (walk.bubbles.empty() || walk.bubbles.back() != bubble)
+            const std::string label = PathShowing(picture, bubble);
+            const std::string box = label.substr(0, label.rfind('/'));
+            std::string touch;
+            if (HasLine(picture, std::string("tap ") + kCatcher))
+                touch = std::string("tap ") + kCatcher + "\n";
+            else if (HasLine(picture, "tap " + box))
+                touch = "tap " + box + "\nuntil tappable " + box + "\ntap " + box + "\n";
+            if (!touch.empty())
+            {
                 walk.bubbles.emplace_back(bubble);
-            road.Send(std::string("tap ") + kCatcher + "\nuntil changed " + PathShowing(picture, bubble) +
-                      "\n");
-            continue;
+                lastMove = std::chrono::steady_clock::now();
+                // The line's end after its last apostrophe, which a command would read as a quote:
+                // once it shows, the whole line is out and the box takes the touch.
+                const std::string line = bubble;
+                road.Send("until text " + label + " " + line.substr(line.find_last_of('\'') + 1) + "\n" +
+                          touch);
+                continue;
+            }
         }
         // Nothing to answer yet: the step's delay, a search walk or a rest runs on.
         road.Send("wait 15\n");
     }
     return walk;
+}
+
+// The overlay's lines and the taps of the walk's last picture: where a walk that stopped stands.
+std::string LastScreen(const Walk& walk)
+{
+    std::string listed;
+    if (!walk.pictures.empty())
+        for (const std::string& line : walk.pictures.back())
+            if (Has(line, "Camera/Tutorial/") || line.rfind("tap ", 0) == 0)
+                listed += "\n  " + line;
+    return listed;
 }
 
 // Into the prologue and through its opening and first story, as the opening road goes.
@@ -254,7 +340,7 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
     const Walk walk = PlayThePrologue(road, "Fernwick");
     ASSERT_TRUE(walk.reachedTheLobby)
         << "the prologue never reaches the lobby; last copies tapped: "
-        << (walk.copies.empty() ? std::string("none") : walk.copies.back().second);
+        << (walk.copies.empty() ? std::string("none") : walk.copies.back().second) << LastScreen(walk);
 
     // What the server was asked, in order, while the client still runs.
     const nlohmann::json gameplay = vhtest::ControlAt(*port, "GET", "game/gameplay")["requests"];
@@ -279,7 +365,9 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
                                     [](const Picture& p) { return !PathShowing(p, kFirstGuide).empty(); });
     ASSERT_NE(first, walk.pictures.end()) << "step 1 shows no guide line";
     EXPECT_TRUE(Has(PathShowing(*first, kFirstGuide), "SystemMessageUI")) << PathShowing(*first, kFirstGuide);
-    EXPECT_TRUE(HasLine(*first, std::string("tap ") + kOverlay + "Step2/SearchCollider"));
+    const std::string search = std::string(kOverlay) + "Step2/SearchCollider";
+    EXPECT_TRUE(HasLine(*first, "tap " + search)) << "the search area is not highlighted";
+    EXPECT_TRUE(ShowsUnder(*first, search + "/TutorialUI_Cursor")) << "the cursor is not on the search area";
 
     // Every highlighting step offered its copy, and its tap moved the prologue on.
     std::set<int> holders;
@@ -300,7 +388,7 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
     const Picture& last = pictures.back();
     EXPECT_TRUE(std::any_of(last.begin(), last.end(),
                             [](const std::string& line)
-                            { return Has(line, kNavNickname) && line.ends_with("\"Fernwick\""); }));
+                            { return Has(line, kNavNickname) && Has(line, " \"Fernwick\""); }));
     EXPECT_TRUE(ShowsUnder(last, kOverlay));
 }
 
@@ -316,7 +404,7 @@ TEST(PrologueRoadProgram, ARefusedNicknameStillReachesTheLobbyAndTheNextStartIsT
                                 {{"route", "/users/{n}/initNickname"}, {"cod", 9999}, {"times", 0}});
         ASSERT_TRUE(road.Send(ThroughTheOpening()));
         const Walk walk = PlayThePrologue(road, "Fernwick");
-        ASSERT_TRUE(walk.reachedTheLobby) << "a refused name stops the prologue";
+        ASSERT_TRUE(walk.reachedTheLobby) << "a refused name stops the prologue" << LastScreen(walk);
         EXPECT_TRUE(walk.namedThePlayer);
         const nlohmann::json gameplay = vhtest::ControlAt(*port, "GET", "game/gameplay")["requests"];
         EXPECT_EQ(Routes(gameplay, "/tutorial/clear/{tutorialNum}"), std::vector<std::string>{"101"});
