@@ -83,9 +83,11 @@ std::string Commands()
     // The encyclopedia: the fist weapons, a cell, a tree node, back, the right arrow, the back key.
     commands += "tap UI_Root/Camera/UIL_Lobby/BTN_Dictionary\nuntil text " + item +
                 "Grid_SubTab/SubTab_6/Label Fist\nuntil tappable " + item + "Grid_SubTab/SubTab_6\ndump\n";
+    // The fists sort by grade and attack: the steel knuckles, wired gloves and sharpened knuckle
+    // stand before the spiked glove, the work gloves after it.
     commands += "tap " + item + "Grid_SubTab/SubTab_6\nuntil tappable " + item +
-                "Grid_SearchItem/SearchItem_0\ndump\ntap " + item +
-                "Grid_SearchItem/SearchItem_0\nuntil text " + page +
+                "Grid_SearchItem/SearchItem_3\ndump\ntap " + item +
+                "Grid_SearchItem/SearchItem_3\nuntil text " + page +
                 "Label_CurrentItemName Spiked glove\nuntil tappable " + page +
                 "TreeUI/Middle_ItemSet_1\ndump\n";
     commands += "tap " + page + "TreeUI/Middle_ItemSet_1\nuntil text " + page +
@@ -93,7 +95,7 @@ std::string Commands()
     commands += "tap " + page + "Btn_Return\nuntil text " + page +
                 "Label_CurrentItemName Spiked glove\nuntil gone " + page + "Btn_Return\nuntil tappable " +
                 page + "Btn_Right\ndump\n";
-    commands += "tap " + page + "Btn_Right\nuntil text " + page + "Label_CurrentItemName Crude glove\ndump\n";
+    commands += "tap " + page + "Btn_Right\nuntil text " + page + "Label_CurrentItemName Work gloves\ndump\n";
     commands += "key Escape\nuntil gone " + page.substr(0, page.size() - 1) + "\nuntil tappable " + book +
                 "Btn_Area\ndump\n";
     // An area and an animal.

@@ -7,66 +7,20 @@
 // lobby. Read from the screen pictures and the log.
 
 #include "RoadProgram.h"
-#include "engine/net/IpAddress.h"
-#include "engine/net/TcpSocket.h"
+#include "ScenarioDebugClient.h"
 #include "support/TempFolder.h"
 
-#include <charconv>
 #include <functional>
-#include <span>
-#include <thread>
 
 using namespace road_program;
 
 namespace
 {
 
-constexpr std::string_view kListening = "[StroyDebugServer] listening on 127.0.0.1:";
-const std::string kStage = "Ingame_Scenario/Scenario/";
-
-// The port of the latest debug server the client's log names, from line `from` on.
-std::optional<uint16_t> DebugPort(const std::vector<std::string>& out, size_t from)
-{
-    std::optional<uint16_t> port;
-    for (size_t i = from; i < out.size(); ++i)
-    {
-        const size_t at = out[i].find(kListening);
-        if (at == std::string::npos)
-            continue;
-        unsigned value = 0;
-        const char* first = out[i].data() + at + kListening.size();
-        const auto [end, error] = std::from_chars(first, out[i].data() + out[i].size(), value);
-        if (error == std::errc() && end != first && value > 0 && value <= 65535)
-            port = static_cast<uint16_t>(value);
-    }
-    return port;
-}
-
 // Sends one text to a debug port: the debugger needs nothing back here.
-bool SendTo(engine::TcpSocket& socket, uint16_t port, std::string_view text)
+bool SendTo(ScenarioDebugClient& debugger, uint16_t port, std::string_view text)
 {
-    if (!socket.BeginConnect(*engine::IpAddress::Parse("127.0.0.1"), port))
-        return false;
-    for (int i = 0; i < 5000; ++i)
-    {
-        const engine::ConnectPoll poll = socket.PollConnect();
-        if (poll.status == engine::ConnectPoll::Status::Failed)
-            return false;
-        if (poll.status == engine::ConnectPoll::Status::Connected)
-            return socket
-                .Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()))
-                .Ok();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
-
-bool ReadUntilHolds(Road& road, const std::function<bool(const std::vector<std::string>&)>& holds)
-{
-    while (!holds(road.out))
-        if (!road.ReadUntil("", 120s))
-            return false;
-    return true;
+    return debugger.Connect(port) && debugger.Send(text);
 }
 
 } // namespace
@@ -84,7 +38,7 @@ TEST(ScenarioGuidanceRoadProgram, TheHandPassesTheTapOnAndTheIntroductionClosesA
             return DebugPort(out, 0).has_value() &&
                    CountLogged(out, "reached gone UI_Root/Camera/UIL_NoticePopup/Button_Close") > 0;
         }));
-    engine::TcpSocket lobby;
+    ScenarioDebugClient lobby;
     ASSERT_TRUE(
         SendTo(lobby, *DebugPort(road.out, 0), R"(@<contents><sceneLoad scene="Ingame"/></contents>)"));
 
@@ -93,7 +47,7 @@ TEST(ScenarioGuidanceRoadProgram, TheHandPassesTheTapOnAndTheIntroductionClosesA
     ASSERT_TRUE(ReadUntilHolds(
         road, [beforeMatch](const std::vector<std::string>& out)
         { return DebugPort(out, beforeMatch).has_value() && CountLogged(out, "reached Ingame") > 0; }));
-    engine::TcpSocket match;
+    ScenarioDebugClient match;
     ASSERT_TRUE(
         SendTo(match, *DebugPort(road.out, beforeMatch),
                R"(@<contents><methodLoader namespace="Tutorial"/>)"
@@ -104,13 +58,14 @@ TEST(ScenarioGuidanceRoadProgram, TheHandPassesTheTapOnAndTheIntroductionClosesA
                R"(<explain type="hide"/><cursor type="hide"/>)"
                R"(<introduce type="inven" target="inven"/><sceneLoad scene="LobbyScene"/></contents>)"));
 
-    const std::string cursor = kStage + "Cursor/Position";
-    std::string c = "until text " + kStage + "Explain Tap here to search around you.\n";
+    const std::string cursor = kScenarioStage + "Cursor/Position";
+    std::string c = "until text " + kScenarioStage + "Explain Tap here to search around you.\n";
     c += "until text " + cursor + "/Spr_Caption Tap!\nwait 30\ndump\n";
     c += "tap " + cursor + "\n";
-    c += "until text " + kStage + "Introduce/Inven Bag: the items you carry.\ndump\n";
+    c += "until text " + kScenarioStage + "Introduce/Inven Bag: the items you carry.\ndump\n";
     // Within its first second the introduction stays.
-    c += "tap " + kStage + "Introduce/Btn_Close\nwait 80\ntap " + kStage + "Introduce/Btn_Close\n";
+    c += "tap " + kScenarioStage + "Introduce/Btn_Close\nwait 80\ntap " + kScenarioStage +
+         "Introduce/Btn_Close\n";
     c += "until lobby\nquit\n";
     const std::vector<Picture> pictures = road.RunChecked(c);
 

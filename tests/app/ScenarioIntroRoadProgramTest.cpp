@@ -9,79 +9,18 @@
 // player). Read from the screen pictures, the client's log and the server's state file.
 
 #include "RoadProgram.h"
-#include "engine/net/IpAddress.h"
-#include "engine/net/TcpSocket.h"
+#include "ScenarioDebugClient.h"
 #include "support/TempFolder.h"
 
-#include <charconv>
 #include <functional>
-#include <span>
-#include <thread>
 
 using namespace road_program;
 
 namespace
 {
 
-constexpr std::string_view kListening = "[StroyDebugServer] listening on 127.0.0.1:";
-const std::string kStage = "Ingame_Scenario/Scenario/";
 const std::string kPopup = "UI_Root/Camera/UIB_Battle/PopUp/";
 const std::string kNickname = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Btn_Profile/Table_NicName/Label_NickName";
-
-std::optional<uint16_t> DebugPort(const std::vector<std::string>& out, size_t from)
-{
-    std::optional<uint16_t> port;
-    for (size_t i = from; i < out.size(); ++i)
-    {
-        const size_t at = out[i].find(kListening);
-        if (at == std::string::npos)
-            continue;
-        unsigned value = 0;
-        const char* first = out[i].data() + at + kListening.size();
-        const auto [end, error] = std::from_chars(first, out[i].data() + out[i].size(), value);
-        if (error == std::errc() && end != first && value > 0 && value <= 65535)
-            port = static_cast<uint16_t>(value);
-    }
-    return port;
-}
-
-// The scenario author's debugger program: it only sends.
-class Debugger
-{
-public:
-    bool Connect(uint16_t port)
-    {
-        if (!_socket.BeginConnect(*engine::IpAddress::Parse("127.0.0.1"), port))
-            return false;
-        for (int i = 0; i < 5000; ++i)
-        {
-            const engine::ConnectPoll poll = _socket.PollConnect();
-            if (poll.status == engine::ConnectPoll::Status::Connected)
-                return true;
-            if (poll.status == engine::ConnectPoll::Status::Failed)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
-    bool Send(std::string_view text)
-    {
-        return _socket
-            .Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()))
-            .Ok();
-    }
-
-private:
-    engine::TcpSocket _socket;
-};
-
-bool ReadUntilHolds(Road& road, const std::function<bool(const std::vector<std::string>&)>& holds)
-{
-    while (!holds(road.out))
-        if (!road.ReadUntil("", 120s))
-            return false;
-    return true;
-}
 
 // The lines from the first that holds `text` on; none when no line does.
 std::vector<std::string> From(const std::vector<std::string>& out, std::string_view text)
@@ -116,11 +55,11 @@ TEST(ScenarioIntroRoadProgram, ANewPlayerNamesThemselvesInTheOpeningAndTheLobbyK
     ASSERT_TRUE(ReadUntilHolds(
         road, [](const std::vector<std::string>& out)
         { return DebugPort(out, 0).has_value() && CountLogged(out, "reached Prologue") > 0; }));
-    Debugger prologue;
+    ScenarioDebugClient prologue;
     ASSERT_TRUE(prologue.Connect(*DebugPort(road.out, 0)));
     ASSERT_TRUE(prologue.Send(R"(@<contents><sceneLoad scene="Ingame" scenarioID="00101"/></contents>)"));
 
-    const std::string dialogue = kStage + "Dialogue";
+    const std::string dialogue = kScenarioStage + "Dialogue";
     std::string c = "until ingame\n";
     // The talk's label sits in "Scroll View", a name the command line cannot spell: its parent is
     // waited on instead. Once a line has been typed out, a tap ends it.

@@ -7,97 +7,15 @@
 // point; the lesson's end goes back to the lobby. Read from the screen pictures and the log.
 
 #include "RoadProgram.h"
-#include "engine/net/IpAddress.h"
-#include "engine/net/TcpSocket.h"
+#include "ScenarioDebugClient.h"
 #include "support/TempFolder.h"
 
-#include <array>
-#include <charconv>
 #include <functional>
-#include <span>
-#include <thread>
 
 using namespace road_program;
 
 namespace
 {
-
-constexpr std::string_view kListening = "[StroyDebugServer] listening on 127.0.0.1:";
-// The match scene's scenario layer.
-const std::string kStage = "Ingame_Scenario/Scenario/";
-
-// The port of the latest debug server the client's log names, from line `from` on.
-std::optional<uint16_t> DebugPort(const std::vector<std::string>& out, size_t from)
-{
-    std::optional<uint16_t> port;
-    for (size_t i = from; i < out.size(); ++i)
-    {
-        const size_t at = out[i].find(kListening);
-        if (at == std::string::npos)
-            continue;
-        unsigned value = 0;
-        const char* first = out[i].data() + at + kListening.size();
-        const auto [end, error] = std::from_chars(first, out[i].data() + out[i].size(), value);
-        if (error == std::errc() && end != first && value > 0 && value <= 65535)
-            port = static_cast<uint16_t>(value);
-    }
-    return port;
-}
-
-// The scenario author's debugger program.
-class Debugger
-{
-public:
-    bool Connect(uint16_t port)
-    {
-        if (!_socket.BeginConnect(*engine::IpAddress::Parse("127.0.0.1"), port))
-            return false;
-        for (int i = 0; i < 5000; ++i)
-        {
-            const engine::ConnectPoll poll = _socket.PollConnect();
-            if (poll.status == engine::ConnectPoll::Status::Connected)
-                return true;
-            if (poll.status == engine::ConnectPoll::Status::Failed)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
-    bool Send(std::string_view text)
-    {
-        return _socket
-            .Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()))
-            .Ok();
-    }
-    // What the scene reported so far.
-    std::string Received()
-    {
-        for (;;)
-        {
-            if (!_socket.IsReadPending() && !_socket.BeginRead(_buffer))
-                return _received;
-            const engine::ReadPoll poll = _socket.PollRead();
-            if (poll.status != engine::ReadPoll::Status::Data)
-                return _received;
-            _received.append(reinterpret_cast<const char*>(_buffer.data()), poll.count);
-        }
-    }
-
-private:
-    engine::TcpSocket _socket;
-    std::array<uint8_t, 512> _buffer{};
-    std::string _received;
-};
-
-// Reads the client's output until the condition holds of what it has written; false when the
-// output ends first.
-bool ReadUntilHolds(Road& road, const std::function<bool(const std::vector<std::string>&)>& holds)
-{
-    while (!holds(road.out))
-        if (!road.ReadUntil("", 120s))
-            return false;
-    return true;
-}
 
 std::string Text(const Picture& picture, const std::string& path)
 {
@@ -122,7 +40,7 @@ TEST(ScenarioRoadProgram, ADebuggerLoadsTheLessonIntoAScriptedMatchAndItLeadsBac
                    CountLogged(out, "reached gone UI_Root/Camera/UIL_NoticePopup/Button_Close") > 0;
         }));
     const std::optional<uint16_t> lobbyPort = DebugPort(road.out, 0);
-    Debugger lobby;
+    ScenarioDebugClient lobby;
     ASSERT_TRUE(lobby.Connect(*lobbyPort));
     ASSERT_TRUE(lobby.Send(R"(@<contents><sceneLoad scene="Ingame"/></contents>)"));
 
@@ -134,18 +52,19 @@ TEST(ScenarioRoadProgram, ADebuggerLoadsTheLessonIntoAScriptedMatchAndItLeadsBac
         { return DebugPort(out, beforeMatch).has_value() && CountLogged(out, "reached Ingame") > 0; }));
     const std::optional<uint16_t> matchPort = DebugPort(road.out, beforeMatch);
     ASSERT_TRUE(matchPort.has_value());
-    Debugger match;
+    ScenarioDebugClient match;
     ASSERT_TRUE(match.Connect(*matchPort));
     ASSERT_TRUE(match.Send(R"(@<contents><scenarioLoad id="10201"/></contents>)"));
 
-    const std::string dialogue = kStage + "Dialogue";
+    const std::string dialogue = kScenarioStage + "Dialogue";
     std::string c = "until text " + dialogue + "/Label_Name Senior researcher\n";
     // The text's label sits in "Scroll View", a name the command line cannot spell: its parent is
     // waited on instead.
     c += "until text " + dialogue + " Welcome to the classroom.\ndump\n";
     // Two taps a second apart: the first shows the whole text, the second ends the dialogue.
     c += "tap " + dialogue + "\nwait 70\ntap " + dialogue + "\n";
-    c += "until tappable " + kStage + "Choices/Select_02\ntap " + kStage + "Choices/Select_02\n";
+    c += "until tappable " + kScenarioStage + "Choices/Select_02\ntap " + kScenarioStage +
+         "Choices/Select_02\n";
     c += "until text " + dialogue + " restricted areas appear\ndump\n";
     c += "tap " + dialogue + "\nwait 70\ntap " + dialogue + "\nwait 70\ntap " + dialogue + "\nwait 70\ntap " +
          dialogue + "\n";
@@ -161,7 +80,7 @@ TEST(ScenarioRoadProgram, ADebuggerLoadsTheLessonIntoAScriptedMatchAndItLeadsBac
         from([&](const Picture& p)
              { return Has(Text(p, dialogue + "/Scroll View/Label_Text"), "restricted areas"); });
     ASSERT_NE(rules, pictures.end()) << "the second answer's branch runs";
-    EXPECT_FALSE(WidgetLine(*rules, "Texture", kStage + "ImgPool/occupid").empty());
+    EXPECT_FALSE(WidgetLine(*rules, "Texture", kScenarioStage + "ImgPool/occupid").empty());
     EXPECT_TRUE(std::any_of(rules->begin(), rules->end(),
                             [](const std::string& line) { return Has(line, "Scenario_Cut_Rules"); }))
         << "the branch's cut is shown";

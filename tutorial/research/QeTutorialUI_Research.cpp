@@ -27,7 +27,6 @@
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIButton.h"
 
-
 namespace
 {
 using Line = QeTutorialUI_Dialogue::MessageInfo;
@@ -58,8 +57,8 @@ void SpeakAtSide(QeTutorialUI_Dialogue* box, std::vector<Line> lines, E_DIRECTIO
 
 // Beside a target, on its side with the offset (the box keeps itself on screen); placed after
 // the lines are set, as setting them puts the box back in its template's place.
-void SpeakBeside(QeTutorialUI_Dialogue* box, engine::SceneObject* target, E_DIRECTION dir, float addX, float addY,
-                 std::vector<Line> lines, std::function<void()> end)
+void SpeakBeside(QeTutorialUI_Dialogue* box, engine::SceneObject* target, E_DIRECTION dir, float addX,
+                 float addY, std::vector<Line> lines, std::function<void()> end)
 {
     if (box == nullptr)
         return;
@@ -448,24 +447,11 @@ void QeTutorialUI_Research::_Step_8_2()
             object != nullptr && object->Name() == "Perk_Normal_1")
             engine::Destroy(object);
     }
-    engine::SceneObject* anchor = FindUI(EditorObject(), "Anchor_C");
-    engine::SceneObject* slot = anchor != nullptr ? FindUI(anchor, "Perk_Normal_1") : nullptr;
-    if (slot == nullptr)
+    engine::SceneObject* copy = HighlightNormalSlot(
+        "Perk_Normal_1", &QeUIL_Experiment_Perk_Edit::OnClick_Btn_PerkIconNormal1, [this] { _Step_9(); });
+    if (copy == nullptr)
         return;
-    engine::SceneObject* copy = FocusUI(slot, true);
-    engine::SceneObject* icon = FindUI(copy, "Button_Icon");
-    if (icon == nullptr)
-        return;
-    (void)LocateGuideArrow(icon, E_DIRECTION::Top, 0.0f, 0.0f);
-    AddButtonUI(
-        icon, QeObjectFinder::FindChild(slot, "Button_Icon"),
-        [this]
-        {
-            if (QeUIL_Experiment_Perk_Edit* editor = Editor())
-                editor->OnClick_Btn_PerkIconNormal1();
-            NextStep([this] { _Step_9(); }, nullptr, 0.3f);
-        },
-        true);
+    engine::SceneObject* icon = QeObjectFinder::FindChild(copy, "Button_Icon");
     SpeakBeside(p_messageBox(), copy, E_DIRECTION::Top, 0.0f, 100.0f,
                 {ResearchLine("Tutorial_Research_Perk_scene5_4_1",
                               [this]
@@ -508,24 +494,33 @@ void QeTutorialUI_Research::_Step_9()
 
 void QeTutorialUI_Research::_Step_10()
 {
+    (void)HighlightNormalSlot("Perk_Normal_2", &QeUIL_Experiment_Perk_Edit::OnClick_Btn_PerkIconNormal2,
+                              [this] { _Step_11(); });
+}
+
+engine::SceneObject* QeTutorialUI_Research::HighlightNormalSlot(const char* slotName,
+                                                                void (QeUIL_Experiment_Perk_Edit::*press)(),
+                                                                std::function<void()> next)
+{
     engine::SceneObject* anchor = FindUI(EditorObject(), "Anchor_C");
-    engine::SceneObject* slot = anchor != nullptr ? FindUI(anchor, "Perk_Normal_2") : nullptr;
+    engine::SceneObject* slot = anchor != nullptr ? FindUI(anchor, slotName) : nullptr;
     if (slot == nullptr)
-        return;
+        return nullptr;
     engine::SceneObject* copy = FocusUI(slot, true);
     engine::SceneObject* icon = FindUI(copy, "Button_Icon");
     if (icon == nullptr)
-        return;
+        return nullptr;
     (void)LocateGuideArrow(icon, E_DIRECTION::Top, 0.0f, 0.0f);
     AddButtonUI(
         icon, QeObjectFinder::FindChild(slot, "Button_Icon"),
-        [this]
+        [this, press, next = std::move(next)]
         {
             if (QeUIL_Experiment_Perk_Edit* editor = Editor())
-                editor->OnClick_Btn_PerkIconNormal2();
-            NextStep([this] { _Step_11(); }, nullptr, 0.3f);
+                (editor->*press)();
+            NextStep(next, nullptr, 0.3f);
         },
         true);
+    return copy;
 }
 
 void QeTutorialUI_Research::_Step_11()

@@ -70,6 +70,11 @@ private:
     void OnClick_Ok();
     // The editor's copy with the mark on its gauge and the bar's copy (steps 7 and 12).
     void ShowEditorWithMark();
+    // Steps 8 and 10: the editor's normal slot of that name highlighted with an arrow on its icon,
+    // whose press opens the slot's choice and goes on to `next`; the slot's copy, or null.
+    engine::SceneObject* HighlightNormalSlot(const char* slotName,
+                                             void (QeUIL_Experiment_Perk_Edit::*press)(),
+                                             std::function<void()> next);
     // Steps 9 and 11: the first perk of the open choice, offered unlocked.
     void OfferFirstPerk(std::function<void()> next);
     // Steps 13 and 15: the bar's back button, the one way past the back-key lock.
