@@ -7,6 +7,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "services/QeGameManager.h"
@@ -74,6 +75,10 @@ void ClickReal(engine::SceneObject& real)
                 handler();
         }
     }
+    // Panels that take taps through a plain event trigger (the corpse panel's slots and its take
+    // button) are pressed the same way.
+    else if (auto* trigger = real.GetComponent<engine::ui::UIEventTrigger>())
+        trigger->OnClick();
 }
 
 } // namespace

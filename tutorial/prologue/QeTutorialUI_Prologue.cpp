@@ -120,6 +120,12 @@ void QeTutorialUI_Prologue::_Awake()
     {
         catcher->ActiveSkipButton(false);
         catcher->SetBackgroundAlpha(DEFAULT_ALPHA);
+        // The catcher's own depth suits a lobby overlay; over a match it would lie under the HUD's
+        // upper panels (the corpse panel, the effects, the tooltips), which would then take the
+        // taps meant to end a speech bubble. Just under the overlay it covers the whole match
+        // and stays below the highlighted copies.
+        if (auto* panel = catcher->Owner()->GetComponent<engine::ui::UIPanel>())
+            panel->SetDepth(p_maxDepth() - 1);
     }
     if (QeTutorialUI_Dialogue* box = p_messageBox())
         box->SetDialougeCloseMode();
