@@ -534,6 +534,8 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         const std::string_view path = NextWord(rest);
         Type(path, rest);
     }
+    else if (command == "clear")
+        Clear(NextWord(rest));
     else if (command == "wait")
         Wait(NextWord(rest));
     else if (command == "until")
@@ -550,7 +552,7 @@ void ClientFrontEnd::RunCommand(const std::string& line)
     else
         Error(
             "unknown command \"" + std::string(command) +
-            "\" (commands: tap PATH, hold PATH SECONDS, key NAME, type PATH TEXT, wait N, until SCENE, until "
+            "\" (commands: tap PATH, hold PATH SECONDS, key NAME, type PATH TEXT, clear PATH, wait N, until SCENE, until "
             "shown|gone|tappable|changed PATH, until text PATH TEXT, dump, "
             "shot FILE, quit)");
 }
@@ -659,37 +661,53 @@ void ClientFrontEnd::Key(std::string_view name)
 
 void ClientFrontEnd::Type(std::string_view path, std::string_view text)
 {
+    EditField("type", path, [text](engine::ui::canvas::InputField& field) { field.Insert(text); },
+              [text](engine::ui::UIInput& input) { input.Insert(text); });
+}
+
+void ClientFrontEnd::Clear(std::string_view path)
+{
+    // As a player empties a field a screen filled in (a proposed name, say) before typing their own.
+    EditField("clear", path, [](engine::ui::canvas::InputField& field) { field.SetText(""); },
+              [](engine::ui::UIInput& input) { input.SetValue(""); });
+}
+
+void ClientFrontEnd::EditField(std::string_view command, std::string_view path,
+                               const std::function<void(engine::ui::canvas::InputField&)>& canvasEdit,
+                               const std::function<void(engine::ui::UIInput&)>& edit)
+{
+    const std::string name(command);
     if (path.empty())
     {
-        Error("type needs the path of a text field and the text");
+        Error(name + " needs the path of a text field");
         return;
     }
     engine::SceneObject* object = FindObjectByPath(path);
     if (object == nullptr)
     {
-        Error("type: no object at \"" + std::string(path) + "\"");
+        Error(name + ": no object at \"" + std::string(path) + "\"");
         return;
     }
     if (auto* field = object->GetComponent<engine::ui::canvas::InputField>())
     {
-        // Typed as a player would: the field takes the focus first.
+        // Edited as a player would: the field takes the focus first.
         if (!field->IsInteractable())
         {
-            Error("type: \"" + std::string(path) + "\" is not a shown text field");
+            Error(name + ": \"" + std::string(path) + "\" is not a shown text field");
             return;
         }
         field->ActivateInputField();
-        field->Insert(text);
+        canvasEdit(*field);
         return;
     }
     auto* input = object->GetComponent<engine::ui::UIInput>();
     if (input == nullptr || !object->ActiveInHierarchy() || !input->Enabled())
     {
-        Error("type: \"" + std::string(path) + "\" is not a shown text field");
+        Error(name + ": \"" + std::string(path) + "\" is not a shown text field");
         return;
     }
     input->SetSelected(true);
-    input->Insert(text);
+    edit(*input);
 }
 
 void ClientFrontEnd::Wait(std::string_view frames)

@@ -17,6 +17,14 @@
 namespace engine
 {
 class SceneObject;
+namespace ui
+{
+class UIInput;
+namespace canvas
+{
+class InputField;
+}
+} // namespace ui
 }
 
 // Where the front end writes: `out` gets the step lines, screen pictures and answers, `error`
@@ -124,6 +132,13 @@ private:
     bool Press(std::string_view command, std::string_view path);
     void Key(std::string_view name);
     void Type(std::string_view path, std::string_view text);
+    // Empties a text field, focusing it first.
+    void Clear(std::string_view path);
+    // Finds the shown text field at the path for `command` and edits it (a canvas field or a
+    // toolkit input); an error names what is wrong otherwise.
+    void EditField(std::string_view command, std::string_view path,
+                   const std::function<void(engine::ui::canvas::InputField&)>& canvasEdit,
+                   const std::function<void(engine::ui::UIInput&)>& edit);
     void Wait(std::string_view frames);
     // "until" with the rest of its line: a scene, or a kind of wait and its object.
     void Until(std::string_view rest);
