@@ -113,7 +113,9 @@ function install(context) {
     // (lib/queued-match.js).
     scriptFor: (c, envelope) => (context.matchScriptFor ? context.matchScriptFor(c, envelope) : undefined),
     // The rooms that play on their own (lib/room-play.js) answer their requests ahead of the script.
-    refuse: (c, envelope, scripted) => (context.matchPlay ? context.matchPlay.answer(c, envelope, scripted) : undefined),
+    // A guided match that plays on its own (lib/queued-match.js) answers first.
+    refuse: (c, envelope, scripted) => (context.guidedAnswer ? context.guidedAnswer(c, envelope, scripted) : undefined)
+      ?? (context.matchPlay ? context.matchPlay.answer(c, envelope, scripted) : undefined),
     // The match a queue found hears of every answer that is out (it ends with the win).
     after: (c, envelope, taken) => (context.matchAnswered ? context.matchAnswered(c, envelope, taken) : undefined),
   });

@@ -43,6 +43,7 @@ const fs = require('fs');
 const path = require('path');
 const { sendJson, readJson } = require('./http-io');
 const { seatOwners } = require('./seat-entry');
+const { firstClassPlay } = require('./first-class-play');
 
 const SCENARIOS = path.join(__dirname, '..', 'scenarios');
 const DEFAULT_TEMPLATES = { queue: 'queued-normal.json', team: 'queued-team.json', tournament: 'queued-tournament.json' };
@@ -184,6 +185,7 @@ function install(context) {
   function playTimeline(c, userNum, match) {
     if (!match.timeline || match.timelineStarted) return;
     match.timelineStarted = true;
+    match.timers = [];
     for (const { at, note } of match.timeline) {
       const timer = setTimeout(() => {
         if (live.get(userNum) !== match || !c.open) return;
@@ -195,8 +197,33 @@ function install(context) {
         }
       }, at);
       timer.unref();
+      match.timers.push(timer);
     }
   }
+
+  // A guided match whose template names a play ("play": {"kind": "first-class", ...}) answers the
+  // player's moves, finds, crafts and fights from what the client sends (lib/first-class-play.js);
+  // the player's first move ends the timeline's AI deaths, which only stand in for a player who
+  // does not play the steps.
+  function guidedPlayOf(scenario, match) {
+    const wanted = scenario.play;
+    if (!wanted || wanted.kind !== 'first-class') return undefined;
+    const guided = firstClassPlay(startDataOf(scenario) ?? {}, {
+      potentialSkill: Number(wanted.potentialSkill), aiNumbers: (wanted.ai ?? []).map(Number),
+    });
+    guided.onFirstMove(() => {
+      match.timelineStarted = true;
+      for (const timer of match.timers ?? []) clearTimeout(timer);
+      match.timers = [];
+    });
+    return guided;
+  }
+  context.guidedAnswer = (c, envelope, scripted) => {
+    for (const match of live.values()) {
+      if (match.guided && match.conns.includes(c.conn)) return match.guided.answer(envelope, scripted);
+    }
+    return undefined;
+  };
 
   context.matchAnswered = (c, envelope, taken) => {
     for (const [userNum, match] of live) {
@@ -254,6 +281,7 @@ function install(context) {
       script, battle, nickname, conns: [], startData: startDataOf(scenario), tutorialNum: left.tutorialNum,
       tutorialStep: left.tutorialStep, timeline,
     };
+    match.guided = guidedPlayOf(scenario, match);
     live.set(userNum, match);
     return match;
   }
@@ -276,10 +304,12 @@ function install(context) {
       isStarted: true, battleHost: `ws://${c.host}/match/${roomKey}`, isChatRestricted: false, roomKey,
       battleSeatKey: param.battleSeatKey,
     };
-    live.set(owner.userNum, {
+    const match = {
       script, battle, nickname: owner.nickname, conns: [c.conn], startData: startDataOf(scenario),
       tutorialNum: owner.tutorialNum, timeline,
-    });
+    };
+    match.guided = guidedPlayOf(scenario, match);
+    live.set(owner.userNum, match);
     return script;
   }
 
