@@ -4,6 +4,7 @@
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
 #include "core/SceneReadiness.h"
+#include "engine/anim/Animator.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/KeyCode.h"
@@ -16,13 +17,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/UIDump.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -550,11 +550,11 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         Finish(_options.untilScene && !_untilReached ? kExitQuitEarly : kExitOk);
     }
     else
-        Error(
-            "unknown command \"" + std::string(command) +
-            "\" (commands: tap PATH, hold PATH SECONDS, key NAME, type PATH TEXT, clear PATH, wait N, until SCENE, until "
-            "shown|gone|tappable|changed PATH, until text PATH TEXT, dump, "
-            "shot FILE, quit)");
+        Error("unknown command \"" + std::string(command) +
+              "\" (commands: tap PATH, hold PATH SECONDS, key NAME, type PATH TEXT, clear PATH, wait N, "
+              "until SCENE, until "
+              "shown|gone|tappable|changed PATH, until text PATH TEXT, dump, "
+              "shot FILE, quit)");
 }
 
 void ClientFrontEnd::Hold(std::string_view path, std::string_view seconds)
@@ -661,15 +661,17 @@ void ClientFrontEnd::Key(std::string_view name)
 
 void ClientFrontEnd::Type(std::string_view path, std::string_view text)
 {
-    EditField("type", path, [text](engine::ui::canvas::InputField& field) { field.Insert(text); },
-              [text](engine::ui::UIInput& input) { input.Insert(text); });
+    EditField(
+        "type", path, [text](engine::ui::canvas::InputField& field) { field.Insert(text); },
+        [text](engine::ui::UIInput& input) { input.Insert(text); });
 }
 
 void ClientFrontEnd::Clear(std::string_view path)
 {
     // As a player empties a field a screen filled in (a proposed name, say) before typing their own.
-    EditField("clear", path, [](engine::ui::canvas::InputField& field) { field.SetText(""); },
-              [](engine::ui::UIInput& input) { input.SetValue(""); });
+    EditField(
+        "clear", path, [](engine::ui::canvas::InputField& field) { field.SetText(""); },
+        [](engine::ui::UIInput& input) { input.SetValue(""); });
 }
 
 void ClientFrontEnd::EditField(std::string_view command, std::string_view path,

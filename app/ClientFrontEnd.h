@@ -25,7 +25,7 @@ namespace canvas
 class InputField;
 }
 } // namespace ui
-}
+} // namespace engine
 
 // Where the front end writes: `out` gets the step lines, screen pictures and answers, `error`
 // the complaints about commands. Each call is one whole line without its '\n'. Unset members

@@ -216,8 +216,10 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
             typed = true;
             walk.namedThePlayer = true;
             lastMove = std::chrono::steady_clock::now();
-            road.Send("type " + std::string(kNickInput) + " " + nickname + "\nuntil tappable " +
-                      kNickConfirm + "\ntap " + kNickConfirm + "\nuntil tappable " + kPopupConfirm + "\n");
+            // The popup proposes a name; the player empties the field and types their own.
+            road.Send("clear " + std::string(kNickInput) + "\ntype " + std::string(kNickInput) + " " +
+                      nickname + "\nuntil tappable " + kNickConfirm + "\ntap " + kNickConfirm +
+                      "\nuntil tappable " + kPopupConfirm + "\n");
             continue;
         }
         if (HasLine(picture, std::string("tap ") + kPopupConfirm))
