@@ -329,6 +329,41 @@ TEST_F(FrontEndTest, TheCanvasIsListedTappedAndTypedInto)
     EXPECT_EQ(logs, 1);
 }
 
+// A field a screen filled in (a proposed name) is emptied before the player types their own, on
+// the canvas and in the toolkit alike; clear on what is no text field says so.
+TEST_F(FrontEndTest, ClearEmptiesAFilledFieldBeforeTheTyping)
+{
+    namespace canvas = engine::ui::canvas;
+    auto* field = engine::SceneObject::Create("Input_Name", root->Root());
+    field->AddComponent<engine::ui::UIBoxCollider>()->SetSize({200, 40});
+    auto* input = field->AddComponent<engine::ui::UIInput>();
+    input->SetValue("Proposed");
+    MakeButton("Plain", {0, 200});
+    auto* screen = engine::SceneObject::Create("Story");
+    screen->AddComponent<canvas::Canvas>();
+    canvas::RectOf(screen)->SetSize({1280, 720});
+    auto* nameField = engine::SceneObject::Create("NameInput", screen);
+    canvas::RectOf(nameField)->SetSize({160, 60});
+    nameField->AddComponent<canvas::Image>();
+    auto* canvasInput = nameField->AddComponent<canvas::InputField>();
+    auto* text = engine::SceneObject::Create("Text", nameField);
+    canvas::RectOf(text)->SetSize({160, 60});
+    canvasInput->SetTextComponent(text->AddComponent<canvas::Text>());
+    canvasInput->SetText("ENXojK4wP");
+
+    Script({"clear UI_Root/Input_Name", "type UI_Root/Input_Name Ada", "clear Story/NameInput",
+            "type Story/NameInput Fernwick", "clear UI_Root/Plain", "clear"});
+    RunFrames(4);
+    EXPECT_EQ(input->Value(), "Ada");
+    EXPECT_EQ(canvasInput->GetText(), "Fernwick") << "the proposal is gone, not kept in front";
+    EXPECT_TRUE(canvasInput->IsFocused());
+    RunFrames(2);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("clear: \"UI_Root/Plain\" is not a shown text field"), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("clear needs the path of a text field"), std::string::npos) << errors[1];
+}
+
 TEST_F(FrontEndTest, WaitLetsWholeFramesPassAndRejectsWhatIsNotACount)
 {
     int clicks = 0;
