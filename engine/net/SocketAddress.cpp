@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <netinet/in.h>
+#include <utility>
 
 namespace engine
 {
@@ -32,6 +33,20 @@ std::string ErrnoText(int code)
     char text[256] = {};
     // The GNU form returns a pointer that may or may not be the buffer.
     return strerror_r(code, text, sizeof(text));
+}
+
+int OpenStreamSocket(const IpAddress& address, uint16_t port, sockaddr_storage& storage, socklen_t& length)
+{
+    length = ToSocketAddress(address, port, storage);
+    const int family = address.Family() == AddressFamily::IPv4 ? AF_INET : AF_INET6;
+    return ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+bool Failed(std::string* error, std::string text)
+{
+    if (error != nullptr)
+        *error = std::move(text);
+    return false;
 }
 
 } // namespace engine

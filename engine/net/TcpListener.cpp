@@ -19,22 +19,14 @@ TcpListener::~TcpListener()
 
 bool TcpListener::Listen(const IpAddress& address, uint16_t port, std::string* error)
 {
-    auto fail = [error](std::string text)
-    {
-        if (error != nullptr)
-        {
-            *error = std::move(text);
-        }
-        return false;
-    };
+    auto fail = [error](std::string text) { return Failed(error, std::move(text)); };
     if (_fd >= 0)
     {
         return fail("Listener already in use");
     }
     sockaddr_storage storage{};
-    const socklen_t length = ToSocketAddress(address, port, storage);
-    const int family = address.Family() == AddressFamily::IPv4 ? AF_INET : AF_INET6;
-    const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    socklen_t length = 0;
+    const int fd = OpenStreamSocket(address, port, storage, length);
     if (fd < 0)
     {
         return fail(ErrnoText(errno));
@@ -52,8 +44,9 @@ bool TcpListener::Listen(const IpAddress& address, uint16_t port, std::string* e
     socklen_t boundLength = sizeof(bound);
     if (::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &boundLength) == 0)
     {
-        _port = family == AF_INET ? ntohs(reinterpret_cast<const sockaddr_in*>(&bound)->sin_port)
-                                  : ntohs(reinterpret_cast<const sockaddr_in6*>(&bound)->sin6_port);
+        _port = address.Family() == AddressFamily::IPv4
+                    ? ntohs(reinterpret_cast<const sockaddr_in*>(&bound)->sin_port)
+                    : ntohs(reinterpret_cast<const sockaddr_in6*>(&bound)->sin6_port);
     }
     else
     {

@@ -22,22 +22,14 @@ TcpSocket::~TcpSocket()
 
 bool TcpSocket::BeginConnect(const IpAddress& address, uint16_t port, std::string* error)
 {
-    auto fail = [error](std::string text)
-    {
-        if (error != nullptr)
-        {
-            *error = std::move(text);
-        }
-        return false;
-    };
+    auto fail = [error](std::string text) { return Failed(error, std::move(text)); };
     if (_fd >= 0)
     {
         return fail("Socket already in use");
     }
     sockaddr_storage storage{};
-    const socklen_t length = ToSocketAddress(address, port, storage);
-    const int family = address.Family() == AddressFamily::IPv4 ? AF_INET : AF_INET6;
-    const int fd = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    socklen_t length = 0;
+    const int fd = OpenStreamSocket(address, port, storage, length);
     if (fd < 0)
     {
         return fail(ErrnoText(errno));

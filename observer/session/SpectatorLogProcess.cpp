@@ -222,8 +222,8 @@ void SpectatorLogProcess::Update()
 
 void SpectatorLogProcess::Poll()
 {
-    // A poll that falls due while the previous request still waits for its reply is skipped:
-    // with two requests out, both replies would bring the same actions.
+    // Only one log request is out at a time: the match server cannot tell two open requests
+    // apart and would answer both with the same actions.
     if (_waitingReply)
         return;
     Ingame_Socket* socket = Ingame_Socket::Instance();

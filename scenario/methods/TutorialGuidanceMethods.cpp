@@ -23,6 +23,7 @@
 #include "scenario/JobContext.h"
 #include "scenario/MethodRegistry.h"
 #include "scenario/ScenarioManager.h"
+#include "scenario/methods/SharedOverlay.h"
 #include "scenario/ui/GuidanceWidgets.h"
 #include "ui/widgets/CursorUI.h"
 
@@ -36,69 +37,44 @@ namespace Scenario::ScenarioMethods::Tutorial
 namespace
 {
 
-// One shared overlay object and the widget on it. Both handles are weak: the manager destroys
-// the object when the scenario is cleared, and a release of the method may destroy it earlier.
-template <class Widget> struct SharedOverlay
+// One shared overlay object (made, managed and destroyed as every tutorial method's overlay is)
+// and the widget on it, held weakly.
+template <class Widget> struct SharedWidget
 {
-    engine::Ref<engine::SceneObject> object;
+    SharedOverlay overlay;
     engine::Ref<Widget> widget;
 
-    [[nodiscard]] bool Alive() const
-    {
-        const engine::SceneObject* held = object.Get();
-        return held != nullptr && !held->IsDestroying();
-    }
-    [[nodiscard]] Widget* Get() const { return Alive() ? widget.Get() : nullptr; }
+    [[nodiscard]] Widget* Get() const { return overlay.Get() != nullptr ? widget.Get() : nullptr; }
     void Destroy()
     {
-        if (engine::SceneObject* held = object.Get())
-            engine::Destroy(held);
-        object = nullptr;
+        overlay.Destroy();
         widget = nullptr;
     }
 };
 
-SharedOverlay<CursorUI> s_cursor;
-SharedOverlay<ScenarioUI::ExplainUI> s_explain;
-SharedOverlay<ScenarioUI::IntroduceUI> s_introduce;
-SharedOverlay<ScenarioUI::AssertUI> s_assert;
+SharedWidget<CursorUI> s_cursor{
+    SharedOverlay(Cursor::kTemplate, Cursor::kObjectName, engine::Vector3{0.0f, 0.0f, 0.0f}), {}};
+SharedWidget<ScenarioUI::ExplainUI> s_explain{
+    SharedOverlay(Explain::kTemplate, Explain::kObjectName, std::nullopt), {}};
+SharedWidget<ScenarioUI::IntroduceUI> s_introduce{
+    SharedOverlay(Introduce::kTemplate, Introduce::kObjectName, engine::Vector3{0.0f, 0.0f, 0.0f}), {}};
+SharedWidget<ScenarioUI::AssertUI> s_assert{SharedOverlay(TutoAssertEffect::kTemplate,
+                                                          TutoAssertEffect::kObjectName,
+                                                          engine::Vector3{-640.0f, 360.0f, 0.0f}),
+                                            {}};
 
-// A copy of the template under the manager's object, at scale 1, named, and at the given local
-// position (else where the template puts it); null, logged, when the template is missing.
-engine::SceneObject* MakeOverlay(ScenarioManager& manager, const char* templateName, const char* objectName,
-                                 const std::optional<engine::Vector3>& localPosition)
-{
-    const auto source = QeResourceManager::Instance().LoadPrefab(templateName, QeE_PRELOAD_TYPE::None);
-    if (source == nullptr)
-    {
-        QeLogger::LogError("[TutorialGuidance] no template {0}", templateName);
-        return nullptr;
-    }
-    engine::SceneObject* made = source->Instantiate(manager.Owner());
-    made->SetName(objectName);
-    made->SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (localPosition)
-        made->SetLocalPosition(*localPosition);
-    return made;
-}
-
-template <class Widget>
-Widget* TakeShared(SharedOverlay<Widget>& shared, ScenarioManager& manager, const char* templateName,
-                   const char* objectName, const std::optional<engine::Vector3>& localPosition)
+template <class Widget> Widget* TakeShared(SharedWidget<Widget>& shared, ScenarioManager& manager)
 {
     if (Widget* alive = shared.Get())
         return alive;
-    engine::SceneObject* made = MakeOverlay(manager, templateName, objectName, localPosition);
+    engine::SceneObject* made = shared.overlay.Ensure(manager);
     if (made == nullptr)
         return nullptr;
-    manager.AddManaged(made);
-    shared.object = made;
-    // The new object's own widget: an older one of the same name may still wait for its removal.
     Widget* widget = made->GetComponent<Widget>();
     if (widget == nullptr)
         widget = made->GetComponentInChildren<Widget>(true);
     if (widget == nullptr)
-        QeLogger::LogError("[TutorialGuidance] the template {0} carries no widget", templateName);
+        QeLogger::LogError("[TutorialGuidance] the template of {0} carries no widget", made->Name());
     shared.widget = widget;
     return widget;
 }
@@ -333,7 +309,7 @@ bool ContextWait::Update(JobContext& context)
 
 Cursor::Cursor(ScenarioManager& manager) : ScenarioMethod(manager)
 {
-    cursorUI = TakeShared(s_cursor, manager, kTemplate, kObjectName, engine::Vector3{0.0f, 0.0f, 0.0f});
+    cursorUI = TakeShared(s_cursor, manager);
     const Ingame_Basic* hud = Ingame_Basic::inst();
     fieldButton = Under(hud, "FieldCommand/Button_01");
     searchArea = Under(hud, "SearchCollider");
@@ -466,7 +442,7 @@ void Cursor::Release()
 
 Explain::Explain(ScenarioManager& manager) : ScenarioMethod(manager)
 {
-    explainUI = TakeShared(s_explain, manager, kTemplate, kObjectName, std::nullopt);
+    explainUI = TakeShared(s_explain, manager);
 }
 
 ScenarioUI::ExplainUI* Explain::SharedExplain()
@@ -508,7 +484,7 @@ void Explain::Release()
 void Advice::Start(JobContext& context)
 {
     engine::SceneObject* made =
-        MakeOverlay(Manager(), kTemplate, kObjectName, engine::Vector3{0.0f, 0.0f, 0.0f});
+        MakeOverlayObject(Manager(), kTemplate, kObjectName, engine::Vector3{0.0f, 0.0f, 0.0f});
     ScenarioUI::AdviceUI* box = made != nullptr ? made->GetComponent<ScenarioUI::AdviceUI>() : nullptr;
     if (box == nullptr)
     {
@@ -568,7 +544,7 @@ void Advice::DestroyBox()
 
 Introduce::Introduce(ScenarioManager& manager) : ScenarioMethod(manager)
 {
-    introduceUI = TakeShared(s_introduce, manager, kTemplate, kObjectName, engine::Vector3{0.0f, 0.0f, 0.0f});
+    introduceUI = TakeShared(s_introduce, manager);
 }
 
 ScenarioUI::IntroduceUI* Introduce::SharedIntroduce()
@@ -600,7 +576,7 @@ void Introduce::Release()
 
 TutoAssertEffect::TutoAssertEffect(ScenarioManager& manager) : ScenarioMethod(manager)
 {
-    assertUI = TakeShared(s_assert, manager, kTemplate, kObjectName, engine::Vector3{-640.0f, 360.0f, 0.0f});
+    assertUI = TakeShared(s_assert, manager);
 }
 
 ScenarioUI::AssertUI* TutoAssertEffect::SharedAssert()
