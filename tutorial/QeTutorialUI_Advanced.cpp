@@ -116,6 +116,17 @@ void QeTutorialUI_Advanced::HideSkipAndDim()
     }
 }
 
+engine::SceneObject* QeTutorialUI_Advanced::MakePointingCursor()
+{
+    engine::SceneObject* cursor = p_goCusor();
+    if (cursor == nullptr)
+        return nullptr;
+    RemoveCollider(cursor);
+    // Only a step that points at something shows it.
+    cursor->SetActive(false);
+    return cursor;
+}
+
 // ---- Messages ----
 
 void QeTutorialUI_Advanced::ShowSystemMessage(const std::string& key)

@@ -101,6 +101,9 @@ public:
 protected:
     // The catcher set-up both scripts share: no skip button, a faint background.
     void HideSkipAndDim();
+    // Makes the cursor, hidden and without a touch area of its own: it lies over the HUD control
+    // it points at, which must still take the player's tap.
+    engine::SceneObject* MakePointingCursor();
     // Saves the step reached and starts the next one after `delay` seconds.
     void GoToStep(Callback step, float delay);
     // Starts the message run over `keys` and makes the last-message button skip it: the skip

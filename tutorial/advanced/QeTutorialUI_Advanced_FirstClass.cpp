@@ -81,12 +81,10 @@ void QeTutorialUI_Advanced_FirstClass::_Awake()
 
 void QeTutorialUI_Advanced_FirstClass::Start()
 {
-    if (engine::SceneObject* cursor = p_goCusor())
+    if (engine::SceneObject* cursor = MakePointingCursor())
     {
         if (auto* panel = cursor->GetComponent<engine::ui::UIPanel>())
             panel->SetSortingOrder(11);
-        // Made here for its panel; only a step that points at something shows it.
-        cursor->SetActive(false);
     }
     StartRoutine(Co_Resume([this](int32_t saved) { return StepFor(saved); }));
 }

@@ -72,6 +72,7 @@ void QeTutorialUI_Advanced_SecondClass::_Awake()
 
 void QeTutorialUI_Advanced_SecondClass::Start()
 {
+    (void)MakePointingCursor();
     StartRoutine(Co_Resume([this](int32_t saved) { return StepFor(saved); }));
 }
 

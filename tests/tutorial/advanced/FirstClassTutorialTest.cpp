@@ -2,6 +2,7 @@
 // the cursor rules of its steps, the skips, the items it waits for, and the calls and saves of the
 // fight with the three AI players.
 #include "ClassTutorialFixture.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIWidget.h"
 #include "match/hud/Ingame_AliveList.h"
 #include "match/hud/Ingame_Basic.h"
@@ -93,7 +94,9 @@ TEST_F(FirstClass, StayingInTheStartingAreaPointsAtTheMoveButtonWhileTheMapIsClo
     EXPECT_EQ(CursorParent(), "Button_01");
     Ingame_MiniMap* map = Ingame_MiniMap::Instance();
     ASSERT_NE(map, nullptr);
-    map->open();
+    // The cursor lies over the button it points at; the player's tap reaches the button.
+    engine::SceneObject* move = engine::FindActiveObject("TutorialUI_Cursor")->Parent();
+    ASSERT_TRUE(engine::ui::UICamera::ClickObject(*move)) << "the cursor takes the tap";
     ASSERT_TRUE(AdvanceUntil([&] { return map->IsOpened(); }, 1.0));
     Step(kFrame);
     EXPECT_FALSE(CursorShown()) << "hidden over the open map";
