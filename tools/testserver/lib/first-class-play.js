@@ -30,6 +30,8 @@ const RECIPES = [
   { a: 22007, b: 52003, made: 22020 },
   { a: 11001, b: 52002, made: 11019 },
 ];
+// The equipment slot of each equipment of the match (the item table's "itp").
+const SLOTS = { 11001: 8, 11019: 8, 22007: 2, 22020: 2 };
 // What the first opponent leaves in its corpse.
 const CORPSE = [{ itm: 31007, bqt: 1 }];
 
@@ -52,7 +54,8 @@ function firstClassPlay(startData, { potentialSkill, aiNumbers }) {
 
   const meNow = () => ({
     ...me,
-    eqp: { itc: equips.length, eqp: equips.map((e) => ({ ...e })) },
+    // Worn items by slot, as the client reads them.
+    eqp: { itc: equips.length, eqp: Object.fromEntries(equips.map((e) => [String(SLOTS[e.itm] ?? 0), { ...e }])) },
     ivn: { cpc: 8, fos: items.map((e) => ({ ...e })) },
   });
   const holding = (itm) => equips.find((e) => e.itm === itm) ?? items.find((e) => e.itm === itm);
@@ -60,6 +63,12 @@ function firstClassPlay(startData, { potentialSkill, aiNumbers }) {
     const at = list.findIndex((e) => e.itm === itm);
     if (at >= 0) list.splice(at, 1);
     return at >= 0;
+  };
+  // A worn item in the same slot goes back into the bag.
+  const wear = (item) => {
+    const at = equips.findIndex((e) => SLOTS[e.itm] === SLOTS[item.itm]);
+    if (at >= 0) items.push(...equips.splice(at, 1));
+    equips.push(item);
   };
   const enemyOf = (a, hea) => ({
     unn: a.info.unn, unb: a.info.unb, ast: a.info.ast, hea, sht: hea, mha: a.info.mha ?? 100, lef: me.cft, lvl: 1,
@@ -108,7 +117,8 @@ function firstClassPlay(startData, { potentialSkill, aiNumbers }) {
     const itm = found.get(fin);
     if (itm === undefined) return refused(4050, 'no such item here');
     found.delete(fin);
-    (MATERIAL.has(itm) ? items : equips).push({ fin, itm, bqt: 1 });
+    if (MATERIAL.has(itm)) items.push({ fin, itm, bqt: 1 });
+    else wear({ fin, itm, bqt: 1 });
     return { result: { me: meNow() } };
   }
 
@@ -120,7 +130,7 @@ function firstClassPlay(startData, { potentialSkill, aiNumbers }) {
     if (recipe === undefined || !holding(recipe.a) || !holding(recipe.b)) return refused(4070, 'those cannot be made into it');
     for (const material of [recipe.a, recipe.b]) if (!take(equips, material)) take(items, material);
     made += 1;
-    equips.push({ fin: `made-${made}`, itm: recipe.made, bqt: 1 });
+    wear({ fin: `made-${made}`, itm: recipe.made, bqt: 1 });
     const result = { inventory: { cpc: 8, fos: items.map((e) => ({ ...e })) }, me: meNow() };
     return { result };
   }

@@ -39,7 +39,8 @@ async function waitFor(predicate, ms = 8000) {
 }
 const reply = (ws, id) => waitFor(() => ws.envelopes.find((e) => e.id === id));
 const ask = (ws, method, param) => reply(ws, send(ws, method, param));
-const held = (me) => (me.eqp?.eqp ?? []).map((e) => e.itm).sort();
+// Worn items by slot, as the client reads them (8 the weapon, 2 the chest).
+const held = (me) => Object.entries(me.eqp?.eqp ?? {}).map(([slot, e]) => `${slot}:${e.itm}`).sort();
 
 async function intoTheMatch(base, identity) {
   const made = await call(base, 'POST', '/__control/game/signin/account/new', {
@@ -88,7 +89,7 @@ test('the first class match answers the steps from what the client sends, up to 
     me = (await ask(match, 'takeFieldItem', { fieldItemCode: found.itemList[0].fin })).result.me;
   }
   assert.deepEqual(finds, [11001, 22007, 52003, 52002]);
-  assert.deepEqual(held(me), [11001, 22007]);
+  assert.deepEqual(held(me), ['2:22007', '8:11001']);
   assert.deepEqual(me.ivn.fos.map((e) => e.itm).sort(), [52002, 52003]);
   assert.equal((await ask(match, 'takeFieldItem', { fieldItemCode: 'tutorial-11001' })).code, 4050, 'taken once');
   assert.equal((await ask(match, 'search')).result.searchResultType, 0, 'then nothing until an AI is called');
@@ -96,9 +97,9 @@ test('the first class match answers the steps from what the client sends, up to 
   // The crafts: a wrong recipe is refused; each made item replaces its materials.
   assert.equal((await ask(match, 'makeNewItem', { materialItemCodeA: 11001, materialItemCodeB: 52003, targetItemCode: 22020 })).code, 4070);
   me = (await ask(match, 'makeNewItem', { materialItemCodeA: 52003, materialItemCodeB: 22007, targetItemCode: 22020 })).result.me;
-  assert.deepEqual(held(me), [11001, 22020]);
+  assert.deepEqual(held(me), ['2:22020', '8:11001']);
   me = (await ask(match, 'makeNewItem', { materialItemCodeA: 11001, materialItemCodeB: 52002, targetItemCode: 11019 })).result.me;
-  assert.deepEqual(held(me), [11019, 22020]);
+  assert.deepEqual(held(me), ['2:22020', '8:11019']);
   assert.deepEqual(me.ivn.fos, []);
   assert.equal((await ask(match, 'makeNewItem', { materialItemCodeA: 11001, materialItemCodeB: 52002, targetItemCode: 11019 })).code, 4070,
     'the materials went');
