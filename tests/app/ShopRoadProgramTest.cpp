@@ -12,6 +12,7 @@
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
+#include <chrono>
 #include <map>
 
 using namespace road_program;
@@ -206,8 +207,16 @@ TEST(ShopRoadProgram, TheFeaturedTabTheSkinFilterAndAStorePackAsAPlayerMeetsThem
                                 { return Text(p, Banner("Label_Title")) == "Beginner's pack"; });
     ASSERT_NE(featured, pictures.end()) << "the featured tab shows no strip";
     EXPECT_FALSE(LabelLine(*featured, Table("Category_DAILY/Timer/Label_Time")).empty());
-    EXPECT_TRUE(Has(LabelLine(*featured, Table("Category_DAILY/Timer/Label_Time")), " h "))
-        << LabelLine(*featured, Table("Category_DAILY/Timer/Label_Time"));
+    // Hours while an hour or more is left, minutes in the last hour.
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const long long toMidnight = 86400 - (now + 9 * 3600) % 86400;
+    const std::string timer = LabelLine(*featured, Table("Category_DAILY/Timer/Label_Time"));
+    if (toMidnight > 3600 + 120)
+        EXPECT_TRUE(Has(timer, " h ")) << timer;
+    else if (toMidnight < 3600 - 120)
+        EXPECT_TRUE(Has(timer, " min ")) << timer;
     EXPECT_EQ(Text(*featured, Table("Category_DAILY/Label_Title")), "Daily deals");
     EXPECT_FALSE(WidgetLine(*featured, "Sprite", Table("Category_BANNER/DotGrid/UI_Dot1")).empty())
         << "a dot per banner";
