@@ -3,8 +3,11 @@
 // and leads, by its copies, through the game-ready screen's advanced training and the story
 // "Expert_1" into guided match
 // 201, whose strip shows its first text and, ten seconds on, the cursor on the move button; the
-// win leads back to the lobby and its second class guide. A run that quits guided match 202 once
-// its third step is saved is sent back into the match at its next start and goes on at that step.
+// win leads back to the lobby and its second class guide. Played on the HUD, the match's first
+// steps move out of the starting area through the pointed move button and the map, use the
+// potential skill, take the two finds and craft the vest the navigator aims at. A run that quits
+// guided match 202 once its third step is saved is sent back into the match at its next start and
+// goes on at that step.
 // Read from the screen pictures and the client's log.
 //
 // The guided tutorials of the lobby as a person meets them at the command line, with a fresh data
@@ -29,6 +32,7 @@ constexpr const char* kStrip = "UI_Root/Camera/Tutorial/SystemMsgUI/Label_System
 constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
 constexpr const char* kPrinter = "Quillmere/Dialogue";
 constexpr const char* kBattle = "UI_Root/Camera/UIB_Battle/";
+constexpr const char* kNavigator = "UI_Root/Camera/UIB_Battle/Ingame_TreeNavigator/TargetDesc/desc";
 constexpr const char* kMoveCursor =
     "UI_Root/Camera/UIB_Battle/Ingame_Basic/FieldCommand/Button_01/TutorialUI_Cursor";
 
@@ -124,6 +128,90 @@ TEST(GuidedTutorialRoadProgram, TheFirstClassMatchShowsItsStripAndCursorAndItsWi
     EXPECT_TRUE(Shows(*cursor, kStrip)) << "the strip stays with the cursor";
     EXPECT_EQ(CountLogged(road.out, "tutorial 7 starts"), 1u) << "back in the lobby, the second class guide";
     EXPECT_TRUE(Shows(pictures.back(), kSkip));
+}
+
+// The first class match's first four steps played on the HUD as they ask: the move button (the
+// cursor points at it and lets the tap through) and the map's harbour; the potential skill once
+// its texts have run; two searches and the two finds taken; the navigator aimed at the
+// reinforced vest, which is crafted from the strap of a third search.
+TEST(GuidedTutorialRoadProgram, TheFirstClassMatchsFirstStepsArePlayedOnTheHud)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "150", {"--dev", "--cleared-tutorials", "101"}, true, "");
+    const std::string hud = kHud;
+    const std::string popup = kItemPopup;
+    const std::string map = std::string(kBattle) + "Ingame_MiniMap/";
+    std::string commands = std::string(kIntoTheLobby) + IntoTheFirstMatchByTheGuide();
+    commands += StoryLines({"go easy on you.", "not go easy on them.", "you will do fine."});
+    commands += "until ingame\nuntil shown " + std::string(kMoveCursor) + "\ntap " + hud +
+                "FieldCommand/Button_01\nuntil tappable " + map + "Map/1\ndump\ntap " + map + "Map/1\n";
+    commands += "until text " + std::string(kStrip) + " Every class has a potential skill\ndump\n";
+    commands += "until text " + std::string(kStrip) + " Use your potential skill now.\nuntil tappable " + hud +
+                "FieldCommand/Potential/Button\ntap " + hud + "FieldCommand/Potential/Button\n";
+    const std::string take = "\ntap " + popup + "ItemFrameBasic/Btn_01\nuntil gone " + popup +
+                             "ItemFrameBasic/Label_Title\n";
+    commands += "until text " + std::string(kStrip) + " Searching an area turns up items.\nuntil tappable " + hud +
+                "SearchCollider\ntap " + hud + "SearchCollider\nuntil text " + popup +
+                "ItemFrameBasic/BasicInfo/Label_Name Work gloves\ndump" + take;
+    commands += "until tappable " + hud + "SearchCollider\ntap " + hud + "SearchCollider\nuntil text " + popup +
+                "ItemFrameBasic/BasicInfo/Label_Name Padded vest" + take;
+    commands += "until text " + std::string(kStrip) + " Some items can only be made from others.\ndump\n";
+    // Step 4: the navigator aimed at the reinforced vest once its texts have run; the strap found,
+    // then the vest crafted from the bag's strap through the crafting panel. The popup drops a tap
+    // while it fades in, and nothing on the screen names that fade: the road waits 20 frames.
+    const std::string make = std::string(kBattle) + "Ingame_MakeItem/MakeParent/";
+    commands += "until text " + std::string(kStrip) + " The navigator now points to the reinforced vest\nuntil tappable " +
+                hud + "SearchCollider\ntap " + hud + "SearchCollider\nuntil text " + popup +
+                "ItemFrameBasic/BasicInfo/Label_Name Leather strap" + take;
+    commands += "until text " + std::string(kNavigator) + " Reinforced vest\ndump\nuntil tappable " + hud +
+                "Inventory/InvenScroll/Inven_01\ntap " + hud + "Inventory/InvenScroll/Inven_01\nuntil text " + popup +
+                "ItemFrameBasic/BasicInfo/Label_Name Leather strap\nwait 20\ntap " + popup + "ItemFrameBasic/Btn_02\n";
+    commands += "until tappable " + make + "HighRank/Grid/HighRankItem_0\ntap " + make +
+                "HighRank/Grid/HighRankItem_0\nuntil text " + make +
+                "CurrentItem/Label_Name Reinforced vest\nwait 20\ndump\ntap " + make + "CurrentItem/Btn_Make\n";
+    commands += "until text " + std::string(kStrip) + " Well done. Weapons can be improved too.\ndump\nquit\n";
+    const std::vector<Picture> pictures = road.RunChecked(commands);
+
+    EXPECT_EQ(CountLogged(road.out, "tutorial 4 starts"), 1u);
+    // What the client sent, in its order: the move, the step saved, the skill, the step, the two
+    // takes and the step.
+    const std::vector<std::string> sent{R"("method":"shiftField")",
+                                        R"("param":{"tutorialNum":201,"tutorialStep":2})",
+                                        R"("method":"useFieldSkill")",
+                                        R"("param":{"tutorialNum":201,"tutorialStep":3})",
+                                        R"("param":{"fieldItemCode":"tutorial-11001"})",
+                                        R"("param":{"fieldItemCode":"tutorial-22007"})",
+                                        R"("param":{"tutorialNum":201,"tutorialStep":4})",
+                                        R"("param":{"fieldItemCode":"tutorial-52003"})",
+                                        R"({"materialItemCodeA":22007,"materialItemCodeB":52003,"targetItemCode":22020})",
+                                        R"("param":{"tutorialNum":201,"tutorialStep":5})"};
+    auto at = road.out.begin();
+    for (const std::string& request : sent)
+    {
+        at = std::find_if(at, road.out.end(),
+                          [&](const std::string& line) { return Has(line, "[IngameClient.Send]") && Has(line, request); });
+        ASSERT_NE(at, road.out.end()) << "not sent, or not in its order: " << request;
+    }
+    EXPECT_EQ(CountLogged(road.out, R"("method":"useFieldSkill","id")"), 1u);
+    EXPECT_EQ(CountLogged(road.out, R"({"skillId":14101})"), 1u) << "the potential skill";
+    EXPECT_EQ(CountLogged(road.out, R"("param":{"typeCode":1})"), 1u) << "to the harbour";
+
+    const auto potential = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                        { return Has(WidgetLine(p, "Label", kStrip), "potential skill of its own"); });
+    ASSERT_NE(potential, pictures.end());
+    EXPECT_EQ(QuotedText(LabelLine(*potential, std::string(kHud) + "InfoCommand/LeftTime/Label_Place")), "Harbor");
+    ASSERT_FALSE(pictures.empty());
+    const auto crafting = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                       { return Has(WidgetLine(p, "Label", kStrip), "can only be made from others"); });
+    EXPECT_NE(crafting, pictures.end()) << "step 4's first text";
+    const auto aimed = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
+                                    { return QuotedText(LabelLine(p, kNavigator)) == "Target : Reinforced vest"; });
+    ASSERT_NE(aimed, pictures.end()) << "the navigator is not aimed at the vest";
+    EXPECT_TRUE(Has(LabelLine(*aimed, std::string(kHud) + "Inventory/InvenScroll/Inven_01/Label_Name"), "Leather strap"))
+        << "the strap in the bag";
+    EXPECT_EQ(QuotedText(LabelLine(pictures.back(), kStrip)), "Well done. Weapons can be improved too.");
+    EXPECT_TRUE(LabelLine(pictures.back(), std::string(kHud) + "Inventory/InvenScroll/Inven_01/Label_Name").empty())
+        << "the strap went into the vest";
 }
 
 TEST(GuidedTutorialRoadProgram, AQuitSecondClassMatchIsRejoinedAtTheNextStartAtItsSavedStep)

@@ -214,9 +214,13 @@ TEST(ShopRoadProgram, TheFeaturedTabTheSkinFilterAndAStorePackAsAPlayerMeetsThem
     const long long toMidnight = 86400 - (now + 9 * 3600) % 86400;
     const std::string timer = LabelLine(*featured, Table("Category_DAILY/Timer/Label_Time"));
     if (toMidnight > 3600 + 120)
+    {
         EXPECT_TRUE(Has(timer, " h ")) << timer;
+    }
     else if (toMidnight < 3600 - 120)
+    {
         EXPECT_TRUE(Has(timer, " min ")) << timer;
+    }
     EXPECT_EQ(Text(*featured, Table("Category_DAILY/Label_Title")), "Daily deals");
     EXPECT_FALSE(WidgetLine(*featured, "Sprite", Table("Category_BANNER/DotGrid/UI_Dot1")).empty())
         << "a dot per banner";
