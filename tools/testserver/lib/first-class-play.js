@@ -14,7 +14,10 @@
 //                              "ivn"; an unknown code: 4050
 //   makeNewItem {materialItemCodeA, materialItemCodeB, targetItemCode}   a recipe of the match
 //                              (22007 + 52003 = 22020, 11001 + 52002 = 11019) whose materials the
-//                              player holds: they go, the made item is equipped; else 4070
+//                              player holds: they go, the made item lands in the bag; else 4070
+//   useInventoryItem {fieldItemCode}   an equipment of the bag is worn (what its slot held goes
+//                              back into the bag); anything else: 4100
+//   takeEnemyItem {fieldItemCode}   an item of a corpse goes into the bag; another: 4051
 //   ready2Find {userNum}       an AI player of the match is called (the next search meets it)
 //   attackFieldCharacter {enemyUserNick}   a met, living AI player falls at the first blow: its
 //                              corpse items in the answer, "dead" to the player, and after the
@@ -130,9 +133,29 @@ function firstClassPlay(startData, { potentialSkill, aiNumbers }) {
     if (recipe === undefined || !holding(recipe.a) || !holding(recipe.b)) return refused(4070, 'those cannot be made into it');
     for (const material of [recipe.a, recipe.b]) if (!take(equips, material)) take(items, material);
     made += 1;
-    wear({ fin: `made-${made}`, itm: recipe.made, bqt: 1 });
+    // A made item lands in the bag; the player wears it from there.
+    items.push({ fin: `made-${made}`, itm: recipe.made, bqt: 1 });
     const result = { inventory: { cpc: 8, fos: items.map((e) => ({ ...e })) }, me: meNow() };
     return { result };
+  }
+
+  function useInventoryItem(param) {
+    const fin = String(param.fieldItemCode);
+    const at = items.findIndex((e) => e.fin === fin);
+    if (at < 0 || SLOTS[items[at].itm] === undefined) return refused(4100, 'nothing of the bag to wear');
+    wear(items.splice(at, 1)[0]);
+    return { result: { inventory: { cpc: 8, fos: items.map((e) => ({ ...e })) }, me: meNow() } };
+  }
+
+  // What lies in the corpses of the fallen, by its field item code.
+  const corpseItems = new Map();
+  function takeEnemyItem(param) {
+    const fin = String(param.fieldItemCode);
+    const item = corpseItems.get(fin);
+    if (item === undefined) return refused(4051, 'no such item in the corpse');
+    corpseItems.delete(fin);
+    items.push({ ...item });
+    return { result: { inventory: { cpc: 8, fos: items.map((e) => ({ ...e })) }, me: meNow() } };
   }
 
   function ready2Find(param) {
@@ -157,6 +180,7 @@ function firstClassPlay(startData, { potentialSkill, aiNumbers }) {
     }];
     if (left === 0) notifications.push({ method: 'win', delayMs: 300, param: { userNick: me.unn } });
     const corpse = target === ai[0] ? CORPSE.map((c, i) => ({ fin: `corpse-${i + 1}`, ...c })) : [];
+    for (const item of corpse) corpseItems.set(item.fin, item);
     return {
       result: {
         enemyNickname: target.info.unn, enemyInformation: enemyOf(target, 0),
@@ -182,6 +206,8 @@ function firstClassPlay(startData, { potentialSkill, aiNumbers }) {
       case 'search': return search();
       case 'takeFieldItem': return takeFieldItem(param);
       case 'makeNewItem': return makeNewItem(param);
+      case 'useInventoryItem': return useInventoryItem(param);
+      case 'takeEnemyItem': return takeEnemyItem(param);
       case 'ready2Find': return ready2Find(param);
       case 'attackFieldCharacter': return attack(param);
       case 'everythingLocation': return everythingLocation(scripted);

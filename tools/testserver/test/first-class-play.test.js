@@ -96,9 +96,17 @@ test('the first class match answers the steps from what the client sends, up to 
 
   // The crafts: a wrong recipe is refused; each made item replaces its materials.
   assert.equal((await ask(match, 'makeNewItem', { materialItemCodeA: 11001, materialItemCodeB: 52003, targetItemCode: 22020 })).code, 4070);
+  // A made item lands in the bag and is worn from there; a material cannot be worn.
   me = (await ask(match, 'makeNewItem', { materialItemCodeA: 52003, materialItemCodeB: 22007, targetItemCode: 22020 })).result.me;
+  assert.deepEqual(held(me), ['8:11001']);
+  const vest = me.ivn.fos.find((e) => e.itm === 22020);
+  assert.ok(vest, 'the vest in the bag');
+  assert.equal((await ask(match, 'useInventoryItem', { fieldItemCode: me.ivn.fos.find((e) => e.itm === 52002).fin })).code, 4100);
+  me = (await ask(match, 'useInventoryItem', { fieldItemCode: vest.fin })).result.me;
   assert.deepEqual(held(me), ['2:22020', '8:11001']);
   me = (await ask(match, 'makeNewItem', { materialItemCodeA: 11001, materialItemCodeB: 52002, targetItemCode: 11019 })).result.me;
+  const knuckle = me.ivn.fos.find((e) => e.itm === 11019);
+  me = (await ask(match, 'useInventoryItem', { fieldItemCode: knuckle.fin })).result.me;
   assert.deepEqual(held(me), ['2:22020', '8:11019']);
   assert.deepEqual(me.ivn.fos, []);
   assert.equal((await ask(match, 'makeNewItem', { materialItemCodeA: 11001, materialItemCodeB: 52002, targetItemCode: 11019 })).code, 4070,
@@ -112,6 +120,10 @@ test('the first class match answers the steps from what the client sends, up to 
   const killed = await ask(match, 'attackFieldCharacter', { enemyUserNick: 'AI_HALVI' });
   assert.equal(killed.result.enemyInformation.hea, 0);
   assert.ok(killed.result.items.length > 0, 'the first opponent leaves a corpse');
+  const corpseItem = killed.result.items[0];
+  const looted = (await ask(match, 'takeEnemyItem', { fieldItemCode: corpseItem.fin })).result;
+  assert.deepEqual(looted.inventory.fos.map((e) => e.itm), [corpseItem.itm], 'the corpse item in the bag');
+  assert.equal((await ask(match, 'takeEnemyItem', { fieldItemCode: corpseItem.fin })).code, 4051, 'taken once');
   const dead = await waitFor(() => match.envelopes.find((e) => e.method === 'dead'));
   assert.equal(dead.param.deathInformations[0].nnm, 'AI_HALVI');
   const listed = (await ask(match, 'everythingLocation', { varietyLocation: 10 })).result.enemyInformations;
