@@ -113,7 +113,9 @@ ATLASES = {
     "IngameUI_1st": ("content/match/Battle/IngameUI_1st.atlas", True,
                      POPUP_PARTS + ["Ingame_Main_Btn_CommonPop"] + WEAPON_ICONS + STANCE_ICONS + ["Fx_Battle_Hit"]
                      # the scenario cursor's box frame over a control
-                     + ["Ingame_Common_Frame_Square"]),
+                     + ["Ingame_Common_Frame_Square"]
+                     # the kill effect's count, a digit a picture
+                     + ["Number_%d" % digit for digit in range(10)]),
     "IngameUI_2nd": ("content/match/Battle/IngameUI_2nd.atlas", True, MONSTER_MARKS + OBSERVER_REST_ICONS),
     "EventEffect": ("content/match/Battle/EventEffect.atlas", False, []),
     "StatusIcons": ("content/match/Battle/StatusIcons.atlas", True, REST_ICONS + WOUND_ICONS + OBSERVER_STATUS_ICONS),
