@@ -1,13 +1,13 @@
 // The guided tutorials' matches as a person meets them at the command line, on a fresh data
 // folder. The first class guide opens over the lobby of a player who cleared the basic training
 // and leads, by its copies, through the game-ready screen's advanced training and the story
-// "Expert_1" into guided match
-// 201, whose strip shows its first text and, ten seconds on, the cursor on the move button; the
-// win leads back to the lobby and its second class guide. Played on the HUD, the match's first
-// steps move out of the starting area through the pointed move button and the map, use the
-// potential skill, take the two finds and craft the vest the navigator aims at. A run that quits
-// guided match 202 once its third step is saved is sent back into the match at its next start and
-// goes on at that step.
+// "Expert_1" into guided match 201, whose strip shows its first text and, ten seconds on, the
+// cursor on the move button; the win leads back to the lobby and its second class guide. Played
+// on the HUD, the match's ten steps move out of the starting area through the pointed move button
+// and the map, use the potential skill, take the finds, craft and wear what the navigator aims at,
+// beat the three AI players, loot the first one's corpse and open the list of the living; the win
+// leads to the same guide. A run that quits guided match 202 once its third step is saved is sent
+// back into the match at its next start and goes on at that step.
 // Read from the screen pictures and the client's log.
 //
 // The guided tutorials of the lobby as a person meets them at the command line, with a fresh data
@@ -130,88 +130,149 @@ TEST(GuidedTutorialRoadProgram, TheFirstClassMatchShowsItsStripAndCursorAndItsWi
     EXPECT_TRUE(Shows(pictures.back(), kSkip));
 }
 
-// The first class match's first four steps played on the HUD as they ask: the move button (the
-// cursor points at it and lets the tap through) and the map's harbour; the potential skill once
-// its texts have run; two searches and the two finds taken; the navigator aimed at the
-// reinforced vest, which is crafted from the strap of a third search.
-TEST(GuidedTutorialRoadProgram, TheFirstClassMatchsFirstStepsArePlayedOnTheHud)
+// The first class match played on the HUD as its ten steps ask: the move button (the cursor
+// points at it and lets the tap through) and the map's harbour; the potential skill once its texts
+// have run; two searches and the two finds taken; the reinforced vest and the sharpened knuckle
+// the navigator aims at, each crafted from a found material and worn from the bag; the first AI
+// player met, beaten and its corpse looted; the list of the living opened at the cursor and
+// closed; the last two met and beaten. The win leads to the lobby and its second class guide.
+// Panels drop a tap or the back key while they fade in, and nothing on the screen names that fade:
+// the road waits 20 frames there.
+TEST(GuidedTutorialRoadProgram, TheFirstClassMatchsTenStepsArePlayedOnTheHudToTheWin)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "150", {"--dev", "--cleared-tutorials", "101"}, true, "");
+    Road road(folder / "player", "240", {"--dev", "--cleared-tutorials", "101"}, true, "");
     const std::string hud = kHud;
     const std::string popup = kItemPopup;
+    const std::string strip = kStrip;
     const std::string map = std::string(kBattle) + "Ingame_MiniMap/";
-    std::string commands = std::string(kIntoTheLobby) + IntoTheFirstMatchByTheGuide();
-    commands += StoryLines({"go easy on you.", "not go easy on them.", "you will do fine."});
-    commands += "until ingame\nuntil shown " + std::string(kMoveCursor) + "\ntap " + hud +
-                "FieldCommand/Button_01\nuntil tappable " + map + "Map/1\ndump\ntap " + map + "Map/1\n";
-    commands += "until text " + std::string(kStrip) + " Every class has a potential skill\ndump\n";
-    commands += "until text " + std::string(kStrip) + " Use your potential skill now.\nuntil tappable " + hud +
-                "FieldCommand/Potential/Button\ntap " + hud + "FieldCommand/Potential/Button\n";
+    const std::string make = std::string(kBattle) + "Ingame_MakeItem/MakeParent/";
+    const std::string corpse = std::string(kBattle) + "Ingame_Corpse/";
+    const std::string alive = std::string(kBattle) + "Ingame_AliveList/";
+    const std::string search = "until tappable " + hud + "SearchCollider\ntap " + hud + "SearchCollider\n";
     const std::string take = "\ntap " + popup + "ItemFrameBasic/Btn_01\nuntil gone " + popup +
                              "ItemFrameBasic/Label_Title\n";
-    commands += "until text " + std::string(kStrip) + " Searching an area turns up items.\nuntil tappable " + hud +
-                "SearchCollider\ntap " + hud + "SearchCollider\nuntil text " + popup +
+    const std::string attack =
+        "until tappable " + hud + "CombatCommand/Button_01\ntap " + hud + "CombatCommand/Button_01\n";
+    // The material in the bag's first place crafted into `made` and worn.
+    const auto craft = [&](const std::string& material, const std::string& made)
+    {
+        return "until tappable " + hud + "Inventory/InvenScroll/Inven_01\ntap " + hud +
+               "Inventory/InvenScroll/Inven_01\nuntil text " + popup + "ItemFrameBasic/BasicInfo/Label_Name " +
+               material + "\nwait 20\ntap " + popup + "ItemFrameBasic/Btn_02\nuntil tappable " + make +
+               "HighRank/Grid/HighRankItem_0\ntap " + make + "HighRank/Grid/HighRankItem_0\nuntil text " + make +
+               "CurrentItem/Label_Name " + made + "\nwait 20\ntap " + make + "CurrentItem/Btn_Make\nuntil text " +
+               popup + "ItemFrameBasic/BasicInfo/Label_Name " + made + "\nwait 20\ndump\ntap " + popup +
+               "ItemFrameBasic/Btn_01\n";
+    };
+
+    std::string commands = std::string(kIntoTheLobby) + IntoTheFirstMatchByTheGuide();
+    commands += StoryLines({"go easy on you.", "not go easy on them.", "you will do fine."});
+    // Steps 1 and 2: the move, the potential skill.
+    commands += "until ingame\nuntil shown " + std::string(kMoveCursor) + "\ntap " + hud +
+                "FieldCommand/Button_01\nuntil tappable " + map + "Map/1\ndump\ntap " + map + "Map/1\n";
+    commands += "until text " + strip + " Every class has a potential skill\ndump\n";
+    commands += "until text " + strip + " Use your potential skill now.\nuntil tappable " + hud +
+                "FieldCommand/Potential/Button\ntap " + hud + "FieldCommand/Potential/Button\n";
+    // Step 3: the two finds.
+    commands += "until text " + strip + " Searching an area turns up items.\n" + search + "until text " + popup +
                 "ItemFrameBasic/BasicInfo/Label_Name Work gloves\ndump" + take;
-    commands += "until tappable " + hud + "SearchCollider\ntap " + hud + "SearchCollider\nuntil text " + popup +
-                "ItemFrameBasic/BasicInfo/Label_Name Padded vest" + take;
-    commands += "until text " + std::string(kStrip) + " Some items can only be made from others.\ndump\n";
-    // Step 4: the navigator aimed at the reinforced vest once its texts have run; the strap found,
-    // then the vest crafted from the bag's strap through the crafting panel. The popup drops a tap
-    // while it fades in, and nothing on the screen names that fade: the road waits 20 frames.
-    const std::string make = std::string(kBattle) + "Ingame_MakeItem/MakeParent/";
-    commands += "until text " + std::string(kStrip) + " The navigator now points to the reinforced vest\nuntil tappable " +
-                hud + "SearchCollider\ntap " + hud + "SearchCollider\nuntil text " + popup +
-                "ItemFrameBasic/BasicInfo/Label_Name Leather strap" + take;
-    commands += "until text " + std::string(kNavigator) + " Reinforced vest\ndump\nuntil tappable " + hud +
-                "Inventory/InvenScroll/Inven_01\ntap " + hud + "Inventory/InvenScroll/Inven_01\nuntil text " + popup +
-                "ItemFrameBasic/BasicInfo/Label_Name Leather strap\nwait 20\ntap " + popup + "ItemFrameBasic/Btn_02\n";
-    commands += "until tappable " + make + "HighRank/Grid/HighRankItem_0\ntap " + make +
-                "HighRank/Grid/HighRankItem_0\nuntil text " + make +
-                "CurrentItem/Label_Name Reinforced vest\nwait 20\ndump\ntap " + make + "CurrentItem/Btn_Make\n";
-    commands += "until text " + std::string(kStrip) + " Well done. Weapons can be improved too.\ndump\nquit\n";
+    commands += search + "until text " + popup + "ItemFrameBasic/BasicInfo/Label_Name Padded vest" + take;
+    // Steps 4 and 5: the navigator's vest and knuckle.
+    commands += "until text " + strip + " Some items can only be made from others.\ndump\n";
+    commands += "until text " + strip + " The navigator now points to the reinforced vest\n" + search +
+                "until text " + popup + "ItemFrameBasic/BasicInfo/Label_Name Leather strap" + take;
+    commands += "until text " + std::string(kNavigator) + " Reinforced vest\ndump\n" +
+                craft("Leather strap", "Reinforced vest");
+    commands += "until text " + strip + " Well done. Weapons can be improved too.\ndump\n";
+    commands += "until text " + std::string(kNavigator) + " Sharpened knuckle\n" + search + "until text " + popup +
+                "ItemFrameBasic/BasicInfo/Label_Name Whetstone" + take + craft("Whetstone", "Sharpened knuckle");
+    // Steps 6 to 8: the first AI player, its corpse, the list of the living.
+    commands += "until text " + strip + " Someone is coming your way!\ndump\n" + search + attack;
+    commands += "until tappable " + corpse + "ItemParent/Inven_01\nwait 20\ndump\ntap " + corpse +
+                "ItemParent/Inven_01\nuntil tappable " + corpse + "Btn_Get\ntap " + corpse + "Btn_Get\nuntil gone " +
+                corpse + "Title\n";
+    commands += "until text " + strip + " Tap the living button to open the list.\nuntil shown " + hud +
+                "InfoCommand/Buttons/Btn_Alive/TutorialUI_Cursor\ndump\ntap " + hud + "InfoCommand/Buttons/Btn_Alive\n";
+    // Steps 9 and 10: the list closed, the last two met and beaten.
+    commands += "until shown " + alive + "bg_top\nwait 20\ndump\nkey Escape\nuntil gone " + alive + "bg_top\n";
+    commands += "until text " + strip + " The last two opponents are coming for you.\ndump\n" + search + attack;
+    commands += "until shown " + corpse + "Title\nwait 20\nkey Escape\nuntil gone " + corpse + "Title\n" + search +
+                attack;
+    // The win's story, its button and the result's end.
+    commands += StoryLines({"last one standing.", "On your first try?", "learn to craft."});
+    commands += "until tappable " + std::string(kBattle) + "GameWinEffect/Button\ntap " + kBattle +
+                "GameWinEffect/Button\nuntil tappable " + kBattle + "Ingame_Result/Buttons/End\ntap " + kBattle +
+                "Ingame_Result/Buttons/End\nuntil lobby\nuntil shown " + kSkip + "\ndump\nquit\n";
     const std::vector<Picture> pictures = road.RunChecked(commands);
 
     EXPECT_EQ(CountLogged(road.out, "tutorial 4 starts"), 1u);
-    // What the client sent, in its order: the move, the step saved, the skill, the step, the two
-    // takes and the step.
-    const std::vector<std::string> sent{R"("method":"shiftField")",
-                                        R"("param":{"tutorialNum":201,"tutorialStep":2})",
-                                        R"("method":"useFieldSkill")",
-                                        R"("param":{"tutorialNum":201,"tutorialStep":3})",
-                                        R"("param":{"fieldItemCode":"tutorial-11001"})",
-                                        R"("param":{"fieldItemCode":"tutorial-22007"})",
-                                        R"("param":{"tutorialNum":201,"tutorialStep":4})",
-                                        R"("param":{"fieldItemCode":"tutorial-52003"})",
-                                        R"({"materialItemCodeA":22007,"materialItemCodeB":52003,"targetItemCode":22020})",
-                                        R"("param":{"tutorialNum":201,"tutorialStep":5})"};
+    // What the client sent, in its order: each step saved after what ended it.
+    const std::vector<std::string> sent{
+        R"("method":"shiftField","id")",
+        R"("param":{"tutorialNum":201,"tutorialStep":2})",
+        R"({"skillId":14101})",
+        R"("param":{"tutorialNum":201,"tutorialStep":3})",
+        R"("param":{"fieldItemCode":"tutorial-11001"})",
+        R"("param":{"fieldItemCode":"tutorial-22007"})",
+        R"("param":{"tutorialNum":201,"tutorialStep":4})",
+        R"("param":{"fieldItemCode":"tutorial-52003"})",
+        R"({"materialItemCodeA":22007,"materialItemCodeB":52003,"targetItemCode":22020})",
+        R"("method":"useInventoryItem","id")",
+        R"("param":{"tutorialNum":201,"tutorialStep":5})",
+        R"("param":{"fieldItemCode":"tutorial-52002"})",
+        R"("targetItemCode":11019})",
+        R"("method":"useInventoryItem","id")",
+        R"("param":{"tutorialNum":201,"tutorialStep":6})",
+        R"("method":"ready2Find","id")",
+        R"("param":{"tutorialNum":201,"tutorialStep":7})",
+        R"("enemyUserNick":"AI_HALVI")",
+        // The corpse's opening ends step 7; its loot comes after.
+        R"("param":{"tutorialNum":201,"tutorialStep":8})",
+        R"("method":"takeEnemyItem","id")",
+        R"("param":{"tutorialNum":201,"tutorialStep":9})",
+        R"("param":{"userNum":9002})",
+        R"("param":{"userNum":9003})",
+        R"("param":{"tutorialNum":201,"tutorialStep":10})",
+        R"("enemyUserNick":"AI_EDRIC")",
+        R"("enemyUserNick":"AI_TAMSIN")",
+        R"("param":{"tutorialNum":201,"tutorialStep":11})"};
     auto at = road.out.begin();
     for (const std::string& request : sent)
     {
-        at = std::find_if(at, road.out.end(),
-                          [&](const std::string& line) { return Has(line, "[IngameClient.Send]") && Has(line, request); });
+        at = std::find_if(at, road.out.end(), [&](const std::string& line)
+                          { return Has(line, "[IngameClient.Send]") && Has(line, request); });
         ASSERT_NE(at, road.out.end()) << "not sent, or not in its order: " << request;
+        ++at;
     }
     EXPECT_EQ(CountLogged(road.out, R"("method":"useFieldSkill","id")"), 1u);
-    EXPECT_EQ(CountLogged(road.out, R"({"skillId":14101})"), 1u) << "the potential skill";
     EXPECT_EQ(CountLogged(road.out, R"("param":{"typeCode":1})"), 1u) << "to the harbour";
+    EXPECT_EQ(CountLogged(road.out, R"("method":"ready2Find","id")"), 3u) << "each AI player called once";
 
-    const auto potential = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
-                                        { return Has(WidgetLine(p, "Label", kStrip), "potential skill of its own"); });
+    const auto shows = [&](const std::string& text)
+    {
+        return std::find_if(pictures.begin(), pictures.end(),
+                            [&](const Picture& p) { return Has(WidgetLine(p, "Label", kStrip), text); });
+    };
+    const auto potential = shows("potential skill of its own");
     ASSERT_NE(potential, pictures.end());
     EXPECT_EQ(QuotedText(LabelLine(*potential, std::string(kHud) + "InfoCommand/LeftTime/Label_Place")), "Harbor");
-    ASSERT_FALSE(pictures.empty());
-    const auto crafting = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
-                                       { return Has(WidgetLine(p, "Label", kStrip), "can only be made from others"); });
-    EXPECT_NE(crafting, pictures.end()) << "step 4's first text";
     const auto aimed = std::find_if(pictures.begin(), pictures.end(), [](const Picture& p)
                                     { return QuotedText(LabelLine(p, kNavigator)) == "Target : Reinforced vest"; });
     ASSERT_NE(aimed, pictures.end()) << "the navigator is not aimed at the vest";
     EXPECT_TRUE(Has(LabelLine(*aimed, std::string(kHud) + "Inventory/InvenScroll/Inven_01/Label_Name"), "Leather strap"))
         << "the strap in the bag";
-    EXPECT_EQ(QuotedText(LabelLine(pictures.back(), kStrip)), "Well done. Weapons can be improved too.");
-    EXPECT_TRUE(LabelLine(pictures.back(), std::string(kHud) + "Inventory/InvenScroll/Inven_01/Label_Name").empty())
+    const auto improved = shows("Well done. Weapons can be improved too.");
+    ASSERT_NE(improved, pictures.end());
+    EXPECT_TRUE(LabelLine(*improved, std::string(kHud) + "Inventory/InvenScroll/Inven_01/Label_Name").empty())
         << "the strap went into the vest";
+    const auto listed = shows("Tap the living button to open the list.");
+    ASSERT_NE(listed, pictures.end());
+    EXPECT_TRUE(Shows(*listed, hud + "InfoCommand/Buttons/Btn_Alive/TutorialUI_Cursor")) << "the cursor on the list";
+
+    EXPECT_EQ(CountLogged(road.out, "tutorial 7 starts"), 1u) << "back in the lobby, the second class guide";
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_TRUE(Shows(pictures.back(), kSkip));
 }
 
 TEST(GuidedTutorialRoadProgram, AQuitSecondClassMatchIsRejoinedAtTheNextStartAtItsSavedStep)
