@@ -7,7 +7,9 @@
 // and the map, use the potential skill, take the finds, craft and wear what the navigator aims at,
 // beat the three AI players, loot the first one's corpse and open the list of the living; the win
 // leads to the same guide. A run that quits guided match 202 once its third step is saved is sent
-// back into the match at its next start and goes on at that step.
+// back into the match at its next start and goes on at that step. A player who cleared every
+// guided tutorial and holds the nickname ticket is led by the nickname guide to it in the
+// collection.
 // Read from the screen pictures and the client's log.
 //
 // The guided tutorials of the lobby as a person meets them at the command line, with a fresh data
@@ -304,6 +306,43 @@ TEST(GuidedTutorialRoadProgram, AQuitSecondClassMatchIsRejoinedAtTheNextStartAtI
     EXPECT_EQ(CountLogged(again.out, R"("param":{"userNum":9004})"), 1u) << "the AI player of class 1";
     ASSERT_FALSE(pictures.empty());
     EXPECT_TRUE(Has(WidgetLine(pictures.back(), "Label", kStrip), lastText)) << "step 3 again";
+}
+
+// The nickname guide of a player who cleared every guided tutorial and holds the ticket (the
+// profile content set's): the research tour of its league skipped, the guide's two lines read,
+// its copy of the collection button pressed; the collection scrolls to the ticket, whose copied
+// cell is pressed, and the guide's three last lines end it.
+TEST(GuidedTutorialRoadProgram, TheNicknameGuideLeadsToTheTicketInTheCollection)
+{
+    vh_test::TempFolder folder;
+    Road road(folder / "player", "90", {"--dev", "--cleared-tutorials", "101,201,202", "--content", "profile"},
+              true, "");
+    const std::string box = std::string(kOverlay) + "TutorialUI_Dialogue";
+    const std::string steps = std::string(kOverlay) + "StepObject/Step";
+    const auto read = [&](const std::string& line, bool tap)
+    {
+        return "until text " + box + "/Label_Text " + line + "\n" +
+               (tap ? "until tappable " + box + "\ntap " + box + "\n" : std::string());
+    };
+    std::string commands = std::string(kIntoTheLobby) + "until tappable " + kSkip + "\ntap " + kSkip + "\n";
+    commands += read("A gift for finishing every training has arrived.", true) +
+                read("The nickname ticket lets you change your name.", true);
+    commands += "until tappable " + steps + "2/BTN_Collection\ntap " + steps + "2/BTN_Collection\n";
+    commands += "until tappable " + steps + "3/UIL_CollectionItem0\ndump\ntap " + steps + "3/UIL_CollectionItem0\n";
+    commands += read("This ticket changes your nickname once.", true) +
+                read("Use it from your profile by tapping your nickname.", true) +
+                read("See you on the island under your new name!", false) + "dump\nuntil tappable " + box + "\ntap " +
+                box + "\nuntil gone " + kCatcher + "\ndump\nquit\n";
+    const std::vector<Picture> pictures = road.RunChecked(commands);
+
+    EXPECT_EQ(CountLogged(road.out, "tutorial 8 starts"), 1u);
+    EXPECT_EQ(CountLogged(road.out, "tutorial 8 ends"), 1u);
+    const auto ticket = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p)
+                                     { return Shows(p, steps + "3/UIL_CollectionItem0"); });
+    ASSERT_NE(ticket, pictures.end()) << "the ticket's cell is not highlighted";
+    EXPECT_EQ(QuotedText(LabelLine(*ticket, steps + "3/UIL_CollectionItem0/Label_Desc")), "1 pcs");
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_FALSE(Shows(pictures.back(), kCatcher)) << "the guide is over";
 }
 
 } // namespace class_road
