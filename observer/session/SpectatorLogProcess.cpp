@@ -222,8 +222,8 @@ void SpectatorLogProcess::Update()
 
 void SpectatorLogProcess::Poll()
 {
-    // Only one log request is out at a time: the match server cannot tell two open requests
-    // apart and would answer both with the same actions.
+    // Wait for the reply in hand: a second poll sent meanwhile comes back with the same actions,
+    // and the replay would play them twice.
     if (_waitingReply)
         return;
     Ingame_Socket* socket = Ingame_Socket::Instance();

@@ -7,37 +7,12 @@
 const path = require('path');
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const WebSocket = require('ws');
 const { launchServer, call } = require('../testing/server');
+const { connect, send, waitFor, reply } = require('../testing/match-socket');
 const { firstClassPlay } = require('../lib/first-class-play');
 
 const CONTENT = path.join(__dirname, '..', '..', '..', 'content', 'server');
 
-function connect(url) {
-  return new Promise((resolve, reject) => {
-    const ws = new WebSocket(url);
-    ws.envelopes = [];
-    ws.nextId = 1;
-    ws.on('message', (data) => ws.envelopes.push(JSON.parse(data.toString())));
-    ws.on('open', () => resolve(ws));
-    ws.on('error', reject);
-  });
-}
-const send = (ws, method, param = {}) => {
-  const id = ws.nextId++;
-  ws.send(JSON.stringify({ method, id, time: 0, param }));
-  return id;
-};
-async function waitFor(predicate, ms = 8000) {
-  const deadline = Date.now() + ms;
-  while (Date.now() < deadline) {
-    const found = predicate();
-    if (found) return found;
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-  throw new Error('nothing came in time');
-}
-const reply = (ws, id) => waitFor(() => ws.envelopes.find((e) => e.id === id));
 const ask = (ws, method, param) => reply(ws, send(ws, method, param));
 // Worn items by slot, as the client reads them (8 the weapon, 2 the chest).
 const held = (me) => Object.entries(me.eqp?.eqp ?? {}).map(([slot, e]) => `${slot}:${e.itm}`).sort();
