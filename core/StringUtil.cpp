@@ -210,6 +210,26 @@ std::string StringUtil::GetNumberToDigit(int32_t num)
     return num == 0 ? "0" : engine::FormatValue(num, "#,###");
 }
 
+std::string StringUtil::GetOrdinalSuffix(int64_t number)
+{
+    if (number <= 0)
+        return "th";
+    const int64_t lastTwo = number % 100;
+    if (lastTwo >= 11 && lastTwo <= 13)
+        return "th";
+    switch (number % 10)
+    {
+    case 1:
+        return "st";
+    case 2:
+        return "nd";
+    case 3:
+        return "rd";
+    default:
+        return "th";
+    }
+}
+
 std::string StringUtil::GetNumberToDigit(int64_t num)
 {
     return num == 0 ? "0" : engine::FormatValue(num, "#,###");

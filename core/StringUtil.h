@@ -68,6 +68,10 @@ public:
     // The number with "," group separators; "0" for zero.
     static std::string GetNumberToDigit(int32_t num);
     static std::string GetNumberToDigit(int64_t num);
+    // The English ordinal ending of a rank: "st", "nd", "rd" after a last digit of 1, 2, 3 (21st,
+    // 22nd, 23rd, 101st), except in the teens of each hundred (11th, 12th, 113th); "th" otherwise,
+    // zero and negative numbers included.
+    static std::string GetOrdinalSuffix(int64_t number);
     // "0" for exactly zero; with checkDecimal at most two decimals without trailing zeros ("0.##"),
     // otherwise exactly placeCount decimals (0 to 99), midpoints rounded away from zero.
     static std::string GetNumberToDecimalPlace(float num, int placeCount, bool checkDecimal);

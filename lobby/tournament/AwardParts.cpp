@@ -244,17 +244,7 @@ engine::Routine Award_TotalVote::Count()
 
 std::string Award_EndGraph::RankText(int rank)
 {
-    switch (rank)
-    {
-    case 1:
-        return "1st";
-    case 2:
-        return "2nd";
-    case 3:
-        return "3rd";
-    default:
-        return std::to_string(rank) + "th";
-    }
+    return std::to_string(rank) + StringUtil::GetOrdinalSuffix(rank);
 }
 
 void Award_EndGraph::ReadProperties(const engine::PropertyReader& read)

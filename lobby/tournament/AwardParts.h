@@ -108,7 +108,7 @@ public:
     float vote = 0.0f;
     float vote_per = 0.0f;
 
-    // "1st", "2nd", "3rd" for 1 to 3, the number followed by "th" for any other.
+    // The rank with its English ordinal ending: "1st", "11th", "21st", "22nd", "23rd".
     [[nodiscard]] static std::string RankText(int rank);
 
     // "award_number", "speed".

@@ -113,6 +113,18 @@ TEST(StringUtilTest, NumberFormsAndMarkup)
     EXPECT_EQ(StringUtil::GetNumberToDigit(-1000), "-1,000");
     EXPECT_EQ(StringUtil::GetNumberToDigit(int64_t{9000000000}), "9,000,000,000");
 
+    struct Ordinal
+    {
+        int64_t rank;
+        const char* suffix;
+    };
+    const Ordinal ordinals[] = {{1, "st"},   {2, "nd"},   {3, "rd"},   {4, "th"},   {10, "th"},  {11, "th"},
+                                {12, "th"},  {13, "th"},  {21, "st"},  {22, "nd"},  {23, "rd"},  {24, "th"},
+                                {101, "st"}, {111, "th"}, {112, "th"}, {113, "th"}, {0, "th"},   {-1, "th"},
+                                {-22, "th"}};
+    for (const Ordinal& o : ordinals)
+        EXPECT_EQ(StringUtil::GetOrdinalSuffix(o.rank), o.suffix) << o.rank;
+
     EXPECT_EQ(StringUtil::GetNumberToDecimalPlace(0.0f, 2, false), "0");
     EXPECT_EQ(StringUtil::GetNumberToDecimalPlace(1.5f, 2, false), "1.50");
     EXPECT_EQ(StringUtil::GetNumberToDecimalPlace(2.675f, 2, false), "2.68");

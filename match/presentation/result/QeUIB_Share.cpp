@@ -1,6 +1,7 @@
 #include "match/presentation/result/QeUIB_Share.h"
 
 #include "core/QeLogger.h"
+#include "core/StringUtil.h"
 #include "data/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
@@ -60,24 +61,6 @@ void QeUIB_Share::ResetForTests()
 {
     s_individualRank = 0;
     s_battleResult.reset();
-}
-
-std::string QeUIB_Share::RankSuffix(int32_t rank)
-{
-    const int32_t lastTwo = rank % 100;
-    if (lastTwo >= 11 && lastTwo <= 13)
-        return "th";
-    switch (rank % 10)
-    {
-    case 1:
-        return "st";
-    case 2:
-        return "nd";
-    case 3:
-        return "rd";
-    default:
-        return "th";
-    }
 }
 
 void QeUIB_Share::_Awake()
@@ -157,7 +140,7 @@ void QeUIB_Share::SetIndividualInfo(PlayMode mode)
     if (engine::ui::UILabel* number = _rankNumberLabel.Get())
         number->SetText(std::to_string(s_individualRank));
     if (engine::ui::UILabel* suffix = _rankBackLabel.Get())
-        suffix->SetText(RankSuffix(s_individualRank));
+        suffix->SetText(StringUtil::GetOrdinalSuffix(s_individualRank));
     if (s_individualRank == 1)
     {
         if (SkinRenderer* renderer = GetSkinRenderer())

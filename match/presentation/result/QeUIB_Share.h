@@ -35,10 +35,6 @@ public:
     // Forgets the rank and the result (tests).
     static void ResetForTests();
 
-    // The ordinal's English ending shown after a rank: "st", "nd", "rd" or "th" (11th to 13th,
-    // 21st, 22nd, 111th).
-    [[nodiscard]] static std::string RankSuffix(int32_t rank);
-
     void SetInfo() override;
     void _Awake() override;
     void _Show() override;

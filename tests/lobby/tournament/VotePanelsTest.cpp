@@ -263,11 +263,12 @@ TEST_F(VotePanelsTest, AWinnerWhoseTotalDoesNotRiseOnTheLastDayNeverStops)
 
 TEST_F(VotePanelsTest, TheEndViewShowsRanksBarsAndTotals)
 {
-    EXPECT_EQ(Award_EndGraph::RankText(1), "1st");
-    EXPECT_EQ(Award_EndGraph::RankText(2), "2nd");
-    EXPECT_EQ(Award_EndGraph::RankText(3), "3rd");
-    for (int rank : {4, 11, 12, 13, 21})
-        EXPECT_EQ(Award_EndGraph::RankText(rank), std::to_string(rank) + "th");
+    // The share card's English ordinals: the teens take "th", the twenties their own endings.
+    const std::pair<int, const char*> ranks[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                 {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                                 {22, "22nd"}, {23, "23rd"}, {24, "24th"}, {0, "0th"}};
+    for (const auto& [rank, text] : ranks)
+        EXPECT_EQ(Award_EndGraph::RankText(rank), text);
 
     std::vector<Effect> list = Season();
     list.push_back(Line(ResultType::VOTE_END, 4, kArden, 750000, 21));
@@ -285,7 +286,7 @@ TEST_F(VotePanelsTest, TheEndViewShowsRanksBarsAndTotals)
     EXPECT_EQ(Text(master, "end/graphs/bar1/value"), "900");
     EXPECT_FLOAT_EQ(bars->Find("bar1/graph")->LocalScale().x, 900.0f / 500000.0f);
     // 750000 votes fill the bar while the number counts on to the whole count.
-    EXPECT_EQ(Text(master, "end/graphs/bar4/rank"), "21th");
+    EXPECT_EQ(Text(master, "end/graphs/bar4/rank"), "21st");
     EXPECT_EQ(Text(master, "end/graphs/bar4/value"), "750,000");
     EXPECT_FLOAT_EQ(bars->Find("bar4/graph")->LocalScale().x, 1.0f);
     EXPECT_EQ(Text(master, "end/graphs/bar5/value"), "") << "a zero count in the #,### form";

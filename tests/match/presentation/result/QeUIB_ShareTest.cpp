@@ -151,17 +151,6 @@ protected:
 
 TEST_F(ShareCardTest, RanksTakeTheirEnglishOrdinalEndings)
 {
-    struct Case
-    {
-        int32_t rank;
-        const char* suffix;
-    };
-    const Case cases[] = {{1, "st"},   {2, "nd"},   {3, "rd"},   {4, "th"},   {10, "th"},  {11, "th"},
-                          {12, "th"},  {13, "th"},  {21, "st"},  {22, "nd"},  {23, "rd"},  {24, "th"},
-                          {101, "st"}, {111, "th"}, {112, "th"}, {113, "th"}, {0, "th"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(QeUIB_Share::RankSuffix(c.rank), c.suffix) << c.rank;
-
     ShowCard(PlayMode::NORMAL, 22);
     EXPECT_EQ(Text("Label_RankNumber"), "22");
     EXPECT_EQ(Text("Label_RankBack"), "nd");
