@@ -35,7 +35,7 @@ bool QeStatisticsManager::IsSpanOverMinutes(QeE_STATISTICS_TYPE type, double min
         return true;
     const std::chrono::duration<double, std::ratio<60>> span =
         engine::Services::WallClock()->UtcNow() - found->second;
-    return span.count() > minutes;
+    return span.count() < 0.0 || span.count() > minutes;
 }
 
 void QeStatisticsManager::SetLastRequestTime(QeE_STATISTICS_TYPE type)

@@ -55,7 +55,8 @@ public:
     void ClearCaching();
     // Forgets every fetch time (each kind is fetched again on its next request); the results stay.
     void ClearRequestTimeTable();
-    // The kind has no fetch time, or more than `minutes` have passed since it.
+    // The kind has no fetch time, more than `minutes` have passed since it, or it lies ahead of
+    // now: a device clock set back would otherwise keep a result fresh until it caught up.
     [[nodiscard]] bool IsSpanOverMinutes(QeE_STATISTICS_TYPE type, double minutes) const;
     // Records now as the kind's fetch time.
     void SetLastRequestTime(QeE_STATISTICS_TYPE type);

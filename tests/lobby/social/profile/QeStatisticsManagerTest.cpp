@@ -44,7 +44,7 @@ TEST_F(QeStatisticsManagerTest, ClearCachingDropsEveryResultAndTimeAndEmptiesAHe
         EXPECT_TRUE(stats().IsSpanOverMinutes(type, QeStatisticsManager::MIN_REQUEST_MINUTES));
 }
 
-TEST_F(QeStatisticsManagerTest, AResultStaysFreshForFiveMinutesAndForgettingTheTimesKeepsTheResults)
+TEST_F(QeStatisticsManagerTest, AResultIsFreshForFiveMinutesAfterItsFetchAndNeverBeforeIt)
 {
     stats().StoreCharacterPlayCount(CharacterPlayCount{});
     services.WallClock().Advance(std::chrono::minutes(4));
@@ -53,6 +53,16 @@ TEST_F(QeStatisticsManagerTest, AResultStaysFreshForFiveMinutesAndForgettingTheT
     services.WallClock().Advance(std::chrono::minutes(2));
     EXPECT_TRUE(
         stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES));
+
+    // A clock set back behind the fetch time makes the result stale at once.
+    stats().SetLastRequestTime(QeE_STATISTICS_TYPE::PLAY_COUNT);
+    services.WallClock().Advance(-std::chrono::seconds(1));
+    EXPECT_TRUE(
+        stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES));
+    services.WallClock().Advance(std::chrono::seconds(1));
+    EXPECT_FALSE(
+        stats().IsSpanOverMinutes(QeE_STATISTICS_TYPE::PLAY_COUNT, QeStatisticsManager::MIN_REQUEST_MINUTES))
+        << "no gap at all is fresh";
 
     stats().SetLastRequestTime(QeE_STATISTICS_TYPE::PLAY_COUNT);
     stats().ClearRequestTimeTable();
