@@ -478,9 +478,12 @@ void QeTutorialUI::TutorialOnBack()
     const std::shared_ptr<QeTutorial> current = QeTutorialManager::Instance().p_curTutorial();
     if (!current)
         return;
+    // The lock goes back to what the tutorial's row made it: a tutorial that never held the back
+    // key (a guided match) must not start holding it after one step.
+    const bool locked = current->p_isLockOnBack();
     current->SetLockOnBack(false);
     QeUIManager::Instance().OnBack();
-    current->SetLockOnBack(true);
+    current->SetLockOnBack(locked);
 }
 
 void QeTutorialUI::StartStory(const std::string& tutorialCode, Callback storyEndCallback, bool isEndDestroy,

@@ -274,7 +274,7 @@ TEST_F(QeTutorialUITest, AWidgetThatCannotBeFoundEndsTheTutorial)
     EXPECT_TRUE(Manager().IsCompleteTutorial(6));
 }
 
-TEST_F(QeTutorialUITest, TutorialOnBackLetsOneBackStepThrough)
+TEST_F(QeTutorialUITest, TutorialOnBackLetsOneBackStepThroughAndLeavesTheLockAsItWas)
 {
     std::vector<bool> asked;
     QeUIManager::Instance().Hooks().isTutorialBackLocked = [&]
@@ -288,6 +288,15 @@ TEST_F(QeTutorialUITest, TutorialOnBackLetsOneBackStepThrough)
     EXPECT_TRUE(Manager().IsOnBackLock()) << "set again";
     QeUIManager::Instance().OnBack();
     EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+
+    // A tutorial whose row holds no lock (a guided match's) stays without one.
+    asked.clear();
+    Manager().p_curTutorial()->SetLockOnBack(false);
+    overlay->TutorialOnBack();
+    EXPECT_EQ(asked, (std::vector<bool>{false}));
+    EXPECT_FALSE(Manager().IsOnBackLock()) << "the lock is not taken up";
+    QeUIManager::Instance().OnBack();
+    EXPECT_EQ(asked, (std::vector<bool>{false, false}));
 }
 
 } // namespace
