@@ -100,9 +100,19 @@ void JobContext::ReadJob(const std::shared_ptr<JobQueue>& line)
     QeLogger::Debug(QeLogMessage("[JobContext.ReadJob] " + _job.Markup()));
 
     const std::string name = _job.Name();
-    // An unknown id raises out of here: the slot stays counted as running and holds no method, so
-    // the next advance frees it and the line goes on.
-    _method = _manager->CreateMethod(name);
+    // An unknown id is the author's slip in one job: it is logged once and that job alone ends, so
+    // its line goes on with its next job and the frame's pass over the other lines is not cut.
+    try
+    {
+        _method = _manager->CreateMethod(name);
+    }
+    catch (const std::exception& error)
+    {
+        QeLogger::LogError("[JobContext.ReadJob] {0}", error.what());
+        _host->Report();
+        Free();
+        return;
+    }
     if (_method == nullptr || name.empty())
     {
         QeLogger::LogError("Not registered type of scenario method: {0}", name);

@@ -2,6 +2,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "scenario/MethodRegistry.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using vhtest::ScenarioFixture;
@@ -160,15 +161,29 @@ TEST_F(ScenarioManagerTest, ParallelLinesLeaveConditionLinesStay)
     EXPECT_FALSE(manager->p_jobLines().back()->anonymous);
 }
 
-TEST_F(ScenarioManagerTest, AnUnknownIdRaisesAndItsLineGoesOn)
+TEST_F(ScenarioManagerTest, AnUnknownIdIsLoggedOnceAndHoldsUpNoLine)
 {
-    // "Wait" differs from "wait" in letter case only, and "#text" is the stray text.
+    // "Wait" differs from "wait" in letter case only, and "#text" is the stray text. The line
+    // bound after it, and the job running before it, go on in the same frame.
+    Bind(R"(<contents><wait ms="0" block="false"/></contents>)");
     Bind(R"(<contents><Wait ms="0"/>stray<switch id="after" value="true"/></contents>)");
-    RunFrames(6);
-    EXPECT_TRUE(logs->Contains("Failed to find scenario method Wait"));
-    EXPECT_TRUE(logs->Contains("Failed to find scenario method #text"));
-    EXPECT_EQ(Switch("after"), "true");
-    EXPECT_EQ(RunningSlots(), 0u);
+    auto other = Bind(R"(<contents><switch id="other" value="true"/></contents>)");
+    Step();
+    EXPECT_EQ(Switch("after"), "true") << "the line goes on past its unknown jobs at once";
+    EXPECT_EQ(Switch("other"), "true") << "a later line is not held up";
+    EXPECT_TRUE(other->IsFinished());
+    EXPECT_EQ(RunningSlots(), 0u) << "the wait before them was advanced in the same frame";
+    RunFrames(3);
+    const std::vector<engine::LogRecord> records = logs->Records();
+    for (const char* id : {"Wait", "#text"})
+    {
+        SCOPED_TRACE(id);
+        const std::string line = std::string("Failed to find scenario method ") + id;
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [&](const engine::LogRecord& record)
+                                { return record.text.find(line) != std::string::npos; }),
+                  1);
+    }
 }
 
 TEST_F(ScenarioManagerTest, ReleaseLeavesNoRegistryAfterTheNextFixedStep)
