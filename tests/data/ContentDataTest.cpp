@@ -4,6 +4,8 @@
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/PerkDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/QeProductConfig.h"
 #include "data/tables/SkillDB.h"
 #include "data/text/LocalizationDB.h"
 #include "data/text/LocalizationData.h"
@@ -15,6 +17,8 @@
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/text/Format.h"
 #include "model/records/FieldType.h"
+#include "model/records/Goods.h"
+#include "model/records/PurchaseMethod.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/IApiErrorPresenter.h"
 #include "net/http/HttpRequestFactory.h"
@@ -367,6 +371,156 @@ TEST_F(ContentTablesTest, EveryRowThePrologueNamesResolvesWithItsTextsAndPicture
             EXPECT_EQ(record.text.find("[LocalizationDB]"), std::string::npos) << record.text;
         }
     }
+}
+
+// Every goods a product grants (its own goods, a pack's contents, a draw's prizes) is one that the
+// screens can find again: the subtype a screen asks the inventory or a table with is the one the
+// product gives. A change ticket is found by the name of its offer (the profile card asks for
+// NICKNAME_CHANGE_TICKET), a currency, booster, supply box or membership by its member name, the
+// rest by the row of their table. A goods kind no screen is known to find fails until it is added.
+TEST_F(ContentTablesTest, EveryGoodsAProductGrantsIsOneAScreenFinds)
+{
+    using Varnholt::Model::Goods;
+    using Varnholt::Model::GoodsType;
+    using Varnholt::Model::Product;
+    s_server->Reset();
+    ASSERT_TRUE(Load());
+    const ProductDB& products = GameDB::TableOf(GameDB::product);
+    const CharacterDB& characters = GameDB::TableOf(GameDB::character);
+    ASSERT_FALSE(products.products.empty());
+
+    // Why no screen finds the goods, or empty when one does. `product` is the product selling it,
+    // null for a pack's contents or a draw's prize.
+    const auto unfound = [&](const Goods& goods, const Product* product) -> std::string
+    {
+        const std::string& sub = goods.subType();
+        const auto member = [&sub]<class E>(E) { return engine::Enum<E>::IsDefined(std::string_view(sub)); };
+        const auto row = [](const void* found) { return found != nullptr; };
+        bool found = false;
+        switch (goods.goodsType())
+        {
+        case GoodsType::NONE:
+            // A service sold by its product id (a perk or navigator set, a room): nothing keeps it.
+            return product != nullptr ? std::string() : "a prize of no kind";
+        case GoodsType::ASSET:
+            found = member(Varnholt::Model::AssetType{});
+            break;
+        case GoodsType::CHARACTER:
+        case GoodsType::CHARACTER_MAXGRADE:
+            found = row(characters.Find(goods.GetIntSubType()));
+            break;
+        case GoodsType::CHARACTER_SKIN:
+        case GoodsType::LIVE2D_SKIN:
+        case GoodsType::LIVE2D_SKIN_TICKET:
+        case GoodsType::EXPERIENCE_TICKET:
+        case GoodsType::EXPERIENCE_SKIN:
+            found = row(characters.FindSkinData(goods.GetIntSubType()));
+            break;
+        case GoodsType::POTENTIAL_SKILL:
+            found = row(products.FindPotentialSkillData(sub));
+            break;
+        case GoodsType::BOOSTER:
+        case GoodsType::BOOSTER_DURATION:
+            found = member(Varnholt::Model::BoosterType{});
+            break;
+        case GoodsType::SUPPLY_BOX:
+            found = member(Varnholt::Model::SupplyBoxType{});
+            break;
+        case GoodsType::MEMBERSHIP:
+            found = member(Varnholt::Model::MembershipType{});
+            break;
+        case GoodsType::TICKET:
+            found = row(products.FindTicket(sub)) || member(Varnholt::Model::InstantType{});
+            break;
+        case GoodsType::INSTANT:
+            found = member(Varnholt::Model::InstantType{});
+            break;
+        case GoodsType::PACK:
+            found = row(products.FindPackData(sub));
+            break;
+        case GoodsType::ROULETTE:
+            // A season or pass draw by its draw's kind; the point draw by its price and count.
+            found = row(products.FindRouletteData(sub)) ||
+                    (product != nullptr &&
+                     product->purchaseMethod == Varnholt::Model::PurchaseMethod::GORRINPOINT &&
+                     products.FindRoulett(product->purchaseMethod, goods.amount) != nullptr);
+            break;
+        case GoodsType::FURNITURE:
+            found = row(products.FindFurniture(sub));
+            break;
+        case GoodsType::BACKGROUND:
+            found = row(products.FindBackground(sub));
+            break;
+        case GoodsType::ANNOUNCE:
+            found = row(products.FindAnnounce(sub));
+            break;
+        case GoodsType::LANTERN:
+            found = row(products.FindLantern(sub));
+            break;
+        case GoodsType::CHARACTER_VOICE:
+            found = row(products.FindCharacterVoice(sub));
+            break;
+        case GoodsType::EMOTICON:
+            found = row(products.FindEmoticon(sub));
+            break;
+        case GoodsType::AVATAR:
+            found = row(products.FindAvatar(sub));
+            break;
+        case GoodsType::BGM:
+            found = row(products.FindBGM(sub));
+            break;
+        case GoodsType::MONOLOGUE:
+            found = row(products.FindMonologue(sub));
+            break;
+        case GoodsType::POWCAMP_DECO:
+            found = row(products.FindPowcampDeco(sub));
+            break;
+        case GoodsType::RESEARCHER_TITLE:
+            found = row(products.FindResearcherTitle(std::string_view(sub)));
+            break;
+        case GoodsType::OFFLINE:
+            found = row(products.FindOfflineGoods(sub));
+            break;
+        case GoodsType::MATCHING_CARD:
+            found = row(products.FindMatchingCard(std::string_view(sub)));
+            break;
+        case GoodsType::CHANGE_TICKET:
+            found = member(ProductName{});
+            break;
+        default:
+            return "no screen is known to find goods of this kind";
+        }
+        return found ? std::string() : "no screen finds the subtype \"" + sub + "\"";
+    };
+
+    size_t checked = 0;
+    for (const Product& product : products.products)
+    {
+        SCOPED_TRACE(product.productId);
+        EXPECT_EQ(unfound(product.goods, &product), "") << product.goods.goodsCode.value_or("");
+        ++checked;
+    }
+    for (const PackData& pack : products.packs)
+        for (const Goods& goods : pack.goodsList)
+        {
+            SCOPED_TRACE("pack " + pack.type);
+            EXPECT_EQ(unfound(goods, nullptr), "") << goods.goodsCode.value_or("");
+            ++checked;
+        }
+    for (const RouletteData& draw : products.roulettes)
+        for (const RoulettePmf& prize : draw.pmf)
+        {
+            SCOPED_TRACE("draw " + draw.type);
+            EXPECT_EQ(unfound(prize.goods, nullptr), "") << prize.goods.goodsCode.value_or("");
+            ++checked;
+        }
+    EXPECT_GT(checked, products.products.size());
+
+    // The shop's nickname change ticket is the one the profile card looks for.
+    const Product* ticket = products.Find(QeProductConfig::GetProductId(ProductName::NICKNAME_CHANGE_TICKET));
+    ASSERT_NE(ticket, nullptr);
+    EXPECT_EQ(ticket->goods.goodsType(), GoodsType::CHANGE_TICKET);
+    EXPECT_EQ(ticket->goods.subType(), engine::Enum<ProductName>::Name(ProductName::NICKNAME_CHANGE_TICKET));
 }
 
 // The steps open the item popup of fixed bag slots after a find or a craft ("Inven_04" after the

@@ -92,7 +92,7 @@ TEST_F(ProductDBTest, ProductLookupsOverThePayload)
 
     EXPECT_EQ(table->FindAllByType(GoodsType::CHARACTER).size(), 4u);
     EXPECT_TRUE(table->FindAllByType(GoodsType::MEMBERSHIP).empty());
-    EXPECT_EQ(IdOf(table->FindType(GoodsType::CHANGE_TICKET, "NICKNAME")), "nickname_ticket");
+    EXPECT_EQ(IdOf(table->FindType(GoodsType::CHANGE_TICKET, "NICKNAME_CHANGE_TICKET")), "nickname_ticket");
     EXPECT_EQ(table->FindType(static_cast<GoodsType>(99), "X"), nullptr);
     EXPECT_TRUE(logs->Contains("[ProductDB.FindType data is null] GoodsType = 99  subType = X"))
         << "a type without a member name logs its number";
@@ -122,11 +122,11 @@ TEST_F(ProductDBTest, ProductLookupsOverThePayload)
     EXPECT_EQ(table->FindRoulettes(PurchaseMethod::GORRINPOINT, 10).size(), 2u);
     EXPECT_EQ(table->FindRoulett(PurchaseMethod::GEM, 10), nullptr);
     EXPECT_TRUE(logs->Contains("[ProductDB.FindRoulett data is null] purchaseMethod = GEM  amount = 10"));
-    EXPECT_EQ(IdOf(table->GetChangeTicket("NICKNAME")), "nickname_ticket");
+    EXPECT_EQ(IdOf(table->GetChangeTicket("NICKNAME_CHANGE_TICKET")), "nickname_ticket");
 
     ASSERT_EQ(table->skinTicket.size(), 2u);
     EXPECT_EQ(table->skinTicket[0].productId, "skin_ticket_902");
-    EXPECT_EQ(IdOf(table->GetSkinTicket(1204)), "skin_ticket_1204");
+    EXPECT_EQ(IdOf(table->GetSkinTicket(1202)), "skin_ticket_1202");
     EXPECT_FALSE(table->IsSkinWithTicket(102)) << "a skin product is no ticket";
 
     ASSERT_NE(table->FindPotentialSkillData("WIDE_HEAL"), nullptr);
