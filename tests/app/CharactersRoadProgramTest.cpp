@@ -223,6 +223,8 @@ TEST(CharactersRoadProgram, ACharacterAndASkinAreBoughtTheSkinEnteredAndTheDeadC
     EXPECT_TRUE(Has(TextureLine(*dead, detail + "UIL_SkinRenderer/TextureSkin"), " grey"));
     EXPECT_FALSE(Text(*dead, detail + "DeadMark/Label_Time").empty());
     EXPECT_EQ(Text(*dead, detail + "Grid_Buttons/Button_Revival_Gold/Label_Price"), "200");
+    EXPECT_EQ(Text(*dead, detail + "Stat/Promotion/Button_Promotion/Label_PromotionDesc"), "Dead")
+        << "the promotion button names the character's state, not a count";
     // The advert button follows once the user's record has been asked again.
     const auto ads =
         first(dead, [&](const Picture& p)
