@@ -24,6 +24,10 @@ const CharacterMasteryRankData& BattleDB::GetMasteryRankData(int32_t masteryId) 
 const CharacterMasteryRankData& BattleDB::GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE weaponType,
                                                                          VeteranGrade grade) const
 {
+    // No grade is no rank: a player without mastery of the weapon yet, which is not a fault of
+    // the table.
+    if (grade == VeteranGrade::NONE)
+        return GameTable::EmptyRow<CharacterMasteryRankData>();
     if (const CharacterMasteryRankData* row =
             GameTable::FindFirst(battleData.masteryRanks, [weaponType, grade](const CharacterMasteryRankData& r)
                                  { return r.weaponType == weaponType && r.grade == grade; }))

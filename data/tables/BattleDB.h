@@ -59,7 +59,8 @@ public:
     // The first rank of that id.
     const CharacterMasteryRankData& GetMasteryRankData(int32_t masteryId) const;
     // The first rank of that weapon type and grade. Both must match: a progress bar reads the
-    // threshold of its own weapon's next grade, and the weapon types' thresholds differ.
+    // threshold of its own weapon's next grade, and the weapon types' thresholds differ. Grade
+    // NONE (no mastery yet) answers the empty row without a log line.
     const CharacterMasteryRankData& GetMasteryRankDataByWeaponType(QeE_WEAPON_TYPE weaponType,
                                                                    VeteranGrade grade) const;
     // The rank reached with that familiarity: among the weapon type's ranks whose familiarityExp

@@ -8,7 +8,8 @@
 
 float MasteryRankExtension::GetLevelUpPercent(const CharacterMasteryRankData& currentRank, float familiarity)
 {
-    if (currentRank.grade == VeteranGrade::SS)
+    // No rank (grade NONE, the empty row) has no weapon type to find a next grade of.
+    if (currentRank.grade == VeteranGrade::SS || currentRank.grade == VeteranGrade::NONE)
         return 0.0f;
     // A grade from data may be any number; the largest one has no next grade to look up.
     const int32_t grade = engine::Enum<VeteranGrade>::ToUnderlying(currentRank.grade);

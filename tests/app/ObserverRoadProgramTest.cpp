@@ -104,6 +104,8 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
     commands += "tap " + o + "Ingame_Result_Players/Btn_Left\nuntil lobby\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    // The log's players without a grade in their weapon show an empty mastery box.
+    EXPECT_EQ(CountLogged(road.out, "Fail to find VeteranGrade"), 0u);
     const std::vector<Picture> pictures = Pictures(road.out);
 
     // The room: the player watches from no seat, Marlo and the invited Ilse play.

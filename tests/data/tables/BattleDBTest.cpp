@@ -77,6 +77,9 @@ TEST_F(BattleDBTest, RanksByIdGradeAndFamiliarity)
         EXPECT_EQ(Table().GetMasteryRankDataByWeaponType(c.weapon, c.grade).masteryId, c.id)
             << engine::Enum<W>::Name(c.weapon) << " " << engine::Enum<G>::Name(c.grade);
     EXPECT_TRUE(logs->Contains("[BattleDB.GetMasteryRankDataByWeaponType] Fail to find VeteranGrade: C"));
+    // No grade is no rank, and not a row the table lacks.
+    EXPECT_EQ(Table().GetMasteryRankDataByWeaponType(W::GUN, G::NONE).masteryId, 0);
+    EXPECT_FALSE(logs->Contains("Fail to find VeteranGrade: NONE"));
 
     const struct
     {

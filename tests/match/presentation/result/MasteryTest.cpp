@@ -243,6 +243,16 @@ TEST_F(MasteryTest, TheBoxShowsTheRowsBadgeTheIconAndTheProgress)
     widget->UpdateMastery(G::SS, W::BOW, 6000.0f, 9);
     EXPECT_FLOAT_EQ(widget->expBar->Value(), 0.0f) << "the top grade has no next one";
     EXPECT_EQ(Sub()->SpriteName(), "Common_Battle_Icon_S");
+
+    // A player with no grade in the weapon yet (an observed player's "vg": 0): no badge, an
+    // empty bar, and nothing reported as missing from the table.
+    logs->Clear();
+    widget->UpdateMastery(G::NONE, W::BOW, 0.0f, 9);
+    EXPECT_EQ(widget->rankUI->currentGrade, G::NONE);
+    EXPECT_EQ(Main()->SpriteName(), "");
+    EXPECT_FLOAT_EQ(widget->expBar->Value(), 0.0f);
+    EXPECT_EQ(widget->masteryIcon->SpriteName(), WeaponTypeExtension::GetIconName(W::BOW));
+    EXPECT_FALSE(logs->Contains(engine::LogLevel::Error, "[BattleDB")) << logs->Text();
 }
 
 TEST_F(MasteryTest, TheSnapshotTakesThePlayersFamiliarityWhenAsked)
