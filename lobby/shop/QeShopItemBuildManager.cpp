@@ -399,7 +399,12 @@ void QeShopItemBuildManager::RenderProduct(QeUIL_ShopItem* cell, const Product* 
         cell->SetActiveLock(LocalizationDB::Dynamic("구매불가"));
     cell->SetGrpTag(grp);
     if (!isPurchasableToday)
+    {
+        // The lock clears the price row and with it the cover; a product bought today keeps both
+        // its lock text and its cover, so that it shows as bought.
         cell->SetActiveLock(LocalizationDB::Dynamic("구매완료"));
+        cell->SetFade(true);
+    }
     const Product copy = *product;
     cell->SetOnClickEvent([copy] { QeShopItemBuildManager::Instance().OnClickItem(&copy); });
     Show(cell, true);

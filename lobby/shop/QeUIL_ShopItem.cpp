@@ -96,6 +96,11 @@ void QeUIL_ShopItem::Clear()
     ew::SetActive(ObjectOf(_skinGradeBgSprite.Get()), false);
     ew::SetActive(ObjectOf(_skinGradeLineSprite.Get()), false);
     SetFade(false);
+    // A pooled cell drawn grey last time starts in colour again.
+    if (engine::ui::UITexture* texture = _productTexture.Get())
+        texture->SetGrey(false);
+    if (engine::ui::UISprite* sprite = _productSprite.Get())
+        sprite->SetGrey(false);
     if (engine::SceneObject* texture = ObjectOf(_productTexture.Get()))
         texture->SetLocalPosition({0.0f, 0.0f, 0.0f});
     ew::SetText(_notLabel.Get(), std::string());
@@ -117,8 +122,9 @@ void QeUIL_ShopItem::RenderItem(const std::string& name, const std::string& atla
     SetPriceLabel(priceText, assetIcon);
     SetNameAndDesc(name, desc);
     SetFade(isPurchased);
-    if (engine::ui::UITexture* texture = _productTexture.Get())
-        texture->SetGrey(isPurchased);
+    // The goods are drawn as the sprite (the texture widget is hidden): that is what turns grey.
+    if (engine::ui::UISprite* sprite = _productSprite.Get())
+        sprite->SetGrey(isPurchased);
 }
 
 void QeUIL_ShopItem::RenderCharacterSkinItem(const std::string& name,

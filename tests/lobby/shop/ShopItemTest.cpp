@@ -333,13 +333,18 @@ TEST_F(ShopItemTest, DailyProductsBoughtTodayAndSoldOutPacks)
                  Goods_("daily_b", PurchaseMethod::GEM, 120.0f, GoodsType::ASSET, "GOLD", 5000)});
     QePurchaseManager::Instance().AddTodayPurchaseHistory("daily_gold");
     Builder().RenderCategoryShopItem(cell, "daily_gold");
+    // Shown as bought: the lock text over the cover, the picture it draws (the sprite) grey.
     EXPECT_EQ(cell->LockText(), "구매완료");
-    EXPECT_TRUE(cell->ProductTexture()->IsGrey());
+    EXPECT_TRUE(Shown(cell->FadeLock())) << "the lock keeps the cover";
+    EXPECT_TRUE(Shown(cell->ProductSprite()->Owner()));
+    EXPECT_TRUE(cell->ProductSprite()->IsGrey());
     EXPECT_FALSE(Shown(cell->AssetIcon()->Owner()));
 
     QePurchaseManager::Instance().AddPurchaseHistory({Bought("daily_b")});
     Builder().RenderCategoryShopItem(cell, "daily_b");
     EXPECT_EQ(cell->LockText(), "") << "only today's purchases lock the cell";
+    EXPECT_FALSE(Shown(cell->FadeLock()));
+    EXPECT_FALSE(cell->ProductSprite()->IsGrey()) << "the reused cell is in colour again";
     ClickCell();
     EXPECT_EQ(Confirmation(), nullptr);
     EXPECT_EQ(BoxText(), "Lobby_LUI/Shop_Soldout_PopUp_Desc/DailyPack");
