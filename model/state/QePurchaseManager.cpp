@@ -290,8 +290,7 @@ void QePurchaseManager::PurchasedResultProcess(const std::string& productId,
         return;
     }
     QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_BTN_PURCHASE);
-    // A success without its provide result names no goods to take in; what follows reads nothing
-    // of it.
+    // A success without its provide result names no goods to take in.
     if (res->provideResult && res->provideResult->invenGoods)
         if (QeInvenManager* inven = Inven())
             inven->Update(*res->provideResult->invenGoods, true);
@@ -336,11 +335,20 @@ void ApplyAfterCatalogue(const ProvideResult& provide)
 
 } // namespace
 
-void QePurchaseManager::OnPurchased(const PurchaseResultPtr& res, ProductName purchasedProductName,
+void QePurchaseManager::OnPurchased(const PurchaseResultPtr& given, ProductName purchasedProductName,
                                     PurchaseCallback callback)
 {
-    if (res == nullptr || !res->provideResult)
+    if (given == nullptr)
         return;
+    // A success that names nothing it gave is still a success: it goes on as a purchase that gave
+    // nothing (an empty provide result), so the screen that asked is called back and goes on.
+    PurchaseResultPtr res = given;
+    if (!res->provideResult)
+    {
+        QeLogger::LogWarning("[QePurchaseManager.OnPurchased] the purchase answer names nothing it gave");
+        res = std::make_shared<ProductApi::PurchaseResult>(*given);
+        res->provideResult.emplace();
+    }
     const ProvideResult& provide = *res->provideResult;
     HideLoading();
     if (QeSceneSwitcher::IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene))

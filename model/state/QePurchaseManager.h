@@ -68,8 +68,9 @@ public:
     void PurchasedResultProcess(const std::string& productId, const std::optional<RequestDelegateError>& err,
                                 const PurchaseResultPtr& res, std::optional<int32_t> titleCode,
                                 PurchaseCallback callback);
-    // Presentation, catalogue refresh, callback and onRefresh; nothing without a result or without
-    // its provide result.
+    // Presentation, catalogue refresh, callback and onRefresh; nothing without a result. A result
+    // without its provide result is taken as one with an empty provide result: the purchase box,
+    // then the callback (which sees that empty provide result) and onRefresh.
     void OnPurchased(const PurchaseResultPtr& res, ProductName purchasedProductName,
                      PurchaseCallback callback);
     // Puts the bought goods into use.

@@ -176,25 +176,55 @@ TEST_F(PurchaseManagerTest, TheAnswerGoesIntoTodaysHistoryAndTheResearcherTitle)
                     {{"tournament", {{"purchases", {{"tour_box", {{"titleCode", 12}, {"provideResult", nullptr}}}}}}}});
     QePlayerInfo::Instance().p_user()->researcherTitleCode = 3;
 
-    // Without a provide result the answer still counts: the history and the title, no box.
-    Buy(MakeProduct("daily_gold", PurchaseMethod::NONE, 0.0f));
+    // Without a provide result the answer still counts: the history and the title. It goes on as
+    // a purchase that gave nothing: the purchase box, then the callback, which sees an empty
+    // provide result, and onRefresh; the bar's currencies are drawn again.
+    std::vector<std::string> given;
+    const auto buy = [&](const Product& product)
+    {
+        Manager().Purchase(
+            &product,
+            [&](const QePurchaseManager::PurchaseResultPtr& result)
+            {
+                calls.push_back("callback");
+                given.push_back(result == nullptr                        ? "no result"
+                                : !result->provideResult                 ? "no provide result"
+                                : result->provideResult->results.empty() ? "empty"
+                                                                         : "goods");
+            },
+            true);
+    };
+    buy(MakeProduct("daily_gold", PurchaseMethod::NONE, 0.0f));
     Answered();
     ASSERT_EQ(Manager().GetTodayPurchaseHistory().size(), 1u);
     EXPECT_EQ(Manager().GetTodayPurchaseHistory()[0].productId, "daily_gold");
-    EXPECT_FALSE(BoxShown());
-    EXPECT_TRUE(calls.empty()) << "a result without its provide result ends there";
+    ASSERT_TRUE(PumpUntil([] { return BoxShown(); })) << logs->Text();
+    EXPECT_EQ(BoxText(), "상품 구매 성공\n");
+    EXPECT_TRUE(calls.empty()) << "the callback waits for the box";
+    BoxOK();
+    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "refresh"}));
+    EXPECT_EQ(given, std::vector<std::string>{"empty"});
+    EXPECT_EQ(lobby->refreshes, 1);
+    EXPECT_EQ(presenter->loading.back(), "hide");
 
+    calls.clear();
     presenter->loading.clear();
-    Buy(MakeProduct("gold_pack", PurchaseMethod::NONE, 0.0f));
+    buy(MakeProduct("gold_pack", PurchaseMethod::NONE, 0.0f));
     Answered();
     EXPECT_EQ(Manager().GetTodayPurchaseHistory().size(), 1u) << "not a daily product";
     EXPECT_EQ(QePlayerInfo::Instance().p_user()->researcherTitleCode, 3) << "a normal purchase keeps the title";
+    ASSERT_TRUE(PumpUntil([] { return BoxShown(); }));
+    BoxOK();
 
+    calls.clear();
     presenter->loading.clear();
-    Buy(MakeProduct("tour_box", PurchaseMethod::TOURNAMENT_POINT, 0.0f));
+    buy(MakeProduct("tour_box", PurchaseMethod::TOURNAMENT_POINT, 0.0f));
     Answered();
     EXPECT_EQ(QePlayerInfo::Instance().p_user()->researcherTitleCode, 12);
-    EXPECT_EQ(lobby->refreshes, 0) << "nothing shown without a provide result";
+    ASSERT_TRUE(PumpUntil([] { return BoxShown(); }));
+    BoxOK();
+    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "refresh"}));
+    EXPECT_EQ(given, (std::vector<std::string>{"empty", "empty", "empty"}));
 }
 
 TEST_F(PurchaseManagerTest, ADrawOrCharacterHandsOverToItsCallerAndAPlainOneShowsTheBox)
