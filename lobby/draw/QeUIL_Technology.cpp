@@ -83,12 +83,27 @@ void QeUIL_Technology::_Awake()
     (void)FindPart<QeUIL_TechnologyPart_Credit>(Part::L_Technology_Credit, "Part_Credit");
 
     QeUIManager& ui = QeUIManager::Instance();
+    const engine::Ref<QeUIL_Technology> self(this);
     for (const TabInfo& info : TabInfoList())
     {
         const QeE_UI_PART part = info.part;
         engine::SceneObject* tab = QeUITabButton::EventClick(
             QeE_TOOGLE_GROUP::L_Technology, root, info.tabObject,
-            [part] { QeUIManager::Instance().ChangeScene(QeE_UI_SCENE::L_Technology, part); });
+            [self, part]
+            {
+                // The screen manager takes a tap on the part already shown for nothing; a part
+                // whose load failed (or never answered: a failure the central handling keeps)
+                // is loaded again by its own tab.
+                QeUIManager& manager = QeUIManager::Instance();
+                QeUIL_Technology* screen = self.Get();
+                if (screen != nullptr && screen->_unfilledPart == part &&
+                    manager.p_curUIScene() == QeE_UI_SCENE::L_Technology && manager.p_curUIPart() == part)
+                {
+                    screen->RequestShow(part);
+                    return;
+                }
+                manager.ChangeScene(QeE_UI_SCENE::L_Technology, part);
+            });
         if (tab == nullptr)
             continue;
         (void)ui.SetUILabel(tab, "Label_Selected", std::string(info.textKey));
@@ -146,6 +161,7 @@ void QeUIL_Technology::RequestShow(QeE_UI_PART part)
         UpdateData(part);
         return;
     }
+    _unfilledPart = part;
     const engine::Ref<QeUIL_Technology> self(this);
     TessAsync::Task catalogue = [](TessAsync::Completion done)
     {
@@ -155,8 +171,8 @@ void QeUIL_Technology::RequestShow(QeE_UI_PART part)
     };
     TessAsync::Task notices = [](TessAsync::Completion done)
     {
-        // A failed request never answers, so the visit keeps the tab as it was; the loading cover
-        // closes by itself and the next RequestShow tries again.
+        // A failure goes to the central handling (its box) and ends the load, so the loading cover
+        // closes and the tab can be asked for again.
         NoticeApi::RequestNotice(
             Varnholt::Model::NoticeType::GACHA,
             [done](std::shared_ptr<NoticeApi::NoticeResult> result)
@@ -165,19 +181,24 @@ void QeUIL_Technology::RequestShow(QeE_UI_PART part)
                     result != nullptr ? result->notices : std::vector<Varnholt::Model::Notice>{};
                 done(true);
             },
-            nullptr);
+            [done] { done(false); }, true);
     };
     TessAsync::Parallel({catalogue, notices})
         .Excute(
-            [self, part](bool)
+            [self, part](bool loaded)
             {
-                if (QeUIL_Technology* screen = self.Get())
+                QeUIL_Technology* screen = self.Get();
+                if (screen == nullptr)
+                    return;
+                // A failed load leaves the tab as it was; its own tab asks again.
+                if (loaded)
                     screen->UpdateData(part);
             });
 }
 
 void QeUIL_Technology::UpdateData(QeE_UI_PART part)
 {
+    _unfilledPart.reset();
     ActiveTab(part);
     if (QeUIRotateControl* spinner = _rotateControl.Get())
         spinner->Show(false, 1.5f);

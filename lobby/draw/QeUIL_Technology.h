@@ -5,6 +5,7 @@
 #include "ui/screens/QeUIScene.h"
 
 #include <functional>
+#include <optional>
 
 class QeTextureLoader;
 class QeUIRotateControl;
@@ -19,6 +20,8 @@ class UIGrid;
 // The draw screen (L_Technology): six tab parts, one per draw kind and exchange. The screen
 // manager rewrites a requested part to a draw that is on before the screen sees it; each part
 // asks RequestShow, which loads the catalogue and the draw notices once and fills the tab's view.
+// A failed notice load is the central error handling's (its box); the tab keeps what it showed,
+// and a tap on its own tab loads it again.
 // A tab's object is shown only while its draw is: a draw that comes on schedule while the screen
 // lives gets its tab back at the next visit. Main thread only.
 class QeUIL_Technology : public QeUIScene
@@ -41,6 +44,9 @@ public:
 
     // The tab parts' entry: the catalogue and notices loaded when missing, then UpdateData.
     void RequestShow(QeE_UI_PART part);
+    // The part asked for whose load has not filled it (failed, or not answered yet); none once
+    // UpdateData ran.
+    [[nodiscard]] std::optional<QeE_UI_PART> p_unfilledPart() const { return _unfilledPart; }
     void UpdateData(QeE_UI_PART part);
     void ActiveTab(QeE_UI_PART part);
     void CheckActiveTab();
@@ -65,6 +71,7 @@ private:
     engine::Ref<QeUIL_Technology_MileageAndCredit> _mileageAndCredit;
     engine::Ref<QeUIL_Tab> _gorrinPointTab;
     bool _started = false;
+    std::optional<QeE_UI_PART> _unfilledPart;
 };
 
 // A tab part of the draw screen whose content is the screen's shared views: showing it asks the

@@ -7,7 +7,7 @@
 
 void NoticeApi::RequestNotice(Varnholt::Model::NoticeType noticeType,
                               std::function<void(std::shared_ptr<NoticeResult>)> resCallback,
-                              std::function<void()> errCallback)
+                              std::function<void()> errCallback, bool isHandleHttpError)
 {
     auto request = notice(noticeType, LocalizationDB::language, QeBuildPlatformExtension::GetBuildPlatform());
     // A request that cannot be made is a failure too: the caller (the promotion step) waits for
@@ -20,7 +20,7 @@ void NoticeApi::RequestNotice(Varnholt::Model::NoticeType noticeType,
         return;
     }
     ApiRequestOptions options;
-    options.isHandleHttpError = false;
+    options.isHandleHttpError = isHandleHttpError;
     if (errCallback)
         options.onError = [errCallback = std::move(errCallback)](const RequestDelegateError&) { errCallback(); };
     ApiEndpointRequest<NoticeResult>(

@@ -30,9 +30,10 @@ public:
         return kNotice.Send({noticeType, supportLanguage, ApiPathArg::Number(buildPlatform)});
     }
 
-    // For the player's text language and the build's edition. HTTP failures show no box; any
-    // failure hides the overlay, is logged and calls errCallback (when given).
+    // For the player's text language and the build's edition. HTTP failures show no box unless
+    // `isHandleHttpError` asks for the central handling's box; any failure that reaches this
+    // request hides the overlay, is logged and calls errCallback (when given).
     static void RequestNotice(Varnholt::Model::NoticeType noticeType,
                               std::function<void(std::shared_ptr<NoticeResult>)> resCallback,
-                              std::function<void()> errCallback);
+                              std::function<void()> errCallback, bool isHandleHttpError = false);
 };

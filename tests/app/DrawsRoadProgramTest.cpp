@@ -1,6 +1,6 @@
 // The draw screen as a person takes it at the command line, with a fresh data folder and the test
 // server's draws content (`--content draws`, 5,000 gems): the lobby's draw button opens the season
-// draw with both prices; the one-draw's confirmation leads to the reveal, whose lock opens after a
+// tab, whose draw notices fail once, and a tap on the tab loads it again with both prices; the one-draw's confirmation leads to the reveal, whose lock opens after a
 // second's hold and buys the draw, the bar's gems falling by its price and the first card
 // revealing; taps on the product panel go through the cards to the result panel, whose close
 // returns to the season tab; the probability panel opens and the back key closes it; the credit
@@ -8,6 +8,7 @@
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
+#include "support/TestServer.h"
 
 using namespace road_program;
 
@@ -30,10 +31,13 @@ std::string Commands()
     const std::string view = kView;
     const std::string reveal = kReveal;
     const std::string draw = kDraw;
-    std::string commands =
-        std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/BTN_Technology\nuntil text " + view +
-        "Button_Gacha_One/Label_Money 300\nuntil text " + view +
-        "Button_Gacha_Eleven/Label_Money 3000\nuntil tappable " + view + "Button_Gacha_One\ndump\n";
+    // The failed load ends its loading cover, so that the tab takes the tap that loads it again.
+    const std::string season = draw + "Grid_Tab/UIL_Technology_Tab_Season";
+    std::string commands = "tap UI_Root/Camera/UIL_Lobby/BTN_Technology\nuntil tappable " + season +
+                           "\ndump\ntap " + season + "\nuntil text " + view +
+                           "Button_Gacha_One/Label_Money 300\nuntil text " + view +
+                           "Button_Gacha_Eleven/Label_Money 3000\nuntil tappable " + view +
+                           "Button_Gacha_One\ndump\n";
     // The one-draw confirmed, the lock held for a second: the purchase, the first card.
     commands += "tap " + view + "Button_Gacha_One\nuntil tappable " + std::string(kBoxOk) + "\ntap " +
                 kBoxOk + "\nuntil tappable " + reveal + "Open_Lock/Box\nhold " + reveal +
@@ -78,11 +82,25 @@ TEST(DrawsRoadProgram, ASeasonDrawIsBoughtThroughTheLockAndRevealedThenTheExchan
 {
     vh_test::TempFolder folder;
     Road road(folder / "player", "60", {"--dev", "--content", "draws"}, true, "");
-    ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    ASSERT_TRUE(road.Send(kIntoTheLobby));
+    ASSERT_TRUE(road.ReadUntil("reached gone UI_Root/Camera/UIL_NoticePopup/Button_Close"));
+    // The draw notices fail once, with a code the central handling leaves to the screen.
+    (void)vhtest::ControlAt(*port, "POST", "game/startup/fail", {{"route", "notices"}, {"cod", 9999}});
 
     const std::vector<Picture> pictures = road.RunChecked(Commands());
     const std::string view = kView;
     const std::string reveal = kReveal;
+
+    // The failed load leaves the season tab unfilled; its tab asks again.
+    const auto unfilled =
+        First(pictures.begin(), pictures.end(), [](const Picture& p)
+              { return std::find(p.begin(), p.end(), "tap " + std::string(kDraw) +
+                                                         "Grid_Tab/UIL_Technology_Tab_Season") != p.end(); });
+    ASSERT_NE(unfilled, pictures.end()) << "the season tab never takes a tap";
+    EXPECT_NE(Text(*unfilled, view + "Button_Gacha_One/Label_Money"), "300") << "filled by a failed load";
+    EXPECT_EQ(CountLogged(road.out, "/notices/GACHA/"), 4u) << "asked twice (logged as sent and as answered)";
 
     // The season tab with both prices, its tab highlighted; the pass draw is off, so no tab of its own.
     const auto opened =

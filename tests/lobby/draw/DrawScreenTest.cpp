@@ -10,6 +10,7 @@
 #include "lobby/shop/QeUIL_Purchase_Popup.h"
 #include "model/records/Character.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
+#include "ui/widgets/QeUITabButton.h"
 #include "ui/widgets/QeUIScrollView.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,9 @@ TEST_F(DrawScreenTest, HeldNoticesFillAtOnceAndAnEmptyListLoadsOnEveryVisit)
     EXPECT_EQ(Requested("/products/all"), 3u) << "the catalogue comes with the notices";
 }
 
-TEST_F(DrawScreenTest, AFailedNoticeLoadLeavesTheTabAsItWasUntilTheNextVisit)
+// A failed notice load is the central error handling's: its box, the loading cover closed, the
+// tab as it was; a tap on the same tab loads it again and fills it.
+TEST_F(DrawScreenTest, AFailedNoticeLoadGoesToTheCentralHandlingAndItsTabLoadsAgain)
 {
     HoldNotices();
     QeUIL_Technology* screen = Open(QeE_UI_PART::L_Technology_Credit);
@@ -175,17 +178,27 @@ TEST_F(DrawScreenTest, AFailedNoticeLoadLeavesTheTabAsItWasUntilTheNextVisit)
     QePlayerInfo::Instance().p_gachaNotices.clear();
     server->Control("POST", "game/startup/fail", {{"route", "notices"}, {"status", 500}});
     Shop({});
+    presenter->boxes.clear();
     UI().ChangeScene(QeE_UI_SCENE::L_Technology, QeE_UI_PART::L_Technology_Season);
-    ASSERT_TRUE(PumpUntil([&] { return Requested("/notices/GACHA/") == 1u; }));
-    RunFor(1.0);
-    EXPECT_FALSE(Shown(View(screen))) << "never filled on that visit";
+    ASSERT_TRUE(PumpUntil([&] { return Requested("/notices/GACHA/") == 1u && !presenter->boxes.empty(); }))
+        << logs->Text();
+    EXPECT_EQ(presenter->boxes.size(), 1u) << "the central handling's box for a failing server";
+    ASSERT_TRUE(PumpUntil([&] { return !presenter->LoadingShown(); })) << "the loading cover closes";
+    EXPECT_FALSE(Shown(View(screen))) << "not filled by the failed load";
     EXPECT_TRUE(Shown(screen->p_mileageAndCredit())) << "the exchange view stays as it was";
+    EXPECT_EQ(screen->p_unfilledPart(), std::optional<QeE_UI_PART>(QeE_UI_PART::L_Technology_Season));
 
+    // The same tab again: the screen manager would take it for the part already shown.
     server->Control("POST", "game/startup",
                     {{"notices", {{"English", json::array({{{"id", 1}, {"typ", 4}}})}}}});
-    UI().ChangeScene(QeE_UI_SCENE::L_Technology, QeE_UI_PART::L_Technology_Credit);
-    UI().ChangeScene(QeE_UI_SCENE::L_Technology, QeE_UI_PART::L_Technology_Season);
-    EXPECT_TRUE(PumpUntil([&] { return Shown(View(screen)); })) << "the next visit tries again";
+    auto* tab = screen->TabObject(QeE_UI_PART::L_Technology_Season)->GetComponent<QeUITabButton>();
+    ASSERT_NE(tab, nullptr);
+    tab->_delayTime = 0.0f;
+    tab->OnClick();
+    ASSERT_TRUE(PumpUntil([&] { return Shown(View(screen)); })) << "the tab is loaded again";
+    EXPECT_EQ(Requested("/notices/GACHA/"), 2u);
+    EXPECT_EQ(screen->p_unfilledPart(), std::nullopt);
+    EXPECT_EQ(presenter->boxes.size(), 1u);
 }
 
 TEST_F(DrawScreenTest, TheFreeDrawDotShowsBelowOneSecondLeft)
