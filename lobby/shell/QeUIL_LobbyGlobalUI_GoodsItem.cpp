@@ -156,6 +156,13 @@ void QeUIL_LobbyGlobalUI_GoodsItem::UpdateGoods(int32_t goodsCount)
     _changedGoodsCount = static_cast<int32_t>(
         std::clamp<int64_t>(static_cast<int64_t>(_changedGoodsCount) + goodsCount,
                             std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    ShowCount();
+}
+
+void QeUIL_LobbyGlobalUI_GoodsItem::ShowCount()
+{
+    if (_type == GoodsType::None)
+        return;
     // Widened so that a large preview cannot wrap the shown sum.
     SetCount(static_cast<int64_t>(StoredAmount()) + _changedGoodsCount);
 }

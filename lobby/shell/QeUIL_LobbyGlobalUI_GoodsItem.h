@@ -62,6 +62,8 @@ public:
     void SetCount(int64_t count);
     // Adds to the pending change and shows the stored amount plus it. Nothing for None.
     void UpdateGoods(int32_t goodsCount);
+    // Shows the stored amount plus the pending change, which stays. Nothing for None.
+    void ShowCount();
     // Drops the pending change and shows the stored amount. Nothing for None.
     void RefreshUI();
     // Runs the corner action when there is one.

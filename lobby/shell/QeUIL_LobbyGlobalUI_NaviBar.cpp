@@ -101,6 +101,8 @@ void QeUIL_LobbyGlobalUI_NaviBar::Awake()
     if (_isBuilt)
         return;
     _isBuilt = true;
+    // The token goes with the bar: the account never calls a destroyed bar.
+    _onUserData = QePlayerInfo::Instance().AddOnUpdateUserData([this] { ShowGoodsCounts(); });
     engine::SceneObject* root = Owner();
     if (engine::SceneObject* table = Find(root, "Tb_MainGoods"))
     {
@@ -350,6 +352,14 @@ void QeUIL_LobbyGlobalUI_NaviBar::GoodsListRefresh(const Varnholt::Model::UserAs
     for (const auto& cell : _listMainGoods)
         if (cell)
             cell->RefreshUI();
+}
+
+void QeUIL_LobbyGlobalUI_NaviBar::ShowGoodsCounts()
+{
+    for (const auto* list : {&_listGoods, &_listMainGoods})
+        for (const auto& cell : *list)
+            if (cell)
+                cell->ShowCount();
 }
 
 void QeUIL_LobbyGlobalUI_NaviBar::UpdateGoods(GoodsType goodsType, int32_t changeGoodsCount)

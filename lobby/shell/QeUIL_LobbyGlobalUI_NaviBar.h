@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Subscription.h"
 #include "lobby/shell/QeUIL_LobbyGlobalUI_GoodsItem.h"
 #include "ui/screens/QeE_UI_SCENE.h"
 
@@ -23,8 +24,11 @@ struct UserAsset;
 
 // The navigation bar of the lobby overlay: the player's profile line, a strip of currency cells
 // chosen per screen, a drop-down list of every currency, a collapsed menu of ten entries with red
-// dots, the back and home buttons and a record button. Screens that change the player's goods on
-// the server call GoodsListRefresh afterwards; a screen previewing a cost calls UpdateGoods.
+// dots, the back and home buttons and a record button. The cells follow the signed-in user: any
+// change of its balance handed to the account (QePlayerInfo::UpdateUserData, as every currency
+// header of an answer is) redraws them, pending previews kept. Screens that change the player's
+// goods on the server may call GoodsListRefresh afterwards; a screen previewing a cost calls
+// UpdateGoods.
 // Children are found by name when the bar wakes (a missing one is logged and skipped). Main thread
 // only.
 class QeUIL_LobbyGlobalUI_NaviBar : public engine::Component
@@ -40,6 +44,8 @@ public:
     void GoodsListRefresh(const Varnholt::Model::UserAsset* userAsset = nullptr);
     // Every cell of the kind adds the change to its pending change.
     void UpdateGoods(GoodsType goodsType, int32_t changeGoodsCount);
+    // Every cell shows the stored amount again, its pending change kept.
+    void ShowGoodsCounts();
     // Nickname, researcher title, league marks and points.
     void SetPlayerProfile();
     // Hides the menu and drop-down windows, then re-evaluates the menu red dots.
@@ -107,4 +113,5 @@ private:
     std::map<std::string, engine::Ref<engine::SceneObject>> _dicHamburgerRedDot;
     bool _isBuilt = false;
     bool _isStarted = false;
+    engine::Subscription _onUserData;
 };

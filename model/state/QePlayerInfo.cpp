@@ -64,8 +64,9 @@ void QePlayerInfo::UpdateUserData(std::shared_ptr<Varnholt::Model::User> user)
 
 void QePlayerInfo::UpdateUserData()
 {
-    // Nothing is held apart from p_user: the currency counters and screens read the user's fields
-    // directly when they refresh.
+    // Nothing is held apart from p_user: the screens read the user's fields when told.
+    if (_user && !_onUpdateUserData.Empty())
+        _onUpdateUserData.Raise();
 }
 
 void QePlayerInfo::ChangeCharacterData(const Character& character)

@@ -155,10 +155,11 @@ public:
     // After a successful sign-in: stores both, makes new account managers and an empty banner map,
     // and empties the draw notices. Nothing else is reset.
     void Initialize(UserApi::UserIdentity userId, std::shared_ptr<Varnholt::Model::User> user);
-    // A present user becomes the current user; null is ignored. Raises no event: screens read
-    // p_user again when they refresh.
+    // A present user becomes the current user; null is ignored. Then as UpdateUserData().
     void UpdateUserData(std::shared_ptr<Varnholt::Model::User> user);
-    // For callers that changed p_user in place; changes nothing stored.
+    // For callers that changed p_user in place (a currency header, a reply's balance); changes
+    // nothing stored, and with a user raises OnUpdateUserData so that what shows the user's
+    // fields (the navigation bar's currencies) draws them again, whatever request changed them.
     void UpdateUserData();
 
     // Replaces the first character of the same class; one the list lacks is not added.
@@ -216,6 +217,11 @@ public:
     {
         return _onUpdateVoteIcon.Add(std::move(handler));
     }
+    // Raised by UpdateUserData while there is a user.
+    [[nodiscard]] engine::Subscription AddOnUpdateUserData(std::function<void()> handler)
+    {
+        return _onUpdateUserData.Add(std::move(handler));
+    }
     // Raises OnUpdateVoteIcon (the lobby load does, with the vote phase's answer).
     void RaiseUpdateVoteIcon(bool isEnable) { _onUpdateVoteIcon.Raise(isEnable); }
 
@@ -233,4 +239,5 @@ private:
     std::optional<PerkApi::PerkPreset> _selectPerkPreset;
     std::vector<int32_t> _perkList;
     engine::ui::EventList<bool> _onUpdateVoteIcon;
+    engine::ui::EventList<> _onUpdateUserData;
 };

@@ -29,6 +29,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
 #include "net/api/ApiConstants.h"
+#include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "support/ApiOnTestServer.h"
 #include "support/TestServer.h"
@@ -505,6 +506,29 @@ TEST_F(LobbyNaviBarTest, ACostPreviewLowersTheCellsOfItsKindUntilTheNextScreenCh
     Player().p_user()->gem = 2000;
     bar->GoodsListRefresh();
     EXPECT_EQ(Strip()[0].second, "2,000");
+}
+
+// A balance the server reports in an answer's currency headers reaches the bar through the
+// account, on whatever screen and whatever request carried it; a cost being previewed stays.
+TEST_F(LobbyNaviBarTest, ACurrencyHeaderRedrawsTheCellsAndKeepsACostPreview)
+{
+    using Cells = std::vector<std::pair<GoodsType, std::string>>;
+    UI().ChangeScene(QeE_UI_SCENE::L_Lobby);
+    bar->UpdateGoods(GoodsType::Gem, -300);
+    Morwick::Http::HttpRequestFactory::SetHeader(std::string("api.test"),
+                                                 std::string(CurrencyApi::SessionHeaderName), std::string("s"));
+    CurrencyApi::CheckChangeCurrency("http://api.test/api/lab/new/1", {{"X-Vh-GEM", "2000"}, {"X-Vh-GOLD", "5"}});
+    EXPECT_EQ(Player().p_user()->gem, 2000);
+    EXPECT_EQ(Strip(), (Cells{{GoodsType::Gem, "1,700"}, {GoodsType::Gold, "5"}, {GoodsType::GorrinPoint, "7"}}));
+    EXPECT_EQ(DropDownCount(GoodsType::Gold), "5");
+    // The preview ends as a refresh ends it.
+    bar->GoodsListRefresh();
+    EXPECT_EQ(Strip()[0].second, "2,000");
+
+    // A change of the user in place, handed to the account, redraws them too.
+    Player().p_user()->gorrinPoint = 70;
+    Player().UpdateUserData();
+    EXPECT_EQ(Strip()[2].second, "70");
 }
 
 TEST_F(LobbyNaviBarTest, APendingLeagueUpgradeShowsNoPointOnEnteringTheLobby)

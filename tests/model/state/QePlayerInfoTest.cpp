@@ -174,12 +174,17 @@ TEST_F(QePlayerInfoTest, EachSignInMakesNewManagersAndSilencesTheOldListeners)
 
 TEST_F(QePlayerInfoTest, UpdateUserDataWithAndWithoutAUser)
 {
+    // Each update of a present user is told to the screens that show it; none without one.
+    int told = 0;
+    const engine::Subscription listener = Info().AddOnUpdateUserData([&told] { ++told; });
     Info().UpdateUserData(nullptr);
     EXPECT_EQ(Info().p_user(), nullptr);
     Info().UpdateUserData();
     EXPECT_EQ(Info().p_user(), nullptr);
+    EXPECT_EQ(told, 0);
 
     auto user = SignIn();
+    told = 0;
     Info().UpdateUserData(nullptr);
     EXPECT_EQ(Info().p_user(), user);
     auto replacement = std::make_shared<User>(*user);
@@ -189,6 +194,7 @@ TEST_F(QePlayerInfoTest, UpdateUserDataWithAndWithoutAUser)
     Info().p_user()->gem = 31; // in place, then the no-argument form
     Info().UpdateUserData();
     EXPECT_EQ(Info().p_user()->gem, 31);
+    EXPECT_EQ(told, 2) << "the replacement and the change in place; a null user is ignored";
 
     Info().SetNewPostArrived(true);
     Info().UpdateDailyMissions(true, false);
