@@ -441,6 +441,10 @@ void QeUIL_SDRoom::OpenPurchasePopup()
             room->AddLab();
     };
     popup->SetData(std::any(std::move(data)));
+    // "+" is an offer, not a room: the list goes on naming the room on screen, whether the popup
+    // is closed, the purchase fails or the gems fall short; a bought room selects itself.
+    if (QeUIL_SimpleComboBox* box = _roomComboBox.Get())
+        box->ShowSelection(_selectRoomType);
 }
 
 void QeUIL_SDRoom::OnClickReverseButton()

@@ -73,6 +73,13 @@ void QeUIL_SimpleComboBox::SetSelectedLabel(QeDropDownValue type)
     }
 }
 
+void QeUIL_SimpleComboBox::ShowSelection(QeDropDownValue type)
+{
+    SetSelectedLabel(type);
+    if (QeUIL_DropDown_Panel* panel = _dropDownPanel.Get())
+        panel->ActiveSelectObjOfItem(type);
+}
+
 void QeUIL_SimpleComboBox::OnClickComboBox()
 {
     if (QeUIL_DropDown_Panel* panel = _dropDownPanel.Get())

@@ -33,6 +33,10 @@ public:
     void Select(QeDropDownValue type, const Callback& callback);
     // The label takes the text of the first entry holding the value; no such entry, no change.
     void SetSelectedLabel(QeDropDownValue type);
+    // The box shows the value as its selection, on the label and as the list's mark, without the
+    // callback: for an owner whose choice of an entry did not take (so that choosing it again is
+    // a change the list reports).
+    void ShowSelection(QeDropDownValue type);
     // Shows the list when it is hidden and hides it when it is shown.
     void OnClickComboBox();
 

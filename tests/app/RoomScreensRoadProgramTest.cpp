@@ -4,8 +4,9 @@
 // confirmed, is saved at once and shows behind the lobby; a furniture cell and the list's close
 // save the theme lab once with that piece; back to the lobby. The menu's avatar entry opens the
 // first avatar room (its picture, furniture and avatars); an unplaced avatar, confirmed in the
-// room popup, is saved with the room when the list closes; the combo box's "+" buys a third room
-// once, which is then shown; a second "+" finds the gems short, and the room popup's button leads
+// room popup, is saved with the room when the list closes; the combo box's "+" closed without
+// buying leaves the list naming the room shown; "+" again buys a third room once, which is then
+// shown; a second "+" finds the gems short, and the room popup's button leads
 // to the lobby and the shop. Read from the screen pictures, the client's log and the server's
 // records.
 
@@ -91,6 +92,11 @@ std::string AvatarCommands()
          "Button/BTN_OK\ndump\ntap " + popup + "Button/BTN_OK\nuntil shown " + AvatarCell(1) +
          "/Placed\ntap " + A("SDRoomItemViwer/Btn_Close") + "\nuntil tappable " +
          A("NaviBar/RoomComboBox/Button_DropDown") + "\ndump\n";
+    // "+" and its popup closed without buying: the list names the room on screen again.
+    c += "tap " + A("NaviBar/RoomComboBox/Button_DropDown") + "\nuntil tappable " + ComboRow(2) + "\ntap " +
+         ComboRow(2) + "\nuntil tappable " + purchase + "BTN_Close\ndump\ntap " + purchase +
+         "BTN_Close\nuntil gone " + purchase + "Button_Purchase\nuntil text " +
+         A("NaviBar/RoomComboBox/Button_DropDown/Label_DropDown") + " Avatar Lab 1\ndump\n";
     c += "tap " + A("NaviBar/RoomComboBox/Button_DropDown") + "\nuntil tappable " + ComboRow(2) + "\ntap " +
          ComboRow(2) + "\nuntil tappable " + purchase + "Button_Purchase\ndump\ntap " + purchase +
          "Button_Purchase\nuntil text " + kBoxText + " Purchase complete.\nuntil tappable " + ok +
@@ -218,8 +224,21 @@ TEST(RoomScreensRoadProgram, TheResearchRoomAndTheAvatarRoomsAsAPlayerDecoratesT
     ASSERT_EQ(purchases.size(), 2u) << purchases.dump();
     EXPECT_TRUE(purchases[0]["bought"].get<bool>());
     EXPECT_FALSE(purchases[1]["bought"].get<bool>());
+    // "+" closed without buying: the list names the first room again, which stays shown.
+    const auto offered = from(room, [](const Picture& p)
+                              { return std::find(p.begin(), p.end(), "tap " + std::string(kPurchase) + "BTN_Close") !=
+                                       p.end(); });
+    ASSERT_NE(offered, pictures.end()) << "\"+\" opens no purchase popup";
+    const auto kept = from(offered, [](const Picture& p)
+                           {
+                               return std::find(p.begin(), p.end(), "tap " + std::string(kPurchase) + "BTN_Close") ==
+                                          p.end() &&
+                                      Text(p, A("NaviBar/RoomComboBox/Button_DropDown/Label_DropDown")) ==
+                                          "Avatar Lab 1";
+                           });
+    ASSERT_NE(kept, pictures.end()) << "the list does not name the room shown after \"+\" was closed";
     const auto third =
-        from(room, [](const Picture& p)
+        from(kept, [](const Picture& p)
              { return Text(p, A("NaviBar/RoomComboBox/Button_DropDown/Label_DropDown")) == "Avatar Lab 3"; });
     ASSERT_NE(third, pictures.end()) << "the bought room is not shown";
     EXPECT_TRUE(Has(WidgetLine(*third, "Texture", A("Room")), "Bg_Lab_01"));

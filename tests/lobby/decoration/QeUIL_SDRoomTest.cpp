@@ -40,6 +40,18 @@ protected:
         return texture->MainTexture() ? texture->TextureName() : std::string("none");
     }
     static std::string BuyPath() { return "GET /api/lab/new/" + std::to_string(kMe); }
+    static QeUIL_SimpleComboBox* ComboBox(QeUIL_SDRoom* room)
+    {
+        engine::SceneObject* object = room->Owner()->FindDescendant("RoomComboBox");
+        return object != nullptr ? object->GetComponent<QeUIL_SimpleComboBox>() : nullptr;
+    }
+    // What the combo box's button shows as the selection.
+    static std::string ComboLabel(QeUIL_SDRoom* room)
+    {
+        QeUIL_SimpleComboBox* box = ComboBox(room);
+        engine::SceneObject* label = box != nullptr ? box->Owner()->FindDescendant("Label_DropDown") : nullptr;
+        return label != nullptr ? label->GetComponent<engine::ui::UILabel>()->Text() : "<no label>";
+    }
 };
 
 TEST_F(AvatarRoomsTest, TheComboBoxListsEveryRoomAndAPlusEntryWhileFewerThanNine)
@@ -141,15 +153,25 @@ TEST_F(AvatarRoomsTest, PlusOpensThePriceAndBuyingSelectsAndShowsTheNewRoom)
     EXPECT_EQ(Entries(room).back(), "+");
     BoxOK();
 
-    // Closing the popup without buying sends nothing and leaves the room shown.
-    room->OnClickComboBox(RoomType::ROOM_EMPTY);
-    Step(0.0);
-    ASSERT_TRUE(PurchaseShown());
-    Click(Purchase()->Owner(), "BTN_Close");
-    Settle();
-    EXPECT_FALSE(PurchaseShown());
-    EXPECT_EQ(Sent(BuyPath()), 1u);
-    EXPECT_EQ(room->p_selectRoomType(), RoomType::ROOM_3);
+    // Closing the popup without buying sends nothing and leaves the room shown; the list, chosen
+    // "+" through its own row, names that room again, so that "+" can be chosen once more.
+    QeUIL_SimpleComboBox* box = ComboBox(room);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ComboLabel(room), "Avatar Lab 3");
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        box->p_dropDownPanel()->OnClick_Btn_Item(RoomType::ROOM_EMPTY);
+        Step(0.0);
+        ASSERT_TRUE(PurchaseShown());
+        Click(Purchase()->Owner(), "BTN_Close");
+        Settle();
+        EXPECT_FALSE(PurchaseShown());
+        EXPECT_EQ(Sent(BuyPath()), 1u);
+        EXPECT_EQ(room->p_selectRoomType(), RoomType::ROOM_3);
+        EXPECT_EQ(ComboLabel(room), "Avatar Lab 3") << "the list shows the room on screen, not \"+\"";
+        EXPECT_TRUE(box->p_dropDownPanel()->p_curSelectedType() == QeDropDownValue(RoomType::ROOM_3));
+    }
 }
 
 TEST_F(AvatarRoomsTest, APurchaseWhoseAnswerIsCutOffIsSentOnceAndReportsTheFailure)
@@ -157,7 +179,8 @@ TEST_F(AvatarRoomsTest, APurchaseWhoseAnswerIsCutOffIsSentOnceAndReportsTheFailu
     server->Control("POST", "game/lobby/fail", {{"route", "/lab/new/{n}"}, {"destroy", true}});
     QeUIL_SDRoom* room = OpenAvatarRooms();
     ASSERT_NE(room, nullptr);
-    room->OnClickComboBox(RoomType::ROOM_EMPTY);
+    ASSERT_NE(ComboBox(room), nullptr);
+    ComboBox(room)->p_dropDownPanel()->OnClick_Btn_Item(RoomType::ROOM_EMPTY);
     Step(0.0);
     Click(Purchase()->Owner(), "Button_Purchase");
     // The central handling reports the lost answer; the screen's own error box follows it.
@@ -167,6 +190,7 @@ TEST_F(AvatarRoomsTest, APurchaseWhoseAnswerIsCutOffIsSentOnceAndReportsTheFailu
     EXPECT_EQ(Sent(BuyPath()), 1u) << "a spending request is never repeated";
     EXPECT_EQ(room->p_cacheLabGoodsList().size(), 2u);
     EXPECT_EQ(room->p_selectRoomType(), RoomType::ROOM_1);
+    EXPECT_EQ(ComboLabel(room), "Avatar Lab 1") << "a failed purchase leaves the list on the room shown";
 }
 
 TEST_F(AvatarRoomsTest, ShortGemsShowTheRoomPopupWhoseButtonLeadsToTheShop)
