@@ -111,6 +111,7 @@ void QeUIT_NickChangePopup::StopValueChangeRoutine()
 void QeUIT_NickChangePopup::ClosePopup()
 {
     StopValueChangeRoutine();
+    _isRequesting = false;
     SetShown(false);
 }
 
@@ -163,6 +164,9 @@ void QeUIT_NickChangePopup::SetSampleNickname(const std::string& typed, QeE_Nick
 
 void QeUIT_NickChangePopup::OnClickConfirmButton()
 {
+    // One request at a time: a second confirm would race the first (or its retry) to the server.
+    if (_isRequesting)
+        return;
     const std::string typed = p_inputText();
     QeLogger::Log("Input NickName || " + typed);
     const auto [message, title, type] = QeNickCheckManager::Instance().IsException(typed);
@@ -173,36 +177,51 @@ void QeUIT_NickChangePopup::OnClickConfirmButton()
         SetSampleNickname(typed, type);
         return;
     }
+    // A request the player starts has its own retries.
+    _retryInitCount = 0;
+    RequestCheckNickName(typed);
+}
+
+void QeUIT_NickChangePopup::RequestCheckNickName(const std::string& nickname)
+{
+    _isRequesting = true;
     const engine::Ref<QeUIT_NickChangePopup> me(this);
     QeNickCheckManager::Instance().CheckNicknameProgress(
-        typed,
-        [me, typed]
+        nickname,
+        [me, nickname]
         {
-            if (me.Get() == nullptr)
+            QeUIT_NickChangePopup* popup = me.Get();
+            if (popup == nullptr)
                 return;
+            // The confirmation is the player's to answer; its cancel leaves the popup open.
+            popup->_isRequesting = false;
             QeQuillmereManager::Instance().ShowPopup(
                 LocalizationDB::Dynamic("createname_confirm"),
-                [me, typed]
+                [me, nickname]
                 {
-                    if (QeUIT_NickChangePopup* popup = me.Get())
-                        (void)popup->StartRoutine(popup->RequestMakeNickName(typed));
+                    QeUIT_NickChangePopup* confirmed = me.Get();
+                    if (confirmed == nullptr || confirmed->_isRequesting)
+                        return;
+                    confirmed->_retryInitCount = 0;
+                    (void)confirmed->StartRoutine(confirmed->RequestMakeNickName(nickname));
                 },
                 nullptr);
         },
-        [me](const RequestDelegateError& error, const std::string& nickname)
+        [me](const RequestDelegateError& error, const std::string& name)
         {
             if (QeUIT_NickChangePopup* popup = me.Get())
-                popup->ErrorTypeCheck(error, nickname);
+                popup->ErrorTypeCheck(error, name, Request::Check);
         });
 }
 
 engine::Routine QeUIT_NickChangePopup::RequestMakeNickName(std::string nickname)
 {
+    _isRequesting = true;
     const engine::Ref<QeUIT_NickChangePopup> me(this);
     std::shared_ptr<Morwick::Http::HttpRequest> req = UserApi::createNickname(nickname);
     if (!req)
     {
-        // No signed-in account to name: handled as a failed creation, so that the story goes on.
+        // No signed-in account to name: a failed creation like any other.
         OnCreateFailed(RequestDelegateError::CreateByException("no signed-in account"), nickname);
         co_return;
     }
@@ -216,19 +235,21 @@ engine::Routine QeUIT_NickChangePopup::RequestMakeNickName(std::string nickname)
                 return;
             if (error)
                 popup->OnCreateFailed(*error, nickname);
+            else if (result == nullptr || result->nickname.empty())
+                // An answer without a name would leave the player nameless: a failure.
+                popup->OnCreateFailed(RequestDelegateError::CreateByException("the answer names no nickname"),
+                                      nickname);
             else
-                popup->OnCreated(result != nullptr ? result->nickname : nickname);
+                popup->OnCreated(result->nickname);
         });
     co_await engine::NextFrame{};
 }
 
 void QeUIT_NickChangePopup::OnCreateFailed(const RequestDelegateError& error, const std::string& nickname)
 {
+    // The popup stays and the story waits: it goes on only with a name.
     QeLogger::LogError("[S] 닉네임 변경실패 " + error.message);
-    ErrorTypeCheck(error, nickname);
-    ClosePopup();
-    SetNickName(CurrentNickname());
-    QeQuillmereManager::Instance().ContinueScript(0);
+    ErrorTypeCheck(error, nickname, Request::Create);
 }
 
 void QeUIT_NickChangePopup::OnCreated(const std::string& nickname)
@@ -241,14 +262,17 @@ void QeUIT_NickChangePopup::OnCreated(const std::string& nickname)
     }
     SetNickName(nickname);
     QePluginLogManager::Instance().TrackEvent(QePluginLogManager::QeE_EVENT_LOG_TYPE::CompleteNickname);
+    _retryInitCount = 0;
     ClosePopup();
     QeQuillmereManager::Instance().ContinueScript(0);
 }
 
-void QeUIT_NickChangePopup::ErrorTypeCheck(const RequestDelegateError& error, const std::string& nickname)
+void QeUIT_NickChangePopup::ErrorTypeCheck(const RequestDelegateError& error, const std::string& nickname,
+                                           Request request)
 {
     if (error.errorType == kUnavailableNickname)
     {
+        _isRequesting = false;
         if (engine::ui::canvas::Text* desc = _descText.Get())
             desc->SetText(LocalizationDB::Dynamic("createname_examination_failed"));
         SetSampleNickname(nickname, QeE_NickCheckType::NONE);
@@ -256,18 +280,26 @@ void QeUIT_NickChangePopup::ErrorTypeCheck(const RequestDelegateError& error, co
     }
     if (_retryInitCount < _maxReTryCount)
     {
+        // The same request again, on this popup, which stays open until a name is made.
+        _isRequesting = true;
         const engine::Ref<QeUIT_NickChangePopup> me(this);
         const float delay = _plusDelayValue * static_cast<float>(_retryInitCount) + 1.0f;
         (void)StartRoutine(DelayCall(
-            [me, nickname]
+            [me, nickname, request]
             {
-                if (QeUIT_NickChangePopup* popup = me.Get())
+                QeUIT_NickChangePopup* popup = me.Get();
+                if (popup == nullptr)
+                    return;
+                if (request == Request::Check)
+                    popup->RequestCheckNickName(nickname);
+                else
                     (void)popup->StartRoutine(popup->RequestMakeNickName(nickname));
             },
             delay));
         return;
     }
     _retryInitCount = 0;
+    _isRequesting = false;
     QeQuillmereManager::Instance().ShowPopup(LocalizationDB::Dynamic(kRequestFailedKey), nullptr, nullptr);
 }
 

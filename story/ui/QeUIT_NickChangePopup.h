@@ -19,18 +19,26 @@ class Text;
 } // namespace engine::ui::canvas
 
 // The popup in which a new player chooses the first nickname while a story runs. Opening it stops
-// the script; a creation answer (success or failure) lets it go on at the next line with the
-// story variable "nickName" set to the account's nickname. The typed name is checked by the
-// nickname rules, then asked of the server as free, confirmed in the message popup and sent as
-// the creation request, whose failures only this popup handles. Main thread only.
+// the script, and the script goes on at the next line, with the story variable "nickName" set to
+// the name, only once a name is created: the story never goes on nameless. The typed name is
+// checked by the nickname rules, then asked of the server as free, confirmed in the message popup
+// and sent as the creation request, whose failures only this popup handles. Main thread only.
 //
-// A failure other than "name unavailable" schedules a delayed creation request on this popup
-// (1, 4, 7, 10, 13 s for the retries in a row); since a failed creation also closes the popup,
-// and a hidden popup's routines end, that retry counts but never sends: a retry outliving the
-// popup would continue the script a second time.
+// A name the server refuses (taken or not allowed, 9101) shows the failure notice and proposals,
+// and the player types again. Any other failure of the check or of the creation repeats that
+// request on this popup, which stays open, after 1, 4, 7, 10 and 13 s; after the fifth retry has
+// failed too the message popup says the request failed, and the player's next confirm starts
+// again. While a request or a retry is under way the confirm button does nothing.
 class QeUIT_NickChangePopup final : public QeUIT_BasePopup
 {
 public:
+    // Which request failed, and so which one a retry repeats.
+    enum class Request
+    {
+        Check,
+        Create,
+    };
+
     static constexpr const char* samplePool =
         "ABCDEFGHTIKLMNOPQRSTUVWXYZabchefghijklmnopqrstuvwxyz0123456789";
     static constexpr int SAMPLE_MAX_SIZE = 13;
@@ -48,10 +56,13 @@ public:
     // positive).
     [[nodiscard]] static std::string CreateSampleNickname(const std::string& prefix, int size);
     engine::Routine RequestMakeNickName(std::string nickname);
-    void ErrorTypeCheck(const RequestDelegateError& error, const std::string& nickname);
+    void ErrorTypeCheck(const RequestDelegateError& error, const std::string& nickname,
+                        Request request = Request::Create);
     engine::Routine DelayCall(std::function<void()> action, float seconds);
 
     [[nodiscard]] int32_t p_retryInitCount() const { return _retryInitCount; }
+    // A check, a creation or a retry's wait is under way.
+    [[nodiscard]] bool p_isRequesting() const { return _isRequesting; }
     [[nodiscard]] int32_t p_playedIndex() const { return _playedIndex; }
     [[nodiscard]] std::string p_inputText() const;
     [[nodiscard]] std::string p_descText() const;
@@ -59,6 +70,9 @@ public:
 
 private:
     void StopValueChangeRoutine();
+    // Asks the server whether the name is free; the answer leads to the confirmation or to
+    // ErrorTypeCheck.
+    void RequestCheckNickName(const std::string& nickname);
     void OnCreated(const std::string& nickname);
     void OnCreateFailed(const RequestDelegateError& error, const std::string& nickname);
     static std::string CurrentNickname();
@@ -73,4 +87,5 @@ private:
     int32_t _maxReTryCount = 5;
     float _plusDelayValue = 3.0f;
     int32_t _playedIndex = 0;
+    bool _isRequesting = false;
 };

@@ -3,9 +3,9 @@
 // step from the screen pictures (each step's highlighted copy tapped, each speech bubble's message
 // ended on the touch catcher, the stories between read), the first nickname chosen in the last story,
 // and the lobby, whose bar shows it and which opens the first class guide since the server has the
-// prologue cleared. With the nickname refused the prologue still reaches the lobby, and the next
-// start on that folder is the prologue again. Read from the screen pictures, the client's log and
-// the test server's record.
+// prologue cleared. A name the server refuses keeps the popup with its reason, and the name typed
+// next, once the server's failure has been retried, is the one the story and the bar show. Read
+// from the screen pictures, the client's log and the test server's record.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -81,9 +81,11 @@ constexpr const char* kStoryLines[] = {
     "It is over. You survived.",
     "But... who am I? I had a name once, not just a number.",
     "Fernwick. A good name. Now let us go back to the lab.",
-    // The same line for an account whose name was refused: it has none.
-    ". A good name. Now let us go back to the lab.",
+    // The line for the name typed after a refused one.
+    "Fernwall. A good name. Now let us go back to the lab.",
 };
+// The first-nickname popup's notice of a name the server refused.
+constexpr const char* kRefusedName = "That name cannot be used. How about one of these?";
 // The steps whose wait is a touch on a highlighted copy (a control, a slot, a search area).
 constexpr int kHighlightSteps[] = {1,  2,  6,  7,  10, 11, 13, 14, 16, 17, 19, 21, 22, 24, 25, 26, 27,
                                    28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45, 46, 47,
@@ -173,18 +175,20 @@ struct Walk
     std::vector<std::string> storyLines;
     std::vector<Picture> pictures;
     bool namedThePlayer = false;
+    size_t refusals = 0;
     bool reachedTheLobby = false;
 };
 
 // Plays the prologue from the first step to the lobby, reading each step's picture: the newest
 // step's highlighted copy is tapped once, a bubble's message is ended on the catcher, the story
-// printer is moved on, the first-nickname popup takes `nickname` and its confirmations are
-// accepted. Waits on the picture's next change otherwise (a step's delay, a search walk, a rest).
-Walk PlayThePrologue(Road& road, const std::string& nickname)
+// printer is moved on, the first-nickname popup takes the first of `nicknames` and, each time it
+// shows the server's refusal, the next one, and its confirmations are accepted. Waits on the
+// picture's next change otherwise (a step's delay, a search walk, a rest).
+Walk PlayThePrologue(Road& road, const std::vector<std::string>& nicknames)
 {
     Walk walk;
     std::set<std::string> tapped;
-    bool typed = false;
+    size_t typed = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
     // No step waits this long for nothing (the longest delay is 2.5 s, a rest a few seconds).
     auto lastMove = std::chrono::steady_clock::now();
@@ -211,15 +215,20 @@ Walk PlayThePrologue(Road& road, const std::string& nickname)
             break;
         }
 
-        if (!typed && HasLine(picture, std::string("tap ") + kNickConfirm))
+        // The popup's notice stays while the next name is asked for: one name per refusal.
+        const bool refused = std::any_of(picture.begin(), picture.end(),
+                                         [](const std::string& line) { return Has(line, kRefusedName); });
+        if (typed < nicknames.size() && (typed == 0 || refused) &&
+            HasLine(picture, std::string("tap ") + kNickConfirm))
         {
-            typed = true;
             walk.namedThePlayer = true;
+            walk.refusals += refused ? 1 : 0;
             lastMove = std::chrono::steady_clock::now();
             // The popup proposes a name; the player empties the field and types their own.
             road.Send("clear " + std::string(kNickInput) + "\ntype " + std::string(kNickInput) + " " +
-                      nickname + "\nuntil tappable " + kNickConfirm + "\ntap " + kNickConfirm +
+                      nicknames[typed] + "\nuntil tappable " + kNickConfirm + "\ntap " + kNickConfirm +
                       "\nuntil tappable " + kPopupConfirm + "\n");
+            ++typed;
             continue;
         }
         if (HasLine(picture, std::string("tap ") + kPopupConfirm))
@@ -339,7 +348,7 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
     ASSERT_TRUE(road.Send(ThroughTheOpening()));
     ASSERT_TRUE(road.ReadUntil("[QeTutorialStoryManager.StartStory] Tutorial_1", std::chrono::seconds(90)));
-    const Walk walk = PlayThePrologue(road, "Fernwick");
+    const Walk walk = PlayThePrologue(road, {"Fernwick"});
     ASSERT_TRUE(walk.reachedTheLobby)
         << "the prologue never reaches the lobby; last copies tapped: "
         << (walk.copies.empty() ? std::string("none") : walk.copies.back().second) << LastScreen(walk);
@@ -394,27 +403,44 @@ TEST(PrologueRoadProgram, TheStepsTheStoriesAndTheFirstNicknameLeadIntoTheLobbyW
     EXPECT_TRUE(ShowsUnder(last, kOverlay));
 }
 
-TEST(PrologueRoadProgram, ARefusedNicknameStillReachesTheLobbyAndTheNextStartIsThePrologueAgain)
+TEST(PrologueRoadProgram, ARefusedNameIsTypedAgainAndTheStoryAndTheBarNameTheNextOne)
 {
     vh_test::TempFolder folder;
-    {
-        Road road(folder / "player", "280", {"--dev", "--no-nickname"}, true, "");
-        const std::optional<std::uint16_t> port = road.ReadServerPort();
-        ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
-        // A server that fails the creation with a code other than the name being taken.
-        (void)vhtest::ControlAt(*port, "POST", "game/initnickname/fail",
-                                {{"route", "/users/{n}/initNickname"}, {"cod", 9999}, {"times", 0}});
-        ASSERT_TRUE(road.Send(ThroughTheOpening()));
-        const Walk walk = PlayThePrologue(road, "Fernwick");
-        ASSERT_TRUE(walk.reachedTheLobby) << "a refused name stops the prologue" << LastScreen(walk);
-        EXPECT_TRUE(walk.namedThePlayer);
-        const nlohmann::json gameplay = vhtest::ControlAt(*port, "GET", "game/gameplay")["requests"];
-        EXPECT_EQ(Routes(gameplay, "/tutorial/clear/{tutorialNum}"), std::vector<std::string>{"101"});
-        EXPECT_EQ(road.Run("quit\n"), 0);
-        EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
-    }
-    // The account still has no name: the next start on the folder is the prologue again.
-    Road again(folder / "player", "90", {"--dev", "--no-nickname"}, true, "");
-    EXPECT_EQ(again.Run("until prologue\nquit\n"), 0);
-    EXPECT_TRUE(again.Reached("reached PrologueTutorial"));
+    Road road(folder / "player", "280", {"--dev", "--no-nickname"}, true, "");
+    const std::optional<std::uint16_t> port = road.ReadServerPort();
+    ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
+    // The first creation is refused (the name is taken), the second fails at the server once and
+    // is retried by the popup; the third is made.
+    (void)vhtest::ControlAt(*port, "POST", "game/initnickname/fail",
+                            {{"route", "/users/{n}/initNickname"}, {"cod", 9101}, {"times", 1}});
+    (void)vhtest::ControlAt(*port, "POST", "game/initnickname/fail",
+                            {{"route", "/users/{n}/initNickname"}, {"cod", 9999}, {"times", 1}});
+    ASSERT_TRUE(road.Send(ThroughTheOpening()));
+    const Walk walk = PlayThePrologue(road, {"Fernwick", "Fernwall"});
+    ASSERT_TRUE(walk.reachedTheLobby) << "the prologue never reaches the lobby" << LastScreen(walk);
+    EXPECT_EQ(walk.refusals, 1u) << "the refusal showed its reason";
+
+    const nlohmann::json nicknames = vhtest::ControlAt(*port, "GET", "game/initnickname")["requests"];
+    ASSERT_EQ(nicknames.size(), 3u) << "the refused name, the failed one and its retry";
+    EXPECT_EQ(nicknames[0].value("body", ""), "\"Fernwick\"");
+    EXPECT_EQ(nicknames[1].value("body", ""), "\"Fernwall\"");
+    EXPECT_EQ(nicknames[2].value("body", ""), "\"Fernwall\"");
+    EXPECT_EQ(std::count(walk.storyLines.begin(), walk.storyLines.end(),
+                         std::string("Fernwall. A good name. Now let us go back to the lab.")),
+              1)
+        << "the story names the player by the name made";
+    EXPECT_EQ(CountLogged(road.out, "[CreateNicknameUI] DelayCall - delay : 1 / reTryInitCount : 1"), 1u);
+    for (const Picture& picture : walk.pictures)
+        EXPECT_TRUE(PrinterText(picture).rfind(". A good name", 0) != 0) << "the story went on nameless";
+
+    std::string commands = std::string("until tappable UI_Root/Camera/UIL_NoticePopup/Button_Close\n") +
+                           "tap UI_Root/Camera/UIL_NoticePopup/Button_Close\nuntil gone "
+                           "UI_Root/Camera/UIL_NoticePopup/Button_Close\ndump\nquit\n";
+    EXPECT_EQ(road.Run(commands), 0);
+    EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
+    const std::vector<Picture> pictures = Pictures(road.out);
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_TRUE(std::any_of(pictures.back().begin(), pictures.back().end(),
+                            [](const std::string& line)
+                            { return Has(line, kNavNickname) && Has(line, " \"Fernwall\""); }));
 }

@@ -1,6 +1,7 @@
 // The story screen's message popup and first-nickname popup on the test server: a new player's
 // name chosen, checked and created while the script waits; the rules' proposals; the server's
-// refusals and failures, and the delayed retries that never outlive the popup.
+// refusals, which keep the popup for another name, and its failures, retried by the popup that
+// stays open until a name is made.
 #include "StoryScreenFixture.h"
 #include "net/api/ApiResultContainer.h"
 
@@ -192,45 +193,64 @@ TEST_F(StoryPopups, ATakenNameAndACancelledConfirmationKeepThePopupOpen)
     EXPECT_EQ(PrintedText(), "");
 }
 
-// The creation refused with 9101 or failing otherwise: the popup closes and the story goes on
-// with the previous (empty) name. The other failure's retry counts, but dies with the popup.
-TEST_F(StoryPopups, AFailedCreationClosesThePopupAndItsRetrySendsNothing)
+// The creation refused with 9101: the popup stays with the refusal's notice and proposals, the
+// story waits without a name, and the next name typed is made and named.
+TEST_F(StoryPopups, ARefusedNameKeepsThePopupAndTheStoryWaitsForTheNextName)
 {
-    struct Case
-    {
-        int cod;
-        int retries;
-    };
-    for (const Case c : {Case{9101, 0}, Case{500, 1}})
-    {
-        SCOPED_TRACE(c.cod);
-        server->Control("POST", "game/initnickname/fail",
-                        {{"route", "/users/{n}/initNickname"}, {"cod", c.cod}});
-        OpenForNewPlayer();
-        ConfirmTyped("Fernwick");
-        ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); }));
-        TapChild(SimplePopup(), "ConfirmButton");
-        ASSERT_TRUE(ScriptGoesOnWith("Welcome, .")) << logs->Text();
-        EXPECT_FALSE(NickPopup()->IsShown());
-        EXPECT_EQ(NickPopup()->p_retryInitCount(), c.retries);
-        EXPECT_TRUE(logs->Contains("[S] 닉네임 변경실패"));
-        EXPECT_EQ(logs->Contains("[CreateNicknameUI] DelayCall - delay : 1 / reTryInitCount : 1"),
-                  c.retries == 1);
-        RunFor(3.0);
-        EXPECT_EQ(CreationRequests().size(), 1u) << "no retry outlives the popup";
-        engine::vn::Engine::Destroy();
-        Step();
-        server->Reset();
-        server->Control("POST", "game/signin", {{"nickname", false}});
-        server->Control("POST", "game/lobby", {{"fromAccounts", true}});
-        me = SignInAtServer();
-        logs->Clear();
-    }
+    server->Control("POST", "game/initnickname/fail", {{"route", "/users/{n}/initNickname"}, {"cod", 9101}});
+    OpenForNewPlayer();
+    ConfirmTyped("Fernwick");
+    ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); }));
+    TapChild(SimplePopup(), "ConfirmButton");
+    ASSERT_TRUE(PumpUntil([] { return !NickPopup()->p_sampleText().empty(); })) << logs->Text();
+    EXPECT_TRUE(NickPopup()->IsShown());
+    EXPECT_EQ(NickPopup()->p_descText(), "That name cannot be used. How about one of these?");
+    for (const std::string& proposal : Proposals(NickPopup()->p_sampleText()))
+        EXPECT_TRUE(IsProposal(proposal, "Fernwick", 13));
+    EXPECT_TRUE(logs->Contains("[S] 닉네임 변경실패"));
+    RunFor(3.0);
+    EXPECT_EQ(PrintedText(), "") << "the story does not go on nameless";
+    EXPECT_EQ(CreationRequests().size(), 1u) << "a refusal is not retried";
+    EXPECT_EQ(NickPopup()->p_retryInitCount(), 0);
+
+    ConfirmTyped("Fernwall");
+    ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); }));
+    TapChild(SimplePopup(), "ConfirmButton");
+    ASSERT_TRUE(ScriptGoesOnWith("Welcome, Fernwall.")) << logs->Text();
+    EXPECT_FALSE(NickPopup()->IsShown());
+    EXPECT_EQ(QePlayerInfo::Instance().p_user()->nickname, "Fernwall");
+    EXPECT_EQ(CreationRequests().size(), 2u);
 }
 
-// A failed free-name check other than 9101 retries the creation itself, after a second, on the
-// popup that is still open.
-TEST_F(StoryPopups, AFailedFreeNameCheckRetriesTheCreationAfterASecond)
+// A creation the server fails otherwise is sent again a second later, by the popup that stays
+// open; the confirm button does nothing meanwhile, and the made name lets the story go on.
+TEST_F(StoryPopups, AFailedCreationIsSentAgainAfterASecondAndTheStoryGoesOnWithTheName)
+{
+    server->Control("POST", "game/initnickname/fail", {{"route", "/users/{n}/initNickname"}, {"cod", 500}});
+    OpenForNewPlayer();
+    ConfirmTyped("Fernwick");
+    ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); }));
+    TapChild(SimplePopup(), "ConfirmButton");
+    ASSERT_TRUE(PumpUntil([] { return NickPopup()->p_retryInitCount() == 1; })) << logs->Text();
+    EXPECT_TRUE(logs->Contains("[CreateNicknameUI] DelayCall - delay : 1 / reTryInitCount : 1"));
+    EXPECT_TRUE(NickPopup()->IsShown());
+    EXPECT_TRUE(NickPopup()->p_isRequesting());
+    const size_t checks = RequestsTo("/nickname/duplicationCheck");
+    TapChild(NickPopup(), "ConfirmButton");
+    RunFor(0.8);
+    EXPECT_EQ(RequestsTo("/nickname/duplicationCheck"), checks) << "no second request while one is under way";
+    EXPECT_EQ(CreationRequests().size(), 1u) << "not before the delay";
+    EXPECT_EQ(PrintedText(), "");
+    RunFor(0.3);
+    ASSERT_TRUE(ScriptGoesOnWith("Welcome, Fernwick.")) << logs->Text();
+    EXPECT_EQ(CreationRequests().size(), 2u);
+    EXPECT_EQ(Variable("nickName"), "Fernwick");
+    EXPECT_FALSE(NickPopup()->IsShown());
+}
+
+// A failed free-name check other than 9101 asks again after a second; the free answer then asks
+// the player to confirm, as the first answer would have.
+TEST_F(StoryPopups, AFailedFreeNameCheckIsAskedAgainAfterASecond)
 {
     server->Control("POST", "game/profile/fail",
                     {{"route", "/users/{n}/nickname/duplicationCheck"}, {"cod", 500}});
@@ -239,40 +259,57 @@ TEST_F(StoryPopups, AFailedFreeNameCheckRetriesTheCreationAfterASecond)
     ASSERT_TRUE(PumpUntil([] { return NickPopup()->p_retryInitCount() == 1; })) << logs->Text();
     EXPECT_TRUE(NickPopup()->IsShown());
     RunFor(0.5);
-    EXPECT_TRUE(CreationRequests().empty()) << "not before the delay";
+    EXPECT_EQ(RequestsTo("/nickname/duplicationCheck"), 1u) << "not before the delay";
     RunFor(0.6);
+    ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); })) << logs->Text();
+    EXPECT_EQ(RequestsTo("/nickname/duplicationCheck"), 2u);
+    EXPECT_TRUE(CreationRequests().empty()) << "nothing is created before the confirmation";
+    TapChild(SimplePopup(), "ConfirmButton");
     ASSERT_TRUE(ScriptGoesOnWith("Welcome, Fernwick.")) << logs->Text();
     EXPECT_EQ(CreationRequests().size(), 1u);
-    EXPECT_FALSE(SimplePopup()->IsShown()) << "the retry asks no confirmation";
 }
 
-// Five failures in a row each count a retry, after 1, 4, 7, 10 and 13 s; the sixth shows the
-// failure message and the count starts again.
-TEST_F(StoryPopups, FiveFailuresInARowAndThenTheMessage)
+// Five retries in a row, after 1, 4, 7, 10 and 13 s; the sixth failure shows the failure message
+// over the popup, which stays with the story waiting; the player's next confirm starts again.
+TEST_F(StoryPopups, FiveRetriesInARowThenTheMessageAndTheNextConfirmStartsAgain)
 {
+    server->Control("POST", "game/initnickname/fail",
+                    {{"route", "/users/{n}/initNickname"}, {"cod", 500}, {"times", 6}});
     OpenForNewPlayer();
-    RequestDelegateError failure(RequestDelegateError::Type::server, "failed");
-    failure.errorType = 500;
-    const char* delays[] = {"1", "4", "7", "10", "13"};
+    ConfirmTyped("Fernwick");
+    ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); }));
+    TapChild(SimplePopup(), "ConfirmButton");
+    const double delays[] = {1.0, 4.0, 7.0, 10.0, 13.0};
     for (int i = 0; i < 5; ++i)
     {
         SCOPED_TRACE(i);
-        NickPopup()->SetShown(true);
-        NickPopup()->ErrorTypeCheck(failure, "Fernwick");
-        NickPopup()->ClosePopup();
-        EXPECT_EQ(NickPopup()->p_retryInitCount(), i + 1);
-        EXPECT_TRUE(logs->Contains(std::string("[CreateNicknameUI] DelayCall - delay : ") + delays[i] +
+        ASSERT_TRUE(PumpUntil([&] { return NickPopup()->p_retryInitCount() == i + 1; })) << logs->Text();
+        EXPECT_TRUE(logs->Contains("[CreateNicknameUI] DelayCall - delay : " +
+                                   std::to_string(static_cast<int>(delays[i])) +
                                    " / reTryInitCount : " + std::to_string(i + 1)))
             << logs->Text();
+        EXPECT_EQ(CreationRequests().size(), static_cast<size_t>(i + 1));
+        RunFor(delays[i] - 0.2);
+        EXPECT_EQ(CreationRequests().size(), static_cast<size_t>(i + 1)) << "not before the delay";
+        ASSERT_TRUE(RunUntil([&] { return CreationRequests().size() == static_cast<size_t>(i + 2); }, 0.5));
         EXPECT_FALSE(SimplePopup()->IsShown());
     }
-    NickPopup()->SetShown(true);
-    NickPopup()->ErrorTypeCheck(failure, "Fernwick");
-    EXPECT_EQ(NickPopup()->p_retryInitCount(), 0);
-    EXPECT_TRUE(SimplePopup()->IsShown());
+    ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); })) << logs->Text();
     EXPECT_EQ(SimplePopup()->p_message(), "The request to the server failed.\nPlease check your network.");
+    EXPECT_EQ(NickPopup()->p_retryInitCount(), 0);
+    EXPECT_TRUE(NickPopup()->IsShown()) << "the popup waits under the message";
+    EXPECT_FALSE(NickPopup()->p_isRequesting());
     RunFor(15.0);
-    EXPECT_TRUE(CreationRequests().empty());
+    EXPECT_EQ(CreationRequests().size(), 6u) << "no retry after the message";
+    EXPECT_EQ(PrintedText(), "");
+
+    // The message closed, the same name confirmed again: the server answers now.
+    TapChild(SimplePopup(), "ConfirmButton");
+    ConfirmTyped("Fernwick");
+    ASSERT_TRUE(PumpUntil([] { return SimplePopup()->IsShown(); }));
+    TapChild(SimplePopup(), "ConfirmButton");
+    ASSERT_TRUE(ScriptGoesOnWith("Welcome, Fernwick.")) << logs->Text();
+    EXPECT_EQ(CreationRequests().size(), 7u);
 }
 
 TEST_F(StoryPopups, TheMessagePopupBreaksItsLinesAndRunsTheActionAfterHiding)
