@@ -3,10 +3,11 @@
 // the shop on its first tab, the tab row names every tab, and on the item tab the name change
 // ticket is bought for gems: the confirmation, the server's purchase, the box that says so and
 // the bar's gems falling by the price; then the
-// potential tab's block for normal play. A second road, with the shop's content too (`--content
-// characters,shop`), takes the featured tab, the skin tab's filter and a gem skin bought through the
-// buy dialog, a store pack's confirmation and the bar's gem "+". Read from the screen pictures and
-// the client's log.
+// potential tab's block for normal play, and the profile's nickname change, which finds the ticket
+// bought. A second road, with the shop's content too (`--content characters,shop`), takes the
+// featured tab with today's daily gold shown as bought, the skin tab's filter and a gem skin
+// bought through the buy dialog, a store pack's confirmation and the bar's gem "+". Read from the
+// screen pictures and the client's log.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -24,6 +25,8 @@ constexpr const char* kShop = "UI_Root/Camera/UIL_Shop/";
 constexpr const char* kSimple = "UI_Root/Camera/UIL_Simple_Purchase_Popup/";
 constexpr const char* kBoxText = "UI_Global/UIG_MessageBox/MessagePivot/Label_Message";
 constexpr const char* kGem = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_0/Label_Count";
+constexpr const char* kProfileButton = "UI_Global/UIL_LobbyGlobalUI/NaviBar/Btn_Profile";
+constexpr const char* kNickChange = "UI_Root/Camera/UIL_Profile/Profile/Btn_Change";
 
 std::string Text(const Picture& picture, const std::string& path)
 {
@@ -64,7 +67,12 @@ std::string Commands()
     // team play.
     commands += "tap UI_Global/UIG_MessageBox/Button/BTN_OK\nuntil gone " + std::string(kBoxText) +
                 "\nuntil gone " + simple + "Sprite_Black\ntap " + Tab("BTN_Potential") + "\nuntil text " +
-                Potential("NORMAL") + "/Label_GoodsName Detection\ndump\nquit\n";
+                Potential("NORMAL") + "/Label_GoodsName Detection\ndump\n";
+    // The ticket in use: the profile's nickname change finds it and says how many are held.
+    commands += std::string("tap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Home\nuntil tappable ") +
+                kProfileButton + "\ntap " + kProfileButton +
+                "\nuntil tappable " + kNickChange + "\ntap " + kNickChange + "\nuntil shown " + kBoxText +
+                "\ndump\nquit\n";
     return commands;
 }
 
@@ -129,6 +137,11 @@ TEST(ShopRoadProgram, TheShopOpensOnItsTabsAndTheNameTicketIsBoughtForGems)
         << "the item tab's blocks are hidden";
     EXPECT_EQ(CountLogged(road.out, "/products/purchase/normal/nickname_ticket"), 2u)
         << "one purchase, sent once (logged as sent and as the request's address)";
+
+    // The profile's change button finds the bought ticket: its box, not the shortage's.
+    const auto ticketBox = first(potentials, [](const Picture& p) { return Has(Text(p, kBoxText), "Owned"); });
+    ASSERT_NE(ticketBox, pictures.end()) << "the nickname change finds no ticket";
+    EXPECT_EQ(Text(*ticketBox, kBoxText), "Change your nickname once.\\nOwned : 1");
 }
 
 namespace
@@ -222,6 +235,13 @@ TEST(ShopRoadProgram, TheFeaturedTabTheSkinFilterAndAStorePackAsAPlayerMeetsThem
         EXPECT_TRUE(Has(timer, " min ")) << timer;
     }
     EXPECT_EQ(Text(*featured, Table("Category_DAILY/Label_Title")), "Daily deals");
+    // Today's daily gold, bought: its lock text over the cover, its picture grey.
+    const std::string daily = Table("Category_DAILY/Table/UIL_ShopItem1/");
+    EXPECT_EQ(Text(*featured, daily + "Label_GoodsName"), "1,000 Gold");
+    EXPECT_EQ(Text(*featured, daily + "Label_Not_Img"), "Bought");
+    EXPECT_FALSE(WidgetLine(*featured, "Sprite", daily + "FadeLock").empty()) << "the cover is drawn";
+    EXPECT_TRUE(Has(WidgetLine(*featured, "Sprite", daily + "Sprite_Goods"), " grey"))
+        << WidgetLine(*featured, "Sprite", daily + "Sprite_Goods");
     EXPECT_FALSE(WidgetLine(*featured, "Sprite", Table("Category_BANNER/DotGrid/UI_Dot1")).empty())
         << "a dot per banner";
     EXPECT_TRUE(std::find(featured->begin(), featured->end(),
@@ -323,8 +343,10 @@ TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
     const std::string booster =
         ready + "UIL_GameReadySetting/MatchingSetting/Booster/ScrollView/Grid/UIL_GameReady_Booster_Item1";
     const std::string ok = "UI_Global/UIG_MessageBox/Button/BTN_OK";
+    // The shop's own answers bring the new balance: the bar shows it there, with no screen change.
     std::string commands = "tap UI_Root/Camera/UIL_Lobby/BTN_Shop\nuntil tappable " + Tab("BTN_Item") +
-                           "\ntap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Home\n"
+                           "\nuntil text " + std::string(kGem) + " 10\ndump\n"
+                           "tap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Home\n"
                            "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n";
     commands += "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + classic + "\ntap " + classic +
                 "\nuntil tappable " + classic + "/Grid_Btns/Btn_NomalMode\ntap " + classic +
@@ -346,6 +368,13 @@ TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
     EXPECT_EQ(Text(*shortage, kGem), "10");
     EXPECT_EQ(CountLogged(road.out, "[Currency] GEM: [1000] => [10]"), 1u)
         << "the server's balance reached the client";
+    const auto inShop = std::find_if(pictures.begin(), shortage,
+                                     [](const Picture& p)
+                                     {
+                                         return Text(p, kGem) == "10" &&
+                                                !LabelLine(p, Tab("BTN_Item") + "/Label_UnSelected").empty();
+                                     });
+    EXPECT_NE(inShop, shortage) << "the shop's bar does not show the balance its answers brought";
     const auto shop =
         std::find_if(shortage, pictures.end(),
                      [](const Picture& p)
