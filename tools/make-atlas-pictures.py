@@ -7,7 +7,7 @@ Each atlas file below gets a PNG beside it ("Common.atlas" -> "Common.png") with
 own in every sprite's rectangle, and its "texture" key set to that file. The pictures are plain
 shapes chosen by words of the sprite's name, so that a screen picture shows what a widget is:
 - "White", "Black", "Clear", "Empty": a flat fill (white sprites are tinted by their widgets: bars,
-  gauges, fills);
+  gauges, fills); "Fade": a dark translucent fill, the cover over what is not available;
 - buttons ("Btn", "Button"): a rounded plate, its colour from the name (yellow, blue, gray, red,
   green, orange, white; slate otherwise), lighter at the top, with a darker rim;
 - backgrounds and frames ("Bg", "Back", "Frame", "Box", "Board", "Popup", "Window", "List",
@@ -128,6 +128,8 @@ def painter(name, w, h):
         return lambda x, y: (0, 0, 0, 255)
     if has(name, "clear", "empty"):
         return lambda x, y: (0, 0, 0, 0)
+    if has(name, "fade"):
+        return lambda x, y: (10, 10, 14, 170)
     if has(name, "close", "cancel") and not has(name, "bg"):
         def close(x, y):
             disc = disc_coverage(x, y, w / 2, h / 2, m / 2 - 1)
