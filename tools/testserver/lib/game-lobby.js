@@ -202,8 +202,10 @@
 // A purchase takes the price off the balance of the product's method ("pm": gold 2, gem 3, ...;
 // none and real money take nothing), appends {usn, pid, ldt} to the account's purchase history,
 // makes a bought character ("2-{class}") PURCHASED and a bought skin ("4-{skin}", "5-{skin}") owned,
-// and answers {userAsset: {}, provideResult: {gs: the product's goods, cha: the character | cs: the
-// skin}, attendanceEventRecord: null}
+// puts goods the bag keeps (a ticket, a booster, a cosmetic: anything but a currency, an instant
+// goods, a pack, a draw or a service) into the inventory, and answers {userAsset: {}, provideResult:
+// {gs: the product's goods, cha: the character | cs: the skin | igs: the bag's entry after it},
+// attendanceEventRecord: null}
 // with the balance after it in the currency header ("X-Vh-GEM: 290"). Refusals (envelope codes):
 // 9301 no such product, 9302 not enough of the currency, 9303 no such promotion. A season or pass
 // draw product answers {gs, prt: the goods drawn} as its provideResult (lib/draw-content.js) and
@@ -683,8 +685,17 @@ function install(context) {
       return new WithHeaders({ userAsset: {}, provideResult: { gs: product.gs, prt: drawn }, attendanceEventRecord: null },
         headers);
     }
-    const provideResult = product.gs ? { gs: product.gs, ...grantGoods(product.gs) } : null;
+    const provideResult = product.gs ? { gs: product.gs, ...grantBought(product.gs) } : null;
     return new WithHeaders({ userAsset: {}, provideResult, attendanceEventRecord: null }, headers);
+  };
+  // A bought product's goods taken in: a character or skin owned (grantGoods), goods the bag keeps
+  // into the bag ({igs}); currencies, instant goods, packs, draws and services of no kind are not
+  // kept here.
+  const grantBought = (goods) => {
+    const [type] = String(goods.c ?? '').split('-');
+    if (['0', '1', '13', '14', '15'].includes(type)) return {};
+    if (type === '2' || type === '4' || type === '5') return grantGoods(goods);
+    return takeIntoBag(goods);
   };
 
   // A character or skin bought becomes the player's: the character PURCHASED (made when the state
@@ -765,6 +776,10 @@ function install(context) {
       return {};
     }
     if (type === '4' || type === '5') return grantGoods(goods);
+    return takeIntoBag(goods);
+  };
+  // Goods into the bag, added to a held entry of the same code; the grant names the entry after it.
+  const takeIntoBag = (goods) => {
     const bag = list('invenGoodsList');
     let held = bag.find((entry) => entry.c === goods.c);
     if (held === undefined) {

@@ -1,6 +1,7 @@
 'use strict';
 // The characters content set (lib/character-content.js) through the routes that serve it, and the
-// character routes that change it: a purchase grants the character or skin, recover revives for
+// character routes that change it: a purchase grants the character or skin, or puts goods into the
+// bag, recover revives for
 // the revive product's gold, the advert revival counts down, and a scripted failure fails them.
 
 const test = require('node:test');
@@ -51,6 +52,14 @@ test('a new account under --content characters gets every character state and ca
     assert.equal(skin.rst.provideResult.cs.own, true);
     assert.equal(skin.headers['x-vh-gem'], '800');
     assert.equal((await get('/characters/1/skins')).rst.skins.find((s) => s.ckt === 102).own, true);
+    // A nickname change ticket goes into the bag, twice bought, one entry of two.
+    for (const held of [1, 2]) {
+      const ticket = await get('/products/purchase/normal/nickname_ticket');
+      assert.equal(ticket.rst.provideResult.igs.c, '33-NICKNAME_CHANGE_TICKET');
+      assert.equal(ticket.rst.provideResult.igs.a, held);
+    }
+    const tickets = (await get('/inven')).rst.invenGoodsList.filter((g) => g.c === '33-NICKNAME_CHANGE_TICKET');
+    assert.deepEqual(tickets.map((g) => g.a), [2]);
 
     // A revival in a carnivore league costs the revive product's 200 gold.
     await call(base, 'POST', '/__control/game/lobby/fail', { body: { route: '/characters/recover/{cls}', cod: 500 } });
