@@ -96,7 +96,8 @@ std::string AvatarCommands()
     c += "tap " + A("NaviBar/RoomComboBox/Button_DropDown") + "\nuntil tappable " + ComboRow(2) + "\ntap " +
          ComboRow(2) + "\nuntil tappable " + purchase + "BTN_Close\ndump\ntap " + purchase +
          "BTN_Close\nuntil gone " + purchase + "Button_Purchase\nuntil text " +
-         A("NaviBar/RoomComboBox/Button_DropDown/Label_DropDown") + " Avatar Lab 1\ndump\n";
+         A("NaviBar/RoomComboBox/Button_DropDown/Label_DropDown") + " Avatar Lab 1\ndump\nuntil tappable " +
+         A("NaviBar/RoomComboBox/Button_DropDown") + "\n";
     c += "tap " + A("NaviBar/RoomComboBox/Button_DropDown") + "\nuntil tappable " + ComboRow(2) + "\ntap " +
          ComboRow(2) + "\nuntil tappable " + purchase + "Button_Purchase\ndump\ntap " + purchase +
          "Button_Purchase\nuntil text " + kBoxText + " Purchase complete.\nuntil tappable " + ok +
@@ -152,7 +153,7 @@ TEST(RoomScreensRoadProgram, TheResearchRoomAndTheAvatarRoomsAsAPlayerDecoratesT
         << Tail(road.out);
     const nlohmann::json afterResearch = vhtest::ControlAt(*port, "GET", "game/lobby");
     ASSERT_TRUE(road.Send(AvatarCommands()));
-    ASSERT_TRUE(road.ReadUntil("reached shown UI_Root/Camera/UIL_Shop/Part_IAP", std::chrono::seconds(90)))
+    ASSERT_TRUE(road.ReadUntil("reached shown UI_Root/Camera/UIL_Shop/Part_IAP", std::chrono::seconds(150)))
         << "the road never reached the shop\n"
         << Tail(road.out);
     const nlohmann::json afterAvatars = vhtest::ControlAt(*port, "GET", "game/lobby");

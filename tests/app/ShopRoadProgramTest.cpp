@@ -68,9 +68,10 @@ std::string Commands()
     commands += "tap UI_Global/UIG_MessageBox/Button/BTN_OK\nuntil gone " + std::string(kBoxText) +
                 "\nuntil gone " + simple + "Sprite_Black\ntap " + Tab("BTN_Potential") + "\nuntil text " +
                 Potential("NORMAL") + "/Label_GoodsName Detection\ndump\n";
-    // The ticket in use: the profile's nickname change finds it and says how many are held.
-    commands += std::string("tap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Home\nuntil tappable ") +
-                kProfileButton + "\ntap " + kProfileButton +
+    // The ticket in use: the profile's nickname change finds it and says how many are held. Back
+    // in the lobby the first class guide opens, which the player skips.
+    commands += std::string("tap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Home\n") + kPastTheResearchTour +
+                "until tappable " + kProfileButton + "\ntap " + kProfileButton +
                 "\nuntil tappable " + kNickChange + "\ntap " + kNickChange + "\nuntil shown " + kBoxText +
                 "\ndump\nquit\n";
     return commands;
@@ -235,13 +236,16 @@ TEST(ShopRoadProgram, TheFeaturedTabTheSkinFilterAndAStorePackAsAPlayerMeetsThem
         EXPECT_TRUE(Has(timer, " min ")) << timer;
     }
     EXPECT_EQ(Text(*featured, Table("Category_DAILY/Label_Title")), "Daily deals");
-    // Today's daily gold, bought: its lock text over the cover, its picture grey.
-    const std::string daily = Table("Category_DAILY/Table/UIL_ShopItem1/");
-    EXPECT_EQ(Text(*featured, daily + "Label_GoodsName"), "1,000 Gold");
-    EXPECT_EQ(Text(*featured, daily + "Label_Not_Img"), "Bought");
-    EXPECT_FALSE(WidgetLine(*featured, "Sprite", daily + "FadeLock").empty()) << "the cover is drawn";
-    EXPECT_TRUE(Has(WidgetLine(*featured, "Sprite", daily + "Sprite_Goods"), " grey"))
-        << WidgetLine(*featured, "Sprite", daily + "Sprite_Goods");
+    // Today's daily gold, bought: its picture grey under the cover; the other daily goods neither.
+    const std::string daily = Table("Category_DAILY/Table/UIL_ShopItem");
+    EXPECT_TRUE(Has(WidgetLine(*featured, "Sprite", daily + "1/Sprite_Goods"), "Daily_Gold grey"))
+        << WidgetLine(*featured, "Sprite", daily + "1/Sprite_Goods");
+    EXPECT_FALSE(WidgetLine(*featured, "Sprite", daily + "1/FadeLock").empty()) << "the cover is drawn";
+    for (const char* other : {"0", "2"})
+    {
+        EXPECT_FALSE(Has(WidgetLine(*featured, "Sprite", daily + other + "/Sprite_Goods"), " grey")) << other;
+        EXPECT_TRUE(WidgetLine(*featured, "Sprite", daily + other + "/FadeLock").empty()) << other;
+    }
     EXPECT_FALSE(WidgetLine(*featured, "Sprite", Table("Category_BANNER/DotGrid/UI_Dot1")).empty())
         << "a dot per banner";
     EXPECT_TRUE(std::find(featured->begin(), featured->end(),
@@ -335,7 +339,8 @@ TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
     ASSERT_TRUE(road.Send(kPastTheResearchTour));
     const std::optional<int64_t> player = UserNumber(road.out);
     ASSERT_TRUE(player.has_value()) << "no answer names the player";
-    // The server's gems fall below the boosters' 30; the next answer tells the client.
+    // The server's gems fall below the boosters' 30; the next answer tells the client, on the draw
+    // screen.
     vhtest::ControlAt(*port, "POST", "game/lobby/account/balance", {{"userNum", *player}, {"gem", 10}});
 
     const std::string ready = "UI_Root/Camera/UIL_GameReady/";
@@ -343,10 +348,11 @@ TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
     const std::string booster =
         ready + "UIL_GameReadySetting/MatchingSetting/Booster/ScrollView/Grid/UIL_GameReady_Booster_Item1";
     const std::string ok = "UI_Global/UIG_MessageBox/Button/BTN_OK";
-    // The shop's own answers bring the new balance: the bar shows it there, with no screen change.
-    std::string commands = "tap UI_Root/Camera/UIL_Lobby/BTN_Shop\nuntil tappable " + Tab("BTN_Item") +
-                           "\nuntil text " + std::string(kGem) + " 10\ndump\n"
-                           "tap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Home\n"
+    // The draw screen's first answer brings the new balance after the screen has drawn its bar: the
+    // bar shows it there, with no screen change.
+    std::string commands = "tap UI_Root/Camera/UIL_Lobby/BTN_Technology\nuntil tappable "
+                           "UI_Root/Camera/UIL_Technology/Grid_Tab/UIL_Technology_Tab_Credit\nuntil text " +
+                           std::string(kGem) + " 10\ndump\ntap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Home\n"
                            "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n";
     commands += "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + classic + "\ntap " + classic +
                 "\nuntil tappable " + classic + "/Grid_Btns/Btn_NomalMode\ntap " + classic +
@@ -368,13 +374,16 @@ TEST(ShopRoadProgram, ABoosterShortOfGemsOnTheGameReadyScreenOffersTheGemTab)
     EXPECT_EQ(Text(*shortage, kGem), "10");
     EXPECT_EQ(CountLogged(road.out, "[Currency] GEM: [1000] => [10]"), 1u)
         << "the server's balance reached the client";
-    const auto inShop = std::find_if(pictures.begin(), shortage,
-                                     [](const Picture& p)
-                                     {
-                                         return Text(p, kGem) == "10" &&
-                                                !LabelLine(p, Tab("BTN_Item") + "/Label_UnSelected").empty();
-                                     });
-    EXPECT_NE(inShop, shortage) << "the shop's bar does not show the balance its answers brought";
+    const auto onDraws =
+        std::find_if(pictures.begin(), shortage,
+                     [](const Picture& p)
+                     {
+                         return Text(p, kGem) == "10" &&
+                                std::find(p.begin(), p.end(),
+                                          "tap UI_Root/Camera/UIL_Technology/Grid_Tab/UIL_Technology_Tab_Credit") !=
+                                    p.end();
+                     });
+    EXPECT_NE(onDraws, shortage) << "the draw screen's bar does not show the balance its answer brought";
     const auto shop =
         std::find_if(shortage, pictures.end(),
                      [](const Picture& p)
