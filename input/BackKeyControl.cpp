@@ -131,12 +131,22 @@ void BackKeyControl::CheckIgnoredBackKey()
 
 void BackKeyControl::CheckBackKeyEventInObserver()
 {
-    if (Observer_EndEffect* end = Observer_EndEffect::Instance(); end != nullptr && end->IsOpened())
+    // Once the watched match has ended, the key is the end banner's button and then the result's
+    // way out; each answers it alone. Asking to stop watching as well would leave the room twice,
+    // the second time with the spectator's exit after the room was already left. A banner whose
+    // end was asked for is on its way out (still fading) and leaves the key to the result.
+    if (Observer_EndEffect* end = Observer_EndEffect::Instance();
+        end != nullptr && end->IsOpened() && !end->p_isClickedBtnEnd())
+    {
         end->OnClickEnd();
-    else if (Observer_Result* result = Observer_Result::Instance(); result != nullptr && result->IsOpened())
+        return;
+    }
+    if (Observer_Result* result = Observer_Result::Instance(); result != nullptr && result->IsOpened())
+    {
         result->OnClickLeft();
+        return;
+    }
 
-    // The question comes in every case, also over the result the end button has just opened.
     PopUpControl* popup = PopUpControl::inst();
     if (popup == nullptr)
         return;

@@ -8,8 +8,8 @@
 // back button arrives as the same key), answered once per frame on the key's release. The lobby's
 // back key goes through the screen manager instead. In a match it closes the top closable layer
 // or else asks whether to give up; after the match it leaves through the end banners and the
-// result; in the Observer scene it presses the end panel's end button or else the result's leave,
-// and asks whether to stop watching; in a scenario it asks whether to skip or to stop. The status
+// result; in the Observer scene it presses the end panel's end button, or else the result's leave,
+// or else (the match still watched) asks whether to stop watching; in a scenario it asks whether to skip or to stop. The status
 // it reads and sets is the player's BackKeyStatusInScence, which the panels share: a question
 // answered or open leaves it at QUIT, and the next press only sets it back to NONE. While the
 // tutorial locks the back key, nothing happens. The one placed in the scene; it is found, never

@@ -41,6 +41,8 @@ public:
     void ShowStatuses(const std::vector<Varnholt::Model::FieldCharacterStatus>* statuses);
 
     [[nodiscard]] int32_t p_endCount() const { return _endCount; }
+    // The end was asked for: the panel fades out and the result takes over.
+    [[nodiscard]] bool p_isClickedBtnEnd() const { return isClickedBtnEnd; }
     [[nodiscard]] engine::Animator* p_anim() const { return anim.Get(); }
     [[nodiscard]] engine::ui::UIBasicSprite* p_pic() const { return pic.Get(); }
     [[nodiscard]] engine::ui::UILabel* p_message() const { return message.Get(); }

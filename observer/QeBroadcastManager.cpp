@@ -2,6 +2,7 @@
 
 #include "core/QeGlobalObject.h"
 #include "core/QeLogger.h"
+#include "data/text/LocalizationDB.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/WallClock.h"
 #include "engine/runtime/Routine.h"
@@ -21,6 +22,8 @@
 
 namespace
 {
+
+constexpr const char* kCreationFailed = "대기방을 만들지 못했습니다.";
 
 std::optional<int64_t> SignedInUserNum()
 {
@@ -247,7 +250,20 @@ void QeBroadcastManager::RequestCreateReadyRoom()
             QeBroadcastManager& manager = Instance();
             const Varnholt::Model::IngameServerInfo& server = result->ingameServerInfo;
             if (server.address.empty())
+            {
+                // A seat without a match server to connect to: the creation failed, as a refused
+                // one does, and the manager's state stays as it was.
                 IApiErrorPresenter::Current().HideLoading();
+                QeLogger::LogError("[BroadcastManager.RequestCreateReadyRoom] the answer names no match "
+                                   "server (room key '{0}'); no room is entered",
+                                   server.roomKey);
+                ApiBox box;
+                box.message = LocalizationDB::Dynamic(kCreationFailed);
+                box.title = LocalizationDB::Dynamic("실패");
+                box.kind = ApiBoxKind::ERROR_OK;
+                IApiErrorPresenter::Current().ShowBox(std::move(box));
+                return;
+            }
             const ReadyRoomInfo& info = manager._readyRoomInfo;
             const std::shared_ptr<Varnholt::Model::User>& user = QePlayerInfo::Instance().p_user();
             manager._bindJoinReadyRoom = BroadcastReadyRoom(

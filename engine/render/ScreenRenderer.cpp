@@ -422,8 +422,11 @@ struct ScreenRenderer::Impl
 
     // ---- Drawing ----
 
-    // Paints the part `from` of the source (pixels of the source surface) over the box.
-    static void Paint(cairo_t* cr, cairo_surface_t* source, const Area& from, const Box& to, double alpha)
+    // Paints the part `from` of the source (pixels of the source surface) over the box. A part
+    // reaching past the surface samples it as `extend` says: its edge pixels stretched (PAD) or
+    // the surface tiled (REPEAT).
+    static void Paint(cairo_t* cr, cairo_surface_t* source, const Area& from, const Box& to, double alpha,
+                      cairo_extend_t extend = CAIRO_EXTEND_PAD)
     {
         if (to.Empty() || !(from.Width() > 0) || !(from.Height() > 0))
             return;
@@ -434,7 +437,7 @@ struct ScreenRenderer::Impl
         cairo_scale(cr, to.Width() / from.Width(), to.Height() / from.Height());
         cairo_translate(cr, -from.x0, -from.y0);
         cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_extend(cairo_get_source(cr), extend);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
         cairo_paint_with_alpha(cr, alpha);
         cairo_restore(cr);
@@ -518,10 +521,11 @@ struct ScreenRenderer::Impl
     }
 
     // Draws a picture (a sprite's or texture's part, `area` of `source`) as the basic sprite says:
-    // simple, sliced by `border` (left, bottom, right, top pixels), tiled, or filled.
+    // simple, sliced by `border` (left, bottom, right, top pixels), tiled, or filled; a simple or
+    // filled picture whose area reaches past the source samples it as `extend` says.
     static void DrawPicture(cairo_t* cr, const ui::UIBasicSprite& sprite, cairo_surface_t* source,
                             const Area& area, const int border[4], double w, double h, double alpha,
-                            float fill)
+                            float fill, cairo_extend_t extend = CAIRO_EXTEND_PAD)
     {
         const Box whole{0, 0, w, h};
         switch (sprite.Type())
@@ -530,7 +534,7 @@ struct ScreenRenderer::Impl
         case SpriteType::Filled:
             if (sprite.Type() == SpriteType::Filled)
                 ClipFill(cr, sprite.GetFillDirection(), fill, sprite.Invert(), w, h);
-            Paint(cr, source, area, whole, alpha);
+            Paint(cr, source, area, whole, alpha, extend);
             break;
         case SpriteType::Sliced:
         {
@@ -894,17 +898,33 @@ struct ScreenRenderer::Impl
             MarkedBox(cr, Box{0, 0, w, h});
             return;
         }
-        const double x0 = std::clamp<double>(std::min(uv.xMin, uv.xMax), 0, 1) * picture.width;
-        const double x1 = std::clamp<double>(std::max(uv.xMin, uv.xMax), 0, 1) * picture.width;
-        const double y0 = (1 - std::clamp<double>(std::max(uv.yMin, uv.yMax), 0, 1)) * picture.height;
-        const double y1 = (1 - std::clamp<double>(std::min(uv.yMin, uv.yMax), 0, 1)) * picture.height;
+        // A window reaching past the picture's edges samples the whole picture by its wrap mode:
+        // tiled, or its edge pixels stretched. Sliced and tiled widgets keep to the picture.
+        const double uMin = std::min(uv.xMin, uv.xMax), uMax = std::max(uv.xMin, uv.xMax);
+        const double vMin = std::min(uv.yMin, uv.yMax), vMax = std::max(uv.yMin, uv.yMax);
+        const bool wraps = (uMin < 0 || uMax > 1 || vMin < 0 || vMax > 1) &&
+                           (widget.Type() == SpriteType::Simple || widget.Type() == SpriteType::Filled);
+        const double x0 = (wraps ? uMin : std::clamp<double>(uMin, 0, 1)) * picture.width;
+        const double x1 = (wraps ? uMax : std::clamp<double>(uMax, 0, 1)) * picture.width;
+        const double y0 = (1 - (wraps ? vMax : std::clamp<double>(vMax, 0, 1))) * picture.height;
+        const double y1 = (1 - (wraps ? vMin : std::clamp<double>(vMin, 0, 1))) * picture.height;
         SourceKey key = KeyOf(widget, grey);
-        key.x = static_cast<int>(std::floor(x0));
-        key.y = static_cast<int>(std::floor(y0));
-        key.w = std::max(1, static_cast<int>(std::ceil(x1)) - key.x);
-        key.h = std::max(1, static_cast<int>(std::ceil(y1)) - key.y);
-        key.w = std::min(key.w, picture.width - key.x);
-        key.h = std::min(key.h, picture.height - key.y);
+        if (wraps)
+        {
+            key.x = 0;
+            key.y = 0;
+            key.w = picture.width;
+            key.h = picture.height;
+        }
+        else
+        {
+            key.x = static_cast<int>(std::floor(x0));
+            key.y = static_cast<int>(std::floor(y0));
+            key.w = std::max(1, static_cast<int>(std::ceil(x1)) - key.x);
+            key.h = std::max(1, static_cast<int>(std::ceil(y1)) - key.y);
+            key.w = std::min(key.w, picture.width - key.x);
+            key.h = std::min(key.h, picture.height - key.y);
+        }
         if (key.w <= 0 || key.h <= 0)
             return;
         cairo_surface_t* source = Source(texture, key, widget);
@@ -916,6 +936,8 @@ struct ScreenRenderer::Impl
         Area area{x0 - key.x, y0 - key.y, x1 - key.x, y1 - key.y};
         if (!(area.Width() > 0) || !(area.Height() > 0))
             area = Area{0, 0, static_cast<double>(key.w), static_cast<double>(key.h)};
+        const cairo_extend_t extend =
+            wraps && picture.wrapMode == TextureWrapMode::Repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD;
         const float fill = widget.Type() == SpriteType::Filled ? FillOf(widget) : 1.0f;
         const int border[4] = {0, 0, 0, 0};
 
@@ -929,13 +951,13 @@ struct ScreenRenderer::Impl
             ClipOutWindow(cr, material->GetVector(kWindowProperty), w, h);
         if (maskSurface == nullptr)
         {
-            DrawPicture(cr, widget, source, area, border, w, h, alpha, fill);
+            DrawPicture(cr, widget, source, area, border, w, h, alpha, fill, extend);
             return;
         }
         // The picture, then only as much of it as the mask's alpha keeps, the mask stretched over
         // the widget.
         cairo_push_group(cr);
-        DrawPicture(cr, widget, source, area, border, w, h, alpha, fill);
+        DrawPicture(cr, widget, source, area, border, w, h, alpha, fill, extend);
         cairo_pop_group_to_source(cr);
         cairo_save(cr);
         cairo_scale(cr, w / mask->Width(), h / mask->Height());

@@ -41,8 +41,9 @@ FontFiles SystemFontFiles();
 // per UI unit; 1280 x 720 when there is no root) over a black screen.
 //
 // Widgets: sprites of an atlas's texture (simple, sliced by their borders, tiled, filled by amount
-// and direction, flipped, grey, with a vertical gradient), textures (their UV rectangle, the grey
-// shader, the masked material's "_MainTex" and "_Mask"), labels as engine::ui::LayoutText laid them
+// and direction, flipped, grey, with a vertical gradient), textures (their UV rectangle, sampled
+// past the picture's edges as its wrap mode says, the grey shader, the masked material's
+// "_MainTex" and "_Mask"), labels as engine::ui::LayoutText laid them
 // out (the same lines, font size and advances as the dump, glyphs from FreeType, markup colours,
 // bold and strike-through, shadow and outline effects) and the drawn region of a progress bar's
 // plain foreground; each in its colour and final alpha, blended over what lies below.

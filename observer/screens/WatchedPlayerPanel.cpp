@@ -97,6 +97,7 @@ void Spectator_PlayerUI::OnEnable()
 void Spectator_PlayerUI::OnDisable()
 {
     _logSubscription = {};
+    _voicedTargetNum.reset();
 }
 
 void Spectator_PlayerUI::Update()
@@ -108,6 +109,9 @@ void Spectator_PlayerUI::Update()
 
 void Spectator_PlayerUI::PlayVoiceLine(const SpectatorPlayer& player)
 {
+    if (player.info.userNum == _voicedTargetNum)
+        return;
+    _voicedTargetNum = player.info.userNum;
     QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, player.info.characterClass,
                                          player.info.isDead ? QeE_CHARACTER_SITUATION::LOSE
                                                             : QeE_CHARACTER_SITUATION::START,

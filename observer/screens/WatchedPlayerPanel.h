@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <vector>
 
 class PlayerMainSkillUI;
@@ -30,7 +31,8 @@ struct BattleActionSet;
 // and six inventory slots ("Equip/Slot (0)" … and "Inven/Slot (0)" …), the main skills
 // ("SkillUI"), the status-icon row ("StatusIcon"), the tag strip ("EventEffect") and the craft
 // sparkle ("MakeItemEffect"). It follows one watched player at a time: another player clears its
-// tags, rebuilds its skills and icons and plays the player's voice line; slots and profile follow
+// tags, rebuilds its skills and icons and plays the player's voice line (once per player watched:
+// opening the view plays it, the first update after does not again); slots and profile follow
 // every update. Main thread only; expects the observer session while shown.
 class Spectator_PlayerUI : public engine::Component
 {
@@ -77,7 +79,9 @@ private:
     void RebuildSkills(const SpectatorPlayer& player);
     void UpdateEquipments(const SpectatorPlayer& player);
     void UpdateInventory(const SpectatorPlayer& player);
-    static void PlayVoiceLine(const SpectatorPlayer& player);
+    // Plays the player's line unless it was the last one voiced: opening the view and its first
+    // update name the same player, and the player hears the line once.
+    void PlayVoiceLine(const SpectatorPlayer& player);
 
     engine::Ref<PlayerMainSkillUI> skillUI;
     engine::Ref<SpectatePlayerProfile> profile;
@@ -88,6 +92,8 @@ private:
     std::vector<engine::Ref<SpectatePlayerItemSlot>> equipmentSlots;
     std::vector<engine::Ref<SpectatePlayerItemSlot>> inventorySlots;
     int64_t currentTargetNum = 0;
+    // The player whose line was played last while the view is shown; none after it is hidden.
+    std::optional<int64_t> _voicedTargetNum;
     engine::Ref<engine::ParticleSystem> _makeItemEffect;
     engine::Subscription _logSubscription;
 };

@@ -18,20 +18,29 @@ struct HalvaneDeviceAccountSettings
 // account. A sign-in reports "1" on the next frame to the listener registered with
 // setLoginListener, with the account:
 //   "channeluserid"  the device's unique identifier,
-//   "token"          a random text made on the first sign-in and kept in the encrypted
-//                    preferences ("HalvaneDeviceAccountToken"),
+//   "token"          a random text made on the first sign-in and kept by the account itself
+//                    (below),
 //   "id"             a decimal number derived from the identifier,
 //   "username"       the empty text,
 //   "productcode", "channelid"  the settings.
 // A sign-out reports "0"; "isUserCenterExist" answers "NO". Turned off, the library reports
 // nothing at all, as a partner sign-in that never completes. The token and the identifier never
 // reach a log line. Main thread.
+//
+// Where the token is kept. A partner's library keeps its sign-in apart from the game's settings,
+// so the token outlives damage to them: it is written, enciphered as the encrypted preferences
+// encipher their values, to its own file beside the device identifier ("device-account" in the
+// persistent data folder), and a copy goes into the encrypted preferences
+// ("HalvaneDeviceAccountToken"), where earlier versions kept it alone. Reading takes the file, then
+// the copy (writing the file anew from it); only with both gone is a new token made, and the
+// server then no longer knows the account by it.
 class HalvaneDeviceAccount final : public engine::IPartnerLibrary
 {
 public:
     using Settings = HalvaneDeviceAccountSettings;
 
     static constexpr const char* kTokenSetting = "HalvaneDeviceAccountToken";
+    static constexpr const char* kAccountFileName = "device-account";
 
     explicit HalvaneDeviceAccount(Settings settings = {}) : _settings(std::move(settings)) {}
 
@@ -50,6 +59,8 @@ public:
     [[nodiscard]] static int64_t AccountId(const std::string& deviceId);
     // The kept token, made and stored first when there is none.
     [[nodiscard]] static std::string AccountToken();
+    // The file the token is kept in; empty without the platform's folders.
+    [[nodiscard]] static std::string AccountFilePath();
 
 private:
     // Posts the report to the listener for the next frame; without a listener it is dropped.

@@ -207,6 +207,8 @@ std::shared_ptr<engine::vn::HeldTexture> SpriteActor::LoadDefaultAppearance()
     _defaultAppearance = path.empty()
                              ? std::make_shared<engine::vn::HeldTexture>("", engine::vn::WhiteTexture())
                              : _appearanceLoader->Load(path);
+    if (_defaultAppearance->IsValid())
+        ApplyTextureSettings(*_defaultAppearance->Texture());
     if (engine::vn::TransitionalSpriteRenderer* renderer = SpriteRenderer();
         renderer != nullptr && !renderer->MainTexture() && _defaultAppearance->IsValid())
         renderer->SetMainTexture(_defaultAppearance->Texture());
@@ -217,10 +219,18 @@ std::shared_ptr<engine::vn::HeldTexture> SpriteActor::LoadAppearance(const std::
 {
     auto loaded = _appearanceLoader->Load(appearance);
     if (loaded && loaded->IsValid())
+    {
+        ApplyTextureSettings(*loaded->Texture());
         return loaded;
+    }
     QeLogger::LogWarning("Failed to load '" + appearance + "' appearance texture for `" + Id() +
                          "` sprite actor: the resource is not found.");
     return nullptr;
+}
+
+void SpriteActor::ApplyTextureSettings(const engine::Texture2D& texture)
+{
+    texture.wrapMode = engine::TextureWrapMode::Clamp;
 }
 
 SpriteCharacter::SpriteCharacter(std::string id, engine::vn::ActorMetadata metadata,

@@ -6,6 +6,11 @@
 #include <memory>
 #include <string>
 
+namespace engine
+{
+struct Texture2D;
+}
+
 namespace engine::vn
 {
 class HeldTexture;
@@ -47,6 +52,9 @@ public:
     // The path of the default appearance among what the loader sees, or empty.
     std::string LocateDefaultAppearance() const;
     std::shared_ptr<engine::vn::HeldTexture> LoadAppearance(const std::string& appearance);
+    // A stage picture is drawn once, never tiled: its edges are clamped (a setting of the shared
+    // picture, so every user of it draws it so).
+    static void ApplyTextureSettings(const engine::Texture2D& texture);
 
     engine::vn::TransitionalSpriteRenderer* SpriteRenderer() const;
     engine::vn::TextureLoader& AppearanceLoader() const { return *_appearanceLoader; }

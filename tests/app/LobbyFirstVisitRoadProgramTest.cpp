@@ -2,8 +2,9 @@
 // account the test server gives first-visit content (`--content first-visit`): the promotion
 // notice popup with its two tabs and their new marks, the event popup with today's attendance
 // reward, the note on rewards sent on, the dormancy note and the offer pages, each opened by the
-// close of the one before; then a match, after which the lobby opens without the notice. Read from
-// the screen pictures and the client's log.
+// close of the one before; then a match, after which the lobby opens without the notice and the
+// events opened from the menu announce no reward again. Read from the screen pictures and the
+// client's log.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -125,7 +126,14 @@ TEST(LobbyFirstVisitRoadProgram, TheFirstVisitsPopupsFollowOneAnotherAndAMatchLa
     commands += "until tappable UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End\n"
                 "tap UI_Root/Camera/UIB_Battle/Ingame_Result/Buttons/End\nuntil lobby\n";
     // Nothing of the chain may open after the lobby is back: two pictures a second and a half apart.
-    commands += "wait 90\ndump\nwait 90\ndump\nquit\n";
+    commands += "wait 90\ndump\nwait 90\ndump\n";
+    // The events again, from the menu: the day was counted at the first visit, so no reward comes;
+    // the unclaimed first purchase still chooses its tab, and the welcome tab shows today attended.
+    const std::string menu = "UI_Global/UIL_LobbyGlobalUI/NaviBar/";
+    commands += "until gone " + notice + "Button_Close\ntap " + menu + "BTN_Hamburger\nuntil tappable " + menu +
+                "HamburgerWindow/Entries/BTN_Evnet\ntap " + menu + "HamburgerWindow/Entries/BTN_Evnet\nuntil shown " +
+                event + "Grid_Tab/Tab_FIRST_INAPP/Selected\nuntil tappable " + event + "Grid_Tab/Tab_NEW_USER\ntap " +
+                event + "Grid_Tab/Tab_NEW_USER\nuntil shown " + event + "Grid_Tab/Tab_NEW_USER/Selected\nwait 40\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(std::count(road.out.begin(), road.out.end(), "reached LobbyScene"), 2)
         << "into the lobby and back";
@@ -193,14 +201,28 @@ TEST(LobbyFirstVisitRoadProgram, TheFirstVisitsPopupsFollowOneAnotherAndAMatchLa
         << "the offers never end";
 
     // Back from the match the lobby opens without the notice or any other popup of the chain.
-    ASSERT_GE(pictures.size(), 2u);
-    for (const Picture* back : {&pictures[pictures.size() - 2], &pictures.back()})
+    const auto menuOpened = std::find(road.out.begin(), road.out.end(), "reached gone " + notice + "Button_Close");
+    ASSERT_NE(menuOpened, road.out.end());
+    const auto picturesBack = static_cast<size_t>(std::count_if(
+        road.out.begin(), menuOpened, [](const std::string& line) { return line.rfind("screen at frame", 0) == 0; }));
+    ASSERT_GE(picturesBack, 2u);
+    for (const Picture* back : {&pictures[picturesBack - 2], &pictures[picturesBack - 1]})
     {
         EXPECT_TRUE(ShowsPanel(*back, "UI_Root/Camera/UIL_Lobby"));
         for (const char* popup : {"UI_Root/Camera/UIL_NoticePopup", "UI_Root/Camera/UIL_EventPopup",
                                   "UI_Root/Camera/UIL_EventBannerPopupViewer", "UI_Global/UIG_MessageBox"})
             EXPECT_FALSE(ShowsPanel(*back, popup)) << popup;
     }
+    // Opened from the menu after the match, the events announce no reward again, and the welcome
+    // tab shows today attended.
+    const auto again = std::find_if(pictures.begin() + static_cast<std::ptrdiff_t>(picturesBack), pictures.end(),
+                                    [&](const Picture& p)
+                                    { return !WidgetLine(p, "Sprite", event + "Grid_Tab/Tab_NEW_USER/Selected").empty(); });
+    ASSERT_NE(again, pictures.end()) << "the menu's events never open";
+    EXPECT_EQ(AttendedDays(pictures.back()), AttendedDays(*welcome));
+    EXPECT_TRUE(std::none_of(pictures.begin() + static_cast<std::ptrdiff_t>(picturesBack), pictures.end(),
+                             [](const Picture& p) { return ShowsPanel(p, "UI_Root/Camera/UIL_RewardPopup"); }))
+        << "the day's reward is announced again";
     // Nor does it ask for the promotion notices again.
     const auto match = std::find(road.out.begin(), road.out.end(), "reached Ingame");
     EXPECT_EQ(std::count_if(match, road.out.end(),

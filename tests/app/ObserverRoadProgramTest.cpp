@@ -2,8 +2,8 @@
 // a private room made from the game-ready screen with the observer's button, the greeter and an
 // invited friend seated, the start counted down into the Observer scene, the door, the frame, the
 // overview's map and live log, the reveal buttons, a zone's tap into the one-player view, the end
-// panel's winner and the result list, and the way back to the lobby with one "leftRoom". Another
-// road gives up. Read from the screen pictures and the client's log.
+// panel's winner and the result list, and the way back to the lobby with one "leftRoom" by the back
+// key. Another road gives up. Read from the screen pictures and the client's log.
 
 #include "RoadProgram.h"
 #include "support/TempFolder.h"
@@ -101,7 +101,8 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
     // The log reaches GAME_END 30 s into the match; the end panel follows 2 s later.
     commands += "until tappable " + o + "Observer_EndEffect/Btn_End\ndump\ntap " + o +
                 "Observer_EndEffect/Btn_End\nuntil tappable " + o + "Ingame_Result_Players/Btn_Left\ndump\n";
-    commands += "tap " + o + "Ingame_Result_Players/Btn_Left\nuntil lobby\nquit\n";
+    // The back key on the result is its way out, and only that.
+    commands += "key Escape\nuntil lobby\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     // The log's players without a grade in their weapon show an empty mastery box.
@@ -171,6 +172,13 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
     EXPECT_TRUE(Shows(*detail, o + "Spectator_Background/BG depth 0 1280x720 A4.png"))
         << "the area's picture";
     EXPECT_EQ(Text(*detail, icons + "PlayerIcon_01/Frame/Nickname"), "Ilse");
+    // The watched player's bars come from the start data until the log updates them.
+    const std::string profile = o + "SpectatorDetailPanel/PlayerUI/Profile/";
+    for (const char* bar : {"HP", "ST"})
+    {
+        const std::string shown = Text(*detail, profile + bar + "/Label_Point");
+        EXPECT_TRUE(shown.ends_with(" / 100") && shown != "0 / 100") << bar << " shows \"" << shown << "\"";
+    }
 
     // The alive list: both players, living, counted; closed, the view behind it stays.
     const Picture* aliveList =
@@ -201,6 +209,11 @@ TEST(ObserverRoadProgram, AnObserverWatchesTheReplayedMatchToItsEndAndGoesBackTo
         << "the result list never shows";
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"playerStatus\""), 1u);
     EXPECT_EQ(CountLogged(road.out, "\"method\":\"leftRoom\""), 1u);
+    EXPECT_EQ(CountLogged(road.out, "\"method\":\"gameExit\""), 0u) << "the result's back key asks nothing";
+    const auto ended = std::find_if(pictures.begin(), pictures.end(),
+                                    [&](const Picture& p) { return Shows(p, o + "Ingame_Result_Players/"); });
+    EXPECT_TRUE(std::none_of(ended, pictures.end(), [](const Picture& p) { return Shows(p, "Quit the game?"); }))
+        << "no question to stop watching once the match has ended";
     EXPECT_GE(CountLogged(road.out, "\"method\":\"observerInfo\""), 20u);
     EXPECT_EQ(CountLogged(road.out, "reached LobbyScene"), 2u) << "the result leads back to the lobby";
 }

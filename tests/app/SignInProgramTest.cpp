@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -90,6 +91,43 @@ TEST(SignInProgram, AFreshDataFolderSignsInAndEndsInTheLobbyOrWithoutANicknameIn
     EXPECT_EQ(again.status, 0);
     const auto later = nlohmann::json::parse(std::ifstream(folder / "player.server.json"));
     EXPECT_EQ(later["accounts"].size(), 2u);
+}
+
+// A preference file damaged past reading (garbage in place of its records) costs the settings
+// only: it is kept beside as "preferences.dat.damaged.1", the start-up goes on as on a fresh install
+// on the same device, and the sign-in finds the same player.
+TEST(SignInProgram, ADamagedPreferenceFileIsSetAsideAndTheSamePlayerComesBackToTheLobby)
+{
+    vh_test::TempFolder folder;
+    const std::string data = folder / "player";
+    const ProgramRun first = RunScript(data, {"--until", "lobby", "--timeout", "60"});
+    ASSERT_EQ(first.status, 0);
+    const auto before = nlohmann::json::parse(std::ifstream(folder / "player.server.json"));
+    ASSERT_EQ(before["accounts"].size(), 2u);
+    const std::string nickname = before["accounts"][1]["user"]["nnm"];
+    ASSERT_FALSE(nickname.empty());
+    EXPECT_TRUE(first.Printed(nickname)) << "the lobby names the player";
+
+    const std::filesystem::path preferences = std::filesystem::path(data) / "preferences.dat";
+    ASSERT_TRUE(std::filesystem::exists(preferences));
+    const std::string garbage = "\x01\x7f not preferences at all \xff\n";
+    std::ofstream(preferences, std::ios::binary | std::ios::trunc) << garbage;
+
+    const ProgramRun again = RunScript(data, {"--until", "lobby", "--timeout", "60"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_TRUE(again.Printed("reached LobbyScene"));
+    EXPECT_FALSE(again.Printed("No player account was found."));
+    EXPECT_TRUE(again.Printed(nickname)) << "the same player is back in the lobby";
+    const auto after = nlohmann::json::parse(std::ifstream(folder / "player.server.json"));
+    EXPECT_EQ(after["accounts"].size(), 2u) << "no new account";
+    std::ifstream kept(std::filesystem::path(data) / "preferences.dat.damaged.1", std::ios::binary);
+    ASSERT_TRUE(kept.good()) << "the damaged file is kept beside";
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
+
+    // The file written in its place reads: a third start is an ordinary one.
+    const ProgramRun third = RunScript(data, {"--until", "lobby", "--timeout", "60"});
+    EXPECT_EQ(third.status, 0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data) / "preferences.dat.damaged.2"));
 }
 
 TEST(SignInProgram, AnInteractiveRunAnswersTheMaintenanceBoxWithATapAndQuits)

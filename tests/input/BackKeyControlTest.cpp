@@ -56,6 +56,7 @@ protected:
                   {"playerStatus", {{"code", 200}}}});
         Spectator::Update(Varnholt::Model::MyInfoData{}, false);
         screen = engine::SceneObject::Create("UIO_Observer");
+        screenHandle = engine::Ref<engine::SceneObject>(screen);
         popup = Make("PopUp")->GetComponent<PopUpControl>();
         ASSERT_NE(popup, nullptr);
         PopUpControl::inst(popup);
@@ -73,7 +74,9 @@ protected:
     }
     void TearDown() override
     {
-        engine::Destroy(screen);
+        // Leaving for the lobby loads its scene, which takes the screen with it.
+        if (engine::SceneObject* alive = screenHandle.Get())
+            engine::Destroy(alive);
         Step(0.0);
         Spectator::Destroy();
         QeTutorialManager::Instance().HoldBackLockForTests(false);
@@ -118,6 +121,7 @@ protected:
 
     engine::ScopedFakeServices services;
     engine::SceneObject* screen = nullptr;
+    engine::Ref<engine::SceneObject> screenHandle;
     PopUpControl* popup = nullptr;
     Observer_EndEffect* end = nullptr;
     Observer_Result* result = nullptr;
@@ -159,19 +163,34 @@ TEST_F(BackKeyControlTest, CancellingTheQuestionOnlyPutsTheStatusBack)
     EXPECT_NE(Spectator::inst, nullptr);
 }
 
-TEST_F(BackKeyControlTest, WithTheEndPanelOpenEscapePressesItsEndButtonAndAsksToo)
+TEST_F(BackKeyControlTest, AfterTheMatchEscapePressesTheEndButtonThenLeavesThroughTheResultAndAsksNothing)
 {
     end->open();
     RunFor(0.3);
     ASSERT_TRUE(end->IsOpened());
     PressEscape();
     EXPECT_TRUE(result->IsOpened() || result->IsFading()) << "the end button opens the result";
-    EXPECT_TRUE(popup->IsOpen()) << "and the question comes as well";
-    RunFor(0.3);
-    EXPECT_FALSE(end->IsOpened());
-    // A second press finds the result open: its leave runs (once), and the question again.
+    EXPECT_FALSE(popup->IsOpen()) << "no question over the result";
+    EXPECT_EQ(Status(), BackKeyStatus::NONE);
+
+    // A second press, while the banner still fades out, finds the result: its leave runs, once,
+    // and only it.
+    ASSERT_TRUE(end->IsOpened() && end->IsFading()) << "the banner is on its way out";
     PressEscape();
     EXPECT_TRUE(result->p_isClickedGoToLobby());
+    EXPECT_FALSE(popup->IsOpen());
+    RunFor(0.6);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto methods = ReceivedMethods();
+            return std::find(methods.begin(), methods.end(), "leftRoom") != methods.end();
+        }))
+        << AllLogs();
+    RunFor(0.5);
+    const auto methods = ReceivedMethods();
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "leftRoom"), 1);
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "gameExit"), 0) << "no spectator's exit after it";
 }
 
 TEST_F(BackKeyControlTest, TheKeyDoesNothingWhileLockedIgnoredOrNotReleased)

@@ -2,7 +2,9 @@
 
 #include "core/QeGlobalObject.h"
 #include "engine/runtime/SceneObject.h"
+#include "data/text/LocalizationDB.h"
 #include "lobby/matchmaking/QeNetworkManager.h"
+#include "match/session/Ingame_Socket.h"
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 
@@ -251,10 +253,12 @@ TEST_F(QeBroadcastManagerTest, ACreatedReadyRoomIsBoundWithItsSettingsAndTheAnsw
                       {"cod", 200},
                       {"rst",
                        {{"isChatRestricted", false},
-                        {"ingameServerInfo", {{"a", ""}, {"t", "seat-1"}, {"rk", "RK-9"}}}}}});
+                        {"ingameServerInfo", {{"a", "ws://127.0.0.1:1"}, {"t", "seat-1"}, {"rk", "RK-9"}}}}}});
     broadcast().SetReadyRoomInfo({"Friday brawl", "pw", true, PlayMode::TEAM_PRIVATE, {{0, 300}}, true});
     broadcast().RequestCreateReadyRoom();
     ASSERT_TRUE(PumpUntil([&] { return broadcast().p_bindJoinReadyRoom().has_value(); }));
+    // The room is handed to a new match socket (whose template this fixture lacks).
+    EXPECT_TRUE(logs->Contains("[QeNetworkManager] the template")) << logs->Text();
 
     const auto& room = *broadcast().p_bindJoinReadyRoom();
     EXPECT_EQ(room.roomKey, "RK-9");
@@ -266,12 +270,39 @@ TEST_F(QeBroadcastManagerTest, ACreatedReadyRoomIsBoundWithItsSettingsAndTheAnsw
     EXPECT_TRUE(broadcast().IsBindRoomPrize());
     EXPECT_EQ(QePlayerInfo::Instance().p_PlayMode, PlayMode::TEAM_PRIVATE);
     EXPECT_EQ(QeNetworkManager::Instance().secretRoomKey, "RK-9");
-    EXPECT_EQ(presenter->calls.back(), "HideLoading") << "an answer without an address hides the overlay";
     const auto requests = server().Requests();
     ASSERT_FALSE(requests.empty());
     const nlohmann::json body = nlohmann::json::parse(requests.back().body);
     EXPECT_EQ(body["ht"], true);
     EXPECT_EQ(body["uob"], true);
+    QeBroadcastManager::IsReadyRoomProgress = false;
+    QeNetworkManager::ResetInstanceForTests();
+}
+
+TEST_F(QeBroadcastManagerTest, ACreationAnsweredWithoutAServerAddressFailsWithItsBoxAndNoSocket)
+{
+    server().Control("POST", "game/envelope",
+                     {{"method", "POST"},
+                      {"path", "/api/ingame/createOpen/41"},
+                      {"cod", 200},
+                      {"rst",
+                       {{"isChatRestricted", false},
+                        {"ingameServerInfo", {{"a", ""}, {"t", "seat-1"}, {"rk", "RK-9"}}}}}});
+    QeNetworkManager::Instance().secretRoomKey = "";
+    broadcast().SetReadyRoomInfo({"Friday brawl", "pw", true, PlayMode::TEAM_PRIVATE, {{0, 300}}, true});
+    broadcast().RequestCreateReadyRoom();
+    ASSERT_TRUE(PumpUntil([&] { return !presenter->boxes.empty(); })) << logs->Text();
+
+    const ApiBox& box = presenter->boxes.back();
+    EXPECT_EQ(box.message, LocalizationDB::Dynamic("대기방을 만들지 못했습니다."));
+    EXPECT_EQ(box.title, LocalizationDB::Dynamic("실패"));
+    EXPECT_EQ(box.kind, ApiBoxKind::ERROR_OK);
+    EXPECT_EQ(presenter->calls.back(), "HideLoading");
+    EXPECT_TRUE(logs->Contains("[BroadcastManager.RequestCreateReadyRoom] the answer names no match server"));
+    EXPECT_FALSE(logs->Contains("[QeNetworkManager] the template")) << "no socket for a seat without a server";
+    EXPECT_EQ(Ingame_Socket::Instance(), nullptr);
+    EXPECT_FALSE(broadcast().p_bindJoinReadyRoom().has_value()) << "no room is bound";
+    EXPECT_EQ(QeNetworkManager::Instance().secretRoomKey, "");
     QeBroadcastManager::IsReadyRoomProgress = false;
     QeNetworkManager::ResetInstanceForTests();
 }

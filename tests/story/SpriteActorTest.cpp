@@ -137,6 +137,38 @@ TEST_F(SpriteActors, TheDefaultAppearanceIsNamedAfterTheIdThenDefaultThenAnythin
     }
 }
 
+TEST_F(SpriteActors, PicturesTheLoaderGivesAreClampedAtTheirEdges)
+{
+    auto provider = std::make_shared<engine::vn::MemoryResourceProvider>();
+    const auto picture = [&](const std::string& name)
+    {
+        auto texture = std::make_shared<engine::Texture2D>();
+        texture->name = name;
+        texture->width = texture->height = 2;
+        texture->rgba.assign(16, 200);
+        provider->Add("Characters/Ludo/" + name, texture);
+        return texture;
+    };
+    const auto defaultPicture = picture("Default");
+    const auto angry = picture("Angry");
+    const auto unused = picture("Unused");
+    ASSERT_EQ(angry->wrapMode, engine::TextureWrapMode::Repeat) << "a picture tiles unless told otherwise";
+    engine::vn::Engine::Configuration().resourceProviders["Test"] = provider;
+    engine::vn::Engine::Configuration().characterDefaults.providerTypes = {"Test"};
+    PlayOnHost("Clamped", "@char Ludo visible:false time:0\nline\n");
+    auto* ludo = dynamic_cast<Quillmere::SpriteActor*>(Character("Ludo"));
+    ASSERT_NE(ludo, nullptr);
+
+    ASSERT_NE(ludo->LoadDefaultAppearance(), nullptr);
+    EXPECT_EQ(defaultPicture->wrapMode, engine::TextureWrapMode::Clamp) << "the default appearance";
+    ASSERT_NE(ludo->LoadAppearance("Angry"), nullptr);
+    EXPECT_EQ(angry->wrapMode, engine::TextureWrapMode::Clamp) << "a loaded appearance";
+    EXPECT_EQ(ludo->LoadAppearance("Missing"), nullptr);
+    EXPECT_EQ(unused->wrapMode, engine::TextureWrapMode::Repeat) << "a picture never loaded keeps its mode";
+    Host().EndStory(false);
+    Step();
+}
+
 TEST_F(SpriteActors, LookDirectionsFlipAgainstTheBakedDirection)
 {
     PlayOnHost("Look", "@char Ludo.default time:0 look:right\nline\n");

@@ -253,6 +253,10 @@ bool QeTutorialUI_Prologue::Step_SetCharacterSetting()
         hud->SetCurMapPlace(18);
         hud->initInventoryItems(6);
     }
+    // Building the character plays no effect sounds (its level and rests are set, not earned);
+    // the first step switches them back on.
+    if (EffectManager* effects = EffectManager::Instance())
+        effects->SetMuteSound(true);
     Ingame::inst->Update(info);
     Ingame::inst->Init();
     if (Ingame_Basic* hud = Ingame_Basic::Instance())
@@ -990,7 +994,8 @@ void QeTutorialUI_Prologue::Do(const prologue::Action& action, Done done)
         SetTrackEvent(action.number);
         break;
     case Act::UnmuteEffects:
-        // The headless sound engine plays nothing; the effect sounds have no switch of their own.
+        if (EffectManager* effects = EffectManager::Instance())
+            effects->SetMuteSound(false);
         break;
     case Act::AddSearchItem:
         _job->AddSearchItem(action.number);

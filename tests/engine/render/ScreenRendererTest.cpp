@@ -541,6 +541,73 @@ TEST_F(ScreenRendererTest, TexturesShowTheirUVRectangleTheirMaskAndAProgressBars
     EXPECT_TRUE(Near(At(-15, 0), kBlack)) << At(-15, 0);
 }
 
+TEST_F(ScreenRendererTest, AWindowPastThePicturesEdgesTilesAWrappedPictureAndStretchesAClampedOnesEdge)
+{
+    // 4 x 2 pixels: the left half red, the right half blue.
+    const auto halves = [](const char* name, TextureWrapMode mode)
+    {
+        Texture2D texture;
+        texture.name = name;
+        texture.width = 4;
+        texture.height = 2;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x)
+                texture.rgba.insert(texture.rgba.end(), {static_cast<uint8_t>(x < 2 ? 255 : 0), 0,
+                                                         static_cast<uint8_t>(x < 2 ? 0 : 255), 255});
+        texture.wrapMode = mode;
+        return std::make_shared<TextureAsset>(std::move(texture));
+    };
+    // Two widgets of 200 x 100, one above the other (y 100 and y -100), each across x -100..100,
+    // so that a quarter of the widget is a quarter of the window's width in u.
+    const auto widget = [&](const char* name, float y, std::shared_ptr<TextureAsset> picture)
+    {
+        SceneObject* object = SceneObject::Create(name, ui.Root());
+        object->SetLocalPosition({0, y, 0});
+        auto* texture = object->AddComponent<UITexture>();
+        texture->SetMainTexture(std::move(picture));
+        texture->SetDimensions(200, 100);
+        return texture;
+    };
+    UITexture* wrapped = widget("Wrapped", 100, halves("Wrapped.png", TextureWrapMode::Repeat));
+    UITexture* clamped = widget("Clamped", -100, halves("Clamped.png", TextureWrapMode::Clamp));
+
+    struct Case
+    {
+        const char* what;
+        Rect uv;
+        // The colours at the widget's quarters, left to right, wrapped and then clamped.
+        std::array<Rgb, 4> wrappedColours;
+        std::array<Rgb, 4> clampedColours;
+    };
+    const Case cases[] = {
+        {"u 0..2", Rect{0.0f, 0.0f, 2.0f, 1.0f}, {kRed, kBlue, kRed, kBlue}, {kRed, kBlue, kBlue, kBlue}},
+        {"u -1..1", Rect{-1.0f, 0.0f, 1.0f, 1.0f}, {kRed, kBlue, kRed, kBlue}, {kRed, kRed, kRed, kBlue}},
+        {"inside the picture: both alike", Rect{0.0f, 0.0f, 1.0f, 1.0f}, {kRed, kRed, kBlue, kBlue},
+         {kRed, kRed, kBlue, kBlue}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        wrapped->SetUVRect(c.uv);
+        clamped->SetUVRect(c.uv);
+        Render();
+        for (int quarter = 0; quarter < 4; ++quarter)
+        {
+            const float x = -75.0f + 50.0f * quarter;
+            EXPECT_TRUE(Near(At(x, 100), c.wrappedColours[quarter]))
+                << "wrapped, quarter " << quarter << ": " << At(x, 100);
+            EXPECT_TRUE(Near(At(x, -100), c.clampedColours[quarter]))
+                << "clamped, quarter " << quarter << ": " << At(x, -100);
+        }
+    }
+
+    // The mode belongs to the shared picture: set on the clamped widget's picture, it tiles there.
+    clamped->SetUVRect(Rect{0.0f, 0.0f, 2.0f, 1.0f});
+    clamped->MainTexture()->Texture().wrapMode = TextureWrapMode::Repeat;
+    Render();
+    EXPECT_TRUE(Near(At(25, -100), kRed)) << At(25, -100);
+}
+
 TEST_F(ScreenRendererTest, AWindowedTextureLeavesItsWindowToWhatLiesBehind)
 {
     // A red backdrop over the black screen, its window the right half's lower quarter: centre

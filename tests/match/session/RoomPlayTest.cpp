@@ -405,6 +405,16 @@ TEST_F(RoomPlayTest, AnObservingHostIsInNoSeatAndGetsStartObserve)
     EXPECT_TRUE(observe->isObserverMode);
     ASSERT_TRUE(observe->observerPlayers);
     EXPECT_EQ(observe->observerPlayers->size(), 2u);
+    // Each watched player comes with what its panel shows before the log updates it.
+    for (const auto& player : *observe->observerPlayers)
+    {
+        SCOPED_TRACE(player.userNickname);
+        ASSERT_TRUE(player.characterAbility.has_value());
+        EXPECT_GT(player.characterAbility->maxHealth, 0.0f);
+        EXPECT_EQ(player.characterAbility->health, player.characterAbility->maxHealth);
+        EXPECT_GT(player.characterAbility->maxStamina, 0.0f);
+        EXPECT_GE(player.characterAbility->level, 1);
+    }
     EXPECT_TRUE(Param<M::MyInfoData>(Next(ola, "startGame")) != nullptr);
     EXPECT_TRUE(Param<M::MyInfoData>(Next(bram, "startGame")) != nullptr);
     Drain(host);

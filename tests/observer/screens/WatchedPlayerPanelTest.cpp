@@ -262,7 +262,10 @@ TEST_F(WatchedPlayerPanelTest, AnotherPlayerWatchedClearsTheTagsAndSpeaksItsLine
     Info(12).characterClass = 2;
     Info(12).isDead = true;
 
+    // The view opens with the sound manager ready.
+    ui->Owner()->SetActive(false);
     sound.ClearLog();
+    ui->Owner()->SetActive(true);
     ui->UpdateUI();
     ASSERT_EQ(sound.Engine().Starts().size(), 1u);
     EXPECT_EQ(sound.Engine().Starts()[0].timelineMs, 2000) << "START for the living";
@@ -277,6 +280,34 @@ TEST_F(WatchedPlayerPanelTest, AnotherPlayerWatchedClearsTheTagsAndSpeaksItsLine
     EXPECT_EQ(ui->p_eventEffectUI()->p_lastShowingIdx(), -1);
     ASSERT_FALSE(sound.Engine().Starts().empty());
     EXPECT_EQ(sound.Engine().Starts().back().timelineMs, 8000) << "LOSE for the dead";
+}
+
+TEST_F(WatchedPlayerPanelTest, OpeningTheViewSpeaksTheWatchedPlayersLineOnceAndReopeningOnceMore)
+{
+    SoundRig sound(world);
+    auto characters = std::make_shared<CharacterDB>();
+    CharacterClassData row;
+    row.characterNum = 1;
+    row.defaultSkinCode = 101;
+    characters->characterClasses.push_back(row);
+    GameDB::character = characters;
+    sound.Engine().AddEvent("event:/Character/001.Arden/Arden");
+    Info(11).characterClass = 1;
+    ui->Owner()->SetActive(false);
+    sound.ClearLog();
+
+    // The view opens (its enable) and the frame's first update follows for the same player.
+    ui->Owner()->SetActive(true);
+    ui->UpdateUI();
+    ui->UpdateUI();
+    EXPECT_EQ(sound.Engine().Starts().size(), 1u) << "one line on the first opening";
+    EXPECT_EQ(ui->p_currentTargetNum(), 11);
+
+    // Closed and opened again on the same player: the line once more, the update adds none.
+    ui->Owner()->SetActive(false);
+    ui->Owner()->SetActive(true);
+    ui->UpdateUI();
+    EXPECT_EQ(sound.Engine().Starts().size(), 2u);
 }
 
 // ---- The centre stage ----

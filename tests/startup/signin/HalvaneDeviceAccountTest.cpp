@@ -3,9 +3,11 @@
 #include "core/QeGameConfig.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FakePreferences.h"
+#include "engine/platform/Files.h"
 #include "startup/signin/AuthTokenAcquirer_Halvane.h"
 #include "startup/signin/SignInFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -66,8 +68,8 @@ TEST_F(HalvaneDeviceAccountTest, ASignInReportsTheDataFoldersAccountOnTheNextFra
     EXPECT_GT(HalvaneDeviceAccount::AccountId(kDeviceId), 0);
     EXPECT_NE(HalvaneDeviceAccount::AccountId(kDeviceId), HalvaneDeviceAccount::AccountId("another device"));
 
-    // The token is made once and kept, enciphered, in the preferences: later sign-ins and a new
-    // run of the same folder use it.
+    // The token is made once and kept, enciphered, in the account's file and in the preferences:
+    // later sign-ins and a new run of the same folder use it.
     const std::string token = account.token;
     EXPECT_EQ(SignInToken(), token);
     Install({});
@@ -81,6 +83,9 @@ TEST_F(HalvaneDeviceAccountTest, ASignInReportsTheDataFoldersAccountOnTheNextFra
         EXPECT_TRUE(text == nullptr || text->find(token) == std::string::npos)
             << "stored in clear under " << key;
     }
+    const engine::Result<std::string> file = engine::Files::Read(HalvaneDeviceAccount::AccountFilePath());
+    ASSERT_TRUE(file) << file.ErrorMessage();
+    EXPECT_EQ(file.Value().find(token), std::string::npos) << "stored in clear in the account's file";
 
     EXPECT_TRUE(NeverLogged(token));
     EXPECT_TRUE(NeverLogged(kDeviceId));
@@ -91,9 +96,46 @@ TEST_F(HalvaneDeviceAccountTest, AnotherDataFolderIsAnotherAccount)
     const std::string first = SignInToken();
     ASSERT_FALSE(first.empty());
     services.Preferences().DeleteAll();
+    ASSERT_TRUE(engine::Files::Delete(HalvaneDeviceAccount::AccountFilePath()));
     services.Device().SetDeviceUniqueId("0d7f3c1a-2b4e-4f60-9a8b-7c6d5e4f3a21");
     EXPECT_NE(SignInToken(), first);
     EXPECT_EQ(Bridge().p_nativeData()->uniqueNum, "0d7f3c1a-2b4e-4f60-9a8b-7c6d5e4f3a21");
+}
+
+// The partner's sign-in outlives the game's settings: with the preferences lost (a damaged file is
+// read as none) the account's file still holds the token, and either copy restores the other.
+TEST_F(HalvaneDeviceAccountTest, TheTokenOutlivesTheLossOfThePreferencesOrOfItsFile)
+{
+    const std::string token = SignInToken();
+    ASSERT_FALSE(token.empty());
+    const std::string path = HalvaneDeviceAccount::AccountFilePath();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> lose;
+    };
+    const Case cases[] = {
+        {"the preferences lost", [&] { services.Preferences().DeleteAll(); }},
+        {"the account's file lost", [&] { ASSERT_TRUE(engine::Files::Delete(path)); }},
+        {"the account's file damaged", [&] { ASSERT_TRUE(engine::Files::Write(path, "not a token\n")); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.lose();
+        Install({});
+        EXPECT_EQ(SignInToken(), token);
+        std::string copy;
+        EXPECT_TRUE(QeGameConfig::Get(HalvaneDeviceAccount::kTokenSetting, copy));
+        EXPECT_EQ(copy, token) << "the preferences hold the copy again";
+        const engine::Result<std::string> file = engine::Files::Read(path);
+        ASSERT_TRUE(file);
+        const engine::Result<std::string> read =
+            QeGameConfig::DecodeTripleDES(file.Value().substr(0, file.Value().find('\n')));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read.Value(), token) << "the file holds it again";
+    }
+    EXPECT_TRUE(NeverLogged(token));
 }
 
 TEST_F(HalvaneDeviceAccountTest, SignOutReportsZeroAndThereIsNoUserCentre)

@@ -16,9 +16,11 @@
 #include "match/hud/Ingame_Rest.h"
 #include "match/items/Ingame_ItemPopup.h"
 #include "match/presentation/BattleManager.h"
+#include "match/presentation/EffectManager.h"
 #include "match/state/GameContext.h"
 #include "match/state/IngameEventManager.h"
 #include "match/state/PlayerContext.h"
+#include "support/SoundRig.h"
 #include "tutorial/QeTutorialUI_Dialogue.h"
 #include "tutorial/QeTutorialUI_TouchBackBG.h"
 #include "tutorial/TutorialComponents.h"
@@ -252,6 +254,28 @@ TEST_F(PrologueOverlayTest, ItsCreationBuildsTheScriptedCharacterAndMatch)
     EXPECT_TRUE(prologue->p_messageBox()->p_dialogueCloseMode());
     EXPECT_NE(prologue->p_goSystemMessage(), nullptr);
     EXPECT_NE(prologue->p_goBlackScreen(), nullptr);
+}
+
+// The character is built without its effects' sounds; the first step brings them back, and the
+// music and the sounds that are never muted are left alone throughout.
+TEST_F(PrologueOverlayTest, TheEffectSoundsAreSilentFromItsCreationUntilItsFirstStep)
+{
+    SoundRig sound(world);
+    StartPrologue();
+    EffectManager* effects = EffectManager::Instance();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->p_muteSound()) << "muted while the character is built";
+    sound.ClearLog();
+    effects->OnStartLevelUp();
+    effects->OnStartFindItem(ItemGrade::COMMON);
+    EXPECT_EQ(sound.StartedEffects(), (std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::SEARCH_ITEM_LOW}))
+        << "only the sound that is never muted";
+
+    Enter(1);
+    EXPECT_FALSE(effects->p_muteSound());
+    sound.ClearLog();
+    effects->OnStartLevelUp();
+    EXPECT_EQ(sound.StartedEffects(), (std::vector<QeE_SOUND_FX_TYPE>{QeE_SOUND_FX_TYPE::EFFECT_LEVELUP}));
 }
 
 // Without class 4 nothing is built or sent; tutorial 3 ends once started and the lobby follows, so

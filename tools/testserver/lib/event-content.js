@@ -89,11 +89,20 @@ function install(context) {
     requests = [];
   });
 
-  // The lobby summary's share of an account's events (null without any).
+  // The lobby summary's share of an account's events (null without any). An attendance counted at
+  // this visit ("atv") is counted once: the lobby entry that counted it says so, and from then on
+  // the account's record tells of a day attended already, to the event list and to every later
+  // entry of the lobby (after a match, another sign-in the same day), so that no popup built anew
+  // announces the day's reward twice.
   context.lobbyEventsOf = (account) => {
     const events = account?.events;
     if (!events) return null;
-    return { attendanceEventRecords: events.attendanceEventRecords ?? [], quests: events.quests ?? [] };
+    const records = events.attendanceEventRecords ?? [];
+    const answer = { attendanceEventRecords: records.map((r) => ({ ...r })), quests: events.quests ?? [] };
+    const counted = records.filter((r) => r.atv === true);
+    for (const record of counted) record.atv = false;
+    if (counted.length > 0 && context.saveAccounts) context.saveAccounts();
+    return answer;
   };
 
   const quests = (events, type) => (events.quests ?? []).filter((q) => Number(q.rt) === type);

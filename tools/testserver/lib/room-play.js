@@ -467,12 +467,21 @@ function roomPlay(context, { push }) {
     m.c.script = matchScript(room, m);
   }
 
+  // A watched player as the match starts: where it stands and what it can take, whole, as the
+  // players' own start and their enemies' records have it (the one-player view shows these bars
+  // until the log's first update of the player).
+  const observedPlayer = (m) => ({
+    unm: m.userNum, unn: m.nickname, cls: m.cls, ast: m.ast, tnm: m.teamNumber, cft: 5, chs: 1, cht: 1,
+    cha: { tmh: 100, hea: 100, mht: 100, tms: 100, sta: 100, msm: 100, off: 10, def: 5, lvl: 1, exp: 0, hst: 1 },
+    cto: 10, ctd: 5,
+  });
+
   function observerStart(room) {
     return {
       averageLeague: averageLeague(room), userNum: room.observer.userNum, userNick: room.observer.nickname,
       mode: room.mode, observer: true, observerRoom: true, isNight: false, fieldRestrictRemainSec: 90,
       restrictedFieldTypes: [], willRestrictFieldTypes: [],
-      observerPlayers: room.members.map((m) => ({ unm: m.userNum, unn: m.nickname, cls: m.cls, ast: m.ast, tnm: m.teamNumber, cft: 5 })),
+      observerPlayers: room.members.map(observedPlayer),
       tutorialNum: 0,
     };
   }

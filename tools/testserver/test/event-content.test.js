@@ -6,7 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { launchServer } = require('../testing/server');
-const { seedFirstVisitEvents } = require('../lib/event-content');
+const { install, seedFirstVisitEvents } = require('../lib/event-content');
 
 
 function startServer() {
@@ -36,6 +36,25 @@ test('a new account gets three attendance records, one counted now, and three ge
   assert.ok(events.attendanceEventRecords.every((r) => r.ed > NOW));
   assert.deepEqual(events.quests.map((q) => [q.qpid, q.qd, q.c, q.r, q.rt]),
     [[701, 3001, true, false, 10], [702, 3002, false, false, 10], [703, 3003, true, true, 10]]);
+});
+
+test('an attendance counted at this visit is told by the lobby entry that counted it, and never again', () => {
+  const responders = [];
+  let saved = 0;
+  const context = {
+    onReset() {}, addResponder: (r) => responders.push(r), addControl() {}, saveAccounts: () => { saved += 1; },
+  };
+  install(context);
+  const account = { userNum: 7, user: {} };
+  seedFirstVisitEvents(account, NOW);
+  const counted = (answer) => answer.attendanceEventRecords.map((r) => r.atv);
+
+  assert.deepEqual(counted(context.lobbyEventsOf(account)), [true, false, false], 'the entry that counted it');
+  assert.deepEqual(counted(account.events), [false, false, false], 'what the event list answers from then on');
+  assert.deepEqual(counted(context.lobbyEventsOf(account)), [false, false, false], 'a later entry of the lobby');
+  assert.equal(saved, 1, 'the account is kept once the count is told');
+  assert.deepEqual(account.events.attendanceEventRecords.map((r) => r.cnt), [3, 1, 4], 'the days stay counted');
+  assert.equal(context.lobbyEventsOf({ userNum: 8 }), null, 'an account without events has none');
 });
 
 test('the routes answer the test events, claim once and refuse what cannot be claimed', async (t) => {
