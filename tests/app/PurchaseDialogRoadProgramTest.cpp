@@ -47,7 +47,7 @@ std::string Look(const std::string& cell, const std::string& name, const std::st
 // The mileage exchange's products in their order (the gold first, then by the goods' display
 // order): the dialog's name of each.
 const std::vector<std::pair<int, std::string>> kMileage = {
-    {1, "Arden - Brass Plate"}, {2, "Little Jory"},     {3, "Jory at night live ticket"}, {4, "Wave"},
+    {1, "Arden - Brass Plate"}, {2, "Little Brin"},     {3, "Jory at night live ticket"}, {4, "Wave"},
     {5, "Night sky"},           {6, "Radio announcer"}, {7, "Moonlight lantern"},         {8, "Lamp"}};
 
 std::string Commands()
@@ -142,7 +142,7 @@ TEST(PurchaseDialogRoadProgram, EveryGoodsKindOpensTheDialogInItsOwnView)
     const std::vector<View> views = {
         {"Arden - Brass Plate", "Texture Texture_Skin", "CharFull_00103.png", "Buy Arden - Brass Plate?",
          "Button_Purchase"},
-        {"Little Jory", "Texture Texture_Avatar", "GoodsTex_Avatar_SD_00901.png", "You already own this.",
+        {"Little Brin", "Texture Texture_Avatar", "GoodsTex_Avatar_SD_00101.png", "You already own this.",
          "Button_Action"},
         {"Jory at night live ticket", "Texture Texture_Skin", "CharFull_00902.png",
          "Can be bought only while you own Jory at night", "Button_Action", true},
@@ -203,7 +203,7 @@ TEST(PurchaseDialogRoadProgram, EveryGoodsKindOpensTheDialogInItsOwnView)
     }
 
     // The tags and marks of the kinds that have them.
-    const auto avatar = DialogOf(pictures.begin(), pictures.end(), "Little Jory");
+    const auto avatar = DialogOf(pictures.begin(), pictures.end(), "Little Brin");
     ASSERT_NE(avatar, pictures.end());
     EXPECT_TRUE(Shows(*avatar, "Sprite", D("Tags/Button_AvatarBuff")));
     const auto bonus =
@@ -211,6 +211,7 @@ TEST(PurchaseDialogRoadProgram, EveryGoodsKindOpensTheDialogInItsOwnView)
                      [](const Picture& p) { return Shows(p, "Sprite", D("Sprite_AvatarBuffInfo")); });
     ASSERT_NE(bonus, pictures.end()) << "the bonus button opens no panel";
     EXPECT_EQ(Text(*bonus, D("Sprite_AvatarBuffInfo/Label_AvatarBuffInfoTitle")), "Avatar bonus");
+    EXPECT_EQ(Text(*bonus, D("Sprite_AvatarBuffInfo/Label_AvatarBuffInfoDesc")), "Gold earned +1%");
     const auto radio = DialogOf(pictures.begin(), pictures.end(), "Radio announcer");
     ASSERT_NE(radio, pictures.end());
     EXPECT_TRUE(Shows(*radio, "Sprite", D("Tags/Button_Voice")));
