@@ -8,6 +8,8 @@ own in every sprite's rectangle, and its "texture" key set to that file. The pic
 shapes chosen by words of the sprite's name, so that a screen picture shows what a widget is:
 - "White", "Black", "Clear", "Empty": a flat fill (white sprites are tinted by their widgets: bars,
   gauges, fills); "Fade": a dark translucent fill, the cover over what is not available;
+- the researcher titles of the title table: a medal, and their labels (the title followed by a
+  language) a ribbon with a line of lettering, in the title's own colour;
 - buttons ("Btn", "Button"): a rounded plate, its colour from the name (yellow, blue, gray, red,
   green, orange, white; slate otherwise), lighter at the top, with a darker rim;
 - backgrounds and frames ("Bg", "Back", "Frame", "Box", "Board", "Popup", "Window", "List",
@@ -26,6 +28,7 @@ import glob
 import json
 import math
 import os
+import re
 import struct
 import zlib
 from hashlib import sha1
@@ -119,6 +122,20 @@ def star(cx, cy, outer, inner):
     return points
 
 
+# The researcher titles' pictures: the textures of the title table, each also with a language.
+TITLE_TABLE = "content/tables/Tables/ResearcherTitleTypeData.xml"
+TITLE_LANGUAGES = ("KR", "EN", "JP", "CN")
+_titles = None
+
+
+def researcher_titles():
+    global _titles
+    if _titles is None:
+        with open(TITLE_TABLE, encoding="utf-8") as f:
+            _titles = set(re.findall(r' Texture="([A-Za-z0-9_]+)"', f.read()))
+    return _titles
+
+
 def painter(name, w, h):
     """A function (x, y) -> (r, g, b, a) drawing the sprite's picture."""
     m = min(w, h)
@@ -139,6 +156,33 @@ def painter(name, w, h):
                 return (240, 240, 240, int(255 * disc))
             return (40, 44, 54, int(230 * disc))
         return close
+    language = name.rsplit("_", 1)[-1] if name.rsplit("_", 1)[-1] in TITLE_LANGUAGES else None
+    if (name.rsplit("_", 1)[0] if language else name) in researcher_titles():
+        # A researcher title is a medal, its label (the title followed by a language) a ribbon with
+        # a line of lettering, both in the title's own colour.
+        colour = hashed_colour(name.rsplit("_", 1)[0] if language else name)
+        if language:
+            def ribbon(x, y):
+                # Notched at both ends: the cut deepens away from the middle row.
+                u = min(x + 0.5, w - x - 0.5)
+                inside = 0.12 * h <= y < 0.88 * h and u >= abs(y + 0.5 - h / 2) * 0.6
+                if not inside:
+                    return (0, 0, 0, 0)
+                letters = abs(y + 0.5 - h / 2) < h * 0.08 and w * 0.2 <= x < w * 0.8 and int(x / max(m * 0.12, 1)) % 3
+                if letters:
+                    return (245, 240, 225, 255)
+                return (colour[0], colour[1], colour[2], 255)
+            return ribbon
+        points = star(w / 2, h / 2, m * 0.24, m * 0.1)
+
+        def medal(x, y):
+            disc = disc_coverage(x, y, w / 2, h / 2, m * 0.45)
+            rim = disc_coverage(x, y, w / 2, h / 2, m * 0.38)
+            if polygon_coverage(x, y, points) > 0.5:
+                return (250, 235, 160, int(255 * disc))
+            shade = 1.0 if rim > 0.5 else 0.6
+            return (clamp(colour[0] * shade), clamp(colour[1] * shade), clamp(colour[2] * shade), int(255 * disc))
+        return medal
     if has(name, "arrow") or (has(name, "left", "right") and not has(name, "btn")):
         pointing_left = has(name, "left", "back")
         tri = ([(w * 0.7, h * 0.2), (w * 0.7, h * 0.8), (w * 0.25, h * 0.5)] if pointing_left

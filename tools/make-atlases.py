@@ -129,7 +129,9 @@ ATLASES = {
     # The bag shows the memberships' icons from this atlas too.
     "LobbyUI_4th": ("content/lobby/UI/LobbyUI_4th.atlas", True,
                     GOODS + ["Common_Icon_ArsBe"] + STARLIGHT + ["Common_Icon_ExpertRSupport", "Common_Icon_RSupport"]
-                    + STORY_POPUP_SHOP),
+                    + STORY_POPUP_SHOP
+                    # the buy dialog marks a monologue's ticket (a voice pack's mark is its template's)
+                    + ["Lobby_Icon_Monologue"]),
     # The researcher titles' label pictures, one per text language (TITLES below).
     "Common_2": ("content/lobby/UI/Common_2.atlas", True,
                  # the tournament shop's title cells show each title's icon

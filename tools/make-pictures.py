@@ -41,6 +41,10 @@
   banner pictures (content/lobby/Textures/ShopBanner/{Texture}.png) of its shop looks alike, and a
   lobby strip picture (content/lobby/Textures/UIL_EventBanner_{look}.png, 60 x 28) for a look that
   has none yet; the strip's own pictures are left alone.
+- The buy dialog's goods pictures: each furniture piece's large picture ("GoodsTex_{code}", its
+  room picture's hue), each avatar's full figure ("GoodsTex_{texture}"), each emoticon's face
+  ("GoodsTex_{texture}"), each announcer's radio ("{texture}", the announcer table's own name) and
+  the parcel of the offline goods ("Shop_OfflineGoods").
 - Interview pictures of the characters' record pages, which the web-resource server hands out
   (content/server/ExperimentRecord/RecordArt/Interview_{class:03}.png) for each class of
   content/server/metaData/character.json: the profile of the class's default skin.
@@ -462,6 +466,65 @@ def lantern(hue):
     return png(pixel, 32, 32)
 
 
+def emoticon(hue, laughing):
+    """A round face in the hue on a clear ground: the emoticons' goods pictures (a wave winks, a
+    laugh opens its mouth)."""
+    import colorsys
+
+    r, g, b = (int(c * 255) for c in colorsys.hsv_to_rgb(hue, 0.6, 0.95))
+
+    def pixel(x, y):
+        dx, dy = x - 15.5, y - 15.5
+        if dx * dx + dy * dy > 14.5 * 14.5:
+            return (0, 0, 0, 0)
+        eye_left = (x - 10.5) ** 2 + (y - 12.5) ** 2 <= 4
+        eye_right = (x - 20.5) ** 2 + (y - 12.5) ** 2 <= 4 if laughing else (abs(x - 20.5) <= 2.5 and 12 <= y <= 13)
+        mouth = (dx * dx + (y - 18.5) ** 2 <= 36 and y >= 19) if laughing else \
+            (abs(dx) <= 5 and abs(y - 23 + dx * dx / 12) <= 0.8)
+        if eye_left or eye_right or mouth:
+            return (50, 36, 30, 255)
+        return (r, g, b, 255)
+
+    return png(pixel, 32, 32)
+
+
+def radio(hue):
+    """An announcer's radio in the hue, upright (5 x 7): an antenna, a speaker grille, a dial."""
+    import colorsys
+
+    body = tuple(int(c * 255) for c in colorsys.hsv_to_rgb(hue, 0.45, 0.6))
+    light = tuple(int(c * 255) for c in colorsys.hsv_to_rgb(hue, 0.3, 0.9))
+
+    def pixel(x, y):
+        if 8 <= x <= 9 and 4 <= y < 20:
+            return (190, 190, 200, 255)
+        if 4 <= x < 36 and 20 <= y < 52:
+            if (x - 20) ** 2 + (y - 32) ** 2 <= 81:
+                return (40, 40, 46, 255) if (x + y) % 3 else light + (255,)
+            if (x - 20) ** 2 + (y - 46) ** 2 <= 9:
+                return light + (255,)
+            return body + (255,)
+        return (0, 0, 0, 0)
+
+    return png(pixel, 40, 56)
+
+
+def parcel():
+    """A parcel tied with a ribbon: the picture of goods sent to the player's door."""
+
+    def pixel(x, y):
+        if not (6 <= x < 58 and 14 <= y < 58):
+            if 22 <= x < 42 and 6 <= y < 14 and (abs(x - 27) + abs(y - 10) <= 5 or abs(x - 37) + abs(y - 10) <= 5):
+                return (210, 60, 60, 255)
+            return (0, 0, 0, 0)
+        if 29 <= x < 35 or 30 <= y < 36:
+            return (210, 60, 60, 255)
+        shade = 0.85 if y < 22 else 1.0
+        return (int(190 * shade), int(150 * shade), int(100 * shade), 255)
+
+    return png(pixel, 64, 64)
+
+
 def radar_wedge(colour):
     """One wedge of the profile's radar chart: the triangle between two neighbouring axes, its right
     angle at the bottom-left (the chart's centre); the chart stretches it to each axis' length."""
@@ -526,6 +589,8 @@ UI_PICTURES = {
     # The covers of the music the pass gives.
     **{os.path.join("content", "lobby", "Textures", "GoodsTex_LOBBY_THEME_%02d.png" % n):
        (lambda n=n: plate(0.1 * n, 64, 64)) for n in (2, 3)},
+    # The buy dialog's picture of offline goods, which are sent to the player's door.
+    os.path.join("content", "lobby", "Textures", "Shop_OfflineGoods.png"): parcel,
     # The vote award ceremony's built-in cards and champion pictures (the classes its tests and
     # samples name), and the vote reveal's white backdrop.
     **{os.path.join("assets", "Award", "texture", "AwardCharacterCard_%03d.png" % n):
@@ -725,6 +790,10 @@ def main():
         write(os.path.join(textures, "GoodsTex_%s.png" % look), plate(0.65 + 0.1 * i, 64, 64))
     for i, look in enumerate(looks("AnnounceTypeData.xml")):
         write(os.path.join(textures, "GoodsTex_Thum_%s.png" % look), plate(0.05 + 0.1 * i, 64, 64))
+        # The buy dialog's announcer picture, under the table's own name.
+        write(os.path.join(textures, "%s.png" % look), radio(0.05 + 0.1 * i))
+    for i, look in enumerate(looks("EmoticonTypeData.xml")):
+        write(os.path.join(textures, "GoodsTex_%s.png" % look), emoticon(0.12 + 0.4 * i, "Laugh" in look))
     for i, look in enumerate(looks("MatchingCardTypeData.xml", "BackgroundType")):
         write(os.path.join(textures, "GoodsTex_Thum_%s.png" % look), plate(0.4 + 0.08 * i, 64, 90))
 
@@ -744,10 +813,14 @@ def main():
         width, height = (120 + 20 * (int(code) % 3), 80 + 10 * (int(code) % 2))
         write(os.path.join(rooms, "%s%s.png" % (kind, code)), plate(0.07 * int(code), width, height))
         write(os.path.join(rooms, "GoodsTex_Thum_%s.png" % code), plate(0.07 * int(code), 64, 64))
+        # The buy dialog's large picture of the piece, by its code.
+        write(os.path.join(rooms, "GoodsTex_%s.png" % code), plate(0.07 * int(code), 96, 96))
     with open(os.path.join("content", "tables", "Tables", "AvatarTypeData.xml"), encoding="utf-8") as f:
         avatars = re.findall(r'Code="([0-9]+)" Texture="(Avatar_SD_[0-9]+)"', f.read())
     for code, look in avatars:
         write(os.path.join(rooms, "GoodsTex_Thum_%s.png" % look), profile(*skin_colours(int(code))))
+        # The buy dialog shows the avatar whole.
+        write(os.path.join(rooms, "GoodsTex_%s.png" % look), character(*skin_colours(int(code))))
 
     os.makedirs(STORY_OUT, exist_ok=True)
     for skin, expression in STORY_EXPRESSIONS:

@@ -3,14 +3,17 @@
 #include "core/QeLogger.h"
 #include "core/StringUtil.h"
 #include "data/GameDB.h"
+#include "data/GoodsResource.h"
 #include "data/lookups/GoodsLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CosmeticTypes.h"
 #include "data/tables/ProductDB.h"
 #include "data/text/LocalizationDB.h"
+#include "engine/assets/TextureAsset.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/text/Format.h"
 #include "engine/text/KoreanParticles.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -22,12 +25,15 @@
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
 #include "model/state/QeProductManager.h"
+#include "resources/QeResourceManager.h"
+#include "resources/sound/QeAnnounceVoice.h"
 #include "resources/sound/QeSoundEnums.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIManager.h"
 #include "ui/widgets/QeUIButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -71,9 +77,41 @@ void Reposition(const engine::Ref<engine::SceneObject>& object)
             layout->Reposition();
 }
 
-bool IsSkinGoods(M::GoodsType type)
+using Thumbnail = Varnholt::Resource::QeThumbnailGoodsResource;
+
+constexpr const char* kOfflinePicture = "Shop_OfflineGoods";
+
+// A picture of the goods' thumbnail resource: its texture under `prefix` ("" for its own name),
+// or its small thumbnail; null when the goods has no such resource.
+std::shared_ptr<engine::TextureAsset> ThumbnailPicture(const M::Goods& goods, std::string_view prefix)
 {
-    return type == M::GoodsType::CHARACTER_SKIN || type == M::GoodsType::LIVE2D_SKIN;
+    const std::shared_ptr<const Thumbnail> meta = GoodsExtend::ResourceMeta<Thumbnail>(goods);
+    return meta != nullptr ? meta->GetTexture(prefix) : nullptr;
+}
+
+std::shared_ptr<engine::TextureAsset> SmallThumbnail(const M::Goods& goods)
+{
+    const std::shared_ptr<const Thumbnail> meta = GoodsExtend::ResourceMeta<Thumbnail>(goods);
+    return meta != nullptr ? meta->GetThumTexture() : nullptr;
+}
+
+// The picture's name without its extension.
+std::string PictureName(const std::shared_ptr<engine::TextureAsset>& texture)
+{
+    std::string name = texture != nullptr ? texture->Name() : std::string();
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos)
+        name.resize(dot);
+    return name;
+}
+
+// Two large theme pictures are drawn smaller so that they fit the view.
+float ThemeScale(const std::string& pictureName)
+{
+    if (pictureName == "GoodsTex_10502" || pictureName == "GoodsTex_10902")
+        return 0.2f;
+    if (pictureName == "GoodsTex_10501" || pictureName == "GoodsTex_10901")
+        return 0.3f;
+    return 1.0f;
 }
 
 } // namespace
@@ -91,7 +129,22 @@ void QeUIL_Purchase_Popup::_Awake()
     (void)QeOverlayChildren::Find(root, "Texture_Skin", _textureSkin);
     object(_researchTitle, "ResearchTitle");
     object(_offlineGoods, "OfflineGoods");
+    if (engine::SceneObject* offline = _offlineGoods.Get())
+        (void)QeOverlayChildren::Find(offline, "Texture_OfflineGoods", _textureOffline);
     object(_voiceTicket, "VoiceTicket");
+    if (engine::SceneObject* ticket = _voiceTicket.Get())
+        (void)QeOverlayChildren::Find(ticket, "Sprite_VoiceMark", _voiceMark);
+    (void)QeOverlayChildren::Find(root, "Texture_Voice", _textureVoice);
+    if (engine::SceneObject* title = _researchTitle.Get())
+    {
+        (void)QeOverlayChildren::Find(title, "Sprite_TitleIcon", _titleIcon);
+        (void)QeOverlayChildren::Find(title, "Sprite_TitleLabel", _titleLabel);
+    }
+    _frames.clear();
+    for (const engine::Ref<engine::ui::UITexture>* widget :
+         {&_textureDecoTheme, &_textureEmoticonLantern, &_textureAvatar, &_textureSkin, &_textureVoice})
+        if (engine::ui::UITexture* texture = widget->Get())
+            _frames.push_back(Frame{*widget, texture->Width(), texture->Height()});
     object(_avatarBuffInfo, "Sprite_AvatarBuffInfo");
     if (engine::SceneObject* buff = _avatarBuffInfo.Get())
     {
@@ -181,6 +234,7 @@ void QeUIL_Purchase_Popup::Clear()
     _playSoundCount = 0;
     _voiceSkinCode = 0;
     _voiceName.clear();
+    _voicePress = nullptr;
 }
 
 void QeUIL_Purchase_Popup::_SetData(const std::any& data)
@@ -192,10 +246,7 @@ void QeUIL_Purchase_Popup::_SetData(const std::any& data)
     if (popup->product)
         SetData_Product(*popup->product, popup->purchasedCallback);
     else if (popup->goods)
-    {
-        if (SetData_Goods(*popup->goods))
-            SetOnClick_Btn_Action_Close();
-    }
+        (void)SetData_Goods(*popup->goods);
     else if (!popup->skinList.empty())
         SetData_CharacterSkin(popup->skinList, popup->skinType, popup->purchasedCallback);
 }
@@ -231,57 +282,206 @@ bool QeUIL_Purchase_Popup::IsActionShown() const
 
 void QeUIL_Purchase_Popup::ShowSkinView(int skinType)
 {
-    ShowWidget(_textureSkin, true);
-    if (engine::ui::UITexture* texture = _textureSkin.Get())
-        texture->SetMainTexture(CharacterDB::GetSkinTexture(skinType, false));
-    if (engine::ui::UILabel* name = _name.Get())
-        name->SetText(LocalizationDB::CharacterSkinName(skinType));
+    ShowTexture(_textureSkin, CharacterDB::GetSkinTexture(skinType, false));
+    SetName(LocalizationDB::CharacterSkinName(skinType));
     const std::string addKey = "skinDescAdd_" + FiveDigits(skinType);
     SetDesc(LocalizationDB::Dynamic("skinDesc_" + FiveDigits(skinType)),
             LocalizationDB::Contains(addKey) ? LocalizationDB::Dynamic(addKey) : std::string());
 }
 
+void QeUIL_Purchase_Popup::SetName(const std::string& name)
+{
+    if (engine::ui::UILabel* label = _name.Get())
+        label->SetText(name);
+}
+
+void QeUIL_Purchase_Popup::ShowTexture(const engine::Ref<engine::ui::UITexture>& widget,
+                                       std::shared_ptr<engine::TextureAsset> texture)
+{
+    engine::ui::UITexture* shown = widget.Get();
+    if (shown == nullptr)
+        return;
+    const auto frame = std::find_if(_frames.begin(), _frames.end(),
+                                    [shown](const Frame& entry) { return entry.widget.Get() == shown; });
+    if (frame != _frames.end() && texture != nullptr && texture->Width() > 0 && texture->Height() > 0)
+    {
+        // A wide room and a tall figure both keep their shape in the same frame.
+        const float scale =
+            std::min(static_cast<float>(frame->width) / static_cast<float>(texture->Width()),
+                     static_cast<float>(frame->height) / static_cast<float>(texture->Height()));
+        shown->SetDimensions(static_cast<int>(std::lround(static_cast<float>(texture->Width()) * scale)),
+                             static_cast<int>(std::lround(static_cast<float>(texture->Height()) * scale)));
+    }
+    shown->SetMainTexture(std::move(texture));
+    ShowWidget(widget, true);
+}
+
 bool QeUIL_Purchase_Popup::SetData_Goods(const M::Goods& goods)
 {
     QeOverlayChildren::SetActive(Owner(), true);
-    const M::GoodsType type = goods.goodsType();
-    if (IsSkinGoods(type))
+    Clear();
+    switch (goods.goodsType())
     {
-        const int skinType = goods.GetIntSubType();
-        const CharacterSkinData* row =
-            skinType != 0 ? GameDB::TableOf(GameDB::character).FindSkinData(skinType) : nullptr;
-        if (row == nullptr)
-        {
-            QeLogger::Debug("subType '" + goods.subType() + "' is not skin type");
+    case M::GoodsType::CHARACTER_SKIN:
+    case M::GoodsType::LIVE2D_SKIN:
+        if (!SetGoodsInfo_Skin(goods))
             return false;
-        }
-        ShowSkinView(skinType);
-        Show(_live2DTag, type == M::GoodsType::LIVE2D_SKIN);
-        SetData_Voice(row->p_characterClass(), std::string());
-        Reposition(_tags);
-        return true;
-    }
-    if (type == M::GoodsType::CHARACTER_VOICE)
-    {
-        const CharacterVoiceType* voice =
-            GameDB::TableOf(GameDB::product).FindCharacterVoice(goods.subType());
-        if (voice == nullptr)
-        {
-            QeLogger::LogWarning("[PerchaseView.SetGoods] characterVoiceType is null : " + goods.subType());
+        break;
+    case M::GoodsType::LIVE2D_SKIN_TICKET:
+        SetGoodsInfo_SkinTicket(goods);
+        break;
+    case M::GoodsType::FURNITURE:
+    case M::GoodsType::BACKGROUND:
+        SetGoodsInfo_Deco_Theme(goods);
+        break;
+    case M::GoodsType::ANNOUNCE:
+        SetGoodsInfo_Announce(goods);
+        break;
+    case M::GoodsType::LANTERN:
+    case M::GoodsType::EMOTICON:
+        SetGoodsInfo_Emoticon_Lantern(goods);
+        break;
+    case M::GoodsType::CHARACTER_VOICE:
+        if (!SetGoodsInfo_VoicePack(goods))
             return false;
-        }
-        Show(_voiceTicket, true);
-        if (engine::ui::UILabel* name = _name.Get())
-            name->SetText(M::GoodsLookups::GetName(goods));
-        SetDesc(M::GoodsLookups::GetDesc(goods), M::GoodsLookups::GetDescAdd(goods));
-        SetData_Voice(voice->p_skinCode, voice->p_soundName);
-        return true;
+        break;
+    case M::GoodsType::AVATAR:
+        SetGoodsInfo_Avatar(goods);
+        break;
+    case M::GoodsType::MONOLOGUE:
+        SetGoodsInfo_Monologue(goods);
+        break;
+    case M::GoodsType::RESEARCHER_TITLE:
+        SetGoodsInfo_ResearcherTitle(goods);
+        break;
+    case M::GoodsType::OFFLINE:
+        SetGoodsInfo_Offline(goods);
+        break;
+    default:
+        // No view of its own: the dialog only offers to close.
+        break;
     }
-    // The other goods show their name and descriptions; their own pictures belong to the shop.
-    if (engine::ui::UILabel* name = _name.Get())
-        name->SetText(M::GoodsLookups::GetName(goods));
-    SetDesc(M::GoodsLookups::GetDesc(goods), M::GoodsLookups::GetDescAdd(goods));
+    SetOnClick_Btn_Action_Close();
     return true;
+}
+
+bool QeUIL_Purchase_Popup::SetGoodsInfo_Skin(const M::Goods& goods)
+{
+    const int skinType = goods.GetIntSubType();
+    const CharacterSkinData* row =
+        skinType != 0 ? GameDB::TableOf(GameDB::character).FindSkinData(skinType) : nullptr;
+    if (row == nullptr)
+    {
+        QeLogger::Debug("subType '" + goods.subType() + "' is not skin type");
+        return false;
+    }
+    ShowSkinView(skinType);
+    Show(_live2DTag, goods.goodsType() == M::GoodsType::LIVE2D_SKIN);
+    SetData_Voice(row->p_characterClass(), std::string());
+    Reposition(_tags);
+    return true;
+}
+
+void QeUIL_Purchase_Popup::SetGoodsInfo_SkinTicket(const M::Goods& goods)
+{
+    ShowTexture(_textureSkin, ThumbnailPicture(goods, "CharFull_"));
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), std::string());
+}
+
+void QeUIL_Purchase_Popup::SetGoodsInfo_Deco_Theme(const M::Goods& goods)
+{
+    const bool furniture = goods.goodsType() == M::GoodsType::FURNITURE;
+    std::shared_ptr<engine::TextureAsset> texture =
+        furniture ? ThumbnailPicture(goods, "") : SmallThumbnail(goods);
+    const float scale = ThemeScale(PictureName(texture));
+    ShowTexture(_textureDecoTheme, std::move(texture));
+    if (engine::ui::UITexture* widget = _textureDecoTheme.Get())
+        widget->Owner()->SetLocalScale({scale, scale, 1.0f});
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), furniture ? std::string() : M::GoodsLookups::GetDescAdd(goods));
+}
+
+void QeUIL_Purchase_Popup::SetGoodsInfo_Announce(const M::Goods& goods)
+{
+    using Announce = Varnholt::Resource::QeAnnounceGoodsResource;
+    const std::shared_ptr<const Announce> meta = GoodsExtend::ResourceMeta<Announce>(goods);
+    ShowTexture(_textureSkin, meta != nullptr ? meta->GetTexture("") : nullptr);
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), std::string());
+    SetData_Announce(QeAnnounceVoice::Of(GameDB::TableOf(GameDB::product).FindAnnounce(goods.subType())));
+}
+
+void QeUIL_Purchase_Popup::SetGoodsInfo_Emoticon_Lantern(const M::Goods& goods)
+{
+    ShowTexture(_textureEmoticonLantern, ThumbnailPicture(goods, ""));
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), M::GoodsLookups::GetDescAdd(goods));
+}
+
+bool QeUIL_Purchase_Popup::SetGoodsInfo_VoicePack(const M::Goods& goods)
+{
+    const CharacterVoiceType* voice = GameDB::TableOf(GameDB::product).FindCharacterVoice(goods.subType());
+    if (voice == nullptr)
+    {
+        QeLogger::LogWarning("[PerchaseView.SetGoods] characterVoiceType is null : " + goods.subType());
+        return false;
+    }
+    Show(_voiceTicket, true);
+    ShowTexture(_textureVoice, SmallThumbnail(goods));
+    if (engine::ui::UISprite* mark = _voiceMark.Get())
+        mark->SetSpriteName("Lobby_Icon_Voicepack");
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), M::GoodsLookups::GetDescAdd(goods));
+    SetData_Voice(voice->p_skinCode, voice->p_soundName);
+    return true;
+}
+
+void QeUIL_Purchase_Popup::SetGoodsInfo_Avatar(const M::Goods& goods)
+{
+    ShowTexture(_textureAvatar, ThumbnailPicture(goods, ""));
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), M::GoodsLookups::GetDescAdd(goods));
+    Show(_avatarBuffButton, true);
+    Reposition(_tags);
+    // An avatar without a bonus row shows an empty panel rather than its key.
+    const AvatarType* row = GameDB::TableOf(GameDB::product).FindAvatar(goods.subType());
+    if (engine::ui::UILabel* buff = _avatarBuffDesc.Get())
+        buff->SetText(row != nullptr ? LocalizationDB::IgnoreDynamic(
+                                           engine::Format("GoodsBuff/AVATAR/{0:00000}", row->p_code))
+                                     : std::string());
+}
+
+void QeUIL_Purchase_Popup::SetGoodsInfo_Monologue(const M::Goods& goods)
+{
+    Show(_voiceTicket, true);
+    ShowTexture(_textureVoice, ThumbnailPicture(goods, "GoodsTex_CharProfile_"));
+    if (engine::ui::UISprite* mark = _voiceMark.Get())
+        mark->SetSpriteName("Lobby_Icon_Monologue");
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), M::GoodsLookups::GetDescAdd(goods));
+    SetData_Announce(QeAnnounceVoice::Of(GameDB::TableOf(GameDB::product).FindMonologue(goods.subType())));
+}
+
+void QeUIL_Purchase_Popup::SetGoodsInfo_ResearcherTitle(const M::Goods& goods)
+{
+    Show(_researchTitle, true);
+    const ResearcherTitleType* row = GameDB::TableOf(GameDB::product).FindResearcherTitle(goods.subType());
+    if (engine::ui::UISprite* icon = _titleIcon.Get())
+        icon->SetSpriteName(row != nullptr ? row->p_texture : std::string());
+    if (engine::ui::UISprite* label = _titleLabel.Get())
+        label->SetSpriteName(row != nullptr ? row->GetTitleLabelSpriteName() : std::string());
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), M::GoodsLookups::GetDescAdd(goods));
+}
+
+void QeUIL_Purchase_Popup::SetGoodsInfo_Offline(const M::Goods& goods)
+{
+    Show(_offlineGoods, true);
+    // Every offline goods is drawn as the parcel that brings it to the player's door.
+    ShowTexture(_textureOffline, QeResourceManager::Instance().LoadTexture(kOfflinePicture, true));
+    SetName(M::GoodsLookups::GetName(goods));
+    SetDesc(M::GoodsLookups::GetDesc(goods), M::GoodsLookups::GetDescAdd(goods));
 }
 
 bool QeUIL_Purchase_Popup::IsCharacterOwned(int characterClass) const
@@ -293,6 +493,21 @@ bool QeUIL_Purchase_Popup::IsCharacterOwned(int characterClass) const
     return false;
 }
 
+bool QeUIL_Purchase_Popup::RefuseMissingCharacter(int characterClass)
+{
+    if (IsCharacterOwned(characterClass))
+        return false;
+    const CharacterDB& characters = GameDB::TableOf(GameDB::character);
+    // Without its class row there is no character to name or to buy.
+    if (characters.Find(characterClass) == nullptr)
+        return false;
+    SetInfo(engine::FixKoreanParticles(LocalizationDB::StringFormat(
+                "{0} 보유하고 있지 않아요.", characters.GetCharacterName(characterClass))),
+            true);
+    SetOnClick_Btn_Action_BuyCharacter(characterClass);
+    return true;
+}
+
 void QeUIL_Purchase_Popup::SetData_Product(const M::Product& product,
                                            QePurchaseManager::PurchaseCallback callback)
 {
@@ -300,9 +515,7 @@ void QeUIL_Purchase_Popup::SetData_Product(const M::Product& product,
     Clear();
     if (!SetData_Goods(product.goods))
         return;
-    SetOnClick_Btn_Action_Close();
-    if (engine::ui::UILabel* name = _name.Get())
-        name->SetText(M::GoodsLookups::GetName(product.goods));
+    SetName(M::GoodsLookups::GetName(product.goods));
     const M::GoodsType type = product.goods.goodsType();
     const CharacterDB& characters = GameDB::TableOf(GameDB::character);
     switch (type)
@@ -383,36 +596,36 @@ void QeUIL_Purchase_Popup::SetData_Product(const M::Product& product,
                 }
             }
         }
-        else if (characters.Find(row->p_characterClass()) != nullptr)
-        {
-            SetInfo(engine::FixKoreanParticles(LocalizationDB::StringFormat(
-                        "{0} 보유하고 있지 않아요.", characters.GetCharacterName(row->p_characterClass()))),
-                    true);
-            SetOnClick_Btn_Action_BuyCharacter(row->p_characterClass());
+        else if (RefuseMissingCharacter(row->p_characterClass()))
             return;
-        }
         break;
     }
     case M::GoodsType::CHARACTER_VOICE:
+    case M::GoodsType::MONOLOGUE:
     {
-        const CharacterVoiceType* voice =
-            GameDB::TableOf(GameDB::product).FindCharacterVoice(product.goods.subType());
+        const bool voicePack = type == M::GoodsType::CHARACTER_VOICE;
+        const ProductDB& products = GameDB::TableOf(GameDB::product);
+        int skinCode = 0;
+        if (voicePack)
+        {
+            if (const CharacterVoiceType* voice = products.FindCharacterVoice(product.goods.subType()))
+                skinCode = voice->p_skinCode;
+        }
+        else if (const MonologueType* monologue = products.FindMonologue(product.goods.subType()))
+            skinCode = monologue->p_characterSkinType;
         const CharacterClassData* row =
-            voice != nullptr ? characters.FindClassDataBySkinType(voice->p_skinCode, false) : nullptr;
-        // A voice whose skin names no character: nothing to test ownership against, so no line.
+            skinCode != 0 ? characters.FindClassDataBySkinType(skinCode, false) : nullptr;
+        // A voice or monologue whose skin names no character: nothing to test ownership against,
+        // so no line, and only the close button.
         if (row == nullptr)
             return;
-        if (!IsCharacterOwned(row->characterNum))
-        {
-            SetInfo(engine::FixKoreanParticles(LocalizationDB::StringFormat(
-                        "{0} 보유하고 있지 않아요.", characters.GetCharacterName(row->characterNum))),
-                    true);
-            SetOnClick_Btn_Action_BuyCharacter(row->characterNum);
+        if (RefuseMissingCharacter(row->characterNum))
             return;
-        }
         if ((Inven() != nullptr ? Inven()->GetInvenGoods(type, product.goods.subType()) : nullptr) != nullptr)
         {
-            SetInfo(LocalizationDB::Dynamic("이미 보유중인 보이스입니다"), false);
+            SetInfo(LocalizationDB::Dynamic(voicePack ? "이미 보유중인 보이스입니다"
+                                                      : "이미 보유중인 모놀로그입니다."),
+                    false);
             return;
         }
         break;
@@ -450,7 +663,6 @@ void QeUIL_Purchase_Popup::CheckCharacterSkin(int skinType, bool isOwnSkin, bool
                                               const M::Product& product, const CharacterSkinData& skinData,
                                               QePurchaseManager::PurchaseCallback callback)
 {
-    const CharacterDB& characters = GameDB::TableOf(GameDB::character);
     const int characterClass = skinData.p_characterClass();
     const std::string skinName = LocalizationDB::CharacterSkinName(skinType);
     if (isOwnSkin)
@@ -474,15 +686,7 @@ void QeUIL_Purchase_Popup::CheckCharacterSkin(int skinType, bool isOwnSkin, bool
         SetOnClick_Btn_Action_Close();
     }
     else if (!IsCharacterOwned(characterClass))
-    {
-        if (characters.Find(characterClass) != nullptr)
-        {
-            SetInfo(engine::FixKoreanParticles(LocalizationDB::StringFormat(
-                        "{0} 보유하고 있지 않아요.", characters.GetCharacterName(characterClass))),
-                    true);
-            SetOnClick_Btn_Action_BuyCharacter(characterClass);
-        }
-    }
+        (void)RefuseMissingCharacter(characterClass);
     else
     {
         bool hasParent = skinData.p_parentSkin() == 0;
@@ -585,27 +789,53 @@ void QeUIL_Purchase_Popup::SetOnClick_Btn_Action_BuyCharacter(int characterClass
         label->SetText(LocalizationDB::Dynamic("캐릭터 구매하러"));
 }
 
+void QeUIL_Purchase_Popup::SetOnClick_Btn_Voice(std::function<void()> callback)
+{
+    Show(_voiceButton, true);
+    Reposition(_tags);
+    _voicePress = std::move(callback);
+}
+
 void QeUIL_Purchase_Popup::SetData_Voice(int skinCode, std::string voiceName)
 {
     if (skinCode <= 0)
         return;
     _voiceSkinCode = skinCode;
     _voiceName = std::move(voiceName);
-    Show(_voiceButton, true);
-    Reposition(_tags);
+    const engine::Ref<QeUIL_Purchase_Popup> self(this);
+    SetOnClick_Btn_Voice(
+        [self]
+        {
+            QeUIL_Purchase_Popup* popup = self.Get();
+            if (popup == nullptr)
+                return;
+            if (popup->_playSoundCount == 0)
+                (void)popup->GetMixSounds();
+            QeSoundManager::Instance().PlayVoice(
+                QeE_VOICE_TYPE::CHARACTER, popup->_voiceSkinCode,
+                popup->_voiceGroup[static_cast<size_t>(popup->_playSoundCount)], popup->_voiceName, false);
+            if (++popup->_playSoundCount >= static_cast<int>(popup->_voiceGroup.size()))
+                popup->_playSoundCount = 0;
+        });
+}
+
+void QeUIL_Purchase_Popup::SetData_Announce(const std::optional<QeAnnounceVoice>& announceType)
+{
+    if (!announceType)
+        return;
+    SetOnClick_Btn_Voice(
+        [announce = *announceType]
+        {
+            QeSoundManager& sound = QeSoundManager::Instance();
+            sound.StopAnnounce();
+            sound.PlayLobbyAnnounce(announce, QeE_ANNOUNCE_VOICE_TYPE::alarm_game_select);
+        });
 }
 
 void QeUIL_Purchase_Popup::OnClick_Btn_Voice()
 {
-    if (_voiceSkinCode <= 0)
-        return;
-    if (_playSoundCount == 0)
-        (void)GetMixSounds();
-    QeSoundManager::Instance().PlayVoice(QeE_VOICE_TYPE::CHARACTER, _voiceSkinCode,
-                                         _voiceGroup[static_cast<size_t>(_playSoundCount)], _voiceName,
-                                         false);
-    if (++_playSoundCount >= static_cast<int>(_voiceGroup.size()))
-        _playSoundCount = 0;
+    if (_voicePress)
+        _voicePress();
 }
 
 const std::array<Situation, 6>& QeUIL_Purchase_Popup::GetMixSounds()

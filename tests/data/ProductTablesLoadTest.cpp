@@ -104,7 +104,7 @@ TEST_F(ProductTablesLoadTest, AWarmStartBuildsTheTablesFromTheirCachedCopies)
     EXPECT_TRUE(Asked(meta()).empty());
     ASSERT_TRUE(GameDB::product);
     EXPECT_EQ(GameDB::product->FindCharacterSkin(102)->productId, "skin_102");
-    EXPECT_EQ(GameDB::product->skinTicket.size(), 2u);
+    EXPECT_EQ(GameDB::product->skinTicket.size(), 3u) << "two for gems, one for mileage";
     const RouletteData* draw = GameDB::product->FindRouletteData("GORRINPOINT_ROULETTE");
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->endDtm, engine::json::FromEpochMilliseconds(4070908800000));

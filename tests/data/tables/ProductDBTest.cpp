@@ -124,8 +124,10 @@ TEST_F(ProductDBTest, ProductLookupsOverThePayload)
     EXPECT_TRUE(logs->Contains("[ProductDB.FindRoulett data is null] purchaseMethod = GEM  amount = 10"));
     EXPECT_EQ(IdOf(table->GetChangeTicket("NICKNAME_CHANGE_TICKET")), "nickname_ticket");
 
-    ASSERT_EQ(table->skinTicket.size(), 2u);
+    // Skin 902's ticket is sold for gems and for mileage: its lookup finds the first.
+    ASSERT_EQ(table->skinTicket.size(), 3u);
     EXPECT_EQ(table->skinTicket[0].productId, "skin_ticket_902");
+    EXPECT_EQ(IdOf(table->GetSkinTicket(902)), "skin_ticket_902");
     EXPECT_EQ(IdOf(table->GetSkinTicket(1202)), "skin_ticket_1202");
     EXPECT_FALSE(table->IsSkinWithTicket(102)) << "a skin product is no ticket";
 

@@ -5,7 +5,7 @@
 //
 //   - on sale: every product of the game content's product table except the pass draw's (whose
 //     draw is off schedule), so the season draw of one and of eleven goods, the mileage and the
-//     credit products;
+//     credit products (the mileage exchange a goods of each cosmetic kind the buy dialog shows);
 //   - 5,000 gems, 1,000 mileage and 800 credit;
 //   - the bag's goods: one of each kind the bag applies, uses or explains (BAG_GOODS).
 //
