@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 
@@ -100,8 +102,17 @@ TEST_F(SignInServerRoad, TheGuestAndThePartnerTokensSignInAndTheKeptTokenKeepsTh
     ASSERT_TRUE(again && again->user) << code;
     EXPECT_EQ(again->user->userNum, account);
 
-    // Without the kept token the same device is not let in as that account.
+    // The preferences lost (a damaged file set aside), the account's own file still holds the token.
     services.Preferences().DeleteAll();
+    NewRun();
+    auto kept = PartnerSignIn(code);
+    ASSERT_TRUE(kept && kept->user) << code;
+    EXPECT_EQ(kept->user->userNum, account);
+
+    // Without the kept token anywhere the same device is not let in as that account.
+    services.Preferences().DeleteAll();
+    ASSERT_FALSE(HalvaneDeviceAccount::AccountFilePath().empty());
+    std::filesystem::remove(HalvaneDeviceAccount::AccountFilePath());
     NewRun();
     EXPECT_FALSE(PartnerSignIn(code));
     EXPECT_EQ(code, 9062);
