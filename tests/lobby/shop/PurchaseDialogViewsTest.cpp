@@ -25,6 +25,7 @@
 #include "lobby/shop/QeUIL_Purchase_Popup.h"
 #include "model/state/QeInvenManager.h"
 #include "model/state/QePlayerInfo.h"
+#include "model/TextRows.h"
 #include "model/state/QeProductManager.h"
 #include "support/ResourceFixture.h"
 #include "support/SoundRig.h"
@@ -120,16 +121,7 @@ protected:
             characters->characterSkins.emplace_back(XmlRow(node, "CharacterSkinData"));
         GameDB::character = characters;
 
-        std::string rows;
-        for (const auto& [key, text] : kTexts)
-        {
-            rows += key;
-            for (int column = 0; column < 15; ++column)
-                rows += "\xE2\x94\x83" + text;
-            rows += "\n";
-        }
-        LocalizationDB::StartTextLoad(std::make_shared<engine::TextAsset>(
-            "StartGameText.txt", std::vector<uint8_t>(rows.begin(), rows.end())));
+        LoadTextRows(kTexts);
         LocalizationDB::SetLanguage(SupportLanguage::Korean);
         QePlayerInfo::Instance().Initialize({}, std::make_shared<M::User>());
 

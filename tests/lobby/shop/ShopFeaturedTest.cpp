@@ -25,6 +25,7 @@
 #include "model/records/Character.h"
 #include "model/records/Goods.h"
 #include "model/records/PurchaseHistory.h"
+#include "model/TextRows.h"
 #include "ui/widgets/QeUIL_ExpiredTimeLabel.h"
 #include "ui/widgets/QeUI_Dot.h"
 
@@ -123,17 +124,7 @@ protected:
         table->packs = {pack};
         GameDB::product = table;
         // The countdowns' rows: without them every remaining time reads alike.
-        std::string rows;
-        for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"몇일남음", "{0}d"}, {"몇시간남음", "{0}h"}, {"몇분남음", "{0}m"}, {"몇초남음", "{0}s"}})
-        {
-            rows += key;
-            for (int column = 0; column < 15; ++column)
-                rows += "\xE2\x94\x83" + text;
-            rows += "\n";
-        }
-        LocalizationDB::StartTextLoad(std::make_shared<engine::TextAsset>(
-            "StartGameText.txt", std::vector<uint8_t>(rows.begin(), rows.end())));
+        LoadTextRows({{"몇일남음", "{0}d"}, {"몇시간남음", "{0}h"}, {"몇분남음", "{0}m"}, {"몇초남음", "{0}s"}});
         LocalizationDB::SetLanguage(SupportLanguage::Korean);
     }
     void TearDown() override
