@@ -343,11 +343,13 @@ std::string AnimatorStates()
 }
 } // namespace
 
-void ClientFrontEnd::Dump()
+void ClientFrontEnd::Dump(bool withScreenRects)
 {
     Out("screen at frame " + std::to_string(engine::Time::FrameCount()) + " in " +
         SceneText(engine::SceneManager::ActiveSceneIndex()));
-    std::string picture = engine::ui::DumpUI();
+    engine::ui::UIDumpOptions dump;
+    dump.includeScreenRects = withScreenRects;
+    std::string picture = engine::ui::DumpUI(dump);
     picture += engine::ui::canvas::DumpCanvases();
     // The story stage is no UI tree: its actors and printers are listed apart.
     picture += engine::vn::DumpStage();
@@ -541,7 +543,14 @@ void ClientFrontEnd::RunCommand(const std::string& line)
     else if (command == "until")
         Until(rest);
     else if (command == "dump")
-        Dump();
+    {
+        const std::string_view what = NextWord(rest);
+        if (what.empty() || what == "rects")
+            Dump(what == "rects");
+        else
+            Error("dump takes nothing, or \"rects\" for where each widget lands on the screen, not \"" +
+                  std::string(what) + "\"");
+    }
     else if (command == "shot")
         Shot(rest);
     else if (command == "quit")
@@ -553,7 +562,7 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         Error("unknown command \"" + std::string(command) +
               "\" (commands: tap PATH, hold PATH SECONDS, key NAME, type PATH TEXT, clear PATH, wait N, "
               "until SCENE, until "
-              "shown|gone|tappable|changed PATH, until text PATH TEXT, dump, "
+              "shown|gone|tappable|changed PATH, until text PATH TEXT, dump [rects], "
               "shot FILE, quit)");
 }
 

@@ -79,6 +79,8 @@ struct FrontEndOptions
 //                    Each prints "reached ..." when it holds; a wait that outlasts the timeout
 //                    prints what it waited for and ends the run with kExitTimeout
 //   dump             prints the picture now
+//   dump rects       ... with where each widget lands on the screen's picture ("screen X,Y WxH",
+//                    UI units from the top-left) and what each clipped panel shows ("clipped ...")
 //   shot FILE        draws the screen and writes it as a PNG file at FILE (the rest of the line),
 //                    then prints "shot FILE WxH"
 //   quit             ends the run
@@ -110,8 +112,9 @@ public:
     // the next command when its turn has come.
     void BeginFrame();
 
-    // Prints the picture of what the UI shows now.
-    void Dump();
+    // Prints the picture of what the UI shows now; with the screen's rectangles, each widget's
+    // place on the screen and each clipped panel's visible part too (engine::ui::UIDumpOptions).
+    void Dump(bool withScreenRects = false);
 
     // The outcome of the run: set once the front end ended it (success, timeout, quit command,
     // end of input); otherwise, asked after the loop ended, kExitQuitEarly while untilScene was
