@@ -29,9 +29,12 @@ sprite, label, texture, node, text_node, button = (
     draw.sprite, draw.label, draw.texture, draw.node, draw.text_node, draw.button)
 
 
-def scroll_view(name, position, width, height, depth, container):
+def scroll_view(name, position, width, height, depth, container, clip_centre=(0, 0)):
+    """A vertical list whose window (the clip region, around `clip_centre` of the view's origin)
+    shows the rows that fit and hides the rest until the list is scrolled to them."""
     return node(name, [
-        {"type": "UIPanel", "depth": depth, "clipping": "SoftClip", "clipRegion": [0, 0, width, height]},
+        {"type": "UIPanel", "depth": depth, "clipping": "SoftClip",
+         "clipRegion": [clip_centre[0], clip_centre[1], width, height]},
         {"type": "QeUIScrollView", "movement": "Vertical"},
     ], [container], position)
 
@@ -46,7 +49,8 @@ def rank_marks(depth):
 
 
 def ranking_row():
-    return {"components": [{"type": "UIWidget", "width": 860, "height": 48, "depth": 6},
+    # The row takes the finger that scrolls the list (its collider lies on the row's widget).
+    return {"components": [{"type": "UIWidget", "width": 860, "height": 48, "depth": 6}, {"type": "UIBoxCollider"},
                            {"type": "QeUIL_Ranking_Item"}], "children": [
         node("Pivot", [], [
             node("Sprite_Bg_01", [sprite("Popup_Frame", 860, 46, 6, spriteType="Sliced")]),
@@ -66,9 +70,11 @@ def ranking_screen():
         button("Btn_Prev", [-220, 230], 48, 48, 5, "Btn_Arrow_Left"),
         text_node("Label_Season", 24, 5, 300, 34, [0, 230]),
         button("Btn_Next", [220, 230], 48, 48, 5, "Btn_Arrow_Right"),
+        # The window hangs from the view's origin, under the season's line: the grid's first row
+        # lies at its top.
         scroll_view("ScrollView", [0, 190], 880, 400, 4,
                     node("Grid", [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 860, "cellHeight": 50}],
-                         position=[0, -25])),
+                         position=[0, -25]), clip_centre=(0, -200)),
         {"name": "UIL_Ranking_Item", "include": "UIL_Ranking_Item", "position": [0, -280], "active": False},
     ]}
 
