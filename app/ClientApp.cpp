@@ -570,11 +570,17 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
         [](std::string_view name) -> std::shared_ptr<const engine::TextureAsset>
         {
             QeResourceManager& resources = QeResourceManager::Instance();
+            QeResource* backend = resources.Backend();
+            if (backend == nullptr || name.empty())
+                return nullptr;
+            // An atlas names its picture's file; a texture widget names a picture as the game's
+            // texture loads do, by its base name without the file's extension.
             const std::string file(name);
-            if (QeResource* backend = resources.Backend();
-                backend != nullptr && resources.IsExistResource(file))
-                return std::dynamic_pointer_cast<const engine::TextureAsset>(
-                    backend->Load(engine::AssetKey::UpperCase(file)));
+            const std::string base = std::filesystem::path(file).filename().string();
+            for (const std::string& candidate : {file, base + ".png", base + ".jpg", base + ".jpeg"})
+                if (resources.IsExistResource(candidate))
+                    return std::dynamic_pointer_cast<const engine::TextureAsset>(
+                        backend->Load(engine::AssetKey::UpperCase(candidate)));
             return nullptr;
         });
 

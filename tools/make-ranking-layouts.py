@@ -36,10 +36,12 @@ sprite, label, texture, node, text_node, button = (
     draw.sprite, draw.label, draw.texture, draw.node, draw.text_node, draw.button)
 
 
-def scroll_view(name, position, width, height, depth, container, centre=(0, 0)):
+def scroll_view(name, position, width, height, depth, container, clip_centre=(0, 0)):
+    """A vertical list whose window (the clip region, around `clip_centre` of the view's origin)
+    shows the rows that fit and hides the rest until the list is scrolled to them."""
     return node(name, [
         {"type": "UIPanel", "depth": depth, "clipping": "SoftClip",
-         "clipRegion": [centre[0], centre[1], width, height]},
+         "clipRegion": [clip_centre[0], clip_centre[1], width, height]},
         {"type": "QeUIScrollView", "movement": "Vertical"},
     ], [container], position)
 
@@ -54,7 +56,8 @@ def rank_marks(depth):
 
 
 def ranking_row():
-    return {"components": [{"type": "UIWidget", "width": 860, "height": 48, "depth": 6},
+    # The row takes the finger that scrolls the list (its collider lies on the row's widget).
+    return {"components": [{"type": "UIWidget", "width": 860, "height": 48, "depth": 6}, {"type": "UIBoxCollider"},
                            {"type": "QeUIL_Ranking_Item"}], "children": [
         node("Pivot", [], [
             node("Sprite_Bg_01", [sprite("Popup_Frame", 860, 46, 6, spriteType="Sliced")]),
@@ -74,10 +77,11 @@ def ranking_screen():
         button("Btn_Prev", [-220, 200], 48, 48, 5, "Btn_Arrow_Left"),
         text_node("Label_Season", 24, 5, 300, 34, [0, 200]),
         button("Btn_Next", [220, 200], 48, 48, 5, "Btn_Arrow_Right"),
-        # The list's region hangs below its top, where the first row sits.
+        # The window hangs from the view's origin, under the season's line: the grid's first row
+        # lies at its top.
         scroll_view("ScrollView", [0, 170], 880, 400, 4,
                     node("Grid", [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 860, "cellHeight": 50}],
-                         position=[0, -25]), [0, -200]),
+                         position=[0, -25]), clip_centre=(0, -200)),
         {"name": "UIL_Ranking_Item", "include": "UIL_Ranking_Item", "position": [0, -290], "active": False},
     ]}
 
@@ -126,7 +130,7 @@ def mock_test_screen():
         # The standing's blocks hang below the list's top.
         scroll_view("ScrollView", [130, 210], 300, 480, 4,
                     node("Table", [{"type": "UITable", "columns": 1, "padding": [0, 4]}], position=[0, 0]),
-                    [0, -240]),
+                    clip_centre=(0, -240)),
     ]}
 
 
