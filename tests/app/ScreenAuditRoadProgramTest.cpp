@@ -55,7 +55,8 @@ struct Box
     }
     [[nodiscard]] std::string Text() const
     {
-        return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h);
+        return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+               std::to_string(h);
     }
 };
 
@@ -85,7 +86,8 @@ std::optional<Box> BoxAfter(const std::string& line, const std::string& mark)
         return std::nullopt;
     Box box;
     char end = 0;
-    if (std::sscanf(line.c_str() + at + mark.size(), "%d,%d %dx%d%c", &box.x, &box.y, &box.w, &box.h, &end) < 4)
+    if (std::sscanf(line.c_str() + at + mark.size(), "%d,%d %dx%d%c", &box.x, &box.y, &box.w, &box.h, &end) <
+        4)
         return std::nullopt;
     return box;
 }
@@ -114,7 +116,8 @@ std::optional<Frame> Read(const Picture& picture)
         {
             // The widget's place ends its line.
             const size_t place = line.rfind(" screen ");
-            const std::optional<Box> at = place == std::string::npos ? std::nullopt : BoxAfter(line.substr(place), " screen ");
+            const std::optional<Box> at =
+                place == std::string::npos ? std::nullopt : BoxAfter(line.substr(place), " screen ");
             if (!at)
                 continue;
             const size_t kindEnd = line.find(' ', 2);
@@ -161,7 +164,8 @@ std::vector<std::string> OutsideTheScreen(const Frame& frame)
             continue; // nothing of it shows, or it waits wholly off the screen
         const Box inside = seen.Within(frame.screen);
         if (inside.w != seen.w || inside.h != seen.h)
-            found.push_back(widget.path + " at " + seen.Text() + (widget.clip ? " (in its clipping panel)" : ""));
+            found.push_back(widget.path + " at " + seen.Text() +
+                            (widget.clip ? " (in its clipping panel)" : ""));
     }
     return found;
 }
@@ -178,7 +182,8 @@ std::vector<std::string> UnderTheCounters(const Frame& frame)
     for (const Drawn& widget : frame.widgets)
     {
         const std::string& path = widget.path;
-        if (path.rfind(kCounters, 0) == 0 && path.find('/', std::string(kCounters).size()) == std::string::npos)
+        if (path.rfind(kCounters, 0) == 0 &&
+            path.find('/', std::string(kCounters).size()) == std::string::npos)
             counters.push_back(widget.at);
     }
     std::vector<std::string> found;
@@ -192,7 +197,8 @@ std::vector<std::string> UnderTheCounters(const Frame& frame)
         for (const Box& counter : counters)
             if (seen.w > 0 && seen.h > 0 && seen.Overlaps(counter))
             {
-                found.push_back(widget.path + " at " + seen.Text() + " under the counter at " + counter.Text());
+                found.push_back(widget.path + " at " + seen.Text() + " under the counter at " +
+                                counter.Text());
                 break;
             }
     }
@@ -230,7 +236,8 @@ std::string Back()
 
 Door LobbyDoor(const std::string& name, const std::string& button, const std::string& screen)
 {
-    return {name, "until tappable " + button + "\ntap " + button + "\nuntil shown " + screen + "\nwait 45\n", Back()};
+    return {name, "until tappable " + button + "\ntap " + button + "\nuntil shown " + screen + "\nwait 45\n",
+            Back()};
 }
 
 Door MenuDoor(const std::string& name, const std::string& entry, const std::string& screen)
@@ -251,10 +258,11 @@ std::string IntoTheFullLobby()
     const std::string box = "UI_Global/UIG_MessageBox/Button/BTN_OK";
     const std::string offer = "UI_Root/Camera/UIL_EventBannerPopupViewer/Button_Close";
     const std::string skip = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip";
-    std::string c = std::string(kIntoTheLobby) +
-                    "until tappable UI_Root/Camera/UIL_RewardPopup/BTN_OK\ntap UI_Root/Camera/UIL_RewardPopup/BTN_OK\n"
-                    "until tappable UI_Root/Camera/UIL_EventPopup/Button_Close\n"
-                    "tap UI_Root/Camera/UIL_EventPopup/Button_Close\n";
+    std::string c =
+        std::string(kIntoTheLobby) +
+        "until tappable UI_Root/Camera/UIL_RewardPopup/BTN_OK\ntap UI_Root/Camera/UIL_RewardPopup/BTN_OK\n"
+        "until tappable UI_Root/Camera/UIL_EventPopup/Button_Close\n"
+        "tap UI_Root/Camera/UIL_EventPopup/Button_Close\n";
     for (int note = 0; note < 2; ++note)
         c += "until tappable " + box + "\ntap " + box + "\nwait 30\n";
     for (int page = 0; page < 3; ++page)
@@ -276,7 +284,8 @@ std::vector<Door> LobbyDoors()
         LobbyDoor("the shop", lobby + "BTN_Shop", root + "UIL_Shop"),
         LobbyDoor("the quests", lobby + "BTN_Quest", root + "UIL_Quest"),
         LobbyDoor("the roster", lobby + "BTN_Character", root + "UIL_Character"),
-        LobbyDoor("the character detail", lobby + "MainCharacter/UIL_SkinRenderer", root + "UIL_CharacterDetail"),
+        LobbyDoor("the character detail", lobby + "MainCharacter/UIL_SkinRenderer",
+                  root + "UIL_CharacterDetail"),
         LobbyDoor("the bag", lobby + "BTN_Collection", root + "UIL_Collection"),
         LobbyDoor("the dictionary", lobby + "BTN_Dictionary", root + "UIL_Dictionary"),
         LobbyDoor("the codex", lobby + "BTN_Experiment", root + "UIL_Experiment"),
@@ -297,9 +306,10 @@ std::vector<Door> LobbyDoors()
         MenuDoor("the notices", "BTN_Notify", root + "UIL_NoticePopup"),
     };
     // The back key in the lobby asks whether to quit; its cancel answers.
-    doors.push_back({"the quit question", "key Escape\nuntil tappable UI_Global/UIG_MessageBox/Button/BTN_Cancel\n",
-                     "tap UI_Global/UIG_MessageBox/Button/BTN_Cancel\nuntil gone UI_Global/UIG_MessageBox/Button/"
-                     "BTN_Cancel\n"});
+    doors.push_back(
+        {"the quit question", "key Escape\nuntil tappable UI_Global/UIG_MessageBox/Button/BTN_Cancel\n",
+         "tap UI_Global/UIG_MessageBox/Button/BTN_Cancel\nuntil gone UI_Global/UIG_MessageBox/Button/"
+         "BTN_Cancel\n"});
     return doors;
 }
 
@@ -309,8 +319,8 @@ std::string Visit(const std::vector<Door>& doors, const std::string& folder)
 {
     std::string commands;
     for (size_t index = 0; index < doors.size(); ++index)
-        commands += doors[index].open + "dump rects\nshot " + folder + "/" + std::to_string(index) + ".png\n" +
-                    doors[index].leave;
+        commands += doors[index].open + "dump rects\nshot " + folder + "/" + std::to_string(index) +
+                    ".png\n" + doors[index].leave;
     return commands;
 }
 
@@ -345,11 +355,29 @@ void Audit(const std::vector<Door>& doors, const std::vector<std::string>& out, 
             listed += "\n  " + line;
         EXPECT_TRUE(listed.empty()) << "under the navigation bar's counters:" << listed;
         const std::string shot = folder + "/" + std::to_string(index) + ".png";
-        const bool shotTaken = std::any_of(out.begin(), out.end(), [&](const std::string& line)
-                                           { return line.rfind("shot " + shot + " ", 0) == 0; });
+        const bool shotTaken =
+            std::any_of(out.begin(), out.end(),
+                        [&](const std::string& line) { return line.rfind("shot " + shot + " ", 0) == 0; });
         EXPECT_TRUE(shotTaken) << "no shot of it";
         EXPECT_LT(MarkedPixels(shot), 20u) << shot << " shows the marked box of a missing texture";
     }
+}
+
+constexpr const char* kBox = "UI_Global/UIG_MessageBox/";
+
+// With "Quit the game?" over the lobby, taps on the lobby's buttons beside the box (the left
+// column's tournament, the roster's button under it at the right) are refused: the box's backdrop
+// lies over them, so a finger there reaches nothing below. The box's cancel then answers it.
+const char* const kBesideTheBox[] = {"Table_LeftButton/Btn_Tournament", "BTN_Character"};
+
+std::string TapsBesideTheQuitQuestion()
+{
+    const std::string box = kBox;
+    std::string c = "key Escape\nuntil text " + box + "MessagePivot/Label_Message Quit the game?\n";
+    for (const char* button : kBesideTheBox)
+        c += "tap " + std::string(kLobby) + button + "\nwait 30\n";
+    return c + "dump\ntap " + box + "Button/BTN_Cancel\nuntil gone " + box +
+           "Button/BTN_Cancel\nwait 60\ndump\n";
 }
 
 void AuditTheLobby(const std::vector<std::string>& screenArguments, const Box& screen)
@@ -361,8 +389,29 @@ void AuditTheLobby(const std::vector<std::string>& screenArguments, const Box& s
     arguments.insert(arguments.end(), screenArguments.begin(), screenArguments.end());
     Road road(folder / "player", "60", arguments, true, "");
     const std::vector<Door> doors = LobbyDoors();
-    road.RunChecked(IntoTheFullLobby() + Visit(doors, shots) + "quit\n");
+    EXPECT_EQ(road.Run(IntoTheFullLobby() + Visit(doors, shots) + TapsBesideTheQuitQuestion() + "quit\n"), 0);
+    EXPECT_EQ(CountLogged(road.out, "E [LocalizationDB]"), 0u) << "every text of the road has its row";
+    // The commands refused: the taps beside the box, its backdrop over the buttons.
+    std::vector<std::string> errors;
+    for (const std::string& line : road.out)
+        if (line.rfind("error: ", 0) == 0)
+            errors.push_back(line);
+    ASSERT_EQ(errors.size(), std::size(kBesideTheBox));
+    for (size_t i = 0; i < errors.size(); ++i)
+        EXPECT_TRUE(Has(errors[i], std::string(kBesideTheBox[i]) + "\" cannot be reached: \"" + kBox +
+                                       "BlackBG\" is over it"))
+            << errors[i];
     Audit(doors, road.out, shots, screen);
+
+    // From the quit question's picture on no screen of the lobby opened under the taps beside it.
+    const std::vector<Picture> pictures = Pictures(road.out);
+    const auto question = std::find_if(pictures.rbegin(), pictures.rend(),
+                                       [](const Picture& p) { return Read(p).has_value(); });
+    ASSERT_NE(question, pictures.rend());
+    for (auto later = question.base(); later != pictures.end(); ++later)
+        for (const char* screenBelow : {"UI_Root/Camera/UIL_Tournament", "UI_Root/Camera/UIL_Character"})
+            EXPECT_FALSE(ShowsPanel(*later, screenBelow)) << screenBelow << " opened under the quit question";
+    EXPECT_TRUE(ShowsPanel(pictures.back(), "UI_Root/Camera/UIL_Lobby")) << "the lobby stays";
 }
 
 // A queued match against Bram: the HUD once the passage has opened, the fight, the win and the
@@ -383,20 +432,23 @@ void AuditTheMatch(const std::vector<std::string>& screenArguments, const Box& s
         {"the match HUD",
          "tap " + std::string(kLobby) + "Btn_GameReady\nuntil tappable " + classic + "\ntap " + classic +
              "\nuntil tappable " + classic + "/Grid_Btns/Btn_NomalMode\ntap " + classic +
-             "/Grid_Btns/Btn_NomalMode\nuntil tappable " + ready + "Grid_Btn_Limited/Btn_Main_01\ntap " + ready +
-             "Grid_Btn_Limited/Btn_Main_01\nuntil ingame\nuntil tappable " + hud + "SearchCollider\nuntil text " +
-             hud + "ActionLog/ActionLog The passage is open.\nuntil gone " + battle +
-             "DoorAnimationManager/Door/Label_Door\nwait 30\n",
+             "/Grid_Btns/Btn_NomalMode\nuntil tappable " + ready + "Grid_Btn_Limited/Btn_Main_01\ntap " +
+             ready + "Grid_Btn_Limited/Btn_Main_01\nuntil ingame\nuntil tappable " + hud +
+             "SearchCollider\nuntil text " + hud + "ActionLog/ActionLog The passage is open.\nuntil gone " +
+             battle + "DoorAnimationManager/Door/Label_Door\nwait 30\n",
          ""},
         // The banner and the enemy's card slide in: pictured once they stand.
         {"the fight with Bram",
          "tap " + hud + "SearchCollider\nuntil text " + battle +
-             "Ingame_EnemyInfo/Anchor_R/Spr_MainBG/Obj_EnemyInfo_Status/Obj_Name/Label_Name Bram\nuntil tappable " +
+             "Ingame_EnemyInfo/Anchor_R/Spr_MainBG/Obj_EnemyInfo_Status/Obj_Name/Label_Name Bram\nuntil "
+             "tappable " +
              hud + "CombatCommand/Button_01\nwait 90\n",
          ""},
         // The enemy's card slides away and the banner comes in: pictured once both have ended.
         {"the win",
-         "tap " + hud + "CombatCommand/Button_01\nuntil tappable " + battle + "GameWinEffect/Button\nwait 90\n", ""},
+         "tap " + hud + "CombatCommand/Button_01\nuntil tappable " + battle +
+             "GameWinEffect/Button\nwait 90\n",
+         ""},
         {"the result",
          "tap " + battle + "GameWinEffect/Button\nuntil text " + battle +
              "Ingame_Result/RewardRight/Scroll/Group_Gold/Title/Label_Value 500\nuntil tappable " + battle +
@@ -427,11 +479,12 @@ void AuditTheObserver(const std::vector<std::string>& screenArguments, const Box
         std::string(kIntoTheLobby) + "tap " + kLobby + "Btn_GameReady\nuntil tappable " + classic + "\ntap " +
         classic + "\nuntil tappable " + classic + "/Grid_Btns/Btn_PrivateMode\ntap " + classic +
         "/Grid_Btns/Btn_PrivateMode\nuntil tappable " + ready + "Grid_Btn_Normal/Btn_Main_03\ntap " + ready +
-        "Grid_Btn_Normal/Btn_Main_03\nuntil text " + room + "Part_Normal/Grid_User/Item_0/Label_UserName Marlo\n" +
-        "until tappable " + room + "Button_Invite\ntap " + room + "Button_Invite\nuntil tappable " + invite +
-        "\ntap " + invite + "\nuntil tappable " + friends + "Button_Close\ntap " + friends +
-        "Button_Close\nuntil text " + room + "Part_Normal/Grid_User/Item_1/Label_UserName Ilse\nuntil tappable " +
-        room + "Button_Start\ntap " + room + "Button_Start\nuntil observer\n";
+        "Grid_Btn_Normal/Btn_Main_03\nuntil text " + room +
+        "Part_Normal/Grid_User/Item_0/Label_UserName Marlo\n" + "until tappable " + room +
+        "Button_Invite\ntap " + room + "Button_Invite\nuntil tappable " + invite + "\ntap " + invite +
+        "\nuntil tappable " + friends + "Button_Close\ntap " + friends + "Button_Close\nuntil text " + room +
+        "Part_Normal/Grid_User/Item_1/Label_UserName Ilse\nuntil tappable " + room + "Button_Start\ntap " +
+        room + "Button_Start\nuntil observer\n";
     // The server's clock stands before the log's start until the scene is there, then runs.
     const std::optional<std::uint16_t> port = road.ReadServerPort();
     ASSERT_TRUE(port.has_value()) << "scripts/run names no test server";
@@ -442,10 +495,12 @@ void AuditTheObserver(const std::vector<std::string>& screenArguments, const Box
     (void)vhtest::ControlAt(*port, "POST", "match/observer", {{"clockMs", -1000}, {"realClock", true}});
     const std::vector<Door> doors = {
         {"the overview", "until tappable " + o + "SpectatorDefaultPanel/Btn_Corpse\nwait 300\n", ""},
-        {"the one-player view", "tap " + o + "SpectatorDefaultPanel/Minimap/Map_Tarsk/Zone_3/Zone\nwait 60\n", ""},
+        {"the one-player view", "tap " + o + "SpectatorDefaultPanel/Minimap/Map_Tarsk/Zone_3/Zone\nwait 60\n",
+         ""},
         {"the end", "until tappable " + o + "Observer_EndEffect/Btn_End\n", ""},
         {"the result list",
-         "tap " + o + "Observer_EndEffect/Btn_End\nuntil tappable " + o + "Ingame_Result_Players/Btn_Left\n", ""},
+         "tap " + o + "Observer_EndEffect/Btn_End\nuntil tappable " + o + "Ingame_Result_Players/Btn_Left\n",
+         ""},
     };
     EXPECT_EQ(road.Run(Visit(doors, shots) + "quit\n"), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
@@ -501,13 +556,16 @@ TEST(ScreenAuditRoadProgram, TheReadingOfTheRectanglesFindsWhatLiesOutsideOrUnde
         "  Sprite UI_Root/Camera/UIL_Shop/List/Row0 depth 5 900x50 Common/Row screen 190,150 900x50",
         "  Sprite UI_Root/Camera/UIL_Shop/List/Row9 depth 5 900x50 Common/Row screen 190,900 900x50",
         "panel UI_Global/UIL_LobbyGlobalUI depth 5",
-        "  Sprite UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_0 depth 12 156x44 Common/Goods screen "
+        "  Sprite UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_0 depth 12 156x44 Common/Goods "
+        "screen "
         "650,18 156x44",
-        "  Label UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_0/Label_Count depth 13 84x30 \"5\" "
+        "  Label UI_Global/UIL_LobbyGlobalUI/NaviBar/Tb_MainGoods/GoodsItem_0/Label_Count depth 13 84x30 "
+        "\"5\" "
         "screen 690,25 84x30",
         "panel UI_Root/Camera/UIL_Popup depth 20",
         "  Sprite UI_Root/Camera/UIL_Popup/Frame depth 21 300x200 Common/Frame screen 600,10 300x200",
-        "  Sprite UI_Root/Camera/UIL_Popup/Fading depth 21 300x200 Common/Frame alpha 0.00 screen 1200,10 300x200",
+        "  Sprite UI_Root/Camera/UIL_Popup/Fading depth 21 300x200 Common/Frame alpha 0.00 screen 1200,10 "
+        "300x200",
         "tap UI_Root/Camera/UIL_Shop/Tab",
     };
     const std::optional<Frame> frame = Read(picture);
@@ -519,6 +577,8 @@ TEST(ScreenAuditRoadProgram, TheReadingOfTheRectanglesFindsWhatLiesOutsideOrUnde
               std::vector<std::string>{"UI_Root/Camera/UIL_Shop/Title at -20,100 400x40"});
     // The tab under the counter; the popup over the bar and the background across the screen pass.
     EXPECT_EQ(UnderTheCounters(*frame),
-              std::vector<std::string>{"UI_Root/Camera/UIL_Shop/Tab at 700,20 180x56 under the counter at 650,18 156x44"});
-    EXPECT_FALSE(Read({"draw calls 0", "panel UI_Root depth 0"}).has_value()) << "a picture without rectangles";
+              std::vector<std::string>{
+                  "UI_Root/Camera/UIL_Shop/Tab at 700,20 180x56 under the counter at 650,18 156x44"});
+    EXPECT_FALSE(Read({"draw calls 0", "panel UI_Root depth 0"}).has_value())
+        << "a picture without rectangles";
 }
