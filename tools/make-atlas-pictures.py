@@ -28,8 +28,8 @@ shapes chosen by words of the sprite's name, so that a screen picture shows what
   "New", "Badge"): their sign, unless the name is a button's ("Lobby_Start_Btn");
 - glows and effects ("Glow", "Light", "Fx_", "Effect", "Flare", "Spark", "Flash", "Circle"): a soft
   white disc;
-- anything else (icons among it): a disc in a colour of its own, from a hash of the name, with a
-  light mark.
+- anything else (icons among it, the shop's goods "Lobby_Shop_Item_..." too): a disc in a colour of
+  its own, from a hash of the name, with a light mark.
 The same name always gives the same picture, so regenerating changes only what was added.
 """
 import glob
@@ -320,7 +320,9 @@ def painter(name, w, h):
                 return (clamp(colour[0] * 0.55), clamp(colour[1] * 0.55), clamp(colour[2] * 0.55), int(255 * c))
             return (clamp(colour[0] * light), clamp(colour[1] * light), clamp(colour[2] * light), int(255 * c))
         return button
-    if has(name, "bg", "back", "frame", "box", "board", "popup", "window", "list", "slot", "tag", "info",
+    # The shop's goods pictures are icons of what is sold, not plates.
+    shop_goods = has(name, "shop_item") and not has(name, "bg", "frame", "slot", "tag")
+    if not shop_goods and has(name, "bg", "back", "frame", "box", "board", "popup", "window", "list", "slot", "tag", "info",
            "input", "row", "item", "tab", "panel", "cover", "title", "drop", "combo", "chat", "tooltip", "mode",
            "entry", "round", "price", "goods", "profile", "area", "safety", "team", "name"):
         fill = (34, 38, 48, 225)
