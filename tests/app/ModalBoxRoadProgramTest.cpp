@@ -30,7 +30,7 @@ TEST(ModalBoxRoadProgram, AQuitQuestionOverTheLobbyKeepsEveryTapFromTheLobbyUnti
     const std::string lobbyShot = folder / "lobby.png";
     const std::string boxShot = folder / "box.png";
     const std::string box = kBox;
-    Road road(folder / "player", "90", {}, false, "");
+    Road road(folder / "player", "90", {}, true, "");
     std::string commands = std::string(kIntoTheLobby) + "until tappable " + kShop + "\nwait 30\nshot " + lobbyShot +
                            "\nkey Escape\nuntil text " + box + "MessagePivot/Label_Message Quit the game?\n" +
                            "until tappable " + box + "Button/BTN_OK\nwait 20\nshot " + boxShot + "\ndump\n";

@@ -71,8 +71,9 @@ std::string Commands(const std::string& dailyShot)
     std::string commands = std::string(kIntoTheLobby) +
                            "until tappable UI_Root/Camera/UIL_Lobby/BTN_Quest\n" +
                            "tap UI_Root/Camera/UIL_Lobby/BTN_Quest\nuntil text " + Row(1) +
-                           "/Btn_Receive/Label Take\nuntil tappable " + Row(1) + "/Btn_Receive\ndump\nshot " +
-                           dailyShot + "\n";
+                           "/Btn_Receive/Label Take\nuntil tappable " + Row(1) + "/Btn_Receive\ndump\n" +
+                           // The screen takes taps while it still comes up out of black.
+                           "wait 60\nshot " + dailyShot + "\n";
     // The cleared sign-in quest, received.
     commands += "tap " + Row(1) + "/Btn_Receive\nuntil text " + reward +
                 "MessagePivot/Label_Desc You received 50.\nuntil tappable " + reward + "BTN_OK\ndump\n";
@@ -154,7 +155,8 @@ TEST(QuestRoadProgram, QuestsOfEveryTabAreReceivedAndThePassAndGrowthDetailsOpen
     const int full = std::max_element(strips.begin(), strips.end(), [](const auto& a, const auto& b)
                                       { return a.length < b.length; })->length;
     for (size_t index = 0; index < strips.size(); ++index)
-        EXPECT_NEAR(static_cast<double>(strips[index].length) / full, shares[index], 0.05) << index;    EXPECT_TRUE(Has(Text(*daily, quest + "Title/Label_Time"), " left"));
+        EXPECT_NEAR(static_cast<double>(strips[index].length) / full, shares[index], 0.05) << index;
+    EXPECT_TRUE(Has(Text(*daily, quest + "Title/Label_Time"), " left"));
     EXPECT_EQ(Text(*daily, kBarCount), "40");
     // From the wait before the quest button's tap to the wait before the first receive.
     const size_t opened = LineOf(road.out, "reached tappable UI_Root/Camera/UIL_Lobby/BTN_Quest");
