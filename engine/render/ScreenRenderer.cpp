@@ -1162,10 +1162,31 @@ struct ScreenRenderer::Impl
         }
     }
 
+    // Whether any of the placed rectangle lands on the picture.
+    bool OnPicture(const Placement& place) const
+    {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            double x = corner % 2 == 0 ? 0.0 : place.width;
+            double y = corner < 2 ? 0.0 : place.height;
+            cairo_matrix_transform_point(&place.matrix, &x, &y);
+            left = corner == 0 ? x : std::min(left, x);
+            right = corner == 0 ? x : std::max(right, x);
+            top = corner == 0 ? y : std::min(top, y);
+            bottom = corner == 0 ? y : std::max(bottom, y);
+        }
+        return right > 0 && bottom > 0 && left < pictureWidth && top < pictureHeight;
+    }
+
     void DrawWidget(cairo_t* cr, const ui::UIWidget& widget)
     {
         Placement place;
         if (!Place(*widget.Owner(), widget.LocalRect(), place))
+            return;
+        // A widget waiting beyond the screen's edge (a card before it slides in) is not seen: it
+        // is not drawn, and what it lacks is no fault of this picture.
+        if (!OnPicture(place))
             return;
         const double alpha = std::clamp<double>(widget.FinalAlpha(), 0, 1);
         cairo_save(cr);

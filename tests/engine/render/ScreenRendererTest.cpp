@@ -487,6 +487,28 @@ TEST_F(ScreenRendererTest, AMissingTextureOrFontIsAMarkedBoxLoggedOncePerCause)
     EXPECT_EQ(Logged(LogLevel::Warning, "the font of 'Fonts/Nowhere' cannot be read"), 1u) << logs->Text();
 }
 
+TEST_F(ScreenRendererTest, AWidgetBeyondTheScreensEdgeIsNotDrawnNorItsMissingPictureLogged)
+{
+    // Two texture widgets whose material has no picture yet: one waiting beyond the right edge,
+    // one half over the left edge.
+    const auto empty = [&](const char* name, Vector3 at)
+    {
+        SceneObject* object = SceneObject::Create(name, ui.Root());
+        auto* texture = object->AddComponent<UITexture>();
+        texture->SetDimensions(100, 100);
+        texture->SetMaterial(std::make_shared<Material>("Skin", "Unlit/Transparent Colored"));
+        object->SetLocalPosition(at);
+    };
+    empty("Waiting", {1400, 0, 0});
+    Render();
+    EXPECT_EQ(Logged(LogLevel::Warning, "Waiting' is missing"), 0u) << logs->Text();
+
+    empty("AtTheEdge", {-640, 200, 0});
+    Render();
+    EXPECT_EQ(Logged(LogLevel::Warning, "AtTheEdge' is missing"), 1u) << logs->Text();
+    EXPECT_GT(At(-620, 200).b, 50) << "the part on the screen is a marked box";
+}
+
 TEST_F(ScreenRendererTest, BadTexturesSpritesAmountsAndTextsGiveDefinedPicturesAndLoggedErrors)
 {
     struct Case
