@@ -90,7 +90,9 @@ std::string AvatarCommands(const std::string& roomShot)
          AvatarCell(1) + "\nuntil text " + popup +
          "MessagePivot/Label_TitleMessage Place avatar\nuntil tappable " + popup +
          "Button/BTN_OK\ndump\ntap " + popup + "Button/BTN_OK\nuntil shown " + AvatarCell(1) +
-         "/Placed\ntap " + A("SDRoomItemViwer/Btn_Close") + "\nuntil tappable " +
+         // The answered box's backdrop keeps the viewer's close until the box has gone.
+         "/Placed\nuntil tappable " + A("SDRoomItemViwer/Btn_Close") + "\ntap " + A("SDRoomItemViwer/Btn_Close") +
+         "\nuntil tappable " +
          A("NaviBar/RoomComboBox/Button_DropDown") + "\ndump\n";
     c += "tap " + A("NaviBar/RoomComboBox/Button_DropDown") + "\nuntil tappable " + ComboRow(2) + "\ntap " +
          ComboRow(2) + "\nuntil tappable " + purchase + "Button_Purchase\ndump\ntap " + purchase +
@@ -197,8 +199,11 @@ TEST(RoomScreensRoadProgram, TheResearchRoomAndTheAvatarRoomsAsAPlayerDecoratesT
     ASSERT_NE(room, pictures.end()) << "the avatar entry opens no avatar room";
     // Every avatar is drawn from its picture, and no avatar shows a bubble before it says anything.
     EXPECT_EQ(shot_pixels::MagentaIn(shot_pixels::Decoded(roomShot)), 0u) << "a picture of the room is missing";
+    // (The bubbles' animators are listed in their hidden state; a drawn bubble is a widget line.)
     for (const std::string& line : *room)
-        EXPECT_FALSE(Has(line, "/MessageBox/Left ") || Has(line, "/MessageBox/Right ")) << line;
+        EXPECT_FALSE(line.rfind("animator ", 0) != 0 &&
+                     (Has(line, "/MessageBox/Left ") || Has(line, "/MessageBox/Right ")))
+            << line;
     EXPECT_TRUE(Has(WidgetLine(*room, "Texture", A("Room")), "Bg_Garden_01"));
     EXPECT_TRUE(std::any_of(room->begin(), room->end(),
                             [](const std::string& line)
