@@ -38,7 +38,7 @@ CLOCK = "2027-01-04T09:00:30Z"
 
 # How many pictures a screen may take to hold still before the run gives up.
 STILL_TRIES = 12
-MOVING = {"match-hud"}
+MOVING = {"match-hud", "observer-player"}
 
 LOBBY = "UI_Root/Camera/UIL_Lobby/"
 BAR = "UI_Global/UIL_LobbyGlobalUI/NaviBar/"
@@ -120,10 +120,10 @@ def into_the_observer():
 
 
 # name -> (the options of scripts/run, the commands up to the picture, what the run holds in the
-# observer's replay: the match time in ms at which its clock stands, or None). The match HUD runs
-# on the match's own clock, which never stands: it is drawn at the moment its clock turns, not
-# once it holds still (MOVING), and a second run may differ from it in a few pixels of its moving
-# effects.
+# observer's replay: the match time in ms at which its clock stands, or None). The match HUD and
+# the observer's zone countdown run on clocks that never stand: they are drawn at their moment, not
+# once they hold still (MOVING), and a second run may differ from them in a few pixels of a moving
+# effect or a countdown's digit.
 PICTURES = {
     "lobby": (["--content", "all"], into_the_lobby() + ["wait 60"], None),
     "message-box": (["--content", "all"], into_the_lobby() + ["key Escape", "until tappable " + BOX + "BTN_Cancel",
