@@ -14,6 +14,9 @@
 #include "engine/assets/TextureAsset.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppFolders.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/SignInServices.h"
@@ -130,6 +133,51 @@ std::optional<int> SceneByName(std::string_view name)
     return std::nullopt;
 }
 
+namespace
+{
+constexpr int kMinScreenSide = 320;
+constexpr int kMaxScreenSide = 8192;
+
+// "2340x1080": both sides whole numbers within the limits.
+std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text)
+{
+    const size_t cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    const auto side = [](std::string_view digits) -> std::optional<int>
+    {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+            value < kMinScreenSide || value > kMaxScreenSide)
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<int> width = side(text.substr(0, cross));
+    const std::optional<int> height = side(text.substr(cross + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return std::pair{*width, *height};
+}
+// "2027-01-04T09:00:30Z": a calendar date and a time of day in UTC, to the second.
+std::optional<std::chrono::system_clock::time_point> ParseUtcInstant(std::string_view text)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char tail = 0;
+    const std::string copy(text);
+    if (text.size() != 20 || std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour,
+                                         &minute, &second, &tail) != 7 ||
+        tail != 'Z' || copy[4] != '-' || copy[7] != '-' || copy[10] != 'T' || copy[13] != ':' || copy[16] != ':')
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second);
+}
+} // namespace
+
 engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_view> arguments)
 {
     ClientOptions options;
@@ -222,6 +270,36 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
                 return engine::Error("--shots needs a folder");
             options.shotsFolder = std::string(*text);
         }
+        else if (argument == "--screen")
+        {
+            const auto text = value();
+            const std::optional<std::pair<int, int>> size = text ? ParseScreenSize(*text) : std::nullopt;
+            if (!size)
+                return engine::Error("--screen needs a size in pixels, WIDTHxHEIGHT from " +
+                                     std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide) +
+                                     " (e.g. 2340x1080), not \"" + std::string(text.value_or("")) + "\"");
+            options.screenSize = size;
+        }
+        else if (argument == "--seed")
+        {
+            const auto text = value();
+            uint64_t seed = 0;
+            const auto [end, error] = text ? std::from_chars(text->data(), text->data() + text->size(), seed)
+                                           : std::from_chars_result{};
+            if (!text || text->empty() || error != std::errc() || end != text->data() + text->size())
+                return engine::Error("--seed needs a whole number, not \"" + std::string(text.value_or("")) + "\"");
+            options.seed = seed;
+        }
+        else if (argument == "--clock")
+        {
+            const auto text = value();
+            const auto instant = text ? ParseUtcInstant(*text) : std::nullopt;
+            if (!instant)
+                return engine::Error("--clock needs an instant in UTC, YYYY-MM-DDTHH:MM:SSZ (e.g. "
+                                     "2027-01-04T09:00:30Z), not \"" +
+                                     std::string(text.value_or("")) + "\"");
+            options.clock = *instant;
+        }
         else if (argument == "--dev")
             options.dev = true;
         else if (argument == "--scenario-port")
@@ -263,6 +341,11 @@ std::string ClientUsage()
            "  --timeout S     how many seconds --until and the interactive \"until\" may wait\n"
            "  --shots DIR     also write each printed screen picture as a PNG in DIR, named by its frame\n"
            "                  (frame-000123.png)\n"
+           "  --screen WxH    the screen's size in pixels (1920x1080 unless given; 2340x1080 is a wide\n"
+           "                  phone's, whose UI is 1560 x 720 units)\n"
+           "  --seed N        start the game's random source from N (shakes, tips, the avatars' walks)\n"
+           "  --clock TIME    the wall clock stands at TIME (UTC, 2027-01-04T09:00:30Z) for the whole\n"
+           "                  run: dates and countdowns read the same in every run\n"
            "  --dev           a development build: debug and information lines in the log too (the\n"
            "                  default: warnings and errors), and the scenario debug server on\n"
            "                  127.0.0.1\n"
@@ -283,6 +366,7 @@ std::string ClientUsage()
            "                                    (each within --timeout; a wait that outlasts it\n"
            "                                    names what it waited for and exits 3)\n"
            "                    dump            print the screen picture now\n"
+           "                    dump rects      ... with each widget's rectangle on the screen\n"
            "                    shot FILE       draw the screen and write it as a PNG file\n"
            "                    quit            end the run\n"
            "                  at the end of input the client quits, unless --until still waits\n"
@@ -343,6 +427,13 @@ void ApplyClientOptions(const engine::PlatformConfig& config, const ClientOption
     }
     if (options.serverUrl)
         ApiConstants::SetServerUrl(*options.serverUrl);
+    if (options.seed)
+        engine::Services::SetRandom(std::make_shared<engine::SeededRandom>(*options.seed));
+    if (options.clock)
+        engine::Services::SetWallClock(std::make_shared<engine::FakeWallClock>(*options.clock));
+    // Before the first scene measures its UI root.
+    if (options.screenSize)
+        engine::Services::Device()->SetResolution(options.screenSize->first, options.screenSize->second, false);
     if (options.reachabilityUrl)
     {
         IngameWatchdogSettings::probePage = *options.reachabilityUrl;
@@ -479,11 +570,17 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
         [](std::string_view name) -> std::shared_ptr<const engine::TextureAsset>
         {
             QeResourceManager& resources = QeResourceManager::Instance();
+            QeResource* backend = resources.Backend();
+            if (backend == nullptr || name.empty())
+                return nullptr;
+            // An atlas names its picture's file; a texture widget names a picture as the game's
+            // texture loads do, by its base name without the file's extension.
             const std::string file(name);
-            if (QeResource* backend = resources.Backend();
-                backend != nullptr && resources.IsExistResource(file))
-                return std::dynamic_pointer_cast<const engine::TextureAsset>(
-                    backend->Load(engine::AssetKey::UpperCase(file)));
+            const std::string base = std::filesystem::path(file).filename().string();
+            for (const std::string& candidate : {file, base + ".png", base + ".jpg", base + ".jpeg"})
+                if (resources.IsExistResource(candidate))
+                    return std::dynamic_pointer_cast<const engine::TextureAsset>(
+                        backend->Load(engine::AssetKey::UpperCase(candidate)));
             return nullptr;
         });
 

@@ -3,12 +3,15 @@
 #include "app/ClientFrontEnd.h"
 #include "engine/core/Result.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // What the command line asks of the client.
 struct ClientOptions
@@ -38,6 +41,14 @@ struct ClientOptions
     std::optional<int> scenarioPort{};
     // Write a PNG of the screen there each time the front end prints its picture.
     std::optional<std::string> shotsFolder{};
+    // The screen's size in pixels, in place of the desktop device's 1920 x 1080: a wide phone's
+    // 2340 x 1080 shows the UI root's wider view.
+    std::optional<std::pair<int, int>> screenSize{};
+    // The game's random source starts from this seed instead of the machine's entropy.
+    std::optional<uint64_t> seed{};
+    // The wall clock stands at this instant (UTC) for the whole run instead of following the
+    // machine's: dates and countdowns read the same in every run.
+    std::optional<std::chrono::system_clock::time_point> clock{};
     bool help = false;
 };
 

@@ -343,11 +343,13 @@ std::string AnimatorStates()
 }
 } // namespace
 
-void ClientFrontEnd::Dump()
+void ClientFrontEnd::Dump(bool withScreenRects)
 {
     Out("screen at frame " + std::to_string(engine::Time::FrameCount()) + " in " +
         SceneText(engine::SceneManager::ActiveSceneIndex()));
-    std::string picture = engine::ui::DumpUI();
+    engine::ui::UIDumpOptions dump;
+    dump.includeScreenRects = withScreenRects;
+    std::string picture = engine::ui::DumpUI(dump);
     picture += engine::ui::canvas::DumpCanvases();
     // The story stage is no UI tree: its actors and printers are listed apart.
     picture += engine::vn::DumpStage();
@@ -527,6 +529,12 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         const std::string_view path = NextWord(rest);
         Hold(path, NextWord(rest));
     }
+    else if (command == "drag")
+    {
+        const std::string_view path = NextWord(rest);
+        const std::string_view dx = NextWord(rest);
+        Drag(path, dx, NextWord(rest));
+    }
     else if (command == "key")
         Key(NextWord(rest));
     else if (command == "type")
@@ -541,7 +549,14 @@ void ClientFrontEnd::RunCommand(const std::string& line)
     else if (command == "until")
         Until(rest);
     else if (command == "dump")
-        Dump();
+    {
+        const std::string_view what = NextWord(rest);
+        if (what.empty() || what == "rects")
+            Dump(what == "rects");
+        else
+            Error("dump takes nothing, or \"rects\" for where each widget lands on the screen, not \"" +
+                  std::string(what) + "\"");
+    }
     else if (command == "shot")
         Shot(rest);
     else if (command == "quit")
@@ -551,9 +566,9 @@ void ClientFrontEnd::RunCommand(const std::string& line)
     }
     else
         Error("unknown command \"" + std::string(command) +
-              "\" (commands: tap PATH, hold PATH SECONDS, key NAME, type PATH TEXT, clear PATH, wait N, "
+              "\" (commands: tap PATH, hold PATH SECONDS, drag PATH DX DY, key NAME, type PATH TEXT, clear PATH, wait N, "
               "until SCENE, until "
-              "shown|gone|tappable|changed PATH, until text PATH TEXT, dump, "
+              "shown|gone|tappable|changed PATH, until text PATH TEXT, dump [rects], "
               "shot FILE, quit)");
 }
 
@@ -643,6 +658,77 @@ bool ClientFrontEnd::Press(std::string_view command, std::string_view path)
     const engine::Vector2 at = *point;
     _release = [at] { engine::ui::UICamera::InjectRelease(at); };
     return true;
+}
+
+namespace
+{
+// How many frames a drag's finger takes to travel its distance (a short swipe on a phone).
+constexpr int kDragFrames = 6;
+
+std::optional<float> ReadDistance(std::string_view text)
+{
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The rest of a drag from `step` on: each frame the finger moves a step further along the way
+// from `start` by `delta`, and after the last step it is lifted there. Each step leaves the next
+// in `next`, which the front end runs in the following frame.
+std::function<void()> DragStep(engine::Vector2 start, engine::Vector2 delta, int step,
+                               std::function<void()>& next)
+{
+    return [start, delta, step, &next]
+    {
+        const engine::Vector2 at = start + delta * (static_cast<float>(step) / kDragFrames);
+        if (step < kDragFrames)
+        {
+            engine::ui::UICamera::InjectMove(at);
+            next = DragStep(start, delta, step + 1, next);
+        }
+        else
+            engine::ui::UICamera::InjectRelease(at);
+    };
+}
+} // namespace
+
+void ClientFrontEnd::Drag(std::string_view path, std::string_view dx, std::string_view dy)
+{
+    const std::optional<float> x = ReadDistance(dx);
+    const std::optional<float> y = ReadDistance(dy);
+    if (path.empty() || !x || !y)
+    {
+        Error("drag needs the path of an object and two distances in screen pixels (x to the right, y "
+              "upwards), not \"" +
+              std::string(path) + " " + std::string(dx) + " " + std::string(dy) + "\"");
+        return;
+    }
+    engine::SceneObject* object = FindObjectByPath(path);
+    if (object == nullptr || !object->ActiveInHierarchy())
+    {
+        Error("drag: " + std::string(object == nullptr ? "no object at \"" : "\"") + std::string(path) +
+              (object == nullptr ? "\"" : "\" is not shown"));
+        return;
+    }
+    const auto point = engine::ui::UICamera::ScreenPointOf(*object);
+    if (!point)
+    {
+        Error("drag: no UI camera shows \"" + std::string(path) + "\"");
+        return;
+    }
+    engine::SceneObject* hit = engine::ui::UICamera::Raycast(*point);
+    if (hit != object)
+    {
+        Error("drag: \"" + std::string(path) + "\" cannot be reached: " +
+              (hit ? "\"" + engine::ui::ObjectPath(*hit) + "\" is over it" : std::string("nothing there takes taps")));
+        return;
+    }
+    // Pressed where a tap would press, then moved frame by frame and lifted at the end, through
+    // the same pointer as taps, so that the drag handlers and scroll views see a finger's drag.
+    engine::ui::UICamera::InjectPress(*point);
+    _release = DragStep(*point, engine::Vector2{*x, *y}, 1, _release);
 }
 
 void ClientFrontEnd::Key(std::string_view name)

@@ -63,6 +63,10 @@ struct FrontEndOptions
 //                    through the UI camera, so the object under the point gets the real events
 //   hold PATH SECONDS  a press as tap makes, kept down until SECONDS (above 0) of the run's
 //                    clock have passed, at least one frame, then released where it went down
+//   drag PATH DX DY  a finger pressed where a tap on the object would press, moved by DX, DY
+//                    screen pixels (x to the right, y upwards) in even steps over the next six
+//                    frames and lifted at the end, through the UI camera as taps are: a list
+//                    scrolls as a player's swipe scrolls it (drag a row up to see the rows below)
 //   key NAME         the key (engine::KeyCodeFromName) pressed, released in the next frame
 //   type PATH TEXT   selects the text field at PATH and types TEXT at its end
 //   wait N           lets N whole frames pass before the next command
@@ -79,6 +83,8 @@ struct FrontEndOptions
 //                    Each prints "reached ..." when it holds; a wait that outlasts the timeout
 //                    prints what it waited for and ends the run with kExitTimeout
 //   dump             prints the picture now
+//   dump rects       ... with where each widget lands on the screen's picture ("screen X,Y WxH",
+//                    UI units from the top-left) and what each clipped panel shows ("clipped ...")
 //   shot FILE        draws the screen and writes it as a PNG file at FILE (the rest of the line),
 //                    then prints "shot FILE WxH"
 //   quit             ends the run
@@ -110,8 +116,9 @@ public:
     // the next command when its turn has come.
     void BeginFrame();
 
-    // Prints the picture of what the UI shows now.
-    void Dump();
+    // Prints the picture of what the UI shows now; with the screen's rectangles, each widget's
+    // place on the screen and each clipped panel's visible part too (engine::ui::UIDumpOptions).
+    void Dump(bool withScreenRects = false);
 
     // The outcome of the run: set once the front end ended it (success, timeout, quit command,
     // end of input); otherwise, asked after the loop ended, kExitQuitEarly while untilScene was
@@ -128,6 +135,7 @@ private:
     void RunCommand(const std::string& line);
     void Tap(std::string_view path);
     void Hold(std::string_view path, std::string_view seconds);
+    void Drag(std::string_view path, std::string_view dx, std::string_view dy);
     // The press of tap and hold, its release kept in _release; false (with the error) when none.
     bool Press(std::string_view command, std::string_view path);
     void Key(std::string_view name);
@@ -178,7 +186,8 @@ private:
         double start = 0.0;
     };
     std::optional<Awaited> _awaited;
-    // The second half of a tap or key, delivered in the frame after the press.
+    // The second half of a tap or key, delivered in the frame after the press; a drag's steps
+    // leave each the next one here.
     std::function<void()> _release;
     // A hold's release waits for this time of the run's clock (engine::Time::GameTime) and for a
     // frame after the press's.

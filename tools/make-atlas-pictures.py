@@ -6,6 +6,15 @@ repository root after an atlas gained sprites (tools/make-atlases.py writes the 
 Each atlas file below gets a PNG beside it ("Common.atlas" -> "Common.png") with a picture of our
 own in every sprite's rectangle, and its "texture" key set to that file. The pictures are plain
 shapes chosen by words of the sprite's name, so that a screen picture shows what a widget is:
+- numbers ("..._Number_02", "..._Rank_1"): the number's digits, light, on a gold, silver or bronze
+  medal for a rank of 1 to 3;
+- a place's plate ("Lobby_League_Mark_2"): a plain disc, gold, silver or bronze for 1 to 3, else
+  slate, for the number printed on it;
+- the navigation bar's buttons ("Navi_Btn_Home", "_Menu", "_Back", "_Record", "_GoodsList", ...) and
+  the screens' own back and home buttons ("Common_Btn_Back"): a dark disc with a light sign of what
+  the button does;
+- league badges ("..._League_..._Icon_wolf"): a shield in the league's own colour, grey for the
+  unplaced one;
 - "White", "Black", "Clear", "Empty": a flat fill (white sprites are tinted by their widgets: bars,
   gauges, fills); "Fade": a dark translucent fill, the cover over what is not available;
 - the researcher titles of the title table: a medal, and their labels (the title followed by a
@@ -14,14 +23,15 @@ shapes chosen by words of the sprite's name, so that a screen picture shows what
   green, orange, white; slate otherwise), lighter at the top, with a darker rim;
 - backgrounds and frames ("Bg", "Back", "Frame", "Box", "Board", "Popup", "Window", "List",
   "Slot", "Tag", "Info", "Input", "Row", "Item"): a dark translucent plate with a light rim;
-- bars and gauges ("Bar", "Gauge", "Fill", "Loading"): a light rounded bar;
+- bars and gauges ("Bar", "Gauge", "Fill", "Loading"): a light rounded bar, and the track under one
+  ("Gauge_Bg", "Bar_Back"): a dark rounded bar;
 - close buttons ("Close", "Cancel"): a cross on a dark disc; arrows ("Arrow", "Left", "Right",
   "Back"): a light triangle; stars, crowns, checks, plus signs, locks, dots ("Dot", "RedDot",
   "New", "Badge"): their sign, unless the name is a button's ("Lobby_Start_Btn");
 - glows and effects ("Glow", "Light", "Fx_", "Effect", "Flare", "Spark", "Flash", "Circle"): a soft
   white disc;
-- anything else (icons among it): a disc in a colour of its own, from a hash of the name, with a
-  light mark.
+- anything else (icons among it, the shop's goods "Lobby_Shop_Item_..." too): a disc in a colour of
+  its own, from a hash of the name, with a light mark.
 The same name always gives the same picture, so regenerating changes only what was added.
 """
 import glob
@@ -136,9 +146,117 @@ def researcher_titles():
     return _titles
 
 
+# The strokes of each digit on a seven-segment face: top, upper left, upper right, middle, lower
+# left, lower right, bottom.
+DIGIT_SEGMENTS = {
+    "0": "abcefg", "1": "cf", "2": "acdeg", "3": "acdfg", "4": "bcdf",
+    "5": "abdfg", "6": "abdefg", "7": "acf", "8": "abcdefg", "9": "abcdfg",
+}
+
+
+def digits_coverage(x, y, text, x0, y0, w, h):
+    """How much of the pixel lies on the strokes of `text` (digits) set in the box (x0, y0, w, h)."""
+    count = len(text)
+    cell = w / count
+    t = max(1.5, min(cell, h) * 0.16)
+    for index, digit in enumerate(text):
+        left = x0 + index * cell + cell * 0.15
+        right = x0 + (index + 1) * cell - cell * 0.15
+        top, middle, bottom = y0 + h * 0.1, y0 + h * 0.5, y0 + h * 0.9
+        strokes = {
+            "a": (left, top - t / 2, right, top + t / 2), "d": (left, middle - t / 2, right, middle + t / 2),
+            "g": (left, bottom - t / 2, right, bottom + t / 2),
+            "b": (left - t / 2, top, left + t / 2, middle), "c": (right - t / 2, top, right + t / 2, middle),
+            "e": (left - t / 2, middle, left + t / 2, bottom), "f": (right - t / 2, middle, right + t / 2, bottom),
+        }
+        for segment in DIGIT_SEGMENTS.get(digit, ""):
+            sx0, sy0, sx1, sy1 = strokes[segment]
+            if sx0 <= x + 0.5 <= sx1 and sy0 <= y + 0.5 <= sy1:
+                return 1.0
+    return 0.0
+
+
+def glyph_coverage(kind, x, y, w, h):
+    """The light sign of a navigation button: a house, three bars, an arrow back, a chart, a coin,
+    else four dots."""
+    u, v = (x + 0.5) / w, (y + 0.5) / h
+    if kind == "home":
+        roof = [(0.2, 0.5), (0.5, 0.2), (0.8, 0.5)]
+        return 1.0 if inside_polygon(u, v, roof) or (0.3 <= u <= 0.7 and 0.48 <= v <= 0.8) else 0.0
+    if kind == "menu":
+        return 1.0 if 0.22 <= u <= 0.78 and any(abs(v - row) < 0.06 for row in (0.3, 0.5, 0.7)) else 0.0
+    if kind == "back":
+        head = [(0.2, 0.5), (0.5, 0.22), (0.5, 0.78)]
+        return 1.0 if inside_polygon(u, v, head) or (0.45 <= u <= 0.8 and abs(v - 0.5) < 0.09) else 0.0
+    if kind == "record":
+        return 1.0 if any(left <= u <= left + 0.12 and v >= top for left, top in
+                          ((0.22, 0.55), (0.44, 0.35), (0.66, 0.2))) and v <= 0.8 else 0.0
+    if kind == "goodslist":
+        # A coin: a ring with a bar across it.
+        d = math.hypot(u - 0.5, v - 0.5)
+        return 1.0 if 0.2 <= d <= 0.3 or (abs(u - 0.5) < 0.05 and abs(v - 0.5) < 0.14) else 0.0
+    return 1.0 if any(math.hypot(u - cx, v - cy) < 0.1 for cx, cy in
+                      ((0.35, 0.35), (0.65, 0.35), (0.35, 0.65), (0.65, 0.65))) else 0.0
+
+
 def painter(name, w, h):
     """A function (x, y) -> (r, g, b, a) drawing the sprite's picture."""
     m = min(w, h)
+    # Numbers that a screen shows as a picture (a place's medal, a grade, a counter's digit): the
+    # number itself, light, on a medal for the top places.
+    number = re.search(r"(?:number|rank)_0*([0-9]+)$", name, re.IGNORECASE)
+    if number is not None and not has(name, "bg", "frame", "mark"):
+        text = number.group(1)
+        medal = {"1": (230, 186, 60), "2": (190, 196, 206), "3": (196, 128, 70)}.get(text) if has(name, "rank") else None
+
+        def digits(x, y):
+            ink = digits_coverage(x, y, text, w * 0.2, h * 0.18, w * 0.6, h * 0.64)
+            if medal is None:
+                return (245, 245, 245, int(255 * ink))
+            disc = disc_coverage(x, y, w / 2, h / 2, m / 2 - 1)
+            if ink > 0:
+                return (40, 34, 24, int(255 * disc))
+            return (medal[0], medal[1], medal[2], int(255 * disc))
+        return digits
+    # A place's plate under its medal or number: gold, silver, bronze for the top three, else a
+    # plain slate disc that the number's label is printed on.
+    plate = re.search(r"league_mark_([0-9]+)$", words(name))
+    if plate is not None:
+        colour = {"1": (200, 156, 40), "2": (150, 156, 168), "3": (160, 100, 52)}.get(plate.group(1), (64, 84, 112))
+
+        def place_plate(x, y):
+            disc = disc_coverage(x, y, w / 2, h / 2, m / 2 - 1)
+            rim = disc_coverage(x, y, w / 2, h / 2, m / 2 - 3)
+            shade = 1.0 if rim >= 1.0 else 0.6
+            return (clamp(colour[0] * shade), clamp(colour[1] * shade), clamp(colour[2] * shade), int(255 * disc))
+        return place_plate
+    # The navigation bar's buttons: a dark disc with the button's sign.
+    navigation = re.match(r"navi_btn_([a-z]+)$", words(name)) or re.match(r".*_btn_(back|home)$", words(name))
+    if navigation is not None:
+        kind = navigation.group(1)
+
+        def navigation_button(x, y):
+            disc = disc_coverage(x, y, w / 2, h / 2, m / 2 - 1)
+            rim = disc_coverage(x, y, w / 2, h / 2, m / 2 - 3)
+            if glyph_coverage(kind, x, y, w, h) > 0 and rim >= 1.0:
+                return (240, 240, 240, int(255 * disc))
+            if rim < 1.0:
+                return (140, 150, 170, int(255 * disc))
+            return (44, 52, 68, int(235 * disc))
+        return navigation_button
+    # League badges: a shield in the league's own colour with a light mark; the unplaced one grey.
+    if has(name, "league", "leage") and has(name, "icon") and not has(name, "mini"):
+        colour = (120, 124, 134) if has(name, "placement", "_non") else hashed_colour(name)
+        shield = [(0.18 * w, 0.12 * h), (0.82 * w, 0.12 * h), (0.82 * w, 0.55 * h), (0.5 * w, 0.9 * h),
+                  (0.18 * w, 0.55 * h)]
+
+        def badge(x, y):
+            c = polygon_coverage(x, y, shield)
+            mark = disc_coverage(x, y, w / 2, h * 0.42, m * 0.14)
+            if mark > 0.5:
+                return (245, 245, 245, int(255 * c))
+            return (colour[0], colour[1], colour[2], int(255 * c))
+        return badge
     if has(name, "white"):
         return lambda x, y: (255, 255, 255, 255)
     if has(name, "black"):
@@ -217,6 +335,15 @@ def painter(name, w, h):
             d = math.hypot((x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2))
             return (255, 250, 235, clamp(255 * max(0.0, 1.0 - d) ** 1.5))
         return glow
+    if has(name, "bar", "gauge", "fill", "loading") and has(name, "bg", "back"):
+        # The track a bar fills: dark, so that the bar over it shows how far it has come.
+        def track(x, y):
+            c = rounded_rect_coverage(x, y, w, h, min(6, m / 2))
+            inner = rounded_rect_coverage(x - 1, y - 1, w - 2, h - 2, max(1, min(6, m / 2) - 1))
+            if inner < 1.0:
+                return (90, 98, 116, int(240 * c))
+            return (22, 26, 34, int(235 * c))
+        return track
     if has(name, "bar", "gauge", "fill", "loading"):
         def bar(x, y):
             c = rounded_rect_coverage(x, y, w, h, min(6, m / 2))
@@ -238,7 +365,9 @@ def painter(name, w, h):
                 return (clamp(colour[0] * 0.55), clamp(colour[1] * 0.55), clamp(colour[2] * 0.55), int(255 * c))
             return (clamp(colour[0] * light), clamp(colour[1] * light), clamp(colour[2] * light), int(255 * c))
         return button
-    if has(name, "bg", "back", "frame", "box", "board", "popup", "window", "list", "slot", "tag", "info",
+    # The shop's goods pictures are icons of what is sold, not plates.
+    shop_goods = has(name, "shop_item") and not has(name, "bg", "frame", "slot", "tag")
+    if not shop_goods and has(name, "bg", "back", "frame", "box", "board", "popup", "window", "list", "slot", "tag", "info",
            "input", "row", "item", "tab", "panel", "cover", "title", "drop", "combo", "chat", "tooltip", "mode",
            "entry", "round", "price", "goods", "profile", "area", "safety", "team", "name"):
         fill = (34, 38, 48, 225)

@@ -13,8 +13,16 @@ Every sprite is one of the Common atlas's.
 """
 import json
 import os
+import sys
 
 OUT = os.path.join("content", "lobby", "UI")
+
+# Every screen keeps to the safe frame (tools/safe_frame.py): its content under the navigation
+# bar's band, its edge controls anchored to their edges.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import safe_frame  # noqa: E402
+# The draw screen stands under the bar; the reveal hides it.
+SCREENS = {"UIL_Technology": "lobby", "UIL_TechnologyGacha": "full"}
 
 
 def sprite(name, width, height, depth, **extra):
@@ -377,7 +385,11 @@ def gacha():
     ])
 
 
-def write(name, tree):
+def write(name, tree, kind=None):
+    """Writes the template; a screen (SCREENS, or `kind` given) is kept to its frame first."""
+    kind = kind or SCREENS.get(name)
+    if kind is not None:
+        safe_frame.apply(tree, kind, name)
     with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(tree, f, ensure_ascii=False, indent=1)
         f.write("\n")

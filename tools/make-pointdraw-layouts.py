@@ -120,6 +120,9 @@ def nick_change():
 
 
 def write(name, tree):
+    # The reveal hides the navigation bar: the whole screen is its frame.
+    if name == "UIL_TechnologyGorrinPoint":
+        draw.safe_frame.apply(tree, "full", name)
     with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(tree, f, ensure_ascii=False, indent=1)
         f.write("\n")

@@ -19,9 +19,16 @@ import copy
 import json
 import os
 import runpy
+import sys
 import types
 
 OUT = os.path.join("content", "lobby", "UI")
+
+# Every screen keeps to the safe frame (tools/safe_frame.py): its content under the navigation
+# bar's band, its edge controls anchored to their edges.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import safe_frame  # noqa: E402
+SCREENS = {"UIL_Profile": "lobby"}
 
 # The layout helpers are the draw layouts' (tools/make-draw-layouts.py), so every generated
 # template writes its nodes, sprites and labels the same way.
@@ -71,7 +78,7 @@ def profile_screen():
                                  {"type": "UIBoxCollider", "size": [40, 40]}, {"type": "TessTweenButton"}],
                      position=[290, 0]),
             ]),
-        ], [120, 280]),
+        ], [120, 252]),
         text_node("Label_NoData", 24, 10, 600, 40, [120, 0], active=False),
     ]
     for index, (_, _, tab_name) in enumerate(PARTS):
@@ -181,6 +188,8 @@ def write(name, tree):
     tree = copy.deepcopy(tree)
     ordered = {"name": name}
     ordered.update(tree)
+    if name in SCREENS:
+        safe_frame.apply(ordered, SCREENS[name])
     with open(os.path.join(OUT, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(ordered, f, ensure_ascii=False, indent=1)
         f.write("\n")

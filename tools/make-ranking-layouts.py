@@ -17,9 +17,16 @@ import copy
 import json
 import os
 import runpy
+import sys
 import types
 
 OUT = os.path.join("content", "lobby", "UI")
+
+# Every screen keeps to the safe frame (tools/safe_frame.py): its content under the navigation
+# bar's band, its edge controls anchored to their edges.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import safe_frame  # noqa: E402
+SCREENS = {"UIL_Ranking": "lobby", "UIL_MockTest": "lobby"}
 
 # The layout helpers are the draw layouts' (tools/make-draw-layouts.py).
 draw = types.SimpleNamespace(
@@ -29,9 +36,12 @@ sprite, label, texture, node, text_node, button = (
     draw.sprite, draw.label, draw.texture, draw.node, draw.text_node, draw.button)
 
 
-def scroll_view(name, position, width, height, depth, container):
+def scroll_view(name, position, width, height, depth, container, clip_centre=(0, 0)):
+    """A vertical list whose window (the clip region, around `clip_centre` of the view's origin)
+    shows the rows that fit and hides the rest until the list is scrolled to them."""
     return node(name, [
-        {"type": "UIPanel", "depth": depth, "clipping": "SoftClip", "clipRegion": [0, 0, width, height]},
+        {"type": "UIPanel", "depth": depth, "clipping": "SoftClip",
+         "clipRegion": [clip_centre[0], clip_centre[1], width, height]},
         {"type": "QeUIScrollView", "movement": "Vertical"},
     ], [container], position)
 
@@ -46,7 +56,8 @@ def rank_marks(depth):
 
 
 def ranking_row():
-    return {"components": [{"type": "UIWidget", "width": 860, "height": 48, "depth": 6},
+    # The row takes the finger that scrolls the list (its collider lies on the row's widget).
+    return {"components": [{"type": "UIWidget", "width": 860, "height": 48, "depth": 6}, {"type": "UIBoxCollider"},
                            {"type": "QeUIL_Ranking_Item"}], "children": [
         node("Pivot", [], [
             node("Sprite_Bg_01", [sprite("Popup_Frame", 860, 46, 6, spriteType="Sliced")]),
@@ -61,15 +72,17 @@ def ranking_row():
 
 def ranking_screen():
     return {"components": [{"type": "QeUIL_Ranking"}, {"type": "UIPanel", "depth": 3}], "children": [
-        node("Sprite_Bg", [sprite("Popup_Bg", 1000, 660, 1, spriteType="Sliced")], position=[0, -20]),
-        text_node("Label_Title", 28, 5, 400, 40, [0, 280]),
-        button("Btn_Prev", [-220, 230], 48, 48, 5, "Btn_Arrow_Left"),
-        text_node("Label_Season", 24, 5, 300, 34, [0, 230]),
-        button("Btn_Next", [220, 230], 48, 48, 5, "Btn_Arrow_Right"),
-        scroll_view("ScrollView", [0, 190], 880, 400, 4,
+        node("Sprite_Bg", [sprite("Popup_Bg", 1000, 620, 1, spriteType="Sliced")], position=[0, -40]),
+        text_node("Label_Title", 28, 5, 400, 40, [0, 245]),
+        button("Btn_Prev", [-220, 200], 48, 48, 5, "Btn_Arrow_Left"),
+        text_node("Label_Season", 24, 5, 300, 34, [0, 200]),
+        button("Btn_Next", [220, 200], 48, 48, 5, "Btn_Arrow_Right"),
+        # The window hangs from the view's origin, under the season's line: the grid's first row
+        # lies at its top.
+        scroll_view("ScrollView", [0, 170], 880, 400, 4,
                     node("Grid", [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 860, "cellHeight": 50}],
-                         position=[0, -25])),
-        {"name": "UIL_Ranking_Item", "include": "UIL_Ranking_Item", "position": [0, -280], "active": False},
+                         position=[0, -25]), clip_centre=(0, -200)),
+        {"name": "UIL_Ranking_Item", "include": "UIL_Ranking_Item", "position": [0, -290], "active": False},
     ]}
 
 
@@ -107,15 +120,17 @@ def mock_test_screen():
     ], [400, 100])
     return {"components": [{"type": "QeUIL_MockTest"}, {"type": "UIPanel", "depth": 3}], "children": [
         node("Sprite_Bg", [sprite("Popup_Bg", 1240, 660, 1, spriteType="Sliced")], position=[0, -20]),
-        text_node("Label_Title", 28, 5, 400, 40, [0, 280]),
-        node("Btn_Tip", [sprite("Lobby_Help_Btn", 40, 40, 6), {"type": "UIBoxCollider"}], position=[180, 280]),
+        text_node("Label_Title", 28, 5, 400, 40, [0, 252]),
+        node("Btn_Tip", [sprite("Lobby_Help_Btn", 40, 40, 6), {"type": "UIBoxCollider"}], position=[180, 252]),
         text_node("Label_Step", 20, 5, 180, 30, [-500, 240]),
         node("Step", [], [step_cell(i) for i in range(6)], [-500, -20]),
         text_node("Label_Reward", 20, 5, 180, 30, [-220, 240]),
         node("Reward", [], [reward_cell(i) for i in range(6)], [-220, -20]),
         own,
+        # The standing's blocks hang below the list's top.
         scroll_view("ScrollView", [130, 210], 300, 480, 4,
-                    node("Table", [{"type": "UITable", "columns": 1, "padding": [0, 4]}], position=[0, 0])),
+                    node("Table", [{"type": "UITable", "columns": 1, "padding": [0, 4]}], position=[0, 0]),
+                    clip_centre=(0, -240)),
     ]}
 
 
@@ -352,6 +367,8 @@ def top100_item():
 
 def write(folder, name, tree):
     tree = {"name": name, **tree}
+    if name in SCREENS:
+        safe_frame.apply(tree, SCREENS[name])
     with open(os.path.join(folder, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(tree, f, ensure_ascii=False, indent=1)
         f.write("\n")

@@ -19,9 +19,16 @@ import copy
 import json
 import os
 import runpy
+import sys
 import types
 
 OUT = os.path.join("content", "lobby", "UI")
+
+# Every screen keeps to the safe frame (tools/safe_frame.py): its content under the navigation
+# bar's band, its edge controls anchored to their edges.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import safe_frame  # noqa: E402
+SCREENS = {"UIL_Tournament": "lobby", "UIL_TournamentRank": "lobby"}
 
 
 # The layout helpers are the draw layouts' (tools/make-draw-layouts.py), so every generated
@@ -89,8 +96,11 @@ def tournament_screen():
     crown = lambda name, x: node(name, [texture(60, 48, 9, color=[1, 1, 1, 1]),
                                         {"type": "TweenColor", "from": [1, 1, 1, 1], "to": [0.45, 0.45, 0.45, 1],
                                          "duration": 0.3}], position=[x, 250])
+    # The mode's character stands where its mode puts it and shows only on the card.
     mode_button = node("Btn_Mode", [sprite("Tournament_Mode_Btn", 500, 300, 5, spriteType="Sliced"),
-                                    {"type": "UIBoxCollider"}, {"type": "TessTweenButton"}], [
+                                    {"type": "UIBoxCollider"}, {"type": "TessTweenButton"},
+                                    {"type": "UIPanel", "depth": 4, "clipping": "SoftClip",
+                                     "clipRegion": [0, 0, 500, 300]}], [
         node("Sprite_ModeBox", [sprite("Tournament_Mode_Box", 500, 300, 6, spriteType="Sliced")]),
         node("Texture_Character_BG", [texture(420, 420, 7, color=[0, 0, 0, 0.4])]),
         node("Texture_Character", [texture(420, 420, 8)]),
@@ -280,6 +290,8 @@ def guide_popup():
 
 def write(folder, name, tree):
     tree = {"name": name, **tree}
+    if name in SCREENS:
+        safe_frame.apply(tree, SCREENS[name])
     with open(os.path.join(folder, name + ".prefab"), "w", encoding="utf-8") as f:
         json.dump(tree, f, ensure_ascii=False, indent=1)
         f.write("\n")

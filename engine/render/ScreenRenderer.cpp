@@ -17,6 +17,14 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/vn/Actor.h"
+#include "engine/vn/Engine.h"
+#include "engine/vn/Services.h"
+#include "engine/vn/TransitionalSpriteRenderer.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -102,7 +110,7 @@ struct Area
 // The key of a kept source: a part of a texture, in a tint, grey or with a gradient.
 struct SourceKey
 {
-    const TextureAsset* texture = nullptr;
+    const void* texture = nullptr;
     int x = 0, y = 0, w = 0, h = 0;
     uint32_t tint = 0xFFFFFF;
     bool grey = false;
@@ -119,7 +127,8 @@ struct SourceKey
 
 struct KeptTexture
 {
-    std::shared_ptr<const TextureAsset> asset;
+    // What keeps the pixels alive: a texture asset, or a story actor's texture.
+    std::shared_ptr<const void> owner;
     Surface surface; // the whole texture, premultiplied
     bool used = false;
 };
@@ -219,15 +228,27 @@ struct ScreenRenderer::Impl
     TextureLookup lookup;
     GlyphCache glyphs;
     std::set<std::string> causes;
-    std::map<const TextureAsset*, KeptTexture> textures;
+    std::map<const void*, KeptTexture> textures;
     std::map<SourceKey, KeptSource> sources;
     std::map<std::string, KeptName, std::less<>> named;
     uint64_t namedGeneration = 0;
     Surface canvas;
     uint64_t renders = 0;
 
-    // Picture pixels per screen pixel, and the picture's height (screen y grows upwards).
-    double scaleX = 1, scaleY = 1, pictureHeight = 0;
+    // Picture pixels per screen pixel, and the picture's size (screen y grows upwards).
+    double scaleX = 1, scaleY = 1, pictureWidth = 0, pictureHeight = 0;
+
+    // How world points reach the picture: through the camera that shows the object's layer (the
+    // UI), through one camera (the story's stage camera), or as an overlay whose world units are
+    // the picture's units around its centre (the canvases, which no camera draws).
+    enum class Space
+    {
+        LayerCamera,
+        OneCamera,
+        Overlay,
+    };
+    Space space = Space::LayerCamera;
+    const Camera* oneCamera = nullptr;
 
     void Note(LogLevel level, const std::string& cause)
     {
@@ -239,7 +260,14 @@ struct ScreenRenderer::Impl
 
     bool ToPicture(const SceneObject& object, const Vector3& local, double& x, double& y) const
     {
-        const Camera* camera = Camera::FindForLayer(object.Layer());
+        if (space == Space::Overlay)
+        {
+            const Vector3 world = object.TransformPoint(local);
+            x = pictureWidth / 2 + world.x;
+            y = pictureHeight / 2 - world.y;
+            return Finite(x) && Finite(y);
+        }
+        const Camera* camera = space == Space::OneCamera ? oneCamera : Camera::FindForLayer(object.Layer());
         if (camera == nullptr)
             return false;
         const Vector3 screen = camera->WorldToScreenPoint(object.TransformPoint(local));
@@ -328,47 +356,51 @@ struct ScreenRenderer::Impl
     }
 
     // The texture as a premultiplied surface, or null (the cause noted) when it cannot be drawn.
-    cairo_surface_t* TextureSurface(const std::shared_ptr<const TextureAsset>& asset,
-                                    const ui::UIWidget& widget)
+    // `owner` keeps `texture` alive (and keys the kept surface); `whose` names what draws it.
+    cairo_surface_t* TextureSurface(const std::shared_ptr<const void>& owner, const Texture2D& texture,
+                                    const std::string& name, const std::string& whose)
     {
-        auto found = textures.find(asset.get());
+        auto found = textures.find(owner.get());
         if (found != textures.end())
         {
             found->second.used = true;
             return found->second.surface.get();
         }
-        const std::string fault = TextureFault(asset->Texture());
+        const std::string fault = TextureFault(texture);
         if (!fault.empty())
         {
-            Note(LogLevel::Error, "the texture '" + asset->Name() + "' of " + OwnerOf(widget) + " " + fault);
+            Note(LogLevel::Error, "the texture '" + name + "' of " + whose + " " + fault);
             return nullptr;
         }
-        Surface surface = Premultiplied(asset->Texture());
+        Surface surface = Premultiplied(texture);
         if (surface == nullptr)
         {
-            Note(LogLevel::Error, "the texture '" + asset->Name() + "' of " + OwnerOf(widget) +
-                                      " could not be made a picture");
+            Note(LogLevel::Error, "the texture '" + name + "' of " + whose + " could not be made a picture");
             return nullptr;
         }
-        KeptTexture& kept = textures[asset.get()];
-        kept.asset = asset;
+        KeptTexture& kept = textures[owner.get()];
+        kept.owner = owner;
         kept.surface = std::move(surface);
         kept.used = true;
         return kept.surface.get();
     }
+    cairo_surface_t* TextureSurface(const std::shared_ptr<const TextureAsset>& asset, const ui::UIWidget& widget)
+    {
+        return TextureSurface(asset, asset->Texture(), asset->Name(), OwnerOf(widget));
+    }
 
     // A part of the texture (whole pixels inside it), tinted, grey or with a gradient as asked.
-    cairo_surface_t* Source(const std::shared_ptr<const TextureAsset>& asset, SourceKey key,
-                            const ui::UIWidget& widget)
+    cairo_surface_t* Source(const std::shared_ptr<const void>& owner, const Texture2D& texture,
+                            const std::string& name, SourceKey key, const std::string& whose)
     {
-        key.texture = asset.get();
+        key.texture = owner.get();
         auto found = sources.find(key);
         if (found != sources.end())
         {
             found->second.used = true;
             return found->second.surface.get();
         }
-        cairo_surface_t* whole = TextureSurface(asset, widget);
+        cairo_surface_t* whole = TextureSurface(owner, texture, name, whose);
         if (whole == nullptr)
             return nullptr;
         Surface part(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.w, key.h));
@@ -418,6 +450,11 @@ struct ScreenRenderer::Impl
         kept.surface = std::move(part);
         kept.used = true;
         return kept.surface.get();
+    }
+    cairo_surface_t* Source(const std::shared_ptr<const TextureAsset>& asset, SourceKey key,
+                            const ui::UIWidget& widget)
+    {
+        return Source(asset, asset->Texture(), asset->Name(), key, OwnerOf(widget));
     }
 
     // ---- Drawing ----
@@ -520,6 +557,14 @@ struct ScreenRenderer::Impl
         cairo_clip(cr);
     }
 
+    // How a picture covers its widget: whole, sliced, tiled or filled part way.
+    struct PictureStyle
+    {
+        SpriteType type = SpriteType::Simple;
+        FillDirection fillDirection = FillDirection::Horizontal;
+        bool invert = false;
+    };
+
     // Draws a picture (a sprite's or texture's part, `area` of `source`) as the basic sprite says:
     // simple, sliced by `border` (left, bottom, right, top pixels), tiled, or filled; a simple or
     // filled picture whose area reaches past the source samples it as `extend` says.
@@ -527,13 +572,20 @@ struct ScreenRenderer::Impl
                             const Area& area, const int border[4], double w, double h, double alpha,
                             float fill, cairo_extend_t extend = CAIRO_EXTEND_PAD)
     {
+        DrawPicture(cr, PictureStyle{sprite.Type(), sprite.GetFillDirection(), sprite.Invert()}, source, area,
+                    border, w, h, alpha, fill, extend);
+    }
+    static void DrawPicture(cairo_t* cr, const PictureStyle& style, cairo_surface_t* source, const Area& area,
+                            const int border[4], double w, double h, double alpha, float fill,
+                            cairo_extend_t extend = CAIRO_EXTEND_PAD)
+    {
         const Box whole{0, 0, w, h};
-        switch (sprite.Type())
+        switch (style.type)
         {
         case SpriteType::Simple:
         case SpriteType::Filled:
-            if (sprite.Type() == SpriteType::Filled)
-                ClipFill(cr, sprite.GetFillDirection(), fill, sprite.Invert(), w, h);
+            if (style.type == SpriteType::Filled)
+                ClipFill(cr, style.fillDirection, fill, style.invert, w, h);
             Paint(cr, source, area, whole, alpha, extend);
             break;
         case SpriteType::Sliced:
@@ -1133,10 +1185,31 @@ struct ScreenRenderer::Impl
         }
     }
 
+    // Whether any of the placed rectangle lands on the picture.
+    bool OnPicture(const Placement& place) const
+    {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            double x = corner % 2 == 0 ? 0.0 : place.width;
+            double y = corner < 2 ? 0.0 : place.height;
+            cairo_matrix_transform_point(&place.matrix, &x, &y);
+            left = corner == 0 ? x : std::min(left, x);
+            right = corner == 0 ? x : std::max(right, x);
+            top = corner == 0 ? y : std::min(top, y);
+            bottom = corner == 0 ? y : std::max(bottom, y);
+        }
+        return right > 0 && bottom > 0 && left < pictureWidth && top < pictureHeight;
+    }
+
     void DrawWidget(cairo_t* cr, const ui::UIWidget& widget)
     {
         Placement place;
         if (!Place(*widget.Owner(), widget.LocalRect(), place))
+            return;
+        // A widget waiting beyond the screen's edge (a card before it slides in) is not seen: it
+        // is not drawn, and what it lacks is no fault of this picture.
+        if (!OnPicture(place))
             return;
         const double alpha = std::clamp<double>(widget.FinalAlpha(), 0, 1);
         cairo_save(cr);
@@ -1164,6 +1237,304 @@ struct ScreenRenderer::Impl
             MarkedBox(cr, Box{0, 0, place.width, place.height});
         }
         cairo_restore(cr);
+    }
+
+    // ---- The story's stage and the canvases ----
+
+    // A plain rectangle of the colour over the box (a canvas image without a picture).
+    static void FillBox(cairo_t* cr, const Color& color, double w, double h, double alpha)
+    {
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source_rgba(cr, std::clamp<double>(color.r, 0, 1), std::clamp<double>(color.g, 0, 1),
+                              std::clamp<double>(color.b, 0, 1), alpha);
+        cairo_fill(cr);
+    }
+
+    // The part of the texture a rectangle of its pixels (y from the bottom, as sprites give it)
+    // covers, inside the texture; false when nothing of it is.
+    static bool TexturePart(const Texture2D& texture, const Rect& pixels, SourceKey& key, Area& area)
+    {
+        const double x0 = std::clamp<double>(std::min(pixels.xMin, pixels.xMax), 0, texture.width);
+        const double x1 = std::clamp<double>(std::max(pixels.xMin, pixels.xMax), 0, texture.width);
+        const double y0 = texture.height - std::clamp<double>(std::max(pixels.yMin, pixels.yMax), 0, texture.height);
+        const double y1 = texture.height - std::clamp<double>(std::min(pixels.yMin, pixels.yMax), 0, texture.height);
+        if (!(x1 > x0) || !(y1 > y0))
+            return false;
+        key.x = static_cast<int>(std::floor(x0));
+        key.y = static_cast<int>(std::floor(y0));
+        key.w = std::min(std::max(1, static_cast<int>(std::ceil(x1)) - key.x), texture.width - key.x);
+        key.h = std::min(std::max(1, static_cast<int>(std::ceil(y1)) - key.y), texture.height - key.y);
+        if (key.w <= 0 || key.h <= 0)
+            return false;
+        area = Area{x0 - key.x, y0 - key.y, x1 - key.x, y1 - key.y};
+        return true;
+    }
+
+    // Draws `pixels` of the texture (owned by `owner`) over the box, tinted, in the style.
+    void DrawTexturePart(cairo_t* cr, const std::shared_ptr<const void>& owner, const Texture2D& texture,
+                         const std::string& name, const std::string& whose, const Rect& pixels,
+                         const Color& tint, const PictureStyle& style, const int border[4], double w, double h,
+                         double alpha, float fill)
+    {
+        SourceKey key;
+        key.tint = Rgb24(tint);
+        Area area;
+        if (!TextureFault(texture).empty())
+        {
+            (void)TextureSurface(owner, texture, name, whose);
+            MarkedBox(cr, Box{0, 0, w, h});
+            return;
+        }
+        if (!TexturePart(texture, pixels, key, area))
+            return;
+        cairo_surface_t* source = Source(owner, texture, name, key, whose);
+        if (source == nullptr)
+        {
+            MarkedBox(cr, Box{0, 0, w, h});
+            return;
+        }
+        DrawPicture(cr, style, source, area, border, w, h, alpha, fill);
+    }
+
+    void DrawImage(cairo_t* cr, const ui::canvas::Image& image, double w, double h, double alpha)
+    {
+        const std::optional<ui::canvas::Sprite>& sprite = image.GetSprite();
+        if (!sprite)
+        {
+            FillBox(cr, image.GetColor(), w, h, alpha);
+            return;
+        }
+        const std::string whose = "'" + ui::ObjectPath(*image.Owner()) + "'";
+        if (sprite->texture == nullptr)
+        {
+            Note(LogLevel::Warning, "the picture '" + sprite->name + "' of " + whose +
+                                        " has no texture; it is drawn as a marked box");
+            MarkedBox(cr, Box{0, 0, w, h});
+            return;
+        }
+        if (image.PreserveAspect() && sprite->rect.Width() > 0 && sprite->rect.Height() > 0)
+        {
+            // The picture keeps its shape, as large as fits, centred in the rectangle.
+            const double aspect = sprite->rect.Width() / sprite->rect.Height();
+            const double fitW = std::min(w, h * aspect);
+            const double fitH = fitW / aspect;
+            cairo_translate(cr, (w - fitW) / 2, (h - fitH) / 2);
+            w = fitW;
+            h = fitH;
+        }
+        PictureStyle style;
+        int border[4] = {0, 0, 0, 0};
+        switch (image.ImageType())
+        {
+        case ui::canvas::Image::Type::Simple:
+            break;
+        case ui::canvas::Image::Type::Sliced:
+            style.type = SpriteType::Sliced;
+            border[0] = static_cast<int>(std::max(sprite->borderLeft, 0.0f));
+            border[1] = static_cast<int>(std::max(sprite->borderBottom, 0.0f));
+            border[2] = static_cast<int>(std::max(sprite->borderRight, 0.0f));
+            border[3] = static_cast<int>(std::max(sprite->borderTop, 0.0f));
+            break;
+        case ui::canvas::Image::Type::Filled:
+            style.type = SpriteType::Filled;
+            break;
+        }
+        DrawTexturePart(cr, sprite->texture, sprite->texture->Texture(), sprite->texture->Name(), whose,
+                        sprite->rect, image.GetColor(), style, border, w, h, alpha, image.FillAmount());
+    }
+
+    void DrawRawImage(cairo_t* cr, const ui::canvas::RawImage& image, double w, double h, double alpha)
+    {
+        const std::shared_ptr<const TextureAsset>& texture = image.Texture();
+        if (texture == nullptr)
+        {
+            FillBox(cr, image.GetColor(), w, h, alpha);
+            return;
+        }
+        const Rect& uv = image.UvRect();
+        const Rect pixels{uv.xMin * texture->Width(), uv.yMin * texture->Height(), uv.xMax * texture->Width(),
+                          uv.yMax * texture->Height()};
+        const int border[4] = {0, 0, 0, 0};
+        DrawTexturePart(cr, texture, texture->Texture(), texture->Name(), "'" + ui::ObjectPath(*image.Owner()) + "'",
+                        pixels, image.GetColor(), PictureStyle{}, border, w, h, alpha, 1.0f);
+    }
+
+    // A canvas text as its layout placed it (laid out here when its rebuild has not run yet), as
+    // much of it as a typewriter on it has revealed.
+    void DrawText(cairo_t* cr, const ui::canvas::Text& text, const Rect& local, double alpha)
+    {
+        const double w = local.Width();
+        const double h = local.Height();
+        const FontSet* fonts = glyphs.Fonts(text.Font());
+        if (fonts == nullptr)
+        {
+            Note(LogLevel::Warning, "the font of '" + text.Font() + "' cannot be read (" +
+                                        glyphs.FontError(text.Font()) + "); its texts are drawn as marked boxes");
+            MarkedBox(cr, Box{0, 0, w, h});
+            return;
+        }
+        const ui::canvas::TextGenerator* layout = &text.CachedTextGenerator();
+        ui::canvas::TextGenerator fresh;
+        if (layout->PopulatedText() != text.GetText())
+        {
+            fresh.Populate(text.GetText(), text.GetGenerationSettings(Vector2{local.Width(), local.Height()}));
+            layout = &fresh;
+        }
+        const ui::canvas::TextGenerationSettings& settings = layout->PopulatedSettings();
+        const double perUnit = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0;
+        const double spacing = settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0;
+        const ui::canvas::ITextRevealState* reveal = text.RevealState();
+        const int lastRevealed = reveal != nullptr ? reveal->LastRevealedVisibleIndex() : -2;
+        if (lastRevealed == -1)
+            return;
+
+        const std::u16string units = Utf8ToUtf16(layout->PopulatedText());
+        const std::vector<ui::canvas::UICharInfo>& characters = layout->Characters();
+        const std::vector<ui::canvas::UILineInfo>& lines = layout->Lines();
+        const std::vector<std::optional<Color>>& colours = layout->CharacterColors();
+        const Color base = text.GetColor();
+        size_t line = 0;
+        int visible = -1;
+        FaceSize face;
+        size_t faceLine = static_cast<size_t>(-1);
+        for (size_t i = 0; i < characters.size() && i < units.size(); ++i)
+        {
+            const ui::canvas::UICharInfo& character = characters[i];
+            if (!(character.charWidth > 0.0f))
+                continue;
+            ++visible;
+            if (lastRevealed >= 0 && visible > lastRevealed)
+                break;
+            while (line + 1 < lines.size() && static_cast<size_t>(lines[line + 1].startCharIdx) <= i)
+                ++line;
+            char32_t c = units[i];
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+                c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            else if (c >= 0xD800 && c <= 0xDFFF)
+                c = 0xFFFD;
+            if (c == U' ' || c == U'\t' || c == 0x00A0)
+                continue;
+            if (line != faceLine && line < lines.size())
+            {
+                face = glyphs.SizeFor(*fonts, lines[line].height / perUnit / spacing);
+                faceLine = line;
+            }
+            if (!face.valid)
+                continue;
+            Color colour = i < colours.size() && colours[i] ? *colours[i] : base;
+            colour.a = (i < colours.size() && colours[i] ? colours[i]->a : 1.0f) * static_cast<float>(alpha);
+            cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+            const double penX = character.cursorPos.x / perUnit - local.xMin;
+            const double top = local.yMax - character.cursorPos.y / perUnit;
+            glyphs.Draw(cr, *fonts, face, c, false, penX, top + face.ascent, character.charWidth / perUnit);
+        }
+    }
+
+    void DrawGraphic(cairo_t* cr, const ui::canvas::Graphic& graphic)
+    {
+        const ui::canvas::RectTransform* rect = graphic.Rect();
+        if (rect == nullptr)
+            return;
+        const Rect local = rect->LocalRect();
+        Placement place;
+        if (!Place(*graphic.Owner(), local, place))
+            return;
+        const double alpha = std::clamp<double>(graphic.FinalAlpha(), 0, 1);
+        cairo_save(cr);
+        cairo_transform(cr, &place.matrix);
+        if (const auto* image = dynamic_cast<const ui::canvas::Image*>(&graphic))
+            DrawImage(cr, *image, place.width, place.height, alpha);
+        else if (const auto* raw = dynamic_cast<const ui::canvas::RawImage*>(&graphic))
+            DrawRawImage(cr, *raw, place.width, place.height, alpha);
+        else if (const auto* text = dynamic_cast<const ui::canvas::Text*>(&graphic))
+            DrawText(cr, *text, local, alpha);
+        else
+        {
+            Note(LogLevel::Warning,
+                 "canvas graphics of the kind " + std::string(graphic.KindName()) + " are drawn as marked boxes");
+            MarkedBox(cr, Box{0, 0, place.width, place.height});
+        }
+        cairo_restore(cr);
+    }
+
+    // The canvases in their draw order, each graphic over the ones before it, over the screen as
+    // an overlay does.
+    void DrawCanvases(cairo_t* cr)
+    {
+        space = Space::Overlay;
+        for (ui::canvas::Canvas* canvas : ui::canvas::Canvas::ActiveCanvases())
+            for (ui::canvas::Graphic* graphic : canvas->DrawnGraphics())
+                if (graphic->IsDrawn())
+                    DrawGraphic(cr, *graphic);
+        space = Space::LayerCamera;
+    }
+
+    // One story actor's picture: its texture at the object, sized by its pixels per unit around its
+    // pivot, flipped and tinted as the renderer says; while a transition runs, the texture being left
+    // fades out under the new one.
+    void DrawActor(cairo_t* cr, const vn::TransitionalSpriteRenderer& renderer)
+    {
+        const SceneObject* object = renderer.Owner();
+        const float opacity = std::clamp(renderer.TintColor().a, 0.0f, 1.0f);
+        if (object == nullptr || !object->ActiveInHierarchy() || !renderer.Enabled() || opacity <= 0.0f)
+            return;
+        const double ppu = std::max(renderer.PixelsPerUnit(), 1);
+        const float progress = std::clamp(renderer.TransitionProgress(), 0.0f, 1.0f);
+        const std::pair<const std::shared_ptr<const Texture2D>*, float> layers[] = {
+            {&renderer.TransitionTexture(), progress < 1.0f ? 1.0f - progress : 0.0f},
+            {&renderer.MainTexture(), renderer.TransitionTexture() != nullptr ? progress : 1.0f},
+        };
+        const std::string whose = "the story actor '" + ui::ObjectPath(*object) + "'";
+        const int border[4] = {0, 0, 0, 0};
+        for (const auto& [texture, share] : layers)
+        {
+            if (*texture == nullptr || share <= 0.0f)
+                continue;
+            const Texture2D& picture = **texture;
+            const float width = static_cast<float>(picture.width / ppu);
+            const float height = static_cast<float>(picture.height / ppu);
+            const Vector2 pivot = renderer.Pivot();
+            const Rect local{-pivot.x * width, -pivot.y * height, (1.0f - pivot.x) * width,
+                             (1.0f - pivot.y) * height};
+            Placement place;
+            if (!Place(*object, local, place))
+                continue;
+            cairo_save(cr);
+            cairo_transform(cr, &place.matrix);
+            if (renderer.FlipX())
+                ApplyFlip(cr, Flip::Horizontally, place.width, place.height);
+            DrawTexturePart(cr, *texture, picture, picture.name, whose,
+                            Rect{0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)},
+                            renderer.TintColor(), PictureStyle{}, border, place.width, place.height,
+                            opacity * share, 1.0f);
+            cairo_restore(cr);
+        }
+    }
+
+    // The story's stage: its backgrounds, then its characters, in the order they were added, as
+    // the stage's camera shows them.
+    void DrawStage(cairo_t* cr)
+    {
+        if (vn::Engine::RootObject() == nullptr)
+            return;
+        const auto* cameras = vn::Engine::GetService<vn::CameraManager>();
+        oneCamera = cameras != nullptr ? cameras->MainCamera() : nullptr;
+        if (oneCamera == nullptr)
+            return;
+        space = Space::OneCamera;
+        for (const vn::ActorManager* manager :
+             {static_cast<const vn::ActorManager*>(vn::Engine::GetService<vn::BackgroundManager>()),
+              static_cast<const vn::ActorManager*>(vn::Engine::GetService<vn::CharacterManager>())})
+        {
+            if (manager == nullptr)
+                continue;
+            for (const vn::Actor* actor : manager->GetAllActors())
+                if (SceneObject* object = actor->GameObject())
+                    if (const auto* renderer = object->GetComponent<vn::TransitionalSpriteRenderer>())
+                        DrawActor(cr, *renderer);
+        }
+        space = Space::LayerCamera;
+        oneCamera = nullptr;
     }
 
     void DropUnused()
@@ -1287,6 +1658,7 @@ Texture2D ScreenRenderer::Render()
     const int screenHeight = device != nullptr ? device->ScreenHeight() : height;
     impl.scaleX = screenWidth > 0 ? static_cast<double>(width) / screenWidth : 1.0;
     impl.scaleY = screenHeight > 0 ? static_cast<double>(height) / screenHeight : 1.0;
+    impl.pictureWidth = width;
     impl.pictureHeight = height;
 
     cairo_t* cr = cairo_create(impl.canvas.get());
@@ -1312,6 +1684,9 @@ Texture2D ScreenRenderer::Render()
         if (clipped)
             cairo_restore(cr);
     }
+    // A story plays over the screens: its stage, then the canvases of its printers and buttons.
+    impl.DrawStage(cr);
+    impl.DrawCanvases(cr);
     cairo_destroy(cr);
 
     // Premultiplied native words into straight RGBA bytes: the screen is opaque, so the two agree.

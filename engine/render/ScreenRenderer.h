@@ -37,8 +37,11 @@ FontFiles SystemFontFiles();
 // Draws what the UI shows into a picture, in the order the screen dump lists it (engine::ui::DumpUI):
 // the active panels in draw order, each panel's visible widgets by depth, a clipping panel's
 // widgets cut at its clip rectangle (and at those of the clipping panels above it), each widget
-// placed through the camera that shows its layer. The picture has the UI root's size (one pixel
-// per UI unit; 1280 x 720 when there is no root) over a black screen.
+// placed through the camera that shows its layer; then a running story's stage (its backgrounds,
+// then its characters: each actor's texture, cross-faded while it changes) and the canvases in
+// their draw order (images and raw images, plain, sliced or filled, and texts as their layout
+// placed them, as far as a typewriter has revealed them). The picture has the UI root's size (one
+// pixel per UI unit; 1280 x 720 when there is no root) over a black screen.
 //
 // Widgets: sprites of an atlas's texture (simple, sliced by their borders, tiled, filled by amount
 // and direction, flipped, grey, with a vertical gradient), textures (their UV rectangle, sampled

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/PropertyReader.h"
 #include "engine/ui/LiveList.h"
+#include "engine/ui/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,10 @@ std::vector<UIBoxCollider*> UIBoxCollider::ActiveColliders()
 void UIBoxCollider::OnEnable()
 {
     Registry().Add(this);
+    // The widget may have been laid out before the collider was added.
+    if (!_sized && Owner() != nullptr)
+        if (const UIWidget* widget = Owner()->GetComponent<UIWidget>())
+            FitToWidget(widget->LocalRect());
 }
 
 void UIBoxCollider::OnDisable()
@@ -92,7 +97,8 @@ bool UIBoxCollider::ContainsWorldPoint(Vector2 world) const
 void UIBoxCollider::ReadProperties(const engine::PropertyReader& read)
 {
     read.Vec2("center", _center);
-    read.Vec2("size", _size);
+    if (read.Vec2("size", _size))
+        _sized = true;
 }
 
 } // namespace engine::ui

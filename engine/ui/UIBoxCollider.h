@@ -11,8 +11,11 @@ namespace engine::ui
 {
 
 // The area of an object that takes pointer events: a box in the object's local space, around
-// `center`. Only enabled colliders on objects active in the hierarchy are hit. A widget on the
-// same object with AutoResizeBoxCollider keeps the box on its rectangle. Main thread only.
+// `center`. Only enabled colliders on objects active in the hierarchy are hit. A collider that was
+// given no size (neither "size" in its layout nor SetSize) lies on the rectangle of the widget on
+// its object, and follows it as it changes size or pivot, so that a button takes a press anywhere
+// it is drawn; without a widget it is 100 x 100. A widget with AutoResizeBoxCollider keeps even a
+// sized box on its rectangle. Main thread only.
 class UIBoxCollider : public Component
 {
 public:
@@ -21,7 +24,21 @@ public:
     Vector2 Center() const { return _center; }
     void SetCenter(Vector2 center) { _center = center; }
     Vector2 Size() const { return _size; }
-    void SetSize(Vector2 size) { _size = size; }
+    // A size of its own: from now on the collider no longer follows its widget.
+    void SetSize(Vector2 size)
+    {
+        _size = size;
+        _sized = true;
+    }
+    // True while the collider lies on its widget's rectangle (no size of its own was given).
+    bool FollowsWidget() const { return !_sized; }
+    // Puts the box on a widget's rectangle, keeping whether it follows the widget (called by the
+    // widget).
+    void FitToWidget(const Rect& rect)
+    {
+        _center = rect.Center();
+        _size = rect.Size();
+    }
     Rect LocalRect() const { return Rect::FromCenterSize(_center, _size); }
     // The box through the object's world transform, as a bounding box in x and y.
     Rect WorldRect() const;
@@ -60,6 +77,7 @@ private:
 
     Vector2 _center;
     Vector2 _size{100.0f, 100.0f};
+    bool _sized = false;
     mutable KeptBounds _bounds;
 };
 

@@ -247,14 +247,20 @@ void UIWidget::SetAutoResizeBoxCollider(bool value)
 
 void UIWidget::SyncCollider()
 {
-    if (!_autoResizeCollider || Owner() == nullptr)
+    if (Owner() == nullptr)
         return;
-    if (auto* collider = Owner()->GetComponent<UIBoxCollider>())
+    auto* collider = Owner()->GetComponent<UIBoxCollider>();
+    if (collider == nullptr)
+        return;
+    if (_autoResizeCollider)
     {
         const Rect r = LocalRect();
         collider->SetCenter(r.Center());
         collider->SetSize(r.Size());
     }
+    // A collider without a size of its own lies on the object's (first) widget.
+    else if (collider->FollowsWidget() && Owner()->GetComponent<UIWidget>() == this)
+        collider->FitToWidget(LocalRect());
 }
 
 void UIWidget::OnEnable()

@@ -45,7 +45,11 @@ void SDMessageBox::Clear()
     for (engine::ui::UIWidget* bubble : {left.Get(), right.Get()})
     {
         if (bubble != nullptr)
+        {
             bubble->SetDepth(default_sprite_depth);
+            // A bubble with nothing to say is not drawn over the room.
+            bubble->SetAlpha(0.0f);
+        }
     }
 }
 
@@ -75,6 +79,11 @@ void SDMessageBox::ShowMessage(const std::string& message, engine::SceneObject* 
         label->Owner()->SetActive(facingRight);
     if (engine::ui::UILabel* label = right_label.Get())
         label->Owner()->SetActive(!facingRight);
+    // Only the bubble of the shown label is drawn.
+    if (engine::ui::UIWidget* bubble = left.Get())
+        bubble->SetAlpha(facingRight ? 1.0f : 0.0f);
+    if (engine::ui::UIWidget* bubble = right.Get())
+        bubble->SetAlpha(facingRight ? 0.0f : 1.0f);
     for (engine::ui::UILabel* label : {left_label.Get(), right_label.Get()})
     {
         if (label != nullptr)

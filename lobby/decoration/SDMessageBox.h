@@ -18,7 +18,7 @@ class UIWidget;
 
 // The speech box over one avatar: two bubbles, "Left" and "Right", each with a label "Label"
 // and an animator. An avatar facing right speaks from the left bubble. The lower the avatar's z,
-// the higher its box draws. Main thread only.
+// the higher its box draws; only the bubble of the label shown is drawn. Main thread only.
 class SDMessageBox : public engine::Component
 {
 public:
@@ -30,7 +30,7 @@ public:
     SDMessageBox() = default;
     SDMessageBox(const SDMessageBox& other) : engine::Component(other) {}
 
-    // Empty and hidden labels at the default depths.
+    // Empty and hidden labels, and hidden bubbles, at the default depths.
     void Clear();
     void ShowMessage(const std::string& message, engine::SceneObject* target, bool isTalk);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "input/CommandOverlay.h"
 #include "lobby/characters/SkinRenderer.h"
 #include "match/Ingame.h"
 #include "match/hud/IngamePanelManager.h"
@@ -339,6 +340,10 @@ void Ingame_Basic::OnInit()
             _tagSlayer->SetActive(false);
         if (_navigatorViewButton)
             _navigatorViewButton->SetActive(false);
+        // Without its button the navigator's key hint would name a key beside nothing.
+        if (const CommandOverlay* overlay = CommandOverlay::Instance())
+            if (engine::ui::UILabel* hint = overlay->GetLabel("navigation"))
+                hint->Owner()->SetActive(false);
         return;
     }
     SetSlayer();

@@ -385,6 +385,9 @@ void Ingame_EnemyInfo::DisappearUI()
             Ingame_EnemyInfo* card = self.Get();
             if (card == nullptr)
                 return;
+            // Where it slid to the card may still reach into the screen (a wide one more so):
+            // away, it is not drawn until it appears again.
+            card->setPanelAlpha(0.0f);
             // Releases the pictures; the next set-up resets the slots.
             for (int32_t i = 0; i < static_cast<int32_t>(kSlotCount); ++i)
                 card->itemBox.SetItem(i, 0);

@@ -258,6 +258,12 @@ engine::Routine EffectManager::IeBattleApear()
         engine::Tweens::LocalMoveAxis(object, engine::Axis::X, kAppearX, kAppearInSeconds);
     if (engine::SceneObject* object = background.Get())
         engine::Tweens::LocalMoveAxis(object, engine::Axis::X, -kAppearX, kAppearInSeconds);
+    // Where they end, a band as wide as the screen still reaches into it (a wide screen shows
+    // more): gone by, both are hidden.
+    co_await engine::WaitForSeconds{kAppearInSeconds};
+    for (engine::SceneObject* object : {text.Get(), background.Get()})
+        if (object != nullptr)
+            object->SetActive(false);
 }
 
 engine::Routine EffectManager::IeBattleSurprize()

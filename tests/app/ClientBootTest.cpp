@@ -154,6 +154,49 @@ TEST(ClientArguments, TheFrontEndsOptions)
         EXPECT_NE(ClientUsage().find(option), std::string::npos) << option;
 }
 
+TEST(ClientArguments, TheScreenTheSeedAndTheClock)
+{
+    auto parsed = ParseClientArguments(std::vector<std::string_view>{
+        "--screen", "2340x1080", "--seed", "7", "--clock", "2027-01-04T09:00:30Z"});
+    ASSERT_TRUE(parsed.HasValue()) << parsed.ErrorMessage();
+    EXPECT_EQ(parsed->screenSize, (std::pair{2340, 1080}));
+    EXPECT_EQ(parsed->seed, 7u);
+    ASSERT_TRUE(parsed->clock.has_value());
+    EXPECT_EQ(*parsed->clock, std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + std::chrono::hours(9) +
+                                  std::chrono::seconds(30));
+    EXPECT_FALSE(ParseClientArguments(std::vector<std::string_view>{"--dev"})->screenSize.has_value());
+
+    struct Bad
+    {
+        std::vector<std::string_view> arguments;
+        std::string_view named;
+    };
+    const Bad bad[] = {
+        {{"--screen"}, "--screen"},
+        {{"--screen", "2340"}, "\"2340\""},
+        {{"--screen", "2340x"}, "2340x"},
+        {{"--screen", "100x100"}, "100x100"},
+        {{"--screen", "99999x1080"}, "99999x1080"},
+        {{"--screen", "2340x1080x2"}, "2340x1080x2"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "-1"}, "-1"},
+        {{"--seed", "seven"}, "seven"},
+        {{"--clock"}, "--clock"},
+        {{"--clock", "2027-01-04 09:00:30"}, "2027-01-04 09:00:30"},
+        {{"--clock", "2027-02-30T09:00:30Z"}, "2027-02-30T09:00:30Z"},
+        {{"--clock", "2027-01-04T25:00:30Z"}, "2027-01-04T25:00:30Z"},
+        {{"--clock", "2027-01-04T09:00:30+09:00"}, "+09:00"},
+    };
+    for (const Bad& c : bad)
+    {
+        auto wrong = ParseClientArguments(c.arguments);
+        ASSERT_FALSE(wrong.HasValue()) << c.arguments.back();
+        EXPECT_NE(wrong.ErrorMessage().find(c.named), std::string::npos) << wrong.ErrorMessage();
+    }
+    for (const char* option : {"--screen WxH", "--seed N", "--clock TIME", "dump rects"})
+        EXPECT_NE(ClientUsage().find(option), std::string::npos) << option;
+}
+
 class ClientBootTest : public engine::EngineFixture
 {
 protected:

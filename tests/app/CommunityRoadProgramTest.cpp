@@ -191,6 +191,9 @@ std::string RankingAndMiniLeague()
     c += std::string("until tappable ") + kMenu + "\ntap " + kMenu + "\nuntil tappable " + kRankingEntry +
          "\ntap " + kRankingEntry + "\nuntil text " + R("UIL_Ranking_Item/Pivot/Label_Point") +
          " RP : 3400\ndump\n";
+    // A finger swipes the list up from its fourth row: the later rows come into the window.
+    c += "until tappable " + R("ScrollView/Grid/UIL_Ranking_Item3") + "\ndrag " +
+         R("ScrollView/Grid/UIL_Ranking_Item3") + " 0 300\nwait 90\ndump\n";
     // Back to the lobby, and into the mini league: free to join.
     c += std::string("key Escape\nuntil tappable ") + kMockTestButton + "\ntap " + kMockTestButton +
          "\nuntil text " + M("MyInfo/Btn_Reward/Label") + " Join\ndump\n";
@@ -240,6 +243,22 @@ TEST(CommunityRoad, RankingAndMiniLeague)
         << "the running season's hundred rows";
     // A build of version 0.0.0 runs the beta season: no season before it.
     EXPECT_TRUE(WidgetLine(*ranking, "Sprite", R("Btn_Prev")).empty());
+    // The list's window shows its first eight rows; the rest lie outside it, drawn nowhere and
+    // taking no tap, until the swipe brings them in and takes the first ones out.
+    const auto row = [](int index) { return R("ScrollView/Grid/UIL_Ranking_Item" + std::to_string(index)); };
+    const auto lists = [](const Picture& p, const std::string& line)
+    { return std::find(p.begin(), p.end(), line) != p.end(); };
+    for (int index = 0; index < 8; ++index)
+        EXPECT_TRUE(lists(*ranking, "tap " + row(index))) << index;
+    for (int index : {8, 9, 20, 99})
+    {
+        EXPECT_FALSE(lists(*ranking, "tap " + row(index))) << index;
+        EXPECT_TRUE(LabelLine(*ranking, row(index) + "/Pivot/Label_Nickname").empty()) << index;
+    }
+    const auto swiped = from(ranking, [&](const Picture& p) { return lists(p, "tap " + row(9)); });
+    ASSERT_NE(swiped, pictures.end()) << "the swipe brings no later row into the window";
+    EXPECT_FALSE(lists(*swiped, "tap " + row(0))) << "the first row, scrolled out, still takes a tap";
+    EXPECT_FALSE(LabelLine(*swiped, row(9) + "/Pivot/Label_Nickname").empty());
 
     // The mini league: free to join, joined into a group of ten in three standing blocks.
     const auto free =

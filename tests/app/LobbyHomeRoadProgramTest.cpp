@@ -69,7 +69,7 @@ TEST(LobbyHomeRoadProgram, TheLobbysBlocksShowTheAccountAndItsDeadCharacterReviv
     // another is shown waits for that one to close.)
     const std::string goods = bar + "GoodsList/GoodsListWindow/";
     commands += "tap " + bar + "BTN_GoodsList\nwait 30\ntap " + goods +
-                "Table_GoodsList/Btn_TabButton_5/Btn_Purchase\nwait 40\ndump\ntap " + goods +
+                "ScrollView/Table_GoodsList/Btn_TabButton_5/Btn_Purchase\nwait 40\ndump\ntap " + goods +
                 "Btn_GoodsListClose\nwait 40\n";
     // The mark a second later, then its revival and the character's picture after the update.
     commands += "wait 60\ndump\nuntil gone " + mark + "\n";

@@ -9,6 +9,7 @@
 // the requests it sent.
 
 #include "RoadProgram.h"
+#include "ShotPixels.h"
 #include "support/TempFolder.h"
 
 using namespace road_program;
@@ -59,7 +60,7 @@ size_t LineOf(const std::vector<std::string>& out, std::string_view text)
     return static_cast<size_t>(found - out.begin());
 }
 
-std::string Commands()
+std::string Commands(const std::string& dailyShot)
 {
     const std::string quest = kQuest;
     const std::string reward = kReward;
@@ -70,7 +71,9 @@ std::string Commands()
     std::string commands = std::string(kIntoTheLobby) +
                            "until tappable UI_Root/Camera/UIL_Lobby/BTN_Quest\n" +
                            "tap UI_Root/Camera/UIL_Lobby/BTN_Quest\nuntil text " + Row(1) +
-                           "/Btn_Receive/Label Take\nuntil tappable " + Row(1) + "/Btn_Receive\ndump\n";
+                           "/Btn_Receive/Label Take\nuntil tappable " + Row(1) + "/Btn_Receive\ndump\n" +
+                           // The screen takes taps while it still comes up out of black.
+                           "wait 60\nshot " + dailyShot + "\n";
     // The cleared sign-in quest, received.
     commands += "tap " + Row(1) + "/Btn_Receive\nuntil text " + reward +
                 "MessagePivot/Label_Desc You received 50.\nuntil tappable " + reward + "BTN_OK\ndump\n";
@@ -114,7 +117,8 @@ TEST(QuestRoadProgram, QuestsOfEveryTabAreReceivedAndThePassAndGrowthDetailsOpen
 {
     vh_test::TempFolder folder;
     Road road(folder / "player", "60", {"--dev", "--content", "quests"}, true, "");
-    const std::vector<Picture> pictures = road.RunChecked(Commands());
+    const std::string dailyShot = folder / "daily.png";
+    const std::vector<Picture> pictures = road.RunChecked(Commands(dailyShot));
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
     const std::string quest = kQuest;
 
@@ -133,6 +137,25 @@ TEST(QuestRoadProgram, QuestsOfEveryTabAreReceivedAndThePassAndGrowthDetailsOpen
     EXPECT_TRUE(Shows(*daily, Row(3) + "/Clear"));
     for (const char* tab : {"Tab_Daily", "Tab_Weekly", "Tab_Ilvenne", "Tab_Growth"})
         EXPECT_TRUE(Shows(*daily, quest + tab + "/Sprite_RedDot")) << tab;
+    // Each row's bar is filled as far as its count: one light strip per row with something done,
+    // as long as the share done of the bar's length (that of a full one: two rows are done), none
+    // for a row at 0.
+    const std::vector<shot_pixels::Strip> strips = shot_pixels::LightStrips(shot_pixels::Decoded(dailyShot), 60);
+    std::vector<double> shares;
+    for (int index = 0; index < 4; ++index)
+    {
+        const std::string count = Text(*daily, Row(index) + "/Label_Progress");
+        const size_t slash = count.find('/');
+        ASSERT_NE(slash, std::string::npos) << count;
+        const double share = std::stod(count.substr(0, slash)) / std::stod(count.substr(slash + 1));
+        if (share > 0.0)
+            shares.push_back(share);
+    }
+    ASSERT_EQ(strips.size(), shares.size()) << "a bar at 0 is filled, or a filled one is missing";
+    const int full = std::max_element(strips.begin(), strips.end(), [](const auto& a, const auto& b)
+                                      { return a.length < b.length; })->length;
+    for (size_t index = 0; index < strips.size(); ++index)
+        EXPECT_NEAR(static_cast<double>(strips[index].length) / full, shares[index], 0.05) << index;
     EXPECT_TRUE(Has(Text(*daily, quest + "Title/Label_Time"), " left"));
     EXPECT_EQ(Text(*daily, kBarCount), "40");
     // From the wait before the quest button's tap to the wait before the first receive.

@@ -29,6 +29,9 @@ TEST(RoadMissingContent, ReportsTheLinesOfMissingContentAndLeavesTheRest)
         {"E [LocalizationDB] {0}(을)를 [FCF967]공격![-]", true},
         {"D [LocalizationDB] Failed to find string Concept/Skin_Name/00101", true},
         {"E [TessTableBackGround] no sprite at \"Bg\" for Row", true},
+        {"W [Render] the texture 'Setting_Slider_Fill' of 'UI_Root/Camera/UIL_SettingPopup/Fill' is missing; it "
+         "is drawn as a marked box",
+         true},
         // The text lookup's other lines, the numbered lists' last probe, and ordinary log lines.
         {"E [LocalizationDB] ERROR key = X : the row has no text for Thai", false},
         {"E [LocalizationDB] StringFormat {0} : a placeholder has no argument", false},

@@ -154,6 +154,9 @@ inline constexpr std::string_view kMissingContentMarks[] = {
     "no template to copy",
     "[LocalizationDB] Failed to find string",
     "] missing picture ",
+    // A screen picture (`shot`) that could not draw a texture, a font or a story picture.
+    "drawn as a marked box",
+    "drawn as marked boxes",
 };
 // The lines of the text lookup that are no missing row.
 inline constexpr std::string_view kTextLookupOther[] = {"ERROR ", "StringFormat ", "merging", "GameTextLoad",

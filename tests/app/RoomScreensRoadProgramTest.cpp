@@ -11,6 +11,7 @@
 // records.
 
 #include "RoadProgram.h"
+#include "ShotPixels.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
 
@@ -77,20 +78,22 @@ std::string ResearchCommands()
 }
 
 // The avatar rooms: room 1, an avatar placed, a room bought, the gems short, the shop.
-std::string AvatarCommands()
+std::string AvatarCommands(const std::string& roomShot)
 {
     const std::string ok = kBoxOk;
     const std::string popup = kRoomPopup;
     const std::string purchase = kPurchase;
     std::string c = std::string("until tappable ") + kMenu + "\ntap " + kMenu + "\nuntil tappable " +
                     kAvatarEntry + "\ntap " + kAvatarEntry + "\nuntil shown " +
-                    A("Avatars/SD_Character_101") + "\ndump\n";
+                    A("Avatars/SD_Character_101") + "\ndump\nshot " + roomShot + "\n";
     c += "until tappable " + A("NaviBar/Avatar") + "\ntap " + A("NaviBar/Avatar") + "\nuntil text " +
          AvatarCell(1) + "/Name Little Brin (outdoors)\nuntil tappable " + AvatarCell(1) + "\ntap " +
          AvatarCell(1) + "\nuntil text " + popup +
          "MessagePivot/Label_TitleMessage Place avatar\nuntil tappable " + popup +
          "Button/BTN_OK\ndump\ntap " + popup + "Button/BTN_OK\nuntil shown " + AvatarCell(1) +
-         "/Placed\ntap " + A("SDRoomItemViwer/Btn_Close") + "\nuntil tappable " +
+         // The answered box's backdrop keeps the viewer's close until the box has gone.
+         "/Placed\nuntil tappable " + A("SDRoomItemViwer/Btn_Close") + "\ntap " + A("SDRoomItemViwer/Btn_Close") +
+         "\nuntil tappable " +
          A("NaviBar/RoomComboBox/Button_DropDown") + "\ndump\n";
     // "+" and its popup closed without buying: the list names the room on screen again.
     c += "tap " + A("NaviBar/RoomComboBox/Button_DropDown") + "\nuntil tappable " + ComboRow(2) + "\ntap " +
@@ -152,7 +155,8 @@ TEST(RoomScreensRoadProgram, TheResearchRoomAndTheAvatarRoomsAsAPlayerDecoratesT
         << "the road never came back from the research room\n"
         << Tail(road.out);
     const nlohmann::json afterResearch = vhtest::ControlAt(*port, "GET", "game/lobby");
-    ASSERT_TRUE(road.Send(AvatarCommands()));
+    const std::string roomShot = folder / "room.png";
+    ASSERT_TRUE(road.Send(AvatarCommands(roomShot)));
     ASSERT_TRUE(road.ReadUntil("reached shown UI_Root/Camera/UIL_Shop/Part_IAP", std::chrono::seconds(150)))
         << "the road never reached the shop\n"
         << Tail(road.out);
@@ -200,6 +204,13 @@ TEST(RoomScreensRoadProgram, TheResearchRoomAndTheAvatarRoomsAsAPlayerDecoratesT
     const auto room =
         from(garden, [](const Picture& p) { return !WidgetLine(p, "Texture", A("Room")).empty(); });
     ASSERT_NE(room, pictures.end()) << "the avatar entry opens no avatar room";
+    // Every avatar is drawn from its picture, and no avatar shows a bubble before it says anything.
+    EXPECT_EQ(shot_pixels::MagentaIn(shot_pixels::Decoded(roomShot)), 0u) << "a picture of the room is missing";
+    // (The bubbles' animators are listed in their hidden state; a drawn bubble is a widget line.)
+    for (const std::string& line : *room)
+        EXPECT_FALSE(line.rfind("animator ", 0) != 0 &&
+                     (Has(line, "/MessageBox/Left ") || Has(line, "/MessageBox/Right ")))
+            << line;
     EXPECT_TRUE(Has(WidgetLine(*room, "Texture", A("Room")), "Bg_Garden_01"));
     EXPECT_TRUE(std::any_of(room->begin(), room->end(),
                             [](const std::string& line)

@@ -4,6 +4,7 @@
 // client's log.
 
 #include "RoadProgram.h"
+#include "ShotPixels.h"
 #include "support/TempFolder.h"
 
 using namespace road_program;
@@ -115,9 +116,10 @@ TEST(SettingsRoadProgram, AMovedVolumeHoldsIntoTheNextRunOnTheSameFolder)
     const std::string data = folder / "player";
     {
         Road road(data, "150", {}, false, "");
+        const std::string shot = folder / "settings.png";
         // A tap in the middle of the music slider sets it to half; the popup is closed again.
         EXPECT_EQ(road.Run(kIntoTheLobby + OpenSettings() + "dump\ntap " + std::string(kPage) +
-                           "Slider_BGM\nwait 10\ndump\ntap "
+                           "Slider_BGM\nwait 10\ndump\nshot " + shot + "\ntap "
                            "UI_Root/Camera/UIL_SettingPopup/Button_Close\nwait 30\nquit\n"),
                   0);
         EXPECT_EQ(CountLogged(road.out, "error: "), 0u);
@@ -130,6 +132,8 @@ TEST(SettingsRoadProgram, AMovedVolumeHoldsIntoTheNextRunOnTheSameFolder)
         const auto moved = std::find_if(
             shown, pictures.end(), [](const Picture& p) { return Fill(p, "Slider_BGM") == "filled 0.50"; });
         EXPECT_NE(moved, pictures.end()) << "the tap does not move the slider";
+        // Every slider's bar and track is drawn: no picture of the page is missing.
+        EXPECT_EQ(shot_pixels::MagentaIn(shot_pixels::Decoded(shot)), 0u);
     }
     Road again(data, "150", {}, false, "");
     EXPECT_EQ(again.Run(kIntoTheLobby + OpenSettings() + "dump\nquit\n"), 0);

@@ -7,6 +7,7 @@
 // Read from the screen pictures, the canvas listing and the story stage's lines.
 
 #include "RoadProgram.h"
+#include "ShotPixels.h"
 #include "support/TempFolder.h"
 
 using namespace road_program;
@@ -29,7 +30,7 @@ constexpr const char* kLines[] = {
     "Thank you, Ludo. I owe you again.",
 };
 
-std::string Commands()
+std::string Commands(const std::string& lineShot)
 {
     const std::string detail = kDetail;
     const std::string printer = kPrinter;
@@ -47,7 +48,8 @@ std::string Commands()
     // The first line as it is revealed, three frames in a row; a tap completes it, another goes on.
     c += "until shown " + printer + "\nuntil tappable " + ui +
          "SkipButton\ndump\nwait 1\ndump\nwait 1\ndump\n";
-    c += next + "dump\n" + waiting + next + begun + "until text " + printer + " " + kLines[1] + "\n";
+    c += next + "dump\n" + waiting + "shot " + lineShot + "\n" + next + begun + "until text " + printer + " " +
+         kLines[1] + "\n";
     // x2, then auto: the highlights show, and auto plays the next line on by itself.
     c += "tap " + ui + "X2Button\nwait 1\ndump\ntap " + ui + "AutoPlayButton\nwait 1\ndump\n";
     c += "until text " + printer + " " + kLines[2] + "\nuntil tappable " + ui + "AutoPlayButton\ntap " + ui +
@@ -116,8 +118,24 @@ TEST(StoryScreenRoadProgram, TheHoundChapterPlaysInTheStoryScreenWithItsButtonsA
     Road road(folder / "player", "150", {"--dev", "--content", "pass"}, true, "");
     ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
 
-    const std::vector<Picture> pictures = road.RunChecked(Commands());
+    const std::string lineShot = folder / "line.png";
+    const std::vector<Picture> pictures = road.RunChecked(Commands(lineShot));
     const std::string ui = kUI;
+
+    // The screen's picture while the first line waits for its tap: the dialogue box across the
+    // bottom with the speaker's plate and the line's letters, the four buttons at the top right, the
+    // stage between them.
+    const engine::Texture2D shot = shot_pixels::Decoded(lineShot);
+    ASSERT_EQ(shot.width, 1280);
+    size_t lit = 0;
+    for (int x = 80; x < 1200; x += 4)
+        lit += shot_pixels::At(shot, x, 536).Brightest() > 100 ? 1 : 0;
+    EXPECT_GT(lit, 260u) << "the dialogue box's frame runs across the bottom";
+    EXPECT_GT(shot_pixels::BrightestIn(shot, 120, 560, 1160, 680), 200) << "the line's letters in the box";
+    EXPECT_GT(shot_pixels::BrightestIn(shot, 110, 480, 370, 530), 200) << "the speaker's plate";
+    for (int button = 0; button < 4; ++button)
+        EXPECT_GT(shot_pixels::BrightestIn(shot, 995 + 70 * button, 25, 1045 + 70 * button, 75), 200) << button;
+    EXPECT_EQ(shot_pixels::MagentaIn(shot), 0u) << "a picture of the story is missing";
     auto first = [&](auto begin, auto test) { return std::find_if(begin, pictures.end(), test); };
 
     // The first line grows frame by frame under its speaker, and the tap completes it.

@@ -100,6 +100,12 @@ function parseArgs(argv) {
     }
     // The start-up settings of "/init" (lib/game-init.js) without the sign-in API; the other flags
     // turn on what "/init" leaves off by default.
+    // The server's clock starts at that instant (an ISO 8601 time, "2027-01-04T09:00:00Z") and runs
+    // on from there: the dates and deadlines it gives are the same in every run.
+    else if (key === '--clock') {
+      args.clock = Date.parse(value());
+      if (!Number.isFinite(args.clock)) throw new Error('--clock needs an ISO 8601 time, e.g. 2027-01-04T09:00:00Z');
+    }
     else if (key === '--init') args.init = true;
     else if (key === '--init-update') args.initUpdate = true;
     else if (key === '--init-transfer') args.initTransfer = true;
@@ -118,8 +124,16 @@ function listen(server) {
   });
 }
 
+// Date.now() from here on counts from `instant`, as if the machine's clock had been set to it now.
+function startClockAt(instant) {
+  const realNow = Date.now;
+  const offset = instant - realNow();
+  Date.now = () => realNow() + offset;
+}
+
 async function main() {
   const args = parseArgs(process.argv.slice(2));
+  if (args.clock !== undefined) startClockAt(args.clock);
   const routes = new RouteTable();
   const log = new RequestLog();
   const controls = new Map(); // "METHOD /path" -> handler(req, res, body)

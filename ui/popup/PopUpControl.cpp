@@ -1,5 +1,7 @@
 #include "ui/popup/PopUpControl.h"
 
+#include "ui/screens/QeModalBackdrop.h"
+
 #include "core/QeLogger.h"
 #include "engine/runtime/ComponentAt.h"
 #include "engine/runtime/PropertyReader.h"
@@ -12,6 +14,7 @@
 #include "resources/sound/QeSoundManager.h"
 #include "ui/kit/FadeControl.h"
 #include "ui/kit/TessTweenButton.h"
+#include "ui/screens/QeModalBackdrop.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIManager.h"
 
@@ -316,6 +319,8 @@ void PopUpControl::Show(bool contentPos)
         if (fade != nullptr)
             fade->FadeIn();
     }
+    // A tap beside the question reaches nothing it covers.
+    (void)QeModalBackdrop::Cover(*Owner(), "Back_Shade");
     if (_layout)
         StopRoutine(_layout);
     if (Owner()->ActiveInHierarchy())

@@ -10,7 +10,10 @@ void QeNotchAnchor::Awake()
     std::vector<engine::ui::UIAnchor*> anchors;
     QeObjectFinder::FindComponentsInchild<engine::ui::UIAnchor>(Owner(), anchors);
     for (engine::ui::UIAnchor* anchor : anchors)
+    {
         _uiAnchorList.emplace_back(anchor);
+        _basePixelOffsets.push_back(anchor->PixelOffset());
+    }
 }
 
 void QeNotchAnchor::OnEnable()
@@ -43,28 +46,31 @@ void QeNotchAnchor::SetDisplayNotch(float value)
         return;
     _notchValue = value;
     const float offset = value * DISPLAY_NOTCH_MAX;
-    for (const auto& anchor : _uiAnchorList)
-        if (anchor)
-            StartRoutine(ReapplyAnchor(anchor, offset));
+    for (size_t i = 0; i < _uiAnchorList.size(); ++i)
+        if (_uiAnchorList[i])
+            StartRoutine(ReapplyAnchor(_uiAnchorList[i], _basePixelOffsets[i], offset));
 }
 
-engine::Routine QeNotchAnchor::ReapplyAnchor(engine::Ref<engine::ui::UIAnchor> anchor, float offset)
+engine::Routine QeNotchAnchor::ReapplyAnchor(engine::Ref<engine::ui::UIAnchor> anchor, engine::Vector2 base,
+                                             float offset)
 {
     using engine::ui::Pivot;
     if (engine::ui::UIAnchor* target = anchor.Get())
     {
+        // The notch moves the anchor in from where its layout put it, at the edge's distance
+        // the layout gave it.
         engine::Vector2 pixel = target->PixelOffset();
         switch (target->GetSide())
         {
         case Pivot::BottomLeft:
         case Pivot::Left:
         case Pivot::TopLeft:
-            pixel.x = offset;
+            pixel.x = base.x + offset;
             break;
         case Pivot::TopRight:
         case Pivot::Right:
         case Pivot::BottomRight:
-            pixel.x = -offset;
+            pixel.x = base.x - offset;
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Routine.h"
@@ -11,9 +12,10 @@ namespace engine::ui
 class UIAnchor;
 } // namespace engine::ui
 
-// Moves the edge anchors of a screen away from a display notch: left-side anchors get a
-// horizontal pixel offset of +value x 100 UI units, right-side ones the negative, the others keep
-// theirs; each anchor is re-enabled a frame later so that it re-applies. Registered with the
+// Moves the edge anchors of a screen away from a display notch: left-side anchors move
+// value x 100 UI units right of the place their layout gave them (their pixel offset when the
+// screen was made), right-side ones as far left, the others keep theirs; each anchor is
+// re-enabled a frame later so that it re-applies. Registered with the
 // screen manager's notch listeners while enabled. Every screen carries one.
 class QeNotchAnchor : public engine::Component
 {
@@ -32,9 +34,11 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Routine ReapplyAnchor(engine::Ref<engine::ui::UIAnchor> anchor, float offset);
+    engine::Routine ReapplyAnchor(engine::Ref<engine::ui::UIAnchor> anchor, engine::Vector2 base, float offset);
 
     float _notchValue = 0.0f;
     std::vector<engine::Ref<engine::ui::UIAnchor>> _uiAnchorList;
+    // Each anchor's pixel offset as the layout gave it, in the order of _uiAnchorList.
+    std::vector<engine::Vector2> _basePixelOffsets;
     int _listenerToken = 0;
 };

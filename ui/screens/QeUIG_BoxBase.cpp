@@ -3,6 +3,7 @@
 #include "data/text/LocalizationDB.h"
 #include "engine/runtime/SceneObject.h"
 #include "ui/screens/QeFadeControl.h"
+#include "ui/screens/QeModalBackdrop.h"
 #include "ui/screens/QeOverlayChildren.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/widgets/QeUIButton.h"
@@ -89,6 +90,9 @@ bool QeUIG_BoxBase::IsShown() const
 void QeUIG_BoxBase::Present(std::shared_ptr<QeMessageBoxInfo> info)
 {
     Owner()->SetActive(true);
+    // A tap beside the box lands on its backdrop (which answers as the back key does), never on
+    // what the box covers.
+    (void)QeModalBackdrop::Cover(*Owner(), kBackdrop);
     FadeIn();
     handler = info->handler;
     isErrorBox = MessageBoxTypeNameContains(info->type, "ERROR");

@@ -66,6 +66,9 @@ protected:
     bool isOnBack = false;
     bool isErrorBox = false;
 
+    // The dark backdrop of the boxes' templates, spread over the screen each time a box shows.
+    static constexpr const char* kBackdrop = "BlackBG";
+
 private:
     static constexpr float kFadeInTime = 0.15f;
 

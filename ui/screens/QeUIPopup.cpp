@@ -4,6 +4,7 @@
 #include "engine/ui/UIPanel.h"
 #include "resources/sound/QeSoundManager.h"
 #include "ui/screens/QeFadeControl.h"
+#include "ui/screens/QeModalBackdrop.h"
 #include "ui/screens/QeUIPopupManager.h"
 #include "ui/widgets/QeUIButton.h"
 
@@ -19,7 +20,7 @@ void QeUIPopup::Initialize()
     _fade = GetComponent<QeFadeControl>();
     if (!_fade)
         _fade = Owner()->AddComponent<QeFadeControl>();
-    SetCloseButton("Sprite_Black");
+    SetCloseButton(kBackdrop);
     SetCloseButton("Button_Close");
     _Awake();
 }
@@ -28,6 +29,9 @@ void QeUIPopup::SetData(std::any data)
 {
     SetPanelDepth();
     Owner()->SetActive(true);
+    // Over the screen and every popup below this one: a tap beside the popup closes it (its dark
+    // backdrop) or does nothing, but never reaches what it covers.
+    (void)QeModalBackdrop::Cover(*Owner(), kBackdrop);
     QeUIPopupManager::Instance().ActivePopup(this, true);
     QeSoundManager::Instance().PlayFx(QeE_SOUND_FX_TYPE::UI_POPUP_OPEN);
     _SetData(data);

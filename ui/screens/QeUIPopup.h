@@ -21,8 +21,12 @@ public:
     // Once, right after the manager created the popup: fade control, the close buttons
     // "Sprite_Black" and "Button_Close", _Awake.
     void Initialize();
-    // Opens the popup: depths, shown, pushed on the open stack, open sound, _SetData, fade in.
-    // A popup already open is pushed again and renumbered.
+    // The dark backdrop of the popups' templates, a close button as well.
+    static constexpr const char* kBackdrop = "Sprite_Black";
+
+    // Opens the popup: depths, shown, its backdrop spread over the screen under it
+    // (QeModalBackdrop), pushed on the open stack, open sound, _SetData, fade in. A popup already
+    // open is pushed again and renumbered.
     void SetData(std::any data = {});
     // Off the open stack at once, close sound, fade out; then _Close, depths back, hidden.
     virtual void Close();

@@ -6,8 +6,12 @@
 #include "engine/runtime/PropertyReader.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/SpringPanel.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIDragObject.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITable.h"
 #include "ui/widgets/QeUIWrapContent.h"
 #include "ui/widgets/QeUI_CenterOnChild.h"
@@ -228,12 +232,29 @@ void QeUIScrollView::CreateScrollViewItem()
     if (copy == nullptr)
         return;
     auto* row = copy->GetComponent<QeUIScrollViewItem>();
+    ForwardDrags(*copy);
     copy->SetName(copy->Name() + std::to_string(_itemDic.size()));
     copy->SetLocalScale(engine::Vector3::One());
     copy->SetLocalPosition(engine::Vector3{});
     row->Init();
     copy->SetActive(true);
     _itemDic.emplace_back(row);
+}
+
+void QeUIScrollView::ForwardDrags(engine::SceneObject& row)
+{
+    // A finger that lands on a row's button or on the row and moves scrolls the list, as on a
+    // phone; what drags on its own (a slider, a draggable) keeps its drags.
+    for (engine::ui::UIBoxCollider* collider : row.GetComponentsInChildren<engine::ui::UIBoxCollider>(true))
+    {
+        engine::SceneObject* object = collider->Owner();
+        if (object->GetComponent<engine::ui::UIDragScrollView>() != nullptr ||
+            object->GetComponent<engine::ui::UIDragObject>() != nullptr ||
+            object->GetComponent<engine::ui::UISlider>() != nullptr ||
+            object->GetComponent<engine::ui::UIScrollView>() != nullptr)
+            continue;
+        object->AddComponent<engine::ui::UIDragScrollView>()->SetScrollView(this);
+    }
 }
 
 engine::SceneObject* QeUIScrollView::CopyRowTemplate(engine::SceneObject* parent)

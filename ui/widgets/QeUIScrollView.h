@@ -33,6 +33,8 @@ class QeUI_CenterOnChild;
 //   exist; rows leaving one edge move to the other and are re-bound to their new element;
 // - plain mode (a grid or table only): one row per element, made on demand and kept; surplus
 //   rows are hidden.
+// A finger pressed on any collider of a row and moved scrolls the view, unless that collider
+// drags something of its own (a slider, a draggable object).
 // The view holds the bound list (shared), so the list lives as long as it is bound. Binding the
 // same list object again re-binds in place; another list (or forcing) re-sorts and repositions.
 // Main thread only.
@@ -142,6 +144,9 @@ private:
     // A new row object under `parent` from the row template, inactive; null (logged) when there
     // is no template or its copy has no row.
     engine::SceneObject* CopyRowTemplate(engine::SceneObject* parent);
+    // Every collider of a new row that has no drag of its own passes its presses and drags to
+    // this view (a UIDragScrollView).
+    void ForwardDrags(engine::SceneObject& row);
     engine::Vector3 GetLastPos() const;
     engine::Vector2 ViewSize() const;
     void Register(QeUIScrollViewItem* row);

@@ -58,6 +58,9 @@ public:
     // object has revealed of its layout (see ITextRevealState). Line breaks stay.
     std::string ShownText() const;
 
+    // The reveal state on the text's object (a typewriter), or null when the whole text shows.
+    const ITextRevealState* RevealState() const;
+
     std::string_view KindName() const override { return "Text"; }
     std::string DumpDetails() const override;
     void ReadProperties(const PropertyReader& read) override;
@@ -67,7 +70,6 @@ protected:
     void Rebuild() override;
 
 private:
-    const ITextRevealState* RevealState() const;
 
     std::string _text;
     std::string _font;

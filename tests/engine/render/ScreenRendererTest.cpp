@@ -19,6 +19,10 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
@@ -322,6 +326,75 @@ TEST_F(ScreenRendererTest, AClippingPanelCutsItsChildAtItsClipRectangle)
     EXPECT_TRUE(Near(At(-55, 0), kBlack));
 }
 
+// Reveals the first `shown` visible characters of the text on its object, as a typewriter does.
+class FirstCharacters : public Component, public canvas::ITextRevealState
+{
+public:
+    int shown = 0;
+    int LastRevealedVisibleIndex() const override { return shown - 1; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<FirstCharacters>(*this); }
+};
+
+TEST_F(ScreenRendererTest, CanvasGraphicsDrawOverTheScreensInTheirCanvasesOrder)
+{
+    // A sprite of the screen below, where the canvas images come.
+    Sprite("Screen", "White", {-300, 100}, 300, 200);
+    const auto element = [&](const char* name, SceneObject* parent, Vector2 at, Vector2 size) -> SceneObject*
+    {
+        SceneObject* object = SceneObject::Create(name, parent);
+        object->SetLocalPosition({at.x, at.y, 0});
+        canvas::RectOf(object)->SetSize(size);
+        return object;
+    };
+    // Canvases lie outside the UI root: their world units are the screen's, around its centre.
+    SceneObject* story = element("Story", nullptr, {0, 0}, {1280, 720});
+    story->AddComponent<canvas::Canvas>()->SetSortingOrder(1);
+    // A plain panel of its colour, a picture cut out of a texture, and a text.
+    auto* panel = element("Panel", story, {-300, 100}, {200, 100})->AddComponent<canvas::Image>();
+    panel->SetColor(Color(0.0f, 0.0f, 1.0f));
+    auto* picture = element("Picture", story, {-300, -150}, {64, 64})->AddComponent<canvas::Image>();
+    canvas::Sprite red;
+    red.name = "Red";
+    red.texture = textures["Test.png"];
+    red.rect = Rect{0, 48, 16, 64}; // the sheet's top-left square, in pixels from its bottom
+    picture->SetSprite(red);
+    SceneObject* words = element("Words", story, {200, 0}, {300, 40});
+    auto* text = words->AddComponent<canvas::Text>();
+    text->SetFontSize(20);
+    text->SetColor(Color(1.0f, 1.0f, 0.0f));
+    text->SetText("Hello there");
+    Render();
+
+    EXPECT_TRUE(Near(At(-300, 100), kBlue)) << "the canvas lies over the screen";
+    EXPECT_TRUE(Near(At(-420, 100), kWhite)) << "the screen shows beside the panel";
+    EXPECT_TRUE(Near(At(-300, -150), kRed));
+    EXPECT_TRUE(Near(At(-340, -150), kBlack));
+    Rgb ink;
+    ASSERT_TRUE(InkIn(50, -20, 350, 20, &ink)) << "the text";
+    EXPECT_GT(ink.r, 120);
+    EXPECT_LT(ink.b, 60) << ink;
+    EXPECT_FALSE(InkIn(50, 30, 350, 60)) << "above the text's box";
+
+    // A typewriter that has shown two letters: the rest is not drawn yet.
+    auto* reveal = words->AddComponent<FirstCharacters>();
+    reveal->shown = 2;
+    Render();
+    EXPECT_TRUE(InkIn(50, -20, 75, 20)) << "the first letters";
+    EXPECT_FALSE(InkIn(90, -20, 350, 20)) << "the letters not revealed";
+    reveal->shown = 0;
+    Render();
+    EXPECT_FALSE(InkIn(50, -20, 350, 20));
+
+    // A canvas sorted later draws over an earlier one, and a faded image not at all.
+    SceneObject* over = element("Over", nullptr, {0, 0}, {1280, 720});
+    over->AddComponent<canvas::Canvas>()->SetSortingOrder(5);
+    element("Cover", over, {-300, 100}, {50, 50})->AddComponent<canvas::Image>()->SetColor(Color(0.0f, 1.0f, 0.0f));
+    panel->SetColor(Color(0.0f, 0.0f, 1.0f, 0.0f));
+    Render();
+    EXPECT_TRUE(Near(At(-300, 100), kGreen));
+    EXPECT_TRUE(Near(At(-360, 100), kWhite)) << "the faded panel shows nothing";
+}
+
 TEST_F(ScreenRendererTest, ALabelsGlyphsLieInsideItsBoxInItsColourWrappedWhereTheLayoutWraps)
 {
     SceneObject* object = SceneObject::Create("Label", ui.Root());
@@ -412,6 +485,28 @@ TEST_F(ScreenRendererTest, AMissingTextureOrFontIsAMarkedBoxLoggedOncePerCause)
     Render();
     EXPECT_GT(At(-30, 200).b, 50) << "the label is a box";
     EXPECT_EQ(Logged(LogLevel::Warning, "the font of 'Fonts/Nowhere' cannot be read"), 1u) << logs->Text();
+}
+
+TEST_F(ScreenRendererTest, AWidgetBeyondTheScreensEdgeIsNotDrawnNorItsMissingPictureLogged)
+{
+    // Two texture widgets whose material has no picture yet: one waiting beyond the right edge,
+    // one half over the left edge.
+    const auto empty = [&](const char* name, Vector3 at)
+    {
+        SceneObject* object = SceneObject::Create(name, ui.Root());
+        auto* texture = object->AddComponent<UITexture>();
+        texture->SetDimensions(100, 100);
+        texture->SetMaterial(std::make_shared<Material>("Skin", "Unlit/Transparent Colored"));
+        object->SetLocalPosition(at);
+    };
+    empty("Waiting", {1400, 0, 0});
+    Render();
+    EXPECT_EQ(Logged(LogLevel::Warning, "Waiting' is missing"), 0u) << logs->Text();
+
+    empty("AtTheEdge", {-640, 200, 0});
+    Render();
+    EXPECT_EQ(Logged(LogLevel::Warning, "AtTheEdge' is missing"), 1u) << logs->Text();
+    EXPECT_GT(At(-620, 200).b, 50) << "the part on the screen is a marked box";
 }
 
 TEST_F(ScreenRendererTest, BadTexturesSpritesAmountsAndTextsGiveDefinedPicturesAndLoggedErrors)

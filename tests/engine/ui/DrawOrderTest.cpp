@@ -2,6 +2,7 @@
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIDump.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
@@ -253,6 +254,46 @@ TEST_F(DrawOrder, DumpGivesLocalAndWorldPositionsOnRequest)
             "  Sprite UI_Root/Popup/Icon depth 0 32x16 local 10.5,-0.13 world 221,-100.25 Common/Icon\n"),
         std::string::npos)
         << placed;
+}
+
+TEST_F(DrawOrder, DumpTellsWhereEachWidgetLandsOnTheScreenAndWhatAClippedPanelShows)
+{
+    // A panel that clips to 200 x 100 around (300, 100), a row half out of it, and a sprite past
+    // the screen's left edge; the screen is 1280 x 720 units, y downwards from the top-left.
+    UIPanel* list = Panel("List", 5);
+    list->SetClipping(Clipping::SoftClip);
+    list->SetBaseClipRegion({0, 0}, {200, 100});
+    list->Owner()->SetLocalPosition({300, 100, 0});
+    UISprite* row = Sprite("Row", list->Owner(), 0);
+    row->SetDimensions(240, 40);
+    row->Owner()->SetLocalPosition({0, 45, 0});
+    UISprite* cut = Sprite("Cut", ui.Root(), 0);
+    cut->SetDimensions(100, 50);
+    cut->Owner()->SetLocalPosition({-660, 0, 0});
+
+    EXPECT_EQ(DumpUI().find(" screen "), std::string::npos) << "the default picture is unchanged";
+    UIDumpOptions options;
+    options.includeScreenRects = true;
+    const std::string placed = DumpUI(options);
+    EXPECT_NE(placed.find("\nscreen 1280x720\n"), std::string::npos) << placed;
+    EXPECT_NE(placed.find("  Sprite UI_Root/Cut depth 0 100x50 Common/Icon screen -70,335 100x50\n"),
+              std::string::npos)
+        << placed;
+    EXPECT_NE(placed.find("panel UI_Root/List depth 5 clip 0,0 200x100 clipped 840,210 200x100\n"),
+              std::string::npos)
+        << placed;
+    EXPECT_NE(placed.find("  Sprite UI_Root/List/Row depth 0 240x40 Common/Icon screen 820,195 240x40\n"),
+              std::string::npos)
+        << placed;
+
+    // A wide phone's screen shows more units across: the same places, further from the left.
+    services.Device().SetScreenSize(2340, 1080);
+    ui.Root()->GetComponent<UIRoot>()->UpdateScale();
+    const std::string wide = DumpUI(options);
+    EXPECT_NE(wide.find("screen 1560x720\n"), std::string::npos) << wide;
+    EXPECT_NE(wide.find("  Sprite UI_Root/Cut depth 0 100x50 Common/Icon screen 70,335 100x50\n"),
+              std::string::npos)
+        << wide;
 }
 
 } // namespace

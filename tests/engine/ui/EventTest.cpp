@@ -6,6 +6,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
 
@@ -101,6 +102,49 @@ TEST_F(Events, AFadedOutWidgetIsNotHit)
     EXPECT_EQ(UICamera::Raycast(At(0, 0)), above);
     above->GetComponent<UILabel>()->SetAlpha(0.0f);
     EXPECT_EQ(UICamera::Raycast(At(0, 0)), below);
+}
+
+// A collider given no size of its own lies on its widget's rectangle, wherever the widget's pivot
+// puts it and as the widget changes size, so a press anywhere on a wide button takes it; a sized
+// one keeps its own box, and one without a widget is 100 x 100.
+TEST_F(Events, AColliderWithoutASizeLiesOnItsWidget)
+{
+    const auto make = [&](const std::string& name, Vector2 at, bool addColliderFirst) -> SceneObject*
+    {
+        SceneObject* object = SceneObject::Create(name, ui.Root());
+        object->SetLocalPosition({at.x, at.y, 0});
+        if (addColliderFirst)
+            object->AddComponent<UIBoxCollider>();
+        auto* sprite = object->AddComponent<UISprite>();
+        sprite->SetDimensions(300, 60);
+        if (!addColliderFirst)
+            object->AddComponent<UIBoxCollider>();
+        return object;
+    };
+    SceneObject* wide = make("Wide", {0, 200}, false);
+    SceneObject* early = make("Early", {0, 0}, true);
+    EXPECT_EQ(UICamera::Raycast(At(140, 200)), wide) << "near the button's right end";
+    EXPECT_EQ(UICamera::Raycast(At(-140, -20)), early) << "a collider added before its widget";
+    EXPECT_EQ(UICamera::Raycast(At(0, 235)), nullptr);
+
+    auto* sprite = wide->GetComponent<UISprite>();
+    sprite->SetPivot(Pivot::Left);
+    EXPECT_EQ(UICamera::Raycast(At(280, 200)), wide) << "the rectangle now reaches right from the origin";
+    EXPECT_EQ(UICamera::Raycast(At(-20, 200)), nullptr);
+    sprite->SetDimensions(500, 60);
+    EXPECT_EQ(UICamera::Raycast(At(480, 200)), wide);
+
+    // A size of its own is kept whatever the widget does.
+    auto* collider = early->GetComponent<UIBoxCollider>();
+    collider->SetSize({40, 40});
+    early->GetComponent<UISprite>()->SetDimensions(600, 60);
+    EXPECT_EQ(UICamera::Raycast(At(-140, 0)), nullptr);
+    EXPECT_EQ(UICamera::Raycast(At(15, 0)), early);
+
+    SceneObject* bare = SceneObject::Create("Bare", ui.Root());
+    bare->SetLocalPosition({0, -200, 0});
+    bare->AddComponent<UIBoxCollider>();
+    EXPECT_EQ(bare->GetComponent<UIBoxCollider>()->Size(), Vector2(100, 100));
 }
 
 TEST_F(Events, ClippedCollidersAreNotHit)

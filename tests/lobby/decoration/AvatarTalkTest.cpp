@@ -165,6 +165,9 @@ TEST_F(AvatarTalkTest, ABoxOverALowerAvatarDrawsHigher)
 {
     SDCharacter* avatar = Avatar(101, 0);
     Step();
+    // Nothing said yet: neither bubble is drawn over the room.
+    EXPECT_FLOAT_EQ(avatar->MessageBox()->LeftBubble()->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(avatar->MessageBox()->RightBubble()->Alpha(), 0.0f);
     struct Case
     {
         float z;
@@ -181,10 +184,14 @@ TEST_F(AvatarTalkTest, ABoxOverALowerAvatarDrawsHigher)
     }
     EXPECT_EQ(avatar->MessageBox()->LeftAnimator()->CurrentState(), "Hidden")
         << "an idle line plays no bubble";
+    // Facing right, the avatar speaks from the left bubble only.
+    EXPECT_FLOAT_EQ(avatar->MessageBox()->LeftBubble()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(avatar->MessageBox()->RightBubble()->Alpha(), 0.0f);
     EXPECT_FLOAT_EQ(avatar->MessageBox()->Owner()->Position().y - avatar->Body()->Position().y, 303.0f);
     avatar->MessageBox()->Clear();
     EXPECT_EQ(avatar->MessageBox()->LeftBubble()->Depth(), 500);
     EXPECT_EQ(Shown(avatar, true), "(hidden)");
+    EXPECT_FLOAT_EQ(avatar->MessageBox()->LeftBubble()->Alpha(), 0.0f);
 }
 
 } // namespace

@@ -341,6 +341,7 @@ TEST_F(EnemyInfoTest, TheCardSlidesInAndOutAndKeepsANewOpponentsSlots)
     EXPECT_FALSE(card->p_isAppeared());
     RunFor(0.35);
     EXPECT_EQ(card->Owner()->LocalPosition().x, Ingame_EnemyInfo::kHiddenX);
+    EXPECT_EQ(card->getAlpha(), 0.0f) << "slid away, the card is not drawn where its edge still shows";
     EXPECT_EQ(RandomAlpha(0), 1.0f) << "the slots were emptied once hidden";
     EXPECT_EQ(Box().itemTextureList[0]->MainTexture(), nullptr);
 

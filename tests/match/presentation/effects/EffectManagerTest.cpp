@@ -344,6 +344,9 @@ TEST_F(EffectManagerTest, TheBannerSlidesAcrossAndStartsAgainFromItsStart)
     EXPECT_NEAR(text->LocalPosition().x, EffectManager::kAppearX, 1.0f);
     EXPECT_NEAR(bg->LocalPosition().x, -EffectManager::kAppearX, 1.0f);
     EXPECT_FALSE(effects->p_battleAppearPlaying());
+    // Gone by, the band and its line are hidden: where they stop they still reach into the screen.
+    EXPECT_FALSE(text->ActiveSelf());
+    EXPECT_FALSE(bg->ActiveSelf());
 
     effects->OnStartBattleAppear(true);
     EXPECT_EQ(label->Text(), "[b]적 기습![/b]");
