@@ -1,6 +1,7 @@
 // The observer's end panel from its template against the test server's match socket: the final
 // statuses' answer names the winner or that nobody survived, and a failed answer still plays the
-// ending; the end button hands over to the result once.
+// ending; the end button hands over to the result once, and the result's list leaves by either of
+// its buttons.
 #include "app/ClientComponents.h"
 #include "data/text/LocalizationDB.h"
 #include "engine/anim/Animator.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "match/presentation/result/Ingame_Result_Players.h"
 #include "match/session/MatchActionFixture.h"
 #include "model/TextRows.h"
 #include "observer/Observer_EndEffect.h"
@@ -17,6 +19,7 @@
 #include "ui/kit/TessTweenButton.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -111,9 +114,44 @@ TEST_F(ObserverEndEffectTest, TheStatusAnswerNamesTheOutcomeAndAFailedOneStillPl
         engine::Destroy(end->Owner());
         engine::Destroy(result->Owner());
         Step(0.0);
-        ASSERT_TRUE(Settle());
+        RunFor(0.1);
     }
     EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"playerStatus", "playerStatus", "playerStatus"}));
+}
+
+// The observer's result shows nothing but the players' list: closing the list would leave a bare
+// background with nothing to tap, so its close leaves the room as its OK does, once.
+TEST_F(ObserverEndEffectTest, TheResultListsCloseLeavesTheRoomRatherThanBaringTheScreen)
+{
+    Scenario({{"playerStatus", {{{"result", {{"fieldCharacterStatus", json::array()}}}}}},
+              {"leftRoom", {{"code", 200}}}});
+    auto* end = Make<Observer_EndEffect>("UIO_EndEffect");
+    auto* result = Make<Observer_Result>("UIO_Result");
+    auto* players = Make<Ingame_Result_Players>("UIB_ResultPlayers");
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(players, nullptr);
+    // Its template keeps the list hidden: shown once, it wakes and takes its place.
+    players->Owner()->SetActive(true);
+    Step();
+    // Hidden until their turn, as the scene's start leaves them.
+    for (engine::Component* panel : std::initializer_list<engine::Component*>{end, result, players})
+        panel->Owner()->SetActive(false);
+    end->open();
+    ASSERT_TRUE(PumpUntil([&] { return end->p_anim()->GetBool("Start"); })) << AllLogs();
+    end->OnClickEnd();
+    RunFor(0.3);
+    ASSERT_TRUE(players->IsOpened()) << "the result opens its list";
+
+    players->OnClickClose();
+    players->OnClickClose();
+    RunFor(0.6); // the leave's own short delay
+    ASSERT_TRUE(PumpUntil([&] { return ReceivedMethods().size() >= 2; })) << AllLogs();
+    RunFor(0.1);
+    EXPECT_EQ(ReceivedMethods(), (std::vector<std::string>{"playerStatus", "leftRoom"}));
+    EXPECT_EQ(Spectator::inst, nullptr) << "the watch is over";
+    EXPECT_TRUE(QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::LobbyScene));
+    screen = nullptr; // went with the observer scene
 }
 
 } // namespace

@@ -221,21 +221,29 @@ void Ingame_Result_Players::ShowView(bool equipment)
     }
 }
 
+bool Ingame_Result_Players::LeaveObserverResult()
+{
+    if (!QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
+        return false;
+    Observer_Result* result = Observer_Result::Instance();
+    if (result == nullptr)
+        return false;
+    result->OnClickLeft();
+    return true;
+}
+
 void Ingame_Result_Players::OnClickLeft()
 {
     // The observer leaves from its own result; the player's list only closes.
-    if (QeGameManager::Instance().IsLoadedScene(QeE_GAMESCENE_TYPE::Observer))
-    {
-        if (Observer_Result* result = Observer_Result::Instance())
-        {
-            result->OnClickLeft();
-            return;
-        }
-    }
-    close();
+    if (!LeaveObserverResult())
+        close();
 }
 
 void Ingame_Result_Players::OnClickClose()
 {
-    close();
+    // Behind the player's list lies the match result with its own way out. Behind the observer's
+    // lies only the scene's background: closed, it would leave the observer on a bare screen
+    // that nothing but the back key gets out of, so there the close leaves as the OK does.
+    if (!LeaveObserverResult())
+        close();
 }

@@ -47,7 +47,8 @@ public:
     void UserLeft(const std::string& nickname);
     // Flips between the result and the equipment view.
     void OnClickDetail();
-    // Closes the list.
+    // Close the list; in the observer scene both leave through the observer's result instead,
+    // since that result shows nothing but this list.
     void OnClickLeft();
     void OnClickClose();
 
@@ -72,6 +73,8 @@ protected:
     void OnClose() override;
 
 private:
+    // In the observer scene, hands the tap to the observer result's leave; false elsewhere.
+    static bool LeaveObserverResult();
     void Bind();
     void Fill(PlayMode mode, int64_t withoutFriendButton);
     void ShowView(bool equipment);
