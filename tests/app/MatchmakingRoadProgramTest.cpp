@@ -58,18 +58,19 @@ std::string QueueForANormalMatch()
 TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackToTheLobby)
 {
     vh_test::TempFolder folder;
-    // A queue of four seconds, so that its indicator's clock moves (it ticks on the game's time,
-    // which a loaded machine slows), and a count-down the server ends after a second.
+    // A queue of four seconds, so that its indicator's clock reads its first seconds (the frames,
+    // and the server's queue with them, keep to the client's clock: no reading is skipped however
+    // loaded the machine), and a count-down the server ends after a second.
     Road road(folder / "player", "60", {"--dev", "--matching-seconds", "4", "--countdown-seconds", "1"}, true,
               "");
 
     const std::string hud = std::string(kHud);
     const std::string battle = "UI_Root/Camera/UIB_Battle/";
     std::string commands = QueueForANormalMatch();
-    // The indicator's clock from its start and at its next reading, then the waiting room with
+    // The indicator's clock from its start and at its next second, then the waiting room with
     // the player.
     const std::string waitingTime = std::string(kIndicator) + "Label_WaitingTime";
-    commands += "until shown " + waitingTime + "\ndump\nuntil changed " + waitingTime + "\ndump\n";
+    commands += "until shown " + waitingTime + "\ndump\nuntil text " + waitingTime + " 00 : 01\ndump\n";
     commands += "until text UI_Root/Camera/UIL_GameWaiting/Part_Normal/Grid_User/Item_0/Label_UserName "
                 "Player\ndump\n";
     // Into the match: the HUD, its area clock two seconds on, the search that meets Bram.
