@@ -72,7 +72,7 @@ namespace
 constexpr int kTargetFrameRate = 60;
 // An unpaced run's frame clock runs at most this many times as fast as the real one: a client that
 // only waits for its server sleeps instead of spinning frames that nothing needs.
-constexpr double kUnpacedSpeedLimit = 8.0;
+constexpr double kUnpacedSpeedLimit = 24.0;
 constexpr const char* kApplicationName = "varnholt";
 
 std::atomic<bool> g_stopSignal{false};

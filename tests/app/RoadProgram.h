@@ -58,6 +58,13 @@ inline constexpr const char* kPastTheResearchTour =
     "tap UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip\n"
     "until gone UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/BTN_TouchBG\n";
 
+// A tap as a player makes it once the object takes it: a tap reaches it, its button takes the
+// click, and it has settled (a popup that fades in drops a tap until its fade is over).
+inline std::string TapWhenReady(const std::string& path)
+{
+    return "until tappable " + path + "\nuntil settled " + path + "\ntap " + path + "\n";
+}
+
 // One screen picture: the lines after a "screen at frame" line.
 using Picture = std::vector<std::string>;
 
