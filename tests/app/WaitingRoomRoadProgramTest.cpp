@@ -35,11 +35,11 @@ std::string FromTheLobbyIntoThePrivateMode(const std::string& group, const std::
 {
     const std::string mode = group + "/Grid_Btns/Btn_PrivateMode";
     const std::string start = std::string(kReady) + button;
+    // The mode's buttons fade in as the group opens, and a mode tapped before they settle is lost
+    // to the group's first mode, whose start would queue a match instead.
     return "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\ntap "
-           "UI_Root/Camera/UIL_Lobby/Btn_GameReady\n"
-           "until tappable " +
-           group + "\ntap " + group + "\nuntil tappable " + mode + "\ntap " + mode + "\nuntil tappable " +
-           start + "\ntap " + start + "\n";
+           "UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" +
+           TapWhenReady(group) + TapWhenReady(mode) + TapWhenReady(start);
 }
 
 // The same from the start: into the lobby first.
@@ -109,19 +109,18 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
     const std::string pick = std::string(kRoom) + "Part_TeamRoom/";
     const std::string mode = team + "/Grid_Btns/Btn_TogetherMode";
     // The together room made; once "Brisk" has joined, its start offers the team match.
-    std::string commands = std::string(kIntoTheLobby) +
-                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + team + "\ntap " +
-                           team + "\nuntil tappable " + mode + "\ntap " + mode + "\nuntil tappable " + start +
-                           "\ntap " + start + "\nuntil text " + start +
-                           "/Label Start team match\nuntil tappable " + start + "\ntap " + start + "\n";
+    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" +
+                           TapWhenReady(team) + TapWhenReady(mode) + TapWhenReady(start) + "until text " +
+                           start + "/Label Start team match\nuntil tappable " + start + "\ntap " + start +
+                           "\n";
     const std::string character = pick + "ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item1";
     const std::string firstSkin = pick + "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0";
     commands +=
         "until text " + pick + "Player_02/Label_Nickname Brisk\nuntil tappable " + character + "\ndump\n";
     // The second character of the list, then the skin tab and its first skin, then ready.
     commands += "tap " + character + "\nuntil tappable " + pick + "Tab_Skin\ntap " + pick +
-                "Tab_Skin\nuntil tappable " + firstSkin + "\ndump\ntap " + firstSkin + "\nuntil tappable " + pick +
-                "Button_Ready\n";
+                "Tab_Skin\nuntil tappable " + firstSkin + "\ndump\ntap " + firstSkin + "\nuntil tappable " +
+                pick + "Button_Ready\n";
     // The count's line changes no object of the screen, so the road looks at it while it counts.
     commands += "tap " + pick + "Button_Ready\nuntil text " + std::string(kRoom) +
                 "Label_WaitRoomState The game starts\ndump\nuntil ingame\ndump\nquit\n";
@@ -191,8 +190,8 @@ std::string EnterRoom(const std::string& mode, const std::string& code)
     const std::string button = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/" + mode;
     const std::string ok = "UI_Global/UIG_MessageBox_Input/Button/BTN_OK";
     return FromTheLobbyIntoThePrivateMode(button, "Grid_Btn_Normal/Btn_Main_01") + "until tappable " + ok +
-           "\ntype UI_Global/UIG_MessageBox_Input/PopupInput " + code + "\ntap " + ok + "\nuntil text " +
-           kRoom + "RoomInfo/Label_RoomCode Room code: " + code + "\ndump\n";
+           "\nuntil settled " + ok + "\ntype UI_Global/UIG_MessageBox_Input/PopupInput " + code + "\ntap " +
+           ok + "\nuntil text " + kRoom + "RoomInfo/Label_RoomCode Room code: " + code + "\ndump\n";
 }
 
 // The room code a client shows ("Room code: 100001"), from the line that shows it.
