@@ -2,6 +2,7 @@
 
 #include "app/ApiErrorPresenter.h"
 #include "app/ClientComponents.h"
+#include "app/ClockFile.h"
 #include "app/GameScenes.h"
 #include "app/LobbyPopupSources.h"
 #include "core/FrameTimeOverlay.h"
@@ -20,11 +21,13 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/SignInServices.h"
+#include "engine/platform/WallClock.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/UnpacedClock.h"
 #include "engine/threading/MainThreadQueue.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -53,10 +56,12 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -68,6 +73,9 @@
 namespace
 {
 constexpr int kTargetFrameRate = 60;
+// An unpaced run's frame clock runs at most this many times as fast as the real one: a client that
+// only waits for its server sleeps instead of spinning frames that nothing needs.
+constexpr double kUnpacedSpeedLimit = 24.0;
 constexpr const char* kApplicationName = "varnholt";
 
 std::atomic<bool> g_stopSignal{false};
@@ -86,6 +94,34 @@ std::filesystem::path ExecutableFolder(std::string_view executablePath)
     if (error || self.empty())
         self = std::filesystem::absolute(std::filesystem::path(executablePath), error);
     return self.parent_path();
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ", a valid date and time of day in UTC.
+std::optional<std::chrono::system_clock::time_point> ParseUtcInstant(std::string_view text)
+{
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text[19] != 'Z')
+        return std::nullopt;
+    const auto number = [&](size_t at, size_t length) -> std::optional<int>
+    {
+        int value = 0;
+        const char* first = text.data() + at;
+        const auto [end, error] = std::from_chars(first, first + length, value);
+        if (error != std::errc() || end != first + length || *first == '-' || *first == '+')
+            return std::nullopt;
+        return value;
+    };
+    const auto year = number(0, 4), month = number(5, 2), day = number(8, 2), hour = number(11, 2),
+               minute = number(14, 2), second = number(17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(*year),
+                                           std::chrono::month(static_cast<unsigned>(*month)),
+                                           std::chrono::day(static_cast<unsigned>(*day))};
+    if (!date.ok())
+        return std::nullopt;
+    return std::chrono::sys_days(date) + std::chrono::hours(*hour) + std::chrono::minutes(*minute) +
+           std::chrono::seconds(*second);
 }
 
 // An absolute http or https address with a host and without white space.
@@ -315,6 +351,25 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
         }
         else if (argument == "--interactive")
             options.interactive = true;
+        else if (argument == "--unpaced")
+            options.unpaced = true;
+        else if (argument == "--start-time")
+        {
+            const auto text = value();
+            const auto instant = text ? ParseUtcInstant(*text) : std::nullopt;
+            if (!instant)
+                return engine::Error(
+                    "--start-time needs an instant in UTC such as 2030-06-01T01:00:00Z, not \"" +
+                    std::string(text ? *text : std::string_view()) + "\"");
+            options.startTime = instant;
+        }
+        else if (argument == "--clock-file")
+        {
+            const auto text = value();
+            if (!text || text->empty())
+                return engine::Error("--clock-file needs a file");
+            options.clockFile = std::string(*text);
+        }
         else
             return engine::Error("unknown argument \"" + std::string(argument) + "\"");
     }
@@ -351,6 +406,12 @@ std::string ClientUsage()
            "                  127.0.0.1\n"
            "  --scenario-port N  the scenario debug server's port (10414; 0: the system chooses and\n"
            "                  the log names it)\n"
+           "  --unpaced       frames back to back on a virtual clock that each frame moves on by one\n"
+           "                  frame (tests): the game's time, its waits and count-downs pass in frames;\n"
+           "                  the network's time-outs and --timeout keep to the real clock\n"
+           "  --start-time T  the calendar starts at T (UTC, e.g. 2030-06-01T01:00:00Z) rather than now\n"
+           "  --clock-file F  write the calendar time to F at every frame, for a server on this machine\n"
+           "                  that keeps to the client's clock (tools/testserver --clock-file)\n"
            "  --interactive   read commands from standard input, one per line, each run at the start\n"
            "                  of a frame:\n"
            "                    tap PATH        tap the object at PATH (as the screen pictures list them)\n"
@@ -362,6 +423,8 @@ std::string ClientUsage()
            "                    until gone PATH      wait until no object at PATH is shown\n"
            "                    until tappable PATH  wait until a tap reaches the object at PATH and\n"
            "                                    its button takes it\n"
+           "                    until settled PATH   wait until the object at PATH is shown at full\n"
+           "                                    alpha and nothing moves or fades it any more\n"
            "                    until text PATH TEXT wait until a label at or below PATH shows TEXT\n"
            "                                    (each within --timeout; a wait that outlasts it\n"
            "                                    names what it waited for and exits 3)\n"
@@ -526,9 +589,24 @@ std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEn
                                                                      .interactive = options.interactive,
                                                                      .shotsFolder = options.shotsFolder},
                                                      std::move(output));
-    runtime.SetInputHook(
-        [frames, frontEnd]
+    std::shared_ptr<ClockFile> clockFile;
+    if (options.clockFile)
+    {
+        if (engine::Result<ClockFile> opened = ClockFile::Open(*options.clockFile))
         {
+            clockFile = std::make_shared<ClockFile>(opened.ReleaseValue());
+            (void)clockFile->Write(engine::Services::WallClock()->UtcNow());
+        }
+        else
+            QeLogger::LogError("[ClientApp] " + opened.ErrorMessage());
+    }
+    runtime.SetInputHook(
+        [frames, frontEnd, clockFile]
+        {
+            // First: whatever this frame asks of the server, the server's clock already reads the
+            // frame's time.
+            if (clockFile)
+                (void)clockFile->Write(engine::Services::WallClock()->UtcNow());
             // Before the frame's input is taken in, so that a key a command presses is down in
             // this frame.
             frontEnd->BeginFrame();
@@ -625,8 +703,32 @@ int RunClient(int argc, char** argv)
     std::signal(SIGTERM, OnStopSignal);
 
     engine::Runtime& runtime = engine::Runtime::Instance();
-    runtime.Reset(std::make_shared<engine::SteadyFrameClock>());
+    std::shared_ptr<engine::UnpacedClock> unpaced;
+    if (options->unpaced)
+    {
+        // The frames' clock is virtual; what waits for the server keeps to the steady one.
+        unpaced = std::make_shared<engine::UnpacedClock>(kUnpacedSpeedLimit);
+        runtime.Reset(unpaced, std::make_shared<engine::SteadyFrameClock>());
+    }
+    else
+        runtime.Reset(std::make_shared<engine::SteadyFrameClock>());
+    if (unpaced || options->startTime)
+    {
+        // The calendar runs with the frames: what the game counts down to an instant (a revival,
+        // a shop's reset) passes as its other clocks do.
+        const auto start = options->startTime.value_or(std::chrono::system_clock::now());
+        std::function<double()> seconds;
+        if (unpaced)
+            seconds = [unpaced] { return unpaced->Seconds(); };
+        else
+            seconds = [begun = std::chrono::steady_clock::now()]
+            { return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(); };
+        engine::Services::SetWallClock(
+            std::make_shared<engine::FollowingWallClock>(start, std::move(seconds)));
+    }
     std::shared_ptr<ClientFrontEnd> frontEnd = BootClient(*options);
+    if (unpaced)
+        runtime.SetFramePacer(unpaced->Pacer());
     std::unique_ptr<LineReader> commands;
     if (options->interactive)
     {
@@ -651,6 +753,11 @@ int RunClient(int argc, char** argv)
     }
     runtime.RunMainLoop();
     commands.reset();
+    if (unpaced)
+        QeLogger::Log("[ClientApp] unpaced: " + std::to_string(unpaced->Seconds()) + " s of frames, " +
+                      std::to_string(unpaced->AwaitingFrames()) +
+                      " frames kept to the real clock for an answer, " +
+                      std::to_string(unpaced->LimitedWaits()) + " waits that slept");
     const int exitCode = frontEnd->ExitCode();
     if (exitCode == ClientFrontEnd::kExitQuitEarly)
         std::fputs("varnholt: the client quit before the awaited scene\n", stderr);

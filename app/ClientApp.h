@@ -31,7 +31,8 @@ struct ClientOptions
     std::optional<std::string> dataFolder{};
     // End the run with success once this scene (its build index) is active.
     std::optional<int> untilScene{};
-    // How long, in seconds of the run's clock, --until and the interactive "until" may wait.
+    // How long, in seconds of the real clock (also in an unpaced run), --until and the interactive
+    // "until" may wait.
     std::optional<double> timeoutSeconds{};
     // Log everything down to debug lines (the default shows warnings and errors only).
     bool dev = false;
@@ -49,6 +50,16 @@ struct ClientOptions
     // The wall clock stands at this instant (UTC) for the whole run instead of following the
     // machine's: dates and countdowns read the same in every run.
     std::optional<std::chrono::system_clock::time_point> clock{};
+    // Frames back to back on a virtual clock that each frame moves on by one frame period (tests
+    // of the whole program; engine::UnpacedClock): the game's time, its waits, tweens and the
+    // calendar pass in frames, while what waits for the server keeps to the real clock.
+    bool unpaced = false;
+    // The calendar starts at this instant rather than at the machine's time (a run that must not
+    // depend on the hour); it runs on from there with the frame clock.
+    std::optional<std::chrono::system_clock::time_point> startTime{};
+    // At the start of every frame, the calendar time is written there (ClockFile), so that a
+    // server on this machine can keep to the client's clock (the test server's --clock-file).
+    std::optional<std::string> clockFile{};
     bool help = false;
 };
 
@@ -88,7 +99,8 @@ void ConfigureClientPlatform(std::string_view executablePath, const std::string&
 // the load of the start scene, which completes in the first frame; and the front end
 // (ClientFrontEnd) of options.untilScene, options.interactive, options.timeoutSeconds and
 // options.shotsFolder, which prints to `output` (standard output and
-// error when unset). The front end it answers lasts as long as the input step.
+// error when unset); with options.clockFile, the calendar time written there at the start of every
+// frame. The front end it answers lasts as long as the input step.
 // Main thread, between frames.
 std::shared_ptr<ClientFrontEnd> BootClient(const ClientOptions& options, FrontEndOutput output = {});
 

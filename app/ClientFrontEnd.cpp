@@ -1,6 +1,7 @@
 #include "app/ClientFrontEnd.h"
 
 #include "app/ClientApp.h"
+#include "app/SettledWatch.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/QeLogger.h"
 #include "core/SceneReadiness.h"
@@ -439,7 +440,7 @@ void ClientFrontEnd::BeginFrame()
 {
     if (_exitCode)
         return;
-    const double now = engine::Time::RealtimeSinceStartup();
+    const double now = engine::Time::RealClockNow();
     if (!_started)
     {
         _started = true;
@@ -493,8 +494,9 @@ void ClientFrontEnd::BeginFrame()
         }
         else if (_options.timeoutSeconds && now - _awaited->start >= *_options.timeoutSeconds)
         {
+            const std::string why = _awaited->why ? _awaited->why() : std::string();
             Error("timed out after " + FormatSeconds(*_options.timeoutSeconds) + " s waiting for " +
-                  _awaited->what);
+                  _awaited->what + (why.empty() ? "" : " (" + why + ")"));
             Finish(kExitTimeout);
             return;
         }
@@ -568,7 +570,7 @@ void ClientFrontEnd::RunCommand(const std::string& line)
         Error("unknown command \"" + std::string(command) +
               "\" (commands: tap PATH, hold PATH SECONDS, drag PATH DX DY, key NAME, type PATH TEXT, clear PATH, wait N, "
               "until SCENE, until "
-              "shown|gone|tappable|changed PATH, until text PATH TEXT, dump [rects], "
+              "shown|gone|tappable|settled|changed PATH, until text PATH TEXT, dump [rects], "
               "shot FILE, quit)");
 }
 
@@ -813,8 +815,9 @@ void ClientFrontEnd::Wait(std::string_view frames)
 void ClientFrontEnd::Until(std::string_view rest)
 {
     const std::string_view word = NextWord(rest);
-    const double start = engine::Time::RealtimeSinceStartup();
-    if (word == "shown" || word == "gone" || word == "tappable" || word == "text" || word == "changed")
+    const double start = engine::Time::RealClockNow();
+    if (word == "shown" || word == "gone" || word == "tappable" || word == "text" || word == "changed" ||
+        word == "settled")
     {
         const std::string kind(word);
         const std::string path(NextWord(rest));
@@ -829,6 +832,15 @@ void ClientFrontEnd::Until(std::string_view rest)
             _awaited = Awaited{"gone " + path, [path] { return !IsShown(path); }, start};
         else if (kind == "tappable")
             _awaited = Awaited{"tappable " + path, [path] { return IsTappable(path); }, start};
+        else if (kind == "settled")
+        {
+            // A fade or a tween that brings the object in is over: shown (or, a hit area that
+            // draws nothing itself, reached by a tap), at full alpha, still.
+            auto watch = std::make_shared<SettledWatch>(
+                path, [](const std::string& at) { return IsShown(at) || IsTappable(at); });
+            _awaited = Awaited{"settled " + path, [watch] { return watch->Look(); }, start,
+                               [watch] { return watch->Unsettled(); }};
+        }
         else if (kind == "changed")
         {
             // A clock that ticks on the game's time may skip a second on a slow machine: waiting
@@ -859,7 +871,7 @@ void ClientFrontEnd::Until(std::string_view rest)
     {
         Error("until: no scene named \"" + std::string(word) +
               "\" (start, lobby, ingame, observer, story, ilvenne, prologue), nor shown, gone, tappable, "
-              "text or changed");
+              "settled, text or changed");
         return;
     }
     const int index = *scene;

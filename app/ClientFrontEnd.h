@@ -42,7 +42,9 @@ struct FrontEndOptions
     // what it shows (SceneReadiness; the lobby once its data has loaded).
     std::optional<int> untilScene{};
     // Bounds the wait for untilScene (from the start of the run) and each "until" command (from
-    // the command's start), in seconds of the run's clock; unbounded when unset.
+    // the command's start), in seconds of the real clock (engine::Time::RealClockNow): an unpaced
+    // run's frames race ahead of it, and the time-out still bounds how long a person or a script
+    // waits. Unbounded when unset.
     std::optional<double> timeoutSeconds{};
     // Commands arrive (PushLine); without it the front end only watches.
     bool interactive = false;
@@ -78,6 +80,10 @@ struct FrontEndOptions
 //   until tappable PATH  ... until a tap would reach the object at PATH (a "tap PATH" line of
 //                        the picture) and be taken: no game button there still spaces it from
 //                        its last click
+//   until settled PATH   ... until the object at PATH is shown, its panel and those above it at
+//                        full alpha, no tween on it, above it or below it is still to run, and
+//                        the last frame moved, scaled or faded nothing of it (SettledWatch): a
+//                        popup that fades in has settled once the fade is over
 //   until text PATH TEXT ... until a label at PATH, or one below it, is shown and what it
 //                        prints holds TEXT (line breaks read as spaces, markup left out)
 //                    Each prints "reached ..." when it holds; a wait that outlasts the timeout
@@ -184,6 +190,8 @@ private:
         std::string what;
         std::function<bool()> met;
         double start = 0.0;
+        // What the time-out's error adds after what was awaited (why it does not hold yet), when set.
+        std::function<std::string()> why{};
     };
     std::optional<Awaited> _awaited;
     // The second half of a tap or key, delivered in the frame after the press; a drag's steps

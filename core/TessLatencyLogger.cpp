@@ -20,7 +20,7 @@ void TessLatencyLogger::Save(int64_t rid)
 {
     try
     {
-        sendTimeMap[rid] = static_cast<float>(engine::Time::RealtimeSinceStartup());
+        sendTimeMap[rid] = static_cast<float>(engine::Time::RealClockNow());
     }
     catch (const std::exception& error)
     {
@@ -64,7 +64,7 @@ void TessLatencyLogger::_Check(int64_t rid)
     auto found = sendTimeMap.find(rid);
     if (found == sendTimeMap.end())
         return;
-    const float latency = static_cast<float>(engine::Time::RealtimeSinceStartup()) - found->second;
+    const float latency = static_cast<float>(engine::Time::RealClockNow()) - found->second;
     sendTimeMap.erase(found);
     lastRTT = static_cast<int32_t>(std::lround(latency * 1000.0));
     UpdateLatency(latency);

@@ -26,15 +26,12 @@ void TessPingChecker::PingTest(const std::string& address, double pingInterVal)
 engine::Routine TessPingChecker::RepeatPing(std::string address, double interval)
 {
     std::unique_ptr<INetPing> ping = NetProbes::Get()->StartPing(address);
-    double remaining = kPingTimeOutSeconds;
-    // Polled at once, then once per frame; the time-out is tested before the ping's state.
-    bool first = true;
+    // Polled at once, then once per frame; the time-out, tested before the ping's state, is the
+    // network's: real seconds, however fast the frames run.
+    const double started = engine::Time::RealClockNow();
     for (;;)
     {
-        if (!first)
-            remaining -= engine::Time::DeltaTime();
-        first = false;
-        if (remaining <= 0)
+        if (engine::Time::RealClockNow() - started >= kPingTimeOutSeconds)
         {
             QeLogger::LogWarning("[TessPingChecker.PingTest] TimeOut ping.");
             ping->Cancel();
@@ -47,7 +44,7 @@ engine::Routine TessPingChecker::RepeatPing(std::string address, double interval
     lastPingTime = ping->Time();
     UpdatePing(static_cast<float>(lastPingTime));
     QeLogger::Log("[TessPingChecker.PingTest] {0} ms", lastPingTime);
-    co_await engine::WaitForSeconds{interval};
+    co_await engine::WaitForRealClockSeconds{interval};
     StartRoutine(RepeatPing(std::move(address), interval));
 }
 

@@ -91,7 +91,10 @@ engine::Routine WebTextureCache::Download(engine::Ref<WebTextureCache> self, std
         co_return;
     }
 
-    float waited = 0.0f;
+    // The download's time-out is the server's: real seconds, however fast the frames run. Each look
+    // reads the time waited up to the frame before it.
+    const double started = engine::Time::RealClockNow();
+    double waited = 0.0;
     while (!request->IsDone())
     {
         if (isCheckTimeOut && self && waited > self->timeOut)
@@ -101,7 +104,7 @@ engine::Routine WebTextureCache::Download(engine::Ref<WebTextureCache> self, std
             finish(kTimeOutError, EmptyTexture());
             co_return;
         }
-        waited += static_cast<float>(engine::Time::DeltaTime());
+        waited = engine::Time::RealClockNow() - started;
         co_await engine::NextFrame{};
     }
 

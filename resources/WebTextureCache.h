@@ -41,7 +41,8 @@ public:
     // The HTTP library's own time-out of a picture download, in milliseconds.
     static constexpr int32_t kRequestTimeoutMs = 60000;
 
-    // Seconds of frame time after which a download whose caller asked for the check fails.
+    // Real seconds (engine::Time::RealClockNow: the server's, however fast the frames run) after
+    // which a download whose caller asked for the check fails.
     float timeOut = 3.0f;
 
     // A routine that the caller runs (or co_awaits) and waits for; it resumes once per frame. It
@@ -49,8 +50,8 @@ public:
     // A held address answers during the routine's first step without any request, leaving
     // filePath untouched. Otherwise the body is downloaded into filePath (a 2xx body only; the
     // file is replaced once complete) without gzip decoding and with a 60 s time-out of its own;
-    // with isCheckTimeOut the download also fails once more than `timeOut` seconds of frame time
-    // have passed. A body that does not decode as a PNG or JPEG picture fails as "failed" and is
+    // with isCheckTimeOut the download also fails once more than `timeOut` real seconds have
+    // passed. A body that does not decode as a PNG or JPEG picture fails as "failed" and is
     // not held. Failures are not held, so the next call for the address downloads again; two
     // overlapping calls both download, the first success is held and each gets its own result.
     [[nodiscard]] engine::Routine DownLoadTexture(std::string url, std::string filePath, bool isCheckTimeOut,

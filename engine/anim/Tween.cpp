@@ -779,4 +779,22 @@ bool Tweens::IsTweening(const Object* target)
                        [id](const auto& s) { return !s->ended && !s->TargetGone() && s->targetId == id; });
 }
 
+bool Tweens::IsTweeningWithin(const SceneObject* root)
+{
+    if (root == nullptr)
+        return false;
+    return std::any_of(Lib().tweens.begin(), Lib().tweens.end(),
+                       [root](const auto& s)
+                       {
+                           if (s->ended || !s->HasTarget())
+                               return false;
+                           Object* target = s->target.Get();
+                           const SceneObject* object = dynamic_cast<const SceneObject*>(target);
+                           if (object == nullptr)
+                               if (const auto* component = dynamic_cast<const Component*>(target))
+                                   object = component->Owner();
+                           return object != nullptr && (object == root || object->IsChildOf(root));
+                       });
+}
+
 } // namespace engine

@@ -169,6 +169,9 @@ public:
     // Tweens that have not ended, all or of one target.
     static size_t ActiveCount();
     static bool IsTweening(const Object* target);
+    // Whether a tween that has not ended acts on the object, on an object below it, or on a
+    // component of one of them.
+    static bool IsTweeningWithin(const SceneObject* root);
 
 private:
     friend class TweenDriver;

@@ -61,6 +61,12 @@ void SystemWallClock::SetZone(TimeZone zone)
     _zone = zone;
 }
 
+UtcTime FollowingWallClock::UtcNow() const
+{
+    return _start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                        std::chrono::duration<double>(_seconds()));
+}
+
 UtcTime FakeWallClock::UtcNow() const
 {
     return UtcTime(std::chrono::system_clock::duration(_now.load()));

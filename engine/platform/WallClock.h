@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -66,6 +67,28 @@ public:
 
 private:
     mutable std::mutex _mutex;
+    TimeZone _zone;
+};
+
+// A calendar clock that starts at an instant and runs with another clock's seconds: the calendar
+// of an unpaced run, whose frame clock races the real one (engine::UnpacedClock), so that what
+// the game counts down to an instant passes in frames as its other clocks do. `seconds` must be
+// safe on any thread and never go back.
+class FollowingWallClock final : public IWallClock
+{
+public:
+    FollowingWallClock(UtcTime start, std::function<double()> seconds,
+                       TimeZone zone = TimeZone::SystemLocal())
+        : _start(start), _seconds(std::move(seconds)), _zone(zone)
+    {
+    }
+
+    UtcTime UtcNow() const override;
+    TimeZone Zone() const override { return _zone; }
+
+private:
+    UtcTime _start;
+    std::function<double()> _seconds;
     TimeZone _zone;
 };
 

@@ -65,6 +65,13 @@ detail::WaitAwaiter Routine::promise_type::await_transform(const WaitForSecondsR
     return awaiter;
 }
 
+detail::WaitAwaiter Routine::promise_type::await_transform(const WaitForRealClockSeconds& wait)
+{
+    auto awaiter = Make(detail::WaitKind::RealClockSeconds);
+    awaiter.wait.deadline = Time::RealClockNow() + wait.seconds;
+    return awaiter;
+}
+
 detail::WaitAwaiter Routine::promise_type::await_transform(const WaitForFixedUpdate& wait)
 {
     auto awaiter = Make(detail::WaitKind::FixedSteps);

@@ -42,6 +42,13 @@ struct WaitForSecondsRealtime
 {
     double seconds = 0.0;
 };
+// As WaitForSecondsRealtime, on the clock other processes live by (Time::RealClockNow): for a
+// wait that gives a peer its time (a ping's interval, the pause before a reconnect), which an
+// unpaced run must not shorten.
+struct WaitForRealClockSeconds
+{
+    double seconds = 0.0;
+};
 // Resumes in the end-of-frame step of this frame (of the next one when awaited in that step).
 struct WaitForEndOfFrame
 {
@@ -71,6 +78,7 @@ enum class WaitKind
     NextFrame,
     Seconds,
     RealSeconds,
+    RealClockSeconds,
     EndOfFrame,
     FixedSteps,
     Until,
@@ -84,7 +92,7 @@ class RoutineState;
 struct RoutineWait
 {
     WaitKind kind = WaitKind::None;
-    double deadline = 0.0;                 // Seconds, RealSeconds
+    double deadline = 0.0;                 // Seconds, RealSeconds, RealClockSeconds
     int stepsLeft = 0;                     // FixedSteps
     uint64_t stamp = 0;                    // frame, end-of-frame pass or fixed step at registration
     std::function<bool()> predicate;       // Until, While
@@ -210,6 +218,7 @@ public:
     detail::WaitAwaiter await_transform(NextFrame) { return Make(detail::WaitKind::NextFrame); }
     detail::WaitAwaiter await_transform(const WaitForSeconds& wait);
     detail::WaitAwaiter await_transform(const WaitForSecondsRealtime& wait);
+    detail::WaitAwaiter await_transform(const WaitForRealClockSeconds& wait);
     detail::WaitAwaiter await_transform(WaitForEndOfFrame) { return Make(detail::WaitKind::EndOfFrame); }
     detail::WaitAwaiter await_transform(const WaitForFixedUpdate& wait);
     detail::WaitAwaiter await_transform(WaitUntil wait);

@@ -4,6 +4,7 @@
 #include "engine/physics2d/TriggerWorld.h"
 #include "engine/runtime/HierarchyObserver.h"
 #include "engine/runtime/ObjectTemplate.h"
+#include "engine/runtime/Time.h"
 #include "engine/threading/MainThreadQueue.h"
 
 #include <algorithm>
@@ -74,9 +75,10 @@ Runtime& Runtime::Instance()
     return runtime;
 }
 
-Runtime::Runtime() : _clock(std::make_shared<SteadyFrameClock>())
+Runtime::Runtime() : _clock(std::make_shared<SteadyFrameClock>()), _realClock(_clock)
 {
     _startReading = _clock->NowSeconds();
+    _realStartReading = _startReading;
 }
 
 Runtime::~Runtime()
@@ -427,7 +429,7 @@ void Runtime::RunEndOfFrameCalls()
     }
 }
 
-void Runtime::Reset(std::shared_ptr<FrameClock> clock)
+void Runtime::Reset(std::shared_ptr<FrameClock> clock, std::shared_ptr<FrameClock> realClock)
 {
     if (_inTick)
     {
@@ -475,6 +477,8 @@ void Runtime::Reset(std::shared_ptr<FrameClock> clock)
 
     _clock = clock ? std::move(clock) : std::make_shared<SteadyFrameClock>();
     _startReading = _clock->NowSeconds();
+    _realClock = realClock ? std::move(realClock) : _clock;
+    _realStartReading = _realClock->NowSeconds();
     _pacer = FramePacer();
 }
 
@@ -1064,6 +1068,8 @@ bool Runtime::IsWaitSatisfied(detail::RoutineState& state)
         return _gameTime + kTimeEpsilon >= wait.deadline;
     case detail::WaitKind::RealSeconds:
         return _realtime + kTimeEpsilon >= wait.deadline;
+    case detail::WaitKind::RealClockSeconds:
+        return Time::RealClockNow() + kTimeEpsilon >= wait.deadline;
     case detail::WaitKind::Until:
         return wait.predicate();
     case detail::WaitKind::While:

@@ -31,8 +31,11 @@ public:
     // Tears the whole world down (OnDisable and OnDestroy run on every live component) and
     // starts afresh on `clock` (the steady clock when null): no objects, routines, timed calls,
     // scenes, listeners, templates or queued main-thread jobs; frame 0, time 0, default time
-    // settings, focused and not paused. Not to be called from inside a frame.
-    void Reset(std::shared_ptr<FrameClock> clock = nullptr);
+    // settings, focused and not paused. `realClock` is what Time::RealClockNow reads, the clock
+    // other processes live by: `clock` itself when null, as long as frames follow the real time;
+    // an unpaced run gives its virtual frame clock and the steady clock. Not to be called from
+    // inside a frame.
+    void Reset(std::shared_ptr<FrameClock> clock = nullptr, std::shared_ptr<FrameClock> realClock = nullptr);
 
     // Runs one frame; the order of its steps is documented on the definition.
     void Tick();
@@ -72,6 +75,7 @@ public:
     void CallAtEndOfFrame(std::function<void()> call);
 
     FrameClock& Clock() { return *_clock; }
+    FrameClock& RealClock() { return *_realClock; }
 
     // For tests and diagnostics.
     size_t RunningRoutineCount() const;
@@ -203,6 +207,8 @@ private:
 
     std::shared_ptr<FrameClock> _clock;
     double _startReading = 0.0;
+    std::shared_ptr<FrameClock> _realClock;
+    double _realStartReading = 0.0;
     double _realtime = 0.0;
     double _realNowOffset = 0.0;
     double _deltaTime = 0.0;

@@ -38,6 +38,12 @@ double Time::RealtimeNow()
     return runtime._clock->NowSeconds() - runtime._startReading;
 }
 
+double Time::RealClockNow()
+{
+    Runtime& runtime = Runtime::Instance();
+    return runtime._realClock->NowSeconds() - runtime._realStartReading;
+}
+
 double Time::TimeScale()
 {
     return Runtime::Instance()._timeScale;

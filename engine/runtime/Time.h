@@ -22,6 +22,12 @@ public:
     static double RealtimeSinceStartup();
     // The clock read now rather than at the start of the frame.
     static double RealtimeNow();
+    // Seconds since start-up on the real clock, read now: the clock other processes live by. What
+    // waits for a peer (the network's time-outs, retries and pings, a connection's grace) measures
+    // with it, so that it gives the peer the real time it promised. Where the runtime runs on one
+    // clock (the app's paced loop, tests on a virtual clock) it reads as RealtimeNow; an unpaced run
+    // (UnpacedClock) moves its frame clock by whole frames, far ahead of this one.
+    static double RealClockNow();
 
     static double TimeScale();
     // Negative values are logged and taken as 0.

@@ -379,10 +379,11 @@ engine::Routine MatchingSocket::ConnectRoutine(std::string url, std::function<vo
             QeLogger::LogError("[MatchingSocket.Connect] the address cannot be opened: {0}", url);
     }
     co_await engine::NextFrame{};
-    double connectTime = 0.0;
+    // The server's time to answer, on the real clock: however fast the frames run.
+    const double connectStart = engine::Time::RealClockNow();
     while (_state == MatchingSocketState::Connecting)
     {
-        connectTime += engine::Time::DeltaTime();
+        const double connectTime = engine::Time::RealClockNow() - connectStart;
         if (connectTime > connectionTimeOut)
         {
             QeLogger::LogError("[MatchingSocket.Connect] timed out after {0} s", connectTime);
@@ -408,17 +409,17 @@ engine::Routine MatchingSocket::PingRoutine()
 {
     while (_state == MatchingSocketState::Connected && !_closed)
     {
-        if (!_requests.empty() && _requests.front()->ElaspedMilliseconds() > kRequestTimeoutMs)
+        if (!_requests.empty() && _requests.front()->WaitedMilliseconds() > kRequestTimeoutMs)
         {
             QeLogger::LogError("[MatchingSocket] {0} {1} unanswered for {2} ms; the session ends",
                                _requests.front()->RequestMethod, _requests.front()->RequestId,
-                               _requests.front()->ElaspedMilliseconds());
+                               _requests.front()->WaitedMilliseconds());
             Close();
             ShowDisconnected();
             co_return;
         }
         (void)Send(Req("Ping", {}), nullptr);
-        co_await engine::WaitForSeconds{PING_INTERVAL};
+        co_await engine::WaitForRealClockSeconds{PING_INTERVAL};
     }
 }
 

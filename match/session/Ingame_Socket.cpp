@@ -108,7 +108,8 @@ engine::Routine Ingame_Socket::PingChain(bool pingFirst)
         self->SendPing();
     while (self.Get() != nullptr)
     {
-        co_await engine::WaitForSeconds{PING_INTERVAL};
+        // The server's keep-alive: real seconds, however fast the frames run.
+        co_await engine::WaitForRealClockSeconds{PING_INTERVAL};
         if (self.Get() != nullptr)
             self->SendPing();
     }

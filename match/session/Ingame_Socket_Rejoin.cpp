@@ -424,7 +424,9 @@ void Ingame_Socket::Reconnect(IngameClient& client)
 engine::Routine Ingame_Socket::ReconnectAfterDelay()
 {
     QeLogger::Log("[Reconnect / delayCall]");
-    const engine::WaitForSeconds second{1.0};
+    // The reconnect's pauses and time-out are the network's: real seconds, however fast the frames
+    // run.
+    const engine::WaitForRealClockSeconds second{1.0};
     co_await second;
     QeLogger::Log("[Reconnect / delayCall] in one second");
     engine::Routine attempt = ReconnectInternal();
@@ -467,7 +469,7 @@ engine::Routine Ingame_Socket::ReconnectInternal()
     if (SpectatorUIManager* observer = SpectatorUIManager::Instance())
         observer->ShowReconnect(IngameClient::RECONNECT_TIMEOUT);
 
-    const double start = engine::Time::GameTime();
+    const double start = engine::Time::RealClockNow();
     InternetReachabilityVerifier* verifier = engine::FindObjectOfType<InternetReachabilityVerifier>();
     if (verifier != nullptr && ApiConstants::IsLocationChina())
         verifier->UseRegionalCheck(true);
@@ -480,7 +482,7 @@ engine::Routine Ingame_Socket::ReconnectInternal()
         QeLogger::Log(
             "[ReconnectInternal] Watching for network to be rechable: " +
             std::string(engine::Enum<InternetReachabilityStatus>::NameOf(current->Status()).value_or("?")));
-        if (engine::Time::GameTime() - start >= IngameClient::RECONNECT_TIMEOUT)
+        if (engine::Time::RealClockNow() - start >= IngameClient::RECONNECT_TIMEOUT)
         {
             if (IngameClient* client = ingameClientComp.Get())
             {
@@ -491,7 +493,7 @@ engine::Routine Ingame_Socket::ReconnectInternal()
             }
             co_return;
         }
-        const engine::WaitForSeconds poll{0.3};
+        const engine::WaitForRealClockSeconds poll{0.3};
         co_await poll;
         if (self.Get() == nullptr)
             co_return;

@@ -27,11 +27,12 @@ engine::Routine RequestDelegate::WaitEnveloped(std::shared_ptr<HttpRequest> req,
 {
     if (QeLogger::Enabled())
         QeLogger::Log("[RequestDelegate] SEND: " + req->MaskedUrl());
-    const double start = engine::Time::RealtimeSinceStartup();
+    // The round trip on the real clock: how long the server took, not how many frames ran.
+    const double start = engine::Time::RealClockNow();
     co_await req;
     const bool ok = Morwick::Http::HttpResultStatesExtensions::IsOK(req->ResultState());
     if (ok)
-        UpdateRTT(engine::Time::RealtimeSinceStartup() - start);
+        UpdateRTT(engine::Time::RealClockNow() - start);
     LogResult(*req);
     if (!ok)
     {

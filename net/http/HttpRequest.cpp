@@ -223,6 +223,7 @@ void HttpRequest::SendBody(std::shared_ptr<const std::vector<uint8_t>> data)
                 _requestHeaders["Content-Length"] = std::to_string(data->size());
         }
         _requestBody = std::move(data);
+        _awaited.Begin();
         if (BeginAttempt())
             HttpRequestUpdater::Instance()->UpdateState(shared_from_this());
     }
@@ -266,6 +267,7 @@ void HttpRequest::Dispose()
     if (_responseBody)
         _responseBody->Dispose();
     _disposed = true;
+    _awaited.End();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -282,6 +284,8 @@ void HttpRequest::SetState(HttpRequestStates state)
         _requestBody.reset();
 
     _state = state;
+    if (Ext::IsFinal(_state))
+        _awaited.End();
     if (_listeners.empty())
         return;
 
@@ -651,7 +655,7 @@ engine::Routine HttpRequest::UpdateState(std::shared_ptr<HttpRequest> request)
         {
             const float a = 0.5f * std::pow(1.5f, static_cast<float>(self.Retried()));
             self._retryAfter =
-                engine::Time::RealtimeNow() + engine::Services::Random()->Range(0.5f * a, 1.5f * a);
+                engine::Time::RealClockNow() + engine::Services::Random()->Range(0.5f * a, 1.5f * a);
         }
         self.HandOnHeaders();
         self.SetState(worker);
@@ -725,7 +729,7 @@ bool HttpRequest::BeginAttempt()
 
 void HttpRequest::Retry()
 {
-    if (_state != States::Retrying || engine::Time::RealtimeNow() < _retryAfter)
+    if (_state != States::Retrying || engine::Time::RealClockNow() < _retryAfter)
         return;
     try
     {

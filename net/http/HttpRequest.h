@@ -3,6 +3,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/core/Result.h"
 #include "engine/json/JsonFwd.h"
+#include "engine/runtime/PeerWait.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/runtime/Waitable.h"
@@ -226,7 +227,7 @@ public:
     // Retries are left and the method may be repeated safely (GET, PUT, DELETE, HEAD, OPTIONS;
     // never POST). Any thread.
     [[nodiscard]] bool IsRetryable() const;
-    // The frame-clock time (seconds) at which a pending retry may start.
+    // The real-clock time (seconds, engine::Time::RealClockNow) at which a pending retry may start.
     [[nodiscard]] double RetryAfter() const { return _retryAfter; }
 
 protected:
@@ -302,6 +303,8 @@ private:
 
     std::string _temporaryPath;
     bool _disposed = false;
+    // Held from the send until the main thread sees the end: the server's answer is awaited.
+    engine::PeerWait _awaited;
     std::atomic<bool> _keepAlive{true};
     std::atomic<bool> _freshConnection{false};
     bool _useCaches = false;

@@ -10,14 +10,14 @@
 namespace Morwick::Http
 {
 
-HttpResponseProgress::HttpResponseProgress() : _lastDateTime(engine::Time::RealtimeNow()) {}
+HttpResponseProgress::HttpResponseProgress() : _lastDateTime(engine::Time::RealClockNow()) {}
 
 void HttpResponseProgress::OnBegin(int32_t timeoutMs)
 {
     _timeout.store(timeoutMs, std::memory_order_release);
     _loading.store(true, std::memory_order_release);
     _seenActivity = _activity.load(std::memory_order_acquire);
-    _lastDateTime = engine::Time::RealtimeNow();
+    _lastDateTime = engine::Time::RealClockNow();
 }
 
 void HttpResponseProgress::OnSent()
@@ -86,7 +86,7 @@ void HttpResponseProgress::Observe()
     if (activity != _seenActivity)
     {
         _seenActivity = activity;
-        _lastDateTime = engine::Time::RealtimeNow();
+        _lastDateTime = engine::Time::RealClockNow();
     }
 }
 
@@ -102,7 +102,7 @@ bool HttpResponseProgress::IsTimedOut()
     const int32_t timeout = Timeout();
     if (timeout < 1 || !Loading())
         return false;
-    return engine::Time::RealtimeNow() - _lastDateTime >= timeout / 1000.0;
+    return engine::Time::RealClockNow() - _lastDateTime >= timeout / 1000.0;
 }
 
 } // namespace Morwick::Http

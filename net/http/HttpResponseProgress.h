@@ -10,9 +10,10 @@ namespace Morwick::Http
 
 // The progress of one attempt: byte counts, and when anything last moved. The worker thread of
 // the attempt writes the counts and marks activity; the main thread reads them and runs the
-// inactivity test on the frame loop's real clock, so a test on a virtual clock decides time-outs
-// by stepping that clock. Activity marked on the worker is dated by the main thread when it
-// first sees it (at most a frame late), because the frame clock is main-thread only.
+// inactivity test on the runtime's real clock (engine::Time::RealClockNow: the server's time, also
+// in an unpaced run), so a test on a virtual clock decides time-outs by stepping that clock.
+// Activity marked on the worker is dated by the main thread when it first sees it (at most a frame
+// late), because the runtime's clocks are main-thread only.
 class HttpResponseProgress
 {
 public:
@@ -38,9 +39,9 @@ public:
     void UpdateDateTime();
 
     // Main thread: the attempt has a limit of at least 1 ms, is loading, and nothing moved for at
-    // least that long on the frame clock.
+    // least that long on the real clock.
     [[nodiscard]] bool IsTimedOut();
-    // Main thread: the frame-clock time (seconds) of the last activity seen.
+    // Main thread: the real-clock time (seconds) of the last activity seen.
     [[nodiscard]] double LastActivityTime();
 
     [[nodiscard]] bool Loading() const { return _loading.load(std::memory_order_acquire); }

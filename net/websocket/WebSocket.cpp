@@ -3,6 +3,7 @@
 #include "core/QeLogger.h"
 #include "engine/net/IpAddress.h"
 #include "engine/net/TcpSocket.h"
+#include "engine/runtime/PeerWait.h"
 #include "engine/runtime/Time.h"
 #include "net/http/HttpRequestFactory.h"
 #include "net/log/Logger.h"
@@ -31,10 +32,11 @@ namespace
 
 constexpr double Never = std::numeric_limits<double>::infinity();
 
-// Seconds on the runtime's real clock (the virtual one in tests), read now.
+// Seconds on the runtime's real clock (the virtual one in tests), read now: a peer's time-outs
+// keep to it also when the frames run unpaced.
 double Now()
 {
-    return engine::Time::RealtimeNow();
+    return engine::Time::RealClockNow();
 }
 
 double After(int32_t milliseconds)
@@ -157,6 +159,8 @@ private:
     Pending _pending = Pending::None;
     double _stateTimeout = Never;
     std::optional<RecordedClose> _closeFrame;
+    // Held while the peer's answer is awaited: the connect, the handshake, the closing handshake.
+    engine::PeerWait _awaited;
     WebSocketFrameReader _reader;
     WebSocketMessageAssembler _assembler;
     WebSocketFrameReader::FrameHandler _onFrame = [this](std::unique_ptr<WebSocketFrame> frame)
@@ -611,11 +615,17 @@ void WebSocket::Core::Abandon()
     _closeFrame.reset();
     state = WebSocketStates::Closed;
     _stateTimeout = Never;
+    _awaited.End();
 }
 
 void WebSocket::Core::SetState(WebSocketStates next, double deadline)
 {
     _stateTimeout = deadline;
+    if (next == WebSocketStates::Connecting || next == WebSocketStates::Handshaking ||
+        next == WebSocketStates::Closing)
+        _awaited.Begin();
+    else
+        _awaited.End();
     if (state == next)
     {
         return;

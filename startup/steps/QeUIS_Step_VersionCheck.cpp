@@ -503,12 +503,13 @@ void QeUIS_Step_VersionCheck::Ping(const std::string& address)
 engine::Routine QeUIS_Step_VersionCheck::PingRoutine(std::string address)
 {
     std::unique_ptr<INetPing> ping = NetProbes::Get()->StartPing(address);
-    const double started = engine::Time::RealtimeSinceStartup();
+    // The echo's time-out is the network's: real seconds, however fast the frames run.
+    const double started = engine::Time::RealClockNow();
     bool timedOut = false;
-    const engine::WaitForSecondsRealtime poll{kPingPollSeconds};
+    const engine::WaitForRealClockSeconds poll{kPingPollSeconds};
     while (!ping->Poll())
     {
-        if (engine::Time::RealtimeSinceStartup() - started > kPingTimeoutSeconds)
+        if (engine::Time::RealClockNow() - started > kPingTimeoutSeconds)
         {
             QeLogger::Log("[CDN Path] Timeout ping check, change the default address to UrlBase.");
             ping->Cancel();

@@ -16,6 +16,7 @@
 #include "tutorial/QeTutorialManager.h"
 #include "ui/screens/QeUIManager.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -51,6 +52,36 @@ TEST(ClientArguments, FramesAndHelp)
         }
     }
     EXPECT_NE(ClientUsage().find("--frames N"), std::string::npos);
+}
+
+TEST(ClientArguments, TheClockOptions)
+{
+    using namespace std::chrono;
+    auto parsed = ParseClientArguments(std::vector<std::string_view>{
+        "--unpaced", "--start-time", "2030-06-01T01:02:03Z", "--clock-file", "/tmp/run/clock"});
+    ASSERT_TRUE(parsed.HasValue()) << parsed.ErrorMessage();
+    EXPECT_TRUE(parsed->unpaced);
+    EXPECT_EQ(parsed->startTime, sys_days(year(2030) / 6 / 1) + hours(1) + minutes(2) + seconds(3));
+    EXPECT_EQ(parsed->clockFile, "/tmp/run/clock");
+    auto plain = ParseClientArguments({});
+    ASSERT_TRUE(plain.HasValue());
+    EXPECT_FALSE(plain->unpaced);
+    EXPECT_FALSE(plain->startTime);
+    EXPECT_FALSE(plain->clockFile);
+
+    for (const std::string_view instant :
+         {"", "2030-06-01", "2030-06-01T01:02:03", "2030-06-01 01:02:03Z", "2030-02-30T01:02:03Z",
+          "2030-06-01T24:00:00Z", "2030-06-01T01:60:00Z", "2030-13-01T01:02:03Z", "+030-06-01T01:02:03Z",
+          "2030-06-01T01:02:03+09:00"})
+    {
+        auto refused = ParseClientArguments(std::vector<std::string_view>{"--start-time", instant});
+        ASSERT_FALSE(refused.HasValue()) << instant;
+        EXPECT_NE(refused.ErrorMessage().find("--start-time"), std::string::npos) << refused.ErrorMessage();
+    }
+    EXPECT_FALSE(ParseClientArguments(std::vector<std::string_view>{"--start-time"}).HasValue());
+    EXPECT_FALSE(ParseClientArguments(std::vector<std::string_view>{"--clock-file"}).HasValue());
+    EXPECT_NE(ClientUsage().find("--unpaced"), std::string::npos);
+    EXPECT_NE(ClientUsage().find("until settled PATH"), std::string::npos);
 }
 
 TEST(ClientArguments, TheFrontEndsOptions)

@@ -4,6 +4,8 @@
 #include "app/GameScenes.h"
 #include "core/QeE_GAMESCENE_TYPE.h"
 #include "core/SceneReadiness.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/WidgetTweens.h"
 #include "engine/assets/ImageDecoder.h"
 #include "engine/platform/FakeServices.h"
 #include "engine/platform/Files.h"
@@ -647,6 +649,82 @@ TEST_F(FrontEndTest, UntilTappableWaitsOutTheClickSpacingOfAGameButton)
     EXPECT_EQ(clicks, 2) << "the tap after the wait is taken";
 }
 
+TEST_F(FrontEndTest, UntilSettledWaitsForTheFadeAndTheMovesThatBringTheObjectInToEnd)
+{
+    // A popup whose panel fades in over half a second, its button sliding in after a delay.
+    auto* popup = engine::SceneObject::Create("Popup", root->Root());
+    auto* panel = popup->AddComponent<engine::ui::UIPanel>();
+    panel->SetDepth(5);
+    panel->SetAlpha(0.0f);
+    engine::SceneObject* ok = MakeButton("Button_OK", {-50, 0}, popup);
+    int clicks = 0;
+    auto clicked = ok->GetComponent<engine::ui::UIButton>()->onClick.Add([&] { ++clicks; });
+    popup->SetActive(false);
+    MakeFrontEnd({.timeoutSeconds = 5.0, .interactive = true});
+    Script({"until settled UI_Root/Popup/Button_OK", "tap UI_Root/Popup/Button_OK", "quit"});
+    RunFrames(5);
+    EXPECT_FALSE(Printed("reached settled")) << "a hidden popup has not settled";
+
+    popup->SetActive(true);
+    (void)engine::TweenAlpha::Begin(*popup, 0.5, 1.0f);
+    engine::Tween slide = engine::Tweens::LocalMove(ok, {0, 0, 0}, 0.3).SetDelay(0.6);
+    RunFor(0.25);
+    EXPECT_FALSE(Printed("reached settled")) << "half faded in";
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(panel->FinalAlpha(), 1.0f);
+    EXPECT_FALSE(Printed("reached settled")) << "the slide is still to come";
+    RunFor(0.2);
+    EXPECT_TRUE(slide.IsPlaying());
+    EXPECT_FALSE(Printed("reached settled")) << "the button slides";
+    RunFor(0.3);
+    EXPECT_TRUE(slide.IsComplete());
+    RunFrames(3);
+    EXPECT_TRUE(Printed("reached settled UI_Root/Popup/Button_OK"));
+    RunFrames(3);
+    EXPECT_EQ(clicks, 1) << "the tap after the wait reaches the button where it came to rest";
+
+    // An object that moves on its own, with no tween (a spring, an animation), settles once a
+    // frame has not moved it.
+    MakeFrontEnd({.timeoutSeconds = 5.0, .interactive = true});
+    Script({"until settled UI_Root/Popup/Button_OK", "quit"});
+    const size_t before = CountOut("reached settled");
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        ok->SetLocalPosition({static_cast<float>(frame), 0, 0});
+        Step();
+    }
+    EXPECT_EQ(CountOut("reached settled"), before) << "it moved in every frame";
+    RunFrames(3);
+    EXPECT_EQ(CountOut("reached settled"), before + 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(FrontEndTest, TheTimeoutCountsRealSecondsWhenTheFramesRaceAhead)
+{
+    // An unpaced run: its frames' clock moves a frame at a time, far ahead of the real one.
+    root.reset();
+    auto frames = std::make_shared<engine::VirtualFrameClock>();
+    auto real = std::make_shared<engine::VirtualFrameClock>();
+    world.World().Reset(frames, real);
+    root = std::make_unique<engine::UITestRoot>(services);
+    MakeFrontEnd({.timeoutSeconds = 1.0, .interactive = true});
+    Script({"until shown UI_Root/Nowhere", "quit"});
+    const auto frame = [&](double realSeconds)
+    {
+        frames->Advance(1.0 / 60.0);
+        real->Advance(realSeconds);
+        world.World().Tick();
+    };
+    for (int i = 0; i < 600; ++i)
+        frame(0.001);
+    EXPECT_GT(engine::Time::RealtimeSinceStartup(), 9.9);
+    EXPECT_FALSE(frontEnd->Finished()) << "ten seconds of frames are 0.6 s of waiting";
+    for (int i = 0; i < 5; ++i)
+        frame(0.1);
+    ASSERT_TRUE(frontEnd->Finished());
+    EXPECT_EQ(frontEnd->ExitCode(), ClientFrontEnd::kExitTimeout);
+}
+
 TEST_F(FrontEndTest, AWaitThatOutlastsTheTimeoutNamesWhatItWaitedFor)
 {
     MakeButton("Button_OK", {0, 0})->SetActive(false);
@@ -657,6 +735,7 @@ TEST_F(FrontEndTest, AWaitThatOutlastsTheTimeoutNamesWhatItWaitedFor)
         {"until gone UI_Root/Caption", "waiting for gone UI_Root/Caption"},
         {"until text UI_Root/Caption Ready", "waiting for text UI_Root/Caption \"Ready\""},
         {"until changed UI_Root/Caption", "waiting for changed UI_Root/Caption"},
+        {"until settled UI_Root/Button_OK", "waiting for settled UI_Root/Button_OK (not shown)"},
         {"until shown UI_Root/Nowhere", "waiting for shown UI_Root/Nowhere"},
     };
     for (const auto& [command, named] : cases)

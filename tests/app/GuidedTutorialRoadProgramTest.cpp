@@ -65,8 +65,11 @@ std::string IntoTheGuidedMatch()
         "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\n"
         "until tappable " +
         ready + "Tab/UIL_Tab_02\ntap " + ready + "Tab/UIL_Tab_02\nuntil tappable " + single +
-        "Btn_AdvancedTutorial\ntap " + single + "Btn_AdvancedTutorial\nuntil tappable " + ready +
-        "Grid_Btn_Normal/Btn_Main_01\nwait 30\ntap " + ready + "Grid_Btn_Normal/Btn_Main_01\n";
+        "Btn_AdvancedTutorial\ntap " + single + "Btn_AdvancedTutorial\n";
+    // The training's classes come in, the one to play next chosen, before the start is pressed.
+    commands += "until shown " + single + "Grid_Btns/Btn_FirstClass\nuntil settled " + single +
+                "Grid_Btns\nuntil tappable " + ready + "Grid_Btn_Normal/Btn_Main_01\ntap " + ready +
+                "Grid_Btn_Normal/Btn_Main_01\n";
     commands += "until tappable " + std::string(kBoxOk) + "\ntap " + kBoxOk + "\n";
     return commands;
 }
@@ -91,7 +94,8 @@ std::string IntoTheFirstMatchByTheGuide()
     for (const char* copy : {"1/Btn_GameReady", "2/UIL_Tab_02", "3/Btn_AdvancedTutorial"})
         commands += "until tappable " + steps + copy + "\ntap " + steps + copy + "\n";
     commands += "until text " + box + "/Label_Text Choose the first advanced training.\n";
-    commands += "until tappable " + steps + "4/Btn_Main_01\nwait 30\ndump\ntap " + steps + "4/Btn_Main_01\n";
+    commands += "until tappable " + steps + "4/Btn_Main_01\nuntil settled " + steps +
+                "4/Btn_Main_01\ndump\ntap " + steps + "4/Btn_Main_01\n";
     commands += "until tappable " + std::string(kBoxOk) + "\ntap " + kBoxOk + "\n";
     return commands;
 }
@@ -138,8 +142,8 @@ TEST(GuidedTutorialRoadProgram, TheFirstClassMatchShowsItsStripAndCursorAndItsWi
 // the navigator aims at, each crafted from a found material and worn from the bag; the first AI
 // player met, beaten and its corpse looted; the list of the living opened at the cursor and
 // closed; the last two met and beaten. The win leads to the lobby and its second class guide.
-// Panels drop a tap or the back key while they fade in, and nothing on the screen names that fade:
-// the road waits 20 frames there.
+// Panels drop a tap or the back key while they fade in: the road waits for the control, or the
+// panel, to settle there.
 TEST(GuidedTutorialRoadProgram, TheFirstClassMatchsTenStepsArePlayedOnTheHudToTheWin)
 {
     vh_test::TempFolder folder;
@@ -160,12 +164,14 @@ TEST(GuidedTutorialRoadProgram, TheFirstClassMatchsTenStepsArePlayedOnTheHudToTh
     const auto craft = [&](const std::string& material, const std::string& made)
     {
         return "until tappable " + hud + "Inventory/InvenScroll/Inven_01\ntap " + hud +
-               "Inventory/InvenScroll/Inven_01\nuntil text " + popup + "ItemFrameBasic/BasicInfo/Label_Name " +
-               material + "\nwait 20\ntap " + popup + "ItemFrameBasic/Btn_02\nuntil tappable " + make +
-               "HighRank/Grid/HighRankItem_0\ntap " + make + "HighRank/Grid/HighRankItem_0\nuntil text " + make +
-               "CurrentItem/Label_Name " + made + "\nwait 20\ntap " + make + "CurrentItem/Btn_Make\nuntil text " +
-               popup + "ItemFrameBasic/BasicInfo/Label_Name " + made + "\nwait 20\ndump\ntap " + popup +
-               "ItemFrameBasic/Btn_01\n";
+               "Inventory/InvenScroll/Inven_01\nuntil text " + popup +
+               "ItemFrameBasic/BasicInfo/Label_Name " + material + "\nuntil settled " + popup +
+               "ItemFrameBasic/Btn_02\ntap " + popup + "ItemFrameBasic/Btn_02\nuntil tappable " + make +
+               "HighRank/Grid/HighRankItem_0\ntap " + make + "HighRank/Grid/HighRankItem_0\nuntil text " +
+               make + "CurrentItem/Label_Name " + made + "\nuntil settled " + make +
+               "CurrentItem/Btn_Make\ntap " + make + "CurrentItem/Btn_Make\nuntil text " + popup +
+               "ItemFrameBasic/BasicInfo/Label_Name " + made + "\nuntil settled " + popup +
+               "ItemFrameBasic/Btn_01\ndump\ntap " + popup + "ItemFrameBasic/Btn_01\n";
     };
 
     std::string commands = std::string(kIntoTheLobby) + IntoTheFirstMatchByTheGuide();
@@ -191,16 +197,17 @@ TEST(GuidedTutorialRoadProgram, TheFirstClassMatchsTenStepsArePlayedOnTheHudToTh
                 "ItemFrameBasic/BasicInfo/Label_Name Whetstone" + take + craft("Whetstone", "Sharpened knuckle");
     // Steps 6 to 8: the first AI player, its corpse, the list of the living.
     commands += "until text " + strip + " Someone is coming your way!\ndump\n" + search + attack;
-    commands += "until tappable " + corpse + "ItemParent/Inven_01\nwait 20\ndump\ntap " + corpse +
-                "ItemParent/Inven_01\nuntil tappable " + corpse + "Btn_Get\ntap " + corpse + "Btn_Get\nuntil gone " +
-                corpse + "Title\n";
+    commands += "until tappable " + corpse + "ItemParent/Inven_01\nuntil settled " + corpse +
+                "ItemParent/Inven_01\ndump\ntap " + corpse + "ItemParent/Inven_01\nuntil tappable " + corpse +
+                "Btn_Get\ntap " + corpse + "Btn_Get\nuntil gone " + corpse + "Title\n";
     commands += "until text " + strip + " Tap the living button to open the list.\nuntil shown " + hud +
                 "InfoCommand/Buttons/Btn_Alive/TutorialUI_Cursor\ndump\ntap " + hud + "InfoCommand/Buttons/Btn_Alive\n";
     // Steps 9 and 10: the list closed, the last two met and beaten.
-    commands += "until shown " + alive + "bg_top\nwait 20\ndump\nkey Escape\nuntil gone " + alive + "bg_top\n";
-    commands += "until text " + strip + " The last two opponents are coming for you.\ndump\n" + search + attack;
-    commands += "until shown " + corpse + "Title\nwait 20\nkey Escape\nuntil gone " + corpse + "Title\n" + search +
-                attack;
+    commands += "until settled " + alive + "bg_top\ndump\nkey Escape\nuntil gone " + alive + "bg_top\n";
+    commands +=
+        "until text " + strip + " The last two opponents are coming for you.\ndump\n" + search + attack;
+    commands +=
+        "until settled " + corpse + "Title\nkey Escape\nuntil gone " + corpse + "Title\n" + search + attack;
     // The win's story, its button and the result's end.
     commands += StoryLines({"last one standing.", "On your first try?", "learn to craft."});
     commands += "until tappable " + std::string(kBattle) + "GameWinEffect/Button\ntap " + kBattle +

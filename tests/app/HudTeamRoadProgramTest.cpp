@@ -45,7 +45,7 @@ TEST(HudTeamRoadProgram, TheTeamMatchRejoinsAndShowsItsPushesAlertLinesAndAliveL
 
     // The pushes come from 1.5 s after the ready answer, 0.3 s apart; a line slides for 1 s and
     // fades out over 2 s.
-    std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\ndump\n";
+    std::string commands = TapWhenReady("UI_Global/UIG_MessageBox/Button/BTN_OK") + "until ingame\ndump\n";
     for (int i = 0; i < 12; ++i)
         commands += "wait 30\ndump\n";
     commands += "wait 200\ndump\n";
@@ -155,14 +155,20 @@ TEST(HudTeamRoadProgram, TheStripTheStartingWeaponTheBoxesAndTheChatReachTheServ
     Road road(data, "200", {"--dev"}, true, "hud-team");
     ASSERT_TRUE(road.WaitForTheRejoinBox()) << "the lobby's first request shows the rejoin box with its OK";
 
-    std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\nwait 300\ndump\n";
+    std::string commands = TapWhenReady("UI_Global/UIG_MessageBox/Button/BTN_OK") + "until ingame\nwait 300\ndump\n";
     // Back in the starting area, the tooltip about the weapon given offers the exchange.
-    commands += "tap UI_Root/Camera/UIB_Battle/PanelTooltip/Tooltip/Button\nwait 60\ndump\n";
-    commands += "tap " + std::string(kStartWeapon) + "Grid/StartWeapon_01\nwait 60\n";
-    commands += "tap " + std::string(kTeam) + "TeamInventory/Box_01/BG\nwait 60\ndump\n";
-    commands += "tap " + std::string(kItemPopup) + "ItemFrameBasic/Btn_01\nwait 60\n";
-    commands += "tap " + std::string(kHud) + "InfoCommand/Buttons/Btn_Chat\nwait 60\n";
-    commands += "type " + std::string(kChat) + "Label_Input on my way\nwait 2\nkey Return\nwait 60\ndump\nquit\n";
+    commands += TapWhenReady("UI_Root/Camera/UIB_Battle/PanelTooltip/Tooltip/Button") + "until tappable " +
+                kStartWeapon + "Grid/StartWeapon_06\ndump\n";
+    commands += TapWhenReady(std::string(kStartWeapon) + "Grid/StartWeapon_01") + "until gone " + kStartWeapon +
+                "Grid/StartWeapon_01\n";
+    commands += TapWhenReady(std::string(kTeam) + "TeamInventory/Box_01/BG") + "until text " + kItemPopup +
+                "ItemFrameBasic/BasicInfo/Label_Name Bread\ndump\n";
+    commands += TapWhenReady(std::string(kItemPopup) + "ItemFrameBasic/Btn_01") + "until gone " + kItemPopup +
+                "ItemFrameBasic/BasicInfo/Label_Name\n";
+    commands += TapWhenReady(std::string(kHud) + "InfoCommand/Buttons/Btn_Chat") + "until shown " + kChat +
+                "Label_Input\n";
+    commands += "type " + std::string(kChat) + "Label_Input on my way\nkey Return\nuntil text " + kChat +
+                "Panel_Chat/WrapContent : on my way\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     ASSERT_TRUE(road.Reached("reached Ingame"));
     const std::vector<Picture> pictures = Pictures(road.out);
@@ -229,13 +235,16 @@ TEST(HudTeamRoadProgram, TheEmojiGoesOutAndTheRestPanelShowsTheServersRatesAndTh
     Road road(data, "200", {"--dev"}, true, "hud-team");
     ASSERT_TRUE(road.WaitForTheRejoinBox()) << "the lobby's first request shows the rejoin box with its OK";
 
-    std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\nwait 300\n";
+    std::string commands = TapWhenReady("UI_Global/UIG_MessageBox/Button/BTN_OK") + "until ingame\nwait 300\n";
     // First an emoji from the HUD's emoji button; the picker stays until its close area is tapped.
-    commands += "tap " + std::string(kHud) + "InfoCommand/Buttons/Emoji/Btn_Emoji\nwait 60\ndump\n";
-    commands += "tap UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/Grid/Emoji_Hello\nwait 60\n";
-    commands += "tap UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/closeArea\nwait 60\n";
-    commands += "tap " + std::string(kHud) + "FieldCommand/Button_02\nwait 60\ndump\n";
-    commands += "tap " + std::string(kRest) + "Box_02\nwait 60\ndump\nwait 120\ndump\nquit\n";
+    commands += TapWhenReady(std::string(kHud) + "InfoCommand/Buttons/Emoji/Btn_Emoji") + "dump\n";
+    commands += TapWhenReady("UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/Grid/Emoji_Hello");
+    commands += TapWhenReady("UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/closeArea") +
+                "until gone UI_Root/Camera/UIB_Battle/Ingame_Emoji/More/Grid/Emoji_Hello\n";
+    commands += TapWhenReady(std::string(kHud) + "FieldCommand/Button_02") + "until text " + kRest +
+                "Box_02/Label every second\ndump\n";
+    // The rest's circle counts down on the game's time: a picture now and two seconds on.
+    commands += TapWhenReady(std::string(kRest) + "Box_02") + "wait 60\ndump\nwait 120\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     ASSERT_TRUE(road.Reached("reached Ingame"));
     const std::vector<Picture> pictures = Pictures(road.out);

@@ -56,11 +56,14 @@ std::vector<std::string> MethodsSent(const std::string& data, std::initializer_l
 
 } // namespace
 
+// On the real clock, as a player's client runs: with the sign-in roads this keeps the paced loop,
+// a queue and a match on it tested.
 TEST(KeysRoadProgram, ANormalMatchIsSearchedFoughtAndLeftByKeys)
 {
     vh_test::TempFolder folder;
     const std::string data = folder / "player";
-    Road road(data, "60", {"--dev", "--matching-seconds", "1", "--countdown-seconds", "1"}, true, "");
+    Road road(data, "60", {"--dev", "--matching-seconds", "1", "--countdown-seconds", "1"}, true, "",
+              Pacing::RealClock);
     const std::string hud = kHud;
     const std::string battle = kBattle;
     std::string commands = QueueForANormalMatch();

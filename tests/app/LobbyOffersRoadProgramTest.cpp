@@ -37,10 +37,20 @@ size_t StripPages(const Picture& picture)
 // its reward, the unreceived-reward note and the dormancy note over the viewer.
 std::string ThroughTheOpeningChain()
 {
-    return std::string(kIntoTheLobby) + "wait 30\n"
-           "tap UI_Root/Camera/UIL_RewardPopup/BTN_OK\nwait 30\ntap UI_Root/Camera/UIL_EventPopup/Button_Close\n"
-           "wait 60\ndump\ntap " +
-           std::string(kBoxOk) + "\nwait 60\ndump\ntap " + kBoxOk + "\nwait 60\n";
+    return std::string(kIntoTheLobby) + TapWhenReady("UI_Root/Camera/UIL_RewardPopup/BTN_OK") +
+           TapWhenReady("UI_Root/Camera/UIL_EventPopup/Button_Close") + "until text " + kBoxText +
+           " Rewards you had not collected\ndump\n" + TapWhenReady(kBoxOk) + "until text " + kBoxText +
+           " You have been away\ndump\n" + TapWhenReady(kBoxOk) + "until gone " + kBoxText + "\n";
+}
+
+// Closes the viewer's pages one by one, each once it has opened: the first-purchase offer, the
+// horse pack and the daily packs, then the lobby.
+std::string ThroughTheOffers()
+{
+    const std::string close = std::string(kViewer) + "Button_Close";
+    return TapWhenReady(close) + "until text " + kPages + "UIL_EventBannerPopup_PromotionPack/Label_Title Horse\n" +
+           TapWhenReady(close) + "until text " + kPages + "UIL_EventBannerPopup_Dailypack/Label_Title Daily packs\n" +
+           TapWhenReady(close) + "until gone " + close + "\n";
 }
 
 } // namespace
@@ -50,10 +60,16 @@ TEST(LobbyOffersRoadProgram, TheLeagueUpPageOfTheFirstVisitSellsItsPackForGemsAn
     vh_test::TempFolder folder;
     Road road(folder / "player", "200", {"--dev", "--content", "first-visit"}, true, "");
     const std::string promotion = std::string(kPages) + "UIL_EventBannerPopup_PromotionPack/";
-    std::string commands = ThroughTheOpeningChain() + "dump\ntap " + kViewer + "Button_Close\nwait 60\ndump\n";
-    commands += "tap " + promotion + "Btn_Buy\nwait 90\ndump\ntap " + kBoxOk + "\nwait 60\ndump\n";
-    // The last page closed, then the strip goes round once more.
-    commands += "tap " + std::string(kViewer) + "Button_Close\nwait 900\nquit\n";
+    std::string commands = ThroughTheOpeningChain() + "until shown " + kPages +
+                           "UIL_EventBannerPopup_FirstInapp/Label_Title\ndump\n" +
+                           TapWhenReady(std::string(kViewer) + "Button_Close") + "until text " + promotion +
+                           "Label_Title Horse league-up pack\ndump\n";
+    // The strip behind the viewer moves on every 5 s: the pack is bought once it shows there too.
+    commands += "until text " + std::string(kStrip) + "Items/UIL_EventBanner_PromotionPack/Label_Title Horse\ndump\n";
+    commands += TapWhenReady(promotion + "Btn_Buy") + "until text " + kBoxText + " Purchase complete.\ndump\n" +
+                TapWhenReady(kBoxOk) + "until text " + kPages + "UIL_EventBannerPopup_Dailypack/Label_Title Daily packs\ndump\n";
+    // The last page closed, then the strip goes round once more (it moves on every 5 s).
+    commands += TapWhenReady(std::string(kViewer) + "Button_Close") + "wait 900\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
@@ -111,13 +127,16 @@ TEST(LobbyOffersRoadProgram, ACouponTypedInTheSettingsBringsItsMailsAndTheMailbo
     // A fresh folder with every content shown asks before its bundles download.
     const std::string startOk = "UI_Root/UIS_StartSceneUI/UIS_MessageBox/Button/BTN_OK";
     ASSERT_TRUE(road.ReadUntil("tap " + startOk)) << "no question before the bundles download";
-    std::string commands = "wait 10\ntap " + startOk + "\n" + ThroughTheOpeningChain();
-    for (int i = 0; i < 3; ++i)
-        commands += "tap " + std::string(kViewer) + "Button_Close\nwait 30\n";
-    commands += "tap " + std::string(kMenu) + "\nwait 10\ntap " + kEntries + "BTN_Setting\nwait 40\ntap " + settings +
-                "Btn_Coupon\nwait 20\ntype " + code + "Input HELLO-VARN-HOLT\nwait 5\ntap " + code +
-                "Button/Btn_OK\nwait 90\ndump\ntap " + kBoxOk + "\nwait 10\nkey Escape\nwait 30\n";
-    commands += "tap " + std::string(kMenu) + "\nwait 10\ntap " + kEntries + "BTN_MailBox\nwait 90\ndump\n";
+    std::string commands = TapWhenReady(startOk) + ThroughTheOpeningChain() + ThroughTheOffers();
+    commands += TapWhenReady(kMenu) + TapWhenReady(std::string(kEntries) + "BTN_Setting") +
+                TapWhenReady(settings + "Btn_Coupon") + "until tappable " + code + "Input\ntype " + code +
+                "Input HELLO-VARN-HOLT\n" + TapWhenReady(code + "Button/Btn_OK") + "until text " + kBoxText +
+                " The items have been sent to your mailbox.\ndump\n" + TapWhenReady(kBoxOk) + "until gone " +
+                kBoxText + "\nuntil settled " + settings + "Btn_Coupon\nkey Escape\nuntil gone " + settings +
+                "Btn_Coupon\n";
+    commands += TapWhenReady(kMenu) + TapWhenReady(std::string(kEntries) + "BTN_MailBox") +
+                "until text UI_Root/Camera/UIL_MailBox/ScrollView/Grid/UIL_MailBox_Item4/Label_Title A new look\n"
+                "dump\n";
     commands += "quit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
@@ -155,9 +174,7 @@ TEST(LobbyOffersRoadProgram, TheStripsFirstPurchaseBannerOpensTheEventPopupOnIts
     vh_test::TempFolder folder;
     Road road(folder / "player", "200", {"--dev", "--content", "first-visit"}, true, "");
     const std::string banner = std::string(kStrip) + "Items/UIL_EventBanner_Normal/Label_Title";
-    std::string commands = ThroughTheOpeningChain();
-    for (int i = 0; i < 3; ++i)
-        commands += "tap " + std::string(kViewer) + "Button_Close\nwait 30\n";
+    std::string commands = ThroughTheOpeningChain() + ThroughTheOffers();
     // The chain's own "until lobby", then this one once the offers are closed.
     ASSERT_TRUE(road.Send(commands + "until lobby\n"));
     ASSERT_TRUE(road.ReadUntil("reached LobbyScene"));
@@ -173,7 +190,10 @@ TEST(LobbyOffersRoadProgram, TheStripsFirstPurchaseBannerOpensTheEventPopupOnIts
         shown = !pictures.empty() && Text(pictures.back(), banner) == "First purchase reward";
     }
     ASSERT_TRUE(shown) << "the strip never shows the first-purchase banner";
-    EXPECT_EQ(road.Run("tap " + std::string(kStrip) + "Btn_EventBanner\nwait 60\ndump\nquit\n"), 0);
+    EXPECT_EQ(road.Run(TapWhenReady(std::string(kStrip) + "Btn_EventBanner") +
+                       "until text UI_Root/Camera/UIL_EventPopup/UIL_EventPopup_FirstInapp/Label_Title First purchase "
+                       "reward\ndump\nquit\n"),
+              0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
 
     const std::vector<Picture> pictures = Pictures(road.out);
@@ -192,12 +212,15 @@ TEST(LobbyOffersRoadProgram, AReceivedRewardMailIsAnnouncedAndRaisesItsCell)
     const std::string rows = "UI_Root/Camera/UIL_MailBox/ScrollView/Grid/UIL_MailBox_Item";
     const std::string mail = "UI_Root/Camera/UIL_MailBox_RewardPopup/";
     const std::string gold = std::string(kGoods) + "GoodsItem_1/Label_Count";
-    std::string commands = ThroughTheOpeningChain();
-    for (int i = 0; i < 3; ++i)
-        commands += "tap " + std::string(kViewer) + "Button_Close\nwait 30\n";
-    commands += "tap " + std::string(kMenu) + "\nwait 10\ntap " + kEntries + "BTN_MailBox\nwait 90\ndump\n";
+    std::string commands = ThroughTheOpeningChain() + ThroughTheOffers();
+    commands += TapWhenReady(kMenu) + TapWhenReady(std::string(kEntries) + "BTN_MailBox") + "until text " + rows +
+                "1/Label_Title Supplies from the station\ndump\n";
     // The gold mail's row, its popup's OK, then the announcement of what it gave.
-    commands += "tap " + rows + "1/Btn_Confirm\nwait 60\ndump\ntap " + mail + "Button/BTN_OK\nwait 60\ndump\nquit\n";
+    commands += TapWhenReady(rows + "1/Btn_Confirm") + "until text " + mail +
+                "MessagePivot/Label_Title Supplies from the station\ndump\n" + TapWhenReady(mail + "Button/BTN_OK") +
+                "until text UI_Root/Camera/UIL_RewardPopup/MessagePivot/Label_Desc You received\ndump\n";
+    // The received mail leaves the list: the next one moves up into its row.
+    commands += "until text " + rows + "1/Label_Title A new look\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);

@@ -15,7 +15,7 @@ TEST(MatchRoadProgram, TheRejoinBoxLeadsIntoTheRunningMatchWhoseLogShowsWhatTheS
 
     // OK, then a picture every third of a second for about fourteen seconds of the match; half
     // way, a tap on the character's first skill icon.
-    std::string commands = "wait 20\n" + std::string(kRejoinOk) + "\nuntil ingame\n";
+    std::string commands = TapWhenReady("UI_Global/UIG_MessageBox/Button/BTN_OK") + "until ingame\n";
     for (int i = 0; i < 42; ++i)
     {
         if (i == 21)

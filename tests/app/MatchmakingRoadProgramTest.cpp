@@ -58,18 +58,19 @@ std::string QueueForANormalMatch()
 TEST(MatchmakingRoadProgram, AQueuedNormalMatchIsPlayedToItsResultAndLeadsBackToTheLobby)
 {
     vh_test::TempFolder folder;
-    // A queue of four seconds, so that its indicator's clock moves (it ticks on the game's time,
-    // which a loaded machine slows), and a count-down the server ends after a second.
+    // A queue of four seconds, so that its indicator's clock reads its first seconds (the frames,
+    // and the server's queue with them, keep to the client's clock: no reading is skipped however
+    // loaded the machine), and a count-down the server ends after a second.
     Road road(folder / "player", "60", {"--dev", "--matching-seconds", "4", "--countdown-seconds", "1"}, true,
               "");
 
     const std::string hud = std::string(kHud);
     const std::string battle = "UI_Root/Camera/UIB_Battle/";
     std::string commands = QueueForANormalMatch();
-    // The indicator's clock from its start and at its next reading, then the waiting room with
+    // The indicator's clock from its start and at its next second, then the waiting room with
     // the player.
     const std::string waitingTime = std::string(kIndicator) + "Label_WaitingTime";
-    commands += "until shown " + waitingTime + "\ndump\nuntil changed " + waitingTime + "\ndump\n";
+    commands += "until shown " + waitingTime + "\ndump\nuntil text " + waitingTime + " 00 : 01\ndump\n";
     commands += "until text UI_Root/Camera/UIL_GameWaiting/Part_Normal/Grid_User/Item_0/Label_UserName "
                 "Player\ndump\n";
     // Into the match: the HUD, its area clock two seconds on, the search that meets Bram.
@@ -253,16 +254,20 @@ TEST(MatchmakingRoadProgram, AQueueCancelledFromTheIndicatorSaysSoInTheLobby)
     // The queue would take a minute: the cancel comes well before.
     Road road(folder / "player", "60", {"--dev", "--matching-seconds", "60"}, true, "");
 
+    const std::string message = std::string(kBox) + "MessagePivot/Label_Message";
     std::string commands = QueueForANormalMatch();
-    commands += "wait 90\ndump\ntap " + std::string(kIndicator) + "Btn_MatchingClose\nwait 60\ndump\n";
-    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 100\ndump\n";
-    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 60\ndump\nquit\n";
+    commands += "until shown " + std::string(kIndicator) + "Label_WaitingTime\ndump\n" +
+                TapWhenReady(std::string(kIndicator) + "Btn_MatchingClose") + "until text " + message +
+                " Stop looking for a\ndump\n";
+    commands += TapWhenReady(std::string(kBox) + "Button/BTN_OK") + "until text " + message +
+                " Matching was cancelled.\ndump\n";
+    commands += TapWhenReady(std::string(kBox) + "Button/BTN_OK") + "until gone " + message +
+                "\nuntil tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
     const std::vector<Picture> pictures = Pictures(road.out);
     ASSERT_GE(pictures.size(), 4u);
 
-    const std::string message = std::string(kBox) + "MessagePivot/Label_Message";
     const auto question =
         std::find_if(pictures.begin(), pictures.end(),
                      [&](const Picture& p) { return Has(Text(p, message), "Stop looking for a"); });
@@ -288,14 +293,16 @@ TEST(MatchmakingRoadProgram, BasicTrainingStartsThePrologueWhichAsksTheServerOnc
     Road road(folder / "player", "60", {"--dev"}, true, "");
 
     const std::string single = std::string(kReady) + "UIL_GameReady_SinglePlay/Table_SinglePlay/";
-    std::string commands = std::string(kIntoTheLobby) +
-                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + std::string(kReady) +
-                           "Tab/UIL_Tab_02\nwait 60\ndump\ntap " + single + "Btn_Tutorial\nwait 60\ndump\n";
-    commands += "tap " + std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01\nwait 60\ndump\n";
+    std::string commands = std::string(kIntoTheLobby) + TapWhenReady("UI_Root/Camera/UIL_Lobby/Btn_GameReady") +
+                           TapWhenReady(std::string(kReady) + "Tab/UIL_Tab_02") + "until shown " + single +
+                           "Btn_Single\ndump\n" + TapWhenReady(single + "Btn_Tutorial") + "until text " + kReady +
+                           "UIL_GameReady_SinglePlay/TutorialInfo/Label_Mission_01 basic training\ndump\n";
+    commands += TapWhenReady(std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01") + "until text " + kBox +
+                "MessagePivot/Label_Message Start the basic training?\ndump\n";
     // The prologue asks the server to start the basic training itself; its opening plays on the
     // answer.
-    commands += "tap " + std::string(kBox) +
-                "Button/BTN_OK\nuntil prologue\nuntil shown UI_Root/Camera/Tutorial/Tutorial_Opening/"
+    commands += TapWhenReady(std::string(kBox) + "Button/BTN_OK") +
+                "until prologue\nuntil shown UI_Root/Camera/Tutorial/Tutorial_Opening/"
                 "Tutorial_Scene01/Label_Caption_1\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: tap"), 0u) << "every tap of the road reaches its button";
@@ -331,17 +338,20 @@ TEST(MatchmakingRoadProgram, ATogetherRoomChatsWithItsScriptedMemberAndItsStartG
     const std::string start = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_01";
     const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
     const std::string pick = "UI_Root/Camera/UIL_GameWaiting/Part_TeamRoom/";
-    std::string commands = std::string(kIntoTheLobby) +
-                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team +
-                           "\nwait 60\ntap " + team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ndump\ntap " +
-                           start + "\nwait 120\ndump\n";
+    const std::string chat = room + "Chat/ScrollView/Grid/UIL_Chat_Item";
+    std::string commands = std::string(kIntoTheLobby) + TapWhenReady("UI_Root/Camera/UIL_Lobby/Btn_GameReady") +
+                           TapWhenReady(team) + TapWhenReady(team + "/Grid_Btns/Btn_TogetherMode") + "dump\n" +
+                           TapWhenReady(start) + "until text " + room + "User_01/Table_Info/Label Brisk\nuntil text " +
+                           chat + "0/Label Brisk : Hi! Ready when you are.\ndump\n";
     // The player's own line goes out and comes back from the server.
-    commands += "type " + room + "Chat/Input_Chat on my way\nkey Return\nwait 60\ndump\n";
+    commands += "until shown " + room + "Chat/Input_Chat\ntype " + room +
+                "Chat/Input_Chat on my way\nkey Return\nuntil text " + chat + "1/Label  : on my way\ndump\n";
     // A line of one word too long for its row.
     const std::string longWord = "Supercalifragilisticexpialidociouslyunbreakableword";
-    commands += "type " + room + "Chat/Input_Chat " + longWord + "\nkey Return\nwait 60\ndump\n";
-    commands += "tap " + start + "\nwait 300\ndump\ntap " + pick +
-                "Button_Ready\nuntil ingame\nwait 60\ndump\nquit\n";
+    commands += "type " + room + "Chat/Input_Chat " + longWord + "\nkey Return\nuntil text " + chat + "2/Label " +
+                longWord + "\ndump\n";
+    commands += TapWhenReady(start) + "until text " + pick + "Player_02/Label_Nickname Brisk\ndump\n" +
+                TapWhenReady(pick + "Button_Ready") + "until ingame\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);
@@ -394,16 +404,19 @@ TEST(MatchmakingRoadProgram, APrepareRoomIsJoinedByItsTypedCode)
     const std::string team = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/Btn_TeamGame";
     const std::string room = std::string(kReady) + "UIL_GameReady_TeamRoom/";
     const std::string input = "UI_Global/UIG_MessageBox_Input/PopupInput";
-    std::string commands = std::string(kIntoTheLobby) +
-                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nwait 60\ntap " + team +
-                           "\nwait 60\ntap " + team + "/Grid_Btns/Btn_TogetherMode\nwait 30\ntap " +
-                           std::string(kReady) + "Grid_Btn_Normal/Btn_Main_02\nwait 30\ndump\n";
+    const std::string enter = "UI_Global/UIG_MessageBox_Input/Button/BTN_OK";
+    std::string commands = std::string(kIntoTheLobby) + TapWhenReady("UI_Root/Camera/UIL_Lobby/Btn_GameReady") +
+                           TapWhenReady(team) + TapWhenReady(team + "/Grid_Btns/Btn_TogetherMode") +
+                           TapWhenReady(std::string(kReady) + "Grid_Btn_Normal/Btn_Main_02") +
+                           "until tappable " + enter + "\ndump\n";
     // A code nobody holds is refused first; then the room's own.
-    commands += "type " + input + " 9999\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 120\ndump\n";
-    commands += "tap " + std::string(kBox) + "Button/BTN_OK\nwait 30\ntap " + std::string(kReady) +
-                "Grid_Btn_Normal/Btn_Main_02\nwait 30\n";
-    commands +=
-        "type " + input + " 4217\ntap UI_Global/UIG_MessageBox_Input/Button/BTN_OK\nwait 180\ndump\nquit\n";
+    commands += "type " + input + " 9999\n" + TapWhenReady(enter) + "until text " + kBox +
+                "MessagePivot/Label_Message The room could not be found.\ndump\n";
+    commands += TapWhenReady(std::string(kBox) + "Button/BTN_OK") + "until gone " + kBox +
+                "MessagePivot/Label_Message\n" + TapWhenReady(std::string(kReady) + "Grid_Btn_Normal/Btn_Main_02") +
+                "until tappable " + enter + "\n";
+    commands += "type " + input + " 4217\n" + TapWhenReady(enter) + "until text " + room +
+                "Chat/ScrollView/Grid/UIL_Chat_Item0/Label Wick : Code works, welcome.\ndump\nquit\n";
     EXPECT_EQ(road.Run(commands), 0);
     EXPECT_EQ(CountLogged(road.out, "error: "), 0u) << "every command of the road reaches its object";
     const std::vector<Picture> pictures = Pictures(road.out);

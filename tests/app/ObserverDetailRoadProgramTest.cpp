@@ -57,9 +57,8 @@ std::string IntoTheObservedRoom()
     const std::string observed = std::string(kReady) + "Grid_Btn_Normal/Btn_Main_03";
     const std::string invite = friends + "ScrollView/Grid/UIL_InviteFriend_Item0/Btn_Invite";
     std::string commands =
-        std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + classic +
-        "\ntap " + classic + "\nuntil tappable " + mode + "\ntap " + mode + "\nuntil tappable " + observed +
-        "\ntap " + observed + "\nuntil text " + room +
+        std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" + TapWhenReady(classic) +
+        TapWhenReady(mode) + TapWhenReady(observed) + "until text " + room +
         "Part_Normal/Grid_User/Item_0/Label_UserName Marlo\nuntil tappable " + room + "Button_Invite\n";
     commands += "tap " + room + "Button_Invite\nuntil tappable " + invite + "\ntap " + invite +
                 "\nuntil tappable " + friends + "Button_Close\ntap " + friends + "Button_Close\nuntil text " +

@@ -23,6 +23,7 @@ constexpr const char* kCatcher = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG
 constexpr const char* kClassGuideSkip = "UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip";
 constexpr const char* kOpeningSkip = "UI_Root/Camera/Tutorial/Tutorial_Opening/Skip/SkipButton";
 constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
+constexpr const char* kMatchScreen = "UI_Root/Camera/UIB_Battle";
 constexpr const char* kPrinter = "Quillmere/Dialogue";
 constexpr const char* kNickInput = "Quillmere/UIContent/UIT_NickChangePopup/InputField";
 constexpr const char* kNickConfirm = "Quillmere/UIContent/UIT_NickChangePopup/ConfirmButton";
@@ -272,8 +273,8 @@ Walk PlayThePrologue(Road& road, const std::vector<std::string>& nicknames)
             walk.copies.emplace_back(holder, copy);
             lastMove = std::chrono::steady_clock::now();
             // The panel behind a copy may still fade in, and a panel that fades drops the touch (the
-            // crafting panel's make, say): the fade's length, which nothing on the screen names.
-            road.Send("until tappable " + copy + "\nwait 20\ntap " + copy + "\n");
+            // crafting panel's make, say): the match screen settles first.
+            road.Send("until tappable " + copy + "\nuntil settled " + kMatchScreen + "\ntap " + copy + "\n");
             continue;
         }
         // Each bubble line is ended once: a message that is ending may still show, and a second touch

@@ -52,7 +52,8 @@ std::string Commands()
                            button + "\ndump\n";
     commands += "tap " + button + "\nuntil tappable " + boosts + "Use/Button_Plus\ndump\n";
     commands += "tap " + boosts + "Use/Button_Plus\nuntil text " + boosts +
-                "Use/Label_Count 1\nwait 40\ntap " + boosts + "Use/Button_Plus\nuntil text " + boosts +
+                "Use/Label_Count 1\nuntil tappable " + boosts + "Use/Button_Plus\ntap " + boosts +
+                "Use/Button_Plus\nuntil text " + boosts +
                 "Use/Label_Count 2\nuntil tappable " + boosts + "Use/Button_Use\ndump\n";
     commands += "tap " + boosts + "Use/Button_Use\nuntil text " + boosts +
                 "Result/Label_ToValue 100\nuntil tappable " + boosts + "Result/Button_Confirm\ndump\n";

@@ -2,7 +2,12 @@
 
 // The road into a running match as a person takes it at the command line (scripts/run --match
 // with a scenario, match-road unless a test names another, and the client of this build), and what
-// its screen pictures and the server's record of the match socket hold. Real processes, real clock.
+// its screen pictures and the server's record of the match socket hold. Real processes; the client
+// unpaced (scripts/run --unpaced) unless the road asks for the real clock: its frames run back to
+// back and each moves the game's time on by one frame, the server's game clock keeps to the
+// client's, so that a count-down, a match timer, a tween or a revival passes in frames rather than
+// seconds, and the same frames on a loaded machine as on an idle one. What the road waits for is a
+// condition (an "until"); --timeout bounds each wait in real seconds.
 //
 // Every road also reads the client's log when it ends: a line that reports a missing picture,
 // template, atlas or text row fails the test, since the player would meet an empty widget or a raw
@@ -52,6 +57,13 @@ inline constexpr const char* kPastTheResearchTour =
     "until tappable UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip\n"
     "tap UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/TopRigth/BTN_Skip\n"
     "until gone UI_Root/Camera/Tutorial/TutorialUI_TouchBackBG/BTN_TouchBG\n";
+
+// A tap as a player makes it once the object takes it: a tap reaches it, its button takes the
+// click, and it has settled (a popup that fades in drops a tap until its fade is over).
+inline std::string TapWhenReady(const std::string& path)
+{
+    return "until tappable " + path + "\nuntil settled " + path + "\ntap " + path + "\n";
+}
 
 // One screen picture: the lines after a "screen at frame" line.
 using Picture = std::vector<std::string>;
@@ -202,6 +214,14 @@ inline std::vector<std::string> MissingContent(const std::vector<std::string>& l
     return missing;
 }
 
+// How a road's client keeps time: unpaced (the default), or on the real clock as a player's does,
+// so that the paced path stays tested (the sign-in and a queued match).
+enum class Pacing
+{
+    Unpaced,
+    RealClock,
+};
+
 // The client on the road, in English, its output collected line by line.
 class Road
 {
@@ -210,9 +230,9 @@ public:
     // "<data>.client.log". `scenario` is what the running match plays (a name in the test server's
     // scenarios), none for a player with no match running.
     Road(const std::string& data, const std::string& seconds, std::vector<std::string> extra = {},
-         bool withLog = false, const std::string& scenario = "match-road")
+         bool withLog = false, const std::string& scenario = "match-road", Pacing pacing = Pacing::Unpaced)
         : _logFile(withLog ? std::string() : data + ".client.log"),
-          _run(Arguments(data, seconds, std::move(extra), scenario),
+          _run(Arguments(data, seconds, std::move(extra), scenario, pacing),
                withLog ? vhtest::Subprocess::Stderr::Output : vhtest::Subprocess::Stderr::File, _logFile)
     {
     }
@@ -350,7 +370,8 @@ private:
     std::string _logFile;
 
     static std::vector<std::string> Arguments(const std::string& data, const std::string& seconds,
-                                              std::vector<std::string> extra, const std::string& scenario)
+                                              std::vector<std::string> extra, const std::string& scenario,
+                                              Pacing pacing)
     {
         std::vector<std::string> arguments{"env",
                                            "VARNHOLT_CLIENT=" + kClient,
@@ -365,6 +386,8 @@ private:
         // The log that the missing-content check reads is written only in development mode.
         if (std::find(extra.begin(), extra.end(), "--dev") == extra.end())
             arguments.push_back("--dev");
+        if (pacing == Pacing::Unpaced)
+            arguments.push_back("--unpaced");
         arguments.insert(arguments.end(), {"--interactive", "--timeout", seconds});
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return arguments;

@@ -66,8 +66,9 @@ std::string Commands()
          "LevelPurchase/Btn_Purchase\n";
     for (int press = 0; press < 3; ++press)
         c += "tap " + levels + "LevelPurchase/Btn_Plus\nwait 3\n";
-    c += "until text " + levels + "LevelPurchase/Label_Count 3\nwait 40\ndump\ntap " + levels +
-         "LevelPurchase/Btn_Purchase\nuntil tappable " + kBoxOk + "\ndump\ntap " + kBoxOk + "\n";
+    c += "until text " + levels + "LevelPurchase/Label_Count 3\nuntil tappable " + levels +
+         "LevelPurchase/Btn_Purchase\ndump\ntap " + levels + "LevelPurchase/Btn_Purchase\nuntil tappable " + kBoxOk +
+         "\ndump\ntap " + kBoxOk + "\n";
     for (const char* next : {"2", "3", "4"})
         c += "until text " + D("Compensation/Panel_Level/Label_NextLv") + " " + next + "\ndump\n";
     // The package, which opens the story chapter of step 10.

@@ -38,8 +38,8 @@ bool IsLogLine(const std::string& line)
              line.rfind("reached ", 0) == 0);
 }
 
-// One client of scripts/run, driven as a person at its terminal: commands written while it runs,
-// its output (log lines included) read as it comes.
+// One client of scripts/run, unpaced as every road, driven as a person at its terminal: commands
+// written while it runs, its output (log lines included) read as it comes.
 class Terminal
 {
 public:
@@ -71,8 +71,7 @@ public:
     // the lobby.
     bool EnterLobby()
     {
-        if (!ReadUntilLine("tap " + std::string(kStartBoxOk)) ||
-            !Send("wait 10\ntap " + std::string(kStartBoxOk) + "\n" + kIntoTheLobby))
+        if (!ReadUntilLine("tap " + std::string(kStartBoxOk)) || !Send(TapWhenReady(kStartBoxOk) + kIntoTheLobby))
             return false;
         return ReadUntilLine("reached LobbyScene");
     }
@@ -96,6 +95,10 @@ public:
             return std::nullopt;
         while (auto line = _run.ReadLine(std::chrono::seconds(60)))
             out.push_back(*line);
+        // A wait that ran out, or a command that missed, is named in the test's output.
+        for (const std::string& line : out)
+            if (line.rfind("error: ", 0) == 0)
+                std::cerr << "the client: " << line << "\n";
         return _run.Wait(std::chrono::seconds(30));
     }
 
@@ -105,7 +108,7 @@ private:
     static std::vector<std::string> Arguments(std::vector<std::string> extra)
     {
         std::vector<std::string> arguments{"env", "VARNHOLT_CLIENT=" + kClient, "LC_ALL=", "LC_MESSAGES=",
-                                           "LANG=en_US.UTF-8", kRunScript};
+                                           "LANG=en_US.UTF-8", kRunScript, "--unpaced"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return arguments;
     }
@@ -113,9 +116,10 @@ private:
     vhtest::Subprocess _run;
 };
 
+// The bar's menu opened and its settings entry tapped, each once it takes the tap.
 std::string OpenSettings()
 {
-    return "tap " + std::string(kMenu) + "\nwait 10\ntap " + kEntries + "BTN_Setting\nwait 40\n";
+    return TapWhenReady(kMenu) + TapWhenReady(std::string(kEntries) + "BTN_Setting");
 }
 
 } // namespace
@@ -129,16 +133,19 @@ TEST(SettingsCodesRoadProgram, ACouponTypedInTheSettingsLightsTheMenusMailboxDot
     // The dot is a picture without text, which the screen dump of this build does not show: the
     // bar logs each change of it.
     const std::string lit = "[NaviBar] the menu's red dot of BTN_MailBox: on";
-    ASSERT_TRUE(client.Do("wait 30\ntap " + std::string(kMenu) + "\nwait 10\n"));
+    ASSERT_TRUE(client.Do(TapWhenReady(kMenu) + "until shown " + kEntries + "BTN_MailBox/Label\n"));
     EXPECT_EQ(CountLogged(client.out, lit), 0u) << "a new account has no mail";
-    ASSERT_TRUE(client.Do("tap " + std::string(kMenu) + "\nwait 10\n" + OpenSettings() + "tap " + kPage +
-                          "Btn_Coupon\nwait 20\ntype " + kCodePopup + "Input HELLO-VARN-HOLT\nwait 5\ntap " +
-                          kCodePopup + "Button/Btn_OK\nwait 90\n"));
+    ASSERT_TRUE(client.Do(TapWhenReady(kMenu) + "until gone " + kEntries + "BTN_MailBox/Label\n" + OpenSettings() +
+                          TapWhenReady(std::string(kPage) + "Btn_Coupon") + "until tappable " + kCodePopup +
+                          "Input\ntype " + kCodePopup + "Input HELLO-VARN-HOLT\n" +
+                          TapWhenReady(std::string(kCodePopup) + "Button/Btn_OK") + "until text " + kBoxText +
+                          " The items have been sent to your mailbox.\n"));
     EXPECT_EQ(Text(client.Last(), kBoxText), "The items have been sent to your mailbox.");
     EXPECT_EQ(CountLogged(client.out, lit), 1u) << "the coupon's mail lights the mailbox entry";
     // The box closed, the popup closed by the back key, the menu opened again: still lit.
-    ASSERT_TRUE(client.Do("tap " + std::string(kBoxOk) + "\nwait 10\nkey Escape\nwait 30\ntap " + kMenu +
-                          "\nwait 10\n"));
+    ASSERT_TRUE(client.Do(TapWhenReady(kBoxOk) + "until gone " + kBoxText + "\nuntil settled " + kPage +
+                          "Btn_Coupon\nkey Escape\nuntil gone " + kPage + "Btn_Coupon\n" + TapWhenReady(kMenu) +
+                          "until shown " + kEntries + "BTN_MailBox/Label\n"));
     EXPECT_TRUE(Has(LabelLine(client.Last(), std::string(kEntries) + "BTN_MailBox/Label"), "Mailbox"));
     EXPECT_EQ(CountLogged(client.out, "[NaviBar] the menu's red dot of BTN_MailBox: off"), 0u);
     EXPECT_EQ(client.Quit(), 0);
@@ -168,12 +175,14 @@ TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExpo
             return true;
         }));
     ASSERT_TRUE(first.EnterLobby());
-    ASSERT_TRUE(first.Do("wait 30\n"));
+    ASSERT_TRUE(first.Do("until shown " + std::string(kNickname) + "\n"));
     const std::string firstName = Text(first.Last(), kNickname);
     ASSERT_FALSE(firstName.empty());
 
     // The export code, shown in the code popup with its validity.
-    ASSERT_TRUE(first.Do(OpenSettings() + "tap " + kPage + "Btn_SendOtherDevice\nwait 150\n"));
+    ASSERT_TRUE(first.Do(OpenSettings() + TapWhenReady(std::string(kPage) + "Btn_SendOtherDevice") +
+                         "until shown " + kCodePopup + "Input/Label\nuntil text " + kCodePopup +
+                         "Label_Timer Code valid for: \n"));
     const std::string code = Text(first.Last(), std::string(kCodePopup) + "Input/Label");
     ASSERT_FALSE(code.empty()) << "no export code shown";
     EXPECT_TRUE(Has(Text(first.Last(), std::string(kCodePopup) + "Label_Timer"), "Code valid for: "));
@@ -182,22 +191,24 @@ TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExpo
     Terminal second({"--server", server, "--web-resources", "http://127.0.0.1:" + std::to_string(*port) + "/web",
                      "--data", folder / "second", "--interactive", "--timeout", "150", "--dev"});
     ASSERT_TRUE(second.EnterLobby());
-    ASSERT_TRUE(second.Do("wait 30\n"));
+    ASSERT_TRUE(second.Do("until shown " + std::string(kNickname) + "\n"));
     const std::string secondName = Text(second.Last(), kNickname);
     ASSERT_FALSE(secondName.empty());
     EXPECT_NE(secondName, firstName) << "two devices, two accounts";
 
     // The code typed, the warning confirmed: the success box, then the restart.
-    ASSERT_TRUE(second.Do(OpenSettings() + "tap " + kPage + "Btn_GetOtherDevice\nwait 20\ntype " + kCodePopup +
-                          "Input " + code + "\nwait 5\ntap " + kCodePopup + "Button/Btn_OK\nwait 20\n"));
+    ASSERT_TRUE(second.Do(OpenSettings() + TapWhenReady(std::string(kPage) + "Btn_GetOtherDevice") +
+                          "until tappable " + kCodePopup + "Input\ntype " + kCodePopup + "Input " + code + "\n" +
+                          TapWhenReady(std::string(kCodePopup) + "Button/Btn_OK") + "until text " + kBoxText +
+                          " Caution: after the import\n"));
     // (The box breaks its line where the width ends: the picture writes the break as "\n".)
     EXPECT_EQ(Text(second.Last(), kBoxText),
               "Caution: after the import, purchases are not possible\\non this device for 7 days.");
-    ASSERT_TRUE(second.Do("tap " + std::string(kBoxOk) + "\nwait 90\n"));
+    ASSERT_TRUE(second.Do(TapWhenReady(kBoxOk) + "until text " + kBoxText + " The account was moved.\n"));
     EXPECT_EQ(Text(second.Last(), kBoxText), "The account was moved. The game restarts now.");
-    ASSERT_TRUE(second.Send("tap " + std::string(kBoxOk) + "\nwait 60\nuntil lobby\nwait 90\n"));
+    ASSERT_TRUE(second.Send(TapWhenReady(kBoxOk) + "until start\nuntil lobby\n"));
     ASSERT_TRUE(second.ReadUntilLine("reached LobbyScene")) << "the restart never reached the lobby";
-    ASSERT_TRUE(second.Do("wait 30\n"));
+    ASSERT_TRUE(second.Do("until text " + std::string(kNickname) + " " + firstName + "\n"));
     EXPECT_EQ(Text(second.Last(), kNickname), firstName) << "the second device plays the first one's account";
     EXPECT_EQ(second.Quit(), 0);
     EXPECT_EQ(first.Quit(), 0);

@@ -24,14 +24,14 @@ constexpr const char* kBoxMessage = "UI_Global/UIG_MessageBox/MessagePivot/Label
 constexpr const char* kMark = "mark";
 constexpr const char* kLine = "Charge on";
 
-// The client of this build through scripts/run, interactive, its log joined to its output: fed in
-// steps, each read up to the error line of a mark sent after it.
+// The client of this build through scripts/run, interactive and unpaced as every road, its log
+// joined to its output: fed in steps, each read up to the error line of a mark sent after it.
 class SteppedRun
 {
 public:
     explicit SteppedRun(const std::string& data)
         : _run({"env", "VARNHOLT_CLIENT=" + kClient, "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8", kRunScript,
-                "--data", data, "--interactive", "--timeout", "150", "--dev"},
+                "--data", data, "--unpaced", "--interactive", "--timeout", "150", "--dev"},
                vhtest::Subprocess::Stderr::Output)
     {
     }
@@ -107,18 +107,20 @@ TEST(SettingsGameRoadProgram, ABattleLineTypedOnTheGamePageReachesTheServersReco
     SteppedRun run(data);
 
     // The menu, its settings entry: the popup opens on its basic page.
-    ASSERT_TRUE(run.Step(std::string(kIntoTheLobby) + "tap " + std::string(kMenu) + "\nwait 30\ntap " + kSettingEntry +
-                         "\nwait 60\ndump\n"));
+    ASSERT_TRUE(run.Step(std::string(kIntoTheLobby) + TapWhenReady(kMenu) + TapWhenReady(kSettingEntry) +
+                         "until shown UI_Root/Camera/UIL_SettingPopup/Label_SettingTitle\ndump\n"));
     const std::string gameTab = run.TapPath(kPopup, "Btn_Game");
     ASSERT_FALSE(gameTab.empty()) << "the settings entry opens no settings popup with a game tab";
     // The game tab shows the game page with its line fields.
-    ASSERT_TRUE(run.Step("tap " + gameTab + "\nwait 30\ndump\n"));
+    // The page switches in its tab's animation, which nothing names: its frames.
+    ASSERT_TRUE(run.Step(TapWhenReady(gameTab) + "wait 30\ndump\n"));
     const std::string field = run.TapPath(kPopup, "Input_WatchWord");
     const std::string send = run.TapPath(kPopup, "Btn_WatchWord");
     ASSERT_FALSE(field.empty()) << "the game tab shows no battle line field";
     ASSERT_FALSE(send.empty()) << "the game tab shows no battle line button";
     // The line typed and confirmed; the box that says so.
-    ASSERT_TRUE(run.Step("type " + field + " " + kLine + "\nwait 5\ntap " + send + "\nwait 90\ndump\n"));
+    ASSERT_TRUE(run.Step("type " + field + " " + kLine + "\n" + TapWhenReady(send) + "until text " + kBoxMessage +
+                         " Your battle line has been changed.\ndump\n"));
     const std::vector<Picture> pictures = Pictures(run.out);
     ASSERT_FALSE(pictures.empty());
     const Picture& changed = pictures.back();

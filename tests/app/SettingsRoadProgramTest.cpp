@@ -13,14 +13,16 @@ namespace
 {
 
 constexpr const char* kPage = "UI_Root/Camera/UIL_SettingPopup/UIL_Setting_Basic/";
-constexpr const char* kBoxOk = "tap UI_Global/UIG_MessageBox/Button/BTN_OK\n";
+constexpr const char* kBoxOk = "UI_Global/UIG_MessageBox/Button/BTN_OK";
+constexpr const char* kBoxText = "UI_Global/UIG_MessageBox/MessagePivot/Label_Message";
 constexpr const char* kLobbyLabel = "UI_Root/Camera/UIL_Lobby/BTN_Experiment/Label";
 
 // The bar's menu, then its settings entry.
 std::string OpenSettings()
 {
-    return "tap UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Hamburger\nwait 10\n"
-           "tap UI_Global/UIL_LobbyGlobalUI/NaviBar/HamburgerWindow/Entries/BTN_Setting\nwait 30\n";
+    return TapWhenReady("UI_Global/UIL_LobbyGlobalUI/NaviBar/BTN_Hamburger") +
+           TapWhenReady("UI_Global/UIL_LobbyGlobalUI/NaviBar/HamburgerWindow/Entries/BTN_Setting") +
+           "until settled " + kPage + "ComboBox_Language/Btn_SeletedBox\n";
 }
 
 // The language list's row (0 Korean, 1 English), the confirmation, the box that restarts, and the
@@ -28,10 +30,14 @@ std::string OpenSettings()
 std::string ChooseLanguage(int row)
 {
     std::string commands = OpenSettings();
-    commands += "tap " + std::string(kPage) + "ComboBox_Language/Btn_SeletedBox\nwait 10\n";
-    commands += "tap " + std::string(kPage) + "ComboBox_Language/ListBox/ScrollView/Grid/ListItem" +
-                std::to_string(row) + "\nwait 20\n";
-    commands += std::string(kBoxOk) + "wait 60\ndump\n" + kBoxOk + "wait 30\nuntil lobby\nwait 90\ndump\n";
+    commands += TapWhenReady(std::string(kPage) + "ComboBox_Language/Btn_SeletedBox");
+    commands += TapWhenReady(std::string(kPage) + "ComboBox_Language/ListBox/ScrollView/Grid/ListItem" +
+                             std::to_string(row));
+    // The question, then the box that says the language changed, in the language chosen; its OK
+    // restarts into the lobby.
+    commands += "until shown " + std::string(kBoxText) + "\n" + TapWhenReady(kBoxOk) + "until text " + kBoxText +
+                (row == 0 ? " 언어가 변경되었습니다." : " The language has been changed.") + "\ndump\n" +
+                TapWhenReady(kBoxOk) + "until start\nuntil lobby\nuntil shown " + kLobbyLabel + "\ndump\n";
     return commands;
 }
 
@@ -118,9 +124,10 @@ TEST(SettingsRoadProgram, AMovedVolumeHoldsIntoTheNextRunOnTheSameFolder)
         Road road(data, "150", {}, false, "");
         const std::string shot = folder / "settings.png";
         // A tap in the middle of the music slider sets it to half; the popup is closed again.
-        EXPECT_EQ(road.Run(kIntoTheLobby + OpenSettings() + "dump\ntap " + std::string(kPage) +
-                           "Slider_BGM\nwait 10\ndump\nshot " + shot + "\ntap "
-                           "UI_Root/Camera/UIL_SettingPopup/Button_Close\nwait 30\nquit\n"),
+        EXPECT_EQ(road.Run(kIntoTheLobby + OpenSettings() + "dump\n" + TapWhenReady(std::string(kPage) + "Slider_BGM") +
+                           "wait 10\ndump\nshot " + shot + "\n" +
+                           TapWhenReady("UI_Root/Camera/UIL_SettingPopup/Button_Close") + "until gone " + kPage +
+                           "Slider_BGM\nquit\n"),
                   0);
         EXPECT_EQ(CountLogged(road.out, "error: "), 0u);
         const std::vector<Picture> pictures = Pictures(road.out);

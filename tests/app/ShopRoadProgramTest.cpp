@@ -14,6 +14,7 @@
 #include "support/TestServer.h"
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 
 using namespace road_program;
@@ -31,6 +32,26 @@ constexpr const char* kNickChange = "UI_Root/Camera/UIL_Profile/Profile/Btn_Chan
 std::string Text(const Picture& picture, const std::string& path)
 {
     return QuotedText(LabelLine(picture, path));
+}
+
+// Today at 01:00 UTC, ten in the morning in Korea: the run's calendar starts there (--start-time),
+// so that the daily block's count-down to midnight in Korea reads hours whatever the machine's hour.
+std::chrono::sys_seconds PinnedStart()
+{
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return std::chrono::sys_seconds(today) + std::chrono::hours(1);
+}
+
+std::string InstantText(std::chrono::sys_seconds instant)
+{
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(instant)};
+    const std::chrono::hh_mm_ss time{instant - std::chrono::floor<std::chrono::days>(instant)};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                  static_cast<long>(time.seconds().count()));
+    return text;
 }
 
 std::string Tab(const std::string& button)
@@ -210,7 +231,9 @@ std::string FeaturedCommands()
 TEST(ShopRoadProgram, TheFeaturedTabTheSkinFilterAndAStorePackAsAPlayerMeetsThem)
 {
     vh_test::TempFolder folder;
-    Road road(folder / "player", "90", {"--dev", "--content", "characters,shop"}, true, "");
+    const std::chrono::sys_seconds start = PinnedStart();
+    Road road(folder / "player", "90",
+              {"--dev", "--content", "characters,shop", "--start-time", InstantText(start)}, true, "");
     ASSERT_TRUE(road.ReadServerPort().has_value()) << "scripts/run names no test server";
 
     const std::vector<Picture> pictures = road.RunChecked(FeaturedCommands());
@@ -221,11 +244,11 @@ TEST(ShopRoadProgram, TheFeaturedTabTheSkinFilterAndAStorePackAsAPlayerMeetsThem
                                 { return Text(p, Banner("Label_Title")) == "Beginner's pack"; });
     ASSERT_NE(featured, pictures.end()) << "the featured tab shows no strip";
     EXPECT_FALSE(LabelLine(*featured, Table("Category_DAILY/Timer/Label_Time")).empty());
-    // Hours while an hour or more is left, minutes in the last hour.
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    // Hours while an hour or more is left, minutes in the last hour: fourteen hours from the
+    // calendar's start, less the run's few minutes.
+    const long long now = start.time_since_epoch().count();
     const long long toMidnight = 86400 - (now + 9 * 3600) % 86400;
+    EXPECT_EQ(toMidnight, 14 * 3600);
     const std::string timer = LabelLine(*featured, Table("Category_DAILY/Timer/Label_Time"));
     if (toMidnight > 3600 + 120)
     {

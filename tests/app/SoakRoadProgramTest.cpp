@@ -4,7 +4,8 @@
 // match and the match socket in the middle of the second. Every match ends in the lobby with no box
 // left open, the server saw both faults strike, the account's stored files read back intact with
 // the client's own readers, and a new client on the same folder is the same player. The server
-// ends each waiting room's count-down after a second: the soak plays the matches, not the waits.
+// ends each waiting room's count-down after a second, and the client runs unpaced: the soak plays
+// the matches, not the waits.
 
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/Files.h"
@@ -49,10 +50,10 @@ TEST(SoakRoadProgram, ThreeMatchesInARowRideOutAQueueDropAndAMatchDropAndEndInTh
     vh_test::TempFolder folder;
     const std::string work = folder / "soak";
     const std::string report = folder / "report.json";
-    const int status = vhtest::RunProgram({"python3", kDriver, "--client", kClient, "--work", work,
-                                           "--matches", "3", "--faults", "short", "--seed", "1", "--json",
-                                           report, "--match-seconds", "150", "--countdown-seconds", "1"},
-                                          std::chrono::seconds(280));
+    const int status = vhtest::RunProgram(
+        {"python3", kDriver, "--client", kClient, "--work", work, "--matches", "3", "--faults", "short",
+         "--seed", "1", "--json", report, "--match-seconds", "150", "--countdown-seconds", "1", "--unpaced"},
+        std::chrono::seconds(280));
     const nlohmann::json run = ReadJson(report);
     ASSERT_TRUE(run.is_object()) << "the soak wrote no report (exit " << status << ")";
     EXPECT_EQ(status, 0);

@@ -187,9 +187,11 @@ TEST(StoryRoadProgram, TheFirstGuidedMatchPlaysItsStoryBeforeItIsAskedFor)
                            "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" +
                            "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + ready +
                            "Tab/UIL_Tab_02\ntap " + ready + "Tab/UIL_Tab_02\nuntil tappable " + single +
-                           "Btn_AdvancedTutorial\ntap " + single + "Btn_AdvancedTutorial\nuntil tappable " +
-                           ready + "Grid_Btn_Normal/Btn_Main_01\nwait 30\ntap " + ready +
-                           "Grid_Btn_Normal/Btn_Main_01\n";
+                           "Btn_AdvancedTutorial\ntap " + single + "Btn_AdvancedTutorial\n";
+    // The training's classes come in, the one to play next chosen, before the start is pressed.
+    commands += "until shown " + single + "Grid_Btns/Btn_FirstClass\nuntil settled " + single +
+                "Grid_Btns\nuntil tappable " + ready + "Grid_Btn_Normal/Btn_Main_01\ntap " + ready +
+                "Grid_Btn_Normal/Btn_Main_01\n";
     commands += "until tappable " + std::string(kBoxOk) + "\ndump\ntap " + kBoxOk + "\n";
     // The story's three lines, each taken on once it has been told to its end.
     for (const char* end : {"go easy on you.", "not go easy on them.", "you will do fine."})

@@ -59,8 +59,11 @@ TEST(TutorialCoreRoadProgram, TheFirstClassGuideIsSkippedAndTheGuidedMatchIsWonI
         "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\ntap UI_Root/Camera/UIL_Lobby/Btn_GameReady\n"
         "until tappable " +
         ready + "Tab/UIL_Tab_02\ntap " + ready + "Tab/UIL_Tab_02\nuntil tappable " + single +
-        "Btn_AdvancedTutorial\ntap " + single + "Btn_AdvancedTutorial\nuntil tappable " + ready +
-        "Grid_Btn_Normal/Btn_Main_01\nwait 30\ntap " + ready + "Grid_Btn_Normal/Btn_Main_01\n";
+        "Btn_AdvancedTutorial\ntap " + single + "Btn_AdvancedTutorial\n";
+    // The training's classes come in, the one to play next chosen, before the start is pressed.
+    commands += "until shown " + single + "Grid_Btns/Btn_FirstClass\nuntil settled " + single +
+                "Grid_Btns\nuntil tappable " + ready + "Grid_Btn_Normal/Btn_Main_01\ntap " + ready +
+                "Grid_Btn_Normal/Btn_Main_01\n";
     commands += "until tappable " + std::string(kBoxOk) + "\ntap " + kBoxOk + "\n";
     commands += StoryLines({"go easy on you.", "not go easy on them.", "you will do fine."});
     commands += "until ingame\nuntil shown " + std::string(kOverlay) + "SystemMsgUI/Label_SystemMsg\ndump\n";

@@ -29,15 +29,23 @@ bool AnyPicture(const std::vector<Picture>& pictures, const std::function<bool(c
     return std::any_of(pictures.begin(), pictures.end(), shows);
 }
 
-// From the lobby: the game button, the mode's group on the game-ready screen, its private mode
-// and that mode's button, each tapped once it takes the tap.
-std::string IntoThePrivateMode(const std::string& group, const std::string& button)
+// In the lobby: the game button, the mode's group on the game-ready screen, its private mode and
+// that mode's button, each tapped once it takes the tap.
+std::string FromTheLobbyIntoThePrivateMode(const std::string& group, const std::string& button)
 {
     const std::string mode = group + "/Grid_Btns/Btn_PrivateMode";
     const std::string start = std::string(kReady) + button;
-    return std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " +
-           group + "\ntap " + group + "\nuntil tappable " + mode + "\ntap " + mode + "\nuntil tappable " +
-           start + "\ntap " + start + "\n";
+    // The mode's buttons fade in as the group opens, and a mode tapped before they settle is lost
+    // to the group's first mode, whose start would queue a match instead.
+    return "until tappable UI_Root/Camera/UIL_Lobby/Btn_GameReady\ntap "
+           "UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" +
+           TapWhenReady(group) + TapWhenReady(mode) + TapWhenReady(start);
+}
+
+// The same from the start: into the lobby first.
+std::string IntoThePrivateMode(const std::string& group, const std::string& button)
+{
+    return std::string(kIntoTheLobby) + FromTheLobbyIntoThePrivateMode(group, button);
 }
 
 TEST(WaitingRoomRoadProgram, APrivateRoomMeetsItsGreeterTakesAnAIAndItsStartCountsIntoTheMatch)
@@ -101,19 +109,18 @@ TEST(WaitingRoomRoadProgram, AQueuedTeamMatchsPickTakesACharacterASkinAndReadyAn
     const std::string pick = std::string(kRoom) + "Part_TeamRoom/";
     const std::string mode = team + "/Grid_Btns/Btn_TogetherMode";
     // The together room made; once "Brisk" has joined, its start offers the team match.
-    std::string commands = std::string(kIntoTheLobby) +
-                           "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\nuntil tappable " + team + "\ntap " +
-                           team + "\nuntil tappable " + mode + "\ntap " + mode + "\nuntil tappable " + start +
-                           "\ntap " + start + "\nuntil text " + start +
-                           "/Label Start team match\nuntil tappable " + start + "\ntap " + start + "\n";
+    std::string commands = std::string(kIntoTheLobby) + "tap UI_Root/Camera/UIL_Lobby/Btn_GameReady\n" +
+                           TapWhenReady(team) + TapWhenReady(mode) + TapWhenReady(start) + "until text " +
+                           start + "/Label Start team match\nuntil tappable " + start + "\ntap " + start +
+                           "\n";
     const std::string character = pick + "ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item1";
     const std::string firstSkin = pick + "ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item0";
     commands +=
         "until text " + pick + "Player_02/Label_Nickname Brisk\nuntil tappable " + character + "\ndump\n";
     // The second character of the list, then the skin tab and its first skin, then ready.
     commands += "tap " + character + "\nuntil tappable " + pick + "Tab_Skin\ntap " + pick +
-                "Tab_Skin\nuntil tappable " + firstSkin + "\ndump\ntap " + firstSkin + "\nuntil tappable " + pick +
-                "Button_Ready\n";
+                "Tab_Skin\nuntil tappable " + firstSkin + "\ndump\ntap " + firstSkin + "\nuntil tappable " +
+                pick + "Button_Ready\n";
     // The count's line changes no object of the screen, so the road looks at it while it counts.
     commands += "tap " + pick + "Button_Ready\nuntil text " + std::string(kRoom) +
                 "Label_WaitRoomState The game starts\ndump\nuntil ingame\ndump\nquit\n";
@@ -177,14 +184,14 @@ std::string MakeRoom(const std::string& mode)
            "RoomInfo/Label_RoomCode Room code: 1\ndump\n";
 }
 
-// The other client enters the same mode's room by typing its code.
+// The other client, waiting in the lobby, enters the same mode's room by typing its code.
 std::string EnterRoom(const std::string& mode, const std::string& code)
 {
     const std::string button = std::string(kReady) + "Part_MultiPlay/Table_MultiPlay/" + mode;
     const std::string ok = "UI_Global/UIG_MessageBox_Input/Button/BTN_OK";
-    return IntoThePrivateMode(button, "Grid_Btn_Normal/Btn_Main_01") + "until tappable " + ok +
-           "\ntype UI_Global/UIG_MessageBox_Input/PopupInput " + code + "\ntap " + ok + "\nuntil text " +
-           kRoom + "RoomInfo/Label_RoomCode Room code: " + code + "\ndump\n";
+    return FromTheLobbyIntoThePrivateMode(button, "Grid_Btn_Normal/Btn_Main_01") + "until tappable " + ok +
+           "\nuntil settled " + ok + "\ntype UI_Global/UIG_MessageBox_Input/PopupInput " + code + "\ntap " +
+           ok + "\nuntil text " + kRoom + "RoomInfo/Label_RoomCode Room code: " + code + "\ndump\n";
 }
 
 // The room code a client shows ("Room code: 100001"), from the line that shows it.
@@ -227,8 +234,9 @@ std::optional<std::string> Await(Road& road, const std::string& text, const std:
 }
 
 // The owner makes a room of the mode on a server without a greeter (the room holds whom the road
-// brings); then the guest's client starts against the same server and enters the room by its
-// code. The code, or empty (the test failed) when the room shows none; the server's port.
+// brings) while the guest's client starts against the same server and goes into the lobby; once
+// the room shows its code, the guest enters it by the code. The code, or empty (the test failed)
+// when the room shows none; the server's port.
 struct OpenedRoom
 {
     std::string code;
@@ -245,7 +253,15 @@ OpenedRoom OpenRoomForAGuest(Road& owner, std::optional<Road>& guest, const std:
         return {};
     }
     (void)vhtest::ControlAt(*port, "POST", "match/rooms", {{"greeter", nullptr}});
-    if (!owner.Send(MakeRoom(mode)) || !owner.ReadUntil(std::string(kRoom) + "RoomInfo/Label_RoomCode "))
+    const std::string server = "http://127.0.0.1:" + std::to_string(*port) + "/api";
+    guest.emplace(guestData, seconds, std::vector<std::string>{"--dev", "--server", server}, true, "");
+    if (!guest->Send(kIntoTheLobby))
+    {
+        ADD_FAILURE() << "the guest's client takes no commands";
+        return {};
+    }
+    if (!owner.Send(MakeRoom(mode)) ||
+        !owner.ReadUntil(std::string(kRoom) + "RoomInfo/Label_RoomCode ", 120s, &*guest))
     {
         ADD_FAILURE() << "the owner's room shows no code";
         return {};
@@ -256,8 +272,6 @@ OpenedRoom OpenRoomForAGuest(Road& owner, std::optional<Road>& guest, const std:
         ADD_FAILURE() << owner.out.back();
         return {};
     }
-    const std::string server = "http://127.0.0.1:" + std::to_string(*port) + "/api";
-    guest.emplace(guestData, seconds, std::vector<std::string>{"--dev", "--server", server}, true, "");
     if (!guest->Send(EnterRoom(mode, code)))
     {
         ADD_FAILURE() << "the guest's client takes no commands";
@@ -282,9 +296,8 @@ TEST(WaitingRoomRoadProgram, TwoClientsMeetInATeamPrivateRoomByItsCodeAndTheOwne
     const auto owned = Await(owner, red + "Item_0/Label_UserName ", "", 60s, &guest);
     ASSERT_TRUE(owned.has_value()) << "the owner's card never shows";
     const std::string ownerName = QuotedText(*owned);
-    // The guest's client boots, signs in and types the code only now: on a loaded machine its
-    // sanitized start alone has taken two minutes.
-    const auto joined = Await(guest, blue + "Item_1/Label_UserName ", "", 200s, &owner);
+    // The guest's client has booted beside the owner's and types the code once the room shows it.
+    const auto joined = Await(guest, blue + "Item_1/Label_UserName ", "", 90s, &owner);
     ASSERT_TRUE(joined.has_value()) << "the typed code joins no room";
     const std::string guestName = QuotedText(*joined);
     ASSERT_TRUE(Await(owner, blue + "Item_1/Label_UserName ", guestName, 60s, &guest))

@@ -226,13 +226,13 @@ TEST_F(WebTextureCacheTest, FailuresAnswerEmptyAndAreNotHeld)
     EXPECT_EQ(answers[0].error, "failed");
 }
 
-TEST_F(WebTextureCacheTest, TheTimeOutCountsFrameTimeAndFiresPastThreeSeconds)
+TEST_F(WebTextureCacheTest, TheTimeOutCountsRealTimeAndFiresPastThreeSeconds)
 {
     Start(Url("Korean/slow.png"), LocalPath("slow.png"), true);
     ASSERT_TRUE(vhtest::PumpUntil([] { return PictureRequests() == 1; }, [&] { Step(0.0); }))
         << "the server holds the answer";
-    // Each frame checks the time waited before it, then adds its own delta (frames of 0.25 s,
-    // below the clock's delta limit): the 13th frame sees exactly 3 s, not more than the limit;
+    // Each frame checks the time waited up to the frame before it, on the runtime's real clock (the
+    // test's clock; frames of 0.25 s): the 13th frame sees exactly 3 s, not more than the limit;
     // the 14th sees 3.25 s.
     for (int frame = 0; frame < 13; ++frame)
         Step(0.25);

@@ -54,12 +54,15 @@ def log(message):
 class Server:
     """The test server as scripts/run starts it, with its control API."""
 
-    def __init__(self, data, content, matching_seconds, countdown_seconds, work):
+    def __init__(self, data, content, matching_seconds, countdown_seconds, work, clock_file=None):
         args = ["node", os.path.join(ROOT, "tools/testserver/server.js"), "--signin",
                 "--game-content", os.path.join(ROOT, "content/server"),
                 "--signin-state", data + ".server.json", "--matching-seconds", str(matching_seconds)]
         if countdown_seconds is not None:
             args += ["--countdown-seconds", str(countdown_seconds)]
+        if clock_file is not None:
+            # The game's clock keeps to the unpaced client's, as under scripts/run --unpaced.
+            args += ["--clock-file", clock_file]
         if os.path.isdir(content):
             args += ["--cdn", content]
         self.err = open(os.path.join(work, "server.log"), "w")
@@ -96,10 +99,14 @@ class Server:
 class Client:
     """One client process: its screen pictures as they come, its log, its process's figures."""
 
-    def __init__(self, binary, server, data, work, name):
+    def __init__(self, binary, server, data, work, name, unpaced=False, clock_file=None):
         args = [binary, "--server", server.base + "/api", "--web-resources", server.base + "/web",
                 "--reachability", server.base + "/watch/probe", "--data", data, "--interactive", "--dev",
                 "--timeout", "600"]
+        if unpaced:
+            args.append("--unpaced")
+        if clock_file is not None:
+            args += ["--clock-file", clock_file]
         env = dict(os.environ, LC_ALL="", LC_MESSAGES="", LANG="en_US.UTF-8")
         self.out_file = open(os.path.join(work, name + ".out"), "w")
         self.err_file = open(os.path.join(work, name + ".log"), "w")
@@ -528,12 +535,16 @@ def run(args):
         shutil.rmtree(work)
     os.makedirs(work)
     content = os.path.join(os.path.dirname(args.client), "content-server")
-    server = Server(data, content, args.matching_seconds, args.countdown_seconds, work)
+    clock_file = None
+    if args.unpaced:
+        clock_file = os.path.join(work, "clock")
+        open(clock_file, "w").close()
+    server = Server(data, content, args.matching_seconds, args.countdown_seconds, work, clock_file)
     client = None
     summary = {"boxes": {}, "stuck": None}
     started = time.monotonic()
     try:
-        client = Client(args.client, server, data, work, "client")
+        client = Client(args.client, server, data, work, "client", args.unpaced, clock_file)
         first = Match(client, args.mode, 180)
         first.wait_for_lobby()
         for text in first.boxes:
@@ -669,7 +680,8 @@ def check_after(args, server, data, work):
     lines = []
     ok = True
     accounts = server.control("GET", "game/signin")["accounts"]
-    again = Client(args.client, server, data, work, "again")
+    # Unpaced, but the server's clock stays where the first client left it: this one only signs in.
+    again = Client(args.client, server, data, work, "again", args.unpaced)
     nickname = ""
     try:
         check = Match(again, args.mode, 120)
@@ -740,6 +752,10 @@ def main():
     parser.add_argument("--countdown-seconds", type=float,
                         help="end the waiting room's count-down after this many seconds (unset: the room counts "
                              "down on its own, as a player sees it)")
+    parser.add_argument("--unpaced", action="store_true",
+                        help="run the client unpaced (its frames back to back on a virtual clock that the "
+                             "server's game clock keeps to, as scripts/run --unpaced does): the waits pass in "
+                             "frames, the network's time-outs stay real")
     parser.add_argument("--match-seconds", type=float, default=300,
                         help="how long one match may take before the run counts it stuck (300)")
     args = parser.parse_args()

@@ -17,6 +17,7 @@ const { answer } = require('./lib/responder');
 const { readBody, sendJson } = require('./lib/http-io');
 const extensions = require('./lib/extensions');
 const { contentNames } = require('./lib/content-sets');
+const clock = require('./lib/run-clock');
 
 const HOST = '127.0.0.1';
 const CONTROL_PREFIX = '/__control/';
@@ -106,6 +107,9 @@ function parseArgs(argv) {
       args.clock = Date.parse(value());
       if (!Number.isFinite(args.clock)) throw new Error('--clock needs an ISO 8601 time, e.g. 2027-01-04T09:00:00Z');
     }
+    // The game's clock keeps to the client's, which it writes to this file at every frame
+    // (lib/run-clock.js); the machine's clock when unset.
+    else if (key === '--clock-file') args.clockFile = value();
     else if (key === '--init') args.init = true;
     else if (key === '--init-update') args.initUpdate = true;
     else if (key === '--init-transfer') args.initTransfer = true;
@@ -134,6 +138,7 @@ function startClockAt(instant) {
 async function main() {
   const args = parseArgs(process.argv.slice(2));
   if (args.clock !== undefined) startClockAt(args.clock);
+  if (args.clockFile) clock.follow(args.clockFile);
   const routes = new RouteTable();
   const log = new RequestLog();
   const controls = new Map(); // "METHOD /path" -> handler(req, res, body)

@@ -114,6 +114,8 @@ engine::Routine IngameClient::OpenStep(std::string url)
 engine::Routine IngameClient::ConnectRoutine(std::function<void()> onConnect)
 {
     co_await _openStep;
+    // The server's time to answer, on the real clock: however fast the frames run.
+    const double connectStart = engine::Time::RealClockNow();
     double connectTime = 0.0;
     bool timedOut = false;
     while (_state == IngameClientStates::Connecting)
@@ -121,7 +123,9 @@ engine::Routine IngameClient::ConnectRoutine(std::function<void()> onConnect)
         QeLogger::Debug("[IngameClient.Connect] state = " +
                         std::string(engine::Enum<IngameClientStates>::NameOf(_state).value_or("?")));
         co_await engine::NextFrame{};
-        connectTime += engine::Time::DeltaTime();
+        // Counted as the loop always has, one frame's time for every two frames it waits: a connect
+        // gives up after about twice connectionTimeOut (the socket's own limits stay beyond that).
+        connectTime = (engine::Time::RealClockNow() - connectStart) / 2.0;
         if (connectTime > connectionTimeOut)
         {
             timedOut = true;

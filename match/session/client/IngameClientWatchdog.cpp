@@ -118,7 +118,7 @@ bool IngameClientWatchdog::Probes::AnyFailed() const
 bool IngameClientWatchdog::StillLate(const IngameClient& client, int64_t timeoutMs)
 {
     const auto& pending = client.PendingRequests();
-    return !pending.empty() && pending.front()->ElaspedMilliseconds() >= timeoutMs;
+    return !pending.empty() && pending.front()->WaitedMilliseconds() >= timeoutMs;
 }
 
 engine::Routine IngameClientWatchdog::Run(engine::Ref<IngameClient> self)
@@ -133,7 +133,7 @@ engine::Routine IngameClientWatchdog::Run(engine::Ref<IngameClient> self)
         if (client->IsReconnecting() || client->PendingRequests().empty())
             continue;
         const int64_t timeout = TimeoutInForce();
-        if (client->PendingRequests().front()->ElaspedMilliseconds() <= timeout)
+        if (client->PendingRequests().front()->WaitedMilliseconds() <= timeout)
             continue;
 
         client->BlockControl(false);
@@ -150,8 +150,8 @@ engine::Routine IngameClientWatchdog::Run(engine::Ref<IngameClient> self)
         // The first look: a reply, or both probes answering, is enough.
         probes.Start();
         bool good = false;
-        const double firstStart = engine::Time::GameTime();
-        while (engine::Time::GameTime() - firstStart < kFirstProbeSeconds)
+        const double firstStart = engine::Time::RealClockNow();
+        while (engine::Time::RealClockNow() - firstStart < kFirstProbeSeconds)
         {
             client = self.Get();
             if (client == nullptr)
@@ -170,7 +170,7 @@ engine::Routine IngameClientWatchdog::Run(engine::Ref<IngameClient> self)
         {
             probes.Start();
             bool offline = false;
-            const double secondStart = engine::Time::GameTime();
+            const double secondStart = engine::Time::RealClockNow();
             while (true)
             {
                 client = self.Get();
@@ -181,7 +181,7 @@ engine::Routine IngameClientWatchdog::Run(engine::Ref<IngameClient> self)
                     good = true;
                     break;
                 }
-                if (probes.AnyFailed() || engine::Time::GameTime() - secondStart >= kSecondProbeSeconds)
+                if (probes.AnyFailed() || engine::Time::RealClockNow() - secondStart >= kSecondProbeSeconds)
                 {
                     offline = true;
                     break;
@@ -199,17 +199,17 @@ engine::Routine IngameClientWatchdog::Run(engine::Ref<IngameClient> self)
         }
 
         // The network answers: the server gets a last few seconds to answer too.
-        const double deadline = engine::Time::GameTime() + kGraceSeconds;
+        const double deadline = engine::Time::RealClockNow() + kGraceSeconds;
         while (true)
         {
             client = self.Get();
             if (client == nullptr)
                 co_return;
-            if (engine::Time::GameTime() >= deadline || !StillLate(*client, timeout))
+            if (engine::Time::RealClockNow() >= deadline || !StillLate(*client, timeout))
                 break;
             co_await engine::NextFrame{};
         }
-        if (engine::Time::GameTime() >= deadline)
+        if (engine::Time::RealClockNow() >= deadline)
         {
             QeLogger::Log("[InternetReachabilityCheck] WebSokect is expired.");
             client->OnRequestTimeout();

@@ -25,12 +25,14 @@ struct IngameWatchdogSettings
 
 // The match client's watchdog: one routine per open connection, run every frame until the client
 // stops it. While no reconnect is under way and a request is pending, it compares the oldest
-// request's age (UTC clock) with the time-out in force (IngameClient::LobbyRequestTimeout while
-// the lobby scene is loaded, else IngameRequestTimeout). Past it, in the lobby it ends the
-// connection at once (IngameClient::OnRequestTimeout); elsewhere it shows the network-quality
-// indicator and probes the network twice (the probe page and the API's "/status"; 2 s, then 10 s
-// of game time), then grants the request 3 s of game time. Failing probes or the end of the grace
-// end the connection; a reply or a request that is no longer late clears the indicator.
+// request's wait (IngameRequest::WaitedMilliseconds) with the time-out in force
+// (IngameClient::LobbyRequestTimeout while the lobby scene is loaded, else IngameRequestTimeout).
+// Past it, in the lobby it ends the connection at once (IngameClient::OnRequestTimeout); elsewhere
+// it shows the network-quality indicator and probes the network twice (the probe page and the
+// API's "/status"; 2 s, then 10 s), then grants the request 3 s. Failing probes or the end of the
+// grace end the connection; a reply or a request that is no longer late clears the indicator. Every
+// one of these times is the server's and the network's, on the real clock
+// (engine::Time::RealClockNow), however fast the frames run.
 class IngameClientWatchdog
 {
 public:

@@ -2,7 +2,10 @@
 
 #include "core/QeLogger.h"
 #include "engine/platform/Services.h"
+#include "engine/runtime/Time.h"
 #include "match/session/client/WebSocketRequest.h"
+
+#include <cmath>
 
 namespace
 {
@@ -22,7 +25,8 @@ IngameException::IngameException(const WebSocketMessage& reply)
 }
 
 IngameRequest::IngameRequest(const WebSocketRequest& envelope, const std::type_info* resultType)
-    : RequestId(envelope.id), RequestMethod(envelope.method), ResultType(resultType), _requestTime(UtcNow())
+    : RequestId(envelope.id), RequestMethod(envelope.method), ResultType(resultType), _requestTime(UtcNow()),
+      _waitingSince(engine::Time::RealClockNow())
 {
 }
 
@@ -31,13 +35,16 @@ void IngameRequest::SetRequestTime(engine::UtcTime time)
     if (_state != IngameRequestStates::Unsent)
         return;
     _requestTime = time;
+    _waitingSince = engine::Time::RealClockNow();
     _state = IngameRequestStates::Sent;
+    _awaited.Begin();
 }
 
 void IngameRequest::SetResponse(std::optional<WebSocketMessage> response)
 {
     if (IngameRequestStatesExtension::IsFinal(_state))
         return;
+    _awaited.End();
     _response = std::move(response);
     if (!_response)
     {
@@ -61,6 +68,7 @@ void IngameRequest::SetException(std::exception_ptr exception)
 {
     if (IngameRequestStatesExtension::IsFinal(_state))
         return;
+    _awaited.End();
     _exception = exception;
     _state = IngameRequestStates::Error;
     if (!exception)
@@ -104,6 +112,11 @@ std::chrono::system_clock::duration IngameRequest::Elasped() const
 int64_t IngameRequest::ElaspedMilliseconds() const
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Elasped()).count();
+}
+
+int64_t IngameRequest::WaitedMilliseconds() const
+{
+    return static_cast<int64_t>(std::floor((engine::Time::RealClockNow() - _waitingSince) * 1000.0 + 1e-6));
 }
 
 void IngameRequest::LogResultError(const std::string& message)

@@ -2,6 +2,7 @@
 
 #include "engine/platform/WallClock.h"
 #include "engine/reflect/Enum.h"
+#include "engine/runtime/PeerWait.h"
 #include "engine/runtime/Waitable.h"
 #include "match/session/client/WebSocketEnvelope.h"
 #include "model/records/BattleActionErrorType.h"
@@ -53,8 +54,10 @@ private:
 
 // One match request in flight, from the envelope to its reply or failure. Made on the main thread
 // and changed only there; a routine may wait on it (co_await a shared_ptr to it), which resumes
-// once the state is Done, Error or TimedOut. Its times are read from the UTC wall clock of
-// engine::Services, so tests move them with a fake clock.
+// once the state is Done, Error or TimedOut. Its request time is read from the UTC wall clock of
+// engine::Services, so tests move it with a fake clock; how long it has waited for its answer, what
+// its time-out is measured by, from the runtime's real clock (engine::Time::RealClockNow), which an
+// unpaced run's calendar races ahead of.
 class IngameRequest : public engine::Waitable
 {
 public:
@@ -67,7 +70,8 @@ public:
 
     IngameRequestStates State() const { return _state; }
     engine::UtcTime RequestTime() const { return _requestTime; }
-    // Marks the request sent at `time`; only while Unsent, ignored afterwards.
+    // Marks the request sent at `time`, and now on the real clock; only while Unsent, ignored
+    // afterwards.
     void SetRequestTime(engine::UtcTime time);
 
     // Takes the reply unless the state is final: code 200 gives Done; another code fails the
@@ -82,9 +86,12 @@ public:
     // The stored error's message; empty without one.
     std::string ExceptionMessage() const;
 
-    // UTC now minus the request time.
+    // UTC now minus the request time: the round trip the server clock's estimate takes.
     std::chrono::system_clock::duration Elasped() const;
     int64_t ElaspedMilliseconds() const;
+    // How long the request has waited for its answer since it was made or sent, on the real clock:
+    // what a time-out compares.
+    int64_t WaitedMilliseconds() const;
 
     // The reply's result read as T; null without a reply, without a "result" member, or when it
     // does not read as T (logged "[IgnameReqest] e = <error>").
@@ -114,6 +121,9 @@ private:
 
     IngameRequestStates _state = IngameRequestStates::Unsent;
     engine::UtcTime _requestTime;
+    double _waitingSince = 0.0; // engine::Time::RealClockNow
+    // Held from the send until the state is final: the server's answer is awaited.
+    engine::PeerWait _awaited;
     std::optional<WebSocketMessage> _response;
     std::exception_ptr _exception;
 };

@@ -467,14 +467,16 @@ TEST_F(MatchingSocketTest, TheOldestPendingRequestDecidesTheTimeOut)
 {
     Scenario({{"Ping", {{"noReply", true}}}});
     ConnectAndWait();
-    services.WallClock().Advance(std::chrono::milliseconds(3000));
+    // The requests' age is real time (the runtime's real clock, which the test's clock is): the
+    // calendar's time does not count.
+    services.WallClock().Advance(std::chrono::hours(1));
     RunFor(MatchingSocket::PING_INTERVAL);
     ASSERT_TRUE(WaitForMethod("Ping", 2));
-    EXPECT_EQ(MatchingSocket::inst(), socket) << "3000 ms is not too old";
+    EXPECT_EQ(MatchingSocket::inst(), socket) << "5000 ms is not too old";
     ASSERT_EQ(socket->requests().size(), 2u);
 
-    // Now the first ping is 5500 ms old, the second 2500 ms: the first one counts.
-    services.WallClock().Advance(std::chrono::milliseconds(2500));
+    // Now the first ping is 7500 ms old, the second 2500 ms: the first one counts.
+    world.AdvanceClock(2.5);
     liveSocket = engine::Ref<MatchingSocket>(socket);
     RunFor(MatchingSocket::PING_INTERVAL);
     ASSERT_TRUE(PumpUntil([&] { return liveSocket.Get() == nullptr; }));

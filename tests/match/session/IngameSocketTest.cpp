@@ -126,6 +126,9 @@ TEST_F(MatchSessionFixture, TheWeaponMasteryHookIsKeptOnlyInTutorialMatches)
 TEST_F(MatchSessionFixture, PingsEveryThirtySecondsWhileConnected)
 {
     ConnectClient();
+    // Nothing answers the pings here: the watchdog, which ends a connection whose oldest request
+    // has waited past its time-out on the real clock (the test's clock), is off.
+    client->EnableInternetCheck(false);
     facade->StartPing();
     RunFor(29.5);
     EXPECT_TRUE(SentMethods().empty());

@@ -4,6 +4,7 @@
 #include "HttpFixture.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Files.h"
+#include "engine/runtime/PeerWait.h"
 #include "net/api/CurrencyApi.h"
 #include "net/http/HttpRequestUpdater.h"
 #include "net/http/HttpResponseJson.h"
@@ -661,6 +662,39 @@ TEST_F(HttpLoopback, AFailedAttemptIsRetriedAfterTheBackOffWithoutWaitingForTheT
     EXPECT_EQ(post->State(), States::Error);
     ASSERT_TRUE(post->Exception());
     EXPECT_EQ(post->Retried(), 0);
+}
+
+TEST_F(HttpLoopback, ARequestIsAnAwaitedAnswerFromItsSendToTheEndTheMainThreadSees)
+{
+    // An unpaced run keeps its frames to the real clock while an answer is awaited.
+    const int before = engine::PeerWait::Count();
+    TestRoute dropped = Route("/awaited");
+    dropped.destroyConnection = true;
+    dropped.times = 1;
+    server().SetRoute(dropped);
+    server().SetRoute(Route("/awaited", 200, "answered"));
+    auto get = HttpRequestFactory::Get(Url("/awaited"));
+    EXPECT_EQ(engine::PeerWait::Count(), before + 1);
+    ASSERT_TRUE(PumpUntil([&] { return get->State() == States::Retrying; }));
+    EXPECT_EQ(engine::PeerWait::Count(), before + 1) << "the retry's pause still waits for the server";
+    ASSERT_TRUE(FinishWithRetries(get));
+    EXPECT_EQ(get->State(), States::Done);
+    EXPECT_EQ(engine::PeerWait::Count(), before);
+
+    // An aborted request, and one dropped while it runs, await nothing any more.
+    TestRoute slow = Route("/slow");
+    slow.stallSeconds = 2.0;
+    server().SetRoute(slow);
+    auto aborted = HttpRequestFactory::Get(Url("/slow"));
+    EXPECT_EQ(engine::PeerWait::Count(), before + 1);
+    aborted->Abort();
+    EXPECT_EQ(engine::PeerWait::Count(), before);
+    {
+        auto dropping = HttpRequestFactory::Get(Url("/slow"));
+        EXPECT_EQ(engine::PeerWait::Count(), before + 1);
+        dropping->Dispose();
+    }
+    EXPECT_EQ(engine::PeerWait::Count(), before);
 }
 
 TEST_F(HttpLoopback, AnUntrustedCertificateIsRefused)

@@ -18,6 +18,8 @@
 // game-community.js reads the lists from lobby.communityContent when the account's lists are
 // first made.
 
+const clock = require('./run-clock');
+
 const WOLF3 = 33;
 const MINUTE = 60 * 1000;
 const ILSE = 900111;
@@ -25,7 +27,7 @@ const ILSE = 900111;
 const player = (funm, nnm, leg, lrp, extra = {}) => ({ funm, nnm, leg, lrp, bat: false, rlv: 8, fav: false, fpt: 0,
   rtc: 0, lastLoginAgoMs: 30 * MINUTE, ...extra });
 
-function communityContent(lobby, account, now = Date.now()) {
+function communityContent(lobby, account, now = clock.now()) {
   lobby.user = { ...(lobby.user ?? {}), leg: WOLF3, lrp: 3400 };
   lobby.lobby = { ...(lobby.lobby ?? {}), carnivorousTenPlay: 10 };
   const me = account.userNum;

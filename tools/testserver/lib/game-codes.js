@@ -41,6 +41,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const { sendJson, sendEnvelope: envelope, readJson, sendFailure } = require('./http-io');
+const clock = require('./run-clock');
 
 const CODE_ALPHABET = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789';
 const CODE_LENGTH = 8;
@@ -120,7 +121,7 @@ function install(context) {
   // For the mail store: hook(redemption) runs after each redemption.
   context.onCouponRedeemed = (hook) => redeemedHooks.push(hook);
 
-  const now = () => Date.now();
+  const now = () => clock.now();
   const isLive = (code) => code.usedBy === null && code.expiresAt > now();
 
   function routeOf(req) {

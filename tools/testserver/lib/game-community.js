@@ -59,6 +59,8 @@
 // (each given list replaces its own; entries in the wire keys, their times as given). Requests
 // show in the request log (`responder` "community").
 
+const clock = require('./run-clock');
+
 const { sendJson, sendEnvelope, parseObject, routeParams, envelopeBytes, sendBody, takeFailure, scriptFailure,
   answerFailure } = require('./http-io');
 
@@ -352,7 +354,7 @@ function install(context) {
     } else {
       try {
         const state = stateOf(req, String(params.userNum));
-        bytes = envelopeBytes(found.route[2](state, params, body ?? Buffer.alloc(0), { now: Date.now(), req }));
+        bytes = envelopeBytes(found.route[2](state, params, body ?? Buffer.alloc(0), { now: clock.now(), req }));
       } catch (error) {
         if (!(error instanceof Refusal)) throw error;
         bytes = envelopeBytes(null, { cod: error.cod, msg: error.msg });

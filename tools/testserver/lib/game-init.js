@@ -35,6 +35,7 @@
 
 const crypto = require('crypto');
 const { sendJson, sendEnvelope: envelope, parseObject, readJson } = require('./http-io');
+const clock = require('./run-clock');
 
 const CODE_ALPHABET = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789';
 
@@ -127,7 +128,7 @@ function install(context) {
   }
 
   function liveCode(text) {
-    return codes.find((c) => c.code === text && !c.used && c.expiresAt > Date.now());
+    return codes.find((c) => c.code === text && !c.used && c.expiresAt > clock.now());
   }
 
   function routeOf(req) {
@@ -168,7 +169,7 @@ function install(context) {
         return envelope(res, 200, oldAccountResult());
       }
       case 'create': {
-        const code = { code: newCode(), userNum: route.userNum, expiresAt: Date.now() + config.codeSeconds * 1000, used: false };
+        const code = { code: newCode(), userNum: route.userNum, expiresAt: clock.now() + config.codeSeconds * 1000, used: false };
         codes.push(code);
         return envelope(res, 200, { validationCode: code.code, validTimeLeft: config.codeSeconds });
       }
@@ -223,7 +224,7 @@ function install(context) {
     const code = {
       code: definition.code === undefined ? newCode() : String(definition.code),
       userNum: Number(definition.userNum ?? 0),
-      expiresAt: Date.now() + seconds * 1000,
+      expiresAt: clock.now() + seconds * 1000,
       used: false,
     };
     codes.push(code);

@@ -236,6 +236,7 @@ const { pickUpPull } = require('./pickup-draw');
 const { miniLeagueLive, Refusal: MiniLeagueRefusal } = require('./minileague-content');
 const { rankingLive } = require('./ranking-content');
 const { creditTutorialGoods } = require('./tutorial-rewards');
+const clock = require('./run-clock');
 
 // Unlike the other route modules' envelope, a null "rst" is sent as null.
 function envelope(rst, { cod = 200, msg = '', eac = 0 } = {}) {
@@ -424,7 +425,7 @@ function install(context) {
     let lobby = accounts.lobbies.get(account.userNum);
     if (lobby === undefined) {
       lobby = accountLobby(accounts.defaults, account);
-      applyContent(accounts.contentSets, lobby, account, Date.now(), {
+      applyContent(accounts.contentSets, lobby, account, clock.now(), {
         revivalSeconds: startup.revivalSeconds, gameContent: startup.gameContent,
         miniLeagueSeconds: startup.miniLeagueSeconds,
       });
@@ -485,7 +486,7 @@ function install(context) {
     const lobby = stateFor(req);
     const own = lobby?.tournament?.live;
     recorded.enterBodies.push(body);
-    if (own) tournamentLive.enter(own, body, Date.now());
+    if (own) tournamentLive.enter(own, body, clock.now());
   };
   // For the match result (lib/game-result.js): the fields of the tournament match the account's
   // entry waited for, or undefined.
@@ -553,7 +554,7 @@ function install(context) {
     if (use) {
       const n = Math.max(0, ...list('invenGoodsList').map((goods) => goods.n ?? 0)) + 1;
       state.invenGoodsList = [...list('invenGoodsList'),
-        { c: '28-' + sub, a: 3, n, un: held.un ?? 0, ia: false, ed: Date.now() + 3 * 86400000 }];
+        { c: '28-' + sub, a: 3, n, un: held.un ?? 0, ia: false, ed: clock.now() + 3 * 86400000 }];
     }
     return inventoryAnswer();
   }
@@ -583,7 +584,7 @@ function install(context) {
   // A mode status that bans its mode now: status BAN (11) within [bdtm, edtm), both given (epoch
   // milliseconds), as the client counts a mode ban.
   const modeBannedNow = (status) => {
-    const now = Date.now();
+    const now = clock.now();
     const begin = status?.bdtm == null ? NaN : new Date(status.bdtm).getTime();
     const end = status?.edtm == null ? NaN : new Date(status.edtm).getTime();
     return Number(status?.gst) === 11 && begin <= now && now < end;
@@ -598,8 +599,8 @@ function install(context) {
   const potentialDeadlines = new WeakMap();
   const potentialsNow = () => list('potentialSkills').map((skill) => {
     if (!(Number(skill.rt) >= 1)) return skill;
-    if (!potentialDeadlines.has(skill)) potentialDeadlines.set(skill, Date.now() + Number(skill.rt));
-    return { ...skill, rt: Math.max(0, potentialDeadlines.get(skill) - Date.now()) };
+    if (!potentialDeadlines.has(skill)) potentialDeadlines.set(skill, clock.now() + Number(skill.rt));
+    return { ...skill, rt: Math.max(0, potentialDeadlines.get(skill) - clock.now()) };
   });
   const buyPerkSet = () => {
     const presets = state.perkPresets;
@@ -662,7 +663,7 @@ function install(context) {
       if (!spent.ok) throw new Refusal(9302, `not enough ${name}`);
       headers[`X-Vh-${name}`] = String(spent.balance);
     }
-    state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: Date.now() }];
+    state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: clock.now() }];
     // A point draw answers its cards, duplicates refunding points (lib/draw-content.js).
     if (isPointDraw(product)) {
       const cards = pointDrawResults(state, Number(product.gs.a ?? 1), startup.gameContent, grantPointGoods,
@@ -748,7 +749,7 @@ function install(context) {
     const price = Math.trunc(Number(product.pri ?? 0));
     if (Number(state.user?.tp ?? 0) < price) throw new Refusal(9139, 'not enough tournament points');
     const spent = spend(state, 'tp', price);
-    state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: Date.now() }];
+    state.purchaseHistories = [...list('purchaseHistories'), { usn: state.user?.unm ?? 0, pid: productId, ldt: clock.now() }];
     const [type, subType] = String(product.gs?.c ?? '').split('-');
     let granted = grantGoods(product.gs ?? {});
     let titleCode = 0;
@@ -823,7 +824,7 @@ function install(context) {
     const character = characterOf(cls);
     const remaining = Number(state.user?.rvn ?? 0);
     if (remaining < 1) throw new Refusal(9304, 'no advert revival left');
-    const changed = { rvn: remaining - 1, let: Date.now() };
+    const changed = { rvn: remaining - 1, let: clock.now() };
     state.user = { ...(state.user ?? {}), ...changed };
     if (state !== testState) state.balances = { ...(state.balances ?? {}), ...changed };
     return { user: state.user, character: revive(character) };
@@ -982,12 +983,12 @@ function install(context) {
       ? miniLeagueLive.current(state.miniLeagueLive, state.user?.nnm ?? '')
       : { miniLeague: state.miniLeague ?? null })],
     ['GET', '/miniLeague/join', () => (state.miniLeagueLive
-      ? miniLeague(() => miniLeagueLive.join(state.miniLeagueLive, state.user?.unm ?? 0, state.user?.nnm ?? '', Date.now()))
+      ? miniLeague(() => miniLeagueLive.join(state.miniLeagueLive, state.user?.unm ?? 0, state.user?.nnm ?? '', clock.now()))
       : { miniLeague: state.miniLeague ?? null })],
     ['GET', '/miniLeague/reward', () => {
       if (!state.miniLeagueLive) return { miniLeague: state.miniLeague ?? null, reward: state.reward ?? null };
       const { rst, gems } = miniLeague(() =>
-        miniLeagueLive.reward(state.miniLeagueLive, state.user?.nnm ?? '', Date.now(), startup.gameContent));
+        miniLeagueLive.reward(state.miniLeagueLive, state.user?.nnm ?? '', clock.now(), startup.gameContent));
       if (gems <= 0) return rst;
       const spent = spend(state, 'gem', -gems);
       return new WithHeaders(rst, { 'X-Vh-GEM': String(spent.balance) });
@@ -1054,21 +1055,21 @@ function install(context) {
     }), 'openRooms'],
     // An account of the "tournament" content set answers from its live schedule
     // (lib/tournament-content.js); others from the fixed records.
-    ['GET', '/tournament/summary', () => (live() ? tournamentLive.summary(live(), Date.now()) : tournament().summary ?? {})],
-    ['GET', '/tournament/reset', operatorOnly(() => (live() ? tournamentLive.summary(live(), Date.now()) : tournament().summary ?? {}))],
+    ['GET', '/tournament/summary', () => (live() ? tournamentLive.summary(live(), clock.now()) : tournament().summary ?? {})],
+    ['GET', '/tournament/reset', operatorOnly(() => (live() ? tournamentLive.summary(live(), clock.now()) : tournament().summary ?? {}))],
     ['POST', '/tournament/lastUpdate', (params, body) => {
       const entry = json(body);
-      return live() ? tournamentLive.check(live(), entry, Date.now()) : tournament().entry ?? {};
+      return live() ? tournamentLive.check(live(), entry, clock.now()) : tournament().entry ?? {};
     }],
     ['POST', '/tournament/enter', (params, body) => {
       const entry = json(body);
       recorded.enterBodies.push(entry);
-      if (live()) tournamentLive.enter(live(), entry, Date.now());
+      if (live()) tournamentLive.enter(live(), entry, clock.now());
       return tournament().enter ?? {};
     }],
-    ['GET', '/tournament/rank/summary', () => (live() ? tournamentLive.rank(live(), false, Date.now()) : tournament().rank ?? {})],
+    ['GET', '/tournament/rank/summary', () => (live() ? tournamentLive.rank(live(), false, clock.now()) : tournament().rank ?? {})],
     ['GET', '/tournament/rank/summary/accrue', () =>
-      (live() ? tournamentLive.rank(live(), true, Date.now()) : tournament().accrueRank ?? {})],
+      (live() ? tournamentLive.rank(live(), true, clock.now()) : tournament().accrueRank ?? {})],
     ['GET', '/tournament/rank/accrue/{league}/{offset}/{limit}', ({ league, offset, limit }) =>
       (live() ? tournamentLive.rankPage(live(), true, league, offset, limit)
         : rankPage(tournament().accrueRankEntries, league, offset, limit))],
@@ -1168,10 +1169,10 @@ function install(context) {
     }, 'lobby'],
     ['GET', '/lab/new/{n}', ({ n }) => buyLab(n), 'lobby'],
     ['GET', '/tutorial/list', () => ({ userTutorialList: list('userTutorialList') }), 'userTutorialList'],
-    ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: freeDrawRemain(state, Date.now()) })],
+    ['GET', '/users/remainFreeGrpRouletteTime', () => ({ remainTime: freeDrawRemain(state, clock.now()) })],
     // The free point card (lib/draw-content.js): refused while the timer runs.
     ['GET', '/users/freeGrpRoulette', () => {
-      const drawn = freeDraw(state, startup.gameContent, Date.now(), grantPointGoods, (points) => {
+      const drawn = freeDraw(state, startup.gameContent, clock.now(), grantPointGoods, (points) => {
         spend(state, 'gpn', -points);
       });
       if (drawn === null) throw new Refusal(9305, 'the free draw is not ready');
@@ -1180,7 +1181,7 @@ function install(context) {
     }],
     // The confirmed pick-up draw's pull (lib/pickup-draw.js), from the lobby summary's events.
     ['GET', '/event/pickup/{id}', ({ id }) => {
-      const { rst, headers } = pickUpPull(state, id, Date.now(), {
+      const { rst, headers } = pickUpPull(state, id, clock.now(), {
         spend: (key, amount) => spend(state, key, amount),
         grantSkin: (goods) => grantGoods(goods),
         refuse: (cod, msg) => { throw new Refusal(cod, msg); },
@@ -1275,7 +1276,7 @@ function install(context) {
       const account = { userNum, user: { unm: userNum, ...(members.user ?? {}) } };
       const made = accountLobby(defaults ?? contentDefaults(startup.gameContent), account);
       made.user = { ...(made.user ?? {}), ...account.user };
-      applyContent(sets, made, account, now ?? Date.now(), { gameContent: startup.gameContent });
+      applyContent(sets, made, account, now ?? clock.now(), { gameContent: startup.gameContent });
       delete members.user;
       testState = { ...made, ...members, prefix: members.prefix ?? '/api' };
       return sendJson(res, 200, {});
@@ -1340,7 +1341,7 @@ function install(context) {
     const lobbies = accounts === null ? [] : [...accounts.lobbies.values()];
     const own = lobbies.reverse().find((lobby) => lobby.tournament?.live)?.tournament.live;
     if (!own) return sendJson(res, 404, { error: 'tournament: no account has a live tournament' });
-    sendJson(res, 200, { summary: tournamentLive.control(own, definition ?? {}, Date.now()) });
+    sendJson(res, 200, { summary: tournamentLive.control(own, definition ?? {}, clock.now()) });
   });
   context.addControl('POST', 'game/lobby/fail', (req, res, body) => scriptFailure(res, body, failures, routes, 'lobby/fail'));
   context.addControl('POST', 'game/lobby/delay', (req, res, body) => scriptFailure(res, body, delays, routes, 'lobby/delay'));

@@ -38,6 +38,8 @@
 //                                      provideResult}]}
 // Requests show in the request log (`responder` "mail").
 
+const clock = require('./run-clock');
+
 const { sendJson, readJson, sendBody, envelopeBytes, findRoute, takeFailure, scriptFailure, answerFailure } =
   require('./http-io');
 
@@ -78,7 +80,7 @@ function sampleMails(now) {
 // The store the installed module keeps; the seeder below reaches it.
 let current = null;
 
-function seedFirstVisitMails(account, now = Date.now()) {
+function seedFirstVisitMails(account, now = clock.now()) {
   if (current === null || !account || !Number.isInteger(account.userNum)) return [];
   return current.add(account.userNum, sampleMails(now), now);
 }
@@ -115,7 +117,7 @@ function install(context) {
   };
   const list = (userNum) => ({ mails: boxOf(userNum).map(listed) });
 
-  function add(userNum, mails, now = Date.now()) {
+  function add(userNum, mails, now = clock.now()) {
     const box = boxOf(userNum);
     for (const given of mails) {
       const mnm = Number.isInteger(given.mnm) ? given.mnm : nextMailNum++;
@@ -133,7 +135,7 @@ function install(context) {
   if (context.onCouponRedeemed) {
     context.onCouponRedeemed((redemption) => {
       if (config === null) return;
-      const now = Date.now();
+      const now = clock.now();
       add(redemption.userNum, redemption.goods.map((goods) => ({
         typ: 1, tit: redemption.title || redemption.code, ctt: `Coupon ${redemption.code}`, sts: 1, cdt: now,
         epd: now + 30 * DAY, attachement: { gs: { c: String(goods.c), a: Number(goods.a ?? 1) } },
@@ -201,7 +203,7 @@ function install(context) {
         return sendBody(res, 200, envelopeBytes(null, { cod: NO_ATTACHMENT_EXISTS, msg: 'the mail has no attachment' }));
       }
       mail.sts = 2;
-      mail.rdt = Date.now();
+      mail.rdt = clock.now();
       return sendBody(res, 200, envelopeBytes(list(userNum)));
     }
     if (pattern === '/mails/{n}') {
@@ -239,7 +241,7 @@ function install(context) {
     const definition = readJson(body);
     if (config === null) return sendJson(res, 409, { error: 'mail/account: the mail store is not set up' });
     if (!Number.isInteger(definition.userNum)) return sendJson(res, 400, { error: 'mail/account: {userNum} expected' });
-    const mails = definition.sample === true ? sampleMails(Date.now()) : definition.mails ?? [];
+    const mails = definition.sample === true ? sampleMails(clock.now()) : definition.mails ?? [];
     if (!Array.isArray(mails) || mails.some((m) => m === null || typeof m !== 'object' || Array.isArray(m))) {
       return sendJson(res, 400, { error: 'mail/account: mails must be a list of records' });
     }

@@ -86,6 +86,7 @@ const fs = require('fs');
 const path = require('path');
 const { sendJson, sendEnvelope, readJson } = require('./http-io');
 const { RouteError } = require('./routes');
+const clock = require('./run-clock');
 
 // "claim" is the collection reward's claim; "reward" and "rewards" are the pass slots'.
 const ROUTES = ['progress', 'notices', 'collections', 'claim', 'open', 'paid', 'point', 'status', 'reward', 'rewards'];
@@ -327,7 +328,7 @@ function install(context) {
     }
     const episode = Number(request.episode ?? sent?.episode);
     if (!Number.isInteger(episode)) return sendEnvelope(res, 400, null, 'the episode is not a number');
-    const now = Date.now();
+    const now = clock.now();
     if (request.route === 'open') {
       const held = recordOf(req, userNum, episode);
       if (held) return sendEnvelope(res, 200, { ilvennePassProgress: held });

@@ -43,6 +43,7 @@ const {
   scriptFailure, answerFailure,
 } = require('./http-io');
 const { questFlags } = require('./quest-content');
+const clock = require('./run-clock');
 
 const MAX_PASS_POINT = 6000;
 // Currency sub-types and the user record's keys.
@@ -178,7 +179,7 @@ function installOwnQuests(context) {
       const family = Number(type);
       const families = family === 100 ? [100, 101] : [family];
       const pass = passOf(lobby);
-      const now = Date.now();
+      const now = clock.now();
       const received = [];
       for (const quest of lobby.quests) {
         if (!families.includes(quest.rt) || !quest.c || quest.r || isAward(quest) || !(quest.ed > now)) continue;

@@ -48,6 +48,7 @@
 // Requests show in the ordinary request log (`responder` is "shop").
 
 const { sendJson, readJson } = require('./http-io');
+const clock = require('./run-clock');
 
 const LISTS = ['inven', 'newProduct', 'promotions', 'userPromotions', 'purchaseHistories', 'ownCharacters',
   'ownSkins', 'productIds'];
@@ -156,7 +157,7 @@ function install(context) {
     store.spent = [...(store.spent ?? []), { use, code }];
     if (use) {
       const days = store.trialDays ?? 3;
-      const expire = (store.now ?? Date.now()) + days * 86400000;
+      const expire = (store.now ?? clock.now()) + days * 86400000;
       const n = Math.max(0, ...store.inven.map((goods) => goods.n ?? 0)) + 1;
       store.inven.push({ c: '28-' + sub, a: days, n, un: held.un ?? 0, ia: false, ed: expire });
     }

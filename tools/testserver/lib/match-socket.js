@@ -5,7 +5,8 @@
 //
 // Envelopes: the client sends {"method", "id", "time", "param"}; a reply is
 // {"id", "time", "code", "msg"?, "result"?}, a notification {"method", "time", "param"}; "time" is
-// the server clock in milliseconds since 1970 (Date.now() unless the scenario gives one).
+// the server clock in milliseconds since 1970 (the game's clock, lib/run-clock.js, unless the
+// scenario gives one).
 //
 // POST /__control/match/scenario   {"methods": {"<method>": answer | [answer, ...]}, "default": answer}
 //   (or {"file": path} naming a JSON file that holds it)
@@ -13,14 +14,15 @@
 //   repeats. A method the scenario does not name gets "default" ({"code": 200} unless given).
 //   answer fields (all optional):
 //     code (200), msg, result (left out unless given; null is sent as null),
-//     delayMs (0)            wait this long before answering
+//     delayMs (0)            wait this long before answering (real time: a late answer)
 //     binary (false)         send the reply as a gzip binary frame instead of text
 //     noReply (false)        record the request and never answer it
 //     replyId                answer with this id instead of the request's
-//     time / timeOffsetMs    the reply's "time": this value, or Date.now() + offset
+//     time / timeOffsetMs    the reply's "time": this value, or the game's clock + offset
 //     text                   send this text instead of the reply envelope
 //     notifications: [note]  pushed after the reply, in order; note = {method, param, binary,
-//                            delayMs, time, timeOffsetMs}
+//                            delayMs, time, timeOffsetMs}; a note's delayMs is the game's
+//                            time (lib/run-clock.js): what the match does next
 //     after: command         a command (below) run on this connection after the answer
 // POST /__control/match/command    {"conn": n (default: the newest open connection), ...one of:}
 //     "notify": note         push a notification
@@ -47,7 +49,8 @@ const fs = require('fs');
 const zlib = require('zlib');
 const { WebSocketServer } = require('ws');
 const { sendJson } = require('./http-io');
-const { sleep, sendFrame, encode, scriptedConnections } = require('./socket-script');
+const { sendFrame, encode, scriptedConnections } = require('./socket-script');
+const clock = require('./run-clock');
 
 const PREFIX = '/match';
 
@@ -87,13 +90,13 @@ function install(context) {
 
   const stamp = (answer) => {
     if (typeof answer.time === 'number') return answer.time;
-    return Date.now() + (typeof answer.timeOffsetMs === 'number' ? answer.timeOffsetMs : 0);
+    return clock.now() + (typeof answer.timeOffsetMs === 'number' ? answer.timeOffsetMs : 0);
   };
 
   async function notify(c, note) {
     // {"fixture": name}: the catalogue's payload of that notification (lib/match-catalogue.js).
     if (typeof note.fixture === 'string' && context.matchFixture) note = context.matchFixture(note);
-    if (note.delayMs) await sleep(note.delayMs);
+    if (note.delayMs) await clock.sleep(note.delayMs);
     const envelope = { method: note.method, time: stamp(note) };
     if ('param' in note) envelope.param = note.param;
     await sendFrame(c.ws, encode(envelope, Boolean(note.binary)), Boolean(note.binary));

@@ -31,6 +31,8 @@
 // without connections goes. "StartMatching" sends "MatchingStart" to every connection of the room,
 // then, after afterMs, each its "MatchingComplete".
 
+const clock = require('./run-clock');
+
 const DEFAULT_AFTER_MS = 3000;
 const CANNOT_FIND_ROOM = 2007;
 
@@ -43,7 +45,7 @@ function matchingPlay({ notify, connections, onTeamMatch = () => {} }) {
   let nextMatch = 1;
 
   function later(ms, job) {
-    const timer = setTimeout(() => {
+    const timer = clock.setTimeout(() => {
       timers.delete(timer);
       job();
     }, ms);
@@ -68,7 +70,7 @@ function matchingPlay({ notify, connections, onTeamMatch = () => {} }) {
   }
 
   function reset() {
-    for (const timer of timers) clearTimeout(timer);
+    for (const timer of timers) clock.clearTimeout(timer);
     timers.clear();
     rooms.clear();
     for (const c of connections()) c.play = undefined;
@@ -177,7 +179,7 @@ function matchingPlay({ notify, connections, onTeamMatch = () => {} }) {
     const play = c.play;
     c.play = undefined;
     if (play === undefined) return;
-    if (play.timer) clearTimeout(play.timer);
+    if (play.timer) clock.clearTimeout(play.timer);
     const room = play.room;
     if (room === undefined) return;
     const index = room.members.findIndex((m) => m.c === c);

@@ -52,8 +52,9 @@
 const { WebSocketServer } = require('ws');
 const { sendJson, readJson, scriptFailure } = require('./http-io');
 const { seatState, grantSeat, seatRecords, openRequest } = require('./seat-entry');
-const { sleep, sendFrame, encode, scriptedConnections } = require('./socket-script');
+const { sendFrame, encode, scriptedConnections } = require('./socket-script');
 const { matchingPlay } = require('./matching-play');
+const clock = require('./run-clock');
 
 const PREFIX = '/matching';
 // The team-room member of scripts/run's match-making: joins every room its owner creates and
@@ -99,7 +100,7 @@ function installSocket(context) {
   });
 
   async function notify(c, note) {
-    if (note.delayMs) await sleep(note.delayMs);
+    if (note.delayMs) await clock.sleep(note.delayMs);
     const envelope = { method: note.method, time: 0 };
     if (typeof note.matchRoom === 'string') {
       envelope.param = { roomKey: note.matchRoom, host: `ws://${c.host}/match/${note.matchRoom}` };

@@ -25,6 +25,7 @@
 
 const crypto = require('crypto');
 const { sendJson, sendBody, envelopeBytes, readJson, findRoute, takeFailure, scriptFailure, answerFailure } = require('./http-io');
+const clock = require('./run-clock');
 
 const MINUTE = 60 * 1000;
 const HOUR = 60 * MINUTE;
@@ -127,7 +128,7 @@ function install(context) {
     const account = context.signedInAccount ? context.signedInAccount(req) : undefined;
     if (account === undefined) return sendJson(res, 400, { error: 'notice/seed: a signed-in session expected' });
     if (now !== undefined && !Number.isFinite(now)) return sendJson(res, 400, { error: 'notice/seed: now in epoch ms' });
-    seedFirstVisitNotices(account, now ?? Date.now());
+    seedFirstVisitNotices(account, now ?? clock.now());
     if (context.saveAccounts) context.saveAccounts();
     return sendJson(res, 200, { userNum: account.userNum });
   });

@@ -30,6 +30,7 @@
 const fs = require('fs');
 const path = require('path');
 const { personalise } = require('./queued-match');
+const clock = require('./run-clock');
 
 const LOG_FILE = path.join(__dirname, '..', 'scenarios', 'observer-log.json');
 
@@ -73,7 +74,7 @@ function observerPlay(context, { push, later }) {
       userNum: room.observer.userNum,
       c: room.observer.c,
       startData,
-      startAt: Date.now() + (Number(log.startDelayMs) || 0),
+      startAt: clock.now() + (Number(log.startDelayMs) || 0),
       standing: null, // {clockMs} while a control holds the clock
       pageLimit: Number(log.pageLimit) || 8,
       actions: fill(log.actions ?? [], room),
@@ -104,7 +105,7 @@ function observerPlay(context, { push, later }) {
     return watch;
   }
 
-  const clockOf = (watch) => (watch.standing !== null ? watch.standing.clockMs : Date.now() - watch.startAt);
+  const clockOf = (watch) => (watch.standing !== null ? watch.standing.clockMs : clock.now() - watch.startAt);
 
   function page(watch) {
     watch.polls += 1;
@@ -169,7 +170,7 @@ function observerPlay(context, { push, later }) {
     if (typeof definition.clockMs === 'number') watch.standing = { clockMs: definition.clockMs };
     if (typeof definition.advanceMs === 'number') watch.standing = { clockMs: clockOf(watch) + definition.advanceMs };
     if (definition.realClock === true && watch.standing !== null) {
-      watch.startAt = Date.now() - watch.standing.clockMs;
+      watch.startAt = clock.now() - watch.standing.clockMs;
       watch.standing = null;
     }
     if (Number.isInteger(definition.pageLimit) && definition.pageLimit > 0) watch.pageLimit = definition.pageLimit;

@@ -29,13 +29,14 @@ const { sendJson, envelopeBytes, sendBody, findRoute, takeFailure, scriptFailure
   require('./http-io');
 // The records the statistics routes answer (play counts, two seasons, twelve recent games).
 const { profileRecords } = require('./profile-records');
+const clock = require('./run-clock');
 
 const TICKET = '33-NICKNAME_CHANGE_TICKET';
 const WOLF3 = 33;
 // The scripted players of the other modules, whose names no account may take.
 const SCRIPTED_NAMES = ['Brisk', 'Bram'];
 
-function profileContent(lobby, account, now = Date.now()) {
+function profileContent(lobby, account, now = clock.now()) {
   profileRecords(lobby, account, now);
   lobby.user = { ...(lobby.user ?? {}), leg: WOLF3, lrp: 3400, re: 50 };
   lobby.lobby = { ...(lobby.lobby ?? {}), carnivorousTenPlay: 10 };

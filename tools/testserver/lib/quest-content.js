@@ -20,6 +20,8 @@
 //
 // questContent(lobby, account, now) changes the account's lobby in place and returns it.
 
+const clock = require('./run-clock');
+
 const HOUR = 60 * 60 * 1000;
 const DAY = 24 * HOUR;
 
@@ -85,7 +87,7 @@ function questContent(lobby, account, now) {
 // The five reward flags of the summary and of /quest/clear/check: a family holds a quest that is
 // cleared, not received and not expired. The weekly awards and the paid tier's quests of an unpaid
 // pass do not count.
-function questFlags(lobby, now = Date.now()) {
+function questFlags(lobby, now = clock.now()) {
   const pass = lobby.lobby?.activeIlvennePass;
   const waiting = (types) => (lobby.quests ?? []).some((q) =>
     types.includes(q.rt) && q.c && !q.r && q.ed > now && !(q.qd >= 1001 && q.qd <= 1003) &&

@@ -44,6 +44,7 @@ const path = require('path');
 const { sendJson, readJson } = require('./http-io');
 const { seatOwners } = require('./seat-entry');
 const { firstClassPlay } = require('./first-class-play');
+const clock = require('./run-clock');
 
 const SCENARIOS = path.join(__dirname, '..', 'scenarios');
 const DEFAULT_TEMPLATES = { queue: 'queued-normal.json', team: 'queued-team.json', tournament: 'queued-tournament.json' };
@@ -187,7 +188,7 @@ function install(context) {
     match.timelineStarted = true;
     match.timers = [];
     for (const { at, note } of match.timeline) {
-      const timer = setTimeout(() => {
+      const timer = clock.setTimeout(() => {
         if (live.get(userNum) !== match || !c.open) return;
         if (context.matchPush) context.matchPush(c, note);
         if (['win', 'winTeam'].includes(note.method)) {
@@ -213,7 +214,7 @@ function install(context) {
     });
     guided.onFirstMove(() => {
       match.timelineStarted = true;
-      for (const timer of match.timers ?? []) clearTimeout(timer);
+      for (const timer of match.timers ?? []) clock.clearTimeout(timer);
       match.timers = [];
     });
     return guided;

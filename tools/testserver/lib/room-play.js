@@ -82,6 +82,7 @@ const { sendJson, readJson } = require('./http-io');
 const { seatOwners, seatOptions } = require('./seat-entry');
 const { personalise } = require('./queued-match');
 const { observerPlay } = require('./observer-play');
+const clock = require('./run-clock');
 
 const NO_ROOM = 4021;
 const ROOM_FULL = 4029;
@@ -134,7 +135,7 @@ function roomPlay(context, { push }) {
     .map((room) => ({ ...room.openInfo, rky: room.roomKey, cc: room.members.length, mc: capacity(room) }));
 
   function later(ms, job) {
-    const timer = setTimeout(() => {
+    const timer = clock.setTimeout(() => {
       timers.delete(timer);
       job();
     }, ms);
@@ -144,7 +145,7 @@ function roomPlay(context, { push }) {
   function configure(definition) {
     for (const pick of picks.values()) for (const p of pick.players.values()) p.c.pick = undefined;
     picks.clear();
-    for (const timer of timers) clearTimeout(timer);
+    for (const timer of timers) clock.clearTimeout(timer);
     timers = new Set();
     for (const room of rooms.values()) for (const m of room.members) if (m.c) m.c.room = undefined;
     rooms = new Map();
@@ -251,7 +252,7 @@ function roomPlay(context, { push }) {
     const room = { roomKey, mode, members: [], observer: null, bans: new Set(), started: false, seats: 0, nextAi: 0 };
     // A ready room keeps what its host set, for the ready-room list (context.openReadyRooms).
     if (openRoomInfo && Object.keys(openRoomInfo).length > 0) {
-      room.openInfo = { ...openRoomInfo, hun: me.userNum, hunk: me.nickname, cat: Date.now() * 1000 + nextRoom };
+      room.openInfo = { ...openRoomInfo, hun: me.userNum, hunk: me.nickname, cat: clock.now() * 1000 + nextRoom };
     }
     rooms.set(roomKey, room);
     // An observing host: a ready room's "hobs", or the seat's battle options' "uob".
@@ -672,7 +673,7 @@ function roomPlay(context, { push }) {
     const room = { roomKey, mode, members: [], observer: null, bans: new Set(), started: false, seats: 0, nextAi: 0 };
     room.openInfo = {
       ttl: String(definition.title ?? ''), pwd: String(definition.pwd ?? ''), bmd: mode, hobs: false, enpz: false,
-      pzm: {}, lrp: 500, bsh: '', hun: userNum, hunk: nickname, cat: Date.now() * 1000 + nextRoom,
+      pzm: {}, lrp: 500, bsh: '', hun: userNum, hunk: nickname, cat: clock.now() * 1000 + nextRoom,
     };
     const m = member(room, { userNum, nickname, kind: 'scripted' });
     m.host = true;

@@ -195,10 +195,10 @@ TEST_F(Watchdog, InTheLobbyOnlyALongOverdueRequestEndsTheConnectionAndNothingIsP
     SendAct();
     Age(2.1);
     EXPECT_EQ(session->reconnects, 0);
-    services.WallClock().Advance(std::chrono::seconds(497)); // 499.1 s in all
+    world.AdvanceClock(497.0); // 499.1 s in all, on the real clock
     Step(kFrame);
     EXPECT_EQ(session->reconnects, 0);
-    services.WallClock().Advance(std::chrono::seconds(1));
+    world.AdvanceClock(1.0);
     Step(kFrame);
     Step(kFrame);
     EXPECT_EQ(session->reconnects, 1);

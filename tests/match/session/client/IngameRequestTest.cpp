@@ -5,6 +5,7 @@
 #include "engine/platform/FakeServices.h"
 #include "match/session/client/IngameTimeSync.h"
 #include "match/session/client/WebSocketRequest.h"
+#include "support/TestWorld.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -117,6 +118,7 @@ TEST_F(IngameRequestTest, RefusalCarriesTheCodeAndLogsItsName)
 
 TEST_F(IngameRequestTest, RequestTimeIsTakenOnlyOnceAndElapsedReadsTheWallClock)
 {
+    engine::TestWorld world;
     IngameRequest request = Make();
     services.WallClock().Advance(250ms);
     const engine::UtcTime sent = services.WallClock().UtcNow();
@@ -125,6 +127,10 @@ TEST_F(IngameRequestTest, RequestTimeIsTakenOnlyOnceAndElapsedReadsTheWallClock)
     EXPECT_EQ(request.RequestTime(), sent);
     services.WallClock().Advance(1500ms);
     EXPECT_EQ(request.ElaspedMilliseconds(), 1500);
+    // What a time-out compares is the real clock's wait since the send, not the calendar's.
+    EXPECT_EQ(request.WaitedMilliseconds(), 0);
+    world.AdvanceClock(2.25);
+    EXPECT_EQ(request.WaitedMilliseconds(), 2250);
 }
 
 TEST_F(IngameRequestTest, ResultReadsTheReplyOrLogsWhyNot)
