@@ -130,6 +130,48 @@ std::optional<int> SceneByName(std::string_view name)
     return std::nullopt;
 }
 
+namespace
+{
+// The one list of the client's options: the parser takes no other, and the help and the error of
+// an unknown option print it.
+struct OptionRow
+{
+    std::string_view name;
+    std::string_view value; // empty for a switch
+    std::string_view help;
+};
+constexpr OptionRow kOptions[] = {
+    {"--server", "URL", "the game-server API's base address (e.g. http://127.0.0.1:8080/api)"},
+    {"--web-resources", "URL", "the web-resource server's base address (notice pictures)"},
+    {"--reachability", "URL",
+     "the page the match connection probes for the network, in place of the public one"},
+    {"--data", "DIR", "the writable folder: settings, the device's identity, caches (made when missing)"},
+    {"--until", "SCENE", "exit 0 once the scene is active and loaded, 1 when the client quits first"},
+    {"--timeout", "S", "how many seconds --until and each interactive \"until\" may wait (then exit 3)"},
+    {"--interactive", "", "read commands from standard input, one a line, each at the start of a frame"},
+    {"--frames", "N", "stop cleanly after N frames (N >= 1); else run until the client quits"},
+    {"--shots", "DIR", "also write each printed screen picture as a PNG in DIR (frame-000123.png)"},
+    {"--dev", "", "debug lines in the log too (else warnings and errors), the scenario debug server"},
+    {"--scenario-port", "N",
+     "the scenario debug server's port (10414; 0: the system chooses, the log names it)"},
+    {"--help", "", "show this text (also -h)"},
+};
+
+bool KnownOption(std::string_view argument)
+{
+    return argument == "-h" || std::any_of(std::begin(kOptions), std::end(kOptions),
+                                           [&](const OptionRow& row) { return row.name == argument; });
+}
+
+std::string OptionNames()
+{
+    std::string names;
+    for (const OptionRow& row : kOptions)
+        names += (names.empty() ? "" : ", ") + std::string(row.name);
+    return names;
+}
+} // namespace
+
 engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_view> arguments)
 {
     ClientOptions options;
@@ -143,6 +185,9 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
                 return std::nullopt;
             return arguments[++i];
         };
+        if (!KnownOption(argument))
+            return engine::Error("unknown option \"" + std::string(argument) +
+                                 "\" (the options: " + OptionNames() + ")");
         if (argument == "--help" || argument == "-h")
             options.help = true;
         else if (argument == "--frames")
@@ -238,7 +283,7 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
         else if (argument == "--interactive")
             options.interactive = true;
         else
-            return engine::Error("unknown argument \"" + std::string(argument) + "\"");
+            return engine::Error("the option \"" + std::string(argument) + "\" is listed but not read");
     }
     if (options.timeoutSeconds && !options.untilScene && !options.interactive)
         return engine::Error("--timeout bounds --until or the interactive \"until\"; give one of them");
@@ -247,50 +292,30 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
 
 std::string ClientUsage()
 {
-    return "Usage: varnholt [options]\n"
-           "\n"
-           "Runs the Varnholt client headless at 60 frames per second.\n"
-           "\n"
-           "  --frames N      stop cleanly after N frames (N >= 1); else the client runs until it quits\n"
-           "  --server URL    the game-server API's base address (e.g. http://127.0.0.1:8080/api)\n"
-           "  --web-resources URL  the web-resource server's base address (notice pictures)\n"
-           "  --reachability URL  the page the match connection probes to tell whether the network\n"
-           "                  is reachable (in place of the public one)\n"
-           "  --data DIR      the writable folder: settings, the device's identity, caches (made when\n"
-           "                  missing)\n"
-           "  --until SCENE   exit 0 once the scene is active (lobby, prologue, start, ingame, ...);\n"
-           "                  exit 1 when the client quits first, 3 after --timeout\n"
-           "  --timeout S     how many seconds --until and the interactive \"until\" may wait\n"
-           "  --shots DIR     also write each printed screen picture as a PNG in DIR, named by its frame\n"
-           "                  (frame-000123.png)\n"
-           "  --dev           a development build: debug and information lines in the log too (the\n"
-           "                  default: warnings and errors), and the scenario debug server on\n"
-           "                  127.0.0.1\n"
-           "  --scenario-port N  the scenario debug server's port (10414; 0: the system chooses and\n"
-           "                  the log names it)\n"
-           "  --interactive   read commands from standard input, one per line, each run at the start\n"
-           "                  of a frame:\n"
-           "                    tap PATH        tap the object at PATH (as the screen pictures list them)\n"
-           "                    key NAME        press and release a key (Escape, Return, A, ...)\n"
-           "                    type PATH TEXT  type TEXT into the text field at PATH\n"
-           "                    wait N          let N frames pass\n"
-           "                    until SCENE     wait for the scene (within --timeout)\n"
-           "                    until shown PATH     wait until the object at PATH is shown\n"
-           "                    until gone PATH      wait until no object at PATH is shown\n"
-           "                    until tappable PATH  wait until a tap reaches the object at PATH and\n"
-           "                                    its button takes it\n"
-           "                    until text PATH TEXT wait until a label at or below PATH shows TEXT\n"
-           "                                    (each within --timeout; a wait that outlasts it\n"
-           "                                    names what it waited for and exits 3)\n"
-           "                    dump            print the screen picture now\n"
-           "                    shot FILE       draw the screen and write it as a PNG file\n"
-           "                    quit            end the run\n"
-           "                  at the end of input the client quits, unless --until still waits\n"
-           "  --help          show this text\n"
-           "\n"
-           "Each start-up step prints a line as it starts and ends. The screen's picture, with a\n"
-           "\"tap PATH\" line for each object a tap reaches, is printed whenever the shown screen,\n"
-           "popup or box changes.\n";
+    size_t width = 0;
+    for (const OptionRow& row : kOptions)
+        width = std::max(width, row.name.size() + (row.value.empty() ? 0 : row.value.size() + 1));
+    std::string text = "Usage: varnholt [options]\n"
+                       "\n"
+                       "Runs the Varnholt client headless at 60 frames per second.\n"
+                       "\n";
+    for (const OptionRow& row : kOptions)
+    {
+        const std::string usage =
+            std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value));
+        text += "  " + usage + std::string(width + 2 - usage.size(), ' ') + std::string(row.help) + "\n";
+    }
+    text += "\n"
+            "Interactive commands (--interactive), one a line; \"help\" lists them in a run:\n";
+    text += ClientFrontEnd::CommandLines("  ");
+    text += "Each until waits within --timeout; one that outlasts it names what it waited for and exits 3.\n"
+            "Blank lines and lines starting with '#' are skipped; a bad command prints an error and\n"
+            "the run goes on; at the end of input the client quits, unless --until still waits.\n"
+            "\n"
+            "Each start-up step prints a line as it starts and ends. The screen's picture, with a\n"
+            "\"tap PATH\" line for each object a tap reaches, is printed whenever the shown screen,\n"
+            "popup or box changes.\n";
+    return text;
 }
 
 namespace
@@ -499,7 +524,8 @@ int RunClient(int argc, char** argv)
     auto options = ParseClientArguments(arguments);
     if (!options)
     {
-        std::fprintf(stderr, "varnholt: %s\n\n%s", options.ErrorMessage().c_str(), ClientUsage().c_str());
+        // One line: what is wrong and, for an unknown option, the ones there are.
+        std::fprintf(stderr, "varnholt: %s\n", options.ErrorMessage().c_str());
         return 2;
     }
     if (options->help)
