@@ -195,22 +195,51 @@ std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text)
         return std::nullopt;
     return std::pair{*width, *height};
 }
-// "2027-01-04T09:00:30Z": a calendar date and a time of day in UTC, to the second.
-std::optional<std::chrono::system_clock::time_point> ParseUtcInstant(std::string_view text)
+
+// The one list of the client's options: the parser takes no other, and the help and the error of
+// an unknown option print it.
+struct OptionRow
 {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    char tail = 0;
-    const std::string copy(text);
-    if (text.size() != 20 || std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour,
-                                         &minute, &second, &tail) != 7 ||
-        tail != 'Z' || copy[4] != '-' || copy[7] != '-' || copy[10] != 'T' || copy[13] != ':' || copy[16] != ':')
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-                                           std::chrono::day(static_cast<unsigned>(day))};
-    if (!date.ok() || hour > 23 || minute > 59 || second > 59)
-        return std::nullopt;
-    return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-           std::chrono::seconds(second);
+    std::string_view name;
+    std::string_view value; // empty for a switch
+    std::string_view help;
+};
+constexpr OptionRow kOptions[] = {
+    {"--server", "URL", "the game-server API's base address (e.g. http://127.0.0.1:8080/api)"},
+    {"--web-resources", "URL", "the web-resource server's base address (notice pictures)"},
+    {"--reachability", "URL",
+     "the page the match connection probes for the network, in place of the public one"},
+    {"--data", "DIR", "the writable folder: settings, the device's identity, caches (made when missing)"},
+    {"--until", "SCENE", "exit 0 once the scene is active and loaded, 1 when the client quits first"},
+    {"--timeout", "S", "how many seconds --until and each interactive \"until\" may wait (then exit 3)"},
+    {"--interactive", "", "read commands from standard input, one a line, each at the start of a frame"},
+    {"--frames", "N", "stop cleanly after N frames (N >= 1); else run until the client quits"},
+    {"--shots", "DIR", "also write each printed screen picture as a PNG in DIR (frame-000123.png)"},
+    {"--dev", "", "debug lines in the log too (else warnings and errors), the scenario debug server"},
+    {"--scenario-port", "N",
+     "the scenario debug server's port (10414; 0: the system chooses, the log names it)"},
+    {"--screen", "WxH", "the screen's size in pixels (1920x1080; 2340x1080 is a wide phone's, 1560 x 720 units)"},
+    {"--seed", "N", "start the game's random source from N (shakes, tips, the avatars' walks)"},
+    {"--clock", "TIME", "the wall clock stands at TIME (UTC, 2027-01-04T09:00:30Z) for the whole run"},
+    {"--unpaced", "",
+     "frames back to back on a virtual clock, one frame a frame (tests); the network keeps real time"},
+    {"--start-time", "T", "the calendar starts at T (UTC, e.g. 2030-06-01T01:00:00Z) rather than now"},
+    {"--clock-file", "F", "write the calendar time to F at every frame (tools/testserver --clock-file)"},
+    {"--help", "", "show this text (also -h)"},
+};
+
+bool KnownOption(std::string_view argument)
+{
+    return argument == "-h" || std::any_of(std::begin(kOptions), std::end(kOptions),
+                                           [&](const OptionRow& row) { return row.name == argument; });
+}
+
+std::string OptionNames()
+{
+    std::string names;
+    for (const OptionRow& row : kOptions)
+        names += (names.empty() ? "" : ", ") + std::string(row.name);
+    return names;
 }
 } // namespace
 
@@ -227,6 +256,9 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
                 return std::nullopt;
             return arguments[++i];
         };
+        if (!KnownOption(argument))
+            return engine::Error("unknown option \"" + std::string(argument) +
+                                 "\" (the options: " + OptionNames() + ")");
         if (argument == "--help" || argument == "-h")
             options.help = true;
         else if (argument == "--frames")
@@ -371,7 +403,7 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
             options.clockFile = std::string(*text);
         }
         else
-            return engine::Error("unknown argument \"" + std::string(argument) + "\"");
+            return engine::Error("the option \"" + std::string(argument) + "\" is listed but not read");
     }
     if (options.timeoutSeconds && !options.untilScene && !options.interactive)
         return engine::Error("--timeout bounds --until or the interactive \"until\"; give one of them");
@@ -380,64 +412,30 @@ engine::Result<ClientOptions> ParseClientArguments(std::span<const std::string_v
 
 std::string ClientUsage()
 {
-    return "Usage: varnholt [options]\n"
-           "\n"
-           "Runs the Varnholt client headless at 60 frames per second.\n"
-           "\n"
-           "  --frames N      stop cleanly after N frames (N >= 1); else the client runs until it quits\n"
-           "  --server URL    the game-server API's base address (e.g. http://127.0.0.1:8080/api)\n"
-           "  --web-resources URL  the web-resource server's base address (notice pictures)\n"
-           "  --reachability URL  the page the match connection probes to tell whether the network\n"
-           "                  is reachable (in place of the public one)\n"
-           "  --data DIR      the writable folder: settings, the device's identity, caches (made when\n"
-           "                  missing)\n"
-           "  --until SCENE   exit 0 once the scene is active (lobby, prologue, start, ingame, ...);\n"
-           "                  exit 1 when the client quits first, 3 after --timeout\n"
-           "  --timeout S     how many seconds --until and the interactive \"until\" may wait\n"
-           "  --shots DIR     also write each printed screen picture as a PNG in DIR, named by its frame\n"
-           "                  (frame-000123.png)\n"
-           "  --screen WxH    the screen's size in pixels (1920x1080 unless given; 2340x1080 is a wide\n"
-           "                  phone's, whose UI is 1560 x 720 units)\n"
-           "  --seed N        start the game's random source from N (shakes, tips, the avatars' walks)\n"
-           "  --clock TIME    the wall clock stands at TIME (UTC, 2027-01-04T09:00:30Z) for the whole\n"
-           "                  run: dates and countdowns read the same in every run\n"
-           "  --dev           a development build: debug and information lines in the log too (the\n"
-           "                  default: warnings and errors), and the scenario debug server on\n"
-           "                  127.0.0.1\n"
-           "  --scenario-port N  the scenario debug server's port (10414; 0: the system chooses and\n"
-           "                  the log names it)\n"
-           "  --unpaced       frames back to back on a virtual clock that each frame moves on by one\n"
-           "                  frame (tests): the game's time, its waits and count-downs pass in frames;\n"
-           "                  the network's time-outs and --timeout keep to the real clock\n"
-           "  --start-time T  the calendar starts at T (UTC, e.g. 2030-06-01T01:00:00Z) rather than now\n"
-           "  --clock-file F  write the calendar time to F at every frame, for a server on this machine\n"
-           "                  that keeps to the client's clock (tools/testserver --clock-file)\n"
-           "  --interactive   read commands from standard input, one per line, each run at the start\n"
-           "                  of a frame:\n"
-           "                    tap PATH        tap the object at PATH (as the screen pictures list them)\n"
-           "                    key NAME        press and release a key (Escape, Return, A, ...)\n"
-           "                    type PATH TEXT  type TEXT into the text field at PATH\n"
-           "                    wait N          let N frames pass\n"
-           "                    until SCENE     wait for the scene (within --timeout)\n"
-           "                    until shown PATH     wait until the object at PATH is shown\n"
-           "                    until gone PATH      wait until no object at PATH is shown\n"
-           "                    until tappable PATH  wait until a tap reaches the object at PATH and\n"
-           "                                    its button takes it\n"
-           "                    until settled PATH   wait until the object at PATH is shown at full\n"
-           "                                    alpha and nothing moves or fades it any more\n"
-           "                    until text PATH TEXT wait until a label at or below PATH shows TEXT\n"
-           "                                    (each within --timeout; a wait that outlasts it\n"
-           "                                    names what it waited for and exits 3)\n"
-           "                    dump            print the screen picture now\n"
-           "                    dump rects      ... with each widget's rectangle on the screen\n"
-           "                    shot FILE       draw the screen and write it as a PNG file\n"
-           "                    quit            end the run\n"
-           "                  at the end of input the client quits, unless --until still waits\n"
-           "  --help          show this text\n"
-           "\n"
-           "Each start-up step prints a line as it starts and ends. The screen's picture, with a\n"
-           "\"tap PATH\" line for each object a tap reaches, is printed whenever the shown screen,\n"
-           "popup or box changes.\n";
+    size_t width = 0;
+    for (const OptionRow& row : kOptions)
+        width = std::max(width, row.name.size() + (row.value.empty() ? 0 : row.value.size() + 1));
+    std::string text = "Usage: varnholt [options]\n"
+                       "\n"
+                       "Runs the Varnholt client headless at 60 frames per second.\n"
+                       "\n";
+    for (const OptionRow& row : kOptions)
+    {
+        const std::string usage =
+            std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value));
+        text += "  " + usage + std::string(width + 2 - usage.size(), ' ') + std::string(row.help) + "\n";
+    }
+    text += "\n"
+            "Interactive commands (--interactive), one a line; \"help\" lists them in a run:\n";
+    text += ClientFrontEnd::CommandLines("  ");
+    text += "Each until waits within --timeout; one that outlasts it names what it waited for and exits 3.\n"
+            "Blank lines and lines starting with '#' are skipped; a bad command prints an error and\n"
+            "the run goes on; at the end of input the client quits, unless --until still waits.\n"
+            "\n"
+            "Each start-up step prints a line as it starts and ends. The screen's picture, with a\n"
+            "\"tap PATH\" line for each object a tap reaches, is printed whenever the shown screen,\n"
+            "popup or box changes.\n";
+    return text;
 }
 
 namespace
@@ -674,7 +672,8 @@ int RunClient(int argc, char** argv)
     auto options = ParseClientArguments(arguments);
     if (!options)
     {
-        std::fprintf(stderr, "varnholt: %s\n\n%s", options.ErrorMessage().c_str(), ClientUsage().c_str());
+        // One line: what is wrong and, for an unknown option, the ones there are.
+        std::fprintf(stderr, "varnholt: %s\n", options.ErrorMessage().c_str());
         return 2;
     }
     if (options->help)

@@ -64,6 +64,9 @@ std::string FormatSeconds(double seconds)
     return text;
 }
 
+// The scenes "until" and --until know by their short names.
+constexpr std::string_view kSceneNames = "start, lobby, ingame, observer, story, ilvenne, prologue";
+
 // The first word of `rest` (split at spaces), removed from it.
 std::string_view NextWord(std::string_view& rest)
 {
@@ -77,6 +80,15 @@ std::string_view NextWord(std::string_view& rest)
     const size_t end = rest.find(' ');
     const std::string_view word = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    return word;
+}
+
+// The word of `line` at `index` (from 0), empty past its end.
+std::string_view NthWord(std::string_view line, size_t index)
+{
+    std::string_view word = NextWord(line);
+    for (size_t i = 0; i < index; ++i)
+        word = NextWord(line);
     return word;
 }
 
@@ -520,58 +532,127 @@ void ClientFrontEnd::BeginFrame()
         Finish(kExitOk);
 }
 
+// The one list of commands: RunCommand dispatches by it, the unknown command's error, the "help"
+// command and varnholt --help list it, so that what the help says is what the front end takes.
+const std::vector<ClientFrontEnd::CommandRow>& ClientFrontEnd::CommandTable()
+{
+    static const std::vector<CommandRow> table = {
+        {"tap", "tap PATH", "tap the object at PATH (as the screen picture lists it), released next frame",
+         [](ClientFrontEnd& f, std::string_view rest) { f.Tap(NextWord(rest)); }},
+        {"hold", "hold PATH SECONDS",
+         "press as tap does, keep it down SECONDS of the run's clock, then release",
+         [](ClientFrontEnd& f, std::string_view rest)
+         {
+             const std::string_view path = NextWord(rest);
+             f.Hold(path, NextWord(rest));
+         }},
+        {"drag", "drag PATH DX DY",
+         "press the object at PATH, move the finger DX, DY screen pixels over six frames, lift it",
+         [](ClientFrontEnd& f, std::string_view rest)
+         {
+             const std::string_view path = NextWord(rest);
+             const std::string_view dx = NextWord(rest);
+             f.Drag(path, dx, NextWord(rest));
+         }},
+        {"key", "key NAME", "press a key (Escape, Return, F, ...), released next frame",
+         [](ClientFrontEnd& f, std::string_view rest) { f.Key(NextWord(rest)); }},
+        {"type", "type PATH TEXT", "type TEXT at the end of the text field at PATH",
+         [](ClientFrontEnd& f, std::string_view rest)
+         {
+             const std::string_view path = NextWord(rest);
+             f.Type(path, rest);
+         }},
+        {"clear", "clear PATH", "empty the text field at PATH",
+         [](ClientFrontEnd& f, std::string_view rest) { f.Clear(NextWord(rest)); }},
+        {"wait", "wait N", "let N frames pass (for what has no name to wait for)",
+         [](ClientFrontEnd& f, std::string_view rest) { f.Wait(NextWord(rest)); }},
+        {"until", "until SCENE",
+         "wait until the scene is active and loaded (" + std::string(kSceneNames) + ")",
+         [](ClientFrontEnd& f, std::string_view rest) { f.Until(rest); }},
+        {"until", "until shown PATH", "wait until the object at PATH is shown", nullptr},
+        {"until", "until gone PATH", "wait until the object at PATH is not shown, or there is none", nullptr},
+        {"until", "until tappable PATH",
+         "wait until a tap reaches the object at PATH and its button takes it", nullptr},
+        {"until", "until settled PATH",
+         "wait until the object at PATH is shown at full alpha and nothing moves or fades it", nullptr},
+        {"until", "until text PATH TEXT", "wait until a label at or below PATH shows TEXT", nullptr},
+        {"until", "until changed PATH", "wait until what the labels at or below PATH print changes", nullptr},
+        {"dump", "dump [rects]", "print the screen picture now; with rects, where each widget lands on the screen",
+         [](ClientFrontEnd& f, std::string_view rest)
+         {
+             const std::string_view what = NextWord(rest);
+             if (what.empty() || what == "rects")
+                 f.Dump(what == "rects");
+             else
+                 f.Error("dump takes nothing, or \"rects\" for where each widget lands on the screen, not \"" +
+                         std::string(what) + "\"");
+         }},
+        {"shot", "shot FILE", "draw the screen and write it as a PNG file",
+         [](ClientFrontEnd& f, std::string_view rest) { f.Shot(rest); }},
+        {"help", "help", "list these commands", [](ClientFrontEnd& f, std::string_view) { f.Help(); }},
+        {"quit", "quit", "end the run",
+         [](ClientFrontEnd& f, std::string_view)
+         {
+             f.Out("quit");
+             f.Finish(f._options.untilScene && !f._untilReached ? kExitQuitEarly : kExitOk);
+         }},
+    };
+    return table;
+}
+
+std::vector<ClientFrontEnd::CommandHelp> ClientFrontEnd::Commands()
+{
+    std::vector<CommandHelp> commands;
+    for (const CommandRow& row : CommandTable())
+        commands.push_back({row.usage, row.help});
+    return commands;
+}
+
+std::string ClientFrontEnd::CommandLines(std::string_view indent)
+{
+    size_t width = 0;
+    for (const CommandRow& row : CommandTable())
+        width = std::max(width, row.usage.size());
+    std::string lines;
+    for (const CommandRow& row : CommandTable())
+        lines += std::string(indent) + row.usage + std::string(width + 2 - row.usage.size(), ' ') + row.help +
+                 "\n";
+    return lines;
+}
+
+void ClientFrontEnd::Help()
+{
+    const std::string all = CommandLines("");
+    std::string_view lines = all;
+    while (!lines.empty())
+    {
+        const size_t end = lines.find('\n');
+        Out(lines.substr(0, end));
+        lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    }
+}
+
 void ClientFrontEnd::RunCommand(const std::string& line)
 {
     std::string_view rest = line;
     const std::string_view command = NextWord(rest);
-    if (command == "tap")
-        Tap(NextWord(rest));
-    else if (command == "hold")
+    for (const CommandRow& row : CommandTable())
     {
-        const std::string_view path = NextWord(rest);
-        Hold(path, NextWord(rest));
+        if (row.word == command && row.run)
+        {
+            row.run(*this, rest);
+            return;
+        }
     }
-    else if (command == "drag")
+    std::string names;
+    for (const CommandRow& row : CommandTable())
     {
-        const std::string_view path = NextWord(rest);
-        const std::string_view dx = NextWord(rest);
-        Drag(path, dx, NextWord(rest));
+        if (names.find(" " + std::string(row.word) + ",") == std::string::npos)
+            names += " " + std::string(row.word) + ",";
     }
-    else if (command == "key")
-        Key(NextWord(rest));
-    else if (command == "type")
-    {
-        const std::string_view path = NextWord(rest);
-        Type(path, rest);
-    }
-    else if (command == "clear")
-        Clear(NextWord(rest));
-    else if (command == "wait")
-        Wait(NextWord(rest));
-    else if (command == "until")
-        Until(rest);
-    else if (command == "dump")
-    {
-        const std::string_view what = NextWord(rest);
-        if (what.empty() || what == "rects")
-            Dump(what == "rects");
-        else
-            Error("dump takes nothing, or \"rects\" for where each widget lands on the screen, not \"" +
-                  std::string(what) + "\"");
-    }
-    else if (command == "shot")
-        Shot(rest);
-    else if (command == "quit")
-    {
-        Out("quit");
-        Finish(_options.untilScene && !_untilReached ? kExitQuitEarly : kExitOk);
-    }
-    else
-        Error("unknown command \"" + std::string(command) +
-              "\" (commands: tap PATH, hold PATH SECONDS, drag PATH DX DY, key NAME, type PATH TEXT, clear PATH, wait N, "
-              "until SCENE, until "
-              "shown|gone|tappable|settled|changed PATH, until text PATH TEXT, dump [rects], "
-              "shot FILE, quit)");
+    names.pop_back();
+    Error("unknown command \"" + std::string(command) + "\" (commands:" + names +
+          "; \"help\" tells what each does)");
 }
 
 void ClientFrontEnd::Hold(std::string_view path, std::string_view seconds)
@@ -816,8 +897,11 @@ void ClientFrontEnd::Until(std::string_view rest)
 {
     const std::string_view word = NextWord(rest);
     const double start = engine::Time::RealClockNow();
-    if (word == "shown" || word == "gone" || word == "tappable" || word == "text" || word == "changed" ||
-        word == "settled")
+    const auto& table = CommandTable();
+    if (!word.empty() &&
+        std::any_of(table.begin(), table.end(),
+                    [&](const CommandRow& row)
+                    { return row.word == "until" && !row.run && NthWord(row.usage, 1) == word; }))
     {
         const std::string kind(word);
         const std::string path(NextWord(rest));
@@ -869,9 +953,14 @@ void ClientFrontEnd::Until(std::string_view rest)
     const std::optional<int> scene = SceneByName(word);
     if (!scene)
     {
-        Error("until: no scene named \"" + std::string(word) +
-              "\" (start, lobby, ingame, observer, story, ilvenne, prologue), nor shown, gone, tappable, "
-              "settled, text or changed");
+        std::string kinds;
+        for (const CommandRow& row : CommandTable())
+        {
+            if (row.word == "until" && !row.run)
+                kinds += (kinds.empty() ? "" : ", ") + std::string(NthWord(row.usage, 1));
+        }
+        Error("until: no scene named \"" + std::string(word) + "\" (" + std::string(kSceneNames) + "), nor " +
+              kinds);
         return;
     }
     const int index = *scene;

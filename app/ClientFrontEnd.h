@@ -93,7 +93,9 @@ struct FrontEndOptions
 //                    UI units from the top-left) and what each clipped panel shows ("clipped ...")
 //   shot FILE        draws the screen and writes it as a PNG file at FILE (the rest of the line),
 //                    then prints "shot FILE WxH"
+//   help             prints one line for each command
 //   quit             ends the run
+// The commands are one table (Commands lists it), which the help and the errors print.
 // Blank lines and lines starting with '#' are skipped. A bad command, key or path prints an
 // error and the run goes on. At the end of input (once every command has run) the run ends,
 // unless untilScene is still awaited.
@@ -107,6 +109,18 @@ public:
     // The client quit (a quit command, the shell, a signal, --frames) before untilScene.
     static constexpr int kExitQuitEarly = 1;
     static constexpr int kExitTimeout = 3;
+
+    // One command as the help shows it: its words and arguments ("until shown PATH") and a line on
+    // what it does.
+    struct CommandHelp
+    {
+        std::string usage;
+        std::string help;
+    };
+    // Every command, in the order the help lists them.
+    [[nodiscard]] static std::vector<CommandHelp> Commands();
+    // The commands' help, one line each ("<indent>usage  help\n"), the usages in one column.
+    [[nodiscard]] static std::string CommandLines(std::string_view indent);
 
     ClientFrontEnd(FrontEndOptions options, FrontEndOutput output);
     ~ClientFrontEnd();
@@ -137,7 +151,19 @@ public:
     [[nodiscard]] size_t PendingCommands() const { return _lines.size(); }
 
 private:
+    // A row of the command table: the first word a line starts with, its help, and what runs it
+    // with the rest of the line (unset for the other forms of a word the first row of it runs).
+    struct CommandRow
+    {
+        std::string_view word;
+        std::string usage;
+        std::string help;
+        void (*run)(ClientFrontEnd&, std::string_view rest) = nullptr;
+    };
+    static const std::vector<CommandRow>& CommandTable();
+
     void Finish(int code);
+    void Help();
     void RunCommand(const std::string& line);
     void Tap(std::string_view path);
     void Hold(std::string_view path, std::string_view seconds);

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 
 TEST(ClientArguments, FramesAndHelp)
 {
@@ -224,8 +226,50 @@ TEST(ClientArguments, TheScreenTheSeedAndTheClock)
         ASSERT_FALSE(wrong.HasValue()) << c.arguments.back();
         EXPECT_NE(wrong.ErrorMessage().find(c.named), std::string::npos) << wrong.ErrorMessage();
     }
-    for (const char* option : {"--screen WxH", "--seed N", "--clock TIME", "dump rects"})
+    for (const char* option : {"--screen WxH", "--seed N", "--clock TIME", "dump [rects]"})
         EXPECT_NE(ClientUsage().find(option), std::string::npos) << option;
+}
+
+// The help is the parser's own table: each option it lists parses with a value of its kind, and an
+// unknown one is refused with the names of those there are.
+TEST(ClientArguments, EveryOptionTheHelpListsIsReadAndAnUnknownOneNamesThem)
+{
+    const std::map<std::string, std::string> samples = {{"URL", "http://127.0.0.1:1/api"},
+                                                        {"DIR", "build/somewhere"},
+                                                        {"SCENE", "lobby"},
+                                                        {"S", "5"},
+                                                        {"N", "1"},
+                                                        {"WxH", "2340x1080"},
+                                                        {"TIME", "2027-01-04T09:00:30Z"},
+                                                        {"T", "2030-06-01T01:00:00Z"},
+                                                        {"F", "build/clock"}};
+    const std::string usage = ClientUsage();
+    std::istringstream lines(usage);
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (!line.starts_with("  --"))
+            continue;
+        std::istringstream words(line);
+        std::string option, value;
+        words >> option >> value;
+        listed.push_back(option);
+        std::vector<std::string> given = {option};
+        if (samples.contains(value))
+            given.push_back(samples.at(value));
+        if (option == "--timeout")
+            given.insert(given.end(), {"--until", "lobby"});
+        const std::vector<std::string_view> arguments(given.begin(), given.end());
+        const auto parsed = ParseClientArguments(arguments);
+        EXPECT_TRUE(parsed.HasValue()) << line << ": " << (parsed ? "" : parsed.ErrorMessage());
+    }
+    EXPECT_GE(listed.size(), 10u);
+    const std::vector<std::string_view> bogus = {"--bogus"};
+    const auto refused = ParseClientArguments(bogus);
+    ASSERT_FALSE(refused.HasValue());
+    EXPECT_EQ(refused.ErrorMessage().find('\n'), std::string::npos) << "one line";
+    for (const std::string& option : listed)
+        EXPECT_NE(refused.ErrorMessage().find(option), std::string::npos) << option;
 }
 
 class ClientBootTest : public engine::EngineFixture

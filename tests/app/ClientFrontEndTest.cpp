@@ -385,6 +385,53 @@ TEST_F(FrontEndTest, WaitLetsWholeFramesPassAndRejectsWhatIsNotACount)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FrontEndTest, HelpAndTheErrorsOfUnknownCommandsListTheCommandTable)
+{
+    Step(); // the first picture
+    out.clear();
+    Script({"help", "bogus", "until nowhere", "until settle UI_Root"});
+    Step();
+    const auto commands = ClientFrontEnd::Commands();
+    ASSERT_EQ(out.size(), commands.size()) << "one line a command";
+    for (size_t i = 0; i < commands.size(); ++i)
+    {
+        EXPECT_TRUE(out[i].starts_with(commands[i].usage + " ")) << out[i];
+        EXPECT_NE(out[i].find(commands[i].help), std::string::npos) << out[i];
+    }
+    Step();
+    Step();
+    Step();
+    ASSERT_EQ(errors.size(), 3u);
+    // Every first word the table names, among them the ones an older list had left out.
+    for (const char* word : {"tap,", "hold,", "clear,", "until,", "help,", "quit;"})
+        EXPECT_NE(errors[0].find(word), std::string::npos) << word << " in " << errors[0];
+    for (const std::string& error : {errors[1], errors[2]})
+    {
+        for (const char* kind : {"shown", "gone", "tappable", "text", "changed", "lobby", "prologue"})
+            EXPECT_NE(error.find(kind), std::string::npos) << kind << " in " << error;
+    }
+    EXPECT_FALSE(world.World().QuitRequested());
+}
+
+// Each form of "until" the table lists is one Until takes: a path alone starts its wait.
+TEST_F(FrontEndTest, EveryListedUntilFormIsOneTheFrontEndWaitsFor)
+{
+    MakeButton("Button_OK", {0, 0});
+    for (const auto& command : ClientFrontEnd::Commands())
+    {
+        if (!command.usage.starts_with("until ") || command.usage == "until SCENE")
+            continue;
+        std::string line = command.usage.substr(0, command.usage.find(" PATH")) + " UI_Root/Button_OK";
+        if (command.usage.ends_with(" TEXT"))
+            line += " OK";
+        errors.clear();
+        frontEnd->PushLine(line);
+        Step();
+        EXPECT_TRUE(errors.empty()) << line << ": " << (errors.empty() ? "" : errors[0]);
+        MakeFrontEnd({.interactive = true});
+    }
+}
+
 TEST_F(FrontEndTest, BlankLinesAndCommentsTakeNoTurn)
 {
     Script({"", "   ", "# answer the box", "quit"});

@@ -733,30 +733,36 @@ def check_after(args, server, data, work):
 
 
 def main():
-    parser = argparse.ArgumentParser(prog="scripts/soak", description=__doc__.split("\n\n")[0])
-    parser.add_argument("--matches", type=int, default=100, help="how many queued matches to play (100)")
-    parser.add_argument("--seed", type=int, default=1, help="the seed of the fault plan (1)")
-    parser.add_argument("--faults", choices=["none", "sockets", "all", "short"], default="sockets",
+    parser = argparse.ArgumentParser(
+        prog="scripts/soak", description=__doc__.split("\n\n")[0],
+        # One line an option, as the client's and scripts/run's help.
+        formatter_class=lambda prog: argparse.HelpFormatter(prog, width=1000, max_help_position=36),
+        epilog="VH_JOBS=N builds the release tree with N jobs (default one per core); VARNHOLT_CLIENT=<path> "
+               "runs that client without the build.")
+    parser.add_argument("--matches", type=int, metavar="N", default=100, help="how many queued matches to play (100)")
+    parser.add_argument("--seed", type=int, metavar="S", default=1, help="the seed of the fault plan (1)")
+    parser.add_argument("--faults", choices=["none", "sockets", "all", "short"], default="sockets", metavar="none|sockets|all|short",
                         help="none; the match and match-making sockets; or those and the HTTP API; or the "
                              "short form's fixed plan (a queue drop in match 1, a match drop in match 2)")
-    parser.add_argument("--json", help="also write the run's report to this file as JSON")
-    parser.add_argument("--plan", help="a JSON file of fault plans, one list of entries per match, used in "
+    parser.add_argument("--json", metavar="FILE", help="also write the run's report to this file as JSON")
+    parser.add_argument("--plan", metavar="FILE", help="a JSON file of fault plans, one list of entries per match, used in "
                                        "turn in place of the drawn ones (to play a found fault again)")
     parser.add_argument("--mode", choices=["solo", "team"], default="solo",
                         help="solo queues a normal match; team plays the together room with the scripted member")
-    parser.add_argument("--client", default=os.path.join(ROOT, "build/release/varnholt"))
-    parser.add_argument("--work", default=os.path.join(ROOT, "build/soak"),
+    parser.add_argument("--client", metavar="PATH", default=os.path.join(ROOT, "build/release/varnholt"),
+                        help="the client to run (scripts/soak gives the one it built)")
+    parser.add_argument("--work", metavar="DIR", default=os.path.join(ROOT, "build/soak"),
                         help="the run's folder: the client's data, its logs (made afresh)")
-    parser.add_argument("--matching-seconds", type=float, default=1.0,
+    parser.add_argument("--matching-seconds", type=float, metavar="S", default=1.0,
                         help="how long the server's queue takes to find a match (1)")
-    parser.add_argument("--countdown-seconds", type=float,
+    parser.add_argument("--countdown-seconds", type=float, metavar="S",
                         help="end the waiting room's count-down after this many seconds (unset: the room counts "
                              "down on its own, as a player sees it)")
     parser.add_argument("--unpaced", action="store_true",
                         help="run the client unpaced (its frames back to back on a virtual clock that the "
                              "server's game clock keeps to, as scripts/run --unpaced does): the waits pass in "
                              "frames, the network's time-outs stay real")
-    parser.add_argument("--match-seconds", type=float, default=300,
+    parser.add_argument("--match-seconds", type=float, metavar="S", default=300,
                         help="how long one match may take before the run counts it stuck (300)")
     args = parser.parse_args()
     if args.matches < 1:

@@ -16,18 +16,21 @@ const { RequestLog } = require('./lib/request-log');
 const { answer } = require('./lib/responder');
 const { readBody, sendJson } = require('./lib/http-io');
 const extensions = require('./lib/extensions');
-const { contentNames } = require('./lib/content-sets');
+const { contentNames, contentHelp } = require('./lib/content-sets');
 const clock = require('./lib/run-clock');
 
 const HOST = '127.0.0.1';
 const CONTROL_PREFIX = '/__control/';
+
+// A command-line argument the server cannot take: reported in one line, without a stack.
+class ArgumentError extends Error {}
 
 function parseArgs(argv) {
   const args = {};
   for (let i = 0; i < argv.length; i++) {
     const key = argv[i];
     const value = () => {
-      if (i + 1 >= argv.length) throw new Error(`${key} needs a value`);
+      if (i + 1 >= argv.length) throw new ArgumentError(`${key} needs a value`);
       return argv[++i];
     };
     if (key === '--tls-cert') args.tlsCert = value();
@@ -115,7 +118,12 @@ function parseArgs(argv) {
     else if (key === '--init-transfer') args.initTransfer = true;
     else if (key === '--init-show-contents') args.initShowContents = true;
     else if (key === '--init-ask-unpack') args.initAskUnpack = true;
-    else throw new Error(`unknown argument ${key}`);
+    // Prints the content sets, one line each, and exits (scripts/run --help).
+    else if (key === '--list-content') args.listContent = true;
+    // Reads the arguments and exits: 0 when they hold, else the one line of what is wrong
+    // (scripts/run checks its server options so before it builds).
+    else if (key === '--check-arguments') args.checkArguments = true;
+    else throw new ArgumentError(`unknown argument ${key}`);
   }
   if (Boolean(args.tlsCert) !== Boolean(args.tlsKey)) throw new Error('--tls-cert and --tls-key go together');
   return args;
@@ -135,8 +143,23 @@ function startClockAt(instant) {
   Date.now = () => realNow() + offset;
 }
 
+function readArgs(argv) {
+  try {
+    return parseArgs(argv);
+  } catch (e) {
+    // Every refusal of parseArgs is about the command line, the content names' among them.
+    process.stderr.write(`testserver: ${e.message}\n`);
+    process.exit(2);
+  }
+}
+
 async function main() {
-  const args = parseArgs(process.argv.slice(2));
+  const args = readArgs(process.argv.slice(2));
+  if (args.listContent) {
+    process.stdout.write(`${contentHelp().join('\n')}\n`);
+    return;
+  }
+  if (args.checkArguments) return;
   if (args.clock !== undefined) startClockAt(args.clock);
   if (args.clockFile) clock.follow(args.clockFile);
   const routes = new RouteTable();

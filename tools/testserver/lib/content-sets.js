@@ -1,7 +1,8 @@
 'use strict';
 // The content sets a new account can be given, by name: `--content NAME,...` on the command line
 // (beside --signin), or `content: [NAME, ...]` in the control's game/lobby calls (game-lobby.js).
-// Each set fills what one screen shows; "all" names every set at once. A later screen that needs an
+// Each row of SETS is a set's name, its line of help (scripts/run --help prints them) and what fills
+// it. Each set fills what one screen shows; "all" names every set at once. A later screen that needs an
 // account with something to show adds its set here, under its name, and nothing else.
 //
 //   characters   lib/character-content.js: the roster and the character detail screen (a free
@@ -68,27 +69,33 @@ const { miniLeagueContent } = require('./minileague-content');
 // The characters set replaces the account's characters, so it comes first: the lobby set's dead
 // entry character and first-visit's gems hold with it too.
 const SETS = [
-  ['characters', characterContent],
-  ['lobby', lobbyContent],
-  ['pass', passContent],
+  ['characters', 'the roster and character detail screen: characters and skins in every state', characterContent],
+  ['lobby', 'something in every lobby block: a dead character reviving in a minute, buffs, a pass, a mini league', lobbyContent],
+  ['pass', 'a running pass episode whose first story chapter is open', passContent],
   // After the pass set, whose running episode it keeps.
-  ['quests', questContent],
-  ['tutorial', tutorialContent],
-  ['shop', (lobby, account, now) => promotionContent(shopContent(lobby, account, now), account)],
-  ['first-visit', firstVisitContent],
-  ['draws', drawContent],
-  ['pickup', pickUpContent],
-  ['collections', collectionsContent],
+  ['quests', 'quests of every family and a running unpaid pass episode', questContent],
+  ['tutorial', 'the basic training cleared, the first guided match offered', tutorialContent],
+  ['shop', 'the shop\'s tabs with periods and promotions, a daily product bought, two boosts', (lobby, account, now) => promotionContent(shopContent(lobby, account, now), account)],
+  ['first-visit', 'the lobby\'s first visit: notices, events, rewards, a dormancy count, pick-up events', firstVisitContent],
+  ['draws', 'the draw screen\'s season draw and its exchanges on sale, with gems, mileage and credit', drawContent],
+  ['pickup', 'the draw screen\'s confirmed pick-up tab: an event of ten goods, gems for its pulls', pickUpContent],
+  ['collections', 'with characters: the skin collections, one complete and unclaimed, one rewarded', collectionsContent],
   // After the characters set, whose league it replaces.
-  ['tournament', tournamentContent],
+  ['tournament', 'a WOLF-border carnivore in a live two-stage tournament whose entry plays a won match', tournamentContent],
   // After the characters and tournament sets, whose league it replaces.
-  ['profile', profileContent],
+  ['profile', 'a WOLF3 carnivore with records and a nickname change ticket for the profile screen', profileContent],
   // After the profile set, whose league it sets the same way; the ranking's rank points and mini
   // league after the friends.
-  ['community', (lobby, account, now, options) => miniLeagueContent(communityContent(lobby, account, now, options), account, now, options)],
+  ['community', 'friend requests, an invitation into Ilse\'s team room, the ranking and a mini league', (lobby, account, now, options) => miniLeagueContent(communityContent(lobby, account, now, options), account, now, options)],
 ];
 
 const NAMES = SETS.map(([name]) => name);
+
+// One line a set, "name  what it gives", for the help (server.js --list-content).
+function contentHelp() {
+  const width = Math.max(...NAMES.map((name) => name.length)) + 2;
+  return [...SETS.map(([name, help]) => name.padEnd(width) + help), 'all'.padEnd(width) + 'every set at once'];
+}
 
 // The set names of a list ("lobby,first-visit", or an array of names), in table order, without
 // repeats; "all" stands for every set. Throws on an unknown or empty name.
@@ -112,10 +119,10 @@ function contentNames(list) {
 // `now` (epoch milliseconds), and returns it. `options` are the command line's timing options of
 // the sets ({revivalSeconds} for "lobby", {gameContent} for "draws").
 function applyContent(names, lobby, account, now, options = {}) {
-  for (const [name, apply] of SETS) {
+  for (const [name, , apply] of SETS) {
     if (names.includes(name)) apply(lobby, account, now, options);
   }
   return lobby;
 }
 
-module.exports = { contentNames, applyContent, CONTENT_SETS: NAMES };
+module.exports = { contentNames, applyContent, contentHelp, CONTENT_SETS: NAMES };

@@ -71,3 +71,25 @@ test('an unknown set name stops the server at its start and is refused by the co
     child.kill();
   }
 });
+
+// What scripts/run builds on: the server's command line refuses a bad argument in one line that
+// names the valid sets (no stack), checks good arguments without listening, and lists the sets.
+test('the command line refuses a bad argument in one line, checks good ones and lists every set', () => {
+  const { spawnSync } = require('child_process');
+  const server = require('path').join(__dirname, '..', 'server.js');
+  const run = (...args) => spawnSync(process.execPath, [server, ...args], { encoding: 'utf8', timeout: 20000 });
+  for (const args of [['--content', 'lobby,arena'], ['--league', 'x'], ['--bogus'], ['--matching-seconds']]) {
+    const refused = run(...args, '--check-arguments');
+    assert.equal(refused.status, 2, args.join(' '));
+    const lines = refused.stderr.trim().split('\n');
+    assert.equal(lines.length, 1, refused.stderr);
+    assert.match(lines[0], /^testserver: /);
+    assert.doesNotMatch(refused.stderr, /\n\s+at /, 'no stack');
+  }
+  assert.match(run('--content', 'lobby,arena', '--check-arguments').stderr, /characters, lobby, .*community, or all/);
+  const checked = run('--signin', '--content', 'all', '--mini-league-seconds', '2', '--check-arguments');
+  assert.equal(checked.status, 0, checked.stderr);
+  assert.equal(checked.stdout, '', 'nothing listens');
+  const listed = run('--list-content').stdout.trim().split('\n').map((line) => line.split(/\s+/)[0]);
+  assert.deepEqual(listed, [...CONTENT_SETS, 'all']);
+});
