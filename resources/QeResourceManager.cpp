@@ -33,6 +33,13 @@ QeResourceManager::QeResourceManager()
         });
 }
 
+void QeResourceManager::ResetInstanceForTests()
+{
+    if (HasInstance())
+        Instance().ForgetDeclaredAtlases();
+    QeSingleton<QeResourceManager>::ResetInstanceForTests();
+}
+
 std::string QeResourceManager::BaseName(std::string_view fileName)
 {
     std::string_view file = engine::AssetKey::FileName(fileName);

@@ -36,6 +36,11 @@
 class QeResourceManager : public QeSingleton<QeResourceManager>
 {
 public:
+    // Drops the instance as every singleton's does, and first takes the atlases it declared out of
+    // the registry: the next test's manager would otherwise find their names taken and keep
+    // drawing with the old manager's atlases.
+    static void ResetInstanceForTests();
+
     // Builds the caches and the pools (clearing those of an earlier Init), destroys the global
     // instances of an earlier Init, forgets the atlases its sources declared, and makes the back
     // end: a new object "ResourceObject" with a QeResourcesAssetBundles, kept across scene loads.

@@ -25,7 +25,10 @@ namespace engine
 class SourceLocation
 {
 public:
-    static consteval SourceLocation current(const char* file = __builtin_FILE(),
+    // constexpr, not consteval as the library's: Clang 14 refuses a consteval call in a default
+    // argument ("cannot take address of consteval function"). The builtins are read at the call
+    // site either way.
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
                                             const char* function = __builtin_FUNCTION(),
                                             std::uint_least32_t line = __builtin_LINE(),
                                             std::uint_least32_t column = __builtin_COLUMN()) noexcept

@@ -277,6 +277,7 @@ void QeUIL_Quest::RequestData(bool needUpdateData)
                 screen->Update_PartData();
                 if (needUpdateData)
                     screen->UpdateData();
+                ++screen->_loadsShown;
             })
         .Excute(nullptr);
 }

@@ -61,6 +61,9 @@ public:
     QeUIScrollView* p_scrollView() const { return _scrollView.Get(); }
     // The countdown's target, when one runs.
     const std::optional<engine::json::Instant>& CountdownTarget() const { return _countdownTarget; }
+    // How many times the three loads (quests, flags, pass) have all answered and been shown. The
+    // loading cover only spans the quest list, so it going away does not mean the rest is shown.
+    int LoadsShown() const { return _loadsShown; }
 
 private:
     engine::Routine UpdateExpiredTime(engine::json::Instant utcTime);
@@ -84,6 +87,7 @@ private:
     engine::Subscription _onUpdateQuest;
     engine::Routine _countdown;
     std::optional<engine::json::Instant> _countdownTarget;
+    int _loadsShown = 0;
     // Shared with the list, so the rows bound stay the ones shown.
     std::shared_ptr<QuestRows> _shownRows;
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/ui/UIComponents.h"
+#include "support/JsonList.h"
 #include "support/SoundRig.h"
 #include "support/TestWorld.h"
 #include "support/UITestRoot.h"
@@ -21,7 +22,7 @@ namespace
 nlohmann::json Node(const std::string& name, nlohmann::json components,
                     nlohmann::json children = nlohmann::json::array())
 {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {{"name", name}, {"components", vhtest::List(std::move(components))}, {"children", vhtest::List(std::move(children))}};
 }
 
 nlohmann::json Comp(const std::string& type, nlohmann::json props = nlohmann::json::object())

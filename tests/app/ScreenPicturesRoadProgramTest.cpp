@@ -191,7 +191,8 @@ TEST(ScreenPicturesRoadProgram, AQueuedMatchWithShotsPicturesEveryScreenAndTheSh
         SCOPED_TRACE(name);
         // The first picture of each screen; the HUD's last, when the door has opened over it.
         const bool hud = std::string(name) == "the match HUD";
-        const auto shows = [&](const Printed& p) { return Shows(p.lines, path); };
+        // clang 14 captures no structured binding.
+        const auto shows = [&, &path = path](const Printed& p) { return Shows(p.lines, path); };
         const auto last = std::find_if(printed.rbegin(), printed.rend(), shows);
         const auto shown = hud ? (last == printed.rend() ? printed.end() : std::prev(last.base()))
                                : std::find_if(printed.begin(), printed.end(), shows);

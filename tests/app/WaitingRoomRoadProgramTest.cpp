@@ -286,7 +286,10 @@ TEST(WaitingRoomRoadProgram, TwoClientsMeetInATeamPrivateRoomByItsCodeAndTheOwne
     Road owner(folder / "owner", "240", {"--dev"}, true, "");
     std::optional<Road> guestRoad;
     // The room holds the two clients and the four players the control adds.
-    const auto [code, port] = OpenRoomForAGuest(owner, guestRoad, folder / "guest", "Btn_TeamGame", "240");
+    // Named, not bound: clang 14 captures no structured binding in the lambdas below.
+    const OpenedRoom opened = OpenRoomForAGuest(owner, guestRoad, folder / "guest", "Btn_TeamGame", "240");
+    const std::string& code = opened.code;
+    const std::uint16_t port = opened.port;
     ASSERT_FALSE(code.empty());
     Road& guest = *guestRoad;
 

@@ -128,7 +128,9 @@ TEST(QeLoggerExtras, MarksExceptionsPointersAndCallers)
     const uint32_t line = __LINE__ + 1;
     QeStackFrame frame = WhoCalledMe();
     EXPECT_EQ(frame.line, line);
-    EXPECT_NE(frame.function.find("MarksExceptionsPointersAndCallers"), std::string::npos);
+    // The caller's function: the full signature with the library's source_location, the bare name
+    // with the stand-in that clang 14 builds.
+    EXPECT_NE(frame.function.find("TestBody"), std::string::npos) << frame.function;
     EXPECT_NE(frame.file.find("QeLoggerExtrasTest.cpp"), std::string::npos);
 }
 

@@ -96,6 +96,8 @@ protected:
     void TearDown() override
     {
         EngineFixture::TearDown();
+        // The loaded tables too: a later test (a league's tier mark) reads GameDB's tables.
+        GameDB::Clear();
         LocalizationDB::ResetForTests();
         QeResourceManager::ResetInstanceForTests();
         ApiConstants::ResetForTests();

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ranges>
 #include <gtest/gtest.h>
 
 namespace
@@ -150,8 +149,8 @@ TEST_F(GameDBLoaderTest, AtMostFiveJobsAreOutstandingAndOneStartsPerFrame)
         jobs.push_back(TableJob<PerkDB>(keys[i], &slots[i]));
     }
     Serve(versions, tables);
-    for (const std::string& key : versions.items() | std::views::transform([](const auto& item) { return item.key(); }))
-        Fail(meta(), {{"route", key}, {"hold", true}});
+    for (const auto& item : versions.items())
+        Fail(meta(), {{"route", item.key()}, {"hold", true}});
 
     (void)Loader().Load(jobs);
     ASSERT_TRUE(PumpUntil([] { return Loader().concurrentJob == 1; }));

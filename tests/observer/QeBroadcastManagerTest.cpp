@@ -164,7 +164,7 @@ TEST_F(QeBroadcastManagerTest, RegisteringAgainSendsTheOwnRoomFromNowForTwoHours
     auto* global = engine::SceneObject::Create("Global");
     global->AddComponent<QeGlobalObject>();
     Step();
-    auto gameRequests = [this]
+    auto gameRequests = []
     {
         size_t count = 0;
         for (const auto& request : server().Requests())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/JsonList.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -9,7 +11,7 @@ namespace MessageBoxLayouts
 inline nlohmann::json Named(const std::string& name, nlohmann::json components = nlohmann::json::array(),
                             nlohmann::json children = nlohmann::json::array())
 {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {{"name", name}, {"components", vhtest::List(std::move(components))}, {"children", vhtest::List(std::move(children))}};
 }
 inline nlohmann::json Of(const std::string& type)
 {

@@ -4,6 +4,7 @@
 #include "engine/platform/FakeServices.h"
 #include "engine/runtime/ObjectTemplate.h"
 #include "engine/ui/UIComponents.h"
+#include "support/JsonList.h"
 #include "support/TestWorld.h"
 #include "ui/screens/OverlayComponents.h"
 
@@ -25,7 +26,7 @@ protected:
     static nlohmann::json Node(const std::string& name, nlohmann::json components = nlohmann::json::array(),
                                nlohmann::json children = nlohmann::json::array())
     {
-        return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+        return {{"name", name}, {"components", vhtest::List(std::move(components))}, {"children", vhtest::List(std::move(children))}};
     }
     static nlohmann::json Comp(const std::string& type, nlohmann::json props = nlohmann::json::object())
     {

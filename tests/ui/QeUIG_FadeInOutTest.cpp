@@ -6,6 +6,7 @@
 #include "engine/anim/WidgetTweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "support/JsonList.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_Loading.h"
 #include "ui/screens/QeUIG_MessageBox.h"
@@ -23,7 +24,7 @@ namespace
 nlohmann::json Node(const std::string& name, nlohmann::json components = nlohmann::json::array(),
                     nlohmann::json children = nlohmann::json::array())
 {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {{"name", name}, {"components", vhtest::List(std::move(components))}, {"children", vhtest::List(std::move(children))}};
 }
 nlohmann::json Comp(const std::string& type, nlohmann::json props = nlohmann::json::object())
 {

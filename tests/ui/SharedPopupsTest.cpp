@@ -2,6 +2,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "support/JsonList.h"
 #include "ui/screens/QeUIL_Guide_Popup.h"
 #include "ui/screens/QeUIL_RewardPopup.h"
 #include "ui/widgets/QeUIButton.h"
@@ -17,7 +18,7 @@ using GuideType = QeUIL_Guide_Popup::QeE_TYPE;
 nlohmann::json Named(const std::string& name, nlohmann::json components = nlohmann::json::array(),
                      nlohmann::json children = nlohmann::json::array())
 {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {{"name", name}, {"components", vhtest::List(std::move(components))}, {"children", vhtest::List(std::move(children))}};
 }
 nlohmann::json Of(const std::string& type)
 {

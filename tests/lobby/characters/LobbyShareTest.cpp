@@ -15,6 +15,7 @@
 #include "lobby/characters/SkinRenderer.h"
 #include "model/records/User.h"
 #include "model/state/QePlayerInfo.h"
+#include "support/JsonList.h"
 #include "ui/widgets/LobbyWidgetFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ nlohmann::json Node(const std::string& name, nlohmann::json components = nlohman
         components = nlohmann::json::array();
     if (children.is_null())
         children = nlohmann::json::array();
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {{"name", name}, {"components", vhtest::List(std::move(components))}, {"children", vhtest::List(std::move(children))}};
 }
 nlohmann::json Sprite()
 {

@@ -6,6 +6,7 @@
 #include "model/state/QePlayerInfo.h"
 #include "net/api/ApiFixture.h"
 #include "services/QeGameManager.h"
+#include "support/JsonList.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -71,7 +72,7 @@ protected:
     void Serve(nlohmann::json collections)
     {
         server().Control("POST", "game/pass",
-                         {{"userNum", kUserNum}, {"collections", std::move(collections)}});
+                         {{"userNum", kUserNum}, {"collections", vhtest::List(std::move(collections))}});
     }
     // Runs the request; true when `call` ran, false when the failure action ran.
     std::optional<bool> Request()

@@ -22,6 +22,7 @@
 #include "match/state/StatusEffectContext.h"
 #include "model/records/FieldCharacter.h"
 #include "model/records/MatchStartRecords.h"
+#include "support/JsonList.h"
 #include "support/ResourceFixture.h"
 #include "ui/kit/ButtonProperty.h"
 
@@ -45,7 +46,7 @@ nlohmann::json Node(const std::string& name, nlohmann::json components = nlohman
         components = nlohmann::json::array();
     if (children.is_null())
         children = nlohmann::json::array();
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {{"name", name}, {"components", vhtest::List(std::move(components))}, {"children", vhtest::List(std::move(children))}};
 }
 
 nlohmann::json Pieces()

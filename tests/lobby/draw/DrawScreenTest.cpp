@@ -204,8 +204,9 @@ TEST_F(DrawScreenTest, AFailedNoticeLoadGoesToTheCentralHandlingAndItsTabLoadsAg
 TEST_F(DrawScreenTest, TheFreeDrawDotShowsBelowOneSecondLeft)
 {
     HoldNotices();
-    for (const auto& [seconds, dot] : std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {-5, true}})
+    for (const auto& [seconds, shows] : std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {-5, true}})
     {
+        const bool dot = shows; // clang 14 captures no structured binding
         SCOPED_TRACE(seconds);
         server->Control("POST", "game/lobby", {{"remainFreeGrpRouletteTime", seconds}});
         UI().ChangeScene(QeE_UI_SCENE::L_Lobby);

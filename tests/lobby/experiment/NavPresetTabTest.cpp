@@ -30,6 +30,7 @@
 #include "net/http/HttpRequestFactory.h"
 #include "services/QeGameManager.h"
 #include "support/BoxRecorder.h"
+#include "support/JsonList.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
@@ -81,7 +82,7 @@ json Preset(int64_t pid, int32_t gid, int32_t slot, int32_t item)
 }
 json Group(int32_t gid, int32_t position, const std::string& name, json presets = json::array())
 {
-    return {{"gid", gid}, {"un", kMe}, {"gn", position}, {"gnm", name}, {"ps", std::move(presets)}};
+    return {{"gid", gid}, {"un", kMe}, {"gn", position}, {"gnm", name}, {"ps", vhtest::List(std::move(presets))}};
 }
 
 class NavPresetTabTest : public LobbyServerFixture
@@ -165,7 +166,7 @@ protected:
 
     void Serve(json groups, std::optional<int> gold = std::nullopt)
     {
-        json setup = {{"prefix", "/api"}, {"navPresetGroups", std::move(groups)}};
+        json setup = {{"prefix", "/api"}, {"navPresetGroups", vhtest::List(std::move(groups))}};
         if (gold)
             setup["gold"] = *gold;
         (void)server->Control("POST", "game/navpreset", setup);

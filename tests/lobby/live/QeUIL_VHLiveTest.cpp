@@ -303,7 +303,8 @@ TEST_F(QeUIL_VHLiveTest, TheProgrammePagesShowTheirBlocksAndLinkFromTheTextTable
           Picture{BL::Thai, "teamvh_benefit_image_en"}, Picture{BL::Etc, "teamvh_benefit_image_en"}})
         EXPECT_EQ(QeUIL_VHLivePart_Help::BenefitTextureName(p.language), p.name);
     EXPECT_TRUE(
-        logs->Contains("[BroadcastIs.SetBenefitTexture] Texture Image Path : teamvh_benefit_image_en"));
+        logs->Contains("[BroadcastIs.SetBenefitTexture] Texture Image Path : teamvh_benefit_image_en"))
+        << logs->Text();
     EXPECT_NE(root->FindDescendant("Benefit")
                   ->FindDescendant("Texture")
                   ->GetComponent<engine::ui::UITexture>()

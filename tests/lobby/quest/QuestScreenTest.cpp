@@ -145,11 +145,12 @@ protected:
     // The screen entered on the part, once its three loads have answered and the cover is down.
     QeUIL_Quest* Open(QeE_UI_PART part)
     {
-        const size_t before = Sent("GET", "/api/ilvenne/pass/progress/all/");
         UI().ChangeScene(QeE_UI_SCENE::L_Quest, part);
-        // The pass list is the last of the three to be sent; the cover stays up until all answered.
-        EXPECT_TRUE(PumpUntil([&] { return Sent("GET", "/api/ilvenne/pass/progress/all/") > before; }));
-        EXPECT_TRUE(PumpUntil([&] { return !presenter->LoadingShown(); })) << logs->Text();
+        // Until all three loads are shown: the loading cover spans only the quest list, and the
+        // flags or the pass list may answer after it.
+        EXPECT_TRUE(PumpUntil([&] { return UI().p_quest() != nullptr && UI().p_quest()->LoadsShown() > 0; }))
+            << logs->Text();
+        EXPECT_FALSE(presenter->LoadingShown());
         Step(0.0);
         QeUIL_Quest* screen = UI().p_quest();
         EXPECT_NE(screen, nullptr) << logs->Text();
@@ -204,8 +205,10 @@ TEST_F(QuestScreenTest, TheDailyTabCountsDownToTheFirstRowAheadAndReloadsAtZero)
     RunFor(88.5, 0.1);
     EXPECT_EQ(Sent("GET", "/api/quest/clear/check"), checks) << "not before its time";
     RunFor(2.0, 0.1);
-    ASSERT_TRUE(PumpUntil([&] { return Sent("GET", "/api/quest/clear/check") > checks; }))
-        << Text(screen, "Title/Label_Time");
+    // The two requests go out together and may reach the server in either order: wait for the
+    // reload to be shown, then count both.
+    ASSERT_TRUE(PumpUntil([&] { return screen->LoadsShown() > 1; })) << Text(screen, "Title/Label_Time");
+    EXPECT_EQ(Sent("GET", "/api/quest/clear/check"), checks + 1);
     EXPECT_EQ(Sent("GET", "/api/quest/all"), lists + 1);
 }
 

@@ -27,6 +27,7 @@
 #include "services/QeGameManager.h"
 #include "startup/signin/AuthTokenAcquirer.h"
 #include "support/BoxRecorder.h"
+#include "support/JsonList.h"
 #include "ui/kit/KitComponents.h"
 #include "ui/screens/OverlayComponents.h"
 #include "ui/screens/QeUIG_MessageBox.h"
@@ -56,7 +57,7 @@ constexpr const char* kMoved = "계정 이전에 성공했습니다. 게임을 �
 
 json Node(const std::string& name, json children = json::array(), json components = json::array())
 {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {{"name", name}, {"components", vhtest::List(std::move(components))}, {"children", vhtest::List(std::move(children))}};
 }
 json Labelled(const std::string& name)
 {

@@ -32,6 +32,7 @@
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
 #include "support/ApiOnTestServer.h"
+#include "support/JsonList.h"
 #include "support/Pump.h"
 #include "support/TestServer.h"
 #include "tutorial/QeTutorialManager.h"
@@ -54,9 +55,9 @@ using GoodsType = QeUIL_LobbyGlobalUI_NaviBar::GoodsType;
 
 nlohmann::json Node(const std::string& name, nlohmann::json components, nlohmann::json children = nullptr)
 {
-    nlohmann::json node{{"name", name}, {"components", std::move(components)}};
+    nlohmann::json node{{"name", name}, {"components", vhtest::List(std::move(components))}};
     if (!children.is_null())
-        node["children"] = std::move(children);
+        node["children"] = vhtest::List(std::move(children));
     return node;
 }
 

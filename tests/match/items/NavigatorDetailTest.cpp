@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "support/JsonList.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,9 +22,9 @@ using json = nlohmann::json;
 
 json Node(const std::string& name, json components, json children = json::array())
 {
-    json node{{"name", name}, {"components", std::move(components)}};
+    json node{{"name", name}, {"components", vhtest::List(std::move(components))}};
     if (!children.empty())
-        node["children"] = std::move(children);
+        node["children"] = vhtest::List(std::move(children));
     return node;
 }
 json Label(const std::string& name)

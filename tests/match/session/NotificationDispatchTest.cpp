@@ -26,7 +26,8 @@ public:
 
     void Count(const CountParam& param) { journal.push_back("Count " + std::to_string(param.n)); }
     void Fail(const CountParam&) { throw std::runtime_error("the handler failed"); }
-    void Dead(const CountParam& param) { journal.push_back("Dead " + std::to_string(param.n)); }
+    // Not named Dead: that would hide the base's own handler of a death.
+    void Died(const CountParam& param) { journal.push_back("Dead " + std::to_string(param.n)); }
     void Win(const CountParam& param) { journal.push_back("Win " + std::to_string(param.n)); }
 
     engine::CallArg DeserializeParam(const WebSocketMessage& msg) override
@@ -40,7 +41,7 @@ public:
         static const engine::NamedCallTable table{{
             engine::NamedCall("Count", &RecordingNotification::Count),
             engine::NamedCall("Fail", &RecordingNotification::Fail),
-            engine::NamedCall("Dead", &RecordingNotification::Dead),
+            engine::NamedCall("Dead", &RecordingNotification::Died),
             engine::NamedCall("Win", &RecordingNotification::Win),
         }};
         return &table;

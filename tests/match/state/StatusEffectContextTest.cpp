@@ -158,7 +158,9 @@ TEST_F(StatusEffectContextTest, TheVariantFollowsTheEffectId)
         const SkillData row = Row(c.skillId, SkillType::EFFECT, SkillHolder::NONE);
         std::shared_ptr<StatusEffectContext> effect =
             StatusEffectContextFactory::Create(bus, &row, c.skillId);
-        EXPECT_EQ(std::type_index(typeid(*effect)), c.type);
+        ASSERT_NE(effect, nullptr);
+        const StatusEffectContext& made = *effect;
+        EXPECT_EQ(std::type_index(typeid(made)), c.type);
         EXPECT_EQ(effect->isShowStatusIcon(), c.skillId != 13528);
         EXPECT_EQ(effect->IsActiveTransform(), false) << "not activated";
         EXPECT_EQ(effect->GetRenewType(), 0);

@@ -311,7 +311,7 @@ TEST_F(WebSocketRawPeer, MessagesOverTheLimitCloseWithTooLargeBeforeTheirPayload
         NewSocket();
         socket->SetMaxMessageLength(1000);
         // A refusal is answered by the client's close frame; otherwise the peer just ends.
-        json steps = {HandshakeThen(Join({Text("before"), c.stream, Text("after")}))};
+        json steps = json::array({HandshakeThen(Join({Text("before"), c.stream, Text("after")}))});
         if (c.refused)
         {
             steps.push_back(WaitFrames(1));

@@ -263,7 +263,7 @@ TEST_F(OutsideStepsTest, TheTermsStepPassesAnAgreedPlayerAndSendsANewAgreement)
     EXPECT_FALSE(Ended("Step_TermsAgree"));
     terms->OnClick_AccessTerms_1();
     terms->OnClick_AccessTerms_2();
-    auto posts = [this]
+    auto posts = []
     {
         std::vector<nlohmann::json> bodies;
         for (const auto& request : server().Requests())

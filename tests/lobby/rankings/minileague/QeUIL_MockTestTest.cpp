@@ -215,8 +215,12 @@ protected:
     {
         std::vector<std::vector<int32_t>> blocks;
         const auto rows = screen->p_rankItemScrollView()->GetItemList<QeUIL_MockTest_RankingCategoryItem>();
-        for (QeUIL_MockTest_RankingCategoryItem* block :
-             rows.value_or(std::vector<QeUIL_MockTest_RankingCategoryItem*>{}))
+        // Not a loop over rows.value_or(an empty list): g++ 12 at -O3 inlines the copy's release
+        // and reports it as freeing a pointer at an offset (-Wfree-nonheap-object), a false
+        // positive of its optimiser.
+        if (!rows)
+            return blocks;
+        for (QeUIL_MockTest_RankingCategoryItem* block : *rows)
         {
             if (!block->Owner()->ActiveSelf())
                 continue;
