@@ -11,7 +11,9 @@
 // The replaying side is fed as the log's polls feed it: every half second a page of 100 actions
 // stamped over the next half second of match time (moves, hits, searches, finds, sounds, monsters,
 // status updates, field effects), which the replay clock releases into the rebuilt match and the
-// screens as they fall due. The stopped side is the same screen, built and warmed the same way,
+// screens as they fall due. The client reads each action from its text as it reads a poll's
+// answer; the texts are made before anything is timed, only the time is put into each as it is
+// fed. The stopped side is the same screen, built and warmed the same way,
 // whose replay clock does not run (the state before the log's start or after its end).
 //
 // A frame is one runtime frame plus building the draw order and counting the draw calls. The
@@ -77,12 +79,16 @@ enum class Side
     Stopped,
 };
 
-template <class T> std::optional<T> Read(const json& wire)
+template <class T> std::optional<T> ReadWire(std::string_view text)
 {
-    auto read = engine::json::ReadText<T>(wire.dump());
+    auto read = engine::json::ReadText<T>(text);
     if (!read.HasValue())
         return std::nullopt;
     return std::move(read.Value());
+}
+template <class T> std::optional<T> Read(const json& wire)
+{
+    return ReadWire<T>(wire.dump());
 }
 
 json StartData()
@@ -132,6 +138,28 @@ json ActionWire(int n, int64_t time)
         return {
             {"at", 32}, {"tm", time}, {"a", {{"unm", actor}}}, {"t", {{{"unm", 0}, {"mc", 1}}}}, {"d", 4}};
     }
+}
+
+// The text of every action of the cycle (it repeats after 40), split where its time goes: the
+// text a poll's answer brings, made before anything is timed, so that a fed page costs the client
+// its parse and not the benchmark its making.
+struct WireText
+{
+    std::string beforeTime;
+    std::string afterTime;
+};
+constexpr int kCycle = 40;
+std::vector<WireText> WireTexts()
+{
+    std::vector<WireText> texts;
+    for (int n = 0; n < kCycle; ++n)
+    {
+        const std::string text = ActionWire(n, 0).dump();
+        const std::string key = "\"tm\":";
+        const size_t at = text.find(key + "0");
+        texts.push_back({text.substr(0, at + key.size()), text.substr(at + key.size() + 1)});
+    }
+    return texts;
 }
 
 std::shared_ptr<const FieldTypeDB> ServerAreas()
@@ -262,7 +290,11 @@ private:
         for (int i = 0; i < kActionsPerPage; ++i)
         {
             const auto time = static_cast<int64_t>(now + (i + 1) * 500.0 / kActionsPerPage);
-            if (std::optional<S::BattleActionSet> action = Read<S::BattleActionSet>(ActionWire(_fed++, time)))
+            const WireText& wire = _wires[static_cast<size_t>(_fed++ % kCycle)];
+            _text.assign(wire.beforeTime);
+            _text += std::to_string(time);
+            _text += wire.afterTime;
+            if (std::optional<S::BattleActionSet> action = ReadWire<S::BattleActionSet>(_text))
                 page.push_back(std::move(*action));
         }
         Queue().Enqueue(std::move(page), true, now);
@@ -280,6 +312,9 @@ private:
     Side _side;
     std::shared_ptr<engine::VirtualFrameClock> _clock = std::make_shared<engine::VirtualFrameClock>();
     std::string _error;
+    const std::vector<WireText> _wires = WireTexts();
+    // One action's text, spliced in place (its room kept from one to the next).
+    std::string _text;
     engine::Subscription _heard;
     long _heardCount = 0;
     int _frame = 0;

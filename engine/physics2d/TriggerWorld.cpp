@@ -88,7 +88,7 @@ void TriggerWorld::Deliver(Collider2D& self, Collider2D& other, ContactPhase pha
     for (size_t i = 0; i < object->ComponentCount(); ++i)
     {
         Component* component = object->ComponentAt(i);
-        if (dynamic_cast<ITriggerListener*>(component) == nullptr)
+        if (component->As<ITriggerListener>() == nullptr)
             continue;
         if (count < kHeld)
             held[count++] = Ref<Component>(component);
@@ -102,7 +102,7 @@ void TriggerWorld::Deliver(Collider2D& self, Collider2D& other, ContactPhase pha
         Collider2D* peer = otherRef.Get();
         if (component == nullptr || peer == nullptr || !component->IsActiveAndEnabled())
             return;
-        auto* listener = dynamic_cast<ITriggerListener*>(component);
+        auto* listener = component->As<ITriggerListener>();
         switch (phase)
         {
         case ContactPhase::Begin:

@@ -101,6 +101,7 @@ Component::~Component()
 {
     if (_slot != kNoSlot)
         Runtime::Instance().UnregisterComponent(*this);
+    detail::DetachFromKind(*this);
 }
 
 const std::string& Component::Name() const

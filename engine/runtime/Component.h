@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/ComponentKind.h"
 #include "engine/runtime/NamedCall.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Ref.h"
@@ -147,6 +148,11 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
+    // This component as a T (a class it is or derives from, or an interface it implements), or
+    // null; the answer comes from the class's kind table, not a dynamic_cast.
+    template <class T> T* As();
+    template <class T> const T* As() const { return const_cast<Component*>(this)->As<T>(); }
+
 protected:
     Component();
     Component(const Component& other);
@@ -178,6 +184,8 @@ protected:
 private:
     friend class Runtime;
     friend class SceneObject;
+    friend void detail::AttachToKind(Component& component);
+    friend void detail::DetachFromKind(Component& component);
 
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
 
@@ -191,6 +199,10 @@ private:
     bool _startQueued = false; // waiting in the runtime's pending-start list
     bool _updateIdle = false;  // left out of the Update pass (SetUpdateWanted)
     size_t _slot = kNoSlot;    // index in the runtime's creation-order list
+    // The class's kind (learnt when the component is first added) and the component's place in
+    // the kind's list of attached components.
+    detail::ComponentKind* _kind = nullptr;
+    size_t _kindSlot = kNoSlot;
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
 };
 

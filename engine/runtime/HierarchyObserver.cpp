@@ -1,5 +1,7 @@
 #include "engine/runtime/HierarchyObserver.h"
 
+#include "engine/runtime/SceneObject.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -24,6 +26,8 @@ void AddHierarchyObserver(HierarchyObserver observer)
 
 void detail::NotifyHierarchyChanged(SceneObject& object, const Component* component)
 {
+    // Whatever the change, what the object's subtree holds may differ.
+    object.ContentChanged();
     for (HierarchyObserver observer : Observers())
         observer(object, component);
 }

@@ -501,12 +501,14 @@ std::unique_ptr<SceneObject> Runtime::DetachObject(SceneObject& object)
     std::unique_ptr<SceneObject> owned = std::move(*found);
     siblings.erase(found);
     object._parent = nullptr;
+    object.MarkWorldStale();
     return owned;
 }
 
 void Runtime::AttachObject(std::unique_ptr<SceneObject> object, SceneObject* parent)
 {
     object->_parent = parent;
+    object->MarkWorldStale();
     if (parent != nullptr)
         parent->_children.push_back(std::move(object));
     else
@@ -544,6 +546,8 @@ void Runtime::SkipHook(const Component& component, uint8_t skipBit)
 
 void Runtime::UnregisterComponent(Component& component)
 {
+    // A component torn down is found by no look-up any more.
+    detail::DetachFromKind(component);
     if (component._slot < _components.size() && _components[component._slot] == &component)
     {
         _components[component._slot] = nullptr;
@@ -715,7 +719,7 @@ void Runtime::TearDownComponent(Component& component)
     auto found = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (found != list.end())
     {
-        _componentGraveyard.push_back(std::move(*found));
+        _componentGraveyard.push_back(std::move(found->owned));
         list.erase(found);
         detail::NotifyHierarchyChanged(*component._owner, &component);
     }

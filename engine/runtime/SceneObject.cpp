@@ -294,8 +294,64 @@ void SceneObject::TransformChanged()
 {
     const uint64_t stamp = ++g_transformClock;
     _transformStamp = stamp;
-    for (SceneObject* at = this; at != nullptr; at = at->_parent)
+    _subtreeTransformStamp = stamp;
+    // The object's own move changes what its ancestors hold, not what it holds itself.
+    for (SceneObject* at = _parent; at != nullptr; at = at->_parent)
+    {
         at->_subtreeTransformStamp = stamp;
+        at->_contentStamp = stamp;
+    }
+    MarkWorldStale();
+}
+
+void SceneObject::ContentChanged()
+{
+    const uint64_t stamp = ++g_transformClock;
+    for (SceneObject* at = this; at != nullptr; at = at->_parent)
+        at->_contentStamp = stamp;
+}
+
+void SceneObject::MarkWorldStale()
+{
+    if (_worldStale)
+        return;
+    _worldStale = true;
+    _inverseStale = true;
+    for (const auto& child : _children)
+        child->MarkWorldStale();
+}
+
+void SceneObject::RefreshWorld() const
+{
+    const Affine3 local = Affine3::FromLocal(_localPosition, _localRotation, _localScale);
+    if (_parent == nullptr)
+    {
+        _world.map = local;
+        _world.rotation = _localRotation;
+        _world.lossyScale = _localScale;
+        _world.version = _transformStamp;
+    }
+    else
+    {
+        const WorldCache& above = _parent->World();
+        _world.map = above.map.After(local);
+        _world.rotation = above.rotation * _localRotation;
+        _world.lossyScale = Vector3::Scale(above.lossyScale, _localScale);
+        _world.version = std::max(_transformStamp, above.version);
+    }
+    _world.position = _world.map.Offset();
+    _worldStale = false;
+}
+
+void SceneObject::RefreshInverse() const
+{
+    // A stale world value always has a stale inverse beside it, which MarkWorldStale relies on:
+    // the world values are refreshed first so that the inverse is never the only fresh one.
+    if (_worldStale)
+        RefreshWorld();
+    const Affine3 local = Affine3::FromLocalInverse(_localPosition, _localRotation, _localScale);
+    _inverse = _parent == nullptr ? local : local.After(_parent->Inverse());
+    _inverseStale = false;
 }
 
 // The values are stored even when they compare equal (0 and -0), so what is read back is what
@@ -324,37 +380,10 @@ void SceneObject::SetLocalScale(const Vector3& scale)
         TransformChanged();
 }
 
-uint64_t SceneObject::WorldTransformVersion() const
-{
-    uint64_t version = _transformStamp;
-    for (const SceneObject* at = _parent; at != nullptr; at = at->_parent)
-        version = std::max(version, at->_transformStamp);
-    return version;
-}
-
 uint64_t SceneObject::SubtreeTransformVersion() const
 {
-    uint64_t version = _subtreeTransformStamp;
-    for (const SceneObject* at = _parent; at != nullptr; at = at->_parent)
-        version = std::max(version, at->_transformStamp);
-    return version;
-}
-
-Vector3 SceneObject::TransformPoint(const Vector3& local) const
-{
-    Vector3 point = _localPosition + _localRotation * Vector3::Scale(_localScale, local);
-    return _parent != nullptr ? _parent->TransformPoint(point) : point;
-}
-
-Vector3 SceneObject::InverseTransformPoint(const Vector3& world) const
-{
-    Vector3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
-    return Vector3::InverseScale(_localRotation.Inverse() * (inParent - _localPosition), _localScale);
-}
-
-Vector3 SceneObject::Position() const
-{
-    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+    return _parent != nullptr ? std::max(_subtreeTransformStamp, _parent->WorldTransformVersion())
+                              : _subtreeTransformStamp;
 }
 
 void SceneObject::SetPosition(const Vector3& world)
@@ -362,19 +391,9 @@ void SceneObject::SetPosition(const Vector3& world)
     SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(world) : world);
 }
 
-Quaternion SceneObject::Rotation() const
-{
-    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
-}
-
 void SceneObject::SetRotation(const Quaternion& world)
 {
     SetLocalRotation(_parent != nullptr ? _parent->Rotation().Inverse() * world : world);
-}
-
-Vector3 SceneObject::LossyScale() const
-{
-    return _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
 }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component)
@@ -386,7 +405,10 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component)
     }
     Component* added = component.get();
     added->_owner = this;
-    _components.push_back(std::move(component));
+    detail::ComponentKind& kind = detail::KindOf(*added);
+    added->_kind = &kind;
+    _components.push_back({std::move(component), &kind});
+    detail::AttachToKind(*added);
     detail::NotifyHierarchyChanged(*this, added);
     Runtime& runtime = Runtime::Instance();
     runtime.RegisterComponent(*added);
@@ -467,6 +489,7 @@ SceneObject* SceneObject::Clone(SceneObject* parent, const InstantiateOptions& o
     copy->_localPosition = _localPosition;
     copy->_localRotation = _localRotation;
     copy->_localScale = _localScale;
+    copy->MarkWorldStale();
 
     CloneMap map;
     map.Add(this, copy);
@@ -500,6 +523,7 @@ SceneObject* SceneObject::Clone(SceneObject* parent, const InstantiateOptions& o
             childCopy->_localPosition = child->_localPosition;
             childCopy->_localRotation = child->_localRotation;
             childCopy->_localScale = child->_localScale;
+            childCopy->MarkWorldStale();
             map.Add(child.get(), childCopy);
             pending.emplace_back(child.get(), childCopy);
         }
@@ -538,6 +562,57 @@ void SceneObject::FinishCopy(SceneObject* parent, bool active)
 
 namespace engine
 {
+
+bool detail::KeepFindableInTreeOrder(std::vector<Component*>& candidates, bool sort)
+{
+    // Ordering by hand costs a walk up from each one and a scan of its siblings at each step:
+    // past a few, one walk of the tree is cheaper.
+    constexpr size_t kMostOrderedByHand = 16;
+    size_t kept = 0;
+    for (Component* component : candidates)
+    {
+        SceneObject* owner = component->Owner();
+        if (owner == nullptr || !owner->ActiveInHierarchy() || owner->Root()->IsTearingDown())
+            continue;
+        candidates[kept++] = component;
+    }
+    candidates.resize(kept);
+    if (candidates.size() <= 1)
+        return true;
+    if (candidates.size() > kMostOrderedByHand)
+        return false;
+    // Each one's place in a walk: its root's place among the roots, the child index at each step
+    // down, then -1 (an object's components come before its children) and its index among its
+    // object's components.
+    std::vector<std::pair<std::vector<int>, Component*>> places;
+    places.reserve(candidates.size());
+    for (Component* component : candidates)
+    {
+        SceneObject* owner = component->Owner();
+        std::vector<int> place;
+        int index = 0;
+        while (index < static_cast<int>(owner->ComponentCount()) && owner->ComponentAt(index) != component)
+            ++index;
+        place.push_back(index);
+        place.push_back(-1);
+        for (SceneObject* at = owner; at != nullptr; at = at->Parent())
+            place.push_back(at->SiblingIndex());
+        std::reverse(place.begin(), place.end());
+        places.emplace_back(std::move(place), component);
+    }
+    if (sort)
+    {
+        std::sort(places.begin(), places.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < places.size(); ++i)
+            candidates[i] = places[i].second;
+        return true;
+    }
+    auto first = std::min_element(places.begin(), places.end(),
+                                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    candidates.assign(1, first->second);
+    return true;
+}
 
 SceneObject* FindActiveObject(std::string_view name)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Affine3.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Component.h"
@@ -144,25 +145,46 @@ public:
     const Vector3& LocalScale() const { return _localScale; }
     void SetLocalScale(const Vector3& scale);
 
-    Vector3 Position() const;
+    // World values are kept: moving, rotating, scaling or re-parenting an object marks it and
+    // its subtree stale, and a read works out again only what is stale, from the nearest
+    // ancestor that is not (so reading deep in a tree whose parents stay costs a field read).
+    Vector3 Position() const { return World().position; }
     void SetPosition(const Vector3& world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& world);
     // The world scale, ignoring the skew a rotated parent with uneven scale would add.
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return World().lossyScale; }
     // Local point of this object -> world, and back.
-    Vector3 TransformPoint(const Vector3& local) const;
-    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformPoint(const Vector3& local) const { return World().map.Apply(local); }
+    Vector3 InverseTransformPoint(const Vector3& world) const { return Inverse().Apply(world); }
+    // The map of TransformPoint, for a caller that maps many points (a widget's corners).
+    const Affine3& LocalToWorld() const { return World().map; }
+    // The map of InverseTransformPoint.
+    const Affine3& WorldToLocal() const { return Inverse(); }
 
     // For caches of results worked out from world transforms. The version grows whenever this
     // object's world transform may have changed (its own local position, rotation or scale, or
     // an ancestor's, was set to another value, or the object moved to another parent) and stays
     // otherwise: a result worked out at one version still holds while the version is the same.
     // Versions of all objects come from one counter, so an object made later never repeats a
-    // version an earlier one showed. Walks up the ancestors.
-    uint64_t WorldTransformVersion() const;
+    // version an earlier one showed. Kept with the world transform.
+    uint64_t WorldTransformVersion() const { return World().version; }
     // The same for this object and every object below it.
     uint64_t SubtreeTransformVersion() const;
+
+    // For caches of results worked out from a subtree in the object's own space (the bounds of
+    // its widgets). Grows whenever such a result may come out otherwise: the transform of an
+    // object below it changed, an object at or below it was added, removed, moved among its
+    // siblings or (de)activated, a component there was added, removed, enabled or disabled, or a
+    // component there said that what it shows changed (ContentChanged). The object's own
+    // transform does not count: it moves the subtree, not what it holds; nor does an ancestor's
+    // activation, which a cache that skips inactive objects keeps beside the version (the
+    // object's ActiveInHierarchy). Versions of all objects come from the transform versions'
+    // counter.
+    uint64_t SubtreeContentVersion() const { return _contentStamp; }
+    // Tells the tree that what this object shows may have changed in its own space (a widget's
+    // size): its content version and that of every ancestor grow.
+    void ContentChanged();
 
     // ---- Components ----
 
@@ -223,8 +245,56 @@ private:
     static SceneObject* CreateStagedRoot(std::string name);
     void FinishCopy(SceneObject* parent, bool active);
     void RefreshActiveInHierarchy(bool parentActive);
-    // Stamps this object's transform as changed, and its ancestors' subtrees with it.
+    // Stamps this object's transform as changed, and its ancestors' subtrees with it, and marks
+    // the kept world values of its subtree stale.
     void TransformChanged();
+
+    // The kept world values: the map of local points to world ones, the world rotation and
+    // scale, and the world transform version (the latest stamp at or above the object).
+    struct WorldCache
+    {
+        Affine3 map;
+        // Where the map takes the local origin, as read most.
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 lossyScale = Vector3::One();
+        uint64_t version = 0;
+    };
+    const WorldCache& World() const
+    {
+        if (_worldStale) [[unlikely]]
+            RefreshWorld();
+        return _world;
+    }
+    const Affine3& Inverse() const
+    {
+        if (_inverseStale) [[unlikely]]
+            RefreshInverse();
+        return _inverse;
+    }
+    // Work the stale values out again from the parent's (its own first, when stale too).
+    void RefreshWorld() const;
+    void RefreshInverse() const;
+    // Marks the kept world values of this object and its subtree stale. Below a stale object
+    // everything is stale already, so the marking stops there.
+    void MarkWorldStale();
+
+    // The typed look-ups' walks (see GetComponentInChildren and GetComponentInParent).
+    template <class T> T* FirstInSubtree(bool includeInactive);
+    template <class T> void AllInSubtree(std::vector<T*>& out, bool includeInactive);
+    template <class T> void AppendComponents(std::vector<T*>& out) const;
+
+    // A component with its class's kind beside it, so that a look-up reads the kinds of an
+    // object's components from one array without touching the components.
+    struct ComponentEntry
+    {
+        std::unique_ptr<Component> owned;
+        detail::ComponentKind* kind = nullptr;
+
+        Component* get() const { return owned.get(); }
+        Component* operator->() const { return owned.get(); }
+        Component& operator*() const { return *owned; }
+    };
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -234,7 +304,7 @@ private:
     bool _keptAcrossLoads = false;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<ComponentEntry> _components;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
@@ -242,6 +312,14 @@ private:
     // this object (see WorldTransformVersion).
     uint64_t _transformStamp = 0;
     uint64_t _subtreeTransformStamp = 0;
+    // The latest change of what the subtree holds in the object's own space (see
+    // SubtreeContentVersion).
+    uint64_t _contentStamp = 0;
+    // A new object has nothing kept yet.
+    mutable bool _worldStale = true;
+    mutable bool _inverseStale = true;
+    mutable WorldCache _world;
+    mutable Affine3 _inverse;
 };
 
 // Marks the tree of `object` (its root) to survive replacing scene loads. Main thread only.
@@ -255,16 +333,46 @@ namespace detail
 {
 // The roots of the loaded scene and of the kept objects, in creation order (a snapshot).
 std::vector<SceneObject*> LoadedRoots();
+
+// The kinds whose components are of lookup type `type`, among the kinds that have had a component
+// attached when they were asked about; `cast` is dynamic_cast to the type, for learning a kind's
+// answer from one of its components. Kept per type, and grown as kinds are learnt.
+using KindCaster = const void* (*)(Component*);
+const std::vector<ComponentKind*>& KindsOfType(uint32_t type, KindCaster cast);
+
+// Of the components given (each on an object), the ones FindObjectOfType may answer: on an
+// object active in the hierarchy in a tree that is not being torn down. Sorted into the order
+// of a walk of the loaded roots (object by object depth-first, components in their order) when
+// `sort`; else only the first of that order is left. False when there are so many that a walk
+// of the tree is cheaper, and the list is left as it was.
+bool KeepFindableInTreeOrder(std::vector<Component*>& candidates, bool sort);
+
+// The attached components of the kinds of type T, or false when there are too many to order by
+// hand (FindObjectOfType then walks the tree).
+template <class T> bool FindableOfType(std::vector<Component*>& out, bool sort)
+{
+    using Plain = std::remove_cv_t<T>;
+    const auto& kinds =
+        KindsOfType(LookupType<Plain>(),
+                    [](Component* component) -> const void* { return dynamic_cast<Plain*>(component); });
+    for (const ComponentKind* kind : kinds)
+        out.insert(out.end(), kind->Attached().begin(), kind->Attached().end());
+    return KeepFindableInTreeOrder(out, sort);
+}
 } // namespace detail
 
 // The first component of type T on an object active in the hierarchy (enabled or not), in the
-// order of FindActiveObject. Null when there is none.
+// order of FindActiveObject. Null when there is none. Found through the components of the kinds
+// of type T, not by walking the tree.
 template <class T> T* FindObjectOfType()
 {
+    std::vector<Component*> found;
+    if (detail::FindableOfType<T>(found, false))
+        return found.empty() ? nullptr : found.front()->As<T>();
     for (SceneObject* root : detail::LoadedRoots())
     {
-        if (T* found = root->GetComponentInChildren<T>(false))
-            return found;
+        if (T* first = root->GetComponentInChildren<T>(false))
+            return first;
     }
     return nullptr;
 }
@@ -273,10 +381,18 @@ template <class T> T* FindObjectOfType()
 template <class T> std::vector<T*> FindObjectsOfType()
 {
     std::vector<T*> result;
+    std::vector<Component*> found;
+    if (detail::FindableOfType<T>(found, true))
+    {
+        result.reserve(found.size());
+        for (Component* component : found)
+            result.push_back(component->As<T>());
+        return result;
+    }
     for (SceneObject* root : detail::LoadedRoots())
     {
-        auto found = root->GetComponentsInChildren<T>(false);
-        result.insert(result.end(), found.begin(), found.end());
+        auto below = root->GetComponentsInChildren<T>(false);
+        result.insert(result.end(), below.begin(), below.end());
     }
     return result;
 }
@@ -285,51 +401,62 @@ template <class T> std::vector<T*> FindObjectsOfType()
 
 template <class T> T* SceneObject::GetComponent() const
 {
-    for (const auto& component : _components)
+    for (const ComponentEntry& entry : _components)
     {
-        if (auto* typed = dynamic_cast<T*>(component.get()))
+        if (T* typed = detail::KindCast<T>(entry.get(), *entry.kind))
             return typed;
     }
     return nullptr;
 }
 
+template <class T> void SceneObject::AppendComponents(std::vector<T*>& out) const
+{
+    for (const ComponentEntry& entry : _components)
+    {
+        if (T* typed = detail::KindCast<T>(entry.get(), *entry.kind))
+            out.push_back(typed);
+    }
+}
+
 template <class T> std::vector<T*> SceneObject::GetComponents() const
 {
     std::vector<T*> result;
-    for (const auto& component : _components)
-    {
-        if (auto* typed = dynamic_cast<T*>(component.get()))
-            result.push_back(typed);
-    }
+    AppendComponents(result);
     return result;
+}
+
+template <class T> T* SceneObject::FirstInSubtree(bool includeInactive)
+{
+    if (!includeInactive && !_activeInHierarchy)
+        return nullptr;
+    if (T* found = GetComponent<T>())
+        return found;
+    for (size_t i = 0; i < _children.size(); ++i)
+    {
+        if (T* found = _children[i]->FirstInSubtree<T>(includeInactive))
+            return found;
+    }
+    return nullptr;
+}
+
+template <class T> void SceneObject::AllInSubtree(std::vector<T*>& out, bool includeInactive)
+{
+    if (!includeInactive && !_activeInHierarchy)
+        return;
+    AppendComponents(out);
+    for (size_t i = 0; i < _children.size(); ++i)
+        _children[i]->AllInSubtree<T>(out, includeInactive);
 }
 
 template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive)
 {
-    T* result = nullptr;
-    ForEachInSubtree(
-        [&](SceneObject& object)
-        {
-            if (!includeInactive && !object.ActiveInHierarchy())
-                return Visit::SkipChildren;
-            result = object.GetComponent<T>();
-            return result != nullptr ? Visit::Stop : Visit::Continue;
-        });
-    return result;
+    return FirstInSubtree<T>(includeInactive);
 }
 
 template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive)
 {
     std::vector<T*> result;
-    ForEachInSubtree(
-        [&](SceneObject& object)
-        {
-            if (!includeInactive && !object.ActiveInHierarchy())
-                return Visit::SkipChildren;
-            auto found = object.GetComponents<T>();
-            result.insert(result.end(), found.begin(), found.end());
-            return Visit::Continue;
-        });
+    AllInSubtree<T>(result, includeInactive);
     return result;
 }
 
@@ -352,8 +479,7 @@ template <class T> std::vector<T*> SceneObject::GetComponentsInParent(bool inclu
     {
         if (!includeInactive && !object->ActiveInHierarchy())
             continue;
-        auto found = object->GetComponents<T>();
-        result.insert(result.end(), found.begin(), found.end());
+        object->AppendComponents(result);
     }
     return result;
 }
@@ -371,6 +497,13 @@ template <class T> T* Component::GetComponentInChildren(bool includeInactive) co
 template <class T> T* Component::GetComponentInParent(bool includeInactive) const
 {
     return _owner != nullptr ? _owner->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+
+template <class T> T* Component::As()
+{
+    if (_kind != nullptr)
+        return detail::KindCast<T>(this, *_kind);
+    return dynamic_cast<T*>(this);
 }
 
 } // namespace engine

@@ -100,7 +100,7 @@ template <class F> void Notify(SceneObject* object, const char* event, F&& call)
         if (!ref)
             return;
         Ref<Component> alive(component);
-        auto* handler = dynamic_cast<IUIEventHandler*>(component);
+        auto* handler = component->As<IUIEventHandler>();
         if (handler == nullptr || !component->Enabled())
             continue;
         try

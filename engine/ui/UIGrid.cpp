@@ -16,6 +16,10 @@ void UIGrid::SetCellSize(float width, float height)
 
 void UIGrid::LayOut(const std::vector<SceneObject*>& children)
 {
+    // Placing depends on the children, their order and places, and the settings alone.
+    const Settings settings = CurrentSettings();
+    if (settings == _laidOutWith && _laidOut.Holds(children))
+        return;
     int x = 0;
     int y = 0;
     int maxX = 0;
@@ -58,6 +62,8 @@ void UIGrid::LayOut(const std::vector<SceneObject*>& children)
         const float shiftY = -rows * _cellHeight * (1.0f - offset.y);
         ShiftObjects(children, shiftX, shiftY);
     }
+    _laidOut.Remember(children);
+    _laidOutWith = settings;
 }
 
 void UIGrid::ReadProperties(const engine::PropertyReader& read)

@@ -38,10 +38,28 @@ protected:
     void LayOut(const std::vector<SceneObject*>& children) override;
 
 private:
+    struct Settings
+    {
+        GridArrangement arrangement;
+        int maxPerLine;
+        float cellWidth;
+        float cellHeight;
+        Pivot pivot;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings CurrentSettings() const
+    {
+        return {_arrangement, _maxPerLine, _cellWidth, _cellHeight, GetPivot()};
+    }
+
     GridArrangement _arrangement = GridArrangement::Horizontal;
     int _maxPerLine = 0;
     float _cellWidth = 200.0f;
     float _cellHeight = 200.0f;
+    // The last layout and the settings it used: the same children where it left them, under
+    // the same settings, are laid out already.
+    LayoutRecord _laidOut;
+    Settings _laidOutWith{};
 };
 
 } // namespace engine::ui

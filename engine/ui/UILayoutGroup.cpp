@@ -3,6 +3,7 @@
 #include "engine/runtime/PropertyReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::ui
 {
@@ -35,16 +36,25 @@ void SortChildren(std::vector<SceneObject*>& children, ChildSorting sorting,
     }
 }
 
+void CollectChildren(const SceneObject& parent, bool activeOnly, ChildSorting sorting,
+                     const std::function<bool(SceneObject*, SceneObject*)>& custom,
+                     std::vector<SceneObject*>& out)
+{
+    out.clear();
+    for (size_t i = 0; i < parent.ChildCount(); ++i)
+    {
+        SceneObject* child = parent.Child(i);
+        if (!activeOnly || child->ActiveSelf())
+            out.push_back(child);
+    }
+    SortChildren(out, sorting, custom);
+}
+
 std::vector<SceneObject*> CollectChildren(const SceneObject& parent, bool activeOnly, ChildSorting sorting,
                                           const std::function<bool(SceneObject*, SceneObject*)>& custom)
 {
     std::vector<SceneObject*> children;
-    for (SceneObject* child : parent.Children())
-    {
-        if (!activeOnly || child->ActiveSelf())
-            children.push_back(child);
-    }
-    SortChildren(children, sorting, custom);
+    CollectChildren(parent, activeOnly, sorting, custom, children);
     return children;
 }
 
@@ -69,6 +79,28 @@ bool ReadChildSorting(const PropertyReader& read, std::string_view key, ChildSor
                       {"Custom", ChildSorting::Custom}});
 }
 
+bool LayoutRecord::Holds(const std::vector<SceneObject*>& children) const
+{
+    if (!_valid || children.size() != _placed.size())
+        return false;
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        // Bit for bit: a place of -0 is not the 0 the layout would set.
+        if (children[i]->InstanceId() != _placed[i].id ||
+            std::memcmp(&children[i]->LocalPosition(), &_placed[i].position, sizeof(Vector3)) != 0)
+            return false;
+    }
+    return true;
+}
+
+void LayoutRecord::Remember(const std::vector<SceneObject*>& children)
+{
+    _placed.resize(children.size());
+    for (size_t i = 0; i < children.size(); ++i)
+        _placed[i] = {children[i]->InstanceId(), children[i]->LocalPosition()};
+    _valid = true;
+}
+
 std::vector<SceneObject*> UILayoutGroup::GetChildList() const
 {
     if (Owner() == nullptr)
@@ -79,7 +111,15 @@ std::vector<SceneObject*> UILayoutGroup::GetChildList() const
 void UILayoutGroup::Reposition()
 {
     _repositionPending = false;
-    LayOut(GetChildList());
+    // The list is the group's own, kept from one layout to the next; a layout that repositions
+    // the group again from inside (a listener) gets a list of its own.
+    std::vector<SceneObject*> children = std::move(_childList);
+    if (Owner() != nullptr)
+        CollectChildren(*Owner(), _hideInactive, _sorting, _customSort, children);
+    else
+        children.clear();
+    LayOut(children);
+    _childList = std::move(children);
     _onReposition.Raise();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/runtime/Component.h"
 #include "engine/ui/EventList.h"
 #include "engine/ui/Pivot.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -26,11 +28,45 @@ void SortChildren(std::vector<SceneObject*>& children, ChildSorting sorting,
 // The children of `parent` (only those active in themselves when activeOnly), sorted.
 std::vector<SceneObject*> CollectChildren(const SceneObject& parent, bool activeOnly, ChildSorting sorting,
                                           const std::function<bool(SceneObject*, SceneObject*)>& custom);
+// The same into `out` (emptied first), for a caller that keeps one list for every layout.
+void CollectChildren(const SceneObject& parent, bool activeOnly, ChildSorting sorting,
+                     const std::function<bool(SceneObject*, SceneObject*)>& custom,
+                     std::vector<SceneObject*>& out);
 // Moves every object by (-dx, -dy) in its parent's space (a layout's pivot shift).
 void ShiftObjects(const std::vector<SceneObject*>& objects, float dx, float dy);
 
 // Reads a ChildSorting name ("None", "Alphabetic", "Horizontal", "Vertical", "Custom") or number.
 bool ReadChildSorting(const PropertyReader& read, std::string_view key, ChildSorting& out);
+
+// What a layout last did: the children it placed (by instance id, which is never reused) and
+// where it left each. A layout whose children are all where it left them, with its own settings
+// and whatever else it reads unchanged, would place every child where it is: it may skip the
+// work. A copy starts empty: the copy's children are others.
+class LayoutRecord
+{
+public:
+    LayoutRecord() = default;
+    LayoutRecord(const LayoutRecord&) {}
+    LayoutRecord& operator=(const LayoutRecord&)
+    {
+        Forget();
+        return *this;
+    }
+
+    // True when `children` are the ones recorded, in that order, each where it was left.
+    bool Holds(const std::vector<SceneObject*>& children) const;
+    void Remember(const std::vector<SceneObject*>& children);
+    void Forget() { _valid = false; }
+
+private:
+    struct Placed
+    {
+        uint64_t id = 0;
+        Vector3 position;
+    };
+    std::vector<Placed> _placed;
+    bool _valid = false;
+};
 
 // What grids and tables share: which children take part and in which order, the pivot that
 // shifts the laid-out block, and when the layout runs: when the group starts, on Reposition(),
@@ -79,6 +115,8 @@ private:
     bool _repositionPending = false;
     std::function<bool(SceneObject*, SceneObject*)> _customSort;
     EventList<> _onReposition;
+    // The children list of the last layout, kept for its room: each layout refills it.
+    std::vector<SceneObject*> _childList;
 };
 
 } // namespace engine::ui

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <set>
-#include <unordered_map>
 
 namespace engine::ui
 {
@@ -52,8 +51,7 @@ DrawOrder& KeptDrawOrder()
 // switching on and off every few frames) leave the lists alone.
 void OnHierarchyChanged(SceneObject& object, const Component* component)
 {
-    if (component != nullptr && dynamic_cast<const UIWidget*>(component) == nullptr &&
-        dynamic_cast<const UIPanel*>(component) == nullptr)
+    if (component != nullptr && component->As<UIWidget>() == nullptr && component->As<UIPanel>() == nullptr)
         return;
     UIPanel::InvalidateWidgetLists(object);
 }
@@ -129,7 +127,7 @@ void UIPanel::WidgetChanged() const
         return;
     for (size_t i = 0; i < own->ComponentCount(); ++i)
     {
-        if (const auto* panel = dynamic_cast<const UIPanel*>(own->ComponentAt(i)))
+        if (const auto* panel = own->ComponentAt(i)->As<UIPanel>())
             panel->_drawCalls.valid = false;
     }
 }
@@ -143,7 +141,7 @@ void UIPanel::DrawingChanged()
     }
     for (size_t i = 0; i < Owner()->ComponentCount(); ++i)
     {
-        if (auto* panel = dynamic_cast<UIPanel*>(Owner()->ComponentAt(i)))
+        if (auto* panel = Owner()->ComponentAt(i)->As<UIPanel>())
             panel->_drawCalls.valid = false;
     }
 }
@@ -253,6 +251,22 @@ void UIPanel::ForgetKeptDrawState()
     }
 }
 
+namespace
+{
+// The kept panel order, copied into one list kept for the walks over it (ActivePanels' copy is a
+// new list every time): a draw-call count may lay a widget out, and a layout may drop the kept
+// order, so the walks never read the kept list itself.
+const std::vector<UIPanel*>& ActivePanelsToWalk()
+{
+    DrawOrder& kept = KeptDrawOrder();
+    if (kept.panelsAt != g_drawOrderVersion)
+        (void)UIPanel::ActivePanels();
+    static std::vector<UIPanel*> panels;
+    panels = kept.panels;
+    return panels;
+}
+} // namespace
+
 std::vector<UIPanel*> UIPanel::ActivePanels()
 {
     DrawOrder& kept = KeptDrawOrder();
@@ -287,6 +301,15 @@ std::vector<UIWidget*> UIPanel::Widgets() const
     return KeptWidgets().widgets;
 }
 
+void UIPanel::AppendWidgets(std::vector<UIWidget*>& out) const
+{
+    const SceneObject* own = Owner();
+    if (own == nullptr || !own->ActiveInHierarchy())
+        return;
+    const std::vector<UIWidget*>& widgets = KeptWidgets().widgets;
+    out.insert(out.end(), widgets.begin(), widgets.end());
+}
+
 void UIPanel::InvalidateWidgetLists(SceneObject& object)
 {
     for (SceneObject* at = &object; at != nullptr; at = at->Parent())
@@ -294,7 +317,7 @@ void UIPanel::InvalidateWidgetLists(SceneObject& object)
         bool found = false;
         for (size_t i = 0; i < at->ComponentCount(); ++i)
         {
-            if (auto* panel = dynamic_cast<UIPanel*>(at->ComponentAt(i)))
+            if (auto* panel = at->ComponentAt(i)->As<UIPanel>())
             {
                 panel->_widgetCache.valid = false;
                 found = true;
@@ -332,50 +355,58 @@ void UIPanel::BuildWidgetCache() const
     _drawCalls.valid = false;
     SceneObject* own = Owner();
     const Ref<UIPanel> self(const_cast<UIPanel*>(this));
-    own->ForEachInSubtree(
-        [&](SceneObject& object)
-        {
-            if (!object.ActiveInHierarchy())
-                return SceneObject::Visit::SkipChildren;
-            if (&object != own && object.GetComponent<UIPanel>() != nullptr)
-                return SceneObject::Visit::SkipChildren;
-            for (size_t i = 0; i < object.ComponentCount(); ++i)
-            {
-                auto* widget = dynamic_cast<UIWidget*>(object.ComponentAt(i));
-                if (widget == nullptr)
-                    continue;
-                // Disabled ones too: their alpha still reaches the widgets below them.
-                widget->_drawnBy.panel = self;
-                if (widget->Enabled())
-                    cache.widgets.push_back(widget);
-            }
-            return SceneObject::Visit::Continue;
-        });
-    std::stable_sort(cache.widgets.begin(), cache.widgets.end(),
-                     [](const UIWidget* a, const UIWidget* b) { return a->Depth() < b->Depth(); });
 
-    // The alpha chain of each widget, as UIRect::FinalAlpha walks it: the first rectangle of
-    // each object above, up to the panel's object. Objects share their links.
-    std::unordered_map<const SceneObject*, int> nearestAt;
-    auto linkAt = [&](auto& self, const SceneObject* object) -> int
+    // One walk finds the widgets and, for each, the first rectangle of each object above it up
+    // to the panel's object (the alpha chain UIRect::FinalAlpha walks): each object with a
+    // rectangle adds a link to its parent's, which its children's widgets take. The widgets
+    // then go into depth order, ties in the order found. The lists are rebuilt whenever the
+    // subtree changes, so the walk keeps one list for all builds (builds never nest).
+    struct Found
     {
-        if (auto found = nearestAt.find(object); found != nearestAt.end())
-            return found->second;
-        const int above = object == own ? -1 : self(self, object->Parent());
-        int link = above;
-        if (const UIRect* rect = object->GetComponent<UIRect>())
+        int depth;
+        size_t order;
+        UIWidget* widget;
+        int parentRect;
+    };
+    static std::vector<Found> found;
+    found.clear();
+    auto walk = [&](auto& walkBelow, SceneObject& object, int above) -> void
+    {
+        if (!object.ActiveInHierarchy())
+            return;
+        if (&object != own && object.GetComponent<UIPanel>() != nullptr)
+            return;
+        const int parentRect = &object == own ? -1 : above;
+        for (size_t i = 0; i < object.ComponentCount(); ++i)
+        {
+            auto* widget = object.ComponentAt(i)->As<UIWidget>();
+            if (widget == nullptr)
+                continue;
+            // Disabled ones too: their alpha still reaches the widgets below them.
+            widget->_drawnBy.panel = self;
+            if (widget->Enabled())
+                found.push_back({widget->Depth(), found.size(), widget, parentRect});
+        }
+        int link = parentRect;
+        if (const UIRect* rect = object.GetComponent<UIRect>())
         {
             link = static_cast<int>(cache.rects.size());
-            cache.rects.push_back({rect, above});
+            cache.rects.push_back({rect, parentRect});
         }
-        nearestAt.emplace(object, link);
-        return link;
+        // Index-based, as the children are read when reached.
+        for (size_t i = 0; i < object.ChildCount(); ++i)
+            walkBelow(walkBelow, *object.Child(i), link);
     };
-    cache.parentRect.reserve(cache.widgets.size());
-    for (const UIWidget* widget : cache.widgets)
+    walk(walk, *own, -1);
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b)
+              { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+    cache.widgets.reserve(found.size());
+    cache.parentRect.reserve(found.size());
+    for (const Found& entry : found)
     {
-        const SceneObject* object = widget->Owner();
-        cache.parentRect.push_back(object == own ? -1 : linkAt(linkAt, object->Parent()));
+        cache.widgets.push_back(entry.widget);
+        cache.parentRect.push_back(entry.parentRect);
     }
     cache.valid = true;
 }
@@ -423,15 +454,20 @@ int UIPanel::DrawCallCount() const
 int UIPanel::CountDrawCalls(const UIPanel* drawing, float aboveAlpha) const
 {
     const WidgetCache& cache = _widgetCache;
-    std::vector<float> rectAlpha(cache.rects.size());
+    // Counting runs every frame a clipping panel's content moves: the alphas go into one list
+    // kept for all counts (counting never runs inside a count).
+    static std::vector<float> rectAlpha;
+    rectAlpha.resize(cache.rects.size());
     for (size_t i = 0; i < cache.rects.size(); ++i)
     {
         const WidgetCache::AlphaLink& link = cache.rects[i];
         rectAlpha[i] =
             link.rect->Alpha() * (link.parent < 0 ? aboveAlpha : rectAlpha[static_cast<size_t>(link.parent)]);
     }
+    // A clipping panel's own rectangle, once for all of its widgets.
+    const Rect clip = drawing->Clips() ? drawing->WorldRect() : Rect{};
     int calls = 0;
-    std::string last;
+    const std::string* last = nullptr;
     // In draw order the widgets lie scattered in memory, and on a large screen each one is a cache
     // miss: ask for the ones a few steps ahead while this one is checked.
     constexpr size_t kPrefetchAhead = 8;
@@ -443,15 +479,15 @@ int UIPanel::CountDrawCalls(const UIPanel* drawing, float aboveAlpha) const
         const int parent = cache.parentRect[i];
         const float finalAlpha =
             widget->Alpha() * (parent < 0 ? aboveAlpha : rectAlpha[static_cast<size_t>(parent)]);
-        if (!widget->IsVisibleWith(drawing, finalAlpha))
+        if (!widget->IsVisibleWith(drawing, finalAlpha, clip))
             continue;
-        std::string key = widget->MaterialKey();
+        const std::string& key = widget->KeptMaterialKey();
         if (key.empty())
             continue;
-        if (calls == 0 || key != last)
+        if (last == nullptr || key != *last)
         {
             ++calls;
-            last = std::move(key);
+            last = &key;
         }
     }
     return calls;
@@ -510,13 +546,9 @@ std::vector<UIWidget*> WidgetsInDrawOrder()
     if (kept.widgetsAt == g_drawOrderVersion)
         return kept.widgets;
     // Building a panel's list does not change the version: nothing is dropped by it.
-    std::vector<UIWidget*> all;
-    for (const UIPanel* panel : UIPanel::ActivePanels())
-    {
-        auto widgets = panel->Widgets();
-        all.insert(all.end(), widgets.begin(), widgets.end());
-    }
-    kept.widgets = std::move(all);
+    kept.widgets.clear();
+    for (const UIPanel* panel : ActivePanelsToWalk())
+        panel->AppendWidgets(kept.widgets);
     kept.widgetsAt = g_drawOrderVersion;
     return kept.widgets;
 }
@@ -524,7 +556,7 @@ std::vector<UIWidget*> WidgetsInDrawOrder()
 int ActiveDrawCallCount()
 {
     int calls = 0;
-    for (const UIPanel* panel : UIPanel::ActivePanels())
+    for (const UIPanel* panel : ActivePanelsToWalk())
         calls += panel->DrawCallCount();
     return calls;
 }

@@ -94,6 +94,8 @@ public:
     // widgets or panels added, removed, enabled or disabled, widget depths), so asking several
     // times a frame costs a copy. The pointers are valid until the tree next changes.
     std::vector<UIWidget*> Widgets() const;
+    // Adds Widgets() to the end of `out`, without the copy.
+    void AppendWidgets(std::vector<UIWidget*>& out) const;
     // Drops the kept widget lists a change at `object` can alter: those of the panels on the
     // nearest object at or above it that has one, and, when that is the object itself, of the
     // panels above it too. The engine's hierarchy notifications and widget depth changes call it.

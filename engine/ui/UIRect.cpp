@@ -60,6 +60,8 @@ UIRect::UIRect(const UIRect& other)
 void UIRect::GeometryChanged()
 {
     _geometryVersion = ++g_geometryClock;
+    if (Owner() != nullptr)
+        Owner()->ContentChanged();
 }
 
 void UIRect::SetUpdateAnchorsMode(AnchorUpdate mode)
@@ -91,8 +93,9 @@ std::array<Vector3, 4> UIRect::WorldCorners() const
     std::array<Vector3, 4> corners = LocalCorners();
     if (Owner() != nullptr)
     {
+        const Affine3& toWorld = Owner()->LocalToWorld();
         for (Vector3& c : corners)
-            c = Owner()->TransformPoint(c);
+            c = toWorld.Apply(c);
     }
     return corners;
 }
@@ -174,8 +177,9 @@ Rect UIRect::TargetEdges(SceneObject& target, const SceneObject* space)
         corners.fill(target.Position());
     if (space != nullptr)
     {
+        const Affine3& toSpace = space->WorldToLocal();
         for (Vector3& c : corners)
-            c = space->InverseTransformPoint(c);
+            c = toSpace.Apply(c);
     }
     return Rect::Bounding(corners);
 }

@@ -56,7 +56,17 @@ Rect UIScrollView::Bounds() const
 {
     if (Owner() == nullptr)
         return {};
-    return CalculateRelativeWidgetBounds(*Owner(), *Owner());
+    const uint64_t content = Owner()->SubtreeContentVersion();
+    const bool active = Owner()->ActiveInHierarchy();
+    if (_keptBounds.valid && _keptBounds.content == content && _keptBounds.active == active)
+        return _keptBounds.bounds;
+    const Rect bounds = CalculateRelativeWidgetBounds(*Owner(), *Owner());
+    // Measuring may lay a label out, which counts as a change: kept for the version after it.
+    _keptBounds.bounds = bounds;
+    _keptBounds.content = Owner()->SubtreeContentVersion();
+    _keptBounds.active = active;
+    _keptBounds.valid = true;
+    return bounds;
 }
 
 bool UIScrollView::RestrictWithinBounds(bool instant)

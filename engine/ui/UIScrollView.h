@@ -147,6 +147,25 @@ private:
     Vector3 _momentum;
     float _scroll = 0.0f;
     Ref<UICenterOnChild> _centerOnChild;
+    // Bounds() as last measured, and the content version and state in the hierarchy of the
+    // object it was measured at; the view's own moves leave it (see
+    // SceneObject::SubtreeContentVersion). A copy measures anew.
+    struct KeptBounds
+    {
+        Rect bounds;
+        uint64_t content = 0;
+        bool active = false;
+        bool valid = false;
+
+        KeptBounds() = default;
+        KeptBounds(const KeptBounds&) {}
+        KeptBounds& operator=(const KeptBounds&)
+        {
+            valid = false;
+            return *this;
+        }
+    };
+    mutable KeptBounds _keptBounds;
 };
 
 } // namespace engine::ui

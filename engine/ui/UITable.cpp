@@ -8,8 +8,32 @@
 namespace engine::ui
 {
 
+Rect UITable::ContentBounds(SceneObject& child, size_t index)
+{
+    if (_childBounds.size() <= index)
+        _childBounds.resize(index + 1);
+    ChildBounds& kept = _childBounds[index];
+    const bool active = child.ActiveInHierarchy();
+    if (kept.id == child.InstanceId() && kept.content == child.SubtreeContentVersion() &&
+        kept.active == active)
+        return kept.bounds;
+    // Measured in the child's own space, so moving the child leaves the result as it is.
+    kept.bounds = CalculateRelativeWidgetBounds(child, child, !HideInactive());
+    // Measuring may lay a label out, which counts as a change: the version after it is the one
+    // the bounds hold for.
+    kept.id = child.InstanceId();
+    kept.content = child.SubtreeContentVersion();
+    kept.active = active;
+    return kept.bounds;
+}
+
 void UITable::LayOut(const std::vector<SceneObject*>& children)
 {
+    const Settings settings = CurrentSettings();
+    if (Owner() != nullptr && settings == _laidOutWith &&
+        Owner()->SubtreeContentVersion() == _laidOutContent &&
+        Owner()->ActiveInHierarchy() == _laidOutActive && _laidOut.Holds(children))
+        return;
     const size_t count = children.size();
     if (count > 0)
     {
@@ -23,7 +47,7 @@ void UITable::LayOut(const std::vector<SceneObject*>& children)
         for (size_t i = 0; i < count; ++i)
         {
             SceneObject* child = children[i];
-            Rect b = CalculateRelativeWidgetBounds(*child, *child, !HideInactive());
+            Rect b = ContentBounds(*child, i);
             const Vector3 scale = child->LocalScale();
             b = {b.xMin * scale.x, b.yMin * scale.y, b.xMax * scale.x, b.yMax * scale.y};
             bounds[i] = b;
@@ -63,6 +87,11 @@ void UITable::LayOut(const std::vector<SceneObject*>& children)
             ShiftObjects(children, shiftX, shiftY);
         }
     }
+    _childBounds.resize(count);
+    _laidOut.Remember(children);
+    _laidOutWith = settings;
+    _laidOutContent = Owner() != nullptr ? Owner()->SubtreeContentVersion() : 0;
+    _laidOutActive = Owner() != nullptr && Owner()->ActiveInHierarchy();
 }
 
 void UITable::ReadProperties(const engine::PropertyReader& read)

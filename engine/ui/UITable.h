@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UILayoutGroup.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine::ui
 {
@@ -20,7 +24,12 @@ class UITable : public UILayoutGroup
 {
 public:
     UITable() : UILayoutGroup(true) {}
-    UITable(const UITable& other) = default;
+    // A copy measures its own children.
+    UITable(const UITable& other)
+        : UILayoutGroup(other), _columns(other._columns), _direction(other._direction),
+          _cellAlignment(other._cellAlignment), _padding(other._padding)
+    {
+    }
 
     int Columns() const { return _columns; }
     void SetColumns(int columns) { _columns = columns < 0 ? 0 : columns; }
@@ -40,10 +49,44 @@ protected:
     void LayOut(const std::vector<SceneObject*>& children) override;
 
 private:
+    struct Settings
+    {
+        int columns;
+        TableDirection direction;
+        Pivot cellAlignment;
+        Vector2 padding;
+        Pivot pivot;
+        bool hideInactive;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings CurrentSettings() const
+    {
+        return {_columns, _direction, _cellAlignment, _padding, GetPivot(), HideInactive()};
+    }
+    // A child's content bounds in its own unscaled space, and what they were measured at: they
+    // hold while its subtree's content stays and its state in the hierarchy does.
+    struct ChildBounds
+    {
+        uint64_t id = 0;
+        uint64_t content = 0;
+        bool active = false;
+        Rect bounds;
+    };
+    Rect ContentBounds(SceneObject& child, size_t index);
+
     int _columns = 0;
     TableDirection _direction = TableDirection::Down;
     Pivot _cellAlignment = Pivot::TopLeft;
     Vector2 _padding;
+    // The last layout: its children where it left them, the settings, and the content version
+    // and state in the hierarchy of the whole table after it (the version grows with any change
+    // below the table, its own moves of the children included, so an unchanged one means nothing
+    // moved since).
+    LayoutRecord _laidOut;
+    Settings _laidOutWith{};
+    uint64_t _laidOutContent = 0;
+    bool _laidOutActive = false;
+    std::vector<ChildBounds> _childBounds;
 };
 
 } // namespace engine::ui

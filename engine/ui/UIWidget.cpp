@@ -27,6 +27,19 @@ void UIWidget::SharedDrawStateChanged()
     ++g_sharedDrawChanges;
 }
 
+const std::string& UIWidget::KeptMaterialKey() const
+{
+    if (_keptKey.changes != _changes || _keptKey.shared != SharedDrawVersion())
+    {
+        // Working the key out may lay the widget out, which may count a change: the key is kept
+        // with the count it was worked out at.
+        _keptKey.key = MaterialKey();
+        _keptKey.changes = _changes;
+        _keptKey.shared = SharedDrawVersion();
+    }
+    return _keptKey.key;
+}
+
 void UIWidget::SetColor(const Color& color)
 {
     if (_color == color)
@@ -208,6 +221,17 @@ bool UIWidget::IsVisibleWith(const UIPanel* panel, float finalAlpha) const
     return !panel->Clips() || panel->IsVisible(WorldRect());
 }
 
+bool UIWidget::IsVisibleWith(const UIPanel* panel, float finalAlpha, const Rect& panelWorldRect) const
+{
+    if (!IsActiveAndEnabled() || !HasContent())
+        return false;
+    if (panel == nullptr || !panel->IsActiveAndEnabled())
+        return false;
+    if (finalAlpha <= 0.001f || Width() <= 0 || Height() <= 0)
+        return false;
+    return !panel->Clips() || panelWorldRect.Overlaps(WorldRect());
+}
+
 void UIWidget::MakePixelPerfect()
 {
     if (Owner() == nullptr)
@@ -317,17 +341,61 @@ void UIWidget::ReadProperties(const engine::PropertyReader& read)
     MarkAsChanged();
 }
 
+namespace
+{
+Affine3 LocalMap(const SceneObject& object)
+{
+    return Affine3::FromLocal(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+}
+
+// Adds the corners of every enabled widget at and below `object` to the box; `toSpace` maps the
+// object's local space into the box's. `any` tells whether there was a corner yet.
+void AddWidgetBounds(SceneObject& object, const Affine3& toSpace, bool considerInactive, Rect& box, bool& any)
+{
+    if (!considerInactive && !object.ActiveInHierarchy())
+        return;
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
+    {
+        const auto* widget = object.ComponentAt(i)->As<UIWidget>();
+        if (widget == nullptr || !widget->Enabled())
+            continue;
+        for (const Vector3& corner : widget->LocalCorners())
+        {
+            const Vector3 p = toSpace.Apply(corner);
+            const Rect point{p.x, p.y, p.x, p.y};
+            box = any ? box.Union(point) : point;
+            any = true;
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+    {
+        SceneObject& child = *object.Child(i);
+        if (considerInactive || child.ActiveInHierarchy())
+            AddWidgetBounds(child, toSpace.After(LocalMap(child)), considerInactive, box, any);
+    }
+}
+} // namespace
+
 Rect CalculateRelativeWidgetBounds(const SceneObject& relativeTo, SceneObject& content, bool considerInactive)
 {
-    std::vector<Vector3> points;
-    for (UIWidget* widget : content.GetComponentsInChildren<UIWidget>(considerInactive))
+    // Into relativeTo's space along the local transforms when it is the content or lies above
+    // it (the usual case: a list measuring its rows, a view its content), so that whole-unit
+    // places give whole-unit bounds; through the world otherwise.
+    Affine3 toSpace;
+    const SceneObject* above = &content;
+    while (above != nullptr && above != &relativeTo)
+        above = above->Parent();
+    if (above == &relativeTo)
     {
-        if (!widget->Enabled())
-            continue;
-        for (const Vector3& corner : widget->WorldCorners())
-            points.push_back(relativeTo.InverseTransformPoint(corner));
+        for (const SceneObject* at = &content; at != &relativeTo; at = at->Parent())
+            toSpace = LocalMap(*at).After(toSpace);
     }
-    return Rect::Bounding(points);
+    else
+        toSpace = relativeTo.WorldToLocal().After(content.LocalToWorld());
+    Rect box;
+    bool any = false;
+    AddWidgetBounds(content, toSpace, considerInactive, box, any);
+    return box;
 }
 
 int CalculateNextDepth(SceneObject& object, const SceneObject* leaveOut)
@@ -339,10 +407,13 @@ int CalculateNextDepth(SceneObject& object, const SceneObject* leaveOut)
         {
             if (leaveOut != nullptr && &visited == leaveOut)
                 return SceneObject::Visit::SkipChildren;
-            for (const UIWidget* widget : visited.GetComponents<UIWidget>())
+            for (size_t i = 0; i < visited.ComponentCount(); ++i)
             {
-                highest = any ? std::max(highest, widget->Depth()) : widget->Depth();
-                any = true;
+                if (const auto* widget = visited.ComponentAt(i)->As<UIWidget>())
+                {
+                    highest = any ? std::max(highest, widget->Depth()) : widget->Depth();
+                    any = true;
+                }
             }
             return SceneObject::Visit::Continue;
         });

@@ -4,6 +4,7 @@
 #include "engine/ui/Pivot.h"
 #include "engine/ui/UIRect.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,9 @@ public:
     // IsVisible with the widget's panel (Panel()) and final alpha (FinalAlpha()) worked out by
     // the caller, for a panel going through all of its widgets at once.
     bool IsVisibleWith(const UIPanel* panel, float finalAlpha) const;
+    // The same with the world rectangle of a clipping panel worked out by the caller too, once
+    // for all of its widgets (unused when the panel does not clip).
+    bool IsVisibleWith(const UIPanel* panel, float finalAlpha, const Rect& panelWorldRect) const;
     // The batch key: widgets of one panel drawn one after another with the same key share a draw
     // call. Empty for a widget that draws nothing of its own (a plain container).
     virtual std::string MaterialKey() const { return {}; }
@@ -121,6 +125,11 @@ public:
     // replaced or removed; the grey material renamed), for caches of what widgets draw.
     static uint64_t SharedDrawVersion();
 
+    // MaterialKey as last worked out: kept while the widget shows no visible change (see
+    // MarkAsChanged) and SharedDrawVersion stays, so that a panel counting its draw calls every
+    // frame builds no key strings. Valid until the widget's next change.
+    const std::string& KeptMaterialKey() const;
+
     // When true (default false) a UIBoxCollider on the object follows the rectangle.
     bool AutoResizeBoxCollider() const { return _autoResizeCollider; }
     void SetAutoResizeBoxCollider(bool value);
@@ -144,7 +153,14 @@ protected:
     // Lazy layout: derived widgets that compute their size from content override this. Called
     // before any size is read while the widget is marked for layout.
     virtual void OnLayout() {}
-    void MarkLayoutDirty() { _layoutDirty = true; }
+    // The size may come out otherwise at the next layout: the bounds of the subtrees holding the
+    // widget may too.
+    void MarkLayoutDirty()
+    {
+        _layoutDirty = true;
+        if (Owner() != nullptr)
+            Owner()->ContentChanged();
+    }
     void EnsureLayout() const;
     // Stores a size without the aspect rule and without marking the layout dirty (for OnLayout).
     // True when the size changed.
@@ -191,6 +207,14 @@ private:
     mutable bool _inLayout = false;
     uint64_t _changes = 0;
     PanelLink _drawnBy;
+    // KeptMaterialKey and what it was worked out at (no change count at first).
+    struct KeptKey
+    {
+        std::string key;
+        uint64_t changes = UINT64_MAX;
+        uint64_t shared = 0;
+    };
+    mutable KeptKey _keptKey;
 };
 
 // The bounds of every enabled widget on `content` and below it (objects inactive in the

@@ -324,8 +324,21 @@ void QeUIL_Collection::_CloseScene()
 std::vector<InvenGoods*> QeUIL_Collection::BuildCacheList(std::vector<InvenGoods>& owned,
                                                           bool herbivoreLeague)
 {
-    std::vector<InvenGoods*> list;
+    // What DefaultSortOrder reads of each goods, worked out once per goods rather than once per
+    // comparison (a voice's skin is a look-up in the voice table): the order is the same.
+    struct Keyed
+    {
+        InvenGoods* goods;
+        GoodsType type;
+        bool period;
+        engine::json::Instant expiry;
+        int32_t skin;
+    };
     const std::string rankPoint(engine::Enum<M::BoosterType>::Name(M::BoosterType::RANKPOINT));
+    const ProductDB* products = Products();
+    const auto never = engine::json::Instant::max();
+    std::vector<Keyed> keyed;
+    keyed.reserve(owned.size());
     for (InvenGoods& goods : owned)
     {
         const GoodsType type = goods.goodsType();
@@ -334,10 +347,32 @@ std::vector<InvenGoods*> QeUIL_Collection::BuildCacheList(std::vector<InvenGoods
             continue;
         if (!goods.IsShowedInInven() || type == GoodsType::POTENTIAL_SKILL)
             continue;
-        list.push_back(&goods);
+        int32_t skin = 0;
+        if (type == GoodsType::CHARACTER_VOICE)
+        {
+            const CharacterVoiceType* row =
+                products != nullptr ? products->FindCharacterVoice(goods.subType()) : nullptr;
+            skin = row != nullptr ? row->p_skinCode : 0;
+        }
+        keyed.push_back({&goods, type, goods.IsPeriodCategory(), goods.expireDtm.value_or(never), skin});
     }
-    std::sort(list.begin(), list.end(),
-              [](const InvenGoods* x, const InvenGoods* y) { return DefaultSortOrder(*x, *y); });
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed& x, const Keyed& y)
+              {
+                  if (x.type != y.type)
+                      return M::GoodsTypeExtension::InvenCompareTo(x.type, y.type) < 0;
+                  if (x.period)
+                      return x.expiry < y.expiry;
+                  if (x.type == GoodsType::LANTERN || x.type == GoodsType::BGM)
+                      return x.goods->num < y.goods->num;
+                  if (x.type == GoodsType::CHARACTER_VOICE)
+                      return x.skin < y.skin;
+                  return x.goods->amount < y.goods->amount;
+              });
+    std::vector<InvenGoods*> list;
+    list.reserve(keyed.size());
+    for (const Keyed& entry : keyed)
+        list.push_back(entry.goods);
     return list;
 }
 

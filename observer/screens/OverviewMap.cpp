@@ -606,17 +606,17 @@ void SpectateMapZone::Reset()
 
 void SpectateMapZone::UpdatePlayer(const std::vector<const SpectatorPlayer*>& players)
 {
-    std::vector<const SpectatorPlayer*> living;
-    std::vector<const SpectatorPlayer*> dead;
+    _living.clear();
+    _dead.clear();
     for (const SpectatorPlayer* player : players)
-        (player->info.isDead ? dead : living).push_back(player);
+        (player->info.isDead ? _dead : _living).push_back(player);
     cachePlayers.clear();
-    for (const SpectatorPlayer* player : living)
+    for (const SpectatorPlayer* player : _living)
         cachePlayers.push_back(player->info.userNum);
     if (PlayerMapMark* mark = playerIcon.Get())
     {
-        mark->SetMark(living);
-        mark->SetDeadPlayer(&dead);
+        mark->SetMark(_living);
+        mark->SetDeadPlayer(&_dead);
     }
 }
 
@@ -747,7 +747,8 @@ void Spectator_Minimap::UpdateStatus()
         if (zone == nullptr)
             continue;
         const int32_t code = zone->FieldType();
-        zone->UpdatePlayer(context->AllPlayer().GetPlayers(code));
+        context->AllPlayer().GetPlayers(code, _zonePlayers);
+        zone->UpdatePlayer(_zonePlayers);
         zone->UpdateMapField(map.GetFieldInformation(code));
         const int32_t trap = map.FindTrap(code);
         zone->UpdateTrap(trap);

@@ -268,6 +268,10 @@ private:
     engine::Ref<MapFieldObject> mapFieldObject;
     engine::Ref<MiniMapIconZone> mapIconZone;
     std::vector<int64_t> cachePlayers;
+    // The living and the dead of the last update, kept for their room: the map updates every
+    // zone on every status change.
+    std::vector<const SpectatorPlayer*> _living;
+    std::vector<const SpectatorPlayer*> _dead;
 };
 
 // The overview's map: one zone per area under "Map_Tarsk", the three reveals (corpses, traps,
@@ -295,6 +299,8 @@ private:
 
     engine::Ref<engine::SceneObject> tarsk;
     std::vector<engine::Ref<SpectateMapZone>> tarskMaps;
+    // The players of one zone, kept for its room from zone to zone.
+    std::vector<const SpectatorPlayer*> _zonePlayers;
     bool IsShowCorpse = false;
     bool isShowTrap = false;
     bool isShowMob = false;

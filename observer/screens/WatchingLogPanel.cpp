@@ -20,9 +20,21 @@
 
 namespace
 {
-std::string RowName(int32_t index)
+// The rows' names, by their place from the top: made once, as rows are renamed on every line.
+const std::string& RowName(int32_t index)
 {
-    return engine::Format("{0:000000}", index);
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> made;
+        for (int32_t i = 0; i < SpectateLogPanel::MAX_ITEM_COUNT; ++i)
+            made.push_back(engine::Format("{0:000000}", i));
+        return made;
+    }();
+    static std::string other;
+    if (index >= 0 && index < static_cast<int32_t>(names.size()))
+        return names[static_cast<size_t>(index)];
+    other = engine::Format("{0:000000}", index);
+    return other;
 }
 } // namespace
 
@@ -261,15 +273,42 @@ void SpectateLogPanel::Rename()
             item->Owner()->SetName(RowName(static_cast<int32_t>(i)));
 }
 
-engine::Routine SpectateLogPanel::_UpdateLog()
+void SpectateLogPanel::RefillFromNewest()
 {
-    engine::Ref<SpectateLogPanel> self(this);
     for (size_t i = 0; i < logItems.size() && i < logs.size(); ++i)
         if (SpectateLiveLogItem* item = logItems[i].Get())
         {
             item->UpdateLog(logs[i]);
             item->Owner()->SetName(RowName(static_cast<int32_t>(i)));
         }
+}
+
+bool SpectateLogPanel::RotateInNewest()
+{
+    if (!_filledFromNewest || logs.size() != *_filledFromNewest + 1 || logItems.empty())
+        return false;
+    // The table places the rows in child order: they must stand there in the rows' order.
+    for (size_t i = 0; i < logItems.size(); ++i)
+    {
+        const SpectateLiveLogItem* item = logItems[i].Get();
+        if (item == nullptr || item->Owner()->SiblingIndex() != static_cast<int>(i))
+            return false;
+    }
+    SpectateLiveLogItem* moved = logItems.back().Get();
+    std::rotate(logItems.rbegin(), logItems.rbegin() + 1, logItems.rend());
+    moved->Owner()->SetAsFirstSibling();
+    moved->UpdateLog(logs.front());
+    // Every row is named by its place, as a refill and a scroll name them.
+    Rename();
+    return true;
+}
+
+engine::Routine SpectateLogPanel::_UpdateLog()
+{
+    engine::Ref<SpectateLogPanel> self(this);
+    if (!RotateInNewest())
+        RefillFromNewest();
+    _filledFromNewest = logs.size();
     co_await engine::WaitForEndOfFrame{};
     co_await engine::WaitForEndOfFrame{};
     if (self.Get() == nullptr)
@@ -311,6 +350,7 @@ void SpectateLogPanel::OnClipMove()
         const engine::Rect bounds =
             engine::ui::CalculateRelativeWidgetBounds(*bottom->Owner(), *bottom->Owner());
         bottom->UpdateLog(logs[static_cast<size_t>(index - 1)]);
+        _filledFromNewest.reset();
         std::rotate(logItems.rbegin(), logItems.rbegin() + 1, logItems.rend());
         Rename();
         scrolling = false;
@@ -325,6 +365,7 @@ void SpectateLogPanel::OnClipMove()
             return;
         const engine::Rect bounds = engine::ui::CalculateRelativeWidgetBounds(*top->Owner(), *top->Owner());
         top->UpdateLog(logs[static_cast<size_t>(index + MAX_ITEM_COUNT)]);
+        _filledFromNewest.reset();
         std::rotate(logItems.begin(), logItems.begin() + 1, logItems.end());
         Rename();
         scrolling = false;

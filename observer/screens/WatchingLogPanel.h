@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -129,6 +130,12 @@ private:
     engine::Routine _UpdateLog();
     engine::Routine Reposition();
     void Rename();
+    // The rows refilled from the newest paragraph, every row bound again.
+    void RefillFromNewest();
+    // When the rows show the paragraphs from the newest one on and exactly one came in since:
+    // the last row moves to the top with the new paragraph and the others keep theirs, which
+    // are the ones they would be given. False (nothing done) otherwise.
+    bool RotateInNewest();
 
     engine::Ref<engine::ui::UIPanel> panel;
     engine::Ref<engine::ui::UIScrollView> scrollView;
@@ -139,4 +146,7 @@ private:
     engine::Routine _refresh;
     bool scrolling = false;
     int32_t index = 0;
+    // How many paragraphs there were when the rows were last filled from the newest one; unset
+    // once a scroll has bound a row otherwise.
+    std::optional<size_t> _filledFromNewest;
 };

@@ -226,10 +226,16 @@ const SpectatorPlayer* AllPlayerInformation::GetPlayer(int64_t userNum) const
 std::vector<const SpectatorPlayer*> AllPlayerInformation::GetPlayers(int32_t fieldType) const
 {
     std::vector<const SpectatorPlayer*> found;
+    GetPlayers(fieldType, found);
+    return found;
+}
+
+void AllPlayerInformation::GetPlayers(int32_t fieldType, std::vector<const SpectatorPlayer*>& out) const
+{
+    out.clear();
     for (const auto& [userNum, player] : _players)
         if (player->info.currentFieldType == fieldType)
-            found.push_back(player.get());
-    return found;
+            out.push_back(player.get());
 }
 
 std::vector<const SpectatorPlayer*> AllPlayerInformation::playerList() const

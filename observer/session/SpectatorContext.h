@@ -89,6 +89,8 @@ public:
     [[nodiscard]] bool Knows(int64_t userNum) const { return _players.Contains(userNum); }
     // The players whose area is `fieldType`, dead and alive.
     [[nodiscard]] std::vector<const SpectatorPlayer*> GetPlayers(int32_t fieldType) const;
+    // The same into `out` (emptied first), for a caller that asks for every area in turn.
+    void GetPlayers(int32_t fieldType, std::vector<const SpectatorPlayer*>& out) const;
     [[nodiscard]] std::vector<const SpectatorPlayer*> playerList() const;
     [[nodiscard]] size_t Count() const { return _players.Size(); }
     void UpdatePlayer(const SpectatorPlayerRecord& record);

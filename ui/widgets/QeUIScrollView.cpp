@@ -173,6 +173,15 @@ void QeUIScrollView::BindList(std::shared_ptr<const void> list, std::shared_ptr<
 
     if (QeUIWrapContent* wrap = _wrapContents.Get())
     {
+        // Each row is bound once in this binding, however often the container places it.
+        BindPass outer = std::move(_bindPass);
+        _bindPass = BindPass{true, {}};
+        struct EndPass
+        {
+            BindPass& pass;
+            BindPass& outer;
+            ~EndPass() { pass = std::move(outer); }
+        } endPass{_bindPass, outer};
         if (changed)
             wrap->CollectChildren();
         engine::ui::UIGrid* grid = _uiGrid.Get();
@@ -308,6 +317,18 @@ void QeUIScrollView::OnInitializeItem(engine::SceneObject* go, int wrapIndex, in
     if (row == nullptr)
         return;
     Register(row);
+    if (_bindPass.active)
+    {
+        // The element the row got last in this binding.
+        auto bound = std::find_if(_bindPass.bound.begin(), _bindPass.bound.end(),
+                                  [go](const auto& entry) { return entry.first == go->InstanceId(); });
+        if (bound != _bindPass.bound.end() && bound->second == realIndex)
+            return;
+        if (bound != _bindPass.bound.end())
+            bound->second = realIndex;
+        else
+            _bindPass.bound.emplace_back(go->InstanceId(), realIndex);
+    }
     row->SetData(_accessor->at(static_cast<size_t>(realIndex)));
 }
 

@@ -7,9 +7,11 @@
 #include "ui/widgets/QeUIScrollViewItem.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -164,4 +166,14 @@ private:
     std::shared_ptr<Accessor> _accessor;
     engine::Vector3 _defaultLocalPos;
     bool _isInit = false;
+    // While a list is bound: the rows bound so far (by object id) and the element each got last. The
+    // wrap container binds every row where it sits when it collects its rows, again when they
+    // are laid out and again when the content is placed; a row given the same element again in
+    // one binding has it already.
+    struct BindPass
+    {
+        bool active = false;
+        std::vector<std::pair<uint64_t, int>> bound;
+    };
+    BindPass _bindPass;
 };

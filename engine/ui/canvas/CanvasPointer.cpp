@@ -22,7 +22,7 @@ ICanvasPointerHandler* HandlerOf(SceneObject& object)
     {
         if (!component->Enabled())
             continue;
-        if (auto* handler = dynamic_cast<ICanvasPointerHandler*>(component))
+        if (auto* handler = component->As<ICanvasPointerHandler>())
             return handler;
     }
     return nullptr;

@@ -108,7 +108,7 @@ const ITextRevealState* Text::RevealState() const
     if (Owner() == nullptr)
         return nullptr;
     for (Component* component : Owner()->Components())
-        if (const auto* state = dynamic_cast<const ITextRevealState*>(component))
+        if (const auto* state = component->As<ITextRevealState>())
             return state;
     return nullptr;
 }

@@ -34,7 +34,7 @@ IRevealableText* RevealableTextPrinterPanel::RevealableText() const
     if (object == nullptr)
         return nullptr;
     for (Component* component : object->Components())
-        if (auto* text = dynamic_cast<IRevealableText*>(component))
+        if (auto* text = component->As<IRevealableText>())
             return text;
     return nullptr;
 }
