@@ -910,11 +910,14 @@ struct ScreenRenderer::Impl
                                         " has no texture to draw; its effect is left out");
             return;
         }
+        // A texture widget given no picture at all (one whose picture is still being made, such
+        // as a skin's render) shows nothing on a phone; only a named picture that is not there
+        // is missing content.
+        if (texture == nullptr && widget.TextureName().empty())
+            return;
         if (texture == nullptr)
         {
-            const std::string name =
-                widget.TextureName().empty() ? std::string("(none)") : widget.TextureName();
-            Note(LogLevel::Warning, "the texture '" + name + "' of " + OwnerOf(widget) +
+            Note(LogLevel::Warning, "the texture '" + widget.TextureName() + "' of " + OwnerOf(widget) +
                                         " is missing; it is drawn as a marked box");
             MarkedBox(cr, Box{0, 0, w, h});
             return;

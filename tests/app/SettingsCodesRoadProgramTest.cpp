@@ -203,7 +203,7 @@ TEST(SettingsCodesRoadProgram, ASecondDeviceTakesOverTheFirstsAccountWithItsExpo
                           " Caution: after the import\n"));
     // (The box breaks its line where the width ends: the picture writes the break as "\n".)
     EXPECT_EQ(Text(second.Last(), kBoxText),
-              "Caution: after the import, purchases are not possible\\non this device for 7 days.");
+              "Caution: after the import, purchases are not possible on\\nthis device for 7 days.");
     ASSERT_TRUE(second.Do(TapWhenReady(kBoxOk) + "until text " + kBoxText + " The account was moved.\n"));
     EXPECT_EQ(Text(second.Last(), kBoxText), "The account was moved. The game restarts now.");
     ASSERT_TRUE(second.Send(TapWhenReady(kBoxOk) + "until start\nuntil lobby\n"));

@@ -489,24 +489,35 @@ TEST_F(ScreenRendererTest, AMissingTextureOrFontIsAMarkedBoxLoggedOncePerCause)
 
 TEST_F(ScreenRendererTest, AWidgetBeyondTheScreensEdgeIsNotDrawnNorItsMissingPictureLogged)
 {
-    // Two texture widgets whose material has no picture yet: one waiting beyond the right edge,
-    // one half over the left edge.
-    const auto empty = [&](const char* name, Vector3 at)
-    {
-        SceneObject* object = SceneObject::Create(name, ui.Root());
-        auto* texture = object->AddComponent<UITexture>();
-        texture->SetDimensions(100, 100);
-        texture->SetMaterial(std::make_shared<Material>("Skin", "Unlit/Transparent Colored"));
-        object->SetLocalPosition(at);
-    };
-    empty("Waiting", {1400, 0, 0});
+    // Two sprites whose atlas has no picture: one waiting beyond the right edge, one half over the
+    // left edge.
+    Sprite("Waiting", "Any", {1400, 0}, 100, 100, 0, nullptr, "LostAway");
     Render();
-    EXPECT_EQ(Logged(LogLevel::Warning, "Waiting' is missing"), 0u) << logs->Text();
+    EXPECT_EQ(Logged(LogLevel::Warning, "the atlas 'LostAway' is missing"), 0u) << logs->Text();
 
-    empty("AtTheEdge", {-640, 200, 0});
+    Sprite("AtTheEdge", "Any", {-640, 200}, 100, 100, 0, nullptr, "LostEdge");
     Render();
-    EXPECT_EQ(Logged(LogLevel::Warning, "AtTheEdge' is missing"), 1u) << logs->Text();
+    EXPECT_EQ(Logged(LogLevel::Warning, "the atlas 'LostEdge' is missing"), 1u) << logs->Text();
     EXPECT_GT(At(-620, 200).b, 50) << "the part on the screen is a marked box";
+}
+
+// A texture widget given no picture at all (its material's picture still being made, as a skin's
+// render is) shows nothing, as on a phone, and is no missing content.
+TEST_F(ScreenRendererTest, ATextureWidgetWithNoPictureYetDrawsNothing)
+{
+    Render();
+    const Rgb before = At(0, -200);
+    SceneObject* object = SceneObject::Create("Skin", ui.Root());
+    auto* texture = object->AddComponent<UITexture>();
+    texture->SetDimensions(100, 100);
+    texture->SetMaterial(std::make_shared<Material>("Skin", "Unlit/Transparent Colored"));
+    object->SetLocalPosition({0, -200, 0});
+    Render();
+    EXPECT_EQ(Logged(LogLevel::Warning, "Skin' is missing"), 0u) << logs->Text();
+    const Rgb after = At(0, -200);
+    EXPECT_EQ(after.r, before.r) << after;
+    EXPECT_EQ(after.g, before.g) << after;
+    EXPECT_EQ(after.b, before.b) << after;
 }
 
 TEST_F(ScreenRendererTest, BadTexturesSpritesAmountsAndTextsGiveDefinedPicturesAndLoggedErrors)
