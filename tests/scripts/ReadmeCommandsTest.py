@@ -27,6 +27,7 @@ FOREIGN_OPTIONS = {
     "--out": "varnholt_bundletool",
     "--target": "cmake --build",
     "--build": "cmake",
+    "--check": "tools/docs-pictures.py",
 }
 # The folders of the repository a path the README names may start with.
 TOP_FOLDERS = ("app", "assets", "bench", "content", "core", "data", "devtools", "docs", "engine", "input", "lobby",
