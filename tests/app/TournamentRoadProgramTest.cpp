@@ -99,8 +99,12 @@ std::string AfterTheEntry()
         "until tappable " + hud + "SearchCollider\nuntil text " + hud +
         "ActionLog/ActionLog The passage is open.\ntap " + hud + "SearchCollider\nuntil tappable " + hud +
         "CombatCommand/Button_01\ntap " + hud + "CombatCommand/Button_01\nuntil tappable " + battle +
-        "GameWinEffect/Button\ndump\ntap " + battle + "GameWinEffect/Button\nuntil tappable " + battle +
-        "Ingame_Result/Buttons/End\ndump\ntap " + battle + "Ingame_Result/Buttons/End\nuntil lobby\n";
+        "GameWinEffect/Button\ndump\ntap " + battle + "GameWinEffect/Button\n" +
+        // The won stage's celebration covers the result until it closes by itself; its notice
+        // of the next round is answered.
+        "until shown " + battle + "QeUIB_Tournament_Win_Panel/Back\nuntil gone " + battle +
+        "QeUIB_Tournament_Win_Panel/Back\n" + TapWhenReady(battle + "PopUp/ButtonPivot/Button_0") + "until gone " + battle + "PopUp/ButtonPivot/Button_0\nuntil tappable " +
+        battle + "Ingame_Result/Buttons/End\ndump\ntap " + battle + "Ingame_Result/Buttons/End\nuntil lobby\n";
     // The ranks: real time still collects the first stage; the accumulated tab lists a page.
     commands += std::string("until tappable UI_Root/Camera/UIL_Lobby/Table_LeftButton/Btn_Tournament\n") +
                 "tap UI_Root/Camera/UIL_Lobby/Table_LeftButton/Btn_Tournament\nuntil tappable " + screen +

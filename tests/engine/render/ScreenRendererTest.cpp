@@ -491,13 +491,13 @@ TEST_F(ScreenRendererTest, AWidgetBeyondTheScreensEdgeIsNotDrawnNorItsMissingPic
 {
     // Two sprites whose atlas has no picture: one waiting beyond the right edge, one half over the
     // left edge.
-    Sprite("Waiting", "Any", {1400, 0}, 100, 100, 0, nullptr, "LostAway");
+    Sprite("Waiting", "Any", {1400, 0}, 100, 100, 0, nullptr, "Lost");
     Render();
-    EXPECT_EQ(Logged(LogLevel::Warning, "the atlas 'LostAway' is missing"), 0u) << logs->Text();
+    EXPECT_EQ(Logged(LogLevel::Warning, "of the atlas 'Lost' is missing"), 0u) << logs->Text();
 
-    Sprite("AtTheEdge", "Any", {-640, 200}, 100, 100, 0, nullptr, "LostEdge");
+    Sprite("AtTheEdge", "Any", {-640, 200}, 100, 100, 0, nullptr, "Lost");
     Render();
-    EXPECT_EQ(Logged(LogLevel::Warning, "the atlas 'LostEdge' is missing"), 1u) << logs->Text();
+    EXPECT_EQ(Logged(LogLevel::Warning, "of the atlas 'Lost' is missing"), 1u) << logs->Text();
     EXPECT_GT(At(-620, 200).b, 50) << "the part on the screen is a marked box";
 }
 

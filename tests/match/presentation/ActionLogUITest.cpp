@@ -30,6 +30,8 @@ using Sfx = QeE_SOUND_FX_TYPE;
 
 // The shipped template's line labels are 22 units high: a one-line text moves the column by 42.
 constexpr float kOneLineGap = 22.0f + ActionLogUI::kLineSpacing;
+// The template's initPosY: the log's newest line sits above the inventory.
+constexpr float kFirstLineY = -250.0f;
 
 class ActionLogTest : public ResourceFixture
 {
@@ -154,9 +156,9 @@ TEST_F(ActionLogTest, LinesRaisedInOneFrameEnterOneAfterAnotherEachAfterThePrevi
     EXPECT_EQ(SlotText(1), "A crow circles above");
     EXPECT_EQ(SlotText(2), "Mira was seen nearby");
     EXPECT_EQ(ShownSlots(), 3u);
-    EXPECT_EQ(SlotY(2), -374.0f + kOneLineGap);
-    EXPECT_EQ(SlotY(1), -374.0f + 2 * kOneLineGap);
-    EXPECT_EQ(SlotY(0), -374.0f + 3 * kOneLineGap);
+    EXPECT_EQ(SlotY(2), kFirstLineY + kOneLineGap);
+    EXPECT_EQ(SlotY(1), kFirstLineY + 2 * kOneLineGap);
+    EXPECT_EQ(SlotY(0), kFirstLineY + 3 * kOneLineGap);
     EXPECT_EQ(log->p_gapPosY(), kOneLineGap);
     EXPECT_FALSE(SlotLine(0).macro()->Owner()->ActiveSelf()) << "a text line hides the name child";
     // The first child is centred on the label.
@@ -184,8 +186,8 @@ TEST_F(ActionLogTest, AFullColumnReusesItsOldestSlotForTheNewestLine)
     EXPECT_EQ(SlotAlpha(0), 1.0f);
     EXPECT_EQ(SlotAlpha(1), 1.0f);
     EXPECT_EQ(SlotAlpha(2), 0.0f);
-    EXPECT_EQ(SlotY(1), -374.0f + kOneLineGap);
-    EXPECT_EQ(SlotY(0), -374.0f + 2 * kOneLineGap);
+    EXPECT_EQ(SlotY(1), kFirstLineY + kOneLineGap);
+    EXPECT_EQ(SlotY(0), kFirstLineY + 2 * kOneLineGap);
     std::deque<int32_t> order;
     for (size_t i = 2; i < slots; ++i)
         order.push_back(static_cast<int32_t>(i));
@@ -209,14 +211,14 @@ TEST_F(ActionLogTest, AnEmojiLineShowsTheNameAndPictureAndMovesTheColumnByThePic
     EXPECT_EQ(emojiLine.emoji()->SpriteName(), "Emoticon_Wave_01");
     const float picture = static_cast<float>(emojiLine.emoji()->Height());
     EXPECT_EQ(SlotY(0) - before, picture) << "no label height, no spacing";
-    EXPECT_EQ(SlotY(1), -374.0f + picture);
+    EXPECT_EQ(SlotY(1), kFirstLineY + picture);
     EXPECT_EQ(log->p_posYList().at(1), picture);
 
     // A text line after it shows in its own slot with the name child hidden.
     Line("The wind turns");
     Settle();
     EXPECT_FALSE(SlotLine(2).macro()->Owner()->ActiveSelf());
-    EXPECT_EQ(SlotY(1) - (-374.0f + picture), kOneLineGap);
+    EXPECT_EQ(SlotY(1) - (kFirstLineY + picture), kOneLineGap);
 }
 
 TEST_F(ActionLogTest, EmptyMessagesAddNothingAndKoreanParticlesFitTheWordBefore)
