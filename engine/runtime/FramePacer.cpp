@@ -6,22 +6,18 @@
 namespace engine
 {
 
-namespace
-{
 using SteadyClock = std::chrono::steady_clock;
 
-double SteadySeconds()
+double FramePacer::SteadySeconds()
 {
     return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();
 }
 
-void SleepUntilSteady(double deadline)
+void FramePacer::SleepUntilSteady(double deadline)
 {
-    const auto when = SteadyClock::time_point(
-        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(deadline)));
-    std::this_thread::sleep_until(when);
+    std::this_thread::sleep_until(SteadyClock::time_point(
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(deadline))));
 }
-} // namespace
 
 FramePacer::FramePacer() : FramePacer(&SteadySeconds, &SleepUntilSteady) {}
 

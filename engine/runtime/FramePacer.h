@@ -20,6 +20,11 @@ public:
     // Returns no earlier than the clock reads `deadline` (seconds on the same clock).
     using SleepUntil = std::function<void(double deadline)>;
 
+    // The process's steady clock, and a sleep of the thread until it reads `deadline`: the clock and
+    // the sleep of every loop that runs on real time.
+    static double SteadySeconds();
+    static void SleepUntilSteady(double deadline);
+
     // On the process's steady clock, sleeping the thread.
     FramePacer();
     FramePacer(Clock clock, SleepUntil sleepUntil);

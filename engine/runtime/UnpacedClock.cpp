@@ -1,35 +1,18 @@
 #include "engine/runtime/UnpacedClock.h"
 
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/PeerWait.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace engine
 {
 
-namespace
-{
-using SteadyClock = std::chrono::steady_clock;
-
-double SteadySeconds()
-{
-    return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();
-}
-
-void SleepUntilSteady(double deadline)
-{
-    std::this_thread::sleep_until(SteadyClock::time_point(
-        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(deadline))));
-}
-} // namespace
-
 UnpacedClock::UnpacedClock(double speedLimit, RealClock real, SleepUntil sleepUntil,
                            std::function<int()> awaited)
     : _speedLimit(speedLimit > 0.0 ? speedLimit : 0.0),
-      _real(real ? std::move(real) : RealClock(&SteadySeconds)),
-      _sleepUntil(sleepUntil ? std::move(sleepUntil) : SleepUntil(&SleepUntilSteady)),
+      _real(real ? std::move(real) : RealClock(&FramePacer::SteadySeconds)),
+      _sleepUntil(sleepUntil ? std::move(sleepUntil) : SleepUntil(&FramePacer::SleepUntilSteady)),
       _awaited(awaited ? std::move(awaited) : std::function<int()>(&PeerWait::Count))
 {
 }

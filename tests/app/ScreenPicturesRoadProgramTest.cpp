@@ -5,8 +5,7 @@
 // card's own picture (the one the `shot` command writes of it).
 
 #include "RoadProgram.h"
-#include "engine/assets/ImageDecoder.h"
-#include "engine/platform/Files.h"
+#include "ShotPixels.h"
 #include "support/TempFolder.h"
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <set>
 
 using namespace road_program;
+using shot_pixels::Decoded;
 
 namespace
 {
@@ -60,17 +60,6 @@ bool Shows(const Picture& picture, const std::string& path)
                            return line.rfind("panel " + path, 0) == 0 || line == "tap " + path ||
                                   Has(line, " " + path);
                        });
-}
-
-engine::Texture2D Decoded(const std::string& path)
-{
-    const engine::Result<std::vector<uint8_t>> bytes = engine::Files::ReadBytes(path);
-    EXPECT_TRUE(bytes) << path;
-    if (!bytes)
-        return {};
-    engine::Result<engine::Texture2D> picture = engine::ImageDecoder::Decode(bytes.Value(), path);
-    EXPECT_TRUE(picture) << path << ": " << (picture ? "" : picture.ErrorMessage());
-    return picture ? picture.ReleaseValue() : engine::Texture2D{};
 }
 
 // Distinct colours, counted on a grid: a screen of text, plates and pictures has hundreds, a blank
