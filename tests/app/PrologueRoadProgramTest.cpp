@@ -257,6 +257,15 @@ Walk PlayThePrologue(Road& road, const std::vector<std::string>& nicknames)
                           "\ntap " + kPrinter + "/Continue\nuntil gone " + kIndicator + "\n");
                 continue;
             }
+            // The line moved on still shows long after: the touch fell while a fade covered the
+            // printer, and the player touches it again.
+            if (line != nullptr && !walk.storyLines.empty() && walk.storyLines.back() == line &&
+                std::chrono::steady_clock::now() - lastMove > std::chrono::seconds(5))
+            {
+                lastMove = std::chrono::steady_clock::now();
+                road.Send(std::string("tap ") + kPrinter + "/Continue\nuntil gone " + kIndicator + "\n");
+                continue;
+            }
         }
         // The newest step's copy: the highest holder that offers a tap not taken yet.
         std::string copy;
