@@ -83,14 +83,19 @@ def menu(entry, screen):
             "tap " + BAR + "HamburgerWindow/Entries/" + entry, "until shown " + screen, "wait 60"]
 
 
-def into_a_match():
-    ready = "UI_Root/Camera/UIL_GameReady/"
-    classic = ready + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame"
+def to_the_classic_group(classic):
+    """From a first lobby visit, its notice closed, into the game-ready screen's classic group."""
     return ["until lobby",
             "until tappable UI_Root/Camera/UIL_NoticePopup/Button_Close",
             "tap UI_Root/Camera/UIL_NoticePopup/Button_Close",
             "until gone UI_Root/Camera/UIL_NoticePopup/Button_Close",
-            "tap " + LOBBY + "Btn_GameReady", "until tappable " + classic, "tap " + classic,
+            "tap " + LOBBY + "Btn_GameReady", "until tappable " + classic, "tap " + classic]
+
+
+def into_a_match():
+    ready = "UI_Root/Camera/UIL_GameReady/"
+    classic = ready + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame"
+    return to_the_classic_group(classic) + [
             "until tappable " + classic + "/Grid_Btns/Btn_NomalMode", "tap " + classic + "/Grid_Btns/Btn_NomalMode",
             "until tappable " + ready + "Grid_Btn_Limited/Btn_Main_01", "tap " + ready + "Grid_Btn_Limited/Btn_Main_01",
             "until ingame", "until tappable " + HUD + "SearchCollider",
@@ -104,11 +109,7 @@ def into_the_observer():
     friends = "UI_Root/Camera/UIL_InviteFriend_Popup/"
     classic = ready + "Part_MultiPlay/Table_MultiPlay/Btn_ClassicGame"
     invite = friends + "ScrollView/Grid/UIL_InviteFriend_Item0/Btn_Invite"
-    return ["until lobby",
-            "until tappable UI_Root/Camera/UIL_NoticePopup/Button_Close",
-            "tap UI_Root/Camera/UIL_NoticePopup/Button_Close",
-            "until gone UI_Root/Camera/UIL_NoticePopup/Button_Close",
-            "tap " + LOBBY + "Btn_GameReady", "until tappable " + classic, "tap " + classic,
+    return to_the_classic_group(classic) + [
             "until tappable " + classic + "/Grid_Btns/Btn_PrivateMode", "tap " + classic + "/Grid_Btns/Btn_PrivateMode",
             "until tappable " + ready + "Grid_Btn_Normal/Btn_Main_03", "tap " + ready + "Grid_Btn_Normal/Btn_Main_03",
             "until text " + room + "Part_Normal/Grid_User/Item_0/Label_UserName Marlo",

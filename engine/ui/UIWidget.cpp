@@ -212,13 +212,9 @@ bool UIWidget::IsVisible() const
 
 bool UIWidget::IsVisibleWith(const UIPanel* panel, float finalAlpha) const
 {
-    if (!IsActiveAndEnabled() || !HasContent())
-        return false;
-    if (panel == nullptr || !panel->IsActiveAndEnabled())
-        return false;
-    if (finalAlpha <= 0.001f || Width() <= 0 || Height() <= 0)
-        return false;
-    return !panel->Clips() || panel->IsVisible(WorldRect());
+    // The panel's rectangle matters only where it clips.
+    const bool clips = panel != nullptr && panel->Clips();
+    return IsVisibleWith(panel, finalAlpha, clips ? panel->WorldRect() : Rect{});
 }
 
 bool UIWidget::IsVisibleWith(const UIPanel* panel, float finalAlpha, const Rect& panelWorldRect) const

@@ -230,14 +230,6 @@ std::vector<const SpectatorPlayer*> AllPlayerInformation::GetPlayers(int32_t fie
     return found;
 }
 
-void AllPlayerInformation::GetPlayers(int32_t fieldType, std::vector<const SpectatorPlayer*>& out) const
-{
-    out.clear();
-    for (const auto& [userNum, player] : _players)
-        if (player->info.currentFieldType == fieldType)
-            out.push_back(player.get());
-}
-
 std::vector<const SpectatorPlayer*> AllPlayerInformation::playerList() const
 {
     std::vector<const SpectatorPlayer*> list;

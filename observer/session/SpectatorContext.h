@@ -89,8 +89,15 @@ public:
     [[nodiscard]] bool Knows(int64_t userNum) const { return _players.Contains(userNum); }
     // The players whose area is `fieldType`, dead and alive.
     [[nodiscard]] std::vector<const SpectatorPlayer*> GetPlayers(int32_t fieldType) const;
-    // The same into `out` (emptied first), for a caller that asks for every area in turn.
-    void GetPlayers(int32_t fieldType, std::vector<const SpectatorPlayer*>& out) const;
+    // The same into `out` (emptied first, its room kept), for a caller that asks for every area in
+    // turn on every frame.
+    template <class List> void GetPlayers(int32_t fieldType, List& out) const
+    {
+        out.clear();
+        for (const auto& [userNum, player] : _players)
+            if (player->info.currentFieldType == fieldType)
+                out.push_back(player.get());
+    }
     [[nodiscard]] std::vector<const SpectatorPlayer*> playerList() const;
     [[nodiscard]] size_t Count() const { return _players.Size(); }
     void UpdatePlayer(const SpectatorPlayerRecord& record);

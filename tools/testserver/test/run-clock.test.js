@@ -9,8 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const WebSocket = require('ws');
-const { launchServer, call } = require('../testing/server');
+const { launchServer, call, connect } = require('../testing/server');
 const clock = require('../lib/run-clock');
 
 const line = (ms) => `${ms.toFixed(3).padStart(20)} ${ms.toFixed(3).padStart(20)}\n`;
@@ -61,15 +60,6 @@ test('following a file: the machine\'s time until a line is there, then the line
   assert.equal(await Promise.race([clock.sleep(0).then(() => 'slept'), sleep(500).then(() => 'stuck')]), 'slept');
 });
 
-function connect(url) {
-  return new Promise((resolve, reject) => {
-    const ws = new WebSocket(url);
-    ws.envelopes = [];
-    ws.on('message', (data) => ws.envelopes.push(JSON.parse(data.toString())));
-    ws.on('open', () => resolve(ws));
-    ws.on('error', reject);
-  });
-}
 
 test('with --clock-file a queue finds its match after the client\'s seconds, stamped with the client\'s time', async (t) => {
   const file = tempFile(t);

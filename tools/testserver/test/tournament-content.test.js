@@ -5,18 +5,8 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const WebSocket = require('ws');
-const { launchServer, call } = require('../testing/server');
+const { launchServer, call, connect } = require('../testing/server');
 
-function connect(url) {
-  return new Promise((resolve, reject) => {
-    const ws = new WebSocket(url);
-    ws.envelopes = [];
-    ws.on('message', (data) => ws.envelopes.push(JSON.parse(data.toString())));
-    ws.on('open', () => resolve(ws));
-    ws.on('error', reject);
-  });
-}
 async function waitFor(predicate, ms = 3000) {
   const deadline = Date.now() + ms;
   while (Date.now() < deadline) {

@@ -4,6 +4,7 @@
 
 const path = require('path');
 const { spawn } = require('child_process');
+const WebSocket = require('ws');
 
 const SERVER = path.join(__dirname, '..', 'server.js');
 
@@ -41,4 +42,15 @@ async function call(base, method, url, { body, session } = {}) {
   return { status: res.status, json, headers: Object.fromEntries(res.headers) };
 }
 
-module.exports = { launchServer, call };
+// A WebSocket to the server, open; the envelopes it receives gather in `ws.envelopes`, parsed.
+function connect(url) {
+  return new Promise((resolve, reject) => {
+    const ws = new WebSocket(url);
+    ws.envelopes = [];
+    ws.on('message', (data) => ws.envelopes.push(JSON.parse(data.toString())));
+    ws.on('open', () => resolve(ws));
+    ws.on('error', reject);
+  });
+}
+
+module.exports = { launchServer, call, connect };
