@@ -7,32 +7,9 @@
 #include "engine/platform/KeyCode.h"
 #include "engine/platform/Services.h"
 #include "engine/reflect/Enum.h"
-#include "match/Ingame.h"
-#include "match/hud/CastingUI.h"
-#include "match/hud/Ingame_Basic.h"
-#include "match/hud/Ingame_CharInfo.h"
-#include "match/hud/Ingame_Emoji.h"
-#include "match/hud/Ingame_MainCollider.h"
-#include "match/hud/Ingame_MiniMap.h"
-#include "match/items/Ingame_ItemPopup.h"
-#include "match/items/Ingame_MakeItem.h"
-#include "match/items/Ingame_TreeNavigator.h"
-#include "match/presentation/IntroEffect.h"
-#include "match/presentation/ending/GameOverEffect.h"
-#include "match/presentation/ending/GameWinEffect.h"
-#include "match/presentation/result/Ingame_Result.h"
-#include "match/presentation/result/QeUIB_Share.h"
-#include "match/scenario/SkipUI.h"
-#include "match/session/Ingame_Socket.h"
-#include "match/state/GameContext.h"
-#include "match/state/SearchManager.h"
-#include "model/records/DeadReasonResult.h"
-#include "model/records/PlayMode.h"
+#include "input/BackKeyHandlers.h"
 #include "model/state/QePlayerInfo.h"
-#include "observer/Observer_EndEffect.h"
-#include "observer/screens/WatchingFrame.h"
 #include "services/QeGameManager.h"
-#include "tutorial/QeTutorialManager.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupTypes.h"
 
@@ -47,23 +24,6 @@ bool PopupOpen()
 {
     const PopUpControl* popup = PopUpControl::inst();
     return popup != nullptr && popup->IsOpen();
-}
-
-bool TeamMatch()
-{
-    return Ingame::inst != nullptr && PlayModeExtension::IsTeamMode(Ingame::inst->game().p_PlayMode());
-}
-
-template <class Panel> Panel* Opened()
-{
-    Panel* panel = Panel::Instance();
-    return panel != nullptr && panel->IsOpened() ? panel : nullptr;
-}
-
-void CloseMainCollider()
-{
-    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance())
-        collider->Close();
 }
 } // namespace
 
@@ -83,7 +43,7 @@ bool BackKeyControl::IsOnClickedBackKey()
 
 void BackKeyControl::Update()
 {
-    if (QeTutorialManager::Instance().IsOnBackLock() || !IsOnClickedBackKey())
+    if (BackKeyHandlers::Tutorial().IsBackKeyLocked() || !IsOnClickedBackKey())
         return;
     if (ignoreBackKey)
     {
@@ -98,8 +58,7 @@ void BackKeyControl::Update()
     switch (QeGameManager::Instance().p_modeStatus())
     {
     case QeE_GAME_MODE::NONE:
-        if (Ingame_Result* result = Opened<Ingame_Result>())
-            result->OnClickBackKey();
+        BackKeyHandlers::Match().AnswerResult();
         break;
     case QeE_GAME_MODE::PLAYING:
         CheckBackKeyEventInGame();
@@ -118,34 +77,24 @@ void BackKeyControl::Update()
 void BackKeyControl::CheckIgnoredBackKey()
 {
     // A scenario that switched the key off still lets a solo player give up; the status stays.
-    if (QeGameManager::Instance().p_modeStatus() != QeE_GAME_MODE::PLAYING || TeamMatch())
+    IBackKeyMatch& match = BackKeyHandlers::Match();
+    if (QeGameManager::Instance().p_modeStatus() != QeE_GAME_MODE::PLAYING || match.IsTeamMatch())
         return;
-    Ingame_Basic* basic = Opened<Ingame_Basic>();
-    if (basic == nullptr)
+    if (!match.IsMainPanelOpen())
         return;
     if (PopupOpen())
         PopUpControl::inst()->ClosePopUp();
     else
-        basic->OnPopupGiveup();
+        (void)match.AskToGiveUp();
 }
 
 void BackKeyControl::CheckBackKeyEventInObserver()
 {
     // Once the watched match has ended, the key is the end banner's button and then the result's
     // way out; each answers it alone. Asking to stop watching as well would leave the room twice,
-    // the second time with the spectator's exit after the room was already left. A banner whose
-    // end was asked for is on its way out (still fading) and leaves the key to the result.
-    if (Observer_EndEffect* end = Observer_EndEffect::Instance();
-        end != nullptr && end->IsOpened() && !end->p_isClickedBtnEnd())
-    {
-        end->OnClickEnd();
+    // the second time with the spectator's exit after the room was already left.
+    if (BackKeyHandlers::Observer().AnswerEnded())
         return;
-    }
-    if (Observer_Result* result = Observer_Result::Instance(); result != nullptr && result->IsOpened())
-    {
-        result->OnClickLeft();
-        return;
-    }
 
     PopUpControl* popup = PopUpControl::inst();
     if (popup == nullptr)
@@ -154,45 +103,31 @@ void BackKeyControl::CheckBackKeyEventInObserver()
     popup->CustomSimplePopup(
         ButtonCountType::TWO, PopupTitleType::DEFAULT, LocalizationDB::Dynamic("이 실험은 실패야..."),
         LocalizationDB::Dynamic("게임을 종료하시겠습니까?"), "예", "아니오",
-        []
-        {
-            if (Ingame_Socket* socket = Ingame_Socket::Instance())
-                socket->ExitObserver(
-                    Varnholt::Model::DeadReasonResult(Varnholt::Model::DeadReasonResult::Type::Observer),
-                    [] { ExitObserverRoom(); });
-        },
+        [] { BackKeyHandlers::Observer().StopWatching(); },
         [] { Status() = BackKeyStatus::NONE; });
 }
 
 void BackKeyControl::CheckBackKeyEventInGame()
 {
     // Mid-sequence the screen is not the player's yet: the intro, a running search, a reconnection.
-    if (const IntroEffect* intro = IntroEffect::Instance(); intro != nullptr && !intro->IsEnd())
-        return;
-    if (const SearchManager* search = SearchManager::Instance();
-        search != nullptr && search->GetSequence() != SearchManager::Sequence::None)
-        return;
-    if (const Ingame_Socket* socket = Ingame_Socket::Instance();
-        socket != nullptr && socket->isReconnecting())
+    IBackKeyMatch& match = BackKeyHandlers::Match();
+    if (match.IsMidSequence())
         return;
 
     QeLogger::Log("[CheckBackKeyEventInGame]" + std::string(engine::Enum<BackKeyStatus>::Name(Status())));
     switch (Status())
     {
     case BackKeyStatus::NONE:
-        if (TeamMatch() || IsRemainClosePanel())
+        if (match.IsTeamMatch() || IsRemainClosePanel())
             return;
         if (PopupOpen())
             PopUpControl::inst()->ClosePopUp();
-        else if (Ingame_Basic* basic = Ingame_Basic::Instance())
-        {
-            basic->OnPopupGiveup();
+        else if (match.AskToGiveUp())
             Status() = BackKeyStatus::QUIT;
-        }
         break;
     case BackKeyStatus::CLOSE:
         if (!IsRemainClosePanel())
-            CloseMainCollider();
+            match.CloseMainCollider();
         break;
     case BackKeyStatus::QUIT:
         Status() = BackKeyStatus::NONE;
@@ -204,53 +139,7 @@ void BackKeyControl::CheckBackKeyEventInGame()
 
 bool BackKeyControl::IsRemainClosePanel()
 {
-    if (PopupOpen())
-        return true;
-    if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance();
-        navigator != nullptr && navigator->IsOpendTargetSelectPanel())
-    {
-        navigator->CloseTargetSelectPanel();
-        return true;
-    }
-    if (Ingame_MiniMap* map = Opened<Ingame_MiniMap>())
-    {
-        map->close();
-        return true;
-    }
-    if (CastingUI* casting = CastingUI::Instance(); casting != nullptr && casting->IsOpened())
-    {
-        casting->Close();
-        return true;
-    }
-    if (Ingame_Emoji* emoji = Ingame_Emoji::Instance(); emoji != nullptr && emoji->IsOpen())
-    {
-        emoji->CloseSelectEmoji();
-        return true;
-    }
-    if (Ingame_MakeItem* book = Opened<Ingame_MakeItem>())
-    {
-        if (book->ItemDescOpened())
-        {
-            book->SetActiveItemDesc(false);
-            return true;
-        }
-        if (book->AbilityDescOpened())
-        {
-            book->SetActiveAbilityDesc(false);
-            return true;
-        }
-    }
-    if (Ingame_ItemPopup* item = Opened<Ingame_ItemPopup>())
-    {
-        item->OnClickClosePopup();
-        return true;
-    }
-    if (Ingame_CharInfo* character = Opened<Ingame_CharInfo>())
-    {
-        character->OnClickBackKey();
-        return true;
-    }
-    return false;
+    return PopupOpen() || BackKeyHandlers::Match().CloseTopLayer();
 }
 
 void BackKeyControl::CheckBackKeyEventInPlayEnd()
@@ -259,24 +148,10 @@ void BackKeyControl::CheckBackKeyEventInPlayEnd()
     {
     case BackKeyStatus::NONE:
     case BackKeyStatus::QUIT:
-    {
-        Ingame_Result* result = Ingame_Result::Instance();
-        if (QeUIB_Share* share = result != nullptr ? result->p_share() : nullptr;
-            share != nullptr && share->Owner()->ActiveInHierarchy())
-        {
-            share->Close();
-            return;
-        }
-        if (GameOverEffect* over = Opened<GameOverEffect>(); over != nullptr && over->EnabledButton())
-            over->OnBackKey();
-        else if (GameWinEffect* win = Opened<GameWinEffect>(); win != nullptr && win->EnabledButton())
-            win->OnBackKey();
-        if (Ingame_Result* shown = Opened<Ingame_Result>())
-            shown->OnClickBackKey();
+        BackKeyHandlers::Match().AnswerEnding();
         break;
-    }
     case BackKeyStatus::CLOSE:
-        CloseMainCollider();
+        BackKeyHandlers::Match().CloseMainCollider();
         break;
     default:
         break;
@@ -291,7 +166,7 @@ void BackKeyControl::CheckBackKeyEventInScenario()
         Status() = BackKeyStatus::NONE;
         break;
     case BackKeyStatus::CLOSE:
-        CloseMainCollider();
+        BackKeyHandlers::Match().CloseMainCollider();
         break;
     case BackKeyStatus::NONE:
     {
@@ -299,17 +174,12 @@ void BackKeyControl::CheckBackKeyEventInScenario()
         if (popup == nullptr)
             return;
         // A skippable stretch asks the skip's own question and skips; otherwise the story stops.
-        SkipUI* skip = SkipUI::Instance();
-        const bool skippable = skip != nullptr && skip->IsSkipable();
+        std::optional<BackKeySkip> skip = BackKeyHandlers::Match().ScenarioSkip();
         const std::string message =
-            skippable ? skip->desc : LocalizationDB::Dynamic("스토리 감상을 중단하시겠습니까?");
+            skip ? skip->question : LocalizationDB::Dynamic("스토리 감상을 중단하시겠습니까?");
         PopUpControl::Callback confirm;
-        if (skippable)
-            confirm = [ref = engine::Ref<SkipUI>(skip)]
-            {
-                if (SkipUI* target = ref.Get())
-                    target->DoSkip();
-            };
+        if (skip)
+            confirm = std::move(skip->skip);
         else
             confirm = [] { QeGameManager::Instance().ChangeScene(QeE_GAMESCENE_TYPE::LobbyScene); };
         popup->CustomSimplePopup(ButtonCountType::TWO, PopupTitleType::DEFAULT,
@@ -325,5 +195,5 @@ void BackKeyControl::CheckBackKeyEventInScenario()
 
 void BackKeyControl::ExitObserverRoom()
 {
-    SpectateCommonUI::ExitRoom();
+    BackKeyHandlers::Observer().LeaveRoom();
 }

@@ -6,15 +6,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "input/InputSeams.h"
 #include "input/TessInputManager.h"
-#include "match/Ingame.h"
-#include "match/hud/Ingame_CharInfo.h"
-#include "match/hud/Ingame_Rest.h"
-#include "match/hud/InventoryRotate.h"
-#include "match/items/Ingame_ItemPopup.h"
-#include "match/presentation/BattleManager.h"
-#include "match/state/CharacterSkillContext.h"
-#include "match/state/PlayerContext.h"
 
 #include <functional>
 
@@ -224,32 +217,29 @@ void CommandOverlay::Apply(int useJoystick)
     apply("aliveList", A::BASIC_OPEN_ALIVELIST);
     apply("navigation", A::BASIC_OPEN_NAVIGATION);
 
-    if (Ingame::inst != nullptr)
-        for (const auto& skill : Ingame::inst->player().p_skillContexts())
+    for (const SkillActivateType skill : InputSeams::Match().PlayerSkillTypes())
+    {
+        std::string_view key;
+        A action = A::NONE;
+        switch (skill)
         {
-            if (skill == nullptr || skill->skillData == nullptr)
-                continue;
-            std::string_view key;
-            A action = A::NONE;
-            switch (skill->skillData->skillActivateType())
-            {
-            case SkillActivateType::Potential:
-                key = "potential", action = A::BASIC_USE_POTENTIAL;
-                break;
-            case SkillActivateType::Combat:
-                key = "battle_combat_attack", action = A::BATTLE_COMBAT_ATTACK;
-                break;
-            case SkillActivateType::Field:
-                key = "skill", action = A::BASIC_USE_FIELD_SKILL;
-                break;
-            default:
-                continue;
-            }
-            engine::ui::UILabel* label = GetLabel(key);
-            ApplyLabel(label, useJoystick, action, color);
-            if (label != nullptr)
-                label->Owner()->SetActive(true);
+        case SkillActivateType::Potential:
+            key = "potential", action = A::BASIC_USE_POTENTIAL;
+            break;
+        case SkillActivateType::Combat:
+            key = "battle_combat_attack", action = A::BATTLE_COMBAT_ATTACK;
+            break;
+        case SkillActivateType::Field:
+            key = "skill", action = A::BASIC_USE_FIELD_SKILL;
+            break;
+        default:
+            continue;
         }
+        engine::ui::UILabel* label = GetLabel(key);
+        ApplyLabel(label, useJoystick, action, color);
+        if (label != nullptr)
+            label->Owner()->SetActive(true);
+    }
 
     for (int n = 1; n <= 4; ++n)
         apply("remember_" + std::to_string(n),
@@ -326,8 +316,7 @@ void CommandOverlay::SelectInputType(IngameState state)
     }
     case IngameState::BATTLE:
     {
-        const BattleManager* battle = BattleManager::Instance();
-        if (battle != nullptr && battle->GetBattleMode() == BattleMode::NormalAttack)
+        if (InputSeams::Match().IsNormalAttackBattle())
             if (const auto found = popupList.find(IngameState::BATTLE); found != popupList.end())
                 Show(found->second.Get(), true);
         Show(fieldCommand.Get(), false);
@@ -383,8 +372,8 @@ void CommandOverlay::SetInvenFrameAlpha(float alpha)
     if (alpha >= StandardAlphaValue)
         return;
     if (frame != nullptr)
-        if (InventoryRotate* strip = InventoryRotate::Instance())
-            if (engine::SceneObject* slot = strip->Owner()->Find("InvenScroll/Inven_02"))
+        if (engine::SceneObject* strip = InputSeams::Match().PanelObject(InputMatchPanel::InventoryStrip))
+            if (engine::SceneObject* slot = strip->Find("InvenScroll/Inven_02"))
                 frame->SetPosition(slot->Position());
     ShowLabelObject("inven_frame", false);
 }
@@ -404,21 +393,22 @@ void CommandOverlay::SetParent()
         object->SetParent(parent, true);
         object->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     };
-    if (Ingame_ItemPopup* itemPopup = Ingame_ItemPopup::Instance())
+    IInputMatch& match = InputSeams::Match();
+    if (engine::SceneObject* itemPopup = match.PanelObject(InputMatchPanel::ItemPopup))
     {
-        moveUnder(popupMutiItem.Get(), itemPopup->Owner());
-        moveUnder(popupSingleItem.Get(), itemPopup->Owner());
+        moveUnder(popupMutiItem.Get(), itemPopup);
+        moveUnder(popupSingleItem.Get(), itemPopup);
         const char* labels[] = {"item_use", "item_make", "item_abandon", "item_share"};
         for (int index = 0; index < 4; ++index)
         {
             engine::ui::UILabel* label = GetLabel(labels[index]);
-            engine::SceneObject* button = itemPopup->GetItemButton(index);
+            engine::SceneObject* button = match.ItemPopupButton(index);
             if (label != nullptr && button != nullptr)
                 moveUnder(label->Owner(), button);
         }
     }
-    if (Ingame_Rest* rest = Ingame_Rest::Instance())
-        moveUnder(Owner()->Find("OverlayTopPanel/popupRest"), rest->Owner());
-    if (Ingame_CharInfo* character = Ingame_CharInfo::Instance())
-        moveUnder(Owner()->Find("OverlayTopPanel/popupCharInfo"), character->Owner()->Find("Info"));
+    if (engine::SceneObject* rest = match.PanelObject(InputMatchPanel::Rest))
+        moveUnder(Owner()->Find("OverlayTopPanel/popupRest"), rest);
+    if (engine::SceneObject* character = match.PanelObject(InputMatchPanel::CharacterInfo))
+        moveUnder(Owner()->Find("OverlayTopPanel/popupCharInfo"), character->Find("Info"));
 }

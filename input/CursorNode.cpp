@@ -7,8 +7,7 @@
 #include "engine/ui/UIWidget.h"
 #include "input/CommandOverlay.h"
 #include "input/Ingame_Cursor.h"
-#include "match/hud/InventoryRotate.h"
-#include "match/items/Ingame_ItemPopup.h"
+#include "input/InputSeams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -494,8 +493,7 @@ void InventoryCursorNode::ResetCursor()
 {
     if (currentFocus < 0)
         return;
-    if (InventoryRotate* strip = InventoryRotate::Instance())
-        strip->SetInventoryPosition(currentFocus);
+    InputSeams::Match().TurnInventoryTo(currentFocus);
     engine::SceneObject* slot = inventory[static_cast<size_t>(currentFocus)].Get();
     if (slot == nullptr)
         return;
@@ -503,8 +501,7 @@ void InventoryCursorNode::ResetCursor()
     if (CommandOverlay* overlay = CommandOverlay::Instance())
     {
         overlay->SetInvenFramePosition(slot->Position());
-        const Ingame_ItemPopup* popup = Ingame_ItemPopup::Instance();
-        overlay->SetInvenFrameAlpha(popup != nullptr && popup->IsOpened() ? 0.3f : 1.0f);
+        overlay->SetInvenFrameAlpha(InputSeams::Match().IsItemPopupOpen() ? 0.3f : 1.0f);
     }
 }
 

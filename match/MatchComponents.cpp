@@ -1,6 +1,7 @@
 #include "match/MatchComponents.h"
 
 #include "engine/runtime/ComponentFactory.h"
+#include "match/hud/MatchInputSeams.h"
 #include "match/presentation/effects/CheckHackStatus.h"
 #include "match/session/Socket_Notification.h"
 #include "match/session/TeamStatusSender.h"
@@ -23,4 +24,6 @@ void RegisterMatchComponents()
     RegisterOnce<Observer_Socket_Notification>("Observer_Socket_Notification");
     RegisterOnce<TeamStatusSender>("TeamStatusSender");
     RegisterOnce<CheckHackStatus>("CheckHackStatus");
+    // The key hints, the cursor and the back key ask the match through these from now on.
+    InstallMatchInputSeams();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/ComponentFactory.h"
 #include "engine/runtime/SceneObject.h"
+#include "observer/ObserverBackKey.h"
 #include "observer/Observer_EndEffect.h"
 #include "observer/PlayerMainSkillUI.h"
 #include "observer/PlayerMessageBox.h"
@@ -82,6 +83,8 @@ void RegisterObserverComponents()
     RegisterOnce<SpectateSkinRenderer>("SpectateSkinRenderer");
     RegisterOnce<Observer_EndEffect>("Observer_EndEffect");
     RegisterOnce<Observer_Result>("Observer_Result");
+    // The back key asks the end panels and the way out of the watching from now on.
+    InstallObserverBackKey();
 }
 
 void BuildObserverScene()

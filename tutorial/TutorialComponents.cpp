@@ -7,6 +7,7 @@
 #include "tutorial/QeTutorialUI_Advanced.h"
 #include "tutorial/QeTutorialUI_Dialogue.h"
 #include "tutorial/QeTutorialUI_TouchBackBG.h"
+#include "tutorial/TutorialBackKey.h"
 #include "tutorial/QeUIT_FadeInOut.h"
 #include "tutorial/TutorialScripts.h"
 
@@ -39,4 +40,6 @@ void RegisterTutorialComponents()
     RegisterOnce<QeTutorialOpening_Scene02>("QeTutorialOpening_Scene02");
     RegisterOnce<QeOpeningSceneEvent>("QeOpeningSceneEvent");
     RegisterOnce<Tutorial_Voice_Manager>("Tutorial_Voice_Manager");
+    // The back key asks the tutorial's lock from now on.
+    InstallTutorialBackKey();
 }
