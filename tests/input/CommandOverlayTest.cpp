@@ -7,16 +7,39 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "input/InputSeams.h"
 #include "input/TessInputManager.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 using A = TessActionCode;
+
+// The match as far as the hints ask it: panels by kind, a fight of plain attacks or none.
+class FakeMatch final : public IInputMatch
+{
+public:
+    engine::SceneObject* PanelObject(InputMatchPanel panel) const override
+    {
+        const auto found = panels.find(panel);
+        return found != panels.end() ? found->second : nullptr;
+    }
+    engine::SceneObject* ItemPopupButton(int) const override { return nullptr; }
+    bool IsItemPopupOpen() const override { return false; }
+    void TurnInventoryTo(int) override {}
+    bool IsNormalAttackBattle() const override { return normalAttack; }
+    std::vector<SkillActivateType> PlayerSkillTypes() const override { return {}; }
+
+    std::map<InputMatchPanel, engine::SceneObject*> panels;
+    bool normalAttack = false;
+};
 
 class CommandOverlayTest : public engine::EngineFixture
 {
@@ -156,6 +179,33 @@ TEST_F(CommandOverlayTest, AStatesHintsShowAndTheBasicStateShowsTheFieldCommands
     EXPECT_FALSE(root->Find("OverlayBasicUIPanel")->ActiveSelf());
     overlay->SetOverlay(true);
     EXPECT_TRUE(root->Find("OverlayBasicUIPanel")->ActiveSelf());
+}
+
+TEST_F(CommandOverlayTest, TheMatchsAnswersShowTheBattleHintsAndTakeTheHintsIntoItsPanels)
+{
+    engine::SceneObject* top = Child(root, "OverlayTopPanel");
+    engine::SceneObject* restHint = Child(top, "popupRest");
+    engine::SceneObject* characterHint = Child(top, "popupCharInfo");
+    engine::SceneObject* restPanel = engine::SceneObject::Create("Ingame_Rest");
+    engine::SceneObject* characterPanel = engine::SceneObject::Create("Ingame_CharInfo");
+    engine::SceneObject* info = Child(characterPanel, "Info");
+
+    // No match: the hints stay in the overlay and no fight shows its hints.
+    InputSeams::Reset();
+    overlay->SetParent();
+    EXPECT_EQ(restHint->Parent(), top);
+    EXPECT_EQ(characterHint->Parent(), top);
+
+    auto match = std::make_shared<FakeMatch>();
+    match->panels = {{InputMatchPanel::Rest, restPanel}, {InputMatchPanel::CharacterInfo, characterPanel}};
+    match->normalAttack = true;
+    InputSeams::InstallMatch(match);
+    overlay->SelectInputType(IngameState::BATTLE);
+    EXPECT_TRUE(battle->ActiveSelf()) << "a fight of plain attacks shows its hints";
+    overlay->SetParent();
+    EXPECT_EQ(restHint->Parent(), restPanel);
+    EXPECT_EQ(characterHint->Parent(), info) << "the character panel's hints go under its info";
+    InputSeams::Reset();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "input/BaseCursorController.h"
 #include "input/Ingame_Cursor.h"
+#include "input/InputSeams.h"
 #include "support/TestWorld.h"
 
 #include <cmath>
@@ -249,6 +250,40 @@ TEST_F(CursorNodeTest, TheInventoryEnteredFromAnotherNodeFocusesTheLeftmostSlot)
     inventory.LinkNode(M::LEFT, &other);
     EXPECT_EQ(inventory.MoveNode(M::LEFT), &other);
     EXPECT_EQ(inventory.MoveNode(M::RIGHT), nullptr);
+}
+
+TEST_F(CursorNodeTest, PuttingTheCursorOnTheInventoryTurnsTheMatchsStripToTheFocus)
+{
+    // The match's strip as far as the node asks it: the slots it was turned to.
+    class Strip final : public IInputMatch
+    {
+    public:
+        engine::SceneObject* PanelObject(InputMatchPanel) const override { return nullptr; }
+        engine::SceneObject* ItemPopupButton(int) const override { return nullptr; }
+        bool IsItemPopupOpen() const override { return false; }
+        void TurnInventoryTo(int slot) override { turns.push_back(slot); }
+        bool IsNormalAttackBattle() const override { return false; }
+        std::vector<SkillActivateType> PlayerSkillTypes() const override { return {}; }
+        std::vector<int> turns;
+    };
+    engine::SceneObject* strip = At(nullptr, "InventoryRotate", 0, 0);
+    engine::SceneObject* scroll = At(strip, "InvenScroll", 0, 0);
+    for (int n = 0; n < 6; ++n)
+        At(scroll, "Inven_0" + std::to_string(n + 1), static_cast<float>(n) * 10, 0);
+    InventoryCursorNode inventory(strip);
+
+    InputSeams::Reset();
+    inventory.ResetCursor();
+    EXPECT_TRUE(CursorAt().ApproxEquals(engine::Vector3(20, 0, 0))) << "no match: the cursor still moves";
+
+    auto match = std::make_shared<Strip>();
+    InputSeams::InstallMatch(match);
+    inventory.ResetCursor();
+    (void)inventory.MoveNode(M::DOWN);
+    inventory.ResetCursor();
+    EXPECT_EQ(match->turns, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(CursorAt().ApproxEquals(engine::Vector3(30, 0, 0)));
+    InputSeams::Reset();
 }
 
 } // namespace
